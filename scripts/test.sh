@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up, builds, and runs every test program through Wine under one Xvfb.
+set -euo pipefail
+here="$(dirname "${BASH_SOURCE[0]}")"
+bash "$here/setup.sh"
+bash "$here/build.sh"
+bash "$here/wineprefix.sh"
+source "$here/env.sh"
+cd "$BUILD"
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ctest --output-on-failure --parallel "$(nproc)" "$@" </dev/null

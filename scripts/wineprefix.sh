@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Creates the Wine prefix of the build once: Chinese font substitutes and links, Wine's own fonts,
+# unmanaged windows (Xvfb has no window manager). Later set-up steps add to the registry file.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+
+marker="$WINEPREFIX/.sorvane-ready"
+[ -f "$marker" ] && exit 0
+
+echo "Creating the Wine prefix $WINEPREFIX"
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+unset DISPLAY
+WINEDLLOVERRIDES="mscoree=;mshtml=" "$WINE" wineboot -i </dev/null >/dev/null 2>&1
+"$WINESERVER" -w
+
+mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+
+# REG_MULTI_SZ as the hex(7) bytes regedit expects.
+multi_sz() {
+  printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE | od -An -v -tx1 | tr -s ' \n' ',' | sed 's/^,//'
+  printf '00,00,00,00'
+}
+
+reg="$BUILD/sorvane-prefix.reg"
+{
+  echo 'Windows Registry Editor Version 5.00'
+  echo
+  echo '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]'
+  for name in SimSun 宋体 NSimSun 新宋体 SimHei 黑体 "Microsoft YaHei" 微软雅黑; do
+    echo "\"$name\"=\"WenQuanYi Micro Hei\""
+  done
+  echo
+  echo '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink]'
+  link=$(multi_sz "wqy-microhei.ttc,WenQuanYi Micro Hei")
+  for name in Tahoma "Tahoma Bold" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" \
+              "MS Sans Serif" "Segoe UI" "Lucida Sans Unicode" "DejaVu Sans" "DejaVu Sans Bold"; do
+    echo "\"$name\"=hex(7):$link"
+  done
+  echo
+  echo '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]'
+  echo '"Managed"="N"'
+  echo
+} | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } > "$reg"
+
+"$WINE" regedit /S "Z:${reg//\//\\}" </dev/null >/dev/null 2>&1
+"$WINESERVER" -w
+"$WINESERVER" -k 2>/dev/null || true
+touch "$marker"
