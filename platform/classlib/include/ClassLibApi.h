@@ -14,3 +14,17 @@
 #else
 #define CLASSLIB_API __declspec(dllimport)
 #endif
+
+#ifndef AFXAPI
+#define AFXAPI __stdcall
+#endif
+
+// winbase.h maps GetCurrentTime to GetTickCount, which would rename CTime::GetCurrentTime.
+#ifdef GetCurrentTime
+#undef GetCurrentTime
+#endif
+
+// A list position: an opaque handle to a list node, valid until that node is removed; never persisted.
+struct __POSITION {};
+typedef __POSITION* POSITION;
+#define BEFORE_START_POSITION ((POSITION)-1L)

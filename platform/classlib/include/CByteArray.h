@@ -1,0 +1,7 @@
+#pragma once
+#include "CArray.h"
+
+// Array of bytes.
+class CByteArray : public CArray<BYTE, BYTE>
+{
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "CArray.h"
+
+// Array of 32-bit words.
+class CDWordArray : public CArray<DWORD, DWORD>
+{
+};

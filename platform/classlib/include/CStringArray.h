@@ -1,0 +1,8 @@
+#pragma once
+#include "CArray.h"
+#include "CString.h"
+
+// Array of strings.
+class CStringArray : public CArray<CString, LPCTSTR>
+{
+};

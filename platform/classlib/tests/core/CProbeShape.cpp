@@ -1,0 +1,3 @@
+#include "CProbeShape.h"
+
+IMPLEMENT_DYNCREATE(CProbeShape, CObject)
