@@ -1,0 +1,24 @@
+#pragma once
+// Program-wide settings filled at start-up and read all over the program; handed whole to the engine at exit.
+#include "ClassLibCore.h"
+
+struct GLOBE_PARA
+{
+    enum { TOOLBARS = 15 };
+
+    CString strProgramFolder;       // without a trailing backslash; MYCDC.pFolder points here
+    CString strPaletteFolder;       // ends with a backslash
+    CString strThreadFolder;        // ends with a backslash
+    CString strColorway;            // "Colorway1.tdb"
+    int nToolbar[TOOLBARS] = {};    // 1 shown, in the order of the toolbar dialog's check boxes
+    BYTE byConvertToOutlines = 0;   // turn the stitches of an opened machine file into outlines
+    CString strSpare;
+    CString strLastOpenPath;        // where File > Open starts
+    BYTE byPreview = 0;             // open dialog's preview check box
+    BYTE byDesignInfo = 0;          // open dialog's design-information check box
+};
+
+extern GLOBE_PARA g_GlobePara;
+
+// The nine display switches in the order of OPTIONSYS_DATA::nSwitch.
+extern int g_DisplaySwitches[9];
