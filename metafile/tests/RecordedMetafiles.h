@@ -1,0 +1,34 @@
+#pragma once
+// Metafiles recorded through the platform's GDI, as the drawing programs that users import from
+// write them.
+#include <windows.h>
+
+#include <vector>
+
+namespace RecordedSample
+{
+// Pen and brush of the shapes, then those of the path.
+const COLORREF kPen = RGB(200, 0, 0);
+const COLORREF kBrush = RGB(0, 0, 200);
+const COLORREF kPathPen = RGB(0, 150, 0);
+const COLORREF kPathBrush = RGB(150, 150, 0);
+} // namespace RecordedSample
+
+// Created pens and brushes; rectangle, ellipse, round rectangle, polyline, polygon and
+// poly-polygon; arc, chord and pie with radial points away from the axes; a path of a move, a
+// line and a Bezier curve, filled; a text and one device-independent bitmap. The bytes of the file.
+std::vector<BYTE> RecordSampleEmf();
+
+// Rectangle, ellipse, polyline and polygon, each with the pen and brush created before it: the
+// bits of a standard Windows metafile, without a placeable header.
+std::vector<BYTE> RecordSampleWmfBits();
+
+// The 22-byte placeable header: key, bounding box, 1440 units per inch and the checksum (the XOR
+// of the first ten 16-bit words), followed by the bits.
+std::vector<BYTE> WithPlaceableHeader(const std::vector<BYTE>& wmfBits, SHORT left, SHORT top, SHORT right,
+                                      SHORT bottom);
+
+// The records of an enhanced metafile's bytes, in order, as (offset of the record) for a type.
+std::vector<size_t> RecordsOfType(const std::vector<BYTE>& emf, DWORD type);
+LONG LongAt(const std::vector<BYTE>& bytes, size_t offset);
+SHORT ShortAt(const std::vector<BYTE>& bytes, size_t offset);
