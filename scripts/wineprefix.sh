@@ -5,7 +5,20 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
 marker="$WINEPREFIX/.sorvane-ready"
-[ -f "$marker" ] && exit 0
+
+# A PostScript printer on FILE: (Wine lists none without CUPS) when the build has the tool; on every
+# run, since the tool leaves an existing printer alone and a prefix may have lost it.
+add_printer() {
+  local tool="$BUILD/bin/SorvaneAddPrinter.exe"
+  [ -f "$tool" ] || return 0
+  "$WINE" "$tool" </dev/null >/dev/null 2>&1 || echo "Could not register the test printer" >&2
+  "$WINESERVER" -w
+}
+
+if [ -f "$marker" ]; then
+  add_printer
+  exit 0
+fi
 
 echo "Creating the Wine prefix $WINEPREFIX"
 rm -rf "$WINEPREFIX"
@@ -46,5 +59,6 @@ reg="$BUILD/sorvane-prefix.reg"
 
 "$WINE" regedit /S "Z:${reg//\//\\}" </dev/null >/dev/null 2>&1
 "$WINESERVER" -w
+add_printer
 "$WINESERVER" -k 2>/dev/null || true
 touch "$marker"

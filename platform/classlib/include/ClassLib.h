@@ -7,3 +7,6 @@
 #if __has_include("ClassLibGdi.h")
 #include "ClassLibGdi.h"
 #endif
+#if __has_include("ClassLibFrame.h")
+#include "ClassLibFrame.h"
+#endif

@@ -1,0 +1,7 @@
+#include "WndThreadState.h"
+
+CWndThreadState& CWndThreadState::Get()
+{
+    static thread_local CWndThreadState state{};
+    return state;
+}

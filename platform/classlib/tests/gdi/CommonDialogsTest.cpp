@@ -1,0 +1,365 @@
+// The file, colour and print dialogs, driven through the modal test seam.
+#include "ClassLib.h"
+#include "GdiTestsRes.h"
+#include <gtest/gtest.h>
+#include <functional>
+#include <vector>
+
+namespace {
+// A modal hook whose answers and idle work each test sets.
+class CScriptHook : public CModalHook
+{
+public:
+    std::function<void(const AFX_MODAL_INFO&)> m_onIdle;
+    std::function<BOOL(const AFX_MODAL_INFO&, INT_PTR&)> m_answer;
+    int m_nIdleCalls = 0;
+    bool m_bTimedOut = false;
+
+    void OnModalIdle(const AFX_MODAL_INFO& info) override
+    {
+        ++m_nIdleCalls;
+        if (m_onIdle)
+            m_onIdle(info);
+    }
+    BOOL AnswerModal(const AFX_MODAL_INFO& info, INT_PTR& nResult) override
+    {
+        return m_answer ? m_answer(info, nResult) : FALSE;
+    }
+    void OnModalTimeout(const AFX_MODAL_INFO&) override { m_bTimedOut = true; }
+    DWORD GetTimeLimit() const override { return m_dwTimeLimit; }
+    DWORD m_dwTimeLimit = 20000;
+};
+
+class CommonDialogsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { AfxSetModalHook(&m_hook); }
+    void TearDown() override
+    {
+        AfxSetModalHook(nullptr);
+        EXPECT_FALSE(m_hook.m_bTimedOut) << "a dialog was left open";
+    }
+    CScriptHook m_hook;
+};
+
+// A folder with a few files, removed again at the end.
+class CTempFolder
+{
+public:
+    explicit CTempFolder(std::initializer_list<LPCTSTR> files)
+    {
+        TCHAR temp[MAX_PATH];
+        ::GetTempPathW(MAX_PATH, temp);
+        m_strPath.Format(_T("%s花样%lu"), temp, ::GetCurrentProcessId());
+        ::CreateDirectoryW(m_strPath, nullptr);
+        for (LPCTSTR name : files) {
+            m_files.push_back(m_strPath + _T("\\") + name);
+            ::CloseHandle(::CreateFileW(m_files.back(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        }
+    }
+    ~CTempFolder()
+    {
+        for (const CString& file : m_files)
+            ::DeleteFileW(file);
+        ::RemoveDirectoryW(m_strPath);
+    }
+    CString m_strPath;
+    std::vector<CString> m_files;
+};
+
+HWND FindDescendant(HWND hParent, LPCWSTR lpszClass)
+{
+    struct Search
+    {
+        LPCWSTR lpszClass;
+        HWND hFound;
+    } search = {lpszClass, nullptr};
+    ::EnumChildWindows(
+        hParent,
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            Search* pSearch = reinterpret_cast<Search*>(lParam);
+            WCHAR name[64];
+            ::GetClassNameW(hWnd, name, 64);
+            if (lstrcmpW(name, pSearch->lpszClass) != 0)
+                return TRUE;
+            pSearch->hFound = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
+}
+
+// Selects the file whose shown name starts with lpszName in the Explorer dialog's file list.
+bool SelectFile(HWND hExplorer, LPCWSTR lpszName)
+{
+    HWND hList = FindDescendant(hExplorer, L"SysListView32");
+    LVFINDINFOW find = {};
+    find.flags = LVFI_PARTIAL | LVFI_STRING;
+    find.psz = lpszName;
+    int item = static_cast<int>(
+        ::SendMessageW(hList, LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
+    if (item < 0)
+        return false;
+    LVITEMW state = {};
+    state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    ::SendMessageW(hList, LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(&state));
+    return true;
+}
+
+// An open dialog extended by the child template, as the program's preview dialog is.
+class CPreviewFileDlg : public CFileDialog
+{
+public:
+    CPreviewFileDlg(LPCTSTR lpszFileName, LPCTSTR lpszFolder)
+        : CFileDialog(TRUE, _T("tsf"), lpszFileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                      _T("花样 (*.tsf)|*.tsf|所有文件 (*.*)|*.*||"), nullptr, 0, FALSE)
+    {
+        m_ofn.Flags |= OFN_ENABLETEMPLATE;
+        m_ofn.Flags &= ~OFN_ENABLESIZING;
+        m_ofn.hInstance = ::GetModuleHandleW(nullptr);
+        m_ofn.lpTemplateName = MAKEINTRESOURCE(IDD_FILE_CHILD);
+        m_ofn.lpstrInitialDir = lpszFolder;
+        m_ofn.nFilterIndex = 2;
+    }
+
+    int m_bPreview = TRUE;
+    std::vector<CString> m_events; // "init", "change:<path>", "clicked"
+    CString m_strLastExt;
+    HWND m_hParentAtInit = nullptr;
+    int m_nPaints = 0;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        m_events.push_back(_T("init"));
+        m_hParentAtInit = GetParent()->GetSafeHwnd();
+        return CFileDialog::OnInitDialog();
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CFileDialog::DoDataExchange(pDX);
+        DDX_Check(pDX, IDC_CHILD_PREVIEW, m_bPreview);
+    }
+    void OnFileNameChange() override
+    {
+        m_events.push_back(_T("change:") + GetPathName());
+        m_strLastExt = GetFileExt();
+    }
+    afx_msg void OnPreviewClicked()
+    {
+        m_bPreview = !m_bPreview;
+        m_events.push_back(_T("clicked"));
+    }
+    afx_msg void OnPaint()
+    {
+        CPaintDC dc(this);
+        ++m_nPaints;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPreviewFileDlg, CFileDialog)
+ON_WM_PAINT()
+ON_BN_CLICKED(IDC_CHILD_PREVIEW, &CPreviewFileDlg::OnPreviewClicked)
+END_MESSAGE_MAP()
+
+// Counts what a dialog without hook must never see.
+class CPlainFileDlg : public CFileDialog
+{
+public:
+    CPlainFileDlg() : CFileDialog(FALSE, nullptr, nullptr, OFN_HIDEREADONLY, _T("全部|*.*||"), nullptr, 0, TRUE)
+    {
+        m_ofn.Flags |= OFN_ENABLETEMPLATE; // ignored in this style
+        m_ofn.hInstance = ::GetModuleHandleW(nullptr);
+        m_ofn.lpTemplateName = MAKEINTRESOURCE(IDD_FILE_CHILD);
+    }
+    int m_nInits = 0;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        ++m_nInits;
+        return CFileDialog::OnInitDialog();
+    }
+};
+
+CString WindowClass(HWND hWnd)
+{
+    TCHAR name[64] = {};
+    ::GetClassNameW(hWnd, name, 64);
+    return name;
+}
+} // namespace
+
+TEST_F(CommonDialogsTest, FileDialogWithChildTemplateFollowsTheSelection)
+{
+    CTempFolder folder({_T("a.txt"), _T("b.tsf")});
+    CPreviewFileDlg dlg(_T("a.txt"), folder.m_strPath);
+    const CString chosen = folder.m_strPath + _T("\\b.tsf");
+    HWND hExplorer = nullptr;
+    m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+        hExplorer = info.hWnd;
+        EXPECT_EQ(afxModalCommonDialog, info.nKind);
+        EXPECT_EQ(&dlg, info.pObject);
+        ASSERT_NE(nullptr, dlg.m_hWnd) << "the child template is the object's window";
+        EXPECT_EQ(info.hWnd, dlg.GetParent()->GetSafeHwnd());
+        EXPECT_EQ(CString(_T("#32770")), WindowClass(info.hWnd));
+        EXPECT_EQ(static_cast<UINT>(BST_CHECKED), dlg.IsDlgButtonChecked(IDC_CHILD_PREVIEW))
+            << "loaded by the exchange";
+        dlg.UpdateWindow();
+
+        EXPECT_TRUE(SelectFile(info.hWnd, L"b"));
+        EXPECT_EQ(chosen, dlg.GetPathName()) << "during the dialog";
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CHILD_PREVIEW, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(::GetDlgItem(dlg.m_hWnd, IDC_CHILD_PREVIEW)));
+        ::PostMessageW(info.hWnd, WM_COMMAND, IDOK, 0);
+    };
+
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(1, m_hook.m_nIdleCalls);
+    EXPECT_EQ(nullptr, dlg.m_hWnd);
+    EXPECT_EQ(hExplorer, dlg.m_hParentAtInit) << "GetParent() in OnInitDialog is the Explorer dialog";
+    ASSERT_GE(dlg.m_events.size(), 4u);
+    EXPECT_EQ(CString(_T("init")), dlg.m_events[0]);
+    EXPECT_EQ(_T("change:") + folder.m_strPath + _T("\\a.txt"), dlg.m_events[1])
+        << "the change sent at opening comes first";
+    EXPECT_EQ(_T("change:") + chosen, dlg.m_events[dlg.m_events.size() - 2]);
+    EXPECT_EQ(CString(_T("clicked")), dlg.m_events.back());
+    EXPECT_EQ(CString(_T("tsf")), dlg.m_strLastExt);
+    EXPECT_FALSE(dlg.m_bPreview);
+    EXPECT_GE(dlg.m_nPaints, 1);
+
+    EXPECT_EQ(chosen, dlg.GetPathName()) << "after the dialog";
+    EXPECT_EQ(CString(_T("b.tsf")), dlg.GetFileName());
+    EXPECT_EQ(CString(_T("tsf")), dlg.GetFileExt());
+    EXPECT_EQ(CString(_T("b")), dlg.GetFileTitle());
+}
+
+TEST_F(CommonDialogsTest, VistaStyleShowsTheExplorerDialogWithoutTemplateOrHook)
+{
+    CPlainFileDlg dlg;
+    m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+        EXPECT_EQ(CString(_T("#32770")), WindowClass(info.hWnd));
+        EXPECT_EQ(nullptr, dlg.m_hWnd);
+        EXPECT_EQ(nullptr, ::GetDlgItem(info.hWnd, IDC_CHILD_PREVIEW));
+        ::PostMessageW(info.hWnd, WM_COMMAND, IDCANCEL, 0);
+    };
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_EQ(0u, ::CommDlgExtendedError());
+    EXPECT_EQ(1, m_hook.m_nIdleCalls);
+    EXPECT_EQ(0, dlg.m_nInits);
+    EXPECT_EQ(0u, dlg.m_ofn.Flags & (OFN_ENABLEHOOK | OFN_ENABLETEMPLATE));
+}
+
+TEST_F(CommonDialogsTest, DialogLeftOpenIsCancelledAtTheTimeLimit)
+{
+    CColorDialog dlg(RGB(1, 2, 3));
+    m_hook.m_dwTimeLimit = 300;
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_TRUE(m_hook.m_bTimedOut);
+    m_hook.m_bTimedOut = false; // expected here
+}
+
+TEST_F(CommonDialogsTest, ScriptedPathGivesItsParts)
+{
+    struct Case
+    {
+        LPCTSTR path, name, ext, title;
+    } cases[] = {
+        {_T("C:\\设计\\花样.tsf"), _T("花样.tsf"), _T("tsf"), _T("花样")},
+        {_T("C:\\a.b\\readme"), _T("readme"), _T(""), _T("readme")},
+        {_T("D:/x/y.tar.gz"), _T("y.tar.gz"), _T("gz"), _T("y.tar")},
+        {_T("name.dst"), _T("name.dst"), _T("dst"), _T("name")},
+    };
+    for (const Case& c : cases) {
+        CFileDialog dlg(TRUE);
+        m_hook.m_answer = [&](const AFX_MODAL_INFO& info, INT_PTR& nResult) {
+            EXPECT_EQ(&dlg, info.pObject);
+            EXPECT_EQ(nullptr, info.hWnd);
+            lstrcpynW(dlg.m_ofn.lpstrFile, c.path, dlg.m_ofn.nMaxFile);
+            nResult = IDOK;
+            return TRUE;
+        };
+        EXPECT_EQ(IDOK, dlg.DoModal());
+        EXPECT_EQ(CString(c.path), dlg.GetPathName());
+        EXPECT_EQ(CString(c.name), dlg.GetFileName()) << c.path;
+        EXPECT_EQ(CString(c.ext), dlg.GetFileExt()) << c.path;
+        EXPECT_EQ(CString(c.title), dlg.GetFileTitle()) << c.path;
+    }
+    EXPECT_EQ(0, m_hook.m_nIdleCalls) << "answered without a window";
+}
+
+TEST_F(CommonDialogsTest, FileDialogPreparesItsStructure)
+{
+    CFileDialog dlg(TRUE, _T("tsf"), _T("旧.tsf"), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    _T("花样|*.tsf|全部|*.*||"));
+    EXPECT_EQ(sizeof(OPENFILENAME), dlg.m_ofn.lStructSize) << "size 0 means the current structure";
+    EXPECT_EQ(static_cast<DWORD>(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER | OFN_ENABLESIZING),
+              dlg.m_ofn.Flags);
+    EXPECT_STREQ(_T("tsf"), dlg.m_ofn.lpstrDefExt);
+    EXPECT_STREQ(_T("旧.tsf"), dlg.m_ofn.lpstrFile);
+    const TCHAR expected[] = _T("花样\0*.tsf\0全部\0*.*\0\0");
+    EXPECT_EQ(0, memcmp(expected, dlg.m_ofn.lpstrFilter, sizeof(expected)));
+
+    CFileDialog plain(FALSE, nullptr, nullptr, 0, nullptr, nullptr, 100000);
+    EXPECT_EQ(sizeof(OPENFILENAME), plain.m_ofn.lStructSize) << "an oversized structure is refused";
+    EXPECT_EQ(nullptr, plain.m_ofn.lpstrFilter);
+    EXPECT_EQ(nullptr, plain.m_ofn.lpstrDefExt);
+    EXPECT_STREQ(_T(""), plain.m_ofn.lpstrFile);
+}
+
+TEST_F(CommonDialogsTest, ColourDialogReturnsTheColourConfirmed)
+{
+    CColorDialog dlg(RGB(10, 20, 30));
+    EXPECT_NE(0u, dlg.m_cc.Flags & CC_RGBINIT);
+    m_hook.m_onIdle = [](const AFX_MODAL_INFO& info) {
+        ::PostMessageW(info.hWnd, WM_COMMAND, IDOK, 0);
+    };
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(RGB(10, 20, 30), dlg.GetColor());
+
+    CColorDialog plain;
+    EXPECT_EQ(0u, plain.m_cc.Flags & CC_RGBINIT) << "no initial colour, no flags";
+    EXPECT_EQ(dlg.m_cc.lpCustColors, plain.m_cc.lpCustColors) << "custom colours are shared";
+    m_hook.m_onIdle = nullptr;
+    m_hook.m_answer = [&](const AFX_MODAL_INFO&, INT_PTR& nResult) {
+        plain.m_cc.rgbResult = RGB(200, 100, 0);
+        nResult = IDOK;
+        return TRUE;
+    };
+    ASSERT_EQ(IDOK, plain.DoModal());
+    EXPECT_EQ(RGB(200, 100, 0), plain.GetColor());
+}
+
+TEST_F(CommonDialogsTest, PrintDialogFlagsDefaultsAndScriptedAnswer)
+{
+    CPrintDialog setup(TRUE, PD_ALLPAGES | PD_RETURNIC);
+    EXPECT_EQ(static_cast<DWORD>(PD_ALLPAGES | PD_PRINTSETUP), setup.m_pd.Flags);
+    CPrintDialog print(FALSE);
+    EXPECT_NE(0u, print.m_pd.Flags & PD_RETURNDC);
+    EXPECT_EQ(nullptr, print.GetPrinterDC());
+    EXPECT_EQ(nullptr, print.CreatePrinterDC()) << "no printer named yet";
+
+    const DWORD flags = print.m_pd.Flags;
+    if (print.GetDefaults()) {
+        EXPECT_NE(nullptr, print.m_pd.hDevNames);
+        if (print.m_pd.hDC != nullptr)
+            ::DeleteDC(print.m_pd.hDC);
+        HDC hDC = print.CreatePrinterDC();
+        EXPECT_NE(nullptr, hDC);
+        ::DeleteDC(hDC);
+        ::GlobalFree(print.m_pd.hDevMode);
+        ::GlobalFree(print.m_pd.hDevNames);
+    } else {
+        EXPECT_EQ(static_cast<DWORD>(PDERR_NODEFAULTPRN), ::CommDlgExtendedError());
+    }
+    EXPECT_EQ(flags, print.m_pd.Flags) << "GetDefaults leaves the flags as they were";
+
+    m_hook.m_answer = [&](const AFX_MODAL_INFO& info, INT_PTR& nResult) {
+        EXPECT_EQ(&setup, info.pObject);
+        nResult = IDCANCEL;
+        return TRUE;
+    };
+    EXPECT_EQ(IDCANCEL, setup.DoModal());
+    EXPECT_EQ(0, m_hook.m_nIdleCalls);
+}

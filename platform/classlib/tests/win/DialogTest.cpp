@@ -1,0 +1,373 @@
+// Dialogs from resources: data exchange both ways, validation failures, modal runs through the
+// test hook, and modeless pre-translation (runs alone: failures move the keyboard focus).
+#include "ModalScript.h"
+#include "TestApp.h"
+#include "WinTestsRes.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+class CExchangeDlg : public CDialog
+{
+public:
+    CExchangeDlg() : CDialog(IDD_EXCHANGE) {}
+
+    int m_nInt = -42;
+    UINT m_nUint = 4000000000u;
+    long m_nLong = -7;
+    DWORD m_dwDword = 4294967295u;
+    short m_nShort = -32768;
+    BYTE m_nByte = 255;
+    float m_fFloat = 0.1f;
+    double m_dDouble = 1.0 / 3.0;
+    CString m_strText = L"绣花";
+    int m_nCheck = BST_CHECKED;
+    int m_nRadio = 1;
+    int m_nSingle = -1;
+    int m_nListIndex = 2;
+    CString m_strCombo = L"绿";
+    bool m_bRangeCheck = false;
+    int m_nTextChanges = 0;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        const LPCWSTR colours[] = {L"红色", L"绿色", L"蓝色"};
+        for (LPCWSTR psz : colours)
+        {
+            SendDlgItemMessage(IDC_LIST_COMBO, CB_ADDSTRING, 0, (LPARAM)psz);
+            SendDlgItemMessage(IDC_EDIT_COMBO, CB_ADDSTRING, 0, (LPARAM)psz);
+        }
+        return CDialog::OnInitDialog();
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, IDC_INT, m_nInt);
+        DDX_Text(pDX, IDC_UINT, m_nUint);
+        DDX_Text(pDX, IDC_LONG, m_nLong);
+        DDX_Text(pDX, IDC_DWORD, m_dwDword);
+        DDX_Text(pDX, IDC_SHORT, m_nShort);
+        DDX_Text(pDX, IDC_BYTE, m_nByte);
+        DDX_Text(pDX, IDC_FLOAT, m_fFloat);
+        DDX_Text(pDX, IDC_DOUBLE, m_dDouble);
+        if (m_bRangeCheck)
+            DDV_MinMaxDouble(pDX, m_dDouble, 0, 200);
+        DDX_Text(pDX, IDC_TEXT, m_strText);
+        DDX_Check(pDX, IDC_CHECK, m_nCheck);
+        DDX_Radio(pDX, IDC_RADIO_A, m_nRadio);
+        DDX_Radio(pDX, IDC_SINGLE, m_nSingle);
+        DDX_CBIndex(pDX, IDC_LIST_COMBO, m_nListIndex);
+        DDX_CBString(pDX, IDC_EDIT_COMBO, m_strCombo);
+    }
+    afx_msg void OnTextChange() { m_nTextChanges++; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CExchangeDlg, CDialog)
+    ON_EN_CHANGE(IDC_TEXT, &CExchangeDlg::OnTextChange)
+END_MESSAGE_MAP()
+
+CString TextOf(CWnd& wnd, int nID)
+{
+    CString str;
+    wnd.GetDlgItemText(nID, str);
+    return str;
+}
+
+bool IsChecked(CWnd& wnd, int nID)
+{
+    return wnd.IsDlgButtonChecked(nID) == BST_CHECKED;
+}
+
+class DialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TheTestApp().m_messages.clear();
+        ASSERT_TRUE(m_dlg.Create(IDD_EXCHANGE));
+        m_dlg.ShowWindow(SW_SHOW);
+        m_dlg.SetForegroundWindow();
+    }
+    void TearDown() override { m_dlg.DestroyWindow(); }
+
+    CExchangeDlg m_dlg;
+};
+}  // namespace
+
+TEST_F(DialogTest, LoadingWritesEachTypeInItsFormat)
+{
+    struct Case
+    {
+        int nID;
+        LPCWSTR pszText;
+    };
+    const Case cases[] = {
+        {IDC_INT, L"-42"},        {IDC_UINT, L"4000000000"}, {IDC_LONG, L"-7"},
+        {IDC_DWORD, L"4294967295"}, {IDC_SHORT, L"-32768"},    {IDC_BYTE, L"255"},
+        {IDC_FLOAT, L"0.1"},      {IDC_DOUBLE, L"0.333333333333333"}, {IDC_TEXT, L"绣花"},
+        {IDC_EDIT_COMBO, L"绿色"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CString(c.pszText), TextOf(m_dlg, c.nID)) << c.nID;
+    m_dlg.m_dDouble = 0.1;
+    m_dlg.UpdateData(FALSE);
+    EXPECT_EQ(CString(L"0.1"), TextOf(m_dlg, IDC_DOUBLE));
+
+    EXPECT_TRUE(IsChecked(m_dlg, IDC_CHECK));
+    EXPECT_FALSE(IsChecked(m_dlg, IDC_RADIO_A));
+    EXPECT_TRUE(IsChecked(m_dlg, IDC_RADIO_B));
+    EXPECT_FALSE(IsChecked(m_dlg, IDC_SINGLE));
+    EXPECT_EQ(2, (int)m_dlg.SendDlgItemMessage(IDC_LIST_COMBO, CB_GETCURSEL));
+    EXPECT_EQ(1, (int)m_dlg.SendDlgItemMessage(IDC_EDIT_COMBO, CB_GETCURSEL)) << "selected by prefix";
+}
+
+TEST_F(DialogTest, SavingReadsTheWholeTextOfEachType)
+{
+    struct Case
+    {
+        int nID;
+        LPCWSTR pszText;
+    };
+    const Case cases[] = {
+        {IDC_INT, L" 17 "},   {IDC_UINT, L"0"},     {IDC_LONG, L"+2147483647"}, {IDC_DWORD, L"12"},
+        {IDC_SHORT, L"32767"}, {IDC_BYTE, L" 0"},    {IDC_FLOAT, L"2.5e3"},      {IDC_DOUBLE, L"-0.125 "},
+        {IDC_TEXT, L" 刺绣 "}, {IDC_EDIT_COMBO, L"黄色"},
+    };
+    for (const Case& c : cases)
+        m_dlg.SetDlgItemText(c.nID, c.pszText);
+    m_dlg.CheckDlgButton(IDC_CHECK, BST_UNCHECKED);
+    m_dlg.CheckRadioButton(IDC_RADIO_A, IDC_RADIO_C, IDC_RADIO_C);
+    m_dlg.CheckDlgButton(IDC_SINGLE, BST_CHECKED);
+    m_dlg.SendDlgItemMessage(IDC_LIST_COMBO, CB_SETCURSEL, 0);
+
+    ASSERT_TRUE(m_dlg.UpdateData(TRUE));
+    EXPECT_EQ(17, m_dlg.m_nInt);
+    EXPECT_EQ(0u, m_dlg.m_nUint);
+    EXPECT_EQ(2147483647L, m_dlg.m_nLong);
+    EXPECT_EQ(12u, m_dlg.m_dwDword);
+    EXPECT_EQ(32767, m_dlg.m_nShort);
+    EXPECT_EQ(0, m_dlg.m_nByte);
+    EXPECT_EQ(2500.0f, m_dlg.m_fFloat);
+    EXPECT_EQ(-0.125, m_dlg.m_dDouble);
+    EXPECT_EQ(CString(L" 刺绣 "), m_dlg.m_strText);
+    EXPECT_EQ(BST_UNCHECKED, m_dlg.m_nCheck);
+    EXPECT_EQ(2, m_dlg.m_nRadio);
+    EXPECT_EQ(0, m_dlg.m_nSingle) << "a one-button group checked";
+    EXPECT_EQ(0, m_dlg.m_nListIndex);
+    EXPECT_EQ(CString(L"黄色"), m_dlg.m_strCombo);
+    EXPECT_TRUE(TheTestApp().m_messages.empty());
+}
+
+TEST_F(DialogTest, RadioGroupWithNothingCheckedSavesMinusOne)
+{
+    m_dlg.CheckRadioButton(IDC_RADIO_A, IDC_RADIO_C, 0);
+    m_dlg.CheckDlgButton(IDC_SINGLE, BST_UNCHECKED);
+    m_dlg.m_nSingle = 5;
+    ASSERT_TRUE(m_dlg.UpdateData(TRUE));
+    EXPECT_EQ(-1, m_dlg.m_nRadio);
+    EXPECT_EQ(-1, m_dlg.m_nSingle);
+    m_dlg.m_nRadio = 0;
+    m_dlg.UpdateData(FALSE);
+    EXPECT_TRUE(IsChecked(m_dlg, IDC_RADIO_A));
+    EXPECT_FALSE(IsChecked(m_dlg, IDC_RADIO_B));
+}
+
+TEST_F(DialogTest, TextNotFoundInTheComboGoesIntoItsEditPart)
+{
+    m_dlg.m_strCombo = L"黄";
+    m_dlg.UpdateData(FALSE);
+    EXPECT_EQ(CB_ERR, (int)m_dlg.SendDlgItemMessage(IDC_EDIT_COMBO, CB_GETCURSEL));
+    EXPECT_EQ(CString(L"黄"), TextOf(m_dlg, IDC_EDIT_COMBO));
+}
+
+TEST_F(DialogTest, UnreadableNumberStopsTheExchangeAtItsField)
+{
+    const std::wstring kInteger = L"请输入一个整数。";
+    const std::wstring kNumber = L"请输入一个数字。";
+    struct Case
+    {
+        int nID;
+        LPCWSTR pszText;
+        std::wstring message;
+    };
+    const Case cases[] = {
+        {IDC_INT, L"12a", kInteger},   {IDC_INT, L"", kInteger},       {IDC_INT, L"-", kInteger},
+        {IDC_INT, L"1e999", kInteger}, {IDC_INT, L"2147483648", kInteger}, {IDC_INT, L"0x10", kInteger},
+        {IDC_UINT, L"-1", kInteger},   {IDC_SHORT, L"40000", kInteger},
+        {IDC_BYTE, L"256", L"请输入 0 到 255 之间的整数。"},
+        {IDC_FLOAT, L"1e39", kNumber},
+        {IDC_DOUBLE, L"12a", kNumber}, {IDC_DOUBLE, L"", kNumber},     {IDC_DOUBLE, L"-", kNumber},
+        {IDC_DOUBLE, L"1e999", kNumber}, {IDC_DOUBLE, L"inf", kNumber}, {IDC_DOUBLE, L"1.5.2", kNumber},
+    };
+    for (const Case& c : cases)
+    {
+        m_dlg.UpdateData(FALSE);
+        m_dlg.m_strText = L"未变";
+        m_dlg.SetDlgItemText(IDC_TEXT, L"不应保存");
+        m_dlg.SetDlgItemText(c.nID, c.pszText);
+        TheTestApp().m_messages.clear();
+
+        EXPECT_FALSE(m_dlg.UpdateData(TRUE)) << c.pszText;
+        EXPECT_EQ(std::vector<std::wstring>{c.message}, TheTestApp().m_messages) << c.pszText;
+        EXPECT_EQ(m_dlg.GetDlgItem(c.nID)->m_hWnd, ::GetFocus()) << c.pszText;
+        EXPECT_EQ(CString(L"未变"), m_dlg.m_strText) << c.pszText << ": later fields keep their values";
+    }
+}
+
+TEST_F(DialogTest, RangeCheckShowsTheBoundsAsLoadingWritesThem)
+{
+    m_dlg.m_bRangeCheck = true;
+    m_dlg.SetDlgItemText(IDC_DOUBLE, L"250");
+    EXPECT_FALSE(m_dlg.UpdateData(TRUE));
+    EXPECT_EQ(std::vector<std::wstring>{L"请输入一个介于 0 和 200 之间的数字。"}, TheTestApp().m_messages);
+    EXPECT_EQ(m_dlg.GetDlgItem(IDC_DOUBLE)->m_hWnd, ::GetFocus());
+    m_dlg.SetDlgItemText(IDC_DOUBLE, L"200");
+    EXPECT_TRUE(m_dlg.UpdateData(TRUE));
+    EXPECT_EQ(200.0, m_dlg.m_dDouble);
+}
+
+TEST_F(DialogTest, ChangeNotificationsOfTheExchangeItselfAreNotDispatched)
+{
+    m_dlg.m_nTextChanges = 0;
+    m_dlg.m_strText = L"新文字";
+    m_dlg.UpdateData(FALSE);
+    EXPECT_EQ(CString(L"新文字"), TextOf(m_dlg, IDC_TEXT));
+    EXPECT_EQ(0, m_dlg.m_nTextChanges);
+    m_dlg.SetDlgItemText(IDC_TEXT, L"用户输入");
+    EXPECT_EQ(1, m_dlg.m_nTextChanges);
+    m_dlg.UpdateData(FALSE);
+    EXPECT_EQ(1, m_dlg.m_nTextChanges);
+}
+
+// --- modal runs ---------------------------------------------------------------------------------
+
+TEST(ModalDialog, OkWithABadFieldKeepsTheDialogOpenAndTheOwnerDisabled)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, NULL, L"主窗口", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, NULL, NULL));
+    CExchangeDlg dlg;
+    dlg.m_pParentWnd = &owner;
+    bool bOwnerEnabled = true;
+    bool bOpenAfterBadOk = false;
+    TheTestApp().m_messages.clear();
+    TheModalScript().Expect([&](const AFX_MODAL_INFO& info) {
+        EXPECT_EQ(&dlg, info.pObject);
+        EXPECT_EQ(afxModalDialog, info.nKind);
+        bOwnerEnabled = owner.IsWindowEnabled() != FALSE;
+        dlg.SetDlgItemText(IDC_INT, L"12a");
+        dlg.SendMessage(WM_COMMAND, IDOK);
+        bOpenAfterBadOk = dlg.IsWindowVisible() != FALSE;
+        dlg.SetDlgItemText(IDC_INT, L"99");
+        dlg.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_FALSE(bOwnerEnabled);
+    EXPECT_TRUE(bOpenAfterBadOk);
+    EXPECT_EQ(1u, TheTestApp().m_messages.size());
+    EXPECT_EQ(99, dlg.m_nInt);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_EQ(NULL, dlg.m_hWnd) << "the window is gone, the object keeps its values";
+    owner.DestroyWindow();
+}
+
+TEST(ModalDialog, CancelLeavesTheMembersAlone)
+{
+    CExchangeDlg dlg;
+    TheModalScript().Expect([&](const AFX_MODAL_INFO&) {
+        dlg.SetDlgItemText(IDC_INT, L"5");
+        dlg.SendMessage(WM_CLOSE);
+    });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_EQ(-42, dlg.m_nInt);
+}
+
+TEST(ModalDialog, DialogLeftOpenFailsWithinTheTimeLimit)
+{
+    CModalScript& script = TheModalScript();
+    script.m_dwTimeLimit = 300;
+    script.m_bTimeoutExpected = true;
+    script.m_nTimeouts = 0;
+    script.Expect([](const AFX_MODAL_INFO&) {});
+    CExchangeDlg dlg;
+    EXPECT_EQ(-1, dlg.DoModal());
+    EXPECT_EQ(1, script.m_nTimeouts);
+    script.m_dwTimeLimit = 15000;
+    script.m_bTimeoutExpected = false;
+}
+
+// --- modeless pre-translation -------------------------------------------------------------------
+
+namespace
+{
+// Logs the keys the edit control receives.
+class CLoggingEdit : public CWnd
+{
+public:
+    std::vector<std::wstring>* m_pLog = nullptr;
+
+protected:
+    afx_msg void OnKeyDown(UINT nChar, UINT, UINT)
+    {
+        m_pLog->push_back(L"edit " + std::to_wstring(nChar));
+        Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CLoggingEdit, CWnd)
+    ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+// Sees the arrow keys before its controls; swallows Down.
+class CArrowDlg : public CDialog
+{
+public:
+    CArrowDlg() : CDialog(IDD_MODELESS) {}
+    std::vector<std::wstring> m_log;
+    CLoggingEdit m_edit;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam >= VK_LEFT && pMsg->wParam <= VK_DOWN)
+        {
+            m_log.push_back(L"dialog " + std::to_wstring(pMsg->wParam));
+            if (pMsg->wParam == VK_DOWN)
+                return TRUE;
+        }
+        return CDialog::PreTranslateMessage(pMsg);
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_MODELESS_EDIT, m_edit); }
+};
+}  // namespace
+
+TEST(ModelessDialog, PreTranslateMessageSeesArrowKeysBeforeTheControl)
+{
+    CArrowDlg dlg;
+    dlg.m_edit.m_pLog = &dlg.m_log;
+    ASSERT_TRUE(dlg.Create(IDD_MODELESS));
+    EXPECT_EQ(dlg.m_edit.m_hWnd, dlg.GetDlgItem(IDC_MODELESS_EDIT)->m_hWnd);
+    const UINT keys[] = {VK_RIGHT, VK_DOWN, VK_LEFT};
+    for (UINT vk : keys)
+        dlg.m_edit.PostMessage(WM_KEYDOWN, vk, 1);
+    CTestApp::PumpMessages();
+    EXPECT_EQ((std::vector<std::wstring>{L"dialog 39", L"edit 39", L"dialog 40", L"dialog 37", L"edit 37"}), dlg.m_log);
+    dlg.DestroyWindow();
+}
+
+TEST(ModelessDialog, OkHidesItAndTheObjectCanCreateItAgain)
+{
+    CExchangeDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_EXCHANGE));
+    dlg.ShowWindow(SW_SHOW);
+    dlg.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_TRUE(::IsWindow(dlg.m_hWnd));
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    EXPECT_TRUE(dlg.DestroyWindow());
+    EXPECT_TRUE(dlg.Create(IDD_EXCHANGE)) << "the object is free for a new window";
+    dlg.DestroyWindow();
+}

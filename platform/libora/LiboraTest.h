@@ -1,0 +1,16 @@
+#pragma once
+// Entry points for tests only; the program never calls them.
+#include "Libora.h"
+
+// Faults of LiboraTest_InjectFault, for the next write only.
+enum LiboraTestFault
+{
+    LIBORA_TEST_NO_FAULT = 0,
+    LIBORA_TEST_STOP_BEFORE_RENAME = 1,  // the process ends with LIBORA_TEST_STOPPED_EXIT_CODE
+    LIBORA_TEST_FAIL_WRITE = 2           // the write breaks off half-way and the call fails
+};
+const UINT LIBORA_TEST_STOPPED_EXIT_CODE = 75;
+
+// Points the store at another program folder (null: the DLL's folder again), as at a fresh start.
+LIBORA_API void LiboraTest_SetProgramFolder(LPCWSTR pszFolder);
+LIBORA_API void LiboraTest_InjectFault(int nFault);

@@ -1,0 +1,53 @@
+// Wrap lines of the "SequinThread" library, each stored as its archived record under its name.
+#include "CByteFile.h"
+#include "Libora.h"
+#include "LibraryCalls.h"
+#include "RecordArchive.h"
+#include "StoreCall.h"
+
+namespace
+{
+const LibraryFamily WRAP_LINES = LIBRARY_WRAP_LINES;
+}
+
+int CreateSqThread_Export(CString strLib)
+{
+    return StoreCall(-3, [&] { return CreateLibrary(strLib, WRAP_LINES); });
+}
+
+int AddSqThread_Export(CString strLib, SEQUIN_LINE& line)
+{
+    return StoreCall(STORE_FAILURE, [&] {
+        if (!IsValidName(line.strName))
+            return STORE_FAILURE;
+        CItemLibrary::Item item;
+        item.strName = line.strName;
+        item.data = CByteFile::Archived([&](CArchive& ar) { SerializeSequinLine(ar, line); });
+        return AddItem(strLib, WRAP_LINES, item, true);
+    });
+}
+
+int ReadSqThread_Export(CString strLib, SEQUIN_LINE& line)
+{
+    return StoreCall(STORE_FAILURE, [&] {
+        CItemLibrary::Item item;
+        SEQUIN_LINE stored;
+        if (FindItem(strLib, WRAP_LINES, line.strName, item) < 0 ||
+            !CByteFile::Unarchive(item.data, [&](CArchive& ar) { SerializeSequinLine(ar, stored); }))
+            return STORE_FAILURE;
+        line.nNumber = stored.nNumber;
+        line.byType = stored.byType;
+        line.lstAngle = stored.lstAngle;
+        return 0;
+    });
+}
+
+int GetSqThreadEnum_Export(CString strLib, CStringList& names)
+{
+    return StoreCall(STORE_FAILURE, [&] { return EnumerateLibrary(strLib, WRAP_LINES, names); });
+}
+
+int DelSqThread_Export(CString strLib, CString strName)
+{
+    return StoreCall(STORE_FAILURE, [&] { return DeleteItem(strLib, WRAP_LINES, strName); });
+}
