@@ -1,0 +1,333 @@
+#include "CReadDataFromDST.h"
+
+#include "CPreviewCanvas.h"
+
+#include <climits>
+#include <cmath>
+#include <new>
+#include <vector>
+
+namespace
+{
+const int kHeaderSize = 512;
+const int kRecordSize = 3;
+const COLORREF kPreviewColours[] = {0x00FF00, 0xFF0000, 0x0000FF, 0x00FFFF, 0xFF00FF, 0xFFFF00, 0x66CC33,
+                                    0x337DB4, 0x336600, 0x6633CC, 0x3399FF, 0xCC0099, 0x993300, 0x000000,
+                                    0xFFFFFF, 0xCC7EFF, 0xFF7E7E, 0xFF0000, 0x33CCCC, 0x3366CC};
+const int kColourCount = sizeof(kPreviewColours) / sizeof(kPreviewColours[0]);
+
+// Tajima bit weights: for each byte, the bits adding to x, taking from x, adding to y, taking from y.
+struct DstBits
+{
+    BYTE bit;
+    int dx;
+    int dy;
+};
+const DstBits kDstLowBits[] = {{0x01, 1, 0}, {0x02, -1, 0}, {0x04, 9, 0}, {0x08, -9, 0},
+                               {0x80, 0, 1}, {0x40, 0, -1}, {0x20, 0, 9}, {0x10, 0, -9}};
+const DstBits kDstHighBits[] = {{0x04, 81, 0}, {0x08, -81, 0}, {0x20, 0, 81}, {0x10, 0, -81}};
+
+int Saturate(long long value)
+{
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+int Signed(BYTE magnitude, BYTE control, BYTE negativeBit)
+{
+    return (control & negativeBit) ? -magnitude : magnitude;
+}
+
+bool SamePoint(const POINT& a, const POINT& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+void FlushRun(CDC& dc, std::vector<POINT>& run)
+{
+    if (!run.empty())
+        ::PolylineTo(dc.GetSafeHdc(), run.data(), static_cast<DWORD>(run.size()));
+    run.clear();
+}
+} // namespace
+
+CReadDataFromDST::CReadDataFromDST()
+    : m_pRecords(nullptr), m_nFileLength(0), m_pFileData(nullptr), m_pFirstRecord(nullptr), m_nColourChanges(0),
+      m_nRecordCount(0)
+{
+}
+
+CReadDataFromDST::~CReadDataFromDST()
+{
+    ReleaseData();
+}
+
+void CReadDataFromDST::ReleaseData()
+{
+    delete[] m_pRecords;
+    delete[] m_pFileData;
+    m_pRecords = nullptr;
+    m_pFileData = nullptr;
+    m_pFirstRecord = nullptr;
+    m_nFileLength = 0;
+    m_nRecordCount = 0;
+}
+
+void CReadDataFromDST::ReadAndDraw(CDC* pDC, CString path, CSize size, CBitmap** ppBitmap, CRect* rect, int* colours,
+                                   long* stitches)
+{
+    ReadFileData(path);
+    Decoder decode = DecoderFor(path);
+    if (m_nFileLength == 0 || decode == nullptr)
+        return;
+    (this->*decode)();
+    CRect extents;
+    GetExtents(m_pRecords, &extents, m_nRecordCount);
+    *rect = extents;
+    if (extents.bottom == extents.top)
+        return;
+    m_nColourChanges = CountColourChanges();
+    DrawToBitmap(pDC, &extents, size.cx, size.cy, ppBitmap);
+    *colours = m_nColourChanges;
+    *stitches = m_nRecordCount;
+}
+
+void CReadDataFromDST::ReadFileData(CString path)
+{
+    ReleaseData();
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
+        return;
+    ULONGLONG length = file.GetLength();
+    if (length == 0 || length > INT_MAX)
+        return;
+    m_pFileData = new (std::nothrow) BYTE[static_cast<size_t>(length)];
+    if (m_pFileData == nullptr)
+        return;
+    UINT read = 0;
+    while (read < length)
+    {
+        UINT got = file.Read(m_pFileData + read, static_cast<UINT>(length - read));
+        if (got == 0)
+            break;
+        read += got;
+    }
+    m_nFileLength = static_cast<int>(read);
+    m_nRecordCount = GetRecordCount();
+    m_pRecords = new (std::nothrow) TAPE_POINT[m_nRecordCount > 0 ? m_nRecordCount : 1];
+    if (m_pRecords == nullptr)
+    {
+        ReleaseData();
+        return;
+    }
+    m_pFirstRecord = m_nRecordCount > 0 ? m_pFileData + kHeaderSize : nullptr;
+}
+
+int CReadDataFromDST::GetRecordCount()
+{
+    return m_nFileLength > kHeaderSize ? (m_nFileLength - kHeaderSize) / kRecordSize : 0;
+}
+
+CReadDataFromDST::Decoder CReadDataFromDST::DecoderFor(const CString& path)
+{
+    if (path.GetLength() < 3)
+        return nullptr;
+    CString extension = path.Right(3);
+    extension.MakeLower();
+    if (extension == L"dst")
+        return &CReadDataFromDST::DecodeDst;
+    if (extension == L"dsb")
+        return &CReadDataFromDST::DecodeDsb;
+    if (extension == L"dsz")
+        return &CReadDataFromDST::DecodeDsz;
+    return nullptr;
+}
+
+void CReadDataFromDST::DecodeDst()
+{
+    DecodeWith(&CReadDataFromDST::DstMove);
+}
+
+void CReadDataFromDST::DecodeDsb()
+{
+    DecodeWith(&CReadDataFromDST::DsbMove);
+}
+
+void CReadDataFromDST::DecodeDsz()
+{
+    DecodeWith(&CReadDataFromDST::DszMove);
+}
+
+void CReadDataFromDST::DecodeWith(Move (*decode)(const BYTE*))
+{
+    // Positions run in 64 bits so that no file of maximum moves can overflow them.
+    long long x = 0, y = 0;
+    for (int i = 0; i < m_nRecordCount; ++i)
+    {
+        Move move = decode(m_pFirstRecord + i * kRecordSize);
+        x += move.dx;
+        y += move.dy;
+        m_pRecords[i] = {Saturate(x), Saturate(y), move.type};
+    }
+}
+
+CReadDataFromDST::Move CReadDataFromDST::DstMove(const BYTE* record)
+{
+    const BYTE b2 = record[2];
+    if (record[0] == 0 && record[1] == 0)
+    {
+        switch (b2)
+        {
+        case 0x00: return {TYPE_SKIPPED, 0, 0};
+        case 0x03: return {TYPE_CODE, 0, 0};
+        case 0x43: return {TYPE_PLAIN, 0, 0};
+        case 0x83: return {TYPE_CODE_HIGH, 0, 0};
+        case 0xC3: return {TYPE_COLOUR, 0, 0};
+        case 0xF3: return {TYPE_END, 0, 0};
+        default: break;
+        }
+    }
+    if ((b2 & 0xF3) == 0xF3)
+        return {TYPE_END, 0, 0};
+    Move move = {TYPE_STITCH, 0, 0};
+    if ((b2 & 0xC3) == 0xC3)
+        move.type = TYPE_COLOUR;
+    else if (b2 & 0x80)
+        move.type = TYPE_JUMP;
+    for (const DstBits& bits : kDstLowBits)
+    {
+        if (record[0] & bits.bit)
+        {
+            move.dx += bits.dx;
+            move.dy += bits.dy;
+        }
+        if (record[1] & bits.bit)
+        {
+            move.dx += 3 * bits.dx;
+            move.dy += 3 * bits.dy;
+        }
+    }
+    for (const DstBits& bits : kDstHighBits)
+    {
+        if (b2 & bits.bit)
+        {
+            move.dx += bits.dx;
+            move.dy += bits.dy;
+        }
+    }
+    return move;
+}
+
+CReadDataFromDST::Move CReadDataFromDST::DsbMove(const BYTE* record)
+{
+    const BYTE control = record[0];
+    if (record[1] == 0 && record[2] == 0)
+    {
+        switch (control)
+        {
+        case 0x00: return {TYPE_SKIPPED, 0, 0};
+        case 0xE0: return {TYPE_CODE, 0, 0};
+        case 0xE1: return {TYPE_CODE_HIGH, 0, 0};
+        case 0xF8: return {TYPE_END, 0, 0};
+        default: return {(control & 0x08) ? TYPE_COLOUR : TYPE_STITCH, 0, 0};
+        }
+    }
+    int type = (control & 0x08) ? TYPE_COLOUR : (control & 0x01) ? TYPE_JUMP : TYPE_PLAIN;
+    return {type, Signed(record[2], control, 0x20), Signed(record[1], control, 0x40)};
+}
+
+CReadDataFromDST::Move CReadDataFromDST::DszMove(const BYTE* record)
+{
+    const BYTE control = record[2];
+    if (record[0] == 0 && record[1] == 0)
+    {
+        if (control == 0x82 || control == 0x84)
+            return {TYPE_SKIPPED, 0, 0};
+        if (control == 0x90 || control == 0x91)
+            return {TYPE_END, 0, 0};
+        if (control >= 0x85 && control <= 0x8F)
+            return {TYPE_COLOUR, 0, 0};
+        return {TYPE_STITCH, 0, 0};
+    }
+    int type = (control & 0x08) ? TYPE_COLOUR : (control & 0x01) ? TYPE_JUMP : TYPE_PLAIN;
+    return {type, Signed(record[1], control, 0x40), Signed(record[0], control, 0x20)};
+}
+
+void CReadDataFromDST::GetExtents(const TAPE_POINT* records, CRect* rect, int count)
+{
+    if (count <= 0)
+    {
+        rect->SetRect(0, 0, 0, 0);
+        return;
+    }
+    rect->SetRect(records[0].x, records[0].y, records[0].x, records[0].y);
+    for (int i = 1; i < count; ++i)
+    {
+        const TAPE_POINT& r = records[i];
+        if (r.x < rect->left)
+            rect->left = r.x;
+        if (r.x > rect->right)
+            rect->right = r.x;
+        if (r.y < rect->top)
+            rect->top = r.y;
+        if (r.y > rect->bottom)
+            rect->bottom = r.y;
+    }
+}
+
+int CReadDataFromDST::CountColourChanges() const
+{
+    int count = 0;
+    for (int i = 0; i < m_nRecordCount; ++i)
+    {
+        if (m_pRecords[i].type == TYPE_COLOUR)
+            ++count;
+    }
+    return count;
+}
+
+void CReadDataFromDST::DrawToBitmap(CDC* pDC, const CRect* rect, int cx, int cy, CBitmap** ppBitmap)
+{
+    const double w = static_cast<double>(rect->right) - rect->left;
+    const double h = static_cast<double>(rect->bottom) - rect->top;
+    const double sx = cx / w, sy = cy / h;
+    const double s = sx < sy ? sx : sy;
+    const int offX = static_cast<int>(std::trunc((cx - w * s) * 0.5)) - 1;
+    const int offY = static_cast<int>(std::trunc((cy - h * s) * 0.5)) - 1;
+
+    CPreviewCanvas canvas;
+    if (!canvas.Open(pDC, cx, cy, ppBitmap))
+        return;
+    CDC& dc = canvas.DC();
+    int colourIndex = 0;
+    canvas.SelectPen(kPreviewColours[colourIndex]);
+    // Runs of one colour go out as one polyline: the same pixels as one line per record, far fewer calls.
+    std::vector<POINT> run;
+    bool started = false;
+    POINT last = {0, 0};
+    for (int i = 0; i < m_nRecordCount; ++i)
+    {
+        const TAPE_POINT& record = m_pRecords[i];
+        if (record.type == TYPE_SKIPPED || record.type == TYPE_END)
+            continue;
+        POINT p;
+        p.x = static_cast<int>(std::trunc((static_cast<double>(record.x) - rect->left) * s)) + offX;
+        p.y = cy - (static_cast<int>(std::trunc((static_cast<double>(record.y) - rect->top) * s)) + offY);
+        if (record.type == TYPE_COLOUR)
+        {
+            FlushRun(dc, run);
+            colourIndex = (colourIndex + 1) % kColourCount;
+            canvas.SelectPen(kPreviewColours[colourIndex]);
+        }
+        if (!started)
+            dc.MoveTo(p);
+        else if (!SamePoint(p, last))
+            run.push_back(p);
+        started = true;
+        last = p;
+    }
+    FlushRun(dc, run);
+}
