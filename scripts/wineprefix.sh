@@ -55,6 +55,11 @@ reg="$BUILD/sorvane-prefix.reg"
   echo '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]'
   echo '"Managed"="N"'
   echo
+  # A crashing test ends at once instead of waiting in winedbg until its time-out.
+  echo '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]'
+  echo '"Debugger"=""'
+  echo '"Auto"="1"'
+  echo
 } | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } > "$reg"
 
 "$WINE" regedit /S "Z:${reg//\//\\}" </dev/null >/dev/null 2>&1
