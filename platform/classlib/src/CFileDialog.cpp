@@ -69,7 +69,7 @@ UINT_PTR CALLBACK CFileDialog::HookProc(HWND hWnd, UINT message, WPARAM, LPARAM 
     if (message != WM_INITDIALOG)
         return 0;
     CFileDialog* pDialog = reinterpret_cast<CFileDialog*>(reinterpret_cast<OPENFILENAME*>(lParam)->lCustData);
-    if (!(pDialog->SubclassWindow)(hWnd)) // parenthesised: windowsx.h has a SubclassWindow macro
+    if (!pDialog->SubclassWindow(hWnd))
         return 0;
     return pDialog->HandleInitDialog();
 }
