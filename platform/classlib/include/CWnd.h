@@ -7,6 +7,7 @@ class CDC;
 class CMenu;
 class CFont;
 class CScrollBar;
+class CFrameWnd;
 class CDataExchange;
 struct CCreateContext;
 
@@ -75,6 +76,9 @@ public:
     CWnd* GetOwner() const;
     void SetOwner(CWnd* pOwnerWnd);
     CWnd* GetTopLevelParent() const;
+    // The nearest frame above the window, and the outermost one (defined beside CFrameWnd).
+    CFrameWnd* GetParentFrame() const;
+    CFrameWnd* GetTopLevelFrame() const;
     CWnd* GetWindow(UINT nCmd) const;
     CWnd* GetLastActivePopup() const;
     CWnd* GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;

@@ -1,4 +1,5 @@
 #include "ClassLibWin.h"
+#include "AfxFrameIds.h"
 #include <algorithm>
 #include "ModalMessageBox.h"
 #include "WndExceptionGuard.h"
@@ -6,6 +7,9 @@
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    AFX_MAP_ENTRY(WM_COMMAND, CN_COMMAND, ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST,
+                  (&AfxThunk::CommandEx<ThisClass, &CWinApp::OnOpenRecentFile>))
+    ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FIRST, &CWinApp::OnUpdateRecentFileMenu)
 END_MESSAGE_MAP()
 
 namespace
@@ -48,7 +52,8 @@ CString ProgramString(HINSTANCE hInstance, UINT nID)
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
     : m_pMainWnd(NULL), m_hInstance(::GetModuleHandleW(NULL)), m_pszAppName(NULL), m_pszExeName(NULL),
-      m_lpCmdLine(NULL), m_nCmdShow(SW_SHOWNORMAL), m_nExitCode(0), m_pPreviousApp(NULL), m_nWaitCursorCount(0),
+      m_lpCmdLine(NULL), m_nCmdShow(SW_SHOWNORMAL), m_pszRegistryKey(NULL), m_pszProfileName(NULL),
+      m_nExitCode(0), m_pPreviousApp(NULL), m_nWaitCursorCount(0),
       m_hcurWaitCursorRestore(NULL), m_msgCur{}, m_ptCursorLast{-1, -1}, m_nMsgLast(0)
 {
     (void)g_bMessageBoxRouted;
@@ -75,6 +80,7 @@ BOOL CWinApp::InitInstance()
 
 int CWinApp::ExitInstance()
 {
+    ShutDownDocuments();
     return m_nExitCode;
 }
 

@@ -1,0 +1,154 @@
+#include "SampleFixture.h"
+#include "FrameTestsRes.h"
+#include <fstream>
+#include <iterator>
+
+const wchar_t kTestPrinter[] = L"Sorvane Test Printer";
+
+namespace
+{
+CSampleDialogs g_dialogs;
+CMultiDocTemplate* g_pTemplate = nullptr;
+
+HGLOBAL MakeDevNames(const std::wstring& strOutput)
+{
+    const std::wstring parts[3] = {L"WINSPOOL", kTestPrinter, strOutput};
+    size_t nChars = sizeof(DEVNAMES) / sizeof(wchar_t);
+    WORD offsets[3];
+    for (int i = 0; i < 3; i++)
+    {
+        offsets[i] = (WORD)nChars;
+        nChars += parts[i].size() + 1;
+    }
+    HGLOBAL hNames = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, nChars * sizeof(wchar_t));
+    DEVNAMES* pNames = static_cast<DEVNAMES*>(::GlobalLock(hNames));
+    pNames->wDriverOffset = offsets[0];
+    pNames->wDeviceOffset = offsets[1];
+    pNames->wOutputOffset = offsets[2];
+    for (int i = 0; i < 3; i++)
+        wcscpy(reinterpret_cast<wchar_t*>(pNames) + offsets[i], parts[i].c_str());
+    ::GlobalUnlock(hNames);
+    return hNames;
+}
+}  // namespace
+
+void CSampleDialogs::OnModalIdle(const AFX_MODAL_INFO&)
+{
+}
+
+BOOL CSampleDialogs::AnswerModal(const AFX_MODAL_INFO& info, INT_PTR& nResult)
+{
+    if (info.nKind != afxModalCommonDialog)
+        return FALSE;
+    if (CFileDialog* pFile = dynamic_cast<CFileDialog*>(info.pObject))
+    {
+        m_nFileDialogs++;
+        lstrcpynW(pFile->m_ofn.lpstrFile, m_strNextFile.c_str(), (int)pFile->m_ofn.nMaxFile);
+        nResult = m_strNextFile.empty() ? IDCANCEL : IDOK;
+        return TRUE;
+    }
+    if (CPrintDialog* pPrint = dynamic_cast<CPrintDialog*>(info.pObject))
+    {
+        m_nPrintDialogs++;
+        PRINTDLG& pd = pPrint->m_pd;
+        if (pd.hDevNames != NULL)
+            ::GlobalFree(pd.hDevNames);
+        pd.hDevNames = MakeDevNames(m_strPrintFile);
+        pd.hDC = ::CreateDCW(L"WINSPOOL", kTestPrinter, NULL, NULL);
+        pd.Flags |= PD_PRINTTOFILE;
+        nResult = pd.hDC != NULL ? IDOK : IDCANCEL;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CSampleDialogs::OnModalTimeout(const AFX_MODAL_INFO&)
+{
+    ADD_FAILURE() << "a modal window stayed open";
+}
+
+void SampleFixture::SetUpTestSuite()
+{
+    if (g_pTemplate != nullptr)
+        return;
+    AfxSetModalHook(&g_dialogs);
+    CSampleApp& app = SampleApp();
+    app.SetRegistryKey(L"Sorvane Tests");
+    app.WriteProfileString(L"Recent File List", NULL, NULL);
+    app.LoadStdProfileSettings(4);
+    g_pTemplate = new CMultiDocTemplate(IDR_DESIGNTYPE, RUNTIME_CLASS(CSampleDoc), RUNTIME_CLASS(CSampleChild),
+                                        RUNTIME_CLASS(CSampleView));
+    app.AddDocTemplate(g_pTemplate);
+}
+
+void SampleFixture::SetUp()
+{
+    SampleLog().clear();
+    CSampleApp& app = SampleApp();
+    app.m_messages.clear();
+    app.m_answers.clear();
+    g_dialogs = CSampleDialogs();
+    m_pFrame = new CSampleMainFrame;
+    ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME));
+    app.m_pMainWnd = m_pFrame;
+    m_pFrame->ShowWindow(SW_SHOW);
+    PumpSample();
+}
+
+void SampleFixture::TearDown()
+{
+    for (POSITION pos = g_pTemplate->GetFirstDocPosition(); pos != NULL;)
+        g_pTemplate->GetNextDoc(pos)->SetModifiedFlag(FALSE);
+    SampleApp().CloseAllDocuments(FALSE);
+    if (m_pFrame != nullptr && ::IsWindow(m_pFrame->GetSafeHwnd()))
+        m_pFrame->DestroyWindow();
+    SampleApp().m_pMainWnd = NULL;
+    PumpSample();
+}
+
+CMultiDocTemplate* SampleFixture::Template()
+{
+    return g_pTemplate;
+}
+
+CSampleDialogs& SampleFixture::Dialogs()
+{
+    return g_dialogs;
+}
+
+std::wstring SampleFixture::TempPath(const wchar_t* pszName)
+{
+    wchar_t szTemp[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, szTemp);
+    std::wstring strDir = std::wstring(szTemp) + L"sorvane-frame-tests";
+    ::CreateDirectoryW(strDir.c_str(), NULL);
+    std::wstring strPath = strDir + L"\\" + pszName;
+    ::SetFileAttributesW(strPath.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::DeleteFileW(strPath.c_str());
+    return strPath;
+}
+
+std::string SampleFixture::ReadBytes(const std::wstring& strPath)
+{
+    std::ifstream in(strPath.c_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void SampleFixture::WriteBytes(const std::wstring& strPath, const std::string& bytes)
+{
+    std::ofstream out(strPath.c_str(), std::ios::binary);
+    out << bytes;
+}
+
+int SampleFixture::OpenDocumentCount() const
+{
+    int nCount = 0;
+    for (POSITION pos = g_pTemplate->GetFirstDocPosition(); pos != NULL; g_pTemplate->GetNextDoc(pos))
+        nCount++;
+    return nCount;
+}
+
+CSampleDoc* SampleFixture::NewDocument()
+{
+    return static_cast<CSampleDoc*>(g_pTemplate->OpenDocumentFile(NULL));
+}
