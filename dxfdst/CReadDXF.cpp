@@ -300,26 +300,7 @@ void CReadDXF::ReadLineEntity(FILE* file, CList<su_dPOINT>* points, int* closed)
 // A closed polyline keeps all its vertices: the group's closed flag joins the last to the first.
 void CReadDXF::ReadLwPolyline(FILE* file, CList<su_dPOINT>* points, int* closed)
 {
-    *closed = 1;
-    long long count = 0;
-    int code = 0;
-    CString value;
-    while (ReadEntityPair(file, code, value))
-    {
-        if (code == 70)
-            *closed = StringToInt(value) & 1;
-        else if (code == 90)
-            count = StringToInt(value);
-        else if (code == 10)
-        {
-            double x = 0, y = 0;
-            if (!ReadCoordinates(file, value, x, y))
-                return;
-            AppendPoint(points, x, y, su_dPOINT::KIND_LINE);
-            if (--count == 0)
-                return;
-        }
-    }
+    ReadCountedVertices(file, points, closed, {70, 1, 90, 10});
 }
 
 // The points come from the VERTEX records only; the record's own group 10 is a placeholder.
@@ -355,17 +336,24 @@ void CReadDXF::ReadPolyline(FILE* file, CList<su_dPOINT>* points, int* closed)
 
 void CReadDXF::ReadMline(FILE* file, CList<su_dPOINT>* points, int* closed)
 {
+    ReadCountedVertices(file, points, closed, {71, 2, 72, 11});
+}
+
+// Vertices announced by a count; the entity ends when the count runs out or at a code-0 pair.
+void CReadDXF::ReadCountedVertices(FILE* file, CList<su_dPOINT>* points, int* closed,
+                                   const VertexCodes& codes)
+{
     *closed = 1;
     long long count = 0;
     int code = 0;
     CString value;
     while (ReadEntityPair(file, code, value))
     {
-        if (code == 71)
-            *closed = (StringToInt(value) & 2) ? 1 : 0;
-        else if (code == 72)
+        if (code == codes.flags)
+            *closed = (StringToInt(value) & codes.closedBit) ? 1 : 0;
+        else if (code == codes.count)
             count = StringToInt(value);
-        else if (code == 11)
+        else if (code == codes.vertex)
         {
             double x = 0, y = 0;
             if (!ReadCoordinates(file, value, x, y))

@@ -53,6 +53,16 @@ public:
 
 private:
     typedef void (CReadDXF::*Conversion)(FILE*, CList<su_dPOINT>*, int*);
+    // Group codes of a vertex-counted entity: flags with its closed bit, the count, the vertex x.
+    struct VertexCodes
+    {
+        int flags;
+        int closedBit;
+        int count;
+        int vertex;
+    };
+
+    void ReadCountedVertices(FILE* file, CList<su_dPOINT>* points, int* closed, const VertexCodes& codes);
 
     void ReadEntities(FILE* file, CList<GROUP_INFO>* groups, CList<su_dPOINT>* points, int* prev);
     static Conversion ConversionFor(int entityIndex);
