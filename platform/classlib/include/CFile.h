@@ -67,6 +67,8 @@ public:
 
 protected:
     void RequireOpen() const;
+    // An empty or missing name fails the open with badPath, as Windows would.
+    static BOOL IsUsablePath(LPCTSTR lpszFileName, CFileException* pError);
 
     BOOL m_bCloseOnDelete;
     CString m_strFileName;

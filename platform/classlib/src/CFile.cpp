@@ -78,6 +78,19 @@ CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags) : m_hFile(hFileNull), m_bClo
         AfxThrowFileException(error.m_cause, error.m_lOsError, error.m_strFileName);
 }
 
+BOOL CFile::IsUsablePath(LPCTSTR lpszFileName, CFileException* pError)
+{
+    if (lpszFileName != NULL && *lpszFileName != 0)
+        return TRUE;
+    if (pError != NULL)
+    {
+        pError->m_cause = CFileException::badPath;
+        pError->m_lOsError = ERROR_INVALID_NAME;
+        pError->m_strFileName = lpszFileName;
+    }
+    return FALSE;
+}
+
 CFile::~CFile()
 {
     if (m_hFile != hFileNull && m_bCloseOnDelete)
@@ -87,16 +100,8 @@ CFile::~CFile()
 BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
 {
     Abort();
-    if (lpszFileName == NULL || *lpszFileName == 0)
-    {
-        if (pError != NULL)
-        {
-            pError->m_cause = CFileException::badPath;
-            pError->m_lOsError = ERROR_INVALID_NAME;
-            pError->m_strFileName = lpszFileName;
-        }
+    if (!IsUsablePath(lpszFileName, pError))
         return FALSE;
-    }
     m_strFileName = FullPath(lpszFileName);
     SECURITY_ATTRIBUTES sa = {sizeof(sa), NULL, (nOpenFlags & modeNoInherit) ? FALSE : TRUE};
     HANDLE hFile = CreateFileW(lpszFileName, AccessOf(nOpenFlags), ShareOf(nOpenFlags), &sa,

@@ -49,16 +49,8 @@ CStdioFile::~CStdioFile()
 BOOL CStdioFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
 {
     Abort();
-    if (lpszFileName == NULL || *lpszFileName == 0)
-    {
-        if (pError != NULL)
-        {
-            pError->m_cause = CFileException::badPath;
-            pError->m_lOsError = ERROR_INVALID_NAME;
-            pError->m_strFileName = lpszFileName;
-        }
+    if (!IsUsablePath(lpszFileName, pError))
         return FALSE;
-    }
     SetLastError(NO_ERROR);
     m_pStream = _wfopen(lpszFileName, ModeOf(nOpenFlags));
     if (m_pStream == NULL)
