@@ -1,0 +1,13 @@
+#pragma once
+// A work-sheet template file: records back to back, each a type byte (1 line, 2 rectangle, 3 text) and the
+// object's fields.
+#include "ClassLib.h"
+
+class CTemplateFile
+{
+public:
+    // Appends the file's objects; other type bytes are skipped one at a time. False when it cannot be opened.
+    static bool Load(const CString& path, CObList& objects);
+    // Writes the template objects of the list in order; false when the file cannot be made.
+    static bool Save(const CString& path, const CObList& objects);
+};
