@@ -1,0 +1,219 @@
+#include "CDesignArchive.h"
+
+#include "ArchiveField.h"
+#include "CFunctionCode.h"
+#include "CPreviewImage.h"
+#include "Needlora.h"
+#include "ParameterArchive.h"
+#include "RecordArchive.h"
+#include "StoreArchive.h"
+
+namespace
+{
+const int END_MARK = 0x41524F46;  // "FORA"
+const UINT MIN_OBJECT_BYTES = 16;
+const UINT MIN_CONTOUR_BYTES = 4;
+const UINT MIN_RHINESTONE_BYTES = 12;
+
+void ThrowDamaged(CArchive& ar)
+{
+    AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+}
+
+template <class T>
+void ToList(const std::vector<T>& values, CList<T>& list)
+{
+    for (const T& value : values)
+        list.AddTail(value);
+}
+
+template <class T>
+std::vector<T> FromList(const CList<T>& list)
+{
+    std::vector<T> values;
+    values.reserve(static_cast<size_t>(list.GetCount()));
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+        values.push_back(list.GetNext(pos));
+    return values;
+}
+}  // namespace
+
+bool CDesignArchive::IsKnownType(int nType)
+{
+    switch (nType)
+    {
+    case CDesignObject::TYPE_MANUAL: case CDesignObject::TYPE_RUN_LINE: case CDesignObject::TYPE_CENTRE_SATIN:
+    case CDesignObject::TYPE_SATIN_RAILS: case CDesignObject::TYPE_SATIN_ALTERNATE: case CDesignObject::TYPE_FILL:
+    case CDesignObject::TYPE_FILL_INNER: case CDesignObject::TYPE_STAR: case CDesignObject::TYPE_BRANCH:
+    case CDesignObject::TYPE_TEXT: case CDesignObject::TYPE_POLYLINE: case CDesignObject::TYPE_RECTANGLE:
+    case CDesignObject::TYPE_ELLIPSE: case CDesignObject::TYPE_APPLIQUE: return true;
+    default: return false;
+    }
+}
+
+void CDesignArchive::StoreHead(CArchive& ar, MYCDC& context, const CFigoraEngine& engine, TSF_FILEHEAD& head)
+{
+    const CPreviewImage preview(context, engine, PREVIEW_MAX);
+    head.dWidth = LogicValueToUser(preview.DesignWidth());
+    head.dHeight = LogicValueToUser(preview.DesignHeight());
+    const std::vector<STITCH_PT> stitches = engine.DesignStitches();
+    head.nStitches = static_cast<int>(stitches.size());
+    head.nColorChanges = 0;
+    for (const STITCH_PT& stitch : stitches)
+        head.nColorChanges += get_pos_big(stitch) == 3 ? 1 : 0;
+    const std::vector<BYTE> bytes = preview.Bytes();
+    ar << static_cast<int>(SECTION_VERSION) << head.dWidth << head.dHeight << head.nStitches << head.nColorChanges;
+    ar << static_cast<int>(bytes.size());
+    ar.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+}
+
+void CDesignArchive::LoadHead(CArchive& ar, TSF_FILEHEAD& head)
+{
+    ArchiveRecordVersion(ar, SECTION_VERSION);
+    TSF_FILEHEAD read;
+    ar >> read.dWidth >> read.dHeight >> read.nStitches >> read.nColorChanges;
+    const int nSize = ReadCount(ar, 1);
+    if (read.nStitches < 0 || read.nColorChanges < 0 || (nSize != 0 && !CPreviewImage::IsValid(nullptr, nSize)))
+        ThrowDamaged(ar);
+    std::unique_ptr<BYTE[]> preview(new BYTE[nSize > 0 ? nSize : 1]);
+    if (ar.Read(preview.get(), static_cast<UINT>(nSize)) != static_cast<UINT>(nSize) ||
+        (nSize != 0 && !CPreviewImage::IsValid(preview.get(), nSize)))
+        ThrowDamaged(ar);
+    read.nPreviewSize = nSize;
+    read.pPreview = nSize > 0 ? preview.release() : nullptr;
+    head = read;
+}
+
+void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object)
+{
+    SerializeDrawState(ar, object.state);
+    SerializeStitchFill(ar, object.fill, ARCHIVE_VERSION);
+    SerializeStitchEffectEx(ar, object.effect);
+    ArchiveField(ar, object.nStartCode);
+    ArchiveField(ar, object.nStartArg);
+    ArchiveField(ar, object.nEndCode);
+    ArchiveField(ar, object.nEndArg);
+    if (!CFunctionCode::IsValid(object.nStartCode) && object.nStartCode != -1)
+        ThrowDamaged(ar);
+    if (!CFunctionCode::IsValid(object.nEndCode) && object.nEndCode != -1)
+        ThrowDamaged(ar);
+    const int nContours = ArchiveCount(ar, static_cast<INT_PTR>(object.contours.size()), MIN_CONTOUR_BYTES);
+    object.contours.resize(static_cast<size_t>(nContours));
+    for (std::vector<su_dPOINT>& contour : object.contours)
+    {
+        CList<su_dPOINT> points;
+        ToList(contour, points);
+        SerializePointList(ar, points, ARCHIVE_VERSION);
+        contour = FromList(points);
+    }
+    CList<STITCH_PT> stitches;
+    ToList(object.stitches, stitches);
+    SerializeStitchList(ar, stitches, ARCHIVE_VERSION);
+    object.stitches = FromList(stitches);
+}
+
+std::unique_ptr<CDesignObject> CDesignArchive::LoadObject(CArchive& ar)
+{
+    int nType = 0;
+    ar >> nType;
+    if (!IsKnownType(nType))
+        ThrowDamaged(ar);
+    auto object = std::make_unique<CDesignObject>(nType, DRAW_STATE(), STITCH_FILL(), STITCH_EFFECT());
+    ArchiveObject(ar, *object);
+    return object;
+}
+
+void CDesignArchive::ArchiveStartEnd(CArchive& ar, MYCDC& c)
+{
+    SerializePoint(ar, c.HeadPoint);
+    SerializePoint(ar, c.TailPoint);
+    ArchiveField(ar, c.HeadTailTwo);
+    ArchiveField(ar, c.HeadPos);
+    ArchiveField(ar, c.TailPos);
+    ArchiveField(ar, c.HeadOffsetX);
+    ArchiveField(ar, c.HeadOffsetY);
+    ArchiveField(ar, c.TailOffsetX);
+    ArchiveField(ar, c.TailOffsetY);
+}
+
+void CDesignArchive::ArchiveMachine(CArchive& ar, MYCDC& c)
+{
+    ArchiveField(ar, c.nStopRun);
+    for (SEQUIN_DRAW& device : c.SequinDevices)
+        SerializeSequinDraw(ar, device);
+    for (RHINESTONE_DRAW& device : c.RhinestoneDevices)
+        SerializeRhinestoneDraw(ar, device);
+}
+
+void CDesignArchive::ArchiveRhinestoneSchemes(CArchive& ar, CList<RHINESTONE_SCHEME*>& schemes)
+{
+    const int nCount = ArchiveCount(ar, schemes.GetCount(), MIN_RHINESTONE_BYTES);
+    if (ar.IsStoring())
+    {
+        for (POSITION pos = schemes.GetHeadPosition(); pos != nullptr;)
+        {
+            RHINESTONE_SCHEME* pScheme = schemes.GetNext(pos);
+            ar << pScheme->nDevices << pScheme->dSpacing;
+        }
+        return;
+    }
+    for (int i = 0; i < nCount; ++i)
+    {
+        std::unique_ptr<RHINESTONE_SCHEME> scheme(new RHINESTONE_SCHEME);
+        ar >> scheme->nDevices >> scheme->dSpacing;
+        schemes.AddTail(scheme.release());
+    }
+}
+
+void CDesignArchive::StoreObjects(CArchive& ar, MYCDC& context, const CFigoraEngine& engine)
+{
+    ar << static_cast<int>(SECTION_VERSION) << static_cast<int>(engine.Objects().size());
+    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+    {
+        ar << object->Type();
+        ArchiveObject(ar, *object);
+    }
+    ArchiveStartEnd(ar, context);
+    ArchiveMachine(ar, context);
+    CList<SEQUIN_SCHEME*> noSequins;
+    CList<RHINESTONE_SCHEME*> noRhinestones;
+    SerializeSequinSchemeList(ar, context.pSequinSchemes ? *context.pSequinSchemes : noSequins, ARCHIVE_VERSION);
+    ArchiveRhinestoneSchemes(ar, context.pRhinestoneSchemes ? *context.pRhinestoneSchemes : noRhinestones);
+    ar << END_MARK;
+}
+
+void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, std::vector<std::unique_ptr<CDesignObject>>& objects)
+{
+    ArchiveRecordVersion(ar, SECTION_VERSION);
+    const int nCount = ReadCount(ar, MIN_OBJECT_BYTES);
+    for (int i = 0; i < nCount; ++i)
+        objects.push_back(LoadObject(ar));
+    ArchiveStartEnd(ar, scratch);
+    ArchiveMachine(ar, scratch);
+    SerializeSequinSchemeList(ar, *scratch.pSequinSchemes, ARCHIVE_VERSION);
+    ArchiveRhinestoneSchemes(ar, *scratch.pRhinestoneSchemes);
+    int nMark = 0;
+    ar >> nMark;
+    if (nMark != END_MARK)
+        ThrowDamaged(ar);
+}
+
+void CDesignArchive::CommitContext(MYCDC& s, MYCDC& c)
+{
+    c.HeadPoint = s.HeadPoint;
+    c.TailPoint = s.TailPoint;
+    c.HeadTailTwo = s.HeadTailTwo;
+    c.HeadPos = s.HeadPos;
+    c.TailPos = s.TailPos;
+    c.HeadOffsetX = s.HeadOffsetX;
+    c.HeadOffsetY = s.HeadOffsetY;
+    c.TailOffsetX = s.TailOffsetX;
+    c.TailOffsetY = s.TailOffsetY;
+    c.nStopRun = s.nStopRun;
+    for (int i = 0; i < MYCDC::SEQUIN_DEVICES; ++i)
+        COPY_STITCH_PARA(s.SequinDevices[i], c.SequinDevices[i]);
+    for (int i = 0; i < MYCDC::RHINESTONE_DEVICES; ++i)
+        COPY_STITCH_PARA(s.RhinestoneDevices[i], c.RhinestoneDevices[i]);
+    std::swap(c.pSequinSchemes, s.pSequinSchemes);
+    std::swap(c.pRhinestoneSchemes, s.pRhinestoneSchemes);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The engine's two sections of a native design file. Both are self-delimiting: a section reads exactly
+// what it wrote, so the document's own sections follow. Loading builds everything aside and throws the
+// class library's archive exception on damaged or unknown data, so nothing half-read reaches the design.
+#include "CFigoraEngine.h"
+#include "TSF_FILEHEAD.h"
+
+class CDesignArchive
+{
+public:
+    enum { SECTION_VERSION = 1, PREVIEW_MAX = 200 };
+
+    // Header: version, sizes in millimetres, stitch and colour-change counts, then the preview as a length
+    // and that many bytes (width, height, bottom-up 24-bit rows). Storing fills the header from the design.
+    static void StoreHead(CArchive& ar, MYCDC& context, const CFigoraEngine& engine, TSF_FILEHEAD& head);
+    // The preview buffer comes from new[] and is the caller's.
+    static void LoadHead(CArchive& ar, TSF_FILEHEAD& head);
+
+    // Objects: version, count, each object, the start and end block, the machine devices, the scheme
+    // catalogues, and an end mark.
+    static void StoreObjects(CArchive& ar, MYCDC& context, const CFigoraEngine& engine);
+    // Reads into a scratch context part and object list; the caller commits them.
+    static void LoadObjects(CArchive& ar, MYCDC& scratch, std::vector<std::unique_ptr<CDesignObject>>& objects);
+    // Copies what LoadObjects read into the scratch context over the real context.
+    static void CommitContext(MYCDC& scratch, MYCDC& context);
+
+private:
+    static void ArchiveObject(CArchive& ar, CDesignObject& object);
+    static std::unique_ptr<CDesignObject> LoadObject(CArchive& ar);
+    static void ArchiveStartEnd(CArchive& ar, MYCDC& context);
+    static void ArchiveMachine(CArchive& ar, MYCDC& context);
+    static void ArchiveRhinestoneSchemes(CArchive& ar, CList<RHINESTONE_SCHEME*>& schemes);
+    static bool IsKnownType(int nType);
+};

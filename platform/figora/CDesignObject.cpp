@@ -1,0 +1,67 @@
+#include "CDesignObject.h"
+
+#include "CFunctionCode.h"
+#include "Needlora.h"
+
+#include <algorithm>
+
+CDesignObject::CDesignObject(int nType, const DRAW_STATE& drawState, const STITCH_FILL& stitchFill,
+                             const STITCH_EFFECT& stitchEffect)
+    : m_nType(nType)
+{
+    COPY_STITCH_PARA(drawState, state);
+    COPY_STITCH_PARA(stitchFill, fill);
+    COPY_STITCH_PARA(stitchEffect, effect);
+}
+
+CDesignObject::CDesignObject(const CDesignObject& other)
+    : CDesignObject(other.m_nType, other.state, other.fill, other.effect)
+{
+    contours = other.contours;
+    stitches = other.stitches;
+    bSelected = other.bSelected;
+    nStartCode = other.nStartCode;
+    nStartArg = other.nStartArg;
+    nEndCode = other.nEndCode;
+    nEndArg = other.nEndArg;
+}
+
+void CDesignObject::ApplyCodes()
+{
+    if (stitches.empty())
+        return;
+    if (nStartCode >= 0)
+        CFunctionCode::Apply(stitches.front(), nStartCode, nStartArg);
+    if (nEndCode >= 0)
+        CFunctionCode::Apply(stitches.back(), nEndCode, nEndArg);
+}
+
+bool CDesignObject::IsRegion() const
+{
+    switch (m_nType)
+    {
+    case TYPE_FILL:
+    case TYPE_FILL_INNER:
+    case TYPE_STAR:
+    case TYPE_RECTANGLE:
+    case TYPE_ELLIPSE:
+    case TYPE_APPLIQUE: return true;
+    default: return false;
+    }
+}
+
+void CDesignObject::Widen(double& dLeft, double& dTop, double& dRight, double& dBottom, bool& bAny) const
+{
+    auto widen = [&](double x, double y) {
+        dLeft = bAny ? std::min(dLeft, x) : x;
+        dRight = bAny ? std::max(dRight, x) : x;
+        dTop = bAny ? std::min(dTop, y) : y;
+        dBottom = bAny ? std::max(dBottom, y) : y;
+        bAny = true;
+    };
+    for (const std::vector<su_dPOINT>& contour : contours)
+        for (const su_dPOINT& point : contour)
+            widen(point.x, point.y);
+    for (const STITCH_PT& stitch : stitches)
+        widen(stitch.x, stitch.y);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// One design object: its type, its three parameter records, its outline (one or more point lists whose
+// meaning depends on the type) and its stitches, generated or kept as given.
+#include "DRAW_STATE.h"
+#include "STITCH_EFFECT.h"
+#include "STITCH_FILL.h"
+#include "STITCH_PT.h"
+
+#include <vector>
+
+class CDesignObject
+{
+public:
+    enum Type
+    {
+        TYPE_MANUAL = 0,           // stitches as given
+        TYPE_RUN_LINE = 1,         // contour 0: the line
+        TYPE_CENTRE_SATIN = 2,     // contour 0: the centre line
+        TYPE_SATIN_RAILS = 3,      // contours 0 and 1: rails A and B
+        TYPE_SATIN_ALTERNATE = 4,  // contours 0 and 1: rails A and B
+        TYPE_FILL = 5,             // contour 0: outline, the others holes
+        TYPE_FILL_INNER = 6,       // contour 0: outer, contour 1: inner outline
+        TYPE_STAR = 7,
+        TYPE_BRANCH = 8,           // each contour a branch
+        TYPE_TEXT = 10,
+        TYPE_POLYLINE = 12,
+        TYPE_RECTANGLE = 13,
+        TYPE_ELLIPSE = 14,
+        TYPE_APPLIQUE = 16
+    };
+
+    CDesignObject(int nType, const DRAW_STATE& state, const STITCH_FILL& fill, const STITCH_EFFECT& effect);
+    CDesignObject(const CDesignObject& other);
+    CDesignObject& operator=(const CDesignObject&) = delete;
+
+    int Type() const { return m_nType; }
+    bool KeepsStitches() const { return m_nType == TYPE_MANUAL; }
+    // Region objects are closed outlines that a fill covers.
+    bool IsRegion() const;
+    // Widens the rectangle by the object's outline points and stitches; bAny tells whether it holds anything yet.
+    void Widen(double& dLeft, double& dTop, double& dRight, double& dBottom, bool& bAny) const;
+    // Vector objects are outlines only, without stitches.
+    bool IsVector() const
+    {
+        return m_nType == TYPE_POLYLINE || m_nType == TYPE_RECTANGLE || m_nType == TYPE_ELLIPSE;
+    }
+
+    DRAW_STATE state;
+    STITCH_FILL fill;
+    STITCH_EFFECT effect;
+    std::vector<std::vector<su_dPOINT>> contours;
+    std::vector<STITCH_PT> stitches;
+    bool bSelected = false;
+    // Function codes at the start and end (CFunctionCode), -1 for none, with their arguments.
+    int nStartCode = -1;
+    int nStartArg = 0;
+    int nEndCode = -1;
+    int nEndArg = 0;
+
+    // Writes the start and end codes into the first and last stitch.
+    void ApplyCodes();
+
+private:
+    int m_nType;
+};

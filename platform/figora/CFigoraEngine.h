@@ -1,0 +1,57 @@
+#pragma once
+// The engine's state behind a design context: the objects in sewing order and the switches that govern
+// them. The context's lists are refreshed from here after every change.
+#include "CDesignObject.h"
+#include "CInsertTool.h"
+#include "CUndoHistory.h"
+#include "MYCDC.h"
+
+#include <memory>
+#include <vector>
+
+class CFigoraEngine
+{
+public:
+    // Null when the context was never initialised.
+    static CFigoraEngine* Of(MYCDC* pContext);
+
+    // All stitches in sewing order; an object whose colour differs from the one before starts with a
+    // colour change carrying its colour index.
+    std::vector<STITCH_PT> DesignStitches() const;
+    // Replaces the design by the stitches of a machine file: one manual-stitch object per colour block, or
+    // with bToOutlines one run line per run between jumps.
+    void LoadStitches(const std::vector<STITCH_PT>& stitches, bool bToOutlines, const MYCDC& context);
+    // Regenerates the object's stitches unless the create-stitch switch is off or it keeps its own.
+    void Restitch(CDesignObject& object) const;
+    // The rectangle around all outlines and stitches; false for an empty design.
+    bool Bounds(double& dLeft, double& dTop, double& dRight, double& dBottom) const;
+    // Index in the design's stitch list of each object's first stitch (objects without stitches left out),
+    // and of each colour block's first stitch.
+    std::vector<int> ObjectStarts() const;
+    std::vector<int> ColorStarts() const;
+    // Copies the design's stitches into the context's stitch list and count.
+    void Publish(MYCDC& context) const;
+    // A new design: the objects go and so does the undo history.
+    void Clear() { Replace(ObjectList()); }
+    void Replace(ObjectList objects);
+    // Every change is one step: call before changing the objects.
+    void RecordStep() { m_history.Record(m_objects); }
+    bool Undo() { return m_history.Undo(m_objects); }
+    bool Redo() { return m_history.Redo(m_objects); }
+    size_t UndoCount() const { return m_history.UndoCount(); }
+
+    const std::vector<std::unique_ptr<CDesignObject>>& Objects() const { return m_objects; }
+    void Append(std::unique_ptr<CDesignObject> object) { m_objects.push_back(std::move(object)); }
+
+    bool bCreateStitch = true;
+    int nThreadColor = 0;  // colour index of new objects
+    CInsertTool insertTool;
+    bool bSlowShowEndPosted = false;
+    bool bModified = false;
+
+private:
+    void AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, bool bToOutlines, const MYCDC& context);
+
+    ObjectList m_objects;
+    CUndoHistory m_history;
+};

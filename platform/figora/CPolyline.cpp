@@ -1,0 +1,80 @@
+#include "CPolyline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+DPoint ToPoint(const su_dPOINT& point)
+{
+    return DPoint{point.x, point.y};
+}
+
+double Distance(const DPoint& a, const DPoint& b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+}  // namespace
+
+CPolyline::CPolyline(std::vector<DPoint> points) : m_points(std::move(points))
+{
+    m_lengths.reserve(m_points.size());
+    double dTotal = 0.0;
+    for (size_t i = 0; i < m_points.size(); ++i)
+    {
+        dTotal += i > 0 ? Distance(m_points[i - 1], m_points[i]) : 0.0;
+        m_lengths.push_back(dTotal);
+    }
+}
+
+void CPolyline::AppendBezier(std::vector<DPoint>& out, const DPoint (&b)[BEZIER_POINTS])
+{
+    const double dHull = Distance(b[0], b[1]) + Distance(b[1], b[2]) + Distance(b[2], b[3]);
+    const int nSteps = std::max(1, std::min(100000, static_cast<int>(std::ceil(dHull / FLATTEN_STEP))));
+    for (int i = 1; i <= nSteps; ++i)
+    {
+        const double t = static_cast<double>(i) / nSteps, u = 1.0 - t;
+        const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
+        out.push_back(DPoint{w0 * b[0].x + w1 * b[1].x + w2 * b[2].x + w3 * b[3].x,
+                             w0 * b[0].y + w1 * b[1].y + w2 * b[2].y + w3 * b[3].y});
+    }
+}
+
+CPolyline CPolyline::Flatten(const std::vector<su_dPOINT>& outline, bool bClosed)
+{
+    std::vector<DPoint> points;
+    const size_t n = outline.size();
+    for (size_t i = 0; i < n; ++i)
+    {
+        if (points.empty())
+            points.push_back(ToPoint(outline[i]));
+        const bool bBezier = outline[i].StartsBezier() && (i + 3 < n || (bClosed && i + 3 == n));
+        if (bBezier)
+        {
+            const DPoint bezier[BEZIER_POINTS] = {ToPoint(outline[i]), ToPoint(outline[i + 1]),
+                                                  ToPoint(outline[i + 2]), ToPoint(outline[(i + 3) % n])};
+            AppendBezier(points, bezier);
+            i += 2;
+        }
+        else if (i + 1 < n)
+            points.push_back(ToPoint(outline[i + 1]));
+    }
+    if (bClosed && n > 2 && Distance(points.front(), points.back()) > 0.0)
+        points.push_back(points.front());
+    return CPolyline(std::move(points));
+}
+
+DPoint CPolyline::At(double dAt) const
+{
+    if (m_points.empty())
+        return DPoint();
+    if (dAt <= 0.0)
+        return m_points.front();
+    if (dAt >= Length())
+        return m_points.back();
+    const size_t i = std::upper_bound(m_lengths.begin(), m_lengths.end(), dAt) - m_lengths.begin();
+    const double dPiece = m_lengths[i] - m_lengths[i - 1];
+    const double t = dPiece > 0.0 ? (dAt - m_lengths[i - 1]) / dPiece : 0.0;
+    return DPoint{m_points[i - 1].x + t * (m_points[i].x - m_points[i - 1].x),
+                  m_points[i - 1].y + t * (m_points[i].y - m_points[i - 1].y)};
+}

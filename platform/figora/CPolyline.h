@@ -1,0 +1,37 @@
+#pragma once
+// A design outline flattened to straight pieces, with positions along it by arc length.
+#include "su_dPOINT.h"
+
+#include <vector>
+
+constexpr double PI = 3.14159265358979323846;
+
+struct DPoint
+{
+    double x = 0.0;
+    double y = 0.0;
+};
+
+class CPolyline
+{
+public:
+    enum { BEZIER_POINTS = 4 };
+    // Bezier pieces are flattened until their pieces are at most this long (0.05 mm).
+    static constexpr double FLATTEN_STEP = 0.5;
+
+    CPolyline() = default;
+    explicit CPolyline(std::vector<DPoint> points);
+    // A cubic piece starts at a point of Bezier kind and takes the next two points as controls.
+    static CPolyline Flatten(const std::vector<su_dPOINT>& outline, bool bClosed);
+
+    const std::vector<DPoint>& Points() const { return m_points; }
+    double Length() const { return m_lengths.empty() ? 0.0 : m_lengths.back(); }
+    // The point at arc length dAt, clamped to the ends.
+    DPoint At(double dAt) const;
+
+private:
+    static void AppendBezier(std::vector<DPoint>& out, const DPoint (&bezier)[BEZIER_POINTS]);
+
+    std::vector<DPoint> m_points;
+    std::vector<double> m_lengths;  // arc length at each point
+};

@@ -1,0 +1,66 @@
+#include "CTapeFile.h"
+
+#include "CFileBytes.h"
+#include "CTapeCodec.h"
+#include "CTapeHeader.h"
+
+std::wstring CTapeFile::LabelOf(const std::wstring& strPath)
+{
+    const size_t nSlash = strPath.find_last_of(L"\\/");
+    std::wstring strName = nSlash == std::wstring::npos ? strPath : strPath.substr(nSlash + 1);
+    const size_t nDot = strName.find_last_of(L'.');
+    return nDot == std::wstring::npos ? strName : strName.substr(0, nDot);
+}
+
+std::vector<unsigned char> CTapeFile::Encode(const std::wstring& strLabel, int nTape,
+                                             const std::vector<TapeRecord>& records)
+{
+    const std::unique_ptr<CTapeCodec> codec = CTapeCodec::Create(nTape);
+    if (!codec)
+        return {};
+    std::vector<unsigned char> bytes = CTapeHeader::Build(strLabel, records);
+    bytes.reserve(bytes.size() + records.size() * CTapeCodec::RECORD_SIZE);
+    int nColorChanges = 0;
+    for (const TapeRecord& record : records)
+    {
+        unsigned char out[CTapeCodec::RECORD_SIZE];
+        codec->Encode(record, nColorChanges, out);
+        nColorChanges += record.kind == TapeRecord::COLOR ? 1 : 0;
+        bytes.insert(bytes.end(), out, out + CTapeCodec::RECORD_SIZE);
+    }
+    return bytes;
+}
+
+bool CTapeFile::Write(const std::wstring& strPath, int nTape, const std::vector<TapeRecord>& records)
+{
+    const std::vector<unsigned char> bytes = Encode(LabelOf(strPath), nTape, records);
+    return !bytes.empty() && CFileBytes::WriteReplacing(strPath, bytes);
+}
+
+bool CTapeFile::Decode(const std::vector<unsigned char>& bytes, int nTape, std::vector<TapeRecord>& records)
+{
+    records.clear();
+    const std::unique_ptr<CTapeCodec> codec = CTapeCodec::Create(nTape);
+    if (!codec || bytes.size() < CTapeHeader::SIZE)
+        return false;
+    const size_t nRecords = (bytes.size() - CTapeHeader::SIZE) / CTapeCodec::RECORD_SIZE;
+    records.reserve(nRecords);
+    for (size_t i = 0; i < nRecords; ++i)
+    {
+        TapeRecord record;
+        if (!codec->Decode(&bytes[CTapeHeader::SIZE + i * CTapeCodec::RECORD_SIZE], record))
+            break;
+        if (record.kind == TapeRecord::END)
+            return true;
+        records.push_back(record);
+    }
+    records.clear();
+    return false;
+}
+
+bool CTapeFile::Read(const std::wstring& strPath, int nTape, std::vector<TapeRecord>& records)
+{
+    std::vector<unsigned char> bytes;
+    records.clear();
+    return CFileBytes::Read(strPath, bytes) && Decode(bytes, nTape, records);
+}

@@ -1,0 +1,113 @@
+#include "CTatamiStitcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+DPoint Rotate(const DPoint& p, double dCos, double dSin)
+{
+    return DPoint{p.x * dCos - p.y * dSin, p.x * dSin + p.y * dCos};
+}
+
+double Fraction(double dValue)
+{
+    return dValue - std::floor(dValue);
+}
+}  // namespace
+
+// Offset type 0: even rows shift by offset A, odd rows by offset B. Type 1: the shift grows along the rows
+// so the needle points line up on split lines at the split angle. Type 2: the pattern's fractions in turn.
+double CTatamiStitcher::RowShift(const STITCH_TATAMI& tatami, int nRow, const Rows& rows)
+{
+    switch (tatami.byOffsetType)
+    {
+    case 1:
+    {
+        const double dTan = std::tan(tatami.dSplitAngle * PI / 180.0);
+        return std::isfinite(dTan) ? Fraction(nRow * rows.dSpacing * dTan / rows.dLength) : 0.0;
+    }
+    case 2:
+    {
+        const int nCount = std::min<int>(tatami.byPatternCount, STITCH_TATAMI::PATTERN_SIZE);
+        return nCount > 0 ? Fraction(tatami.dPattern[nRow % nCount]) : 0.0;
+    }
+    default: return Fraction(nRow % 2 == 0 ? tatami.dOffsetA : tatami.dOffsetB);
+    }
+}
+
+std::vector<double> CTatamiStitcher::Crossings(const std::vector<std::vector<DPoint>>& rotated, double y)
+{
+    std::vector<double> xs;
+    for (const std::vector<DPoint>& contour : rotated)
+    {
+        for (size_t i = 0; i + 1 < contour.size(); ++i)
+        {
+            const DPoint &a = contour[i], &b = contour[i + 1];
+            if ((a.y <= y) != (b.y <= y))
+                xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+        }
+    }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+void CTatamiStitcher::SewPiece(double x0, double x1, double y, double dShift, const Rows& rows, double dCos,
+                               double dSin, std::vector<FillStitch>& out)
+{
+    const double dDir = x1 >= x0 ? 1.0 : -1.0;
+    const double dMinGap = rows.dLength / 4.0;  // no stitch shorter than a quarter length at the piece's ends
+    auto place = [&](double x) { return Rotate(DPoint{x, y}, dCos, -dSin); };
+    auto add = [&](double x, bool bJump) { out.push_back(FillStitch{place(x), bJump}); };
+    const DPoint start = place(x0);
+    const bool bJump = !out.empty() &&
+                       std::hypot(out.back().point.x - start.x, out.back().point.y - start.y) > rows.dLength;
+    add(x0, bJump);
+    const double dLow = std::min(x0, x1), dHigh = std::max(x0, x1);
+    const double dGridStart = std::ceil((dLow - dShift * rows.dLength) / rows.dLength) * rows.dLength +
+                              dShift * rows.dLength;
+    std::vector<double> grid;
+    for (double x = dGridStart; x < dHigh - dMinGap; x += rows.dLength)
+        if (x > dLow + dMinGap)
+            grid.push_back(x);
+    if (dDir < 0)
+        std::reverse(grid.begin(), grid.end());
+    for (double x : grid)
+        add(x, false);
+    add(x1, false);
+}
+
+std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& region, const Rows& rows,
+                                                const STITCH_TATAMI& tatami)
+{
+    std::vector<FillStitch> out;
+    if (rows.dSpacing <= 0.0 || rows.dLength <= 0.0)
+        return out;
+    const double dCos = std::cos(-rows.dAngle * PI / 180.0), dSin = std::sin(-rows.dAngle * PI / 180.0);
+    std::vector<std::vector<DPoint>> rotated;
+    double dTop = HUGE_VAL, dBottom = -HUGE_VAL;
+    for (const CPolyline& contour : region)
+    {
+        rotated.emplace_back();
+        for (const DPoint& p : contour.Points())
+        {
+            rotated.back().push_back(Rotate(p, dCos, dSin));
+            dTop = std::min(dTop, rotated.back().back().y);
+            dBottom = std::max(dBottom, rotated.back().back().y);
+        }
+    }
+    int nRow = 0;
+    for (double y = dTop + rows.dSpacing / 2.0; y < dBottom && out.size() < MAX_STITCHES; y += rows.dSpacing, ++nRow)
+    {
+        const std::vector<double> xs = Crossings(rotated, y);
+        const double dShift = RowShift(tatami, nRow, rows);
+        const size_t nPieces = xs.size() / 2;
+        for (size_t k = 0; k < nPieces; ++k)
+        {
+            const size_t nPiece = nRow % 2 == 0 ? k : nPieces - 1 - k;
+            const double xa = xs[2 * nPiece], xb = xs[2 * nPiece + 1];
+            SewPiece(nRow % 2 == 0 ? xa : xb, nRow % 2 == 0 ? xb : xa, y, dShift, rows, dCos, dSin, out);
+        }
+    }
+    return out;
+}

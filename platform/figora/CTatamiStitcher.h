@@ -1,0 +1,34 @@
+#pragma once
+// Tatami fill: parallel rows across a region (outlines and holes by the even-odd rule) at the fill angle,
+// sewn back and forth; needle points on each row sit on a grid shifted per row.
+#include "CPolyline.h"
+#include "STITCH_FILL.h"
+
+struct FillStitch
+{
+    DPoint point;
+    bool bJump = false;
+};
+
+class CTatamiStitcher
+{
+public:
+    // Lengths in logical units; the row shift fractions come from the record's offset type.
+    struct Rows
+    {
+        double dSpacing = 4.0;
+        double dLength = 40.0;
+        double dAngle = 0.0;  // degrees
+    };
+    enum { MAX_STITCHES = 4000000 };
+
+    static std::vector<FillStitch> Stitch(const std::vector<CPolyline>& region, const Rows& rows,
+                                          const STITCH_TATAMI& tatami);
+    // The fraction of the stitch length by which the needle points of row nRow are shifted.
+    static double RowShift(const STITCH_TATAMI& tatami, int nRow, const Rows& rows);
+
+private:
+    static std::vector<double> Crossings(const std::vector<std::vector<DPoint>>& rotated, double y);
+    static void SewPiece(double x0, double x1, double y, double dShift, const Rows& rows, double dCos, double dSin,
+                         std::vector<FillStitch>& out);
+};

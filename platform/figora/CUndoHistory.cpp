@@ -1,0 +1,44 @@
+#include "CUndoHistory.h"
+
+ObjectList CUndoHistory::Copy(const ObjectList& objects)
+{
+    ObjectList copy;
+    copy.reserve(objects.size());
+    for (const std::unique_ptr<CDesignObject>& object : objects)
+        copy.push_back(std::make_unique<CDesignObject>(*object));
+    return copy;
+}
+
+void CUndoHistory::Record(const ObjectList& objects)
+{
+    m_undo.push_back(Copy(objects));
+    if (m_undo.size() > LIMIT)
+        m_undo.pop_front();
+    m_redo.clear();
+}
+
+bool CUndoHistory::Undo(ObjectList& objects)
+{
+    if (m_undo.empty())
+        return false;
+    m_redo.push_back(std::move(objects));
+    objects = std::move(m_undo.back());
+    m_undo.pop_back();
+    return true;
+}
+
+bool CUndoHistory::Redo(ObjectList& objects)
+{
+    if (m_redo.empty())
+        return false;
+    m_undo.push_back(std::move(objects));
+    objects = std::move(m_redo.back());
+    m_redo.pop_back();
+    return true;
+}
+
+void CUndoHistory::Clear()
+{
+    m_undo.clear();
+    m_redo.clear();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The messages the engine sends or posts to the view window of the context; they keep their values below
+// WM_USER and go to no other window.
+#include "MYCDC.h"
+
+enum EngineMessage : unsigned
+{
+    WM_DRAW_STATUS = 0xd8,
+    WM_DRAW_CURSOR = 0xd9,
+    WM_DRAW_SLOWSHOW_END = 0xda,
+    WM_DRAW_SELCHANGE = 0xdb,
+    WM_DRAW_ACCEL = 0xdc,
+    WM_DRAW_BADROW = 0xdd
+};
+
+// Status groups of WM_DRAW_STATUS.
+enum StatusGroup
+{
+    STATUS_STITCH_COUNT = 0,
+    STATUS_POSITION = 1,
+    STATUS_SELECTION = 2,
+    STATUS_INPUT = 3
+};
+
+void SendEngineMessage(const MYCDC& context, unsigned nMessage, WPARAM wParam, LPARAM lParam);
+// For handlers that re-enter the engine or show a box.
+void PostEngineMessage(const MYCDC& context, unsigned nMessage, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,59 @@
+#include "Figora.h"
+
+#include "CFigoraEngine.h"
+#include "EngineMessages.h"
+#include "Needlora.h"
+
+namespace
+{
+const int CODE_COLOR_BIG = 3;
+
+void Recolour(MYCDC& context, CFigoraEngine& engine, int nColor)
+{
+    engine.nThreadColor = nColor;
+    bool bAny = false;
+    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+        bAny = bAny || (object->bSelected && object->state.nColorIndex != nColor);
+    if (!bAny)
+        return;
+    engine.RecordStep();
+    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+        if (object->bSelected)
+            object->state.nColorIndex = nColor;
+    engine.bModified = true;
+    const int nOldCount = context.nStitchCount;
+    engine.Publish(context);
+    if (context.nStitchCount != nOldCount)
+        SendEngineMessage(context, WM_DRAW_STATUS, STATUS_STITCH_COUNT, 0);
+}
+}  // namespace
+
+void SetThreadColor_Draw(MYCDC* pContext, int nColor)
+{
+    CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
+    if (pEngine == nullptr || nColor < 0)
+        return;
+    try
+    {
+        Recolour(*pContext, *pEngine, nColor);
+    }
+    catch (...)
+    {
+    }
+}
+
+bool IsColorInObjs_Draw(MYCDC* pContext, int nColor)
+{
+    const CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
+    if (pEngine == nullptr)
+        return false;
+    for (const std::unique_ptr<CDesignObject>& object : pEngine->Objects())
+    {
+        if (object->state.nColorIndex == nColor)
+            return true;
+        for (const STITCH_PT& stitch : object->stitches)
+            if (get_pos_big(stitch) == CODE_COLOR_BIG && get_pos_color(stitch) == nColor)
+                return true;
+    }
+    return false;
+}

@@ -1,0 +1,98 @@
+#include "Figora.h"
+
+#include "CFigoraEngine.h"
+#include "CRecordSink.h"
+#include "EngineMessages.h"
+#include "Needlora.h"
+#include "ObjectNames.h"
+
+namespace
+{
+CDesignObject* FirstSelected(CFigoraEngine& engine)
+{
+    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+        if (object->bSelected)
+            return object.get();
+    return nullptr;
+}
+
+// The records as they would be on this object: each selected object keeps its own colour.
+bool Differs(CDesignObject& object, DRAW_STATE& state, STITCH_FILL& fill, STITCH_EFFECT& effect)
+{
+    DRAW_STATE ownColour;
+    COPY_STITCH_PARA(state, ownColour);
+    ownColour.nColorIndex = object.state.nColorIndex;
+    return CRecordSink::RecordBytes(ownColour, fill, effect) !=
+           CRecordSink::RecordBytes(object.state, object.fill, object.effect);
+}
+
+void Apply(CDesignObject& object, const DRAW_STATE& state, const STITCH_FILL& fill, const STITCH_EFFECT& effect)
+{
+    const int nColor = object.state.nColorIndex;
+    COPY_STITCH_PARA(state, object.state);
+    object.state.nColorIndex = nColor;
+    COPY_STITCH_PARA(fill, object.fill);
+    COPY_STITCH_PARA(effect, object.effect);
+}
+
+void SetProperties(MYCDC& context, CFigoraEngine& engine, DRAW_STATE& state, STITCH_FILL& fill, STITCH_EFFECT& effect)
+{
+    std::vector<CDesignObject*> changed;
+    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+        if (object->bSelected && Differs(*object, state, fill, effect))
+            changed.push_back(object.get());
+    if (changed.empty())
+        return;  // the view re-applies unchanged records on every selection change
+    engine.RecordStep();
+    for (CDesignObject* pObject : changed)
+    {
+        Apply(*pObject, state, fill, effect);
+        engine.Restitch(*pObject);
+    }
+    engine.bModified = true;
+    const int nOldCount = context.nStitchCount;
+    engine.Publish(context);
+    context.nStitchCode = StitchCodeNameOf(fill.byStitchType);
+    if (context.nStitchCount != nOldCount)
+        SendEngineMessage(context, WM_DRAW_STATUS, STATUS_STITCH_COUNT, 0);
+}
+}  // namespace
+
+bool GetObjProperty_Draw(MYCDC* pContext, int& nType, DRAW_STATE& state, STITCH_FILL& fill, STITCH_EFFECT& effect)
+{
+    CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
+    CDesignObject* pObject = pEngine != nullptr ? FirstSelected(*pEngine) : nullptr;
+    if (pObject == nullptr)
+        return false;
+    try
+    {
+        nType = pObject->Type();
+        COPY_STITCH_PARA(pObject->state, state);
+        COPY_STITCH_PARA(pObject->fill, fill);
+        COPY_STITCH_PARA(pObject->effect, effect);
+        return true;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
+void SetObjProperty_Draw(MYCDC* pContext, const int& /*nType*/, DRAW_STATE& state, STITCH_FILL& fill,
+                         STITCH_EFFECT& effect)
+{
+    CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
+    if (pEngine == nullptr)
+        return;
+    try
+    {
+        SetProperties(*pContext, *pEngine, state, fill, effect);
+    }
+    catch (CException* pException)
+    {
+        pException->Delete();
+    }
+    catch (...)
+    {
+    }
+}

@@ -1,0 +1,194 @@
+// The engine's sections of a native design file through the exported calls: a design of every generated
+// kind written between the document's own sections and read back equal, and damaged sections refused.
+#include "CFigoraEngine.h"
+#include "Figora.h"
+#include "FigoraTestFiles.h"
+#include "Needlora.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace
+{
+const int OPTIONS_MARK = 12345;  // stand-ins for the document's sections around the engine's
+const int THREADS_MARK = 777;
+
+su_dPOINT Pt(double x, double y)
+{
+    su_dPOINT p;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+class Design
+{
+public:
+    Design() { InitDeviceContext(&context); }
+    ~Design()
+    {
+        UninitDeviceContext(&context);
+        delete[] head.pPreview;
+    }
+    CFigoraEngine& Engine() { return *CFigoraEngine::Of(&context); }
+
+    void Add(int nType, BYTE byCode, int nColor, std::vector<std::vector<su_dPOINT>> contours)
+    {
+        auto object = std::make_unique<CDesignObject>(nType, *context.pDefDrawState, *context.pDefStitchFill,
+                                                      *context.pDefStitchEffect);
+        object->fill.byStitchType = byCode;
+        object->state.nColorIndex = nColor;
+        object->contours = std::move(contours);
+        Engine().Restitch(*object);
+        Engine().Append(std::move(object));
+        Engine().Publish(context);
+    }
+    void Save(const std::wstring& strPath, bool bDocumentSections)
+    {
+        CFile file(strPath.c_str(), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        ASSERT_TRUE(SerializeDataHead_Draw(&context, ar, head));
+        if (bDocumentSections)
+            ar << OPTIONS_MARK;
+        ASSERT_TRUE(SerializeData_Draw(&context, ar));
+        if (bDocumentSections)
+            ar << THREADS_MARK;
+        ar.Close();
+    }
+    // False when either engine section is refused.
+    bool Load(const std::wstring& strPath, bool bDocumentSections)
+    {
+        CFile file(strPath.c_str(), CFile::modeRead);
+        CArchive ar(&file, CArchive::load);
+        int nMark = 0;
+        if (!SerializeDataHead_Draw(&context, ar, head))
+            return false;
+        if (bDocumentSections)
+        {
+            ar >> nMark;
+            EXPECT_EQ(nMark, OPTIONS_MARK);
+        }
+        if (!SerializeData_Draw(&context, ar))
+            return false;
+        if (bDocumentSections)
+        {
+            ar >> nMark;
+            EXPECT_EQ(nMark, THREADS_MARK);
+        }
+        return true;
+    }
+
+    MYCDC context;
+    TSF_FILEHEAD head;
+};
+
+void FillDesign(Design& design)
+{
+    design.Add(CDesignObject::TYPE_RUN_LINE, STITCH_FILL::CODE_RUN, 0, {{Pt(0, 0), Pt(300, 0), Pt(300, 200)}});
+    design.Add(CDesignObject::TYPE_SATIN_RAILS, STITCH_FILL::CODE_SATIN, 1,
+               {{Pt(500, 0), Pt(800, 0)}, {Pt(500, 40), Pt(800, 40)}});
+    design.Add(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI, 2,
+               {{Pt(-900, -900), Pt(-300, -900), Pt(-300, -300), Pt(-900, -300)}, {Pt(-700, -700), Pt(-500, -700), Pt(-500, -500)}});
+    design.Add(CDesignObject::TYPE_TEXT, STITCH_FILL::CODE_SATIN, 1, {{Pt(100, 100)}});
+    design.context.nStopRun = 4;
+    design.context.HeadPos = -3;
+    design.context.TailOffsetX = 2.5;
+}
+}  // namespace
+
+TEST(DesignFile, EngineSectionsRoundTripBetweenTheDocumentsSections)
+{
+    FigoraTestFiles files;
+    Design written;
+    FillDesign(written);
+    written.Save(files.Path(L"design.tsf"), true);
+    EXPECT_EQ(written.head.nStitches, written.context.nStitchCount);
+    EXPECT_EQ(written.head.nColorChanges, 2);  // the text placeholder has no stitches
+    EXPECT_NEAR(written.head.dWidth, 170.0, 0.5);  // -900 .. 800 units
+
+    Design read;
+    ASSERT_TRUE(read.Load(files.Path(L"design.tsf"), true));
+    EXPECT_EQ(read.head.nStitches, written.head.nStitches);
+    EXPECT_EQ(read.head.nColorChanges, 2);
+    EXPECT_DOUBLE_EQ(read.head.dWidth, written.head.dWidth);
+    EXPECT_DOUBLE_EQ(read.head.dHeight, written.head.dHeight);
+    ASSERT_GT(read.head.nPreviewSize, 8);
+    int nWidth = 0, nHeight = 0;
+    memcpy(&nWidth, read.head.pPreview, 4);
+    memcpy(&nHeight, read.head.pPreview + 4, 4);
+    EXPECT_EQ(nWidth, 200);
+    EXPECT_LE(nHeight, 200);
+    EXPECT_EQ(read.head.nPreviewSize, 8 + nWidth * nHeight * 3);
+
+    const auto& before = written.Engine().Objects();
+    const auto& after = read.Engine().Objects();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i)
+    {
+        EXPECT_EQ(after[i]->Type(), before[i]->Type()) << i;
+        EXPECT_EQ(after[i]->state.nColorIndex, before[i]->state.nColorIndex) << i;
+        EXPECT_EQ(after[i]->fill.byStitchType, before[i]->fill.byStitchType) << i;
+        EXPECT_DOUBLE_EQ(after[i]->fill.satin.dSpacing, before[i]->fill.satin.dSpacing) << i;
+        ASSERT_EQ(after[i]->contours.size(), before[i]->contours.size()) << i;
+        for (size_t k = 0; k < after[i]->contours.size(); ++k)
+            EXPECT_EQ(after[i]->contours[k].size(), before[i]->contours[k].size()) << i;
+        ASSERT_EQ(after[i]->stitches.size(), before[i]->stitches.size()) << i;
+        for (size_t k = 0; k < after[i]->stitches.size(); ++k)
+            EXPECT_EQ(memcmp(&after[i]->stitches[k], &before[i]->stitches[k], sizeof(STITCH_PT)), 0) << i << "/" << k;
+    }
+    EXPECT_EQ(read.context.nStitchCount, written.context.nStitchCount);
+    EXPECT_EQ(read.context.nStopRun, 4);
+    EXPECT_EQ(read.context.HeadPos, -3);
+    EXPECT_DOUBLE_EQ(read.context.TailOffsetX, 2.5);
+    EXPECT_EQ(read.context.pSequinSchemes->GetCount(), 15);
+    EXPECT_EQ(read.context.pRhinestoneSchemes->GetCount(), 3);
+}
+
+TEST(DesignFile, EmptyDesignHasNoPreview)
+{
+    FigoraTestFiles files;
+    Design written;
+    written.Save(files.Path(L"empty.tsf"), true);
+    EXPECT_EQ(written.head.nPreviewSize, 0);
+    Design read;
+    ASSERT_TRUE(read.Load(files.Path(L"empty.tsf"), true));
+    EXPECT_EQ(read.head.nPreviewSize, 0);
+    EXPECT_EQ(read.head.pPreview, nullptr);
+    EXPECT_TRUE(read.Engine().Objects().empty());
+}
+
+TEST(DesignFile, DamagedSectionsGiveFalseAndAnEmptyDesign)
+{
+    FigoraTestFiles files;
+    Design written;
+    FillDesign(written);
+    written.Save(files.Path(L"good.tsf"), false);
+    const std::vector<unsigned char> good = FigoraTestFiles::Read(files.Path(L"good.tsf"));
+    ASSERT_GT(good.size(), 1000u);
+    std::mt19937 random(7);
+    for (int nCase = 0; nCase < 160; ++nCase)
+    {
+        std::vector<unsigned char> bad = good;
+        const bool bTruncate = nCase % 2 == 0;
+        if (bTruncate)
+            bad.resize(std::uniform_int_distribution<size_t>(0, good.size() - 1)(random));
+        else
+            for (int i = 0; i < 3; ++i)
+                bad[std::uniform_int_distribution<size_t>(0, bad.size() - 1)(random)] ^=
+                    static_cast<unsigned char>(1 + random() % 255);
+        FigoraTestFiles::Write(files.Path(L"bad.tsf"), bad);
+        Design read;
+        FillDesign(read);  // what was there before must not survive a refused load
+        const bool bLoaded = read.Load(files.Path(L"bad.tsf"), false);
+        if (bTruncate)
+        {
+            EXPECT_FALSE(bLoaded) << "size " << bad.size();
+        }
+        if (!bLoaded)
+        {
+            EXPECT_TRUE(read.Engine().Objects().empty()) << nCase;
+            EXPECT_EQ(read.context.nStitchCount, 0) << nCase;
+        }
+    }
+}

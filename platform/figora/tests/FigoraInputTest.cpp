@@ -1,0 +1,484 @@
+// The insert tools driven as the view drives them: ptCursor and nKey set, then the engine's input calls;
+// the engine's messages are caught by a real window under Wine.
+#include "CFigoraEngine.h"
+#include "ClassLib.h"
+#include "EngineMessages.h"
+#include "Figora.h"
+#include "Needlora.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+struct Caught
+{
+    UINT nMessage;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+std::vector<Caught> g_caught;
+
+LRESULT CALLBACK SinkProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (nMessage >= WM_DRAW_STATUS && nMessage <= WM_DRAW_BADROW)
+    {
+        g_caught.push_back(Caught{nMessage, wParam, lParam});
+        return 0;
+    }
+    return ::DefWindowProcW(hWnd, nMessage, wParam, lParam);
+}
+
+class Board : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = SinkProc;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"FigoraTestSink";
+        ::RegisterClassW(&wc);
+        m_hWnd = ::CreateWindowW(L"FigoraTestSink", L"", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
+                                 wc.hInstance, nullptr);
+        ASSERT_NE(m_hWnd, nullptr);
+        m_wnd.Attach(m_hWnd);
+        InitDeviceContext(&context);
+        context.pWnd = &m_wnd;
+        g_caught.clear();
+    }
+    void TearDown() override
+    {
+        UninitDeviceContext(&context);
+        m_wnd.Detach();
+        ::DestroyWindow(m_hWnd);
+    }
+    void Click(double x, double y)
+    {
+        context.ptCursor.x = x;
+        context.ptCursor.y = y;
+        OnLButtonDown_Draw(&context);
+    }
+    void Key(int nKey)
+    {
+        context.nKey = nKey;
+        OnKeyDown_Draw(&context);
+    }
+    // Sent and posted messages of one kind, in order, after the posted ones arrived.
+    std::vector<Caught> Messages(UINT nMessage)
+    {
+        MSG msg;
+        while (::PeekMessageW(&msg, m_hWnd, 0, 0, PM_REMOVE))
+            ::DispatchMessageW(&msg);
+        std::vector<Caught> out;
+        for (const Caught& caught : g_caught)
+            if (caught.nMessage == nMessage)
+                out.push_back(caught);
+        return out;
+    }
+    const std::vector<std::unique_ptr<CDesignObject>>& Objects() { return CFigoraEngine::Of(&context)->Objects(); }
+
+    MYCDC context;
+    HWND m_hWnd = nullptr;
+    CWnd m_wnd;
+};
+
+const int ENTER = 13;
+const int BACKSPACE = 8;
+const int ESCAPE = 27;
+const int END_TOOL = 15;
+const int NEXT_OUTLINE = -1;  // in a click list: Enter between two outlines
+}  // namespace
+
+TEST_F(Board, EachInsertToolMakesItsObjectByClicksAndEnter)
+{
+    const struct
+    {
+        int nInsertType;
+        std::vector<std::pair<double, double>> clicks;
+        int nObjectType;
+        std::vector<size_t> contourSizes;
+        bool bStitches;
+        int nObjKind;
+    } cases[] = {
+        {7, {{0, 0}, {10, 0}, {20, 5}}, CDesignObject::TYPE_MANUAL, {3}, true, 0},
+        {8, {{0, 0}, {100, 0}, {100, 100}}, CDesignObject::TYPE_RUN_LINE, {3}, true, 1},
+        {10, {{0, 0}, {0, 30}, {100, 0}, {100, 30}}, CDesignObject::TYPE_SATIN_ALTERNATE, {2, 2}, true, 4},
+        {11, {{0, 0}, {100, 0}, {NEXT_OUTLINE, 0}, {0, 30}, {100, 30}}, CDesignObject::TYPE_SATIN_RAILS, {2, 2}, true, 2},
+        {12, {{0, 0}, {200, 0}}, CDesignObject::TYPE_CENTRE_SATIN, {2}, true, 3},
+        {13, {{0, 0}, {200, 0}, {200, 200}, {0, 200}}, CDesignObject::TYPE_FILL, {4}, true, 7},
+        {15, {{0, 0}, {200, 0}, {100, 200}, {NEXT_OUTLINE, 0}, {80, 40}, {120, 40}, {100, 80}},
+         CDesignObject::TYPE_FILL_INNER, {3, 3}, true, 8},
+        {3, {{0, 0}, {200, 100}}, CDesignObject::TYPE_RECTANGLE, {4}, false, 13},
+        {2, {{0, 0}, {200, 100}}, CDesignObject::TYPE_ELLIPSE, {12}, false, 12},
+        {1, {{0, 0}, {50, 50}, {100, 0}}, CDesignObject::TYPE_POLYLINE, {3}, false, 11},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nInsertType);
+        const size_t nBefore = Objects().size();
+        g_caught.clear();
+        context.nInsertType = c.nInsertType;
+        for (const auto& click : c.clicks)
+        {
+            if (click.first == NEXT_OUTLINE)
+                Key(ENTER);
+            else
+                Click(click.first, click.second);
+        }
+        EXPECT_GT(context.nInputStep, 0);
+        Key(ENTER);
+        ASSERT_EQ(Objects().size(), nBefore + 1);
+        const CDesignObject& object = *Objects().back();
+        EXPECT_EQ(object.Type(), c.nObjectType);
+        ASSERT_EQ(object.contours.size(), c.contourSizes.size());
+        for (size_t i = 0; i < c.contourSizes.size(); ++i)
+            EXPECT_EQ(object.contours[i].size(), c.contourSizes[i]);
+        EXPECT_EQ(!object.stitches.empty(), c.bStitches);
+        EXPECT_TRUE(object.bSelected);
+        EXPECT_EQ(context.nObjKind, c.nObjKind);
+        EXPECT_EQ(context.nInputStep, 0);
+        EXPECT_EQ(context.nInsertType, c.nInsertType) << "Enter keeps the tool";
+        const std::vector<Caught> accel = Messages(WM_DRAW_ACCEL);
+        ASSERT_EQ(accel.size(), 2u);
+        EXPECT_EQ(accel[0].lParam, 1);
+        EXPECT_EQ(accel[1].lParam, 0);
+        EXPECT_EQ(Messages(WM_DRAW_SELCHANGE).size(), 1u);
+    }
+    for (size_t i = 0; i + 1 < Objects().size(); ++i)
+        EXPECT_FALSE(Objects()[i]->bSelected) << "only the newest is selected";
+    EXPECT_EQ(Objects()[5]->fill.byStitchType, STITCH_FILL::CODE_TATAMI);
+    EXPECT_EQ(Objects()[1]->fill.byStitchType, STITCH_FILL::CODE_RUN);
+    EXPECT_TRUE(GetObjModifiedFlag(&context));
+}
+
+TEST_F(Board, EndToolKeyCommitsACompleteInputAndDropsAnIncompleteOne)
+{
+    context.nInsertType = 8;
+    Click(0, 0);
+    Click(100, 0);
+    Key(END_TOOL);
+    EXPECT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(context.nInsertType, -1);
+
+    context.nInsertType = 8;
+    Click(0, 0);
+    Key(END_TOOL);
+    EXPECT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(context.nInsertType, -1);
+    EXPECT_EQ(context.nInputStep, 0);
+}
+
+TEST_F(Board, EscapeDropsAndBackspaceRemovesTheLastPoint)
+{
+    context.nInsertType = 8;
+    Click(0, 0);
+    Click(100, 0);
+    Key(ESCAPE);
+    Key(ENTER);
+    EXPECT_TRUE(Objects().empty());
+    EXPECT_EQ(Messages(WM_DRAW_ACCEL).size(), 2u);
+
+    Click(0, 0);
+    Click(100, 0);
+    Click(100, 100);
+    Key(BACKSPACE);
+    Key(ENTER);
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(Objects()[0]->contours[0].size(), 2u);
+
+    Click(0, 0);
+    Key(BACKSPACE);  // the input's only point
+    EXPECT_EQ(context.nInputStep, 0);
+    Key(ENTER);
+    EXPECT_EQ(Objects().size(), 1u);
+}
+
+TEST_F(Board, DesignMadeByClicksGoesToATapeFileAndBack)
+{
+    context.nInsertType = 8;
+    Click(0, 0);
+    Click(300, 0);
+    Key(ENTER);
+    context.nInsertType = 10;
+    for (auto p : {std::make_pair(400.0, 0.0), {400, 40}, {700, 0}, {700, 40}})
+        Click(p.first, p.second);
+    Key(END_TOOL);
+    const int nCount = context.nStitchCount;
+    ASSERT_GT(nCount, 20);
+    wchar_t szPath[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, szPath);
+    std::wstring strPath = std::wstring(szPath) + L"figora-clicks.dsb";
+    ASSERT_TRUE(WriteTapeFile_Draw(&context, &strPath[0], static_cast<int>(strPath.size()), 1));
+    MYCDC other;
+    InitDeviceContext(&other);
+    ASSERT_TRUE(ReadTapeFile_Draw(&other, &strPath[0], static_cast<int>(strPath.size()), 1, 0));
+    EXPECT_EQ(other.nStitchCount, nCount);
+    UninitDeviceContext(&other);
+    ::DeleteFileW(strPath.c_str());
+}
+
+TEST_F(Board, UndoAndRedoStepThroughCreations)
+{
+    context.nInsertType = 8;
+    std::vector<int> counts = {0};
+    for (double y : {0.0, 100.0, 200.0})
+    {
+        Click(0, y);
+        Click(300, y);
+        Key(ENTER);
+        counts.push_back(context.nStitchCount);
+    }
+    for (int nStep = 3; nStep > 0; --nStep)
+    {
+        OnEdit_Undo_Draw(&context);
+        EXPECT_EQ(Objects().size(), static_cast<size_t>(nStep - 1));
+        EXPECT_EQ(context.nStitchCount, counts[nStep - 1]);
+    }
+    OnEdit_Undo_Draw(&context);  // nothing left to undo
+    EXPECT_TRUE(Objects().empty());
+    OnEdit_Redo_Draw(&context);
+    OnEdit_Redo_Draw(&context);
+    EXPECT_EQ(context.nStitchCount, counts[2]);
+    Click(0, 300);
+    Click(300, 300);
+    Key(ENTER);  // a new step forgets what could be redone
+    OnEdit_Redo_Draw(&context);
+    EXPECT_EQ(Objects().size(), 3u);
+    EXPECT_EQ(Objects()[2]->contours[0][0].y, 300.0);
+}
+
+TEST_F(Board, UndoKeepsAtMostAHundredSteps)
+{
+    context.nInsertType = 7;
+    for (int i = 0; i < 105; ++i)
+    {
+        Click(i, 0);
+        Key(ENTER);
+    }
+    EXPECT_EQ(CFigoraEngine::Of(&context)->UndoCount(), 100u);
+    for (int i = 0; i < 120; ++i)
+        OnEdit_Undo_Draw(&context);
+    EXPECT_EQ(Objects().size(), 5u);
+}
+
+TEST_F(Board, NewSatinSpacingRestitchesAndTheSameRecordsChangeNothing)
+{
+    context.nInsertType = 11;
+    for (auto p : {std::make_pair(0.0, 0.0), {300, 0}, {-1, 0}, {0, 40}, {300, 40}})
+        p.first < 0 ? Key(ENTER) : Click(p.first, p.second);
+    Key(ENTER);
+    EXPECT_EQ(context.nStitchCode, 0);  // satin
+    SetObjModifiedFlag(&context, 0);
+    const int nDense = context.nStitchCount;
+    int nType = -1;
+    DRAW_STATE state;
+    STITCH_FILL fill;
+    STITCH_EFFECT effect;
+    ASSERT_TRUE(GetObjProperty_Draw(&context, nType, state, fill, effect));
+    EXPECT_EQ(nType, CDesignObject::TYPE_SATIN_RAILS);
+    const size_t nSteps = CFigoraEngine::Of(&context)->UndoCount();
+
+    Messages(WM_DRAW_SELCHANGE);  // the creation's posted message arrives first
+    g_caught.clear();
+    SetObjProperty_Draw(&context, nType, state, fill, effect);  // unchanged
+    EXPECT_EQ(context.nStitchCount, nDense);
+    EXPECT_FALSE(GetObjModifiedFlag(&context));
+    EXPECT_EQ(CFigoraEngine::Of(&context)->UndoCount(), nSteps);
+    EXPECT_TRUE(Messages(WM_DRAW_STATUS).empty());
+    EXPECT_TRUE(Messages(WM_DRAW_SELCHANGE).empty());
+
+    fill.satin.dSpacing *= 2;
+    SetObjProperty_Draw(&context, nType, state, fill, effect);
+    const int nSparse = context.nStitchCount;
+    EXPECT_LT(nSparse, nDense);
+    EXPECT_TRUE(GetObjModifiedFlag(&context));
+    EXPECT_EQ(Messages(WM_DRAW_STATUS).size(), 1u);
+    EXPECT_TRUE(Messages(WM_DRAW_SELCHANGE).empty());
+
+    OnEdit_Undo_Draw(&context);
+    EXPECT_EQ(context.nStitchCount, nDense);
+    OnEdit_Redo_Draw(&context);
+    EXPECT_EQ(context.nStitchCount, nSparse);
+}
+
+TEST_F(Board, NoSelectionNoProperties)
+{
+    int nType = -1;
+    DRAW_STATE state;
+    STITCH_FILL fill;
+    STITCH_EFFECT effect;
+    EXPECT_FALSE(GetObjProperty_Draw(&context, nType, state, fill, effect));
+    SetObjProperty_Draw(&context, nType, state, fill, effect);
+    EXPECT_FALSE(GetObjModifiedFlag(&context));
+}
+
+TEST_F(Board, ThreadColourGoesToNewObjectsAndTheSelection)
+{
+    SetThreadColor_Draw(&context, 3);
+    context.nInsertType = 8;
+    Click(0, 0);
+    Click(300, 0);
+    Key(ENTER);
+    EXPECT_EQ(Objects()[0]->state.nColorIndex, 3);
+    EXPECT_TRUE(IsColorInObjs_Draw(&context, 3));
+    EXPECT_FALSE(IsColorInObjs_Draw(&context, 5));
+    const size_t nSteps = CFigoraEngine::Of(&context)->UndoCount();
+    SetThreadColor_Draw(&context, 3);  // the same colour is no step
+    EXPECT_EQ(CFigoraEngine::Of(&context)->UndoCount(), nSteps);
+    SetThreadColor_Draw(&context, 5);
+    EXPECT_EQ(Objects()[0]->state.nColorIndex, 5);
+    EXPECT_FALSE(IsColorInObjs_Draw(&context, 3));
+    OnEdit_Undo_Draw(&context);
+    EXPECT_EQ(Objects()[0]->state.nColorIndex, 3);
+}
+
+TEST_F(Board, ZoomFitKeepCentreAndPreviousView)
+{
+    context.rcClient = RECT{0, 0, 400, 300};
+    context.ptDesignZero = POINT{10000, 10000};
+    context.dZoom = context.dOldZoom = 1.0;
+    EXPECT_FALSE(SetCurZoomPos_Draw(&context, true)) << "nothing to fit";
+    context.dZoom = 2.0;
+    EXPECT_TRUE(SetCurZoomPos_Draw(&context, false));
+    EXPECT_DOUBLE_EQ(context.ptOrigin.x, 10000 - 100);  // the empty design centres the zero point
+    EXPECT_DOUBLE_EQ(context.ptOrigin.y, 10000 - 75);
+
+    context.nInsertType = 13;
+    for (auto p : {std::make_pair(1000.0, 1000.0), {3000, 1000}, {3000, 2000}})
+        Click(p.first, p.second);
+    Key(ENTER);
+    context.dOldZoom = 1.0;
+    context.ptOldOrigin = su_dPOINT();
+    context.dZoom = 4.0;
+    EXPECT_TRUE(SetCurZoomPos_Draw(&context, false));  // the old centre (200, 150) stays in the middle
+    EXPECT_DOUBLE_EQ(context.ptOrigin.x, 200 - 50);
+    EXPECT_DOUBLE_EQ(context.ptOrigin.y, 150 - 37.5);
+
+    context.dOldZoom = context.dZoom;
+    context.ptOldOrigin = context.ptOrigin;
+    ASSERT_TRUE(SetCurZoomPos_Draw(&context, true));
+    for (double x : {1000.0, 3000.0})
+        for (double y : {1000.0, 2000.0})
+        {
+            const double dx = (x - context.ptOrigin.x) * context.dZoom, dy = (y - context.ptOrigin.y) * context.dZoom;
+            EXPECT_GE(dx, 0);
+            EXPECT_LE(dx, 400);
+            EXPECT_GE(dy, 0);
+            EXPECT_LE(dy, 300);
+        }
+    const double dFit = context.dZoom;
+    SetCurZoomToOld_Draw(&context);
+    EXPECT_DOUBLE_EQ(context.dZoom, 4.0);
+    SetCurZoomToOld_Draw(&context);
+    EXPECT_DOUBLE_EQ(context.dZoom, dFit);
+
+    context.dOldZoom = context.dZoom;
+    context.dZoom = 1e6;
+    SetCurZoomPos_Draw(&context, false);
+    EXPECT_DOUBLE_EQ(context.dZoom, 200.0);
+}
+
+TEST_F(Board, SteppingMovesTheCurrentStitchByStitchObjectAndColour)
+{
+    for (int nColor : {0, 0, 1})
+    {
+        CFigoraEngine::Of(&context)->nThreadColor = nColor;  // new objects only, not the selection
+        context.nInsertType = 8;
+        Click(0, nColor * 100.0);
+        Click(300, nColor * 100.0);
+        Key(ENTER);
+    }
+    ASSERT_EQ(context.nStitchCount, 39);
+    const struct
+    {
+        void (*pStep)(MYCDC*);
+        int nCount;  // for RunUp / RunDown
+        int nExpected;
+    } steps[] = {{OnEdit_End_Draw, 0, 38}, {OnEdit_Start_Draw, 0, 0},     {nullptr, 5, 5},
+                 {OnEdit_ObjUp_Draw, 0, 13}, {OnEdit_ObjUp_Draw, 0, 26},  {OnEdit_ObjUp_Draw, 0, 38},
+                 {OnEdit_ObjDown_Draw, 0, 26}, {OnEdit_ColorDown_Draw, 0, 0}, {OnEdit_ColorUp_Draw, 0, 26},
+                 {nullptr, 100, 38},        {nullptr, -100, 0}};
+    for (const auto& step : steps)
+    {
+        if (step.pStep != nullptr)
+            step.pStep(&context);
+        else if (step.nCount > 0)
+            OnEdit_RunUp_Draw(&context, step.nCount);
+        else
+            OnEdit_RunDown_Draw(&context, -step.nCount);
+        EXPECT_EQ(context.nCurStitch, step.nExpected);
+    }
+    STITCH_PT stitch;
+    double dLength = 0, dAngle = 0;
+    context.nCurStitch = 2;
+    ASSERT_TRUE(GetStitchInfo_Draw(&context, stitch, dLength, dAngle));
+    EXPECT_DOUBLE_EQ(dLength, 2.5);
+    EXPECT_DOUBLE_EQ(dAngle, 0.0);
+    EXPECT_TRUE(GetStitchInfoToList_Draw(&context));
+    EXPECT_EQ(context.pStitchList->GetCount(), 39);
+
+    CList<SLOW_COLOR> colors;
+    GetSlowShowColorList_Draw(&context, colors);
+    ASSERT_EQ(colors.GetCount(), 2);
+    EXPECT_DOUBLE_EQ(colors.GetHead().dShare + colors.GetTail().dShare, 1.0);
+    EXPECT_DOUBLE_EQ(colors.GetHead().dShare, 26.0 / 39);
+
+    InitStitchObjsSlowShow_Draw(&context, true);
+    context.nSlowShowState = 2;
+    SlowShowMoveStep_Draw(&context, 1);
+    EXPECT_EQ(context.nSlowShowPos, 4);
+    context.nSlowShowState = 3;
+    SlowShowMoveStep_Draw(&context, 0);
+    EXPECT_EQ(context.nSlowShowPos, 26);
+    context.nSlowShowState = 2;
+    Messages(WM_DRAW_SELCHANGE);
+    g_caught.clear();
+    for (int i = 0; i < 5; ++i)
+        SlowShowMoveStep_Draw(&context, 3);
+    EXPECT_EQ(context.nSlowShowPos, 39);
+    EXPECT_EQ(Messages(WM_DRAW_SLOWSHOW_END).size(), 1u);
+}
+
+TEST_F(Board, FunctionCodesGoToTheFirstAndLastStitchAndSurviveRestitching)
+{
+    context.nInsertType = 12;
+    Click(0, 0);
+    Click(300, 0);
+    Key(ENTER);
+    const CDesignObject& object = *Objects()[0];
+    EXPECT_EQ(context.nStartCode, -1);
+    const size_t nSteps = CFigoraEngine::Of(&context)->UndoCount();
+
+    SetFunctionCode_Draw(&context, 2, 0, true);  // trim at the start
+    EXPECT_EQ(get_pos_small(object.stitches.front()), 4);
+    EXPECT_EQ(get_pos_small(context.pStitchList->GetHead()), 4);
+    EXPECT_EQ(context.nStartCode, 2);
+    EXPECT_EQ(CFigoraEngine::Of(&context)->UndoCount(), nSteps + 1);
+    SetFunctionCode_Draw(&context, 2, 0, true);  // the same again is no step
+    EXPECT_EQ(CFigoraEngine::Of(&context)->UndoCount(), nSteps + 1);
+
+    SetFunctionCode_Draw(&context, 9, 4, false);  // colour change to colour 4 at the end
+    EXPECT_EQ(get_pos_big(object.stitches.back()), 3);
+    EXPECT_EQ(get_pos_color(object.stitches.back()), 4);
+    EXPECT_EQ(context.nEndCode, 9);
+    SetFunctionCode_Draw(&context, 21, 0, false);  // no such code
+    EXPECT_EQ(context.nEndCode, 9);
+
+    int nType = 0;
+    DRAW_STATE state;
+    STITCH_FILL fill;
+    STITCH_EFFECT effect;
+    ASSERT_TRUE(GetObjProperty_Draw(&context, nType, state, fill, effect));
+    fill.satin.dSpacing = 1.0;
+    SetObjProperty_Draw(&context, nType, state, fill, effect);
+    const CDesignObject& restitched = *Objects()[0];
+    EXPECT_EQ(get_pos_small(restitched.stitches.front()), 4);
+    EXPECT_EQ(get_pos_big(restitched.stitches.back()), 3);
+
+    OnEdit_Undo_Draw(&context);
+    OnEdit_Undo_Draw(&context);
+    OnEdit_Undo_Draw(&context);
+    EXPECT_EQ(get_pos_small(Objects()[0]->stitches.front()), -1);
+}

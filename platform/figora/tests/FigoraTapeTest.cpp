@@ -1,0 +1,402 @@
+// Machine stitch files: the coding of each format against an independent decoder, the hand-checked
+// Tajima file, splitting and rounding, round trips of generated designs through the engine's calls, and
+// damaged files.
+#include "CFigoraEngine.h"
+#include "CTapeCodec.h"
+#include "CTapeFile.h"
+#include "CTapeLayout.h"
+#include "Figora.h"
+#include "FigoraTestFiles.h"
+#include "Needlora.h"
+#include "TestTapeDecoder.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cmath>
+#include <random>
+
+namespace
+{
+const int TAPES[] = {CTapeCodec::TAPE_DST, CTapeCodec::TAPE_DSB, CTapeCodec::TAPE_DSZ};
+
+STITCH_PT At(double x, double y, bool bJump = false, int nColorChange = -1)
+{
+    STITCH_PT stitch;
+    OffSetData(stitch);
+    stitch.x = x;
+    stitch.y = y;
+    if (bJump)
+        set_pos_run(stitch, 1);
+    if (nColorChange >= 0)
+    {
+        set_pos_big(stitch, 3);
+        set_pos_color(stitch, nColorChange);
+    }
+    return stitch;
+}
+
+// +10 x, +10 y down, a colour change, a stitch of -200 x.
+std::vector<STITCH_PT> SquareStitches()
+{
+    return {At(0, 0), At(10, 0), At(10, 10), At(-190, 10, false, 1)};
+}
+
+std::vector<unsigned char> SquareDst()
+{
+    std::string strHeader = "LA:SQUARE          \rST:      5\rCO:  1\r+X:   10\r-X:  190\r+Y:    0\r-Y:   10\r"
+                            "AX:-  190\rAY:-   10\rMX:+    0\rMY:+    0\rPD:******\r";
+    strHeader.resize(512, ' ');
+    strHeader[124] = 0x1A;
+    std::vector<unsigned char> bytes(strHeader.begin(), strHeader.end());
+    const unsigned char records[] = {0x05, 0x00, 0x03, 0x50, 0x00, 0x03, 0x00, 0x00, 0xC3,
+                                     0x06, 0x08, 0x8B, 0x06, 0x08, 0x0B, 0x00, 0x00, 0xF3};
+    bytes.insert(bytes.end(), std::begin(records), std::end(records));
+    return bytes;
+}
+
+class Context
+{
+public:
+    Context()
+    {
+        InitDeviceContext(&context);
+        context.ptDesignZero = POINT{10000, 10000};
+    }
+    ~Context() { UninitDeviceContext(&context); }
+
+    std::vector<STITCH_PT> Stitches() const
+    {
+        std::vector<STITCH_PT> out;
+        for (POSITION pos = context.pStitchList->GetHeadPosition(); pos != nullptr;)
+            out.push_back(context.pStitchList->GetNext(pos));
+        return out;
+    }
+    bool Read(const std::wstring& strPath, int nTape, bool bOutlines = false)
+    {
+        std::wstring strCopy = strPath;
+        return ReadTapeFile_Draw(&context, &strCopy[0], static_cast<int>(strCopy.size()), nTape, bOutlines ? 1 : 0);
+    }
+    bool Write(const std::wstring& strPath, int nTape)
+    {
+        std::wstring strCopy = strPath;
+        return WriteTapeFile_Draw(&context, &strCopy[0], static_cast<int>(strCopy.size()), nTape);
+    }
+
+    MYCDC context;
+};
+
+int CountColorChanges(const std::vector<STITCH_PT>& stitches)
+{
+    int nCount = 0;
+    for (const STITCH_PT& stitch : stitches)
+        nCount += get_pos_big(stitch) == 3 ? 1 : 0;
+    return nCount;
+}
+
+// A run line, a satin column and a tatami square in three colours, stitched by the engine's generators.
+std::vector<STITCH_PT> GeneratedDesign(MYCDC& defaults)
+{
+    CFigoraEngine engine;
+    auto add = [&](int nType, BYTE byCode, int nColor, std::vector<std::vector<su_dPOINT>> contours) {
+        auto object = std::make_unique<CDesignObject>(nType, *defaults.pDefDrawState, *defaults.pDefStitchFill,
+                                                      *defaults.pDefStitchEffect);
+        object->fill.byStitchType = byCode;
+        object->state.nColorIndex = nColor;
+        object->contours = std::move(contours);
+        engine.Restitch(*object);
+        engine.Append(std::move(object));
+    };
+    auto pt = [](double x, double y) {
+        su_dPOINT p;
+        p.x = x;
+        p.y = y;
+        return p;
+    };
+    add(CDesignObject::TYPE_RUN_LINE, STITCH_FILL::CODE_RUN, 0, {{pt(0, 0), pt(300, 0), pt(300, 200)}});
+    add(CDesignObject::TYPE_SATIN_RAILS, STITCH_FILL::CODE_SATIN, 1, {{pt(500, 0), pt(800, 0)}, {pt(500, 40), pt(800, 40)}});
+    add(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI, 2,
+        {{pt(-900, -900), pt(-300, -900), pt(-300, -300), pt(-900, -300)}});
+    return engine.DesignStitches();
+}
+}  // namespace
+
+TEST(TapeCoding, EveryMoveUpTo121OnEachAxisDecodesIndependently)
+{
+    for (int nTape : TAPES)
+    {
+        const std::unique_ptr<CTapeCodec> codec = CTapeCodec::Create(nTape);
+        for (int v = -121; v <= 121; ++v)
+        {
+            for (const TapeRecord& record : {TapeRecord{v, 0, TapeRecord::STITCH}, TapeRecord{0, v, TapeRecord::JUMP},
+                                             TapeRecord{v, -v, TapeRecord::STITCH}})
+            {
+                unsigned char bytes[3];
+                codec->Encode(record, 0, bytes);
+                const DecodedRecord independent =
+                    nTape == 0 ? TestTapeDecoder::Dst(bytes)
+                               : (nTape == 1 ? TestTapeDecoder::Dsb(bytes) : TestTapeDecoder::Dsz(bytes));
+                EXPECT_EQ(independent, (DecodedRecord{record.dx, record.dy, record.kind == TapeRecord::JUMP ? 'j' : 's'}))
+                    << "tape " << nTape << " move " << record.dx << "," << record.dy;
+                TapeRecord back;
+                ASSERT_TRUE(codec->Decode(bytes, back));
+                EXPECT_EQ(back, record);
+            }
+        }
+    }
+}
+
+TEST(TapeCoding, ColourChangesAndEndCarryNoMove)
+{
+    for (int nTape : TAPES)
+    {
+        const std::unique_ptr<CTapeCodec> codec = CTapeCodec::Create(nTape);
+        for (int nChanges = 0; nChanges < 9; ++nChanges)
+        {
+            unsigned char bytes[3];
+            codec->Encode(TapeRecord{0, 0, TapeRecord::COLOR}, nChanges, bytes);
+            std::vector<unsigned char> file(512, ' ');
+            file.insert(file.end(), bytes, bytes + 3);
+            codec->Encode(TapeRecord{0, 0, TapeRecord::END}, 0, bytes);
+            file.insert(file.end(), bytes, bytes + 3);
+            EXPECT_EQ(TestTapeDecoder::File(file, nTape),
+                      (std::vector<DecodedRecord>{{0, 0, 'c'}, {0, 0, 'e'}}))
+                << "tape " << nTape << " change " << nChanges;
+        }
+    }
+    EXPECT_EQ(CTapeCodec::Create(3), nullptr);
+}
+
+TEST(TapeLayout, HandCheckedDstByteForByte)
+{
+    const std::vector<TapeRecord> records = CTapeLayout::FromStitches(SquareStitches(), 3);
+    EXPECT_EQ(CTapeFile::Encode(L"SQUARE", CTapeCodec::TAPE_DST, records), SquareDst());
+}
+
+TEST(TapeLayout, LongMovesSplitIntoEqualPartsWithJumpsFirst)
+{
+    const struct
+    {
+        int dx, dy;
+        size_t nParts;
+    } cases[] = {{500, -300, 5}, {121, 121, 1}, {122, 0, 2}, {-243, 5, 3}, {0, 1000, 9}};
+    for (const auto& c : cases)
+    {
+        const std::vector<TapeRecord> records = CTapeLayout::FromStitches({At(0, 0), At(c.dx, -c.dy)}, 3);
+        ASSERT_EQ(records.size(), c.nParts + 1) << c.dx << "," << c.dy;
+        int nX = 0, nY = 0;
+        for (size_t i = 0; i < c.nParts; ++i)
+        {
+            EXPECT_LE(std::abs(records[i].dx), 121);
+            EXPECT_LE(std::abs(records[i].dy), 121);
+            EXPECT_EQ(records[i].kind, i + 1 < c.nParts ? TapeRecord::JUMP : TapeRecord::STITCH);
+            nX += records[i].dx;
+            nY += records[i].dy;
+        }
+        EXPECT_EQ(nX, c.dx);
+        EXPECT_EQ(nY, c.dy);
+        EXPECT_EQ(records.back().kind, TapeRecord::END);
+    }
+}
+
+TEST(TapeLayout, RoundedPositionsDoNotDrift)
+{
+    std::vector<STITCH_PT> stitches;
+    for (int i = 0; i <= 1000; ++i)
+        stitches.push_back(At(i * 12.34 + 0.3, i * -7.77));
+    const std::vector<TapeRecord> records = CTapeLayout::FromStitches(stitches, 3);
+    long long nX = 0, nY = 0;
+    for (const TapeRecord& record : records)
+    {
+        nX += record.dx;
+        nY += record.dy;
+    }
+    EXPECT_EQ(nX, std::llround(1000 * 12.34 + 0.3) - std::llround(0.3));
+    EXPECT_EQ(nY, std::llround(1000 * 7.77));
+}
+
+TEST(TapeLayout, TrimsBecomeZeroJumpsAndComeBack)
+{
+    std::vector<STITCH_PT> stitches = {At(0, 0), At(20, 0), At(40, 0)};
+    set_pos_small(stitches[1], 4);
+    for (int nJumps : {1, 3, 5})
+    {
+        const std::vector<TapeRecord> records = CTapeLayout::FromStitches(stitches, nJumps);
+        ASSERT_EQ(records.size(), 2u + nJumps + 1);
+        for (int i = 0; i < nJumps; ++i)
+            EXPECT_EQ(records[1 + i], (TapeRecord{0, 0, TapeRecord::JUMP}));
+        const std::vector<STITCH_PT> back = CTapeLayout::ToStitches(records, su_dPOINT());
+        ASSERT_EQ(back.size(), 3u);
+        EXPECT_EQ(get_pos_small(back[1]), 4);
+        EXPECT_EQ(get_pos_small(back[2]), -1);
+    }
+}
+
+TEST(TapeFiles, HandCheckedDstReadsAndWritesBackUnchanged)
+{
+    FigoraTestFiles files;
+    FigoraTestFiles::Write(files.Path(L"SQUARE.dst"), SquareDst());
+    ::CreateDirectoryW(files.Path(L"out").c_str(), nullptr);
+    Context design;
+    ASSERT_TRUE(design.Read(files.Path(L"SQUARE.dst"), 0));
+    const std::vector<STITCH_PT> stitches = design.Stitches();
+    ASSERT_EQ(stitches.size(), 5u);
+    EXPECT_EQ(design.context.nStitchCount, 5);
+    const double expected[][2] = {{0, 0}, {10, 0}, {10, 10}, {-90, 10}, {-190, 10}};
+    for (size_t i = 0; i < 5; ++i)
+    {
+        EXPECT_DOUBLE_EQ(stitches[i].x - 10000, expected[i][0]) << i;
+        EXPECT_DOUBLE_EQ(stitches[i].y - 10000, expected[i][1]) << i;
+    }
+    EXPECT_EQ(get_pos_run(stitches[3]), 1);
+    EXPECT_EQ(get_pos_big(stitches[3]), 3);
+    EXPECT_EQ(CFigoraEngine::Of(&design.context)->Objects().size(), 2u);
+    ASSERT_TRUE(design.Write(files.Path(L"out\\SQUARE.dst"), 0));
+    EXPECT_EQ(FigoraTestFiles::Read(files.Path(L"out\\SQUARE.dst")), SquareDst());
+}
+
+TEST(TapeFiles, GeneratedDesignRoundTripsThroughEachFormat)
+{
+    FigoraTestFiles files;
+    Context defaults;
+    const std::vector<STITCH_PT> design = GeneratedDesign(defaults.context);
+    ASSERT_GT(design.size(), 100u);
+    ASSERT_EQ(CountColorChanges(design), 2);
+    for (int nTape : TAPES)
+    {
+        const std::wstring strPath = files.Path(L"design" + std::to_wstring(nTape) + L".tap");
+        ASSERT_TRUE(CTapeFile::Write(strPath, nTape, CTapeLayout::FromStitches(design, 3)));
+        // The independent decoder finds every stitch and colour change at its place.
+        const std::vector<DecodedRecord> decoded = TestTapeDecoder::File(FigoraTestFiles::Read(strPath), nTape);
+        ASSERT_FALSE(decoded.empty());
+        EXPECT_EQ(decoded.back().kind, 'e');
+        int nX = 0, nY = 0, nColors = 0;
+        size_t nNext = 1;
+        for (const DecodedRecord& r : decoded)
+        {
+            nX += r.dx;
+            nY += r.dy;
+            nColors += r.kind == 'c' ? 1 : 0;
+            if (r.kind == 's' && nNext < design.size())
+            {
+                EXPECT_NEAR(nX, design[nNext].x - design[0].x, 1.0) << "tape " << nTape << " stitch " << nNext;
+                EXPECT_NEAR(-nY, design[nNext].y - design[0].y, 1.0) << "tape " << nTape << " stitch " << nNext;
+                ++nNext;
+                while (nNext < design.size() && get_pos_run(design[nNext]) == 1)
+                    ++nNext;  // jumps are checked through the engine's reader below
+            }
+        }
+        EXPECT_EQ(nColors, 2);
+        // The engine's reader gives the same stitches, jumps and colour changes.
+        Context reader;
+        ASSERT_TRUE(reader.Read(strPath, nTape));
+        const std::vector<STITCH_PT> back = reader.Stitches();
+        ASSERT_EQ(back.size(), design.size()) << "tape " << nTape;
+        for (size_t i = 0; i < back.size(); ++i)
+        {
+            EXPECT_NEAR(back[i].x - back[0].x, design[i].x - design[0].x, 1.0) << i;
+            EXPECT_NEAR(back[i].y - back[0].y, design[i].y - design[0].y, 1.0) << i;
+            EXPECT_EQ(get_pos_run(back[i]) == 1, get_pos_run(design[i]) == 1 && i > 0) << i;
+        }
+        EXPECT_EQ(CountColorChanges(back), 2);
+        EXPECT_EQ(CFigoraEngine::Of(&reader.context)->Objects().size(), 3u);
+    }
+}
+
+TEST(TapeFiles, OutlinesMakeARunLinePerRunBetweenJumps)
+{
+    FigoraTestFiles files;
+    FigoraTestFiles::Write(files.Path(L"SQUARE.dst"), SquareDst());
+    Context design;
+    ASSERT_TRUE(design.Read(files.Path(L"SQUARE.dst"), 0, true));
+    const auto& objects = CFigoraEngine::Of(&design.context)->Objects();
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]->Type(), CDesignObject::TYPE_RUN_LINE);
+    EXPECT_EQ(objects[0]->contours.at(0).size(), 3u);
+    EXPECT_EQ(objects[1]->state.nColorIndex, 1);
+}
+
+TEST(TapeFiles, HeaderQuirksAreTolerated)
+{
+    FigoraTestFiles files;
+    std::vector<unsigned char> bytes = SquareDst();
+    bytes[3] = 0;     // NUL in the label
+    bytes[4] = 0xC4;  // non-ASCII in the label
+    bytes[19] = ' ';  // a field without CR
+    for (size_t nTrailing : {0u, 1u, 2u})
+    {
+        std::vector<unsigned char> file = bytes;
+        file.insert(file.end(), nTrailing, 0x1A);
+        FigoraTestFiles::Write(files.Path(L"quirk.dst"), file);
+        Context design;
+        EXPECT_TRUE(design.Read(files.Path(L"quirk.dst"), 0)) << nTrailing;
+        EXPECT_EQ(design.context.nStitchCount, 5);
+    }
+}
+
+TEST(TapeFiles, RefusedCallsChangeNothing)
+{
+    FigoraTestFiles files;
+    FigoraTestFiles::Write(files.Path(L"SQUARE.dst"), SquareDst());
+    FigoraTestFiles::Write(files.Path(L"short.dst"), std::vector<unsigned char>(511, ' '));
+    Context design;
+    EXPECT_FALSE(design.Read(files.Path(L"missing.dst"), 0));
+    EXPECT_FALSE(design.Read(files.Path(L"short.dst"), 0));
+    EXPECT_FALSE(design.Read(files.Path(L"SQUARE.dst"), 3));
+    EXPECT_FALSE(ReadTapeFile_Draw(&design.context, nullptr, 10, 0, 0));
+    EXPECT_EQ(design.context.nStitchCount, 0);
+    MYCDC bare;
+    std::wstring strPath = files.Path(L"SQUARE.dst");
+    EXPECT_FALSE(ReadTapeFile_Draw(&bare, &strPath[0], static_cast<int>(strPath.size()), 0, 0));
+    EXPECT_FALSE(WriteTapeFile_Draw(&bare, &strPath[0], static_cast<int>(strPath.size()), 0));
+    EXPECT_FALSE(design.Write(files.Path(L"out.dst"), 7));
+    EXPECT_FALSE(FigoraTestFiles::Exists(files.Path(L"out.dst")));
+}
+
+TEST(TapeFiles, FailedWriteLeavesNoFileBehind)
+{
+    FigoraTestFiles files;
+    FigoraTestFiles::Write(files.Path(L"SQUARE.dst"), SquareDst());
+    Context design;
+    ASSERT_TRUE(design.Read(files.Path(L"SQUARE.dst"), 0));
+    EXPECT_FALSE(design.Write(files.Path(L"no-folder\\x.dst"), 0));
+    ::CreateDirectoryW(files.Path(L"taken.dst").c_str(), nullptr);  // a folder where the file should go
+    EXPECT_FALSE(design.Write(files.Path(L"taken.dst"), 0));
+    EXPECT_FALSE(FigoraTestFiles::Exists(files.Path(L"taken.dst.figora-tmp")));
+}
+
+TEST(TapeFiles, DamagedFilesFailCleanly)
+{
+    FigoraTestFiles files;
+    Context defaults;
+    const std::vector<STITCH_PT> design = GeneratedDesign(defaults.context);
+    std::mt19937 random(20261214);
+    for (int nTape : TAPES)
+    {
+        const std::vector<unsigned char> good =
+            CTapeFile::Encode(L"fuzz", nTape, CTapeLayout::FromStitches(design, 3));
+        const std::wstring strPath = files.Path(L"fuzz.tap");
+        for (int nCase = 0; nCase < 120; ++nCase)
+        {
+            std::vector<unsigned char> bad = good;
+            const bool bTruncate = nCase % 2 == 0;
+            if (bTruncate)
+                bad.resize(std::uniform_int_distribution<size_t>(0, good.size() - 1)(random));
+            else
+                for (int i = 0; i < 4; ++i)
+                    bad[std::uniform_int_distribution<size_t>(0, bad.size() - 1)(random)] ^=
+                        static_cast<unsigned char>(1 + random() % 255);
+            FigoraTestFiles::Write(strPath, bad);
+            Context reader;
+            const bool bRead = reader.Read(strPath, nTape);
+            if (bTruncate)
+            {
+                EXPECT_FALSE(bRead) << "tape " << nTape << " size " << bad.size();
+            }
+            if (!bRead)
+            {
+                EXPECT_EQ(reader.context.nStitchCount, 0);
+            }
+        }
+    }
+}
