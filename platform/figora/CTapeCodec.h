@@ -18,6 +18,14 @@ public:
         TAPE_DSZ = 2
     };
 
+    // Sign bits of the formats that keep a move's direction in its control byte (stitch 0x80, jump 0x81)
+    // and the distances in two other bytes.
+    struct SignBits
+    {
+        BYTE xNegative;
+        BYTE yNegative;
+    };
+
     virtual ~CTapeCodec() = default;
 
     // Null for an unknown tape type.
@@ -27,4 +35,9 @@ public:
     virtual void Encode(const TapeRecord& record, int nColorChanges, BYTE* pOut) const = 0;
     // False for bytes that are no record of the format.
     virtual bool Decode(const BYTE* pIn, TapeRecord& record) const = 0;
+
+protected:
+    static void EncodeMove(const TapeRecord& record, SignBits bits, BYTE& byControl, BYTE& byY, BYTE& byX);
+    // False when the control byte is neither a stitch nor a jump.
+    static bool DecodeMove(BYTE byControl, SignBits bits, BYTE byY, BYTE byX, TapeRecord& record);
 };
