@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine64 wine xvfb xauth
-          fonts-wqy-microhei fonts-wine locales)
+          fonts-wqy-microhei fonts-wine locales python3)
 
 SUDO=""
 if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
