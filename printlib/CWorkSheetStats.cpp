@@ -2,7 +2,7 @@
 #include "Basora.h"
 #include "CBitmapDC.h"
 #include "Needlora.h"
-#include "OBJECT_STITCH_LISTS.h"
+#include "OBJ_INFO.h"
 #include <algorithm>
 #include <cmath>
 
@@ -321,7 +321,7 @@ void CWorkSheetStats::ReadPrintData(Print_Para& para)
     const CObList* pObjects = para.m_pCDC != nullptr ? para.m_pCDC->pObjList : nullptr;
     for (POSITION pos = pObjects != nullptr ? pObjects->GetHeadPosition() : nullptr; pos != nullptr;)
     {
-        const auto* pObject = reinterpret_cast<const OBJECT_STITCH_LISTS*>(pObjects->GetNext(pos));
+        const auto* pObject = reinterpret_cast<const OBJ_INFO*>(pObjects->GetNext(pos));
         for (const CList<STITCH_PT>* pPart : pObject->pStitches)
         {
             for (POSITION p = pPart != nullptr ? pPart->GetHeadPosition() : nullptr; p != nullptr;)

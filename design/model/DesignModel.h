@@ -14,6 +14,7 @@
 #include "MateFile_Para.h"
 #include "OBJ_COLOR.h"
 #include "OBJ_COMMON.h"
+#include "OBJ_INFO.h"
 #include "OPTIONPRINT_DATA.h"
 #include "OPTIONTSF_DATA.h"
 #include "POINT_MARK.h"

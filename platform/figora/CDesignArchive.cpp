@@ -8,6 +8,8 @@
 #include "RecordArchive.h"
 #include "StoreArchive.h"
 
+#include <cmath>
+
 namespace
 {
 const int END_MARK = 0x41524F46;  // "FORA"
@@ -37,19 +39,6 @@ std::vector<T> FromList(const CList<T>& list)
     return values;
 }
 }  // namespace
-
-bool CDesignArchive::IsKnownType(int nType)
-{
-    switch (nType)
-    {
-    case CDesignObject::TYPE_MANUAL: case CDesignObject::TYPE_RUN_LINE: case CDesignObject::TYPE_CENTRE_SATIN:
-    case CDesignObject::TYPE_SATIN_RAILS: case CDesignObject::TYPE_SATIN_ALTERNATE: case CDesignObject::TYPE_FILL:
-    case CDesignObject::TYPE_FILL_INNER: case CDesignObject::TYPE_STAR: case CDesignObject::TYPE_BRANCH:
-    case CDesignObject::TYPE_TEXT: case CDesignObject::TYPE_POLYLINE: case CDesignObject::TYPE_RECTANGLE:
-    case CDesignObject::TYPE_ELLIPSE: case CDesignObject::TYPE_APPLIQUE: return true;
-    default: return false;
-    }
-}
 
 void CDesignArchive::StoreHead(CArchive& ar, MYCDC& context, const CFigoraEngine& engine, TSF_FILEHEAD& head)
 {
@@ -93,9 +82,15 @@ void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object)
     ArchiveField(ar, object.nStartArg);
     ArchiveField(ar, object.nEndCode);
     ArchiveField(ar, object.nEndArg);
+    ArchiveField(ar, object.dFillAngle);
+    BYTE byKept = object.bStitchesKept ? 1 : 0;
+    ArchiveField(ar, byKept);
+    object.bStitchesKept = byKept == 1;
     if (!CFunctionCode::IsValid(object.nStartCode) && object.nStartCode != -1)
         ThrowDamaged(ar);
     if (!CFunctionCode::IsValid(object.nEndCode) && object.nEndCode != -1)
+        ThrowDamaged(ar);
+    if (!std::isfinite(object.dFillAngle) || byKept > 1)
         ThrowDamaged(ar);
     const int nContours = ArchiveCount(ar, static_cast<INT_PTR>(object.contours.size()), MIN_CONTOUR_BYTES);
     object.contours.resize(static_cast<size_t>(nContours));
@@ -116,7 +111,7 @@ std::unique_ptr<CDesignObject> CDesignArchive::LoadObject(CArchive& ar)
 {
     int nType = 0;
     ar >> nType;
-    if (!IsKnownType(nType))
+    if (!CDesignObject::IsKnownType(nType))
         ThrowDamaged(ar);
     auto object = std::make_unique<CDesignObject>(nType, DRAW_STATE(), STITCH_FILL(), STITCH_EFFECT());
     ArchiveObject(ar, *object);

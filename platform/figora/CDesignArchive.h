@@ -30,5 +30,4 @@ private:
     static void ArchiveStartEnd(CArchive& ar, MYCDC& context);
     static void ArchiveMachine(CArchive& ar, MYCDC& context);
     static void ArchiveRhinestoneSchemes(CArchive& ar, CList<RHINESTONE_SCHEME*>& schemes);
-    static bool IsKnownType(int nType);
 };

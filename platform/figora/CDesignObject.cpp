@@ -20,6 +20,8 @@ CDesignObject::CDesignObject(const CDesignObject& other)
     contours = other.contours;
     stitches = other.stitches;
     bSelected = other.bSelected;
+    bStitchesKept = other.bStitchesKept;
+    dFillAngle = other.dFillAngle;
     nStartCode = other.nStartCode;
     nStartArg = other.nStartArg;
     nEndCode = other.nEndCode;
@@ -31,9 +33,25 @@ void CDesignObject::ApplyCodes()
     if (stitches.empty())
         return;
     if (nStartCode >= 0)
+    {
+        const bool bMove = get_pos_run(stitches.front()) == CFunctionCode::RUN_JUMP;
         CFunctionCode::Apply(stitches.front(), nStartCode, nStartArg);
+        if (bMove)  // the move from the object before stays unsewn, whatever the code
+            set_pos_run(stitches.front(), CFunctionCode::RUN_JUMP);
+    }
     if (nEndCode >= 0)
         CFunctionCode::Apply(stitches.back(), nEndCode, nEndArg);
+}
+
+bool CDesignObject::IsKnownType(int nType)
+{
+    switch (nType)
+    {
+    case TYPE_MANUAL: case TYPE_RUN_LINE: case TYPE_CENTRE_SATIN: case TYPE_SATIN_RAILS: case TYPE_SATIN_ALTERNATE:
+    case TYPE_FILL: case TYPE_FILL_INNER: case TYPE_STAR: case TYPE_BRANCH: case TYPE_TEXT: case TYPE_POLYLINE:
+    case TYPE_RECTANGLE: case TYPE_ELLIPSE: case TYPE_APPLIQUE: return true;
+    default: return false;
+    }
 }
 
 bool CDesignObject::IsRegion() const

@@ -34,7 +34,10 @@ public:
     CDesignObject& operator=(const CDesignObject&) = delete;
 
     int Type() const { return m_nType; }
-    bool KeepsStitches() const { return m_nType == TYPE_MANUAL; }
+    static bool IsKnownType(int nType);
+    // Manual objects keep their stitches, and so does an object whose stitches were edited by hand or came
+    // finished from a pattern file, until its outline or records change (the next regeneration).
+    bool KeepsStitches() const { return m_nType == TYPE_MANUAL || bStitchesKept; }
     // Region objects are closed outlines that a fill covers.
     bool IsRegion() const;
     // Widens the rectangle by the object's outline points and stitches; bAny tells whether it holds anything yet.
@@ -51,6 +54,8 @@ public:
     std::vector<std::vector<su_dPOINT>> contours;
     std::vector<STITCH_PT> stitches;
     bool bSelected = false;
+    bool bStitchesKept = false;
+    double dFillAngle = 0.0;  // degrees, the direction of fill rows in design coordinates (the angle line sets it)
     // Function codes at the start and end (CFunctionCode), -1 for none, with their arguments.
     int nStartCode = -1;
     int nStartArg = 0;

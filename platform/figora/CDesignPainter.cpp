@@ -11,6 +11,8 @@
 namespace
 {
 const int JUMP_RUN = 1;
+const int BIG_COLOR = 3;
+const int NO_CODE = -1;
 
 // Selects a tool for a scope and puts the previous one back.
 class CSelected
@@ -27,12 +29,49 @@ private:
     HDC m_hDC;
     HGDIOBJ m_hOld;
 };
+
+// A pen made for a scope: selected, then put back and deleted.
+class COwnPen
+{
+public:
+    COwnPen(HDC hDC, HPEN hPen) : m_hDC(hDC), m_hPen(hPen), m_hOld(::SelectObject(hDC, hPen)) {}
+    ~COwnPen()
+    {
+        ::SelectObject(m_hDC, m_hOld);
+        ::DeleteObject(m_hPen);
+    }
+    COwnPen(const COwnPen&) = delete;
+    COwnPen& operator=(const COwnPen&) = delete;
+
+private:
+    HDC m_hDC;
+    HPEN m_hPen;
+    HGDIOBJ m_hOld;
+};
+
+COLORREF Lighter(COLORREF crColor)
+{
+    return RGB((GetRValue(crColor) + 255) / 2, (GetGValue(crColor) + 255) / 2, (GetBValue(crColor) + 255) / 2);
+}
+
+bool HasCode(const STITCH_PT& stitch)
+{
+    return get_pos_big(stitch) != NO_CODE || get_pos_small(stitch) != NO_CODE;
+}
 }  // namespace
+
+CDesignPainter::CDesignPainter(MYCDC& context, const CFigoraEngine& engine) : m_context(context), m_engine(engine)
+{
+    m_view.origin = context.ptOrigin;
+    m_view.dZoom = context.dZoom;
+    m_view.size = SIZE{context.rcClient.right - context.rcClient.left, context.rcClient.bottom - context.rcClient.top};
+    m_bTrueView = engine.bTrueView;
+}
 
 POINT CDesignPainter::ToDevice(double x, double y) const
 {
-    return POINT{static_cast<LONG>(std::lround((x - m_context.ptOrigin.x) * m_context.dZoom)),
-                 static_cast<LONG>(std::lround((y - m_context.ptOrigin.y) * m_context.dZoom))};
+    return POINT{static_cast<LONG>(std::lround((x - m_view.origin.x) * m_view.dZoom)),
+                 static_cast<LONG>(std::lround((y - m_view.origin.y) * m_view.dZoom))};
 }
 
 HGDIOBJ CDesignPainter::Tool(int nIndex) const
@@ -41,28 +80,70 @@ HGDIOBJ CDesignPainter::Tool(int nIndex) const
     return pObject != nullptr ? pObject->m_hObject : nullptr;
 }
 
+COLORREF CDesignPainter::ThreadColour(int nColorIndex) const
+{
+    COLORREF crThread = RGB(0, 0, 0);
+    GetColorByIndex(&m_context, &crThread, nColorIndex);
+    return crThread;
+}
+
+int CDesignPainter::ThreadWidth(int nColorIndex) const
+{
+    double dThickness = DEFAULT_THICKNESS;
+    const CList<COLOR_SELPAL>* pPalette = m_context.pSelPalList;
+    for (POSITION pos = pPalette ? pPalette->GetHeadPosition() : nullptr; pos != nullptr;)
+    {
+        const COLOR_SELPAL& entry = pPalette->GetNext(pos);
+        if (entry.byPosIndex == (nColorIndex & 0xFF) && entry.dThickness > 0.0 && entry.dThickness < 10.0)
+            dThickness = entry.dThickness;
+    }
+    return std::max(1, static_cast<int>(std::lround(UserValueToLogic(dThickness) * m_view.dZoom)));
+}
+
+void CDesignPainter::Background(HDC hDC) const
+{
+    HBRUSH hBackground = ::CreateSolidBrush(m_context.crColor[COLOUR_BACKGROUND]);
+    const RECT all = {0, 0, m_view.size.cx, m_view.size.cy};
+    ::FillRect(hDC, &all, hBackground);
+    ::DeleteObject(hBackground);
+}
+
 void CDesignPainter::Grid(HDC hDC) const
 {
-    const double dStepX = m_context.dGridX * m_context.dZoom, dStepY = m_context.dGridY * m_context.dZoom;
-    if (dStepX < GRID_MIN_PIXELS || dStepY < GRID_MIN_PIXELS)
+    const double dStepX = m_context.dGridX * m_view.dZoom, dStepY = m_context.dGridY * m_view.dZoom;
+    if (!(dStepX >= GRID_MIN_PIXELS) || !(dStepY >= GRID_MIN_PIXELS))
         return;
-    const RECT& rc = m_context.rcClient;
-    HPEN hGrid = ::CreatePen(PS_SOLID, 1, m_context.crColor[COLOUR_OUTLINE]);
-    CSelected pen(hDC, hGrid);
-    const double dFirstX = std::ceil(m_context.ptOrigin.x / m_context.dGridX) * m_context.dGridX;
-    const double dFirstY = std::ceil(m_context.ptOrigin.y / m_context.dGridY) * m_context.dGridY;
-    for (double x = dFirstX; ToDevice(x, 0).x < rc.right - rc.left; x += m_context.dGridX)
+    COwnPen pen(hDC, ::CreatePen(PS_SOLID, 1, m_context.crColor[COLOUR_OUTLINE]));
+    const double dFirstX = std::ceil(m_view.origin.x / m_context.dGridX) * m_context.dGridX;
+    const double dFirstY = std::ceil(m_view.origin.y / m_context.dGridY) * m_context.dGridY;
+    for (double x = dFirstX; ToDevice(x, 0).x < m_view.size.cx; x += m_context.dGridX)
     {
         ::MoveToEx(hDC, ToDevice(x, 0).x, 0, nullptr);
-        ::LineTo(hDC, ToDevice(x, 0).x, rc.bottom - rc.top);
+        ::LineTo(hDC, ToDevice(x, 0).x, m_view.size.cy);
     }
-    for (double y = dFirstY; ToDevice(0, y).y < rc.bottom - rc.top; y += m_context.dGridY)
+    for (double y = dFirstY; ToDevice(0, y).y < m_view.size.cy; y += m_context.dGridY)
     {
         ::MoveToEx(hDC, 0, ToDevice(0, y).y, nullptr);
-        ::LineTo(hDC, rc.right - rc.left, ToDevice(0, y).y);
+        ::LineTo(hDC, m_view.size.cx, ToDevice(0, y).y);
     }
-    ::SelectObject(hDC, ::GetStockObject(BLACK_PEN));
-    ::DeleteObject(hGrid);
+}
+
+void CDesignPainter::Guides(HDC hDC) const
+{
+    HGDIOBJ hPen = Tool(PEN_GUIDE);
+    if (hPen == nullptr)
+        return;
+    CSelected pen(hDC, hPen);
+    for (double y : m_engine.input.guideLine.HorizontalGuides())
+    {
+        ::MoveToEx(hDC, 0, ToDevice(0, y).y, nullptr);
+        ::LineTo(hDC, m_view.size.cx, ToDevice(0, y).y);
+    }
+    for (double x : m_engine.input.guideLine.VerticalGuides())
+    {
+        ::MoveToEx(hDC, ToDevice(x, 0).x, 0, nullptr);
+        ::LineTo(hDC, ToDevice(x, 0).x, m_view.size.cy);
+    }
 }
 
 void CDesignPainter::Outline(HDC hDC, const CDesignObject& object, HGDIOBJ hPen) const
@@ -79,26 +160,107 @@ void CDesignPainter::Outline(HDC hDC, const CDesignObject& object, HGDIOBJ hPen)
     }
 }
 
-void CDesignPainter::Stitches(HDC hDC, const CDesignObject& object) const
+void CDesignPainter::Run(HDC hDC, const std::vector<POINT>& line, int nColor) const
 {
-    COLORREF crThread = RGB(0, 0, 0);
-    GetColorByIndex(&m_context, &crThread, object.state.nColorIndex);
-    HPEN hThread = ::CreatePen(PS_SOLID, 1, crThread);
-    HPEN hJump = ::CreatePen(PS_DOT, 1, crThread);
-    for (size_t i = 1; i < object.stitches.size(); ++i)
+    if (line.size() < 2)
+        return;
+    const COLORREF crThread = ThreadColour(nColor);
+    const int nCount = static_cast<int>(line.size());
+    if (m_bTrueView)
     {
-        const bool bJump = get_pos_run(object.stitches[i]) == JUMP_RUN;
-        if (bJump ? !Switch(3) : !Switch(4))
-            continue;
-        CSelected pen(hDC, bJump ? hJump : hThread);
-        const POINT a = ToDevice(object.stitches[i - 1].x, object.stitches[i - 1].y);
-        const POINT b = ToDevice(object.stitches[i].x, object.stitches[i].y);
-        ::MoveToEx(hDC, a.x, a.y, nullptr);
-        ::LineTo(hDC, b.x, b.y);
-        ::SetPixel(hDC, b.x, b.y, crThread);  // lines leave out their last pixel
+        LOGBRUSH brush = {BS_SOLID, crThread, 0};
+        COwnPen thick(hDC, ::ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
+                                          static_cast<DWORD>(ThreadWidth(nColor)), &brush, 0, nullptr));
+        for (int nFirst = 0; nFirst + 1 < nCount; nFirst += THICK_PIECE - 1)  // wide pens slow down on long lines
+            ::Polyline(hDC, line.data() + nFirst, std::min(static_cast<int>(THICK_PIECE), nCount - nFirst));
     }
-    ::DeleteObject(hThread);
-    ::DeleteObject(hJump);
+    if (!m_bTrueView || m_context.bTrueView1 != 0)  // true view 1 keeps a light centre line
+    {
+        COwnPen thin(hDC, ::CreatePen(PS_SOLID, 1, m_bTrueView ? Lighter(crThread) : crThread));
+        ::Polyline(hDC, line.data(), nCount);
+        ::SetPixel(hDC, line.back().x, line.back().y, m_bTrueView ? Lighter(crThread) : crThread);
+    }
+}
+
+void CDesignPainter::Jump(HDC hDC, POINT from, POINT to, int nColor) const
+{
+    COwnPen pen(hDC, ::CreatePen(PS_DOT, 1, ThreadColour(nColor)));
+    ::MoveToEx(hDC, from.x, from.y, nullptr);
+    ::LineTo(hDC, to.x, to.y);
+}
+
+void CDesignPainter::StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd) const
+{
+    const bool bStitches = !m_bMarks || Switch(4), bJumps = m_bMarks && Switch(3);
+    int nColor = m_engine.FirstColor();
+    std::vector<POINT> line;
+    for (size_t i = 0; i < nEnd; ++i)
+    {
+        const STITCH_PT& stitch = stitches[i];
+        const POINT at = ToDevice(stitch.x, stitch.y);
+        const bool bNewColor = get_pos_big(stitch) == BIG_COLOR;
+        if (get_pos_run(stitch) == JUMP_RUN || bNewColor)
+        {
+            if (bStitches)
+                Run(hDC, line, nColor);
+            if (bJumps && !line.empty() && get_pos_run(stitch) == JUMP_RUN)
+                Jump(hDC, line.back(), at, nColor);
+            line.clear();
+        }
+        nColor = bNewColor ? get_pos_color(stitch) : nColor;
+        if (i > 0 && line.empty() && get_pos_run(stitch) != JUMP_RUN)  // the stitch into this point is sewn
+            line.push_back(ToDevice(stitches[i - 1].x, stitches[i - 1].y));
+        line.push_back(at);
+    }
+    if (bStitches)
+        Run(hDC, line, nColor);
+}
+
+void CDesignPainter::NeedlePoints(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd) const
+{
+    COwnPen pen(hDC, ::CreatePen(PS_SOLID, 1, m_context.crColor[COLOUR_OUTLINE]));
+    for (size_t i = 0; i < nEnd; ++i)
+    {
+        const POINT at = ToDevice(stitches[i].x, stitches[i].y);
+        if (m_context.nPointShape == 1)
+        {
+            const RECT square = {at.x - POINT_HALF, at.y - POINT_HALF, at.x + POINT_HALF + 1, at.y + POINT_HALF + 1};
+            HBRUSH hBrush = ::CreateSolidBrush(m_context.crColor[COLOUR_OUTLINE]);
+            ::FrameRect(hDC, &square, hBrush);
+            ::DeleteObject(hBrush);
+            continue;
+        }
+        ::MoveToEx(hDC, at.x - POINT_HALF - 1, at.y, nullptr);
+        ::LineTo(hDC, at.x + POINT_HALF + 2, at.y);
+        ::MoveToEx(hDC, at.x, at.y - POINT_HALF - 1, nullptr);
+        ::LineTo(hDC, at.x, at.y + POINT_HALF + 2);
+    }
+}
+
+void CDesignPainter::CodeMarks(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd) const
+{
+    COwnPen pen(hDC, ::CreatePen(PS_SOLID, 1, m_context.crColor[COLOUR_CONTROL]));
+    CSelected brush(hDC, ::GetStockObject(NULL_BRUSH));
+    for (size_t i = 0; i < nEnd; ++i)
+    {
+        if (!HasCode(stitches[i]))
+            continue;
+        const POINT at = ToDevice(stitches[i].x, stitches[i].y);
+        const POINT diamond[] = {{at.x, at.y - MARK_HALF}, {at.x + MARK_HALF, at.y}, {at.x, at.y + MARK_HALF},
+                                 {at.x - MARK_HALF, at.y}, {at.x, at.y - MARK_HALF}};
+        ::Polyline(hDC, diamond, 5);
+    }
+}
+
+void CDesignPainter::CurrentMark(HDC hDC, const std::vector<STITCH_PT>& stitches) const
+{
+    if (m_context.nCurStitch < 0 || static_cast<size_t>(m_context.nCurStitch) >= stitches.size())
+        return;
+    const STITCH_PT& current = stitches[static_cast<size_t>(m_context.nCurStitch)];
+    const POINT at = ToDevice(current.x, current.y);
+    COwnPen pen(hDC, ::CreatePen(PS_SOLID, 1, m_context.crColor[COLOUR_CONTROL]));
+    CSelected brush(hDC, ::GetStockObject(NULL_BRUSH));
+    ::Rectangle(hDC, at.x - HANDLE_HALF, at.y - HANDLE_HALF, at.x + HANDLE_HALF + 1, at.y + HANDLE_HALF + 1);
 }
 
 void CDesignPainter::Handles(HDC hDC, const RECT& box) const
@@ -138,30 +300,53 @@ void CDesignPainter::Selection(HDC hDC) const
     Handles(hDC, box);
 }
 
-void CDesignPainter::PaintAll(HDC hDC) const
+size_t CDesignPainter::StitchLimit(size_t nCount, bool bRunToCurrent) const
 {
-    const RECT& rc = m_context.rcClient;
-    HBRUSH hBackground = ::CreateSolidBrush(m_context.crColor[COLOUR_BACKGROUND]);
-    const RECT all = {0, 0, rc.right - rc.left, rc.bottom - rc.top};
-    ::FillRect(hDC, &all, hBackground);
-    ::DeleteObject(hBackground);
+    if (bRunToCurrent)
+        return std::min(nCount, static_cast<size_t>(std::max(m_context.nCurStitch, 0)) + 1);
+    if (m_context.bSlowShow != 0)
+        return std::min(nCount, static_cast<size_t>(std::max(m_context.nSlowShowPos, 0)));
+    return nCount;
+}
+
+void CDesignPainter::PaintAll(HDC hDC, bool bRunToCurrent) const
+{
+    Background(hDC);
     if (Switch(6))
         Grid(hDC);
-    for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
-    {
-        if (Switch(5) && !object->bSelected)
-            Outline(hDC, *object, Tool(PEN_OUTLINE));
-        Stitches(hDC, *object);
-    }
+    if (Switch(5) && !(m_bTrueView && m_context.bTrueView1 == 0))
+        for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
+            if (!object->bSelected)
+                Outline(hDC, *object, Tool(PEN_OUTLINE));
+    const std::vector<STITCH_PT> stitches = m_engine.DesignStitches();
+    const size_t nEnd = StitchLimit(stitches.size(), bRunToCurrent);
+    StitchLines(hDC, stitches, nEnd);
+    if (Switch(2))
+        NeedlePoints(hDC, stitches, nEnd);
+    if (Switch(1))
+        CodeMarks(hDC, stitches, nEnd);
+    if (bRunToCurrent)
+        CurrentMark(hDC, stitches);
+    Guides(hDC);
     Selection(hDC);
 }
 
-bool CDesignPainter::Paint()
+void CDesignPainter::RenderDesign(HDC hDC, const View& view)
+{
+    m_view = view;
+    m_bMarks = false;
+    m_bTrueView = false;
+    Background(hDC);
+    const std::vector<STITCH_PT> stitches = m_engine.DesignStitches();
+    StitchLines(hDC, stitches, stitches.size());
+}
+
+bool CDesignPainter::ToTarget(bool bRunToCurrent)
 {
     const RECT& rc = m_context.rcClient;
-    const int nWidth = rc.right - rc.left, nHeight = rc.bottom - rc.top;
+    const int nWidth = m_view.size.cx, nHeight = m_view.size.cy;
     if (m_context.pDC == nullptr || m_context.pDC->GetSafeHdc() == nullptr || nWidth <= 0 || nHeight <= 0 ||
-        m_context.dZoom <= 0)
+        !(m_view.dZoom > 0))
         return false;
     HDC hTarget = m_context.pDC->GetSafeHdc();
     HDC hMemory = ::CreateCompatibleDC(hTarget);
@@ -170,7 +355,7 @@ bool CDesignPainter::Paint()
     if (bOk)
     {
         HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
-        PaintAll(hMemory);
+        PaintAll(hMemory, bRunToCurrent);
         const int nSaved = ::SaveDC(hTarget);
         ::SetMapMode(hTarget, MM_TEXT);
         ::SetViewportOrgEx(hTarget, 0, 0, nullptr);
@@ -184,4 +369,28 @@ bool CDesignPainter::Paint()
     if (hMemory != nullptr)
         ::DeleteDC(hMemory);
     return bOk;
+}
+
+bool CDesignPainter::Paint()
+{
+    return ToTarget(false);
+}
+
+bool CDesignPainter::PaintRunToCurrent()
+{
+    return ToTarget(true);
+}
+
+bool CDesignPainter::PaintBackground()
+{
+    if (m_context.pDC == nullptr || m_context.pDC->GetSafeHdc() == nullptr)
+        return false;
+    HDC hTarget = m_context.pDC->GetSafeHdc();
+    const int nSaved = ::SaveDC(hTarget);
+    ::SetMapMode(hTarget, MM_TEXT);
+    ::SetViewportOrgEx(hTarget, m_context.rcClient.left, m_context.rcClient.top, nullptr);
+    ::SetWindowOrgEx(hTarget, 0, 0, nullptr);
+    Background(hTarget);
+    ::RestoreDC(hTarget, nSaved);
+    return true;
 }

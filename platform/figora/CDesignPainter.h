@@ -1,7 +1,9 @@
 #pragma once
 // Paints the design into a memory bitmap of the client size and copies it to the target device context, with
 // the engine's own mapping (device = (logical - ptOrigin) x dZoom), so prepared and unprepared contexts paint
-// alike. Display switches (1-based as the options name them): 3 jumps, 4 stitches, 5 outlines, 6 grid.
+// alike. Display switches (1-based as the options name them): 1 function-code marks, 2 stitch points, 3 jumps
+// and links, 4 stitches, 5 outlines, 6 grid; placed guide lines always (the input tools draw the cross-hair and a guide being dragged). In true view the stitches are drawn at their
+// thread's thickness (view 1 with a light centre line, view 2 without outlines).
 #include "CFigoraEngine.h"
 
 #include <windows.h>
@@ -9,14 +11,15 @@
 class CDesignPainter
 {
 public:
-    enum { HANDLE_HALF = 3, GRID_MIN_PIXELS = 4 };
+    enum { HANDLE_HALF = 3, GRID_MIN_PIXELS = 4, MARK_HALF = 3, POINT_HALF = 1, THICK_PIECE = 64 };
     enum Pen
     {
         PEN_OUTLINE = 0,
         PEN_SELECTED = 4,
         PEN_SELECTION_BOX = 5,
         PEN_HANDLE = 6,
-        BRUSH_HANDLE = 7
+        BRUSH_HANDLE = 7,
+        PEN_GUIDE = 10
     };
     enum Colour
     {
@@ -25,23 +28,55 @@ public:
         COLOUR_SELECTED = 2,
         COLOUR_CONTROL = 3
     };
+    // Thread thickness in true view when the palette gives none (millimetres).
+    static constexpr double DEFAULT_THICKNESS = 0.4;
 
-    CDesignPainter(MYCDC& context, const CFigoraEngine& engine) : m_context(context), m_engine(engine) {}
+    // The part of the design shown and its scale.
+    struct View
+    {
+        su_dPOINT origin;
+        double dZoom = 1.0;
+        SIZE size = {};
+    };
 
-    // False when the context has no usable target or client rectangle.
+    CDesignPainter(MYCDC& context, const CFigoraEngine& engine);
+
+    // The whole view with every mark the switches ask for. False when the context has no usable target or
+    // client rectangle.
     bool Paint();
+    // Only the stitches sewn so far: up to the current stitch (stitch editing) with a mark on it.
+    bool PaintRunToCurrent();
+    // Background and stitches alone, for a picture of the design.
+    void RenderDesign(HDC hDC, const View& view);
+    // Fills the client rectangle of the target with the background colour.
+    bool PaintBackground();
 
 private:
     POINT ToDevice(double x, double y) const;
     bool Switch(int nOneBased) const { return m_context.DisplaySwitch(nOneBased - 1) != 0; }
     HGDIOBJ Tool(int nIndex) const;
+    COLORREF ThreadColour(int nColorIndex) const;
+    int ThreadWidth(int nColorIndex) const;
+    void Background(HDC hDC) const;
     void Grid(HDC hDC) const;
+    // The guide lines placed from the rulers, across the whole view.
+    void Guides(HDC hDC) const;
     void Outline(HDC hDC, const CDesignObject& object, HGDIOBJ hPen) const;
-    void Stitches(HDC hDC, const CDesignObject& object) const;
+    void StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
+    void Run(HDC hDC, const std::vector<POINT>& line, int nColor) const;
+    void Jump(HDC hDC, POINT from, POINT to, int nColor) const;
+    void NeedlePoints(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
+    void CodeMarks(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
+    void CurrentMark(HDC hDC, const std::vector<STITCH_PT>& stitches) const;
     void Selection(HDC hDC) const;
     void Handles(HDC hDC, const RECT& box) const;
-    void PaintAll(HDC hDC) const;
+    void PaintAll(HDC hDC, bool bRunToCurrent) const;
+    bool ToTarget(bool bRunToCurrent);
+    size_t StitchLimit(size_t nCount, bool bRunToCurrent) const;
 
     MYCDC& m_context;
     const CFigoraEngine& m_engine;
+    View m_view;
+    bool m_bTrueView = false;
+    bool m_bMarks = true;
 };

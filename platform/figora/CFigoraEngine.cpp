@@ -1,5 +1,6 @@
 #include "CFigoraEngine.h"
 
+#include "CLinkLine.h"
 #include "CObjectStitcher.h"
 #include "Needlora.h"
 
@@ -15,30 +16,74 @@ CFigoraEngine* CFigoraEngine::Of(MYCDC* pContext)
     return pContext != nullptr ? static_cast<CFigoraEngine*>(pContext->pEngine) : nullptr;
 }
 
-std::vector<STITCH_PT> CFigoraEngine::DesignStitches() const
+std::vector<STITCH_PT> CFigoraEngine::DesignStitches(std::vector<int>* pBodyStarts) const
 {
     std::vector<STITCH_PT> out;
+    if (pBodyStarts != nullptr)
+        pBodyStarts->assign(m_objects.size(), -1);
     const CDesignObject* pPrevious = nullptr;
-    for (const std::unique_ptr<CDesignObject>& object : m_objects)
+    int nColor = 0;  // the thread sewing at the end of out
+    for (size_t i = 0; i < m_objects.size(); ++i)
     {
-        if (object->stitches.empty())
+        const CDesignObject& object = *m_objects[i];
+        if (object.stitches.empty())
             continue;
-        const size_t nFirst = out.size();
-        out.insert(out.end(), object->stitches.begin(), object->stitches.end());
-        if (pPrevious != nullptr && pPrevious->state.nColorIndex != object->state.nColorIndex)
+        const bool bNewColor = pPrevious != nullptr && nColor != object.state.nColorIndex;
+        STITCH_PT first = object.stitches.front();
+        if (pPrevious != nullptr)
+            CLinkLine::Join(pPrevious->fill.linkAfter, !bNewColor, out, first);
+        if (bNewColor)
         {
-            set_pos_big(out[nFirst], CODE_COLOR_BIG);
-            set_pos_color(out[nFirst], object->state.nColorIndex);
+            set_pos_big(first, CODE_COLOR_BIG);
+            set_pos_color(first, object.state.nColorIndex);
         }
-        pPrevious = object.get();
+        if (pBodyStarts != nullptr)
+            (*pBodyStarts)[i] = static_cast<int>(out.size());
+        out.push_back(first);
+        out.insert(out.end(), object.stitches.begin() + 1, object.stitches.end());
+        nColor = object.state.nColorIndex;
+        for (const STITCH_PT& stitch : object.stitches)
+            nColor = get_pos_big(stitch) == CODE_COLOR_BIG ? get_pos_color(stitch) : nColor;
+        pPrevious = &object;
     }
+    if (pBodyStarts != nullptr && !out.empty())
+        for (int& nStart : *pBodyStarts)
+            nStart += nStart >= 0 ? static_cast<int>(headTail.LeadIn().size()) : 0;
+    headTail.Frame(out);
     return out;
+}
+
+int CFigoraEngine::FirstColor() const
+{
+    for (const std::unique_ptr<CDesignObject>& object : m_objects)
+        if (!object->stitches.empty())
+            return object->state.nColorIndex;
+    return 0;
+}
+
+bool CFigoraEngine::Locate(int nStitch, size_t& nObject, size_t& nOffset) const
+{
+    std::vector<int> starts;
+    DesignStitches(&starts);
+    for (size_t i = 0; i < starts.size(); ++i)
+    {
+        if (starts[i] >= 0 && nStitch >= starts[i] &&
+            static_cast<size_t>(nStitch - starts[i]) < m_objects[i]->stitches.size())
+        {
+            nObject = i;
+            nOffset = static_cast<size_t>(nStitch - starts[i]);
+            return true;
+        }
+    }
+    return false;
 }
 
 void CFigoraEngine::Restitch(CDesignObject& object) const
 {
-    if (bCreateStitch && !object.KeepsStitches())
+    // Text objects show boxes without stitches until their glyphs come.
+    if (bCreateStitch && object.Type() != CDesignObject::TYPE_MANUAL && object.Type() != CDesignObject::TYPE_TEXT)
     {
+        object.bStitchesKept = false;  // a change of outline or records outdates hand edits
         object.stitches = CObjectStitcher::Generate(object);
         object.ApplyCodes();
     }
@@ -120,14 +165,11 @@ bool CFigoraEngine::Bounds(double& dLeft, double& dTop, double& dRight, double& 
 
 std::vector<int> CFigoraEngine::ObjectStarts() const
 {
-    std::vector<int> starts;
-    int nIndex = 0;
-    for (const std::unique_ptr<CDesignObject>& object : m_objects)
-    {
-        if (!object->stitches.empty())
-            starts.push_back(nIndex);
-        nIndex += static_cast<int>(object->stitches.size());
-    }
+    std::vector<int> bodies, starts;
+    DesignStitches(&bodies);
+    for (int nStart : bodies)
+        if (nStart >= 0)
+            starts.push_back(nStart);
     return starts;
 }
 

@@ -4,7 +4,6 @@
 
 namespace
 {
-const int RUN_JUMP = 1;
 const int SMALL_TRIM = 4;
 const int BIG_COLOR = 3;
 const int BIG_STOP = 15;

@@ -19,6 +19,8 @@ public:
         LAST_CODE = 20
     };
 
+    enum { RUN_JUMP = 1 };  // the run code of a jump
+
     static bool IsValid(int nCode) { return nCode >= NORMAL && nCode <= LAST_CODE; }
     // Clears the stitch's codes and writes the code's flags.
     static void Apply(STITCH_PT& stitch, int nCode, int nArg);

@@ -1,16 +1,30 @@
 #include "CInsertTool.h"
 
 #include "CFigoraEngine.h"
+#include "CObjectHit.h"
+#include "CSelection.h"
 #include "EngineMessages.h"
 #include "Needlora.h"
-#include "ObjectNames.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
 // The control-point distance of a cubic quarter ellipse, as a fraction of the radius.
 const double ELLIPSE_KAPPA = 0.5522847498;
+const int STAR_POINTS = 5;
+const double STAR_INNER_RATIO = 0.4;
+const double DEFAULT_LETTER_HEIGHT = 10.0;  // millimetres
+const double LETTER_WIDTH_RATIO = 0.6;      // a box's width at 100 % of the normal width, per unit of height
+const double PERCENT = 100.0;
+const wchar_t FIRST_PRINTABLE = L' ';
+
+// Status group 3 prompts.
+const int STATUS_ENTER_ENDS = 2;
+const int STATUS_EDGE_POINT = 3;
+const int STATUS_CONTOUR_POINT = 4;
+const int STATUS_BOX_POINT = 6;
 
 su_dPOINT Point(double x, double y, BYTE byKind = su_dPOINT::KIND_LINE)
 {
@@ -38,12 +52,93 @@ std::vector<su_dPOINT> Ellipse(const su_dPOINT& a, const su_dPOINT& b)
             Point(cx, cy + ry, J), Point(cx - kx, cy + ry, C), Point(cx - rx, cy + ky, C)};
 }
 
+// A five-pointed star whose first point is the outer point clicked.
+std::vector<su_dPOINT> Star(const su_dPOINT& centre, const su_dPOINT& outer)
+{
+    const double dRadius = std::hypot(outer.x - centre.x, outer.y - centre.y);
+    const double dStart = std::atan2(outer.y - centre.y, outer.x - centre.x);
+    std::vector<su_dPOINT> star;
+    for (int i = 0; i < 2 * STAR_POINTS; ++i)
+    {
+        const double r = i % 2 == 0 ? dRadius : dRadius * STAR_INNER_RATIO;
+        const double a = dStart + i * PI / STAR_POINTS;
+        star.push_back(Point(centre.x + r * std::cos(a), centre.y + r * std::sin(a)));
+    }
+    return star;
+}
+
+// One closed box per character, standing on the baseline from the start point.
+std::vector<std::vector<su_dPOINT>> LetterBoxes(const su_dPOINT& start, size_t nCharacters, const FONT_INFO& font)
+{
+    const double dHeight = UserValueToLogic(font.dHeight > 0.0 ? font.dHeight : DEFAULT_LETTER_HEIGHT);
+    const double dWidth = dHeight * LETTER_WIDTH_RATIO * (font.dWidth > 0.0 ? font.dWidth : PERCENT) / PERCENT;
+    const double dAdvance = dWidth + dHeight * font.dCharSpace / PERCENT;
+    std::vector<std::vector<su_dPOINT>> boxes;
+    for (size_t i = 0; i < nCharacters; ++i)
+    {
+        const double x = start.x + i * dAdvance;
+        std::vector<su_dPOINT> box = Rectangle(Point(x, start.y - dHeight), Point(x + dWidth, start.y));
+        box.push_back(box.front());
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+double Cross(const su_dPOINT& o, const su_dPOINT& a, const su_dPOINT& b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool SegmentsCross(const su_dPOINT& a, const su_dPOINT& b, const su_dPOINT& c, const su_dPOINT& d)
+{
+    const double d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
 // Insert type and the object type it creates.
 const int INSERT_TYPES[][2] = {{7, CDesignObject::TYPE_MANUAL},          {8, CDesignObject::TYPE_RUN_LINE},
                                {10, CDesignObject::TYPE_SATIN_ALTERNATE}, {11, CDesignObject::TYPE_SATIN_RAILS},
                                {12, CDesignObject::TYPE_CENTRE_SATIN},    {13, CDesignObject::TYPE_FILL},
-                               {15, CDesignObject::TYPE_FILL_INNER},      {3, CDesignObject::TYPE_RECTANGLE},
+                               {15, CDesignObject::TYPE_FILL_INNER},      {9, CDesignObject::TYPE_BRANCH},
+                               {14, CDesignObject::TYPE_STAR},            {6, CDesignObject::TYPE_TEXT},
+                               {17, CDesignObject::TYPE_APPLIQUE},        {3, CDesignObject::TYPE_RECTANGLE},
                                {2, CDesignObject::TYPE_ELLIPSE},          {1, CDesignObject::TYPE_POLYLINE}};
+
+// The points an outline of the type needs; the fill's holes and the branches need as many as the first.
+size_t MinPoints(int nType)
+{
+    switch (nType)
+    {
+    case CDesignObject::TYPE_MANUAL:
+    case CDesignObject::TYPE_TEXT: return 1;
+    case CDesignObject::TYPE_SATIN_ALTERNATE: return 4;
+    case CDesignObject::TYPE_FILL:
+    case CDesignObject::TYPE_FILL_INNER:
+    case CDesignObject::TYPE_APPLIQUE: return 3;
+    default: return 2;
+    }
+}
+
+bool RepeatsOutlines(int nType)
+{
+    return nType == CDesignObject::TYPE_FILL || nType == CDesignObject::TYPE_BRANCH;
+}
+
+// The point of the earlier branches nearest to the point.
+su_dPOINT NearestOnBranches(const std::vector<std::vector<su_dPOINT>>& branches, const su_dPOINT& point)
+{
+    const DPoint target{point.x, point.y};
+    DPoint best{branches[0][0].x, branches[0][0].y};
+    for (const std::vector<su_dPOINT>& branch : branches)
+        for (size_t i = 0; i + 1 < branch.size(); ++i)
+        {
+            const DPoint candidate = CObjectHit::NearestOnSegment(target, DPoint{branch[i].x, branch[i].y},
+                                                                  DPoint{branch[i + 1].x, branch[i + 1].y});
+            if (CObjectHit::Distance(candidate, target) < CObjectHit::Distance(best, target))
+                best = candidate;
+        }
+    return Point(best.x, best.y);
+}
 }  // namespace
 
 int CInsertTool::ObjectTypeOf(int nInsertType)
@@ -54,28 +149,37 @@ int CInsertTool::ObjectTypeOf(int nInsertType)
     return -1;
 }
 
-bool CInsertTool::SecondOutlineFollows(int nType) const
+int CInsertTool::InsertTypeOf(int nObjectType)
 {
-    return nType == CDesignObject::TYPE_SATIN_RAILS || nType == CDesignObject::TYPE_FILL_INNER;
+    for (const auto& pair : INSERT_TYPES)
+        if (pair[1] == nObjectType)
+            return pair[0];
+    return -1;
+}
+
+bool CInsertTool::NextOutlineFollows(int nType) const
+{
+    if (m_contours.empty())
+        return false;
+    if (nType == CDesignObject::TYPE_SATIN_RAILS || nType == CDesignObject::TYPE_FILL_INNER)
+        return m_contours.size() == 1 && m_contours[0].size() >= 2;
+    return RepeatsOutlines(nType) && m_contours.back().size() >= MinPoints(nType);
 }
 
 bool CInsertTool::IsComplete(int nType) const
 {
-    if (m_contours.empty())
+    if (m_contours.empty() || m_contours[0].size() < MinPoints(nType))
         return false;
-    const size_t nFirst = m_contours[0].size();
     switch (nType)
     {
-    case CDesignObject::TYPE_MANUAL: return nFirst >= 1;
-    case CDesignObject::TYPE_SATIN_ALTERNATE: return nFirst >= 4;
-    case CDesignObject::TYPE_SATIN_RAILS: return m_contours.size() == 2 && nFirst >= 2 && m_contours[1].size() >= 2;
-    case CDesignObject::TYPE_FILL_INNER: return m_contours.size() == 2 && nFirst >= 3 && m_contours[1].size() >= 3;
-    case CDesignObject::TYPE_FILL: return nFirst >= 3;
-    default: return nFirst >= 2;
+    case CDesignObject::TYPE_SATIN_RAILS:
+    case CDesignObject::TYPE_FILL_INNER: return m_contours.size() == 2 && m_contours[1].size() >= MinPoints(nType);
+    case CDesignObject::TYPE_TEXT: return !m_text.empty();
+    default: return true;
     }
 }
 
-std::vector<std::vector<su_dPOINT>> CInsertTool::Outline(int nType) const
+std::vector<std::vector<su_dPOINT>> CInsertTool::Outline(int nType, const DRAW_STATE& state) const
 {
     const std::vector<su_dPOINT>& first = m_contours[0];
     switch (nType)
@@ -89,8 +193,14 @@ std::vector<std::vector<su_dPOINT>> CInsertTool::Outline(int nType) const
     }
     case CDesignObject::TYPE_RECTANGLE: return {Rectangle(first.front(), first.back())};
     case CDesignObject::TYPE_ELLIPSE: return {Ellipse(first.front(), first.back())};
-    default: return m_contours;
+    case CDesignObject::TYPE_STAR: return {Star(first.front(), first.back())};
+    case CDesignObject::TYPE_TEXT: return LetterBoxes(first.front(), m_text.size(), state.fontInfo);
+    default: break;
     }
+    std::vector<std::vector<su_dPOINT>> outlines = m_contours;
+    while (outlines.size() > 1 && outlines.back().size() < MinPoints(nType))
+        outlines.pop_back();  // an unfinished hole or branch
+    return outlines;
 }
 
 std::unique_ptr<CDesignObject> CInsertTool::MakeObject(const MYCDC& context, int nType, int nColor) const
@@ -98,15 +208,21 @@ std::unique_ptr<CDesignObject> CInsertTool::MakeObject(const MYCDC& context, int
     auto object = std::make_unique<CDesignObject>(nType, *context.pDefDrawState, *context.pDefStitchFill,
                                                   *context.pDefStitchEffect);
     object->state.nColorIndex = nColor;
-    object->contours = Outline(nType);
+    object->contours = Outline(nType, object->state);
     BYTE& byCode = object->fill.byStitchType;
-    if (nType == CDesignObject::TYPE_RUN_LINE)
+    if (nType == CDesignObject::TYPE_RUN_LINE || nType == CDesignObject::TYPE_BRANCH)
         byCode = STITCH_FILL::CODE_RUN;
     else if (nType == CDesignObject::TYPE_CENTRE_SATIN || nType == CDesignObject::TYPE_SATIN_RAILS ||
-             nType == CDesignObject::TYPE_SATIN_ALTERNATE)
+             nType == CDesignObject::TYPE_SATIN_ALTERNATE || nType == CDesignObject::TYPE_APPLIQUE)
         byCode = STITCH_FILL::CODE_SATIN;
     else if (object->IsRegion() && (byCode == STITCH_FILL::CODE_RUN || byCode == STITCH_FILL::CODE_SATIN))
         byCode = STITCH_FILL::CODE_TATAMI;
+    if (nType == CDesignObject::TYPE_TEXT)
+    {
+        object->state.fontInfo.lstChar.RemoveAll();
+        for (wchar_t ch : m_text)
+            object->state.fontInfo.lstChar.AddTail(CString(ch));
+    }
     if (nType == CDesignObject::TYPE_MANUAL)
     {
         for (const su_dPOINT& point : object->contours[0])
@@ -121,26 +237,94 @@ std::unique_ptr<CDesignObject> CInsertTool::MakeObject(const MYCDC& context, int
     return object;
 }
 
+void CInsertTool::Prompt(MYCDC& context, int nType) const
+{
+    const std::vector<su_dPOINT>& last = m_contours.back();
+    context.nInputStep = static_cast<int>(m_contours.size());
+    context.nInputEdge = static_cast<int>(m_contours.size());
+    context.nInputPoint = static_cast<int>(last.size()) + 1;
+    int nPrompt = STATUS_CONTOUR_POINT;
+    if (nType == CDesignObject::TYPE_SATIN_ALTERNATE)
+    {
+        context.nInputEdge = static_cast<int>(last.size() % 2) + 1;
+        context.nInputPoint = static_cast<int>(last.size() / 2) + 1;
+        nPrompt = STATUS_EDGE_POINT;
+    }
+    else if (nType == CDesignObject::TYPE_SATIN_RAILS || nType == CDesignObject::TYPE_CENTRE_SATIN)
+        nPrompt = STATUS_EDGE_POINT;
+    else if (nType == CDesignObject::TYPE_RECTANGLE || nType == CDesignObject::TYPE_ELLIPSE)
+        nPrompt = STATUS_BOX_POINT;
+    if (IsComplete(nType))
+        nPrompt = STATUS_ENTER_ENDS;
+    SendEngineMessage(context, WM_DRAW_STATUS, STATUS_INPUT, nPrompt);
+}
+
+bool CInsertTool::RungCrosses() const
+{
+    const std::vector<su_dPOINT>& p = m_contours[0];
+    const size_t n = p.size();
+    return n >= 4 && SegmentsCross(p[n - 4], p[n - 3], p[n - 2], p[n - 1]);
+}
+
+void CInsertTool::AddPoint(MYCDC& context, int nType, const su_dPOINT& point)
+{
+    std::vector<su_dPOINT>& last = m_contours.back();
+    const bool bTwoPoints = nType == CDesignObject::TYPE_STAR || nType == CDesignObject::TYPE_RECTANGLE ||
+                            nType == CDesignObject::TYPE_ELLIPSE;
+    if ((bTwoPoints && last.size() == 2) || (nType == CDesignObject::TYPE_TEXT && last.size() == 1))
+        last.pop_back();  // a further click moves the last point
+    if (nType == CDesignObject::TYPE_BRANCH && last.empty() && m_contours.size() > 1)
+        last.push_back(NearestOnBranches(std::vector<std::vector<su_dPOINT>>(m_contours.begin(), m_contours.end() - 1),
+                                         point));
+    last.push_back(point);
+    if (nType != CDesignObject::TYPE_SATIN_ALTERNATE || last.size() % 2 != 0)
+        return;
+    const bool bCrosses = RungCrosses();
+    if (bCrosses)
+        last.resize(last.size() - 1);  // the rung is refused; its second point is clicked again
+    PostEngineMessage(context, WM_DRAW_BADROW, 0, bCrosses ? 1 : 0);
+}
+
 void CInsertTool::OnClick(MYCDC& context)
 {
-    if (ObjectTypeOf(context.nInsertType) < 0)
+    const int nType = ObjectTypeOf(context.nInsertType);
+    if (nType < 0)
         return;
+    m_feedback.Hide(context);
     if (m_contours.empty())
     {
         m_contours.emplace_back();
         SendEngineMessage(context, WM_DRAW_ACCEL, 0, 1);
     }
-    m_contours.back().push_back(Point(context.ptCursor.x, context.ptCursor.y));
-    context.nInputStep = static_cast<int>(m_contours.size());
-    context.nInputPoint = static_cast<int>(m_contours.back().size());
-    SendEngineMessage(context, WM_DRAW_STATUS, STATUS_INPUT, 1 + static_cast<LPARAM>(m_contours.size()));
+    AddPoint(context, nType, Point(context.ptCursor.x, context.ptCursor.y));
+    Prompt(context, nType);
+}
+
+void CInsertTool::OnChar(MYCDC& context)
+{
+    if (!IsRunning() || ObjectTypeOf(context.nInsertType) != CDesignObject::TYPE_TEXT || context.nKey < FIRST_PRINTABLE)
+        return;
+    m_text.push_back(static_cast<wchar_t>(context.nKey));
+    Prompt(context, CDesignObject::TYPE_TEXT);
+}
+
+void CInsertTool::OnMouseMove(MYCDC& context)
+{
+    const int nType = ObjectTypeOf(context.nInsertType);
+    if (!IsRunning() || m_contours.back().empty() || nType == CDesignObject::TYPE_TEXT)
+        return;
+    const su_dPOINT& last = m_contours.back().back();
+    m_feedback.Show(context, CXorFeedback::PEN_RUBBER,
+                    {{DPoint{last.x, last.y}, DPoint{context.ptCursor.x, context.ptCursor.y}}});
 }
 
 void CInsertTool::Drop(MYCDC& context)
 {
+    m_feedback.Hide(context);
     if (!IsRunning())
         return;
     m_contours.clear();
+    m_text.clear();
     context.nInputStep = 0;
     context.nInputPoint = 0;
     SendEngineMessage(context, WM_DRAW_ACCEL, 0, 0);
@@ -152,21 +336,30 @@ void CInsertTool::Commit(MYCDC& context, CFigoraEngine& engine)
     std::unique_ptr<CDesignObject> object = MakeObject(context, nType, engine.nThreadColor);
     engine.Restitch(*object);
     engine.RecordStep();
-    for (const std::unique_ptr<CDesignObject>& other : engine.Objects())
-        other->bSelected = false;
+    CSelection::Clear(engine);
     object->bSelected = true;
-    context.nObjKind = ObjKindOf(object->Type());
-    context.nStartCode = object->nStartCode;
-    context.nEndCode = object->nEndCode;
-    context.nStitchCode = object->KeepsStitches() ? -1 : StitchCodeNameOf(object->fill.byStitchType);
     engine.Append(std::move(object));
-    engine.bModified = true;
-    const int nOldCount = context.nStitchCount;
-    engine.Publish(context);
     Drop(context);
-    if (context.nStitchCount != nOldCount)
-        SendEngineMessage(context, WM_DRAW_STATUS, STATUS_STITCH_COUNT, 0);
-    PostEngineMessage(context, WM_DRAW_SELCHANGE, 0, 0);
+    CSelection::DesignChanged(context, engine);
+    CSelection::Announce(context, engine);
+}
+
+void CInsertTool::Backspace(MYCDC& context)
+{
+    const int nType = ObjectTypeOf(context.nInsertType);
+    if (!IsRunning())
+        return;
+    m_feedback.Hide(context);
+    if (!m_text.empty())
+        m_text.pop_back();
+    else if (!m_contours.back().empty())
+        m_contours.back().pop_back();
+    if (m_contours.back().empty() && m_contours.size() > 1)
+        m_contours.pop_back();
+    if (m_contours.back().empty())
+        Drop(context);
+    else
+        Prompt(context, nType);
 }
 
 void CInsertTool::OnKey(MYCDC& context, CFigoraEngine& engine)
@@ -175,19 +368,16 @@ void CInsertTool::OnKey(MYCDC& context, CFigoraEngine& engine)
     switch (context.nKey)
     {
     case KEY_ENTER:
-        if (SecondOutlineFollows(nType) && m_contours.size() == 1 && m_contours[0].size() >= 2)
+        if (NextOutlineFollows(nType))
+        {
+            m_feedback.Hide(context);
             m_contours.emplace_back();
+            Prompt(context, nType);
+        }
         else if (nType >= 0 && IsComplete(nType))
             Commit(context, engine);
         break;
-    case KEY_BACKSPACE:
-        if (IsRunning() && !m_contours.back().empty())
-            m_contours.back().pop_back();
-        if (IsRunning() && m_contours.back().empty() && m_contours.size() > 1)
-            m_contours.pop_back();
-        if (IsRunning() && m_contours.back().empty())
-            Drop(context);
-        break;
+    case KEY_BACKSPACE: Backspace(context); break;
     case KEY_ESCAPE: Drop(context); break;
     case KEY_END_TOOL:
         if (nType >= 0 && IsComplete(nType))

@@ -1,11 +1,15 @@
 #pragma once
 // The click grammar of the insert tools: a left click adds a point, Enter commits and keeps the tool (or
-// moves on to the second outline of the two-outline tools), Backspace removes the last point, Esc drops the
-// input, key 15 commits an input with enough points, drops any other, and ends the tool.
+// moves on to the second outline of the two-outline tools, or to a new hole or branch of the fill and branch
+// tools, where Enter on the empty new one commits), Backspace removes the last point, Esc drops the input,
+// key 15 commits an input with enough points, drops any other, and ends the tool. The text tool takes its
+// start point by a click and its characters by OnChar.
 #include "CDesignObject.h"
+#include "CXorFeedback.h"
 #include "MYCDC.h"
 
 #include <memory>
+#include <string>
 
 class CFigoraEngine;
 
@@ -20,20 +24,32 @@ public:
         KEY_ESCAPE = 27
     };
 
-    // The object type an insert type creates; -1 for insert types without a click tool yet.
+    // The object type an insert type creates; -1 for insert types without a click tool.
     static int ObjectTypeOf(int nInsertType);
+    // The insert type that creates an object type (the manual-stitch tool for imported stitches).
+    static int InsertTypeOf(int nObjectType);
+    static bool IsActive(const MYCDC& context) { return ObjectTypeOf(context.nInsertType) >= 0; }
 
     void OnClick(MYCDC& context);
     void OnKey(MYCDC& context, CFigoraEngine& engine);
+    void OnChar(MYCDC& context);
+    // The rubber line from the last point to the cursor.
+    void OnMouseMove(MYCDC& context);
     bool IsRunning() const { return !m_contours.empty(); }
 
 private:
     bool IsComplete(int nType) const;
-    bool SecondOutlineFollows(int nType) const;
+    bool NextOutlineFollows(int nType) const;
     void Commit(MYCDC& context, CFigoraEngine& engine);
     void Drop(MYCDC& context);
+    void Prompt(MYCDC& context, int nType) const;
+    void AddPoint(MYCDC& context, int nType, const su_dPOINT& point);
+    bool RungCrosses() const;
+    void Backspace(MYCDC& context);
     std::unique_ptr<CDesignObject> MakeObject(const MYCDC& context, int nType, int nColor) const;
-    std::vector<std::vector<su_dPOINT>> Outline(int nType) const;
+    std::vector<std::vector<su_dPOINT>> Outline(int nType, const DRAW_STATE& state) const;
 
     std::vector<std::vector<su_dPOINT>> m_contours;  // the points clicked, per outline
+    std::wstring m_text;                              // the text tool's characters
+    CXorFeedback m_feedback;
 };

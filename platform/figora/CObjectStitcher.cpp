@@ -1,11 +1,15 @@
 #include "CObjectStitcher.h"
 
+#include "CAppliqueStitcher.h"
+#include "CAutoJump.h"
+#include "CContourStitcher.h"
 #include "CRunStitcher.h"
 #include "CSatinStitcher.h"
-#include "CTatamiStitcher.h"
+#include "CSpikeStitcher.h"
 #include "Needlora.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -14,6 +18,10 @@ const double DEFAULT_RUN = 2.5;
 const double DEFAULT_SPACING = 0.4;
 const double DEFAULT_LENGTH = 4.0;
 const double DEFAULT_WIDTH = 3.0;
+const double DEFAULT_LINE_SPACING = 1.6;
+const double DEFAULT_ESTITCH_SPACING = 6.0;
+const double DEFAULT_CONTOUR_SPACING = 0.6;
+const double DEFAULT_TOWEL_LENGTH = 3.6;
 
 STITCH_PT ToStitch(const DPoint& point, bool bJump)
 {
@@ -25,6 +33,12 @@ STITCH_PT ToStitch(const DPoint& point, bool bJump)
         set_pos_run(stitch, CODE_JUMP_RUN);
     return stitch;
 }
+
+void AppendFill(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& out)
+{
+    for (const FillStitch& stitch : stitches)
+        out.push_back(ToStitch(stitch.point, stitch.bJump || out.empty()));
+}
 }  // namespace
 
 double CObjectStitcher::Step(double dMillimetres, double dDefault)
@@ -33,7 +47,7 @@ double CObjectStitcher::Step(double dMillimetres, double dDefault)
     return std::max(MIN_STEP, UserValueToLogic(dValue));
 }
 
-std::vector<CPolyline> CObjectStitcher::Lines(const CDesignObject& object, bool bClosed)
+std::vector<CPolyline> CObjectStitcher::Polylines(const CDesignObject& object, bool bClosed)
 {
     std::vector<CPolyline> lines;
     for (const std::vector<su_dPOINT>& contour : object.contours)
@@ -42,15 +56,28 @@ std::vector<CPolyline> CObjectStitcher::Lines(const CDesignObject& object, bool 
     return lines;
 }
 
-std::vector<DPoint> CObjectStitcher::RunLines(const CDesignObject& object, std::vector<size_t>& starts)
+std::vector<STITCH_PT> CObjectStitcher::Lines(const CDesignObject& object)
 {
-    const double dStep = Step(object.fill.run.dLength, DEFAULT_RUN);
-    std::vector<DPoint> out;
-    for (const CPolyline& line : Lines(object, object.IsRegion()))
+    const STITCH_FILL& fill = object.fill;
+    std::vector<STITCH_PT> out;
+    for (const CPolyline& line : Polylines(object, object.IsRegion()))
     {
-        starts.push_back(out.size());
-        const std::vector<DPoint> points = CRunStitcher::Stitch(line, dStep);
-        out.insert(out.end(), points.begin(), points.end());
+        std::vector<DPoint> points;
+        if (fill.byStitchType == STITCH_FILL::CODE_ECHAR)  // spikes as wide as a centre-line satin
+            points = CSpikeStitcher::EStitch(line, Step(fill.eChar.dSpacing, DEFAULT_ESTITCH_SPACING),
+                                             Step(object.state.center.dWidth, DEFAULT_WIDTH));
+        else
+            points = CRunStitcher::Stitch(line, Step(fill.run.dLength, DEFAULT_RUN));
+        for (size_t i = 0; i < points.size(); ++i)
+            out.push_back(ToStitch(points[i], i == 0));
+    }
+    if (fill.byStitchType == STITCH_FILL::CODE_TOWEL)
+    {
+        std::vector<FillStitch> base;
+        for (const STITCH_PT& stitch : out)
+            base.push_back(FillStitch{DPoint{stitch.x, stitch.y}, get_pos_run(stitch) == CODE_JUMP_RUN});
+        out.clear();
+        AppendFill(CSpikeStitcher::Loops(base, Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), 0.0), out);
     }
     return out;
 }
@@ -58,7 +85,7 @@ std::vector<DPoint> CObjectStitcher::RunLines(const CDesignObject& object, std::
 std::vector<DPoint> CObjectStitcher::Satin(const CDesignObject& object)
 {
     const double dSpacing = Step(object.fill.satin.dSpacing, DEFAULT_SPACING);
-    const std::vector<CPolyline> lines = Lines(object, false);
+    const std::vector<CPolyline> lines = Polylines(object, false);
     if (object.Type() == CDesignObject::TYPE_CENTRE_SATIN && !lines.empty())
     {
         CPolyline railA, railB;
@@ -68,27 +95,67 @@ std::vector<DPoint> CObjectStitcher::Satin(const CDesignObject& object)
     return lines.size() >= 2 ? CSatinStitcher::Stitch(lines[0], lines[1], dSpacing) : std::vector<DPoint>();
 }
 
+std::vector<FillStitch> CObjectStitcher::Rows(const CDesignObject& object, CTatamiStitcher::Rows rows)
+{
+    return CTatamiStitcher::Stitch(Polylines(object, true), rows, object.fill.tatami);
+}
+
 std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
 {
     const STITCH_FILL& fill = object.fill;
     CTatamiStitcher::Rows rows;
     rows.dSpacing = Step(fill.tatami.dSpacing, DEFAULT_SPACING);
     rows.dLength = Step(fill.tatami.dLength, DEFAULT_LENGTH);
-    if (fill.byStitchType == STITCH_FILL::CODE_GRID)
+    rows.dAngle = std::isfinite(object.dFillAngle) ? object.dFillAngle : 0.0;
+    std::vector<STITCH_PT> out;
+    switch (fill.byStitchType)
     {
+    case STITCH_FILL::CODE_GRID:  // the second layer crosses the first
         rows.dSpacing = Step(fill.grid.dSpacing, DEFAULT_SPACING);
         rows.dLength = Step(fill.grid.dLength, DEFAULT_LENGTH);
-    }
-    std::vector<STITCH_PT> out;
-    for (const FillStitch& stitch : CTatamiStitcher::Stitch(Lines(object, true), rows, fill.tatami))
-        out.push_back(ToStitch(stitch.point, stitch.bJump));
-    if (fill.byStitchType == STITCH_FILL::CODE_GRID)  // the second layer crosses the first
-    {
+        AppendFill(Rows(object, rows), out);
         rows.dAngle += 90.0;
-        for (const FillStitch& stitch : CTatamiStitcher::Stitch(Lines(object, true), rows, fill.tatami))
-            out.push_back(ToStitch(stitch.point, stitch.bJump || out.empty()));
+        AppendFill(Rows(object, rows), out);
+        break;
+    case STITCH_FILL::CODE_LINE:  // parallel runs: rows at the line spacing with aligned needle points
+    {
+        STITCH_FILL aligned;
+        rows.dSpacing = Step(fill.line.dSpacing, DEFAULT_LINE_SPACING);
+        rows.dLength = Step(fill.run.dLength, DEFAULT_RUN);
+        AppendFill(CTatamiStitcher::Stitch(Polylines(object, true), rows, aligned.tatami), out);
+        break;
+    }
+    case STITCH_FILL::CODE_CONTOUR:
+    {
+        const std::vector<CPolyline> outlines = Polylines(object, true);
+        if (!outlines.empty())
+            AppendFill(CContourStitcher::Stitch(outlines[0], Step(fill.contour.dSpacing, DEFAULT_CONTOUR_SPACING),
+                                                Step(fill.contour.dLength, DEFAULT_LENGTH)),
+                       out);
+        break;
+    }
+    case STITCH_FILL::CODE_TOWEL:
+        rows.dSpacing = Step(fill.towel.dSpacing, DEFAULT_SPACING);
+        rows.dLength = Step(fill.towel.dRunLength, DEFAULT_SPACING);
+        AppendFill(CSpikeStitcher::Loops(Rows(object, rows), Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH),
+                                         rows.dAngle),
+                   out);
+        break;
+    default:  // tatami, and the library fills (motif, texture, ringer, spiral, snake) until their shapes come
+        AppendFill(Rows(object, rows), out);
+        break;
     }
     return out;
+}
+
+std::vector<STITCH_PT> CObjectStitcher::Applique(const CDesignObject& object)
+{
+    const std::vector<CPolyline> outlines = Polylines(object, true);
+    if (outlines.empty())
+        return {};
+    return CAppliqueStitcher::Stitch(outlines[0], Step(object.fill.run.dLength, DEFAULT_RUN),
+                                     Step(object.fill.satin.dSpacing, DEFAULT_SPACING),
+                                     Step(object.state.center.dWidth, DEFAULT_WIDTH));
 }
 
 std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object)
@@ -99,17 +166,17 @@ std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object)
         return {};
     const BYTE byCode = object.fill.byStitchType;
     std::vector<STITCH_PT> out;
-    if (object.IsRegion() && byCode != STITCH_FILL::CODE_RUN && byCode != STITCH_FILL::CODE_SATIN)
+    if (object.Type() == CDesignObject::TYPE_APPLIQUE)
+        out = Applique(object);
+    else if (object.IsRegion() && byCode != STITCH_FILL::CODE_RUN && byCode != STITCH_FILL::CODE_SATIN &&
+             byCode != STITCH_FILL::CODE_ECHAR)
         out = Fill(object);
+    else if (byCode == STITCH_FILL::CODE_SATIN && !object.IsRegion())
+        for (const DPoint& point : Satin(object))
+            out.push_back(ToStitch(point, false));
     else
-    {
-        std::vector<size_t> starts;
-        const bool bSatin = byCode == STITCH_FILL::CODE_SATIN && !object.IsRegion();
-        const std::vector<DPoint> points = bSatin ? Satin(object) : RunLines(object, starts);
-        for (size_t i = 0; i < points.size(); ++i)
-            out.push_back(ToStitch(points[i], std::find(starts.begin(), starts.end(), i) != starts.end()));
-    }
+        out = Lines(object);
     if (!out.empty())
         set_pos_run(out.front(), CODE_JUMP_RUN);  // the move from the object before
-    return out;
+    return CAutoJump::Apply(out, object.effect.autoJump);
 }

@@ -1,9 +1,12 @@
 #pragma once
-// Generates an object's stitches from its outline and records. Run lines and outlines take running
-// stitches, satin columns satin, regions their fill; the fill codes without their own generator yet sew
-// as tatami (regions) or running stitches (lines) with their own spacing and length.
+// Generates an object's stitches from its outline and records, dispatched by object type and stitch-type code:
+// lines take running stitches, E-stitch (spikes) or towel loops; satin columns satin; regions (fills, stars,
+// closed outlines) their fill: tatami, grid (two layers), line (parallel runs), contour (runs along insets) or
+// towel (loops over rows); applique its placement, tack-down and border. Motif, texture, ringer, spiral and
+// snake fills sew as tatami rows until their library shapes come. Auto jump is applied last.
 #include "CDesignObject.h"
 #include "CPolyline.h"
+#include "CTatamiStitcher.h"
 
 class CObjectStitcher
 {
@@ -14,9 +17,11 @@ public:
     static std::vector<STITCH_PT> Generate(const CDesignObject& object);
 
 private:
-    static std::vector<DPoint> RunLines(const CDesignObject& object, std::vector<size_t>& starts);
+    static std::vector<STITCH_PT> Lines(const CDesignObject& object);
     static std::vector<DPoint> Satin(const CDesignObject& object);
     static std::vector<STITCH_PT> Fill(const CDesignObject& object);
-    static std::vector<CPolyline> Lines(const CDesignObject& object, bool bClosed);
+    static std::vector<FillStitch> Rows(const CDesignObject& object, CTatamiStitcher::Rows rows);
+    static std::vector<STITCH_PT> Applique(const CDesignObject& object);
+    static std::vector<CPolyline> Polylines(const CDesignObject& object, bool bClosed);
     static double Step(double dMillimetres, double dDefault);
 };

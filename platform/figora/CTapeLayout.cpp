@@ -76,8 +76,9 @@ std::vector<STITCH_PT> CTapeLayout::ToStitches(const std::vector<TapeRecord>& re
     stitches.push_back(first);
     int nColor = 0;
     bool bColorPending = false;
-    for (const TapeRecord& record : records)
+    for (size_t i = 0; i < records.size(); ++i)
     {
+        TapeRecord record = records[i];
         if (record.kind == TapeRecord::END)
             break;
         if (record.kind == TapeRecord::COLOR)
@@ -91,18 +92,20 @@ std::vector<STITCH_PT> CTapeLayout::ToStitches(const std::vector<TapeRecord>& re
             set_pos_small(stitches.back(), CODE_TRIM_SMALL);
             continue;
         }
-        if (bJump && !bColorPending && stitches.size() > 1 && IsJump(stitches.back()) &&
-            get_pos_small(stitches.back()) != CODE_TRIM_SMALL)
+        const size_t nParts = SplitMoveLength(records, i);
+        for (size_t k = 1; k < nParts; ++k)
         {
-            stitches.back().x += record.dx;  // the needle stays up: the jumps make one move
-            stitches.back().y -= record.dy;
-            continue;
+            record.dx += records[i + k].dx;
+            record.dy += records[i + k].dy;
         }
+        record.kind = records[i + nParts - 1].kind;
+        i += nParts - 1;
+        const bool bJumpMove = record.kind == TapeRecord::JUMP;
         STITCH_PT stitch;
         OffSetData(stitch);
         stitch.x = stitches.back().x + record.dx;
         stitch.y = stitches.back().y - record.dy;
-        if (bJump)
+        if (bJumpMove)
             set_pos_run(stitch, CODE_JUMP_RUN);
         if (bColorPending)
         {
@@ -113,4 +116,30 @@ std::vector<STITCH_PT> CTapeLayout::ToStitches(const std::vector<TapeRecord>& re
         stitches.push_back(stitch);
     }
     return stitches;
+}
+
+size_t CTapeLayout::SplitMoveLength(const std::vector<TapeRecord>& records, size_t nFirst)
+{
+    // A split is jumps, all but the last of them moving, ending in the move's own kind (stitch or jump).
+    size_t nRun = 0;
+    while (nFirst + nRun < records.size() && records[nFirst + nRun].kind == TapeRecord::JUMP &&
+           (records[nFirst + nRun].dx != 0 || records[nFirst + nRun].dy != 0))
+        ++nRun;
+    if (nFirst + nRun < records.size() && records[nFirst + nRun].kind == TapeRecord::STITCH)
+        ++nRun;
+    for (size_t nCount = nRun; nCount >= 2; --nCount)
+    {
+        long long dx = 0, dy = 0;
+        for (size_t k = 0; k < nCount; ++k)
+        {
+            dx += records[nFirst + k].dx;
+            dy += records[nFirst + k].dy;
+        }
+        std::vector<TapeRecord> expected;
+        AppendMove(expected, dx, dy, records[nFirst + nCount - 1].kind);
+        if (std::equal(expected.begin(), expected.end(), records.begin() + nFirst, records.begin() + nFirst + nCount) &&
+            expected.size() == nCount)
+            return nCount;
+    }
+    return 1;
 }

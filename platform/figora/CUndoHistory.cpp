@@ -42,3 +42,11 @@ void CUndoHistory::Clear()
     m_undo.clear();
     m_redo.clear();
 }
+
+void CUndoHistory::ForEachStep(const std::function<void(ObjectList&)>& change)
+{
+    for (ObjectList& step : m_undo)
+        change(step);
+    for (ObjectList& step : m_redo)
+        change(step);
+}

@@ -3,6 +3,7 @@
 #include "CDesignObject.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     bool Redo(ObjectList& objects);
     void Clear();
     size_t UndoCount() const { return m_undo.size(); }
+    // Lets a change that renumbers the whole design (a palette renumbering) reach every kept step.
+    void ForEachStep(const std::function<void(ObjectList&)>& change);
 
 private:
     static ObjectList Copy(const ObjectList& objects);

@@ -1,9 +1,13 @@
 #pragma once
 // Figora: the design engine. Every call takes the document's design context first; no exception leaves a
 // call. Only the calls that work are exported; the others join with the features that need them.
+#include "CODE_OBJ.h"
 #include "DRAW_STATE.h"
+#include "EDD_STRUCT.h"
 #include "GLOBE_PARA.h"
 #include "MYCDC.h"
+#include "OBJ_COMMON.h"
+#include "SHARE_DATA.h"
 #include "SLOW_COLOR.h"
 #include "STITCH_EFFECT.h"
 #include "STITCH_FILL.h"
@@ -38,10 +42,30 @@ FIGORA_API bool WriteTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLengt
 // damaged or unknown data returns false and leaves an empty design (and an empty header), never a half-read one.
 FIGORA_API bool SerializeDataHead_Draw(MYCDC* pContext, CArchive& ar, TSF_FILEHEAD& head);
 FIGORA_API bool SerializeData_Draw(MYCDC* pContext, CArchive& ar);
+// Writes the design as a 24-bit BMP at the view's 1:1 scale (16 x 16 background when empty), replacing the
+// file whole or not at all.
+FIGORA_API bool WriteBmpFile_Draw(MYCDC* pContext, CString strPath);
+// Replaces the design by copies of a pattern file's records (word 1 object type, word 2 colour index, the
+// outline stitched by the record's stitch type; see CTstImport). The list stays the caller's. A damaged record
+// or an empty list gives false and an empty design.
+FIGORA_API bool ReadTstFile_Draw(MYCDC* pContext, CList<EDD_STRUCT*>& records);
 
-// Input with the insert tools (the click grammar of CInsertTool): ptCursor for clicks, nKey for keys.
+// Input (CInputTools routes it by nInsertType and nToolMode): ptCursor for clicks and moves, ptMouse for the
+// cross-hair and the ruler a guide line comes from, nKey for keys and characters. Key 15 ends the running tool.
 FIGORA_API void OnLButtonDown_Draw(MYCDC* pContext);
+FIGORA_API void OnLButtonUp_Draw(MYCDC* pContext);
+FIGORA_API void OnLButtonDblClk_Draw(MYCDC* pContext);
+FIGORA_API void OnRButtonDown_Draw(MYCDC* pContext);
+FIGORA_API void OnRButtonUp_Draw(MYCDC* pContext);
 FIGORA_API void OnKeyDown_Draw(MYCDC* pContext);
+FIGORA_API void OnKeyUp_Draw(MYCDC* pContext);
+FIGORA_API void OnChar_Draw(MYCDC* pContext);
+// The auto-scroll direction during a drag within 16 pixels of an edge: 0 left, 1 right, 2 up, 3 down, 4 up-left,
+// 5 up-right, 6 down-right, 7 down-left; -1 otherwise.
+FIGORA_API int OnMouseMove_Draw(MYCDC* pContext);
+// 1 over the top or bottom middle handle, 2 a side middle handle, 3 top-left or bottom-right, 4 top-right or
+// bottom-left, 5 over the selection, else 0.
+FIGORA_API int GetCursorType_Draw(MYCDC* pContext);
 
 // Each change of the design is one step; at most 100 steps back.
 FIGORA_API void OnEdit_Undo_Draw(MYCDC* pContext);
@@ -57,6 +81,12 @@ FIGORA_API void SetObjProperty_Draw(MYCDC* pContext, const int& nType, DRAW_STAT
 
 // Sets the colour index of new objects and gives it to the selected objects (one undo step when any changes).
 FIGORA_API void SetThreadColor_Draw(MYCDC* pContext, int nColor);
+// The palette (pSelPalList) changed: the design is repainted in its colours (the engine keeps no copy).
+FIGORA_API void RefurbishColor_Draw(MYCDC* pContext);
+// After palette entries were removed: each object's colour index (and each colour change's) goes from the
+// entry's position index to its display index, then every entry is numbered by its place in the list, so a
+// removal followed by this call keeps every object's thread colour.
+FIGORA_API void ExchangeColorIndex_Draw(MYCDC* pContext);
 // True when an object has the colour or a kept stitch changes to it.
 FIGORA_API bool IsColorInObjs_Draw(MYCDC* pContext, int nColor);
 
@@ -93,7 +123,84 @@ FIGORA_API void GetSlowShowColorList_Draw(MYCDC* pContext, CList<SLOW_COLOR>& co
 
 // Paints the design into pDC over rcClient (see CDesignPainter).
 FIGORA_API void DrawObjs(MYCDC* pContext);
+// Asks the view window for a repaint (InvalidatePart_Draw: of the selection's rectangle); a context without a
+// view window is painted into pDC at once. pDC is not used while a view window exists.
+FIGORA_API void Invalidate_Draw(MYCDC* pContext);
+FIGORA_API void InvalidatePart_Draw(MYCDC* pContext);
+// Fills rcClient of pDC with the background colour (crColor[0]).
+FIGORA_API void InitBackGroundColor(MYCDC* pContext);
+// Paints the design sewn up to the current stitch (nCurStitch), with a mark on that stitch.
+FIGORA_API void DrawRunStitch(MYCDC* pContext);
+// Marks the selected image objects for the backdrop-picture edit; a design holds none yet, so nothing changes.
+FIGORA_API void DrawEditPreSelected_Draw(MYCDC* pContext);
+// True view: stitches at thread thickness. nView 0 asks about view 1, 1 about view 2, -1 about either; the
+// context's bTrueView1 picks the view (1 view 1 with a light centre line, 0 view 2 without outlines).
+FIGORA_API bool GetTrueViewSwitch_Draw(MYCDC* pContext, int nView);
+FIGORA_API void TrueViewSwitch_Draw(MYCDC* pContext, bool bOn);
 
 // Gives the selected objects function code nCode (0-20) with its argument at their start or end (one undo step
 // when any changes); nStartCode and nEndCode then report the first selected object's codes.
 FIGORA_API void SetFunctionCode_Draw(MYCDC* pContext, int nCode, int nArg, bool bAtStart);
+
+// Pictures for the open-file dialog, fitted into the rectangle of pDC (its mapping kept). The header's picture
+// of a native file; the objects of the ".tst" file the record names; for an ".edd" file the ".tst" beside it,
+// else a frame. False when there was no picture to paint; damaged input is never trusted.
+FIGORA_API bool DrawBitmapFromBuff_Draw(CDC* pDC, int nLeft, int nTop, int nWidth, int nHeight, TSF_FILEHEAD& head);
+FIGORA_API bool DrawTstBitmapFromBuff_Draw(CDC* pDC, int nLeft, int nTop, int nWidth, int nHeight, SHARE_DATA& job);
+FIGORA_API bool DrawEddBitmapFromBuff_Draw(CDC* pDC, int nLeft, int nTop, int nWidth, int nHeight, SHARE_DATA& job);
+
+// Function codes at the current stitch (nCurStitch) in stitch editing: byWhere 0 before, 1 on, 2 after it; each
+// record's own byWhere places it around the function entry (see CCodeInsertion). One undo step; the edited
+// object keeps its stitches until its outline or records change. nCurStitch stays on the same stitch.
+FIGORA_API void SetFunctionCode_Draw(MYCDC* pContext, CList<CODE_OBJ>& records, const unsigned char& byWhere);
+
+// Selection predicates, for menus and gates.
+FIGORA_API bool IsSelSomeObjs(MYCDC* pContext);
+FIGORA_API bool IsSelMoreObjs(MYCDC* pContext);
+FIGORA_API bool IsSelSomeVectorgraph(MYCDC* pContext);
+FIGORA_API bool IsSelMoreVectorgraph(MYCDC* pContext);
+FIGORA_API bool IsSelCombineObj(MYCDC* pContext);
+FIGORA_API bool IsSelGroupObj(MYCDC* pContext);
+FIGORA_API bool IsSelSequinObj(MYCDC* pContext);
+FIGORA_API bool IsSelFillObj(MYCDC* pContext);
+FIGORA_API bool IsFillDrawObj(MYCDC* pContext);
+FIGORA_API bool IsSelHoleObj(MYCDC* pContext);
+FIGORA_API bool IsSelStitchObj(MYCDC* pContext);
+FIGORA_API bool IsSelPoint_Draw(MYCDC* pContext);
+FIGORA_API bool IsCopyObj(MYCDC* pContext);
+FIGORA_API bool IsLockObj(MYCDC* pContext);
+FIGORA_API bool IsHideObj(MYCDC* pContext);
+FIGORA_API bool IsShowObj(MYCDC* pContext);
+FIGORA_API bool IsReferenceObj(MYCDC* pContext);
+// Which of the 18 format conversions the selection allows (indexed by the target's insert kind).
+enum { EXCH_STATES = 18 };
+FIGORA_API void GetExchState(MYCDC* pContext, bool* pStates);
+
+// The selection: refreshed after outside changes, dropped, taken from the selected bytes of the object list's
+// records (true when any object is selected), its rectangle (empty without a selection), and stepped through
+// the objects (Next/Prev select only the neighbour, And adds it).
+FIGORA_API void SetSelectedBoundRect_Draw(MYCDC* pContext);
+FIGORA_API void SetSelectedBoundRectEx_Draw(MYCDC* pContext);
+FIGORA_API void SetSelectedObj_Sunken(MYCDC* pContext);
+FIGORA_API void CancelOtherObjSelected_Draw(MYCDC* pContext);
+FIGORA_API bool InfoVECTORObjSelected_Draw(MYCDC* pContext);
+FIGORA_API void GetSelectedBoundRect_Draw(MYCDC* pContext, su_dRECT& rect);
+FIGORA_API void SelTheNextObj_Draw(MYCDC* pContext);
+FIGORA_API void SelThePrevObj_Draw(MYCDC* pContext);
+FIGORA_API void SelAndNextObj_Draw(MYCDC* pContext);
+FIGORA_API void SelAndPrevObj_Draw(MYCDC* pContext);
+
+// The selection's rectangle in millimetres from the design zero point (scale 1, no rotation, mirror or skew);
+// false without a selection. Set moves, sizes, scales and transforms the selection to the record; a record
+// equal to the selection's own changes nothing (no re-stitch, flag, undo step or message).
+FIGORA_API bool GetObjCommon_Draw(MYCDC* pContext, OBJ_COMMON& common);
+FIGORA_API void SetObjCommon_Draw(MYCDC* pContext, OBJ_COMMON& common);
+
+// Refills pObjList (OBJ_INFO per object) and pColorObjList (OBJ_COLOR per colour block); false for an empty
+// design. IsInObject_Draw finds stitch nNumber (1-based) in one of the records' stitch parts.
+FIGORA_API bool GetObjInfoToList_Draw(MYCDC* pContext);
+FIGORA_API bool IsInObject_Draw(MYCDC* pContext, CList<STITCH_PT>& part, long nNumber, POSITION& pos);
+// Takes the stitches moved in pStitchList into the design (kept as hand edits until the object is re-stitched).
+FIGORA_API void MoveStitch_Draw(MYCDC* pContext);
+// Applies the start-and-end settings of the context; user-given points wait for their clicks (-6, -7).
+FIGORA_API void ChangeHeadTailCreateFlag_Draw(MYCDC* pContext);

@@ -1,11 +1,15 @@
 #include "Figora.h"
 
+#include "CCodeInsertion.h"
 #include "CFigoraEngine.h"
 #include "CFunctionCode.h"
 #include "EngineMessages.h"
+#include "Needlora.h"
 
 namespace
 {
+const int CODE_COLOR_BIG = 3;
+
 bool Differs(const CDesignObject& object, int nCode, int nArg, bool bAtStart)
 {
     return bAtStart ? (object.nStartCode != nCode || object.nStartArg != nArg)
@@ -45,7 +49,52 @@ void SetCode(MYCDC& context, CFigoraEngine& engine, int nCode, int nArg, bool bA
     engine.Publish(context);
     ReportCodes(context, engine);
 }
+// The thread sewing at stitch nStitch of the design.
+int ColorAt(const CFigoraEngine& engine, const std::vector<STITCH_PT>& stitches, int nStitch)
+{
+    int nColor = engine.FirstColor();
+    for (int i = 0; i <= nStitch; ++i)
+        nColor = get_pos_big(stitches[static_cast<size_t>(i)]) == CODE_COLOR_BIG
+                     ? get_pos_color(stitches[static_cast<size_t>(i)])
+                     : nColor;
+    return nColor;
+}
+
+void InsertCodes(MYCDC& context, CFigoraEngine& engine, const CList<CODE_OBJ>& records, int nWhere)
+{
+    const int nCurrent = context.nCurStitch;
+    const std::vector<STITCH_PT> stitches = engine.DesignStitches();
+    size_t nObject = 0, nOffset = 0;
+    if (records.IsEmpty() || nCurrent < 0 || !engine.Locate(nCurrent, nObject, nOffset))
+        return;
+    const int nColors = context.pSelPalList != nullptr ? static_cast<int>(context.pSelPalList->GetCount()) : 0;
+    const CCodeInsertion insertion(records, nWhere, ColorAt(engine, stitches, nCurrent), nColors);
+    if (!insertion.IsValid())
+        return;
+    engine.RecordStep();
+    CDesignObject& object = *engine.Objects()[nObject];
+    const STITCH_PT& previous = stitches[static_cast<size_t>(nCurrent > 0 ? nCurrent - 1 : nCurrent)];
+    context.nCurStitch += static_cast<int>(insertion.Apply(object.stitches, nOffset, previous));
+    object.bStitchesKept = true;
+    engine.bModified = true;
+    engine.Publish(context);
+    SendEngineMessage(context, WM_DRAW_STATUS, STATUS_STITCH_COUNT, 0);
+}
 }  // namespace
+
+void SetFunctionCode_Draw(MYCDC* pContext, CList<CODE_OBJ>& records, const unsigned char& byWhere)
+{
+    CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
+    if (pEngine == nullptr)
+        return;
+    try
+    {
+        InsertCodes(*pContext, *pEngine, records, byWhere);
+    }
+    catch (...)
+    {
+    }
+}
 
 void SetFunctionCode_Draw(MYCDC* pContext, int nCode, int nArg, bool bAtStart)
 {

@@ -1,6 +1,7 @@
 #include "Figora.h"
 
 #include "CFigoraEngine.h"
+#include "CPaletteRenumbering.h"
 #include "EngineMessages.h"
 #include "Needlora.h"
 
@@ -36,6 +37,31 @@ void SetThreadColor_Draw(MYCDC* pContext, int nColor)
     try
     {
         Recolour(*pContext, *pEngine, nColor);
+    }
+    catch (...)
+    {
+    }
+}
+
+void RefurbishColor_Draw(MYCDC* pContext)
+{
+    Invalidate_Draw(pContext);
+}
+
+void ExchangeColorIndex_Draw(MYCDC* pContext)
+{
+    CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
+    if (pEngine == nullptr || pContext->pSelPalList == nullptr)
+        return;
+    try
+    {
+        CPaletteRenumbering renumbering(*pContext->pSelPalList);
+        if (renumbering.Apply(*pContext, *pEngine))
+        {
+            pEngine->bModified = true;
+            pEngine->Publish(*pContext);
+        }
+        renumbering.Renumber(*pContext->pSelPalList);
     }
     catch (...)
     {

@@ -1,6 +1,9 @@
 #include "Figora.h"
 
+#include "CBmpExport.h"
 #include "CDesignArchive.h"
+#include "CTstImport.h"
+#include "EngineMessages.h"
 #include "SchemeCatalogue.h"
 
 namespace
@@ -66,4 +69,42 @@ bool SerializeData_Draw(MYCDC* pContext, CArchive& ar)
     if (ar.IsStoring())
         return Guarded([&] { CDesignArchive::StoreObjects(ar, *pContext, *pEngine); });
     return LoadObjects(*pContext, *pEngine, ar);
+}
+
+bool WriteBmpFile_Draw(MYCDC* pContext, CString strPath)
+{
+    const CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
+    if (pEngine == nullptr || strPath.IsEmpty())
+        return false;
+    try
+    {
+        return CBmpExport::Write(*pContext, *pEngine, static_cast<LPCWSTR>(strPath));
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
+bool ReadTstFile_Draw(MYCDC* pContext, CList<EDD_STRUCT*>& records)
+{
+    CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
+    if (pEngine == nullptr)
+        return false;
+    ObjectList objects;
+    bool bRead = false;
+    try
+    {
+        bRead = CTstImport::ToObjects(records, *pContext, objects);
+    }
+    catch (...)
+    {
+        objects.clear();
+    }
+    pEngine->Replace(std::move(objects));
+    pEngine->bModified = false;
+    pContext->nCurStitch = 0;
+    pEngine->Publish(*pContext);
+    SendEngineMessage(*pContext, WM_DRAW_STATUS, STATUS_STITCH_COUNT, 0);
+    return bRead;
 }

@@ -1,17 +1,121 @@
 #include "Figora.h"
 
 #include "CDesignPainter.h"
+#include "ClassLib.h"
 
-void DrawObjs(MYCDC* pContext)
+#include <cmath>
+
+namespace
+{
+enum TrueViewQuery
+{
+    EITHER_VIEW = -1,
+    VIEW_1 = 0,
+    VIEW_2 = 1
+};
+
+HWND ViewWindow(const MYCDC& context)
+{
+    HWND hWnd = context.pWnd != nullptr ? context.pWnd->GetSafeHwnd() : nullptr;
+    return hWnd != nullptr && ::IsWindow(hWnd) ? hWnd : nullptr;
+}
+
+template <class TPaint>
+void Painted(MYCDC* pContext, TPaint paint)
 {
     const CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
     if (pEngine == nullptr)
         return;
     try
     {
-        CDesignPainter(*pContext, *pEngine).Paint();
+        CDesignPainter painter(*pContext, *pEngine);
+        paint(painter);
     }
     catch (...)
     {
     }
+}
+
+// The selection's rectangle on the client with room for its handles; empty without a selection.
+RECT SelectionArea(const MYCDC& context, const CFigoraEngine& engine)
+{
+    double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
+    bool bAny = false;
+    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+        if (object->bSelected)
+            object->Widen(dLeft, dTop, dRight, dBottom, bAny);
+    if (!bAny)
+        return RECT{};
+    const int nRoom = CDesignPainter::HANDLE_HALF + 2;
+    auto device = [&](double dValue, double dOrigin) {
+        return static_cast<LONG>(std::lround((dValue - dOrigin) * context.dZoom));
+    };
+    return RECT{context.rcClient.left + device(dLeft, context.ptOrigin.x) - nRoom,
+                context.rcClient.top + device(dTop, context.ptOrigin.y) - nRoom,
+                context.rcClient.left + device(dRight, context.ptOrigin.x) + nRoom + 1,
+                context.rcClient.top + device(dBottom, context.ptOrigin.y) + nRoom + 1};
+}
+}  // namespace
+
+void DrawObjs(MYCDC* pContext)
+{
+    Painted(pContext, [](CDesignPainter& painter) { painter.Paint(); });
+}
+
+void Invalidate_Draw(MYCDC* pContext)
+{
+    if (pContext == nullptr)
+        return;
+    if (HWND hWnd = ViewWindow(*pContext))
+        ::InvalidateRect(hWnd, nullptr, FALSE);
+    else
+        DrawObjs(pContext);
+}
+
+void InvalidatePart_Draw(MYCDC* pContext)
+{
+    const CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
+    HWND hWnd = pEngine != nullptr ? ViewWindow(*pContext) : nullptr;
+    if (hWnd == nullptr)
+    {
+        Invalidate_Draw(pContext);
+        return;
+    }
+    const RECT area = SelectionArea(*pContext, *pEngine);
+    ::InvalidateRect(hWnd, ::IsRectEmpty(&area) ? nullptr : &area, FALSE);
+}
+
+void InitBackGroundColor(MYCDC* pContext)
+{
+    Painted(pContext, [](CDesignPainter& painter) { painter.PaintBackground(); });
+}
+
+void DrawRunStitch(MYCDC* pContext)
+{
+    Painted(pContext, [](CDesignPainter& painter) { painter.PaintRunToCurrent(); });
+}
+
+void DrawEditPreSelected_Draw(MYCDC*)
+{
+    // The backdrop-picture edit marks the selected image objects; the design holds none yet.
+}
+
+bool GetTrueViewSwitch_Draw(MYCDC* pContext, int nView)
+{
+    const CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
+    if (pEngine == nullptr || !pEngine->bTrueView)
+        return false;
+    switch (nView)
+    {
+    case EITHER_VIEW: return true;
+    case VIEW_1: return pContext->bTrueView1 != 0;
+    case VIEW_2: return pContext->bTrueView1 == 0;
+    default: return false;
+    }
+}
+
+void TrueViewSwitch_Draw(MYCDC* pContext, bool bOn)
+{
+    if (CFigoraEngine* pEngine = CFigoraEngine::Of(pContext))
+        pEngine->bTrueView = bOn;
 }

@@ -1,5 +1,6 @@
 // The statistics passes over hand-made stitch lists, and the stitch pictures.
 #include "CWorkSheetStats.h"
+#include "OBJ_INFO.h"
 #include "Pagora.h"
 #include "WorkSheetFixture.h"
 #include <gtest/gtest.h>
@@ -197,4 +198,25 @@ TEST(WorkSheetStats, BlockPictureIsDrawnInTheBlockColourFromTheTopLeft)
     EXPECT_EQ(memory.GetPixel(20, 10), RGB(0, 160, 0));
     EXPECT_EQ(memory.GetPixel(40, 40), RGB(255, 255, 255));
     memory.SelectObject(pOld);
+}
+
+TEST(WorkSheetStats, ObjectRecordsGiveTheirStitchPartsInOrderAndMayLackAny)
+{
+    WorkSheetFixture fixture;
+    OBJ_INFO first, second;
+    first.pStitches[OBJ_INFO::PART_BODY] = new CList<STITCH_PT>;
+    for (int i = 0; i < 3; ++i)
+        first.pStitches[OBJ_INFO::PART_BODY]->AddTail(Stitch(i * 10, 0));
+    second.pStitches[OBJ_INFO::PART_LEAD_IN] = new CList<STITCH_PT>;
+    second.pStitches[OBJ_INFO::PART_LEAD_IN]->AddTail(Stitch(30, 0));
+    second.pStitches[OBJ_INFO::PART_TAIL] = new CList<STITCH_PT>;
+    second.pStitches[OBJ_INFO::PART_TAIL]->AddTail(Stitch(70, 0));
+    CObList objects;
+    objects.AddTail(reinterpret_cast<CObject*>(&first));
+    objects.AddTail(reinterpret_cast<CObject*>(&second));
+    fixture.m_context.pObjList = &objects;
+    CWorkSheetStats::ReadPrintData(fixture.m_para);
+    fixture.m_context.pObjList = nullptr;
+    EXPECT_EQ(fixture.m_para.m_nStitches, 5);
+    EXPECT_NEAR(fixture.m_para.m_dWidth, 7.0, 1e-9);
 }

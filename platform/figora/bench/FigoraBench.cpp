@@ -1,5 +1,6 @@
 // Times the machine-file round trip of a million stitches, the tatami fill of a 300 x 300 mm square and the
-// painting of 100,000 stitches.
+// painting of 100,000 stitches (plainly, in true view and into a BMP file).
+#include "CBmpExport.h"
 #include "CDesignPainter.h"
 #include "CObjectStitcher.h"
 #include "ClassLib.h"
@@ -103,6 +104,18 @@ void Painting()
     const double dStart = Seconds();
     const bool bPainted = CDesignPainter(context, engine).Paint();
     std::printf("Painting 100,000 stitches: %.3f s (%s)\n", Seconds() - dStart, bPainted ? "ok" : "failed");
+    engine.bTrueView = true;
+    const double dTrueStart = Seconds();
+    CDesignPainter(context, engine).Paint();
+    std::printf("Painting them in true view: %.3f s\n", Seconds() - dTrueStart);
+    wchar_t szTemp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, szTemp);
+    const std::wstring strPath = std::wstring(szTemp) + L"figora-bench.bmp";
+    context.dResolution = 254.0;
+    const double dBmpStart = Seconds();
+    const bool bWritten = CBmpExport::Write(context, engine, strPath);
+    std::printf("BMP of them at 1:1: %.3f s (%s)\n", Seconds() - dBmpStart, bWritten ? "ok" : "failed");
+    ::DeleteFileW(strPath.c_str());
     ::SelectObject(dc.m_hDC, hOld);
     ::DeleteObject(hBitmap);
     ::DeleteDC(dc.Detach());

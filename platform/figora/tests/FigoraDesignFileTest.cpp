@@ -91,6 +91,8 @@ void FillDesign(Design& design)
     design.Add(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI, 2,
                {{Pt(-900, -900), Pt(-300, -900), Pt(-300, -300), Pt(-900, -300)}, {Pt(-700, -700), Pt(-500, -700), Pt(-500, -500)}});
     design.Add(CDesignObject::TYPE_TEXT, STITCH_FILL::CODE_SATIN, 1, {{Pt(100, 100)}});
+    design.Engine().Objects()[2]->dFillAngle = 30.0;
+    design.Engine().Objects()[0]->bStitchesKept = true;  // edited by hand
     design.context.nStopRun = 4;
     design.context.HeadPos = -3;
     design.context.TailOffsetX = 2.5;
@@ -130,6 +132,8 @@ TEST(DesignFile, EngineSectionsRoundTripBetweenTheDocumentsSections)
         EXPECT_EQ(after[i]->state.nColorIndex, before[i]->state.nColorIndex) << i;
         EXPECT_EQ(after[i]->fill.byStitchType, before[i]->fill.byStitchType) << i;
         EXPECT_DOUBLE_EQ(after[i]->fill.satin.dSpacing, before[i]->fill.satin.dSpacing) << i;
+        EXPECT_DOUBLE_EQ(after[i]->dFillAngle, before[i]->dFillAngle) << i;
+        EXPECT_EQ(after[i]->bStitchesKept, before[i]->bStitchesKept) << i;
         ASSERT_EQ(after[i]->contours.size(), before[i]->contours.size()) << i;
         for (size_t k = 0; k < after[i]->contours.size(); ++k)
             EXPECT_EQ(after[i]->contours[k].size(), before[i]->contours[k].size()) << i;

@@ -1,89 +1,10 @@
 // The insert tools driven as the view drives them: ptCursor and nKey set, then the engine's input calls;
 // the engine's messages are caught by a real window under Wine.
-#include "CFigoraEngine.h"
-#include "ClassLib.h"
-#include "EngineMessages.h"
-#include "Figora.h"
+#include "FigoraBoard.h"
 #include "Needlora.h"
-
-#include <gtest/gtest.h>
-
-#include <vector>
 
 namespace
 {
-struct Caught
-{
-    UINT nMessage;
-    WPARAM wParam;
-    LPARAM lParam;
-};
-std::vector<Caught> g_caught;
-
-LRESULT CALLBACK SinkProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
-{
-    if (nMessage >= WM_DRAW_STATUS && nMessage <= WM_DRAW_BADROW)
-    {
-        g_caught.push_back(Caught{nMessage, wParam, lParam});
-        return 0;
-    }
-    return ::DefWindowProcW(hWnd, nMessage, wParam, lParam);
-}
-
-class Board : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = SinkProc;
-        wc.hInstance = ::GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"FigoraTestSink";
-        ::RegisterClassW(&wc);
-        m_hWnd = ::CreateWindowW(L"FigoraTestSink", L"", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
-                                 wc.hInstance, nullptr);
-        ASSERT_NE(m_hWnd, nullptr);
-        m_wnd.Attach(m_hWnd);
-        InitDeviceContext(&context);
-        context.pWnd = &m_wnd;
-        g_caught.clear();
-    }
-    void TearDown() override
-    {
-        UninitDeviceContext(&context);
-        m_wnd.Detach();
-        ::DestroyWindow(m_hWnd);
-    }
-    void Click(double x, double y)
-    {
-        context.ptCursor.x = x;
-        context.ptCursor.y = y;
-        OnLButtonDown_Draw(&context);
-    }
-    void Key(int nKey)
-    {
-        context.nKey = nKey;
-        OnKeyDown_Draw(&context);
-    }
-    // Sent and posted messages of one kind, in order, after the posted ones arrived.
-    std::vector<Caught> Messages(UINT nMessage)
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, m_hWnd, 0, 0, PM_REMOVE))
-            ::DispatchMessageW(&msg);
-        std::vector<Caught> out;
-        for (const Caught& caught : g_caught)
-            if (caught.nMessage == nMessage)
-                out.push_back(caught);
-        return out;
-    }
-    const std::vector<std::unique_ptr<CDesignObject>>& Objects() { return CFigoraEngine::Of(&context)->Objects(); }
-
-    MYCDC context;
-    HWND m_hWnd = nullptr;
-    CWnd m_wnd;
-};
-
 const int ENTER = 13;
 const int BACKSPACE = 8;
 const int ESCAPE = 27;
@@ -107,7 +28,14 @@ TEST_F(Board, EachInsertToolMakesItsObjectByClicksAndEnter)
         {10, {{0, 0}, {0, 30}, {100, 0}, {100, 30}}, CDesignObject::TYPE_SATIN_ALTERNATE, {2, 2}, true, 4},
         {11, {{0, 0}, {100, 0}, {NEXT_OUTLINE, 0}, {0, 30}, {100, 30}}, CDesignObject::TYPE_SATIN_RAILS, {2, 2}, true, 2},
         {12, {{0, 0}, {200, 0}}, CDesignObject::TYPE_CENTRE_SATIN, {2}, true, 3},
-        {13, {{0, 0}, {200, 0}, {200, 200}, {0, 200}}, CDesignObject::TYPE_FILL, {4}, true, 7},
+        {13, {{0, 0}, {200, 0}, {200, 200}, {0, 200}, {NEXT_OUTLINE, 0}}, CDesignObject::TYPE_FILL, {4}, true, 7},
+        {13, {{0, 0}, {200, 0}, {200, 200}, {0, 200}, {NEXT_OUTLINE, 0}, {50, 50}, {150, 50}, {100, 150},
+              {NEXT_OUTLINE, 0}},
+         CDesignObject::TYPE_FILL, {4, 3}, true, 7},
+        {9, {{0, 0}, {200, 0}, {NEXT_OUTLINE, 0}, {100, 100}, {NEXT_OUTLINE, 0}}, CDesignObject::TYPE_BRANCH, {2, 2},
+         true, 6},
+        {14, {{100, 100}, {100, 0}}, CDesignObject::TYPE_STAR, {10}, true, 5},
+        {17, {{0, 0}, {200, 0}, {100, 200}}, CDesignObject::TYPE_APPLIQUE, {3}, true, 16},
         {15, {{0, 0}, {200, 0}, {100, 200}, {NEXT_OUTLINE, 0}, {80, 40}, {120, 40}, {100, 80}},
          CDesignObject::TYPE_FILL_INNER, {3, 3}, true, 8},
         {3, {{0, 0}, {200, 100}}, CDesignObject::TYPE_RECTANGLE, {4}, false, 13},
@@ -118,7 +46,7 @@ TEST_F(Board, EachInsertToolMakesItsObjectByClicksAndEnter)
     {
         SCOPED_TRACE(c.nInsertType);
         const size_t nBefore = Objects().size();
-        g_caught.clear();
+        ClearMessages();
         context.nInsertType = c.nInsertType;
         for (const auto& click : c.clicks)
         {
@@ -281,7 +209,7 @@ TEST_F(Board, NewSatinSpacingRestitchesAndTheSameRecordsChangeNothing)
     const size_t nSteps = CFigoraEngine::Of(&context)->UndoCount();
 
     Messages(WM_DRAW_SELCHANGE);  // the creation's posted message arrives first
-    g_caught.clear();
+    ClearMessages();
     SetObjProperty_Draw(&context, nType, state, fill, effect);  // unchanged
     EXPECT_EQ(context.nStitchCount, nDense);
     EXPECT_FALSE(GetObjModifiedFlag(&context));
@@ -348,6 +276,7 @@ TEST_F(Board, ZoomFitKeepCentreAndPreviousView)
     context.nInsertType = 13;
     for (auto p : {std::make_pair(1000.0, 1000.0), {3000, 1000}, {3000, 2000}})
         Click(p.first, p.second);
+    Key(ENTER);  // no hole
     Key(ENTER);
     context.dOldZoom = 1.0;
     context.ptOldOrigin = su_dPOINT();
@@ -382,6 +311,7 @@ TEST_F(Board, ZoomFitKeepCentreAndPreviousView)
 
 TEST_F(Board, SteppingMovesTheCurrentStitchByStitchObjectAndColour)
 {
+    context.pDefStitchEffect->autoJump.bOn = 0;  // one jump between the objects
     for (int nColor : {0, 0, 1})
     {
         CFigoraEngine::Of(&context)->nThreadColor = nColor;  // new objects only, not the selection
@@ -434,7 +364,7 @@ TEST_F(Board, SteppingMovesTheCurrentStitchByStitchObjectAndColour)
     EXPECT_EQ(context.nSlowShowPos, 26);
     context.nSlowShowState = 2;
     Messages(WM_DRAW_SELCHANGE);
-    g_caught.clear();
+    ClearMessages();
     for (int i = 0; i < 5; ++i)
         SlowShowMoveStep_Draw(&context, 3);
     EXPECT_EQ(context.nSlowShowPos, 39);
@@ -481,4 +411,154 @@ TEST_F(Board, FunctionCodesGoToTheFirstAndLastStitchAndSurviveRestitching)
     OnEdit_Undo_Draw(&context);
     OnEdit_Undo_Draw(&context);
     EXPECT_EQ(get_pos_small(Objects()[0]->stitches.front()), -1);
+}
+
+TEST_F(Board, TextToolTakesCharactersAndMakesABoxForEach)
+{
+    context.nInsertType = 6;
+    Click(0, 100);
+    for (int ch : {int('A'), int('B'), ENTER})  // the Enter character is the key's, not text
+    {
+        context.nKey = ch;
+        OnChar_Draw(&context);
+    }
+    Key(BACKSPACE);
+    context.nKey = 'C';
+    OnChar_Draw(&context);
+    Key(ENTER);
+    ASSERT_EQ(Objects().size(), 1u);
+    const CDesignObject& text = *Objects()[0];
+    EXPECT_EQ(text.Type(), CDesignObject::TYPE_TEXT);
+    ASSERT_EQ(text.state.fontInfo.lstChar.GetCount(), 2);
+    EXPECT_EQ(text.state.fontInfo.lstChar.GetHead(), CString(L"A"));
+    EXPECT_EQ(text.state.fontInfo.lstChar.GetTail(), CString(L"C"));
+    ASSERT_EQ(text.contours.size(), 2u);
+    EXPECT_DOUBLE_EQ(text.contours[0][0].x, 0.0);
+    EXPECT_DOUBLE_EQ(text.contours[0][2].y, 100.0) << "the boxes stand on the baseline through the click";
+    EXPECT_GT(text.contours[1][0].x, text.contours[0][1].x - 1e-9);
+    EXPECT_TRUE(text.stitches.empty());
+    EXPECT_EQ(context.nObjKind, 10);
+
+    context.nInsertType = 6;
+    Click(0, 300);
+    Key(ENTER);  // a start point without characters is not a text
+    EXPECT_EQ(Objects().size(), 1u);
+    EXPECT_GT(context.nInputStep, 0);
+}
+
+TEST_F(Board, ABranchStartsAtTheNearestPointOfTheBranchesBefore)
+{
+    context.nInsertType = 9;
+    Click(0, 0);
+    Click(200, 0);
+    Key(ENTER);
+    Click(80, 50);
+    Click(80, 100);
+    Key(ENTER);
+    Key(ENTER);
+    ASSERT_EQ(Objects().size(), 1u);
+    const auto& branches = Objects()[0]->contours;
+    ASSERT_EQ(branches.size(), 2u);
+    ASSERT_EQ(branches[1].size(), 3u);
+    EXPECT_DOUBLE_EQ(branches[1][0].x, 80.0);
+    EXPECT_DOUBLE_EQ(branches[1][0].y, 0.0);
+}
+
+TEST_F(Board, ASatinRungCrossingThePreviousOneIsRefused)
+{
+    context.nInsertType = 10;
+    Click(0, 0);
+    Click(0, 30);
+    Click(100, 15);
+    Click(-20, 15);  // crosses the first rung
+    std::vector<Caught> bad = Messages(WM_DRAW_BADROW);
+    ASSERT_EQ(bad.size(), 2u);
+    EXPECT_EQ(bad[0].lParam, 0);
+    EXPECT_EQ(bad[1].wParam, 0u);
+    EXPECT_EQ(bad[1].lParam, 1);
+    Click(100, 40);
+    Key(ENTER);
+    ASSERT_EQ(Objects().size(), 1u);
+    ASSERT_EQ(Objects()[0]->contours[1].size(), 2u);
+    EXPECT_DOUBLE_EQ(Objects()[0]->contours[1][1].y, 40.0) << "the refused point is gone";
+    EXPECT_EQ(Messages(WM_DRAW_BADROW).back().lParam, 0);
+}
+
+TEST_F(Board, InputPromptsNameThePointAndItsEdgeOrOutline)
+{
+    const struct
+    {
+        int nInsertType;
+        int nClicks;
+        LPARAM nPrompt;
+        int nPoint;
+        int nEdge;
+    } cases[] = {{11, 1, 3, 2, 1}, {10, 3, 3, 2, 2}, {13, 2, 4, 3, 1}, {3, 1, 6, 2, 1}, {8, 2, 2, 3, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nInsertType);
+        ClearMessages();
+        context.nInsertType = c.nInsertType;
+        for (int i = 0; i < c.nClicks; ++i)
+            Click(i * 50.0, (i % 2) * 30.0);
+        std::vector<Caught> status = Messages(WM_DRAW_STATUS);
+        ASSERT_FALSE(status.empty());
+        EXPECT_EQ(status.back().wParam, static_cast<WPARAM>(STATUS_INPUT));
+        EXPECT_EQ(status.back().lParam, c.nPrompt);
+        EXPECT_EQ(context.nInputPoint, c.nPoint);
+        EXPECT_EQ(context.nInputEdge, c.nEdge);
+        Key(ESCAPE);
+    }
+}
+
+TEST_F(Board, EndToolKeyAndEscapeForEveryInsertType)
+{
+    const struct
+    {
+        int nInsertType;
+        std::vector<std::pair<double, double>> clicks;  // a complete input
+    } cases[] = {{7, {{0, 0}}},
+                 {8, {{0, 0}, {100, 0}}},
+                 {10, {{0, 0}, {0, 30}, {100, 0}, {100, 30}}},
+                 {11, {{0, 0}, {100, 0}, {NEXT_OUTLINE, 0}, {0, 30}, {100, 30}}},
+                 {12, {{0, 0}, {200, 0}}},
+                 {13, {{0, 0}, {200, 0}, {200, 200}}},
+                 {15, {{0, 0}, {200, 0}, {100, 200}, {NEXT_OUTLINE, 0}, {80, 40}, {120, 40}, {100, 80}}},
+                 {9, {{0, 0}, {200, 0}}},
+                 {14, {{100, 100}, {100, 0}}},
+                 {17, {{0, 0}, {200, 0}, {100, 200}}},
+                 {3, {{0, 0}, {200, 100}}},
+                 {2, {{0, 0}, {200, 100}}},
+                 {1, {{0, 0}, {50, 50}}}};
+    size_t nObjects = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nInsertType);
+        context.nInsertType = c.nInsertType;
+        Click(0, 0);
+        Key(END_TOOL);  // one point is never enough but for manual stitches
+        nObjects += c.nInsertType == 7 ? 1 : 0;
+        EXPECT_EQ(Objects().size(), nObjects);
+        EXPECT_EQ(context.nInsertType, -1);
+
+        context.nInsertType = c.nInsertType;
+        for (const auto& click : c.clicks)
+            click.first == NEXT_OUTLINE ? Key(ENTER) : Click(click.first, click.second);
+        Key(ESCAPE);
+        EXPECT_EQ(Objects().size(), nObjects);
+        EXPECT_EQ(context.nInputStep, 0);
+        EXPECT_EQ(context.nInsertType, c.nInsertType) << "Esc keeps the tool";
+
+        ClearMessages();
+        for (const auto& click : c.clicks)
+            click.first == NEXT_OUTLINE ? Key(ENTER) : Click(click.first, click.second);
+        Key(END_TOOL);
+        EXPECT_EQ(Objects().size(), ++nObjects);
+        EXPECT_EQ(context.nInsertType, -1);
+        const std::vector<Caught> accel = Messages(WM_DRAW_ACCEL);
+        ASSERT_EQ(accel.size(), 2u);
+        EXPECT_EQ(accel[0].lParam, 1);
+        EXPECT_EQ(accel[1].lParam, 0);
+        EXPECT_EQ(Messages(WM_DRAW_SELCHANGE).size(), 1u);
+    }
 }

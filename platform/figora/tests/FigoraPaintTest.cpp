@@ -3,6 +3,7 @@
 #include "CFigoraEngine.h"
 #include "ClassLib.h"
 #include "Figora.h"
+#include "Needlora.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ protected:
             context.ptCursor.y = click.second;
             OnLButtonDown_Draw(&context);
         }
-        context.nKey = 13;
+        context.nKey = 15;  // commits the input and ends the tool
         OnKeyDown_Draw(&context);
     }
     void Deselect()
@@ -134,4 +135,107 @@ TEST_F(Canvas, HandlesOfTheSelectionInTheControlPointColour)
     EXPECT_EQ(Pixel(98, 48), CONTROL) << "top middle handle";
     EXPECT_EQ(Pixel(48, 98), CONTROL) << "left middle handle";
     EXPECT_EQ(Pixel(100, 30), BACKGROUND);
+}
+
+TEST_F(Canvas, TrueViewSwitchAndItsTwoViews)
+{
+    EXPECT_FALSE(GetTrueViewSwitch_Draw(&context, -1));
+    TrueViewSwitch_Draw(&context, true);
+    context.bTrueView1 = 1;
+    EXPECT_TRUE(GetTrueViewSwitch_Draw(&context, -1));
+    EXPECT_TRUE(GetTrueViewSwitch_Draw(&context, 0));
+    EXPECT_FALSE(GetTrueViewSwitch_Draw(&context, 1));
+    context.bTrueView1 = 0;  // the other view's command only changes which view shows
+    EXPECT_FALSE(GetTrueViewSwitch_Draw(&context, 0));
+    EXPECT_TRUE(GetTrueViewSwitch_Draw(&context, 1));
+    TrueViewSwitch_Draw(&context, false);
+    EXPECT_FALSE(GetTrueViewSwitch_Draw(&context, 1));
+    EXPECT_FALSE(GetTrueViewSwitch_Draw(nullptr, -1));
+}
+
+TEST_F(Canvas, TrueViewDrawsThreadThickness)
+{
+    Make(8, {{20, 100}, {180, 100}});
+    Make(3, {{40, 20}, {160, 60}});  // an outline only
+    Deselect();
+    DrawObjs(&context);
+    EXPECT_EQ(Pixel(100, 101), BACKGROUND);
+    EXPECT_EQ(Pixel(100, 20), RGB(0, 255, 0)) << "the outline";
+
+    TrueViewSwitch_Draw(&context, true);
+    context.bTrueView1 = 0;  // view 2: thick thread, no outlines
+    DrawObjs(&context);
+    EXPECT_EQ(Pixel(100, 101), THREAD) << "0.3 mm thread is 3 pixels wide at 1 unit per pixel";
+    EXPECT_EQ(Pixel(100, 100), THREAD);
+    EXPECT_EQ(Pixel(100, 20), BACKGROUND);
+
+    context.bTrueView1 = 1;  // view 1: a light centre line, outlines shown
+    DrawObjs(&context);
+    EXPECT_EQ(Pixel(100, 101), THREAD);
+    EXPECT_NE(Pixel(100, 100), THREAD);
+    EXPECT_NE(Pixel(100, 100), BACKGROUND);
+    EXPECT_EQ(Pixel(100, 20), RGB(0, 255, 0));
+}
+
+TEST_F(Canvas, CodeMarksNeedlePointsAndTheRunToTheCurrentStitch)
+{
+    Make(8, {{20, 100}, {180, 100}});
+    Deselect();
+    CFigoraEngine& engine = *CFigoraEngine::Of(&context);
+    STITCH_PT& stop = engine.Objects()[0]->stitches[2];
+    set_pos_big(stop, 15);
+    engine.Objects()[0]->bStitchesKept = true;
+    engine.Publish(context);
+    const int x = static_cast<int>(stop.x), y = static_cast<int>(stop.y);
+    DrawObjs(&context);
+    EXPECT_EQ(Pixel(x, y - 3), CONTROL) << "the code's mark";
+    context.DisplaySwitch(0) = 0;
+    context.DisplaySwitch(1) = 0;
+    DrawObjs(&context);
+    EXPECT_EQ(Pixel(x, y - 3), BACKGROUND);
+    context.DisplaySwitch(1) = 1;  // crosses at the needle points in the outline colour
+    DrawObjs(&context);
+    EXPECT_EQ(Pixel(x, y - 2), RGB(0, 255, 0));
+
+    context.DisplaySwitch(4) = 0;  // no outline over the stitches
+    context.nCurStitch = 1;
+    const int nSecond = static_cast<int>(engine.Objects()[0]->stitches[1].x);
+    DrawRunStitch(&context);
+    EXPECT_EQ(Pixel((20 + nSecond) / 2, 100), THREAD);
+    EXPECT_EQ(Pixel(170, 100), BACKGROUND) << "not sewn yet";
+    EXPECT_EQ(Pixel(nSecond + 3, 100 - 3), CONTROL) << "the current stitch's mark";
+}
+
+TEST_F(Canvas, BackgroundAndRepaintWithoutAViewWindow)
+{
+    Make(8, {{20, 100}, {180, 100}});
+    Deselect();
+    const RECT all = {0, 0, SIDE, SIDE};
+    ::FillRect(m_hMemory, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    InitBackGroundColor(&context);
+    EXPECT_EQ(Pixel(100, 100), BACKGROUND);
+    Invalidate_Draw(&context);  // no view window: painted at once
+    EXPECT_EQ(Pixel(100, 100), THREAD);
+    ::FillRect(m_hMemory, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    InvalidatePart_Draw(&context);
+    EXPECT_EQ(Pixel(100, 100), THREAD);
+    DrawEditPreSelected_Draw(&context);
+    Invalidate_Draw(nullptr);
+}
+
+TEST_F(Canvas, PlacedGuideLinesInTheirPen)
+{
+    const COLORREF GUIDE = RGB(0, 0, 255);
+    m_pens[10].DeleteObject();
+    m_pens[10].CreatePen(PS_SOLID, 1, GUIDE);
+    context.nInsertType = -8;
+    context.ptMouse.byKind = 1;  // from the vertical ruler: a vertical guide
+    context.ptCursor.x = context.ptMouse.x = 60;
+    context.ptCursor.y = context.ptMouse.y = 30;
+    OnLButtonDown_Draw(&context);
+    OnLButtonUp_Draw(&context);
+    DrawObjs(&context);
+    EXPECT_EQ(Pixel(60, 10), GUIDE);
+    EXPECT_EQ(Pixel(60, 190), GUIDE);
+    EXPECT_EQ(Pixel(61, 10), BACKGROUND);
 }

@@ -5,11 +5,13 @@
 #include "CRunStitcher.h"
 #include "CSatinStitcher.h"
 #include "CTatamiStitcher.h"
+#include "SchemeCatalogue.h"
 #include "Needlora.h"
 #include "ObjectNames.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -238,6 +240,23 @@ TEST(ObjectStitches, EachObjectTypeSewsItsKind)
     }
 }
 
+TEST(ObjectStitches, FillRowsFollowTheObjectsFillAngle)
+{
+    Defaults defaults;
+    std::unique_ptr<CDesignObject> fill = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI,
+                                                        {{Pt(0, 0), Pt(200, 0), Pt(200, 100), Pt(0, 100)}});
+    auto rows = [](const std::vector<STITCH_PT>& stitches, double STITCH_PT::*pAxis) {
+        std::vector<long> values;
+        for (const STITCH_PT& stitch : stitches)
+            if (std::find(values.begin(), values.end(), std::lround(stitch.*pAxis)) == values.end())
+                values.push_back(std::lround(stitch.*pAxis));
+        return values.size();
+    };
+    EXPECT_NEAR(static_cast<double>(rows(CObjectStitcher::Generate(*fill), &STITCH_PT::y)), 100 / 4.0, 1.5);
+    fill->dFillAngle = 90.0;  // rows along y, one every 0.4 mm across the 200 units
+    EXPECT_NEAR(static_cast<double>(rows(CObjectStitcher::Generate(*fill), &STITCH_PT::x)), 200 / 4.0, 1.5);
+}
+
 TEST(ObjectStitches, SpacingComesFromTheRecord)
 {
     Defaults defaults;
@@ -265,16 +284,150 @@ TEST(DesignStitches, ColourChangesStartObjectsOfAnotherColourAndTheSwitchStopsRe
     }
     const std::vector<STITCH_PT> stitches = engine.DesignStitches();
     const size_t nPerObject = engine.Objects()[0]->stitches.size();
-    ASSERT_EQ(stitches.size(), 3 * nPerObject);
-    EXPECT_EQ(get_pos_big(stitches[nPerObject]), -1);
-    EXPECT_EQ(get_pos_big(stitches[2 * nPerObject]), 3);
-    EXPECT_EQ(get_pos_color(stitches[2 * nPerObject]), 2);
+    ASSERT_EQ(stitches.size(), 3 * nPerObject);  // the default link is the first stitch's jump
+    const std::vector<int> starts = engine.ObjectStarts();
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_EQ(starts[1], static_cast<int>(nPerObject));
+    EXPECT_EQ(get_pos_run(stitches[nPerObject]), 1) << "the link's jump";
+    EXPECT_EQ(get_pos_big(stitches[starts[1]]), -1);
+    EXPECT_EQ(get_pos_big(stitches[starts[2]]), 3);
+    EXPECT_EQ(get_pos_color(stitches[starts[2]]), 2);
 
     engine.bCreateStitch = false;
     CDesignObject& first = *engine.Objects()[0];
     first.contours[0].push_back(Pt(100, 100));
     engine.Restitch(first);
     EXPECT_EQ(first.stitches.size(), nPerObject);
+}
+
+TEST(ObjectStitches, EStitchLineContourTowelStarAndApplique)
+{
+    Defaults defaults;
+    const std::vector<su_dPOINT> square = {Pt(0, 0), Pt(200, 0), Pt(200, 200), Pt(0, 200)};
+    auto generate = [&](int nType, BYTE byCode, std::vector<std::vector<su_dPOINT>> contours) {
+        return CObjectStitcher::Generate(*defaults.Make(nType, byCode, std::move(contours)));
+    };
+    auto low = [](const std::vector<STITCH_PT>& stitches, double STITCH_PT::*pAxis) {
+        double dLow = 1e9;
+        for (const STITCH_PT& stitch : stitches)
+            dLow = std::min(dLow, stitch.*pAxis);
+        return dLow;
+    };
+
+    // E-stitch: a needle point every 6 mm along the line, each with a 3 mm spike to the side and back.
+    const std::vector<STITCH_PT> eStitch =
+        generate(CDesignObject::TYPE_RUN_LINE, STITCH_FILL::CODE_ECHAR, {{Pt(0, 0), Pt(600, 0)}});
+    EXPECT_EQ(eStitch.size(), 11u * 3);
+    EXPECT_NEAR(low(eStitch, &STITCH_PT::y), -30.0, 1e-6);
+
+    // Line: parallel runs 1.6 mm apart with their needle points in line.
+    const std::vector<STITCH_PT> line = generate(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_LINE, {square});
+    std::vector<double> rows;
+    for (const STITCH_PT& stitch : line)
+    {
+        EXPECT_TRUE(Inside(DPoint{stitch.x, stitch.y}, 0, 200));
+        if (std::find(rows.begin(), rows.end(), stitch.y) == rows.end())
+            rows.push_back(stitch.y);
+    }
+    EXPECT_NEAR(static_cast<double>(rows.size()), 200 / 16.0, 1.5);
+
+    // Contour: rings from the outline inwards, each a jump away from the one before.
+    const std::vector<STITCH_PT> contour = generate(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_CONTOUR, {square});
+    int nRings = 0;
+    for (const STITCH_PT& stitch : contour)
+    {
+        EXPECT_TRUE(Inside(DPoint{stitch.x, stitch.y}, 0, 200, 1e-3));
+        nRings += get_pos_run(stitch) == 1 ? 1 : 0;
+    }
+    EXPECT_GE(nRings, 12);  // 100 units to the centre at 6 units a ring
+    EXPECT_LE(nRings, 17);
+
+    // Towel: a 3.6 mm loop across the rows at every needle point.
+    const std::vector<STITCH_PT> towel = generate(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TOWEL, {square});
+    ASSERT_GT(towel.size(), 300u);
+    EXPECT_NEAR(towel[1].y, towel[0].y + 36.0, 1e-6);
+    EXPECT_DOUBLE_EQ(towel[2].y, towel[0].y);
+
+    // A star fills its outline.
+    const std::vector<STITCH_PT> star = generate(CDesignObject::TYPE_STAR, STITCH_FILL::CODE_TATAMI,
+                                                 {{Pt(100, 0), Pt(130, 70), Pt(200, 70), Pt(145, 115), Pt(160, 190),
+                                                   Pt(100, 145), Pt(40, 190), Pt(55, 115), Pt(0, 70), Pt(70, 70)}});
+    EXPECT_GT(star.size(), 100u);
+
+    // Applique: placement run ending in a stop, tack-down run, satin border 3 mm wide on the outline.
+    const std::vector<STITCH_PT> applique =
+        generate(CDesignObject::TYPE_APPLIQUE, STITCH_FILL::CODE_SATIN, {square});
+    int nStops = 0;
+    for (const STITCH_PT& stitch : applique)
+        nStops += get_pos_big(stitch) == 15 ? 1 : 0;
+    EXPECT_EQ(nStops, 1);
+    EXPECT_NEAR(low(applique, &STITCH_PT::x), -15.0, 1.0);
+    EXPECT_GT(applique.size(), 2u * 32 + 2 * 200 / 4);
+}
+
+TEST(Effects, AutoJumpSplitsOverlongStitches)
+{
+    Defaults defaults;
+    std::unique_ptr<CDesignObject> satin = defaults.Make(CDesignObject::TYPE_SATIN_RAILS, STITCH_FILL::CODE_SATIN,
+                                                         {{Pt(0, 0), Pt(100, 0)}, {Pt(0, 200), Pt(100, 200)}});
+    const size_t nPlain = CObjectStitcher::Generate(*satin).size();
+    satin->effect.autoJump.bOn = 1;  // 20 mm rungs over the 12.1 mm maximum, jumps of at most 7 mm
+    const std::vector<STITCH_PT> stitches = CObjectStitcher::Generate(*satin);
+    EXPECT_EQ(stitches.size(), nPlain + 2 * (nPlain - 1));
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        const double dLength = std::hypot(stitches[i].x - stitches[i - 1].x, stitches[i].y - stitches[i - 1].y);
+        EXPECT_LE(dLength, 70.0 + 1e-6) << i;
+    }
+}
+
+TEST(Effects, LinkAfterAnObjectByRunningStitchesOrTrimmedJumps)
+{
+    Defaults defaults;
+    CFigoraEngine engine;
+    for (double x : {0.0, 500.0})
+    {
+        std::unique_ptr<CDesignObject> object =
+            defaults.Make(CDesignObject::TYPE_RUN_LINE, STITCH_FILL::CODE_RUN, {{Pt(x, 0), Pt(x + 100, 0)}});
+        engine.Restitch(*object);
+        engine.Append(std::move(object));
+    }
+    const size_t nFirst = engine.Objects()[0]->stitches.size();
+    engine.Objects()[0]->fill.linkAfter.byMode = 1;  // 40 mm of running stitches at 3 mm
+    std::vector<STITCH_PT> stitches = engine.DesignStitches();
+    ASSERT_EQ(stitches.size(), nFirst + 13 + engine.Objects()[1]->stitches.size());
+    for (size_t i = nFirst; i <= nFirst + 13; ++i)
+    {
+        EXPECT_EQ(get_pos_run(stitches[i]), 0) << i;
+        EXPECT_LE(stitches[i].x - stitches[i - 1].x, 30.0 + 1e-6) << i;
+    }
+
+    engine.Objects()[0]->fill.linkAfter.byTrim = 2;  // longer than the 6 mm trim length: trim, then a jump
+    stitches = engine.DesignStitches();
+    EXPECT_EQ(get_pos_small(stitches[nFirst - 1]), 4);
+    EXPECT_EQ(get_pos_run(stitches[nFirst]), 1);
+    EXPECT_EQ(stitches.size(), nFirst + engine.Objects()[1]->stitches.size());
+    engine.Objects()[0]->fill.linkAfter.dTrimLength = 50.0;  // shorter than the trim length: running again
+    EXPECT_EQ(get_pos_small(engine.DesignStitches()[nFirst - 1]), -1);
+}
+
+TEST(SchemeCatalogue, DefaultsOfTheSchemes)
+{
+    CList<SEQUIN_SCHEME*>* pSequins = NewSchemeCatalogue<SEQUIN_SCHEME>(15);
+    CList<RHINESTONE_SCHEME*>* pRhinestones = NewSchemeCatalogue<RHINESTONE_SCHEME>(3);
+    const SEQUIN_SCHEME& last = *pSequins->GetTail();
+    EXPECT_EQ(last.nDevices, 15);
+    EXPECT_EQ(last.byWrapDir, 1);
+    EXPECT_EQ(last.byWrapRepeat, 0);
+    EXPECT_DOUBLE_EQ(last.dWrapExtend, 0.2);
+    EXPECT_DOUBLE_EQ(last.dSpacing, 3.0);
+    EXPECT_DOUBLE_EQ(last.dOutAngle, 270.0);
+    EXPECT_DOUBLE_EQ(last.dFlyAngle, 90.0);
+    EXPECT_EQ(pRhinestones->GetHead()->nDevices, 1);
+    EXPECT_DOUBLE_EQ(pRhinestones->GetTail()->dSpacing, 3.0);
+    DeleteSchemeCatalogue(pSequins);
+    DeleteSchemeCatalogue(pRhinestones);
+    EXPECT_EQ(pSequins, nullptr);
 }
 
 TEST(ObjectNames, BothNumberings)

@@ -240,15 +240,16 @@ TEST(TapeFiles, HandCheckedDstReadsAndWritesBackUnchanged)
     Context design;
     ASSERT_TRUE(design.Read(files.Path(L"SQUARE.dst"), 0));
     const std::vector<STITCH_PT> stitches = design.Stitches();
-    ASSERT_EQ(stitches.size(), 5u);
-    EXPECT_EQ(design.context.nStitchCount, 5);
-    const double expected[][2] = {{0, 0}, {10, 0}, {10, 10}, {-90, 10}, {-190, 10}};
-    for (size_t i = 0; i < 5; ++i)
+    // The jump and stitch of -100 each are how the writer splits the one stitch of -200: one stitch again.
+    ASSERT_EQ(stitches.size(), 4u);
+    EXPECT_EQ(design.context.nStitchCount, 4);
+    const double expected[][2] = {{0, 0}, {10, 0}, {10, 10}, {-190, 10}};
+    for (size_t i = 0; i < 4; ++i)
     {
         EXPECT_DOUBLE_EQ(stitches[i].x - 10000, expected[i][0]) << i;
         EXPECT_DOUBLE_EQ(stitches[i].y - 10000, expected[i][1]) << i;
     }
-    EXPECT_EQ(get_pos_run(stitches[3]), 1);
+    EXPECT_NE(get_pos_run(stitches[3]), 1);
     EXPECT_EQ(get_pos_big(stitches[3]), 3);
     EXPECT_EQ(CFigoraEngine::Of(&design.context)->Objects().size(), 2u);
     ASSERT_TRUE(design.Write(files.Path(L"out\\SQUARE.dst"), 0));
@@ -330,7 +331,7 @@ TEST(TapeFiles, HeaderQuirksAreTolerated)
         FigoraTestFiles::Write(files.Path(L"quirk.dst"), file);
         Context design;
         EXPECT_TRUE(design.Read(files.Path(L"quirk.dst"), 0)) << nTrailing;
-        EXPECT_EQ(design.context.nStitchCount, 5);
+        EXPECT_EQ(design.context.nStitchCount, 4);
     }
 }
 

@@ -1,0 +1,36 @@
+#include "CHeadTailTool.h"
+
+#include "CSelection.h"
+#include "EngineMessages.h"
+
+namespace
+{
+const int STATUS_CONTOUR_POINT = 4;
+}  // namespace
+
+void CHeadTailTool::Apply(MYCDC& context, CFigoraEngine& engine)
+{
+    engine.headTail.Clear();
+    CHeadTailPoints::Bounds bounds;
+    engine.Bounds(bounds.dLeft, bounds.dTop, bounds.dRight, bounds.dBottom);
+    engine.headTail.Resolve(context, engine.DesignStitches(), bounds);
+    CSelection::DesignChanged(context, engine);
+}
+
+void CHeadTailTool::OnClick(MYCDC& context, CFigoraEngine& engine)
+{
+    su_dPOINT& target = m_nClicks == 0 ? context.HeadPoint : context.TailPoint;
+    target.x = context.ptCursor.x;
+    target.y = context.ptCursor.y;
+    ++m_nClicks;
+    if (context.nInsertType == INSERT_HEAD_AND_TAIL && m_nClicks < 2)
+    {
+        context.nInputPoint = 2;
+        context.nInputEdge = 1;
+        SendEngineMessage(context, WM_DRAW_STATUS, STATUS_INPUT, STATUS_CONTOUR_POINT);
+        return;
+    }
+    m_nClicks = 0;
+    context.nInsertType = -1;
+    Apply(context, engine);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Placing a user-given start point (insert type -7) or start and end points (-6) with clicks; the last click
+// applies the start-and-end settings and ends the tool.
+#include "MYCDC.h"
+
+class CFigoraEngine;
+
+class CHeadTailTool
+{
+public:
+    enum InsertType
+    {
+        INSERT_HEAD_AND_TAIL = -6,
+        INSERT_HEAD = -7
+    };
+
+    static bool IsActive(const MYCDC& context)
+    {
+        return context.nInsertType == INSERT_HEAD_AND_TAIL || context.nInsertType == INSERT_HEAD;
+    }
+    // Applies the context's start-and-end settings to the design now.
+    static void Apply(MYCDC& context, CFigoraEngine& engine);
+
+    void OnClick(MYCDC& context, CFigoraEngine& engine);
+    void Drop() { m_nClicks = 0; }
+
+private:
+    int m_nClicks = 0;
+};

@@ -1,0 +1,126 @@
+#include "CInputTools.h"
+
+#include "CFigoraEngine.h"
+#include "EngineMessages.h"
+#include "Needlora.h"
+
+void CInputTools::Create(MYCDC& context)
+{
+    if (CInsertTool::IsActive(context))
+        insert.OnClick(context);
+    else if (CPolygonSelectTool::IsActive(context))
+        polygon.OnClick(context);
+}
+
+void CInputTools::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
+{
+    if (!context.bSwapButtons)
+        Create(context);
+    if (CRubberLineTool::IsActive(context))
+        rubberLine.OnButtonDown(context);
+    else if (CHeadTailTool::IsActive(context))
+        headTail.OnClick(context, engine);
+    else if (CGuideLineTool::IsActive(context))
+        guideLine.OnButtonDown(context);
+    else if (CBoxZoomTool::IsActive(context))
+        boxZoom.OnButtonDown(context);
+    else if (CStitchEditTool::IsActive(context))
+        stitchEdit.OnClick(context, engine);
+    else if (CSelectionTool::IsActive(context))
+        selection.OnButtonDown(context, engine);
+}
+
+void CInputTools::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
+{
+    selection.OnButtonUp(context, engine);
+    rubberLine.OnButtonUp(context, engine);
+    guideLine.OnButtonUp(context);
+    boxZoom.OnButtonUp(context);
+}
+
+void CInputTools::OnDoubleClick(MYCDC& context, CFigoraEngine& engine)
+{
+    if (CPolygonSelectTool::IsActive(context))
+        polygon.OnDoubleClick(context, engine);
+}
+
+void CInputTools::OnRightButtonDown(MYCDC& context, CFigoraEngine& engine)
+{
+    if (selection.IsDragging())
+        selection.OnButtonUp(context, engine);
+    if (context.bSwapButtons)
+        Create(context);
+}
+
+void CInputTools::EndAll(MYCDC& context)
+{
+    selection.Cancel(context);
+    rubberLine.Cancel(context);
+    boxZoom.Cancel(context);
+    polygon.Drop(context);
+    headTail.Drop();
+    if (CGuideLineTool::IsActive(context))
+        guideLine.Drop(context);
+}
+
+void CInputTools::OnKeyDown(MYCDC& context, CFigoraEngine& engine)
+{
+    const bool bEnd = context.nKey == CInsertTool::KEY_END_TOOL;
+    if (bEnd || context.nKey == CInsertTool::KEY_ESCAPE)
+    {
+        const bool bSpecial = context.nInsertType < -1;
+        EndAll(context);
+        if (bEnd && bSpecial)
+            context.nInsertType = -1;
+    }
+    if (CInsertTool::IsActive(context))
+        insert.OnKey(context, engine);
+    else if (CPolygonSelectTool::IsActive(context))
+        polygon.OnKey(context, engine);
+}
+
+void CInputTools::ReportPosition(MYCDC& context) const
+{
+    context.bShowPos = 1;
+    context.dPosX = LogicValueToUser(context.ptCursor.x - context.ptDesignZero.x);
+    context.dPosY = LogicValueToUser(context.ptCursor.y - context.ptDesignZero.y);
+    SendEngineMessage(context, WM_DRAW_STATUS, STATUS_POSITION, 0);
+}
+
+void CInputTools::TrackCrossHair(MYCDC& context)
+{
+    if (!context.DisplaySwitch(CROSS_HAIR_SWITCH - 1) || CGuideLineTool::IsActive(context))
+    {
+        m_crossHair.Hide(context);
+        return;
+    }
+    const DPoint at{context.ptMouse.x, context.ptMouse.y};
+    m_crossHair.Show(context, CXorFeedback::PEN_GUIDE, CGuideLineTool::Lines(context, at, CGuideLineTool::FROM_CORNER));
+    context.bCrossDrawn = 1;
+}
+
+int CInputTools::OnMouseMove(MYCDC& context, CFigoraEngine& engine)
+{
+    TrackCrossHair(context);
+    context.bShowLenAngle = 0;
+    int nDirection = -1;
+    if (CInsertTool::IsActive(context))
+        insert.OnMouseMove(context);
+    else if (CPolygonSelectTool::IsActive(context))
+        nDirection = polygon.OnMouseMove(context);
+    else if (CRubberLineTool::IsActive(context))
+        nDirection = rubberLine.OnMouseMove(context);
+    else if (CGuideLineTool::IsActive(context))
+        guideLine.OnMouseMove(context);
+    else if (CBoxZoomTool::IsActive(context))
+        nDirection = boxZoom.OnMouseMove(context);
+    else if (CSelectionTool::IsActive(context))
+        nDirection = selection.OnMouseMove(context, engine);
+    ReportPosition(context);
+    return nDirection;
+}
+
+int CInputTools::CursorType(const MYCDC& context, const CFigoraEngine& engine) const
+{
+    return CSelectionTool::IsActive(context) ? selection.CursorType(context, engine) : CSelectionTool::CURSOR_ARROW;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Routes the view's input calls to the tool that the context's insert type and tool mode name: the insert
+// tools, the select tool, polygon select, measuring and the angle line, start and end points, guide lines,
+// stitch editing and box zoom. Every mouse move also reports the cursor position and keeps the cross-hair
+// (display switch 9) under the cursor.
+#include "CBoxZoomTool.h"
+#include "CGuideLineTool.h"
+#include "CHeadTailTool.h"
+#include "CInsertTool.h"
+#include "CPolygonSelectTool.h"
+#include "CRubberLineTool.h"
+#include "CSelectionTool.h"
+#include "CStitchEditTool.h"
+
+class CInputTools
+{
+public:
+    enum { CROSS_HAIR_SWITCH = 9 };
+
+    void OnButtonDown(MYCDC& context, CFigoraEngine& engine);
+    void OnButtonUp(MYCDC& context, CFigoraEngine& engine);
+    void OnDoubleClick(MYCDC& context, CFigoraEngine& engine);
+    // With bSwapButtons the right button creates objects; it also ends a drag of the left button.
+    void OnRightButtonDown(MYCDC& context, CFigoraEngine& engine);
+    void OnKeyDown(MYCDC& context, CFigoraEngine& engine);
+    void OnChar(MYCDC& context) { insert.OnChar(context); }
+    int OnMouseMove(MYCDC& context, CFigoraEngine& engine);
+    int CursorType(const MYCDC& context, const CFigoraEngine& engine) const;
+
+    CInsertTool insert;
+    CSelectionTool selection;
+    CPolygonSelectTool polygon;
+    CRubberLineTool rubberLine;
+    CHeadTailTool headTail;
+    CGuideLineTool guideLine;
+    CStitchEditTool stitchEdit;
+    CBoxZoomTool boxZoom;
+
+private:
+    void Create(MYCDC& context);
+    void EndAll(MYCDC& context);
+    void ReportPosition(MYCDC& context) const;
+    void TrackCrossHair(MYCDC& context);
+
+    CXorFeedback m_crossHair;
+};

@@ -1,0 +1,101 @@
+#include "CObjectHit.h"
+
+#include <algorithm>
+#include <cmath>
+
+double CObjectHit::Distance(const DPoint& a, const DPoint& b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+DPoint CObjectHit::NearestOnSegment(const DPoint& point, const DPoint& a, const DPoint& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, dLength2 = dx * dx + dy * dy;
+    if (dLength2 <= 0.0)
+        return a;
+    const double t = std::min(1.0, std::max(0.0, ((point.x - a.x) * dx + (point.y - a.y) * dy) / dLength2));
+    return DPoint{a.x + t * dx, a.y + t * dy};
+}
+
+std::vector<std::vector<DPoint>> CObjectHit::Flattened(const CDesignObject& object)
+{
+    std::vector<std::vector<DPoint>> lines;
+    for (const std::vector<su_dPOINT>& contour : object.contours)
+        if (!contour.empty())
+        {
+            const CPolyline line = CPolyline::Flatten(contour, object.IsRegion());
+            lines.push_back(line.Points());
+        }
+    if (lines.empty() && !object.stitches.empty())
+    {
+        lines.emplace_back();
+        for (const STITCH_PT& stitch : object.stitches)
+            lines.back().push_back(DPoint{stitch.x, stitch.y});
+    }
+    return lines;
+}
+
+bool CObjectHit::NearLine(const std::vector<DPoint>& line, bool bClosed, const DPoint& point, double dTolerance)
+{
+    if (line.size() == 1)
+        return Distance(line[0], point) <= dTolerance;
+    const size_t nSegments = bClosed ? line.size() : line.size() - 1;
+    for (size_t i = 0; i < nSegments && line.size() >= 2; ++i)
+    {
+        const DPoint& a = line[i];
+        const DPoint& b = line[(i + 1) % line.size()];
+        if (Distance(NearestOnSegment(point, a, b), point) <= dTolerance)
+            return true;
+    }
+    return false;
+}
+
+bool CObjectHit::Inside(const std::vector<std::vector<DPoint>>& region, const DPoint& point)
+{
+    bool bInside = false;
+    for (const std::vector<DPoint>& contour : region)
+    {
+        for (size_t i = 0, j = contour.size() - 1; i < contour.size(); j = i++)
+        {
+            const DPoint& a = contour[i];
+            const DPoint& b = contour[j];
+            if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+                bInside = !bInside;
+        }
+    }
+    return bInside;
+}
+
+bool CObjectHit::Touches(const CDesignObject& object, const DPoint& point, double dTolerance)
+{
+    const std::vector<std::vector<DPoint>> lines = Flattened(object);
+    for (const std::vector<DPoint>& line : lines)
+        if (NearLine(line, object.IsRegion(), point, dTolerance))
+            return true;
+    return object.IsRegion() && Inside(lines, point);
+}
+
+bool CObjectHit::WhollyInside(const CDesignObject& object, double dLeft, double dTop, double dRight, double dBottom)
+{
+    double l = 0, t = 0, r = 0, b = 0;
+    bool bAny = false;
+    object.Widen(l, t, r, b, bAny);
+    return bAny && l >= dLeft && r <= dRight && t >= dTop && b <= dBottom;
+}
+
+bool CObjectHit::WhollyInside(const CDesignObject& object, const std::vector<DPoint>& polygon)
+{
+    if (polygon.size() < 3)
+        return false;
+    const std::vector<std::vector<DPoint>> region{polygon};
+    const std::vector<std::vector<DPoint>> lines = Flattened(object);
+    bool bAny = false;
+    for (const std::vector<DPoint>& line : lines)
+        for (const DPoint& point : line)
+        {
+            if (!Inside(region, point))
+                return false;
+            bAny = true;
+        }
+    return bAny;
+}

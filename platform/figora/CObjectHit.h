@@ -1,0 +1,25 @@
+#pragma once
+// Hit tests of design objects against the cursor, a rubber band or a selection polygon, in logical units.
+#include "CDesignObject.h"
+#include "CPolyline.h"
+
+#include <vector>
+
+class CObjectHit
+{
+public:
+    // Within dTolerance of the object's outline (its stitches when it has no outline), or inside its fill.
+    static bool Touches(const CDesignObject& object, const DPoint& point, double dTolerance);
+    // Every outline point and stitch of the object lies inside the rectangle.
+    static bool WhollyInside(const CDesignObject& object, double dLeft, double dTop, double dRight, double dBottom);
+    // Every outline point and stitch of the object lies inside the closed polygon.
+    static bool WhollyInside(const CDesignObject& object, const std::vector<DPoint>& polygon);
+    // Even-odd rule over closed polylines (an outline and its holes).
+    static bool Inside(const std::vector<std::vector<DPoint>>& region, const DPoint& point);
+    static DPoint NearestOnSegment(const DPoint& point, const DPoint& a, const DPoint& b);
+    static double Distance(const DPoint& a, const DPoint& b);
+
+private:
+    static std::vector<std::vector<DPoint>> Flattened(const CDesignObject& object);
+    static bool NearLine(const std::vector<DPoint>& line, bool bClosed, const DPoint& point, double dTolerance);
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The context's object list (pObjList: one OBJ_INFO per object in sewing order) and colour-block list
+// (pColorObjList: one OBJ_COLOR per colour block), built from the design on request and owned here. The
+// records' stitch parts are copies; the stitch-list window finds a stitch in them by its design number.
+#include "OBJ_COLOR.h"
+#include "OBJ_INFO.h"
+
+#include <memory>
+#include <vector>
+
+class CFigoraEngine;
+struct MYCDC;
+
+class CObjectInfoList
+{
+public:
+    // Refills both lists; false for a design without objects (the lists are then empty).
+    bool Build(MYCDC& context, const CFigoraEngine& engine);
+    // The selected bytes of the records become the objects' selection; true when any object is selected.
+    static bool TakeSelection(const MYCDC& context, CFigoraEngine& engine);
+    // Finds stitch nNumber (1-based in the design) in a part list of the records: its list position.
+    bool Find(const CList<STITCH_PT>& part, long nNumber, POSITION& pos) const;
+
+    // The record's position value for an object index, and back (false for a value naming no object).
+    static POSITION PositionOf(size_t nIndex);
+    static bool IndexOf(POSITION pos, size_t nCount, size_t& nIndex);
+
+private:
+    struct PartStart
+    {
+        const CList<STITCH_PT>* pPart;
+        int nFirst;  // 0-based design index of its first stitch
+    };
+
+    void Release(MYCDC& context);
+    void AddPart(OBJ_INFO& record, int nPart, const std::vector<STITCH_PT>& stitches, int nFirst, int nEnd);
+    void AddColorBlocks(MYCDC& context, const std::vector<STITCH_PT>& stitches, int nFirstColor);
+
+    std::vector<std::unique_ptr<OBJ_INFO>> m_records;
+    std::vector<std::unique_ptr<OBJ_COLOR>> m_colors;
+    std::vector<PartStart> m_partStarts;
+};

@@ -1,0 +1,91 @@
+#include "CPolygonSelectTool.h"
+
+#include "CInsertTool.h"
+#include "CObjectHit.h"
+#include "CSelection.h"
+#include "EngineMessages.h"
+
+namespace
+{
+const int STATUS_ENTER_ENDS = 2;
+const int STATUS_CONTOUR_POINT = 4;
+}  // namespace
+
+void CPolygonSelectTool::Prompt(MYCDC& context) const
+{
+    context.nInputStep = 1;
+    context.nInputEdge = 1;
+    context.nInputPoint = static_cast<int>(m_corners.size()) + 1;
+    SendEngineMessage(context, WM_DRAW_STATUS, STATUS_INPUT,
+                      m_corners.size() >= MIN_CORNERS ? STATUS_ENTER_ENDS : STATUS_CONTOUR_POINT);
+}
+
+void CPolygonSelectTool::OnClick(MYCDC& context)
+{
+    if (m_corners.empty())
+        SendEngineMessage(context, WM_DRAW_ACCEL, 0, 1);
+    m_corners.push_back(DPoint{context.ptCursor.x, context.ptCursor.y});
+    Prompt(context);
+}
+
+int CPolygonSelectTool::OnMouseMove(MYCDC& context)
+{
+    if (m_corners.empty())
+        return -1;
+    std::vector<DPoint> shape = m_corners;
+    shape.push_back(DPoint{context.ptCursor.x, context.ptCursor.y});
+    shape.push_back(m_corners.front());
+    m_feedback.Show(context, CXorFeedback::PEN_RUBBER, {shape});
+    return -1;
+}
+
+void CPolygonSelectTool::Drop(MYCDC& context)
+{
+    m_feedback.Hide(context);
+    if (m_corners.empty())
+        return;
+    m_corners.clear();
+    context.nInputStep = 0;
+    context.nInputPoint = 0;
+    SendEngineMessage(context, WM_DRAW_ACCEL, 0, 0);
+}
+
+void CPolygonSelectTool::Close(MYCDC& context, CFigoraEngine& engine)
+{
+    if (m_corners.size() < MIN_CORNERS)
+        return;
+    const std::vector<DPoint> polygon = m_corners;
+    Drop(context);
+    bool bChanged = ::GetKeyState(VK_SHIFT) >= 0 && CSelection::Clear(engine);
+    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+    {
+        if (!object->bSelected && CObjectHit::WhollyInside(*object, polygon))
+        {
+            object->bSelected = true;
+            bChanged = true;
+        }
+    }
+    if (bChanged)
+        CSelection::Announce(context, engine);
+}
+
+void CPolygonSelectTool::OnKey(MYCDC& context, CFigoraEngine& engine)
+{
+    switch (context.nKey)
+    {
+    case CInsertTool::KEY_ENTER: Close(context, engine); break;
+    case CInsertTool::KEY_BACKSPACE:
+        if (m_corners.size() > 1)
+        {
+            m_corners.pop_back();
+            m_feedback.Hide(context);
+            Prompt(context);
+        }
+        else
+            Drop(context);
+        break;
+    case CInsertTool::KEY_ESCAPE:
+    case CInsertTool::KEY_END_TOOL: Drop(context); break;
+    default: break;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Polygon select (insert type -2): clicks place the corners, a double click or Enter closes the polygon and
+// selects the objects wholly inside it (with Shift added to the selection), Backspace removes the last corner,
+// Esc drops the polygon. The tool stays for the next polygon.
+#include "CXorFeedback.h"
+#include "MYCDC.h"
+
+#include <vector>
+
+class CFigoraEngine;
+
+class CPolygonSelectTool
+{
+public:
+    enum { INSERT_POLYGON_SELECT = -2, MIN_CORNERS = 3 };
+
+    static bool IsActive(const MYCDC& context) { return context.nInsertType == INSERT_POLYGON_SELECT; }
+
+    void OnClick(MYCDC& context);
+    void OnDoubleClick(MYCDC& context, CFigoraEngine& engine) { Close(context, engine); }
+    void OnKey(MYCDC& context, CFigoraEngine& engine);
+    int OnMouseMove(MYCDC& context);
+    void Drop(MYCDC& context);
+    bool IsRunning() const { return !m_corners.empty(); }
+
+private:
+    void Close(MYCDC& context, CFigoraEngine& engine);
+    void Prompt(MYCDC& context) const;
+
+    std::vector<DPoint> m_corners;
+    CXorFeedback m_feedback;
+};

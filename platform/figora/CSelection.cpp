@@ -1,0 +1,164 @@
+#include "CSelection.h"
+
+#include "CObjectHit.h"
+#include "ClassLib.h"
+#include "EngineMessages.h"
+#include "ObjectNames.h"
+
+namespace
+{
+const int STATUS_SELECTION_VALUES = 2;  // group 2 sub-state: the stitch type and its values
+
+// The first value of the stitch type and its step length, as the status pane shows them.
+void StitchValues(const STITCH_FILL& fill, double& dValue, double& dStep)
+{
+    dValue = 0.0;
+    dStep = 0.0;
+    switch (fill.byStitchType)
+    {
+    case STITCH_FILL::CODE_SATIN: dValue = fill.satin.dSpacing; break;
+    case STITCH_FILL::CODE_GRID:
+        dValue = fill.grid.dSpacing;
+        dStep = fill.grid.dLength;
+        break;
+    case STITCH_FILL::CODE_RUN: dValue = dStep = fill.run.dLength; break;
+    default:
+        dValue = fill.tatami.dSpacing;
+        dStep = fill.tatami.dLength;
+        break;
+    }
+}
+
+DPoint Mapped(const std::function<DPoint(const DPoint&)>& map, double x, double y)
+{
+    return map(DPoint{x, y});
+}
+}  // namespace
+
+std::vector<CDesignObject*> CSelection::Selected(const CFigoraEngine& engine)
+{
+    std::vector<CDesignObject*> out;
+    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+        if (object->bSelected)
+            out.push_back(object.get());
+    return out;
+}
+
+CDesignObject* CSelection::First(const CFigoraEngine& engine)
+{
+    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+        if (object->bSelected)
+            return object.get();
+    return nullptr;
+}
+
+size_t CSelection::Count(const CFigoraEngine& engine)
+{
+    return Selected(engine).size();
+}
+
+bool CSelection::Box(const CFigoraEngine& engine, double& dLeft, double& dTop, double& dRight, double& dBottom)
+{
+    bool bAny = false;
+    for (const CDesignObject* pObject : Selected(engine))
+        pObject->Widen(dLeft, dTop, dRight, dBottom, bAny);
+    return bAny;
+}
+
+int CSelection::TopmostAt(const CFigoraEngine& engine, const DPoint& point, double dTolerance)
+{
+    const auto& objects = engine.Objects();
+    for (size_t i = objects.size(); i-- > 0;)
+        if (CObjectHit::Touches(*objects[i], point, dTolerance))
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool CSelection::Clear(CFigoraEngine& engine)
+{
+    bool bChanged = false;
+    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+    {
+        bChanged = bChanged || object->bSelected;
+        object->bSelected = false;
+    }
+    return bChanged;
+}
+
+bool CSelection::SelectOnly(CFigoraEngine& engine, size_t nIndex)
+{
+    bool bChanged = false;
+    const auto& objects = engine.Objects();
+    for (size_t i = 0; i < objects.size(); ++i)
+    {
+        bChanged = bChanged || objects[i]->bSelected != (i == nIndex);
+        objects[i]->bSelected = i == nIndex;
+    }
+    return bChanged;
+}
+
+void CSelection::Publish(MYCDC& context, const CFigoraEngine& engine)
+{
+    const CDesignObject* pObject = First(engine);
+    if (pObject == nullptr)
+        return;
+    context.nObjKind = ObjKindOf(pObject->Type());
+    context.nStitchCode = pObject->KeepsStitches() ? -1 : StitchCodeNameOf(pObject->fill.byStitchType);
+    context.nStartCode = pObject->nStartCode;
+    context.nEndCode = pObject->nEndCode;
+    StitchValues(pObject->fill, context.dStitchValue, context.dStepLength);
+}
+
+void CSelection::Announce(MYCDC& context, const CFigoraEngine& engine)
+{
+    Publish(context, engine);
+    if (First(engine) != nullptr)
+        SendEngineMessage(context, WM_DRAW_STATUS, STATUS_SELECTION, STATUS_SELECTION_VALUES);
+    PostEngineMessage(context, WM_DRAW_SELCHANGE, 0, 0);
+    RequestRepaint(context);
+}
+
+bool CSelection::Transform(MYCDC& context, CFigoraEngine& engine, const std::function<DPoint(const DPoint&)>& map,
+                           bool bRestitch)
+{
+    const std::vector<CDesignObject*> selected = Selected(engine);
+    if (selected.empty())
+        return false;
+    engine.RecordStep();
+    for (CDesignObject* pObject : selected)
+    {
+        for (std::vector<su_dPOINT>& contour : pObject->contours)
+            for (su_dPOINT& point : contour)
+            {
+                const DPoint moved = Mapped(map, point.x, point.y);
+                point.x = moved.x;
+                point.y = moved.y;
+            }
+        for (STITCH_PT& stitch : pObject->stitches)
+        {
+            const DPoint moved = Mapped(map, stitch.x, stitch.y);
+            stitch.x = moved.x;
+            stitch.y = moved.y;
+        }
+        if (bRestitch)
+            engine.Restitch(*pObject);
+    }
+    DesignChanged(context, engine);
+    return true;
+}
+
+void CSelection::DesignChanged(MYCDC& context, CFigoraEngine& engine)
+{
+    engine.bModified = true;
+    const int nOldCount = context.nStitchCount;
+    engine.Publish(context);
+    if (context.nStitchCount != nOldCount)
+        SendEngineMessage(context, WM_DRAW_STATUS, STATUS_STITCH_COUNT, 0);
+    RequestRepaint(context);
+}
+
+void CSelection::RequestRepaint(const MYCDC& context)
+{
+    if (context.pWnd != nullptr && context.pWnd->GetSafeHwnd() != nullptr)
+        ::InvalidateRect(context.pWnd->GetSafeHwnd(), nullptr, FALSE);
+}

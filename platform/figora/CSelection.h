@@ -1,0 +1,35 @@
+#pragma once
+// The selection is the objects' selected flags; these helpers query and change it and tell the view.
+#include "CFigoraEngine.h"
+#include "CPolyline.h"
+
+#include <functional>
+#include <vector>
+
+class CSelection
+{
+public:
+    static std::vector<CDesignObject*> Selected(const CFigoraEngine& engine);
+    static CDesignObject* First(const CFigoraEngine& engine);
+    static size_t Count(const CFigoraEngine& engine);
+    // The rectangle around the selected objects; false without a selection.
+    static bool Box(const CFigoraEngine& engine, double& dLeft, double& dTop, double& dRight, double& dBottom);
+    // The topmost object (the last sewn) touched at the point, -1 for none.
+    static int TopmostAt(const CFigoraEngine& engine, const DPoint& point, double dTolerance);
+    // True when the selection changed.
+    static bool Clear(CFigoraEngine& engine);
+    static bool SelectOnly(CFigoraEngine& engine, size_t nIndex);
+
+    // The context's fields that describe the (first) selected object: kind, stitch type and its values, codes.
+    static void Publish(MYCDC& context, const CFigoraEngine& engine);
+    // After a change of the selection: context fields, the status pane and WM_DRAW_SELCHANGE.
+    static void Announce(MYCDC& context, const CFigoraEngine& engine);
+    // Maps every point of the selected objects (one undo step); generated stitches are made again unless
+    // bRestitch is false, when they are mapped too. False when nothing is selected.
+    static bool Transform(MYCDC& context, CFigoraEngine& engine, const std::function<DPoint(const DPoint&)>& map,
+                          bool bRestitch);
+    // The design changed: the stitch list, the modified flag, the stitch count pane and a repaint.
+    static void DesignChanged(MYCDC& context, CFigoraEngine& engine);
+    // Asks the view window to repaint; the engine paints in its paint handler.
+    static void RequestRepaint(const MYCDC& context);
+};

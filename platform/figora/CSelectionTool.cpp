@@ -1,0 +1,274 @@
+#include "CSelectionTool.h"
+
+#include "CDesignPainter.h"
+#include "CObjectHit.h"
+#include "CSelection.h"
+#include "CViewMapping.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Where each handle sits on the box, as fractions of its width and height.
+const double HANDLE_AT[CSelectionTool::HANDLES][2] = {{0, 0}, {0.5, 0}, {1, 0}, {1, 0.5},
+                                                       {1, 1}, {0.5, 1}, {0, 1}, {0, 0.5}};
+const int HANDLE_CURSOR[CSelectionTool::HANDLES] = {
+    CSelectionTool::CURSOR_SIZE_NWSE, CSelectionTool::CURSOR_SIZE_NS, CSelectionTool::CURSOR_SIZE_NESW,
+    CSelectionTool::CURSOR_SIZE_WE,   CSelectionTool::CURSOR_SIZE_NWSE, CSelectionTool::CURSOR_SIZE_NS,
+    CSelectionTool::CURSOR_SIZE_NESW, CSelectionTool::CURSOR_SIZE_WE};
+const double MIN_EXTENT = 1e-6;
+
+DPoint CursorOf(const MYCDC& context)
+{
+    return DPoint{context.ptCursor.x, context.ptCursor.y};
+}
+
+bool KeyHeld(int nVirtualKey)
+{
+    return ::GetKeyState(nVirtualKey) < 0;
+}
+
+double Snap(double dValue, double dGrid)
+{
+    return dGrid > 0.0 ? std::round(dValue / dGrid) * dGrid : dValue;
+}
+
+// The factor that takes the handle's coordinate to the cursor's, the anchor fixed; 1 along an axis the handle
+// does not move or when the box has no extent there.
+double Scale(double dAnchor, double dHandle, double dCursor)
+{
+    const double dExtent = dHandle - dAnchor;
+    if (std::fabs(dExtent) < MIN_EXTENT)
+        return 1.0;
+    const double dScale = (dCursor - dAnchor) / dExtent;
+    return std::fabs(dScale) < MIN_EXTENT ? std::copysign(MIN_EXTENT, dScale) : dScale;
+}
+}  // namespace
+
+DPoint CSelectionTool::Box::At(double fx, double fy) const
+{
+    return DPoint{dLeft + (dRight - dLeft) * fx, dTop + (dBottom - dTop) * fy};
+}
+
+bool CSelectionTool::Box::Contains(const DPoint& point) const
+{
+    return point.x >= dLeft && point.x <= dRight && point.y >= dTop && point.y <= dBottom;
+}
+
+bool CSelectionTool::IsActive(const MYCDC& context)
+{
+    return context.nInsertType == -1 && (context.nToolMode == 0 || context.nToolMode == 2 || context.nToolMode == 19);
+}
+
+int CSelectionTool::ScrollDirection(const MYCDC& context, const su_dPOINT& point)
+{
+    double distances[4];
+    CViewMapping(context).EdgeDistances(point, distances);
+    const bool bLeft = distances[0] < SCROLL_PIXELS, bRight = distances[1] < SCROLL_PIXELS;
+    const bool bUp = distances[2] < SCROLL_PIXELS, bDown = distances[3] < SCROLL_PIXELS;
+    if (bUp)
+        return bLeft ? 4 : bRight ? 5 : 2;
+    if (bDown)
+        return bRight ? 6 : bLeft ? 7 : 3;
+    return bLeft ? 0 : bRight ? 1 : -1;
+}
+
+int CSelectionTool::HandleAt(const MYCDC& context, const CFigoraEngine& engine, const DPoint& point) const
+{
+    Box box;
+    if (!CSelection::Box(engine, box.dLeft, box.dTop, box.dRight, box.dBottom))
+        return HANDLE_NONE;
+    const CViewMapping mapping(context);
+    const POINT cursor = mapping.ToClient(point.x, point.y);
+    for (int i = 0; i < HANDLES; ++i)
+    {
+        const DPoint at = box.At(HANDLE_AT[i][0], HANDLE_AT[i][1]);
+        const POINT handle = mapping.ToClient(at.x, at.y);
+        if (std::abs(handle.x - cursor.x) <= CDesignPainter::HANDLE_HALF + 1 &&
+            std::abs(handle.y - cursor.y) <= CDesignPainter::HANDLE_HALF + 1)
+            return i;
+    }
+    return HANDLE_NONE;
+}
+
+int CSelectionTool::CursorType(const MYCDC& context, const CFigoraEngine& engine) const
+{
+    const int nHandle = HandleAt(context, engine, CursorOf(context));
+    if (nHandle != HANDLE_NONE)
+        return HANDLE_CURSOR[nHandle];
+    Box box;
+    const bool bAny = CSelection::Box(engine, box.dLeft, box.dTop, box.dRight, box.dBottom);
+    return bAny && box.Contains(CursorOf(context)) ? CURSOR_SIZE_ALL : CURSOR_ARROW;
+}
+
+void CSelectionTool::PressOnObject(MYCDC& context, CFigoraEngine& engine, size_t nIndex)
+{
+    CDesignObject& object = *engine.Objects()[nIndex];
+    bool bChanged = true;
+    if (KeyHeld(VK_CONTROL))
+        object.bSelected = !object.bSelected;
+    else if (KeyHeld(VK_SHIFT))
+    {
+        bChanged = !object.bSelected;
+        object.bSelected = true;
+    }
+    else
+        bChanged = !object.bSelected && CSelection::SelectOnly(engine, nIndex);
+    if (bChanged)
+        CSelection::Announce(context, engine);
+    m_drag = object.bSelected ? DRAG_PRESSED : DRAG_NONE;
+}
+
+void CSelectionTool::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
+{
+    Cancel(context);
+    m_press = CursorOf(context);
+    const bool bAny = CSelection::Box(engine, m_box.dLeft, m_box.dTop, m_box.dRight, m_box.dBottom);
+    m_nHandle = HandleAt(context, engine, m_press);
+    if (m_nHandle != HANDLE_NONE)
+    {
+        m_drag = DRAG_RESIZE;
+        return;
+    }
+    const int nHit = CSelection::TopmostAt(engine, m_press, CViewMapping(context).Pixels(PICK_PIXELS));
+    if (nHit >= 0)
+        PressOnObject(context, engine, static_cast<size_t>(nHit));
+    else if (bAny && m_box.Contains(m_press))
+        m_drag = DRAG_PRESSED;
+    else
+    {
+        m_bBandAdds = KeyHeld(VK_SHIFT) || KeyHeld(VK_CONTROL);
+        if (!m_bBandAdds && CSelection::Clear(engine))
+            CSelection::Announce(context, engine);
+        m_drag = DRAG_BAND;
+    }
+    CSelection::Box(engine, m_box.dLeft, m_box.dTop, m_box.dRight, m_box.dBottom);
+}
+
+DPoint CSelectionTool::MoveOffset(const MYCDC& context, const DPoint& cursor) const
+{
+    const double dx = cursor.x - m_press.x, dy = cursor.y - m_press.y;
+    if (!context.bSnapGrid)
+        return DPoint{dx, dy};
+    return DPoint{Snap(m_box.dLeft + dx, context.dGridX) - m_box.dLeft,
+                  Snap(m_box.dTop + dy, context.dGridY) - m_box.dTop};
+}
+
+CSelectionTool::Box CSelectionTool::Resized(const MYCDC& context, const DPoint& cursor) const
+{
+    const double fx = HANDLE_AT[m_nHandle][0], fy = HANDLE_AT[m_nHandle][1];
+    const DPoint anchor = m_box.At(1 - fx, 1 - fy), handle = m_box.At(fx, fy);
+    DPoint to = cursor;
+    if (context.bSnapGrid)
+        to = DPoint{Snap(cursor.x, context.dGridX), Snap(cursor.y, context.dGridY)};
+    const double sx = fx == 0.5 ? 1.0 : Scale(anchor.x, handle.x, to.x);
+    const double sy = fy == 0.5 ? 1.0 : Scale(anchor.y, handle.y, to.y);
+    Box box;
+    box.dLeft = anchor.x + (m_box.dLeft - anchor.x) * sx;
+    box.dRight = anchor.x + (m_box.dRight - anchor.x) * sx;
+    box.dTop = anchor.y + (m_box.dTop - anchor.y) * sy;
+    box.dBottom = anchor.y + (m_box.dBottom - anchor.y) * sy;
+    return box;
+}
+
+void CSelectionTool::ShowFeedback(MYCDC& context, const DPoint& cursor)
+{
+    switch (m_drag)
+    {
+    case DRAG_MOVE:
+    {
+        const DPoint offset = MoveOffset(context, cursor);
+        m_feedback.Show(context, CXorFeedback::PEN_MOVE,
+                        {CXorFeedback::Frame(m_box.dLeft + offset.x, m_box.dTop + offset.y,
+                                             m_box.dRight + offset.x, m_box.dBottom + offset.y)});
+        break;
+    }
+    case DRAG_RESIZE:
+    {
+        const Box box = Resized(context, cursor);
+        m_feedback.Show(context, CXorFeedback::PEN_MOVE,
+                        {CXorFeedback::Frame(box.dLeft, box.dTop, box.dRight, box.dBottom)});
+        break;
+    }
+    case DRAG_BAND:
+        m_feedback.Show(context, CXorFeedback::PEN_RUBBER,
+                        {CXorFeedback::Frame(m_press.x, m_press.y, cursor.x, cursor.y)});
+        break;
+    default: break;
+    }
+}
+
+int CSelectionTool::OnMouseMove(MYCDC& context, CFigoraEngine& /*engine*/)
+{
+    if (m_drag == DRAG_NONE)
+        return -1;
+    const DPoint cursor = CursorOf(context);
+    if (m_drag == DRAG_PRESSED &&
+        CObjectHit::Distance(cursor, m_press) > CViewMapping(context).Pixels(DRAG_PIXELS))
+        m_drag = DRAG_MOVE;
+    ShowFeedback(context, cursor);
+    return ScrollDirection(context, context.ptCursor);
+}
+
+void CSelectionTool::FinishBand(MYCDC& context, CFigoraEngine& engine, const DPoint& cursor)
+{
+    if (CObjectHit::Distance(cursor, m_press) <= CViewMapping(context).Pixels(DRAG_PIXELS))
+        return;  // a click on empty space only dropped the selection
+    const double dLeft = std::min(cursor.x, m_press.x), dRight = std::max(cursor.x, m_press.x);
+    const double dTop = std::min(cursor.y, m_press.y), dBottom = std::max(cursor.y, m_press.y);
+    bool bChanged = false;
+    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+    {
+        if (!object->bSelected && CObjectHit::WhollyInside(*object, dLeft, dTop, dRight, dBottom))
+        {
+            object->bSelected = true;
+            bChanged = true;
+        }
+    }
+    if (bChanged)
+        CSelection::Announce(context, engine);
+}
+
+void CSelectionTool::FinishResize(MYCDC& context, CFigoraEngine& engine, const DPoint& cursor)
+{
+    const Box box = Resized(context, cursor);
+    const double fx = HANDLE_AT[m_nHandle][0], fy = HANDLE_AT[m_nHandle][1];
+    const DPoint anchor = m_box.At(1 - fx, 1 - fy);
+    const double dWidth = m_box.dRight - m_box.dLeft, dHeight = m_box.dBottom - m_box.dTop;
+    const double sx = dWidth > MIN_EXTENT ? (box.dRight - box.dLeft) / dWidth : 1.0;
+    const double sy = dHeight > MIN_EXTENT ? (box.dBottom - box.dTop) / dHeight : 1.0;
+    if (sx == 1.0 && sy == 1.0)
+        return;
+    CSelection::Transform(
+        context, engine,
+        [&](const DPoint& p) { return DPoint{anchor.x + (p.x - anchor.x) * sx, anchor.y + (p.y - anchor.y) * sy}; },
+        true);
+    CSelection::Announce(context, engine);
+}
+
+void CSelectionTool::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
+{
+    const Drag drag = m_drag;
+    const DPoint cursor = CursorOf(context);
+    Cancel(context);
+    if (drag == DRAG_BAND)
+        FinishBand(context, engine, cursor);
+    else if (drag == DRAG_RESIZE)
+        FinishResize(context, engine, cursor);
+    else if (drag == DRAG_MOVE)
+    {
+        const DPoint offset = MoveOffset(context, cursor);
+        if (offset.x == 0.0 && offset.y == 0.0)
+            return;
+        CSelection::Transform(
+            context, engine, [&](const DPoint& p) { return DPoint{p.x + offset.x, p.y + offset.y}; }, false);
+        CSelection::Announce(context, engine);
+    }
+}
+
+void CSelectionTool::Cancel(MYCDC& context)
+{
+    m_feedback.Hide(context);
+    m_drag = DRAG_NONE;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The select tool: a click selects the topmost object near the cursor (Shift adds, Ctrl toggles); a drag from
+// empty space selects the objects wholly inside the rubber band, a drag on the selection moves it (grid-snapped
+// with bSnapGrid) and a drag on a handle resizes it with the opposite handle fixed.
+#include "CXorFeedback.h"
+#include "MYCDC.h"
+
+class CFigoraEngine;
+
+class CSelectionTool
+{
+public:
+    // Handles clockwise from the top-left corner.
+    enum Handle
+    {
+        HANDLE_NONE = -1,
+        HANDLE_TOP_LEFT,
+        HANDLE_TOP,
+        HANDLE_TOP_RIGHT,
+        HANDLE_RIGHT,
+        HANDLE_BOTTOM_RIGHT,
+        HANDLE_BOTTOM,
+        HANDLE_BOTTOM_LEFT,
+        HANDLE_LEFT,
+        HANDLES
+    };
+    enum Cursor
+    {
+        CURSOR_ARROW = 0,
+        CURSOR_SIZE_NS = 1,
+        CURSOR_SIZE_WE = 2,
+        CURSOR_SIZE_NWSE = 3,
+        CURSOR_SIZE_NESW = 4,
+        CURSOR_SIZE_ALL = 5
+    };
+    enum { PICK_PIXELS = 3, DRAG_PIXELS = 3, SCROLL_PIXELS = 16 };
+
+    // Tool modes 0, 2 and 19 without an insert type.
+    static bool IsActive(const MYCDC& context);
+
+    void OnButtonDown(MYCDC& context, CFigoraEngine& engine);
+    void OnButtonUp(MYCDC& context, CFigoraEngine& engine);
+    // The auto-scroll direction during a drag near an edge (0-7), else -1.
+    int OnMouseMove(MYCDC& context, CFigoraEngine& engine);
+    int CursorType(const MYCDC& context, const CFigoraEngine& engine) const;
+    // Drops a drag without changing the design.
+    void Cancel(MYCDC& context);
+    bool IsDragging() const { return m_drag != DRAG_NONE; }
+
+    // The auto-scroll direction for a cursor within SCROLL_PIXELS of the client edges, else -1.
+    static int ScrollDirection(const MYCDC& context, const su_dPOINT& point);
+
+private:
+    enum Drag
+    {
+        DRAG_NONE,
+        DRAG_PRESSED,  // on the selection, not yet moved far enough to move it
+        DRAG_MOVE,
+        DRAG_BAND,
+        DRAG_RESIZE
+    };
+    struct Box
+    {
+        double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
+        DPoint At(double fx, double fy) const;
+        bool Contains(const DPoint& point) const;
+    };
+
+    int HandleAt(const MYCDC& context, const CFigoraEngine& engine, const DPoint& point) const;
+    void PressOnObject(MYCDC& context, CFigoraEngine& engine, size_t nIndex);
+    DPoint MoveOffset(const MYCDC& context, const DPoint& cursor) const;
+    Box Resized(const MYCDC& context, const DPoint& cursor) const;
+    void ShowFeedback(MYCDC& context, const DPoint& cursor);
+    void FinishBand(MYCDC& context, CFigoraEngine& engine, const DPoint& cursor);
+    void FinishResize(MYCDC& context, CFigoraEngine& engine, const DPoint& cursor);
+
+    Drag m_drag = DRAG_NONE;
+    DPoint m_press;
+    Box m_box;  // the selection's rectangle at the press
+    int m_nHandle = HANDLE_NONE;
+    bool m_bBandAdds = false;
+    CXorFeedback m_feedback;
+};

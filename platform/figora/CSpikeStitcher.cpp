@@ -1,0 +1,40 @@
+#include "CSpikeStitcher.h"
+
+#include "CRunStitcher.h"
+
+#include <cmath>
+
+std::vector<DPoint> CSpikeStitcher::EStitch(const CPolyline& line, double dSpacing, double dWidth)
+{
+    const std::vector<DPoint> base = CRunStitcher::Stitch(line, dSpacing);
+    std::vector<DPoint> out;
+    for (size_t i = 0; i < base.size(); ++i)
+    {
+        const DPoint& prev = base[i > 0 ? i - 1 : i];
+        const DPoint& next = base[i + 1 < base.size() ? i + 1 : i];
+        const double dx = next.x - prev.x, dy = next.y - prev.y, dNorm = std::hypot(dx, dy);
+        out.push_back(base[i]);
+        if (dNorm <= 0.0)
+            continue;
+        out.push_back(DPoint{base[i].x + dy / dNorm * dWidth, base[i].y - dx / dNorm * dWidth});
+        out.push_back(base[i]);
+    }
+    return out;
+}
+
+std::vector<FillStitch> CSpikeStitcher::Loops(const std::vector<FillStitch>& rows, double dLength, double dAngle)
+{
+    const double dRadians = dAngle * PI / 180.0;
+    const DPoint across{-std::sin(dRadians) * dLength, std::cos(dRadians) * dLength};
+    std::vector<FillStitch> out;
+    out.reserve(rows.size() * 3);
+    for (const FillStitch& stitch : rows)
+    {
+        out.push_back(stitch);
+        if (stitch.bJump)
+            continue;
+        out.push_back(FillStitch{DPoint{stitch.point.x + across.x, stitch.point.y + across.y}, false});
+        out.push_back(FillStitch{stitch.point, false});
+    }
+    return out;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Drag feedback drawn with R2_XORPEN into the context's device context: showing a new shape first draws the
+// old one again, which takes it away, so the design underneath is never repainted during a drag.
+#include "CPolyline.h"
+#include "MYCDC.h"
+
+#include <windows.h>
+
+#include <vector>
+
+class CXorFeedback
+{
+public:
+    // The pens of the document's set (MYCDC::pPen) used here.
+    enum Pen
+    {
+        PEN_MOVE = 2,      // move and resize outline
+        PEN_RUBBER = 3,    // rubber band and rubber line
+        PEN_GUIDE = 10     // guide lines and the cross-hair
+    };
+
+    // Replaces what is shown by the logical polylines, drawn with the pen.
+    void Show(MYCDC& context, int nPen, const std::vector<std::vector<DPoint>>& shapes);
+    void Hide(MYCDC& context);
+    bool IsShown() const { return !m_shown.empty(); }
+    // Forgets what is shown without drawing: the view has repainted over it.
+    void Forget() { m_shown.clear(); }
+
+    // The four sides of a logical rectangle as one closed polyline.
+    static std::vector<DPoint> Frame(double dLeft, double dTop, double dRight, double dBottom);
+
+private:
+    void Draw(MYCDC& context) const;
+
+    std::vector<std::vector<POINT>> m_shown;  // client pixels
+    int m_nPen = PEN_RUBBER;
+};

@@ -1,0 +1,125 @@
+#include "Figora.h"
+
+#include "CSelection.h"
+#include "EngineCall.h"
+
+#include <algorithm>
+
+namespace
+{
+// How many selected objects pass the test.
+template <class TTest>
+size_t CountSelected(MYCDC* pContext, TTest test)
+{
+    return EngineCall(pContext, size_t(0), [&](MYCDC&, CFigoraEngine& engine) {
+        const std::vector<CDesignObject*> selected = CSelection::Selected(engine);
+        return static_cast<size_t>(std::count_if(selected.begin(), selected.end(), test));
+    });
+}
+
+bool Any(const CDesignObject*)
+{
+    return true;
+}
+
+bool IsVectorObject(const CDesignObject* pObject)
+{
+    return pObject->IsVector();
+}
+}  // namespace
+
+bool IsSelSomeObjs(MYCDC* pContext)
+{
+    return CountSelected(pContext, Any) >= 1;
+}
+
+bool IsSelMoreObjs(MYCDC* pContext)
+{
+    return CountSelected(pContext, Any) >= 2;
+}
+
+bool IsSelSomeVectorgraph(MYCDC* pContext)
+{
+    return CountSelected(pContext, IsVectorObject) >= 1;
+}
+
+bool IsSelMoreVectorgraph(MYCDC* pContext)
+{
+    return CountSelected(pContext, IsVectorObject) >= 2;
+}
+
+bool IsSelFillObj(MYCDC* pContext)
+{
+    return CountSelected(pContext, [](const CDesignObject* p) { return p->IsVector() && p->IsRegion(); }) >= 1;
+}
+
+bool IsSelHoleObj(MYCDC* pContext)
+{
+    return CountSelected(pContext, [](const CDesignObject* p) {
+               return (p->Type() == CDesignObject::TYPE_FILL && p->contours.size() > 1) ||
+                      p->Type() == CDesignObject::TYPE_FILL_INNER;
+           }) >= 1;
+}
+
+bool IsSelStitchObj(MYCDC* pContext)
+{
+    return CountSelected(pContext, [](const CDesignObject* p) { return !p->IsVector(); }) >= 1;
+}
+
+bool IsSelSequinObj(MYCDC* pContext)
+{
+    return CountSelected(pContext, [](const CDesignObject* p) { return p->effect.sequin.bOn != 0; }) >= 1;
+}
+
+// The design holds no combined objects, groups, filled outlines, node selections, copies, locked, hidden or
+// reference objects until the editing commands that make them exist.
+bool IsSelCombineObj(MYCDC*)
+{
+    return false;
+}
+
+bool IsSelGroupObj(MYCDC*)
+{
+    return false;
+}
+
+bool IsFillDrawObj(MYCDC*)
+{
+    return false;
+}
+
+bool IsSelPoint_Draw(MYCDC*)
+{
+    return false;
+}
+
+bool IsCopyObj(MYCDC*)
+{
+    return false;
+}
+
+bool IsLockObj(MYCDC*)
+{
+    return false;
+}
+
+bool IsHideObj(MYCDC*)
+{
+    return false;
+}
+
+bool IsShowObj(MYCDC*)
+{
+    return false;
+}
+
+bool IsReferenceObj(MYCDC*)
+{
+    return false;
+}
+
+void GetExchState(MYCDC*, bool* pStates)
+{
+    if (pStates != nullptr)
+        std::fill(pStates, pStates + EXCH_STATES, false);  // no conversion is possible yet
+}

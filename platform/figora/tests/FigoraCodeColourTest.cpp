@@ -1,0 +1,227 @@
+// Function codes at an object's start and at the current stitch of stitch editing, and the palette
+// renumbering carried to the objects, through the exported calls.
+#include "CFigoraEngine.h"
+#include "Figora.h"
+#include "Needlora.h"
+#include "PaletteLookup.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+STITCH_PT Stitch(double x, double y, bool bJump = false)
+{
+    STITCH_PT stitch;
+    OffSetData(stitch);
+    stitch.x = x;
+    stitch.y = y;
+    if (bJump)
+        set_pos_run(stitch, 1);
+    return stitch;
+}
+
+CODE_OBJ Code(int nCode, int nArg, int nCount, BYTE byWhere)
+{
+    CODE_OBJ record;
+    record.nCode = nCode;
+    record.nArg = nArg;
+    record.nCount = nCount;
+    record.byWhere = byWhere;
+    return record;
+}
+
+class Design : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitDeviceContext(&context);
+        const BYTE rgb[][3] = {{10, 0, 0}, {20, 0, 0}, {30, 0, 0}, {40, 0, 0}, {50, 0, 0}, {60, 0, 0}};
+        for (BYTE i = 0; i < 6; ++i)
+            palette.AddTail(COLOR_SELPAL{i + 1, rgb[i][0], rgb[i][1], rgb[i][2], 0.4, i, i});
+        context.pSelPalList = &palette;
+    }
+    void TearDown() override
+    {
+        context.pSelPalList = nullptr;
+        UninitDeviceContext(&context);
+    }
+    CFigoraEngine& Engine() { return *CFigoraEngine::Of(&context); }
+    CDesignObject& Add(int nType, int nColor)
+    {
+        auto object = std::make_unique<CDesignObject>(nType, *context.pDefDrawState, *context.pDefStitchFill,
+                                                      *context.pDefStitchEffect);
+        object->state.nColorIndex = nColor;
+        CDesignObject& added = *object;
+        Engine().Append(std::move(object));
+        return added;
+    }
+    // Five stitches ten units apart on the x axis.
+    CDesignObject& AddManualRow(int nColor)
+    {
+        CDesignObject& object = Add(CDesignObject::TYPE_MANUAL, nColor);
+        for (int i = 0; i < 5; ++i)
+            object.stitches.push_back(Stitch(i * 10.0, 0, i == 0));
+        Engine().Publish(context);
+        return object;
+    }
+    std::vector<STITCH_PT> Stitches() const
+    {
+        std::vector<STITCH_PT> out;
+        for (POSITION pos = context.pStitchList->GetHeadPosition(); pos != nullptr;)
+            out.push_back(context.pStitchList->GetNext(pos));
+        return out;
+    }
+    void Insert(std::initializer_list<CODE_OBJ> codes, BYTE byWhere)
+    {
+        CList<CODE_OBJ> list;
+        for (const CODE_OBJ& code : codes)
+            list.AddTail(code);
+        SetFunctionCode_Draw(&context, list, byWhere);
+    }
+
+    MYCDC context;
+    CList<COLOR_SELPAL> palette;
+};
+}  // namespace
+
+TEST_F(Design, StartTrimPutsSmallCode4OnTheFirstStitch)
+{
+    CDesignObject& line = Add(CDesignObject::TYPE_RUN_LINE, 0);
+    su_dPOINT a, b;
+    b.x = 200;
+    line.contours.push_back({a, b});
+    line.fill.byStitchType = STITCH_FILL::CODE_RUN;
+    Engine().Restitch(line);
+    line.bSelected = true;
+    Engine().Publish(context);
+    SetFunctionCode_Draw(&context, 2, 0, true);
+    const std::vector<STITCH_PT> stitches = Stitches();
+    ASSERT_FALSE(stitches.empty());
+    EXPECT_EQ(get_pos_small(stitches.front()), 4);
+    EXPECT_EQ(get_pos_run(stitches.front()), 1) << "the move to the object stays a jump";
+    EXPECT_EQ(get_pos_small(stitches.back()), -1);
+    EXPECT_EQ(context.nStartCode, 2);
+    EXPECT_TRUE(GetObjModifiedFlag(&context));
+
+    SetFunctionCode_Draw(&context, 9, 3, false);  // a colour change at the end
+    EXPECT_EQ(get_pos_big(Stitches().back()), 3);
+    EXPECT_EQ(get_pos_color(Stitches().back()), 3);
+    EXPECT_EQ(context.nEndCode, 9);
+}
+
+TEST_F(Design, RecordsAroundTheCurrentStitch)
+{
+    AddManualRow(0);
+    context.nCurStitch = 2;
+    Insert({Code(8, -1, 1, 0), Code(9, 4, 1, 1), Code(7, -1, 3, 2)}, 1);
+    const std::vector<STITCH_PT> stitches = Stitches();
+    ASSERT_EQ(stitches.size(), 9u);
+    EXPECT_EQ(get_pos_run(stitches[2]), 1) << "an empty jump before the current stitch";
+    EXPECT_DOUBLE_EQ(stitches[2].x, 10.0) << "without length";
+    EXPECT_EQ(context.nCurStitch, 3) << "still the same stitch";
+    EXPECT_DOUBLE_EQ(stitches[3].x, 20.0);
+    EXPECT_EQ(get_pos_big(stitches[3]), 3) << "a colour change on it";
+    EXPECT_EQ(get_pos_color(stitches[3]), 4);
+    for (int i = 4; i < 7; ++i)
+    {
+        EXPECT_DOUBLE_EQ(stitches[i].x, 20.0) << i;
+        EXPECT_EQ(get_pos_big(stitches[i]), -1) << i;
+        EXPECT_EQ(get_pos_run(stitches[i]), 0) << i << ": three empty stitches after it";
+    }
+    EXPECT_DOUBLE_EQ(stitches[7].x, 30.0);
+    EXPECT_TRUE(Engine().Objects()[0]->KeepsStitches());
+
+    OnEdit_Undo_Draw(&context);
+    EXPECT_EQ(context.nStitchCount, 5);
+}
+
+TEST_F(Design, BlankClearsNextColourAndFunctionsBeforeOrAfter)
+{
+    AddManualRow(2);
+    Insert({Code(5, -1, 1, 1)}, 1);  // on the first stitch, the move in
+    EXPECT_EQ(get_pos_big(Stitches()[0]), 15);
+    EXPECT_EQ(get_pos_run(Stitches()[0]), 1) << "stays a jump";
+    context.nCurStitch = 1;
+    Insert({Code(5, -1, 1, 1)}, 1);  // a stop on the stitch
+    EXPECT_EQ(get_pos_big(Stitches()[1]), 15);
+    Insert({Code(1, -1, 1, 1)}, 1);  // blank clears it
+    EXPECT_EQ(get_pos_big(Stitches()[1]), -1);
+    EXPECT_EQ(get_pos_small(Stitches()[1]), -1);
+
+    Insert({Code(9, -1, 1, 1)}, 2);  // a colour change of its own after the stitch takes the next colour
+    std::vector<STITCH_PT> stitches = Stitches();
+    ASSERT_EQ(stitches.size(), 6u);
+    EXPECT_EQ(get_pos_big(stitches[2]), 3);
+    EXPECT_EQ(get_pos_color(stitches[2]), 3);
+    EXPECT_DOUBLE_EQ(stitches[2].x, 10.0);
+    EXPECT_EQ(context.nCurStitch, 1);
+
+    Insert({Code(2, -1, 1, 1), Code(8, -1, 2, 0)}, 0);  // two empty jumps, then a trim, before the stitch
+    stitches = Stitches();
+    ASSERT_EQ(stitches.size(), 9u);
+    EXPECT_EQ(get_pos_run(stitches[1]), 1);
+    EXPECT_EQ(get_pos_run(stitches[2]), 1);
+    EXPECT_EQ(get_pos_small(stitches[3]), 4);
+    EXPECT_DOUBLE_EQ(stitches[3].x, 0.0) << "where the stitch before lies";
+    EXPECT_EQ(context.nCurStitch, 4);
+
+    context.nCurStitch = 100;  // no such stitch: nothing changes
+    Insert({Code(5, -1, 1, 1)}, 1);
+    EXPECT_EQ(context.nStitchCount, 9);
+}
+
+TEST_F(Design, PaletteRemovalsKeepEveryObjectsColour)
+{
+    const int colours[] = {0, 2, 4, 5};
+    for (int nColor : colours)
+        AddManualRow(nColor);
+    std::vector<COLORREF> before;
+    for (const auto& object : Engine().Objects())
+    {
+        COLORREF crColor = 0;
+        ASSERT_TRUE(GetColorByIndex(&context, &crColor, object->state.nColorIndex));
+        before.push_back(crColor);
+    }
+    Engine().RecordStep();  // an undo step kept from before the renumbering
+    const int removals[] = {3, 1};  // unused entries, as the clear-surplus command removes them
+    for (int nRemoved : removals)
+    {
+        ASSERT_FALSE(IsColorInObjs_Draw(&context, nRemoved));
+        int nIndex = 0;  // the document's palette removal: later entries show one display index less
+        for (POSITION pos = palette.GetHeadPosition(); pos != nullptr; ++nIndex)
+        {
+            POSITION at = pos;
+            COLOR_SELPAL& entry = palette.GetNext(pos);
+            if (nIndex > nRemoved)
+                entry.byDispIndex = static_cast<BYTE>(entry.byPosIndex - 1);
+            if (nIndex == nRemoved)
+                palette.RemoveAt(at);
+        }
+        ExchangeColorIndex_Draw(&context);
+        RefurbishColor_Draw(&context);
+    }
+    ASSERT_EQ(palette.GetCount(), 4);
+    for (size_t i = 0; i < Engine().Objects().size(); ++i)
+    {
+        COLORREF crColor = 0;
+        ASSERT_TRUE(GetColorByIndex(&context, &crColor, Engine().Objects()[i]->state.nColorIndex));
+        EXPECT_EQ(crColor, before[i]) << i;
+    }
+    EXPECT_EQ(Engine().Objects()[3]->state.nColorIndex, 3);
+    int nPlace = 0;
+    for (POSITION pos = palette.GetHeadPosition(); pos != nullptr; ++nPlace)
+    {
+        const COLOR_SELPAL& entry = palette.GetNext(pos);
+        EXPECT_EQ(entry.byPosIndex, nPlace);
+        EXPECT_EQ(entry.byDispIndex, nPlace);
+    }
+    OnEdit_Undo_Draw(&context);  // the kept step was renumbered too
+    ASSERT_EQ(Engine().Objects().size(), before.size());
+    for (size_t i = 0; i < Engine().Objects().size(); ++i)
+    {
+        COLORREF crColor = 0;
+        ASSERT_TRUE(GetColorByIndex(&context, &crColor, Engine().Objects()[i]->state.nColorIndex));
+        EXPECT_EQ(crColor, before[i]) << "after undo " << i;
+    }
+}
