@@ -1,14 +1,113 @@
 #pragma once
-// One embroidery design: the engine context in which the design engine keeps its objects.
+// One embroidery design: the engine context in which the design engine keeps its objects, the design's
+// thread colours, its display and file-dialog options and the header of its native file. The file's
+// extension decides how it is opened and saved.
 #include "ClassLib.h"
+#include "COLOR_SELPAL.h"
 #include "MYCDC.h"
+#include "OPTIONSYS_DATA.h"
+#include "OPTIONTSF_DATA.h"
+#include "SHARE_DATA.h"
+#include "SLOW_COLOR.h"
+#include "THREAD_PARA.h"
+#include "TSF_FILEHEAD.h"
 
 class CTessaloomDoc : public CDocument
 {
     DECLARE_DYNCREATE(CTessaloomDoc)
 public:
+    enum Marker { MARKER_A = 0, MARKER_B = 1 };
+
     CTessaloomDoc();
+    // A scratch document (the open dialog's preview); the argument is ignored.
+    explicit CTessaloomDoc(int nUnused);
     virtual ~CTessaloomDoc();
 
+    // The four sections of the native file, then the options into the context and the pens rebuilt.
+    virtual void Serialize(CArchive& ar);
+    // Loading only: the file header into m_FileHead.
+    void SerializeHead(CArchive& ar);
+    void SerializeThreadList(CArchive& ar);
+
+    virtual BOOL OnNewDocument();
+    virtual BOOL OnOpenDocument(LPCTSTR lpszPathName);
+    // Writes the design to the path through a temporary file; a failure keeps the previous file and says so.
+    virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
+    // Asks before a modified design closes; FALSE keeps it open.
+    virtual BOOL SaveModified();
+    // Saves to the design's own path, or asks for one when it has none, it is read-only or it is a file
+    // the program cannot write (".edd", ".tst").
+    virtual BOOL DoFileSave();
+
+    // Sets up the context once; later calls change nothing.
+    CTessaloomDoc* InitDrawContext();
+    void ReleaseDrawContext();
+    void ApplyOptionsToContext();
+    void CreatePens();
+    void DeletePens();
+    void CreateMarker(int nWhich);
+    void DeleteMarker(int nWhich);
+
+    void LoadSystemOptions();
+    void LoadTsfOptions();
+    void PublishTsfOptions();
+
+    // The twenty default thread colours.
+    void FillDefaultPalette(CList<COLOR_SELPAL>& list);
+    static void RemovePaletteEntry(CList<COLOR_SELPAL>& list, int nIndex);
+    static void AppendPaletteEntry(CList<COLOR_SELPAL>& list, COLOR_SELPAL& entry);
+
+    void ClearFileHead();
+    void FreeFileHead();
+
+    // The design's file held thread records, which the colour bar shows instead of the colourway.
+    bool HasFileThreads() const { return m_bFileThreads; }
+    // How long the converter is awaited; tests shorten it.
+    void SetConverterPolling(int nPolls, DWORD dwPeriod);
+
+    CList<THREAD_PARA> m_ThreadList;
+    CList<THREAD_PARA> m_SpareThreadList;
+    CObList m_ObjList;
     MYCDC m_DrawContext;
+    CList<SLOW_COLOR> m_SlowColorList;
+    OPTIONSYS_DATA m_OptionSys;
+    OPTIONTSF_DATA m_OptionTsf;
+    TSF_FILEHEAD m_FileHead;
+
+protected:
+    afx_msg void OnFileSave();
+    afx_msg void OnFileSaveAs();
+    DECLARE_MESSAGE_MAP()
+
+    // The file a native save writes through.
+    virtual CFile* CreateSaveFile();
+
+private:
+    void Construct();
+    // Save As with the program's filter; TRUE when a file was written.
+    BOOL RunSaveAs();
+    // The Save As dialog; FALSE when cancelled.
+    static BOOL PromptSaveAsPath(const CString& strProposed, const CString& strFilter, CString& strPath);
+    // Writes the design in the format of the extension; false when nothing new reached the target.
+    bool WriteDesign(const CString& strPath, const CString& strExtension);
+    bool WriteNativeFile(const CString& strPath);
+    bool WriteTapeFile(const CString& strPath, int nTape);
+    void ClearModified();
+    bool IsOwnPath(const CString& strPath) const;
+    CString ProposedFileName() const;
+
+    BOOL OpenTapeFile(const CString& strPath, int nTape);
+    BOOL OpenPatternFile(const CString& strPath);
+    BOOL OpenEddFile(const CString& strPath);
+    BOOL ReadPatternFile(const CString& strPath);
+    void ApplyDefaultStyle();
+    void BuildJob(const CString& strPath, SHARE_DATA& job) const;
+    // "tmp.para" from the engine's defaults when the style library supplies them; false (reported) when the
+    // engine has no defaults.
+    bool WriteDefaultParameters(SHARE_DATA& job);
+    void SendZoomFit();
+
+    bool m_bFileThreads = false;
+    int m_nConverterPolls;
+    DWORD m_dwConverterPeriod;
 };

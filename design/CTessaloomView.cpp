@@ -1,18 +1,373 @@
 #include "CTessaloomView.h"
 
+#include "AppMessages.h"
+#include "CChildFrame.h"
+#include "CColorBar.h"
+#include "CColorWayDlg.h"
+#include "CEngineCall.h"
+#include "CMainFrame.h"
+#include "CShowBar.h"
+#include "CStitchListDlg.h"
 #include "CTessaloomDoc.h"
+#include "CTopToolbar.h"
+#include "EngineMessages.h"
+#include "Figora.h"
+#include "GLOBE_PARA.h"
+#include "Libora.h"
+#include "Localisation.h"
+#include "Needlora.h"
+#include "Pagora.h"
+#include "UnitScale.h"
+#include "resource.h"
 
-IMPLEMENT_DYNCREATE(CTessaloomView, CView)
+IMPLEMENT_DYNCREATE(CTessaloomView, CScrollView)
 
-CTessaloomView::CTessaloomView() = default;
+BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
+    ON_WM_ERASEBKGND()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_KEYDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_KEYUP()
+    ON_WM_CHAR()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_NCMOUSEMOVE()
+    ON_WM_DESTROY()
+    ON_WM_SIZE()
+    // Engine notifications, private messages, timers, zoom and scrolling.
+    ON_MESSAGE(WM_DRAW_STATUS, &CTessaloomView::OnDrawStatus)
+    ON_MESSAGE(WM_DRAW_CURSOR, &CTessaloomView::OnDrawCursor)
+    ON_MESSAGE(WM_DRAW_SLOWSHOW_END, &CTessaloomView::OnDrawSlowShowEnd)
+    ON_MESSAGE(WM_DRAW_SELCHANGE, &CTessaloomView::OnDrawSelChange)
+    ON_MESSAGE(WM_DRAW_ACCEL, &CTessaloomView::OnDrawAccel)
+    ON_MESSAGE(WM_DRAW_BADROW, &CTessaloomView::OnDrawBadRow)
+    ON_MESSAGE(WM_VIEW_NOOP, &CTessaloomView::OnViewNoop)
+    ON_MESSAGE(WM_ZOOM_FIT, &CTessaloomView::OnZoomFit)
+    ON_MESSAGE(WM_BAR_TOGGLED, &CTessaloomView::OnBarToggled)
+    ON_MESSAGE(WM_TOOL_PARAMS, &CTessaloomView::OnToolParams)
+    ON_MESSAGE(WM_RULER_CLICK, &CTessaloomView::OnRulerClick)
+    ON_WM_TIMER()
+    ON_COMMAND(ID_VIEW_ZOOM_1TO1, &CTessaloomView::OnViewZoom1To1)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_ZOOM_1TO1, &CTessaloomView::OnUpdateViewZoom1To1)
+    ON_COMMAND(ID_VIEW_ZOOM_BOX, &CTessaloomView::OnViewZoomBox)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_ZOOM_BOX, &CTessaloomView::OnUpdateViewZoomBox)
+    ON_COMMAND(ID_VIEW_ZOOM_FIT, &CTessaloomView::OnViewZoomFit)
+    ON_COMMAND(ID_VIEW_ZOOM_IN, &CTessaloomView::OnViewZoomIn)
+    ON_COMMAND(ID_VIEW_ZOOM_OUT, &CTessaloomView::OnViewZoomOut)
+    ON_COMMAND(ID_VIEW_PREVIOUS, &CTessaloomView::OnViewPrevious)
+    ON_COMMAND(ID_VIEW_REDRAW, &CTessaloomView::OnViewRedraw)
+    ON_COMMAND(ID_SELECT_NEXT, &CTessaloomView::OnSelectNext)
+    ON_COMMAND(ID_SELECT_PREV, &CTessaloomView::OnSelectPrev)
+    ON_COMMAND(ID_SELECT_AND_NEXT, &CTessaloomView::OnSelectAndNext)
+    ON_COMMAND(ID_SELECT_AND_PREV, &CTessaloomView::OnSelectAndPrev)
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
+END_MESSAGE_MAP()
 
-CTessaloomView::~CTessaloomView() = default;
+namespace
+{
+const double PRINT_THICKNESS = 1.85;  // millimetres of material under the design
+const int STATUS_RESEND = 4;          // status group: the remembered texts again
+}
+
+CTessaloomView::CTessaloomView()
+{
+    InitPrintDefaults();
+    SetStitchTypeCheck(-1);
+}
+
+CTessaloomView::~CTessaloomView()
+{
+    delete m_pStitchListDlg;
+    ReleaseGroupInfoList(&m_DrawState.lstGroup);
+    ReleaseSequinPara(&m_StitchEffect.sequin);
+    ReleaseRhinestonePara(&m_StitchEffect.rhinestone);
+    MyEndPrinting(&m_PrintPara);
+}
+
+void CTessaloomView::InitPrintDefaults()
+{
+    m_PrintPara.m_strName = LoadLanguageStringCopy(IDS_PRINT_NAME);
+    m_PrintPara.m_strDesigner = LoadLanguageStringCopy(IDS_PRINT_DEPARTMENT);
+    m_PrintPara.m_strCompany = LoadLanguageStringCopy(IDS_PRINT_COMPANY);
+    m_PrintPara.m_strAddress = LoadLanguageStringCopy(IDS_PRINT_ADDRESS);
+    m_PrintPara.m_strIcon = g_GlobePara.strProgramFolder + L"\\Sorvane.bmp";
+    m_PrintPara.m_strTemplatePath = g_GlobePara.strProgramFolder + L"\\Option\\Design.cib";
+    m_PrintPara.m_dThreadAllowance = PRINT_THICKNESS;
+    m_PrintPara.m_fScale = 1.0f;
+    m_PrintPara.m_nPages = 1;
+    m_PrintPara.m_nCurPage = 1;
+}
 
 CTessaloomDoc* CTessaloomView::GetDocument() const
 {
     return static_cast<CTessaloomDoc*>(m_pDocument);
 }
 
-void CTessaloomView::OnDraw(CDC*)
+CMainFrame* CTessaloomView::GetMainFrame() const
 {
+    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+}
+
+CChildFrame* CTessaloomView::GetChildFrame() const
+{
+    return dynamic_cast<CChildFrame*>(GetParentFrame());
+}
+
+BOOL CTessaloomView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    return CScrollView::PreCreateWindow(cs);
+}
+
+BOOL CTessaloomView::PreTranslateMessage(MSG* pMsg)
+{
+    // Alt alone would put the focus on the menu bar in the middle of digitising.
+    if ((pMsg->message == WM_SYSKEYDOWN || pMsg->message == WM_SYSKEYUP) && pMsg->wParam == VK_MENU)
+        return TRUE;
+    return CScrollView::PreTranslateMessage(pMsg);
+}
+
+void CTessaloomView::OnInitialUpdate()
+{
+    if (m_pStitchListDlg == nullptr)
+        m_pStitchListDlg = new CStitchListDlg(this);
+    if (CFrameWnd* pChild = GetParentFrame())
+        pChild->ShowWindow(SW_SHOWMAXIMIZED);
+    if (CMainFrame* pFrame = GetMainFrame())
+        BindFrameBars(*pFrame);
+    SetScrollSizes(MM_TEXT, CSize(SCROLL_EXTENT, SCROLL_EXTENT));
+    BindContext();
+    LoadDefaultParams();
+    OnViewZoomFit();
+    for (int nGroup = STATUS_STITCH_COUNT; nGroup <= STATUS_INPUT; ++nGroup)
+        OnDrawStatus(nGroup, 0);
+    m_nControlTimer = FIRST_CONTROL_TIMER;
+    while (SetTimer(m_nControlTimer, CONTROL_PERIOD, NULL) == 0)
+        ++m_nControlTimer;
+    m_nSlowShowCmd = 0;
+    ResetToolChecks();
+    m_nStartCode = m_pMyCDC->nStartCode;
+    m_nEndCode = m_pMyCDC->nEndCode;
+    m_bCommonValid = GetObjCommon_Draw(m_pMyCDC, m_ObjCommon) ? 1 : 0;
+    CScrollView::OnInitialUpdate();
+}
+
+void CTessaloomView::BindFrameBars(CMainFrame& frame)
+{
+    m_pColorBar = &frame.GetColorBar();
+    m_pColorBar->m_pView = this;
+    if (GetDocument()->HasFileThreads())
+    {
+        // The design brought its own threads: they, not the configured colourway, fill the bar.
+        m_pColorBar->SetFirstIndex(0);
+        CopyThreadsToBar();
+    }
+    else
+    {
+        m_pColorBar->LoadColorway(g_GlobePara);
+        CopyThreadsFromBar();
+    }
+    m_pColorWayDlg = &frame.GetColorWayDlg();
+    m_pColorWayDlg->m_pView = this;
+    m_pShowBar = &frame.GetShowBar();
+    m_pPropBar = &frame.GetTopToolbar();
+    frame.SendMessage(WM_BARS_RECORD, 0, 0);
+}
+
+void CTessaloomView::BindContext()
+{
+    m_pMyCDC = &GetDocument()->m_DrawContext;
+    m_pMyCDC->pWnd = this;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    m_pMyCDC->rcClient = rectClient;
+    CRect rectInit;
+    RectToRect(rectClient, rectInit);
+    m_pMyCDC->rcClientInit = rectInit;
+}
+
+void CTessaloomView::ResetToolChecks()
+{
+    SyncStitchTypeCommand();
+    CheckColorSlot();
+    SetAutoJumpCheck(0);
+    SetShortStitchCheck(0);
+    SetCompensationCheck(0);
+    SetUnderlayCheck(0);
+    SetSmartCornerCheck(0);
+    SetSawtoothCheck(0);
+    SetGradientCheck(0);
+    SetFlexSplitCheck(0);
+    SetSequinCheck(0);
+}
+
+void CTessaloomView::LoadDefaultParams()
+{
+    if (m_pMyCDC == nullptr)
+        return;
+    if (m_pMyCDC->nDefaultSource == 0)
+    {
+        CString strStyleLib;
+        strStyleLib.LoadString(IDS_LIB_STYLE);
+        ReadStyleFromLib_Export(m_pMyCDC, strStyleLib, CString());
+        if (m_pMyCDC->pDefDrawState != nullptr)
+            COPY_STITCH_PARA(*m_pMyCDC->pDefDrawState, m_DrawState);
+        if (m_pMyCDC->pDefStitchFill != nullptr)
+            COPY_STITCH_PARA(*m_pMyCDC->pDefStitchFill, m_StitchFill);
+        if (m_pMyCDC->pDefStitchEffect != nullptr)
+            COPY_STITCH_PARA(*m_pMyCDC->pDefStitchEffect, m_StitchEffect);
+        int nFirst = m_pColorBar != nullptr ? m_pColorBar->GetFirstIndex() : 0;
+        int nSlot = m_DrawState.nColorIndex - nFirst;
+        if (nSlot != m_nCurColor)
+        {
+            m_nCurColor = nSlot;
+            CheckColorSlot();
+        }
+    }
+    else
+    {
+        LoadSequinDevices();
+        LoadRhinestoneDevices();
+        LoadFirstTexture();
+        LoadFirstMotif();
+        LoadFirstPattern();
+        Default_STITCH_PARA(m_pMyCDC, m_DrawState);
+        Default_STITCH_PARA(m_pMyCDC, m_StitchFill);
+        Default_STITCH_PARA(m_pMyCDC, m_StitchEffect);
+        if (m_pMyCDC->pDefDrawState != nullptr)
+            COPY_STITCH_PARA(m_DrawState, *m_pMyCDC->pDefDrawState);
+        if (m_pMyCDC->pDefStitchFill != nullptr)
+            COPY_STITCH_PARA(m_StitchFill, *m_pMyCDC->pDefStitchFill);
+        if (m_pMyCDC->pDefStitchEffect != nullptr)
+            COPY_STITCH_PARA(m_StitchEffect, *m_pMyCDC->pDefStitchEffect);
+    }
+    InitBackground();
+    UpdateUnit();
+}
+
+void CTessaloomView::InitBackground()
+{
+    if (m_pMyCDC == nullptr)
+        return;
+    CEngineCall call(this, m_pMyCDC);
+    InitBackGroundColor(m_pMyCDC);
+}
+
+void CTessaloomView::UpdateUnit()
+{
+    CTessaloomDoc* pDoc = GetDocument();
+    if (pDoc == nullptr)
+        return;
+    m_nUnit = pDoc->m_OptionSys.nUnit;
+    switch (m_nUnit)
+    {
+    case 0:
+        g_dUnitScale = 1.0;
+        break;
+    case 1:
+        g_dUnitScale = 0.1;
+        break;
+    case 2:
+        g_dUnitScale = 1.0 / 25.4;
+        break;
+    default:
+        break;
+    }
+    if (CChildFrame* pChild = GetChildFrame())
+        pChild->SetRulerUnit(m_nUnit);
+}
+
+void CTessaloomView::OnDraw(CDC* pDC)
+{
+    if (m_pMyCDC == nullptr)
+        return;
+    if (!m_pMyCDC->bPrinting)
+    {
+        CEngineCall call(this, m_pMyCDC, pDC);
+        call.Prepare();
+        call.SetCursor(call.ClientCursor());
+        DrawObjs(m_pMyCDC);
+    }
+    if (CWnd::GetFocus() == this && m_bObjSelected)
+        RefreshPropertyFields();
+}
+
+void CTessaloomView::MirrorZoomToWindow()
+{
+    if (m_pMyCDC == nullptr)
+        return;
+    SetScrollRanges();
+    POINT ptDevice;
+    LogicToDevice(m_pMyCDC, m_pMyCDC->ptOrigin, ptDevice);
+    SetScrollPos(SB_HORZ, ptDevice.x);
+    SetScrollPos(SB_VERT, ptDevice.y);
+    if (CChildFrame* pChild = GetChildFrame())
+    {
+        pChild->SetVRulerOrigin(GetScrollPos(SB_VERT));
+        pChild->SetHRulerOrigin(GetScrollPos(SB_HORZ));
+        pChild->SetRulerScale(m_pMyCDC->dZoom);
+    }
+}
+
+void CTessaloomView::ShowColorObjectWindow(int nCmdShow)
+{
+    if (m_ObjColorDlg.m_hWnd != NULL && m_ObjColorDlg.m_bShown)
+        m_ObjColorDlg.ShowWindow(nCmdShow);
+}
+
+void CTessaloomView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    // A view whose window is going (its bars released) binds nothing to itself any more.
+    if (m_pMyCDC != nullptr && m_bColorBarLinked)
+    {
+        RefreshColorBar();
+        if (m_pShowBar != nullptr)
+            m_pShowBar->m_pView = this;
+        OnDrawStatus(STATUS_RESEND, 0);
+        if (m_pMyCDC->pWnd != nullptr)
+            m_pMyCDC->pWnd = this;
+        if (bActivate)
+        {
+            MirrorZoomToWindow();
+            ShowColorObjectWindow(SW_SHOW);
+        }
+        else
+        {
+            ShowColorObjectWindow(SW_HIDE);
+        }
+    }
+    CScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+CView* CTessaloomView::OtherViewOfDocument() const
+{
+    CDocument* pDoc = GetDocument();
+    for (POSITION pos = pDoc != nullptr ? pDoc->GetFirstViewPosition() : nullptr; pos != nullptr;)
+    {
+        CView* pView = pDoc->GetNextView(pos);
+        if (pView != this)
+            return pView;
+    }
+    return nullptr;
+}
+
+void CTessaloomView::OnDestroy()
+{
+    ReleaseColorBar();
+    if (m_nSlowShowCmd == 2)
+    {
+        KillTimer(m_nStepTimer);
+        m_nSlowShowCmd = 0;
+    }
+    KillTimer(m_nControlTimer);
+    if (m_pShowBar != nullptr && m_pShowBar->m_pView == this)
+        m_pShowBar->m_pView = nullptr;
+    m_pShowBar = nullptr;
+    m_pPropBar = nullptr;
+    if (m_pMyCDC != nullptr && m_pMyCDC->pWnd == this)
+        m_pMyCDC->pWnd = OtherViewOfDocument();
+    CScrollView::OnDestroy();
 }

@@ -1,16 +1,281 @@
 #pragma once
-// The design window.
+// The design window: shows its document's design through the engine and hands the engine every mouse
+// press, drag, key, character and wheel turn, in logical units, through the document's context.
+#include "CObjColorDlg.h"
 #include "ClassLib.h"
+#include "DRAW_STATE.h"
+#include "OBJ_COMMON.h"
+#include "Print_Para.h"
+#include "STITCH_EFFECT.h"
+#include "STITCH_FILL.h"
 
+class CChildFrame;
+class CColorBar;
+class CColorWayDlg;
+class CEngineCall;
+class CMainFrame;
+class CShowBar;
+class CStitchListDlg;
 class CTessaloomDoc;
+class CTopToolbar;
+struct MYCDC;
 
-class CTessaloomView : public CView
+class CTessaloomView : public CScrollView
 {
     DECLARE_DYNCREATE(CTessaloomView)
 public:
+    enum
+    {
+        SCROLL_EXTENT = 20000,       // scroll sizes and the factor of the scroll ranges
+        EXCH_STATES = 18,
+        TOOL_BUTTONS = 19,
+        COLOR_SLOTS = 20,
+        STATUS_PANES = 4,
+        FIRST_CONTROL_TIMER = 101,
+        FIRST_STEP_TIMER = 102,
+        CONTROL_PERIOD = 100,
+        AUTOSCROLL_STEP = 50,        // one scroll line, in device pixels
+        WHEEL_STRIP = 20             // bottom strip and corner of the wheel
+    };
+    // Positions of the paste, conversion and shaping sub-menus in the object menu's pop-up.
+    enum { MENU_PASTE_POS = 4, MENU_CONVERT_POS = 11, MENU_SHAPE_POS = 19 };
+
     CTessaloomView();
     virtual ~CTessaloomView();
 
     CTessaloomDoc* GetDocument() const;
+
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    virtual void OnInitialUpdate();
+    virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     virtual void OnDraw(CDC* pDC);
+
+    // Core.
+    void LoadDefaultParams();
+    void InitBackground();
+    void UpdateUnit();
+    // Scroll ranges, scroll positions and the rulers from the context's zoom and origin.
+    void MirrorZoomToWindow();
+    CMainFrame* GetMainFrame() const;
+    CChildFrame* GetChildFrame() const;
+
+    // Input helpers.
+    void SetViewCursor(int nShape);
+    // TRUE when a menu was shown; the right click then does not reach the engine.
+    BOOL ShowContextMenu(UINT nFlags, CPoint point);
+    // The menu the tool mode and selection give, greyed as they say, or NULL for none. *phTrack is the
+    // pop-up inside it to track; the caller destroys the returned menu.
+    HMENU BuildContextMenu(HMENU* phTrack);
+    // What the engine says of the selection, as the menu choice needs it.
+    struct ContextFacts
+    {
+        bool bSelected = false;     // some object
+        bool bCopied = false;       // objects wait to be pasted
+        bool bMoreVectors = false;  // more than one outline, for the shaping commands
+        bool bNode = false;         // a node of the reshape tool
+        bool bSequin = false;       // a sequin object
+    };
+    static HMENU BuildContextMenuFor(int nToolMode, int nInsertType, const ContextFacts& facts,
+                                     const int* pExchState, HMENU* phTrack);
+    int HandleSpaceKey(UINT nChar);
+    int HandleEnterKey(UINT nChar);
+    // The scrolling of an auto-scroll direction the engine returned during a drag (0-7; above 7 only
+    // the cursor is set again), with the cursor kept over the same design point.
+    void AutoScroll(int nDirection);
+    // The command that starts the outline tool of a kind; 0 for none.
+    static UINT OutlineToolCommand(int nKind);
+
+    // Thread colours.
+    void RefreshColorBar();
+    void ReleaseColorBar();
+    void CopyThreadsFromBar();
+    void CopyThreadsToBar();
+    void CheckColorSlot();
+    void SetSlotEnables(int n);
+    void EnableFirstSlots(int m);
+
+    // Sewing simulation.
+    void OnSlowStop();
+    void UpdateSlowShowMarker(MYCDC* pContext, int nMode);
+    void LoadSlowShowColors(MYCDC* pContext);
+
+    // Property bar, stitch types and effects; their own commands fill them.
+    void RefreshConversionState();
+    void RefreshPropertyBar();
+    void RefreshPropertyFields();
+    void SyncStitchTypeCommand();
+    void SetStitchTypeCheck(int nIndex);
+    void SetAutoJumpCheck(int nValue);
+    void SetShortStitchCheck(int nValue);
+    void SetCompensationCheck(int nValue);
+    void SetUnderlayCheck(int nValue);
+    void SetSmartCornerCheck(int nValue);
+    void SetSawtoothCheck(int nValue);
+    void SetGradientCheck(int nValue);
+    void SetFlexSplitCheck(int nValue);
+    void SetSequinCheck(int nValue);
+    void SetRhinestoneCheck(int nValue);
+
+    // Element libraries.
+    void LoadSequinDevices();
+    void LoadRhinestoneDevices();
+    void LoadFirstTexture();
+    void LoadFirstMotif();
+    void LoadFirstPattern();
+
+    // Edit.
+    void OnEditSelectNone();
+
+    // Members, in their order.
+    Print_Para m_PrintPara;
+    CColorWayDlg* m_pColorWayDlg = nullptr;
+    int m_bColorBarLinked = 1;
+    int m_nStepTimer = FIRST_STEP_TIMER;
+    int m_nControlTimer = FIRST_CONTROL_TIMER;
+    int m_nSlowShowCmd = 0;
+    CShowBar* m_pShowBar = nullptr;
+    int m_bSlowPlay = 0;
+    int m_bSlowPause = 0;
+    int m_bLButtonDown = 0;
+    int m_bToolParamEffect = 0;
+    int m_nCursorType = 0;
+    CColorBar* m_pColorBar = nullptr;
+    CTopToolbar* m_pPropBar = nullptr;
+    int m_nStartCode = 0;
+    int m_nEndCode = 0;
+    BYTE m_bStartButton = 1;
+    BYTE m_bMouseInside = 0;
+    BYTE m_bCreateStitch = 0;
+    CStitchListDlg* m_pStitchListDlg = nullptr;
+    CObjColorDlg m_ObjColorDlg;
+    int m_nCurColor = 0;
+    int m_ExchState[EXCH_STATES] = {};
+    // Check and enable states of the stitch-type and effect buttons.
+    int m_bToolCheck[TOOL_BUTTONS] = {};
+    int m_bToolEnable[TOOL_BUTTONS] = {};
+    // Check and enable states of the colour bar.
+    int m_bThreadManagerShown = 0;
+    int m_bSlotCheck[COLOR_SLOTS] = {};
+    int m_bPrevOneEnable = 0;
+    int m_bNextOneEnable = 0;
+    int m_bFirstEnable = 0;
+    int m_bLastEnable = 0;
+    int m_bRemoveEnable = 1;
+    int m_bSlotEnable[COLOR_SLOTS] = {};
+    int m_bCurveToArc = 0;
+    CString m_strStatus[STATUS_PANES];
+    BYTE m_bCommonValid = 0;
+    BYTE m_bObjSelected = 0;
+    OBJ_COMMON m_ObjCommon;
+    DRAW_STATE m_DrawState;
+    STITCH_EFFECT m_StitchEffect;
+    STITCH_FILL m_StitchFill;
+    int m_nObjType = -1;
+    int m_nOutlineKind = 10;
+    int m_nSubKind = -1;
+    int m_nSavedToolMode = 0;
+    int m_nToolParamPage = 0;
+    int m_nToolParamStitch = 0;
+    int m_nToolParamEffect = 0;
+    int m_bEffectsForFillPage = 0;
+    int m_nUnit = 0;
+    MYCDC* m_pMyCDC = nullptr;
+
+protected:
+    // Input.
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+    afx_msg void OnDestroy();
+
+    // Engine notifications, timers, zoom and scrolling
+public:
+    enum { SCROLL_LINE = 50, SCROLL_PAGE = 200, STEP_PERIOD = 1 };
+    virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
+    // The stitch-list and colour-object windows follow the design.
+    void RefreshListWindows();
+
+protected:
+    afx_msg LRESULT OnDrawStatus(WPARAM nGroup, LPARAM nSub);
+    afx_msg LRESULT OnDrawCursor(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDrawSlowShowEnd(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDrawSelChange(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDrawAccel(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDrawBadRow(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnViewNoop(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnZoomFit(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnBarToggled(WPARAM nBar, LPARAM nVisible);
+    afx_msg LRESULT OnToolParams(WPARAM nKind, LPARAM nCode);
+    afx_msg LRESULT OnRulerClick(WPARAM wParam, LPARAM nRuler);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnViewZoom1To1();
+    afx_msg void OnUpdateViewZoom1To1(CCmdUI* pCmdUI);
+    afx_msg void OnViewZoomBox();
+    afx_msg void OnUpdateViewZoomBox(CCmdUI* pCmdUI);
+    afx_msg void OnViewZoomFit();
+    afx_msg void OnViewZoomIn();
+    afx_msg void OnViewZoomOut();
+    afx_msg void OnViewPrevious();
+    afx_msg void OnViewRedraw();
+    afx_msg void OnSelectNext();
+    afx_msg void OnSelectPrev();
+    afx_msg void OnSelectAndNext();
+    afx_msg void OnSelectAndPrev();
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+
+private:
+    void SendStatusText(UINT nPane, const CString& strText, bool bRemember);
+    void ShowCurrentStitch();
+    void ShowFunctionCodes();
+    // The command gate: bZoom adds the text-input gate of the zoom commands.
+    bool ZoomGateOpen(bool bZoom) const;
+    // The zoom and origin for the previous view.
+    void SaveZoom();
+    // The context's zoom and origin into the rulers, scroll bars and cursor, inside the caller's engine call;
+    // bAdjustOrigin lets the engine move the origin to the new zoom first.
+    void ApplyZoom(class CEngineCall& call, bool bAdjustOrigin);
+    // Both bars 0 .. trunc(dZoom x 20000); a bar whose range fits the window stays, disabled, so that no
+    // re-layout puts the class library's ranges back.
+    void SetScrollRanges();
+    // The scroll position of one bar in logical units into ptOrigin, and the ruler of that bar after it.
+    void FollowScroll(int nBar);
+    void OnControlTimer();
+    void OnStepTimer();
+    void StartStepTimer();
+
+protected:
+    // (end of the engine notifications, timers, zoom and scrolling block)
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool InputGateOpen() const;
+    bool MouseGateOpen() const;
+    // One engine input call inside a bracket, with the event point as the cursor.
+    void CallEngineAt(CPoint point, void (*pfnCall)(MYCDC*));
+    // A mouse move that has just come in, and one tracked inside, inside the move's engine call.
+    void EnterClientArea(CEngineCall& call, CPoint point);
+    void TrackMouse(CEngineCall& call, CPoint point);
+    // The wheel distance for a step count on one bar, clamped where the rule says so.
+    int WheelDistance(int nSteps, short zDelta, bool bVertical);
+    void ShowColorObjectWindow(int nCmdShow);
+    void InitPrintDefaults();
+    // The first update's steps: the frame's shared bars, the document's context, the tool checks.
+    void BindFrameBars(CMainFrame& frame);
+    void BindContext();
+    void ResetToolChecks();
+    // Where the engine's messages go once this window is gone.
+    CView* OtherViewOfDocument() const;
 };

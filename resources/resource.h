@@ -6,3 +6,4 @@
 #include "DocumentIds.h"
 #include "ToolbarIds.h"
 #include "BarIds.h"
+#include "ViewIds.h"

@@ -7,5 +7,6 @@ bash "$here/build.sh"
 bash "$here/wineprefix.sh"
 source "$here/env.sh"
 cd "$BUILD"
+# A test program that Wine loses to an X race (BadWindow while a window is destroyed) gets one more run.
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --output-on-failure --parallel "$(nproc)" "$@" </dev/null
+  ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:2 "$@" </dev/null

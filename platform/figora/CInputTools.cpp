@@ -89,14 +89,15 @@ void CInputTools::ReportPosition(MYCDC& context) const
 
 void CInputTools::TrackCrossHair(MYCDC& context)
 {
-    if (!context.DisplaySwitch(CROSS_HAIR_SWITCH - 1) || CGuideLineTool::IsActive(context))
+    // The view owns bCrossDrawn: it clears it when the mouse has left, and the cross then goes until the
+    // view marks it drawn again on the way in.
+    if (!context.DisplaySwitch(CROSS_HAIR_SWITCH - 1) || CGuideLineTool::IsActive(context) || !context.bCrossDrawn)
     {
         m_crossHair.Hide(context);
         return;
     }
     const DPoint at{context.ptMouse.x, context.ptMouse.y};
     m_crossHair.Show(context, CXorFeedback::PEN_GUIDE, CGuideLineTool::Lines(context, at, CGuideLineTool::FROM_CORNER));
-    context.bCrossDrawn = 1;
 }
 
 int CInputTools::OnMouseMove(MYCDC& context, CFigoraEngine& engine)

@@ -239,3 +239,19 @@ TEST_F(Canvas, PlacedGuideLinesInTheirPen)
     EXPECT_EQ(Pixel(60, 190), GUIDE);
     EXPECT_EQ(Pixel(61, 10), BACKGROUND);
 }
+
+TEST_F(Canvas, CrossHairFollowsTheMouseOnlyWhileTheViewMarksItDrawn)
+{
+    DrawObjs(&context);
+    context.bCrossDrawn = 1;  // the view's mark: the mouse is inside
+    context.ptMouse.x = 100;
+    context.ptMouse.y = 60;
+    OnMouseMove_Draw(&context);
+    EXPECT_NE(Pixel(100, 10), BACKGROUND);
+    EXPECT_NE(Pixel(10, 60), BACKGROUND);
+    context.bCrossDrawn = 0;  // the mouse has left: the next move takes the cross away and leaves the mark
+    OnMouseMove_Draw(&context);
+    EXPECT_EQ(Pixel(100, 10), BACKGROUND);
+    EXPECT_EQ(Pixel(10, 60), BACKGROUND);
+    EXPECT_EQ(context.bCrossDrawn, 0);
+}

@@ -1,0 +1,903 @@
+#include "CMainFrame.h"
+
+#include "AppMessages.h"
+#include "CHandoverPath.h"
+#include "CTessaloomDoc.h"
+#include "Figora.h"
+#include "Libora.h"
+#include "Localisation.h"
+#include "resource.h"
+#include <climits>
+#include <windowsx.h>
+
+const wchar_t MAIN_WINDOW_CLASS[] = L"SorvaneEmbroideryClassName";
+
+namespace
+{
+const DWORD kToolBarStyle = WS_CHILD | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC | CBRS_BORDER_3D;
+const DWORD kHorizontalSides = CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM;
+const UINT kIndicators[] = {ID_INDICATOR_STITCHES, ID_INDICATOR_POSITION, ID_INDICATOR_VALUES, ID_INDICATOR_PROMPT};
+// The twelve function codes: their texts (commands of the code popups) and their pictures.
+const UINT kFuncCodeCount = IDB_FUNCCODE_LAST - IDB_FUNCCODE_FIRST + 1;
+const UINT kFirstCode = IDS_FUNCCODE_FIRST;
+const UINT kLastCode = IDS_FUNCCODE_FIRST + kFuncCodeCount - 1;
+// Commands the view runs on a right-click.
+const UINT ID_OBJECT_PROPERTIES = 33065;
+const UINT ID_STITCH_EFFECTS = 33064;
+const UINT ID_DISPLAY_GRID = 32838;
+const UINT kFirstStep = 32891;
+const UINT kLastStep = 32895;
+const UINT kReverseStepOffset = 5;
+const UINT kFirstEffect = 32796;
+const UINT kLastEffect = 32805;
+// Accelerators of these commands are fixed: their menu texts keep the resource's key.
+const UINT kFirstFixedCommand = 32891;
+const UINT kLastFixedCommand = 32996;
+const UINT kFirstFrameworkCommand = 57600;
+const int kTipChars = 80;
+// Pop-ups of the document menu whose sub-menus follow the selection.
+const int kEditMenu = 1;
+const int kArrangeMenu = 5;
+
+// The two tool parameters a right-click on a stitch-type button sends before the object properties.
+struct STITCH_TYPE_PARAMS
+{
+    UINT nCommand;
+    WPARAM wFirst;
+    LPARAM lFirst;
+    WPARAM wSecond;
+    LPARAM lSecond;
+};
+const STITCH_TYPE_PARAMS kStitchTypeParams[] = {
+    {32781, 1, 3, 9, 2},  {32782, 9, 2, 2, 4},  {32783, 9, 2, 3, 5},  {32784, 9, 2, 4, 13}, {32785, 9, 2, 5, 7},
+    {32786, 9, 2, 6, 10}, {32787, 9, 2, 7, 11}, {32788, 9, 2, 8, 12}, {32789, 9, 2, 10, 14},
+};
+
+// Property-bar pages: (mode, sub-mode) -> (page, item, sub-item). ANY matches every sub-mode of its mode.
+const int ANY = INT_MIN;
+struct PAGE_ENTRY
+{
+    int nSubMode;
+    int nPage;
+    int nItem;
+    int nSubItem;
+};
+const PAGE_ENTRY kPages0[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 1}, {3, 0, 3, 2}, {4, 0, 3, 3},  {5, 0, 4, 0},
+                              {6, 0, 5, 0}, {7, 0, 6, 4}, {8, 0, 7, 0}, {9, 0, 8, 0}, {10, 0, 9, 0}, {11, 0, 11, 0}};
+const PAGE_ENTRY kPages1[] = {{ANY, 1, 0, 0}};
+const PAGE_ENTRY kPages2[] = {{0, 2, 1, 0}, {1, 2, 6, 0}};
+const PAGE_ENTRY kPages3[] = {{0, 3, 2, 0}, {2, 3, 3, 1}, {3, 3, 3, 2}, {4, 3, 3, 3},
+                              {5, 3, 4, 0}, {6, 3, 5, 0}, {7, 3, 7, 0}, {8, 3, 9, 0}};
+const PAGE_ENTRY kPages4[] = {{0, 8, 2, 0}, {1, 8, 3, 1}, {2, 8, 3, 2}, {3, 8, 3, 3}, {4, 8, 4, 0},
+                              {5, 8, 7, 0}, {6, 8, 6, 4}, {7, 8, 8, 0}, {8, 8, 11, 0}};
+const PAGE_ENTRY kPages5[] = {{0, 9, 1, 0}};
+const PAGE_ENTRY kPages6[] = {{0, 12, 2, 0}, {1, 12, 4, 0}};
+const PAGE_ENTRY kPages7[] = {{ANY, 10, 0, 0}};
+const PAGE_ENTRY kPages8[] = {{0, 7, 1, 0}, {1, 7, 2, 0}, {2, 7, 3, 1}, {3, 7, 3, 2},
+                              {4, 7, 3, 3}, {5, 7, 4, 0}, {6, 7, 7, 0}, {7, 7, 9, 0}};
+const PAGE_ENTRY kPages9[] = {{ANY, 13, 0, 0}};
+struct PAGE_MODE
+{
+    const PAGE_ENTRY* pEntries;
+    size_t nCount;
+    bool bUpdateOthers;  // an unlisted sub-mode still refreshes the page
+};
+#define PAGE_MODE_OF(entries, others) {entries, sizeof(entries) / sizeof(entries[0]), others}
+const PAGE_MODE kPageModes[] = {
+    PAGE_MODE_OF(kPages0, true),  PAGE_MODE_OF(kPages1, false), PAGE_MODE_OF(kPages2, true),
+    PAGE_MODE_OF(kPages3, false), PAGE_MODE_OF(kPages4, false), PAGE_MODE_OF(kPages5, false),
+    PAGE_MODE_OF(kPages6, false), PAGE_MODE_OF(kPages7, false), PAGE_MODE_OF(kPages8, true),
+    PAGE_MODE_OF(kPages9, false),
+};
+#undef PAGE_MODE_OF
+
+// Key names by virtual-key code, besides the printable range and the numbered keys.
+struct KEY_NAME
+{
+    WORD wKey;
+    const wchar_t* pszName;
+};
+const KEY_NAME kKeyNames[] = {
+    {8, L"BACK"},       {9, L"TAB"},         {27, L"ESC"},       {32, L"SPACE"},     {33, L"PRIOR"},
+    {34, L"NEXT"},      {35, L"END"},        {36, L"HOME"},      {37, L"LEFT"},      {38, L"UP"},
+    {39, L"RIGHT"},     {40, L"DOWN"},       {45, L"INSERT"},    {46, L"DELETE"},    {106, L"MULTIPLY"},
+    {107, L"ADD"},      {108, L"SEPARATOR"}, {109, L"SUBTRACT"}, {110, L"DECIMAL"},  {111, L"DIVIDE"},
+    {187, L"+"},        {188, L","},         {189, L"-"},        {190, L"."},
+};
+
+// The nth pop-up of a menu bar, not counting the bitmap item of a maximised design window's system menu.
+HMENU MenuBarPopup(HMENU hMenuBar, int nPopup)
+{
+    for (int nPos = 0, nCount = ::GetMenuItemCount(hMenuBar); nPos < nCount; ++nPos)
+    {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE | MIIM_SUBMENU;
+        if (!::GetMenuItemInfoW(hMenuBar, (UINT)nPos, TRUE, &info) || (info.fType & MFT_BITMAP) != 0)
+            continue;
+        if (nPopup-- == 0)
+            return info.hSubMenu;
+    }
+    return NULL;
+}
+
+BOOL IsEditableCommand(UINT nID)
+{
+    return (nID < kFirstFixedCommand || nID > kLastFixedCommand) && nID < kFirstFrameworkCommand;
+}
+
+UINT DockBarOf(DWORD dwBarStyle)
+{
+    if (dwBarStyle & CBRS_ALIGN_TOP)
+        return AFX_IDW_DOCKBAR_TOP;
+    if (dwBarStyle & CBRS_ALIGN_BOTTOM)
+        return AFX_IDW_DOCKBAR_BOTTOM;
+    return (dwBarStyle & CBRS_ALIGN_LEFT) ? AFX_IDW_DOCKBAR_LEFT : AFX_IDW_DOCKBAR_RIGHT;
+}
+
+BOOL HasVisibleStyle(const CWnd& wnd)
+{
+    return wnd.GetSafeHwnd() != NULL && (wnd.GetStyle() & WS_VISIBLE) != 0;
+}
+
+// Docked or floating: a bar the user placed, as opposed to one standing on the frame's edge.
+BOOL IsHeldByDockBar(const CControlBar& bar)
+{
+    return bar.m_pDockBar != NULL || bar.IsFloating();
+}
+
+// A button counts only when its state can be read and says enabled.
+BOOL IsButtonEnabledAt(CToolBar& bar, int nIndex)
+{
+    TBBUTTON button{};
+    CToolBarCtrl& ctrl = bar.GetToolBarCtrl();
+    if (!ctrl.GetButton(nIndex, &button))
+        return FALSE;
+    const int nState = ctrl.GetState(button.idCommand);
+    return nState != -1 && (nState & TBSTATE_ENABLED) != 0;
+}
+enum Placement { NEW_ROW, BESIDE, BELOW };
+
+struct BAR_LAYOUT
+{
+    UINT nID;
+    UINT nTitle;
+    UINT nBitmaps[3];  // normal, hot, disabled
+    DWORD dwSide;
+    DWORD dwDockable;
+    Placement nPlacement;
+    UINT nNeighbour;
+};
+// The first-start layout in creation order: the twelve toolbars with the slow-show bar after 137, then the
+// colour bar.
+const BAR_LAYOUT kLayout[] = {
+    {IDR_BAR_STANDARD, IDS_BAR_TITLE_STANDARD, {IDB_STANDARD_NORMAL, IDB_STANDARD_HOT, IDB_STANDARD_DISABLED}, CBRS_TOP, kHorizontalSides, NEW_ROW, 0},
+    {IDR_BAR_STITCHTYPE, IDS_BAR_TITLE_STITCHTYPE, {IDB_STITCHTYPE_NORMAL, IDB_STITCHTYPE_HOT, IDB_STITCHTYPE_DISABLED}, CBRS_TOP, kHorizontalSides, BESIDE, IDR_BAR_STANDARD},
+    {IDR_BAR_EFFECT, IDS_BAR_TITLE_EFFECT, {IDB_EFFECT_NORMAL, IDB_EFFECT_HOT, IDB_EFFECT_DISABLED}, CBRS_TOP, kHorizontalSides, BESIDE, IDR_BAR_STITCHTYPE},
+    {IDR_BAR_ZOOM, IDS_BAR_TITLE_ZOOM, {IDB_ZOOM_NORMAL, IDB_ZOOM_HOT, IDB_ZOOM_DISABLED}, CBRS_TOP, kHorizontalSides, NEW_ROW, 0},
+    {IDR_BAR_MULTICOPY, IDS_BAR_TITLE_MULTICOPY, {IDB_MULTICOPY_NORMAL, IDB_MULTICOPY_HOT, IDB_MULTICOPY_DISABLED}, CBRS_TOP, kHorizontalSides, BESIDE, IDR_BAR_ZOOM},
+    {IDR_BAR_ALIGN, IDS_BAR_TITLE_ALIGN, {IDB_ALIGN_NORMAL, IDB_ALIGN_HOT, IDB_ALIGN_DISABLED}, CBRS_TOP, kHorizontalSides, BESIDE, IDR_BAR_MULTICOPY},
+    {IDR_BAR_DISPLAY, IDS_BAR_TITLE_DISPLAY, {IDB_DISPLAY_NORMAL, IDB_DISPLAY_HOT, IDB_DISPLAY_DISABLED}, CBRS_TOP, kHorizontalSides, BESIDE, IDR_BAR_ALIGN},
+    {IDR_BAR_SLOWSHOW, IDS_BAR_TITLE_SLOWSHOW, {IDB_SLOWSHOW_NORMAL, IDB_SLOWSHOW_HOT, IDB_SLOWSHOW_DISABLED}, CBRS_TOP, kHorizontalSides, NEW_ROW, 0},
+    {IDR_BAR_STITCHEDIT, IDS_BAR_TITLE_STITCHEDIT, {IDB_STITCHEDIT_NORMAL, IDB_STITCHEDIT_HOT, IDB_STITCHEDIT_DISABLED}, CBRS_LEFT, CBRS_ALIGN_LEFT, NEW_ROW, 0},
+    {IDR_BAR_SHAPING, IDS_BAR_TITLE_SHAPING, {IDB_SHAPING_NORMAL, IDB_SHAPING_HOT, IDB_SHAPING_DISABLED}, CBRS_LEFT, CBRS_ALIGN_ANY, BELOW, IDR_BAR_STITCHEDIT},
+    {IDR_BAR_INPUT, IDS_BAR_TITLE_INPUT, {IDB_INPUT_NORMAL, IDB_INPUT_HOT, IDB_INPUT_DISABLED}, CBRS_LEFT, CBRS_ALIGN_LEFT, NEW_ROW, 0},
+    {IDR_BAR_SHAPETOOLS, IDS_BAR_TITLE_SHAPETOOLS, {IDB_SHAPETOOLS_NORMAL, IDB_SHAPETOOLS_HOT, IDB_SHAPETOOLS_DISABLED}, CBRS_LEFT, CBRS_ALIGN_LEFT, BELOW, IDR_BAR_INPUT},
+    {IDR_BAR_STEPPING, IDS_BAR_TITLE_STEPPING, {IDB_STEPPING_NORMAL, IDB_STEPPING_HOT, IDB_STEPPING_DISABLED}, CBRS_LEFT, CBRS_ALIGN_LEFT, BELOW, IDR_BAR_SHAPETOOLS},
+    {IDR_BAR_COLOR, IDS_BAR_TITLE_COLOR, {IDB_COLOR_NORMAL, IDB_COLOR_HOT, IDB_COLOR_DISABLED}, CBRS_BOTTOM, kHorizontalSides, NEW_ROW, 0},
+};
+const int kSlowShowLayout = 7;
+const int kColorLayout = 13;
+
+// The bar of each visibility flag: 131, 139, 144, 134, 141, 142, 136, 143, 135, 140, 132, 133, status bar,
+// 138, 137.
+const UINT kFlagBars[GLOBE_PARA::TOOLBARS] = {
+    IDR_BAR_STANDARD, IDR_BAR_STITCHEDIT, IDR_BAR_COLOR,    IDR_BAR_ZOOM,       IDR_BAR_INPUT,
+    IDR_BAR_SHAPETOOLS, IDR_BAR_ALIGN,  IDR_BAR_STEPPING, IDR_BAR_MULTICOPY,  IDR_BAR_SHAPING,
+    IDR_BAR_STITCHTYPE, IDR_BAR_EFFECT, AFX_IDW_STATUS_BAR, IDR_BAR_SLOWSHOW, IDR_BAR_DISPLAY};
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_CLOSE()
+    ON_WM_SIZE()
+    ON_WM_INITMENUPOPUP()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CMainFrame::OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, &CMainFrame::OnToolTipText)
+    ON_MESSAGE(WM_HANDOVER_FILE, &CMainFrame::OnHandoverFile)
+    ON_MESSAGE(WM_BARS_SHOWHIDE, &CMainFrame::OnBarsShowHide)
+    ON_MESSAGE(WM_FUNCCODE_BUTTON, &CMainFrame::OnFuncCodeButton)
+    ON_MESSAGE(WM_LANGUAGE_CHANGED, &CMainFrame::OnLanguageChanged)
+    ON_MESSAGE(WM_BARS_RECORD, &CMainFrame::OnBarsRecord)
+    ON_MESSAGE(WM_STARTCODE_MENU, &CMainFrame::OnStartCodeMenu)
+    ON_MESSAGE(WM_ENDCODE_MENU, &CMainFrame::OnEndCodeMenu)
+    ON_MESSAGE(WM_STATUS_TEXT, &CMainFrame::OnStatusText)
+    ON_MESSAGE(WM_POPUP_AT_CURSOR, &CMainFrame::OnPopupAtCursor)
+    ON_MESSAGE(WM_PROPBAR_PAGE, &CMainFrame::OnPropBarPage)
+END_MESSAGE_MAP()
+
+CMainFrame::CMainFrame()
+    : m_strStateSection(L"Settings\\State"), m_hAccelParked(NULL), m_pAccelTable(NULL), m_nAccelCount(0),
+      m_nLastPropMode(-1), m_nLastPropSubMode(-1), m_hCodeBitmaps{NULL, NULL}
+{
+}
+
+CMainFrame::~CMainFrame()
+{
+    delete[] m_pAccelTable;
+    if (m_wndColorWay.GetSafeHwnd() != NULL)
+        m_wndColorWay.DestroyWindow();
+    if (m_hAccelParked != NULL)
+        ::DestroyAcceleratorTable(m_hAccelParked);
+    for (HBITMAP hBitmap : m_hCodeBitmaps)
+    {
+        if (hBitmap != NULL)
+            ::DeleteObject(hBitmap);
+    }
+}
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CMDIFrameWnd::PreCreateWindow(cs))
+        return FALSE;
+    cs.lpszClass = MAIN_WINDOW_CLASS;
+    return TRUE;
+}
+
+LRESULT CMainFrame::OnHandoverFile(WPARAM wParam, LPARAM)
+{
+    const ATOM atom = static_cast<ATOM>(wParam);
+    if (static_cast<WPARAM>(atom) != wParam)
+        return 0;
+    CString strPath;
+    if (!CHandoverPath::ReadAtom(atom, strPath) || CHandoverPath::Check(strPath) != CHandoverPath::Accepted)
+        return 0;
+    RestoreForHandover();
+    AfxGetApp()->OpenDocumentFile(strPath);
+    ::GlobalDeleteAtom(atom);
+    return 1;
+}
+
+void CMainFrame::RestoreForHandover()
+{
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN);
+    const int cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
+    if (cxScreen >= rcWindow.Width() - 1 && cyScreen >= rcWindow.Height() - 1)
+        ShowWindow(SW_RESTORE);
+}
+
+// --- creation -------------------------------------------------------------------------------------
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    SetTitle(LoadLanguageStringCopy(IDR_MAINFRAME));
+    CreatePopups();
+    if (!m_wndTopToolbar.CreateBar(this) || !CreateStatusBar())
+        return -1;
+    EnableDocking(CBRS_ALIGN_ANY);
+    for (int nLayout = 0, nBar = 0; nLayout < kColorLayout; ++nLayout)
+    {
+        const BOOL bCreated = nLayout == kSlowShowLayout ? CreateShowBar(nLayout)
+                                                         : CreateToolBar(m_wndToolBars[nBar++], nLayout);
+        if (!bCreated)
+            return -1;
+    }
+    if (!CreateColorBar(kColorLayout))
+        return -1;
+    CreateColorWayWindow();
+    LoadBarState(m_strStateSection);
+    // A layout saved while printing hid every bar comes back from the flags.
+    if (!HasVisibleStyle(m_wndTopToolbar))
+        OnBarsShowHide(0, 0);
+    ShowWindow(SW_SHOWMAXIMIZED);
+    return 0;
+}
+
+void CMainFrame::CreatePopups()
+{
+    m_menuEnvelope.CreatePopupMenu();
+    for (UINT nID = CDrawMenu::FIRST_ENVELOPE; nID <= CDrawMenu::LAST_ENVELOPE; ++nID)
+        m_menuEnvelope.AppendMenu(MF_STRING, nID, L"");
+    m_menuEnvelope.MakeOwnerDraw(&m_menuEnvelope);
+    for (CDrawMenu* pMenu : {&m_menuStartCode, &m_menuEndCode})
+    {
+        pMenu->CreatePopupMenu();
+        for (UINT nID = kFirstCode; nID <= kLastCode; ++nID)
+            pMenu->AppendMenu(MF_STRING, nID, LoadLanguageStringCopy(nID));
+        pMenu->MakeOwnerDraw(pMenu);
+    }
+}
+
+BOOL CMainFrame::CreateStatusBar()
+{
+    return m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) &&
+           m_wndStatusBar.SetIndicators(kIndicators, sizeof(kIndicators) / sizeof(kIndicators[0]));
+}
+
+BOOL CMainFrame::CreateToolBar(CBaseBar& bar, int nLayout)
+{
+    const BAR_LAYOUT& layout = kLayout[nLayout];
+    const DWORD dwCtrlStyle = TBSTYLE_FLAT | (layout.nID == IDR_BAR_INPUT ? TBSTYLE_ALTDRAG : 0);
+    if (!bar.CreateEx(this, dwCtrlStyle, kToolBarStyle | WS_VISIBLE | layout.dwSide, CRect(0, 0, 0, 0), layout.nID) ||
+        !bar.LoadBarResource(layout.nID))
+        return FALSE;
+    bar.SetBitmaps(layout.nBitmaps[0], layout.nBitmaps[1], layout.nBitmaps[2], TOOLBAR_MASK_COLOR);
+    PlaceBar(bar, nLayout);
+    return TRUE;
+}
+
+BOOL CMainFrame::CreateShowBar(int nLayout)
+{
+    const BAR_LAYOUT& layout = kLayout[nLayout];
+    if (!m_wndShowBar.CreateEx(this, TBSTYLE_FLAT, kToolBarStyle | layout.dwSide, CRect(0, 0, 0, 0), layout.nID) ||
+        !m_wndShowBar.LoadBarResource(layout.nID))
+        return FALSE;
+    m_wndShowBar.SetBitmaps(layout.nBitmaps[0], layout.nBitmaps[1], layout.nBitmaps[2], TOOLBAR_MASK_COLOR);
+    m_wndShowBar.CreateControls();
+    PlaceBar(m_wndShowBar, nLayout);
+    return TRUE;
+}
+
+BOOL CMainFrame::CreateColorBar(int nLayout)
+{
+    const BAR_LAYOUT& layout = kLayout[nLayout];
+    if (!m_wndColorBar.CreateEx(this, TBSTYLE_FLAT, kToolBarStyle | WS_VISIBLE | layout.dwSide, CRect(0, 0, 0, 0),
+                                layout.nID) ||
+        !m_wndColorBar.LoadBarResource(layout.nID))
+        return FALSE;
+    PlaceBar(m_wndColorBar, nLayout);
+    return TRUE;
+}
+
+void CMainFrame::CreateColorWayWindow()
+{
+    m_wndColorWay.SetThreadLibrary(&g_GlobePara);
+    if (m_wndColorWay.Create(CColorWayDlg::IDD, this))
+        m_wndColorWay.ShowWindow(SW_HIDE);
+}
+
+void CMainFrame::PlaceBar(CControlBar& bar, int nLayout)
+{
+    const BAR_LAYOUT& layout = kLayout[nLayout];
+    bar.EnableDocking(layout.dwDockable);
+    bar.SetWindowText(LoadLanguageStringCopy(layout.nTitle));
+    CControlBar* pNeighbour = layout.nNeighbour != 0 ? GetToolBar(layout.nNeighbour) : NULL;
+    if (layout.nPlacement == BESIDE && pNeighbour != NULL)
+        DockBarBeside(&bar, pNeighbour);
+    else if (layout.nPlacement == BELOW && pNeighbour != NULL)
+        DockBarBelow(&bar, pNeighbour);
+    else
+        DockControlBar(&bar);
+}
+
+void CMainFrame::DockBarBeside(CControlBar* pBar, CControlBar* pLeftBar)
+{
+    DockNextTo(pBar, pLeftBar, CPoint(1, 0));
+}
+
+void CMainFrame::DockBarBelow(CControlBar* pBar, CControlBar* pUpperBar)
+{
+    DockNextTo(pBar, pUpperBar, CPoint(0, 1));
+}
+
+void CMainFrame::DockNextTo(CControlBar* pBar, CControlBar* pNeighbour, CPoint offset)
+{
+    RecalcLayout();
+    CRect rect;
+    pNeighbour->GetWindowRect(&rect);
+    rect.OffsetRect(offset);
+    DockControlBar(pBar, DockBarOf(pNeighbour->GetBarStyle()), &rect);
+}
+
+CBaseBar* CMainFrame::GetToolBar(UINT nID)
+{
+    if (nID >= IDR_BAR_STANDARD && nID <= IDR_BAR_DISPLAY)
+        return &m_wndToolBars[nID - IDR_BAR_STANDARD];
+    if (nID >= IDR_BAR_STITCHEDIT && nID <= IDR_BAR_STEPPING)
+        return &m_wndToolBars[nID - IDR_BAR_STITCHEDIT + (IDR_BAR_DISPLAY - IDR_BAR_STANDARD + 1)];
+    return NULL;
+}
+
+CControlBar* CMainFrame::GetFlagBar(int nFlag)
+{
+    switch (kFlagBars[nFlag])
+    {
+    case AFX_IDW_STATUS_BAR:
+        return &m_wndStatusBar;
+    case IDR_BAR_SLOWSHOW:
+        return &m_wndShowBar;
+    case IDR_BAR_COLOR:
+        return &m_wndColorBar;
+    default:
+        return GetToolBar(kFlagBars[nFlag]);
+    }
+}
+
+void CMainFrame::OnClose()
+{
+    SaveBarState(m_strStateSection);
+    CMDIFrameWnd::OnClose();
+}
+
+void CMainFrame::OnSize(UINT nType, int cx, int cy)
+{
+    CMDIFrameWnd::OnSize(nType, cx, cy);
+    if (m_wndTopToolbar.GetSafeHwnd() == NULL)
+        return;
+    m_wndTopToolbar.LayoutControls();
+    m_wndTopToolbar.Invalidate(TRUE);
+}
+
+// --- bar visibility -------------------------------------------------------------------------------
+
+void CMainFrame::ShowBar(CControlBar& bar, BOOL bShow)
+{
+    if (bar.GetSafeHwnd() != NULL)
+        ShowControlBar(&bar, bShow, FALSE);
+}
+
+// The visibility flags are never written here: printing hides everything and must find them intact.
+LRESULT CMainFrame::OnBarsShowHide(WPARAM, LPARAM lParam)
+{
+    if (lParam == 1)
+    {
+        for (int nFlag = 0; nFlag < GLOBE_PARA::TOOLBARS; ++nFlag)
+            ShowBar(*GetFlagBar(nFlag), FALSE);
+        ShowBar(m_wndTopToolbar, FALSE);
+    }
+    else if (lParam == 0)
+    {
+        for (int nFlag = 0; nFlag < GLOBE_PARA::TOOLBARS; ++nFlag)
+        {
+            CControlBar* pBar = GetFlagBar(nFlag);
+            if (pBar != &m_wndStatusBar)
+                ShowBar(*pBar, g_GlobePara.nToolbar[nFlag] != 0);
+        }
+        ShowBar(m_wndTopToolbar, TRUE);
+        ShowBar(m_wndStatusBar, TRUE);
+    }
+    return 0;
+}
+
+LRESULT CMainFrame::OnBarsRecord(WPARAM wParam, LPARAM)
+{
+    RecordOrRestoreBars(wParam != 0);
+    return 0;
+}
+
+void CMainFrame::RecordOrRestoreBars(BOOL bRestore)
+{
+    for (int nFlag = 0; nFlag < GLOBE_PARA::TOOLBARS; ++nFlag)
+    {
+        CControlBar* pBar = GetFlagBar(nFlag);
+        if (bRestore)
+            ShowBar(*pBar, g_GlobePara.nToolbar[nFlag] != 0);
+        else
+            g_GlobePara.nToolbar[nFlag] = HasVisibleStyle(*pBar) ? 1 : 0;
+    }
+}
+
+// --- accelerators ---------------------------------------------------------------------------------
+
+void CMainFrame::SuspendAccelerators(BOOL bSuspend)
+{
+    HACCEL& hFrom = bSuspend ? m_hAccelTable : m_hAccelParked;
+    HACCEL& hTo = bSuspend ? m_hAccelParked : m_hAccelTable;
+    if (hFrom == NULL)
+        return;
+    if (hTo != NULL)
+        ::DestroyAcceleratorTable(hTo);
+    hTo = hFrom;
+    hFrom = NULL;
+}
+
+void CMainFrame::ReloadAccelerators()
+{
+    delete[] m_pAccelTable;
+    m_pAccelTable = NULL;
+    m_nAccelCount = 0;
+    if (!ReadOptionAccelerator_Export(&m_pAccelTable, m_nAccelCount) || m_pAccelTable == NULL)
+    {
+        m_nAccelCount = 0;
+        return;
+    }
+    HMENU hMenu = ::GetMenu(m_hWnd);
+    // While shortcuts are suspended the new table waits in the parked slot.
+    HACCEL& hTarget = m_hAccelTable != NULL ? m_hAccelTable : m_hAccelParked;
+    if (hTarget != NULL)
+        ::DestroyAcceleratorTable(hTarget);
+    hTarget = ::CreateAcceleratorTableW(m_pAccelTable, m_nAccelCount);
+    for (int i = 0; i < m_nAccelCount; ++i)
+    {
+        if (hMenu != NULL && IsEditableCommand(m_pAccelTable[i].cmd))
+            WriteMenuKeyText(hMenu, m_pAccelTable[i]);
+    }
+    DrawMenuBar();
+}
+
+void CMainFrame::WriteMenuKeyText(HMENU hMenu, const ACCEL& accel)
+{
+    CString strText = GetMenuItemText(hMenu, accel.cmd);
+    if (!strText.IsEmpty())
+    {
+        const int nTab = strText.ReverseFind(L'\t');
+        strText = nTab > 0 ? strText.Left(nTab + 1) : strText + L'\t';
+    }
+    SetMenuItemText(hMenu, accel.cmd, strText + GetAcceleratorText(accel), FALSE);
+}
+
+CString CMainFrame::GetAcceleratorText(const ACCEL& accel)
+{
+    CString strModifiers;
+    if (accel.fVirt & FSHIFT)
+        strModifiers = L"Shift";
+    if (accel.fVirt & FCONTROL)
+        strModifiers = strModifiers.IsEmpty() ? CString(L"Ctrl") : L"Ctrl+" + strModifiers;
+    if (accel.fVirt & FALT)
+        strModifiers = strModifiers.IsEmpty() ? CString(L"Alt") : strModifiers + L"+Alt";
+    const CString strKey = GetKeyName(accel.key);
+    return strModifiers.IsEmpty() ? strKey : strModifiers + L"+" + strKey;
+}
+
+CString CMainFrame::GetKeyName(WORD wKey)
+{
+    CString strName;
+    if (wKey >= 48 && wKey <= 90)
+        strName = static_cast<wchar_t>(wKey);
+    else if (wKey >= VK_NUMPAD0 && wKey <= VK_NUMPAD9)
+        strName.Format(L"NUMPAD%d", wKey - VK_NUMPAD0);
+    else if (wKey >= VK_F1 && wKey <= VK_F12)
+        strName.Format(L"F%d", wKey - VK_F1 + 1);
+    else
+    {
+        for (const KEY_NAME& name : kKeyNames)
+        {
+            if (name.wKey == wKey)
+                strName = name.pszName;
+        }
+    }
+    return strName;
+}
+
+// --- frame messages -------------------------------------------------------------------------------
+
+LRESULT CMainFrame::OnFuncCodeButton(WPARAM wParam, LPARAM lParam)
+{
+    const int nSlot = wParam == 0 ? 0 : 1;
+    CWnd* pButton = m_wndTopToolbar.GetSafeHwnd() != NULL
+                        ? m_wndTopToolbar.GetDlgItem(nSlot == 0 ? IDC_PROPBAR_STARTCODE : IDC_PROPBAR_ENDCODE)
+                        : NULL;
+    if (lParam < 0 || lParam >= (LPARAM)kFuncCodeCount || pButton == NULL)
+        return 0;
+    HBITMAP hBitmap = ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_FUNCCODE_FIRST + lParam));
+    pButton->SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap));
+    if (m_hCodeBitmaps[nSlot] != NULL)
+        ::DeleteObject(m_hCodeBitmaps[nSlot]);
+    m_hCodeBitmaps[nSlot] = hBitmap;
+    return 0;
+}
+
+LRESULT CMainFrame::OnLanguageChanged(WPARAM wParam, LPARAM)
+{
+    if (wParam == 0)
+    {
+        ReloadAccelerators();
+        return 0;
+    }
+    const CString strTitle = LoadLanguageStringCopy(IDR_MAINFRAME);
+    SetTitle(strTitle);
+    SetWindowText(strTitle);
+    LocalizeMenu(m_hMenuDefault, MAKEINTRESOURCEW(IDR_MAINFRAME), NULL);
+    LocalizeMenu(::GetMenu(m_hWnd), MAKEINTRESOURCEW(IDR_DESIGNTYPE), NULL);
+    ReloadAccelerators();
+    DrawMenuBar();
+    OnPropBarPage((WPARAM)(INT_PTR)m_nLastPropMode, (LPARAM)m_nLastPropSubMode);
+    return 0;
+}
+
+LRESULT CMainFrame::OnStartCodeMenu(WPARAM, LPARAM)
+{
+    ShowCodeMenu(IDC_PROPBAR_STARTCODE, m_menuStartCode);
+    return 0;
+}
+
+LRESULT CMainFrame::OnEndCodeMenu(WPARAM, LPARAM)
+{
+    ShowCodeMenu(IDC_PROPBAR_ENDCODE, m_menuEndCode);
+    return 0;
+}
+
+void CMainFrame::ShowCodeMenu(UINT nButtonID, CDrawMenu& menu)
+{
+    CWnd* pButton = m_wndTopToolbar.GetSafeHwnd() != NULL ? m_wndTopToolbar.GetDlgItem(nButtonID) : NULL;
+    if (pButton != NULL)
+    {
+        for (UINT nID = kFirstCode; nID <= kLastCode; ++nID)
+            menu.ModifyMenu(nID, MF_BYCOMMAND | MF_STRING, nID, LoadLanguageStringCopy(nID));
+        CRect rect;
+        pButton->GetWindowRect(&rect);
+        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, rect.left, rect.bottom, this);
+    }
+    CView* pView = GetActiveDesignView();
+    if (pView != NULL)
+    {
+        pView->SetFocus();
+        pView->Invalidate(TRUE);
+    }
+}
+
+LRESULT CMainFrame::OnPopupAtCursor(WPARAM, LPARAM)
+{
+    CPoint point;
+    ::GetCursorPos(&point);
+    m_menuEnvelope.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, point.x, point.y, this);
+    return 0;
+}
+
+LRESULT CMainFrame::OnStatusText(WPARAM wParam, LPARAM lParam)
+{
+    const CString* pText = reinterpret_cast<const CString*>(lParam);
+    if (m_wndStatusBar.GetSafeHwnd() == NULL || pText == NULL)
+        return 0;
+    const CString strText = *pText;
+    m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex((UINT)wParam), strText, TRUE);
+    return 0;
+}
+
+LRESULT CMainFrame::OnPropBarPage(WPARAM wParam, LPARAM lParam)
+{
+    const int nMode = (int)(INT_PTR)wParam;
+    const int nSubMode = (int)lParam;
+    m_nLastPropMode = nMode;
+    m_nLastPropSubMode = nSubMode;
+    if (nMode < 0 || nMode >= (int)(sizeof(kPageModes) / sizeof(kPageModes[0])) ||
+        m_wndTopToolbar.GetSafeHwnd() == NULL)
+        return 0;
+    const PAGE_MODE& mode = kPageModes[nMode];
+    for (size_t i = 0; i < mode.nCount; ++i)
+    {
+        const PAGE_ENTRY& entry = mode.pEntries[i];
+        if (entry.nSubMode == ANY || entry.nSubMode == nSubMode)
+        {
+            m_wndTopToolbar.SetPage(entry.nPage, entry.nItem, entry.nSubItem);
+            m_wndTopToolbar.UpdatePage();
+            return 0;
+        }
+    }
+    if (mode.bUpdateOthers)
+        m_wndTopToolbar.UpdatePage();
+    return 0;
+}
+
+// Edit and Arrange are found by handle: their positions in the menu bar shift by one while a maximised design
+// window's system menu stands in front of them.
+void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+{
+    CMDIFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+    CMDIChildWnd* pChild = MDIGetActive();
+    CDocument* pDoc = pChild != NULL ? pChild->GetActiveDocument() : NULL;
+    if (bSysMenu || pPopupMenu == NULL || pDoc == NULL || !pDoc->IsKindOf(RUNTIME_CLASS(CTessaloomDoc)))
+        return;
+    MYCDC* pContext = &static_cast<CTessaloomDoc*>(pDoc)->m_DrawContext;
+    const HMENU hDocumentMenu = pChild->m_hMenuShared;
+    const HMENU hPopup = pPopupMenu->GetSafeHmenu();
+    if (hDocumentMenu == NULL || hPopup == NULL)
+        return;
+    auto enable = [pPopupMenu](UINT nPos, bool bEnable) {
+        pPopupMenu->EnableMenuItem(nPos, MF_BYPOSITION | (bEnable ? MF_ENABLED : MF_GRAYED | MF_DISABLED));
+    };
+    if (hPopup == MenuBarPopup(hDocumentMenu, kEditMenu))
+    {
+        const bool bSome = IsSelSomeObjs(pContext);
+        for (UINT nPos : {9u, 19u, 20u})
+            enable(nPos, bSome);
+    }
+    else if (hPopup == MenuBarPopup(hDocumentMenu, kArrangeMenu))
+    {
+        const bool bMore = IsSelMoreObjs(pContext);
+        enable(17, bMore);
+        enable(18, bMore);
+        enable(20, IsSelMoreVectorgraph(pContext));
+    }
+}
+
+// --- input ----------------------------------------------------------------------------------------
+
+CView* CMainFrame::GetActiveDesignView() const
+{
+    CMDIChildWnd* pChild = MDIGetActive();
+    return pChild != NULL ? pChild->GetActiveView() : NULL;
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
+{
+    switch (pMsg->message)
+    {
+    case WM_MOUSEMOVE:
+        OnMouseMoveOutsideView(pMsg);
+        break;
+    case WM_KEYDOWN:
+        if (pMsg->wParam == VK_RETURN)
+        {
+            if (CView* pView = GetActiveDesignView())
+                pView->SetFocus();
+        }
+        break;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+        if (OnToolBarRightClick(pMsg))
+            return TRUE;
+        break;
+    default:
+        break;
+    }
+    return CMDIFrameWnd::PreTranslateMessage(pMsg);
+}
+
+// The view drops its cursor marks when the mouse has left it.
+void CMainFrame::OnMouseMoveOutsideView(const MSG* pMsg)
+{
+    CView* pView = GetActiveDesignView();
+    if (pView == NULL)
+        return;
+    CPoint point = pMsg->pt;
+    pView->ScreenToClient(&point);
+    CRect rectClient;
+    pView->GetClientRect(&rectClient);
+    if (!rectClient.PtInRect(point))
+        pView->SendMessage(WM_NCMOUSEMOVE, 0, 0);
+}
+
+BOOL CMainFrame::OnToolBarRightClick(const MSG* pMsg)
+{
+    if (!HasVisibleStyle(m_wndTopToolbar))
+        return FALSE;
+    CWnd* pWnd = CWnd::FromHandlePermanent(pMsg->hwnd);
+    CView* pView = GetActiveDesignView();
+    if (pWnd == NULL || !pWnd->IsKindOf(RUNTIME_CLASS(CToolBar)) || pView == NULL)
+        return FALSE;
+    CToolBar& bar = *static_cast<CToolBar*>(pWnd);
+    CPoint point(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
+    const UINT nBarID = bar.GetDlgCtrlID();
+    const BOOL bMapped = nBarID == IDR_BAR_STEPPING || nBarID == IDR_BAR_STITCHTYPE || nBarID == IDR_BAR_EFFECT ||
+                         nBarID == IDR_BAR_DISPLAY;
+    if (!IsHeldByDockBar(bar) || !bMapped)
+    {
+        ShowToolBarList(bar, point, *pView);
+        return FALSE;
+    }
+    if (!RunRightClickCommand(bar, bar.GetToolBarCtrl().HitTest(&point), *pView))
+        ShowToolBarList(bar, point, *pView);
+    return TRUE;
+}
+
+BOOL CMainFrame::RunRightClickCommand(CToolBar& bar, int nHit, CView& view)
+{
+    if (nHit < 0)
+        return FALSE;
+    const UINT nBarID = bar.GetDlgCtrlID();
+    if (nBarID == IDR_BAR_DISPLAY)
+    {
+        if (nHit != bar.CommandToIndex(ID_DISPLAY_GRID))
+            return FALSE;
+        view.SendMessage(WM_GRID_SETTINGS, 0, 0);
+        return TRUE;
+    }
+    if (!IsButtonEnabledAt(bar, nHit))
+        return FALSE;
+    if (nBarID == IDR_BAR_STEPPING)
+    {
+        for (UINT nID = kFirstStep; nID <= kLastStep; ++nID)
+        {
+            if (nHit == bar.CommandToIndex(nID))
+            {
+                view.SendMessage(WM_COMMAND, nID + kReverseStepOffset, 0);
+                return TRUE;
+            }
+        }
+    }
+    else if (nBarID == IDR_BAR_STITCHTYPE)
+    {
+        for (const STITCH_TYPE_PARAMS& params : kStitchTypeParams)
+        {
+            if (nHit == bar.CommandToIndex(params.nCommand))
+            {
+                view.SendMessage(WM_TOOL_PARAMS, params.wFirst, params.lFirst);
+                view.SendMessage(WM_TOOL_PARAMS, params.wSecond, params.lSecond);
+                view.SendMessage(WM_COMMAND, ID_OBJECT_PROPERTIES, 0);
+                return TRUE;
+            }
+        }
+    }
+    else if (nBarID == IDR_BAR_EFFECT)
+    {
+        for (UINT nID = kFirstEffect; nID <= kLastEffect; ++nID)
+        {
+            if (nHit == bar.CommandToIndex(nID))
+            {
+                view.SendMessage(WM_TOOL_PARAMS, 0, nID - kFirstEffect);
+                view.SendMessage(WM_COMMAND, ID_STITCH_EFFECTS, 0);
+                return TRUE;
+            }
+        }
+    }
+    return FALSE;
+}
+
+// The list opens at the click point; the bar chosen there changes its visibility and the view hears of it.
+void CMainFrame::ShowToolBarList(CToolBar& bar, CPoint point, CView& view)
+{
+    CBaseBar& listBar = *GetToolBar(IDR_BAR_STANDARD);
+    bar.ClientToScreen(&point);
+    listBar.ScreenToClient(&point);
+    const UINT nID = listBar.ShowBarListMenu(point.x, point.y);
+    CControlBar* pToggled = nID != 0 ? GetControlBar(nID) : NULL;
+    if (pToggled != NULL)
+        view.SendMessage(WM_BAR_TOGGLED, nID, HasVisibleStyle(*pToggled) ? 1 : 0);
+}
+
+// --- tool tips ------------------------------------------------------------------------------------
+
+// Tool tips come to the frame before the active design window, whose own frame would answer them plainly.
+BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (nCode == MAKELONG(TTN_NEEDTEXTW, WM_NOTIFY) || nCode == MAKELONG(TTN_NEEDTEXTA, WM_NOTIFY))
+    {
+        if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+            return TRUE;
+    }
+    return CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CMainFrame::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const BOOL bWide = pNMHDR->code == TTN_NEEDTEXTW;
+    const UINT nFlags = bWide ? reinterpret_cast<NMTTDISPINFOW*>(pNMHDR)->uFlags
+                              : reinterpret_cast<NMTTDISPINFOA*>(pNMHDR)->uFlags;
+    UINT nID = (UINT)pNMHDR->idFrom;
+    if (nFlags & TTF_IDISHWND)
+        nID = (UINT)::GetDlgCtrlID(reinterpret_cast<HWND>(pNMHDR->idFrom));
+    const CString strTip = GetToolTip(nID);
+    if (bWide)
+    {
+        NMTTDISPINFOW* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
+        ::lstrcpynW(pInfo->szText, strTip, kTipChars);
+        pInfo->lpszText = pInfo->szText;
+    }
+    else
+    {
+        NMTTDISPINFOA* pInfo = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
+        ::WideCharToMultiByte(CP_THREAD_ACP, 0, strTip, -1, pInfo->szText, kTipChars, NULL, NULL);
+        pInfo->szText[kTipChars - 1] = '\0';
+        pInfo->lpszText = pInfo->szText;
+    }
+    *pResult = 0;
+    ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    return TRUE;
+}
+
+// A command with a user key shows its prompt and that key; any other its default tip.
+CString CMainFrame::GetToolTip(UINT nID) const
+{
+    const CString strFull = nID != 0 ? LoadLanguageStringCopy(nID) : CString();
+    CString strTip;
+    if (strFull.IsEmpty())
+        return strTip;
+    for (int i = 0; i < m_nAccelCount; ++i)
+    {
+        if (m_pAccelTable[i].cmd == nID)
+        {
+            AfxExtractSubString(strTip, strFull, 0);
+            return strTip + L" " + GetAcceleratorText(m_pAccelTable[i]);
+        }
+    }
+    AfxExtractSubString(strTip, strFull, 1);
+    return strTip;
+}

@@ -1,0 +1,360 @@
+// Steps of the application object driven one by one in this process: the OLE step and its message,
+// the routing of every message box into the program's own box, the File > Open filter and choice,
+// and bringing a window to the front.
+#include "../../controls/tests/CScriptHook.h"
+#include "AppIds.h"
+#include "CFileOptionDlg.h"
+#include "COwnFileDlg.h"
+#include "CTessaloomApp.h"
+#include "FileDialogIds.h"
+#include "GLOBE_PARA.h"
+#include "Libora.h"
+#include "Localisation.h"
+#include "UnitScale.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// Stands in for theApp while a test runs; records message boxes instead of showing them.
+class CStepApp : public CTessaloomApp
+{
+public:
+    using CTessaloomApp::StartOle;
+
+    int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt) override
+    {
+        if (!m_bRecordBoxes)
+            return CTessaloomApp::DoMessageBox(lpszPrompt, nType, nIDPrompt);
+        m_strPrompt = lpszPrompt;
+        m_nType = nType;
+        ++m_nBoxes;
+        return IDOK;
+    }
+
+    // Notes what File > Open hands over instead of opening it.
+    CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override
+    {
+        m_opened.push_back(lpszFileName);
+        m_convertFlags.push_back(g_GlobePara.byConvertToOutlines);
+        return nullptr;
+    }
+
+    BOOL m_bOleFails = FALSE;
+    BOOL m_bRecordBoxes = TRUE;
+    std::wstring m_strPrompt;
+    UINT m_nType = 0xFFFF;
+    int m_nBoxes = 0;
+    std::vector<std::wstring> m_opened;
+    std::vector<BYTE> m_convertFlags;
+
+protected:
+    BOOL InitOle() override { return m_bOleFails ? FALSE : CTessaloomApp::InitOle(); }
+};
+
+std::wstring TempFolder()
+{
+    wchar_t szTemp[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, szTemp);
+    return szTemp;
+}
+
+void WriteLanguageFile(const std::wstring& strPath, const std::wstring& strText)
+{
+    FILE* pFile = _wfopen(strPath.c_str(), L"wb");
+    ASSERT_NE(pFile, nullptr);
+    const wchar_t bom = 0xFEFF;
+    std::fwrite(&bom, sizeof(bom), 1, pFile);
+    std::fwrite(strText.data(), sizeof(wchar_t), strText.size(), pFile);
+    std::fclose(pFile);
+}
+
+void PumpMessages()
+{
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+// Presses the first button of the program's message box of this thread once it shows, and notes its text.
+std::wstring g_strBoxText;
+void CALLBACK PressBoxButton(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    const HWND hBox = ::FindWindowW(L"#32770", nullptr);
+    if (hBox == nullptr || ::GetWindowThreadProcessId(hBox, nullptr) != ::GetCurrentThreadId())
+        return;
+    ::KillTimer(nullptr, nTimer);
+    wchar_t szText[256] = {};
+    ::GetDlgItemTextW(hBox, 2431, szText, 256);
+    g_strBoxText = szText;
+    ::PostMessageW(hBox, WM_COMMAND, MAKEWPARAM(6, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(hBox, 6)));
+}
+}  // namespace
+
+TEST(AppConstruction, SetsTheProgramWideDefaults)
+{
+    g_dUnitScale = 0.1;
+    g_GlobePara.byConvertToOutlines = 1;
+    CStepApp app;
+    EXPECT_EQ(g_dUnitScale, 1.0);
+    EXPECT_EQ(g_GlobePara.byConvertToOutlines, 0);
+    EXPECT_EQ(app.m_pInternet, nullptr);
+    EXPECT_TRUE(app.m_strFileVersion.IsEmpty());
+}
+
+TEST(AppOleStep, FailureShowsStringHundredAndEnds)
+{
+    CStepApp app;
+    app.m_bOleFails = TRUE;
+    EXPECT_FALSE(app.StartOle());
+    EXPECT_EQ(app.m_nBoxes, 1);
+    EXPECT_EQ(app.m_strPrompt, L"OLE 初始化失败。请确保 OLE 库是正确的版本。");
+    EXPECT_EQ(app.m_nType & 0xF, static_cast<UINT>(MB_OK));
+}
+
+TEST(AppOleStep, SuccessShowsNothing)
+{
+    CStepApp app;
+    EXPECT_TRUE(app.StartOle());
+    EXPECT_EQ(app.m_nBoxes, 0);
+}
+
+TEST(AppMessageBox, EveryBoxIsTheProgramsOwn)
+{
+    CStepApp app;
+    app.m_bRecordBoxes = FALSE;
+    g_strBoxText.clear();
+    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 50, PressBoxButton);
+    const int nResult = AfxMessageBox(L"不支持的文件格式！", MB_OK);
+    ::KillTimer(nullptr, nTimer);
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(g_strBoxText, L"不支持的文件格式！");
+}
+
+TEST(AppOpenFilter, BuiltInTexts)
+{
+    EXPECT_EQ(std::wstring(CTessaloomApp::BuildOpenFilter()),
+              L"Tessaloom(*.TSF)|*.tsf|田岛(*.DST)|*.dst|百灵达(*.DSB)|*.dsb|ZSK(*.DSZ)|*.dsz||");
+}
+
+TEST(AppOpenFilter, FourLanguageTextsInOrder)
+{
+    const std::wstring strFile = TempFolder() + L"FilterTest.lng";
+    WriteLanguageFile(strFile, L"[Language]\r\nLanguage=1033\r\n[String]\r\n6101=Designs\r\n6102=Tajima\r\n"
+                               L"6103=ZSK files\r\n6104=Barudan\r\n");
+    wcscpy(g_szLanguageFile, strFile.c_str());
+    const std::wstring strFilter(CTessaloomApp::BuildOpenFilter());
+    g_szLanguageFile[0] = 0;
+    ::DeleteFileW(strFile.c_str());
+    EXPECT_EQ(strFilter, L"Designs|*.tsf|Tajima|*.dst|Barudan|*.dsb|ZSK files|*.dsz||");
+}
+
+TEST(AppOpenChoice, MachineFilesAlwaysAsk)
+{
+    const struct
+    {
+        const wchar_t* pszPath;
+        BOOL bAsks;
+    } cases[] = {
+        {L"C:\\d\\a.TSF", FALSE}, {L"C:\\d\\a.tsf", FALSE}, {L"C:\\d\\b.EDD", FALSE}, {L"C:\\d\\c.DST", TRUE},
+        {L"C:\\d\\c.DSB", TRUE},  {L"C:\\d\\c.dsz", TRUE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CTessaloomApp::AsksOpenOptions(c.pszPath), c.bAsks) << c.pszPath;
+}
+
+class BringToFrontTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_hWnd = ::CreateWindowExW(0, L"STATIC", L"front", WS_OVERLAPPEDWINDOW, 10, 10, 300, 200, nullptr, nullptr,
+                                   nullptr, nullptr);
+        m_hOther = ::CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200,
+                                     nullptr, nullptr, nullptr, nullptr);
+        ::SetForegroundWindow(m_hOther);
+        PumpMessages();
+    }
+    void TearDown() override
+    {
+        ::DestroyWindow(m_hWnd);
+        ::DestroyWindow(m_hOther);
+    }
+
+    CStepApp m_app;
+    HWND m_hWnd = nullptr;
+    HWND m_hOther = nullptr;
+};
+
+TEST_F(BringToFrontTest, NoWindowIsRefused)
+{
+    EXPECT_FALSE(m_app.BringToFront(nullptr));
+}
+
+TEST_F(BringToFrontTest, HiddenWindowIsShownAndComesForward)
+{
+    CWnd* pWnd = CWnd::FromHandle(m_hWnd);
+    EXPECT_TRUE(m_app.BringToFront(pWnd));
+    PumpMessages();
+    EXPECT_TRUE(::IsWindowVisible(m_hWnd));
+    EXPECT_EQ(::GetForegroundWindow(), m_hWnd);
+}
+
+TEST_F(BringToFrontTest, MinimisedWindowIsRestored)
+{
+    ::ShowWindow(m_hWnd, SW_SHOW);
+    ::SetForegroundWindow(m_hWnd);
+    ::ShowWindow(m_hWnd, SW_MINIMIZE);
+    PumpMessages();
+    ASSERT_TRUE(::IsIconic(m_hWnd));
+    m_app.m_pMainWnd = CWnd::FromHandle(m_hWnd);
+    EXPECT_TRUE(m_app.BringToFront(nullptr));
+    m_app.m_pMainWnd = nullptr;
+    PumpMessages();
+    EXPECT_FALSE(::IsIconic(m_hWnd));
+    EXPECT_EQ(::GetForegroundWindow(), m_hWnd);
+}
+
+TEST_F(BringToFrontTest, OpenModalDialogComesFirst)
+{
+    ::ShowWindow(m_hWnd, SW_SHOW);
+    const HWND hPopup = ::CreateWindowExW(0, L"STATIC", L"dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 60, 60, 200,
+                                          100, m_hWnd, nullptr, nullptr, nullptr);
+    ::SetActiveWindow(hPopup);
+    ::SetForegroundWindow(m_hOther);
+    PumpMessages();
+    EXPECT_TRUE(m_app.BringToFront(CWnd::FromHandle(m_hWnd)));
+    PumpMessages();
+    EXPECT_EQ(::GetForegroundWindow(), hPopup);
+    ::DestroyWindow(hPopup);
+}
+
+class FileOpenTest : public ::testing::Test
+{
+protected:
+    enum OptionsClose { NO_OPTIONS, OPTIONS_OK, OPTIONS_OUTLINES_CANCEL, OPTIONS_OUTLINES_CLOSE_BOX };
+
+    void SetUp() override
+    {
+        ::CoInitialize(nullptr);
+        AfxSetModalHook(&m_hook);
+        m_strFolder = TempFolder() + L"SorvaneFileOpen\\";
+        ::CreateDirectoryW(m_strFolder.c_str(), nullptr);
+        m_saved = g_GlobePara;
+    }
+    void TearDown() override
+    {
+        AfxSetModalHook(nullptr);
+        EXPECT_FALSE(m_hook.m_bTimedOut) << "a dialog was left open";
+        for (const std::wstring& strFile : m_files)
+            ::DeleteFileW(strFile.c_str());
+        ::RemoveDirectoryW(m_strFolder.c_str());
+        g_GlobePara = m_saved;
+        ::CoUninitialize();
+    }
+
+    std::wstring Touch(const wchar_t* pszName)
+    {
+        const std::wstring strPath = m_strFolder + pszName;
+        ::CloseHandle(::CreateFileW(strPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        m_files.push_back(strPath);
+        return strPath;
+    }
+
+    // File > Open with the last path chosen in the file dialog; the options dialog, when it comes,
+    // is closed the given way. The kinds of dialog seen are returned in order.
+    std::vector<std::string> RunOpen(CStepApp& app, const std::wstring& strPath, bool bFileOk, OptionsClose close)
+    {
+        std::vector<std::string> seen;
+        g_GlobePara.strLastOpenPath = strPath.c_str();
+        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            if (info.pObject != nullptr && info.pObject->IsKindOf(RUNTIME_CLASS(COwnFileDlg)))
+            {
+                seen.push_back("file");
+                ::PostMessageW(info.hWnd, WM_COMMAND, bFileOk ? IDOK : IDCANCEL, 0);
+            }
+            else if (info.pObject != nullptr && info.pObject->IsKindOf(RUNTIME_CLASS(CFileOptionDlg)))
+            {
+                seen.push_back("options");
+                if (close != OPTIONS_OK)
+                    ::CheckRadioButton(info.hWnd, IDC_OPTION_SEGMENTS, IDC_OPTION_OUTLINES, IDC_OPTION_OUTLINES);
+                if (close == OPTIONS_OUTLINES_CLOSE_BOX)
+                    ::PostMessageW(info.hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+                else
+                    ::PostMessageW(info.hWnd, WM_COMMAND, close == OPTIONS_OK ? IDOK : IDCANCEL, 0);
+            }
+            else
+            {
+                seen.push_back("other");
+            }
+        };
+        app.OnFileOpen();
+        return seen;
+    }
+
+    CScriptHook m_hook;
+    std::wstring m_strFolder;
+    std::vector<std::wstring> m_files;
+    GLOBE_PARA m_saved;
+};
+
+TEST_F(FileOpenTest, DesignsOpenAtOnceMachineFilesAlwaysAsk)
+{
+    const struct
+    {
+        const wchar_t* pszName;
+        OptionsClose close;
+        BYTE byConvert;
+    } cases[] = {
+        {L"a.TSF", NO_OPTIONS, 0},
+        {L"b.EDD", NO_OPTIONS, 0},
+        {L"c.DST", OPTIONS_OK, 0},
+        {L"d.DSB", OPTIONS_OUTLINES_CANCEL, 1},
+        {L"e.DSZ", OPTIONS_OUTLINES_CLOSE_BOX, 1},
+    };
+    for (const auto& c : cases)
+    {
+        CStepApp app;
+        g_GlobePara.byConvertToOutlines = 0;
+        const std::wstring strPath = Touch(c.pszName);
+        const std::vector<std::string> seen = RunOpen(app, strPath, true, c.close);
+        const std::vector<std::string> expected =
+            c.close == NO_OPTIONS ? std::vector<std::string>{"file"} : std::vector<std::string>{"file", "options"};
+        EXPECT_EQ(seen, expected) << std::string(c.pszName, c.pszName + 5);
+        ASSERT_EQ(app.m_opened.size(), 1u);
+        EXPECT_EQ(app.m_opened[0], strPath);
+        EXPECT_EQ(app.m_convertFlags[0], c.byConvert) << std::string(c.pszName, c.pszName + 5);
+    }
+}
+
+TEST_F(FileOpenTest, OkStoresTheChoiceCancelStoresNothing)
+{
+    const std::wstring strPath = Touch(L"stored.tsf");
+    OPTIONTSF_DATA before;
+    before.strLastPath = L"C:\\before\\x.tsf";
+    before.nOption1 = 0;
+    before.nOption2 = 1;
+    ASSERT_EQ(WriteOptionTsfData_Export(before), 0);
+
+    CStepApp app;
+    g_GlobePara.byPreview = 1;
+    g_GlobePara.byDesignInfo = 0;
+    EXPECT_EQ(RunOpen(app, strPath, false, NO_OPTIONS), std::vector<std::string>{"file"});
+    EXPECT_TRUE(app.m_opened.empty());
+    OPTIONTSF_DATA after;
+    ASSERT_EQ(ReadOptionTsfData_Export(after), 0);
+    EXPECT_EQ(std::wstring(after.strLastPath), L"C:\\before\\x.tsf");
+
+    RunOpen(app, strPath, true, NO_OPTIONS);
+    ASSERT_EQ(ReadOptionTsfData_Export(after), 0);
+    EXPECT_EQ(std::wstring(after.strLastPath), strPath);
+    EXPECT_EQ(after.nOption1, 1);
+    EXPECT_EQ(after.nOption2, 0);
+    EXPECT_EQ(app.m_opened, std::vector<std::wstring>{strPath});
+}

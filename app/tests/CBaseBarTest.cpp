@@ -1,0 +1,193 @@
+#include "ToolbarTestsRes.h"
+#include "ToolbarsFixture.h"
+#include <map>
+
+namespace
+{
+const UINT kLooseBarID = 9100;
+
+std::vector<UINT> ButtonIds(CBaseBar& bar)
+{
+    std::vector<UINT> ids;
+    for (int i = 0; i < bar.GetCount(); ++i)
+        ids.push_back(bar.GetItemID(i));
+    return ids;
+}
+
+std::vector<UINT> Range(UINT nFirst, UINT nLast)
+{
+    std::vector<UINT> ids;
+    for (UINT n = nFirst; n <= nLast; ++n)
+        ids.push_back(n);
+    return ids;
+}
+
+std::vector<UINT> Join(std::initializer_list<std::vector<UINT>> parts)
+{
+    std::vector<UINT> ids;
+    for (const std::vector<UINT>& part : parts)
+        ids.insert(ids.end(), part.begin(), part.end());
+    return ids;
+}
+
+CSize ImageSize(CImageList& list)
+{
+    IMAGEINFO info{};
+    if (!list.GetImageInfo(0, &info))
+        return CSize(0, 0);
+    return CSize(info.rcImage.right - info.rcImage.left, info.rcImage.bottom - info.rcImage.top);
+}
+
+class BaseBarTest : public ToolbarsTest
+{
+protected:
+    void CreateLooseBar(CBaseBar& bar)
+    {
+        ASSERT_TRUE(bar.CreateEx(m_pFrame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), kLooseBarID));
+    }
+};
+}  // namespace
+
+TEST_F(BaseBarTest, SeparatorsDoNotCountAsPictures)
+{
+    m_pFrame = CreateFrame(FALSE);
+    CBaseBar bar;
+    CreateLooseBar(bar);
+    ASSERT_TRUE(bar.LoadBarResource(IDR_TEST_SEPARATED));
+    EXPECT_EQ(6, bar.GetCount());
+    EXPECT_EQ(2, bar.GetSeparatorCount());
+    EXPECT_EQ(4, bar.GetImageButtonCount());
+    EXPECT_EQ(CSize(23, 23), bar.m_sizeButton);
+    EXPECT_EQ(CSize(16, 16), bar.m_sizeImage);
+
+    // The 64-pixel strip holds four pictures, not six.
+    bar.SetBitmaps(IDR_TEST_SEPARATED, IDR_TEST_SEPARATED, IDR_TEST_SEPARATED, TOOLBAR_MASK_COLOR);
+    for (CImageList* pList : {&bar.GetNormalImages(), &bar.GetHotImages(), &bar.GetDisabledImages()})
+    {
+        EXPECT_EQ(4, pList->GetImageCount());
+        EXPECT_EQ(CSize(16, 16), ImageSize(*pList));
+    }
+    EXPECT_EQ(bar.GetNormalImages().m_hImageList,
+              reinterpret_cast<HIMAGELIST>(bar.SendMessage(TB_GETIMAGELIST)));
+    EXPECT_EQ(bar.GetHotImages().m_hImageList,
+              reinterpret_cast<HIMAGELIST>(bar.SendMessage(TB_GETHOTIMAGELIST)));
+    EXPECT_EQ(bar.GetDisabledImages().m_hImageList,
+              reinterpret_cast<HIMAGELIST>(bar.SendMessage(TB_GETDISABLEDIMAGELIST)));
+}
+
+TEST_F(BaseBarTest, LoadingFailsWithoutResourceBitmapOrWholeData)
+{
+    m_pFrame = CreateFrame(FALSE);
+    for (UINT nID : {IDR_TEST_NO_BITMAP, IDR_TEST_TRUNCATED, IDR_TEST_MISSING})
+    {
+        CBaseBar bar;
+        CreateLooseBar(bar);
+        EXPECT_FALSE(bar.LoadBarResource(nID)) << nID;
+    }
+}
+
+TEST_F(BaseBarTest, ProgramToolbarsHaveTheirButtonOrdersAndStrips)
+{
+    struct Expected
+    {
+        UINT nID;
+        std::vector<UINT> ids;
+        UINT nBitmaps[3];
+    };
+    const Expected bars[] = {
+        {131, {57600, 57601, 57603, 32771, 32772, 32773, 32774, 32775, 32776}, {539, 545, 544}},
+        {132, Range(32781, 32789), {523, 522, 521}},
+        {133, Range(32796, 32805), {520, 519, 518}},
+        {134, Range(32811, 32815), {511, 510, 509}},
+        {135, Range(32816, 32820), {540, 525, 524}},
+        {136, {32821, 32822, 32824, 32823, 32825, 32826, 32827, 32828, 32829}, {543, 542, 541}},
+        {137, Range(32831, 32841), {502, 503, 553}},
+        {138, Range(32931, 32936), {526, 527, 528}},
+        {139, Range(32846, 32856), {514, 513, 512}},
+        {140, {32861, 32863, 32862, 32864, 32866, 32865, 32867}, {532, 533, 534}},
+        {141, Join({Range(32871, 32876), Range(32878, 32881)}), {505, 504, 552}},
+        {142, Range(32886, 32889), {551, 550, 549}},
+        {143, {32891, 32892, 32893, 32895, 32894}, {517, 516, 515}},
+        {144, Join({{0, 32921, 32922}, Range(32901, 32920), Range(32923, 32928)}), {548, 547, 546}},
+    };
+    m_pFrame = CreateFrame(FALSE);
+    for (const Expected& expected : bars)
+    {
+        CBaseBar bar;
+        CreateLooseBar(bar);
+        ASSERT_TRUE(bar.LoadBarResource(expected.nID)) << expected.nID;
+        EXPECT_EQ(expected.ids, ButtonIds(bar)) << expected.nID;
+        for (UINT nCommand : expected.ids)
+        {
+            CString strPrompt;  // "prompt\ntip"
+            EXPECT_TRUE(nCommand == 0 || (strPrompt.LoadString(nCommand) && strPrompt.Find(L'\n') > 0)) << nCommand;
+        }
+        bar.SetBitmaps(expected.nBitmaps[0], expected.nBitmaps[1], expected.nBitmaps[2], TOOLBAR_MASK_COLOR);
+        for (CImageList* pList : {&bar.GetNormalImages(), &bar.GetHotImages(), &bar.GetDisabledImages()})
+        {
+            EXPECT_EQ(bar.GetImageButtonCount(), pList->GetImageCount()) << expected.nID;
+            EXPECT_EQ(CSize(16, 16), ImageSize(*pList)) << expected.nID;
+        }
+    }
+}
+
+TEST_F(BaseBarTest, MaskColourShowsWhatLiesBehindThePictures)
+{
+    m_pFrame = CreateFrame(FALSE);
+    CBaseBar& bar = m_pFrame->Bar(IDR_BAR_STANDARD);
+    CPictureDC dc(16, 16);
+    dc.FillSolidRect(0, 0, 16, 16, RGB(255, 0, 0));
+    ASSERT_TRUE(bar.GetNormalImages().Draw(&dc, 0, CPoint(0, 0), ILD_TRANSPARENT));
+    EXPECT_EQ(RGB(255, 0, 0), dc.GetPixel(0, 0));        // mask grey around the page of "new"
+    EXPECT_EQ(RGB(255, 255, 240), dc.GetPixel(6, 8));    // the page itself
+}
+
+TEST_F(BaseBarTest, BarListShowsEveryToolbarWithTitleAndVisibility)
+{
+    m_pFrame = CreateFrame(FALSE);
+    std::map<UINT, BOOL> before;
+    for (UINT nID = IDR_BAR_STANDARD; nID <= IDR_BAR_COLOR; ++nID)
+        before[nID] = m_pFrame->Bar(nID).IsWindowVisible();
+    MenuVisit visit;
+    WatchNextMenu(visit);
+    EXPECT_EQ(0u, m_pFrame->Bar(IDR_BAR_STANDARD).ShowBarListMenu(5, 5));
+
+    ASSERT_TRUE(visit.bSeen);
+    EXPECT_EQ(Range(IDR_BAR_STANDARD, IDR_BAR_COLOR), visit.ids);
+    for (size_t i = 0; i < visit.ids.size(); ++i)
+    {
+        CString strTitle;
+        strTitle.LoadString(IDS_BAR_TITLE_STANDARD + (UINT)i);
+        EXPECT_EQ(std::wstring(strTitle), visit.texts[i]);
+        EXPECT_EQ(visit.ids[i] != IDR_BAR_SLOWSHOW, visit.checked[i]) << visit.ids[i];
+    }
+    for (UINT nID = IDR_BAR_STANDARD; nID <= IDR_BAR_COLOR; ++nID)
+        EXPECT_EQ(before[nID], m_pFrame->Bar(nID).IsWindowVisible()) << nID;  // dismissing changes nothing
+}
+
+TEST_F(BaseBarTest, ChoosingABarInTheListTogglesIt)
+{
+    m_pFrame = CreateFrame(FALSE);
+    CBaseBar& bar = m_pFrame->Bar(IDR_BAR_MULTICOPY);
+    for (BOOL bVisibleAfter : {FALSE, TRUE})
+    {
+        MenuVisit visit;
+        visit.nChoose = IDR_BAR_MULTICOPY - IDR_BAR_STANDARD;
+        WatchNextMenu(visit);
+        EXPECT_EQ((UINT)IDR_BAR_MULTICOPY, m_pFrame->Bar(IDR_BAR_ZOOM).ShowBarListMenu(5, 5));
+        EXPECT_EQ(bVisibleAfter, bar.IsWindowVisible());
+    }
+}
+
+TEST_F(BaseBarTest, ToolbarWithoutButtonsShowsNoList)
+{
+    m_pFrame = CreateFrame(FALSE);
+    CBaseBar bar;
+    CreateLooseBar(bar);
+    MenuVisit visit;
+    WatchNextMenu(visit);
+    EXPECT_EQ(0u, bar.ShowBarListMenu(5, 5));
+    ::Sleep(100);
+    Pump();
+    EXPECT_FALSE(visit.bSeen);
+}

@@ -1,0 +1,70 @@
+#include "CToolDlg.h"
+#include "ToolbarsFixture.h"
+
+namespace
+{
+// Check boxes in the order of the fifteen flags: 131, 139, 144, 134, 141, 142, 136, 143, 135, 140, 132, 133,
+// status bar, 138, 137.
+const int kBoxes[GLOBE_PARA::TOOLBARS] = {1208, 1218, 1216, 1211, 1219, 1220, 1213, 1221,
+                                          1212, 1222, 1209, 1210, 1217, 1215, 1214};
+
+class ToolDlgTest : public ToolbarsTest
+{
+protected:
+    void SetUp() override
+    {
+        ToolbarsTest::SetUp();
+        m_pFrame = CreateFrame(FALSE);
+        for (int i = 0; i < GLOBE_PARA::TOOLBARS; ++i)
+            g_GlobePara.nToolbar[i] = i % 3 == 0 ? 0 : 1;
+    }
+
+    // Runs the dialog: records its ticks, clicks every box, then presses nButton.
+    INT_PTR RunTogglingAll(int nButton, std::vector<int>& shown, LPCWSTR pszScreenshot = nullptr)
+    {
+        WatchNextDialog(L"工具栏", [&shown, nButton, pszScreenshot](HWND hDialog) {
+            if (pszScreenshot != nullptr)
+                SaveScreenshot(hDialog, pszScreenshot);
+            for (int nBox : kBoxes)
+            {
+                shown.push_back((int)::IsDlgButtonChecked(hDialog, nBox));
+                ::SendMessageW(::GetDlgItem(hDialog, nBox), BM_CLICK, 0, 0);
+            }
+            ::SendMessageW(::GetDlgItem(hDialog, nButton), BM_CLICK, 0, 0);
+        });
+        CToolDlg dlg(m_pFrame);
+        return dlg.DoModal();
+    }
+
+    std::vector<int> Flags() const { return std::vector<int>(g_GlobePara.nToolbar, g_GlobePara.nToolbar + GLOBE_PARA::TOOLBARS); }
+};
+}  // namespace
+
+TEST_F(ToolDlgTest, BoxesShowTheFlagsAndCancelKeepsAllFifteen)
+{
+    const std::vector<int> before = Flags();
+    std::vector<int> shown;
+    EXPECT_EQ(IDCANCEL, RunTogglingAll(IDCANCEL, shown, L"toolbar-dialog"));
+    EXPECT_EQ(before, shown);
+    EXPECT_EQ(before, Flags());
+}
+
+TEST_F(ToolDlgTest, OkStoresEveryTick)
+{
+    std::vector<int> expected = Flags();
+    for (int& nFlag : expected)
+        nFlag = !nFlag;
+    std::vector<int> shown;
+    EXPECT_EQ(IDOK, RunTogglingAll(IDOK, shown));
+    EXPECT_EQ(expected, Flags());
+}
+
+TEST_F(ToolDlgTest, LoadFlagsAndStoreFlagsCopyBothWays)
+{
+    CToolDlg dlg(m_pFrame);
+    for (int i = 0; i < GLOBE_PARA::TOOLBARS; ++i)
+        EXPECT_EQ(g_GlobePara.nToolbar[i], dlg.m_bShow[i]) << i;
+    dlg.m_bShow[12] = !dlg.m_bShow[12];  // the status bar
+    dlg.StoreFlags();
+    EXPECT_EQ(dlg.m_bShow[12], g_GlobePara.nToolbar[12]);
+}

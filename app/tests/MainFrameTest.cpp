@@ -1,0 +1,843 @@
+#include "AppMessages.h"
+#include "CMainFrame.h"
+#include "CTessaloomDoc.h"
+#include "Localisation.h"
+#include "LiboraTest.h"
+#include "ToolbarsFixture.h"
+#include <map>
+
+namespace
+{
+const UINT ID_EDIT_COPY_ITEM = 32772;
+const UINT ID_MEASURE_ITEM = 32889;
+const UINT ID_FILE_SAVE_ITEM = 57603;
+
+// A design view that notes what the frame sends it.
+class CRecordingView : public CView
+{
+    DECLARE_DYNCREATE(CRecordingView)
+public:
+    struct Sent
+    {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        bool operator==(const Sent& other) const
+        {
+            return message == other.message && wParam == other.wParam && lParam == other.lParam;
+        }
+    };
+    static std::vector<Sent> s_sent;
+
+    void OnDraw(CDC*) override {}
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message)
+        {
+        case WM_COMMAND:
+            s_sent.push_back({message, wParam, lParam});
+            return 0;
+        case WM_TOOL_PARAMS:
+        case WM_GRID_SETTINGS:
+        case WM_BAR_TOGGLED:
+        case WM_NCMOUSEMOVE:
+            s_sent.push_back({message, wParam, lParam});
+            return 0;
+        default:
+            return CView::WindowProc(message, wParam, lParam);
+        }
+    }
+};
+IMPLEMENT_DYNCREATE(CRecordingView, CView)
+std::vector<CRecordingView::Sent> CRecordingView::s_sent;
+
+void WriteUnicodeFile(const CString& strPath, const wchar_t* pszText)
+{
+    FILE* pFile = _wfopen(strPath, L"wb");
+    ASSERT_NE(nullptr, pFile);
+    const wchar_t bom = 0xFEFF;
+    fwrite(&bom, sizeof(bom), 1, pFile);
+    fwrite(pszText, sizeof(wchar_t), wcslen(pszText), pFile);
+    fclose(pFile);
+}
+
+CString TempFolder(LPCWSTR pszName)
+{
+    wchar_t szTemp[MAX_PATH] = L"";
+    ::GetTempPathW(MAX_PATH, szTemp);
+    CString strFolder = CString(szTemp) + pszName;
+    ::CreateDirectoryW(strFolder, NULL);
+    return strFolder;
+}
+
+HMENU PopupNamed(HMENU hMenuBar, LPCWSTR pszText)
+{
+    for (int nPos = 0; nPos < ::GetMenuItemCount(hMenuBar); ++nPos)
+    {
+        wchar_t szText[64] = L"";
+        ::GetMenuStringW(hMenuBar, (UINT)nPos, szText, 64, MF_BYPOSITION);
+        if (wcscmp(szText, pszText) == 0)
+            return ::GetSubMenu(hMenuBar, nPos);
+    }
+    return NULL;
+}
+
+CString MenuText(HMENU hMenu, UINT nID)
+{
+    wchar_t szText[256] = L"";
+    ::GetMenuStringW(hMenu, nID, szText, 256, MF_BYCOMMAND);
+    return szText;
+}
+
+// The application registers the frame's class before it makes the frame.
+void RegisterFrameClass()
+{
+    WNDCLASSW wc = {};
+    if (::GetClassInfoW(AfxGetInstanceHandle(), MAIN_WINDOW_CLASS, &wc))
+        return;
+    wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = ::DefWindowProcW;
+    wc.hInstance = AfxGetInstanceHandle();
+    wc.hCursor = ::LoadCursorW(NULL, IDC_ARROW);
+    wc.lpszClassName = MAIN_WINDOW_CLASS;
+    ::RegisterClassW(&wc);
+}
+
+class MainFrameTest : public ToolbarsTest
+{
+protected:
+    void SetUp() override
+    {
+        ToolbarsTest::SetUp();
+        RegisterFrameClass();
+        for (int& nFlag : g_GlobePara.nToolbar)
+            nFlag = 1;
+        m_strStore = TempFolder(L"SorvaneMainFrameStore");
+        LiboraTest_SetProgramFolder(m_strStore);
+        ::DeleteFileW(m_strStore + L"\\Store\\Accelerators.opt");
+        CRecordingView::s_sent.clear();
+    }
+    void TearDown() override
+    {
+        StopWatching();
+        Close();
+        ::DeleteFileW(m_strStore + L"\\Store\\Accelerators.opt");
+        LiboraTest_SetProgramFolder(NULL);
+        g_szLanguageFile[0] = L'\0';
+        ToolbarsTest::TearDown();
+    }
+
+    // Starts the program's frame as the application does.
+    void Start()
+    {
+        m_pMain = new CMainFrame;
+        AfxGetApp()->m_pMainWnd = m_pMain;
+        ASSERT_TRUE(m_pMain->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+        m_pMain->RecalcLayout();
+        Pump();
+    }
+    // Closes it as the user does: the bar state is saved on the way.
+    void Close()
+    {
+        if (m_pMain == nullptr)
+            return;
+        if (m_pMain->GetSafeHwnd() != NULL)
+            m_pMain->SendMessage(WM_CLOSE);
+        Pump();
+        if (AfxGetApp()->m_pMainWnd == m_pMain)
+            AfxGetApp()->m_pMainWnd = nullptr;
+        m_pMain = nullptr;
+        m_pView = nullptr;
+    }
+    void Restart()
+    {
+        Close();
+        Start();
+    }
+
+    // A design window with a recording view, maximised or restored.
+    void OpenDesign(BOOL bMaximised)
+    {
+        static CMultiDocTemplate* s_pTemplate = nullptr;
+        if (s_pTemplate == nullptr)
+        {
+            s_pTemplate = new CMultiDocTemplate(IDR_DESIGNTYPE, RUNTIME_CLASS(CTessaloomDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                                RUNTIME_CLASS(CRecordingView));
+            AfxGetApp()->AddDocTemplate(s_pTemplate);
+        }
+        ASSERT_NE(nullptr, s_pTemplate->OpenDocumentFile(NULL));
+        Pump();
+        CMDIChildWnd* pChild = m_pMain->MDIGetActive();
+        ASSERT_NE(nullptr, pChild);
+        if (bMaximised)
+            m_pMain->MDIMaximize(pChild);
+        else
+            m_pMain->MDIRestore(pChild);
+        Pump();
+        m_pView = static_cast<CRecordingView*>(pChild->GetActiveView());
+        ASSERT_NE(nullptr, m_pView);
+        CRecordingView::s_sent.clear();
+    }
+
+    CControlBar& Bar(UINT nID)
+    {
+        if (nID == IDR_BAR_SLOWSHOW)
+            return m_pMain->GetShowBar();
+        if (nID == IDR_BAR_COLOR)
+            return m_pMain->GetColorBar();
+        return *m_pMain->GetToolBar(nID);
+    }
+    CRect RectOf(UINT nID) { return WindowRectInFrame(m_pMain, &Bar(nID)); }
+    BOOL Shown(CWnd& wnd) { return (wnd.GetStyle() & WS_VISIBLE) != 0; }
+
+    void ExpectRow(std::initializer_list<UINT> ids)
+    {
+        int nLeft = INT_MIN;
+        for (UINT nID : ids)
+        {
+            EXPECT_EQ(RectOf(*ids.begin()).top, RectOf(nID).top) << nID;
+            EXPECT_GT(RectOf(nID).left, nLeft) << nID;
+            nLeft = RectOf(nID).left;
+        }
+    }
+    void ExpectColumn(std::initializer_list<UINT> ids)
+    {
+        int nTop = INT_MIN;
+        for (UINT nID : ids)
+        {
+            EXPECT_EQ(RectOf(*ids.begin()).left, RectOf(nID).left) << nID;
+            EXPECT_GT(RectOf(nID).top, nTop) << nID;
+            nTop = RectOf(nID).top;
+        }
+    }
+
+    // Posts a right-click at the centre of the button with this command, as the mouse would.
+    void RightClick(UINT nBarID, UINT nCommand)
+    {
+        CToolBar& bar = static_cast<CToolBar&>(Bar(nBarID));
+        CRect rect;
+        ASSERT_TRUE(bar.GetToolBarCtrl().GetItemRect(bar.CommandToIndex(nCommand), &rect));
+        ::PostMessageW(bar.m_hWnd, WM_RBUTTONDOWN, MK_RBUTTON,
+                       MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+        Pump();
+    }
+
+    CMainFrame* m_pMain = nullptr;
+    CRecordingView* m_pView = nullptr;
+    CString m_strStore;
+};
+
+using Sent = CRecordingView::Sent;
+}  // namespace
+
+// --- layout and bar state -------------------------------------------------------------------------
+
+TEST_F(MainFrameTest, FirstStartLayout)
+{
+    Start();
+    EXPECT_TRUE(m_pMain->IsZoomed());
+    CRect rectTop = WindowRectInFrame(m_pMain, &m_pMain->GetTopToolbar());
+    EXPECT_TRUE(Shown(m_pMain->GetTopToolbar()));
+    EXPECT_EQ(0, rectTop.top);
+    EXPECT_LE(rectTop.bottom, RectOf(131).top);
+    ExpectRow({131, 132, 133});
+    ExpectRow({134, 135, 136, 137});
+    EXPECT_GE(RectOf(134).top, RectOf(131).bottom);
+    EXPECT_FALSE(Shown(m_pMain->GetShowBar()));
+    ExpectColumn({139, 140});
+    ExpectColumn({141, 142, 143});
+    EXPECT_GE(RectOf(141).left, RectOf(139).right);
+    EXPECT_GE(RectOf(139).top, RectOf(134).bottom);
+
+    CRect rectClient;
+    m_pMain->GetClientRect(&rectClient);
+    CRect rectStatus = WindowRectInFrame(m_pMain, &m_pMain->GetStatusBar());
+    EXPECT_EQ(rectClient.bottom, rectStatus.bottom);
+    EXPECT_EQ(rectStatus.top, RectOf(IDR_BAR_COLOR).bottom);
+    EXPECT_GE(RectOf(IDR_BAR_COLOR).top, RectOf(143).bottom);
+
+    for (UINT nID = IDR_BAR_STANDARD; nID <= IDR_BAR_COLOR; ++nID)
+    {
+        CString strTitle, strText;
+        strTitle.LoadString(IDS_BAR_TITLE_STANDARD + (nID - IDR_BAR_STANDARD));
+        Bar(nID).GetWindowText(strText);
+        EXPECT_EQ(strTitle, strText) << nID;
+    }
+    EXPECT_EQ(LoadLanguageStringCopy(IDR_MAINFRAME), m_pMain->GetTitle());
+    EXPECT_FALSE(m_pMain->GetColorWayDlg().IsWindowVisible());
+    EXPECT_TRUE(m_pMain->GetColorWayDlg().GetSafeHwnd() != NULL);
+}
+
+TEST_F(MainFrameTest, StatusPanesFollowTheBuiltInIndicatorsWhateverTheLanguage)
+{
+    const CString strLanguage = TempFolder(L"SorvaneMainFrameLanguage") + L"\\wide.lng";
+    WriteUnicodeFile(strLanguage, L"[String]\r\n32986=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r\n");
+    lstrcpynW(g_szLanguageFile, strLanguage, MAX_PATH);
+    Start();
+    CStatusBar& status = m_pMain->GetStatusBar();
+    ASSERT_EQ(4, status.GetCount());
+    int widths[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        CRect rect;
+        status.GetItemRect(i, &rect);
+        widths[i] = rect.Width();
+        EXPECT_EQ((UINT)ID_INDICATOR_STITCHES + i, status.GetItemID(i));
+    }
+    // 8, 40, 37 and 68 letters A.
+    EXPECT_LT(widths[0], widths[2]);
+    EXPECT_LT(widths[2], widths[1]);
+    EXPECT_LT(widths[1], widths[3]);
+    ::DeleteFileW(strLanguage);
+}
+
+TEST_F(MainFrameTest, MovedAndHiddenBarsComeBackAtTheNextStart)
+{
+    Start();
+    m_pMain->DockControlBar(&Bar(IDR_BAR_MULTICOPY), AFX_IDW_DOCKBAR_LEFT);
+    m_pMain->ShowControlBar(&Bar(IDR_BAR_SHAPING), FALSE, FALSE);
+    Pump();
+    std::map<UINT, std::pair<CRect, BOOL>> before;
+    for (UINT nID = IDR_BAR_STANDARD; nID <= IDR_BAR_COLOR; ++nID)
+        before[nID] = {RectOf(nID), Shown(Bar(nID))};
+    EXPECT_GT(RectOf(IDR_BAR_MULTICOPY).Height(), RectOf(IDR_BAR_MULTICOPY).Width());
+
+    Restart();
+    for (UINT nID = IDR_BAR_STANDARD; nID <= IDR_BAR_COLOR; ++nID)
+    {
+        EXPECT_EQ(before[nID].first, RectOf(nID)) << nID;
+        EXPECT_EQ(before[nID].second, Shown(Bar(nID))) << nID;
+    }
+    EXPECT_FALSE(Shown(Bar(IDR_BAR_SHAPING)));
+    EXPECT_EQ(AFX_IDW_DOCKBAR_LEFT, Bar(IDR_BAR_MULTICOPY).GetParent()->GetDlgCtrlID());
+}
+
+TEST_F(MainFrameTest, AStateSavedWithAllBarsHiddenComesBackFromTheFlags)
+{
+    Start();
+    g_GlobePara.nToolbar[14] = 0;  // 137
+    g_GlobePara.nToolbar[13] = 1;  // 138
+    m_pMain->SendMessage(WM_BARS_SHOWHIDE, 0, 1);
+    EXPECT_FALSE(Shown(m_pMain->GetTopToolbar()));
+    EXPECT_FALSE(Shown(m_pMain->GetStatusBar()));
+    for (UINT nID = IDR_BAR_STANDARD; nID <= IDR_BAR_COLOR; ++nID)
+        EXPECT_FALSE(Shown(Bar(nID))) << nID;
+    // Hiding everything leaves the flags as they were.
+    EXPECT_EQ(0, g_GlobePara.nToolbar[14]);
+    EXPECT_EQ(1, g_GlobePara.nToolbar[13]);
+
+    Restart();
+    EXPECT_TRUE(Shown(m_pMain->GetTopToolbar()));
+    EXPECT_TRUE(Shown(m_pMain->GetStatusBar()));
+    EXPECT_FALSE(Shown(Bar(IDR_BAR_DISPLAY)));
+    EXPECT_TRUE(Shown(Bar(IDR_BAR_SLOWSHOW)));
+    for (UINT nID : {131u, 132u, 133u, 134u, 135u, 136u, 139u, 140u, 141u, 142u, 143u, 144u})
+        EXPECT_TRUE(Shown(Bar(nID))) << nID;
+}
+
+TEST_F(MainFrameTest, BarsRecordAndRestoreTheFifteenFlags)
+{
+    Start();
+    m_pMain->ShowControlBar(&Bar(IDR_BAR_ZOOM), FALSE, FALSE);
+    m_pMain->ShowControlBar(&m_pMain->GetStatusBar(), FALSE, FALSE);
+    m_pMain->SendMessage(WM_BARS_RECORD, 0, 0);
+    const int expected[GLOBE_PARA::TOOLBARS] = {1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1};
+    for (int i = 0; i < GLOBE_PARA::TOOLBARS; ++i)
+        EXPECT_EQ(expected[i], g_GlobePara.nToolbar[i]) << i;
+
+    g_GlobePara.nToolbar[3] = 1;   // 134 back
+    g_GlobePara.nToolbar[12] = 1;  // status bar back
+    g_GlobePara.nToolbar[0] = 0;   // 131 away
+    m_pMain->SendMessage(WM_BARS_RECORD, 1, 0);
+    EXPECT_TRUE(Shown(Bar(IDR_BAR_ZOOM)));
+    EXPECT_TRUE(Shown(m_pMain->GetStatusBar()));
+    EXPECT_FALSE(Shown(Bar(IDR_BAR_STANDARD)));
+    EXPECT_FALSE(Shown(Bar(IDR_BAR_SLOWSHOW)));
+    EXPECT_TRUE(Shown(m_pMain->GetTopToolbar()));
+}
+
+// --- property bar ---------------------------------------------------------------------------------
+
+TEST_F(MainFrameTest, PropertyBarPagesFollowTheModeTable)
+{
+    Start();
+    struct Case
+    {
+        int nMode, nSubMode;
+        bool bUpdate;
+        int nPage, nItem, nSubItem;  // -1: unchanged
+    };
+    const Case cases[] = {
+        {0, 2, true, 0, 3, 1},   {0, 7, true, 0, 6, 4},  {0, 12, true, -1, -1, -1}, {1, 5, true, 1, 0, 0},
+        {2, 1, true, 2, 6, 0},   {2, 3, true, -1, -1, -1}, {3, 0, true, 3, 2, 0},   {3, 1, false, -1, -1, -1},
+        {4, 6, true, 8, 6, 4},   {4, 9, false, -1, -1, -1}, {5, 0, true, 9, 1, 0},  {6, 1, true, 12, 4, 0},
+        {7, 5, true, 10, 0, 0},  {8, 7, true, 7, 9, 0},   {9, 3, true, 13, 0, 0},   {10, 0, false, -1, -1, -1},
+        {-1, -1, false, -1, -1, -1},
+    };
+    CTopToolbar& bar = m_pMain->GetTopToolbar();
+    for (const Case& c : cases)
+    {
+        bar.SetPage(99, 99, 99);
+        const int nUpdates = bar.GetUpdateCount();
+        m_pMain->SendMessage(WM_PROPBAR_PAGE, (WPARAM)(INT_PTR)c.nMode, c.nSubMode);
+        SCOPED_TRACE(testing::Message() << c.nMode << "," << c.nSubMode);
+        EXPECT_EQ(nUpdates + (c.bUpdate ? 1 : 0), bar.GetUpdateCount());
+        EXPECT_EQ(c.nPage < 0 ? 99 : c.nPage, bar.m_nPage);
+        EXPECT_EQ(c.nItem < 0 ? 99 : c.nItem, bar.m_nItem);
+        EXPECT_EQ(c.nSubItem < 0 ? 99 : c.nSubItem, bar.m_nSubItem);
+    }
+}
+
+TEST_F(MainFrameTest, ALanguageChangeRepeatsTheLastPropertyBarRequest)
+{
+    Start();
+    CTopToolbar& bar = m_pMain->GetTopToolbar();
+    int nUpdates = bar.GetUpdateCount();
+    m_pMain->SendMessage(WM_LANGUAGE_CHANGED, 1, 0);  // nothing requested yet
+    EXPECT_EQ(nUpdates, bar.GetUpdateCount());
+
+    m_pMain->SendMessage(WM_PROPBAR_PAGE, 4, 6);
+    bar.SetPage(0, 1, 0);
+    nUpdates = bar.GetUpdateCount();
+    m_pMain->SendMessage(WM_LANGUAGE_CHANGED, 1, 0);
+    EXPECT_EQ(nUpdates + 1, bar.GetUpdateCount());
+    EXPECT_EQ(8, bar.m_nPage);
+    EXPECT_EQ(6, bar.m_nItem);
+    EXPECT_EQ(4, bar.m_nSubItem);
+
+    // A request that changed nothing is stored and repeated all the same: still nothing.
+    m_pMain->SendMessage(WM_PROPBAR_PAGE, 3, 1);
+    nUpdates = bar.GetUpdateCount();
+    m_pMain->SendMessage(WM_LANGUAGE_CHANGED, 1, 0);
+    EXPECT_EQ(nUpdates, bar.GetUpdateCount());
+    EXPECT_EQ(8, bar.m_nPage);
+    // wParam 0 only reloads the accelerators.
+    m_pMain->SendMessage(WM_PROPBAR_PAGE, 9, 0);
+    nUpdates = bar.GetUpdateCount();
+    m_pMain->SendMessage(WM_LANGUAGE_CHANGED, 0, 0);
+    EXPECT_EQ(nUpdates, bar.GetUpdateCount());
+}
+
+// --- right-click on toolbars ----------------------------------------------------------------------
+
+TEST_F(MainFrameTest, RightClickOnStepButtonsStepsBackwards)
+{
+    Start();
+    OpenDesign(TRUE);
+    for (UINT nID = 32891; nID <= 32895; ++nID)
+    {
+        CRecordingView::s_sent.clear();
+        RightClick(IDR_BAR_STEPPING, nID);
+        ASSERT_EQ(1u, CRecordingView::s_sent.size()) << nID;
+        EXPECT_EQ((Sent{WM_COMMAND, nID + 5, 0}), CRecordingView::s_sent[0]) << nID;
+    }
+}
+
+TEST_F(MainFrameTest, RightClickOnStitchTypeAndEffectOpensTheirParameters)
+{
+    Start();
+    OpenDesign(TRUE);
+    RightClick(IDR_BAR_STITCHTYPE, 32784);
+    std::vector<Sent> expected = {{WM_TOOL_PARAMS, 9, 2}, {WM_TOOL_PARAMS, 4, 13}, {WM_COMMAND, 33065, 0}};
+    EXPECT_EQ(expected, CRecordingView::s_sent);
+
+    CRecordingView::s_sent.clear();
+    RightClick(IDR_BAR_STITCHTYPE, 32781);
+    expected = {{WM_TOOL_PARAMS, 1, 3}, {WM_TOOL_PARAMS, 9, 2}, {WM_COMMAND, 33065, 0}};
+    EXPECT_EQ(expected, CRecordingView::s_sent);
+
+    CRecordingView::s_sent.clear();
+    RightClick(IDR_BAR_EFFECT, 32801);
+    expected = {{WM_TOOL_PARAMS, 0, 5}, {WM_COMMAND, 33064, 0}};
+    EXPECT_EQ(expected, CRecordingView::s_sent);
+
+    CRecordingView::s_sent.clear();
+    RightClick(IDR_BAR_DISPLAY, 32838);
+    expected = {{WM_GRID_SETTINGS, 0, 0}};
+    EXPECT_EQ(expected, CRecordingView::s_sent);
+}
+
+TEST_F(MainFrameTest, RightClickOnADisabledButtonShowsTheToolbarList)
+{
+    Start();
+    OpenDesign(TRUE);
+    m_pMain->GetToolBar(IDR_BAR_STITCHTYPE)->GetToolBarCtrl().EnableButton(32784, FALSE);
+    MenuVisit visit;
+    WatchNextMenu(visit);
+    RightClick(IDR_BAR_STITCHTYPE, 32784);
+    EXPECT_TRUE(visit.bSeen);
+    EXPECT_TRUE(CRecordingView::s_sent.empty());
+    // Twelve command toolbars, the slow-show bar and the colour bar, in creation order.
+    ASSERT_EQ(14u, visit.ids.size());
+    EXPECT_EQ(131u, visit.ids[0]);
+    EXPECT_EQ(144u, visit.ids[13]);
+    EXPECT_FALSE(visit.checked[7]);  // 138 hidden
+}
+
+TEST_F(MainFrameTest, ChoosingABarInTheListTogglesItAndTellsTheView)
+{
+    Start();
+    OpenDesign(TRUE);
+    MenuVisit visit;
+    visit.nChoose = 4;  // 135
+    WatchNextMenu(visit);
+    RightClick(IDR_BAR_STANDARD, 57600);
+    Pump();
+    ASSERT_TRUE(visit.bSeen);
+    EXPECT_EQ(135u, visit.ids[4]);
+    EXPECT_FALSE(Shown(Bar(IDR_BAR_MULTICOPY)));
+    std::vector<Sent> expected = {{WM_BAR_TOGGLED, 135, 0}};
+    EXPECT_EQ(expected, CRecordingView::s_sent);
+
+    // Dismissed: nothing changes.
+    CRecordingView::s_sent.clear();
+    MenuVisit dismissed;
+    WatchNextMenu(dismissed);
+    RightClick(IDR_BAR_STANDARD, 57600);
+    EXPECT_TRUE(dismissed.bSeen);
+    EXPECT_FALSE(Shown(Bar(IDR_BAR_MULTICOPY)));
+    EXPECT_TRUE(CRecordingView::s_sent.empty());
+}
+
+TEST_F(MainFrameTest, WithThePropertyBarHiddenRightClicksAreOrdinary)
+{
+    Start();
+    OpenDesign(TRUE);
+    m_pMain->ShowControlBar(&m_pMain->GetTopToolbar(), FALSE, FALSE);
+    MenuVisit visit;
+    WatchNextMenu(visit);
+    RightClick(IDR_BAR_STEPPING, 32891);
+    RightClick(IDR_BAR_STANDARD, 57600);
+    StopWatching();
+    EXPECT_FALSE(visit.bSeen);
+    EXPECT_TRUE(CRecordingView::s_sent.empty());
+}
+
+TEST_F(MainFrameTest, WithoutADesignRightClicksAreOrdinary)
+{
+    Start();
+    MenuVisit visit;
+    WatchNextMenu(visit);
+    RightClick(IDR_BAR_STANDARD, 57600);
+    StopWatching();
+    EXPECT_FALSE(visit.bSeen);
+}
+
+TEST_F(MainFrameTest, MouseLeavingTheViewAndEnterReachTheView)
+{
+    Start();
+    OpenDesign(TRUE);
+    CRect rectView;
+    m_pView->GetWindowRect(&rectView);
+    MSG msg{};
+    msg.hwnd = m_pMain->GetToolBar(IDR_BAR_STANDARD)->m_hWnd;
+    msg.message = WM_MOUSEMOVE;
+    msg.pt = CPoint(rectView.left - 5, rectView.top - 5);
+    m_pMain->PreTranslateMessage(&msg);
+    std::vector<Sent> expected = {{WM_NCMOUSEMOVE, 0, 0}};
+    EXPECT_EQ(expected, CRecordingView::s_sent);
+    msg.pt = rectView.CenterPoint();
+    m_pMain->PreTranslateMessage(&msg);
+    EXPECT_EQ(expected, CRecordingView::s_sent);
+
+    m_pMain->GetToolBar(IDR_BAR_STANDARD)->SetFocus();
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_RETURN;
+    m_pMain->PreTranslateMessage(&msg);
+    EXPECT_EQ(m_pView->m_hWnd, ::GetFocus());
+}
+
+// --- other messages -------------------------------------------------------------------------------
+
+namespace
+{
+std::vector<BYTE> BitmapBits(HBITMAP hBitmap)
+{
+    BITMAP info{};
+    ::GetObjectW(hBitmap, sizeof(info), &info);
+    BITMAPINFO header{};
+    header.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    header.bmiHeader.biWidth = info.bmWidth;
+    header.bmiHeader.biHeight = info.bmHeight;
+    header.bmiHeader.biPlanes = 1;
+    header.bmiHeader.biBitCount = 32;
+    std::vector<BYTE> bits((size_t)info.bmWidth * info.bmHeight * 4);
+    HDC hDC = ::GetDC(NULL);
+    ::GetDIBits(hDC, hBitmap, 0, info.bmHeight, bits.data(), &header, DIB_RGB_COLORS);
+    ::ReleaseDC(NULL, hDC);
+    return bits;
+}
+}  // namespace
+
+TEST_F(MainFrameTest, FunctionCodeButtonsTakeTheCodesPicture)
+{
+    Start();
+    CWnd* pStart = m_pMain->GetTopToolbar().GetDlgItem(IDC_PROPBAR_STARTCODE);
+    CWnd* pEnd = m_pMain->GetTopToolbar().GetDlgItem(IDC_PROPBAR_ENDCODE);
+    ASSERT_NE(nullptr, pStart);
+    ASSERT_NE(nullptr, pEnd);
+    m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 0, 9);
+    HBITMAP hShown = reinterpret_cast<HBITMAP>(pStart->SendMessage(BM_GETIMAGE, IMAGE_BITMAP, 0));
+    ASSERT_NE(nullptr, hShown);
+    HBITMAP hExpected = ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(450));
+    EXPECT_EQ(BitmapBits(hExpected), BitmapBits(hShown));
+    ::DeleteObject(hExpected);
+    EXPECT_EQ(nullptr, reinterpret_cast<HBITMAP>(pEnd->SendMessage(BM_GETIMAGE, IMAGE_BITMAP, 0)));
+
+    m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 0, 12);
+    EXPECT_EQ(hShown, reinterpret_cast<HBITMAP>(pStart->SendMessage(BM_GETIMAGE, IMAGE_BITMAP, 0)));
+    m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 1, 0);
+    EXPECT_NE(nullptr, reinterpret_cast<HBITMAP>(pEnd->SendMessage(BM_GETIMAGE, IMAGE_BITMAP, 0)));
+}
+
+TEST_F(MainFrameTest, StatusTextGoesToThePaneOfItsIndicator)
+{
+    Start();
+    const CString strText = L"针数: 1234";
+    m_pMain->SendMessage(WM_STATUS_TEXT, ID_INDICATOR_VALUES, reinterpret_cast<LPARAM>(&strText));
+    CStatusBar& status = m_pMain->GetStatusBar();
+    EXPECT_EQ(strText, status.GetPaneText(status.CommandToIndex(ID_INDICATOR_VALUES)));
+    EXPECT_NE(strText, status.GetPaneText(status.CommandToIndex(ID_INDICATOR_PROMPT)));
+}
+
+TEST_F(MainFrameTest, LanguageChangeRelabelsTitleAndMenus)
+{
+    Start();
+    OpenDesign(TRUE);
+    const CString strLanguage = TempFolder(L"SorvaneMainFrameLanguage") + L"\\menus.lng";
+    WriteUnicodeFile(strLanguage, L"[Language]\r\nLanguage=1033\r\n[String]\r\n127=Sorvane Test\r\n"
+                                  L"[127]\r\n|0=File127\r\n[128]\r\n|0=File128\r\n|1=Edit128\r\n");
+    lstrcpynW(g_szLanguageFile, strLanguage, MAX_PATH);
+    m_pMain->SendMessage(WM_LANGUAGE_CHANGED, 1, 0);
+    EXPECT_EQ(CString(L"Sorvane Test"), m_pMain->GetTitle());
+    wchar_t szText[64] = L"";
+    ::GetMenuStringW(m_pMain->m_hMenuDefault, 0, szText, 64, MF_BYPOSITION);
+    EXPECT_STREQ(L"File127", szText);
+    HMENU hDocMenu = m_pMain->MDIGetActive()->m_hMenuShared;
+    EXPECT_NE(nullptr, PopupNamed(hDocMenu, L"File128"));
+    EXPECT_NE(nullptr, PopupNamed(hDocMenu, L"Edit128"));
+    // Back to the built-in language: the resource's texts return.
+    g_szLanguageFile[0] = L'\0';
+    m_pMain->SendMessage(WM_LANGUAGE_CHANGED, 1, 0);
+    EXPECT_NE(nullptr, PopupNamed(hDocMenu, L"编辑(&E)"));
+    ::DeleteFileW(strLanguage);
+}
+
+TEST_F(MainFrameTest, StartCodeMenuShowsTheCodesBelowTheButton)
+{
+    Start();
+    CWnd* pButton = m_pMain->GetTopToolbar().GetDlgItem(IDC_PROPBAR_STARTCODE);
+    ASSERT_NE(nullptr, pButton);
+    CRect rectButton;
+    pButton->GetWindowRect(&rectButton);
+    MenuVisit visit;
+    WatchNextMenu(visit);
+    m_pMain->SendMessage(WM_STARTCODE_MENU, 0, 0);
+    ASSERT_TRUE(visit.bSeen);
+    ASSERT_EQ(12u, visit.ids.size());
+    for (UINT i = 0; i < 12; ++i)
+    {
+        EXPECT_EQ(33181 + i, visit.ids[i]);
+        EXPECT_EQ(std::wstring(LoadLanguageStringCopy(33181 + i)), visit.texts[i]);
+    }
+    EXPECT_NEAR(rectButton.left, visit.rects[0].left, 4);
+    EXPECT_NEAR(rectButton.bottom, visit.rects[0].top, 4);
+}
+
+TEST_F(MainFrameTest, EnvelopePopupOpensAtTheCursorWithItsPictures)
+{
+    Start();
+    ::SetCursorPos(300, 200);
+    MenuVisit visit;
+    WatchNextMenu(visit);
+    m_pMain->SendMessage(WM_POPUP_AT_CURSOR, 0, 0);
+    ASSERT_TRUE(visit.bSeen);
+    ASSERT_EQ(13u, visit.ids.size());
+    for (UINT i = 0; i < 13; ++i)
+        EXPECT_EQ(33166 + i, visit.ids[i]);
+    EXPECT_NEAR(300, visit.rects[0].left, 4);
+    EXPECT_NEAR(200, visit.rects[0].top, 4);
+    EXPECT_EQ(19, visit.rects[0].Height());  // owner-drawn rows
+}
+
+TEST_F(MainFrameTest, SuspendedAcceleratorsComeBack)
+{
+    Start();
+    HACCEL hTable = m_pMain->m_hAccelTable;
+    ASSERT_NE(nullptr, hTable);
+    m_pMain->SuspendAccelerators(TRUE);
+    m_pMain->SuspendAccelerators(TRUE);
+    EXPECT_EQ(nullptr, m_pMain->m_hAccelTable);
+    EXPECT_EQ(hTable, m_pMain->GetParkedAccelerators());
+    m_pMain->SuspendAccelerators(FALSE);
+    m_pMain->SuspendAccelerators(FALSE);
+    EXPECT_EQ(hTable, m_pMain->m_hAccelTable);
+    EXPECT_EQ(nullptr, m_pMain->GetParkedAccelerators());
+}
+
+TEST_F(MainFrameTest, SubMenusFollowTheSelectionWhetherMaximisedOrNot)
+{
+    Start();
+    for (BOOL bMaximised : {TRUE, FALSE})
+    {
+        OpenDesign(bMaximised);
+        HMENU hDocMenu = m_pMain->MDIGetActive()->m_hMenuShared;
+        ASSERT_NE(nullptr, hDocMenu);
+        HMENU hEdit = PopupNamed(hDocMenu, L"编辑(&E)");
+        HMENU hArrange = PopupNamed(hDocMenu, L"排列(&A)");
+        ASSERT_NE(nullptr, hEdit);
+        ASSERT_NE(nullptr, hArrange);
+        for (UINT nPos : {9u, 19u, 20u})
+            ::EnableMenuItem(hEdit, nPos, MF_BYPOSITION | MF_ENABLED);
+        // The position in the menu bar is what changes between the two states; it must not matter.
+        const int nBarPos = bMaximised ? 2 : 1;
+        m_pMain->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hEdit), nBarPos);
+        m_pMain->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hArrange), nBarPos + 4);
+        for (UINT nPos : {9u, 19u, 20u})
+            EXPECT_TRUE(::GetMenuState(hEdit, nPos, MF_BYPOSITION) & MF_GRAYED) << nPos << " " << bMaximised;
+        for (UINT nPos : {17u, 18u, 20u})
+            EXPECT_TRUE(::GetMenuState(hArrange, nPos, MF_BYPOSITION) & MF_GRAYED) << nPos << " " << bMaximised;
+        wchar_t szText[64] = L"";
+        ::GetMenuStringW(hEdit, 9, szText, 64, MF_BYPOSITION);
+        EXPECT_STREQ(L"多功能复制", szText);
+        ::GetMenuStringW(hEdit, 19, szText, 64, MF_BYPOSITION);
+        EXPECT_STREQ(L"格式转换", szText);
+        ::GetMenuStringW(hEdit, 20, szText, 64, MF_BYPOSITION);
+        EXPECT_STREQ(L"封套变形", szText);
+        m_pMain->MDIGetActive()->SendMessage(WM_CLOSE);
+        Pump();
+    }
+}
+
+// --- accelerators and tool tips -------------------------------------------------------------------
+
+TEST_F(MainFrameTest, KeyTextOfAnEntry)
+{
+    struct Case
+    {
+        BYTE fVirt;
+        WORD wKey;
+        const wchar_t* pszText;
+    };
+    const Case cases[] = {
+        {31, 9, L"Ctrl+Shift+Alt+TAB"}, {3, 107, L"ADD"}, {11, 192, L"Ctrl+"}, {3, 192, L""},
+        {7, 'Z', L"Shift+Z"},           {15, 9, L"Ctrl+Shift+TAB"}, {19, 112, L"Alt+F1"}, {23, 96, L"Shift+Alt+NUMPAD0"},
+        {27, 190, L"Ctrl+Alt+."},       {3, 46, L"DELETE"}, {3, 123, L"F12"}, {3, 105, L"NUMPAD9"}, {3, '0', L"0"},
+    };
+    for (const Case& c : cases)
+    {
+        ACCEL accel{c.fVirt, c.wKey, 32772};
+        EXPECT_EQ(CString(c.pszText), CMainFrame::GetAcceleratorText(accel)) << c.fVirt << " " << c.wKey;
+    }
+}
+
+namespace
+{
+// The tip a toolbar's tool-tip control would get for its button nID (the bar hands the request to the frame).
+CString ToolTipOf(CMainFrame& frame, UINT nID, bool bWide)
+{
+    CWnd& bar = *frame.GetToolBar(IDR_BAR_STANDARD);
+    if (bWide)
+    {
+        NMTTDISPINFOW info{};
+        info.hdr.idFrom = nID;
+        info.hdr.code = TTN_NEEDTEXTW;
+        bar.SendMessage(WM_NOTIFY, nID, reinterpret_cast<LPARAM>(&info));
+        return CString(info.szText);
+    }
+    NMTTDISPINFOA info{};
+    info.hdr.idFrom = nID;
+    info.hdr.code = TTN_NEEDTEXTA;
+    bar.SendMessage(WM_NOTIFY, nID, reinterpret_cast<LPARAM>(&info));
+    wchar_t szWide[80] = L"";
+    ::MultiByteToWideChar(CP_THREAD_ACP, 0, info.szText, -1, szWide, 80);
+    return szWide;
+}
+}  // namespace
+
+TEST_F(MainFrameTest, ToolTipsWithoutAUserTableShowTheDefaultTip)
+{
+    Start();
+    OpenDesign(TRUE);
+    EXPECT_EQ(CString(L"复制"), ToolTipOf(*m_pMain, ID_EDIT_COPY_ITEM, true));
+    EXPECT_EQ(CString(L"复制"), ToolTipOf(*m_pMain, ID_EDIT_COPY_ITEM, false));
+    m_pMain->SendMessage(WM_LANGUAGE_CHANGED, 0, 0);  // no stored table: nothing changes
+    HMENU hMenu = ::GetMenu(m_pMain->m_hWnd);
+    EXPECT_EQ(CString(L"复制\tCtrl+C"), MenuText(hMenu, ID_EDIT_COPY_ITEM));
+}
+
+TEST_F(MainFrameTest, AUserTableGivesTipsAndMenusItsKeys)
+{
+    Start();
+    OpenDesign(TRUE);
+    const ACCEL table[] = {
+        {FVIRTKEY | FNOINVERT | FCONTROL, 'Q', ID_EDIT_COPY_ITEM},
+        {FVIRTKEY | FNOINVERT | FSHIFT, 'W', ID_EDIT_COPY_ITEM},
+        {FVIRTKEY | FNOINVERT, 'M', ID_MEASURE_ITEM},
+        {FVIRTKEY | FNOINVERT | FALT, 'S', ID_FILE_SAVE_ITEM},
+    };
+    const int nCount = 4;
+    ASSERT_EQ(0, WriteOptionAccelerator_Export(table, nCount));
+    HMENU hMenu = ::GetMenu(m_pMain->m_hWnd);
+    SetMenuItemText(hMenu, ID_MEASURE_ITEM, L"测量", FALSE);
+
+    m_pMain->SendMessage(WM_LANGUAGE_CHANGED, 0, 0);
+    EXPECT_EQ(CString(L"复制\tShift+W"), MenuText(hMenu, ID_EDIT_COPY_ITEM));  // the last entry writes last
+    EXPECT_EQ(CString(L"测量\tM"), MenuText(hMenu, ID_MEASURE_ITEM));
+    EXPECT_EQ(CString(L"保存\tCtrl+S"), MenuText(hMenu, ID_FILE_SAVE_ITEM));
+    // The tip shows the first entry's key after the prompt.
+    EXPECT_EQ(CString(L"复制选中的对象到剪贴板 Ctrl+Q"), ToolTipOf(*m_pMain, ID_EDIT_COPY_ITEM, true));
+    // The new table translates keys.
+    ACCEL active[8] = {};
+    EXPECT_EQ(nCount, ::CopyAcceleratorTableW(m_pMain->m_hAccelTable, active, 8));
+    EXPECT_EQ('Q', active[0].key);
+}
+
+TEST_F(MainFrameTest, AReloadWhileSuspendedWaitsInTheParkedSlot)
+{
+    Start();
+    const ACCEL table[] = {{FVIRTKEY | FNOINVERT | FCONTROL, 'Q', ID_EDIT_COPY_ITEM}};
+    const int nCount = 1;
+    ASSERT_EQ(0, WriteOptionAccelerator_Export(table, nCount));
+    m_pMain->SuspendAccelerators(TRUE);
+    m_pMain->ReloadAccelerators();
+    EXPECT_EQ(nullptr, m_pMain->m_hAccelTable);
+    m_pMain->SuspendAccelerators(FALSE);
+    ACCEL active[4] = {};
+    ASSERT_EQ(1, ::CopyAcceleratorTableW(m_pMain->m_hAccelTable, active, 4));
+    EXPECT_EQ('Q', active[0].key);
+}
+
+TEST_F(MainFrameTest, ToolTipOfAControlGivenByWindow)
+{
+    Start();
+    CWnd* pButton = m_pMain->GetTopToolbar().GetDlgItem(IDC_PROPBAR_STARTCODE);
+    ASSERT_NE(nullptr, pButton);
+    NMTTDISPINFOW info{};
+    info.hdr.idFrom = reinterpret_cast<UINT_PTR>(pButton->m_hWnd);
+    info.hdr.code = TTN_NEEDTEXTW;
+    info.uFlags = TTF_IDISHWND;
+    m_pMain->GetTopToolbar().SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+    CString strTip;
+    AfxExtractSubString(strTip, LoadLanguageStringCopy(IDC_PROPBAR_STARTCODE), 1);
+    EXPECT_EQ(strTip, CString(info.szText));
+}
+
+// --- picture --------------------------------------------------------------------------------------
+
+TEST_F(MainFrameTest, Screenshot)
+{
+    Start();
+    m_pMain->GetColorBar().SetBitmaps(IDB_COLOR_NORMAL, IDB_COLOR_HOT, IDB_COLOR_DISABLED, TOOLBAR_MASK_COLOR);
+    m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 0, 2);
+    m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 1, 9);
+    Pump();
+    SaveScreenshot(m_pMain->m_hWnd, L"main-frame");
+    EXPECT_TRUE(m_pMain->IsZoomed());
+    // After the first idle time: buttons without a design to act on are greyed.
+    m_pMain->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    Pump();
+    SaveScreenshot(m_pMain->m_hWnd, L"main-frame-idle");
+}

@@ -1,0 +1,368 @@
+// The program's message box: its layout from injected text sizes, and real boxes driven under Wine.
+#include "AfxModalHook.h"
+#include "CAMessageBoxEx.h"
+#include "LanguageFixtures.h"
+#include "Localisation.h"
+#include "MessageBoxIds.h"
+#include <gdiplus.h>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+const int HIDDEN = -1;
+
+struct LayoutCase
+{
+    UINT nType;
+    CSize sizeText;
+    int nSet;
+    int nIcon;
+    int nWidth;
+    int nHeight;
+    int xButtons[3];  // buttons 6, 7, 2; HIDDEN when not shown
+    CRect rcText;
+};
+
+const LayoutCase s_layoutCases[] = {
+    {MB_OK, CSize(100, 16), 0, CAMessageBoxEx::ICON_WARNING, 280, 120, {100, HIDDEN, HIDDEN}, CRect(147, 25, 247, 41)},
+    {MB_OKCANCEL, CSize(100, 16), 0, CAMessageBoxEx::ICON_WARNING, 250, 120, {35, HIDDEN, 135}, CRect(132, 25, 232, 41)},
+    {MB_YESNO, CSize(100, 16), 1, CAMessageBoxEx::ICON_WARNING, 250, 120, {35, 135, HIDDEN}, CRect(132, 25, 232, 41)},
+    {MB_YESNOCANCEL | MB_ICONQUESTION, CSize(100, 16), 1, CAMessageBoxEx::ICON_QUESTION, 350, 120, {43, 133, 223},
+     CRect(182, 25, 282, 41)},
+    {MB_ABORTRETRYIGNORE, CSize(100, 16), 3, CAMessageBoxEx::ICON_WARNING, 350, 120, {43, 133, 223},
+     CRect(182, 25, 282, 41)},
+    {MB_RETRYCANCEL, CSize(100, 16), 2, CAMessageBoxEx::ICON_WARNING, 250, 120, {35, 135, HIDDEN}, CRect(132, 25, 232, 41)},
+    {MB_CANCELTRYCONTINUE, CSize(100, 16), 2, CAMessageBoxEx::ICON_WARNING, 350, 120, {43, 133, 223},
+     CRect(182, 25, 282, 41)},
+    {MB_OK | MB_ICONHAND, CSize(100, 16), 0, CAMessageBoxEx::ICON_ERROR, 280, 120, {100, HIDDEN, HIDDEN}, CRect(147, 25, 247, 41)},
+    {MB_OK | MB_ICONEXCLAMATION, CSize(100, 16), 0, CAMessageBoxEx::ICON_WARNING, 280, 120, {100, HIDDEN, HIDDEN},
+     CRect(147, 25, 247, 41)},
+    {MB_OK | MB_ICONASTERISK, CSize(100, 16), 0, CAMessageBoxEx::ICON_INFORMATION, 280, 120, {100, HIDDEN, HIDDEN},
+     CRect(147, 25, 247, 41)},
+    // Unknown codes: one OK button and the information icon.
+    {MB_YESNO | MB_DEFBUTTON2, CSize(100, 16), 0, CAMessageBoxEx::ICON_INFORMATION, 280, 120, {100, HIDDEN, HIDDEN},
+     CRect(147, 25, 247, 41)},
+    {7, CSize(100, 16), 0, CAMessageBoxEx::ICON_INFORMATION, 280, 120, {100, HIDDEN, HIDDEN}, CRect(147, 25, 247, 41)},
+    {0x54, CSize(100, 16), 0, CAMessageBoxEx::ICON_INFORMATION, 280, 120, {100, HIDDEN, HIDDEN}, CRect(147, 25, 247, 41)},
+    // Wider texts; an area that would pass the right edge moves left, not into the icon column.
+    {MB_OK, CSize(279, 16), 0, CAMessageBoxEx::ICON_WARNING, 280, 120, {100, HIDDEN, HIDDEN}, CRect(57, 25, 336, 41)},
+    {MB_YESNO, CSize(280, 16), 1, CAMessageBoxEx::ICON_WARNING, 330, 120, {75, 175, HIDDEN}, CRect(60, 25, 340, 41)},
+    {MB_OK, CSize(599, 20), 0, CAMessageBoxEx::ICON_WARNING, 649, 120, {284, HIDDEN, HIDDEN}, CRect(60, 25, 659, 45)},
+    {MB_OK, CSize(600, 16), 0, CAMessageBoxEx::ICON_WARNING, 650, 120 + 16, {285, HIDDEN, HIDDEN}, CRect(60, 25, 640, 57)},
+    {MB_OK, CSize(1300, 16), 0, CAMessageBoxEx::ICON_WARNING, 650, 120 + 32, {285, HIDDEN, HIDDEN}, CRect(60, 25, 640, 73)},
+};
+
+class MessageBoxLayoutTest : public ::testing::TestWithParam<LayoutCase>
+{
+};
+
+TEST_P(MessageBoxLayoutTest, SizesAndPlacesFromTheMeasuredText)
+{
+    const LayoutCase& c = GetParam();
+    const CAMessageBoxEx box(L"提示文字", c.nType);
+    EXPECT_EQ(c.nSet, box.GetButtonSet());
+    EXPECT_EQ(c.nIcon, box.GetIconKind());
+
+    const CAMessageBoxEx::Layout layout = box.ComputeLayout(c.sizeText);
+    EXPECT_EQ(c.nWidth, layout.nWidth);
+    EXPECT_EQ(c.nHeight, layout.nHeight);
+    EXPECT_EQ(c.rcText, layout.rcText);
+    EXPECT_EQ(CRect(25, 15, 57, 47), layout.rcIcon);
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(c.xButtons[i] != HIDDEN, layout.bShowButtons[i] != FALSE);
+        if (c.xButtons[i] != HIDDEN)
+        {
+            EXPECT_EQ(CRect(c.xButtons[i], c.nHeight - 57, c.xButtons[i] + 80, c.nHeight - 35), layout.rcButtons[i]);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TypeCodes, MessageBoxLayoutTest, ::testing::ValuesIn(s_layoutCases));
+
+// Drives the box once it is up, then lets it end.
+class BoxDriver : public CModalHook
+{
+public:
+    std::function<void(HWND)> m_onShown;
+    bool m_bTimedOut = false;
+
+    void OnModalIdle(const AFX_MODAL_INFO& info) override
+    {
+        if (m_onShown)
+            m_onShown(info.hWnd);
+    }
+    void OnModalTimeout(const AFX_MODAL_INFO&) override { m_bTimedOut = true; }
+    DWORD GetTimeLimit() const override { return 15000; }
+};
+
+struct ShownBox
+{
+    std::wstring strCaption;
+    std::vector<std::wstring> buttons;  // texts of the visible buttons, left to right
+    HICON hIcon = NULL;
+    CRect rcWindow;
+    CRect rcText;
+    std::wstring strText;
+};
+
+std::wstring WindowText(HWND hWnd)
+{
+    wchar_t szText[512] = L"";
+    ::GetWindowTextW(hWnd, szText, 512);
+    return szText;
+}
+
+ShownBox ReadBox(HWND hBox)
+{
+    ShownBox shown;
+    shown.strCaption = WindowText(hBox);
+    for (UINT nId : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO, IDCONTINUE})
+        EXPECT_NE(nullptr, ::GetDlgItem(hBox, nId)) << nId;
+    std::vector<std::pair<int, std::wstring>> visible;
+    for (HWND hChild = ::GetWindow(hBox, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    {
+        wchar_t szClass[32] = L"";
+        ::GetClassNameW(hChild, szClass, 32);
+        if (!::IsWindowVisible(hChild) || _wcsicmp(szClass, L"Button") != 0)
+            continue;
+        CRect rc;
+        ::GetWindowRect(hChild, &rc);
+        visible.emplace_back(rc.left, WindowText(hChild));
+    }
+    std::sort(visible.begin(), visible.end());
+    for (const auto& button : visible)
+        shown.buttons.push_back(button.second);
+    HWND hIcon = ::GetDlgItem(hBox, IDC_MESSAGEBOX_ICON);
+    shown.hIcon = ::IsWindowVisible(hIcon) ? (HICON)::SendMessageW(hIcon, STM_GETICON, 0, 0) : NULL;
+    ::GetWindowRect(hBox, &shown.rcWindow);
+    HWND hText = ::GetDlgItem(hBox, IDC_MESSAGEBOX_TEXT);
+    ::GetWindowRect(hText, &shown.rcText);
+    ::MapWindowPoints(NULL, hBox, reinterpret_cast<POINT*>(&shown.rcText), 2);
+    shown.strText = WindowText(hText);
+    return shown;
+}
+
+// Writes the box as it shows on screen to "<name>.png" in SORVANE_SCREENSHOT_DIR, when that is set.
+void SaveScreenshot(HWND hWnd, LPCWSTR pszName)
+{
+    wchar_t szFolder[MAX_PATH] = L"";
+    if (::GetEnvironmentVariableW(L"SORVANE_SCREENSHOT_DIR", szFolder, MAX_PATH) == 0)
+        return;
+    ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    CRect rc;
+    ::GetWindowRect(hWnd, &rc);
+    HDC hScreen = ::GetDC(NULL);
+    HDC hMemory = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, rc.Width(), rc.Height());
+    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+    ::BitBlt(hMemory, 0, 0, rc.Width(), rc.Height(), hScreen, rc.left, rc.top, SRCCOPY);
+    ::SelectObject(hMemory, hOld);
+    ::DeleteDC(hMemory);
+    ::ReleaseDC(NULL, hScreen);
+
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR nToken = 0;
+    Gdiplus::GdiplusStartup(&nToken, &input, NULL);
+    Gdiplus::GpBitmap* pImage = NULL;
+    Gdiplus::DllExports::GdipCreateBitmapFromHBITMAP(hBitmap, NULL, &pImage);
+    const CLSID pngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
+    const std::wstring strPath = std::wstring(szFolder) + L"\\" + pszName + L".png";
+    Gdiplus::DllExports::GdipSaveImageToFile(pImage, strPath.c_str(), &pngEncoder, NULL);
+    Gdiplus::DllExports::GdipDisposeImage(pImage);
+    Gdiplus::GdiplusShutdown(nToken);
+    ::DeleteObject(hBitmap);
+}
+
+enum Action { PRESS_6, PRESS_7, PRESS_2, KEY_ENTER, KEY_ESCAPE, CLOSE_BOX };
+
+void Perform(HWND hBox, Action nAction)
+{
+    switch (nAction)
+    {
+    case PRESS_6:
+    case PRESS_7:
+    case PRESS_2:
+    {
+        const UINT nId = CAMessageBoxEx::s_nWorkingButtons[nAction - PRESS_6];
+        ::SendMessageW(::GetDlgItem(hBox, nId), BM_CLICK, 0, 0);
+        break;
+    }
+    case KEY_ENTER:
+    case KEY_ESCAPE:
+    {
+        HWND hFocus = ::GetFocus();
+        const WPARAM nKey = nAction == KEY_ENTER ? VK_RETURN : VK_ESCAPE;
+        ::PostMessageW(hFocus != NULL ? hFocus : hBox, WM_KEYDOWN, nKey, 0);
+        break;
+    }
+    case CLOSE_BOX:
+        ::PostMessageW(hBox, WM_SYSCOMMAND, SC_CLOSE, 0);
+        break;
+    }
+}
+
+class MessageBoxRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_szLanguageFile[0] = L'\0';
+        AfxSetModalHook(&m_driver);
+    }
+    void TearDown() override
+    {
+        AfxSetModalHook(NULL);
+        g_szLanguageFile[0] = L'\0';
+        if (!m_strLanguageFile.empty())
+            ::DeleteFileW(m_strLanguageFile.c_str());
+    }
+
+    // Shows a box, reads it, performs the action and returns the result.
+    INT_PTR Run(LPCWSTR pszText, UINT nType, Action nAction, ShownBox* pShown = NULL, LPCWSTR pszScreenshot = NULL)
+    {
+        CAMessageBoxEx box(pszText, nType);
+        m_driver.m_onShown = [&](HWND hBox) {
+            if (pShown != NULL)
+                *pShown = ReadBox(hBox);
+            if (pszScreenshot != NULL)
+                SaveScreenshot(hBox, pszScreenshot);
+            Perform(hBox, nAction);
+        };
+        const INT_PTR nResult = box.DoModal();
+        EXPECT_FALSE(m_driver.m_bTimedOut);
+        if (pShown != NULL)
+        {
+            EXPECT_EQ(box.GetBoxSize(), pShown->rcWindow.Size());
+        }
+        return nResult;
+    }
+
+    void UseLanguageFile(UINT nFixture)
+    {
+        wchar_t szFolder[MAX_PATH] = L"";
+        ::GetTempPathW(MAX_PATH, szFolder);
+        m_strLanguageFile = std::wstring(szFolder) + L"sorvane-msgbox-test.lng";
+        ASSERT_TRUE(WriteFixture(nFixture, m_strLanguageFile.c_str()));
+        wcscpy(g_szLanguageFile, m_strLanguageFile.c_str());
+    }
+
+    BoxDriver m_driver;
+    std::wstring m_strLanguageFile;
+};
+
+struct RunCase
+{
+    UINT nType;
+    Action nAction;
+    INT_PTR nResult;
+};
+
+const RunCase s_runCases[] = {
+    {MB_OK, PRESS_6, IDOK},
+    {MB_OK, KEY_ENTER, IDOK},
+    {MB_OK, KEY_ESCAPE, IDCANCEL},
+    {MB_OK, CLOSE_BOX, IDCANCEL},
+    {MB_OKCANCEL, PRESS_6, IDOK},
+    {MB_OKCANCEL, PRESS_2, IDCANCEL},
+    {MB_YESNO, PRESS_6, IDYES},
+    {MB_YESNO, PRESS_7, IDNO},
+    {MB_YESNO, KEY_ESCAPE, IDCANCEL},
+    {MB_YESNO, KEY_ENTER, IDYES},
+    {MB_YESNOCANCEL, PRESS_2, IDCANCEL},
+    {MB_ABORTRETRYIGNORE, PRESS_6, IDABORT},
+    {MB_ABORTRETRYIGNORE, PRESS_7, IDRETRY},
+    {MB_ABORTRETRYIGNORE, PRESS_2, IDIGNORE},
+    {MB_CANCELTRYCONTINUE, PRESS_6, IDCANCEL},
+    {MB_CANCELTRYCONTINUE, PRESS_7, IDTRYAGAIN},
+    {MB_CANCELTRYCONTINUE, PRESS_2, IDCONTINUE},
+    {MB_RETRYCANCEL, PRESS_7, IDTRYAGAIN},
+};
+}  // namespace
+
+TEST_F(MessageBoxRunTest, ButtonsKeysAndCloseBoxGiveTheSetsResults)
+{
+    for (const RunCase& c : s_runCases)
+    {
+        SCOPED_TRACE(::testing::Message() << "type " << c.nType << ", action " << c.nAction);
+        EXPECT_EQ(c.nResult, Run(L"结果", c.nType, c.nAction));
+    }
+}
+
+TEST_F(MessageBoxRunTest, ShowsTheSetsTextsCaptionAndIcon)
+{
+    struct Case
+    {
+        UINT nType;
+        std::vector<std::wstring> buttons;
+        LPCWSTR pszCaption;
+        LPCWSTR pszIcon;
+    };
+    const Case cases[] = {
+        {MB_OK, {L"确定(&O)"}, L"提示", IDI_WARNING},
+        {MB_OKCANCEL | MB_ICONHAND, {L"确定(&O)", L"取消"}, L"提示", IDI_ERROR},
+        {MB_YESNO | MB_ICONASTERISK, {L"是(&Y)", L"否(&N)"}, L"提示", IDI_INFORMATION},
+        {MB_YESNOCANCEL | MB_ICONQUESTION, {L"是(&Y)", L"否(&N)", L"取消"}, L"提示", IDI_QUESTION},
+        {MB_ABORTRETRYIGNORE, {L"终止(&A)", L"重试(&T)", L"忽略(&I)"}, L"警告", IDI_WARNING},
+        {MB_CANCELTRYCONTINUE, {L"取消", L"重试(&T)", L"继续(&C)"}, L"提示", IDI_WARNING},
+        {MB_OK | MB_DEFBUTTON2, {L"确定(&O)"}, L"提示", IDI_INFORMATION},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "type " << c.nType);
+        ShownBox shown;
+        Run(L"不支持的文件格式！", c.nType, KEY_ESCAPE, &shown);
+        EXPECT_EQ(c.buttons, shown.buttons);
+        EXPECT_EQ(c.pszCaption, shown.strCaption);
+        EXPECT_EQ(::LoadIconW(NULL, c.pszIcon), shown.hIcon);
+        EXPECT_EQ(L"不支持的文件格式！", shown.strText);
+    }
+}
+
+TEST_F(MessageBoxRunTest, TheBoxIsCentredInTheFullScreenArea)
+{
+    ShownBox shown;
+    Run(L"不支持的文件格式！", MB_YESNO, KEY_ESCAPE, &shown);
+    const int cxScreen = ::GetSystemMetrics(SM_CXFULLSCREEN);
+    const int cyScreen = ::GetSystemMetrics(SM_CYFULLSCREEN);
+    EXPECT_EQ((cxScreen - shown.rcWindow.Width()) / 2, shown.rcWindow.left);
+    EXPECT_EQ((cyScreen - shown.rcWindow.Height()) / 2, shown.rcWindow.top);
+}
+
+TEST_F(MessageBoxRunTest, ALongTextWrapsInsideTheBox)
+{
+    std::wstring strLong;
+    for (int i = 0; i < 12; ++i)
+        strLong += L"文件无法打开，请检查路径和格式。";
+    ShownBox shown;
+    Run(strLong.c_str(), MB_OK | MB_ICONHAND, PRESS_6, &shown, L"messagebox-long");
+    EXPECT_EQ(650, shown.rcWindow.Width());
+    EXPECT_GT(shown.rcWindow.Height(), 120);
+    EXPECT_EQ(580, shown.rcText.Width());
+}
+
+TEST_F(MessageBoxRunTest, TextsFollowTheLanguageFile)
+{
+    UseLanguageFile(IDR_FIXTURE_MSGBOX);
+    ShownBox shown;
+    Run(L"Unsupported file format!", MB_OK, PRESS_6, &shown);
+    EXPECT_EQ(std::vector<std::wstring>{L"OK"}, shown.buttons);
+    EXPECT_EQ(L"Note", shown.strCaption);
+    Run(L"Overwrite?", MB_YESNOCANCEL, PRESS_7, &shown);
+    EXPECT_EQ((std::vector<std::wstring>{L"Yes", L"No", L"Cancel"}), shown.buttons);
+    Run(L"Disk error", MB_ABORTRETRYIGNORE, PRESS_6, &shown);
+    EXPECT_EQ(L"Warning", shown.strCaption);
+    EXPECT_EQ((std::vector<std::wstring>{L"终止(&A)", L"重试(&T)", L"忽略(&I)"}), shown.buttons);
+}
+
+TEST_F(MessageBoxRunTest, ScreenshotWithChineseText)
+{
+    ShownBox shown;
+    EXPECT_EQ(IDOK, Run(L"不支持的文件格式！", MB_OK, KEY_ENTER, &shown, L"messagebox-chinese"));
+    Run(L"是否保存对花样的修改？", MB_YESNOCANCEL | MB_ICONQUESTION, PRESS_2, &shown, L"messagebox-question");
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The open dialog of the program: the Explorer dialog with child template 393 below it, showing the full
+// path, a preview and the size and counts of the selected file. Nothing is cached: every selection change,
+// repaint and check-box click reads the file again.
+#include "ClassLib.h"
+
+class COwnFileDlg : public CFileDialog
+{
+    DECLARE_DYNAMIC(COwnFileDlg)
+public:
+    enum FileTypeMode { MODE_PICTURES = 0, MODE_DESIGNS = 1, MODE_VECTORS = 2 };
+
+    // The eight arguments of the file dialog; the dialog keeps its size.
+    COwnFileDlg(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags, LPCTSTR lpszFilter,
+                CWnd* pParentWnd, DWORD dwSize, BOOL bVistaStyle);
+    ~COwnFileDlg() override;
+
+    // Also selects the filter entry that matches the extension of m_strFilePath.
+    void SetFileTypeMode(int nMode);
+
+    // The painters of the three modes on any device context; the information fields are filled when the
+    // dialog is open.
+    void PaintPicturePreview(CDC* pDC, const CRect& rcPreview);
+    void PaintDesignPreview(CDC* pDC, const CRect& rcPreview);
+    void PaintVectorPreview(CDC* pDC, const CRect& rcPreview);
+
+    // Upper-left, upper-right and lower-left corner of a nWidth x nHeight picture fitted into rect with its
+    // aspect kept and centred.
+    static void FitPicture(const CRect& rect, UINT nWidth, UINT nHeight, POINT corners[3]);
+    // A picture's length in the display unit; empty without a resolution.
+    static CString PictureLengthText(UINT nPixels, double dDpi);
+
+    CEdit m_editPath;
+    int m_bPreview = 0;
+    int m_bShowInfo = 0;
+    int m_nFileTypeMode = -1;  // paints nothing until SetFileTypeMode
+    BYTE m_bSkipFirstChange = 1;
+    CString m_strFilePath;
+    CString m_strHeight;
+    CString m_strWidth;
+    CString m_strColorChanges;
+    CString m_strStitchCount;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnFileNameChange() override;
+
+    afx_msg void OnPaint();
+    afx_msg void OnPreviewClicked();
+    afx_msg void OnInfoClicked();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void WidenPathField();
+    void PaintModePreview();
+    CRect GetPreviewRect() const;
+    void ShowInfoTexts();
+    void EmptyInfoFields();
+    bool PaintWithoutFile(CDC* pDC, const CRect& rcPreview);
+    void FormatPictureSize();
+    void FormatExtents(const CRect& rcExtents);
+    void DrawPicture(CDC* pDC, const CRect& rcPreview);
+    void PaintNativeDesign(CDC* pDC, const CRect& rcPreview);
+    void PaintConvertedDesign(CDC* pDC, const CRect& rcPreview, bool bEdd);
+    void PaintMachineFile(CDC* pDC, const CRect& rcPreview);
+    void PaintDxfFile(CDC* pDC, const CRect& rcPreview);
+};

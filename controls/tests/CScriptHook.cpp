@@ -1,0 +1,28 @@
+#include "CScriptHook.h"
+
+void CScriptHook::OnModalIdle(const AFX_MODAL_INFO& info)
+{
+    ++m_nIdleCalls;
+    if (m_onIdle)
+        m_onIdle(info);
+}
+
+void CScriptHook::OnModalTimeout(const AFX_MODAL_INFO&)
+{
+    m_bTimedOut = true;
+}
+
+void CScriptHook::PumpMessages(DWORD dwMilliseconds)
+{
+    const DWORD dwEnd = ::GetTickCount() + dwMilliseconds;
+    while (static_cast<LONG>(dwEnd - ::GetTickCount()) > 0)
+    {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        ::Sleep(10);
+    }
+}

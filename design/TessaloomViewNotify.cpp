@@ -1,0 +1,510 @@
+// The design view's answers to the engine's notifications and to the private messages of the frame, its bars
+// and the rulers: status texts, cross-hair, selection changes, shortcuts, guide lines and bar layout.
+#include "CTessaloomView.h"
+
+#include "AppMessages.h"
+#include "CColorBar.h"
+#include "CColorWayDlg.h"
+#include "CEngineCall.h"
+#include "CMainFrame.h"
+#include "CStitchListDlg.h"
+#include "EngineMessages.h"
+#include "Figora.h"
+#include "GLOBE_PARA.h"
+#include "Localisation.h"
+#include "Needlora.h"
+#include "UnitScale.h"
+#include "resource.h"
+
+#include <cmath>
+
+namespace
+{
+const UINT STATUS_PANES_IDS[CTessaloomView::STATUS_PANES] = {ID_INDICATOR_STITCHES, ID_INDICATOR_POSITION,
+                                                            ID_INDICATOR_VALUES, ID_INDICATOR_PROMPT};
+const int PADDED_LENGTH = 10;
+const int STATUS_RESEND = 4;
+const int OBJECT_KINDS = 18;
+const int KEY_END_TOOL = 15;
+const int INSERT_GUIDE_LINE = -8;
+const int CROSS_HAIR_SWITCH = 3;  // among the high display switches
+const UINT COLORWAY_DIALOG = 315;
+const int FIRST_BAR = 131;
+const int LAST_BAR = 144;
+// Toolbar-visibility flag of each bar id from 131 on.
+const int BAR_FLAGS[LAST_BAR - FIRST_BAR + 1] = {0, 10, 11, 3, 8, 6, 14, 13, 1, 9, 4, 5, 7, 2};
+const int EFFECT_BUTTON_KIND = 9;
+
+// Stitch-type names of the working stitch code 0-11.
+const UINT STITCH_TYPE_NAMES[] = {IDS_STITCH_SATIN,    IDS_STITCH_TATAMI,  IDS_STITCH_E,       IDS_STITCH_GRID,
+                                  IDS_STITCH_MOTIF,    IDS_STITCH_TEXTURE, IDS_STITCH_STRAIGHT, IDS_STITCH_OUTLINE,
+                                  IDS_STITCH_TOWEL,    IDS_STITCH_SPIRAL,  IDS_STITCH_LOOP,     IDS_STITCH_SNAKE};
+
+struct CodeText
+{
+    int nCode;
+    UINT nText;
+};
+// Machine function codes of the stitch (nCode) with a text of their own; colour change is formatted apart.
+const CodeText MACHINE_CODE_TEXTS[] = {
+    {8, IDS_FUNCCODE_FIRST + 11},    {9, IDS_FUNCCODE_FIRST + 10},  {13, IDS_CODE_START_POINT},
+    {14, IDS_CODE_END_POINT},        {15, IDS_FUNCCODE_FIRST + 5},  {16, IDS_CODE_SEQUIN_ON},
+    {17, IDS_CODE_SEQUIN_OFF},       {18, IDS_CODE_RHINESTONE_ON},  {19, IDS_CODE_RHINESTONE_OFF},
+    {20, IDS_CODE_CUTTER_ON},        {21, IDS_CODE_CUTTER_OFF},     {22, IDS_CODE_TOWEL_ON},
+    {23, IDS_CODE_TOWEL_OFF},        {24, IDS_CODE_LASER_ON},       {25, IDS_CODE_LASER_OFF}};
+const int CODE_COLOR_CHANGE = 3;
+const UINT COLOR_CHANGE_TEXT = IDS_FUNCCODE_FIRST + 9;
+// The kind of a stitch that carries no code text.
+const CodeText STITCH_KIND_TEXTS[] = {
+    {0, IDS_CODE_RUN}, {1, IDS_FUNCCODE_FIRST + 4}, {6, IDS_FUNCCODE_FIRST + 7}, {7, IDS_FUNCCODE_FIRST + 8}};
+
+UINT FindText(const CodeText* pTable, size_t nCount, int nCode)
+{
+    for (size_t i = 0; i < nCount; ++i)
+        if (pTable[i].nCode == nCode)
+            return pTable[i].nText;
+    return 0;
+}
+
+CString Padded(LPCWSTR pszFormat, double dValue)
+{
+    CString strText;
+    strText.Format(pszFormat, dValue);
+    while (strText.GetLength() < PADDED_LENGTH)
+        strText += L' ';
+    return strText;
+}
+
+// A value shown negated (the engine's y grows downwards): one that shows as zero shows without a sign.
+double Negated(double dValue)
+{
+    return std::fabs(dValue) < 0.005 ? 0.0 : -dValue;
+}
+
+// The conversions of a format ("fd" for "%.1f ... %d"), to check a language file's text before using it.
+CString Conversions(const CString& strFormat)
+{
+    CString strKinds;
+    for (int i = 0; i < strFormat.GetLength(); ++i)
+    {
+        if (strFormat[i] != L'%')
+            continue;
+        int j = i + 1;
+        while (j < strFormat.GetLength() && wcschr(L"0123456789.-+# lhI", strFormat[j]) != nullptr)
+            ++j;
+        if (j < strFormat.GetLength())
+            strKinds += strFormat[j];
+        i = j;
+    }
+    return strKinds;
+}
+
+// A localised format text; one whose conversions differ from the program's own would read arguments that
+// are not there, so the program's own text is used instead.
+CString LocalisedFormat(UINT nID)
+{
+    CString strLocal = LoadLanguageStringCopy(nID);
+    CString strOwn;
+    strOwn.LoadString(nID);
+    return Conversions(strLocal) == Conversions(strOwn) ? strLocal : strOwn;
+}
+
+CString FormatTwoValues(UINT nID, double dFirst, double dSecond)
+{
+    CString strText;
+    strText.Format(LocalisedFormat(nID).GetString(), dFirst, dSecond);
+    return strText;
+}
+
+CString FormatTwoNumbers(UINT nID, int nFirst, int nSecond)
+{
+    CString strText;
+    strText.Format(LocalisedFormat(nID).GetString(), nFirst, nSecond);
+    return strText;
+}
+
+CString StitchTypeText(const MYCDC& context)
+{
+    const int nNames = static_cast<int>(sizeof(STITCH_TYPE_NAMES) / sizeof(STITCH_TYPE_NAMES[0]));
+    if (context.nStitchCode < 0 || context.nStitchCode >= nNames)
+        return CString();
+    CString strText = LoadLanguageStringCopy(STITCH_TYPE_NAMES[context.nStitchCode]);
+    if (!strText.IsEmpty())
+    {
+        CString strValues;
+        strValues.Format(L":%.1f S= %.1f", ToUserUnit(context.dStitchValue), ToUserUnit(context.dStepLength));
+        strText += strValues;
+    }
+    return strText;
+}
+
+// Needle code (nCode2): the text and, for rhinestones and sequins, the devices in brackets.
+CString NeedleCodeText(const MYCDC& context)
+{
+    const int nArg = context.nCodeArg;
+    switch (context.nCode2)
+    {
+    case 2:
+        return LoadLanguageStringCopy(IDS_CODE_NEEDLE_IN);
+    case 4:
+        return LoadLanguageStringCopy(IDS_CODE_TRIM);
+    case 5:
+        return LoadLanguageStringCopy(IDS_CODE_TRIM_UPPER);
+    case 10:
+        return LoadLanguageStringCopy(IDS_CODE_RHINESTONE) + L"(" +
+               ((nArg & 1) != 0 ? L"A" : (nArg & 2) != 0 ? L"B" : L"") + L")";
+    case 11:
+    {
+        CString strText = LoadLanguageStringCopy(IDS_CODE_SEQUIN) + L"(";
+        for (int nDevice = 0; nDevice < 4; ++nDevice)
+            if ((nArg & (1 << nDevice)) != 0)
+                strText += static_cast<wchar_t>(L'A' + nDevice);
+        return strText + L")";
+    }
+    case 12:
+        return LoadLanguageStringCopy(IDS_CODE_CUTTER);
+    default:
+        return CString();
+    }
+}
+
+CString MachineCodeText(const MYCDC& context)
+{
+    if (context.nCode == CODE_COLOR_CHANGE)
+    {
+        CString strNumber;
+        strNumber.Format(L"(%d)", context.nCodeArg + 1);
+        return LoadLanguageStringCopy(COLOR_CHANGE_TEXT) + strNumber;
+    }
+    UINT nText = FindText(MACHINE_CODE_TEXTS, sizeof(MACHINE_CODE_TEXTS) / sizeof(MACHINE_CODE_TEXTS[0]),
+                          context.nCode);
+    return nText != 0 ? LoadLanguageStringCopy(nText) : CString();
+}
+
+CString FunctionCodeText(const MYCDC& context)
+{
+    CString strText = NeedleCodeText(context) + MachineCodeText(context);
+    if (strText.IsEmpty())
+    {
+        UINT nText = FindText(STITCH_KIND_TEXTS, sizeof(STITCH_KIND_TEXTS) / sizeof(STITCH_KIND_TEXTS[0]),
+                              context.nStitchKind);
+        if (nText != 0)
+            strText = LoadLanguageStringCopy(nText);
+    }
+    return strText;
+}
+
+// Group 2: a blank, the digitising limits, the working stitch type or the step lengths.
+CString ToolValuesText(const MYCDC& context, int nSub)
+{
+    switch (nSub)
+    {
+    case 0:
+        return CString(L" ");
+    case 1:
+        return FormatTwoValues(IDS_STATUS_MAX_STEP, context.dMaxStep, context.dJumpLength);
+    case 2:
+        return StitchTypeText(context);
+    default:
+        return FormatTwoValues(IDS_STATUS_STEP_JUMP, ToUserUnit(context.dStepLength), ToUserUnit(context.dJumpLength));
+    }
+}
+
+CString ObjectKindText(int nKind)
+{
+    return nKind >= 0 && nKind < OBJECT_KINDS ? LoadLanguageStringCopy(IDS_OBJKIND_FIRST + nKind) : CString();
+}
+
+CString InputPromptText(const MYCDC& context, int nSub)
+{
+    switch (nSub)
+    {
+    case 0:
+        return CString(L" ");
+    case 1:
+        return ObjectKindText(context.nObjKind);
+    case 2:
+        return LoadLanguageStringCopy(IDS_STATUS_END_INPUT);
+    case 3:
+        return FormatTwoNumbers(IDS_STATUS_POINT_ON_EDGE, context.nInputPoint, context.nInputEdge);
+    case 4:
+        return FormatTwoNumbers(IDS_STATUS_POINT_ON_OUTLINE, context.nInputPoint, context.nInputEdge);
+    case 5:
+        return FormatTwoNumbers(IDS_STATUS_DIRECTION_POINT, context.nInputPoint, 0);
+    default:
+        return FormatTwoNumbers(IDS_STATUS_BOUND_POINT, context.nInputPoint, 0);
+    }
+}
+
+// Object type and button kind to the page of the parameter sheet (the tables of the sheet's pages).
+int ToolParamPage(int nObjType, int nKind)
+{
+    switch (nObjType)
+    {
+    case 1:
+        return nKind == 8 ? 1 : nKind == 9 ? 2 : 0;
+    case 2:
+        return nKind >= 0 && nKind <= 9 ? nKind : 0;
+    case 3:
+    case 4:
+        if (nKind >= 0 && nKind <= 3)
+            return nKind;
+        return nKind >= 5 && nKind <= 9 ? nKind - 1 : 0;
+    case 5:
+    case 6:
+        if (nKind >= 0 && nKind <= 3)
+            return nKind;
+        if (nKind == 5 || nKind == 6)
+            return nKind - 1;
+        return nKind == 8 || nKind == 9 ? nKind - 2 : 0;
+    case 16:
+        return 0;
+    default:
+        return nKind;
+    }
+}
+}  // namespace
+
+void CTessaloomView::SendStatusText(UINT nPane, const CString& strText, bool bRemember)
+{
+    if (bRemember)
+        for (int i = 0; i < STATUS_PANES; ++i)
+            if (STATUS_PANES_IDS[i] == nPane)
+                m_strStatus[i] = strText;
+    if (CMainFrame* pFrame = GetMainFrame())
+        pFrame->SendMessage(WM_STATUS_TEXT, nPane, reinterpret_cast<LPARAM>(&strText));
+}
+
+LRESULT CTessaloomView::OnDrawStatus(WPARAM nGroup, LPARAM nSub)
+{
+    if (GetMainFrame() == nullptr)
+        return 0;
+    if (nGroup == STATUS_RESEND)
+    {
+        for (int i = 0; i < STATUS_PANES; ++i)
+            SendStatusText(STATUS_PANES_IDS[i], m_strStatus[i], false);
+        return 0;
+    }
+    if (m_pMyCDC == nullptr)
+        return 0;
+    const MYCDC& context = *m_pMyCDC;
+    switch (nGroup)
+    {
+    case STATUS_STITCH_COUNT:
+    {
+        CString strCount;
+        strCount.Format(L"%d", context.nStitchCount);
+        SendStatusText(ID_INDICATOR_STITCHES, strCount, true);
+        break;
+    }
+    case STATUS_POSITION:
+    {
+        CString strPosition =
+            Padded(L"X= %.2f", ToUserUnit(context.dPosX)) + Padded(L"Y= %.2f", Negated(ToUserUnit(context.dPosY)));
+        SendStatusText(ID_INDICATOR_POSITION, context.bShowPos ? strPosition : CString(), true);
+        if (context.bShowLenAngle)
+            SendStatusText(ID_INDICATOR_POSITION,
+                           strPosition + Padded(L"L= %.2f", ToUserUnit(context.dStatusLength)) +
+                               Padded(L"A= %.2f", context.dStatusAngle),
+                           true);
+        break;
+    }
+    case STATUS_SELECTION:
+        if (nSub == 4)
+            ShowCurrentStitch();
+        else if (nSub >= 0 && nSub <= 3)
+            SendStatusText(ID_INDICATOR_VALUES, ToolValuesText(context, static_cast<int>(nSub)), true);
+        break;
+    case STATUS_INPUT:
+        if (nSub >= 0 && nSub <= 6)
+            SendStatusText(ID_INDICATOR_PROMPT, InputPromptText(context, static_cast<int>(nSub)), true);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void CTessaloomView::ShowCurrentStitch()
+{
+    STITCH_PT stitch;
+    OffSetData(stitch);
+    double dLength = 0.0, dAngle = 0.0;
+    GetStitchInfo_Draw(m_pMyCDC, stitch, dLength, dAngle);
+    // The stitch is in logical units: shown, like the cursor, in millimetres from the design's zero point.
+    su_dPOINT point;
+    point.x = stitch.x;
+    point.y = stitch.y;
+    LogicToUser(m_pMyCDC, point, point);
+    CString strStitch = Padded(L"X = %.2f", ToUserUnit(LogicValueToUser(point.x))) +
+                        Padded(L"Y = %.2f", Negated(ToUserUnit(LogicValueToUser(point.y)))) +
+                        Padded(L"L = %.2f", ToUserUnit(dLength)) + Padded(L"A = %.2f", dAngle);
+    SendStatusText(ID_INDICATOR_POSITION, strStitch, false);
+    SendStatusText(ID_INDICATOR_VALUES, FunctionCodeText(*m_pMyCDC), true);
+    CString strNumber;
+    strNumber.Format(L" %d ", m_pMyCDC->nCurStitch);
+    CString strReached =
+        LoadLanguageStringCopy(IDS_STATUS_RUN_TO) + strNumber + LoadLanguageStringCopy(IDS_STATUS_STITCH_UNIT);
+    SendStatusText(ID_INDICATOR_PROMPT, strReached, true);
+}
+
+LRESULT CTessaloomView::OnDrawCursor(WPARAM, LPARAM)
+{
+    if (m_pMyCDC == nullptr || m_pMyCDC->nDisplaySwitchHigh[CROSS_HAIR_SWITCH] == 0)
+        return 0;
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    if (!rectClient.PtInRect(point))
+        return 0;
+    CEngineCall call(this, m_pMyCDC);
+    call.Prepare();
+    call.SetMouse(point);
+    Invalidate_Draw(m_pMyCDC);
+    return 0;
+}
+
+LRESULT CTessaloomView::OnDrawSlowShowEnd(WPARAM, LPARAM)
+{
+    OnSlowStop();
+    return 0;
+}
+
+void CTessaloomView::ShowFunctionCodes()
+{
+    // Both pictures follow whenever either code changed; no code is written to the selection here.
+    bool bChanged = m_pMyCDC->nStartCode != m_nStartCode || m_pMyCDC->nEndCode != m_nEndCode;
+    m_nStartCode = m_pMyCDC->nStartCode;
+    m_nEndCode = m_pMyCDC->nEndCode;
+    CMainFrame* pFrame = GetMainFrame();
+    if (!bChanged || pFrame == nullptr)
+        return;
+    pFrame->SendMessage(WM_FUNCCODE_BUTTON, 0, m_nStartCode);
+    pFrame->SendMessage(WM_FUNCCODE_BUTTON, 1, m_nEndCode);
+}
+
+LRESULT CTessaloomView::OnDrawSelChange(WPARAM, LPARAM)
+{
+    if (m_pMyCDC == nullptr)
+        return 0;
+    m_bObjSelected = GetObjProperty_Draw(m_pMyCDC, m_nObjType, m_DrawState, m_StitchFill, m_StitchEffect) ? 1 : 0;
+    m_bCommonValid = GetObjCommon_Draw(m_pMyCDC, m_ObjCommon) ? 1 : 0;
+    ShowFunctionCodes();
+    SyncStitchTypeCommand();
+    if (m_bObjSelected)
+    {
+        OnDrawStatus(STATUS_SELECTION, 2);
+        OnDrawStatus(STATUS_INPUT, 1);
+    }
+    int nFirst = m_pColorBar != nullptr ? m_pColorBar->GetFirstIndex() : 0;
+    int nSlot = m_DrawState.nColorIndex - nFirst;
+    if (nSlot != m_nCurColor)
+    {
+        m_nCurColor = nSlot;
+        CheckColorSlot();
+    }
+    RefreshConversionState();
+    RefreshPropertyBar();
+    RefreshListWindows();
+    if (m_pColorWayDlg != nullptr && m_pColorWayDlg->GetSafeHwnd() != NULL)
+        LocalizeDialog(m_pColorWayDlg->GetSafeHwnd(), MAKEINTRESOURCEW(COLORWAY_DIALOG));
+    return 0;
+}
+
+void CTessaloomView::RefreshListWindows()
+{
+    if (m_pMyCDC == nullptr)
+        return;
+    if (m_ObjColorDlg.GetSafeHwnd() != NULL && m_ObjColorDlg.m_bShown)
+    {
+        bool bListEmpty = m_pMyCDC->pColorObjList == nullptr || m_pMyCDC->pColorObjList->IsEmpty();
+        if (GetObjInfoToList_Draw(m_pMyCDC) || bListEmpty)
+        {
+            m_ObjColorDlg.m_bRefreshPending = 1;
+            m_ObjColorDlg.m_EmbView.RefreshRows(m_pMyCDC, 1);
+        }
+    }
+    if (m_pStitchListDlg != nullptr && m_pStitchListDlg->GetSafeHwnd() != NULL)
+    {
+        GetStitchInfoToList_Draw(m_pMyCDC);
+        if (m_pStitchListDlg->m_VirtCtrl.GetRowCount() != m_pMyCDC->nStitchCount)
+            m_pStitchListDlg->UpdateRowCount();
+        m_pStitchListDlg->m_VirtCtrl.GotoCurrentStitch(m_pMyCDC);
+    }
+}
+
+LRESULT CTessaloomView::OnDrawAccel(WPARAM, LPARAM lParam)
+{
+    CMainFrame* pFrame = GetMainFrame();
+    if (m_pMyCDC == nullptr || pFrame == nullptr || (lParam != 0 && lParam != 1))
+        return 0;
+    pFrame->SuspendAccelerators(lParam == 1);
+    return 0;
+}
+
+LRESULT CTessaloomView::OnDrawBadRow(WPARAM wParam, LPARAM lParam)
+{
+    if (m_pMyCDC != nullptr && wParam == 0 && lParam == 1)
+        AfxMessageBox(LoadLanguageStringCopy(IDS_BAD_STITCH_ROW), MB_OK);
+    return 0;
+}
+
+LRESULT CTessaloomView::OnViewNoop(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+LRESULT CTessaloomView::OnZoomFit(WPARAM, LPARAM)
+{
+    OnViewZoomFit();
+    return 0;
+}
+
+LRESULT CTessaloomView::OnBarToggled(WPARAM nBar, LPARAM nVisible)
+{
+    if (nBar >= FIRST_BAR && nBar <= LAST_BAR)
+        g_GlobePara.nToolbar[BAR_FLAGS[nBar - FIRST_BAR]] = nVisible == 1 ? 1 : 0;
+    if (m_pMyCDC == nullptr)
+        return 0;
+    GetClientRect(&m_pMyCDC->rcClient);
+    InitBackground();
+    SetScrollRanges();
+    return 0;
+}
+
+LRESULT CTessaloomView::OnToolParams(WPARAM nKind, LPARAM nCode)
+{
+    const int nButtonKind = static_cast<int>(nKind);
+    if (nCode == 0)
+    {
+        m_nToolParamPage = ToolParamPage(m_nObjType, nButtonKind);
+    }
+    else if (nButtonKind == EFFECT_BUTTON_KIND)
+    {
+        m_bToolParamEffect = 1;
+        m_nToolParamEffect = static_cast<int>(nCode);
+    }
+    else
+    {
+        int nEntry = nButtonKind >= 1 && nButtonKind <= 8 ? nButtonKind - 1 : nButtonKind == 10 ? 8 : 0;
+        m_nToolParamStitch = m_bToolEnable[nEntry] ? static_cast<int>(nCode) : m_StitchFill.byStitchType;
+    }
+    return 0;
+}
+
+LRESULT CTessaloomView::OnRulerClick(WPARAM, LPARAM nRuler)
+{
+    if (m_pMyCDC == nullptr || m_pMyCDC->nInsertType == INSERT_GUIDE_LINE)
+        return 0;
+    CEngineCall call(this, m_pMyCDC);
+    m_pMyCDC->nKey = KEY_END_TOOL;
+    OnKeyDown_Draw(m_pMyCDC);
+    m_pMyCDC->nToolMode = 0;
+    m_pMyCDC->nInsertType = INSERT_GUIDE_LINE;
+    if (nRuler >= 0 && nRuler <= 2)
+        m_pMyCDC->ptMouse.byKind = static_cast<BYTE>(nRuler);
+    OnLButtonDown_Draw(m_pMyCDC);
+    return 0;
+}

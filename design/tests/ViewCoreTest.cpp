@@ -1,0 +1,233 @@
+// The view's life cycle: construction, the first update, activation of one of several views, Alt alone,
+// a design's own threads, destruction, and a view that never got an engine context.
+#include "ViewFixture.h"
+
+#include "CColorBar.h"
+#include "CColorWayDlg.h"
+#include "CShowBar.h"
+#include "Figora.h"
+#include "GLOBE_PARA.h"
+#include "Localisation.h"
+#include "Needlora.h"
+#include "STITCH_FILL.h"
+#include "UnitScale.h"
+#include "resource.h"
+
+namespace
+{
+class ViewCoreTest : public ViewFixture
+{
+};
+
+THREAD_PARA Thread(int nCode, int nRed, int nGreen, int nBlue)
+{
+    THREAD_PARA thread;
+    thread.nCode = nCode;
+    thread.nRed = nRed;
+    thread.nGreen = nGreen;
+    thread.nBlue = nBlue;
+    thread.dThickness = 0.4;
+    return thread;
+}
+}  // namespace
+
+TEST_F(ViewCoreTest, ConstructionFillsThePrintRecord)
+{
+    CTessaloomView view;
+    const Print_Para& para = view.m_PrintPara;
+    EXPECT_EQ(std::wstring(para.m_strName), std::wstring(LoadLanguageStringCopy(IDS_PRINT_NAME)));
+    EXPECT_EQ(std::wstring(para.m_strAddress), std::wstring(LoadLanguageStringCopy(IDS_PRINT_ADDRESS)));
+    EXPECT_FALSE(para.m_strName.IsEmpty());
+    EXPECT_TRUE(para.m_strTel.IsEmpty());
+    EXPECT_EQ(std::wstring(para.m_strIcon), ProgramFolder() + L"\\Sorvane.bmp");
+    EXPECT_EQ(std::wstring(para.m_strTemplatePath), ProgramFolder() + L"\\Option\\Design.cib");
+    EXPECT_DOUBLE_EQ(para.m_dThreadAllowance, 1.85);
+    EXPECT_EQ(para.m_fScale, 1.0f);
+    EXPECT_EQ(para.m_nPages, 1);
+    EXPECT_EQ(para.m_nCurPage, 1);
+    EXPECT_EQ(para.m_pCDC, nullptr);
+    for (int nState : view.m_ExchState)
+        EXPECT_EQ(nState, 0);
+    for (int i = 0; i < CTessaloomView::TOOL_BUTTONS; ++i)
+        EXPECT_EQ(view.m_bToolCheck[i] + view.m_bToolEnable[i], 0);
+    EXPECT_EQ(view.m_nObjType, -1);
+    EXPECT_EQ(view.m_nOutlineKind, 10);
+    EXPECT_EQ(view.m_bColorBarLinked, 1);
+    EXPECT_EQ(view.m_pMyCDC, nullptr);
+}
+
+TEST_F(ViewCoreTest, FirstUpdateBindsViewContextAndBars)
+{
+    CTessaloomView* pView = NewView();
+    ASSERT_NE(pView, nullptr);
+    MYCDC& dc = Context(pView);
+    EXPECT_EQ(&dc, &pView->GetDocument()->m_DrawContext);
+    EXPECT_EQ(dc.pWnd, pView);
+    CRect rectClient;
+    pView->GetClientRect(&rectClient);
+    EXPECT_EQ(CRect(dc.rcClientInit), rectClient);
+    EXPECT_EQ(pView->m_pColorBar, &m_pFrame->GetColorBar());
+    EXPECT_EQ(m_pFrame->GetColorBar().m_pView, pView);
+    EXPECT_EQ(m_pFrame->GetColorWayDlg().m_pView, pView);
+    EXPECT_EQ(pView->m_pShowBar, &m_pFrame->GetShowBar());
+    EXPECT_EQ(pView->m_pPropBar, &m_pFrame->GetTopToolbar());
+    EXPECT_NE(pView->m_pStitchListDlg, nullptr);
+    EXPECT_EQ(pView->m_nStartCode, dc.nStartCode);
+    EXPECT_EQ(pView->m_nSlowShowCmd, 0);
+    EXPECT_TRUE(pView->GetParentFrame()->IsZoomed());
+    EXPECT_EQ(dc.pDC, nullptr);
+}
+
+TEST_F(ViewCoreTest, ActivationRetargetsEngineWindowAndBars)
+{
+    CTessaloomView* pFirst = NewView();
+    ASSERT_NE(pFirst, nullptr);
+    CTessaloomView* pSecond = SecondView(pFirst);
+    ASSERT_NE(pSecond, nullptr);
+    MYCDC& dc = Context(pFirst);
+    ASSERT_EQ(pSecond->m_pMyCDC, &dc);
+    for (CTessaloomView* pView : {pFirst, pSecond, pFirst})
+    {
+        Activate(pView);
+        EXPECT_EQ(dc.pWnd, pView);
+        EXPECT_EQ(m_pFrame->GetColorBar().m_pView, pView);
+        EXPECT_EQ(m_pFrame->GetShowBar().m_pView, pView);
+        EXPECT_EQ(m_pFrame->GetColorWayDlg().m_pView, pView);
+    }
+}
+
+TEST_F(ViewCoreTest, ClosingAViewLetsGoOfTheSharedBars)
+{
+    CTessaloomView* pFirst = NewView();
+    ASSERT_NE(pFirst, nullptr);
+    CTessaloomView* pSecond = SecondView(pFirst);
+    ASSERT_NE(pSecond, nullptr);
+    ASSERT_EQ(Context(pFirst).pWnd, pSecond);
+    pSecond->GetParentFrame()->DestroyWindow();
+    Pump();
+    EXPECT_EQ(Context(pFirst).pWnd, pFirst) << "the engine's messages go to the view that stays";
+    EXPECT_NE(m_pFrame->GetColorBar().m_pView, pSecond);
+    EXPECT_NE(m_pFrame->GetShowBar().m_pView, pSecond);
+    EXPECT_NE(m_pFrame->GetColorWayDlg().m_pView, pSecond);
+    Activate(pFirst);
+    EXPECT_EQ(m_pFrame->GetColorBar().m_pView, pFirst);
+}
+
+TEST_F(ViewCoreTest, AltAloneLeavesTheMenuBarAlone)
+{
+    CTessaloomView* pView = NewView();
+    ASSERT_NE(pView, nullptr);
+    CSentRecorder recorder(m_pFrame->m_hWnd);
+    pView->PostMessage(WM_SYSKEYDOWN, VK_MENU, 0x20380001);
+    pView->PostMessage(WM_SYSKEYUP, VK_MENU, 0xC0380001);
+    Pump();
+    EXPECT_EQ(recorder.Count(WM_SYSCOMMAND), 0);
+    EXPECT_EQ(recorder.Count(WM_ENTERMENULOOP), 0);
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    ::GetGUIThreadInfo(::GetCurrentThreadId(), &info);
+    EXPECT_EQ(info.flags & GUI_INMENUMODE, 0u);
+    MSG msg = {};
+    msg.hwnd = pView->m_hWnd;
+    msg.message = WM_SYSKEYUP;
+    msg.wParam = VK_MENU;
+    EXPECT_TRUE(pView->PreTranslateMessage(&msg));
+    msg.wParam = 'F';
+    EXPECT_FALSE(pView->PreTranslateMessage(&msg));
+}
+
+TEST_F(ViewCoreTest, DesignWithItsOwnThreadsShowsThemInTheColourBar)
+{
+    CTessaloomView* pView = NewView();
+    ASSERT_NE(pView, nullptr);
+    CTessaloomDoc* pDoc = pView->GetDocument();
+    pDoc->m_ThreadList.RemoveAll();
+    pDoc->m_ThreadList.AddTail(Thread(11, 200, 0, 0));
+    pDoc->m_ThreadList.AddTail(Thread(12, 0, 200, 0));
+    pDoc->m_ThreadList.AddTail(Thread(13, 0, 0, 200));
+    const std::wstring strPath = ProgramFolder() + L"\\three-threads.tsf";
+    ::DeleteFileW(strPath.c_str());
+    ASSERT_TRUE(pDoc->OnSaveDocument(strPath.c_str()));
+    pDoc->SetModifiedFlag(FALSE);
+    pDoc->OnCloseDocument();
+    Pump();
+
+    CTessaloomView* pOpened = OpenView(strPath);
+    ASSERT_NE(pOpened, nullptr);
+    ASSERT_TRUE(pOpened->GetDocument()->HasFileThreads());
+    const CList<THREAD_PARA>& bar = m_pFrame->GetColorBar().m_ThreadList;
+    ASSERT_EQ(bar.GetCount(), 3);
+    int nCode = 11;
+    for (POSITION pos = bar.GetHeadPosition(); pos != nullptr; ++nCode)
+        EXPECT_EQ(bar.GetNext(pos).nCode, nCode);
+    EXPECT_EQ(pOpened->GetDocument()->m_ThreadList.GetCount(), 3);
+    EXPECT_EQ(pOpened->m_bSlotEnable[2], 1);
+    EXPECT_EQ(pOpened->m_bSlotEnable[3], 0);
+}
+
+TEST_F(ViewCoreTest, ViewWithoutContextIgnoresEverything)
+{
+    CTessaloomView* pView = new CTessaloomView;
+    ASSERT_TRUE(pView->Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), m_pFrame, 0xE900, nullptr));
+    const UINT messages[] = {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_LBUTTONDBLCLK,
+                             WM_MOUSEMOVE,   WM_KEYDOWN,   WM_KEYUP,       WM_CHAR,      WM_MOUSEWHEEL,
+                             WM_NCMOUSEMOVE, WM_TIMER};
+    for (UINT nMessage : messages)
+        pView->SendMessage(nMessage, nMessage == WM_TIMER ? 101 : 0, MAKELPARAM(10, 10));
+    pView->Invalidate();
+    pView->UpdateWindow();
+    Pump();
+    EXPECT_EQ(pView->m_pMyCDC, nullptr);
+    EXPECT_EQ(pView->m_bLButtonDown, 0);
+    pView->DestroyWindow();
+    Pump();
+}
+
+TEST_F(ViewCoreTest, DefaultParametersFromTheStyleLibraryOrBuiltIn)
+{
+    CTessaloomView* pView = NewView();
+    ASSERT_NE(pView, nullptr);
+    MYCDC& dc = Context(pView);
+    ASSERT_NE(dc.pDefStitchFill, nullptr);
+    ASSERT_NE(dc.pDefDrawState, nullptr);
+
+    // The engine's defaults (what the style library left there) become the working records.
+    dc.nDefaultSource = 0;
+    dc.pDefStitchFill->byStitchType = STITCH_FILL::CODE_LINE;
+    dc.pDefDrawState->nColorIndex = 3;
+    pView->LoadDefaultParams();
+    EXPECT_EQ(pView->m_StitchFill.byStitchType, dc.pDefStitchFill->byStitchType);
+    EXPECT_EQ(pView->m_DrawState.nColorIndex, dc.pDefDrawState->nColorIndex);
+    const int nFirst = m_pFrame->GetColorBar().GetFirstIndex();
+    EXPECT_EQ(pView->m_nCurColor, pView->m_DrawState.nColorIndex - nFirst);
+
+    // Built-in defaults go the other way: into the working records and over the engine's.
+    dc.nDefaultSource = 1;
+    dc.pDefStitchFill->byStitchType = 99;
+    pView->m_StitchFill.byStitchType = 98;
+    pView->LoadDefaultParams();
+    STITCH_FILL builtIn;
+    Default_STITCH_PARA(&dc, builtIn);
+    EXPECT_EQ(pView->m_StitchFill.byStitchType, builtIn.byStitchType);
+    EXPECT_EQ(dc.pDefStitchFill->byStitchType, builtIn.byStitchType);
+    dc.nDefaultSource = 0;
+}
+
+TEST_F(ViewCoreTest, DisplayUnitSetsTheScaleAndTheRulers)
+{
+    CTessaloomView* pView = NewView();
+    ASSERT_NE(pView, nullptr);
+    CTessaloomDoc* pDoc = pView->GetDocument();
+    const struct
+    {
+        int nUnit;
+        double dScale;
+    } cases[] = {{2, 1.0 / 25.4}, {1, 0.1}, {7, 0.1}, {0, 1.0}};
+    for (const auto& c : cases)
+    {
+        pDoc->m_OptionSys.nUnit = c.nUnit;
+        pView->UpdateUnit();
+        EXPECT_EQ(pView->m_nUnit, c.nUnit);
+        EXPECT_DOUBLE_EQ(g_dUnitScale, c.dScale) << "unit " << c.nUnit;
+    }
+}

@@ -1,0 +1,320 @@
+// The view's gates and input handlers, checked against what reaches the engine: the context fields the view
+// writes just before each engine call, and the engine's own answer (an insert tool's input step).
+#include "ViewFixture.h"
+
+#include "Figora.h"
+#include "resource.h"
+
+namespace
+{
+const CPoint INSIDE(200, 150);
+const int INSERT_NONE = -1;
+const int INSERT_AUTO_STITCH = 8;
+const int INSERT_MEASURE = -4;
+const int UNTOUCHED_KEY = -77;
+
+class ViewInputTest : public ViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        m_pView = NewView();
+        ASSERT_NE(m_pView, nullptr);
+        ASSERT_NE(m_pView->m_pMyCDC, nullptr);
+    }
+
+    // A press that reaches the engine starts a run line's input.
+    bool PressReachesEngine()
+    {
+        MYCDC& dc = Context(m_pView);
+        dc.nInsertType = INSERT_AUTO_STITCH;
+        dc.ptCursor.x = dc.ptCursor.y = -1.0;
+        Press(m_pView, INSIDE);
+        return dc.ptCursor.x != -1.0 || dc.nInputStep > 0;
+    }
+
+    CTessaloomView* m_pView = nullptr;
+};
+}  // namespace
+
+TEST_F(ViewInputTest, MouseGateAndReadyFlagHoldButtonsBack)
+{
+    struct Case
+    {
+        int nMouseGate;
+        BYTE bInit;
+        bool bReaches;
+    } cases[] = {{0, 1, true}, {2, 1, true}, {1, 1, false}, {0, 0, false}};
+    for (const Case& c : cases)
+    {
+        MYCDC& dc = Context(m_pView);
+        dc.nMouseGate = c.nMouseGate;
+        dc.bInit = c.bInit;
+        EXPECT_EQ(PressReachesEngine(), c.bReaches) << "gate " << c.nMouseGate << " ready " << int(c.bInit);
+        EXPECT_EQ(m_pView->m_bLButtonDown, c.bReaches ? 1 : 0);
+        dc.bInit = 1;
+        dc.nMouseGate = 0;
+        Release(m_pView, INSIDE);
+        dc.nKey = 27;
+        OnKeyDown_Draw(&dc);
+        EXPECT_EQ(dc.pDC, nullptr);
+    }
+}
+
+TEST_F(ViewInputTest, RightPressDuringDragIsARelease)
+{
+    CMenuDismisser menus;
+    MYCDC& dc = Context(m_pView);
+    dc.nInsertType = INSERT_NONE;
+    Press(m_pView, INSIDE);
+    ASSERT_EQ(m_pView->m_bLButtonDown, 1);
+    m_pView->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON | MK_LBUTTON, MAKELPARAM(INSIDE.x, INSIDE.y));
+    Pump();
+    EXPECT_EQ(m_pView->m_bLButtonDown, 0);
+    EXPECT_EQ(menus.MenusSeen(), 0);
+    EXPECT_EQ(dc.pDC, nullptr);
+}
+
+TEST_F(ViewInputTest, SecondLeftPressWithoutReleaseIsARelease)
+{
+    MYCDC& dc = Context(m_pView);
+    dc.nInsertType = INSERT_AUTO_STITCH;
+    Press(m_pView, INSIDE);
+    const int nStep = dc.nInputStep;
+    ASSERT_EQ(m_pView->m_bLButtonDown, 1);
+    Press(m_pView, INSIDE + CPoint(40, 0));
+    EXPECT_EQ(m_pView->m_bLButtonDown, 0);
+    EXPECT_EQ(dc.nInputStep, nStep) << "the second press added no point";
+}
+
+TEST_F(ViewInputTest, OnlyEscReachesTheEngineDuringADrag)
+{
+    MYCDC& dc = Context(m_pView);
+    dc.nInsertType = INSERT_NONE;
+    Press(m_pView, INSIDE);
+    ASSERT_EQ(m_pView->m_bLButtonDown, 1);
+    for (UINT nKey : {UINT('A'), UINT(VK_RETURN), UINT(VK_SPACE), UINT('Z')})
+    {
+        dc.nKey = UNTOUCHED_KEY;
+        m_pView->SendMessage(WM_KEYDOWN, nKey, 1);
+        m_pView->SendMessage(WM_KEYUP, nKey, 0xC0000001);
+        EXPECT_EQ(dc.nKey, UNTOUCHED_KEY) << nKey;
+    }
+    m_pView->SendMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    EXPECT_EQ(dc.nKey, 27);
+    Release(m_pView, INSIDE);
+}
+
+TEST_F(ViewInputTest, ShortcutsParkedFromPressToReleaseWithoutInsertTool)
+{
+    MYCDC& dc = Context(m_pView);
+    dc.nInsertType = INSERT_NONE;
+    ASSERT_EQ(m_pFrame->GetParkedAccelerators(), nullptr);
+    Press(m_pView, INSIDE);
+    EXPECT_NE(m_pFrame->GetParkedAccelerators(), nullptr);
+    Release(m_pView, INSIDE);
+    EXPECT_EQ(m_pFrame->GetParkedAccelerators(), nullptr);
+
+    // The measuring tool: an active tool whose drag the engine does not report as input.
+    dc.nInsertType = INSERT_MEASURE;
+    Press(m_pView, INSIDE);
+    EXPECT_EQ(m_pFrame->GetParkedAccelerators(), nullptr) << "an active tool keeps the shortcuts";
+    Release(m_pView, INSIDE);
+}
+
+TEST_F(ViewInputTest, SpaceAndEnterSwitchTools)
+{
+    struct Case
+    {
+        int nInsertType;
+        int nOutlineKind;
+        UINT nKey;
+        UINT nCommand;  // 0: none
+    } cases[] = {
+        {8, 13, VK_SPACE, 32876}, {8, 1, VK_SPACE, 32888},  {8, 4, VK_SPACE, 0},    {7, 13, VK_SPACE, 0},
+        {13, 13, VK_SPACE, 32872}, {7, 2, VK_RETURN, 32887}, {8, 2, VK_RETURN, 0},  {13, 13, VK_RETURN, 32871},
+        {-1, 13, VK_SPACE, 0},     {0, 13, VK_RETURN, 0},
+    };
+    MYCDC& dc = Context(m_pView);
+    for (const Case& c : cases)
+    {
+        dc.nInsertType = c.nInsertType;
+        m_pView->m_nOutlineKind = c.nOutlineKind;
+        std::vector<UINT> commands;
+        {
+            CSentRecorder recorder(m_pView->m_hWnd);
+            m_pView->SendMessage(WM_KEYDOWN, c.nKey, 1);
+            commands = recorder.Commands();
+        }
+        std::vector<UINT> expected;
+        if (c.nCommand != 0)
+            expected.push_back(c.nCommand);
+        EXPECT_EQ(commands, expected) << "insert " << c.nInsertType << " kind " << c.nOutlineKind << " key " << c.nKey;
+        dc.nKey = 27;
+        OnKeyDown_Draw(&dc);
+    }
+}
+
+TEST_F(ViewInputTest, SpaceWaitsForTheInputStepAndPictureEdit)
+{
+    MYCDC& dc = Context(m_pView);
+    dc.nInsertType = 13;
+    dc.nInputStep = 1;
+    {
+        CSentRecorder recorder(m_pView->m_hWnd);
+        m_pView->HandleSpaceKey(VK_SPACE);
+        EXPECT_TRUE(recorder.Commands().empty());
+    }
+    dc.nInputStep = 0;
+    dc.bPictureEdit = 1;
+    {
+        CSentRecorder recorder(m_pView->m_hWnd);
+        m_pView->HandleEnterKey(VK_RETURN);
+        EXPECT_TRUE(recorder.Commands().empty());
+    }
+    dc.bPictureEdit = 0;
+}
+
+TEST_F(ViewInputTest, AutoScrollDirectionsScrollAndMoveTheCursor)
+{
+    struct Case
+    {
+        int nDirection;
+        std::vector<std::pair<UINT, UINT>> scrolls;
+        int dx;
+        int dy;
+    } cases[] = {
+        {0, {{WM_HSCROLL, SB_LINELEFT}}, 50, 0},
+        {1, {{WM_HSCROLL, SB_LINERIGHT}}, -50, 0},
+        {2, {{WM_VSCROLL, SB_LINEUP}}, 0, 50},
+        {3, {{WM_VSCROLL, SB_LINEDOWN}}, 0, -50},
+        {4, {{WM_HSCROLL, SB_LINELEFT}, {WM_VSCROLL, SB_LINEUP}}, 50, 50},
+        {5, {{WM_HSCROLL, SB_LINERIGHT}, {WM_VSCROLL, SB_LINEUP}}, -50, 50},
+        {6, {{WM_HSCROLL, SB_LINERIGHT}, {WM_VSCROLL, SB_LINEDOWN}}, -50, -50},
+        {7, {{WM_HSCROLL, SB_LINELEFT}, {WM_VSCROLL, SB_LINEDOWN}}, 50, -50},
+        {8, {}, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        ::SetCursorPos(400, 400);
+        CPoint before;
+        ::GetCursorPos(&before);
+        std::vector<std::pair<UINT, UINT>> scrolls;
+        {
+            CSentRecorder recorder(m_pView->m_hWnd);
+            m_pView->AutoScroll(c.nDirection);
+            scrolls = recorder.Scrolls();
+        }
+        CPoint after;
+        ::GetCursorPos(&after);
+        EXPECT_EQ(scrolls, c.scrolls) << "direction " << c.nDirection;
+        EXPECT_EQ(after.x - before.x, c.dx) << "direction " << c.nDirection;
+        EXPECT_EQ(after.y - before.y, c.dy) << "direction " << c.nDirection;
+    }
+}
+
+TEST_F(ViewInputTest, EveryHandlerLeavesNoDeviceContext)
+{
+    MYCDC& dc = Context(m_pView);
+    dc.nInsertType = INSERT_AUTO_STITCH;
+    const UINT messages[] = {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
+                             WM_RBUTTONUP, WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_MOUSEWHEEL, WM_NCMOUSEMOVE};
+    for (UINT nMessage : messages)
+    {
+        WPARAM wParam = nMessage == WM_KEYDOWN || nMessage == WM_KEYUP || nMessage == WM_CHAR ? 'A' : 0;
+        if (nMessage == WM_MOUSEWHEEL)
+            wParam = MAKEWPARAM(0, -120);
+        m_pView->SendMessage(nMessage, wParam, MAKELPARAM(INSIDE.x, INSIDE.y));
+        EXPECT_EQ(dc.pDC, nullptr) << "message " << nMessage;
+    }
+    m_pView->SendMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    EXPECT_EQ(dc.pDC, nullptr);
+}
+
+TEST_F(ViewInputTest, MouseMovesLeakNoGdiObjects)
+{
+    MYCDC& dc = Context(m_pView);
+    dc.nInsertType = INSERT_NONE;
+    for (int i = 0; i < 20; ++i)
+        Move(m_pView, INSIDE + CPoint(i, i));
+    Pump();
+    const DWORD dwBefore = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    for (int i = 0; i < 1000; ++i)
+        Move(m_pView, INSIDE + CPoint(i % 200, (i * 7) % 150));
+    Pump();
+    EXPECT_EQ(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), dwBefore);
+    EXPECT_EQ(dc.pDC, nullptr);
+}
+
+TEST_F(ViewInputTest, MouseMovesTrackTheCursorInLogicalUnits)
+{
+    MYCDC& dc = Context(m_pView);
+    dc.nInsertType = INSERT_NONE;
+    // Without the cross-hair, whose mark the engine keeps drawing on every move it is handed.
+    dc.nDisplaySwitchHigh[3] = 0;
+    Move(m_pView, INSIDE);
+    Move(m_pView, INSIDE + CPoint(10, 0));
+    ASSERT_EQ(m_pView->m_bMouseInside, 1);
+    const double dFirst = dc.ptMouse.x;
+    Move(m_pView, INSIDE + CPoint(110, 0));
+    EXPECT_NEAR(dc.ptMouse.x - dFirst, 100 / dc.dZoom, 1e-6);
+    EXPECT_EQ(dc.ptCursor.x, dc.ptMouse.x);
+    m_pView->SendMessage(WM_NCMOUSEMOVE, HTCAPTION, 0);
+    // The move it sends runs the entry branch, which only takes the old mark away this time.
+    EXPECT_EQ(m_pView->m_bMouseInside, 0);
+    Move(m_pView, INSIDE);
+    EXPECT_EQ(m_pView->m_bMouseInside, 1) << "the next move comes in";
+}
+
+TEST_F(ViewInputTest, WheelScrollsAndClampsAtTheTop)
+{
+    CRect rectWindow;
+    m_pView->GetWindowRect(&rectWindow);
+    const CPoint middle = rectWindow.CenterPoint();
+    MYCDC& dc = Context(m_pView);
+    m_pView->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_TOP, 0), 0);
+    m_pView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -120), MAKELPARAM(middle.x, middle.y));
+    EXPECT_EQ(m_pView->GetScrollPos(SB_VERT), 200);
+    EXPECT_NEAR(dc.ptOrigin.y, 200 / dc.dZoom, 1e-6);
+    m_pView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 360), MAKELPARAM(middle.x, middle.y));
+    EXPECT_EQ(m_pView->GetScrollPos(SB_VERT), 0) << "stops at the top";
+    for (int i = 0; i < 10; ++i)
+        m_pView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -120), MAKELPARAM(middle.x, middle.y));
+    const int nDown = m_pView->GetScrollPos(SB_VERT);
+    m_pView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 60), MAKELPARAM(middle.x, middle.y));
+    const int nPage = m_pView->m_pageDev.cy;
+    EXPECT_EQ(m_pView->GetScrollPos(SB_VERT), nDown > nPage ? nDown - nPage : 0) << "half a notch up: a page";
+    m_pView->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_TOP, 0), 0);
+    const int nHorz = m_pView->GetScrollPos(SB_HORZ);
+    m_pView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -120), MAKELPARAM(middle.x, rectWindow.bottom - 5));
+    EXPECT_EQ(m_pView->GetScrollPos(SB_HORZ), nHorz + 200) << "the bottom strip scrolls sideways";
+    m_pView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -120), MAKELPARAM(rectWindow.right - 5, rectWindow.bottom - 5));
+    EXPECT_EQ(m_pView->GetScrollPos(SB_HORZ), nHorz + 200) << "the corner does nothing";
+    m_pView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, -120), MAKELPARAM(middle.x, middle.y));
+    m_pView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, -120), MAKELPARAM(middle.x, middle.y));
+    EXPECT_EQ(m_pView->GetScrollPos(SB_VERT), 0) << "Shift and Ctrl do nothing";
+    EXPECT_EQ(dc.pDC, nullptr);
+}
+
+TEST_F(ViewInputTest, BoxZoomAppliesOnReleaseAndReturnsToTheSavedTool)
+{
+    MYCDC& dc = Context(m_pView);
+    dc.nInsertType = INSERT_NONE;
+    dc.nToolMode = 3;
+    m_pView->SendMessage(WM_COMMAND, ID_VIEW_ZOOM_BOX, 0);
+    ASSERT_EQ(dc.nToolMode, 1);
+    const double dZoom = dc.dZoom;
+    Move(m_pView, CPoint(100, 100));
+    Press(m_pView, CPoint(100, 100));
+    Move(m_pView, CPoint(200, 180), MK_LBUTTON);
+    Release(m_pView, CPoint(200, 180));
+    Pump();
+    EXPECT_GT(dc.dZoom, dZoom) << "a box smaller than the window zooms in";
+    EXPECT_EQ(dc.nToolMode, 3) << "back to the reshape tool";
+    int nMin = 0, nMax = 0;
+    m_pView->GetScrollRange(SB_VERT, &nMin, &nMax);
+    EXPECT_EQ(nMax, static_cast<int>(dc.dZoom * CTessaloomView::SCROLL_EXTENT));
+    EXPECT_EQ(dc.pDC, nullptr);
+    dc.nToolMode = 0;
+}

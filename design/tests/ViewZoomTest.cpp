@@ -1,0 +1,334 @@
+// Zoom, previous view, box zoom, scroll bars and the wheel: the context's zoom and origin against the view's
+// scroll ranges and positions.
+#include "ViewFixture.h"
+
+#include "Figora.h"
+#include "resource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+const int INSERT_TEXT = 6;
+const int TOOL_BOX_ZOOM = 1;
+
+class ViewZoomTest : public ViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        m_pView = NewView();
+        ASSERT_NE(m_pView, nullptr);
+        ASSERT_NE(m_pView->m_pMyCDC, nullptr);
+    }
+
+    void Command(UINT nID) { m_pView->SendMessage(WM_COMMAND, nID, 0); }
+    int RangeMax(int nBar) const
+    {
+        int nMin = -1, nMax = -1;
+        m_pView->GetScrollRange(nBar, &nMin, &nMax);
+        return nMin == 0 ? nMax : -1;
+    }
+    double TrueSize() { return Context(m_pView).dResolution / 254.0; }
+    // Zoom 1 with the scroll bars set up for it, the vertical one at nPos.
+    void ScrollSetUp(int nPos)
+    {
+        MYCDC& dc = Context(m_pView);
+        dc.dZoom = 1.0;
+        dc.ptOrigin.x = 0.0;
+        dc.ptOrigin.y = nPos;
+        m_pView->MirrorZoomToWindow();
+        ASSERT_EQ(m_pView->GetScrollPos(SB_VERT), nPos);
+    }
+    void Wheel(short zDelta, CPoint client, UINT nKeys = 0)
+    {
+        m_pView->ClientToScreen(&client);
+        m_pView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(nKeys, zDelta), MAKELPARAM(client.x, client.y));
+    }
+
+    CTessaloomView* m_pView = nullptr;
+};
+
+class CCheckProbe : public CCmdUI
+{
+public:
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+    int m_nCheck = -1;
+};
+}  // namespace
+
+TEST_F(ViewZoomTest, ZoomStepsStopAtTheirLimits)
+{
+    struct Case
+    {
+        UINT nCommand;
+        double dFrom;
+        double dTo;
+    } cases[] = {{ID_VIEW_ZOOM_IN, 100.0, 200.0}, {ID_VIEW_ZOOM_IN, 100.5, 100.5}, {ID_VIEW_ZOOM_IN, 1.5, 3.0},
+                 {ID_VIEW_ZOOM_OUT, 0.1, 0.05},   {ID_VIEW_ZOOM_OUT, 0.09, 0.09},   {ID_VIEW_ZOOM_OUT, 3.0, 1.5}};
+    for (const Case& c : cases)
+    {
+        MYCDC& dc = Context(m_pView);
+        dc.dZoom = c.dFrom;
+        dc.dOldZoom = -1.0;
+        dc.ptOrigin.x = 9000.0;
+        dc.ptOrigin.y = 8000.0;
+        dc.ptOldOrigin.x = dc.ptOldOrigin.y = -1.0;
+        Command(c.nCommand);
+        EXPECT_DOUBLE_EQ(dc.dZoom, c.dTo) << c.nCommand << " from " << c.dFrom;
+        if (c.dTo == c.dFrom)
+        {
+            EXPECT_EQ(dc.dOldZoom, -1.0);
+            continue;
+        }
+        EXPECT_EQ(dc.dOldZoom, c.dFrom);
+        EXPECT_EQ(dc.ptOldOrigin.x, 9000.0);
+        EXPECT_EQ(dc.ptOldOrigin.y, 8000.0);
+        EXPECT_EQ(RangeMax(SB_HORZ), static_cast<int>(c.dTo * 20000));
+        EXPECT_EQ(RangeMax(SB_VERT), static_cast<int>(c.dTo * 20000));
+        EXPECT_EQ(dc.pDC, nullptr);
+    }
+}
+
+TEST_F(ViewZoomTest, TrueSizeAndFitFallBack)
+{
+    MYCDC& dc = Context(m_pView);
+    ASSERT_GT(dc.dResolution, 0.0);
+    // Already at 1:1 within 1e-6: nothing, not even the previous view is saved.
+    dc.dZoom = TrueSize() + 1e-9;
+    dc.dOldZoom = -1.0;
+    Command(ID_VIEW_ZOOM_1TO1);
+    EXPECT_EQ(dc.dOldZoom, -1.0);
+
+    dc.dZoom = 2.0;
+    Command(ID_VIEW_ZOOM_1TO1);
+    EXPECT_DOUBLE_EQ(dc.dZoom, TrueSize());
+    EXPECT_EQ(dc.dOldZoom, 2.0);
+
+    // An empty design cannot be fitted: 1:1 instead.
+    dc.dZoom = 3.0;
+    Command(ID_VIEW_ZOOM_FIT);
+    EXPECT_DOUBLE_EQ(dc.dZoom, TrueSize());
+    EXPECT_EQ(RangeMax(SB_HORZ), static_cast<int>(TrueSize() * 20000));
+}
+
+TEST_F(ViewZoomTest, FitAndPreviousViewRestoreZoomAndScrollPositions)
+{
+    DrawRunLine(m_pView, CPoint(150, 150));
+    MYCDC& dc = Context(m_pView);
+    dc.dZoom = 0.5;
+    dc.ptOrigin.x = 8000.0;
+    dc.ptOrigin.y = 9000.0;
+    m_pView->MirrorZoomToWindow();
+    const int nH = m_pView->GetScrollPos(SB_HORZ), nV = m_pView->GetScrollPos(SB_VERT);
+
+    Command(ID_VIEW_ZOOM_FIT);
+    EXPECT_NE(dc.dZoom, 0.5);
+    EXPECT_EQ(dc.dOldZoom, 0.5);
+    EXPECT_EQ(RangeMax(SB_VERT), static_cast<int>(dc.dZoom * 20000));
+
+    Command(ID_VIEW_PREVIOUS);
+    EXPECT_EQ(dc.dZoom, 0.5);
+    EXPECT_EQ(dc.ptOrigin.x, 8000.0);
+    EXPECT_EQ(dc.ptOrigin.y, 9000.0);
+    EXPECT_EQ(m_pView->GetScrollPos(SB_HORZ), nH);
+    EXPECT_EQ(m_pView->GetScrollPos(SB_VERT), nV);
+    EXPECT_EQ(RangeMax(SB_VERT), 10000);
+}
+
+TEST_F(ViewZoomTest, GatesHoldTheCommandsBack)
+{
+    struct Case
+    {
+        const char* pszName;
+        int nBusy;
+        int nInputStep;
+        int nInsertType;
+        bool bZoomRuns;
+        bool bSelectRuns;
+    } cases[] = {{"open", 0, 0, -1, true, true},
+                 {"busy", 2, 0, -1, false, false},
+                 {"input step", 0, 1, -1, false, false},
+                 {"text input", 0, 0, INSERT_TEXT, false, true}};
+    DrawRunLine(m_pView, CPoint(150, 150));
+    for (const Case& c : cases)
+    {
+        MYCDC& dc = Context(m_pView);
+        CancelOtherObjSelected_Draw(&dc);
+        dc.nBusy = c.nBusy;
+        dc.nInputStep = c.nInputStep;
+        dc.nInsertType = c.nInsertType;
+        dc.dZoom = 1.0;
+        dc.dOldZoom = 4.0;
+        for (UINT nCommand : {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_1TO1, ID_VIEW_ZOOM_FIT})
+        {
+            const double dBefore = dc.dZoom;
+            Command(nCommand);
+            EXPECT_EQ(dc.dZoom != dBefore, c.bZoomRuns) << c.pszName << " " << nCommand;
+        }
+        Command(ID_SELECT_NEXT);
+        EXPECT_EQ(IsSelSomeObjs(&dc), c.bSelectRuns) << c.pszName;
+        // The previous view has no gate.
+        dc.dZoom = 1.0;
+        dc.dOldZoom = 4.0;
+        Command(ID_VIEW_PREVIOUS);
+        EXPECT_EQ(dc.dZoom, 4.0) << c.pszName;
+    }
+    Context(m_pView).nBusy = Context(m_pView).nInputStep = 0;
+}
+
+TEST_F(ViewZoomTest, BoxZoomEndsTheToolAndReturnsOnRelease)
+{
+    DrawRunLine(m_pView, CPoint(150, 150));
+    MYCDC& dc = Context(m_pView);
+    dc.nToolMode = 0;
+    dc.nInsertType = 8;
+    dc.dZoom = 1.0;
+    dc.nKey = 0;
+    Command(ID_VIEW_ZOOM_BOX);
+    EXPECT_EQ(dc.nToolMode, TOOL_BOX_ZOOM);
+    EXPECT_EQ(dc.nInsertType, -1);
+    EXPECT_EQ(dc.nKey, 15);
+    EXPECT_EQ(m_pView->m_nSavedToolMode, 0);
+    EXPECT_EQ(dc.dOldZoom, 1.0);
+    CCheckProbe probe;
+    probe.m_nID = ID_VIEW_ZOOM_BOX;
+    probe.DoUpdate(m_pView, FALSE);
+    EXPECT_EQ(probe.m_nCheck, 1);
+
+    // A second box zoom while one waits changes nothing.
+    m_pView->m_nSavedToolMode = 99;
+    Command(ID_VIEW_ZOOM_BOX);
+    EXPECT_EQ(m_pView->m_nSavedToolMode, 99);
+    m_pView->m_nSavedToolMode = 0;
+
+    CSentRecorder sent(m_pView->m_hWnd);
+    Move(m_pView, CPoint(100, 100));
+    Press(m_pView, CPoint(100, 100));
+    Move(m_pView, CPoint(300, 250), MK_LBUTTON);
+    Release(m_pView, CPoint(300, 250));
+    Pump();
+    EXPECT_NE(dc.dZoom, 1.0);
+    EXPECT_EQ(RangeMax(SB_HORZ), static_cast<int>(dc.dZoom * 20000));
+    EXPECT_EQ(dc.nToolMode, 0);
+    const std::vector<UINT> commands = sent.Commands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), ID_TOOL_SELECT), commands.end());
+    probe.DoUpdate(m_pView, FALSE);
+    EXPECT_EQ(probe.m_nCheck, 0);
+}
+
+TEST_F(ViewZoomTest, ScrollBarsMoveTheOrigin)
+{
+    ScrollSetUp(1000);
+    struct Case
+    {
+        UINT nMessage;
+        UINT nCode;
+        int nExpected;  // -1: the scroll limit
+    } cases[] = {{WM_VSCROLL, SB_LINEDOWN, 1050}, {WM_VSCROLL, SB_LINEUP, 1000},   {WM_VSCROLL, SB_PAGEDOWN, 1200},
+                 {WM_VSCROLL, SB_PAGEUP, 1000},   {WM_VSCROLL, SB_ENDSCROLL, 1000}, {WM_VSCROLL, SB_TOP, 0},
+                 {WM_VSCROLL, SB_BOTTOM, -1},     {WM_HSCROLL, SB_LINERIGHT, 50},   {WM_HSCROLL, SB_PAGELEFT, 0}};
+    for (const Case& c : cases)
+    {
+        const int nBar = c.nMessage == WM_VSCROLL ? SB_VERT : SB_HORZ;
+        m_pView->SendMessage(c.nMessage, MAKEWPARAM(c.nCode, 0), 0);
+        const int nExpected = c.nExpected >= 0 ? c.nExpected : m_pView->GetScrollLimit(nBar);
+        EXPECT_EQ(m_pView->GetScrollPos(nBar), nExpected) << c.nMessage << " " << c.nCode;
+        const MYCDC& dc = Context(m_pView);
+        EXPECT_DOUBLE_EQ(nBar == SB_VERT ? dc.ptOrigin.y : dc.ptOrigin.x, nExpected);
+        EXPECT_EQ(dc.pDC, nullptr);
+    }
+}
+
+TEST_F(ViewZoomTest, ThumbDragPastSixteenBitsScrollsToTheFullPosition)
+{
+    MYCDC& dc = Context(m_pView);
+    dc.dZoom = 10.0;
+    dc.ptOrigin.x = dc.ptOrigin.y = 0.0;
+    m_pView->MirrorZoomToWindow();
+    Pump();
+    SCROLLBARINFO info = {};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(::GetScrollBarInfo(m_pView->m_hWnd, OBJID_HSCROLL, &info));
+    const int y = (info.rcScrollBar.top + info.rcScrollBar.bottom) / 2;
+    const int xThumb = info.rcScrollBar.left + (info.xyThumbTop + info.xyThumbBottom) / 2;
+    const int xEnd = info.rcScrollBar.right - 2 * (info.rcScrollBar.bottom - info.rcScrollBar.top);
+    INPUT inputs[4] = {};
+    const POINT points[4] = {{xThumb, y}, {xThumb, y}, {xEnd, y}, {xEnd, y}};
+    const DWORD flags[4] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTUP};
+    const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN), cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
+    for (int i = 0; i < 4; ++i)
+    {
+        inputs[i].type = INPUT_MOUSE;
+        inputs[i].mi.dx = points[i].x * 65535 / (cxScreen - 1);
+        inputs[i].mi.dy = points[i].y * 65535 / (cyScreen - 1);
+        inputs[i].mi.dwFlags = flags[i] | MOUSEEVENTF_ABSOLUTE;
+    }
+    ::SendInput(4, inputs, sizeof(INPUT));
+    for (int i = 0; i < 50; ++i)
+    {
+        ::Sleep(10);
+        Pump();
+    }
+    EXPECT_GT(m_pView->GetScrollPos(SB_HORZ), 65535);
+    EXPECT_DOUBLE_EQ(dc.ptOrigin.x, m_pView->GetScrollPos(SB_HORZ) / 10.0);
+}
+
+TEST_F(ViewZoomTest, WheelScrollsByStepsAndPages)
+{
+    CRect rectClient;
+    m_pView->GetClientRect(&rectClient);
+    CRect rectWindow;
+    m_pView->GetWindowRect(&rectWindow);
+    m_pView->ScreenToClient(&rectWindow);
+    const CPoint middle = rectClient.CenterPoint();
+    const CPoint strip(middle.x, rectWindow.bottom - 10);
+    const CPoint corner(rectWindow.right - 10, rectWindow.bottom - 10);
+    struct Case
+    {
+        const char* pszName;
+        short zDelta;
+        CPoint point;
+        UINT nKeys;
+        int nStart;
+        int nVert;  // expected; -1: start minus one page
+        int nHorz;
+    } cases[] = {{"half notch up: a page", 60, middle, 0, 5000, -1, 0},
+                 {"notch up", 120, middle, 0, 5000, 4800, 0},
+                 {"notch down", -120, middle, 0, 5000, 5200, 0},
+                 {"stops at the top", 120, middle, 0, 100, 0, 0},
+                 {"bottom strip: sideways", -120, strip, 0, 5000, 5000, 200},
+                 {"corner", -120, corner, 0, 5000, 5000, 0},
+                 {"shift", -120, middle, MK_SHIFT, 5000, 5000, 0},
+                 {"control", -120, middle, MK_CONTROL, 5000, 5000, 0}};
+    for (const Case& c : cases)
+    {
+        ScrollSetUp(c.nStart);
+        Wheel(c.zDelta, c.point, c.nKeys);
+        const int nVert = c.nVert >= 0 ? c.nVert : c.nStart - m_pView->m_pageDev.cy;
+        EXPECT_EQ(m_pView->GetScrollPos(SB_VERT), nVert) << c.pszName;
+        EXPECT_EQ(m_pView->GetScrollPos(SB_HORZ), c.nHorz) << c.pszName;
+        const MYCDC& dc = Context(m_pView);
+        EXPECT_DOUBLE_EQ(dc.ptOrigin.y, nVert) << c.pszName;
+        EXPECT_DOUBLE_EQ(dc.ptOrigin.x, c.nHorz) << c.pszName;
+    }
+}
+
+TEST_F(ViewZoomTest, ResizingKeepsTheRangesOfTheZoom)
+{
+    MYCDC& dc = Context(m_pView);
+    dc.dZoom = 2.0;
+    dc.ptOrigin.x = 3000.0;
+    dc.ptOrigin.y = 2000.0;
+    m_pView->MirrorZoomToWindow();
+    CRect rect;
+    m_pView->GetWindowRect(&rect);
+    m_pView->SetWindowPos(nullptr, 0, 0, rect.Width() / 2, rect.Height() / 2, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(RangeMax(SB_HORZ), 40000);
+    EXPECT_EQ(RangeMax(SB_VERT), 40000);
+    EXPECT_EQ(m_pView->GetScrollPos(SB_HORZ), 6000);
+    EXPECT_EQ(m_pView->GetScrollPos(SB_VERT), 4000);
+}

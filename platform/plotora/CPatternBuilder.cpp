@@ -1,0 +1,93 @@
+#include "CPatternBuilder.h"
+
+#include "Needlora.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+const int TYPE_RUN_LINE = 1;
+const int TYPE_FILL = 5;
+const double DESIGN_ZERO = 10000.0;
+const double DEFAULT_STITCH_MM = 2.5;
+const double MIN_STITCH_MM = 0.5;
+const double MAX_STITCH_MM = 12.0;
+
+STITCH_PT MakeStitch(double x, double y, int nColor, bool bJump)
+{
+    STITCH_PT stitch;
+    stitch.x = x;
+    stitch.y = y;
+    OffSetData(stitch);
+    set_pos_color(stitch, nColor);
+    if (bJump)
+        set_pos_run(stitch, 1);
+    return stitch;
+}
+}  // namespace
+
+void CPatternBuilder::Build(const std::vector<CEddFile::Shape>& shapes, CList<EDD_STRUCT*>& objects) const
+{
+    for (const CEddFile::Shape& shape : shapes)
+        objects.AddTail(NewObject(shape));
+}
+
+EDD_STRUCT* CPatternBuilder::NewObject(const CEddFile::Shape& shape) const
+{
+    std::unique_ptr<EDD_STRUCT> pObject(new EDD_STRUCT);
+    pObject->nWord1 = shape.bFill ? TYPE_FILL : TYPE_RUN_LINE;
+    pObject->nWord2 = shape.nColor;
+    pObject->pStitchFill = new STITCH_FILL(m_fill);
+    pObject->pStitchFill->byStitchType = shape.bFill ? STITCH_FILL::CODE_TATAMI : STITCH_FILL::CODE_RUN;
+    pObject->pStitchEffect = new STITCH_EFFECT(m_effect);
+    su_dPOINT& topLeft = pObject->ptPoint1;
+    su_dPOINT& bottomRight = pObject->ptPoint2;
+    for (size_t i = 0; i + 1 < shape.coordinates.size(); i += 2)
+    {
+        su_dPOINT point;
+        point.x = DESIGN_ZERO + UserValueToLogic(shape.coordinates[i]);
+        point.y = DESIGN_ZERO + UserValueToLogic(shape.coordinates[i + 1]);
+        const bool bFirst = pObject->lstPoint.IsEmpty();
+        topLeft.x = bFirst ? point.x : std::min(topLeft.x, point.x);
+        topLeft.y = bFirst ? point.y : std::min(topLeft.y, point.y);
+        bottomRight.x = bFirst ? point.x : std::max(bottomRight.x, point.x);
+        bottomRight.y = bFirst ? point.y : std::max(bottomRight.y, point.y);
+        pObject->lstPoint.AddTail(point);
+    }
+    GROUP_INDEX group;
+    InitGroupIndex(&group);
+    group.nFirst = 0;
+    group.nLast = static_cast<int>(pObject->lstPoint.GetCount()) - 1;
+    group.byClosed = shape.bFill ? 1 : 0;
+    pObject->lstGroup.AddTail(group);
+    AddRunStitches(*pObject, shape.bFill, shape.nColor);
+    return pObject.release();
+}
+
+double CPatternBuilder::StitchLength() const
+{
+    const double dLength = m_fill.run.dLength;
+    return dLength >= MIN_STITCH_MM && dLength <= MAX_STITCH_MM ? dLength : DEFAULT_STITCH_MM;
+}
+
+void CPatternBuilder::AddRunStitches(EDD_STRUCT& object, bool bClosed, int nColor) const
+{
+    std::vector<su_dPOINT> corners;
+    for (POSITION pos = object.lstPoint.GetHeadPosition(); pos != nullptr;)
+        corners.push_back(object.lstPoint.GetNext(pos));
+    if (bClosed)
+        corners.push_back(corners.front());
+    const double dStep = UserValueToLogic(StitchLength());
+    object.lstStitch.AddTail(MakeStitch(corners[0].x, corners[0].y, nColor, true));
+    for (size_t i = 1; i < corners.size(); ++i)
+    {
+        const double dx = corners[i].x - corners[i - 1].x;
+        const double dy = corners[i].y - corners[i - 1].y;
+        const int nSteps = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / dStep)));
+        for (int k = 1; k <= nSteps; ++k)
+            object.lstStitch.AddTail(MakeStitch(corners[i - 1].x + dx * k / nSteps, corners[i - 1].y + dy * k / nSteps,
+                                                nColor, false));
+    }
+}

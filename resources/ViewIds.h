@@ -1,0 +1,77 @@
+#pragma once
+// The design view: its right-button menus and the commands it sends itself.
+
+// Right-button menus: the object menu ("righttip"), node types, sequin editing.
+#define IDR_VIEW_RIGHTTIP 146
+#define IDR_VIEW_NODE 157
+#define IDR_VIEW_SEQUIN 158
+
+// Paste variants of the object menu.
+#define ID_PASTE_OFFSET 7174
+#define ID_PASTE_STITCH_CENTER 7175
+#define ID_PASTE_STITCH_START 7176
+
+// Zoom, redraw and the select keys.
+#define ID_VIEW_ZOOM_1TO1 32811
+#define ID_VIEW_ZOOM_BOX 32812
+#define ID_VIEW_ZOOM_FIT 32813
+#define ID_VIEW_ZOOM_IN 32814
+#define ID_VIEW_ZOOM_OUT 32815
+#define ID_VIEW_PREVIOUS 33031
+#define ID_VIEW_REDRAW 33032
+#define ID_SELECT_NEXT 32993
+#define ID_SELECT_PREV 32994
+#define ID_SELECT_AND_NEXT 32995
+#define ID_SELECT_AND_PREV 32996
+
+// Tool commands the view sends itself.
+#define ID_TOOL_MANUAL_STITCH 32871
+#define ID_TOOL_AUTO_STITCH 32872
+#define ID_TOOL_SELECT 32846
+#define ID_TOOL_RESHAPE 32848
+#define ID_TOOL_EDIT_STITCHES 32849
+
+// Status texts of the engine's notifications.
+#define IDS_OBJKIND_FIRST 6051  // object kinds 0-17: 6051-6068
+#define IDS_STATUS_MAX_STEP 6071
+#define IDS_STATUS_STEP_JUMP 6072
+#define IDS_STATUS_END_INPUT 6073
+#define IDS_STATUS_POINT_ON_EDGE 6074
+#define IDS_STATUS_POINT_ON_OUTLINE 6075
+#define IDS_STATUS_DIRECTION_POINT 6076
+#define IDS_STATUS_BOUND_POINT 6077
+#define IDS_STITCH_SATIN 6082
+#define IDS_STITCH_TATAMI 6083
+#define IDS_STITCH_E 6084
+#define IDS_STITCH_OUTLINE 6085
+#define IDS_STITCH_GRID 6086
+#define IDS_STITCH_MOTIF 6087
+#define IDS_STITCH_TEXTURE 6088
+#define IDS_STITCH_STRAIGHT 6089
+#define IDS_STITCH_TOWEL 6090
+#define IDS_STITCH_SPIRAL 6091
+#define IDS_STITCH_LOOP 6092
+#define IDS_STITCH_SNAKE 6093
+#define IDS_STATUS_RUN_TO 6515
+#define IDS_STATUS_STITCH_UNIT 6516
+#define IDS_CODE_RUN 6541
+#define IDS_CODE_START_POINT 6542
+#define IDS_CODE_END_POINT 6543
+#define IDS_CODE_TRIM 6561
+#define IDS_CODE_TRIM_UPPER 6562
+#define IDS_CODE_NEEDLE_IN 6564
+#define IDS_BAD_STITCH_ROW 6632
+#define IDS_FUNCCODE_FIRST 33181  // the twelve function codes of the start and end buttons: 33181-33192
+#define IDS_CODE_SEQUIN_ON 33193
+#define IDS_CODE_SEQUIN_OFF 33194
+#define IDS_CODE_SEQUIN 33195
+#define IDS_CODE_RHINESTONE_ON 33196
+#define IDS_CODE_RHINESTONE_OFF 33197
+#define IDS_CODE_RHINESTONE 33198
+#define IDS_CODE_CUTTER_ON 33199
+#define IDS_CODE_CUTTER_OFF 33200
+#define IDS_CODE_CUTTER 33201
+#define IDS_CODE_TOWEL_ON 33202
+#define IDS_CODE_TOWEL_OFF 33203
+#define IDS_CODE_LASER_ON 33204
+#define IDS_CODE_LASER_OFF 33205

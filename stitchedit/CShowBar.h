@@ -1,0 +1,27 @@
+#pragma once
+// The slow-show bar of the main frame: play, pause, stop and next-colour buttons between the progress
+// strip and the speed slider. The design view runs the simulation and drives both.
+#include "CBaseBar.h"
+#include "CShowWnd.h"
+
+class CTessaloomView;
+
+class CShowBar : public CBaseBar
+{
+    DECLARE_DYNAMIC(CShowBar)
+public:
+    enum { STRIP_WIDTH = 480, SLIDER_WIDTH = 160, SPEED_MAX = 3 };
+
+    CShowBar();
+    virtual ~CShowBar();
+
+    // After the buttons are loaded: the first button becomes room for the strip and the last one room
+    // for the speed slider, and both windows are made there.
+    void CreateControls();
+    // The slider's position, 0-3.
+    int GetSpeed() const;
+
+    CShowWnd m_wndShow;
+    CSliderCtrl m_wndSpeed;
+    CTessaloomView* m_pView;  // set by the active view, cleared when it goes
+};

@@ -1,0 +1,113 @@
+#include "CShowWnd.h"
+
+#include "Basora.h"
+
+IMPLEMENT_DYNAMIC(CShowWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CShowWnd, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+namespace
+{
+const COLORREF kFrameColor = 0x6F1628;
+const COLORREF kEmptyColor = 0xFBD9C4;
+const COLORREF kMarkerColor = 0xF0A76E;
+const int kFirstSegmentX = 3;
+}  // namespace
+
+CShowWnd::CShowWnd() : m_nMarker(1), m_nWidth(476)
+{
+}
+
+CShowWnd::~CShowWnd() = default;
+
+void CShowWnd::SetColorList(const CList<SLOW_COLOR>& colors)
+{
+    m_segments.RemoveAll();
+    const int nEnd = m_nWidth + 2;
+    int x = kFirstSegmentX;
+    for (POSITION pos = colors.GetHeadPosition(); pos != NULL;)
+    {
+        const SLOW_COLOR& block = colors.GetNext(pos);
+        const double dWidth = block.dShare * m_nWidth;
+        // A block too small to see, or a share that is no share at all, still gets one pixel.
+        long nWidth = DoubleToLong(dWidth);
+        if (nWidth <= 0)
+            nWidth = 1;
+        VIEW_DATA segment;
+        segment.crColor = block.crColor;
+        segment.nLeft = x;
+        segment.nRight = nWidth >= nEnd - x ? nEnd : x + int(nWidth);
+        segment.dShare = block.dShare;
+        m_segments.AddTail(segment);
+        x = segment.nRight;
+    }
+}
+
+void CShowWnd::SetMarkerPos(int x)
+{
+    if (x == m_nMarker)
+        return;
+    CRect rect;
+    if (m_hWnd != NULL)
+    {
+        GetClientRect(&rect);
+        if (x > rect.right - 8)
+            x = rect.right - 8;
+        if (x < rect.left + 2)
+            x = rect.left + 2;
+    }
+    m_nMarker = x;
+    if (m_hWnd != NULL)
+        Invalidate(FALSE);
+}
+
+void CShowWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    CRect rectFrame(rectClient.left + 2, rectClient.top + 5, rectClient.right - 2, rectClient.bottom - 5);
+    CPen penFrame(PS_SOLID, 1, kFrameColor);
+    CPen* pOldPen = dc.SelectObject(&penFrame);
+    CGdiObject* pOldBrush = dc.SelectStockObject(NULL_BRUSH);
+    dc.Rectangle(&rectFrame);
+    dc.SelectObject(pOldBrush);
+    dc.SelectObject(pOldPen);
+    if (m_segments.IsEmpty())
+    {
+        m_nWidth = rectFrame.Width();
+        rectFrame.DeflateRect(1, 1);
+        dc.FillSolidRect(&rectFrame, kEmptyColor);
+        return;
+    }
+    for (POSITION pos = m_segments.GetHeadPosition(); pos != NULL;)
+    {
+        const VIEW_DATA& segment = m_segments.GetNext(pos);
+        dc.FillSolidRect(CRect(segment.nLeft, rectClient.top + 6, segment.nRight, rectClient.bottom - 6),
+                         segment.crColor);
+    }
+    PaintMarker(dc, rectClient);
+}
+
+void CShowWnd::PaintMarker(CDC& dc, const CRect& rectClient) const
+{
+    const int L = m_nMarker, T = rectClient.top + 2, B = rectClient.bottom - 3;
+    CPen pen(PS_SOLID, 1, kMarkerColor);
+    CPen* pOldPen = dc.SelectObject(&pen);
+    for (int x = L + 2; x <= L + 4; ++x)
+    {
+        dc.MoveTo(x, T + 3);
+        dc.LineTo(x, B - 2);
+    }
+    // Two caps of three lines narrowing towards the stem.
+    for (int i = 0; i < 3; ++i)
+    {
+        dc.MoveTo(L + i, T + i);
+        dc.LineTo(L + 7 - i, T + i);
+        dc.MoveTo(L + 2 - i, B - 2 + i);
+        dc.LineTo(L + 5 + i, B - 2 + i);
+    }
+    dc.SelectObject(pOldPen);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The progress strip of the slow-show bar: the design's colour blocks as segments side by side, and a
+// marker at the stitch the sewing simulation has reached.
+#include "ClassLib.h"
+#include "SLOW_COLOR.h"
+#include "VIEW_DATA.h"
+
+class CShowWnd : public CWnd
+{
+    DECLARE_DYNAMIC(CShowWnd)
+public:
+    CShowWnd();
+    virtual ~CShowWnd();
+
+    // Segments as wide as each block's share of the strip, at least one pixel, from x = 3 on.
+    void SetColorList(const CList<SLOW_COLOR>& colors);
+    // Clamped to the strip (left + 2 .. right - 8); repaints.
+    void SetMarkerPos(int x);
+    int GetMarkerPos() const { return m_nMarker; }
+    const CList<VIEW_DATA>& GetSegments() const { return m_segments; }
+
+protected:
+    afx_msg void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void PaintMarker(CDC& dc, const CRect& rectClient) const;
+
+    int m_nMarker;   // left edge of the marker, client pixels
+    int m_nWidth;    // inner width of the strip
+    CList<VIEW_DATA> m_segments;
+};
