@@ -245,6 +245,8 @@ private:
     void SaveZoom();
     // The context's zoom and origin into the rulers, scroll bars and cursor, inside the caller's engine call;
     // bAdjustOrigin lets the engine move the origin to the new zoom first.
+    // 1:1 about the engine's centre, taken as one zoom step.
+    void ShowTrueSize();
     void ApplyZoom(class CEngineCall& call, bool bAdjustOrigin);
     // Both bars 0 .. trunc(dZoom x 20000); a bar whose range fits the window stays, disabled, so that no
     // re-layout puts the class library's ranges back.

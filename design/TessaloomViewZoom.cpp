@@ -74,12 +74,16 @@ void CTessaloomView::OnViewZoom1To1()
 {
     if (!ZoomGateOpen(true))
         return;
-    double dTrueSize = m_pMyCDC->dResolution / TENTHS_PER_INCH;
     if (std::fabs(m_pMyCDC->dZoom * TENTHS_PER_INCH - m_pMyCDC->dResolution) < TRUE_SIZE_TOLERANCE)
         return;
+    ShowTrueSize();
+}
+
+void CTessaloomView::ShowTrueSize()
+{
     CEngineCall call(this, m_pMyCDC);
     SaveZoom();
-    m_pMyCDC->dZoom = dTrueSize;
+    m_pMyCDC->dZoom = m_pMyCDC->dResolution / TENTHS_PER_INCH;
     ApplyZoom(call, true);
 }
 
@@ -119,8 +123,9 @@ void CTessaloomView::OnViewZoomFit()
         if (bFitted)
             ApplyZoom(call, false);
     }
+    // Even at true size already: the engine then centres what there is (an empty design its zero point).
     if (!bFitted)
-        OnViewZoom1To1();
+        ShowTrueSize();
 }
 
 void CTessaloomView::OnViewZoomBox()

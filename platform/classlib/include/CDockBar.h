@@ -32,6 +32,8 @@ public:
     void ArrangeBars();
 
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
+    // The space no bar takes shows the face colour.
+    virtual void DoPaint(CDC* pDC);
 
 private:
     // The bars, each row ended by a NULL entry.

@@ -1,4 +1,5 @@
 #include "CDockBar.h"
+#include "CDC.h"
 #include "CFrameWnd.h"
 #include <algorithm>
 #include <climits>
@@ -263,4 +264,11 @@ void CDockBar::ArrangeBars()
     CRect rect;
     GetClientRect(&rect);
     LayoutRows(IsHorz() ? rect.Width() : rect.Height(), TRUE);
+}
+
+void CDockBar::DoPaint(CDC* pDC)
+{
+    CRect rect;
+    GetClientRect(&rect);
+    ::FillRect(pDC->m_hDC, &rect, ::GetSysColorBrush(COLOR_BTNFACE));
 }
