@@ -113,6 +113,14 @@ TEST_F(ViewZoomTest, TrueSizeAndFitFallBack)
     Command(ID_VIEW_ZOOM_FIT);
     EXPECT_DOUBLE_EQ(dc.dZoom, TrueSize());
     EXPECT_EQ(RangeMax(SB_HORZ), static_cast<int>(TrueSize() * 20000));
+
+    // Even when already at 1:1, a refused fit centres the empty design's zero point.
+    dc.ptOrigin.x = dc.ptOrigin.y = 0.0;
+    Command(ID_VIEW_ZOOM_FIT);
+    CRect rcClient;
+    m_pView->GetClientRect(&rcClient);
+    EXPECT_NEAR(dc.ptOrigin.x + rcClient.Width() / 2.0 / dc.dZoom, dc.ptDesignZero.x, 1.0 / dc.dZoom + 1.0);
+    EXPECT_NEAR(dc.ptOrigin.y + rcClient.Height() / 2.0 / dc.dZoom, dc.ptDesignZero.y, 1.0 / dc.dZoom + 1.0);
 }
 
 TEST_F(ViewZoomTest, FitAndPreviousViewRestoreZoomAndScrollPositions)
