@@ -1,6 +1,7 @@
 #include "CStorePaths.h"
 
 #include "CAtomicFile.h"
+#include "StoreSeams.h"
 
 #include <iterator>
 #include <set>
@@ -8,7 +9,6 @@
 
 namespace
 {
-CString g_strProgramFolder;  // empty: the folder of this DLL
 std::set<std::wstring> g_cleanedFolders;
 
 const wchar_t* const THREAD_LIBRARY_FOLDERS[] = {L"\\Palette", L"\\Thread"};
@@ -48,15 +48,13 @@ bool CStorePaths::ThreadLibraryFile(LPCWSTR pszFolder, CString& strPath)
     return false;
 }
 
-void CStorePaths::SetProgramFolder(LPCWSTR pszFolder)
-{
-    g_strProgramFolder = pszFolder != nullptr ? FullFolderPath(pszFolder) : CString();
-    g_cleanedFolders.clear();
-}
-
 CString CStorePaths::ProgramFolder()
 {
-    return g_strProgramFolder.IsEmpty() ? ModuleFolder() : g_strProgramFolder;
+    bool bFresh = false;
+    const CString strFolder = StoreSeams::ProgramFolder(bFresh);
+    if (bFresh)
+        g_cleanedFolders.clear();
+    return strFolder.IsEmpty() ? ModuleFolder() : strFolder;
 }
 
 CString CStorePaths::ModuleFolder()

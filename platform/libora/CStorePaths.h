@@ -15,13 +15,12 @@ public:
     static bool ThreadLibraryFile(LPCWSTR pszFolder, CString& strPath);
     static CString ThreadFolder() { return ProgramFolder() + L"\\Thread"; }
 
-    // Test support: another program folder, handled from then on as at a fresh start.
-    static void SetProgramFolder(LPCWSTR pszFolder);
+    // The full path of a folder without trailing backslashes; empty for an empty or unusable name.
+    static CString FullFolderPath(LPCWSTR pszFolder);
 
 private:
     static CString ProgramFolder();
     static CString ModuleFolder();
-    static CString FullFolderPath(LPCWSTR pszFolder);
     static bool EnsureFolder(const CString& strFolder);
     static void CleanOnce(const CString& strFolder);
 };

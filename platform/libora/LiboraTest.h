@@ -1,5 +1,6 @@
 #pragma once
-// Entry points for tests only; the program never calls them.
+// Entry points of LiboraTest.dll, the test build of Libora.dll: the same store with these added. Test programs
+// get it in place of Libora.dll; the shipped Libora.dll has none of them.
 #include "Libora.h"
 
 // Faults of LiboraTest_InjectFault, for the next write only.
