@@ -1,5 +1,6 @@
 #include "FrameSample.h"
 #include "FrameTestsRes.h"
+#include "MessagePump.h"
 
 std::vector<std::wstring>& SampleLog()
 {
@@ -180,14 +181,6 @@ CSampleApp& SampleApp()
 
 void PumpSample()
 {
-    MSG msg;
-    while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE))
-    {
-        if (!AfxPreTranslateMessage(&msg))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    }
+    Pump();
     g_app.OnIdle(0);
 }
