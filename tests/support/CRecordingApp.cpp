@@ -1,11 +1,6 @@
 #include "CRecordingApp.h"
 
-namespace
-{
-CRecordingApp g_app;
-}  // namespace
-
-CRecordingApp::CRecordingApp() : CWinApp(NULL)
+CRecordingApp::CRecordingApp(LPCTSTR lpszAppName) : CWinApp(lpszAppName)
 {
 }
 
@@ -17,9 +12,4 @@ int CRecordingApp::DoMessageBox(LPCTSTR lpszPrompt, UINT, UINT)
     const int nAnswer = m_answers.front();
     m_answers.pop_front();
     return nAnswer;
-}
-
-CRecordingApp& TestApp()
-{
-    return g_app;
 }
