@@ -32,11 +32,12 @@ function(sorvane_manifest target)
   target_sources(${target} PRIVATE ${SORVANE_MANIFEST_RC})
 endfunction()
 
-# sorvane_test(<name> SOURCES ... [LIBS ...] [TIMEOUT s] [SERIAL])
+# sorvane_test(<name> SOURCES ... [LIBS ...] [TIMEOUT s] [SERIAL] [SCREENSHOTS])
 # One GoogleTest program, registered as one ctest test inside the Wine fixture. SERIAL: the test uses
-# real pointer input or the keyboard focus, so it runs alone.
+# real pointer input or the keyboard focus, so it runs alone. SCREENSHOTS: it writes pictures (PNG) into the
+# folder SORVANE_SCREENSHOTS names; the label "screenshots" lists them (ctest -L screenshots).
 function(sorvane_test name)
-  cmake_parse_arguments(T "SERIAL" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL;SCREENSHOTS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
@@ -49,5 +50,8 @@ function(sorvane_test name)
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${T_TIMEOUT})
   if(T_SERIAL)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  endif()
+  if(T_SCREENSHOTS)
+    set_tests_properties(${name} PROPERTIES LABELS screenshots)
   endif()
 endfunction()

@@ -7,6 +7,9 @@ bash "$here/build.sh"
 bash "$here/wineprefix.sh"
 source "$here/env.sh"
 cd "$BUILD"
+# Tests labelled "screenshots" leave their pictures here, to be looked at after the run.
+export SORVANE_SCREENSHOTS="$BUILD/screenshots"
+mkdir -p "$SORVANE_SCREENSHOTS"
 # A test program that Wine loses to an X race (BadWindow while a window is destroyed) gets one more run.
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:2 "$@" </dev/null

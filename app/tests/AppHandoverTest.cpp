@@ -2,6 +2,7 @@
 // with or without a file, or the test posts forged atoms to A itself.
 #include "AppMessages.h"
 #include "CTessaloomDoc.h"
+#include "TempFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,6 @@
 
 namespace
 {
-class CHandoverTestApp : public CWinApp
-{
-public:
-    CHandoverTestApp() : CWinApp(L"AppHandoverTest") {}
-};
-CHandoverTestApp g_app;
-
 const wchar_t MAIN_CLASS[] = L"SorvaneEmbroideryClassName";
 const DWORD START_TIMEOUT = 90000;
 const DWORD WAIT_STEP = 100;
@@ -28,13 +22,6 @@ std::wstring ProgramFolder()
     ::GetModuleFileNameW(nullptr, szPath, MAX_PATH);
     std::wstring strPath = szPath;
     return strPath.substr(0, strPath.rfind(L'\\') + 1);
-}
-
-std::wstring TempFolder()
-{
-    wchar_t szTemp[MAX_PATH];
-    ::GetTempPathW(MAX_PATH, szTemp);
-    return szTemp;
 }
 
 bool WaitFor(const std::function<bool()>& condition, DWORD dwTimeout = 20000)
@@ -119,8 +106,7 @@ class HandoverTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_strFolder = TempFolder() + L"SorvaneHandover\\";
-        ::CreateDirectoryW(s_strFolder.c_str(), nullptr);
+        s_strFolder = TempFolder(L"SorvaneHandover") + L"\\";
         ::CreateDirectoryW((s_strFolder + L"folder.tsf").c_str(), nullptr);
         s_a.Start(L"", ProgramFolder());
         WaitFor([] { return (s_hA = ::FindWindowW(MAIN_CLASS, nullptr)) != nullptr && ::IsWindowVisible(s_hA); },
@@ -133,10 +119,7 @@ protected:
             ::PostMessageW(s_hA, WM_CLOSE, 0, 0);
         s_a.WaitEnd(30000);
         s_a.Close();
-        for (const wchar_t* pszName : {L"relative.TSF", L"restored.tsf", L"maximised.tsf", L"forged.tsf"})
-            ::DeleteFileW((s_strFolder + pszName).c_str());
-        ::RemoveDirectoryW((s_strFolder + L"folder.tsf").c_str());
-        ::RemoveDirectoryW(s_strFolder.c_str());
+        RemoveTree(TempPath(L"SorvaneHandover"));
     }
 
     void SetUp() override { ASSERT_NE(s_hA, nullptr) << "Sorvane.exe did not come up"; }

@@ -5,23 +5,15 @@
 #include "CHandoverPath.h"
 #include "CProgramInfo.h"
 #include "Localisation.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace
 {
-class CResourcesTestApp : public CWinApp
-{
-public:
-    CResourcesTestApp() : CWinApp(L"AppResourcesTest") {}
-};
-CResourcesTestApp g_app;
-
 std::wstring LoadResString(UINT nID)
 {
     const wchar_t* pText = nullptr;
@@ -36,24 +28,6 @@ std::wstring MenuText(HMENU hMenu, UINT nPos)
     return szText;
 }
 
-std::wstring TempFolder()
-{
-    wchar_t szTemp[MAX_PATH];
-    ::GetTempPathW(MAX_PATH, szTemp);
-    return szTemp;
-}
-
-// A language file as users install them: UTF-16 LE with a byte-order mark.
-void WriteLanguageFile(const std::wstring& strPath, const std::wstring& strText)
-{
-    FILE* pFile = _wfopen(strPath.c_str(), L"wb");
-    ASSERT_NE(pFile, nullptr);
-    const wchar_t bom = 0xFEFF;
-    std::fwrite(&bom, sizeof(bom), 1, pFile);
-    std::fwrite(strText.data(), sizeof(wchar_t), strText.size(), pFile);
-    std::fclose(pFile);
-}
-
 void CollectCommands(HMENU hMenu, std::vector<UINT>& commands)
 {
     for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
@@ -62,55 +36,6 @@ void CollectCommands(HMENU hMenu, std::vector<UINT>& commands)
             CollectCommands(hSub, commands);
         else if (const UINT nID = ::GetMenuItemID(hMenu, i); nID != 0)
             commands.push_back(nID);
-    }
-}
-
-// Pictures of windows for a look by eye, when SORVANE_SCREENSHOTS names a folder.
-void SaveWindowPicture(HWND hWnd, const char* pszName)
-{
-    const char* pszFolder = std::getenv("SORVANE_SCREENSHOTS");
-    if (pszFolder == nullptr)
-        return;
-    RECT rc;
-    ::GetWindowRect(hWnd, &rc);
-    const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
-    HDC hScreen = ::GetDC(nullptr);
-    HDC hMem = ::CreateCompatibleDC(hScreen);
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 24;
-    void* pBits = nullptr;
-    HBITMAP hBitmap = ::CreateDIBSection(hScreen, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
-    ::BitBlt(hMem, 0, 0, cx, cy, hScreen, rc.left, rc.top, SRCCOPY);
-    ::SelectObject(hMem, hOld);
-    const DWORD nImage = ((cx * 3 + 3) & ~3) * cy;
-    BITMAPFILEHEADER file = {0x4D42, DWORD(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + nImage), 0, 0,
-                             DWORD(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER))};
-    char szPath[MAX_PATH];
-    std::snprintf(szPath, sizeof(szPath), "%s/%s", pszFolder, pszName);
-    if (FILE* pFile = std::fopen(szPath, "wb"))
-    {
-        std::fwrite(&file, sizeof(file), 1, pFile);
-        std::fwrite(&bmi.bmiHeader, sizeof(BITMAPINFOHEADER), 1, pFile);
-        std::fwrite(pBits, 1, nImage, pFile);
-        std::fclose(pFile);
-    }
-    ::DeleteObject(hBitmap);
-    ::DeleteDC(hMem);
-    ::ReleaseDC(nullptr, hScreen);
-}
-
-void PumpMessages()
-{
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
     }
 }
 }  // namespace
@@ -313,25 +238,13 @@ class HandoverPathTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_strFolder = TempFolder() + L"SorvaneHandoverPath\\";
-        ::CreateDirectoryW(m_strFolder.c_str(), nullptr);
         for (const wchar_t* pszName : {L"design.TSF", L"stitches.dst", L"program.exe"})
-            Touch(m_strFolder + pszName);
-        ::CreateDirectoryW((m_strFolder + L"folder.tsf").c_str(), nullptr);
-    }
-    void TearDown() override
-    {
-        for (const wchar_t* pszName : {L"design.TSF", L"stitches.dst", L"program.exe"})
-            ::DeleteFileW((m_strFolder + pszName).c_str());
-        ::RemoveDirectoryW((m_strFolder + L"folder.tsf").c_str());
-        ::RemoveDirectoryW(m_strFolder.c_str());
-    }
-    static void Touch(const std::wstring& strPath)
-    {
-        HANDLE hFile = ::CreateFileW(strPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        ::CloseHandle(hFile);
+            m_folder.Write(pszName, {});
+        m_folder.AddFolder(L"folder.tsf");
+        m_strFolder = std::wstring(m_folder.Path()) + L"\\";
     }
 
+    CScratchFolder m_folder{_T("SorvaneHandoverPath")};
     std::wstring m_strFolder;
 };
 
@@ -421,14 +334,14 @@ TEST_F(AboutBoxTest, ShowsShortAndFullVersion)
 
     m_dlg.ShowWindow(SW_SHOW);
     m_dlg.UpdateWindow();
-    PumpMessages();
-    SaveWindowPicture(m_dlg.m_hWnd, "about-box.bmp");
+    Pump();
+    SaveScreenshot(m_dlg.m_hWnd, L"about-box");
 }
 
 TEST_F(AboutBoxTest, VersionLabelFollowsTheLanguageFile)
 {
-    m_strLanguageFile = TempFolder() + L"AboutTest.lng";
-    WriteLanguageFile(m_strLanguageFile, L"[Language]\r\nLanguage=1033\r\n[101]\r\n2396=Version:\r\n0=About\r\n");
+    m_strLanguageFile = TempPath(L"AboutTest.lng");
+    ASSERT_TRUE(WriteUnicodeFile(m_strLanguageFile, L"[Language]\r\nLanguage=1033\r\n[101]\r\n2396=Version:\r\n0=About\r\n"));
     wcscpy(g_szLanguageFile, m_strLanguageFile.c_str());
     ASSERT_TRUE(m_dlg.Create(IDD_ABOUTBOX));
     EXPECT_EQ(Text(IDC_ABOUT_VERSION), L"Version: 5.2");

@@ -1,7 +1,6 @@
 // Steps of the application object driven one by one in this process: the OLE step and its message,
 // the routing of every message box into the program's own box, the File > Open filter and choice,
 // and bringing a window to the front.
-#include "../../controls/tests/CScriptHook.h"
 #include "AppIds.h"
 #include "CFileOptionDlg.h"
 #include "COwnFileDlg.h"
@@ -10,6 +9,7 @@
 #include "GLOBE_PARA.h"
 #include "Libora.h"
 #include "Localisation.h"
+#include "TestSupport.h"
 #include "UnitScale.h"
 
 #include <gtest/gtest.h>
@@ -54,33 +54,6 @@ public:
 protected:
     BOOL InitOle() override { return m_bOleFails ? FALSE : CTessaloomApp::InitOle(); }
 };
-
-std::wstring TempFolder()
-{
-    wchar_t szTemp[MAX_PATH];
-    ::GetTempPathW(MAX_PATH, szTemp);
-    return szTemp;
-}
-
-void WriteLanguageFile(const std::wstring& strPath, const std::wstring& strText)
-{
-    FILE* pFile = _wfopen(strPath.c_str(), L"wb");
-    ASSERT_NE(pFile, nullptr);
-    const wchar_t bom = 0xFEFF;
-    std::fwrite(&bom, sizeof(bom), 1, pFile);
-    std::fwrite(strText.data(), sizeof(wchar_t), strText.size(), pFile);
-    std::fclose(pFile);
-}
-
-void PumpMessages()
-{
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
-}
 
 // Presses the first button of the program's message box of this thread once it shows, and notes its text.
 std::wstring g_strBoxText;
@@ -145,9 +118,9 @@ TEST(AppOpenFilter, BuiltInTexts)
 
 TEST(AppOpenFilter, FourLanguageTextsInOrder)
 {
-    const std::wstring strFile = TempFolder() + L"FilterTest.lng";
-    WriteLanguageFile(strFile, L"[Language]\r\nLanguage=1033\r\n[String]\r\n6101=Designs\r\n6102=Tajima\r\n"
-                               L"6103=ZSK files\r\n6104=Barudan\r\n");
+    const std::wstring strFile = TempPath(L"FilterTest.lng");
+    ASSERT_TRUE(WriteUnicodeFile(strFile, L"[Language]\r\nLanguage=1033\r\n[String]\r\n6101=Designs\r\n6102=Tajima\r\n"
+                                         L"6103=ZSK files\r\n6104=Barudan\r\n"));
     wcscpy(g_szLanguageFile, strFile.c_str());
     const std::wstring strFilter(CTessaloomApp::BuildOpenFilter());
     g_szLanguageFile[0] = 0;
@@ -179,7 +152,7 @@ protected:
         m_hOther = ::CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200,
                                      nullptr, nullptr, nullptr, nullptr);
         ::SetForegroundWindow(m_hOther);
-        PumpMessages();
+        Pump();
     }
     void TearDown() override
     {
@@ -201,7 +174,7 @@ TEST_F(BringToFrontTest, HiddenWindowIsShownAndComesForward)
 {
     CWnd* pWnd = CWnd::FromHandle(m_hWnd);
     EXPECT_TRUE(m_app.BringToFront(pWnd));
-    PumpMessages();
+    Pump();
     EXPECT_TRUE(::IsWindowVisible(m_hWnd));
     EXPECT_EQ(::GetForegroundWindow(), m_hWnd);
 }
@@ -211,12 +184,12 @@ TEST_F(BringToFrontTest, MinimisedWindowIsRestored)
     ::ShowWindow(m_hWnd, SW_SHOW);
     ::SetForegroundWindow(m_hWnd);
     ::ShowWindow(m_hWnd, SW_MINIMIZE);
-    PumpMessages();
+    Pump();
     ASSERT_TRUE(::IsIconic(m_hWnd));
     m_app.m_pMainWnd = CWnd::FromHandle(m_hWnd);
     EXPECT_TRUE(m_app.BringToFront(nullptr));
     m_app.m_pMainWnd = nullptr;
-    PumpMessages();
+    Pump();
     EXPECT_FALSE(::IsIconic(m_hWnd));
     EXPECT_EQ(::GetForegroundWindow(), m_hWnd);
 }
@@ -228,9 +201,9 @@ TEST_F(BringToFrontTest, OpenModalDialogComesFirst)
                                           100, m_hWnd, nullptr, nullptr, nullptr);
     ::SetActiveWindow(hPopup);
     ::SetForegroundWindow(m_hOther);
-    PumpMessages();
+    Pump();
     EXPECT_TRUE(m_app.BringToFront(CWnd::FromHandle(m_hWnd)));
-    PumpMessages();
+    Pump();
     EXPECT_EQ(::GetForegroundWindow(), hPopup);
     ::DestroyWindow(hPopup);
 }
@@ -244,27 +217,19 @@ protected:
     {
         ::CoInitialize(nullptr);
         AfxSetModalHook(&m_hook);
-        m_strFolder = TempFolder() + L"SorvaneFileOpen\\";
-        ::CreateDirectoryW(m_strFolder.c_str(), nullptr);
         m_saved = g_GlobePara;
     }
     void TearDown() override
     {
         AfxSetModalHook(nullptr);
         EXPECT_FALSE(m_hook.m_bTimedOut) << "a dialog was left open";
-        for (const std::wstring& strFile : m_files)
-            ::DeleteFileW(strFile.c_str());
-        ::RemoveDirectoryW(m_strFolder.c_str());
         g_GlobePara = m_saved;
         ::CoUninitialize();
     }
 
     std::wstring Touch(const wchar_t* pszName)
     {
-        const std::wstring strPath = m_strFolder + pszName;
-        ::CloseHandle(::CreateFileW(strPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-        m_files.push_back(strPath);
-        return strPath;
+        return m_folder.Write(pszName, {}).GetString();
     }
 
     // File > Open with the last path chosen in the file dialog; the options dialog, when it comes,
@@ -299,8 +264,7 @@ protected:
     }
 
     CScriptHook m_hook;
-    std::wstring m_strFolder;
-    std::vector<std::wstring> m_files;
+    CScratchFolder m_folder{_T("SorvaneFileOpen")};
     GLOBE_PARA m_saved;
 };
 

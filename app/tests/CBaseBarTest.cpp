@@ -1,5 +1,5 @@
+#include "MainFrameFixture.h"
 #include "ToolbarTestsRes.h"
-#include "ToolbarsFixture.h"
 #include <map>
 
 namespace
@@ -38,19 +38,19 @@ CSize ImageSize(CImageList& list)
     return CSize(info.rcImage.right - info.rcImage.left, info.rcImage.bottom - info.rcImage.top);
 }
 
-class BaseBarTest : public ToolbarsTest
+class BaseBarTest : public MainFrameFixture
 {
 protected:
     void CreateLooseBar(CBaseBar& bar)
     {
-        ASSERT_TRUE(bar.CreateEx(m_pFrame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), kLooseBarID));
+        ASSERT_TRUE(bar.CreateEx(m_pMain, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), kLooseBarID));
     }
 };
 }  // namespace
 
 TEST_F(BaseBarTest, SeparatorsDoNotCountAsPictures)
 {
-    m_pFrame = CreateFrame(FALSE);
+    Start();
     CBaseBar bar;
     CreateLooseBar(bar);
     ASSERT_TRUE(bar.LoadBarResource(IDR_TEST_SEPARATED));
@@ -77,7 +77,7 @@ TEST_F(BaseBarTest, SeparatorsDoNotCountAsPictures)
 
 TEST_F(BaseBarTest, LoadingFailsWithoutResourceBitmapOrWholeData)
 {
-    m_pFrame = CreateFrame(FALSE);
+    Start();
     for (UINT nID : {IDR_TEST_NO_BITMAP, IDR_TEST_TRUNCATED, IDR_TEST_MISSING})
     {
         CBaseBar bar;
@@ -110,7 +110,7 @@ TEST_F(BaseBarTest, ProgramToolbarsHaveTheirButtonOrdersAndStrips)
         {143, {32891, 32892, 32893, 32895, 32894}, {517, 516, 515}},
         {144, Join({{0, 32921, 32922}, Range(32901, 32920), Range(32923, 32928)}), {548, 547, 546}},
     };
-    m_pFrame = CreateFrame(FALSE);
+    Start();
     for (const Expected& expected : bars)
     {
         CBaseBar bar;
@@ -133,8 +133,8 @@ TEST_F(BaseBarTest, ProgramToolbarsHaveTheirButtonOrdersAndStrips)
 
 TEST_F(BaseBarTest, MaskColourShowsWhatLiesBehindThePictures)
 {
-    m_pFrame = CreateFrame(FALSE);
-    CBaseBar& bar = m_pFrame->Bar(IDR_BAR_STANDARD);
+    Start();
+    CBaseBar& bar = *m_pMain->GetToolBar(IDR_BAR_STANDARD);
     CPictureDC dc(16, 16);
     dc.FillSolidRect(0, 0, 16, 16, RGB(255, 0, 0));
     ASSERT_TRUE(bar.GetNormalImages().Draw(&dc, 0, CPoint(0, 0), ILD_TRANSPARENT));
@@ -144,13 +144,15 @@ TEST_F(BaseBarTest, MaskColourShowsWhatLiesBehindThePictures)
 
 TEST_F(BaseBarTest, BarListShowsEveryToolbarWithTitleAndVisibility)
 {
-    m_pFrame = CreateFrame(FALSE);
+    Start();
     std::map<UINT, BOOL> before;
     for (UINT nID = IDR_BAR_STANDARD; nID <= IDR_BAR_COLOR; ++nID)
-        before[nID] = m_pFrame->Bar(nID).IsWindowVisible();
+        before[nID] = Bar(nID).IsWindowVisible();
     MenuVisit visit;
-    WatchNextMenu(visit);
-    EXPECT_EQ(0u, m_pFrame->Bar(IDR_BAR_STANDARD).ShowBarListMenu(5, 5));
+    {
+        CMenuDismisser menus(visit);
+        EXPECT_EQ(0u, m_pMain->GetToolBar(IDR_BAR_STANDARD)->ShowBarListMenu(5, 5));
+    }
 
     ASSERT_TRUE(visit.bSeen);
     EXPECT_EQ(Range(IDR_BAR_STANDARD, IDR_BAR_COLOR), visit.ids);
@@ -162,30 +164,30 @@ TEST_F(BaseBarTest, BarListShowsEveryToolbarWithTitleAndVisibility)
         EXPECT_EQ(visit.ids[i] != IDR_BAR_SLOWSHOW, visit.checked[i]) << visit.ids[i];
     }
     for (UINT nID = IDR_BAR_STANDARD; nID <= IDR_BAR_COLOR; ++nID)
-        EXPECT_EQ(before[nID], m_pFrame->Bar(nID).IsWindowVisible()) << nID;  // dismissing changes nothing
+        EXPECT_EQ(before[nID], Bar(nID).IsWindowVisible()) << nID;  // dismissing changes nothing
 }
 
 TEST_F(BaseBarTest, ChoosingABarInTheListTogglesIt)
 {
-    m_pFrame = CreateFrame(FALSE);
-    CBaseBar& bar = m_pFrame->Bar(IDR_BAR_MULTICOPY);
+    Start();
+    CControlBar& bar = Bar(IDR_BAR_MULTICOPY);
     for (BOOL bVisibleAfter : {FALSE, TRUE})
     {
         MenuVisit visit;
         visit.nChoose = IDR_BAR_MULTICOPY - IDR_BAR_STANDARD;
-        WatchNextMenu(visit);
-        EXPECT_EQ((UINT)IDR_BAR_MULTICOPY, m_pFrame->Bar(IDR_BAR_ZOOM).ShowBarListMenu(5, 5));
+        CMenuDismisser menus(visit);
+        EXPECT_EQ((UINT)IDR_BAR_MULTICOPY, m_pMain->GetToolBar(IDR_BAR_ZOOM)->ShowBarListMenu(5, 5));
         EXPECT_EQ(bVisibleAfter, bar.IsWindowVisible());
     }
 }
 
 TEST_F(BaseBarTest, ToolbarWithoutButtonsShowsNoList)
 {
-    m_pFrame = CreateFrame(FALSE);
+    Start();
     CBaseBar bar;
     CreateLooseBar(bar);
     MenuVisit visit;
-    WatchNextMenu(visit);
+    CMenuDismisser menus(visit);
     EXPECT_EQ(0u, bar.ShowBarListMenu(5, 5));
     ::Sleep(100);
     Pump();

@@ -8,15 +8,16 @@
 #include "EngineMessages.h"
 #include "GLOBE_PARA.h"
 #include "LiboraTest.h"
+#include "CRecordingApp.h"
 #include "Localisation.h"
+#include "TestSupport.h"
 #include "ToolbarIds.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,6 @@ const wchar_t kEnglish[] = L"[Language]\r\nLanguage=1033\r\nDescription=English\
                            L"[String]\r\n6121=Standard\r\n6127=Display\r\n6134=Colour bar\r\n"
                            L"[127]\r\n|0=File\r\n57665=Exit\r\n"
                            L"[128]\r\n|0=File\r\n57602=Close\r\n57665=Exit\r\n";
-
-class CTestApp : public CWinApp
-{
-public:
-    CTestApp() : CWinApp(L"Sorvane child frame tests") {}
-};
-CTestApp g_app;
 
 class CTestDoc : public CDocument
 {
@@ -72,31 +66,6 @@ BEGIN_MESSAGE_MAP(CRecordingView, CView)
     ON_MESSAGE(WM_DRAW_CURSOR, &CRecordingView::OnCursor)
 END_MESSAGE_MAP()
 
-// Every WM_LANGUAGE_CHANGED and every WM_MENUSELECT the main frame is sent, by wParam.
-std::vector<WPARAM> g_changes;
-std::vector<WPARAM> g_menuSelects;
-HWND g_hMainFrame = NULL;
-HHOOK g_hHook = NULL;
-
-LRESULT CALLBACK NoteLanguageChanges(int nCode, WPARAM wParam, LPARAM lParam)
-{
-    const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (nCode == HC_ACTION && pMsg->hwnd == g_hMainFrame && pMsg->message == WM_LANGUAGE_CHANGED)
-        g_changes.push_back(pMsg->wParam);
-    if (nCode == HC_ACTION && pMsg->hwnd == g_hMainFrame && pMsg->message == WM_MENUSELECT)
-        g_menuSelects.push_back(pMsg->wParam);
-    return ::CallNextHookEx(g_hHook, nCode, wParam, lParam);
-}
-
-std::wstring TempFolder(LPCWSTR pszName)
-{
-    wchar_t szTemp[MAX_PATH] = L"";
-    ::GetTempPathW(MAX_PATH, szTemp);
-    const std::wstring strFolder = std::wstring(szTemp) + pszName;
-    ::CreateDirectoryW(strFolder.c_str(), NULL);
-    return strFolder;
-}
-
 std::wstring LanguageFolder()
 {
     wchar_t szPath[MAX_PATH] = L"";
@@ -107,12 +76,7 @@ std::wstring LanguageFolder()
 
 void WriteLanguageFile(const std::wstring& strPath, const wchar_t* pszText)
 {
-    FILE* pFile = _wfopen(strPath.c_str(), L"wb");
-    ASSERT_NE(pFile, nullptr);
-    const wchar_t bom = 0xFEFF;
-    std::fwrite(&bom, sizeof(bom), 1, pFile);
-    std::fwrite(pszText, sizeof(wchar_t), wcslen(pszText), pFile);
-    std::fclose(pFile);
+    ASSERT_TRUE(WriteUnicodeFile(strPath, pszText));
     ::WritePrivateProfileStringW(NULL, NULL, NULL, strPath.c_str());
 }
 
@@ -142,57 +106,6 @@ bool AllAre(const std::vector<WPARAM>& changes, WPARAM wParam)
     return !changes.empty() && std::all_of(changes.begin(), changes.end(), [wParam](WPARAM w) { return w == wParam; });
 }
 
-void Pump()
-{
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
-}
-
-// The window as it shows on screen, as a 24-bit BMP in SORVANE_SCREENSHOTS when that names a folder.
-void SaveWindowPicture(HWND hWnd, const char* pszName)
-{
-    const char* pszFolder = std::getenv("SORVANE_SCREENSHOTS");
-    if (pszFolder == nullptr)
-        return;
-    RECT rcWindow, rc;
-    ::GetWindowRect(hWnd, &rcWindow);
-    // A maximised window reaches past the screen, where there is nothing to copy.
-    const RECT rcScreen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    ::IntersectRect(&rc, &rcWindow, &rcScreen);
-    const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
-    HDC hScreen = ::GetDC(nullptr);
-    HDC hMem = ::CreateCompatibleDC(hScreen);
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 24;
-    void* pBits = nullptr;
-    HBITMAP hBitmap = ::CreateDIBSection(hScreen, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
-    ::BitBlt(hMem, 0, 0, cx, cy, hScreen, rc.left, rc.top, SRCCOPY);
-    ::SelectObject(hMem, hOld);
-    const DWORD nImage = ((cx * 3 + 3) & ~3) * cy;
-    const DWORD nHeaders = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-    const BITMAPFILEHEADER file = {0x4D42, nHeaders + nImage, 0, 0, nHeaders};
-    char szPath[MAX_PATH];
-    std::snprintf(szPath, sizeof(szPath), "%s/%s", pszFolder, pszName);
-    if (FILE* pFile = std::fopen(szPath, "wb"))
-    {
-        std::fwrite(&file, sizeof(file), 1, pFile);
-        std::fwrite(&bmi.bmiHeader, sizeof(BITMAPINFOHEADER), 1, pFile);
-        std::fwrite(pBits, 1, nImage, pFile);
-        std::fclose(pFile);
-    }
-    ::DeleteObject(hBitmap);
-    ::DeleteDC(hMem);
-    ::ReleaseDC(nullptr, hScreen);
-}
 }  // namespace
 
 class ChildFrameTest : public ::testing::Test
@@ -201,20 +114,13 @@ protected:
     static void SetUpTestSuite()
     {
         g_hResModule = ::GetModuleHandleW(NULL);
-        // The application registers the frame's class at start-up.
-        WNDCLASSW wc = {};
-        wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-        wc.lpfnWndProc = ::DefWindowProcW;
-        wc.hInstance = ::GetModuleHandleW(NULL);
-        wc.hCursor = ::LoadCursorW(NULL, IDC_ARROW);
-        wc.lpszClassName = MAIN_WINDOW_CLASS;
-        ::RegisterClassW(&wc);
+        RegisterFrameClass(MAIN_WINDOW_CLASS);
         // Only this suite's language file is listed; a folder that was there is put back after.
         ::MoveFileW(LanguageFolder().c_str(), SavedFolder().c_str());
         ::CreateDirectoryW(LanguageFolder().c_str(), nullptr);
         s_pTemplate = new CMultiDocTemplate(IDR_DESIGNTYPE, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CChildFrame),
                                             RUNTIME_CLASS(CRecordingView));
-        g_app.AddDocTemplate(s_pTemplate);
+        TestApp().AddDocTemplate(s_pTemplate);
     }
 
     static void TearDownTestSuite()
@@ -238,24 +144,21 @@ protected:
             nFlag = 1;
         LiboraTest_SetProgramFolder(TempFolder(L"SorvaneChildFrameStore").c_str());
         m_pFrame = new CMainFrame;
-        g_app.m_pMainWnd = m_pFrame;
+        TestApp().m_pMainWnd = m_pFrame;
         ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
         m_pFrame->RecalcLayout();
-        g_hMainFrame = m_pFrame->m_hWnd;
-        g_hHook = ::SetWindowsHookExW(WH_CALLWNDPROC, NoteLanguageChanges, NULL, ::GetCurrentThreadId());
-        g_changes.clear();
-        g_menuSelects.clear();
+        m_pFrameMessages.reset(new CMessageRecorder(m_pFrame->m_hWnd, {WM_LANGUAGE_CHANGED, WM_MENUSELECT}));
         Pump();
     }
 
     void TearDown() override
     {
-        g_app.CloseAllDocuments(FALSE);
-        ::UnhookWindowsHookEx(g_hHook);
+        TestApp().CloseAllDocuments(FALSE);
+        m_pFrameMessages.reset();
         g_szLanguageFile[0] = L'\0';
         if (m_pFrame != nullptr && ::IsWindow(m_pFrame->GetSafeHwnd()))
             m_pFrame->DestroyWindow();
-        g_app.m_pMainWnd = nullptr;
+        TestApp().m_pMainWnd = nullptr;
         LiboraTest_SetProgramFolder(NULL);
         g_DisplaySwitches[kRulerSwitch] = 0;
         Pump();
@@ -306,9 +209,13 @@ protected:
         }
     }
 
+    // What the main frame was told since the last Clear, by wParam.
+    std::vector<WPARAM> Changes() const { return m_pFrameMessages->WParams(WM_LANGUAGE_CHANGED); }
+    std::vector<WPARAM> MenuSelects() const { return m_pFrameMessages->WParams(WM_MENUSELECT); }
 
     static CMultiDocTemplate* s_pTemplate;
     CMainFrame* m_pFrame = nullptr;
+    std::unique_ptr<CMessageRecorder> m_pFrameMessages;
 };
 
 CMultiDocTemplate* ChildFrameTest::s_pTemplate = nullptr;
@@ -362,12 +269,11 @@ TEST_F(ChildFrameTest, ChoosingALanguageFileRelabelsAndNotifies)
     ASSERT_NE(pChild, nullptr);
     ASSERT_EQ(g_nLastLanguageId, static_cast<int>(ID_FIRST_FILE));
     ASSERT_EQ(MenuText(CurrentMenu(), ID_FIRST_FILE), L"English");
-    g_changes.clear();
-    g_menuSelects.clear();
+    m_pFrameMessages->Clear();
 
     Choose(ID_FIRST_FILE);
 
-    EXPECT_EQ(g_changes, std::vector<WPARAM>{1});
+    EXPECT_EQ(Changes(), std::vector<WPARAM>{1});
     EXPECT_EQ(ViewOf(pChild)->m_messages, (std::vector<UINT>{WM_DRAW_SELCHANGE, WM_DRAW_CURSOR}));
     ExpectTexts(L"Exit", L"Close", {L"Standard", L"Display", L"Colour bar"});
     std::map<UINT, CControlBar*> bars = Toolbars();
@@ -379,7 +285,7 @@ TEST_F(ChildFrameTest, ChoosingALanguageFileRelabelsAndNotifies)
     EXPECT_TRUE(::GetMenuState(CurrentMenu(), ID_FIRST_FILE, MF_BYCOMMAND) & MF_CHECKED);
     EXPECT_FALSE(::GetMenuState(CurrentMenu(), ID_LANGUAGE_BUILTIN, MF_BYCOMMAND) & MF_CHECKED);
     // The command's prompt is asked of the main frame, whose status bar shows it.
-    EXPECT_EQ(g_menuSelects, std::vector<WPARAM>{ID_FIRST_FILE});
+    EXPECT_EQ(MenuSelects(), std::vector<WPARAM>{ID_FIRST_FILE});
     EXPECT_EQ(::GetPrivateProfileIntW(L"Main", L"Language", -1, (LanguageFolder() + L"\\Language.ini").c_str()), 1033);
 }
 
@@ -391,13 +297,12 @@ TEST_F(ChildFrameTest, ChoosingTheCheckedLanguageSendsNothing)
     {
         if (nID == ID_FIRST_FILE)
             Choose(nID);
-        g_changes.clear();
+        m_pFrameMessages->Clear();
         ViewOf(pChild)->m_messages.clear();
-        g_menuSelects.clear();
         Choose(nID);
-        EXPECT_TRUE(g_changes.empty()) << nID;
+        EXPECT_TRUE(Changes().empty()) << nID;
         EXPECT_TRUE(ViewOf(pChild)->m_messages.empty()) << nID;
-        EXPECT_TRUE(g_menuSelects.empty()) << nID;
+        EXPECT_TRUE(MenuSelects().empty()) << nID;
     }
 }
 
@@ -410,16 +315,16 @@ TEST_F(ChildFrameTest, BackToTheBuiltInLanguageRestoresTheTexts)
                                                      static_cast<LPCWSTR>(LoadLanguageStringCopy(6134))};
     ASSERT_EQ(builtInTitles[0], L"标准");
     Choose(ID_FIRST_FILE);
-    g_changes.clear();
+    m_pFrameMessages->Clear();
     ViewOf(pChild)->m_messages.clear();
 
     Choose(ID_LANGUAGE_BUILTIN);
 
-    EXPECT_EQ(g_changes, std::vector<WPARAM>{1});
+    EXPECT_EQ(Changes(), std::vector<WPARAM>{1});
     EXPECT_EQ(ViewOf(pChild)->m_messages, (std::vector<UINT>{WM_DRAW_SELCHANGE, WM_DRAW_CURSOR}));
     ExpectTexts(L"退出(&X)", L"关闭(&C)", builtInTitles);
-    ASSERT_FALSE(g_menuSelects.empty());
-    EXPECT_EQ(g_menuSelects.back(), static_cast<WPARAM>(ID_LANGUAGE_BUILTIN));
+    ASSERT_FALSE(MenuSelects().empty());
+    EXPECT_EQ(MenuSelects().back(), static_cast<WPARAM>(ID_LANGUAGE_BUILTIN));
     EXPECT_TRUE(::GetMenuState(CurrentMenu(), ID_LANGUAGE_BUILTIN, MF_BYCOMMAND) & MF_CHECKED);
     EXPECT_EQ(::GetPrivateProfileIntW(L"Main", L"Language", -1, (LanguageFolder() + L"\\Language.ini").c_str()), 0);
 }
@@ -428,22 +333,22 @@ TEST_F(ChildFrameTest, ActivatingADesignWindowTellsTheFrameTheLanguage)
 {
     CChildFrame* pFirst = OpenDesign();
     ASSERT_NE(pFirst, nullptr);
-    EXPECT_TRUE(AllAre(g_changes, 0));
+    EXPECT_TRUE(AllAre(Changes(), 0));
 
     Choose(ID_FIRST_FILE);
-    g_changes.clear();
+    m_pFrameMessages->Clear();
     CChildFrame* pSecond = OpenDesign();
     ASSERT_NE(pSecond, nullptr);
-    EXPECT_TRUE(AllAre(g_changes, 1));
+    EXPECT_TRUE(AllAre(Changes(), 1));
     // The rebuilt pop-up still holds one file item, checked.
     EXPECT_EQ(g_nLastLanguageId, static_cast<int>(ID_FIRST_FILE));
     EXPECT_TRUE(::GetMenuState(CurrentMenu(), ID_FIRST_FILE, MF_BYCOMMAND) & MF_CHECKED);
 
     Choose(ID_LANGUAGE_BUILTIN);
-    g_changes.clear();
+    m_pFrameMessages->Clear();
     pFirst->MDIActivate();
     Pump();
-    EXPECT_TRUE(AllAre(g_changes, 0));
+    EXPECT_TRUE(AllAre(Changes(), 0));
 }
 
 TEST_F(ChildFrameTest, LanguageItemsAreEnabledAndOthersPassOn)
@@ -458,9 +363,9 @@ TEST_F(ChildFrameTest, LanguageItemsAreEnabledAndOthersPassOn)
     EXPECT_FALSE(::GetMenuState(hLanguage, ID_FIRST_FILE, MF_BYCOMMAND) & MF_GRAYED);
 
     // Beyond the last file item a command is not a language command.
-    g_changes.clear();
+    m_pFrameMessages->Clear();
     Choose(ID_FIRST_FILE + 1);
-    EXPECT_TRUE(g_changes.empty());
+    EXPECT_TRUE(Changes().empty());
     EXPECT_TRUE(ViewOf(pChild)->m_messages.empty());
 }
 
@@ -479,5 +384,5 @@ TEST_F(ChildFrameTest, Screenshot)
     pChild->MoveRulerMarks(300, 200);
     Pump();
     EXPECT_TRUE(pChild->GetVerticalRuler().IsWindowVisible());
-    SaveWindowPicture(m_pFrame->m_hWnd, "childframe-rulers.bmp");
+    SaveScreenshot(m_pFrame->m_hWnd, L"childframe-rulers");
 }

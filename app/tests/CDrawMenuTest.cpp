@@ -1,5 +1,5 @@
 #include "CDrawMenu.h"
-#include "ToolbarsFixture.h"
+#include "MainFrameFixture.h"
 
 namespace
 {
@@ -23,7 +23,7 @@ MENUITEMINFOW ItemInfo(CMenu& menu, UINT nPos)
     return info;
 }
 
-class DrawMenuTest : public ToolbarsTest
+class DrawMenuTest : public MainFrameFixture
 {
 protected:
     void DrawEnvelope(CDrawMenu& menu, CDC& dc, UINT nID, BOOL bSelected)
@@ -131,7 +131,7 @@ TEST_F(DrawMenuTest, SelectedEnvelopeItemDrawsItsPictureOnTheHighlight)
 
 TEST_F(DrawMenuTest, TrackedEnvelopeMenuIsDrawnByTheMenuObject)
 {
-    m_pFrame = CreateFrame(FALSE);
+    Start();
     CDrawMenu menu;
     FillEnvelopeMenu(menu);
     MenuVisit visit;
@@ -145,8 +145,8 @@ TEST_F(DrawMenuTest, TrackedEnvelopeMenuIsDrawnByTheMenuObject)
         crUnselected = ::GetPixel(hScreen, visit.rects[0].left + 1, visit.rects[0].top + 1);
         ::ReleaseDC(NULL, hScreen);
     };
-    WatchNextMenu(visit);
-    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, 200, 200, m_pFrame);
+    CMenuDismisser menus(visit);
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, 200, 200, m_pMain);
 
     ASSERT_TRUE(visit.bSeen);
     ASSERT_EQ(kEnvelopeCount, visit.rects.size());

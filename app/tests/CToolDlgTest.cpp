@@ -1,5 +1,5 @@
 #include "CToolDlg.h"
-#include "ToolbarsFixture.h"
+#include "MainFrameFixture.h"
 
 namespace
 {
@@ -8,13 +8,13 @@ namespace
 const int kBoxes[GLOBE_PARA::TOOLBARS] = {1208, 1218, 1216, 1211, 1219, 1220, 1213, 1221,
                                           1212, 1222, 1209, 1210, 1217, 1215, 1214};
 
-class ToolDlgTest : public ToolbarsTest
+class ToolDlgTest : public MainFrameFixture
 {
 protected:
     void SetUp() override
     {
-        ToolbarsTest::SetUp();
-        m_pFrame = CreateFrame(FALSE);
+        MainFrameFixture::SetUp();
+        Start();
         for (int i = 0; i < GLOBE_PARA::TOOLBARS; ++i)
             g_GlobePara.nToolbar[i] = i % 3 == 0 ? 0 : 1;
     }
@@ -22,7 +22,12 @@ protected:
     // Runs the dialog: records its ticks, clicks every box, then presses nButton.
     INT_PTR RunTogglingAll(int nButton, std::vector<int>& shown, LPCWSTR pszScreenshot = nullptr)
     {
-        WatchNextDialog(L"工具栏", [&shown, nButton, pszScreenshot](HWND hDialog) {
+        CScriptHook hook;
+        hook.m_onIdle = [&shown, nButton, pszScreenshot](const AFX_MODAL_INFO& info) {
+            const HWND hDialog = info.hWnd;
+            wchar_t szCaption[32] = L"";
+            ::GetWindowTextW(hDialog, szCaption, 32);
+            EXPECT_STREQ(L"工具栏", szCaption);
             if (pszScreenshot != nullptr)
                 SaveScreenshot(hDialog, pszScreenshot);
             for (int nBox : kBoxes)
@@ -31,9 +36,13 @@ protected:
                 ::SendMessageW(::GetDlgItem(hDialog, nBox), BM_CLICK, 0, 0);
             }
             ::SendMessageW(::GetDlgItem(hDialog, nButton), BM_CLICK, 0, 0);
-        });
-        CToolDlg dlg(m_pFrame);
-        return dlg.DoModal();
+        };
+        AfxSetModalHook(&hook);
+        CToolDlg dlg(m_pMain);
+        const INT_PTR nResult = dlg.DoModal();
+        AfxSetModalHook(nullptr);
+        EXPECT_FALSE(hook.m_bTimedOut) << "the dialog was left open";
+        return nResult;
     }
 
     std::vector<int> Flags() const { return std::vector<int>(g_GlobePara.nToolbar, g_GlobePara.nToolbar + GLOBE_PARA::TOOLBARS); }
@@ -61,7 +70,7 @@ TEST_F(ToolDlgTest, OkStoresEveryTick)
 
 TEST_F(ToolDlgTest, LoadFlagsAndStoreFlagsCopyBothWays)
 {
-    CToolDlg dlg(m_pFrame);
+    CToolDlg dlg(m_pMain);
     for (int i = 0; i < GLOBE_PARA::TOOLBARS; ++i)
         EXPECT_EQ(g_GlobePara.nToolbar[i], dlg.m_bShow[i]) << i;
     dlg.m_bShow[12] = !dlg.m_bShow[12];  // the status bar

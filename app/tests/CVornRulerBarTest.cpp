@@ -2,23 +2,17 @@
 // marker read back from the screen, and the clicks that reach the active view.
 #include "AppMessages.h"
 #include "CVornRulerBar.h"
+#include "MessagePump.h"
+#include "Screenshots.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace
 {
-class CRulerTestApp : public CWinApp
-{
-public:
-    CRulerTestApp() : CWinApp(L"RulerTest") {}
-};
-CRulerTestApp g_app;
-
 // Records what each paint draws, then draws it.
 class CRecordingRuler : public CVornRulerBar
 {
@@ -113,16 +107,6 @@ protected:
         Pump();
     }
 
-    static void Pump()
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    }
-
     static void Repaint(CRecordingRuler& ruler)
     {
         ruler.Invalidate(TRUE);
@@ -166,41 +150,6 @@ int TextWidth(LPCTSTR pszText, BOOL bVertical)
     int nWidth = dc.GetTextExtent(CString(pszText)).cx;
     dc.SelectObject(pOld);
     return nWidth;
-}
-
-// Writes the window with its children to a 24-bit BMP.
-void SaveWindowPicture(CWnd& wnd, const char* pszPath)
-{
-    CRect rect;
-    wnd.GetWindowRect(&rect);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = rect.Width();
-    info.bmiHeader.biHeight = rect.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    void* pBits = nullptr;
-    HBITMAP hBitmap = ::CreateDIBSection(NULL, &info, DIB_RGB_COLORS, &pBits, NULL, 0);
-    // The window's own DC reads what it painted, whether or not the screen shows it yet.
-    HDC hWindow = ::GetWindowDC(wnd.m_hWnd);
-    HDC hMemory = ::CreateCompatibleDC(hWindow);
-    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
-    ::BitBlt(hMemory, 0, 0, rect.Width(), rect.Height(), hWindow, 0, 0, SRCCOPY);
-    ::SelectObject(hMemory, hOld);
-    DWORD nStride = (rect.Width() * 3 + 3) & ~3u;
-    DWORD nImage = nStride * rect.Height();
-    BITMAPFILEHEADER header{0x4D42, DWORD(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + nImage), 0, 0,
-                            DWORD(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER))};
-    if (FILE* pFile = std::fopen(pszPath, "wb"))
-    {
-        std::fwrite(&header, sizeof(header), 1, pFile);
-        std::fwrite(&info.bmiHeader, sizeof(BITMAPINFOHEADER), 1, pFile);
-        std::fwrite(pBits, 1, nImage, pFile);
-        std::fclose(pFile);
-    }
-    ::DeleteDC(hMemory);
-    ::ReleaseDC(wnd.m_hWnd, hWindow);
-    ::DeleteObject(hBitmap);
 }
 }  // namespace
 
@@ -474,7 +423,6 @@ TEST_F(RulerTest, ClickWithoutViewOrWhileHiddenDoesNothing)
 
 TEST_F(RulerTest, Screenshot)
 {
-    const char* pszFolder = std::getenv("SORVANE_SCREENSHOTS");
     const double scales[] = {1.0, 0.25};
     for (int i = 0; i < 2; ++i)
     {
@@ -488,11 +436,6 @@ TEST_F(RulerTest, Screenshot)
         m_horz.SetMarkPos(300, 200);
         m_vert.SetMarkPos(300, 200);
         EXPECT_FALSE(m_horz.m_texts.empty());
-        if (pszFolder != nullptr)
-        {
-            char szPath[MAX_PATH];
-            std::snprintf(szPath, sizeof(szPath), "%s/rulers-%d.bmp", pszFolder, i + 1);
-            SaveWindowPicture(*m_pFrame, szPath);
-        }
+        SaveScreenshot(m_pFrame->m_hWnd, (L"rulers-" + std::to_wstring(i + 1)).c_str());
     }
 }

@@ -3,7 +3,7 @@
 #include "CTessaloomDoc.h"
 #include "Localisation.h"
 #include "LiboraTest.h"
-#include "ToolbarsFixture.h"
+#include "MainFrameFixture.h"
 #include <map>
 
 namespace
@@ -12,64 +12,10 @@ const UINT ID_EDIT_COPY_ITEM = 32772;
 const UINT ID_MEASURE_ITEM = 32889;
 const UINT ID_FILE_SAVE_ITEM = 57603;
 
-// A design view that notes what the frame sends it.
-class CRecordingView : public CView
+// A message the frame sent the view, with its parameters.
+ExpectedMessage SentToView(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    DECLARE_DYNCREATE(CRecordingView)
-public:
-    struct Sent
-    {
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-        bool operator==(const Sent& other) const
-        {
-            return message == other.message && wParam == other.wParam && lParam == other.lParam;
-        }
-    };
-    static std::vector<Sent> s_sent;
-
-    void OnDraw(CDC*) override {}
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        switch (message)
-        {
-        case WM_COMMAND:
-            s_sent.push_back({message, wParam, lParam});
-            return 0;
-        case WM_TOOL_PARAMS:
-        case WM_GRID_SETTINGS:
-        case WM_BAR_TOGGLED:
-        case WM_NCMOUSEMOVE:
-            s_sent.push_back({message, wParam, lParam});
-            return 0;
-        default:
-            return CView::WindowProc(message, wParam, lParam);
-        }
-    }
-};
-IMPLEMENT_DYNCREATE(CRecordingView, CView)
-std::vector<CRecordingView::Sent> CRecordingView::s_sent;
-
-void WriteUnicodeFile(const CString& strPath, const wchar_t* pszText)
-{
-    FILE* pFile = _wfopen(strPath, L"wb");
-    ASSERT_NE(nullptr, pFile);
-    const wchar_t bom = 0xFEFF;
-    fwrite(&bom, sizeof(bom), 1, pFile);
-    fwrite(pszText, sizeof(wchar_t), wcslen(pszText), pFile);
-    fclose(pFile);
-}
-
-CString TempFolder(LPCWSTR pszName)
-{
-    wchar_t szTemp[MAX_PATH] = L"";
-    ::GetTempPathW(MAX_PATH, szTemp);
-    CString strFolder = CString(szTemp) + pszName;
-    ::CreateDirectoryW(strFolder, NULL);
-    return strFolder;
+    return {message, Msg::Sent | Msg::WParam | Msg::LParam, wParam, lParam};
 }
 
 HMENU PopupNamed(HMENU hMenuBar, LPCWSTR pszText)
@@ -91,145 +37,9 @@ CString MenuText(HMENU hMenu, UINT nID)
     return szText;
 }
 
-// The application registers the frame's class before it makes the frame.
-void RegisterFrameClass()
+class MainFrameTest : public MainFrameFixture
 {
-    WNDCLASSW wc = {};
-    if (::GetClassInfoW(AfxGetInstanceHandle(), MAIN_WINDOW_CLASS, &wc))
-        return;
-    wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = ::DefWindowProcW;
-    wc.hInstance = AfxGetInstanceHandle();
-    wc.hCursor = ::LoadCursorW(NULL, IDC_ARROW);
-    wc.lpszClassName = MAIN_WINDOW_CLASS;
-    ::RegisterClassW(&wc);
-}
-
-class MainFrameTest : public ToolbarsTest
-{
-protected:
-    void SetUp() override
-    {
-        ToolbarsTest::SetUp();
-        RegisterFrameClass();
-        for (int& nFlag : g_GlobePara.nToolbar)
-            nFlag = 1;
-        m_strStore = TempFolder(L"SorvaneMainFrameStore");
-        LiboraTest_SetProgramFolder(m_strStore);
-        ::DeleteFileW(m_strStore + L"\\Store\\Accelerators.opt");
-        CRecordingView::s_sent.clear();
-    }
-    void TearDown() override
-    {
-        StopWatching();
-        Close();
-        ::DeleteFileW(m_strStore + L"\\Store\\Accelerators.opt");
-        LiboraTest_SetProgramFolder(NULL);
-        g_szLanguageFile[0] = L'\0';
-        ToolbarsTest::TearDown();
-    }
-
-    // Starts the program's frame as the application does.
-    void Start()
-    {
-        m_pMain = new CMainFrame;
-        AfxGetApp()->m_pMainWnd = m_pMain;
-        ASSERT_TRUE(m_pMain->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
-        m_pMain->RecalcLayout();
-        Pump();
-    }
-    // Closes it as the user does: the bar state is saved on the way.
-    void Close()
-    {
-        if (m_pMain == nullptr)
-            return;
-        if (m_pMain->GetSafeHwnd() != NULL)
-            m_pMain->SendMessage(WM_CLOSE);
-        Pump();
-        if (AfxGetApp()->m_pMainWnd == m_pMain)
-            AfxGetApp()->m_pMainWnd = nullptr;
-        m_pMain = nullptr;
-        m_pView = nullptr;
-    }
-    void Restart()
-    {
-        Close();
-        Start();
-    }
-
-    // A design window with a recording view, maximised or restored.
-    void OpenDesign(BOOL bMaximised)
-    {
-        static CMultiDocTemplate* s_pTemplate = nullptr;
-        if (s_pTemplate == nullptr)
-        {
-            s_pTemplate = new CMultiDocTemplate(IDR_DESIGNTYPE, RUNTIME_CLASS(CTessaloomDoc), RUNTIME_CLASS(CMDIChildWnd),
-                                                RUNTIME_CLASS(CRecordingView));
-            AfxGetApp()->AddDocTemplate(s_pTemplate);
-        }
-        ASSERT_NE(nullptr, s_pTemplate->OpenDocumentFile(NULL));
-        Pump();
-        CMDIChildWnd* pChild = m_pMain->MDIGetActive();
-        ASSERT_NE(nullptr, pChild);
-        if (bMaximised)
-            m_pMain->MDIMaximize(pChild);
-        else
-            m_pMain->MDIRestore(pChild);
-        Pump();
-        m_pView = static_cast<CRecordingView*>(pChild->GetActiveView());
-        ASSERT_NE(nullptr, m_pView);
-        CRecordingView::s_sent.clear();
-    }
-
-    CControlBar& Bar(UINT nID)
-    {
-        if (nID == IDR_BAR_SLOWSHOW)
-            return m_pMain->GetShowBar();
-        if (nID == IDR_BAR_COLOR)
-            return m_pMain->GetColorBar();
-        return *m_pMain->GetToolBar(nID);
-    }
-    CRect RectOf(UINT nID) { return WindowRectInFrame(m_pMain, &Bar(nID)); }
-    BOOL Shown(CWnd& wnd) { return (wnd.GetStyle() & WS_VISIBLE) != 0; }
-
-    void ExpectRow(std::initializer_list<UINT> ids)
-    {
-        int nLeft = INT_MIN;
-        for (UINT nID : ids)
-        {
-            EXPECT_EQ(RectOf(*ids.begin()).top, RectOf(nID).top) << nID;
-            EXPECT_GT(RectOf(nID).left, nLeft) << nID;
-            nLeft = RectOf(nID).left;
-        }
-    }
-    void ExpectColumn(std::initializer_list<UINT> ids)
-    {
-        int nTop = INT_MIN;
-        for (UINT nID : ids)
-        {
-            EXPECT_EQ(RectOf(*ids.begin()).left, RectOf(nID).left) << nID;
-            EXPECT_GT(RectOf(nID).top, nTop) << nID;
-            nTop = RectOf(nID).top;
-        }
-    }
-
-    // Posts a right-click at the centre of the button with this command, as the mouse would.
-    void RightClick(UINT nBarID, UINT nCommand)
-    {
-        CToolBar& bar = static_cast<CToolBar&>(Bar(nBarID));
-        CRect rect;
-        ASSERT_TRUE(bar.GetToolBarCtrl().GetItemRect(bar.CommandToIndex(nCommand), &rect));
-        ::PostMessageW(bar.m_hWnd, WM_RBUTTONDOWN, MK_RBUTTON,
-                       MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
-        Pump();
-    }
-
-    CMainFrame* m_pMain = nullptr;
-    CRecordingView* m_pView = nullptr;
-    CString m_strStore;
 };
-
-using Sent = CRecordingView::Sent;
 }  // namespace
 
 // --- layout and bar state -------------------------------------------------------------------------
@@ -272,9 +82,10 @@ TEST_F(MainFrameTest, FirstStartLayout)
 
 TEST_F(MainFrameTest, StatusPanesFollowTheBuiltInIndicatorsWhateverTheLanguage)
 {
-    const CString strLanguage = TempFolder(L"SorvaneMainFrameLanguage") + L"\\wide.lng";
-    WriteUnicodeFile(strLanguage, L"[String]\r\n32986=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r\n");
-    lstrcpynW(g_szLanguageFile, strLanguage, MAX_PATH);
+    const std::wstring strLanguage = TempFolder(L"SorvaneMainFrameLanguage") + L"\\wide.lng";
+    ASSERT_TRUE(
+        WriteUnicodeFile(strLanguage, L"[String]\r\n32986=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r\n"));
+    lstrcpynW(g_szLanguageFile, strLanguage.c_str(), MAX_PATH);
     Start();
     CStatusBar& status = m_pMain->GetStatusBar();
     ASSERT_EQ(4, status.GetCount());
@@ -290,7 +101,7 @@ TEST_F(MainFrameTest, StatusPanesFollowTheBuiltInIndicatorsWhateverTheLanguage)
     EXPECT_LT(widths[0], widths[2]);
     EXPECT_LT(widths[2], widths[1]);
     EXPECT_LT(widths[1], widths[3]);
-    ::DeleteFileW(strLanguage);
+    ::DeleteFileW(strLanguage.c_str());
 }
 
 TEST_F(MainFrameTest, MovedAndHiddenBarsComeBackAtTheNextStart)
@@ -312,6 +123,7 @@ TEST_F(MainFrameTest, MovedAndHiddenBarsComeBackAtTheNextStart)
     }
     EXPECT_FALSE(Shown(Bar(IDR_BAR_SHAPING)));
     EXPECT_EQ(AFX_IDW_DOCKBAR_LEFT, Bar(IDR_BAR_MULTICOPY).GetParent()->GetDlgCtrlID());
+    ExpectRow({IDR_BAR_ZOOM, IDR_BAR_ALIGN, IDR_BAR_DISPLAY});  // the row closed up behind the moved bar
 }
 
 TEST_F(MainFrameTest, AStateSavedWithAllBarsHiddenComesBackFromTheFlags)
@@ -428,10 +240,9 @@ TEST_F(MainFrameTest, RightClickOnStepButtonsStepsBackwards)
     OpenDesign(TRUE);
     for (UINT nID = 32891; nID <= 32895; ++nID)
     {
-        CRecordingView::s_sent.clear();
+        m_viewReceived.Clear();
         RightClick(IDR_BAR_STEPPING, nID);
-        ASSERT_EQ(1u, CRecordingView::s_sent.size()) << nID;
-        EXPECT_EQ((Sent{WM_COMMAND, nID + 5, 0}), CRecordingView::s_sent[0]) << nID;
+        EXPECT_TRUE(m_viewReceived.Matches({SentToView(WM_COMMAND, nID + 5, 0)})) << nID;
     }
 }
 
@@ -440,23 +251,24 @@ TEST_F(MainFrameTest, RightClickOnStitchTypeAndEffectOpensTheirParameters)
     Start();
     OpenDesign(TRUE);
     RightClick(IDR_BAR_STITCHTYPE, 32784);
-    std::vector<Sent> expected = {{WM_TOOL_PARAMS, 9, 2}, {WM_TOOL_PARAMS, 4, 13}, {WM_COMMAND, 33065, 0}};
-    EXPECT_EQ(expected, CRecordingView::s_sent);
+    MessageSequence expected = {SentToView(WM_TOOL_PARAMS, 9, 2), SentToView(WM_TOOL_PARAMS, 4, 13),
+                                SentToView(WM_COMMAND, 33065, 0)};
+    EXPECT_TRUE(m_viewReceived.Matches(expected));
 
-    CRecordingView::s_sent.clear();
+    m_viewReceived.Clear();
     RightClick(IDR_BAR_STITCHTYPE, 32781);
-    expected = {{WM_TOOL_PARAMS, 1, 3}, {WM_TOOL_PARAMS, 9, 2}, {WM_COMMAND, 33065, 0}};
-    EXPECT_EQ(expected, CRecordingView::s_sent);
+    expected = {SentToView(WM_TOOL_PARAMS, 1, 3), SentToView(WM_TOOL_PARAMS, 9, 2), SentToView(WM_COMMAND, 33065, 0)};
+    EXPECT_TRUE(m_viewReceived.Matches(expected));
 
-    CRecordingView::s_sent.clear();
+    m_viewReceived.Clear();
     RightClick(IDR_BAR_EFFECT, 32801);
-    expected = {{WM_TOOL_PARAMS, 0, 5}, {WM_COMMAND, 33064, 0}};
-    EXPECT_EQ(expected, CRecordingView::s_sent);
+    expected = {SentToView(WM_TOOL_PARAMS, 0, 5), SentToView(WM_COMMAND, 33064, 0)};
+    EXPECT_TRUE(m_viewReceived.Matches(expected));
 
-    CRecordingView::s_sent.clear();
+    m_viewReceived.Clear();
     RightClick(IDR_BAR_DISPLAY, 32838);
-    expected = {{WM_GRID_SETTINGS, 0, 0}};
-    EXPECT_EQ(expected, CRecordingView::s_sent);
+    expected = {SentToView(WM_GRID_SETTINGS, 0, 0)};
+    EXPECT_TRUE(m_viewReceived.Matches(expected));
 }
 
 TEST_F(MainFrameTest, RightClickOnADisabledButtonShowsTheToolbarList)
@@ -465,10 +277,12 @@ TEST_F(MainFrameTest, RightClickOnADisabledButtonShowsTheToolbarList)
     OpenDesign(TRUE);
     m_pMain->GetToolBar(IDR_BAR_STITCHTYPE)->GetToolBarCtrl().EnableButton(32784, FALSE);
     MenuVisit visit;
-    WatchNextMenu(visit);
-    RightClick(IDR_BAR_STITCHTYPE, 32784);
+    {
+        CMenuDismisser menus(visit);
+        RightClick(IDR_BAR_STITCHTYPE, 32784);
+    }
     EXPECT_TRUE(visit.bSeen);
-    EXPECT_TRUE(CRecordingView::s_sent.empty());
+    EXPECT_TRUE(m_viewReceived.Matches({}));
     // Twelve command toolbars, the slow-show bar and the colour bar, in creation order.
     ASSERT_EQ(14u, visit.ids.size());
     EXPECT_EQ(131u, visit.ids[0]);
@@ -482,23 +296,26 @@ TEST_F(MainFrameTest, ChoosingABarInTheListTogglesItAndTellsTheView)
     OpenDesign(TRUE);
     MenuVisit visit;
     visit.nChoose = 4;  // 135
-    WatchNextMenu(visit);
-    RightClick(IDR_BAR_STANDARD, 57600);
-    Pump();
+    {
+        CMenuDismisser menus(visit);
+        RightClick(IDR_BAR_STANDARD, 57600);
+        Pump();
+    }
     ASSERT_TRUE(visit.bSeen);
     EXPECT_EQ(135u, visit.ids[4]);
     EXPECT_FALSE(Shown(Bar(IDR_BAR_MULTICOPY)));
-    std::vector<Sent> expected = {{WM_BAR_TOGGLED, 135, 0}};
-    EXPECT_EQ(expected, CRecordingView::s_sent);
+    EXPECT_TRUE(m_viewReceived.Matches({SentToView(WM_BAR_TOGGLED, 135, 0)}));
 
     // Dismissed: nothing changes.
-    CRecordingView::s_sent.clear();
+    m_viewReceived.Clear();
     MenuVisit dismissed;
-    WatchNextMenu(dismissed);
-    RightClick(IDR_BAR_STANDARD, 57600);
+    {
+        CMenuDismisser menus(dismissed);
+        RightClick(IDR_BAR_STANDARD, 57600);
+    }
     EXPECT_TRUE(dismissed.bSeen);
     EXPECT_FALSE(Shown(Bar(IDR_BAR_MULTICOPY)));
-    EXPECT_TRUE(CRecordingView::s_sent.empty());
+    EXPECT_TRUE(m_viewReceived.Matches({}));
 }
 
 TEST_F(MainFrameTest, WithThePropertyBarHiddenRightClicksAreOrdinary)
@@ -507,21 +324,23 @@ TEST_F(MainFrameTest, WithThePropertyBarHiddenRightClicksAreOrdinary)
     OpenDesign(TRUE);
     m_pMain->ShowControlBar(&m_pMain->GetTopToolbar(), FALSE, FALSE);
     MenuVisit visit;
-    WatchNextMenu(visit);
-    RightClick(IDR_BAR_STEPPING, 32891);
-    RightClick(IDR_BAR_STANDARD, 57600);
-    StopWatching();
+    {
+        CMenuDismisser menus(visit);
+        RightClick(IDR_BAR_STEPPING, 32891);
+        RightClick(IDR_BAR_STANDARD, 57600);
+    }
     EXPECT_FALSE(visit.bSeen);
-    EXPECT_TRUE(CRecordingView::s_sent.empty());
+    EXPECT_TRUE(m_viewReceived.Matches({}));
 }
 
 TEST_F(MainFrameTest, WithoutADesignRightClicksAreOrdinary)
 {
     Start();
     MenuVisit visit;
-    WatchNextMenu(visit);
-    RightClick(IDR_BAR_STANDARD, 57600);
-    StopWatching();
+    {
+        CMenuDismisser menus(visit);
+        RightClick(IDR_BAR_STANDARD, 57600);
+    }
     EXPECT_FALSE(visit.bSeen);
 }
 
@@ -536,11 +355,11 @@ TEST_F(MainFrameTest, MouseLeavingTheViewAndEnterReachTheView)
     msg.message = WM_MOUSEMOVE;
     msg.pt = CPoint(rectView.left - 5, rectView.top - 5);
     m_pMain->PreTranslateMessage(&msg);
-    std::vector<Sent> expected = {{WM_NCMOUSEMOVE, 0, 0}};
-    EXPECT_EQ(expected, CRecordingView::s_sent);
+    const MessageSequence expected = {SentToView(WM_NCMOUSEMOVE, 0, 0)};
+    EXPECT_TRUE(m_viewReceived.Matches(expected));
     msg.pt = rectView.CenterPoint();
     m_pMain->PreTranslateMessage(&msg);
-    EXPECT_EQ(expected, CRecordingView::s_sent);
+    EXPECT_TRUE(m_viewReceived.Matches(expected));
 
     m_pMain->GetToolBar(IDR_BAR_STANDARD)->SetFocus();
     msg.message = WM_KEYDOWN;
@@ -606,10 +425,10 @@ TEST_F(MainFrameTest, LanguageChangeRelabelsTitleAndMenus)
 {
     Start();
     OpenDesign(TRUE);
-    const CString strLanguage = TempFolder(L"SorvaneMainFrameLanguage") + L"\\menus.lng";
-    WriteUnicodeFile(strLanguage, L"[Language]\r\nLanguage=1033\r\n[String]\r\n127=Sorvane Test\r\n"
-                                  L"[127]\r\n|0=File127\r\n[128]\r\n|0=File128\r\n|1=Edit128\r\n");
-    lstrcpynW(g_szLanguageFile, strLanguage, MAX_PATH);
+    const std::wstring strLanguage = TempFolder(L"SorvaneMainFrameLanguage") + L"\\menus.lng";
+    ASSERT_TRUE(WriteUnicodeFile(strLanguage, L"[Language]\r\nLanguage=1033\r\n[String]\r\n127=Sorvane Test\r\n"
+                                              L"[127]\r\n|0=File127\r\n[128]\r\n|0=File128\r\n|1=Edit128\r\n"));
+    lstrcpynW(g_szLanguageFile, strLanguage.c_str(), MAX_PATH);
     m_pMain->SendMessage(WM_LANGUAGE_CHANGED, 1, 0);
     EXPECT_EQ(CString(L"Sorvane Test"), m_pMain->GetTitle());
     wchar_t szText[64] = L"";
@@ -622,7 +441,7 @@ TEST_F(MainFrameTest, LanguageChangeRelabelsTitleAndMenus)
     g_szLanguageFile[0] = L'\0';
     m_pMain->SendMessage(WM_LANGUAGE_CHANGED, 1, 0);
     EXPECT_NE(nullptr, PopupNamed(hDocMenu, L"编辑(&E)"));
-    ::DeleteFileW(strLanguage);
+    ::DeleteFileW(strLanguage.c_str());
 }
 
 TEST_F(MainFrameTest, StartCodeMenuShowsTheCodesBelowTheButton)
@@ -633,7 +452,7 @@ TEST_F(MainFrameTest, StartCodeMenuShowsTheCodesBelowTheButton)
     CRect rectButton;
     pButton->GetWindowRect(&rectButton);
     MenuVisit visit;
-    WatchNextMenu(visit);
+    CMenuDismisser menus(visit);
     m_pMain->SendMessage(WM_STARTCODE_MENU, 0, 0);
     ASSERT_TRUE(visit.bSeen);
     ASSERT_EQ(12u, visit.ids.size());
@@ -651,7 +470,7 @@ TEST_F(MainFrameTest, EnvelopePopupOpensAtTheCursorWithItsPictures)
     Start();
     ::SetCursorPos(300, 200);
     MenuVisit visit;
-    WatchNextMenu(visit);
+    CMenuDismisser menus(visit);
     m_pMain->SendMessage(WM_POPUP_AT_CURSOR, 0, 0);
     ASSERT_TRUE(visit.bSeen);
     ASSERT_EQ(13u, visit.ids.size());

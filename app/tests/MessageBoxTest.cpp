@@ -4,7 +4,7 @@
 #include "LanguageFixtures.h"
 #include "Localisation.h"
 #include "MessageBoxIds.h"
-#include <gdiplus.h>
+#include "TestSupport.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
@@ -85,22 +85,6 @@ TEST_P(MessageBoxLayoutTest, SizesAndPlacesFromTheMeasuredText)
 
 INSTANTIATE_TEST_SUITE_P(TypeCodes, MessageBoxLayoutTest, ::testing::ValuesIn(s_layoutCases));
 
-// Drives the box once it is up, then lets it end.
-class BoxDriver : public CModalHook
-{
-public:
-    std::function<void(HWND)> m_onShown;
-    bool m_bTimedOut = false;
-
-    void OnModalIdle(const AFX_MODAL_INFO& info) override
-    {
-        if (m_onShown)
-            m_onShown(info.hWnd);
-    }
-    void OnModalTimeout(const AFX_MODAL_INFO&) override { m_bTimedOut = true; }
-    DWORD GetTimeLimit() const override { return 15000; }
-};
-
 struct ShownBox
 {
     std::wstring strCaption;
@@ -146,37 +130,6 @@ ShownBox ReadBox(HWND hBox)
     ::MapWindowPoints(NULL, hBox, reinterpret_cast<POINT*>(&shown.rcText), 2);
     shown.strText = WindowText(hText);
     return shown;
-}
-
-// Writes the box as it shows on screen to "<name>.png" in SORVANE_SCREENSHOT_DIR, when that is set.
-void SaveScreenshot(HWND hWnd, LPCWSTR pszName)
-{
-    wchar_t szFolder[MAX_PATH] = L"";
-    if (::GetEnvironmentVariableW(L"SORVANE_SCREENSHOT_DIR", szFolder, MAX_PATH) == 0)
-        return;
-    ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
-    CRect rc;
-    ::GetWindowRect(hWnd, &rc);
-    HDC hScreen = ::GetDC(NULL);
-    HDC hMemory = ::CreateCompatibleDC(hScreen);
-    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, rc.Width(), rc.Height());
-    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
-    ::BitBlt(hMemory, 0, 0, rc.Width(), rc.Height(), hScreen, rc.left, rc.top, SRCCOPY);
-    ::SelectObject(hMemory, hOld);
-    ::DeleteDC(hMemory);
-    ::ReleaseDC(NULL, hScreen);
-
-    Gdiplus::GdiplusStartupInput input;
-    ULONG_PTR nToken = 0;
-    Gdiplus::GdiplusStartup(&nToken, &input, NULL);
-    Gdiplus::GpBitmap* pImage = NULL;
-    Gdiplus::DllExports::GdipCreateBitmapFromHBITMAP(hBitmap, NULL, &pImage);
-    const CLSID pngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
-    const std::wstring strPath = std::wstring(szFolder) + L"\\" + pszName + L".png";
-    Gdiplus::DllExports::GdipSaveImageToFile(pImage, strPath.c_str(), &pngEncoder, NULL);
-    Gdiplus::DllExports::GdipDisposeImage(pImage);
-    Gdiplus::GdiplusShutdown(nToken);
-    ::DeleteObject(hBitmap);
 }
 
 enum Action { PRESS_6, PRESS_7, PRESS_2, KEY_ENTER, KEY_ESCAPE, CLOSE_BOX };
@@ -227,7 +180,8 @@ protected:
     INT_PTR Run(LPCWSTR pszText, UINT nType, Action nAction, ShownBox* pShown = NULL, LPCWSTR pszScreenshot = NULL)
     {
         CAMessageBoxEx box(pszText, nType);
-        m_driver.m_onShown = [&](HWND hBox) {
+        m_driver.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            const HWND hBox = info.hWnd;
             if (pShown != NULL)
                 *pShown = ReadBox(hBox);
             if (pszScreenshot != NULL)
@@ -245,14 +199,12 @@ protected:
 
     void UseLanguageFile(UINT nFixture)
     {
-        wchar_t szFolder[MAX_PATH] = L"";
-        ::GetTempPathW(MAX_PATH, szFolder);
-        m_strLanguageFile = std::wstring(szFolder) + L"sorvane-msgbox-test.lng";
+        m_strLanguageFile = TempPath(L"sorvane-msgbox-test.lng");
         ASSERT_TRUE(WriteFixture(nFixture, m_strLanguageFile.c_str()));
         wcscpy(g_szLanguageFile, m_strLanguageFile.c_str());
     }
 
-    BoxDriver m_driver;
+    CScriptHook m_driver;
     std::wstring m_strLanguageFile;
 };
 

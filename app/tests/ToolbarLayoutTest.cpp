@@ -1,180 +1,95 @@
-#include "ToolbarsFixture.h"
-#include <map>
+// The first-start layout, saved states that do not fit the frame, and the command routing of the bars, on the
+// program's main frame.
+#include "MainFrameFixture.h"
+#include "resource.h"
 
 namespace
 {
-const wchar_t kStateSection[] = L"Settings\\State";
+const UINT kRetiredBarID = 145;  // a bar a saved state may name but the frame does not have
 
-struct Placed
-{
-    CRect rect;
-    BOOL bVisible;
-    bool operator==(const Placed& other) const { return rect == other.rect && bVisible == other.bVisible; }
-};
-
-class ToolbarLayoutTest : public ToolbarsTest
+class ToolbarLayoutTest : public MainFrameFixture
 {
 protected:
-    CRect RectOf(UINT nID) { return WindowRectInFrame(m_pFrame, &m_pFrame->Bar(nID)); }
-
-    // Same row: equal top, increasing left.
-    void ExpectRow(std::initializer_list<UINT> ids)
+    void ExpectTopRows()
     {
-        const UINT nFirst = *ids.begin();
-        int nLeft = -1;
-        for (UINT nID : ids)
-        {
-            EXPECT_EQ(RectOf(nFirst).top, RectOf(nID).top) << nID;
-            EXPECT_GT(RectOf(nID).left, nLeft) << nID;
-            nLeft = RectOf(nID).left;
-        }
-    }
-    // Same column: equal left, increasing top.
-    void ExpectColumn(std::initializer_list<UINT> ids)
-    {
-        const UINT nFirst = *ids.begin();
-        int nTop = -1;
-        for (UINT nID : ids)
-        {
-            EXPECT_EQ(RectOf(nFirst).left, RectOf(nID).left) << nID;
-            EXPECT_GT(RectOf(nID).top, nTop) << nID;
-            nTop = RectOf(nID).top;
-        }
-    }
-    std::map<UINT, Placed> Places()
-    {
-        std::map<UINT, Placed> places;
-        for (UINT nID = IDR_BAR_STANDARD; nID <= IDR_BAR_COLOR; ++nID)
-        {
-            if (m_pFrame->Bar(nID).GetSafeHwnd() != NULL)
-                places[nID] = {RectOf(nID), m_pFrame->Bar(nID).IsWindowVisible()};
-        }
-        return places;
-    }
-    void Restart(UINT nSkip = 0)
-    {
-        m_pFrame->SaveBarState(kStateSection);
-        DestroyFrame(m_pFrame);
-        m_pFrame = CreateFrame(TRUE, nSkip);
-        m_pFrame->LoadBarState(kStateSection);
-        Pump();
+        ExpectRow({IDR_BAR_STANDARD, IDR_BAR_STITCHTYPE, IDR_BAR_EFFECT});
+        ExpectRow({IDR_BAR_ZOOM, IDR_BAR_MULTICOPY, IDR_BAR_ALIGN, IDR_BAR_DISPLAY});
     }
 };
 }  // namespace
 
-TEST_F(ToolbarLayoutTest, FirstStartRowsAndColumns)
+TEST_F(ToolbarLayoutTest, TheWorkspaceTakesWhatTheBarsLeave)
 {
-    m_pFrame = CreateFrame(TRUE);
-    ExpectRow({131, 132, 133});
-    ExpectRow({134, 135, 136, 137});
-    EXPECT_GE(RectOf(134).top, RectOf(131).bottom);
-    EXPECT_FALSE(m_pFrame->Bar(IDR_BAR_SLOWSHOW).IsWindowVisible());
-    ExpectColumn({139, 140});
-    ExpectColumn({141, 142, 143});
-    EXPECT_GE(RectOf(141).left, RectOf(139).right);
-    EXPECT_GE(RectOf(139).top, RectOf(134).bottom);
-
-    CRect rectClient;
-    m_pFrame->GetClientRect(&rectClient);
-    CRect rectStatus = WindowRectInFrame(m_pFrame, &m_pFrame->m_wndStatusBar);
-    EXPECT_EQ(rectClient.bottom, rectStatus.bottom);
-    EXPECT_EQ(rectStatus.top, RectOf(IDR_BAR_COLOR).bottom);
-    EXPECT_GE(RectOf(IDR_BAR_COLOR).top, RectOf(143).bottom);
-
-    // The MDI client takes what the bars leave.
-    CRect rectClientArea = WindowRectInFrame(m_pFrame, CWnd::FromHandle(m_pFrame->m_hWndMDIClient));
-    EXPECT_EQ(RectOf(141).right, rectClientArea.left);
-    EXPECT_EQ(RectOf(134).bottom, rectClientArea.top);
+    Start();
+    CRect rectClientArea = WindowRectInFrame(m_pMain, CWnd::FromHandle(m_pMain->m_hWndMDIClient));
+    EXPECT_EQ(RectOf(IDR_BAR_INPUT).right, rectClientArea.left);
+    EXPECT_EQ(RectOf(IDR_BAR_ZOOM).bottom, rectClientArea.top);
     EXPECT_EQ(RectOf(IDR_BAR_COLOR).top, rectClientArea.bottom);
-
-    for (UINT nID = IDR_BAR_STANDARD; nID <= IDR_BAR_COLOR; ++nID)
-    {
-        CString strTitle, strText;
-        strTitle.LoadString(IDS_BAR_TITLE_STANDARD + (nID - IDR_BAR_STANDARD));
-        m_pFrame->Bar(nID).GetWindowText(strText);
-        EXPECT_EQ(strTitle, strText) << nID;
-    }
-}
-
-TEST_F(ToolbarLayoutTest, StatusPanesAreAsWideAsTheirRunsOfA)
-{
-    m_pFrame = CreateFrame(TRUE);
-    CStatusBar& status = m_pFrame->m_wndStatusBar;
-    ASSERT_EQ(4, status.GetCount());
-    int widths[4];
-    for (int i = 0; i < 4; ++i)
-    {
-        CRect rect;
-        status.GetItemRect(i, &rect);
-        widths[i] = rect.Width();
-        EXPECT_EQ((UINT)ID_INDICATOR_STITCHES + i, status.GetItemID(i));
-    }
-    // 8, 40, 37 and 68 letters.
-    EXPECT_LT(widths[0], widths[2]);
-    EXPECT_LT(widths[2], widths[1]);
-    EXPECT_LT(widths[1], widths[3]);
-}
-
-TEST_F(ToolbarLayoutTest, MovedAndHiddenBarsComeBackAfterARestart)
-{
-    m_pFrame = CreateFrame(TRUE);
-    m_pFrame->DockControlBar(&m_pFrame->Bar(IDR_BAR_MULTICOPY), AFX_IDW_DOCKBAR_LEFT);
-    m_pFrame->ShowControlBar(&m_pFrame->Bar(IDR_BAR_SHAPING), FALSE, FALSE);
-    Pump();
-    CRect rectMoved = RectOf(IDR_BAR_MULTICOPY);
-    EXPECT_GT(rectMoved.Height(), rectMoved.Width());  // standing in a column now
-    std::map<UINT, Placed> before = Places();
-
-    Restart();
-    EXPECT_EQ(before, Places());
-    EXPECT_FALSE(m_pFrame->Bar(IDR_BAR_SHAPING).IsWindowVisible());
-    ExpectRow({134, 136, 137});
 }
 
 TEST_F(ToolbarLayoutTest, StateLackingABarLeavesItDocked)
 {
-    m_pFrame = CreateFrame(TRUE, IDR_BAR_SHAPETOOLS);  // bar 143 then opens a column of its own
+    // Saved without bar 142, and with bar 143 in a column of its own.
+    Start();
+    m_pMain->DockControlBar(&Bar(IDR_BAR_STEPPING), AFX_IDW_DOCKBAR_LEFT);
+    m_pMain->GetToolBar(IDR_BAR_SHAPETOOLS)->DestroyWindow();
     Restart();
-    ExpectRow({131, 132, 133});
-    ExpectRow({134, 135, 136, 137});
-    EXPECT_LT(RectOf(141).left, RectOf(143).left);
-    CBaseBar& bar = m_pFrame->Bar(IDR_BAR_SHAPETOOLS);
+    ExpectTopRows();
+    EXPECT_LT(RectOf(IDR_BAR_INPUT).left, RectOf(IDR_BAR_STEPPING).left);
+    CControlBar& bar = Bar(IDR_BAR_SHAPETOOLS);
     EXPECT_TRUE(bar.IsWindowVisible());
     EXPECT_EQ(AFX_IDW_DOCKBAR_LEFT, bar.GetParent()->GetDlgCtrlID());
 }
 
 TEST_F(ToolbarLayoutTest, StateNamingAMissingBarPlacesTheOthers)
 {
-    m_pFrame = CreateFrame(TRUE);
-    Restart(IDR_BAR_SHAPING);
-    ExpectRow({131, 132, 133});
-    ExpectRow({134, 135, 136, 137});
-    ExpectColumn({141, 142, 143});
-    EXPECT_TRUE(m_pFrame->Bar(IDR_BAR_STITCHEDIT).IsWindowVisible());
+    // Saved with a bar between 139 and 140 that the next frame does not have.
+    Start();
+    CBaseBar retired;
+    ASSERT_TRUE(retired.CreateEx(m_pMain, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_LEFT, CRect(0, 0, 0, 0),
+                                 kRetiredBarID));
+    ASSERT_TRUE(retired.LoadBarResource(IDR_BAR_SHAPING));
+    retired.EnableDocking(CBRS_ALIGN_LEFT);
+    CRect rect;
+    Bar(IDR_BAR_STITCHEDIT).GetWindowRect(&rect);
+    rect.OffsetRect(0, 1);
+    m_pMain->DockControlBar(&retired, AFX_IDW_DOCKBAR_LEFT, &rect);
+    m_pMain->RecalcLayout();
+    ASSERT_EQ(RectOf(IDR_BAR_STITCHEDIT).left, WindowRectInFrame(m_pMain, &retired).left);
+    Restart();
+    ExpectTopRows();
+    ExpectColumn({IDR_BAR_STITCHEDIT, IDR_BAR_SHAPING});
+    ExpectColumn({IDR_BAR_INPUT, IDR_BAR_SHAPETOOLS, IDR_BAR_STEPPING});
+    EXPECT_TRUE(Bar(IDR_BAR_STITCHEDIT).IsWindowVisible());
+    EXPECT_TRUE(Bar(IDR_BAR_SHAPING).IsWindowVisible());
 }
 
 TEST_F(ToolbarLayoutTest, IdleUpdateAndClicksFollowTheCommandRouting)
 {
-    m_pFrame = CreateFrame(TRUE);
-    m_pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-    CToolBarCtrl& zoom = m_pFrame->Bar(IDR_BAR_ZOOM).GetToolBarCtrl();
-    EXPECT_TRUE(zoom.IsButtonEnabled(32811));   // the frame handles 1:1
-    EXPECT_FALSE(zoom.IsButtonEnabled(32814));  // nobody handles zoom in
+    Start();
+    CToolBarCtrl& zoom = m_pMain->GetToolBar(IDR_BAR_ZOOM)->GetToolBarCtrl();
+    m_pMain->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_FALSE(zoom.IsButtonEnabled(ID_VIEW_ZOOM_1TO1));  // no design, no view to handle it
+    OpenDesign(TRUE);
+    m_pMain->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_TRUE(zoom.IsButtonEnabled(ID_VIEW_ZOOM_1TO1));  // the view handles 1:1
+    EXPECT_FALSE(zoom.IsButtonEnabled(ID_VIEW_ZOOM_IN));   // nobody handles zoom in
     CRect rect;
-    zoom.GetItemRect(0, &rect);
+    zoom.GetItemRect(zoom.CommandToIndex(ID_VIEW_ZOOM_1TO1), &rect);
     zoom.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
     zoom.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
     Pump();
-    EXPECT_EQ(1, m_pFrame->m_nZoomOneCommands);
+    EXPECT_EQ(1, CRecordingView::s_nZoomOneCommands);
 }
 
 TEST_F(ToolbarLayoutTest, Screenshot)
 {
-    m_pFrame = CreateFrame(TRUE);
-    m_pFrame->ShowControlBar(&m_pFrame->Bar(IDR_BAR_SLOWSHOW), TRUE, FALSE);
-    m_pFrame->Bar(IDR_BAR_STITCHTYPE).GetToolBarCtrl().EnableButton(32783, FALSE);
-    m_pFrame->Bar(IDR_BAR_EFFECT).GetToolBarCtrl().EnableButton(32801, FALSE);
+    Start();
+    m_pMain->GetColorBar().SetBitmaps(IDB_COLOR_NORMAL, IDB_COLOR_HOT, IDB_COLOR_DISABLED, TOOLBAR_MASK_COLOR);
+    m_pMain->ShowControlBar(&Bar(IDR_BAR_SLOWSHOW), TRUE, FALSE);
+    m_pMain->GetToolBar(IDR_BAR_STITCHTYPE)->GetToolBarCtrl().EnableButton(32783, FALSE);
+    m_pMain->GetToolBar(IDR_BAR_EFFECT)->GetToolBarCtrl().EnableButton(32801, FALSE);
     Pump();
-    SaveScreenshot(m_pFrame->m_hWnd, L"toolbars-frame");
-    EXPECT_TRUE(m_pFrame->Bar(IDR_BAR_SLOWSHOW).IsWindowVisible());
+    SaveScreenshot(m_pMain->m_hWnd, L"toolbars-frame");
+    EXPECT_TRUE(Bar(IDR_BAR_SLOWSHOW).IsWindowVisible());
 }

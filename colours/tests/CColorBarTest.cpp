@@ -2,6 +2,7 @@
 // buttons painted from the first index, and the default colourway read from a thread library.
 #include "CColorBar.h"
 #include "LiboraTest.h"
+#include "TempFiles.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -152,10 +153,7 @@ TEST_F(ColorBarTest, NumbersContrastWithTheirThread)
 
 TEST(ColorBarColorway, DefaultColorwayFromTheThreadLibrary)
 {
-    wchar_t szTemp[MAX_PATH];
-    ::GetTempPathW(MAX_PATH, szTemp);
-    CString strFolder = CString(szTemp) + L"SorvaneColorBarTest";
-    ::CreateDirectoryW(strFolder, NULL);
+    const CString strFolder = TempFolder(L"SorvaneColorBarTest").c_str();
     LiboraTest_SetProgramFolder(strFolder);
     GLOBE_PARA settings;
     settings.strPaletteFolder = strFolder + L"\\Palette\\";

@@ -2,14 +2,10 @@
 // only from the shell's folder browser.
 #include "CChangeEddDlg.h"
 #include "CFileOptionDlg.h"
-#include "CSampleFolder.h"
-#include "CScriptHook.h"
+#include "TestSupport.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
-
-#include <commctrl.h>
-#include <shlobj.h>
 
 // Texts in failure messages, in the system code page.
 void PrintTo(const CString& strText, std::ostream* pStream)
@@ -24,28 +20,6 @@ CString ItemText(CWnd& dialog, int nID)
     CString strText;
     dialog.GetDlgItemText(nID, strText);
     return strText;
-}
-
-// The tree of the folder browser fills itself lazily: the selection is asked for until the tree shows it.
-bool SelectInBrowser(HWND hBrowser, const CString& strFolder)
-{
-    HWND hTree = ::FindWindowExW(hBrowser, nullptr, WC_TREEVIEWW, nullptr);
-    const CString strName = strFolder.Mid(strFolder.ReverseFind(_T('\\')) + 1);
-    for (int nTry = 0; nTry < 50; ++nTry)
-    {
-        ::SendMessageW(hBrowser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(strFolder.GetString()));
-        CScriptHook::PumpMessages(100);
-        wchar_t szText[MAX_PATH] = {};
-        TVITEMW item = {};
-        item.mask = TVIF_TEXT;
-        item.hItem = reinterpret_cast<HTREEITEM>(::SendMessageW(hTree, TVM_GETNEXTITEM, TVGN_CARET, 0));
-        item.pszText = szText;
-        item.cchTextMax = MAX_PATH;
-        if (item.hItem != nullptr && ::SendMessageW(hTree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)) &&
-            strName == szText)
-            return true;
-    }
-    return false;
 }
 
 class ModalDialogs : public ::testing::Test
@@ -130,7 +104,7 @@ TEST_F(ModalDialogs, FolderPromptOpensEmptyAndCannotBeTypedInto)
 // The browser is driven as a person would: a folder selected in its tree, then OK or Cancel.
 TEST_F(ModalDialogs, BrowsingKeepsTheLastChosenFolderAndCancelKeepsThePrevious)
 {
-    CSampleFolder folder;
+    CScratchFolder folder(_T("花样预览"));
     const CString strFirst = folder.AddFolder(_T("first"));
     const CString strSecond = folder.AddFolder(_T("second"));
     CWnd host;
@@ -141,7 +115,7 @@ TEST_F(ModalDialogs, BrowsingKeepsTheLastChosenFolderAndCancelKeepsThePrevious)
         m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
             EXPECT_EQ(afxModalCommonDialog, info.nKind);
             ASSERT_NE(nullptr, info.hWnd);
-            EXPECT_TRUE(SelectInBrowser(info.hWnd, strFolder));
+            EXPECT_TRUE(SelectBrowserFolder(info.hWnd, strFolder));
             ::PostMessageW(info.hWnd, WM_COMMAND, bConfirm ? IDOK : IDCANCEL, 0);
         };
         dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CHANGE_EDD_BROWSE, BN_CLICKED),

@@ -2,9 +2,8 @@
 // the child template as their window, and real runs of the Explorer dialog.
 #include "CBitmapDC.h"
 #include "COwnFileDlg.h"
-#include "CSampleFolder.h"
-#include "CScriptHook.h"
 #include "SampleFiles.h"
+#include "TestSupport.h"
 #include "UnitScale.h"
 #include "resource.h"
 
@@ -75,72 +74,9 @@ COLORREF ScreenPixel(CWnd& dialog, CPoint point)
     return colour;
 }
 
-// Writes the window as it shows on screen to "<name>.png" in SORVANE_SCREENSHOT_DIR, when that is set.
-void SaveScreenshot(HWND hWnd, LPCWSTR pszName)
-{
-    wchar_t szFolder[MAX_PATH] = {};
-    if (::GetEnvironmentVariableW(L"SORVANE_SCREENSHOT_DIR", szFolder, MAX_PATH) == 0)
-        return;
-    CRect rect;
-    ::GetWindowRect(hWnd, &rect);
-    CBitmapDC surface(rect.Width(), rect.Height(), nullptr, WHITE);
-    HDC hScreen = ::GetDC(nullptr);
-    ::BitBlt(surface.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
-    ::ReleaseDC(nullptr, hScreen);
-    CBitmap* pBitmap = surface.DetachBitmap();
-    Gdiplus::GpBitmap* pImage = nullptr;
-    Gdiplus::DllExports::GdipCreateBitmapFromHBITMAP(static_cast<HBITMAP>(pBitmap->GetSafeHandle()), nullptr,
-                                                     &pImage);
-    const CLSID pngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
-    CString strPath;
-    strPath.Format(_T("%s\\%s.png"), szFolder, pszName);
-    Gdiplus::DllExports::GdipSaveImageToFile(pImage, strPath, &pngEncoder, nullptr);
-    Gdiplus::DllExports::GdipDisposeImage(pImage);
-    delete pBitmap;
-}
-
 void ClickButton(CWnd& dialog, int nID)
 {
     dialog.GetDlgItem(nID)->SendMessage(BM_CLICK, 0, 0);
-}
-
-HWND FindDescendant(HWND hParent, LPCWSTR pszClass)
-{
-    struct Search
-    {
-        LPCWSTR pszClass;
-        HWND hFound;
-    } search = {pszClass, nullptr};
-    ::EnumChildWindows(
-        hParent,
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            Search* pSearch = reinterpret_cast<Search*>(lParam);
-            wchar_t szName[64] = {};
-            ::GetClassNameW(hWnd, szName, 64);
-            if (lstrcmpW(szName, pSearch->pszClass) != 0)
-                return TRUE;
-            pSearch->hFound = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
-}
-
-// Selects the file whose shown name starts with pszName in the Explorer dialog's list.
-bool SelectFile(HWND hExplorer, LPCWSTR pszName)
-{
-    HWND hList = FindDescendant(hExplorer, L"SysListView32");
-    LVFINDINFOW find = {};
-    find.flags = LVFI_PARTIAL | LVFI_STRING;
-    find.psz = pszName;
-    const int nItem = static_cast<int>(
-        ::SendMessageW(hList, LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
-    if (nItem < 0)
-        return false;
-    LVITEMW state = {};
-    state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
-    ::SendMessageW(hList, LVM_SETITEMSTATE, nItem, reinterpret_cast<LPARAM>(&state));
-    return true;
 }
 
 // Keeps the display unit of a test local to it.
@@ -289,7 +225,7 @@ protected:
     std::unique_ptr<COwnFileDlg> m_pDialog;
     CBitmapDC m_surface{200, 200, nullptr, GREY};
     const CRect m_rect{10, 20, 110, 120};
-    CSampleFolder m_folder;
+    CScratchFolder m_folder{_T("花样预览")};
 };
 
 TEST_F(PreviewPainters, PictureSizesComeFromTheResolutionInTheDisplayUnit)
@@ -495,7 +431,7 @@ protected:
         EXPECT_FALSE(m_hook.m_bTimedOut) << "a dialog was left open";
     }
     CScriptHook m_hook;
-    CSampleFolder m_folder;
+    CScratchFolder m_folder{_T("花样预览")};
 };
 
 TEST_F(OwnFileDlgRun, TheFirstChangeIsSkippedTheNextPreviewsAndOkReturnsThePath)
@@ -524,7 +460,7 @@ TEST_F(OwnFileDlgRun, TheFirstChangeIsSkippedTheNextPreviewsAndOkReturnsThePath)
         dlg.GetClientRect(&rcChild);
         EXPECT_GT(rcPath.Width(), rcChild.Width() / 2) << "the path field is widened";
 
-        ASSERT_TRUE(SelectFile(info.hWnd, L"a"));
+        ASSERT_TRUE(SelectExplorerFile(info.hWnd, L"a"));
         EXPECT_EQ(strFirst, dlg.m_strFilePath);
         EXPECT_EQ(strFirst, ItemText(dlg, IDC_PREVIEW_PATH));
         EXPECT_EQ(CString(_T("1234")), ItemText(dlg, IDC_PREVIEW_STITCHES));
@@ -565,7 +501,7 @@ TEST_F(OwnFileDlgRun, AMachineFileIsPreviewedOnScreenAndAMissingInitialFileIsDro
         dlg.UpdateWindow();
         EXPECT_TRUE(dlg.m_strFilePath.IsEmpty()) << "a file that cannot be read is dropped";
         EXPECT_EQ(CString(), ItemText(dlg, IDC_PREVIEW_PATH));
-        ASSERT_TRUE(SelectFile(info.hWnd, L"square"));
+        ASSERT_TRUE(SelectExplorerFile(info.hWnd, L"square"));
         EXPECT_EQ(strDst, ItemText(dlg, IDC_PREVIEW_PATH));
         EXPECT_EQ(CString(_T("20.00")), ItemText(dlg, IDC_PREVIEW_WIDTH));
         EXPECT_EQ(CString(_T("6")), ItemText(dlg, IDC_PREVIEW_STITCHES));

@@ -118,7 +118,7 @@ TEST_F(ConverterTest, EddWithCapitalsInAFolderWithABlankConverts)
     ::DeleteFileW((strFolder + L"\\Logo.tst").c_str());
     CTessaloomDoc doc;
     ASSERT_TRUE(Prepare(doc)->OnOpenDocument(strEdd.c_str()));
-    EXPECT_TRUE(App().m_messages.empty());
+    EXPECT_TRUE(TestApp().m_messages.empty());
     EXPECT_TRUE(Exists(ParaFile()));
     EXPECT_TRUE(Exists(strFolder + L"\\Logo.tst"));
     EXPECT_EQ(2, g_TstObjList.GetCount());
@@ -162,8 +162,8 @@ TEST_F(ConverterTest, MissingDefaultRecordsStopBeforeTheConverter)
     doc.m_DrawContext.pDefStitchFill = nullptr;
     EXPECT_FALSE(Prepare(doc)->OnOpenDocument(strEdd.c_str()));
     doc.m_DrawContext.pDefStitchFill = pFill;
-    ASSERT_EQ(1u, App().m_messages.size());
-    EXPECT_EQ(L"创建默认参数失败!", App().m_messages[0]);
+    ASSERT_EQ(1u, TestApp().m_messages.size());
+    EXPECT_EQ(L"创建默认参数失败!", TestApp().m_messages[0]);
     EXPECT_FALSE(Exists(strFolder + L"\\none.tst"));
 }
 
@@ -183,13 +183,13 @@ TEST_F(ConverterTest, FailuresEndTheWaitAtOnce)
         WriteBytes(strEdd, c.pszEdd);
         ::DeleteFileW((strFolder + L"\\fail.tst").c_str());
         InstallConverter(c.bConverter);
-        App().m_messages.clear();
+        TestApp().m_messages.clear();
         CTessaloomDoc doc;
         const ULONGLONG nStart = ::GetTickCount64();
         EXPECT_FALSE(Prepare(doc, 600)->OnOpenDocument(strEdd.c_str()));
         EXPECT_LT(::GetTickCount64() - nStart, 20000u);
-        ASSERT_EQ(1u, App().m_messages.size());
-        EXPECT_EQ(L"文件内容失败!", App().m_messages[0]);
+        ASSERT_EQ(1u, TestApp().m_messages.size());
+        EXPECT_EQ(L"文件内容失败!", TestApp().m_messages[0]);
         EXPECT_FALSE(Exists(strFolder + L"\\fail.tst"));
         EXPECT_FALSE(CJobBlock::Exists());
     }
@@ -236,8 +236,8 @@ TEST_F(ConverterTest, SilentConverterRunsOutOfPolls)
     const ULONGLONG nElapsed = ::GetTickCount64() - nStart;
     EXPECT_GE(nElapsed, 450u);
     EXPECT_LT(nElapsed, 10000u);
-    ASSERT_EQ(1u, App().m_messages.size());
-    EXPECT_EQ(L"文件内容失败!", App().m_messages[0]);
+    ASSERT_EQ(1u, TestApp().m_messages.size());
+    EXPECT_EQ(L"文件内容失败!", TestApp().m_messages[0]);
     EXPECT_FALSE(CJobBlock::Exists());
 }
 
@@ -251,8 +251,8 @@ TEST_F(ConverterTest, ForeignBlockStopsTheHandOff)
     CTessaloomDoc doc;
     EXPECT_FALSE(Prepare(doc)->OnOpenDocument(strEdd.c_str()));
     ::CloseHandle(hForeign);
-    ASSERT_EQ(1u, App().m_messages.size());
-    EXPECT_EQ(L"create share memory failed!", App().m_messages[0]);
+    ASSERT_EQ(1u, TestApp().m_messages.size());
+    EXPECT_EQ(L"create share memory failed!", TestApp().m_messages[0]);
     EXPECT_FALSE(Exists(EddFolder(L"foreign") + L"\\foreign.tst"));
 }
 
@@ -280,11 +280,11 @@ TEST_F(ConverterTest, PatternFilesOpenDirectly)
     const std::string bytes = ReadBytes(strTst);
     const std::wstring strShort = strFolder + L"\\short.tst";
     WriteBytes(strShort, bytes.substr(0, bytes.size() - 100));
-    App().m_messages.clear();
+    TestApp().m_messages.clear();
     CTessaloomDoc truncated;
     EXPECT_FALSE(Prepare(truncated)->OnOpenDocument(strShort.c_str()));
-    ASSERT_EQ(1u, App().m_messages.size());
-    EXPECT_EQ(L"不支持的文件格式！", App().m_messages[0]);
+    ASSERT_EQ(1u, TestApp().m_messages.size());
+    EXPECT_EQ(L"不支持的文件格式！", TestApp().m_messages[0]);
     EXPECT_EQ(0, g_TstObjList.GetCount());
     EXPECT_EQ(0, StitchCount(truncated));
 }

@@ -11,7 +11,6 @@
 
 namespace
 {
-CDocTestApp g_app;
 CDocDialogs g_dialogs;
 
 const int INSERT_RUN_LINE = 8;
@@ -32,47 +31,9 @@ void Key(MYCDC& dc, int nKey)
     OnKeyDown_Draw(&dc);
 }
 
-void RemoveTree(const std::wstring& strFolder)
-{
-    WIN32_FIND_DATAW found = {};
-    HANDLE hFind = ::FindFirstFileW((strFolder + L"\\*").c_str(), &found);
-    if (hFind != INVALID_HANDLE_VALUE)
-    {
-        do
-        {
-            const std::wstring strName = found.cFileName;
-            if (strName == L"." || strName == L"..")
-                continue;
-            const std::wstring strPath = strFolder + L"\\" + strName;
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(strPath);
-            else
-            {
-                ::SetFileAttributesW(strPath.c_str(), FILE_ATTRIBUTE_NORMAL);
-                ::DeleteFileW(strPath.c_str());
-            }
-        } while (::FindNextFileW(hFind, &found));
-        ::FindClose(hFind);
-    }
-    ::RemoveDirectoryW(strFolder.c_str());
-}
 }  // namespace
 
 CMultiDocTemplate* DocFixture::s_pTemplate = nullptr;
-
-CDocTestApp::CDocTestApp() : CWinApp(L"Sorvane document tests")
-{
-}
-
-int CDocTestApp::DoMessageBox(LPCTSTR lpszPrompt, UINT, UINT)
-{
-    m_messages.push_back(lpszPrompt);
-    if (m_answers.empty())
-        return IDOK;
-    const int nAnswer = m_answers.front();
-    m_answers.pop_front();
-    return nAnswer;
-}
 
 void CDocDialogs::OnModalIdle(const AFX_MODAL_INFO&)
 {
@@ -95,11 +56,6 @@ void CDocDialogs::OnModalTimeout(const AFX_MODAL_INFO&)
     ADD_FAILURE() << "a modal window stayed open";
 }
 
-CDocTestApp& DocFixture::App()
-{
-    return g_app;
-}
-
 CDocDialogs& DocFixture::Dialogs()
 {
     return g_dialogs;
@@ -107,9 +63,7 @@ CDocDialogs& DocFixture::Dialogs()
 
 std::wstring DocFixture::ProgramFolder()
 {
-    wchar_t szTemp[MAX_PATH];
-    ::GetTempPathW(MAX_PATH, szTemp);
-    return std::wstring(szTemp) + L"sorvane-doc-tests";
+    return TempPath(L"sorvane-doc-tests");
 }
 
 std::wstring DocFixture::WorkPath(const std::wstring& strName)
@@ -165,22 +119,22 @@ void DocFixture::SetUpTestSuite()
     g_GlobePara.strThreadFolder = (ProgramFolder() + L"\\Thread\\").c_str();
     LiboraTest_SetProgramFolder(ProgramFolder().c_str());
     AfxSetModalHook(&g_dialogs);
-    g_app.SetRegistryKey(L"Sorvane Document Tests");
-    g_app.WriteProfileString(L"Recent File List", nullptr, nullptr);
-    g_app.LoadStdProfileSettings(4);
+    TestApp().SetRegistryKey(L"Sorvane Document Tests");
+    TestApp().WriteProfileString(L"Recent File List", nullptr, nullptr);
+    TestApp().LoadStdProfileSettings(4);
     s_pTemplate = new CMultiDocTemplate(IDR_DESIGNTYPE, RUNTIME_CLASS(CTessaloomDoc), RUNTIME_CLASS(CMDIChildWnd),
                                         RUNTIME_CLASS(CTessaloomView));
-    g_app.AddDocTemplate(s_pTemplate);
+    TestApp().AddDocTemplate(s_pTemplate);
 }
 
 void DocFixture::SetUp()
 {
-    g_app.m_messages.clear();
-    g_app.m_answers.clear();
+    TestApp().m_messages.clear();
+    TestApp().m_answers.clear();
     g_dialogs = CDocDialogs();
     m_pFrame = new CMDIFrameWnd;
     ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME));
-    g_app.m_pMainWnd = m_pFrame;
+    TestApp().m_pMainWnd = m_pFrame;
     m_pFrame->ShowWindow(SW_SHOW);
     Pump();
 }
@@ -193,10 +147,10 @@ void DocFixture::TearDown()
         SetObjModifiedFlag(&pDoc->m_DrawContext, 0);
         pDoc->SetModifiedFlag(FALSE);
     }
-    g_app.CloseAllDocuments(FALSE);
+    TestApp().CloseAllDocuments(FALSE);
     if (m_pFrame != nullptr && ::IsWindow(m_pFrame->GetSafeHwnd()))
         m_pFrame->DestroyWindow();
-    g_app.m_pMainWnd = nullptr;
+    TestApp().m_pMainWnd = nullptr;
     Pump();
 }
 
@@ -233,17 +187,4 @@ void DocFixture::DrawTwoObjects(CTessaloomDoc& doc)
     Click(dc, 10400, 10600);
     Key(dc, KEY_ENTER);
     Key(dc, KEY_END_TOOL);
-}
-
-void DocFixture::Pump()
-{
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
-        if (!AfxPreTranslateMessage(&msg))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    }
 }

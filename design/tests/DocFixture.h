@@ -1,25 +1,15 @@
 #pragma once
-// The document tests' small MDI program: a main frame, the design template with CTessaloomDoc, an application
-// object that records message boxes and answers them from a queue, a hook that answers the Save As dialog,
-// and a program folder of its own (option store, thread folder, temporary folder, converter).
+// The document tests' small MDI program: a main frame, the design template with CTessaloomDoc, the tests'
+// application object (it records message boxes and answers them from a queue), a hook that answers the Save As
+// dialog, and a program folder of its own (option store, thread folder, temporary folder, converter).
+#include "CRecordingApp.h"
 #include "CTessaloomDoc.h"
 #include "ClassLib.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
-#include <vector>
-
-class CDocTestApp : public CWinApp
-{
-public:
-    CDocTestApp();
-    int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt) override;
-
-    std::vector<std::wstring> m_messages;
-    std::deque<int> m_answers;  // answers to the next message boxes; IDOK when empty
-};
 
 class CDocDialogs : public CModalHook
 {
@@ -36,7 +26,6 @@ public:
 class DocFixture : public ::testing::Test
 {
 public:
-    static CDocTestApp& App();
     static CDocDialogs& Dialogs();
     // The tests' program folder (no trailing separator) and a fresh file path in its "Work" folder.
     static std::wstring ProgramFolder();
@@ -57,7 +46,6 @@ protected:
     int OpenDocumentCount() const;
     // A run line and a filled shape drawn with the engine's insert tools.
     static void DrawTwoObjects(CTessaloomDoc& doc);
-    static void Pump();
 
     static CMultiDocTemplate* s_pTemplate;
     CMDIFrameWnd* m_pFrame = nullptr;

@@ -212,7 +212,7 @@ TEST_F(DocumentTest, NativeRoundTripKeepsObjectsOptionsAndThreads)
     pDoc->m_ThreadList.AddTail(MakeThread(12, 4, 5, 6, L"Green"));
     pDoc->m_ThreadList.AddTail(MakeThread(13, 7, 8, 9, L"Blue"));
     ASSERT_TRUE(pDoc->OnSaveDocument(strFirst.c_str()));
-    EXPECT_TRUE(App().m_messages.empty());
+    EXPECT_TRUE(TestApp().m_messages.empty());
 
     CTessaloomDoc* pLoaded = OpenDocument(strFirst);
     ASSERT_NE(nullptr, pLoaded);
@@ -287,5 +287,5 @@ TEST_F(DocumentTest, DamagedNativeFileFailsTheOpenAndLeavesNoDocument)
     const int nBefore = OpenDocumentCount();
     EXPECT_EQ(nullptr, OpenDocument(strPath));
     EXPECT_EQ(nBefore, OpenDocumentCount());
-    EXPECT_EQ(1u, App().m_messages.size());
+    EXPECT_EQ(1u, TestApp().m_messages.size());
 }

@@ -101,9 +101,9 @@ TEST_F(SaveTest, SaveBehaviourTable)
     EXPECT_EQ(0, pDoc->GetPathName().CompareNoCase(strB.c_str()));
     EXPECT_EQ(CString(L"b.tsf"), pDoc->GetTitle());
     EXPECT_TRUE(Modified(*pDoc));
-    App().m_answers.push_back(IDCANCEL);
+    TestApp().m_answers.push_back(IDCANCEL);
     EXPECT_FALSE(pDoc->SaveModified());
-    EXPECT_EQ(1u, App().m_messages.size());
+    EXPECT_EQ(1u, TestApp().m_messages.size());
 
     // new design, Save: the dialog proposes the whole title
     CTessaloomDoc* pNew = NewDocument();
@@ -126,11 +126,11 @@ TEST_F(SaveTest, DesignFromConverterFileAsksForANameAndWritesNothingWhenCancelle
     EXPECT_EQ(1, Dialogs().m_nFileDialogs);
     EXPECT_EQ("EDD 1\n", ReadBytes(strEdd));
     EXPECT_TRUE(Modified(*pDoc));
-    App().m_answers.push_back(IDCANCEL);
+    TestApp().m_answers.push_back(IDCANCEL);
     EXPECT_FALSE(pDoc->SaveModified());
-    ASSERT_EQ(1u, App().m_messages.size());
+    ASSERT_EQ(1u, TestApp().m_messages.size());
     const std::wstring strQuestion = static_cast<LPCWSTR>(LoadLanguageStringCopy(IDS_SAVE_CHANGES_TO) + L" " + pDoc->GetTitle());
-    EXPECT_EQ(strQuestion, App().m_messages[0]);
+    EXPECT_EQ(strQuestion, TestApp().m_messages[0]);
 }
 
 TEST_F(SaveTest, CloseQuestionYesNoCancel)
@@ -149,10 +149,10 @@ TEST_F(SaveTest, CloseQuestionYesNoCancel)
         ASSERT_NE(nullptr, pDoc);
         const std::string bytes = ReadBytes(strPath);
         Edit(*pDoc);
-        App().m_messages.clear();
-        App().m_answers.push_back(c.nAnswer);
+        TestApp().m_messages.clear();
+        TestApp().m_answers.push_back(c.nAnswer);
         EXPECT_EQ(c.bCloses, pDoc->SaveModified());
-        EXPECT_EQ(1u, App().m_messages.size());
+        EXPECT_EQ(1u, TestApp().m_messages.size());
         EXPECT_EQ(c.bWritten, bytes != ReadBytes(strPath));
         EXPECT_EQ(!c.bWritten, Modified(*pDoc));
         SetObjModifiedFlag(&pDoc->m_DrawContext, 0);
@@ -160,9 +160,9 @@ TEST_F(SaveTest, CloseQuestionYesNoCancel)
     }
     // Unmodified: no question.
     CTessaloomDoc* pDoc = NewDocument();
-    App().m_messages.clear();
+    TestApp().m_messages.clear();
     EXPECT_TRUE(pDoc->SaveModified());
-    EXPECT_TRUE(App().m_messages.empty());
+    EXPECT_TRUE(TestApp().m_messages.empty());
 }
 
 TEST_F(SaveTest, OpenByLowerCasedExtension)
@@ -185,17 +185,17 @@ TEST_F(SaveTest, OpenByLowerCasedExtension)
     const std::wstring strOther = WorkPath(L"a.dst2");
     WriteBytes(strOther, ReadBytes(strDst));
     const int nBefore = OpenDocumentCount();
-    App().m_messages.clear();
+    TestApp().m_messages.clear();
     EXPECT_EQ(nullptr, OpenDocument(strOther));
     EXPECT_EQ(nBefore, OpenDocumentCount());
-    EXPECT_EQ(1u, App().m_messages.size());
+    EXPECT_EQ(1u, TestApp().m_messages.size());
 
     const std::wstring strBad = WorkPath(L"bad.dst");
     WriteBytes(strBad, "not a tape file");
-    App().m_messages.clear();
+    TestApp().m_messages.clear();
     EXPECT_EQ(nullptr, OpenDocument(strBad));
-    ASSERT_EQ(1u, App().m_messages.size());
-    EXPECT_EQ(L"不支持的文件格式！", App().m_messages[0]);
+    ASSERT_EQ(1u, TestApp().m_messages.size());
+    EXPECT_EQ(L"不支持的文件格式！", TestApp().m_messages[0]);
 }
 
 TEST_F(SaveTest, ReadOnlyTargetKeepsThePreviousFile)
@@ -206,12 +206,12 @@ TEST_F(SaveTest, ReadOnlyTargetKeepsThePreviousFile)
     const std::string bytes = ReadBytes(strPath);
     ::SetFileAttributesW(strPath.c_str(), FILE_ATTRIBUTE_READONLY);
     Edit(*pDoc);
-    App().m_messages.clear();
+    TestApp().m_messages.clear();
     Save(*pDoc);
     ::SetFileAttributesW(strPath.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(bytes, ReadBytes(strPath));
-    ASSERT_EQ(1u, App().m_messages.size());
-    EXPECT_EQ(KeptMessage(static_cast<LPCWSTR>(pDoc->GetPathName())), App().m_messages[0]);
+    ASSERT_EQ(1u, TestApp().m_messages.size());
+    EXPECT_EQ(KeptMessage(static_cast<LPCWSTR>(pDoc->GetPathName())), TestApp().m_messages[0]);
     EXPECT_TRUE(Modified(*pDoc));
     EXPECT_EQ(0, CountEntries(ProgramFolder() + L"\\Work", L"~save"));
 }
@@ -230,11 +230,11 @@ TEST_F(SaveTest, WriteThatFailsPartWayKeepsThePreviousFile)
         doc.m_nRoom = nRoom;
         doc.SetPathName(strPath.c_str(), FALSE);
         DrawTwoObjects(doc);
-        App().m_messages.clear();
+        TestApp().m_messages.clear();
         EXPECT_FALSE(doc.OnSaveDocument(strPath.c_str()));
         EXPECT_EQ(bytes, ReadBytes(strPath));
-        ASSERT_EQ(1u, App().m_messages.size());
-        EXPECT_EQ(KeptMessage(strPath), App().m_messages[0]);
+        ASSERT_EQ(1u, TestApp().m_messages.size());
+        EXPECT_EQ(KeptMessage(strPath), TestApp().m_messages[0]);
         EXPECT_TRUE(GetObjModifiedFlag(&doc.m_DrawContext));
         EXPECT_EQ(0, CountEntries(ProgramFolder() + L"\\Work", L"~save"));
     }

@@ -117,12 +117,11 @@ TEST_F(ViewCoreTest, AltAloneLeavesTheMenuBarAlone)
 {
     CTessaloomView* pView = NewView();
     ASSERT_NE(pView, nullptr);
-    CSentRecorder recorder(m_pFrame->m_hWnd);
+    CMessageRecorder recorder(m_pFrame->m_hWnd, {WM_SYSCOMMAND, WM_ENTERMENULOOP});
     pView->PostMessage(WM_SYSKEYDOWN, VK_MENU, 0x20380001);
     pView->PostMessage(WM_SYSKEYUP, VK_MENU, 0xC0380001);
     Pump();
-    EXPECT_EQ(recorder.Count(WM_SYSCOMMAND), 0);
-    EXPECT_EQ(recorder.Count(WM_ENTERMENULOOP), 0);
+    EXPECT_TRUE(recorder.Matches({}));
     GUITHREADINFO info = {};
     info.cbSize = sizeof(info);
     ::GetGUIThreadInfo(::GetCurrentThreadId(), &info);

@@ -13,6 +13,12 @@ const int INSERT_AUTO_STITCH = 8;
 const int INSERT_MEASURE = -4;
 const int UNTOUCHED_KEY = -77;
 
+// A scroll request the view sends itself, with its SB_ code.
+ExpectedMessage Scroll(UINT message, UINT nCode)
+{
+    return {message, Msg::Sent | Msg::WParam, MAKEWPARAM(nCode, 0)};
+}
+
 class ViewInputTest : public ViewFixture
 {
 protected:
@@ -141,16 +147,15 @@ TEST_F(ViewInputTest, SpaceAndEnterSwitchTools)
     {
         dc.nInsertType = c.nInsertType;
         m_pView->m_nOutlineKind = c.nOutlineKind;
-        std::vector<UINT> commands;
-        {
-            CSentRecorder recorder(m_pView->m_hWnd);
-            m_pView->SendMessage(WM_KEYDOWN, c.nKey, 1);
-            commands = recorder.Commands();
-        }
-        std::vector<UINT> expected;
+        MessageSequence expected;
         if (c.nCommand != 0)
-            expected.push_back(c.nCommand);
-        EXPECT_EQ(commands, expected) << "insert " << c.nInsertType << " kind " << c.nOutlineKind << " key " << c.nKey;
+            expected.push_back({WM_COMMAND, Msg::Sent | Msg::WParam, c.nCommand});
+        {
+            CMessageRecorder recorder(m_pView->m_hWnd, {WM_COMMAND});
+            m_pView->SendMessage(WM_KEYDOWN, c.nKey, 1);
+            EXPECT_TRUE(recorder.Matches(expected))
+                << "insert " << c.nInsertType << " kind " << c.nOutlineKind << " key " << c.nKey;
+        }
         dc.nKey = 27;
         OnKeyDown_Draw(&dc);
     }
@@ -162,16 +167,16 @@ TEST_F(ViewInputTest, SpaceWaitsForTheInputStepAndPictureEdit)
     dc.nInsertType = 13;
     dc.nInputStep = 1;
     {
-        CSentRecorder recorder(m_pView->m_hWnd);
+        CMessageRecorder recorder(m_pView->m_hWnd, {WM_COMMAND});
         m_pView->HandleSpaceKey(VK_SPACE);
-        EXPECT_TRUE(recorder.Commands().empty());
+        EXPECT_TRUE(recorder.Matches({}));
     }
     dc.nInputStep = 0;
     dc.bPictureEdit = 1;
     {
-        CSentRecorder recorder(m_pView->m_hWnd);
+        CMessageRecorder recorder(m_pView->m_hWnd, {WM_COMMAND});
         m_pView->HandleEnterKey(VK_RETURN);
-        EXPECT_TRUE(recorder.Commands().empty());
+        EXPECT_TRUE(recorder.Matches({}));
     }
     dc.bPictureEdit = 0;
 }
@@ -181,18 +186,18 @@ TEST_F(ViewInputTest, AutoScrollDirectionsScrollAndMoveTheCursor)
     struct Case
     {
         int nDirection;
-        std::vector<std::pair<UINT, UINT>> scrolls;
+        MessageSequence scrolls;
         int dx;
         int dy;
     } cases[] = {
-        {0, {{WM_HSCROLL, SB_LINELEFT}}, 50, 0},
-        {1, {{WM_HSCROLL, SB_LINERIGHT}}, -50, 0},
-        {2, {{WM_VSCROLL, SB_LINEUP}}, 0, 50},
-        {3, {{WM_VSCROLL, SB_LINEDOWN}}, 0, -50},
-        {4, {{WM_HSCROLL, SB_LINELEFT}, {WM_VSCROLL, SB_LINEUP}}, 50, 50},
-        {5, {{WM_HSCROLL, SB_LINERIGHT}, {WM_VSCROLL, SB_LINEUP}}, -50, 50},
-        {6, {{WM_HSCROLL, SB_LINERIGHT}, {WM_VSCROLL, SB_LINEDOWN}}, -50, -50},
-        {7, {{WM_HSCROLL, SB_LINELEFT}, {WM_VSCROLL, SB_LINEDOWN}}, 50, -50},
+        {0, {Scroll(WM_HSCROLL, SB_LINELEFT)}, 50, 0},
+        {1, {Scroll(WM_HSCROLL, SB_LINERIGHT)}, -50, 0},
+        {2, {Scroll(WM_VSCROLL, SB_LINEUP)}, 0, 50},
+        {3, {Scroll(WM_VSCROLL, SB_LINEDOWN)}, 0, -50},
+        {4, {Scroll(WM_HSCROLL, SB_LINELEFT), Scroll(WM_VSCROLL, SB_LINEUP)}, 50, 50},
+        {5, {Scroll(WM_HSCROLL, SB_LINERIGHT), Scroll(WM_VSCROLL, SB_LINEUP)}, -50, 50},
+        {6, {Scroll(WM_HSCROLL, SB_LINERIGHT), Scroll(WM_VSCROLL, SB_LINEDOWN)}, -50, -50},
+        {7, {Scroll(WM_HSCROLL, SB_LINELEFT), Scroll(WM_VSCROLL, SB_LINEDOWN)}, 50, -50},
         {8, {}, 0, 0},
     };
     for (const Case& c : cases)
@@ -200,15 +205,13 @@ TEST_F(ViewInputTest, AutoScrollDirectionsScrollAndMoveTheCursor)
         ::SetCursorPos(400, 400);
         CPoint before;
         ::GetCursorPos(&before);
-        std::vector<std::pair<UINT, UINT>> scrolls;
         {
-            CSentRecorder recorder(m_pView->m_hWnd);
+            CMessageRecorder recorder(m_pView->m_hWnd, {WM_HSCROLL, WM_VSCROLL});
             m_pView->AutoScroll(c.nDirection);
-            scrolls = recorder.Scrolls();
+            EXPECT_TRUE(recorder.Matches(c.scrolls)) << "direction " << c.nDirection;
         }
         CPoint after;
         ::GetCursorPos(&after);
-        EXPECT_EQ(scrolls, c.scrolls) << "direction " << c.nDirection;
         EXPECT_EQ(after.x - before.x, c.dx) << "direction " << c.nDirection;
         EXPECT_EQ(after.y - before.y, c.dy) << "direction " << c.nDirection;
     }

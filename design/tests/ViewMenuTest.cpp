@@ -194,7 +194,7 @@ TEST_F(ViewMenuTest, RightClickTracksTheObjectMenuUntilEsc)
     m_pView->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(INSIDE.x, INSIDE.y));
     Pump();
     EXPECT_EQ(menus.MenusSeen(), 1);
-    const std::vector<std::wstring> items = CMenuDismisser::LastItems();
+    const std::vector<std::wstring> items = menus.LastItems();
     ASSERT_EQ(items.size(), 20u);
     EXPECT_EQ(items[0], L"对象属性...");
     EXPECT_EQ(items[11], L"格式转换");

@@ -284,9 +284,10 @@ TEST_F(ViewNotifyTest, SelectionChangeRefreshesWithoutChangingTheDesign)
     m_pView->m_nEndCode = nEndCode + 1;
     m_pView->m_bObjSelected = 0;
     {
-        CSentRecorder frame(m_pFrame->m_hWnd);
+        CMessageRecorder frame(m_pFrame->m_hWnd, {WM_FUNCCODE_BUTTON});
         m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
-        EXPECT_EQ(frame.Count(WM_FUNCCODE_BUTTON), 2);
+        EXPECT_TRUE(frame.Matches({{WM_FUNCCODE_BUTTON, Msg::Sent | Msg::WParam | Msg::LParam, 0, nStartCode},
+                                   {WM_FUNCCODE_BUTTON, Msg::Sent | Msg::WParam | Msg::LParam, 1, nEndCode}}));
     }
     EXPECT_EQ(m_pView->m_bObjSelected, 1);
     EXPECT_EQ(m_pView->m_bCommonValid, 1);
@@ -297,9 +298,9 @@ TEST_F(ViewNotifyTest, SelectionChangeRefreshesWithoutChangingTheDesign)
     EXPECT_EQ(dc.nEndCode, nEndCode);
 
     // Nothing differs: no picture is sent.
-    CSentRecorder frame(m_pFrame->m_hWnd);
+    CMessageRecorder frame(m_pFrame->m_hWnd, {WM_FUNCCODE_BUTTON});
     m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
-    EXPECT_EQ(frame.Count(WM_FUNCCODE_BUTTON), 0);
+    EXPECT_TRUE(frame.Matches({}));
 }
 
 TEST_F(ViewNotifyTest, ListWindowsFollowTheDesign)

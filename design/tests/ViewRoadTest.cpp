@@ -77,7 +77,7 @@ TEST_F(ViewRoadTest, DrawRunLineAndTatamiThenZoomToFitAndBack)
     pView->SendMessage(WM_COMMAND, ZOOM_FIT, 0);
     Pump();
     EXPECT_NE(dc.dZoom, dZoom) << "fitting two objects changes the zoom";
-    SaveWindowPicture(m_pFrame->m_hWnd, L"ViewRoadFit");
+    SaveScreenshot(m_pFrame->m_hWnd, L"ViewRoadFit");
     pView->SendMessage(WM_COMMAND, ZOOM_PREVIOUS, 0);
     Pump();
     EXPECT_DOUBLE_EQ(dc.dZoom, dZoom);
@@ -85,6 +85,6 @@ TEST_F(ViewRoadTest, DrawRunLineAndTatamiThenZoomToFitAndBack)
     EXPECT_EQ(pView->GetScrollPos(SB_VERT), nVert);
     Move(pView, CPoint(300, 250));
     Pump();
-    SaveWindowPicture(m_pFrame->m_hWnd, L"ViewRoad");
+    SaveScreenshot(m_pFrame->m_hWnd, L"ViewRoad");
     EXPECT_EQ(dc.pDC, nullptr);
 }

@@ -213,7 +213,7 @@ TEST_F(ViewZoomTest, BoxZoomEndsTheToolAndReturnsOnRelease)
     EXPECT_EQ(m_pView->m_nSavedToolMode, 99);
     m_pView->m_nSavedToolMode = 0;
 
-    CSentRecorder sent(m_pView->m_hWnd);
+    CMessageRecorder sent(m_pView->m_hWnd, {WM_COMMAND});
     Move(m_pView, CPoint(100, 100));
     Press(m_pView, CPoint(100, 100));
     Move(m_pView, CPoint(300, 250), MK_LBUTTON);
@@ -222,8 +222,8 @@ TEST_F(ViewZoomTest, BoxZoomEndsTheToolAndReturnsOnRelease)
     EXPECT_NE(dc.dZoom, 1.0);
     EXPECT_EQ(RangeMax(SB_HORZ), static_cast<int>(dc.dZoom * 20000));
     EXPECT_EQ(dc.nToolMode, 0);
-    const std::vector<UINT> commands = sent.Commands();
-    EXPECT_NE(std::find(commands.begin(), commands.end(), ID_TOOL_SELECT), commands.end());
+    const std::vector<WPARAM> commands = sent.WParams(WM_COMMAND);
+    EXPECT_NE(std::find(commands.begin(), commands.end(), static_cast<WPARAM>(ID_TOOL_SELECT)), commands.end());
     probe.DoUpdate(m_pView, FALSE);
     EXPECT_EQ(probe.m_nCheck, 0);
 }

@@ -7,13 +7,6 @@
 
 namespace
 {
-class CShowBarTestApp : public CWinApp
-{
-public:
-    CShowBarTestApp() : CWinApp(L"ShowBarTest") {}
-};
-CShowBarTestApp g_app;
-
 const UINT kStripButton = 32931;
 const UINT kSpeedButton = 32936;
 const COLORREF kEmptyColor = 0xFBD9C4;

@@ -2,17 +2,6 @@
 
 const wchar_t* const kTestRegistryKey = L"SorvaneTests-Bars";
 
-namespace
-{
-class CBarsApp : public CWinApp
-{
-public:
-    CBarsApp() : CWinApp(L"BarsTest") {}
-    int DoMessageBox(LPCTSTR, UINT, UINT) override { return IDOK; }
-};
-CBarsApp g_app;
-}  // namespace
-
 BEGIN_MESSAGE_MAP(CBarsView, CView)
     ON_COMMAND(ID_CMD_HANDLED, &CBarsView::OnHandled)
     ON_COMMAND(ID_CMD_CHECKED, &CBarsView::OnChecked)
@@ -68,19 +57,6 @@ void BarsTest::CreateToolBar(CToolBar& bar, UINT nID, UINT nResource, DWORD dwSi
     ASSERT_TRUE(bar.LoadToolBar(nResource));
     bar.EnableDocking(dwDockSides);
     m_pFrame->EnableDocking(CBRS_ALIGN_ANY);
-}
-
-void BarsTest::Pump()
-{
-    MSG msg;
-    while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE))
-    {
-        if (!AfxPreTranslateMessage(&msg))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    }
 }
 
 void BarsTest::IdleUpdate()

@@ -3,6 +3,7 @@
 // frame one more; the application records message boxes instead of showing them.
 #include "ClassLib.h"
 #include "BarsTestsRes.h"
+#include "MessagePump.h"
 #include <gtest/gtest.h>
 #include <string>
 
@@ -49,8 +50,6 @@ protected:
 
     // A toolbar created, loaded and made dockable on the given sides.
     void CreateToolBar(CToolBar& bar, UINT nID, UINT nResource, DWORD dwSide, DWORD dwDockSides);
-    // Every queued message handled as the message loop would.
-    static void Pump();
     // The frame's idle update of its bars.
     void IdleUpdate();
     CRect WindowRectInFrame(CWnd* pWnd) const;

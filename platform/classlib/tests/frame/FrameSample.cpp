@@ -1,5 +1,6 @@
 #include "FrameSample.h"
 #include "FrameTestsRes.h"
+#include "MessagePump.h"
 
 std::vector<std::wstring>& SampleLog()
 {
@@ -142,7 +143,7 @@ IMPLEMENT_DYNCREATE(CSampleMainFrame, CMDIFrameWnd)
 
 // --- application --------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CSampleApp, CWinApp)
+BEGIN_MESSAGE_MAP(CSampleApp, CRecordingApp)
     ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
     ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
     ON_COMMAND(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup)
@@ -153,18 +154,8 @@ namespace
 CSampleApp g_app;
 }
 
-CSampleApp::CSampleApp() : CWinApp(L"框架测试")
+CSampleApp::CSampleApp() : CRecordingApp(L"框架测试")
 {
-}
-
-int CSampleApp::DoMessageBox(LPCTSTR lpszPrompt, UINT, UINT)
-{
-    m_messages.push_back(lpszPrompt);
-    if (m_answers.empty())
-        return IDOK;
-    int nAnswer = m_answers.front();
-    m_answers.pop_front();
-    return nAnswer;
 }
 
 BOOL CSampleApp::OnDDECommand(LPTSTR lpszCommand)
@@ -180,14 +171,6 @@ CSampleApp& SampleApp()
 
 void PumpSample()
 {
-    MSG msg;
-    while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE))
-    {
-        if (!AfxPreTranslateMessage(&msg))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    }
+    Pump();
     g_app.OnIdle(0);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The frame tests' small MDI program: a design document, its view, child frame and main frame, and
 // an application object that records message boxes and answers them from a queue.
+#include "CRecordingApp.h"
 #include "ClassLib.h"
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -60,15 +60,12 @@ class CSampleMainFrame : public CMDIFrameWnd
     DECLARE_DYNCREATE(CSampleMainFrame)
 };
 
-class CSampleApp : public CWinApp
+class CSampleApp : public CRecordingApp
 {
 public:
     CSampleApp();
-    int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt) override;
     BOOL OnDDECommand(LPTSTR lpszCommand) override;
 
-    std::vector<std::wstring> m_messages;
-    std::deque<int> m_answers;  // answers to the next message boxes; IDOK when empty
     std::vector<std::wstring> m_ddeCommands;
 
 protected:

@@ -1,5 +1,6 @@
 #include "SampleFixture.h"
 #include "FrameTestsRes.h"
+#include "TempFiles.h"
 #include <fstream>
 #include <iterator>
 
@@ -118,11 +119,7 @@ CSampleDialogs& SampleFixture::Dialogs()
 
 std::wstring SampleFixture::TempPath(const wchar_t* pszName)
 {
-    wchar_t szTemp[MAX_PATH];
-    ::GetTempPathW(MAX_PATH, szTemp);
-    std::wstring strDir = std::wstring(szTemp) + L"sorvane-frame-tests";
-    ::CreateDirectoryW(strDir.c_str(), NULL);
-    std::wstring strPath = strDir + L"\\" + pszName;
+    const std::wstring strPath = TempFolder(L"sorvane-frame-tests") + L"\\" + pszName;
     ::SetFileAttributesW(strPath.c_str(), FILE_ATTRIBUTE_NORMAL);
     ::DeleteFileW(strPath.c_str());
     return strPath;

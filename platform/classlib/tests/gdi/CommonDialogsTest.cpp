@@ -1,35 +1,13 @@
 // The file, colour and print dialogs, driven through the modal test seam.
+#include "CScratchFolder.h"
+#include "CScriptHook.h"
 #include "ClassLib.h"
+#include "ExplorerDialogs.h"
 #include "GdiTestsRes.h"
 #include <gtest/gtest.h>
-#include <functional>
 #include <vector>
 
 namespace {
-// A modal hook whose answers and idle work each test sets.
-class CScriptHook : public CModalHook
-{
-public:
-    std::function<void(const AFX_MODAL_INFO&)> m_onIdle;
-    std::function<BOOL(const AFX_MODAL_INFO&, INT_PTR&)> m_answer;
-    int m_nIdleCalls = 0;
-    bool m_bTimedOut = false;
-
-    void OnModalIdle(const AFX_MODAL_INFO& info) override
-    {
-        ++m_nIdleCalls;
-        if (m_onIdle)
-            m_onIdle(info);
-    }
-    BOOL AnswerModal(const AFX_MODAL_INFO& info, INT_PTR& nResult) override
-    {
-        return m_answer ? m_answer(info, nResult) : FALSE;
-    }
-    void OnModalTimeout(const AFX_MODAL_INFO&) override { m_bTimedOut = true; }
-    DWORD GetTimeLimit() const override { return m_dwTimeLimit; }
-    DWORD m_dwTimeLimit = 20000;
-};
-
 class CommonDialogsTest : public ::testing::Test
 {
 protected:
@@ -41,70 +19,6 @@ protected:
     }
     CScriptHook m_hook;
 };
-
-// A folder with a few files, removed again at the end.
-class CTempFolder
-{
-public:
-    explicit CTempFolder(std::initializer_list<LPCTSTR> files)
-    {
-        TCHAR temp[MAX_PATH];
-        ::GetTempPathW(MAX_PATH, temp);
-        m_strPath.Format(_T("%s花样%lu"), temp, ::GetCurrentProcessId());
-        ::CreateDirectoryW(m_strPath, nullptr);
-        for (LPCTSTR name : files) {
-            m_files.push_back(m_strPath + _T("\\") + name);
-            ::CloseHandle(::CreateFileW(m_files.back(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-        }
-    }
-    ~CTempFolder()
-    {
-        for (const CString& file : m_files)
-            ::DeleteFileW(file);
-        ::RemoveDirectoryW(m_strPath);
-    }
-    CString m_strPath;
-    std::vector<CString> m_files;
-};
-
-HWND FindDescendant(HWND hParent, LPCWSTR lpszClass)
-{
-    struct Search
-    {
-        LPCWSTR lpszClass;
-        HWND hFound;
-    } search = {lpszClass, nullptr};
-    ::EnumChildWindows(
-        hParent,
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            Search* pSearch = reinterpret_cast<Search*>(lParam);
-            WCHAR name[64];
-            ::GetClassNameW(hWnd, name, 64);
-            if (lstrcmpW(name, pSearch->lpszClass) != 0)
-                return TRUE;
-            pSearch->hFound = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
-}
-
-// Selects the file whose shown name starts with lpszName in the Explorer dialog's file list.
-bool SelectFile(HWND hExplorer, LPCWSTR lpszName)
-{
-    HWND hList = FindDescendant(hExplorer, L"SysListView32");
-    LVFINDINFOW find = {};
-    find.flags = LVFI_PARTIAL | LVFI_STRING;
-    find.psz = lpszName;
-    int item = static_cast<int>(
-        ::SendMessageW(hList, LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
-    if (item < 0)
-        return false;
-    LVITEMW state = {};
-    state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
-    ::SendMessageW(hList, LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(&state));
-    return true;
-}
 
 // An open dialog extended by the child template, as the program's preview dialog is.
 class CPreviewFileDlg : public CFileDialog
@@ -193,9 +107,10 @@ CString WindowClass(HWND hWnd)
 
 TEST_F(CommonDialogsTest, FileDialogWithChildTemplateFollowsTheSelection)
 {
-    CTempFolder folder({_T("a.txt"), _T("b.tsf")});
-    CPreviewFileDlg dlg(_T("a.txt"), folder.m_strPath);
-    const CString chosen = folder.m_strPath + _T("\\b.tsf");
+    CScratchFolder folder(_T("花样"));
+    folder.Write(_T("a.txt"), {});
+    const CString chosen = folder.Write(_T("b.tsf"), {});
+    CPreviewFileDlg dlg(_T("a.txt"), folder.Path());
     HWND hExplorer = nullptr;
     m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
         hExplorer = info.hWnd;
@@ -208,7 +123,7 @@ TEST_F(CommonDialogsTest, FileDialogWithChildTemplateFollowsTheSelection)
             << "loaded by the exchange";
         dlg.UpdateWindow();
 
-        EXPECT_TRUE(SelectFile(info.hWnd, L"b"));
+        EXPECT_TRUE(SelectExplorerFile(info.hWnd, L"b"));
         EXPECT_EQ(chosen, dlg.GetPathName()) << "during the dialog";
         dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CHILD_PREVIEW, BN_CLICKED),
                         reinterpret_cast<LPARAM>(::GetDlgItem(dlg.m_hWnd, IDC_CHILD_PREVIEW)));
@@ -221,7 +136,7 @@ TEST_F(CommonDialogsTest, FileDialogWithChildTemplateFollowsTheSelection)
     EXPECT_EQ(hExplorer, dlg.m_hParentAtInit) << "GetParent() in OnInitDialog is the Explorer dialog";
     ASSERT_GE(dlg.m_events.size(), 4u);
     EXPECT_EQ(CString(_T("init")), dlg.m_events[0]);
-    EXPECT_EQ(_T("change:") + folder.m_strPath + _T("\\a.txt"), dlg.m_events[1])
+    EXPECT_EQ(_T("change:") + folder.PathOf(_T("a.txt")), dlg.m_events[1])
         << "the change sent at opening comes first";
     EXPECT_EQ(_T("change:") + chosen, dlg.m_events[dlg.m_events.size() - 2]);
     EXPECT_EQ(CString(_T("clicked")), dlg.m_events.back());

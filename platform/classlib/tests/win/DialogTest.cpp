@@ -1,5 +1,6 @@
 // Dialogs from resources: data exchange both ways, validation failures, modal runs through the
 // test hook, and modeless pre-translation (runs alone: failures move the keyboard focus).
+#include "MessagePump.h"
 #include "ModalScript.h"
 #include "TestApp.h"
 #include "WinTestsRes.h"
@@ -354,7 +355,7 @@ TEST(ModelessDialog, PreTranslateMessageSeesArrowKeysBeforeTheControl)
     const UINT keys[] = {VK_RIGHT, VK_DOWN, VK_LEFT};
     for (UINT vk : keys)
         dlg.m_edit.PostMessage(WM_KEYDOWN, vk, 1);
-    CTestApp::PumpMessages();
+    Pump();
     EXPECT_EQ((std::vector<std::wstring>{L"dialog 39", L"edit 39", L"dialog 40", L"dialog 37", L"edit 37"}), dlg.m_log);
     dlg.DestroyWindow();
 }

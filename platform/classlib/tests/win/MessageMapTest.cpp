@@ -1,4 +1,6 @@
 // Message maps, creation, reflection, command routing and the handle map, on real windows.
+#include "CMessageRecorder.h"
+#include "MessagePump.h"
 #include "ModalScript.h"
 #include "TestApp.h"
 #include "WinTestsRes.h"
@@ -43,14 +45,14 @@ const UINT ID_RADIO_LAST = 347;
 const UINT ID_LIST = 500;
 const UINT WM_PRIVATE = WM_APP + 5;
 
-// Records each handler call with its decoded arguments.
+// Records the messages its window procedure gets and each handler call with its decoded arguments.
 class CRecordingWnd : public CWnd
 {
 public:
+    CMessageRecorder m_received;
     std::vector<std::wstring> m_calls;
     int m_nCreateResult = 0;
     LPVOID m_lpCreateParams = NULL;
-    BOOL m_bNcCreateSeen = FALSE;
     HBRUSH m_hBrush = ::CreateSolidBrush(RGB(1, 2, 3));
 
     ~CRecordingWnd() override { ::DeleteObject(m_hBrush); }
@@ -60,8 +62,7 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == WM_NCCREATE)
-            m_bNcCreateSeen = TRUE;
+        m_received.Add(m_hWnd, message, wParam, lParam);
         return CWnd::WindowProc(message, wParam, lParam);
     }
 
@@ -177,7 +178,13 @@ protected:
 
 TEST_F(MessageMapTest, WindowOfADefWindowProcClassGetsItsCreationMessages)
 {
-    EXPECT_TRUE(m_wnd.m_bNcCreateSeen);
+    EXPECT_TRUE(m_wnd.m_received.Matches({
+        {WM_GETMINMAXINFO, Msg::Sent | Msg::Optional},
+        {WM_NCCREATE, Msg::Sent},
+        {WM_NCCALCSIZE, Msg::Sent | Msg::WParam | Msg::Optional, FALSE},
+        {WM_CREATE, Msg::Sent},
+        {WM_PARENTNOTIFY, Msg::Sent | Msg::WParam, MAKEWPARAM(WM_CREATE, 320)},  // the fixture's button
+    }));
     ASSERT_FALSE(m_wnd.m_calls.empty());
     EXPECT_EQ(L"create", m_wnd.m_calls.front());
     EXPECT_EQ(&m_nParam, m_wnd.m_lpCreateParams);
@@ -430,7 +437,7 @@ void TrackWithKeys(CRoutingDlg& dlg, std::initializer_list<UINT> messages)
     RECT rc;
     dlg.GetWindowRect(&rc);
     ::TrackPopupMenu(dlg.m_hPopup, TPM_LEFTALIGN, rc.left + 10, rc.top + 10, 0, dlg.m_hWnd, NULL);
-    CTestApp::PumpMessages();
+    Pump();
 }
 }  // namespace
 

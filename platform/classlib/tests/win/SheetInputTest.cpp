@@ -1,5 +1,6 @@
 // Property-sheet OK and Cancel with real pointer and keyboard input (runs alone: it moves the
 // pointer and takes the focus).
+#include "MessagePump.h"
 #include "ModalScript.h"
 #include "TestApp.h"
 #include "WinTestsRes.h"
@@ -43,7 +44,7 @@ protected:
 void Send(INPUT input)
 {
     ::SendInput(1, &input, sizeof(input));
-    CTestApp::PumpMessages();
+    Pump();
 }
 
 void SendMouse(DWORD dwFlags)
@@ -74,7 +75,7 @@ void ClickWithPointer(HWND hButton)
     for (int nTry = 0; nTry < 200 && !(::SendMessageW(hButton, BM_GETSTATE, 0, 0) & BST_HOT); nTry++)
     {
         ::MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
-        CTestApp::PumpMessages();
+        Pump();
     }
     SendMouse(MOUSEEVENTF_LEFTDOWN);
     SendMouse(MOUSEEVENTF_LEFTUP);

@@ -34,19 +34,6 @@ int CTestApp::DoMessageBox(LPCTSTR lpszPrompt, UINT, UINT)
     return m_nAnswer;
 }
 
-void CTestApp::PumpMessages()
-{
-    MSG msg;
-    while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE))
-    {
-        if (!AfxPreTranslateMessage(&msg))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    }
-}
-
 CTestApp& TheTestApp()
 {
     (void)g_bHooked;

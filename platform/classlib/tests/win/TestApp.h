@@ -18,9 +18,6 @@ public:
     int m_nAnswer = IDOK;
     int m_nAppOnlyCommands = 0;
 
-    // Handles every queued message the way the message loop does (pre-translation, dispatch).
-    static void PumpMessages();
-
 protected:
     afx_msg void OnAppOnly();
     afx_msg void OnUpdateAppOnly(CCmdUI* pCmdUI);

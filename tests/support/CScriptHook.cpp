@@ -7,6 +7,11 @@ void CScriptHook::OnModalIdle(const AFX_MODAL_INFO& info)
         m_onIdle(info);
 }
 
+BOOL CScriptHook::AnswerModal(const AFX_MODAL_INFO& info, INT_PTR& nResult)
+{
+    return m_answer ? m_answer(info, nResult) : FALSE;
+}
+
 void CScriptHook::OnModalTimeout(const AFX_MODAL_INFO&)
 {
     m_bTimedOut = true;
@@ -18,7 +23,7 @@ void CScriptHook::PumpMessages(DWORD dwMilliseconds)
     while (static_cast<LONG>(dwEnd - ::GetTickCount()) > 0)
     {
         MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE))
         {
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);

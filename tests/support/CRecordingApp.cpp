@@ -1,0 +1,15 @@
+#include "CRecordingApp.h"
+
+CRecordingApp::CRecordingApp(LPCTSTR lpszAppName) : CWinApp(lpszAppName)
+{
+}
+
+int CRecordingApp::DoMessageBox(LPCTSTR lpszPrompt, UINT, UINT)
+{
+    m_messages.push_back(lpszPrompt);
+    if (m_answers.empty())
+        return IDOK;
+    const int nAnswer = m_answers.front();
+    m_answers.pop_front();
+    return nAnswer;
+}
