@@ -2,6 +2,7 @@
 // with or without a file, or the test posts forged atoms to A itself.
 #include "AppMessages.h"
 #include "CTessaloomDoc.h"
+#include "MessageBoxIds.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +173,7 @@ protected:
                 for (HWND hBox : DialogsOf(b.pi.dwProcessId))
                 {
                     wchar_t szText[512] = {};
-                    ::GetDlgItemTextW(hBox, 2431, szText, 512);
+                    ::GetDlgItemTextW(hBox, IDC_MESSAGEBOX_TEXT, szText, 512);
                     strMessage = szText;
                     ::PostMessageW(hBox, WM_COMMAND, MAKEWPARAM(6, BN_CLICKED), 0);
                 }
@@ -241,7 +242,7 @@ TEST_F(HandoverTest, WithoutFileOnlyBringsTheRunningWindowForward)
 
 TEST_F(HandoverTest, OpenAboutBoxComesForwardFirst)
 {
-    ::PostMessageW(s_hA, WM_COMMAND, MAKEWPARAM(57664, 0), 0);
+    ::PostMessageW(s_hA, WM_COMMAND, MAKEWPARAM(ID_APP_ABOUT, 0), 0);
     HWND hAbout = nullptr;
     ASSERT_TRUE(WaitFor([&] {
         for (HWND hBox : DialogsOf(s_a.pi.dwProcessId))

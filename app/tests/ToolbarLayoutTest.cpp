@@ -65,26 +65,26 @@ protected:
 TEST_F(ToolbarLayoutTest, FirstStartRowsAndColumns)
 {
     m_pFrame = CreateFrame(TRUE);
-    ExpectRow({131, 132, 133});
-    ExpectRow({134, 135, 136, 137});
-    EXPECT_GE(RectOf(134).top, RectOf(131).bottom);
+    ExpectRow({IDR_BAR_STANDARD, IDR_BAR_STITCHTYPE, IDR_BAR_EFFECT});
+    ExpectRow({IDR_BAR_ZOOM, IDR_BAR_MULTICOPY, IDR_BAR_ALIGN, IDR_BAR_DISPLAY});
+    EXPECT_GE(RectOf(IDR_BAR_ZOOM).top, RectOf(IDR_BAR_STANDARD).bottom);
     EXPECT_FALSE(m_pFrame->Bar(IDR_BAR_SLOWSHOW).IsWindowVisible());
-    ExpectColumn({139, 140});
-    ExpectColumn({141, 142, 143});
-    EXPECT_GE(RectOf(141).left, RectOf(139).right);
-    EXPECT_GE(RectOf(139).top, RectOf(134).bottom);
+    ExpectColumn({IDR_BAR_STITCHEDIT, IDR_BAR_SHAPING});
+    ExpectColumn({IDR_BAR_INPUT, IDR_BAR_SHAPETOOLS, IDR_BAR_STEPPING});
+    EXPECT_GE(RectOf(IDR_BAR_INPUT).left, RectOf(IDR_BAR_STITCHEDIT).right);
+    EXPECT_GE(RectOf(IDR_BAR_STITCHEDIT).top, RectOf(IDR_BAR_ZOOM).bottom);
 
     CRect rectClient;
     m_pFrame->GetClientRect(&rectClient);
     CRect rectStatus = WindowRectInFrame(m_pFrame, &m_pFrame->m_wndStatusBar);
     EXPECT_EQ(rectClient.bottom, rectStatus.bottom);
     EXPECT_EQ(rectStatus.top, RectOf(IDR_BAR_COLOR).bottom);
-    EXPECT_GE(RectOf(IDR_BAR_COLOR).top, RectOf(143).bottom);
+    EXPECT_GE(RectOf(IDR_BAR_COLOR).top, RectOf(IDR_BAR_STEPPING).bottom);
 
     // The MDI client takes what the bars leave.
     CRect rectClientArea = WindowRectInFrame(m_pFrame, CWnd::FromHandle(m_pFrame->m_hWndMDIClient));
-    EXPECT_EQ(RectOf(141).right, rectClientArea.left);
-    EXPECT_EQ(RectOf(134).bottom, rectClientArea.top);
+    EXPECT_EQ(RectOf(IDR_BAR_INPUT).right, rectClientArea.left);
+    EXPECT_EQ(RectOf(IDR_BAR_ZOOM).bottom, rectClientArea.top);
     EXPECT_EQ(RectOf(IDR_BAR_COLOR).top, rectClientArea.bottom);
 
     for (UINT nID = IDR_BAR_STANDARD; nID <= IDR_BAR_COLOR; ++nID)
@@ -128,16 +128,16 @@ TEST_F(ToolbarLayoutTest, MovedAndHiddenBarsComeBackAfterARestart)
     Restart();
     EXPECT_EQ(before, Places());
     EXPECT_FALSE(m_pFrame->Bar(IDR_BAR_SHAPING).IsWindowVisible());
-    ExpectRow({134, 136, 137});
+    ExpectRow({IDR_BAR_ZOOM, IDR_BAR_ALIGN, IDR_BAR_DISPLAY});
 }
 
 TEST_F(ToolbarLayoutTest, StateLackingABarLeavesItDocked)
 {
     m_pFrame = CreateFrame(TRUE, IDR_BAR_SHAPETOOLS);  // bar 143 then opens a column of its own
     Restart();
-    ExpectRow({131, 132, 133});
-    ExpectRow({134, 135, 136, 137});
-    EXPECT_LT(RectOf(141).left, RectOf(143).left);
+    ExpectRow({IDR_BAR_STANDARD, IDR_BAR_STITCHTYPE, IDR_BAR_EFFECT});
+    ExpectRow({IDR_BAR_ZOOM, IDR_BAR_MULTICOPY, IDR_BAR_ALIGN, IDR_BAR_DISPLAY});
+    EXPECT_LT(RectOf(IDR_BAR_INPUT).left, RectOf(IDR_BAR_STEPPING).left);
     CBaseBar& bar = m_pFrame->Bar(IDR_BAR_SHAPETOOLS);
     EXPECT_TRUE(bar.IsWindowVisible());
     EXPECT_EQ(AFX_IDW_DOCKBAR_LEFT, bar.GetParent()->GetDlgCtrlID());
@@ -147,9 +147,9 @@ TEST_F(ToolbarLayoutTest, StateNamingAMissingBarPlacesTheOthers)
 {
     m_pFrame = CreateFrame(TRUE);
     Restart(IDR_BAR_SHAPING);
-    ExpectRow({131, 132, 133});
-    ExpectRow({134, 135, 136, 137});
-    ExpectColumn({141, 142, 143});
+    ExpectRow({IDR_BAR_STANDARD, IDR_BAR_STITCHTYPE, IDR_BAR_EFFECT});
+    ExpectRow({IDR_BAR_ZOOM, IDR_BAR_MULTICOPY, IDR_BAR_ALIGN, IDR_BAR_DISPLAY});
+    ExpectColumn({IDR_BAR_INPUT, IDR_BAR_SHAPETOOLS, IDR_BAR_STEPPING});
     EXPECT_TRUE(m_pFrame->Bar(IDR_BAR_STITCHEDIT).IsWindowVisible());
 }
 
@@ -158,8 +158,8 @@ TEST_F(ToolbarLayoutTest, IdleUpdateAndClicksFollowTheCommandRouting)
     m_pFrame = CreateFrame(TRUE);
     m_pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     CToolBarCtrl& zoom = m_pFrame->Bar(IDR_BAR_ZOOM).GetToolBarCtrl();
-    EXPECT_TRUE(zoom.IsButtonEnabled(32811));   // the frame handles 1:1
-    EXPECT_FALSE(zoom.IsButtonEnabled(32814));  // nobody handles zoom in
+    EXPECT_TRUE(zoom.IsButtonEnabled(ID_VIEW_ZOOM_1TO1));   // the frame handles 1:1
+    EXPECT_FALSE(zoom.IsButtonEnabled(ID_VIEW_ZOOM_IN));  // nobody handles zoom in
     CRect rect;
     zoom.GetItemRect(0, &rect);
     zoom.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
@@ -172,8 +172,8 @@ TEST_F(ToolbarLayoutTest, Screenshot)
 {
     m_pFrame = CreateFrame(TRUE);
     m_pFrame->ShowControlBar(&m_pFrame->Bar(IDR_BAR_SLOWSHOW), TRUE, FALSE);
-    m_pFrame->Bar(IDR_BAR_STITCHTYPE).GetToolBarCtrl().EnableButton(32783, FALSE);
-    m_pFrame->Bar(IDR_BAR_EFFECT).GetToolBarCtrl().EnableButton(32801, FALSE);
+    m_pFrame->Bar(IDR_BAR_STITCHTYPE).GetToolBarCtrl().EnableButton(ID_STITCHTYPE_E, FALSE);
+    m_pFrame->Bar(IDR_BAR_EFFECT).GetToolBarCtrl().EnableButton(ID_EFFECT_SAWTOOTH, FALSE);
     Pump();
     SaveScreenshot(m_pFrame->m_hWnd, L"toolbars-frame");
     EXPECT_TRUE(m_pFrame->Bar(IDR_BAR_SLOWSHOW).IsWindowVisible());

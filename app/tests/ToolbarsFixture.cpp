@@ -137,7 +137,7 @@ void CALLBACK DialogTimerProc(HWND, UINT, UINT_PTR nTimer, DWORD)
 // --- the frame ------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CToolbarsFrame, CMDIFrameWnd)
-    ON_COMMAND(32811, &CToolbarsFrame::OnZoomOne)
+    ON_COMMAND(ID_VIEW_ZOOM_1TO1, &CToolbarsFrame::OnZoomOne)
 END_MESSAGE_MAP()
 
 BOOL CToolbarsFrame::CreateBars(UINT nSkip)

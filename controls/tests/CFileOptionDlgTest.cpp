@@ -4,7 +4,7 @@
 #include "CFileOptionDlg.h"
 #include "CSampleFolder.h"
 #include "CScriptHook.h"
-#include "resource.h"
+#include "FileDialogIds.h"
 
 #include <gtest/gtest.h>
 

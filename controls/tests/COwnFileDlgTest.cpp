@@ -4,9 +4,9 @@
 #include "COwnFileDlg.h"
 #include "CSampleFolder.h"
 #include "CScriptHook.h"
+#include "FileDialogIds.h"
 #include "SampleFiles.h"
 #include "UnitScale.h"
-#include "resource.h"
 
 #include <gdiplus.h>
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
 #include "ViewFixture.h"
 
+#include "AppIds.h"
 #include "CChildFrame.h"
+#include "DocumentIds.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
 #include "LiboraTest.h"
-#include "resource.h"
 
 #include <fstream>
 
