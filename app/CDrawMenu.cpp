@@ -16,7 +16,7 @@ const int kTextGap = 8;
 
 BOOL IsEnvelope(UINT nID)
 {
-    return nID >= CDrawMenu::FIRST_ENVELOPE && nID <= CDrawMenu::LAST_ENVELOPE;
+    return nID >= ID_ENVELOPE_FIRST && nID <= ID_ENVELOPE_LAST;
 }
 }  // namespace
 
@@ -131,7 +131,7 @@ void CDrawMenu::DrawPicture(CDC* pDC, UINT nID, int x, int y) const
     if (!IsEnvelope(nID))
         return;
     CBitmap bitmap;
-    if (!bitmap.LoadBitmap(IDB_ENVELOPE_FIRST + (nID - FIRST_ENVELOPE)))
+    if (!bitmap.LoadBitmap(IDB_ENVELOPE_FIRST + (nID - ID_ENVELOPE_FIRST)))
         return;
     BITMAP info{};
     bitmap.GetBitmap(&info);

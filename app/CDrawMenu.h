@@ -33,9 +33,7 @@ public:
     {
         SEPARATOR_HEIGHT = 10,
         PICTURE_WIDTH = 16,
-        PICTURE_HEIGHT = 15,
-        FIRST_ENVELOPE = 33166,
-        LAST_ENVELOPE = 33178
+        PICTURE_HEIGHT = 15
     };
 
 private:

@@ -1,11 +1,14 @@
 #include "CMainFrame.h"
 
+#include "AppIds.h"
 #include "AppMessages.h"
 #include "CHandoverPath.h"
-#include "CTessaloomDoc.h"
+#include "CTessaloomDoc.h"  // reaches into design/: Edit and Arrange follow the document's engine context
+#include "DocumentIds.h"
 #include "Figora.h"
 #include "Libora.h"
 #include "Localisation.h"
+#include "PropBarIds.h"
 #include "resource.h"
 #include <climits>
 #include <windowsx.h>
@@ -17,23 +20,14 @@ namespace
 const DWORD kToolBarStyle = WS_CHILD | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC | CBRS_BORDER_3D;
 const DWORD kHorizontalSides = CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM;
 const UINT kIndicators[] = {ID_INDICATOR_STITCHES, ID_INDICATOR_POSITION, ID_INDICATOR_VALUES, ID_INDICATOR_PROMPT};
-// The twelve function codes: their texts (commands of the code popups) and their pictures.
-const UINT kFuncCodeCount = IDB_FUNCCODE_LAST - IDB_FUNCCODE_FIRST + 1;
-const UINT kFirstCode = IDS_FUNCCODE_FIRST;
-const UINT kLastCode = IDS_FUNCCODE_FIRST + kFuncCodeCount - 1;
-// Commands the view runs on a right-click.
-const UINT ID_OBJECT_PROPERTIES = 33065;
-const UINT ID_STITCH_EFFECTS = 33064;
-const UINT ID_DISPLAY_GRID = 32838;
-const UINT kFirstStep = 32891;
-const UINT kLastStep = 32895;
-const UINT kReverseStepOffset = 5;
-const UINT kFirstEffect = 32796;
-const UINT kLastEffect = 32805;
+// The twelve function codes: commands of the code pop-ups, each with its text and picture.
+const UINT kFuncCodeCount = ID_FUNCCODE_LAST - ID_FUNCCODE_FIRST + 1;
+// A right-click on a stepping button runs the same step backwards.
+const UINT kReverseStepOffset = ID_STEP_BACK_1 - ID_STEP_1;
 // Accelerators of these commands are fixed: their menu texts keep the resource's key.
-const UINT kFirstFixedCommand = 32891;
-const UINT kLastFixedCommand = 32996;
-const UINT kFirstFrameworkCommand = 57600;
+const UINT kFirstFixedCommand = ID_STEP_1;
+const UINT kLastFixedCommand = ID_SELECT_AND_PREV;
+const UINT kFirstFrameworkCommand = ID_FILE_NEW;
 const int kTipChars = 80;
 // Pop-ups of the document menu whose sub-menus follow the selection.
 const int kEditMenu = 1;
@@ -49,8 +43,9 @@ struct STITCH_TYPE_PARAMS
     LPARAM lSecond;
 };
 const STITCH_TYPE_PARAMS kStitchTypeParams[] = {
-    {32781, 1, 3, 9, 2},  {32782, 9, 2, 2, 4},  {32783, 9, 2, 3, 5},  {32784, 9, 2, 4, 13}, {32785, 9, 2, 5, 7},
-    {32786, 9, 2, 6, 10}, {32787, 9, 2, 7, 11}, {32788, 9, 2, 8, 12}, {32789, 9, 2, 10, 14},
+    {ID_STITCHTYPE_SATIN, 1, 3, 9, 2},    {ID_STITCHTYPE_TATAMI, 9, 2, 2, 4},  {ID_STITCHTYPE_E, 9, 2, 3, 5},
+    {ID_STITCHTYPE_OUTLINE, 9, 2, 4, 13}, {ID_STITCHTYPE_GRID, 9, 2, 5, 7},    {ID_STITCHTYPE_MOTIF, 9, 2, 6, 10},
+    {ID_STITCHTYPE_TEXTURE, 9, 2, 7, 11}, {ID_STITCHTYPE_STRAIGHT, 9, 2, 8, 12}, {ID_STITCHTYPE_TOWEL, 9, 2, 10, 14},
 };
 
 // Property-bar pages: (mode, sub-mode) -> (page, item, sub-item). ANY matches every sub-mode of its mode.
@@ -302,14 +297,15 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CMainFrame::CreatePopups()
 {
     m_menuEnvelope.CreatePopupMenu();
-    for (UINT nID = CDrawMenu::FIRST_ENVELOPE; nID <= CDrawMenu::LAST_ENVELOPE; ++nID)
+    for (UINT nID = ID_ENVELOPE_FIRST; nID <= ID_ENVELOPE_LAST; ++nID)
         m_menuEnvelope.AppendMenu(MF_STRING, nID, L"");
     m_menuEnvelope.MakeOwnerDraw(&m_menuEnvelope);
     for (CDrawMenu* pMenu : {&m_menuStartCode, &m_menuEndCode})
     {
         pMenu->CreatePopupMenu();
-        for (UINT nID = kFirstCode; nID <= kLastCode; ++nID)
-            pMenu->AppendMenu(MF_STRING, nID, LoadLanguageStringCopy(nID));
+        for (UINT nCode = 0; nCode < kFuncCodeCount; ++nCode)
+            pMenu->AppendMenu(MF_STRING, ID_FUNCCODE_FIRST + nCode,
+                              LoadLanguageStringCopy(IDS_FUNCCODE_FIRST + nCode));
         pMenu->MakeOwnerDraw(pMenu);
     }
 }
@@ -618,8 +614,9 @@ void CMainFrame::ShowCodeMenu(UINT nButtonID, CDrawMenu& menu)
     CWnd* pButton = m_wndTopToolbar.GetSafeHwnd() != NULL ? m_wndTopToolbar.GetDlgItem(nButtonID) : NULL;
     if (pButton != NULL)
     {
-        for (UINT nID = kFirstCode; nID <= kLastCode; ++nID)
-            menu.ModifyMenu(nID, MF_BYCOMMAND | MF_STRING, nID, LoadLanguageStringCopy(nID));
+        for (UINT nCode = 0; nCode < kFuncCodeCount; ++nCode)
+            menu.ModifyMenu(ID_FUNCCODE_FIRST + nCode, MF_BYCOMMAND | MF_STRING, ID_FUNCCODE_FIRST + nCode,
+                            LoadLanguageStringCopy(IDS_FUNCCODE_FIRST + nCode));
         CRect rect;
         pButton->GetWindowRect(&rect);
         menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, rect.left, rect.bottom, this);
@@ -793,7 +790,7 @@ BOOL CMainFrame::RunRightClickCommand(CToolBar& bar, int nHit, CView& view)
         return FALSE;
     if (nBarID == IDR_BAR_STEPPING)
     {
-        for (UINT nID = kFirstStep; nID <= kLastStep; ++nID)
+        for (UINT nID = ID_STEP_1; nID <= ID_STEP_COLOR; ++nID)
         {
             if (nHit == bar.CommandToIndex(nID))
             {
@@ -817,11 +814,11 @@ BOOL CMainFrame::RunRightClickCommand(CToolBar& bar, int nHit, CView& view)
     }
     else if (nBarID == IDR_BAR_EFFECT)
     {
-        for (UINT nID = kFirstEffect; nID <= kLastEffect; ++nID)
+        for (UINT nID = ID_EFFECT_AUTO_JUMP; nID <= ID_EFFECT_RHINESTONE; ++nID)
         {
             if (nHit == bar.CommandToIndex(nID))
             {
-                view.SendMessage(WM_TOOL_PARAMS, 0, nID - kFirstEffect);
+                view.SendMessage(WM_TOOL_PARAMS, 0, nID - ID_EFFECT_AUTO_JUMP);
                 view.SendMessage(WM_COMMAND, ID_STITCH_EFFECTS, 0);
                 return TRUE;
             }

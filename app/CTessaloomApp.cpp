@@ -15,6 +15,7 @@
 #include "CProgramInfo.h"
 #include "CTessaloomDoc.h"
 #include "CTessaloomView.h"
+#include "DocumentIds.h"
 #include "Figora.h"
 #include "Libora.h"
 #include "Localisation.h"

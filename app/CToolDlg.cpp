@@ -1,6 +1,7 @@
 #include "CToolDlg.h"
+
+#include "AppIds.h"
 #include "Localisation.h"
-#include "resource.h"
 
 namespace
 {

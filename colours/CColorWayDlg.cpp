@@ -1,7 +1,6 @@
 #include "CColorWayDlg.h"
 
 #include "AppMessages.h"
-#include "CTessaloomView.h"
 
 IMPLEMENT_DYNAMIC(CColorWayDlg, CDialog)
 

@@ -2,10 +2,8 @@
 // The modeless thread-management window of the main frame: colourways of the thread library. It is
 // shown and hidden by the design view it reports to; closing it asks that view to hide it.
 #include "ClassLib.h"
+#include "ColoursIds.h"
 #include "GLOBE_PARA.h"
-#include "resource.h"
-
-class CTessaloomView;
 
 class CColorWayDlg : public CDialog
 {
@@ -21,7 +19,7 @@ public:
     GLOBE_PARA* GetThreadLibrary() const { return m_pGlobePara; }
 
     CComboBox m_ColorwayCombo;
-    CTessaloomView* m_pView;  // written by the view
+    CWnd* m_pView;  // the design view it reports to, written by the view
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);

@@ -1,7 +1,7 @@
 #include "CChangeEddDlg.h"
 
+#include "FileDialogIds.h"
 #include "Localisation.h"
-#include "resource.h"
 
 #include <shlobj.h>
 

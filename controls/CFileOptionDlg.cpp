@@ -1,7 +1,7 @@
 #include "CFileOptionDlg.h"
 
+#include "FileDialogIds.h"
 #include "Localisation.h"
-#include "resource.h"
 
 IMPLEMENT_DYNAMIC(CFileOptionDlg, CDialog)
 

@@ -2,15 +2,15 @@
 
 #include "Basora.h"
 #include "CGdiplusPicture.h"
-#include "CTessaloomDoc.h"
+#include "CTessaloomDoc.h"  // reaches into design/: the preview reads a design into a scratch document
 #include "Figora.h"
+#include "FileDialogIds.h"
 #include "Localisation.h"
 #include "Needlora.h"
 #include "Peekora.h"
 #include "SHARE_DATA.h"
 #include "TSF_FILEHEAD.h"
 #include "UnitScale.h"
-#include "resource.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -5,6 +5,7 @@
 #include "CEddHandOff.h"
 #include "CSafeSave.h"
 #include "DesignFileArchive.h"
+#include "DocumentIds.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
 #include "Libora.h"
@@ -12,7 +13,6 @@
 #include "POINT_MARK.h"
 #include "PatternFiles.h"
 #include "ShareMemory.h"
-#include "resource.h"
 
 #include <memory>
 #include <vector>

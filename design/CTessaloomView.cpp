@@ -1,15 +1,16 @@
 #include "CTessaloomView.h"
 
 #include "AppMessages.h"
-#include "CChildFrame.h"
+#include "CChildFrame.h"  // reaches into app/: the view moves its design window's rulers
 #include "CColorBar.h"
 #include "CColorWayDlg.h"
 #include "CEngineCall.h"
-#include "CMainFrame.h"
+#include "CMainFrame.h"  // reaches into app/: the view drives the bars and windows the frame owns
 #include "CShowBar.h"
 #include "CStitchListDlg.h"
 #include "CTessaloomDoc.h"
 #include "CTopToolbar.h"
+#include "DocumentIds.h"
 #include "EngineMessages.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
@@ -18,6 +19,7 @@
 #include "Needlora.h"
 #include "Pagora.h"
 #include "UnitScale.h"
+#include "ViewIds.h"
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CTessaloomView, CScrollView)

@@ -1,9 +1,9 @@
 // The design view's mouse, key and wheel input: gates, the engine calls and the view's own side effects.
 #include "CTessaloomView.h"
 
-#include "CChildFrame.h"
+#include "CChildFrame.h"  // reaches into app/: the view moves its design window's rulers
 #include "CEngineCall.h"
-#include "CMainFrame.h"
+#include "CMainFrame.h"  // reaches into app/: the view drives the bars and windows the frame owns
 #include "Figora.h"
 #include "Needlora.h"
 #include "resource.h"
@@ -170,18 +170,18 @@ UINT CTessaloomView::OutlineToolCommand(int nKind)
 {
     switch (nKind)
     {
-    case 1: return 32888;   // polyline
-    case 2: return 32887;   // ellipse
-    case 3: return 32886;   // rectangle
-    case 6: return 32881;   // text
-    case 9: return 32880;   // branch
-    case 10: return 32873;
-    case 11: return 32874;
-    case 12: return 32875;
-    case 13: return 32876;  // compound fill
-    case 14: return 32879;  // star
-    case 15: return 32877;  // ring
-    case 17: return 32878;
+    case 1: return ID_TOOL_POLYLINE;
+    case 2: return ID_TOOL_ELLIPSE;
+    case 3: return ID_TOOL_RECTANGLE;
+    case 6: return ID_TOOL_TEXT;
+    case 9: return ID_TOOL_BRANCH;
+    case 10: return ID_TOOL_OPPOSITE_SIDES;
+    case 11: return ID_TOOL_DOUBLE_SIDES;
+    case 12: return ID_TOOL_CENTRE_LINE;
+    case 13: return ID_TOOL_COMPOUND_FILL;
+    case 14: return ID_TOOL_STAR;
+    case 15: return ID_TOOL_RING;
+    case 17: return ID_TOOL_INLAY;
     default: return 0;
     }
 }

@@ -4,7 +4,7 @@
 #include "CEngineCall.h"
 #include "Figora.h"
 #include "Localisation.h"
-#include "resource.h"
+#include "ViewIds.h"
 
 namespace
 {

@@ -6,14 +6,17 @@
 #include "CColorBar.h"
 #include "CColorWayDlg.h"
 #include "CEngineCall.h"
-#include "CMainFrame.h"
+#include "CMainFrame.h"  // reaches into app/: the view drives the bars and windows the frame owns
 #include "CStitchListDlg.h"
+#include "ColoursIds.h"
 #include "EngineMessages.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
 #include "Localisation.h"
 #include "Needlora.h"
+#include "PropBarIds.h"
 #include "UnitScale.h"
+#include "ViewIds.h"
 #include "resource.h"
 
 #include <cmath>
@@ -28,10 +31,9 @@ const int OBJECT_KINDS = 18;
 const int KEY_END_TOOL = 15;
 const int INSERT_GUIDE_LINE = -8;
 const int CROSS_HAIR_SWITCH = 3;  // among the high display switches
-const UINT COLORWAY_DIALOG = 315;
-const int FIRST_BAR = 131;
-const int LAST_BAR = 144;
-// Toolbar-visibility flag of each bar id from 131 on.
+const int FIRST_BAR = IDR_BAR_STANDARD;
+const int LAST_BAR = IDR_BAR_COLOR;
+// Toolbar-visibility flag of each bar id from IDR_BAR_STANDARD on.
 const int BAR_FLAGS[LAST_BAR - FIRST_BAR + 1] = {0, 10, 11, 3, 8, 6, 14, 13, 1, 9, 4, 5, 7, 2};
 const int EFFECT_BUTTON_KIND = 9;
 
@@ -409,7 +411,7 @@ LRESULT CTessaloomView::OnDrawSelChange(WPARAM, LPARAM)
     RefreshPropertyBar();
     RefreshListWindows();
     if (m_pColorWayDlg != nullptr && m_pColorWayDlg->GetSafeHwnd() != NULL)
-        LocalizeDialog(m_pColorWayDlg->GetSafeHwnd(), MAKEINTRESOURCEW(COLORWAY_DIALOG));
+        LocalizeDialog(m_pColorWayDlg->GetSafeHwnd(), MAKEINTRESOURCEW(IDD_COLORWAY));
     return 0;
 }
 

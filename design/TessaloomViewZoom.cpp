@@ -2,7 +2,7 @@
 // them into its scroll bars and rulers.
 #include "CTessaloomView.h"
 
-#include "CChildFrame.h"
+#include "CChildFrame.h"  // reaches into app/: the view moves its design window's rulers
 #include "CEngineCall.h"
 #include "Figora.h"
 #include "Needlora.h"

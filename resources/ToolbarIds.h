@@ -1,5 +1,5 @@
 #pragma once
-// Command toolbars, their pictures, the toolbar dialog and the status-bar indicators.
+// Command toolbars, their pictures and titles, the menu pictures and the status-bar indicators.
 
 // Toolbars: each id names its toolbar resource, the bitmap of the same id the loader checks for, and the
 // bar's control id. Their pictures and button lists are generated (resources/pictures/toolbars.py).
@@ -65,12 +65,9 @@
 // The mask colour of every toolbar strip.
 #define TOOLBAR_MASK_COLOR RGB(192, 192, 192)
 
-// Pictures of the envelope menu (commands 33166-33178, 28 x 14) and of the function codes 0-11 on the
-// property bar's start and end buttons (20 x 20).
+// Pictures of the envelope menu (commands ID_ENVELOPE_FIRST-LAST, 28 x 14).
 #define IDB_ENVELOPE_FIRST 428
 #define IDB_ENVELOPE_LAST 440
-#define IDB_FUNCCODE_FIRST 441
-#define IDB_FUNCCODE_LAST 452
 
 // Toolbar titles, one per bar 131-144.
 #define IDS_BAR_TITLE_STANDARD 6121
@@ -94,23 +91,3 @@
 #define ID_INDICATOR_POSITION 32987
 #define ID_INDICATOR_VALUES 32988
 #define ID_INDICATOR_PROMPT 32989
-
-// Toolbar dialog: which toolbars and the status bar are shown.
-#define IDD_TOOLBARS 316
-#define IDC_TOOLBARS_HORZ_GROUP 1206
-#define IDC_TOOLBARS_VERT_GROUP 1207
-#define IDC_TOOLBAR_STANDARD 1208
-#define IDC_TOOLBAR_STITCHTYPE 1209
-#define IDC_TOOLBAR_EFFECT 1210
-#define IDC_TOOLBAR_ZOOM 1211
-#define IDC_TOOLBAR_MULTICOPY 1212
-#define IDC_TOOLBAR_ALIGN 1213
-#define IDC_TOOLBAR_DISPLAY 1214
-#define IDC_TOOLBAR_SLOWSHOW 1215
-#define IDC_TOOLBAR_COLOR 1216
-#define IDC_TOOLBAR_STATUSBAR 1217
-#define IDC_TOOLBAR_STITCHEDIT 1218
-#define IDC_TOOLBAR_INPUT 1219
-#define IDC_TOOLBAR_SHAPETOOLS 1220
-#define IDC_TOOLBAR_STEPPING 1221
-#define IDC_TOOLBAR_SHAPING 1222

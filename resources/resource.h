@@ -1,9 +1,5 @@
 #pragma once
-// Resource ids of the program, one header per part.
-#include "AppIds.h"
-#include "MessageBoxIds.h"
-#include "FileDialogIds.h"
-#include "DocumentIds.h"
+// The resource ids every part of the program shares: the commands and the toolbars. Each folder's own ids
+// are in its ids header beside its classes (AppIds.h, ViewIds.h, ColoursIds.h, ...).
+#include "CommandIds.h"
 #include "ToolbarIds.h"
-#include "BarIds.h"
-#include "ViewIds.h"

@@ -1,15 +1,8 @@
 #include "CShowBar.h"
 
-#include "resource.h"
+#include "StitchEditIds.h"
 
 IMPLEMENT_DYNAMIC(CShowBar, CBaseBar)
-
-namespace
-{
-// The buttons of the toolbar resource that only hold the places of the two windows.
-const UINT kStripButton = 32931;
-const UINT kSpeedButton = 32936;
-}  // namespace
 
 CShowBar::CShowBar() : m_pView(NULL)
 {
@@ -19,18 +12,18 @@ CShowBar::~CShowBar() = default;
 
 void CShowBar::CreateControls()
 {
-    int nIndex = CommandToIndex(kStripButton);
+    int nIndex = CommandToIndex(ID_SLOWSHOW_PROGRESS);
     if (nIndex >= 0)
     {
-        SetButtonInfo(nIndex, kStripButton, TBBS_SEPARATOR, STRIP_WIDTH);
+        SetButtonInfo(nIndex, ID_SLOWSHOW_PROGRESS, TBBS_SEPARATOR, STRIP_WIDTH);
         CRect rect;
         GetItemRect(nIndex, &rect);
         m_wndShow.Create(NULL, NULL, WS_CHILD | WS_VISIBLE, rect, this, IDC_SHOW_STRIP);
     }
-    nIndex = CommandToIndex(kSpeedButton);
+    nIndex = CommandToIndex(ID_SLOWSHOW_SPEED);
     if (nIndex >= 0)
     {
-        SetButtonInfo(nIndex, kSpeedButton, TBBS_SEPARATOR, SLIDER_WIDTH);
+        SetButtonInfo(nIndex, ID_SLOWSHOW_SPEED, TBBS_SEPARATOR, SLIDER_WIDTH);
         CRect rect;
         GetItemRect(nIndex, &rect);
         rect.top += 3;

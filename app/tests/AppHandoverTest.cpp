@@ -3,6 +3,7 @@
 #include "AppMessages.h"
 #include "CTessaloomDoc.h"
 #include "TempFiles.h"
+#include "MessageBoxIds.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,7 @@ protected:
                 for (HWND hBox : DialogsOf(b.pi.dwProcessId))
                 {
                     wchar_t szText[512] = {};
-                    ::GetDlgItemTextW(hBox, 2431, szText, 512);
+                    ::GetDlgItemTextW(hBox, IDC_MESSAGEBOX_TEXT, szText, 512);
                     strMessage = szText;
                     ::PostMessageW(hBox, WM_COMMAND, MAKEWPARAM(6, BN_CLICKED), 0);
                 }
@@ -224,7 +225,7 @@ TEST_F(HandoverTest, WithoutFileOnlyBringsTheRunningWindowForward)
 
 TEST_F(HandoverTest, OpenAboutBoxComesForwardFirst)
 {
-    ::PostMessageW(s_hA, WM_COMMAND, MAKEWPARAM(57664, 0), 0);
+    ::PostMessageW(s_hA, WM_COMMAND, MAKEWPARAM(ID_APP_ABOUT, 0), 0);
     HWND hAbout = nullptr;
     ASSERT_TRUE(WaitFor([&] {
         for (HWND hBox : DialogsOf(s_a.pi.dwProcessId))

@@ -4,8 +4,11 @@
 #include "CAboutDlg.h"
 #include "CHandoverPath.h"
 #include "CProgramInfo.h"
+#include "DocumentIds.h"
 #include "Localisation.h"
 #include "TestSupport.h"
+#include "PropBarIds.h"
+#include "resource.h"
 
 #include <gtest/gtest.h>
 
@@ -47,22 +50,22 @@ TEST(AppStrings, ChineseTextsReadBackExactly)
         UINT nID;
         const wchar_t* pszText;
     } cases[] = {
-        {100, L"OLE 初始化失败。请确保 OLE 库是正确的版本。"},
-        {127, L"Sorvane"},
-        {128, L"Sorvane\n花样设计\nSorvane\nTessaloom Files(*.tsf)\n.tsf\nSorvane.Embroidery\nSorvane Embroidery CAD"},
-        {6101, L"Tessaloom(*.TSF)"},
-        {6102, L"田岛(*.DST)"},
-        {6103, L"ZSK(*.DSZ)"},
-        {6104, L"百灵达(*.DSB)"},
-        {6105, L"位图(*.BMP)"},
-        {6315, L"不支持的文件格式！"},
-        {6326, L"花样设计"},
-        {33181, L"正常"},
-        {33184, L"剪线跳针"},
-        {33187, L"两个停针"},
-        {33190, L"换色"},
-        {33192, L"快速"},
-        {33231, L"使用程序内置的简体中文界面\n简体中文"},
+        {IDS_OLE_INIT_FAILED, L"OLE 初始化失败。请确保 OLE 库是正确的版本。"},
+        {IDR_MAINFRAME, L"Sorvane"},
+        {IDR_DESIGNTYPE, L"Sorvane\n花样设计\nSorvane\nTessaloom Files(*.tsf)\n.tsf\nSorvane.Embroidery\nSorvane Embroidery CAD"},
+        {IDS_FILTER_TSF, L"Tessaloom(*.TSF)"},
+        {IDS_FILTER_DST, L"田岛(*.DST)"},
+        {IDS_FILTER_DSZ, L"ZSK(*.DSZ)"},
+        {IDS_FILTER_DSB, L"百灵达(*.DSB)"},
+        {IDS_FILTER_BMP, L"位图(*.BMP)"},
+        {IDS_UNSUPPORTED_FORMAT, L"不支持的文件格式！"},
+        {IDS_DESIGN_NAME, L"花样设计"},
+        {IDS_FUNCCODE_FIRST, L"正常"},
+        {IDS_FUNCCODE_FIRST + 3, L"剪线跳针"},
+        {IDS_FUNCCODE_FIRST + 6, L"两个停针"},
+        {IDS_FUNCCODE_FIRST + 9, L"换色"},
+        {IDS_FUNCCODE_FIRST + 11, L"快速"},
+        {ID_LANGUAGE_BUILTIN, L"使用程序内置的简体中文界面\n简体中文"},
         {32928, L"绣线方案\n绣线方案"},
     };
     for (const auto& c : cases)
@@ -108,11 +111,12 @@ TEST(AppMenus, FrameMenuWithoutDocuments)
     HMENU hFile = ::GetSubMenu(hMenu, 0);
     std::vector<UINT> commands;
     CollectCommands(hFile, commands);
-    EXPECT_EQ(commands, (std::vector<UINT>{57600, 57601, 57606, 57616, 57665}));
+    EXPECT_EQ(commands,
+              (std::vector<UINT>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_PRINT_SETUP, ID_FILE_MRU_FILE1, ID_APP_EXIT}));
     EXPECT_EQ(MenuText(hFile, 0), L"新建(&N)\tCtrl+N");
     EXPECT_EQ(MenuText(hFile, 1), L"打开(&O)...\tCtrl+O");
     EXPECT_EQ(MenuText(hFile, 3), L"打印设置(&R)...");
-    EXPECT_EQ(::GetMenuItemID(::GetSubMenu(hMenu, 1), 0), 57664u);
+    EXPECT_EQ(::GetMenuItemID(::GetSubMenu(hMenu, 1), 0), (UINT)ID_APP_ABOUT);
     EXPECT_EQ(MenuText(::GetSubMenu(hMenu, 1), 0), L"关于(&A)...");
     ::DestroyMenu(hMenu);
 }
@@ -173,22 +177,24 @@ TEST(AppMenus, ClassicTemplatesSoTheTextsCanBeRestored)
 TEST(AppAccelerators, BuiltInTableInOrder)
 {
     const ACCEL expected[] = {
-        {FCONTROL, 'C', 32772}, {FCONTROL, 'X', 32771}, {0, VK_DELETE, 32774}, {FCONTROL, 'D', 32777},
-        {FCONTROL, 'V', 32773}, {FCONTROL, 'Y', 32776}, {FCONTROL, 'Z', 32775}, {0, 'M', 32889},
-        {FCONTROL, 'N', 57600}, {FCONTROL, 'O', 57601}, {FCONTROL, 'P', 57607}, {FCONTROL, 'S', 57603},
-        {0, VK_F2, 32813}, {FSHIFT, 'Z', 32815}, {0, '1', 32811}, {0, 'Z', 32814},
-        {0, 'B', 32812}, {0, VK_F6, 57680}, {0, 'G', 32856}, {0, 'H', 32848},
-        {0, 'E', 32849}, {FCONTROL, 'L', 32847}, {0, 'O', 32846}, {FSHIFT, VK_F6, 57681},
-        {0, VK_ADD, 32898}, {0, VK_SUBTRACT, 32893}, {0, VK_NEXT, 32900}, {0, VK_PRIOR, 32895},
-        {0, VK_END, 32992}, {0, VK_HOME, 32991}, {FCONTROL, 'T', 32899}, {FSHIFT, 'T', 32894},
-        {FCONTROL, VK_TAB, 32995}, {FCONTROL | FSHIFT, VK_TAB, 32996}, {0, VK_TAB, 32993}, {FSHIFT, VK_TAB, 32994},
-        {FSHIFT, 'E', 32783}, {FSHIFT, 'M', 32782}, {FSHIFT, 'I', 32781}, {0, 'U', 32799},
-        {FSHIFT, 'D', 32840}, {FSHIFT, 'G', 32838}, {FSHIFT, 'C', 32833}, {FSHIFT, 'F', 32831},
-        {0, VK_OEM_PERIOD, 32832}, {FSHIFT, 'R', 32839}, {0, 'L', 32835}, {0, '3', 32836},
-        {0, 'T', 32837}, {0, 'S', 32834}, {FCONTROL, 'G', 33071}, {0, 'K', 33075},
-        {FCONTROL, 'U', 33072}, {FSHIFT, 'K', 33076}, {FCONTROL, 'A', 33013}, {0, VK_ESCAPE, 33014},
-        {0, 'A', 33065}, {FSHIFT, 'L', 33035}, {0, VK_F4, 33037}, {0, 'R', 33032},
-        {0, 'V', 33031}, {0, 'D', 33033}, {FSHIFT, 'J', 33034},
+        {FCONTROL, 'C', ID_COPY}, {FCONTROL, 'X', ID_CUT}, {0, VK_DELETE, ID_DELETE}, {FCONTROL, 'D', ID_DUPLICATE},
+        {FCONTROL, 'V', ID_PASTE}, {FCONTROL, 'Y', ID_REDO}, {FCONTROL, 'Z', ID_UNDO}, {0, 'M', ID_TOOL_MEASURE},
+        {FCONTROL, 'N', ID_FILE_NEW}, {FCONTROL, 'O', ID_FILE_OPEN}, {FCONTROL, 'P', ID_FILE_PRINT},
+        {FCONTROL, 'S', ID_FILE_SAVE}, {0, VK_F2, ID_VIEW_ZOOM_FIT}, {FSHIFT, 'Z', ID_VIEW_ZOOM_OUT},
+        {0, '1', ID_VIEW_ZOOM_1TO1}, {0, 'Z', ID_VIEW_ZOOM_IN}, {0, 'B', ID_VIEW_ZOOM_BOX}, {0, VK_F6, ID_NEXT_PANE},
+        {0, 'G', 32856}, {0, 'H', ID_TOOL_RESHAPE}, {0, 'E', ID_TOOL_EDIT_STITCHES}, {FCONTROL, 'L', 32847},
+        {0, 'O', ID_TOOL_SELECT}, {FSHIFT, VK_F6, ID_PREV_PANE}, {0, VK_ADD, ID_STEP_BACK_100},
+        {0, VK_SUBTRACT, ID_STEP_100}, {0, VK_NEXT, ID_STEP_BACK_COLOR}, {0, VK_PRIOR, ID_STEP_COLOR},
+        {0, VK_END, 32992}, {0, VK_HOME, 32991}, {FCONTROL, 'T', ID_STEP_BACK_OBJECT}, {FSHIFT, 'T', ID_STEP_OBJECT},
+        {FCONTROL, VK_TAB, ID_SELECT_AND_NEXT}, {FCONTROL | FSHIFT, VK_TAB, ID_SELECT_AND_PREV},
+        {0, VK_TAB, ID_SELECT_NEXT}, {FSHIFT, VK_TAB, ID_SELECT_PREV}, {FSHIFT, 'E', ID_STITCHTYPE_E},
+        {FSHIFT, 'M', ID_STITCHTYPE_TATAMI}, {FSHIFT, 'I', ID_STITCHTYPE_SATIN}, {0, 'U', ID_EFFECT_UNDERLAY},
+        {FSHIFT, 'D', 32840}, {FSHIFT, 'G', ID_DISPLAY_GRID}, {FSHIFT, 'C', 32833}, {FSHIFT, 'F', 32831},
+        {0, VK_OEM_PERIOD, 32832}, {FSHIFT, 'R', 32839}, {0, 'L', 32835}, {0, '3', 32836}, {0, 'T', 32837},
+        {0, 'S', 32834}, {FCONTROL, 'G', 33071}, {0, 'K', 33075}, {FCONTROL, 'U', 33072}, {FSHIFT, 'K', 33076},
+        {FCONTROL, 'A', 33013}, {0, VK_ESCAPE, 33014}, {0, 'A', ID_OBJECT_PROPERTIES}, {FSHIFT, 'L', 33035},
+        {0, VK_F4, 33037}, {0, 'R', ID_VIEW_REDRAW}, {0, 'V', ID_VIEW_PREVIOUS}, {0, 'D', ID_VIEW_SLOWSHOW},
+        {FSHIFT, 'J', 33034},
     };
     HACCEL hAccel = ::LoadAcceleratorsW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
     ASSERT_NE(hAccel, nullptr);

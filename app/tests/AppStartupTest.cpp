@@ -10,6 +10,7 @@
 #include "Libora.h"
 #include "Localisation.h"
 #include "TestSupport.h"
+#include "MessageBoxIds.h"
 #include "UnitScale.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ void CALLBACK PressBoxButton(HWND, UINT, UINT_PTR nTimer, DWORD)
         return;
     ::KillTimer(nullptr, nTimer);
     wchar_t szText[256] = {};
-    ::GetDlgItemTextW(hBox, 2431, szText, 256);
+    ::GetDlgItemTextW(hBox, IDC_MESSAGEBOX_TEXT, szText, 256);
     g_strBoxText = szText;
     ::PostMessageW(hBox, WM_COMMAND, MAKEWPARAM(6, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(hBox, 6)));
 }

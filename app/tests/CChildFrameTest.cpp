@@ -5,6 +5,7 @@
 #include "AppMessages.h"
 #include "CChildFrame.h"
 #include "CMainFrame.h"
+#include "DocumentIds.h"
 #include "EngineMessages.h"
 #include "GLOBE_PARA.h"
 #include "LiboraTest.h"
@@ -24,8 +25,8 @@
 namespace
 {
 const UINT ID_FIRST_FILE = ID_LANGUAGE_FIRST_FILE;
-const UINT ID_MENU_CLOSE = 57602;  // 文件 > 关闭 of menu 128
-const UINT ID_MENU_EXIT = 57665;   // 文件 > 退出 of menus 127 and 128
+const UINT ID_MENU_CLOSE = ID_FILE_CLOSE;  // 文件 > 关闭 of menu 128
+const UINT ID_MENU_EXIT = ID_APP_EXIT;     // 文件 > 退出 of menus 127 and 128
 const int kRulerSwitch = 6;
 const UINT kBarIDs[] = {IDR_BAR_STANDARD, IDR_BAR_DISPLAY, IDR_BAR_COLOR};
 
@@ -280,7 +281,8 @@ TEST_F(ChildFrameTest, ChoosingALanguageFileRelabelsAndNotifies)
     for (UINT nBar = IDR_BAR_STANDARD; nBar <= IDR_BAR_COLOR; ++nBar)
     {
         ASSERT_EQ(bars.count(nBar), 1u) << nBar;
-        EXPECT_EQ(WindowText(*bars[nBar]), static_cast<LPCWSTR>(LoadLanguageStringCopy(6121 + nBar - 131))) << nBar;
+        const UINT nTitle = IDS_BAR_TITLE_STANDARD + nBar - IDR_BAR_STANDARD;
+        EXPECT_EQ(WindowText(*bars[nBar]), static_cast<LPCWSTR>(LoadLanguageStringCopy(nTitle))) << nBar;
     }
     EXPECT_TRUE(::GetMenuState(CurrentMenu(), ID_FIRST_FILE, MF_BYCOMMAND) & MF_CHECKED);
     EXPECT_FALSE(::GetMenuState(CurrentMenu(), ID_LANGUAGE_BUILTIN, MF_BYCOMMAND) & MF_CHECKED);
@@ -293,7 +295,7 @@ TEST_F(ChildFrameTest, ChoosingTheCheckedLanguageSendsNothing)
 {
     CChildFrame* pChild = OpenDesign();
     ASSERT_NE(pChild, nullptr);
-    for (UINT nID : {ID_LANGUAGE_BUILTIN, ID_FIRST_FILE})
+    for (UINT nID : {static_cast<UINT>(ID_LANGUAGE_BUILTIN), ID_FIRST_FILE})
     {
         if (nID == ID_FIRST_FILE)
             Choose(nID);
@@ -310,9 +312,10 @@ TEST_F(ChildFrameTest, BackToTheBuiltInLanguageRestoresTheTexts)
 {
     CChildFrame* pChild = OpenDesign();
     ASSERT_NE(pChild, nullptr);
-    const std::vector<std::wstring> builtInTitles = {static_cast<LPCWSTR>(LoadLanguageStringCopy(6121)),
-                                                     static_cast<LPCWSTR>(LoadLanguageStringCopy(6127)),
-                                                     static_cast<LPCWSTR>(LoadLanguageStringCopy(6134))};
+    const std::vector<std::wstring> builtInTitles = {
+        static_cast<LPCWSTR>(LoadLanguageStringCopy(IDS_BAR_TITLE_STANDARD)),
+        static_cast<LPCWSTR>(LoadLanguageStringCopy(IDS_BAR_TITLE_DISPLAY)),
+        static_cast<LPCWSTR>(LoadLanguageStringCopy(IDS_BAR_TITLE_COLOR))};
     ASSERT_EQ(builtInTitles[0], L"标准");
     Choose(ID_FIRST_FILE);
     m_pFrameMessages->Clear();

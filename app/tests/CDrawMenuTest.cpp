@@ -3,7 +3,7 @@
 
 namespace
 {
-const UINT kFirstEnvelope = 33166;
+const UINT kFirstEnvelope = ID_ENVELOPE_FIRST;
 const UINT kEnvelopeCount = 13;
 
 void FillEnvelopeMenu(CDrawMenu& menu)
@@ -72,7 +72,7 @@ TEST_F(DrawMenuTest, ItemsMeasureNineteenAndSeparatorsTen)
 {
     CDrawMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
-    menu.AppendMenu(MF_STRING, 32889, L"测量");
+    menu.AppendMenu(MF_STRING, ID_TOOL_MEASURE, L"测量");
     menu.AppendMenu(MF_SEPARATOR);
     menu.AppendMenu(MF_STRING, kFirstEnvelope, L"");
     menu.MakeOwnerDraw(&menu);

@@ -1,3 +1,4 @@
+#include "AppIds.h"
 #include "CToolDlg.h"
 #include "MainFrameFixture.h"
 
@@ -5,8 +6,11 @@ namespace
 {
 // Check boxes in the order of the fifteen flags: 131, 139, 144, 134, 141, 142, 136, 143, 135, 140, 132, 133,
 // status bar, 138, 137.
-const int kBoxes[GLOBE_PARA::TOOLBARS] = {1208, 1218, 1216, 1211, 1219, 1220, 1213, 1221,
-                                          1212, 1222, 1209, 1210, 1217, 1215, 1214};
+const int kBoxes[GLOBE_PARA::TOOLBARS] = {
+    IDC_TOOLBAR_STANDARD, IDC_TOOLBAR_STITCHEDIT, IDC_TOOLBAR_COLOR, IDC_TOOLBAR_ZOOM,
+    IDC_TOOLBAR_INPUT, IDC_TOOLBAR_SHAPETOOLS, IDC_TOOLBAR_ALIGN, IDC_TOOLBAR_STEPPING,
+    IDC_TOOLBAR_MULTICOPY, IDC_TOOLBAR_SHAPING, IDC_TOOLBAR_STITCHTYPE, IDC_TOOLBAR_EFFECT,
+    IDC_TOOLBAR_STATUSBAR, IDC_TOOLBAR_SLOWSHOW, IDC_TOOLBAR_DISPLAY};
 
 class ToolDlgTest : public MainFrameFixture
 {

@@ -2,6 +2,7 @@
 // language file of 2000 keys: nothing is cached by the service, every call reads the file anew.
 #include "FileDialogIds.h"
 #include "Localisation.h"
+#include "MessageBoxIds.h"
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -73,7 +74,7 @@ int main()
     std::printf("LoadLanguageString, first key:   %8.1f us\n",
                 MicrosecondsPerCall(nCalls, [] { LoadLanguageString(FIRST_STRING); }));
     std::printf("LoadLanguageString, built-in:    %8.1f us\n",
-                MicrosecondsPerCall(nCalls, [] { LoadLanguageString(61447); }));
+                MicrosecondsPerCall(nCalls, [] { LoadLanguageString(IDS_MESSAGEBOX_NOTE); }));
 
     HWND hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 800, 600, NULL, NULL, NULL, NULL);
     HWND hPanel = ::CreateDialogParamW(::GetModuleHandleW(NULL), MAKEINTRESOURCEW(IDD_FILE_PREVIEW), hParent,

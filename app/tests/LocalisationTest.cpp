@@ -1,13 +1,16 @@
 // The localisation service against language files in the test program's own "language" folder.
+#include "AfxFrameIds.h"
+#include "DocumentIds.h"
 #include "LanguageFixtures.h"
 #include "Localisation.h"
+#include "MessageBoxIds.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace
 {
-const UINT ID_FIRST_FILE = 33232;
+const UINT ID_FIRST_FILE = ID_LANGUAGE_FIRST_FILE;
 
 void ResetLanguageState()
 {
@@ -184,21 +187,22 @@ TEST_F(LanguageFolderTest, StringsComeFromTheFileThenTheStringTable)
 {
     Activate(Install(IDR_FIXTURE_STRINGS, L"zh.lng"));
 
-    const wchar_t* pszText = LoadLanguageString(6315);
+    const wchar_t* pszText = LoadLanguageString(IDS_UNSUPPORTED_FORMAT);
     EXPECT_EQ(g_szLocalString, pszText);
     EXPECT_STREQ(L"第一行\n第二行", pszText);
-    EXPECT_STREQ(L"提示", LoadLanguageString(61447));  // present but empty: the built-in text
-    EXPECT_STREQ(L"注意", LoadLanguageString(61446));
+    EXPECT_STREQ(L"提示", LoadLanguageString(IDS_MESSAGEBOX_NOTE));  // present but empty: the built-in text
+    EXPECT_STREQ(L"注意", LoadLanguageString(IDS_MESSAGEBOX_WARNING));
     EXPECT_EQ(nullptr, LoadLanguageString(60999));
     EXPECT_STREQ(L"", g_szLocalString);
 
     // Two texts in one expression: each copy keeps its own text.
-    const CString strBoth = LoadLanguageStringCopy(61446) + L"|" + LoadLanguageStringCopy(6315);
+    const CString strBoth =
+        LoadLanguageStringCopy(IDS_MESSAGEBOX_WARNING) + L"|" + LoadLanguageStringCopy(IDS_UNSUPPORTED_FORMAT);
     EXPECT_STREQ(L"注意|第一行\n第二行", strBoth);
     EXPECT_STREQ(L"", LoadLanguageStringCopy(60999));
 
     g_szLanguageFile[0] = L'\0';
-    EXPECT_STREQ(L"警告", LoadLanguageString(61446));
+    EXPECT_STREQ(L"警告", LoadLanguageString(IDS_MESSAGEBOX_WARNING));
 }
 
 TEST_F(LanguageFolderTest, DialogTextsAreTakenLiterally)
@@ -280,8 +284,8 @@ TEST_F(LanguageFolderTest, PopupKeysCountRelabelledItemsAndSeparators)
     EXPECT_EQ(L"编辑", ItemText(hMenu, 1));
     EXPECT_EQ(L"帮助", ItemText(hMenu, 2));
     HMENU hFile = ::GetSubMenu(hMenu, 0);
-    EXPECT_EQ(L"New", CommandText(hMenu, 57600));
-    EXPECT_EQ(L"Open", CommandText(hMenu, 57601));
+    EXPECT_EQ(L"New", CommandText(hMenu, ID_FILE_NEW));
+    EXPECT_EQ(L"Open", CommandText(hMenu, ID_FILE_OPEN));
     EXPECT_EQ(L"Recent", ItemText(hFile, 3));  // |0|3: two relabelled commands and one separator
     ASSERT_NE(nullptr, ::GetSubMenu(hFile, 3));  // still a pop-up
     EXPECT_EQ(L"项目", CommandText(hMenu, 40001));
@@ -371,7 +375,7 @@ TEST_F(LanguageFolderTest, ChoosingTheBuiltInLanguageRestoresTheTemplateTexts)
     HMENU hLanguages = ::GetSubMenu(::GetSubMenu(hMenu, 2), 1);
     ASSERT_EQ((int)ID_FIRST_FILE, BuildLanguageMenu(hLanguages));
     LocalizeMenu(hMenu, MAKEINTRESOURCEW(IDR_TEST_MENU), NULL);
-    ASSERT_EQ(L"New", CommandText(hMenu, 57600));
+    ASSERT_EQ(L"New", CommandText(hMenu, ID_FILE_NEW));
 
     SelectLanguage(hMenu, ID_LANGUAGE_BUILTIN);
     EXPECT_EQ(L"0", ReadChoice());
@@ -381,8 +385,8 @@ TEST_F(LanguageFolderTest, ChoosingTheBuiltInLanguageRestoresTheTemplateTexts)
 
     LocalizeMenu(hMenu, MAKEINTRESOURCEW(IDR_TEST_MENU), NULL);
     EXPECT_EQ(L"文件", ItemText(hMenu, 0));
-    EXPECT_EQ(L"新建(&N)", CommandText(hMenu, 57600));
-    EXPECT_EQ(L"打开(&O)...", CommandText(hMenu, 57601));
+    EXPECT_EQ(L"新建(&N)", CommandText(hMenu, ID_FILE_NEW));
+    EXPECT_EQ(L"打开(&O)...", CommandText(hMenu, ID_FILE_OPEN));
     EXPECT_EQ(L"最近", ItemText(::GetSubMenu(hMenu, 0), 3));
     EXPECT_EQ(L"项目", CommandText(hMenu, 40001));
     EXPECT_EQ(L"撤销", CommandText(hMenu, 40002));

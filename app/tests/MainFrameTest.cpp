@@ -1,16 +1,20 @@
+#include "AppIds.h"
 #include "AppMessages.h"
 #include "CMainFrame.h"
 #include "CTessaloomDoc.h"
+#include "DocumentIds.h"
 #include "Localisation.h"
 #include "LiboraTest.h"
 #include "MainFrameFixture.h"
+#include "PropBarIds.h"
+#include "resource.h"
 #include <map>
 
 namespace
 {
-const UINT ID_EDIT_COPY_ITEM = 32772;
-const UINT ID_MEASURE_ITEM = 32889;
-const UINT ID_FILE_SAVE_ITEM = 57603;
+const UINT ID_EDIT_COPY_ITEM = ID_COPY;
+const UINT ID_MEASURE_ITEM = ID_TOOL_MEASURE;
+const UINT ID_FILE_SAVE_ITEM = ID_FILE_SAVE;
 
 // A message the frame sent the view, with its parameters.
 ExpectedMessage SentToView(UINT message, WPARAM wParam, LPARAM lParam)
@@ -51,22 +55,22 @@ TEST_F(MainFrameTest, FirstStartLayout)
     CRect rectTop = WindowRectInFrame(m_pMain, &m_pMain->GetTopToolbar());
     EXPECT_TRUE(Shown(m_pMain->GetTopToolbar()));
     EXPECT_EQ(0, rectTop.top);
-    EXPECT_LE(rectTop.bottom, RectOf(131).top);
-    ExpectRow({131, 132, 133});
-    ExpectRow({134, 135, 136, 137});
-    EXPECT_GE(RectOf(134).top, RectOf(131).bottom);
+    EXPECT_LE(rectTop.bottom, RectOf(IDR_BAR_STANDARD).top);
+    ExpectRow({IDR_BAR_STANDARD, IDR_BAR_STITCHTYPE, IDR_BAR_EFFECT});
+    ExpectRow({IDR_BAR_ZOOM, IDR_BAR_MULTICOPY, IDR_BAR_ALIGN, IDR_BAR_DISPLAY});
+    EXPECT_GE(RectOf(IDR_BAR_ZOOM).top, RectOf(IDR_BAR_STANDARD).bottom);
     EXPECT_FALSE(Shown(m_pMain->GetShowBar()));
-    ExpectColumn({139, 140});
-    ExpectColumn({141, 142, 143});
-    EXPECT_GE(RectOf(141).left, RectOf(139).right);
-    EXPECT_GE(RectOf(139).top, RectOf(134).bottom);
+    ExpectColumn({IDR_BAR_STITCHEDIT, IDR_BAR_SHAPING});
+    ExpectColumn({IDR_BAR_INPUT, IDR_BAR_SHAPETOOLS, IDR_BAR_STEPPING});
+    EXPECT_GE(RectOf(IDR_BAR_INPUT).left, RectOf(IDR_BAR_STITCHEDIT).right);
+    EXPECT_GE(RectOf(IDR_BAR_STITCHEDIT).top, RectOf(IDR_BAR_ZOOM).bottom);
 
     CRect rectClient;
     m_pMain->GetClientRect(&rectClient);
     CRect rectStatus = WindowRectInFrame(m_pMain, &m_pMain->GetStatusBar());
     EXPECT_EQ(rectClient.bottom, rectStatus.bottom);
     EXPECT_EQ(rectStatus.top, RectOf(IDR_BAR_COLOR).bottom);
-    EXPECT_GE(RectOf(IDR_BAR_COLOR).top, RectOf(143).bottom);
+    EXPECT_GE(RectOf(IDR_BAR_COLOR).top, RectOf(IDR_BAR_STEPPING).bottom);
 
     for (UINT nID = IDR_BAR_STANDARD; nID <= IDR_BAR_COLOR; ++nID)
     {
@@ -238,7 +242,7 @@ TEST_F(MainFrameTest, RightClickOnStepButtonsStepsBackwards)
 {
     Start();
     OpenDesign(TRUE);
-    for (UINT nID = 32891; nID <= 32895; ++nID)
+    for (UINT nID = ID_STEP_1; nID <= ID_STEP_COLOR; ++nID)
     {
         m_viewReceived.Clear();
         RightClick(IDR_BAR_STEPPING, nID);
@@ -250,23 +254,23 @@ TEST_F(MainFrameTest, RightClickOnStitchTypeAndEffectOpensTheirParameters)
 {
     Start();
     OpenDesign(TRUE);
-    RightClick(IDR_BAR_STITCHTYPE, 32784);
+    RightClick(IDR_BAR_STITCHTYPE, ID_STITCHTYPE_OUTLINE);
     MessageSequence expected = {SentToView(WM_TOOL_PARAMS, 9, 2), SentToView(WM_TOOL_PARAMS, 4, 13),
-                                SentToView(WM_COMMAND, 33065, 0)};
+                                SentToView(WM_COMMAND, ID_OBJECT_PROPERTIES, 0)};
     EXPECT_TRUE(m_viewReceived.Matches(expected));
 
     m_viewReceived.Clear();
-    RightClick(IDR_BAR_STITCHTYPE, 32781);
-    expected = {SentToView(WM_TOOL_PARAMS, 1, 3), SentToView(WM_TOOL_PARAMS, 9, 2), SentToView(WM_COMMAND, 33065, 0)};
+    RightClick(IDR_BAR_STITCHTYPE, ID_STITCHTYPE_SATIN);
+    expected = {SentToView(WM_TOOL_PARAMS, 1, 3), SentToView(WM_TOOL_PARAMS, 9, 2), SentToView(WM_COMMAND, ID_OBJECT_PROPERTIES, 0)};
     EXPECT_TRUE(m_viewReceived.Matches(expected));
 
     m_viewReceived.Clear();
-    RightClick(IDR_BAR_EFFECT, 32801);
-    expected = {SentToView(WM_TOOL_PARAMS, 0, 5), SentToView(WM_COMMAND, 33064, 0)};
+    RightClick(IDR_BAR_EFFECT, ID_EFFECT_SAWTOOTH);
+    expected = {SentToView(WM_TOOL_PARAMS, 0, 5), SentToView(WM_COMMAND, ID_STITCH_EFFECTS, 0)};
     EXPECT_TRUE(m_viewReceived.Matches(expected));
 
     m_viewReceived.Clear();
-    RightClick(IDR_BAR_DISPLAY, 32838);
+    RightClick(IDR_BAR_DISPLAY, ID_DISPLAY_GRID);
     expected = {SentToView(WM_GRID_SETTINGS, 0, 0)};
     EXPECT_TRUE(m_viewReceived.Matches(expected));
 }
@@ -275,11 +279,11 @@ TEST_F(MainFrameTest, RightClickOnADisabledButtonShowsTheToolbarList)
 {
     Start();
     OpenDesign(TRUE);
-    m_pMain->GetToolBar(IDR_BAR_STITCHTYPE)->GetToolBarCtrl().EnableButton(32784, FALSE);
+    m_pMain->GetToolBar(IDR_BAR_STITCHTYPE)->GetToolBarCtrl().EnableButton(ID_STITCHTYPE_OUTLINE, FALSE);
     MenuVisit visit;
     {
         CMenuDismisser menus(visit);
-        RightClick(IDR_BAR_STITCHTYPE, 32784);
+        RightClick(IDR_BAR_STITCHTYPE, ID_STITCHTYPE_OUTLINE);
     }
     EXPECT_TRUE(visit.bSeen);
     EXPECT_TRUE(m_viewReceived.Matches({}));
@@ -298,20 +302,20 @@ TEST_F(MainFrameTest, ChoosingABarInTheListTogglesItAndTellsTheView)
     visit.nChoose = 4;  // 135
     {
         CMenuDismisser menus(visit);
-        RightClick(IDR_BAR_STANDARD, 57600);
+        RightClick(IDR_BAR_STANDARD, ID_FILE_NEW);
         Pump();
     }
     ASSERT_TRUE(visit.bSeen);
     EXPECT_EQ(135u, visit.ids[4]);
     EXPECT_FALSE(Shown(Bar(IDR_BAR_MULTICOPY)));
-    EXPECT_TRUE(m_viewReceived.Matches({SentToView(WM_BAR_TOGGLED, 135, 0)}));
+    EXPECT_TRUE(m_viewReceived.Matches({SentToView(WM_BAR_TOGGLED, IDR_BAR_MULTICOPY, 0)}));
 
     // Dismissed: nothing changes.
     m_viewReceived.Clear();
     MenuVisit dismissed;
     {
         CMenuDismisser menus(dismissed);
-        RightClick(IDR_BAR_STANDARD, 57600);
+        RightClick(IDR_BAR_STANDARD, ID_FILE_NEW);
     }
     EXPECT_TRUE(dismissed.bSeen);
     EXPECT_FALSE(Shown(Bar(IDR_BAR_MULTICOPY)));
@@ -326,8 +330,8 @@ TEST_F(MainFrameTest, WithThePropertyBarHiddenRightClicksAreOrdinary)
     MenuVisit visit;
     {
         CMenuDismisser menus(visit);
-        RightClick(IDR_BAR_STEPPING, 32891);
-        RightClick(IDR_BAR_STANDARD, 57600);
+        RightClick(IDR_BAR_STEPPING, ID_STEP_1);
+        RightClick(IDR_BAR_STANDARD, ID_FILE_NEW);
     }
     EXPECT_FALSE(visit.bSeen);
     EXPECT_TRUE(m_viewReceived.Matches({}));
@@ -339,7 +343,7 @@ TEST_F(MainFrameTest, WithoutADesignRightClicksAreOrdinary)
     MenuVisit visit;
     {
         CMenuDismisser menus(visit);
-        RightClick(IDR_BAR_STANDARD, 57600);
+        RightClick(IDR_BAR_STANDARD, ID_FILE_NEW);
     }
     EXPECT_FALSE(visit.bSeen);
 }
@@ -458,8 +462,8 @@ TEST_F(MainFrameTest, StartCodeMenuShowsTheCodesBelowTheButton)
     ASSERT_EQ(12u, visit.ids.size());
     for (UINT i = 0; i < 12; ++i)
     {
-        EXPECT_EQ(33181 + i, visit.ids[i]);
-        EXPECT_EQ(std::wstring(LoadLanguageStringCopy(33181 + i)), visit.texts[i]);
+        EXPECT_EQ(ID_FUNCCODE_FIRST + i, visit.ids[i]);
+        EXPECT_EQ(std::wstring(LoadLanguageStringCopy(IDS_FUNCCODE_FIRST + i)), visit.texts[i]);
     }
     EXPECT_NEAR(rectButton.left, visit.rects[0].left, 4);
     EXPECT_NEAR(rectButton.bottom, visit.rects[0].top, 4);
@@ -475,7 +479,7 @@ TEST_F(MainFrameTest, EnvelopePopupOpensAtTheCursorWithItsPictures)
     ASSERT_TRUE(visit.bSeen);
     ASSERT_EQ(13u, visit.ids.size());
     for (UINT i = 0; i < 13; ++i)
-        EXPECT_EQ(33166 + i, visit.ids[i]);
+        EXPECT_EQ(ID_ENVELOPE_FIRST + i, visit.ids[i]);
     EXPECT_NEAR(300, visit.rects[0].left, 4);
     EXPECT_NEAR(200, visit.rects[0].top, 4);
     EXPECT_EQ(19, visit.rects[0].Height());  // owner-drawn rows
@@ -547,7 +551,7 @@ TEST_F(MainFrameTest, KeyTextOfAnEntry)
     };
     for (const Case& c : cases)
     {
-        ACCEL accel{c.fVirt, c.wKey, 32772};
+        ACCEL accel{c.fVirt, c.wKey, ID_COPY};
         EXPECT_EQ(CString(c.pszText), CMainFrame::GetAcceleratorText(accel)) << c.fVirt << " " << c.wKey;
     }
 }

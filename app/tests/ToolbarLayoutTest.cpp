@@ -87,8 +87,8 @@ TEST_F(ToolbarLayoutTest, Screenshot)
     Start();
     m_pMain->GetColorBar().SetBitmaps(IDB_COLOR_NORMAL, IDB_COLOR_HOT, IDB_COLOR_DISABLED, TOOLBAR_MASK_COLOR);
     m_pMain->ShowControlBar(&Bar(IDR_BAR_SLOWSHOW), TRUE, FALSE);
-    m_pMain->GetToolBar(IDR_BAR_STITCHTYPE)->GetToolBarCtrl().EnableButton(32783, FALSE);
-    m_pMain->GetToolBar(IDR_BAR_EFFECT)->GetToolBarCtrl().EnableButton(32801, FALSE);
+    m_pMain->GetToolBar(IDR_BAR_STITCHTYPE)->GetToolBarCtrl().EnableButton(ID_STITCHTYPE_E, FALSE);
+    m_pMain->GetToolBar(IDR_BAR_EFFECT)->GetToolBarCtrl().EnableButton(ID_EFFECT_SAWTOOTH, FALSE);
     Pump();
     SaveScreenshot(m_pMain->m_hWnd, L"toolbars-frame");
     EXPECT_TRUE(Bar(IDR_BAR_SLOWSHOW).IsWindowVisible());

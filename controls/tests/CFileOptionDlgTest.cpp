@@ -4,6 +4,7 @@
 #include "CFileOptionDlg.h"
 #include "TestSupport.h"
 #include "resource.h"
+#include "FileDialogIds.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // the child template as their window, and real runs of the Explorer dialog.
 #include "CBitmapDC.h"
 #include "COwnFileDlg.h"
+#include "FileDialogIds.h"
 #include "SampleFiles.h"
 #include "TestSupport.h"
 #include "UnitScale.h"
-#include "resource.h"
 
 #include <gdiplus.h>
 #include <gtest/gtest.h>

@@ -11,7 +11,6 @@
 #include "Localisation.h"
 #include "PatternFiles.h"
 #include "ShareMemory.h"
-#include "resource.h"
 
 #include <atomic>
 #include <thread>

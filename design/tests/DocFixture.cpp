@@ -1,10 +1,11 @@
 #include "DocFixture.h"
 
+#include "AppIds.h"
 #include "CTessaloomView.h"
+#include "DocumentIds.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
 #include "LiboraTest.h"
-#include "resource.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,11 +1,11 @@
 // The document's context set-up, palette, options and native file, driven as the template drives them.
 #include "DocFixture.h"
 
+#include "DocumentIds.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
 #include "Localisation.h"
 #include "POINT_MARK.h"
-#include "resource.h"
 
 #include <cmath>
 #include <functional>

@@ -2,9 +2,9 @@
 // saves that fail without touching the previous file.
 #include "DocFixture.h"
 
+#include "DocumentIds.h"
 #include "Figora.h"
 #include "Localisation.h"
-#include "resource.h"
 
 namespace
 {

@@ -11,7 +11,7 @@
 #include "Needlora.h"
 #include "STITCH_FILL.h"
 #include "UnitScale.h"
-#include "resource.h"
+#include "ViewIds.h"
 
 namespace
 {

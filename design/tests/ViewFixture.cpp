@@ -1,11 +1,12 @@
 #include "ViewFixture.h"
 
+#include "AppIds.h"
 #include "CChildFrame.h"
 #include "CRecordingApp.h"
+#include "DocumentIds.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
 #include "LiboraTest.h"
-#include "resource.h"
 
 namespace
 {

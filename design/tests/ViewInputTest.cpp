@@ -138,9 +138,9 @@ TEST_F(ViewInputTest, SpaceAndEnterSwitchTools)
         UINT nKey;
         UINT nCommand;  // 0: none
     } cases[] = {
-        {8, 13, VK_SPACE, 32876}, {8, 1, VK_SPACE, 32888},  {8, 4, VK_SPACE, 0},    {7, 13, VK_SPACE, 0},
-        {13, 13, VK_SPACE, 32872}, {7, 2, VK_RETURN, 32887}, {8, 2, VK_RETURN, 0},  {13, 13, VK_RETURN, 32871},
-        {-1, 13, VK_SPACE, 0},     {0, 13, VK_RETURN, 0},
+        {8, 13, VK_SPACE, ID_TOOL_COMPOUND_FILL}, {8, 1, VK_SPACE, ID_TOOL_POLYLINE}, {8, 4, VK_SPACE, 0},
+        {7, 13, VK_SPACE, 0}, {13, 13, VK_SPACE, ID_TOOL_AUTO_STITCH}, {7, 2, VK_RETURN, ID_TOOL_ELLIPSE},
+        {8, 2, VK_RETURN, 0}, {13, 13, VK_RETURN, ID_TOOL_MANUAL_STITCH}, {-1, 13, VK_SPACE, 0}, {0, 13, VK_RETURN, 0},
     };
     MYCDC& dc = Context(m_pView);
     for (const Case& c : cases)

@@ -3,6 +3,7 @@
 
 #include "Figora.h"
 #include "STITCH_EFFECT.h"
+#include "ViewIds.h"
 #include "resource.h"
 
 namespace
@@ -103,7 +104,7 @@ TEST_F(ViewMenuTest, CopiedObjectsShowOnlyThePasteSubMenu)
     BuiltMenu menu;
     menu.hMenu = CTessaloomView::BuildContextMenuFor(0, -1, facts, exch, &menu.hTrack);
     ASSERT_NE(menu.hMenu, nullptr);
-    const UINT expected[] = {32773, 7174, 7175, 7176};
+    const UINT expected[] = {ID_PASTE, ID_PASTE_OFFSET, ID_PASTE_STITCH_CENTER, ID_PASTE_STITCH_START};
     ASSERT_EQ(::GetMenuItemCount(menu.hTrack), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(::GetMenuItemID(menu.hTrack, i), expected[i]);
@@ -120,8 +121,8 @@ TEST_F(ViewMenuTest, ToolModesPickTheMenu)
         bool bSequin;
         UINT nFirstId;  // 0: no menu
     } cases[] = {
-        {0, -1, false, false, 33065}, {0, 8, false, false, 0},    {3, -1, true, false, 7169},
-        {3, -1, false, false, 0},     {20, -1, false, true, 33016}, {20, -1, false, false, 0},
+        {0, -1, false, false, ID_OBJECT_PROPERTIES}, {0, 8, false, false, 0},    {3, -1, true, false, ID_NODE_CORNER},
+        {3, -1, false, false, 0},     {20, -1, false, true, ID_EDIT_SEQUINS}, {20, -1, false, false, 0},
         {5, -1, true, true, 0},       {10, -1, false, false, 0},
     };
     for (const Case& c : cases)

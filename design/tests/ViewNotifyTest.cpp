@@ -187,15 +187,15 @@ TEST_F(ViewNotifyTest, BarToggledSetsTheBarsFlagAndLaysOut)
 {
     g_GlobePara.nToolbar[2] = 0;
     g_GlobePara.nToolbar[13] = 1;
-    m_pView->SendMessage(WM_BAR_TOGGLED, 144, 1);
+    m_pView->SendMessage(WM_BAR_TOGGLED, IDR_BAR_COLOR, 1);
     EXPECT_EQ(g_GlobePara.nToolbar[2], 1);
-    m_pView->SendMessage(WM_BAR_TOGGLED, 138, 0);
+    m_pView->SendMessage(WM_BAR_TOGGLED, IDR_BAR_SLOWSHOW, 0);
     EXPECT_EQ(g_GlobePara.nToolbar[13], 0);
 
     int nFlags[GLOBE_PARA::TOOLBARS];
     std::copy(std::begin(g_GlobePara.nToolbar), std::end(g_GlobePara.nToolbar), nFlags);
     Context(m_pView).dZoom = 0.75;
-    m_pView->SendMessage(WM_BAR_TOGGLED, 33033, 1);
+    m_pView->SendMessage(WM_BAR_TOGGLED, ID_VIEW_SLOWSHOW, 1);
     EXPECT_TRUE(std::equal(std::begin(nFlags), std::end(nFlags), std::begin(g_GlobePara.nToolbar)));
     int nMin = -1, nMax = -1;
     m_pView->GetScrollRange(SB_VERT, &nMin, &nMax);

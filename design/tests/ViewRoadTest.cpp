@@ -4,13 +4,14 @@
 
 #include "Figora.h"
 #include "STITCH_FILL.h"
+#include "resource.h"
 
 namespace
 {
-const UINT PANE_STITCHES = 32986;
-const UINT PANE_POSITION = 32987;
-const UINT ZOOM_FIT = 32813;
-const UINT ZOOM_PREVIOUS = 33031;
+const UINT PANE_STITCHES = ID_INDICATOR_STITCHES;
+const UINT PANE_POSITION = ID_INDICATOR_POSITION;
+const UINT ZOOM_FIT = ID_VIEW_ZOOM_FIT;
+const UINT ZOOM_PREVIOUS = ID_VIEW_PREVIOUS;
 
 class ViewRoadTest : public ViewFixture
 {

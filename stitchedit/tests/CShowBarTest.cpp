@@ -1,14 +1,15 @@
 // The slow-show bar in a frame under Wine and Xvfb: its strip and speed slider in place of the first and
 // last buttons, the strip's segments and its clamped marker, read back from the screen.
 #include "CShowBar.h"
+#include "StitchEditIds.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-const UINT kStripButton = 32931;
-const UINT kSpeedButton = 32936;
+const UINT kStripButton = ID_SLOWSHOW_PROGRESS;
+const UINT kSpeedButton = ID_SLOWSHOW_SPEED;
 const COLORREF kEmptyColor = 0xFBD9C4;
 const COLORREF kMarkerColor = 0xF0A76E;
 

@@ -4,15 +4,12 @@
 // built-in language.
 #include <windows.h>
 #include "CString.h"
+#include "ServicesIds.h"
 
-// Command ids of the Help > language pop-up: the built-in item, then at most 49 file items.
-const UINT ID_LANGUAGE_BUILTIN = 33231;
-const UINT ID_LANGUAGE_FIRST_FILE = 33232;
-const UINT ID_LANGUAGE_LAST_FILE = 33280;
 const int LANGUAGE_MAX_ITEMS = 50;
 
 extern wchar_t g_szLanguageFile[MAX_PATH];                       // empty = built-in language
-extern wchar_t g_szLanguagePaths[LANGUAGE_MAX_ITEMS][MAX_PATH];  // entry = command id - 33231
+extern wchar_t g_szLanguagePaths[LANGUAGE_MAX_ITEMS][MAX_PATH];  // entry = command id - ID_LANGUAGE_BUILTIN
 extern int g_nLastLanguageId;
 extern int g_nCheckedLanguageId;
 extern wchar_t g_szLocalString[1024];  // shared result buffer: every string call overwrites it

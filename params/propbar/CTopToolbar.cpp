@@ -1,6 +1,6 @@
 #include "CTopToolbar.h"
 
-#include "resource.h"
+#include "PropBarIds.h"
 
 IMPLEMENT_DYNAMIC(CTopToolbar, CDialogBar)
 

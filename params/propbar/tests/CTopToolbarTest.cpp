@@ -1,6 +1,6 @@
 // The property bar in a frame under Wine and Xvfb: its controls, its page numbers and its layout.
 #include "CTopToolbar.h"
-#include "resource.h"
+#include "PropBarIds.h"
 
 #include <gtest/gtest.h>
 

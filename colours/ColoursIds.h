@@ -1,18 +1,5 @@
 #pragma once
-// The property bar, the thread-management window and the slow-show bar's child windows.
-
-// Property bar: dialog bar on its template, with the bar's own control id.
-#define IDD_PROPERTY_BAR 391
-#define IDC_PROPBAR_STARTCODE 2391
-#define IDC_PROPBAR_ENDCODE 2392
-#define IDC_PROPBAR_PROPERTIES 2393
-#define IDC_PROPBAR_FIELDS 2394
-// The parameter fields the bar creates: five edits, then seven drop-down lists.
-#define IDC_PROPBAR_EDIT_FIRST 32961
-#define IDC_PROPBAR_EDIT_LAST 32965
-#define IDC_PROPBAR_LIST_OTHER 32966
-#define IDC_PROPBAR_LIST_FIRST 32967
-#define IDC_PROPBAR_LIST_LAST 32972
+// Resource ids of the colour windows: the thread-management window (colourways).
 
 // Thread-management window.
 #define IDD_COLORWAY 315
@@ -52,7 +39,3 @@
 #define IDC_COLORWAY_SATURATION 1199
 #define IDC_COLORWAY_FIND_CODE 1200
 #define IDC_COLORWAY_GRID 1201
-
-// Slow-show bar: the progress strip and the speed slider in place of its first and last buttons.
-#define IDC_SHOW_STRIP 33117
-#define IDC_SHOW_SPEED 33118

@@ -1,8 +1,18 @@
 #pragma once
-// Resources of the design document: the point markers and the document's messages.
+// Resources of the design document: its template (menu, icon, document string), the point markers, the
+// file-type names and the document's messages.
+#define IDR_DESIGNTYPE 128     // document menu, document icon, the template's document string
+
 #define IDB_MARKER_CROSS 529          // marker B: white cross outlined in black
 #define IDB_MARKER_GRID 530           // marker A: red cross over a small square grid
 #define IDB_MARKER_BACKGROUND 531     // plain, the markers' transparent colour
+
+// Names of the file types, for the open and save dialogs' filters.
+#define IDS_FILTER_TSF 6101
+#define IDS_FILTER_DST 6102
+#define IDS_FILTER_DSZ 6103
+#define IDS_FILTER_DSB 6104
+#define IDS_FILTER_BMP 6105
 
 // Library names, always taken from the built-in table.
 #define IDS_LIB_SEQUINFORM 6141
@@ -15,5 +25,7 @@
 
 #define IDS_EDD_CONVERT_FAILED 6176
 #define IDS_DEFAULT_PARA_FAILED 6177
+#define IDS_UNSUPPORTED_FORMAT 6315
+#define IDS_DESIGN_NAME 6326
 #define IDS_SAVE_CHANGES_TO 6633
 #define IDS_SAVE_KEPT_PREVIOUS 6901   // %1: the file that could not be written

@@ -1,5 +1,5 @@
 #pragma once
-// The design view: its right-button menus and the commands it sends itself.
+// The design view: its right-button menus, their own commands and the view's status and print texts.
 
 // Right-button menus: the object menu ("righttip"), node types, sequin editing.
 #define IDR_VIEW_RIGHTTIP 146
@@ -11,25 +11,11 @@
 #define ID_PASTE_STITCH_CENTER 7175
 #define ID_PASTE_STITCH_START 7176
 
-// Zoom, redraw and the select keys.
-#define ID_VIEW_ZOOM_1TO1 32811
-#define ID_VIEW_ZOOM_BOX 32812
-#define ID_VIEW_ZOOM_FIT 32813
-#define ID_VIEW_ZOOM_IN 32814
-#define ID_VIEW_ZOOM_OUT 32815
-#define ID_VIEW_PREVIOUS 33031
-#define ID_VIEW_REDRAW 33032
-#define ID_SELECT_NEXT 32993
-#define ID_SELECT_PREV 32994
-#define ID_SELECT_AND_NEXT 32995
-#define ID_SELECT_AND_PREV 32996
-
-// Tool commands the view sends itself.
-#define ID_TOOL_MANUAL_STITCH 32871
-#define ID_TOOL_AUTO_STITCH 32872
-#define ID_TOOL_SELECT 32846
-#define ID_TOOL_RESHAPE 32848
-#define ID_TOOL_EDIT_STITCHES 32849
+// Node types of the reshape tool's menu.
+#define ID_NODE_CORNER 7169
+#define ID_NODE_SMOOTH 7170
+#define ID_NODE_SYMMETRIC 7172
+#define ID_NODE_LINE 7173
 
 // Status texts of the engine's notifications.
 #define IDS_OBJKIND_FIRST 6051  // object kinds 0-17: 6051-6068
@@ -61,7 +47,6 @@
 #define IDS_CODE_TRIM_UPPER 6562
 #define IDS_CODE_NEEDLE_IN 6564
 #define IDS_BAD_STITCH_ROW 6632
-#define IDS_FUNCCODE_FIRST 33181  // the twelve function codes of the start and end buttons: 33181-33192
 #define IDS_CODE_SEQUIN_ON 33193
 #define IDS_CODE_SEQUIN_OFF 33194
 #define IDS_CODE_SEQUIN 33195
@@ -75,3 +60,9 @@
 #define IDS_CODE_TOWEL_OFF 33203
 #define IDS_CODE_LASER_ON 33204
 #define IDS_CODE_LASER_OFF 33205
+
+// Work-sheet captions of the print job.
+#define IDS_PRINT_NAME 6511
+#define IDS_PRINT_DEPARTMENT 6512
+#define IDS_PRINT_COMPANY 6513
+#define IDS_PRINT_ADDRESS 6514

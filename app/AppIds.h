@@ -1,0 +1,40 @@
+#pragma once
+// Resource ids of the application: the frame's menu without documents, its accelerators and icons, the
+// About box, the toolbar dialog and the start-up strings.
+
+#define IDR_MAINFRAME 127      // frame menu without documents, accelerators, program icon, frame title
+
+#define IDI_ABOUT 159
+
+#define IDD_ABOUTBOX 101
+#define IDC_ABOUT_VERSION 2396       // "版本:" followed by the short version at run time
+#define IDC_ABOUT_TITLE 2397
+#define IDC_ABOUT_PRODUCT 2398
+#define IDC_ABOUT_NOTE 2399
+#define IDC_ABOUT_FILEVERSION 2400
+
+// Toolbar dialog: which toolbars and the status bar are shown.
+#define IDD_TOOLBARS 316
+#define IDC_TOOLBARS_HORZ_GROUP 1206
+#define IDC_TOOLBARS_VERT_GROUP 1207
+#define IDC_TOOLBAR_STANDARD 1208
+#define IDC_TOOLBAR_STITCHTYPE 1209
+#define IDC_TOOLBAR_EFFECT 1210
+#define IDC_TOOLBAR_ZOOM 1211
+#define IDC_TOOLBAR_MULTICOPY 1212
+#define IDC_TOOLBAR_ALIGN 1213
+#define IDC_TOOLBAR_DISPLAY 1214
+#define IDC_TOOLBAR_SLOWSHOW 1215
+#define IDC_TOOLBAR_COLOR 1216
+#define IDC_TOOLBAR_STATUSBAR 1217
+#define IDC_TOOLBAR_STITCHEDIT 1218
+#define IDC_TOOLBAR_INPUT 1219
+#define IDC_TOOLBAR_SHAPETOOLS 1220
+#define IDC_TOOLBAR_STEPPING 1221
+#define IDC_TOOLBAR_SHAPING 1222
+
+#define IDS_OLE_INIT_FAILED 100
+#define IDS_HANDOVER_MISSING 6301    // %1: the path; the file does not exist
+#define IDS_HANDOVER_TYPE 6302       // %1: the path; not a kind of file the program opens
+#define IDS_HANDOVER_TOO_LONG 6303   // %1: the path; longer than a global atom holds
+#define IDS_HANDOVER_NOT_LOCAL 6304  // %1: the path; not on a local drive

@@ -1,0 +1,96 @@
+#pragma once
+// Commands that menus, toolbars, accelerators, the frame and the view share. Their status prompts and tool
+// tips are the strings of the same numbers (Commands.rc). Commands nothing names in code keep their numbers
+// in the resources.
+
+// Clipboard and undo.
+#define ID_CUT 32771
+#define ID_COPY 32772
+#define ID_PASTE 32773
+#define ID_DELETE 32774
+#define ID_UNDO 32775
+#define ID_REDO 32776
+#define ID_DUPLICATE 32777
+
+// Stitch types (toolbar 针法).
+#define ID_STITCHTYPE_SATIN 32781
+#define ID_STITCHTYPE_TATAMI 32782
+#define ID_STITCHTYPE_E 32783
+#define ID_STITCHTYPE_OUTLINE 32784
+#define ID_STITCHTYPE_GRID 32785
+#define ID_STITCHTYPE_MOTIF 32786
+#define ID_STITCHTYPE_TEXTURE 32787
+#define ID_STITCHTYPE_STRAIGHT 32788
+#define ID_STITCHTYPE_TOWEL 32789
+
+// Stitch effects (toolbar 效果).
+#define ID_EFFECT_AUTO_JUMP 32796
+#define ID_EFFECT_SHORT_STITCH 32797
+#define ID_EFFECT_PULL_COMP 32798
+#define ID_EFFECT_UNDERLAY 32799
+#define ID_EFFECT_SMART_CORNER 32800
+#define ID_EFFECT_SAWTOOTH 32801
+#define ID_EFFECT_GRADIENT 32802
+#define ID_EFFECT_FLEXIBLE_SPLIT 32803
+#define ID_EFFECT_SEQUIN 32804
+#define ID_EFFECT_RHINESTONE 32805
+
+// Zoom (toolbar 缩放), the previous view and redraw.
+#define ID_VIEW_ZOOM_1TO1 32811
+#define ID_VIEW_ZOOM_BOX 32812
+#define ID_VIEW_ZOOM_FIT 32813
+#define ID_VIEW_ZOOM_IN 32814
+#define ID_VIEW_ZOOM_OUT 32815
+#define ID_VIEW_PREVIOUS 33031
+#define ID_VIEW_REDRAW 33032
+
+// Display switches (toolbar 显示).
+#define ID_DISPLAY_GRID 32838
+
+// Selection and input tools (toolbars 针迹编辑, 输入法, 绘图工具).
+#define ID_TOOL_SELECT 32846
+#define ID_TOOL_RESHAPE 32848
+#define ID_TOOL_EDIT_STITCHES 32849
+#define ID_TOOL_MANUAL_STITCH 32871
+#define ID_TOOL_AUTO_STITCH 32872
+#define ID_TOOL_OPPOSITE_SIDES 32873
+#define ID_TOOL_DOUBLE_SIDES 32874
+#define ID_TOOL_CENTRE_LINE 32875
+#define ID_TOOL_COMPOUND_FILL 32876
+#define ID_TOOL_RING 32877
+#define ID_TOOL_INLAY 32878
+#define ID_TOOL_STAR 32879
+#define ID_TOOL_BRANCH 32880
+#define ID_TOOL_TEXT 32881
+#define ID_TOOL_RECTANGLE 32886
+#define ID_TOOL_ELLIPSE 32887
+#define ID_TOOL_POLYLINE 32888
+#define ID_TOOL_MEASURE 32889
+
+// Stitch stepping (toolbar 运针): forwards, and the same steps backwards, five numbers on.
+#define ID_STEP_1 32891
+#define ID_STEP_10 32892
+#define ID_STEP_100 32893
+#define ID_STEP_OBJECT 32894
+#define ID_STEP_COLOR 32895
+#define ID_STEP_BACK_1 32896
+#define ID_STEP_BACK_10 32897
+#define ID_STEP_BACK_100 32898
+#define ID_STEP_BACK_OBJECT 32899
+#define ID_STEP_BACK_COLOR 32900
+
+// The select keys.
+#define ID_SELECT_NEXT 32993
+#define ID_SELECT_PREV 32994
+#define ID_SELECT_AND_NEXT 32995
+#define ID_SELECT_AND_PREV 32996
+
+// Objects.
+#define ID_EDIT_SEQUINS 33016
+#define ID_VIEW_SLOWSHOW 33033
+#define ID_STITCH_EFFECTS 33064
+#define ID_OBJECT_PROPERTIES 33065
+
+// The envelope shapes of the menus and of the frame's envelope pop-up.
+#define ID_ENVELOPE_FIRST 33166
+#define ID_ENVELOPE_LAST 33178
