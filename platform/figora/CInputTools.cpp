@@ -4,18 +4,17 @@
 #include "EngineMessages.h"
 #include "Needlora.h"
 
-void CInputTools::Create(MYCDC& context)
+void CInputTools::Create(MYCDC& context, bool bCurve)
 {
     if (CInsertTool::IsActive(context))
-        insert.OnClick(context);
-    else if (CPolygonSelectTool::IsActive(context))
+        bCurve ? insert.OnCurveClick(context) : insert.OnClick(context);
+    else if (CPolygonSelectTool::IsActive(context) && !bCurve)
         polygon.OnClick(context);
 }
 
 void CInputTools::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
 {
-    if (!context.bSwapButtons)
-        Create(context);
+    Create(context, context.bSwapButtons != 0);
     if (CRubberLineTool::IsActive(context))
         rubberLine.OnButtonDown(context);
     else if (CHeadTailTool::IsActive(context))
@@ -48,8 +47,7 @@ void CInputTools::OnRightButtonDown(MYCDC& context, CFigoraEngine& engine)
 {
     if (selection.IsDragging())
         selection.OnButtonUp(context, engine);
-    if (context.bSwapButtons)
-        Create(context);
+    Create(context, context.bSwapButtons == 0);
 }
 
 void CInputTools::EndAll(MYCDC& context)

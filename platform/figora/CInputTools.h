@@ -20,7 +20,8 @@ public:
     void OnButtonDown(MYCDC& context, CFigoraEngine& engine);
     void OnButtonUp(MYCDC& context, CFigoraEngine& engine);
     void OnDoubleClick(MYCDC& context, CFigoraEngine& engine);
-    // With bSwapButtons the right button creates objects; it also ends a drag of the left button.
+    // The creating button (the left one, the right with bSwapButtons) places points, the other one curve points;
+    // the right button also ends a drag of the left button.
     void OnRightButtonDown(MYCDC& context, CFigoraEngine& engine);
     void OnKeyDown(MYCDC& context, CFigoraEngine& engine);
     void OnChar(MYCDC& context) { insert.OnChar(context); }
@@ -37,7 +38,7 @@ public:
     CBoxZoomTool boxZoom;
 
 private:
-    void Create(MYCDC& context);
+    void Create(MYCDC& context, bool bCurve);
     void EndAll(MYCDC& context);
     void ReportPosition(MYCDC& context) const;
     void TrackCrossHair(MYCDC& context);

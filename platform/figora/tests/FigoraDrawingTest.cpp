@@ -1,0 +1,146 @@
+// Drawing with the insert tools' curve points, reshaping outline points and stepping through the stitches,
+// driven as the view drives the engine; the engine's messages are caught by a real window under Wine.
+#include "CPolyline.h"
+#include "FigoraBoard.h"
+#include "Needlora.h"
+
+#include <cmath>
+
+namespace
+{
+const int ENTER = 13;
+
+class Drawing : public Board
+{
+protected:
+    void CurveClick(double x, double y)
+    {
+        context.ptCursor.x = x;
+        context.ptCursor.y = y;
+        OnRButtonDown_Draw(&context);
+    }
+    // Clicks with the curve points marked true; Enter ends the input.
+    const CDesignObject& Draw(int nInsertType, std::initializer_list<std::tuple<double, double, bool>> clicks)
+    {
+        context.nInsertType = nInsertType;
+        for (const auto& click : clicks)
+        {
+            if (std::get<2>(click))
+                CurveClick(std::get<0>(click), std::get<1>(click));
+            else
+                Click(std::get<0>(click), std::get<1>(click));
+        }
+        Key(ENTER);
+        if (nInsertType == 13)
+            Key(ENTER);  // a fill takes Enter once more: no hole
+        return *Objects().back();
+    }
+    static std::vector<BYTE> Kinds(const std::vector<su_dPOINT>& outline)
+    {
+        std::vector<BYTE> kinds;
+        for (const su_dPOINT& point : outline)
+            kinds.push_back(point.byKind);
+        return kinds;
+    }
+};
+
+double DistanceToCircle(const DPoint& p, double cx, double cy, double r)
+{
+    return std::fabs(std::hypot(p.x - cx, p.y - cy) - r);
+}
+}  // namespace
+
+TEST_F(Drawing, SmoothCurvePointsMakeBezierPiecesThroughTheClicks)
+{
+    context.nArcMode = 1;
+    const CDesignObject& line = Draw(8, {{0, 0, false}, {100, -50, true}, {200, 0, false}});
+    const std::vector<su_dPOINT>& outline = line.contours[0];
+    EXPECT_EQ(Kinds(outline), (std::vector<BYTE>{1, 3, 3, 2, 3, 3, 0}));
+    EXPECT_DOUBLE_EQ(outline[3].x, 100);
+    EXPECT_DOUBLE_EQ(outline[3].y, -50);
+    EXPECT_DOUBLE_EQ(outline[2].y, outline[4].y) << "a smooth pass: the tangent at the curve point is level";
+    EXPECT_DOUBLE_EQ(outline[3].x - outline[2].x, outline[4].x - outline[3].x);
+    for (const su_dPOINT& point : outline)
+        EXPECT_EQ(point.byFlag, 0);
+    ASSERT_FALSE(line.stitches.empty());
+    double dTop = 0;
+    for (const STITCH_PT& stitch : line.stitches)
+        dTop = std::min(dTop, stitch.y);
+    EXPECT_NEAR(dTop, -50, 2.0) << "the stitches follow the curve up to the curve point";
+
+    // A closed fill: the stretch back to the first point bends too; Enter between clicks keeps them.
+    const CDesignObject& fill = Draw(13, {{0, 0, false}, {200, 0, false}, {200, 200, false}, {0, 200, true}});
+    EXPECT_EQ(Kinds(fill.contours[0]), (std::vector<BYTE>{0, 0, 1, 3, 3, 2, 3, 3}));
+    EXPECT_FALSE(fill.stitches.empty());
+
+    // With swapped buttons the left button places the curve point.
+    context.bSwapButtons = 1;
+    context.nInsertType = 1;
+    context.ptCursor.x = 0;
+    context.ptCursor.y = 0;
+    OnRButtonDown_Draw(&context);
+    Click(50, 50);
+    context.ptCursor.x = 100;
+    OnRButtonDown_Draw(&context);
+    Key(ENTER);
+    EXPECT_EQ(Kinds(Objects().back()->contours[0]), (std::vector<BYTE>{1, 3, 3, 2, 3, 3, 0}));
+}
+
+TEST_F(Drawing, ArcModeTwoGivesTheCircleThroughTheThreeClicks)
+{
+    context.nArcMode = 2;
+    // From 0 degrees through 135 to 270 around (500, 500), radius 300: three quarters of a turn.
+    const double cx = 500, cy = 500, r = 300, a = 135 * PI / 180;
+    const CDesignObject& line = Draw(8, {{cx + r, cy, false}, {cx + r * std::cos(a), cy + r * std::sin(a), true},
+                                         {cx, cy - r, false}});
+    const std::vector<su_dPOINT>& outline = line.contours[0];
+    EXPECT_EQ(Kinds(outline), (std::vector<BYTE>{1, 3, 3, 2, 3, 3, 2, 3, 3, 2, 3, 3, 0}))
+        << "pieces of at most 90 degrees, the curve point one of their ends";
+    EXPECT_NEAR(outline[6].x, cx + r * std::cos(a), 1e-9);
+    const CPolyline flat = CPolyline::Flatten(outline, false);
+    ASSERT_GT(flat.Points().size(), 100u);
+    for (const DPoint& point : flat.Points())
+        ASSERT_LE(DistanceToCircle(point, cx, cy, r), 0.5) << "within 0.05 mm";  // 0.1 mm a unit
+    EXPECT_NEAR(flat.Length(), 1.5 * PI * r, 1.0);
+    for (const STITCH_PT& stitch : line.stitches)
+        EXPECT_LE(DistanceToCircle(DPoint{stitch.x, stitch.y}, cx, cy, r), 0.5);
+
+    // Clockwise, a curve point on a straight line, and curve points at the open ends stay straight.
+    const CDesignObject& clockwise = Draw(1, {{0, 0, false}, {100, 100, true}, {200, 0, false}});
+    const CPolyline bend = CPolyline::Flatten(clockwise.contours[0], false);
+    for (const DPoint& point : bend.Points())
+        EXPECT_LE(DistanceToCircle(point, 100, 0, 100), 0.05);
+    EXPECT_GT(bend.At(bend.Length() / 2).y, 99.9) << "through the curve point";
+    const CDesignObject& straight = Draw(1, {{0, 0, true}, {100, 0, true}, {200, 0, false}, {300, 50, true}});
+    EXPECT_EQ(Kinds(straight.contours[0]), (std::vector<BYTE>{0, 0, 0, 0}));
+
+    // A closed outline starting on a curve point: the arc runs through it across the closing stretch.
+    const CDesignObject& fill = Draw(13, {{0, -100, true}, {100, 0, false}, {0, 100, false}, {-100, 0, false}});
+    const std::vector<su_dPOINT>& ring = fill.contours[0];
+    EXPECT_DOUBLE_EQ(ring[0].x, 100) << "walked from a point that is not a curve point";
+    for (const DPoint& point : CPolyline::Flatten(ring, true).Points())
+        EXPECT_TRUE(point.y >= 0 || DistanceToCircle(point, 0, 0, 100) <= 0.05) << point.x << "," << point.y;
+}
+
+TEST_F(Drawing, CurvePointsOnlyWhereTheOutlineRunsThroughTheClicks)
+{
+    context.nInsertType = 3;  // rectangle: two corners
+    CurveClick(10, 10);
+    EXPECT_EQ(context.nInputStep, 0);
+    EXPECT_TRUE(Messages(WM_DRAW_ACCEL).empty());
+    context.nInsertType = -2;  // polygon select takes no curve points either
+    CurveClick(10, 10);
+    EXPECT_EQ(context.nInputStep, 0);
+    context.nInsertType = 10;  // satin by alternate clicks: each rail bends by its own curve points
+    context.nArcMode = 1;
+    Click(0, 0);
+    Click(0, 30);
+    CurveClick(100, -20);
+    Click(100, 10);
+    Click(200, 0);
+    Click(200, 30);
+    Key(ENTER);
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(Kinds(Objects()[0]->contours[0]), (std::vector<BYTE>{1, 3, 3, 2, 3, 3, 0}));
+    EXPECT_EQ(Kinds(Objects()[0]->contours[1]), (std::vector<BYTE>{0, 0, 0}));
+}
