@@ -118,7 +118,8 @@ TEST_F(Drawing, ArcModeTwoGivesTheCircleThroughTheThreeClicks)
     const CDesignObject& fill = Draw(13, {{0, -100, true}, {100, 0, false}, {0, 100, false}, {-100, 0, false}});
     const std::vector<su_dPOINT>& ring = fill.contours[0];
     EXPECT_DOUBLE_EQ(ring[0].x, 100) << "walked from a point that is not a curve point";
-    for (const DPoint& point : CPolyline::Flatten(ring, true).Points())
+    const CPolyline closed = CPolyline::Flatten(ring, true);
+    for (const DPoint& point : closed.Points())
         EXPECT_TRUE(point.y >= 0 || DistanceToCircle(point, 0, 0, 100) <= 0.05) << point.x << "," << point.y;
 }
 
