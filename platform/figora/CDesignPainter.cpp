@@ -84,7 +84,11 @@ COLORREF CDesignPainter::ThreadColour(int nColorIndex) const
 {
     COLORREF crThread = RGB(0, 0, 0);
     GetColorByIndex(&m_context, &crThread, nColorIndex);
-    return crThread;
+    if (!m_bDimmed)
+        return crThread;
+    const COLORREF crBack = m_context.crColor[COLOUR_BACKGROUND];
+    return RGB((GetRValue(crThread) + GetRValue(crBack)) / 2, (GetGValue(crThread) + GetGValue(crBack)) / 2,
+               (GetBValue(crThread) + GetBValue(crBack)) / 2);
 }
 
 int CDesignPainter::ThreadWidth(int nColorIndex) const
@@ -263,6 +267,19 @@ void CDesignPainter::CurrentMark(HDC hDC, const std::vector<STITCH_PT>& stitches
     ::Rectangle(hDC, at.x - HANDLE_HALF, at.y - HANDLE_HALF, at.x + HANDLE_HALF + 1, at.y + HANDLE_HALF + 1);
 }
 
+void CDesignPainter::SteppedStitches(HDC hDC, const std::vector<STITCH_PT>& stitches) const
+{
+    m_bDimmed = true;
+    StitchLines(hDC, stitches, stitches.size());
+    m_bDimmed = false;
+    StitchLines(hDC, stitches, StitchLimit(stitches.size(), true));
+}
+
+bool CDesignPainter::IsStepping(bool bRunToCurrent) const
+{
+    return m_engine.bStepping && !bRunToCurrent && m_context.bSlowShow == 0;
+}
+
 void CDesignPainter::Handles(HDC hDC, const RECT& box) const
 {
     const int nOldRop = ::SetROP2(hDC, R2_XORPEN);
@@ -320,12 +337,16 @@ void CDesignPainter::PaintAll(HDC hDC, bool bRunToCurrent) const
                 Outline(hDC, *object, Tool(PEN_OUTLINE));
     const std::vector<STITCH_PT> stitches = m_engine.DesignStitches();
     const size_t nEnd = StitchLimit(stitches.size(), bRunToCurrent);
-    StitchLines(hDC, stitches, nEnd);
+    const bool bStepping = IsStepping(bRunToCurrent);
+    if (bStepping)
+        SteppedStitches(hDC, stitches);
+    else
+        StitchLines(hDC, stitches, nEnd);
     if (Switch(2))
         NeedlePoints(hDC, stitches, nEnd);
     if (Switch(1))
         CodeMarks(hDC, stitches, nEnd);
-    if (bRunToCurrent)
+    if (bRunToCurrent || bStepping)
         CurrentMark(hDC, stitches);
     Guides(hDC);
     Selection(hDC);

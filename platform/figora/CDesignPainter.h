@@ -68,6 +68,9 @@ private:
     void NeedlePoints(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
     void CodeMarks(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
     void CurrentMark(HDC hDC, const std::vector<STITCH_PT>& stitches) const;
+    // The stepping view: every stitch dimmed, those up to the current one over them in their colours.
+    void SteppedStitches(HDC hDC, const std::vector<STITCH_PT>& stitches) const;
+    bool IsStepping(bool bRunToCurrent) const;
     void Selection(HDC hDC) const;
     void Handles(HDC hDC, const RECT& box) const;
     void PaintAll(HDC hDC, bool bRunToCurrent) const;
@@ -79,4 +82,5 @@ private:
     View m_view;
     bool m_bTrueView = false;
     bool m_bMarks = true;
+    mutable bool m_bDimmed = false;  // threads blend halfway into the background
 };

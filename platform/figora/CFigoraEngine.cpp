@@ -134,6 +134,25 @@ void CFigoraEngine::Replace(ObjectList objects)
 {
     m_objects = std::move(objects);
     m_history.Clear();
+    bStepping = false;
+}
+
+void CFigoraEngine::RecordStep()
+{
+    bStepping = false;
+    m_history.Record(m_objects);
+}
+
+bool CFigoraEngine::Undo()
+{
+    bStepping = false;
+    return m_history.Undo(m_objects);
+}
+
+bool CFigoraEngine::Redo()
+{
+    bStepping = false;
+    return m_history.Redo(m_objects);
 }
 
 void CFigoraEngine::LoadStitches(const std::vector<STITCH_PT>& stitches, bool bToOutlines, const MYCDC& context)

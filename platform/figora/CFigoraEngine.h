@@ -42,10 +42,10 @@ public:
     // A new design: the objects go and so does the undo history.
     void Clear() { Replace(ObjectList()); }
     void Replace(ObjectList objects);
-    // Every change is one step: call before changing the objects.
-    void RecordStep() { m_history.Record(m_objects); }
-    bool Undo() { return m_history.Undo(m_objects); }
-    bool Redo() { return m_history.Redo(m_objects); }
+    // Every change is one step: call before changing the objects. A change ends the stepping view.
+    void RecordStep();
+    bool Undo();
+    bool Redo();
     size_t UndoCount() const { return m_history.UndoCount(); }
     CUndoHistory& History() { return m_history; }
 
@@ -60,6 +60,9 @@ public:
     bool bSlowShowEndPosted = false;
     bool bModified = false;
     bool bTrueView = false;  // stitches at thread thickness; the context's bTrueView1 picks view 1 or 2
+    // Set by the stepping calls: the stitches after the current one show dimmed and the current one marked,
+    // until the next tool command or change of the design.
+    bool bStepping = false;
 
 private:
     void AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, bool bToOutlines, const MYCDC& context);

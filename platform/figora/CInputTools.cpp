@@ -64,6 +64,8 @@ void CInputTools::EndAll(MYCDC& context)
 void CInputTools::OnKeyDown(MYCDC& context, CFigoraEngine& engine)
 {
     const bool bEnd = context.nKey == CInsertTool::KEY_END_TOOL;
+    if (bEnd)
+        engine.bStepping = false;  // a tool command brings the full design back
     if (bEnd || context.nKey == CInsertTool::KEY_ESCAPE)
     {
         const bool bSpecial = context.nInsertType < -1;

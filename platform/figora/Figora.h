@@ -100,7 +100,9 @@ FIGORA_API void SetCurZoomToOld_Draw(MYCDC* pContext);
 
 // Stepping through the stitches moves nCurStitch: to the first or last stitch, n stitches forward (RunUp) or
 // back (RunDown), to the next object's or colour block's first stitch (Up) or back to the current one's or,
-// when already there, the one before (Down).
+// when already there, the one before (Down). Each step fills nCode, nCode2, nCodeArg and nStitchKind, sends
+// WM_DRAW_STATUS group 2 sub-state 4 and repaints: the later stitches dimmed, a square on the current one, until
+// the next tool command (key 15) or change of the design.
 FIGORA_API void OnEdit_Start_Draw(MYCDC* pContext);
 FIGORA_API void OnEdit_End_Draw(MYCDC* pContext);
 FIGORA_API void OnEdit_RunUp_Draw(MYCDC* pContext, const int& nCount);

@@ -2,6 +2,7 @@
 // driven as the view drives the engine; the engine's messages are caught by a real window under Wine.
 #include "CPolyline.h"
 #include "FigoraBoard.h"
+#include "FigoraCanvas.h"
 #include "Needlora.h"
 
 #include <cmath>
@@ -144,4 +145,52 @@ TEST_F(Drawing, CurvePointsOnlyWhereTheOutlineRunsThroughTheClicks)
     ASSERT_EQ(Objects().size(), 1u);
     EXPECT_EQ(Kinds(Objects()[0]->contours[0]), (std::vector<BYTE>{1, 3, 3, 2, 3, 3, 0}));
     EXPECT_EQ(Kinds(Objects()[0]->contours[1]), (std::vector<BYTE>{0, 0, 0}));
+}
+
+TEST_F(Drawing, SteppingDimsTheLaterStitchesAndMarksTheCurrentOneUntilTheNextTool)
+{
+    context.pDefStitchEffect->autoJump.bOn = 0;
+    Draw(8, {{20, 100, false}, {180, 100, false}});
+    Draw(8, {{20, 150, false}, {180, 150, false}});
+    const FigoraCanvas canvas(context);
+    context.DisplaySwitch(4) = 0;  // no outlines or needle points over the stitches
+    context.DisplaySwitch(1) = 0;
+    CancelOtherObjSelected_Draw(&context);
+    ClearMessages();
+    context.nCurStitch = 0;
+    OnEdit_RunUp_Draw(&context, 3);
+    ASSERT_EQ(context.nCurStitch, 3);
+    DrawObjs(&context);  // the view's paint handler after the repaint request
+    const STITCH_PT current = Objects()[0]->stitches[3];
+    const COLORREF dimmed = RGB((GetRValue(FigoraCanvas::THREAD) + GetRValue(FigoraCanvas::BACKGROUND)) / 2,
+                                (GetGValue(FigoraCanvas::THREAD) + GetGValue(FigoraCanvas::BACKGROUND)) / 2,
+                                (GetBValue(FigoraCanvas::THREAD) + GetBValue(FigoraCanvas::BACKGROUND)) / 2);
+    EXPECT_EQ(canvas.Pixel(30, 100), FigoraCanvas::THREAD) << "sewn";
+    EXPECT_EQ(canvas.Pixel(170, 100), dimmed) << "a later stitch";
+    EXPECT_EQ(canvas.Pixel(100, 150), dimmed) << "the next object";
+    const int x = static_cast<int>(current.x), y = static_cast<int>(current.y);
+    EXPECT_EQ(canvas.Pixel(x + 3, y - 3), FigoraCanvas::CONTROL) << "the square on the current stitch";
+    EXPECT_EQ(context.nCode, -1);
+    EXPECT_EQ(context.nStitchKind, get_pos_run(current));
+    const std::vector<Caught> status = Messages(WM_DRAW_STATUS);
+    ASSERT_FALSE(status.empty());
+    EXPECT_EQ(status.back().wParam, 2u);
+    EXPECT_EQ(status.back().lParam, 4);
+
+    OnEdit_ObjUp_Draw(&context);  // the next object's first stitch: a jump
+    EXPECT_EQ(context.nStitchKind, 1);
+    DrawObjs(&context);
+    EXPECT_EQ(canvas.Pixel(170, 100), FigoraCanvas::THREAD);
+    EXPECT_EQ(canvas.Pixel(100, 150), dimmed);
+
+    Key(15);  // a tool command: the full design again
+    DrawObjs(&context);
+    EXPECT_EQ(canvas.Pixel(100, 150), FigoraCanvas::THREAD);
+    EXPECT_NE(canvas.Pixel(x + 3, y - 3), FigoraCanvas::CONTROL);
+
+    OnEdit_End_Draw(&context);
+    OnEdit_Undo_Draw(&context);  // and so does a change of the design
+    CancelOtherObjSelected_Draw(&context);
+    DrawObjs(&context);
+    EXPECT_EQ(canvas.Pixel(170, 100), FigoraCanvas::THREAD);
 }
