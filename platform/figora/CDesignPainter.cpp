@@ -1,6 +1,7 @@
 #include "CDesignPainter.h"
 
 #include "CPolyline.h"
+#include "CReshapeTool.h"
 #include "ClassLib.h"
 #include "Needlora.h"
 #include "PaletteLookup.h"
@@ -294,6 +295,26 @@ void CDesignPainter::Handles(HDC hDC, const RECT& box) const
     ::SetROP2(hDC, nOldRop);
 }
 
+void CDesignPainter::Nodes(HDC hDC) const
+{
+    const int nOldRop = ::SetROP2(hDC, R2_XORPEN);
+    CSelected pen(hDC, Tool(PEN_NODE));
+    CSelected brush(hDC, Tool(BRUSH_NODE));
+    const int nHalf = CReshapeTool::NODE_HALF;
+    for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
+    {
+        if (!object->bSelected || !CReshapeTool::HasNodes(*object))
+            continue;
+        for (const std::vector<su_dPOINT>& contour : object->contours)
+            for (const su_dPOINT& point : contour)
+            {
+                const POINT at = ToDevice(point.x, point.y);
+                ::Rectangle(hDC, at.x - nHalf, at.y - nHalf, at.x + nHalf + 1, at.y + nHalf + 1);
+            }
+    }
+    ::SetROP2(hDC, nOldRop);
+}
+
 void CDesignPainter::Selection(HDC hDC) const
 {
     double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
@@ -350,6 +371,8 @@ void CDesignPainter::PaintAll(HDC hDC, bool bRunToCurrent) const
         CurrentMark(hDC, stitches);
     Guides(hDC);
     Selection(hDC);
+    if (CReshapeTool::IsActive(m_context))
+        Nodes(hDC);
 }
 
 void CDesignPainter::RenderDesign(HDC hDC, const View& view)

@@ -19,6 +19,8 @@ public:
         PEN_SELECTION_BOX = 5,
         PEN_HANDLE = 6,
         BRUSH_HANDLE = 7,
+        PEN_NODE = 8,
+        BRUSH_NODE = 9,
         PEN_GUIDE = 10
     };
     enum Colour
@@ -73,6 +75,8 @@ private:
     bool IsStepping(bool bRunToCurrent) const;
     void Selection(HDC hDC) const;
     void Handles(HDC hDC, const RECT& box) const;
+    // Reshaping: a small square on every outline point of the selected objects (XOR pen 8, brush 9).
+    void Nodes(HDC hDC) const;
     void PaintAll(HDC hDC, bool bRunToCurrent) const;
     bool ToTarget(bool bRunToCurrent);
     size_t StitchLimit(size_t nCount, bool bRunToCurrent) const;

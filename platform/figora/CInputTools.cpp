@@ -25,6 +25,11 @@ void CInputTools::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
         boxZoom.OnButtonDown(context);
     else if (CStitchEditTool::IsActive(context))
         stitchEdit.OnClick(context, engine);
+    else if (CReshapeTool::IsActive(context))
+    {
+        if (!reshape.OnButtonDown(context, engine))  // a press away from the points selects
+            selection.OnButtonDown(context, engine);
+    }
     else if (CSelectionTool::IsActive(context))
         selection.OnButtonDown(context, engine);
 }
@@ -32,6 +37,7 @@ void CInputTools::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
 void CInputTools::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
 {
     selection.OnButtonUp(context, engine);
+    reshape.OnButtonUp(context, engine);
     rubberLine.OnButtonUp(context, engine);
     guideLine.OnButtonUp(context);
     boxZoom.OnButtonUp(context);
@@ -47,12 +53,15 @@ void CInputTools::OnRightButtonDown(MYCDC& context, CFigoraEngine& engine)
 {
     if (selection.IsDragging())
         selection.OnButtonUp(context, engine);
+    if (reshape.IsDragging())
+        reshape.OnButtonUp(context, engine);
     Create(context, context.bSwapButtons == 0);
 }
 
 void CInputTools::EndAll(MYCDC& context)
 {
     selection.Cancel(context);
+    reshape.Cancel(context);
     rubberLine.Cancel(context);
     boxZoom.Cancel(context);
     polygon.Drop(context);
@@ -115,7 +124,9 @@ int CInputTools::OnMouseMove(MYCDC& context, CFigoraEngine& engine)
         guideLine.OnMouseMove(context);
     else if (CBoxZoomTool::IsActive(context))
         nDirection = boxZoom.OnMouseMove(context);
-    else if (CSelectionTool::IsActive(context))
+    else if (reshape.IsDragging())
+        nDirection = reshape.OnMouseMove(context);
+    else if (CSelectionTool::IsActive(context) || CReshapeTool::IsActive(context))
         nDirection = selection.OnMouseMove(context, engine);
     ReportPosition(context);
     return nDirection;
@@ -123,5 +134,6 @@ int CInputTools::OnMouseMove(MYCDC& context, CFigoraEngine& engine)
 
 int CInputTools::CursorType(const MYCDC& context, const CFigoraEngine& engine) const
 {
-    return CSelectionTool::IsActive(context) ? selection.CursorType(context, engine) : CSelectionTool::CURSOR_ARROW;
+    const bool bSelecting = CSelectionTool::IsActive(context) || CReshapeTool::IsActive(context);
+    return bSelecting ? selection.CursorType(context, engine) : CSelectionTool::CURSOR_ARROW;
 }

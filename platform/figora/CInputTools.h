@@ -1,6 +1,6 @@
 #pragma once
 // Routes the view's input calls to the tool that the context's insert type and tool mode name: the insert
-// tools, the select tool, polygon select, measuring and the angle line, start and end points, guide lines,
+// tools, the select tool, reshaping (points first, the select tool elsewhere), polygon select, measuring and the angle line, start and end points, guide lines,
 // stitch editing and box zoom. Every mouse move also reports the cursor position and keeps the cross-hair
 // (display switch 9) under the cursor.
 #include "CBoxZoomTool.h"
@@ -8,6 +8,7 @@
 #include "CHeadTailTool.h"
 #include "CInsertTool.h"
 #include "CPolygonSelectTool.h"
+#include "CReshapeTool.h"
 #include "CRubberLineTool.h"
 #include "CSelectionTool.h"
 #include "CStitchEditTool.h"
@@ -30,6 +31,7 @@ public:
 
     CInsertTool insert;
     CSelectionTool selection;
+    CReshapeTool reshape;
     CPolygonSelectTool polygon;
     CRubberLineTool rubberLine;
     CHeadTailTool headTail;

@@ -194,3 +194,64 @@ TEST_F(Drawing, SteppingDimsTheLaterStitchesAndMarksTheCurrentOneUntilTheNextToo
     DrawObjs(&context);
     EXPECT_EQ(canvas.Pixel(170, 100), FigoraCanvas::THREAD);
 }
+
+TEST_F(Drawing, ReshapeMovesAnOutlinePointInOneUndoStepAndStitchesAgain)
+{
+    Draw(8, {{300, 300, false}, {400, 300, false}});
+    const CDesignObject& fill = Draw(13, {{50, 50, false}, {150, 50, false}, {150, 150, false}, {80, 150, false},
+                                          {50, 150, false}});
+    const std::vector<STITCH_PT> stitchesBefore = fill.stitches;
+    const size_t nSteps = CFigoraEngine::Of(&context)->UndoCount();
+    context.nInsertType = -1;
+    context.nToolMode = 3;
+    context.rcClient = RECT{0, 0, 1000, 1000};
+
+    Click(151, 151);  // within 3 pixels of the corner
+    context.ptCursor.x = 171;
+    context.ptCursor.y = 161;
+    EXPECT_EQ(OnMouseMove_Draw(&context), -1);
+    context.ptCursor.x = 170;
+    context.ptCursor.y = 160;
+    OnLButtonUp_Draw(&context);
+    const CDesignObject& moved = *Objects()[1];
+    EXPECT_DOUBLE_EQ(moved.contours[0][2].x, 170);
+    EXPECT_DOUBLE_EQ(moved.contours[0][2].y, 160);
+    EXPECT_EQ(moved.contours[0][1].x, 150) << "the other points stay";
+    EXPECT_EQ(CFigoraEngine::Of(&context)->UndoCount(), nSteps + 1);
+    double dRight = 0;
+    for (const STITCH_PT& stitch : moved.stitches)
+        dRight = std::max(dRight, stitch.x);
+    EXPECT_GT(dRight, 160) << "stitched again over the moved corner";
+    EXPECT_TRUE(moved.bSelected);
+    OnEdit_Undo_Draw(&context);
+    EXPECT_DOUBLE_EQ(Objects()[1]->contours[0][2].x, 150);
+    EXPECT_EQ(Objects()[1]->stitches.size(), stitchesBefore.size());
+
+    // The squares on the selected object's points, in the node pen and brush.
+    Objects()[1]->bSelected = true;
+    {
+        const FigoraCanvas canvas(context);
+        DrawObjs(&context);
+        EXPECT_EQ(canvas.Pixel(81, 151), FigoraCanvas::OUTLINE) << "inside the square on (80, 150)";
+        context.nToolMode = 0;
+        DrawObjs(&context);
+        EXPECT_EQ(canvas.Pixel(81, 151), FigoraCanvas::BACKGROUND);
+        context.nToolMode = 3;
+    }
+
+    // A press away from the points selects as the select tool does; a release where the press was moves nothing.
+    ClearMessages();
+    Click(350, 301);
+    OnLButtonUp_Draw(&context);
+    EXPECT_TRUE(Objects()[0]->bSelected);
+    EXPECT_FALSE(Objects()[1]->bSelected);
+    EXPECT_EQ(Messages(WM_DRAW_SELCHANGE).size(), 1u);
+    Click(300, 300);
+    OnLButtonUp_Draw(&context);
+    EXPECT_EQ(CFigoraEngine::Of(&context)->UndoCount(), nSteps);
+    Click(300, 300);  // Esc drops the drag
+    context.ptCursor.x = 320;
+    Key(27);
+    OnLButtonUp_Draw(&context);
+    EXPECT_DOUBLE_EQ(Objects()[0]->contours[0][0].x, 300);
+}
