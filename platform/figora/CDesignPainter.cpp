@@ -1,5 +1,6 @@
 #include "CDesignPainter.h"
 
+#include "CImagePainter.h"
 #include "CPolyline.h"
 #include "CReshapeTool.h"
 #include "ClassLib.h"
@@ -326,6 +327,9 @@ void CDesignPainter::Selection(HDC hDC) const
         Outline(hDC, *object, Tool(PEN_SELECTED));
         object->Widen(dLeft, dTop, dRight, dBottom, bAny);
     }
+    for (const CImageObject& image : m_engine.Images())
+        if (image.bSelected)
+            image.Widen(dLeft, dTop, dRight, dBottom, bAny);
     if (!bAny)
         return;
     const POINT low = ToDevice(dLeft, dTop), high = ToDevice(dRight, dBottom);
@@ -350,6 +354,9 @@ size_t CDesignPainter::StitchLimit(size_t nCount, bool bRunToCurrent) const
 void CDesignPainter::PaintAll(HDC hDC, bool bRunToCurrent) const
 {
     Background(hDC);
+    const CImagePainter images(m_engine.Images(), m_view);
+    if (CImageObject::AreShown(m_context))
+        images.Pictures(hDC);
     if (Switch(6))
         Grid(hDC);
     if (Switch(5) && !(m_bTrueView && m_context.bTrueView1 == 0))
@@ -370,6 +377,8 @@ void CDesignPainter::PaintAll(HDC hDC, bool bRunToCurrent) const
     if (bRunToCurrent || bStepping)
         CurrentMark(hDC, stitches);
     Guides(hDC);
+    if (m_context.bPictureEdit != 0 && CImageObject::AreShown(m_context))
+        images.Frames(hDC, Tool(PEN_SELECTION_BOX));
     Selection(hDC);
     if (CReshapeTool::IsActive(m_context))
         Nodes(hDC);

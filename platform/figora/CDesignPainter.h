@@ -2,7 +2,8 @@
 // Paints the design into a memory bitmap of the client size and copies it to the target device context, with
 // the engine's own mapping (device = (logical - ptOrigin) x dZoom), so prepared and unprepared contexts paint
 // alike. Display switches (1-based as the options name them): 1 function-code marks, 2 stitch points, 3 jumps
-// and links, 4 stitches, 5 outlines, 6 grid; placed guide lines always (the input tools draw the cross-hair and a guide being dragged). In true view the stitches are drawn at their
+// and links, 4 stitches, 5 outlines, 6 grid, 8 the backdrop pictures under everything (framed in backdrop
+// editing); placed guide lines always (the input tools draw the cross-hair and a guide being dragged). In true view the stitches are drawn at their
 // thread's thickness (view 1 with a light centre line, view 2 without outlines).
 #include "CFigoraEngine.h"
 

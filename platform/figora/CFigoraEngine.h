@@ -39,9 +39,9 @@ public:
     std::vector<int> ColorStarts() const;
     // Copies the design's stitches into the context's stitch list and count.
     void Publish(MYCDC& context) const;
-    // A new design: the objects go and so does the undo history.
+    // A new design: the objects and image objects go and so does the undo history.
     void Clear() { Replace(ObjectList()); }
-    void Replace(ObjectList objects);
+    void Replace(ObjectList objects, ImageList images = ImageList());
     // Every change is one step: call before changing the objects. A change ends the stepping view.
     void RecordStep();
     bool Undo();
@@ -51,6 +51,9 @@ public:
 
     const std::vector<std::unique_ptr<CDesignObject>>& Objects() const { return m_objects; }
     void Append(std::unique_ptr<CDesignObject> object) { m_objects.push_back(std::move(object)); }
+    // The backdrop pictures, painted in this order under the design.
+    const ImageList& Images() const { return m_images; }
+    ImageList& Images() { return m_images; }
 
     bool bCreateStitch = true;
     int nThreadColor = 0;  // colour index of new objects
@@ -68,5 +71,6 @@ private:
     void AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, bool bToOutlines, const MYCDC& context);
 
     ObjectList m_objects;
+    ImageList m_images;
     CUndoHistory m_history;
 };

@@ -132,7 +132,7 @@ int CInputTools::OnMouseMove(MYCDC& context, CFigoraEngine& engine)
     return nDirection;
 }
 
-int CInputTools::CursorType(const MYCDC& context, const CFigoraEngine& engine) const
+int CInputTools::CursorType(MYCDC& context, CFigoraEngine& engine) const
 {
     const bool bSelecting = CSelectionTool::IsActive(context) || CReshapeTool::IsActive(context);
     return bSelecting ? selection.CursorType(context, engine) : CSelectionTool::CURSOR_ARROW;

@@ -27,7 +27,7 @@ public:
     void OnKeyDown(MYCDC& context, CFigoraEngine& engine);
     void OnChar(MYCDC& context) { insert.OnChar(context); }
     int OnMouseMove(MYCDC& context, CFigoraEngine& engine);
-    int CursorType(const MYCDC& context, const CFigoraEngine& engine) const;
+    int CursorType(MYCDC& context, CFigoraEngine& engine) const;
 
     CInsertTool insert;
     CSelectionTool selection;

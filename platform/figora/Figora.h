@@ -5,6 +5,7 @@
 #include "DRAW_STATE.h"
 #include "EDD_STRUCT.h"
 #include "GLOBE_PARA.h"
+#include "GROUP_INFO.h"
 #include "MYCDC.h"
 #include "OBJ_COMMON.h"
 #include "SHARE_DATA.h"
@@ -133,7 +134,7 @@ FIGORA_API void InvalidatePart_Draw(MYCDC* pContext);
 FIGORA_API void InitBackGroundColor(MYCDC* pContext);
 // Paints the design sewn up to the current stitch (nCurStitch), with a mark on that stitch.
 FIGORA_API void DrawRunStitch(MYCDC* pContext);
-// Marks the selected image objects for the backdrop-picture edit; a design holds none yet, so nothing changes.
+// Repaints for backdrop editing (bPictureEdit), which frames every shown image object.
 FIGORA_API void DrawEditPreSelected_Draw(MYCDC* pContext);
 // True view: stitches at thread thickness. nView 0 asks about view 1, 1 about view 2, -1 about either; the
 // context's bTrueView1 picks the view (1 view 1 with a light centre line, 0 view 2 without outlines).
@@ -151,6 +152,13 @@ FIGORA_API bool DrawBitmapFromBuff_Draw(CDC* pDC, int nLeft, int nTop, int nWidt
 FIGORA_API bool DrawTstBitmapFromBuff_Draw(CDC* pDC, int nLeft, int nTop, int nWidth, int nHeight, SHARE_DATA& job);
 FIGORA_API bool DrawEddBitmapFromBuff_Draw(CDC* pDC, int nLeft, int nTop, int nWidth, int nHeight, SHARE_DATA& job);
 
+// Imports. A picture file (type: 0 jpeg, 1 jpg, 2 jpe, 3 jfif, 4 gif, 7 bmp, 8 tif, 9 tiff, 10 png) becomes an
+// image object centred on the point, sized by its resolution (96 dpi without one), as one undo step; it shows
+// under the design while the backdrop switch is on, is picked only in backdrop editing and is never sewn. A
+// copy of the file goes to the folder's "Temporary" subfolder. False, and nothing made, for another type, a
+// file over 64 MiB or one GDI+ cannot decode (the program starts GDI+).
+FIGORA_API bool CreateImageObject_Draw(MYCDC* pContext, su_dPOINT position, int nType, CString strPath,
+                                       CString strFolder);
 // Function codes at the current stitch (nCurStitch) in stitch editing: byWhere 0 before, 1 on, 2 after it; each
 // record's own byWhere places it around the function entry (see CCodeInsertion). One undo step; the edited
 // object keeps its stitches until its outline or records change. nCurStitch stays on the same stitch.
