@@ -159,6 +159,12 @@ FIGORA_API bool DrawEddBitmapFromBuff_Draw(CDC* pDC, int nLeft, int nTop, int nW
 // file over 64 MiB or one GDI+ cannot decode (the program starts GDI+).
 FIGORA_API bool CreateImageObject_Draw(MYCDC* pContext, su_dPOINT position, int nType, CString strPath,
                                        CString strFolder);
+// The groups of a DXF (bMetafile false) or metafile reading become outline objects (type 12), closed where the
+// group is; circles and ellipses by three points (kinds 8, 9) become cubic quarters. Both readers give logical
+// units with y downwards. The set is centred in the visible area, selected (WM_DRAW_SELCHANGE) and one undo
+// step. The lists stay the caller's. False, and nothing added, when no group has two points.
+FIGORA_API bool CreateVectorObjsFromFile_Draw(MYCDC* pContext, CList<su_dPOINT>* pPoints, CList<GROUP_INFO>* pGroups,
+                                              bool bMetafile);
 // Function codes at the current stitch (nCurStitch) in stitch editing: byWhere 0 before, 1 on, 2 after it; each
 // record's own byWhere places it around the function entry (see CCodeInsertion). One undo step; the edited
 // object keeps its stitches until its outline or records change. nCurStitch stays on the same stitch.
