@@ -13,12 +13,15 @@ void CImagePainter::Picture(HDC hDC, HDC hSource, const CImageObject& image) con
     const double dTop = (image.dTop - m_view.origin.y) * m_view.dZoom;
     if (!(dScaleX > 0) || !(dScaleY > 0))
         return;
-    const int nFirstX = std::max(0, static_cast<int>(std::floor(-dLeft / dScaleX)));
-    const int nFirstY = std::max(0, static_cast<int>(std::floor(-dTop / dScaleY)));
-    const int nEndX = std::min(picture.Width(), static_cast<int>(std::ceil((m_view.size.cx - dLeft) / dScaleX)));
-    const int nEndY = std::min(picture.Height(), static_cast<int>(std::ceil((m_view.size.cy - dTop) / dScaleY)));
-    if (nFirstX >= nEndX || nFirstY >= nEndY)
+    // The columns and rows inside the view, worked out in doubles: far off pictures give huge values.
+    const double dFirstX = std::max(0.0, std::floor(-dLeft / dScaleX));
+    const double dFirstY = std::max(0.0, std::floor(-dTop / dScaleY));
+    const double dEndX = std::min<double>(picture.Width(), std::ceil((m_view.size.cx - dLeft) / dScaleX));
+    const double dEndY = std::min<double>(picture.Height(), std::ceil((m_view.size.cy - dTop) / dScaleY));
+    if (!(dFirstX < dEndX) || !(dFirstY < dEndY))
         return;
+    const int nFirstX = static_cast<int>(dFirstX), nFirstY = static_cast<int>(dFirstY);
+    const int nEndX = static_cast<int>(dEndX), nEndY = static_cast<int>(dEndY);
     const int x0 = static_cast<int>(std::lround(dLeft + nFirstX * dScaleX));
     const int y0 = static_cast<int>(std::lround(dTop + nFirstY * dScaleY));
     const int x1 = static_cast<int>(std::lround(dLeft + nEndX * dScaleX));

@@ -6,8 +6,10 @@
 
 void CInputTools::Create(MYCDC& context, bool bCurve)
 {
-    if (CInsertTool::IsActive(context))
-        bCurve ? insert.OnCurveClick(context) : insert.OnClick(context);
+    if (CInsertTool::IsActive(context) && bCurve)
+        insert.OnCurveClick(context);
+    else if (CInsertTool::IsActive(context))
+        insert.OnClick(context);
     else if (CPolygonSelectTool::IsActive(context) && !bCurve)
         polygon.OnClick(context);
 }

@@ -159,6 +159,11 @@ TEST_F(Importing, PicturesAreCentredAndSizedByTheirResolutionWithACopyPerTypeCod
     for (int nType : {-1, 5, 6, 11})
         EXPECT_FALSE(Create(strJpeg, nType, 0, 0)) << "no extension gives " << nType;
     EXPECT_EQ(Images().size(), 9u);
+    GLOBE_PARA globe;
+    globe.strProgramFolder = (files.Folder() + L"\\").c_str();
+    ClearImageObjFiles_Draw(globe);
+    EXPECT_TRUE(Copies().empty()) << "removed at exit";
+    EXPECT_EQ(Images().size(), 9u) << "the design keeps its pictures";
 }
 
 TEST_F(Importing, UnreadablePicturesMakeNothing)
