@@ -53,6 +53,9 @@ FIGORA_API bool ReadTstFile_Draw(MYCDC* pContext, CList<EDD_STRUCT*>& records);
 
 // Input (CInputTools routes it by nInsertType and nToolMode): ptCursor for clicks and moves, ptMouse for the
 // cross-hair and the ruler a guide line comes from, nKey for keys and characters. Key 15 ends the running tool.
+// While an insert tool collects points the other mouse button (the left one with bSwapButtons) places a curve
+// point: nArcMode 1 bends the outline smoothly through it, 2 gives the circular arc through it and its
+// neighbours. Tool mode 3 reshapes: the selected objects' outline points move by dragging.
 FIGORA_API void OnLButtonDown_Draw(MYCDC* pContext);
 FIGORA_API void OnLButtonUp_Draw(MYCDC* pContext);
 FIGORA_API void OnLButtonDblClk_Draw(MYCDC* pContext);
@@ -165,6 +168,7 @@ FIGORA_API bool CreateImageObject_Draw(MYCDC* pContext, su_dPOINT position, int 
 // step. The lists stay the caller's. False, and nothing added, when no group has two points.
 FIGORA_API bool CreateVectorObjsFromFile_Draw(MYCDC* pContext, CList<su_dPOINT>* pPoints, CList<GROUP_INFO>* pGroups,
                                               bool bMetafile);
+
 // Function codes at the current stitch (nCurStitch) in stitch editing: byWhere 0 before, 1 on, 2 after it; each
 // record's own byWhere places it around the function entry (see CCodeInsertion). One undo step; the edited
 // object keeps its stitches until its outline or records change. nCurStitch stays on the same stitch.
