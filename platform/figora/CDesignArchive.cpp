@@ -2,6 +2,7 @@
 
 #include "ArchiveField.h"
 #include "CFunctionCode.h"
+#include "CImageImport.h"
 #include "CPreviewImage.h"
 #include "Needlora.h"
 #include "ParameterArchive.h"
@@ -14,6 +15,7 @@ namespace
 {
 const int END_MARK = 0x41524F46;  // "FORA"
 const UINT MIN_OBJECT_BYTES = 16;
+const UINT MIN_IMAGE_BYTES = 40;
 const UINT MIN_CONTOUR_BYTES = 4;
 const UINT MIN_RHINESTONE_BYTES = 12;
 
@@ -51,14 +53,14 @@ void CDesignArchive::StoreHead(CArchive& ar, MYCDC& context, const CFigoraEngine
     for (const STITCH_PT& stitch : stitches)
         head.nColorChanges += get_pos_big(stitch) == 3 ? 1 : 0;
     const std::vector<BYTE> bytes = preview.Bytes();
-    ar << static_cast<int>(SECTION_VERSION) << head.dWidth << head.dHeight << head.nStitches << head.nColorChanges;
+    ar << static_cast<int>(HEAD_VERSION) << head.dWidth << head.dHeight << head.nStitches << head.nColorChanges;
     ar << static_cast<int>(bytes.size());
     ar.Write(bytes.data(), static_cast<UINT>(bytes.size()));
 }
 
 void CDesignArchive::LoadHead(CArchive& ar, TSF_FILEHEAD& head)
 {
-    ArchiveRecordVersion(ar, SECTION_VERSION);
+    ArchiveRecordVersion(ar, HEAD_VERSION);
     TSF_FILEHEAD read;
     ar >> read.dWidth >> read.dHeight >> read.nStitches >> read.nColorChanges;
     const int nSize = ReadCount(ar, 1);
@@ -73,7 +75,7 @@ void CDesignArchive::LoadHead(CArchive& ar, TSF_FILEHEAD& head)
     head = read;
 }
 
-void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object)
+void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVersion)
 {
     SerializeDrawState(ar, object.state);
     SerializeStitchFill(ar, object.fill, ARCHIVE_VERSION);
@@ -86,6 +88,12 @@ void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object)
     BYTE byKept = object.bStitchesKept ? 1 : 0;
     ArchiveField(ar, byKept);
     object.bStitchesKept = byKept == 1;
+    BYTE byClosed = object.bClosed ? 1 : 0;
+    if (nVersion >= 2)
+        ArchiveField(ar, byClosed);
+    object.bClosed = byClosed == 1;
+    if (byClosed > 1)
+        ThrowDamaged(ar);
     if (!CFunctionCode::IsValid(object.nStartCode) && object.nStartCode != -1)
         ThrowDamaged(ar);
     if (!CFunctionCode::IsValid(object.nEndCode) && object.nEndCode != -1)
@@ -107,15 +115,42 @@ void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object)
     object.stitches = FromList(stitches);
 }
 
-std::unique_ptr<CDesignObject> CDesignArchive::LoadObject(CArchive& ar)
+std::unique_ptr<CDesignObject> CDesignArchive::LoadObject(CArchive& ar, int nVersion)
 {
     int nType = 0;
     ar >> nType;
     if (!CDesignObject::IsKnownType(nType))
         ThrowDamaged(ar);
     auto object = std::make_unique<CDesignObject>(nType, DRAW_STATE(), STITCH_FILL(), STITCH_EFFECT());
-    ArchiveObject(ar, *object);
+    ArchiveObject(ar, *object, nVersion);
     return object;
+}
+
+void CDesignArchive::StoreImage(CArchive& ar, const CImageObject& image)
+{
+    const std::vector<BYTE>& bytes = image.picture->Bytes();
+    ar << image.nType << image.dLeft << image.dTop << image.dRight << image.dBottom << static_cast<int>(bytes.size());
+    ar.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+}
+
+CImageObject CDesignArchive::LoadImage(CArchive& ar)
+{
+    CImageObject image;
+    ar >> image.nType >> image.dLeft >> image.dTop >> image.dRight >> image.dBottom;
+    const bool bRectangle = std::isfinite(image.dLeft) && std::isfinite(image.dTop) && std::isfinite(image.dRight) &&
+                            std::isfinite(image.dBottom) && image.dLeft < image.dRight && image.dTop < image.dBottom;
+    if (CImageImport::Extension(image.nType) == nullptr || !bRectangle)
+        ThrowDamaged(ar);
+    const int nSize = ReadCount(ar, 1);
+    if (static_cast<ULONGLONG>(nSize) > CImagePicture::MAX_FILE_BYTES)
+        ThrowDamaged(ar);
+    std::vector<BYTE> bytes(static_cast<size_t>(nSize));
+    if (ar.Read(bytes.data(), static_cast<UINT>(nSize)) != static_cast<UINT>(nSize))
+        ThrowDamaged(ar);
+    image.picture = CImagePicture::Decode(std::move(bytes));
+    if (image.picture == nullptr)
+        ThrowDamaged(ar);
+    return image;
 }
 
 void CDesignArchive::ArchiveStartEnd(CArchive& ar, MYCDC& c)
@@ -162,12 +197,15 @@ void CDesignArchive::ArchiveRhinestoneSchemes(CArchive& ar, CList<RHINESTONE_SCH
 
 void CDesignArchive::StoreObjects(CArchive& ar, MYCDC& context, const CFigoraEngine& engine)
 {
-    ar << static_cast<int>(SECTION_VERSION) << static_cast<int>(engine.Objects().size());
+    ar << static_cast<int>(OBJECTS_VERSION) << static_cast<int>(engine.Objects().size());
     for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
     {
         ar << object->Type();
-        ArchiveObject(ar, *object);
+        ArchiveObject(ar, *object, OBJECTS_VERSION);
     }
+    ar << static_cast<int>(engine.Images().size());
+    for (const CImageObject& image : engine.Images())
+        StoreImage(ar, image);
     ArchiveStartEnd(ar, context);
     ArchiveMachine(ar, context);
     CList<SEQUIN_SCHEME*> noSequins;
@@ -177,12 +215,18 @@ void CDesignArchive::StoreObjects(CArchive& ar, MYCDC& context, const CFigoraEng
     ar << END_MARK;
 }
 
-void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, std::vector<std::unique_ptr<CDesignObject>>& objects)
+void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objects, ImageList& images)
 {
-    ArchiveRecordVersion(ar, SECTION_VERSION);
+    int nVersion = 0;
+    ar >> nVersion;
+    if (nVersion < 1 || nVersion > OBJECTS_VERSION)
+        ThrowDamaged(ar);
     const int nCount = ReadCount(ar, MIN_OBJECT_BYTES);
     for (int i = 0; i < nCount; ++i)
-        objects.push_back(LoadObject(ar));
+        objects.push_back(LoadObject(ar, nVersion));
+    const int nImages = nVersion >= 2 ? ReadCount(ar, MIN_IMAGE_BYTES) : 0;
+    for (int i = 0; i < nImages; ++i)
+        images.push_back(LoadImage(ar));
     ArchiveStartEnd(ar, scratch);
     ArchiveMachine(ar, scratch);
     SerializeSequinSchemeList(ar, *scratch.pSequinSchemes, ARCHIVE_VERSION);

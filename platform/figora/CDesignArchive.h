@@ -8,7 +8,8 @@
 class CDesignArchive
 {
 public:
-    enum { SECTION_VERSION = 1, PREVIEW_MAX = 200 };
+    // The objects section's version 2 adds each object's closed flag and the image objects; version 1 reads.
+    enum { HEAD_VERSION = 1, OBJECTS_VERSION = 2, PREVIEW_MAX = 200 };
 
     // Header: version, sizes in millimetres, stitch and colour-change counts, then the preview as a length
     // and that many bytes (width, height, bottom-up 24-bit rows). Storing fills the header from the design.
@@ -16,17 +17,19 @@ public:
     // The preview buffer comes from new[] and is the caller's.
     static void LoadHead(CArchive& ar, TSF_FILEHEAD& head);
 
-    // Objects: version, count, each object, the start and end block, the machine devices, the scheme
-    // catalogues, and an end mark.
+    // Objects: version, count, each object, the image objects (count; each its type, rectangle and picture
+    // bytes), the start and end block, the machine devices, the scheme catalogues, and an end mark.
     static void StoreObjects(CArchive& ar, MYCDC& context, const CFigoraEngine& engine);
-    // Reads into a scratch context part and object list; the caller commits them.
-    static void LoadObjects(CArchive& ar, MYCDC& scratch, std::vector<std::unique_ptr<CDesignObject>>& objects);
+    // Reads into a scratch context part and object and image lists; the caller commits them.
+    static void LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objects, ImageList& images);
     // Copies what LoadObjects read into the scratch context over the real context.
     static void CommitContext(MYCDC& scratch, MYCDC& context);
 
 private:
-    static void ArchiveObject(CArchive& ar, CDesignObject& object);
-    static std::unique_ptr<CDesignObject> LoadObject(CArchive& ar);
+    static void ArchiveObject(CArchive& ar, CDesignObject& object, int nVersion);
+    static std::unique_ptr<CDesignObject> LoadObject(CArchive& ar, int nVersion);
+    static void StoreImage(CArchive& ar, const CImageObject& image);
+    static CImageObject LoadImage(CArchive& ar);
     static void ArchiveStartEnd(CArchive& ar, MYCDC& context);
     static void ArchiveMachine(CArchive& ar, MYCDC& context);
     static void ArchiveRhinestoneSchemes(CArchive& ar, CList<RHINESTONE_SCHEME*>& schemes);

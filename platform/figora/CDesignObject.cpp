@@ -21,6 +21,7 @@ CDesignObject::CDesignObject(const CDesignObject& other)
     stitches = other.stitches;
     bSelected = other.bSelected;
     bStitchesKept = other.bStitchesKept;
+    bClosed = other.bClosed;
     dFillAngle = other.dFillAngle;
     nStartCode = other.nStartCode;
     nStartArg = other.nStartArg;
@@ -64,6 +65,7 @@ bool CDesignObject::IsRegion() const
     case TYPE_RECTANGLE:
     case TYPE_ELLIPSE:
     case TYPE_APPLIQUE: return true;
+    case TYPE_POLYLINE: return bClosed;
     default: return false;
     }
 }

@@ -1,6 +1,8 @@
 #include "CDesignPainter.h"
 
+#include "CImagePainter.h"
 #include "CPolyline.h"
+#include "CReshapeTool.h"
 #include "ClassLib.h"
 #include "Needlora.h"
 #include "PaletteLookup.h"
@@ -84,7 +86,11 @@ COLORREF CDesignPainter::ThreadColour(int nColorIndex) const
 {
     COLORREF crThread = RGB(0, 0, 0);
     GetColorByIndex(&m_context, &crThread, nColorIndex);
-    return crThread;
+    if (!m_bDimmed)
+        return crThread;
+    const COLORREF crBack = m_context.crColor[COLOUR_BACKGROUND];
+    return RGB((GetRValue(crThread) + GetRValue(crBack)) / 2, (GetGValue(crThread) + GetGValue(crBack)) / 2,
+               (GetBValue(crThread) + GetBValue(crBack)) / 2);
 }
 
 int CDesignPainter::ThreadWidth(int nColorIndex) const
@@ -263,6 +269,19 @@ void CDesignPainter::CurrentMark(HDC hDC, const std::vector<STITCH_PT>& stitches
     ::Rectangle(hDC, at.x - HANDLE_HALF, at.y - HANDLE_HALF, at.x + HANDLE_HALF + 1, at.y + HANDLE_HALF + 1);
 }
 
+void CDesignPainter::SteppedStitches(HDC hDC, const std::vector<STITCH_PT>& stitches) const
+{
+    m_bDimmed = true;
+    StitchLines(hDC, stitches, stitches.size());
+    m_bDimmed = false;
+    StitchLines(hDC, stitches, StitchLimit(stitches.size(), true));
+}
+
+bool CDesignPainter::IsStepping(bool bRunToCurrent) const
+{
+    return m_engine.bStepping && !bRunToCurrent && m_context.bSlowShow == 0;
+}
+
 void CDesignPainter::Handles(HDC hDC, const RECT& box) const
 {
     const int nOldRop = ::SetROP2(hDC, R2_XORPEN);
@@ -277,6 +296,26 @@ void CDesignPainter::Handles(HDC hDC, const RECT& box) const
     ::SetROP2(hDC, nOldRop);
 }
 
+void CDesignPainter::Nodes(HDC hDC) const
+{
+    const int nOldRop = ::SetROP2(hDC, R2_XORPEN);
+    CSelected pen(hDC, Tool(PEN_NODE));
+    CSelected brush(hDC, Tool(BRUSH_NODE));
+    const int nHalf = CReshapeTool::NODE_HALF;
+    for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
+    {
+        if (!object->bSelected || !CReshapeTool::HasNodes(*object))
+            continue;
+        for (const std::vector<su_dPOINT>& contour : object->contours)
+            for (const su_dPOINT& point : contour)
+            {
+                const POINT at = ToDevice(point.x, point.y);
+                ::Rectangle(hDC, at.x - nHalf, at.y - nHalf, at.x + nHalf + 1, at.y + nHalf + 1);
+            }
+    }
+    ::SetROP2(hDC, nOldRop);
+}
+
 void CDesignPainter::Selection(HDC hDC) const
 {
     double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
@@ -288,6 +327,9 @@ void CDesignPainter::Selection(HDC hDC) const
         Outline(hDC, *object, Tool(PEN_SELECTED));
         object->Widen(dLeft, dTop, dRight, dBottom, bAny);
     }
+    for (const CImageObject& image : m_engine.Images())
+        if (image.bSelected)
+            image.Widen(dLeft, dTop, dRight, dBottom, bAny);
     if (!bAny)
         return;
     const POINT low = ToDevice(dLeft, dTop), high = ToDevice(dRight, dBottom);
@@ -312,6 +354,9 @@ size_t CDesignPainter::StitchLimit(size_t nCount, bool bRunToCurrent) const
 void CDesignPainter::PaintAll(HDC hDC, bool bRunToCurrent) const
 {
     Background(hDC);
+    const CImagePainter images(m_engine.Images(), m_view);
+    if (CImageObject::AreShown(m_context))
+        images.Pictures(hDC);
     if (Switch(6))
         Grid(hDC);
     if (Switch(5) && !(m_bTrueView && m_context.bTrueView1 == 0))
@@ -320,15 +365,23 @@ void CDesignPainter::PaintAll(HDC hDC, bool bRunToCurrent) const
                 Outline(hDC, *object, Tool(PEN_OUTLINE));
     const std::vector<STITCH_PT> stitches = m_engine.DesignStitches();
     const size_t nEnd = StitchLimit(stitches.size(), bRunToCurrent);
-    StitchLines(hDC, stitches, nEnd);
+    const bool bStepping = IsStepping(bRunToCurrent);
+    if (bStepping)
+        SteppedStitches(hDC, stitches);
+    else
+        StitchLines(hDC, stitches, nEnd);
     if (Switch(2))
         NeedlePoints(hDC, stitches, nEnd);
     if (Switch(1))
         CodeMarks(hDC, stitches, nEnd);
-    if (bRunToCurrent)
+    if (bRunToCurrent || bStepping)
         CurrentMark(hDC, stitches);
     Guides(hDC);
+    if (m_context.bPictureEdit != 0 && CImageObject::AreShown(m_context))
+        images.Frames(hDC, Tool(PEN_SELECTION_BOX));
     Selection(hDC);
+    if (CReshapeTool::IsActive(m_context))
+        Nodes(hDC);
 }
 
 void CDesignPainter::RenderDesign(HDC hDC, const View& view)

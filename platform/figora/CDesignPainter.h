@@ -2,7 +2,8 @@
 // Paints the design into a memory bitmap of the client size and copies it to the target device context, with
 // the engine's own mapping (device = (logical - ptOrigin) x dZoom), so prepared and unprepared contexts paint
 // alike. Display switches (1-based as the options name them): 1 function-code marks, 2 stitch points, 3 jumps
-// and links, 4 stitches, 5 outlines, 6 grid; placed guide lines always (the input tools draw the cross-hair and a guide being dragged). In true view the stitches are drawn at their
+// and links, 4 stitches, 5 outlines, 6 grid, 8 the backdrop pictures under everything (framed in backdrop
+// editing); placed guide lines always (the input tools draw the cross-hair and a guide being dragged). In true view the stitches are drawn at their
 // thread's thickness (view 1 with a light centre line, view 2 without outlines).
 #include "CFigoraEngine.h"
 
@@ -19,6 +20,8 @@ public:
         PEN_SELECTION_BOX = 5,
         PEN_HANDLE = 6,
         BRUSH_HANDLE = 7,
+        PEN_NODE = 8,
+        BRUSH_NODE = 9,
         PEN_GUIDE = 10
     };
     enum Colour
@@ -68,8 +71,13 @@ private:
     void NeedlePoints(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
     void CodeMarks(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
     void CurrentMark(HDC hDC, const std::vector<STITCH_PT>& stitches) const;
+    // The stepping view: every stitch dimmed, those up to the current one over them in their colours.
+    void SteppedStitches(HDC hDC, const std::vector<STITCH_PT>& stitches) const;
+    bool IsStepping(bool bRunToCurrent) const;
     void Selection(HDC hDC) const;
     void Handles(HDC hDC, const RECT& box) const;
+    // Reshaping: a small square on every outline point of the selected objects (XOR pen 8, brush 9).
+    void Nodes(HDC hDC) const;
     void PaintAll(HDC hDC, bool bRunToCurrent) const;
     bool ToTarget(bool bRunToCurrent);
     size_t StitchLimit(size_t nCount, bool bRunToCurrent) const;
@@ -79,4 +87,5 @@ private:
     View m_view;
     bool m_bTrueView = false;
     bool m_bMarks = true;
+    mutable bool m_bDimmed = false;  // threads blend halfway into the background
 };

@@ -130,10 +130,30 @@ void CFigoraEngine::AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, b
     m_objects.push_back(std::move(object));
 }
 
-void CFigoraEngine::Replace(ObjectList objects)
+void CFigoraEngine::Replace(ObjectList objects, ImageList images)
 {
     m_objects = std::move(objects);
+    m_images = std::move(images);
     m_history.Clear();
+    bStepping = false;
+}
+
+void CFigoraEngine::RecordStep()
+{
+    bStepping = false;
+    m_history.Record(m_objects, m_images);
+}
+
+bool CFigoraEngine::Undo()
+{
+    bStepping = false;
+    return m_history.Undo(m_objects, m_images);
+}
+
+bool CFigoraEngine::Redo()
+{
+    bStepping = false;
+    return m_history.Redo(m_objects, m_images);
 }
 
 void CFigoraEngine::LoadStitches(const std::vector<STITCH_PT>& stitches, bool bToOutlines, const MYCDC& context)

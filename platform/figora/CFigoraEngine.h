@@ -39,18 +39,21 @@ public:
     std::vector<int> ColorStarts() const;
     // Copies the design's stitches into the context's stitch list and count.
     void Publish(MYCDC& context) const;
-    // A new design: the objects go and so does the undo history.
+    // A new design: the objects and image objects go and so does the undo history.
     void Clear() { Replace(ObjectList()); }
-    void Replace(ObjectList objects);
-    // Every change is one step: call before changing the objects.
-    void RecordStep() { m_history.Record(m_objects); }
-    bool Undo() { return m_history.Undo(m_objects); }
-    bool Redo() { return m_history.Redo(m_objects); }
+    void Replace(ObjectList objects, ImageList images = ImageList());
+    // Every change is one step: call before changing the objects. A change ends the stepping view.
+    void RecordStep();
+    bool Undo();
+    bool Redo();
     size_t UndoCount() const { return m_history.UndoCount(); }
     CUndoHistory& History() { return m_history; }
 
     const std::vector<std::unique_ptr<CDesignObject>>& Objects() const { return m_objects; }
     void Append(std::unique_ptr<CDesignObject> object) { m_objects.push_back(std::move(object)); }
+    // The backdrop pictures, painted in this order under the design.
+    const ImageList& Images() const { return m_images; }
+    ImageList& Images() { return m_images; }
 
     bool bCreateStitch = true;
     int nThreadColor = 0;  // colour index of new objects
@@ -60,10 +63,14 @@ public:
     bool bSlowShowEndPosted = false;
     bool bModified = false;
     bool bTrueView = false;  // stitches at thread thickness; the context's bTrueView1 picks view 1 or 2
+    // Set by the stepping calls: the stitches after the current one show dimmed and the current one marked,
+    // until the next tool command or change of the design.
+    bool bStepping = false;
 
 private:
     void AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, bool bToOutlines, const MYCDC& context);
 
     ObjectList m_objects;
+    ImageList m_images;
     CUndoHistory m_history;
 };

@@ -4,18 +4,19 @@
 #include "EngineMessages.h"
 #include "Needlora.h"
 
-void CInputTools::Create(MYCDC& context)
+void CInputTools::Create(MYCDC& context, bool bCurve)
 {
-    if (CInsertTool::IsActive(context))
+    if (CInsertTool::IsActive(context) && bCurve)
+        insert.OnCurveClick(context);
+    else if (CInsertTool::IsActive(context))
         insert.OnClick(context);
-    else if (CPolygonSelectTool::IsActive(context))
+    else if (CPolygonSelectTool::IsActive(context) && !bCurve)
         polygon.OnClick(context);
 }
 
 void CInputTools::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
 {
-    if (!context.bSwapButtons)
-        Create(context);
+    Create(context, context.bSwapButtons != 0);
     if (CRubberLineTool::IsActive(context))
         rubberLine.OnButtonDown(context);
     else if (CHeadTailTool::IsActive(context))
@@ -26,6 +27,11 @@ void CInputTools::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
         boxZoom.OnButtonDown(context);
     else if (CStitchEditTool::IsActive(context))
         stitchEdit.OnClick(context, engine);
+    else if (CReshapeTool::IsActive(context))
+    {
+        if (!reshape.OnButtonDown(context, engine))  // a press away from the points selects
+            selection.OnButtonDown(context, engine);
+    }
     else if (CSelectionTool::IsActive(context))
         selection.OnButtonDown(context, engine);
 }
@@ -33,6 +39,7 @@ void CInputTools::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
 void CInputTools::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
 {
     selection.OnButtonUp(context, engine);
+    reshape.OnButtonUp(context, engine);
     rubberLine.OnButtonUp(context, engine);
     guideLine.OnButtonUp(context);
     boxZoom.OnButtonUp(context);
@@ -48,13 +55,15 @@ void CInputTools::OnRightButtonDown(MYCDC& context, CFigoraEngine& engine)
 {
     if (selection.IsDragging())
         selection.OnButtonUp(context, engine);
-    if (context.bSwapButtons)
-        Create(context);
+    if (reshape.IsDragging())
+        reshape.OnButtonUp(context, engine);
+    Create(context, context.bSwapButtons == 0);
 }
 
 void CInputTools::EndAll(MYCDC& context)
 {
     selection.Cancel(context);
+    reshape.Cancel(context);
     rubberLine.Cancel(context);
     boxZoom.Cancel(context);
     polygon.Drop(context);
@@ -66,6 +75,8 @@ void CInputTools::EndAll(MYCDC& context)
 void CInputTools::OnKeyDown(MYCDC& context, CFigoraEngine& engine)
 {
     const bool bEnd = context.nKey == CInsertTool::KEY_END_TOOL;
+    if (bEnd)
+        engine.bStepping = false;  // a tool command brings the full design back
     if (bEnd || context.nKey == CInsertTool::KEY_ESCAPE)
     {
         const bool bSpecial = context.nInsertType < -1;
@@ -115,13 +126,16 @@ int CInputTools::OnMouseMove(MYCDC& context, CFigoraEngine& engine)
         guideLine.OnMouseMove(context);
     else if (CBoxZoomTool::IsActive(context))
         nDirection = boxZoom.OnMouseMove(context);
-    else if (CSelectionTool::IsActive(context))
+    else if (reshape.IsDragging())
+        nDirection = reshape.OnMouseMove(context);
+    else if (CSelectionTool::IsActive(context) || CReshapeTool::IsActive(context))
         nDirection = selection.OnMouseMove(context, engine);
     ReportPosition(context);
     return nDirection;
 }
 
-int CInputTools::CursorType(const MYCDC& context, const CFigoraEngine& engine) const
+int CInputTools::CursorType(MYCDC& context, CFigoraEngine& engine) const
 {
-    return CSelectionTool::IsActive(context) ? selection.CursorType(context, engine) : CSelectionTool::CURSOR_ARROW;
+    const bool bSelecting = CSelectionTool::IsActive(context) || CReshapeTool::IsActive(context);
+    return bSelecting ? selection.CursorType(context, engine) : CSelectionTool::CURSOR_ARROW;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Routes the view's input calls to the tool that the context's insert type and tool mode name: the insert
-// tools, the select tool, polygon select, measuring and the angle line, start and end points, guide lines,
+// tools, the select tool, reshaping (points first, the select tool elsewhere), polygon select, measuring and the angle line, start and end points, guide lines,
 // stitch editing and box zoom. Every mouse move also reports the cursor position and keeps the cross-hair
 // (display switch 9) under the cursor.
 #include "CBoxZoomTool.h"
@@ -8,6 +8,7 @@
 #include "CHeadTailTool.h"
 #include "CInsertTool.h"
 #include "CPolygonSelectTool.h"
+#include "CReshapeTool.h"
 #include "CRubberLineTool.h"
 #include "CSelectionTool.h"
 #include "CStitchEditTool.h"
@@ -20,15 +21,17 @@ public:
     void OnButtonDown(MYCDC& context, CFigoraEngine& engine);
     void OnButtonUp(MYCDC& context, CFigoraEngine& engine);
     void OnDoubleClick(MYCDC& context, CFigoraEngine& engine);
-    // With bSwapButtons the right button creates objects; it also ends a drag of the left button.
+    // The creating button (the left one, the right with bSwapButtons) places points, the other one curve points;
+    // the right button also ends a drag of the left button.
     void OnRightButtonDown(MYCDC& context, CFigoraEngine& engine);
     void OnKeyDown(MYCDC& context, CFigoraEngine& engine);
     void OnChar(MYCDC& context) { insert.OnChar(context); }
     int OnMouseMove(MYCDC& context, CFigoraEngine& engine);
-    int CursorType(const MYCDC& context, const CFigoraEngine& engine) const;
+    int CursorType(MYCDC& context, CFigoraEngine& engine) const;
 
     CInsertTool insert;
     CSelectionTool selection;
+    CReshapeTool reshape;
     CPolygonSelectTool polygon;
     CRubberLineTool rubberLine;
     CHeadTailTool headTail;
@@ -37,7 +40,7 @@ public:
     CBoxZoomTool boxZoom;
 
 private:
-    void Create(MYCDC& context);
+    void Create(MYCDC& context, bool bCurve);
     void EndAll(MYCDC& context);
     void ReportPosition(MYCDC& context) const;
     void TrackCrossHair(MYCDC& context);

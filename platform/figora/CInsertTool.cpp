@@ -1,5 +1,6 @@
 #include "CInsertTool.h"
 
+#include "CCurveOutline.h"
 #include "CFigoraEngine.h"
 #include "CObjectHit.h"
 #include "CSelection.h"
@@ -179,27 +180,48 @@ bool CInsertTool::IsComplete(int nType) const
     }
 }
 
-std::vector<std::vector<su_dPOINT>> CInsertTool::Outline(int nType, const DRAW_STATE& state) const
+bool CInsertTool::TakesCurves(int nType)
 {
+    switch (nType)
+    {
+    case CDesignObject::TYPE_RUN_LINE:
+    case CDesignObject::TYPE_CENTRE_SATIN:
+    case CDesignObject::TYPE_SATIN_RAILS:
+    case CDesignObject::TYPE_SATIN_ALTERNATE:
+    case CDesignObject::TYPE_FILL:
+    case CDesignObject::TYPE_FILL_INNER:
+    case CDesignObject::TYPE_BRANCH:
+    case CDesignObject::TYPE_POLYLINE:
+    case CDesignObject::TYPE_APPLIQUE: return true;
+    default: return false;
+    }
+}
+
+std::vector<std::vector<su_dPOINT>> CInsertTool::Outline(const MYCDC& context, const CDesignObject& object) const
+{
+    const int nType = object.Type();
     const std::vector<su_dPOINT>& first = m_contours[0];
+    std::vector<std::vector<su_dPOINT>> outlines;
     switch (nType)
     {
     case CDesignObject::TYPE_SATIN_ALTERNATE:
-    {
-        std::vector<std::vector<su_dPOINT>> rails(2);
+        outlines.resize(2);
         for (size_t i = 0; i < first.size(); ++i)
-            rails[i % 2].push_back(first[i]);
-        return rails;
-    }
+            outlines[i % 2].push_back(first[i]);
+        break;
     case CDesignObject::TYPE_RECTANGLE: return {Rectangle(first.front(), first.back())};
     case CDesignObject::TYPE_ELLIPSE: return {Ellipse(first.front(), first.back())};
     case CDesignObject::TYPE_STAR: return {Star(first.front(), first.back())};
-    case CDesignObject::TYPE_TEXT: return LetterBoxes(first.front(), m_text.size(), state.fontInfo);
-    default: break;
+    case CDesignObject::TYPE_TEXT: return LetterBoxes(first.front(), m_text.size(), object.state.fontInfo);
+    default:
+        outlines = m_contours;
+        while (outlines.size() > 1 && outlines.back().size() < MinPoints(nType))
+            outlines.pop_back();  // an unfinished hole or branch
+        break;
     }
-    std::vector<std::vector<su_dPOINT>> outlines = m_contours;
-    while (outlines.size() > 1 && outlines.back().size() < MinPoints(nType))
-        outlines.pop_back();  // an unfinished hole or branch
+    if (TakesCurves(nType))
+        for (std::vector<su_dPOINT>& outline : outlines)
+            outline = CCurveOutline::Build(outline, object.IsRegion(), context.nArcMode);
     return outlines;
 }
 
@@ -208,7 +230,7 @@ std::unique_ptr<CDesignObject> CInsertTool::MakeObject(const MYCDC& context, int
     auto object = std::make_unique<CDesignObject>(nType, *context.pDefDrawState, *context.pDefStitchFill,
                                                   *context.pDefStitchEffect);
     object->state.nColorIndex = nColor;
-    object->contours = Outline(nType, object->state);
+    object->contours = Outline(context, *object);
     BYTE& byCode = object->fill.byStitchType;
     if (nType == CDesignObject::TYPE_RUN_LINE || nType == CDesignObject::TYPE_BRANCH)
         byCode = STITCH_FILL::CODE_RUN;
@@ -285,10 +307,10 @@ void CInsertTool::AddPoint(MYCDC& context, int nType, const su_dPOINT& point)
     PostEngineMessage(context, WM_DRAW_BADROW, 0, bCrosses ? 1 : 0);
 }
 
-void CInsertTool::OnClick(MYCDC& context)
+void CInsertTool::Place(MYCDC& context, bool bCurve)
 {
     const int nType = ObjectTypeOf(context.nInsertType);
-    if (nType < 0)
+    if (nType < 0 || (bCurve && !TakesCurves(nType)))
         return;
     m_feedback.Hide(context);
     if (m_contours.empty())
@@ -296,7 +318,9 @@ void CInsertTool::OnClick(MYCDC& context)
         m_contours.emplace_back();
         SendEngineMessage(context, WM_DRAW_ACCEL, 0, 1);
     }
-    AddPoint(context, nType, Point(context.ptCursor.x, context.ptCursor.y));
+    su_dPOINT point = Point(context.ptCursor.x, context.ptCursor.y);
+    point.byFlag = bCurve ? CCurveOutline::CURVE_CLICK : 0;
+    AddPoint(context, nType, point);
     Prompt(context, nType);
 }
 

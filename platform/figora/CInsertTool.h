@@ -1,5 +1,6 @@
 #pragma once
-// The click grammar of the insert tools: a left click adds a point, Enter commits and keeps the tool (or
+// The click grammar of the insert tools: a left click adds a point (the other button a curve point, on the tools
+// whose outline runs through the clicks; see CCurveOutline), Enter commits and keeps the tool (or
 // moves on to the second outline of the two-outline tools, or to a new hole or branch of the fill and branch
 // tools, where Enter on the empty new one commits), Backspace removes the last point, Esc drops the input,
 // key 15 commits an input with enough points, drops any other, and ends the tool. The text tool takes its
@@ -30,7 +31,8 @@ public:
     static int InsertTypeOf(int nObjectType);
     static bool IsActive(const MYCDC& context) { return ObjectTypeOf(context.nInsertType) >= 0; }
 
-    void OnClick(MYCDC& context);
+    void OnClick(MYCDC& context) { Place(context, false); }
+    void OnCurveClick(MYCDC& context) { Place(context, true); }
     void OnKey(MYCDC& context, CFigoraEngine& engine);
     void OnChar(MYCDC& context);
     // The rubber line from the last point to the cursor.
@@ -38,6 +40,9 @@ public:
     bool IsRunning() const { return !m_contours.empty(); }
 
 private:
+    // Outlines through the clicks, which curve points can bend.
+    static bool TakesCurves(int nType);
+    void Place(MYCDC& context, bool bCurve);
     bool IsComplete(int nType) const;
     bool NextOutlineFollows(int nType) const;
     void Commit(MYCDC& context, CFigoraEngine& engine);
@@ -47,7 +52,7 @@ private:
     bool RungCrosses() const;
     void Backspace(MYCDC& context);
     std::unique_ptr<CDesignObject> MakeObject(const MYCDC& context, int nType, int nColor) const;
-    std::vector<std::vector<su_dPOINT>> Outline(int nType, const DRAW_STATE& state) const;
+    std::vector<std::vector<su_dPOINT>> Outline(const MYCDC& context, const CDesignObject& object) const;
 
     std::vector<std::vector<su_dPOINT>> m_contours;  // the points clicked, per outline
     std::wstring m_text;                              // the text tool's characters

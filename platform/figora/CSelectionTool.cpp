@@ -2,7 +2,6 @@
 
 #include "CDesignPainter.h"
 #include "CObjectHit.h"
-#include "CSelection.h"
 #include "CViewMapping.h"
 
 #include <algorithm>
@@ -74,10 +73,10 @@ int CSelectionTool::ScrollDirection(const MYCDC& context, const su_dPOINT& point
     return bLeft ? 0 : bRight ? 1 : -1;
 }
 
-int CSelectionTool::HandleAt(const MYCDC& context, const CFigoraEngine& engine, const DPoint& point) const
+int CSelectionTool::HandleAt(const MYCDC& context, const CSelectionScope& scope, const DPoint& point) const
 {
     Box box;
-    if (!CSelection::Box(engine, box.dLeft, box.dTop, box.dRight, box.dBottom))
+    if (!scope.Box(box.dLeft, box.dTop, box.dRight, box.dBottom))
         return HANDLE_NONE;
     const CViewMapping mapping(context);
     const POINT cursor = mapping.ToClient(point.x, point.y);
@@ -92,58 +91,60 @@ int CSelectionTool::HandleAt(const MYCDC& context, const CFigoraEngine& engine, 
     return HANDLE_NONE;
 }
 
-int CSelectionTool::CursorType(const MYCDC& context, const CFigoraEngine& engine) const
+int CSelectionTool::CursorType(MYCDC& context, CFigoraEngine& engine) const
 {
-    const int nHandle = HandleAt(context, engine, CursorOf(context));
+    const std::unique_ptr<CSelectionScope> scope = CSelectionScope::For(context, engine);
+    const int nHandle = HandleAt(context, *scope, CursorOf(context));
     if (nHandle != HANDLE_NONE)
         return HANDLE_CURSOR[nHandle];
     Box box;
-    const bool bAny = CSelection::Box(engine, box.dLeft, box.dTop, box.dRight, box.dBottom);
+    const bool bAny = scope->Box(box.dLeft, box.dTop, box.dRight, box.dBottom);
     return bAny && box.Contains(CursorOf(context)) ? CURSOR_SIZE_ALL : CURSOR_ARROW;
 }
 
-void CSelectionTool::PressOnObject(MYCDC& context, CFigoraEngine& engine, size_t nIndex)
+void CSelectionTool::PressOnItem(MYCDC& context, CSelectionScope& scope, size_t nIndex)
 {
-    CDesignObject& object = *engine.Objects()[nIndex];
+    const bool bWasSelected = scope.IsSelected(nIndex);
     bool bChanged = true;
     if (KeyHeld(VK_CONTROL))
-        object.bSelected = !object.bSelected;
+        scope.SetSelected(nIndex, !bWasSelected);
     else if (KeyHeld(VK_SHIFT))
     {
-        bChanged = !object.bSelected;
-        object.bSelected = true;
+        bChanged = !bWasSelected;
+        scope.SetSelected(nIndex, true);
     }
     else
-        bChanged = !object.bSelected && CSelection::SelectOnly(engine, nIndex);
+        bChanged = !bWasSelected && scope.SelectOnly(nIndex);
     if (bChanged)
-        CSelection::Announce(context, engine);
-    m_drag = object.bSelected ? DRAG_PRESSED : DRAG_NONE;
+        scope.Announce(context);
+    m_drag = scope.IsSelected(nIndex) ? DRAG_PRESSED : DRAG_NONE;
 }
 
 void CSelectionTool::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
 {
     Cancel(context);
+    const std::unique_ptr<CSelectionScope> scope = CSelectionScope::For(context, engine);
     m_press = CursorOf(context);
-    const bool bAny = CSelection::Box(engine, m_box.dLeft, m_box.dTop, m_box.dRight, m_box.dBottom);
-    m_nHandle = HandleAt(context, engine, m_press);
+    const bool bAny = scope->Box(m_box.dLeft, m_box.dTop, m_box.dRight, m_box.dBottom);
+    m_nHandle = HandleAt(context, *scope, m_press);
     if (m_nHandle != HANDLE_NONE)
     {
         m_drag = DRAG_RESIZE;
         return;
     }
-    const int nHit = CSelection::TopmostAt(engine, m_press, CViewMapping(context).Pixels(PICK_PIXELS));
+    const int nHit = scope->TopmostAt(m_press, CViewMapping(context).Pixels(PICK_PIXELS));
     if (nHit >= 0)
-        PressOnObject(context, engine, static_cast<size_t>(nHit));
+        PressOnItem(context, *scope, static_cast<size_t>(nHit));
     else if (bAny && m_box.Contains(m_press))
         m_drag = DRAG_PRESSED;
     else
     {
         m_bBandAdds = KeyHeld(VK_SHIFT) || KeyHeld(VK_CONTROL);
-        if (!m_bBandAdds && CSelection::Clear(engine))
-            CSelection::Announce(context, engine);
+        if (!m_bBandAdds && scope->Clear())
+            scope->Announce(context);
         m_drag = DRAG_BAND;
     }
-    CSelection::Box(engine, m_box.dLeft, m_box.dTop, m_box.dRight, m_box.dBottom);
+    scope->Box(m_box.dLeft, m_box.dTop, m_box.dRight, m_box.dBottom);
 }
 
 DPoint CSelectionTool::MoveOffset(const MYCDC& context, const DPoint& cursor) const
@@ -211,26 +212,17 @@ int CSelectionTool::OnMouseMove(MYCDC& context, CFigoraEngine& /*engine*/)
     return ScrollDirection(context, context.ptCursor);
 }
 
-void CSelectionTool::FinishBand(MYCDC& context, CFigoraEngine& engine, const DPoint& cursor)
+void CSelectionTool::FinishBand(MYCDC& context, CSelectionScope& scope, const DPoint& cursor)
 {
     if (CObjectHit::Distance(cursor, m_press) <= CViewMapping(context).Pixels(DRAG_PIXELS))
         return;  // a click on empty space only dropped the selection
     const double dLeft = std::min(cursor.x, m_press.x), dRight = std::max(cursor.x, m_press.x);
     const double dTop = std::min(cursor.y, m_press.y), dBottom = std::max(cursor.y, m_press.y);
-    bool bChanged = false;
-    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
-    {
-        if (!object->bSelected && CObjectHit::WhollyInside(*object, dLeft, dTop, dRight, dBottom))
-        {
-            object->bSelected = true;
-            bChanged = true;
-        }
-    }
-    if (bChanged)
-        CSelection::Announce(context, engine);
+    if (scope.AddWhollyInside(dLeft, dTop, dRight, dBottom))
+        scope.Announce(context);
 }
 
-void CSelectionTool::FinishResize(MYCDC& context, CFigoraEngine& engine, const DPoint& cursor)
+void CSelectionTool::FinishResize(MYCDC& context, CSelectionScope& scope, const DPoint& cursor)
 {
     const Box box = Resized(context, cursor);
     const double fx = HANDLE_AT[m_nHandle][0], fy = HANDLE_AT[m_nHandle][1];
@@ -240,11 +232,11 @@ void CSelectionTool::FinishResize(MYCDC& context, CFigoraEngine& engine, const D
     const double sy = dHeight > MIN_EXTENT ? (box.dBottom - box.dTop) / dHeight : 1.0;
     if (sx == 1.0 && sy == 1.0)
         return;
-    CSelection::Transform(
-        context, engine,
+    scope.Transform(
+        context,
         [&](const DPoint& p) { return DPoint{anchor.x + (p.x - anchor.x) * sx, anchor.y + (p.y - anchor.y) * sy}; },
         true);
-    CSelection::Announce(context, engine);
+    scope.Announce(context);
 }
 
 void CSelectionTool::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
@@ -252,18 +244,18 @@ void CSelectionTool::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
     const Drag drag = m_drag;
     const DPoint cursor = CursorOf(context);
     Cancel(context);
+    const std::unique_ptr<CSelectionScope> scope = CSelectionScope::For(context, engine);
     if (drag == DRAG_BAND)
-        FinishBand(context, engine, cursor);
+        FinishBand(context, *scope, cursor);
     else if (drag == DRAG_RESIZE)
-        FinishResize(context, engine, cursor);
+        FinishResize(context, *scope, cursor);
     else if (drag == DRAG_MOVE)
     {
         const DPoint offset = MoveOffset(context, cursor);
         if (offset.x == 0.0 && offset.y == 0.0)
             return;
-        CSelection::Transform(
-            context, engine, [&](const DPoint& p) { return DPoint{p.x + offset.x, p.y + offset.y}; }, false);
-        CSelection::Announce(context, engine);
+        scope->Transform(context, [&](const DPoint& p) { return DPoint{p.x + offset.x, p.y + offset.y}; }, false);
+        scope->Announce(context);
     }
 }
 

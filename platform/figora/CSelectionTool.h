@@ -1,7 +1,9 @@
 #pragma once
 // The select tool: a click selects the topmost object near the cursor (Shift adds, Ctrl toggles); a drag from
 // empty space selects the objects wholly inside the rubber band, a drag on the selection moves it (grid-snapped
-// with bSnapGrid) and a drag on a handle resizes it with the opposite handle fixed.
+// with bSnapGrid) and a drag on a handle resizes it with the opposite handle fixed. In backdrop editing it acts
+// on the image objects alone (CSelectionScope).
+#include "CSelectionScope.h"
 #include "CXorFeedback.h"
 #include "MYCDC.h"
 
@@ -42,7 +44,7 @@ public:
     void OnButtonUp(MYCDC& context, CFigoraEngine& engine);
     // The auto-scroll direction during a drag near an edge (0-7), else -1.
     int OnMouseMove(MYCDC& context, CFigoraEngine& engine);
-    int CursorType(const MYCDC& context, const CFigoraEngine& engine) const;
+    int CursorType(MYCDC& context, CFigoraEngine& engine) const;
     // Drops a drag without changing the design.
     void Cancel(MYCDC& context);
     bool IsDragging() const { return m_drag != DRAG_NONE; }
@@ -66,13 +68,13 @@ private:
         bool Contains(const DPoint& point) const;
     };
 
-    int HandleAt(const MYCDC& context, const CFigoraEngine& engine, const DPoint& point) const;
-    void PressOnObject(MYCDC& context, CFigoraEngine& engine, size_t nIndex);
+    int HandleAt(const MYCDC& context, const CSelectionScope& scope, const DPoint& point) const;
+    void PressOnItem(MYCDC& context, CSelectionScope& scope, size_t nIndex);
     DPoint MoveOffset(const MYCDC& context, const DPoint& cursor) const;
     Box Resized(const MYCDC& context, const DPoint& cursor) const;
     void ShowFeedback(MYCDC& context, const DPoint& cursor);
-    void FinishBand(MYCDC& context, CFigoraEngine& engine, const DPoint& cursor);
-    void FinishResize(MYCDC& context, CFigoraEngine& engine, const DPoint& cursor);
+    void FinishBand(MYCDC& context, CSelectionScope& scope, const DPoint& cursor);
+    void FinishResize(MYCDC& context, CSelectionScope& scope, const DPoint& cursor);
 
     Drag m_drag = DRAG_NONE;
     DPoint m_press;

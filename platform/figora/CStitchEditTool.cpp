@@ -13,16 +13,18 @@ const int STATUS_CURRENT_STITCH = 4;
 const int BIG_COLOR = 3;
 }  // namespace
 
-void CStitchEditTool::PublishCurrent(MYCDC& context, const CFigoraEngine& engine)
+bool CStitchEditTool::ShowCurrent(MYCDC& context, const CFigoraEngine& engine)
 {
     const std::vector<STITCH_PT> stitches = engine.DesignStitches();
     if (context.nCurStitch < 0 || context.nCurStitch >= static_cast<int>(stitches.size()))
-        return;
+        return false;
     const STITCH_PT& stitch = stitches[context.nCurStitch];
     context.nCode = get_pos_big(stitch);
     context.nCode2 = get_pos_small(stitch);
     context.nCodeArg = context.nCode == BIG_COLOR ? get_pos_color(stitch) : 0;
     context.nStitchKind = get_pos_run(stitch);
+    SendEngineMessage(context, WM_DRAW_STATUS, STATUS_SELECTION, STATUS_CURRENT_STITCH);
+    return true;
 }
 
 void CStitchEditTool::OnClick(MYCDC& context, const CFigoraEngine& engine) const
@@ -43,6 +45,5 @@ void CStitchEditTool::OnClick(MYCDC& context, const CFigoraEngine& engine) const
     if (nBest < 0)
         return;
     context.nCurStitch = nBest;
-    PublishCurrent(context, engine);
-    SendEngineMessage(context, WM_DRAW_STATUS, STATUS_SELECTION, STATUS_CURRENT_STITCH);
+    ShowCurrent(context, engine);
 }

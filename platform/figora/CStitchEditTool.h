@@ -13,6 +13,7 @@ public:
     static bool IsActive(const MYCDC& context) { return context.nToolMode == TOOL_MODE && context.nInsertType == -1; }
 
     void OnClick(MYCDC& context, const CFigoraEngine& engine) const;
-    // The code fields of the context (nCode, nCode2, nCodeArg, nStitchKind) from the current stitch.
-    static void PublishCurrent(MYCDC& context, const CFigoraEngine& engine);
+    // The code fields of the context (nCode, nCode2, nCodeArg, nStitchKind) from the current stitch, and the
+    // status pane told (group 2 sub-state 4); false when the design has no such stitch.
+    static bool ShowCurrent(MYCDC& context, const CFigoraEngine& engine);
 };

@@ -9,30 +9,32 @@ ObjectList CUndoHistory::Copy(const ObjectList& objects)
     return copy;
 }
 
-void CUndoHistory::Record(const ObjectList& objects)
+void CUndoHistory::Record(const ObjectList& objects, const ImageList& images)
 {
-    m_undo.push_back(Copy(objects));
+    m_undo.push_back(Step{Copy(objects), images});
     if (m_undo.size() > LIMIT)
         m_undo.pop_front();
     m_redo.clear();
 }
 
-bool CUndoHistory::Undo(ObjectList& objects)
+bool CUndoHistory::Undo(ObjectList& objects, ImageList& images)
 {
     if (m_undo.empty())
         return false;
-    m_redo.push_back(std::move(objects));
-    objects = std::move(m_undo.back());
+    m_redo.push_back(Step{std::move(objects), std::move(images)});
+    objects = std::move(m_undo.back().objects);
+    images = std::move(m_undo.back().images);
     m_undo.pop_back();
     return true;
 }
 
-bool CUndoHistory::Redo(ObjectList& objects)
+bool CUndoHistory::Redo(ObjectList& objects, ImageList& images)
 {
     if (m_redo.empty())
         return false;
-    m_undo.push_back(std::move(objects));
-    objects = std::move(m_redo.back());
+    m_undo.push_back(Step{std::move(objects), std::move(images)});
+    objects = std::move(m_redo.back().objects);
+    images = std::move(m_redo.back().images);
     m_redo.pop_back();
     return true;
 }
@@ -45,8 +47,8 @@ void CUndoHistory::Clear()
 
 void CUndoHistory::ForEachStep(const std::function<void(ObjectList&)>& change)
 {
-    for (ObjectList& step : m_undo)
-        change(step);
-    for (ObjectList& step : m_redo)
-        change(step);
+    for (Step& step : m_undo)
+        change(step.objects);
+    for (Step& step : m_redo)
+        change(step.objects);
 }

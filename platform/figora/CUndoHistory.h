@@ -1,6 +1,8 @@
 #pragma once
-// Undo and redo as whole copies of the design's objects, taken before each change; at most LIMIT steps back.
+// Undo and redo as whole copies of the design's objects and image objects, taken before each change; at most
+// LIMIT steps back. The image objects share their pictures between the steps.
 #include "CDesignObject.h"
+#include "CImageObject.h"
 
 #include <deque>
 #include <functional>
@@ -14,19 +16,25 @@ class CUndoHistory
 public:
     enum { LIMIT = 100 };
 
-    // Called before a change with the objects as they are; forgets what could be redone.
-    void Record(const ObjectList& objects);
-    // Swap the objects with the step before (or after); false when there is none.
-    bool Undo(ObjectList& objects);
-    bool Redo(ObjectList& objects);
+    // Called before a change with the design as it is; forgets what could be redone.
+    void Record(const ObjectList& objects, const ImageList& images);
+    // Swap the design with the step before (or after); false when there is none.
+    bool Undo(ObjectList& objects, ImageList& images);
+    bool Redo(ObjectList& objects, ImageList& images);
     void Clear();
     size_t UndoCount() const { return m_undo.size(); }
     // Lets a change that renumbers the whole design (a palette renumbering) reach every kept step.
     void ForEachStep(const std::function<void(ObjectList&)>& change);
 
 private:
+    struct Step
+    {
+        ObjectList objects;
+        ImageList images;
+    };
+
     static ObjectList Copy(const ObjectList& objects);
 
-    std::deque<ObjectList> m_undo;
-    std::vector<ObjectList> m_redo;
+    std::deque<Step> m_undo;
+    std::vector<Step> m_redo;
 };

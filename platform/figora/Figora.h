@@ -5,6 +5,7 @@
 #include "DRAW_STATE.h"
 #include "EDD_STRUCT.h"
 #include "GLOBE_PARA.h"
+#include "GROUP_INFO.h"
 #include "MYCDC.h"
 #include "OBJ_COMMON.h"
 #include "SHARE_DATA.h"
@@ -52,6 +53,9 @@ FIGORA_API bool ReadTstFile_Draw(MYCDC* pContext, CList<EDD_STRUCT*>& records);
 
 // Input (CInputTools routes it by nInsertType and nToolMode): ptCursor for clicks and moves, ptMouse for the
 // cross-hair and the ruler a guide line comes from, nKey for keys and characters. Key 15 ends the running tool.
+// While an insert tool collects points the other mouse button (the left one with bSwapButtons) places a curve
+// point: nArcMode 1 bends the outline smoothly through it, 2 gives the circular arc through it and its
+// neighbours. Tool mode 3 reshapes: the selected objects' outline points move by dragging.
 FIGORA_API void OnLButtonDown_Draw(MYCDC* pContext);
 FIGORA_API void OnLButtonUp_Draw(MYCDC* pContext);
 FIGORA_API void OnLButtonDblClk_Draw(MYCDC* pContext);
@@ -100,7 +104,9 @@ FIGORA_API void SetCurZoomToOld_Draw(MYCDC* pContext);
 
 // Stepping through the stitches moves nCurStitch: to the first or last stitch, n stitches forward (RunUp) or
 // back (RunDown), to the next object's or colour block's first stitch (Up) or back to the current one's or,
-// when already there, the one before (Down).
+// when already there, the one before (Down). Each step fills nCode, nCode2, nCodeArg and nStitchKind, sends
+// WM_DRAW_STATUS group 2 sub-state 4 and repaints: the later stitches dimmed, a square on the current one, until
+// the next tool command (key 15) or change of the design.
 FIGORA_API void OnEdit_Start_Draw(MYCDC* pContext);
 FIGORA_API void OnEdit_End_Draw(MYCDC* pContext);
 FIGORA_API void OnEdit_RunUp_Draw(MYCDC* pContext, const int& nCount);
@@ -131,7 +137,7 @@ FIGORA_API void InvalidatePart_Draw(MYCDC* pContext);
 FIGORA_API void InitBackGroundColor(MYCDC* pContext);
 // Paints the design sewn up to the current stitch (nCurStitch), with a mark on that stitch.
 FIGORA_API void DrawRunStitch(MYCDC* pContext);
-// Marks the selected image objects for the backdrop-picture edit; a design holds none yet, so nothing changes.
+// Repaints for backdrop editing (bPictureEdit), which frames every shown image object.
 FIGORA_API void DrawEditPreSelected_Draw(MYCDC* pContext);
 // True view: stitches at thread thickness. nView 0 asks about view 1, 1 about view 2, -1 about either; the
 // context's bTrueView1 picks the view (1 view 1 with a light centre line, 0 view 2 without outlines).
@@ -148,6 +154,20 @@ FIGORA_API void SetFunctionCode_Draw(MYCDC* pContext, int nCode, int nArg, bool 
 FIGORA_API bool DrawBitmapFromBuff_Draw(CDC* pDC, int nLeft, int nTop, int nWidth, int nHeight, TSF_FILEHEAD& head);
 FIGORA_API bool DrawTstBitmapFromBuff_Draw(CDC* pDC, int nLeft, int nTop, int nWidth, int nHeight, SHARE_DATA& job);
 FIGORA_API bool DrawEddBitmapFromBuff_Draw(CDC* pDC, int nLeft, int nTop, int nWidth, int nHeight, SHARE_DATA& job);
+
+// Imports. A picture file (type: 0 jpeg, 1 jpg, 2 jpe, 3 jfif, 4 gif, 7 bmp, 8 tif, 9 tiff, 10 png) becomes an
+// image object centred on the point, sized by its resolution (96 dpi without one), as one undo step; it shows
+// under the design while the backdrop switch is on, is picked only in backdrop editing and is never sewn. A
+// copy of the file goes to the folder's "Temporary" subfolder. False, and nothing made, for another type, a
+// file over 64 MiB or one GDI+ cannot decode (the program starts GDI+).
+FIGORA_API bool CreateImageObject_Draw(MYCDC* pContext, su_dPOINT position, int nType, CString strPath,
+                                       CString strFolder);
+// The groups of a DXF (bMetafile false) or metafile reading become outline objects (type 12), closed where the
+// group is; circles and ellipses by three points (kinds 8, 9) become cubic quarters. Both readers give logical
+// units with y downwards. The set is centred in the visible area, selected (WM_DRAW_SELCHANGE) and one undo
+// step. The lists stay the caller's. False, and nothing added, when no group has two points.
+FIGORA_API bool CreateVectorObjsFromFile_Draw(MYCDC* pContext, CList<su_dPOINT>* pPoints, CList<GROUP_INFO>* pGroups,
+                                              bool bMetafile);
 
 // Function codes at the current stitch (nCurStitch) in stitch editing: byWhere 0 before, 1 on, 2 after it; each
 // record's own byWhere places it around the function entry (see CCodeInsertion). One undo step; the edited

@@ -1,6 +1,7 @@
 #include "Figora.h"
 
 #include "CFigoraEngine.h"
+#include "CImageImport.h"
 #include "Needlora.h"
 #include "SchemeCatalogue.h"
 
@@ -10,8 +11,6 @@ namespace
 {
 const int SEQUIN_SCHEMES = 15;      // every non-empty mask of devices A-D
 const int RHINESTONE_SCHEMES = 3;   // every non-empty mask of devices A-B
-const wchar_t IMAGE_FILE_PATTERN[] = L"\\Temporary\\FigoraImage*";
-const wchar_t TEMPORARY_FOLDER[] = L"\\Temporary\\";
 
 template <class TRecord>
 TRecord* NewDefault(MYCDC* pContext)
@@ -75,16 +74,16 @@ bool InitDeviceContext(MYCDC* pContext)
 
 void ClearImageObjFiles_Draw(GLOBE_PARA& globe)
 {
-    const CString strFolder = globe.strProgramFolder + TEMPORARY_FOLDER;
-    const CString strPattern = globe.strProgramFolder + IMAGE_FILE_PATTERN;
+    const std::wstring strFolder = CImageImport::TemporaryFolder(static_cast<LPCWSTR>(globe.strProgramFolder));
+    const std::wstring strPattern = strFolder + CImageImport::FILE_PREFIX + L"*";
     WIN32_FIND_DATAW found = {};
-    HANDLE hFind = ::FindFirstFileW(strPattern, &found);
+    HANDLE hFind = ::FindFirstFileW(strPattern.c_str(), &found);
     if (hFind == INVALID_HANDLE_VALUE)
         return;
     do
     {
         if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            ::DeleteFileW(strFolder + found.cFileName);
+            ::DeleteFileW((strFolder + found.cFileName).c_str());
     } while (::FindNextFileW(hFind, &found));
     ::FindClose(hFind);
 }

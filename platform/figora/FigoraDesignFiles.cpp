@@ -32,11 +32,17 @@ bool LoadObjects(MYCDC& context, CFigoraEngine& engine, CArchive& ar)
     MYCDC scratch;
     scratch.pSequinSchemes = new CList<SEQUIN_SCHEME*>;
     scratch.pRhinestoneSchemes = new CList<RHINESTONE_SCHEME*>;
-    std::vector<std::unique_ptr<CDesignObject>> objects;
-    const bool bOk = Guarded([&] { CDesignArchive::LoadObjects(ar, scratch, objects); });
+    ObjectList objects;
+    ImageList images;
+    const bool bOk = Guarded([&] { CDesignArchive::LoadObjects(ar, scratch, objects, images); });
     if (bOk)
         CDesignArchive::CommitContext(scratch, context);
-    engine.Replace(bOk ? std::move(objects) : std::vector<std::unique_ptr<CDesignObject>>());
+    else
+    {
+        objects.clear();
+        images.clear();
+    }
+    engine.Replace(std::move(objects), std::move(images));
     engine.bModified = false;
     context.nCurStitch = 0;
     engine.Publish(context);

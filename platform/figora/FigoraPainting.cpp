@@ -95,9 +95,10 @@ void DrawRunStitch(MYCDC* pContext)
     Painted(pContext, [](CDesignPainter& painter) { painter.PaintRunToCurrent(); });
 }
 
-void DrawEditPreSelected_Draw(MYCDC*)
+void DrawEditPreSelected_Draw(MYCDC* pContext)
 {
-    // The backdrop-picture edit marks the selected image objects; the design holds none yet.
+    if (CFigoraEngine::Of(pContext) != nullptr)
+        Invalidate_Draw(pContext);
 }
 
 bool GetTrueViewSwitch_Draw(MYCDC* pContext, int nView)

@@ -1,5 +1,6 @@
 #include "Figora.h"
 
+#include "CImageScope.h"
 #include "CObjectInfoList.h"
 #include "CSelection.h"
 #include "EngineCall.h"
@@ -69,7 +70,8 @@ void SetSelectedObj_Sunken(MYCDC* pContext)
 void CancelOtherObjSelected_Draw(MYCDC* pContext)
 {
     EngineCall(pContext, [](MYCDC& context, CFigoraEngine& engine) {
-        if (CSelection::Clear(engine))
+        const bool bImages = CImageScope::ClearAll(engine);
+        if (CSelection::Clear(engine) || bImages)
             CSelection::Announce(context, engine);
     });
 }

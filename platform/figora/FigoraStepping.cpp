@@ -2,6 +2,7 @@
 
 #include "CFigoraEngine.h"
 #include "CPolyline.h"
+#include "CStitchEditTool.h"
 #include "Needlora.h"
 
 #include <algorithm>
@@ -29,6 +30,8 @@ void Back(MYCDC& context, const std::vector<int>& starts)
     MoveTo(context, next != starts.begin() ? *(next - 1) : 0);
 }
 
+// Moves the current stitch and shows the design sewn up to it: the later stitches dimmed, the current one
+// marked, its codes in the context and the status pane.
 template <class TStep>
 void Step(MYCDC* pContext, TStep step)
 {
@@ -38,6 +41,9 @@ void Step(MYCDC* pContext, TStep step)
     try
     {
         step(*pContext, *pEngine);
+        pEngine->bStepping = CStitchEditTool::ShowCurrent(*pContext, *pEngine);
+        if (pEngine->bStepping)
+            Invalidate_Draw(pContext);
     }
     catch (...)
     {

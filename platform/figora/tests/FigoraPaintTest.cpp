@@ -3,57 +3,32 @@
 #include "CFigoraEngine.h"
 #include "ClassLib.h"
 #include "Figora.h"
+#include "FigoraCanvas.h"
 #include "Needlora.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-const COLORREF BACKGROUND = RGB(10, 20, 30);
-const COLORREF THREAD = RGB(200, 30, 40);
-const COLORREF CONTROL = RGB(0, 128, 255);
-const int SIDE = 200;
+const COLORREF BACKGROUND = FigoraCanvas::BACKGROUND;
+const COLORREF THREAD = FigoraCanvas::THREAD;
+const COLORREF CONTROL = FigoraCanvas::CONTROL;
+const int SIDE = FigoraCanvas::SIDE;
 
 class Canvas : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        HDC hScreen = ::GetDC(nullptr);
-        m_hMemory = ::CreateCompatibleDC(hScreen);
-        m_hBitmap = ::CreateCompatibleBitmap(hScreen, SIDE, SIDE);
-        ::ReleaseDC(nullptr, hScreen);
-        m_hOld = ::SelectObject(m_hMemory, m_hBitmap);
-        m_dc.Attach(m_hMemory);
-
         InitDeviceContext(&context);
-        context.pDC = &m_dc;
-        context.rcClient = RECT{0, 0, SIDE, SIDE};
-        context.dZoom = 1.0;
-        context.crColor[0] = BACKGROUND;
-        context.crColor[1] = RGB(0, 255, 0);
-        context.crColor[3] = CONTROL;
-        for (int i = 0; i < 9; ++i)
-            context.DisplaySwitch(i) = 1;
-        context.DisplaySwitch(5) = 0;  // no grid
-        for (int i = 0; i < MYCDC::PENS; ++i)
-        {
-            m_pens[i].CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
-            context.pPen[i] = &m_pens[i];
-        }
-        m_handleBrush.CreateSolidBrush(CONTROL ^ BACKGROUND);  // XOR onto the background gives the control colour
-        context.pPen[7] = &m_handleBrush;
-        m_palette.AddTail(COLOR_SELPAL{0, GetRValue(THREAD), GetGValue(THREAD), GetBValue(THREAD), 0.3, 0, 0});
-        context.pSelPalList = &m_palette;
+        m_canvas = std::make_unique<FigoraCanvas>(context);
+        m_hMemory = m_canvas->Handle();
+        m_pens = m_canvas->pens;
     }
     void TearDown() override
     {
-        context.pSelPalList = nullptr;
+        m_canvas.reset();
         UninitDeviceContext(&context);
-        m_dc.Detach();
-        ::SelectObject(m_hMemory, m_hOld);
-        ::DeleteObject(m_hBitmap);
-        ::DeleteDC(m_hMemory);
     }
     void Make(int nInsertType, std::initializer_list<std::pair<double, double>> clicks)
     {
@@ -72,16 +47,12 @@ protected:
         for (const auto& object : CFigoraEngine::Of(&context)->Objects())
             object->bSelected = false;
     }
-    COLORREF Pixel(int x, int y) { return ::GetPixel(m_hMemory, x, y); }
+    COLORREF Pixel(int x, int y) { return m_canvas->Pixel(x, y); }
 
     MYCDC context;
-    CDC m_dc;
-    CPen m_pens[MYCDC::PENS];
-    CBrush m_handleBrush;
-    CList<COLOR_SELPAL> m_palette;
+    std::unique_ptr<FigoraCanvas> m_canvas;
+    CPen* m_pens = nullptr;
     HDC m_hMemory = nullptr;
-    HBITMAP m_hBitmap = nullptr;
-    HGDIOBJ m_hOld = nullptr;
 };
 }  // namespace
 

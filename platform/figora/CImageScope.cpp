@@ -1,0 +1,106 @@
+#include "CImageScope.h"
+
+#include "CFigoraEngine.h"
+#include "CSelection.h"
+#include "EngineMessages.h"
+
+#include <algorithm>
+
+CImageScope::CImageScope(MYCDC& context, CFigoraEngine& engine)
+    : m_engine(engine), m_bShown(CImageObject::AreShown(context))
+{
+}
+
+bool CImageScope::Box(double& dLeft, double& dTop, double& dRight, double& dBottom) const
+{
+    bool bAny = false;
+    for (const CImageObject& image : m_engine.Images())
+        if (image.bSelected)
+            image.Widen(dLeft, dTop, dRight, dBottom, bAny);
+    return bAny;
+}
+
+int CImageScope::TopmostAt(const DPoint& point, double dTolerance) const
+{
+    const ImageList& images = m_engine.Images();
+    for (size_t i = images.size(); m_bShown && i-- > 0;)
+        if (images[i].Touches(point, dTolerance))
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool CImageScope::IsSelected(size_t nIndex) const
+{
+    return m_engine.Images()[nIndex].bSelected;
+}
+
+void CImageScope::SetSelected(size_t nIndex, bool bSelected)
+{
+    m_engine.Images()[nIndex].bSelected = bSelected;
+}
+
+bool CImageScope::SelectOnly(size_t nIndex)
+{
+    bool bChanged = false;
+    ImageList& images = m_engine.Images();
+    for (size_t i = 0; i < images.size(); ++i)
+    {
+        bChanged = bChanged || images[i].bSelected != (i == nIndex);
+        images[i].bSelected = i == nIndex;
+    }
+    return bChanged;
+}
+
+bool CImageScope::ClearAll(CFigoraEngine& engine)
+{
+    bool bChanged = false;
+    for (CImageObject& image : engine.Images())
+    {
+        bChanged = bChanged || image.bSelected;
+        image.bSelected = false;
+    }
+    return bChanged;
+}
+
+bool CImageScope::Clear()
+{
+    return ClearAll(m_engine);
+}
+
+bool CImageScope::AddWhollyInside(double dLeft, double dTop, double dRight, double dBottom)
+{
+    bool bChanged = false;
+    for (CImageObject& image : m_engine.Images())
+    {
+        const bool bInside = m_bShown && image.dLeft >= dLeft && image.dRight <= dRight && image.dTop >= dTop &&
+                             image.dBottom <= dBottom;
+        if (!image.bSelected && bInside)
+        {
+            image.bSelected = true;
+            bChanged = true;
+        }
+    }
+    return bChanged;
+}
+
+void CImageScope::Transform(MYCDC& context, const std::function<DPoint(const DPoint&)>& map, bool /*bResize*/)
+{
+    m_engine.RecordStep();
+    for (CImageObject& image : m_engine.Images())
+    {
+        if (!image.bSelected)
+            continue;
+        const DPoint a = map(DPoint{image.dLeft, image.dTop}), b = map(DPoint{image.dRight, image.dBottom});
+        image.dLeft = std::min(a.x, b.x);
+        image.dRight = std::max(a.x, b.x);
+        image.dTop = std::min(a.y, b.y);
+        image.dBottom = std::max(a.y, b.y);
+    }
+    CSelection::DesignChanged(context, m_engine);
+}
+
+void CImageScope::Announce(MYCDC& context)
+{
+    PostEngineMessage(context, WM_DRAW_SELCHANGE, 0, 0);
+    CSelection::RequestRepaint(context);
+}

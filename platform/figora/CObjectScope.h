@@ -1,0 +1,22 @@
+#pragma once
+// The select tool's scope outside backdrop editing: the design's objects (CSelection).
+#include "CSelectionScope.h"
+
+class CObjectScope : public CSelectionScope
+{
+public:
+    explicit CObjectScope(CFigoraEngine& engine) : m_engine(engine) {}
+
+    bool Box(double& dLeft, double& dTop, double& dRight, double& dBottom) const override;
+    int TopmostAt(const DPoint& point, double dTolerance) const override;
+    bool IsSelected(size_t nIndex) const override;
+    void SetSelected(size_t nIndex, bool bSelected) override;
+    bool SelectOnly(size_t nIndex) override;
+    bool Clear() override;
+    bool AddWhollyInside(double dLeft, double dTop, double dRight, double dBottom) override;
+    void Transform(MYCDC& context, const std::function<DPoint(const DPoint&)>& map, bool bResize) override;
+    void Announce(MYCDC& context) override;
+
+private:
+    CFigoraEngine& m_engine;
+};

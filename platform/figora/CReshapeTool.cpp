@@ -1,0 +1,97 @@
+#include "CReshapeTool.h"
+
+#include "CFigoraEngine.h"
+#include "CObjectHit.h"
+#include "CSelection.h"
+#include "CSelectionTool.h"
+#include "CViewMapping.h"
+
+bool CReshapeTool::HasNodes(const CDesignObject& object)
+{
+    return object.Type() != CDesignObject::TYPE_MANUAL && object.Type() != CDesignObject::TYPE_TEXT;
+}
+
+bool CReshapeTool::NodeAt(const MYCDC& context, const CFigoraEngine& engine, const DPoint& at, Node& node) const
+{
+    double dBest = CViewMapping(context).Pixels(PICK_PIXELS);
+    bool bFound = false;
+    const auto& objects = engine.Objects();
+    for (size_t i = objects.size(); i-- > 0;)
+    {
+        if (!objects[i]->bSelected || !HasNodes(*objects[i]))
+            continue;
+        const auto& contours = objects[i]->contours;
+        for (size_t c = 0; c < contours.size(); ++c)
+            for (size_t p = 0; p < contours[c].size(); ++p)
+            {
+                const double dDistance = CObjectHit::Distance(at, DPoint{contours[c][p].x, contours[c][p].y});
+                if (dDistance < dBest || (!bFound && dDistance <= dBest))
+                {
+                    dBest = dDistance;
+                    node = Node{i, c, p};
+                    bFound = true;
+                }
+            }
+    }
+    return bFound;
+}
+
+su_dPOINT* CReshapeTool::Picked(CFigoraEngine& engine) const
+{
+    const auto& objects = engine.Objects();
+    if (m_node.nObject >= objects.size() || m_node.nContour >= objects[m_node.nObject]->contours.size())
+        return nullptr;
+    std::vector<su_dPOINT>& contour = objects[m_node.nObject]->contours[m_node.nContour];
+    return m_node.nPoint < contour.size() ? &contour[m_node.nPoint] : nullptr;
+}
+
+bool CReshapeTool::OnButtonDown(MYCDC& context, const CFigoraEngine& engine)
+{
+    Cancel(context);
+    if (!NodeAt(context, engine, DPoint{context.ptCursor.x, context.ptCursor.y}, m_node))
+        return false;
+    const CDesignObject& object = *engine.Objects()[m_node.nObject];
+    const std::vector<su_dPOINT>& contour = object.contours[m_node.nContour];
+    const size_t n = contour.size(), p = m_node.nPoint;
+    const bool bClosed = object.IsRegion() && n > 2;
+    if (p > 0 || bClosed)
+        m_neighbours.push_back(DPoint{contour[(p + n - 1) % n].x, contour[(p + n - 1) % n].y});
+    if (p + 1 < n || bClosed)
+        m_neighbours.push_back(DPoint{contour[(p + 1) % n].x, contour[(p + 1) % n].y});
+    m_bDragging = true;
+    return true;
+}
+
+int CReshapeTool::OnMouseMove(MYCDC& context)
+{
+    if (!m_bDragging)
+        return -1;
+    const DPoint cursor{context.ptCursor.x, context.ptCursor.y};
+    std::vector<std::vector<DPoint>> lines;
+    for (const DPoint& neighbour : m_neighbours)
+        lines.push_back({neighbour, cursor});
+    m_feedback.Show(context, CXorFeedback::PEN_MOVE, lines);
+    return CSelectionTool::ScrollDirection(context, context.ptCursor);
+}
+
+void CReshapeTool::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
+{
+    if (!m_bDragging)
+        return;
+    Cancel(context);
+    su_dPOINT* pPoint = Picked(engine);
+    if (pPoint == nullptr || (pPoint->x == context.ptCursor.x && pPoint->y == context.ptCursor.y))
+        return;
+    engine.RecordStep();  // copies the objects; the point stays where it is
+    pPoint->x = context.ptCursor.x;
+    pPoint->y = context.ptCursor.y;
+    engine.Restitch(*engine.Objects()[m_node.nObject]);
+    CSelection::DesignChanged(context, engine);
+}
+
+void CReshapeTool::Cancel(MYCDC& context)
+{
+    m_feedback.Hide(context);
+    m_neighbours.clear();
+    m_bDragging = false;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Reshaping (tool mode 3): the selected objects show their outline points as small squares. A press within
+// PICK_PIXELS of one picks it and a drag moves it, shown by XOR lines from its neighbours to the cursor; the
+// release moves the point as one undo step and stitches the object again. A press elsewhere is the select
+// tool's (the input router hands it on).
+#include "CDesignObject.h"
+#include "CXorFeedback.h"
+#include "MYCDC.h"
+
+class CFigoraEngine;
+
+class CReshapeTool
+{
+public:
+    enum { TOOL_MODE = 3, PICK_PIXELS = 3, NODE_HALF = 2 };
+
+    static bool IsActive(const MYCDC& context) { return context.nToolMode == TOOL_MODE && context.nInsertType == -1; }
+    // Objects whose outline points move: those with an outline, but manual stitches (their points are stitches,
+    // edited as such) and text (its boxes follow the characters).
+    static bool HasNodes(const CDesignObject& object);
+
+    // True when the press picked a point of a selected object.
+    bool OnButtonDown(MYCDC& context, const CFigoraEngine& engine);
+    // The auto-scroll direction while a point is dragged.
+    int OnMouseMove(MYCDC& context);
+    void OnButtonUp(MYCDC& context, CFigoraEngine& engine);
+    void Cancel(MYCDC& context);
+    bool IsDragging() const { return m_bDragging; }
+
+private:
+    struct Node
+    {
+        size_t nObject = 0;
+        size_t nContour = 0;
+        size_t nPoint = 0;
+    };
+
+    bool NodeAt(const MYCDC& context, const CFigoraEngine& engine, const DPoint& at, Node& node) const;
+    su_dPOINT* Picked(CFigoraEngine& engine) const;
+
+    bool m_bDragging = false;
+    Node m_node;
+    std::vector<DPoint> m_neighbours;  // the points before and after the picked one
+    CXorFeedback m_feedback;
+};

@@ -1,0 +1,23 @@
+#include "Figora.h"
+
+#include "CImageImport.h"
+#include "CVectorImport.h"
+#include "EngineCall.h"
+
+bool CreateImageObject_Draw(MYCDC* pContext, su_dPOINT position, int nType, CString strPath, CString strFolder)
+{
+    return EngineCall(pContext, false, [&](MYCDC& context, CFigoraEngine& engine) {
+        return CImageImport::Create(context, engine, position, nType, static_cast<LPCWSTR>(strPath),
+                                    static_cast<LPCWSTR>(strFolder));
+    });
+}
+
+bool CreateVectorObjsFromFile_Draw(MYCDC* pContext, CList<su_dPOINT>* pPoints, CList<GROUP_INFO>* pGroups,
+                                   bool /*bMetafile: both readers already give y downwards*/)
+{
+    if (pPoints == nullptr || pGroups == nullptr)
+        return false;
+    return EngineCall(pContext, false, [&](MYCDC& context, CFigoraEngine& engine) {
+        return CVectorImport::Create(context, engine, *pPoints, *pGroups);
+    });
+}
