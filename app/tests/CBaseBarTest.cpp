@@ -1,5 +1,6 @@
 #include "MainFrameFixture.h"
 #include "StitchEditIds.h"
+#include "resource.h"
 #include "ToolbarTestsRes.h"
 #include <map>
 

@@ -1,5 +1,6 @@
 #include "CDrawMenu.h"
 #include "MainFrameFixture.h"
+#include "resource.h"
 
 namespace
 {

@@ -1,8 +1,10 @@
 #include "MainFrameFixture.h"
 
+#include "AppIds.h"
 #include "AppMessages.h"
 #include "CRecordingApp.h"
 #include "CTessaloomDoc.h"
+#include "DocumentIds.h"
 #include "LiboraTest.h"
 #include "Localisation.h"
 #include "resource.h"

@@ -306,7 +306,7 @@ TEST_F(MainFrameTest, ChoosingABarInTheListTogglesItAndTellsTheView)
         Pump();
     }
     ASSERT_TRUE(visit.bSeen);
-    EXPECT_EQ(135u, visit.ids[4]);
+    EXPECT_EQ((UINT)IDR_BAR_MULTICOPY, visit.ids[4]);
     EXPECT_FALSE(Shown(Bar(IDR_BAR_MULTICOPY)));
     EXPECT_TRUE(m_viewReceived.Matches({SentToView(WM_BAR_TOGGLED, IDR_BAR_MULTICOPY, 0)}));
 
