@@ -104,6 +104,8 @@ public:
     void RefreshConversionState();
     void RefreshPropertyBar();
     void RefreshPropertyFields();
+    // The checks and enables of the stitch-type and effect buttons from the working records.
+    void UpdateToolChecks();
     void SyncStitchTypeCommand();
     void SetStitchTypeCheck(int nIndex);
     void SetAutoJumpCheck(int nValue);
@@ -259,6 +261,84 @@ private:
 
 protected:
     // (end of the engine notifications, timers, zoom and scrolling block)
+
+    // Insert tools: the next clicks build the tool's object.
+    afx_msg void OnInsertManualStitch();
+    afx_msg void OnInsertAutoStitch();
+    afx_msg void OnInsertOppositeEdges();
+    afx_msg void OnInsertDoubleEdge();
+    afx_msg void OnInsertCentre();
+    afx_msg void OnInsertCompoundFill();
+    afx_msg void OnInsertRing();
+    afx_msg void OnInsertBranch();
+    afx_msg void OnInsertApplique();
+    afx_msg void OnInsertStar();
+    afx_msg void OnInsertText();
+    afx_msg void OnInsertRectangle();
+    afx_msg void OnInsertEllipse();
+    afx_msg void OnInsertPolyline();
+    afx_msg void OnViewMeasure();
+    afx_msg void OnUpdateInsertTool(CCmdUI* pCmdUI);
+
+    // Tool modes and the switches of the stitch-editing bar.
+    afx_msg void OnToolSelect();
+    afx_msg void OnUpdateToolSelect(CCmdUI* pCmdUI);
+    afx_msg void OnToolPolySelect();
+    afx_msg void OnUpdateToolPolySelect(CCmdUI* pCmdUI);
+    afx_msg void OnToolReshape();
+    afx_msg void OnUpdateToolReshape(CCmdUI* pCmdUI);
+    afx_msg void OnToolEditStitch();
+    afx_msg void OnUpdateToolEditStitch(CCmdUI* pCmdUI);
+    afx_msg void OnToolEditSequin();
+    afx_msg void OnToolAngleLine();
+    afx_msg void OnUpdateToolAngleLine(CCmdUI* pCmdUI);
+    afx_msg void OnToolApplyEnvelope();
+    afx_msg void OnStartEndPoints();
+    afx_msg void OnToolPictureEdit();
+    afx_msg void OnUpdateToolPictureEdit(CCmdUI* pCmdUI);
+    afx_msg void OnToolCurveToArc();
+    afx_msg void OnUpdateToolCurveToArc(CCmdUI* pCmdUI);
+    afx_msg void OnToolCreateStitch();
+    afx_msg void OnUpdateToolCreateStitch(CCmdUI* pCmdUI);
+    afx_msg void OnToolHandTexture();
+    // The commands whose receivers are still to come: sequin editing, the envelope shapes, the start and
+    // end dialog.
+    afx_msg void OnUpdateAwaitingReceiver(CCmdUI* pCmdUI);
+
+    // Stitch stepping (bar 运针 and keys).
+    afx_msg void OnStep(UINT nID);
+
+    // Display switches and true views.
+    afx_msg void OnViewSwitch(UINT nID);
+    afx_msg void OnUpdateViewSwitch(CCmdUI* pCmdUI);
+    afx_msg void OnViewTrueView1();
+    afx_msg void OnUpdateViewTrueView1(CCmdUI* pCmdUI);
+    afx_msg void OnViewTrueView2();
+    afx_msg void OnUpdateViewTrueView2(CCmdUI* pCmdUI);
+
+private:
+    // A tool command goes ahead unless its tool is active, the engine is busy or an input other than text
+    // runs.
+    bool ToolGateOpen(bool bActive) const;
+    // Key 15 inside the caller's engine call: the engine ends whatever tool or input runs.
+    void EndRunningTool();
+    void StartInsertTool(UINT nID);
+    // The working stitch code made to fit the tool, and the property-bar page that shows it.
+    void ApplyStitchRule(int nRule, int nMode);
+    void SetStitchCode(int nCode);
+    void SendPropBarPage(int nMode, int nSubMode);
+    // Reshape, edit stitches, edit sequins: a tool mode of its own with no insert type.
+    void StartToolMode(int nToolMode);
+    // The block's first-stitch and last-stitch settings given to the engine (the dialog edits them first).
+    void ApplyStartEndPoints();
+    bool DisplayGateOpen() const;
+    // One window's share of a display switch that every window follows.
+    void FollowDisplaySwitch(int nIndex);
+    void ToggleTrueView(int nView);
+    // The layout after the client area changed: rcClient, the background and the scroll ranges.
+    void RefitClientArea();
+
+protected:
 
     DECLARE_MESSAGE_MAP()
 

@@ -181,6 +181,10 @@ void CTessaloomView::RefreshPropertyFields()
 {
 }
 
+void CTessaloomView::UpdateToolChecks()
+{
+}
+
 void CTessaloomView::SyncStitchTypeCommand()
 {
     // Only the checks follow the working stitch type: a selection change never writes the selection.
@@ -237,7 +241,4 @@ void CTessaloomView::OnEditSelectNone()
                     : m_nSavedToolMode == 10 ? ID_TOOL_EDIT_STITCHES
                                              : ID_TOOL_SELECT;
     SendMessage(WM_COMMAND, nCommand, 0);
-    // Until the tool commands exist nobody leaves the box zoom: the saved tool comes back here.
-    if (m_pMyCDC->nToolMode == 1)
-        m_pMyCDC->nToolMode = m_nSavedToolMode;
 }

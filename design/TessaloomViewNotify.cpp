@@ -28,7 +28,6 @@ const UINT STATUS_PANES_IDS[CTessaloomView::STATUS_PANES] = {ID_INDICATOR_STITCH
 const int PADDED_LENGTH = 10;
 const int STATUS_RESEND = 4;
 const int OBJECT_KINDS = 18;
-const int KEY_END_TOOL = 15;
 const int INSERT_GUIDE_LINE = -8;
 const int CROSS_HAIR_SWITCH = 3;  // among the high display switches
 const int FIRST_BAR = IDR_BAR_STANDARD;
@@ -468,11 +467,8 @@ LRESULT CTessaloomView::OnBarToggled(WPARAM nBar, LPARAM nVisible)
 {
     if (nBar >= FIRST_BAR && nBar <= LAST_BAR)
         g_GlobePara.nToolbar[BAR_FLAGS[nBar - FIRST_BAR]] = nVisible == 1 ? 1 : 0;
-    if (m_pMyCDC == nullptr)
-        return 0;
-    GetClientRect(&m_pMyCDC->rcClient);
-    InitBackground();
-    SetScrollRanges();
+    if (m_pMyCDC != nullptr)
+        RefitClientArea();
     return 0;
 }
 
@@ -501,8 +497,7 @@ LRESULT CTessaloomView::OnRulerClick(WPARAM, LPARAM nRuler)
     if (m_pMyCDC == nullptr || m_pMyCDC->nInsertType == INSERT_GUIDE_LINE)
         return 0;
     CEngineCall call(this, m_pMyCDC);
-    m_pMyCDC->nKey = KEY_END_TOOL;
-    OnKeyDown_Draw(m_pMyCDC);
+    EndRunningTool();
     m_pMyCDC->nToolMode = 0;
     m_pMyCDC->nInsertType = INSERT_GUIDE_LINE;
     if (nRuler >= 0 && nRuler <= 2)

@@ -17,7 +17,6 @@ const int BUSY = 2;
 const int INSERT_TEXT = 6;
 const int INSERT_NONE = -1;
 const int TOOL_BOX_ZOOM = 1;
-const int KEY_END_TOOL = 15;
 const double ZOOM_MAX = 200.0;
 const double ZOOM_MIN = 0.05;
 const double TRUE_SIZE_TOLERANCE = 1e-6;
@@ -133,8 +132,7 @@ void CTessaloomView::OnViewZoomBox()
     if (m_pMyCDC == nullptr || m_pMyCDC->nToolMode == TOOL_BOX_ZOOM || !ZoomGateOpen(false))
         return;
     CEngineCall call(this, m_pMyCDC);
-    m_pMyCDC->nKey = KEY_END_TOOL;
-    OnKeyDown_Draw(m_pMyCDC);
+    EndRunningTool();
     m_nSavedToolMode = m_pMyCDC->nToolMode;
     m_pMyCDC->nToolMode = TOOL_BOX_ZOOM;
     m_pMyCDC->nInsertType = INSERT_NONE;

@@ -44,13 +44,32 @@
 #define ID_VIEW_PREVIOUS 33031
 #define ID_VIEW_REDRAW 33032
 
-// Display switches (toolbar 显示).
+// Display switches and true views (toolbar 显示).
+#define ID_DISPLAY_CODES 32831
+#define ID_DISPLAY_POINTS 32832
+#define ID_DISPLAY_LINKS 32833
+#define ID_DISPLAY_STITCHES 32834
+#define ID_DISPLAY_OUTLINES 32835
+#define ID_DISPLAY_TRUE_VIEW_1 32836
+#define ID_DISPLAY_TRUE_VIEW_2 32837
 #define ID_DISPLAY_GRID 32838
+#define ID_DISPLAY_RULERS 32839
+#define ID_DISPLAY_PICTURE 32840
+#define ID_DISPLAY_CROSS_HAIR 32841
 
-// Selection and input tools (toolbars 针迹编辑, 输入法, 绘图工具).
+// Tool modes and switches (toolbar 针迹编辑), input tools (输入法, 绘图工具).
 #define ID_TOOL_SELECT 32846
+#define ID_TOOL_POLY_SELECT 32847
 #define ID_TOOL_RESHAPE 32848
 #define ID_TOOL_EDIT_STITCHES 32849
+#define ID_TOOL_EDIT_SEQUINS 32850
+#define ID_TOOL_ANGLE_LINE 32851
+#define ID_TOOL_APPLY_ENVELOPE 32852
+#define ID_TOOL_START_END 32853
+#define ID_TOOL_PICTURE_EDIT 32854
+#define ID_TOOL_CURVE_TO_ARC 32855
+#define ID_TOOL_CREATE_STITCH 32856
+#define ID_TOOL_HAND_TEXTURE 32857
 #define ID_TOOL_MANUAL_STITCH 32871
 #define ID_TOOL_AUTO_STITCH 32872
 #define ID_TOOL_OPPOSITE_SIDES 32873
@@ -78,6 +97,9 @@
 #define ID_STEP_BACK_100 32898
 #define ID_STEP_BACK_OBJECT 32899
 #define ID_STEP_BACK_COLOR 32900
+// Keys only: the first and the last stitch.
+#define ID_STEP_START 32991
+#define ID_STEP_END 32992
 
 // The select keys.
 #define ID_SELECT_NEXT 32993
