@@ -41,9 +41,8 @@ TEST_F(ViewRoadTest, DrawRunLineAndTatamiThenZoomToFitAndBack)
     MYCDC& dc = Context(pView);
     ASSERT_NE(dc.pDefStitchFill, nullptr);
 
-    // What the automatic single-stitch tool would set up.
-    dc.nInsertType = 8;
-    dc.pDefStitchFill->byStitchType = STITCH_FILL::CODE_RUN;
+    pView->SendMessage(WM_COMMAND, ID_TOOL_AUTO_STITCH, 0);
+    ASSERT_EQ(dc.pDefStitchFill->byStitchType, STITCH_FILL::CODE_RUN);
     const CString strStitchesBefore = Pane(PANE_STITCHES);
     Move(pView, CPoint(100, 100));
     const CString strPositionFirst = Pane(PANE_POSITION);
@@ -57,10 +56,8 @@ TEST_F(ViewRoadTest, DrawRunLineAndTatamiThenZoomToFitAndBack)
     EXPECT_GT(nRunStitches, 0);
     EXPECT_NE(Pane(PANE_STITCHES), strStitchesBefore);
 
-    // What the compound-fill tool would set up.
-    dc.nInsertType = 13;
-    pView->m_nOutlineKind = 13;
-    dc.pDefStitchFill->byStitchType = STITCH_FILL::CODE_TATAMI;
+    pView->SendMessage(WM_COMMAND, ID_TOOL_COMPOUND_FILL, 0);
+    ASSERT_EQ(dc.pDefStitchFill->byStitchType, STITCH_FILL::CODE_TATAMI);
     for (CPoint point : {CPoint(200, 310), CPoint(480, 330), CPoint(440, 480), CPoint(180, 460)})
         Click(pView, point);
     Key(pView, VK_RETURN);
@@ -68,9 +65,7 @@ TEST_F(ViewRoadTest, DrawRunLineAndTatamiThenZoomToFitAndBack)
     Pump();
     EXPECT_GT(dc.nStitchCount, nRunStitches);
     EXPECT_EQ(std::wstring(Pane(PANE_STITCHES)), std::to_wstring(dc.nStitchCount));
-    dc.nKey = 15;
-    OnKeyDown_Draw(&dc);
-    dc.nInsertType = -1;
+    pView->SendMessage(WM_COMMAND, ID_TOOL_SELECT, 0);
 
     const double dZoom = dc.dZoom;
     const int nHorz = pView->GetScrollPos(SB_HORZ);
