@@ -2,7 +2,6 @@
 // zoom to fit and back, and a picture of the window to look at.
 #include "ViewFixture.h"
 
-#include "Figora.h"
 #include "STITCH_FILL.h"
 #include "resource.h"
 
