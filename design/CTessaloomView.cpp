@@ -67,6 +67,13 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_COMMAND(ID_SELECT_AND_PREV, &CTessaloomView::OnSelectAndPrev)
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
+    // Import, printing and help; the update check is the application's.
+    ON_COMMAND(ID_INSERT_IMAGE, &CTessaloomView::OnInsertImage)
+    ON_COMMAND(ID_INSERT_GRAPHIC, &CTessaloomView::OnInsertGraphic)
+    ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, &CTessaloomView::OnUpdateFilePrint)
+    ON_COMMAND(ID_HELP_MANUAL, &CTessaloomView::OnHelpManual)
+    ON_COMMAND(ID_HELP_HOME_PAGE, &CTessaloomView::OnHelpHomePage)
 END_MESSAGE_MAP()
 
 namespace

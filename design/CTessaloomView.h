@@ -50,6 +50,11 @@ public:
     virtual void OnInitialUpdate();
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     virtual void OnDraw(CDC* pDC);
+    // Printing: the work sheet through the print library, with the bars and rulers hidden during the job.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
 
     // Core.
     void LoadDefaultParams();
@@ -181,6 +186,8 @@ public:
     int m_bEffectsForFillPage = 0;
     int m_nUnit = 0;
     MYCDC* m_pMyCDC = nullptr;
+    // The child frame's placement before a print job, given back after it.
+    WINDOWPLACEMENT m_PrintChildPlacement = {};
 
 protected:
     // Input.
@@ -259,6 +266,21 @@ private:
 
 protected:
     // (end of the engine notifications, timers, zoom and scrolling block)
+
+    // Import, printing and help.
+    afx_msg void OnInsertImage();
+    afx_msg void OnInsertGraphic();
+    afx_msg void OnUpdateFilePrint(CCmdUI* pCmdUI);
+    afx_msg void OnHelpManual();
+    afx_msg void OnHelpHomePage();
+
+private:
+    // The picture as an image object in the middle of the visible area; false when the engine refused it.
+    bool PlaceImage(const CString& strPath, int nType);
+    // The outlines of a DXF or metafile as outline objects; false when the file gave none.
+    bool ImportOutlines(const CString& strPath);
+
+protected:
 
     DECLARE_MESSAGE_MAP()
 
