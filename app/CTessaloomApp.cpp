@@ -193,8 +193,6 @@ void CTessaloomApp::OnAppAbout()
 
 void CTessaloomApp::CheckForUpdate()
 {
-    if (m_pInternet != NULL)
-        return;
     CUpdateCheck check(GetProfileString(SETTINGS_SECTION, UPDATE_SERVER_ENTRY), m_strFileVersion);
     check.Run(m_pInternet);
 }

@@ -66,6 +66,14 @@ bool IsSuccess(DWORD dwStatus)
     return dwStatus >= HTTP_STATUS_OK && dwStatus < HTTP_STATUS_AMBIGUOUS;
 }
 
+// A fixed path below the server's base address.
+CString PathOnServer(const CWebAddress& server, LPCWSTR pszPath)
+{
+    CString strBase = server.Path();
+    strBase.TrimRight(L'/');
+    return strBase + pszPath;
+}
+
 void ShowMessage(const CString& strText)
 {
     AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
@@ -154,10 +162,8 @@ void CUpdateCheck::CheckWith(CInternetSession& session, const CWebAddress& serve
 
 bool CUpdateCheck::ReadPage(CHttpConnection& connection, const CWebAddress& server, std::string& page)
 {
-    CString strPath = server.Path();
-    strPath.TrimRight(L'/');
-    std::unique_ptr<CHttpFile> file(
-        connection.OpenRequest(HTTP_VERB_GET, strPath + PRODUCT_PAGE, NULL, 1, NULL, NULL, RequestFlags(server)));
+    std::unique_ptr<CHttpFile> file(connection.OpenRequest(HTTP_VERB_GET, PathOnServer(server, PRODUCT_PAGE), NULL, 1,
+                                                           NULL, NULL, RequestFlags(server)));
     file->SendRequest();
     if (!ReportStatus(*file))
         return false;
@@ -176,11 +182,10 @@ bool CUpdateCheck::ReadPage(CHttpConnection& connection, const CWebAddress& serv
 
 bool CUpdateCheck::AskDownloadAddress(CHttpConnection& connection, const CWebAddress& server, CString& strAddress)
 {
-    CString strPath = server.Path();
-    strPath.TrimRight(L'/');
     // The redirection is read, not followed: the target is checked before anything goes near it.
-    std::unique_ptr<CHttpFile> file(connection.OpenRequest(HTTP_VERB_HEAD, strPath + DOWNLOAD_ADDRESS, NULL, 1, NULL,
-                                                           NULL, RequestFlags(server) | INTERNET_FLAG_NO_AUTO_REDIRECT));
+    const DWORD dwFlags = RequestFlags(server) | INTERNET_FLAG_NO_AUTO_REDIRECT;
+    std::unique_ptr<CHttpFile> file(
+        connection.OpenRequest(HTTP_VERB_HEAD, PathOnServer(server, DOWNLOAD_ADDRESS), NULL, 1, NULL, NULL, dwFlags));
     file->SendRequest();
     DWORD dwStatus = 0;
     file->QueryInfoStatusCode(dwStatus);
@@ -250,7 +255,8 @@ bool CUpdateCheck::FindBuildDate(const std::string& page, CString& strDate)
     CString strMonthDigits;
     CString strDayDigits;
     if (nYear < 0 || nMonth < nYear || nDay < nMonth || !TwoDigits(strFrom, nYear - 2, nYear, 2, strYear) ||
-        !TwoDigits(strFrom, nYear + 1, nMonth, 1, strMonthDigits) || !TwoDigits(strFrom, nMonth + 1, nDay, 1, strDayDigits))
+        !TwoDigits(strFrom, nYear + 1, nMonth, 1, strMonthDigits) ||
+        !TwoDigits(strFrom, nMonth + 1, nDay, 1, strDayDigits))
         return false;
     strDate = strYear + L"." + strMonthDigits + strDayDigits;
     return true;

@@ -281,7 +281,6 @@ private:
     bool ImportOutlines(const CString& strPath);
 
 protected:
-
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -96,6 +96,8 @@ void ShowUnsupportedFormat()
 
 void CTessaloomView::OnInsertImage()
 {
+    if (m_pMyCDC == nullptr)
+        return;
     OPTIONTSF_DATA options;
     ReadOptionPicData_Export(options);
     CString strPath;
@@ -104,7 +106,7 @@ void CTessaloomView::OnInsertImage()
         return;
     WriteOptionPicData_Export(options);
     const int nType = PictureTypeOf(strExt);
-    if (m_pMyCDC == nullptr || nType < 0 || !PlaceImage(strPath, nType))
+    if (nType < 0 || !PlaceImage(strPath, nType))
         ShowUnsupportedFormat();
 }
 
@@ -124,6 +126,8 @@ bool CTessaloomView::PlaceImage(const CString& strPath, int nType)
 
 void CTessaloomView::OnInsertGraphic()
 {
+    if (m_pMyCDC == nullptr)
+        return;
     OPTIONTSF_DATA options;
     ReadOptionVectorData_Export(options);
     CString strPath;
@@ -131,7 +135,7 @@ void CTessaloomView::OnInsertGraphic()
     if (!ChooseImportFile(options, COwnFileDlg::MODE_VECTORS, strPath, strExt))
         return;
     WriteOptionVectorData_Export(options);
-    if (m_pMyCDC == nullptr || !ImportOutlines(strPath))
+    if (!ImportOutlines(strPath))
         ShowUnsupportedFormat();
 }
 

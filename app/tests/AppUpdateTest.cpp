@@ -122,7 +122,8 @@ TEST_F(UpdateCheckTest, TheServersAnswersDecideWhatOpens)
         std::string strOpened;  // empty: nothing opened
         std::string strMessage;
     } cases[] = {
-        {"same date", Utf8(L"<html>版本说明 更新时间：2013年4月15日 下载</html>"), Redirect(OwnDownload()), false, "", ""},
+        {"same date", Utf8(L"<html>版本说明 更新时间：2013年4月15日 下载</html>"), Redirect(OwnDownload()), false, "",
+         ""},
         {"newer, own download page", strNewer, Redirect(OwnDownload()), true, OwnDownload(), ""},
         {"newer, relative location", strNewer, Redirect("/download"), true, OwnDownload(), ""},
         {"newer, no redirection", strNewer, CLoopbackHttpServer::Response(200, "OK", ""), true,

@@ -180,7 +180,7 @@ protected:
         return TRUE;
     }
 
-    // Ten run lines, each in a colour of its own.
+    // Run lines, each in a colour of its own.
     void DrawColorBlocks(int nBlocks)
     {
         MYCDC& dc = Context(m_pView);
