@@ -38,3 +38,9 @@
 #define IDS_HANDOVER_TYPE 6302       // %1: the path; not a kind of file the program opens
 #define IDS_HANDOVER_TOO_LONG 6303   // %1: the path; longer than a global atom holds
 #define IDS_HANDOVER_NOT_LOCAL 6304  // %1: the path; not on a local drive
+
+// The update check.
+#define IDS_UPDATE_NO_SERVER 6906
+#define IDS_UPDATE_NO_CONNECTION 6907       // followed by the error's own text
+#define IDS_UPDATE_ADDRESS_REFUSED 6908
+#define IDS_UPDATE_PAGE_NOT_OPENED 6909     // %1: the download address

@@ -15,18 +15,22 @@
 #include "CProgramInfo.h"
 #include "CTessaloomDoc.h"
 #include "CTessaloomView.h"
+#include "CUpdateCheck.h"
 #include "DocumentIds.h"
 #include "Figora.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "PatternFiles.h"
 #include "UnitScale.h"
+#include "resource.h"
 
 namespace
 {
 const wchar_t REGISTRY_KEY[] = L"Vandrelkast\\Sorvane Embroidery Software";
 const UINT RECENT_FILES = 4;
 const wchar_t OPEN_DEFAULT_EXTENSION[] = L".tsf |.dst |.dsb |.dsz";
+const wchar_t SETTINGS_SECTION[] = L"Settings";
+const wchar_t UPDATE_SERVER_ENTRY[] = L"UpdateServer";
 }  // namespace
 
 CTessaloomApp theApp;
@@ -36,6 +40,8 @@ BEGIN_MESSAGE_MAP(CTessaloomApp, CWinApp)
     ON_COMMAND(ID_FILE_OPEN, &CTessaloomApp::OnFileOpen)
     ON_COMMAND(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup)
     ON_COMMAND(ID_APP_ABOUT, &CTessaloomApp::OnAppAbout)
+    // The design view's Help menu reaches the update check through the command route.
+    ON_COMMAND(ID_HELP_CHECK_UPDATE, &CTessaloomApp::CheckForUpdate)
     ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
 END_MESSAGE_MAP()
 
@@ -183,6 +189,12 @@ void CTessaloomApp::OnAppAbout()
 {
     CAboutDlg dlg(m_strFileVersion);
     dlg.DoModal();
+}
+
+void CTessaloomApp::CheckForUpdate()
+{
+    CUpdateCheck check(GetProfileString(SETTINGS_SECTION, UPDATE_SERVER_ENTRY), m_strFileVersion);
+    check.Run(m_pInternet);
 }
 
 BOOL CTessaloomApp::HandOverToRunningInstance(HWND hRunning)

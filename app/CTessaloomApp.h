@@ -1,6 +1,6 @@
 #pragma once
-// The application: start-up, the hand-over to a running instance, File > Open, the About box and the
-// program's own message boxes.
+// The application: start-up, the hand-over to a running instance, File > Open, the About box, the update
+// check and the program's own message boxes.
 #include "ClassLib.h"
 
 class CInternetSession;
@@ -31,6 +31,8 @@ public:
 
     afx_msg void OnFileOpen();
     afx_msg void OnAppAbout();
+    // Help > 检查更新 against the update server of the profile setting (see CUpdateCheck); one check at a time.
+    afx_msg void CheckForUpdate();
 
 protected:
     // Start-up steps, each FALSE when the program must end.

@@ -120,6 +120,13 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_DISPLAY_TRUE_VIEW_1, &CTessaloomView::OnUpdateViewTrueView1)
     ON_COMMAND(ID_DISPLAY_TRUE_VIEW_2, &CTessaloomView::OnViewTrueView2)
     ON_UPDATE_COMMAND_UI(ID_DISPLAY_TRUE_VIEW_2, &CTessaloomView::OnUpdateViewTrueView2)
+    // Import, printing and help; the update check is the application's.
+    ON_COMMAND(ID_INSERT_IMAGE, &CTessaloomView::OnInsertImage)
+    ON_COMMAND(ID_INSERT_GRAPHIC, &CTessaloomView::OnInsertGraphic)
+    ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, &CTessaloomView::OnUpdateFilePrint)
+    ON_COMMAND(ID_HELP_MANUAL, &CTessaloomView::OnHelpManual)
+    ON_COMMAND(ID_HELP_HOME_PAGE, &CTessaloomView::OnHelpHomePage)
 END_MESSAGE_MAP()
 
 namespace

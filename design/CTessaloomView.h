@@ -50,6 +50,11 @@ public:
     virtual void OnInitialUpdate();
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     virtual void OnDraw(CDC* pDC);
+    // Printing: the work sheet through the print library, with the bars and rulers hidden during the job.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
 
     // Core.
     void LoadDefaultParams();
@@ -183,6 +188,8 @@ public:
     int m_bEffectsForFillPage = 0;
     int m_nUnit = 0;
     MYCDC* m_pMyCDC = nullptr;
+    // The child frame's placement before a print job, given back after it.
+    WINDOWPLACEMENT m_PrintChildPlacement = {};
 
 protected:
     // Input.
@@ -316,6 +323,13 @@ protected:
     afx_msg void OnViewTrueView2();
     afx_msg void OnUpdateViewTrueView2(CCmdUI* pCmdUI);
 
+    // Import, printing and help.
+    afx_msg void OnInsertImage();
+    afx_msg void OnInsertGraphic();
+    afx_msg void OnUpdateFilePrint(CCmdUI* pCmdUI);
+    afx_msg void OnHelpManual();
+    afx_msg void OnHelpHomePage();
+
 private:
     // A tool command goes ahead unless its tool is active, the engine is busy or an input other than text
     // runs.
@@ -337,9 +351,12 @@ private:
     void ToggleTrueView(int nView);
     // The layout after the client area changed: rcClient, the background and the scroll ranges.
     void RefitClientArea();
+    // The picture as an image object in the middle of the visible area; false when the engine refused it.
+    bool PlaceImage(const CString& strPath, int nType);
+    // The outlines of a DXF or metafile as outline objects; false when the file gave none.
+    bool ImportOutlines(const CString& strPath);
 
 protected:
-
     DECLARE_MESSAGE_MAP()
 
 private:

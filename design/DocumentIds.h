@@ -13,6 +13,13 @@
 #define IDS_FILTER_DSZ 6103
 #define IDS_FILTER_DSB 6104
 #define IDS_FILTER_BMP 6105
+#define IDS_FILTER_JPEG 6106
+#define IDS_FILTER_PNG 6107
+#define IDS_FILTER_GIF 6108
+#define IDS_FILTER_TIFF 6109
+#define IDS_FILTER_WMF 6112
+#define IDS_FILTER_EMF 6113
+#define IDS_FILTER_DXF 6114
 
 // Library names, always taken from the built-in table.
 #define IDS_LIB_SEQUINFORM 6141

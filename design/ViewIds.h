@@ -66,3 +66,9 @@
 #define IDS_PRINT_DEPARTMENT 6512
 #define IDS_PRINT_COMPANY 6513
 #define IDS_PRINT_ADDRESS 6514
+
+// Help commands.
+#define IDS_MANUAL_MISSING 6902       // %1: the manual's full path
+#define IDS_MANUAL_NOT_OPENED 6903    // %1: the manual's full path; the shell could not open it
+#define IDS_HOME_PAGE_NOT_SET 6904
+#define IDS_HOME_PAGE_NOT_OPENED 6905 // %1: the address

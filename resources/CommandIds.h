@@ -113,6 +113,15 @@
 #define ID_STITCH_EFFECTS 33064
 #define ID_OBJECT_PROPERTIES 33065
 
+// Picture and vector import (menu 图像).
+#define ID_INSERT_IMAGE 33091
+#define ID_INSERT_GRAPHIC 33092
+
+// Help: the manual, the company home page and the update check.
+#define ID_HELP_MANUAL 33101
+#define ID_HELP_HOME_PAGE 33102
+#define ID_HELP_CHECK_UPDATE 33104
+
 // The envelope shapes of the menus and of the frame's envelope pop-up.
 #define ID_ENVELOPE_FIRST 33166
 #define ID_ENVELOPE_LAST 33178

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the cross toolchain, Wine, Xvfb and the Chinese locale and fonts. Idempotent.
+# Installs the cross toolchain, Wine, Xvfb, the Chinese locale and fonts, and ghostscript (the print test's
+# PostScript is rendered to pictures). Idempotent.
 set -euo pipefail
 
 packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine64 wine xvfb xauth
-          fonts-wqy-microhei fonts-wine locales python3)
+          fonts-wqy-microhei fonts-wine locales python3 ghostscript)
 
 SUDO=""
 if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi

@@ -1,5 +1,6 @@
 #pragma once
 // Everything the GUI tests share, in one include.
+#include "CLoopbackHttpServer.h"
 #include "CMenuDismisser.h"
 #include "CMessageRecorder.h"
 #include "CPictureDC.h"
