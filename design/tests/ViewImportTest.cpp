@@ -460,10 +460,10 @@ TEST_F(ViewImportTest, TheBackdropShowsBySwitchAndIsPickedOnlyInBackdropEditing)
     EXPECT_TRUE(IsPictureRed(PixelAt(middle))) << "the picture lies in the middle, under the outlines";
     SaveScreenshot(m_pFrame->m_hWnd, L"import-backdrop-and-outlines");
 
-    const int nBackdrop = CImageObject::BACKDROP_SWITCH;
-    dc.DisplaySwitch(nBackdrop) = 0;
+    m_pFrame->SendMessage(WM_COMMAND, ID_DISPLAY_PICTURE);
+    EXPECT_EQ(dc.DisplaySwitch(CImageObject::BACKDROP_SWITCH), 0);
     EXPECT_FALSE(IsPictureRed(PixelAt(middle))) << "底图 off hides the picture";
-    dc.DisplaySwitch(nBackdrop) = 1;
+    m_pFrame->SendMessage(WM_COMMAND, ID_DISPLAY_PICTURE);
     EXPECT_TRUE(IsPictureRed(PixelAt(middle)));
 
     // A drag from the middle of the picture: in the normal select tool it is the outline's, in backdrop editing
@@ -473,7 +473,9 @@ TEST_F(ViewImportTest, TheBackdropShowsBySwitchAndIsPickedOnlyInBackdropEditing)
     {
         SCOPED_TRACE(bPictureEdit ? "backdrop editing" : "select tool");
         const CImageObject before = Engine().Images().front();
-        dc.bPictureEdit = bPictureEdit;
+        if (bPictureEdit)
+            m_pFrame->SendMessage(WM_COMMAND, ID_TOOL_PICTURE_EDIT);
+        EXPECT_EQ(dc.bPictureEdit, bPictureEdit);
         Move(m_pView, middle);
         Press(m_pView, middle);
         Move(m_pView, middle + CPoint(20, 15), MK_LBUTTON);
@@ -485,7 +487,8 @@ TEST_F(ViewImportTest, TheBackdropShowsBySwitchAndIsPickedOnlyInBackdropEditing)
         EXPECT_NEAR(after.dLeft - before.dLeft, bPictureEdit ? 40 / dc.dZoom : 0.0, 0.01);
         EXPECT_NEAR(after.dTop - before.dTop, bPictureEdit ? 30 / dc.dZoom : 0.0, 0.01);
     }
-    dc.bPictureEdit = 0;
+    m_pFrame->SendMessage(WM_COMMAND, ID_TOOL_PICTURE_EDIT);
+    EXPECT_EQ(dc.bPictureEdit, 0);
 }
 
 TEST_F(ViewImportTest, SavedAndReopenedThePictureAndTheOutlinesComeBack)
