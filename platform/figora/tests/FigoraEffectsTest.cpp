@@ -474,3 +474,36 @@ TEST(EngineEffects, EachEffectOnItsFixture)
         c.check(plain, CObjectStitcher::Generate(*object));
     }
 }
+
+TEST(EngineEffects, DegenerateOutlinesAndWildRecordsSewFiniteStitches)
+{
+    const Defaults defaults;
+    const double dNaN = std::nan("");
+    const struct
+    {
+        int nType;
+        std::vector<std::vector<su_dPOINT>> contours;
+    } fixtures[] = {
+        {CDesignObject::TYPE_CENTRE_SATIN, {{Pt(10, 10)}}},
+        {CDesignObject::TYPE_CENTRE_SATIN, {{Pt(0, 0), Pt(100, 0), Pt(0, 0.5)}}},  // turning right back
+        {CDesignObject::TYPE_SATIN_RAILS, {{Pt(5, 5)}, {Pt(5, 5)}}},
+        {CDesignObject::TYPE_FILL, {{Pt(0, 0), Pt(100, 0), Pt(200, 0)}}},  // an outline without area
+        {CDesignObject::TYPE_FILL, {Box(10, 10)}},  // smaller than the X margin
+    };
+    for (double dWild : {dNaN, -1e9, 1e9})
+        for (const auto& fixture : fixtures)
+        {
+            const BYTE byCode =
+                fixture.nType == CDesignObject::TYPE_FILL ? STITCH_FILL::CODE_TATAMI : STITCH_FILL::CODE_SATIN;
+            std::unique_ptr<CDesignObject> object = defaults.Make(fixture.nType, byCode, fixture.contours);
+            STITCH_EFFECT& e = object->effect;
+            AllEffectsOn(e);
+            e.corner.bCap = e.corner.bBevel = 1;
+            e.compensate.dValue = e.sawtooth.dRange = e.gradient.dMaxSpacing = e.corner.dMaxLength = dWild;
+            e.corner.dCapAngle = e.corner.dBevelAngle = e.underlay.dMarginX = e.underlay.dEdgeInset = dWild;
+            e.shortStitch.dRatio = e.shortStitch.dFraction[0] = dWild;
+            e.shortStitch.byCount = 0;
+            for (const STITCH_PT& stitch : CObjectStitcher::Generate(*object))
+                ASSERT_TRUE(std::isfinite(stitch.x) && std::isfinite(stitch.y)) << fixture.nType << " " << dWild;
+        }
+}
