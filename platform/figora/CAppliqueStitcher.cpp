@@ -31,8 +31,6 @@ std::vector<STITCH_PT> CAppliqueStitcher::Stitch(const CPolyline& outline, doubl
     Append(run, out);
     set_pos_big(out.back(), BIG_STOP);
     Append(run, out);
-    CPolyline railA, railB;
-    CSatinStitcher::RailsFromCentre(outline, dWidth, railA, railB);
-    Append(CSatinStitcher::Stitch(railA, railB, dSpacing), out);
+    Append(CSatinStitcher::Stitch(CSatinStitcher::RailsFromCentre(outline, dWidth), dSpacing), out);
     return out;
 }

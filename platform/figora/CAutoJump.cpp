@@ -9,7 +9,25 @@ namespace
 {
 const int RUN_JUMP = 1;
 const double MIN_STEP = 1.0;  // 0.1 mm
+
+STITCH_PT Jump(double x, double y)
+{
+    STITCH_PT jump;
+    OffSetData(jump);
+    jump.x = x;
+    jump.y = y;
+    set_pos_run(jump, RUN_JUMP);
+    return jump;
+}
 }  // namespace
+
+void CAutoJump::Leg(const STITCH_PT& from, double x, double y, double dJump, std::vector<STITCH_PT>& out)
+{
+    const double dLength = std::hypot(x - from.x, y - from.y);
+    const int nPieces = static_cast<int>(std::min(std::ceil(dLength / dJump), static_cast<double>(MAX_PIECES)));
+    for (int k = 1; k <= nPieces; ++k)
+        out.push_back(Jump(from.x + (x - from.x) * k / nPieces, from.y + (y - from.y) * k / nPieces));
+}
 
 std::vector<STITCH_PT> CAutoJump::Apply(const std::vector<STITCH_PT>& stitches, const EFFECT_AUTOJUMP& record)
 {
@@ -26,16 +44,14 @@ std::vector<STITCH_PT> CAutoJump::Apply(const std::vector<STITCH_PT>& stitches, 
         if (dLength > dMax && get_pos_run(stitch) != RUN_JUMP)
         {
             const STITCH_PT from = out.back();
-            const int nPieces = static_cast<int>(std::min(std::ceil(dLength / dJump), static_cast<double>(MAX_PIECES)));
-            for (int k = 1; k < nPieces; ++k)
+            if (record.byDirection == DIRECTION_STRAIGHT && from.x != stitch.x && from.y != stitch.y)
             {
-                STITCH_PT jump;
-                OffSetData(jump);
-                jump.x = from.x + (stitch.x - from.x) * k / nPieces;
-                jump.y = from.y + (stitch.y - from.y) * k / nPieces;
-                set_pos_run(jump, RUN_JUMP);
-                out.push_back(jump);
+                Leg(from, stitch.x, from.y, dJump, out);
+                Leg(out.back(), stitch.x, stitch.y, dJump, out);
             }
+            else
+                Leg(from, stitch.x, stitch.y, dJump, out);
+            out.pop_back();  // the last piece is the stitch itself, sewn
         }
         out.push_back(stitch);
     }

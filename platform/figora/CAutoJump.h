@@ -1,6 +1,7 @@
 #pragma once
 // Auto jump: a stitch longer than the record's maximum length becomes jumps of at most the jump length, the
-// last piece into the stitch's point being sewn.
+// last piece into the stitch's point being sewn. Direction 0 (slant) goes straight there in equal pieces;
+// direction 1 (straight) moves along x first, then along y, each leg in equal pieces.
 #include "STITCH_EFFECT.h"
 #include "STITCH_PT.h"
 
@@ -9,7 +10,12 @@
 class CAutoJump
 {
 public:
-    enum { MAX_PIECES = 10000 };  // per stitch, however small the jump length
+    enum { MAX_PIECES = 10000 };  // per leg, however small the jump length
+    enum { DIRECTION_SLANT = 0, DIRECTION_STRAIGHT = 1 };
 
     static std::vector<STITCH_PT> Apply(const std::vector<STITCH_PT>& stitches, const EFFECT_AUTOJUMP& record);
+
+private:
+    // Jumps from 'from' towards (x, y) in pieces of at most dJump, the last piece's point included.
+    static void Leg(const STITCH_PT& from, double x, double y, double dJump, std::vector<STITCH_PT>& out);
 };

@@ -3,9 +3,13 @@
 #include "CAppliqueStitcher.h"
 #include "CAutoJump.h"
 #include "CContourStitcher.h"
+#include "CGradientSpacing.h"
 #include "CRunStitcher.h"
+#include "CRungEnds.h"
 #include "CSatinStitcher.h"
+#include "CShortStitches.h"
 #include "CSpikeStitcher.h"
+#include "CUnderlay.h"
 #include "Needlora.h"
 
 #include <algorithm>
@@ -38,6 +42,18 @@ void AppendFill(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>&
 {
     for (const FillStitch& stitch : stitches)
         out.push_back(ToStitch(stitch.point, stitch.bJump || out.empty()));
+}
+
+// The top stitches start with a jump: the move in, or from where the underlay ended.
+void AppendTop(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& out)
+{
+    for (size_t i = 0; i < stitches.size(); ++i)
+        out.push_back(ToStitch(stitches[i].point, stitches[i].bJump || i == 0));
+}
+
+bool SewsEffectsAsTatami(BYTE byCode)
+{
+    return byCode == STITCH_FILL::CODE_TATAMI || byCode == STITCH_FILL::CODE_TEXTURE;
 }
 }  // namespace
 
@@ -82,22 +98,78 @@ std::vector<STITCH_PT> CObjectStitcher::Lines(const CDesignObject& object)
     return out;
 }
 
-std::vector<DPoint> CObjectStitcher::Satin(const CDesignObject& object)
+std::vector<SatinRails> CObjectStitcher::Columns(const CDesignObject& object, const std::vector<CPolyline>& lines,
+                                                 const CSmartCorner& corner)
 {
+    if (object.Type() == CDesignObject::TYPE_CENTRE_SATIN)
+        return lines.empty() ? std::vector<SatinRails>() : corner.Columns(lines[0]);
+    if (lines.size() < 2)
+        return {};
+    return {CSatinStitcher::Rails(lines[0], lines[1])};
+}
+
+std::vector<STITCH_PT> CObjectStitcher::Satin(const CDesignObject& object)
+{
+    const int nType = object.Type();
+    const bool bColumn = nType == CDesignObject::TYPE_CENTRE_SATIN || nType == CDesignObject::TYPE_SATIN_RAILS ||
+                         nType == CDesignObject::TYPE_SATIN_ALTERNATE;
+    static const STITCH_EFFECT none;  // the effects are satin columns' only
+    const STITCH_EFFECT& effect = bColumn ? object.effect : none;
     const double dSpacing = Step(object.fill.satin.dSpacing, DEFAULT_SPACING);
     const std::vector<CPolyline> lines = Polylines(object, false);
-    if (object.Type() == CDesignObject::TYPE_CENTRE_SATIN && !lines.empty())
+    const CSmartCorner corner(effect.corner, Step(object.state.center.dWidth, DEFAULT_WIDTH));
+    const std::vector<SatinRails> columns = Columns(object, lines, corner);
+    const CUnderlay underlay(effect.underlay, object.fill.tatami);
+    std::vector<STITCH_PT> out;
+    for (const SatinRails& column : columns)
+        AppendFill(underlay.Column(column), out);
+    const CShortStitches shortStitches(effect.shortStitch, CShortStitches::Seed(object.contours));
+    const CRungEnds ends(effect.compensate, effect.sawtooth);
+    const CGradientSpacing gradient(effect.gradient);
+    std::vector<FillStitch> top;
+    int nRung = 0;
+    for (const SatinRails& column : columns)
     {
-        CPolyline railA, railB;
-        CSatinStitcher::RailsFromCentre(lines[0], Step(object.state.center.dWidth, DEFAULT_WIDTH), railA, railB);
-        return CSatinStitcher::Stitch(railA, railB, dSpacing);
+        const std::vector<double> fractions = effect.gradient.bOn != 0
+                                                  ? gradient.Fractions(column.dLength)
+                                                  : CSatinStitcher::EvenFractions(column.dLength, dSpacing);
+        std::vector<SatinRung> rungs = CSatinStitcher::Rungs(column, fractions);
+        shortStitches.Apply(rungs);
+        for (SatinRung& rung : rungs)
+            ends.Apply(nRung++, rung.a, rung.b);
+        if (nType == CDesignObject::TYPE_CENTRE_SATIN)
+            corner.Limit(lines[0], rungs);
+        for (const DPoint& point : CSatinStitcher::Sew(rungs))
+            top.push_back(FillStitch{point, false});
     }
-    return lines.size() >= 2 ? CSatinStitcher::Stitch(lines[0], lines[1], dSpacing) : std::vector<DPoint>();
+    AppendTop(top, out);
+    return out;
 }
 
 std::vector<FillStitch> CObjectStitcher::Rows(const CDesignObject& object, CTatamiStitcher::Rows rows)
 {
     return CTatamiStitcher::Stitch(Polylines(object, true), rows, object.fill.tatami);
+}
+
+std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows)
+{
+    const STITCH_EFFECT& effect = object.effect;
+    const std::vector<CPolyline> region = Polylines(object, true);
+    std::vector<STITCH_PT> out;
+    AppendFill(CUnderlay(effect.underlay, object.fill.tatami).Region(region, rows.dAngle), out);
+    const CRungEnds ends(effect.compensate, effect.sawtooth);
+    if (ends.IsActive())
+        rows.ends = [&ends](int nRow, double& xLow, double& xHigh) {
+            DPoint a{xLow, 0.0}, b{xHigh, 0.0};
+            ends.Apply(nRow, a, b);
+            xLow = a.x;
+            xHigh = b.x;
+        };
+    const CGradientSpacing gradient(effect.gradient);
+    if (effect.gradient.bOn != 0)
+        rows.gap = [&gradient](double t) { return gradient.Gap(t); };
+    AppendTop(CTatamiStitcher::Stitch(region, rows, object.fill.tatami), out);
+    return out;
 }
 
 std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
@@ -142,6 +214,8 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
                    out);
         break;
     default:  // tatami, and the library fills (motif, texture, ringer, spiral, snake) until their shapes come
+        if (SewsEffectsAsTatami(fill.byStitchType))
+            return TatamiWithEffects(object, rows);
         AppendFill(Rows(object, rows), out);
         break;
     }
@@ -172,8 +246,7 @@ std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object)
              byCode != STITCH_FILL::CODE_ECHAR)
         out = Fill(object);
     else if (byCode == STITCH_FILL::CODE_SATIN && !object.IsRegion())
-        for (const DPoint& point : Satin(object))
-            out.push_back(ToStitch(point, false));
+        out = Satin(object);
     else
         out = Lines(object);
     if (!out.empty())

@@ -78,3 +78,16 @@ DPoint CPolyline::At(double dAt) const
     return DPoint{m_points[i - 1].x + t * (m_points[i].x - m_points[i - 1].x),
                   m_points[i - 1].y + t * (m_points[i].y - m_points[i - 1].y)};
 }
+
+std::vector<DPoint> CPolyline::Part(double dFrom, double dTo) const
+{
+    std::vector<DPoint> out;
+    if (m_points.empty() || !(dFrom <= dTo))
+        return out;
+    out.push_back(At(dFrom));
+    for (size_t i = 0; i < m_points.size(); ++i)
+        if (m_lengths[i] > dFrom && m_lengths[i] < dTo)
+            out.push_back(m_points[i]);
+    out.push_back(At(dTo));
+    return out;
+}

@@ -28,6 +28,10 @@ public:
     double Length() const { return m_lengths.empty() ? 0.0 : m_lengths.back(); }
     // The point at arc length dAt, clamped to the ends.
     DPoint At(double dAt) const;
+    // The arc length at point i.
+    double LengthAt(size_t i) const { return m_lengths[i]; }
+    // The points from arc length dFrom to dTo (clamped to the line), ends included.
+    std::vector<DPoint> Part(double dFrom, double dTo) const;
 
 private:
     static void AppendBezier(std::vector<DPoint>& out, const DPoint (&bezier)[BEZIER_POINTS]);

@@ -3,37 +3,166 @@
 #include <algorithm>
 #include <cmath>
 
-std::vector<DPoint> CSatinStitcher::Stitch(const CPolyline& railA, const CPolyline& railB, double dSpacing)
+namespace
+{
+double Distance(const DPoint& a, const DPoint& b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+DPoint Unit(const DPoint& from, const DPoint& to)
+{
+    const double dLength = Distance(from, to);
+    return dLength > 0.0 ? DPoint{(to.x - from.x) / dLength, (to.y - from.y) / dLength} : DPoint{};
+}
+
+DPoint UnitNormal(const DPoint& from, const DPoint& to)
+{
+    const DPoint u = Unit(from, to);
+    return DPoint{-u.y, u.x};
+}
+
+DPoint Lerp(const DPoint& a, const DPoint& b, double t)
+{
+    return DPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+}  // namespace
+
+SatinRails CSatinStitcher::Rails(const CPolyline& railA, const CPolyline& railB)
+{
+    return SatinRails{railA, railB, false, (railA.Length() + railB.Length()) / 2.0};
+}
+
+std::vector<DPoint> CSatinStitcher::Stations(const std::vector<DPoint>& centre, double dWidth)
 {
     std::vector<DPoint> out;
-    if (railA.Points().empty() || railB.Points().empty() || dSpacing <= 0.0)
-        return out;
-    const double dColumn = (railA.Length() + railB.Length()) / 2.0;
-    const size_t nPoints = static_cast<size_t>(std::ceil(dColumn / dSpacing)) + 1;
-    out.reserve(nPoints);
-    for (size_t i = 0; i < nPoints; ++i)
+    for (size_t i = 0; i < centre.size(); ++i)
     {
-        const double t = nPoints > 1 ? static_cast<double>(i) / (nPoints - 1) : 0.0;
-        out.push_back(i % 2 == 0 ? railA.At(t * railA.Length()) : railB.At(t * railB.Length()));
+        if (i == 0 || i + 1 == centre.size())
+        {
+            out.push_back(centre[i]);
+            continue;
+        }
+        const DPoint in = Unit(centre[i - 1], centre[i]), next = Unit(centre[i], centre[i + 1]);
+        const double dCos = std::max(-1.0, std::min(1.0, in.x * next.x + in.y * next.y));
+        // Square to a piece, a rung meets the inner corner point this far from the corner.
+        const double dTurn = std::acos(dCos);
+        const double dReach = dWidth / 2.0 * std::min(std::tan(dTurn / 2.0), MITRE_LIMIT);
+        const double dBefore = Distance(centre[i - 1], centre[i]), dAfter = Distance(centre[i], centre[i + 1]);
+        const bool bFits = dReach > 0.0 && dReach < dBefore / 2.0 && dReach < dAfter / 2.0;
+        if (bFits)
+            out.push_back(DPoint{centre[i].x - in.x * dReach, centre[i].y - in.y * dReach});
+        out.push_back(centre[i]);
+        if (bFits)
+            out.push_back(DPoint{centre[i].x + next.x * dReach, centre[i].y + next.y * dReach});
     }
     return out;
 }
 
-void CSatinStitcher::RailsFromCentre(const CPolyline& centre, double dWidth, CPolyline& railA, CPolyline& railB)
+SatinRails CSatinStitcher::RailsFromCentre(const CPolyline& centre, double dWidth)
 {
-    const std::vector<DPoint>& points = centre.Points();
+    const std::vector<DPoint> points = Stations(centre.Points(), dWidth);
     std::vector<DPoint> a, b;
     for (size_t i = 0; i < points.size(); ++i)
     {
-        const DPoint& prev = points[i > 0 ? i - 1 : i];
-        const DPoint& next = points[i + 1 < points.size() ? i + 1 : i];
-        double nx = -(next.y - prev.y), ny = next.x - prev.x;
-        const double dNorm = std::hypot(nx, ny);
-        nx = dNorm > 0.0 ? nx / dNorm * dWidth / 2.0 : 0.0;
-        ny = dNorm > 0.0 ? ny / dNorm * dWidth / 2.0 : 0.0;
-        a.push_back(DPoint{points[i].x + nx, points[i].y + ny});
-        b.push_back(DPoint{points[i].x - nx, points[i].y - ny});
+        // The mean of the two pieces' normals is the corner's bisector; stretching it keeps both rails parallel
+        // to both pieces.
+        const DPoint before = i > 0 ? UnitNormal(points[i - 1], points[i]) : DPoint{};
+        const DPoint after = i + 1 < points.size() ? UnitNormal(points[i], points[i + 1]) : DPoint{};
+        const DPoint& piece = before.x != 0.0 || before.y != 0.0 ? before : after;
+        DPoint offset{before.x + after.x, before.y + after.y};
+        const double dNorm = std::hypot(offset.x, offset.y);
+        offset = dNorm > 0.0 ? DPoint{offset.x / dNorm, offset.y / dNorm} : piece;
+        const double dCos = offset.x * piece.x + offset.y * piece.y;
+        const double dReach = dWidth / 2.0 / std::max(dCos, 1.0 / MITRE_LIMIT);
+        a.push_back(DPoint{points[i].x + offset.x * dReach, points[i].y + offset.y * dReach});
+        b.push_back(DPoint{points[i].x - offset.x * dReach, points[i].y - offset.y * dReach});
     }
-    railA = CPolyline(std::move(a));
-    railB = CPolyline(std::move(b));
+    SatinRails rails{CPolyline(std::move(a)), CPolyline(std::move(b)), true, 0.0};
+    rails.dLength = (rails.railA.Length() + rails.railB.Length()) / 2.0;
+    return rails;
+}
+
+std::vector<double> CSatinStitcher::EvenFractions(double dColumn, double dSpacing)
+{
+    std::vector<double> fractions;
+    if (!(dSpacing > 0.0) || !std::isfinite(dColumn))
+        return fractions;
+    const size_t nPoints = static_cast<size_t>(std::ceil(dColumn / dSpacing)) + 1;
+    fractions.reserve(nPoints);
+    for (size_t i = 0; i < nPoints; ++i)
+        fractions.push_back(nPoints > 1 ? static_cast<double>(i) / (nPoints - 1) : 0.0);
+    return fractions;
+}
+
+void CSatinStitcher::At(const SatinRails& rails, const std::vector<double>& lengths, double f, DPoint& a, DPoint& b)
+{
+    const std::vector<DPoint>& pointsA = rails.railA.Points();
+    const std::vector<DPoint>& pointsB = rails.railB.Points();
+    if (!rails.bPaired || lengths.size() < 2)
+    {
+        a = rails.railA.At(f * rails.railA.Length());
+        b = rails.railB.At(f * rails.railB.Length());
+        return;
+    }
+    const double dAt = std::max(0.0, std::min(1.0, f)) * lengths.back();
+    const size_t i = std::min<size_t>(std::upper_bound(lengths.begin(), lengths.end(), dAt) - lengths.begin(),
+                                      lengths.size() - 1);
+    const double dPiece = lengths[i] - lengths[i - 1];
+    const double t = dPiece > 0.0 ? std::min(1.0, (dAt - lengths[i - 1]) / dPiece) : 1.0;
+    a = Lerp(pointsA[i - 1], pointsA[i], t);
+    b = Lerp(pointsB[i - 1], pointsB[i], t);
+}
+
+std::vector<double> CSatinStitcher::Lengths(const SatinRails& rails)
+{
+    const std::vector<DPoint>& pointsA = rails.railA.Points();
+    const std::vector<DPoint>& pointsB = rails.railB.Points();
+    std::vector<double> lengths;
+    if (rails.bPaired && pointsA.size() == pointsB.size())
+        for (size_t i = 0; i < pointsA.size(); ++i)
+            lengths.push_back(i == 0 ? 0.0
+                                     : lengths.back() + (Distance(pointsA[i - 1], pointsA[i]) +
+                                                         Distance(pointsB[i - 1], pointsB[i])) / 2.0);
+    return lengths;
+}
+
+std::vector<SatinRung> CSatinStitcher::Rungs(const SatinRails& rails, const std::vector<double>& fractions)
+{
+    std::vector<SatinRung> rungs;
+    const std::vector<DPoint>& pointsA = rails.railA.Points();
+    const std::vector<DPoint>& pointsB = rails.railB.Points();
+    if (pointsA.empty() || pointsB.empty() || (rails.bPaired && pointsA.size() != pointsB.size()))
+        return rungs;
+    const std::vector<double> lengths = Lengths(rails);
+    rungs.reserve(fractions.size() / 2 + 1);
+    for (size_t i = 0; i < fractions.size(); i += 2)
+    {
+        SatinRung rung;
+        DPoint unused;
+        rung.bHalf = i + 1 == fractions.size();
+        At(rails, lengths, fractions[i], rung.a, rung.bHalf ? rung.b : unused);
+        if (!rung.bHalf)
+            At(rails, lengths, fractions[i + 1], unused, rung.b);
+        rungs.push_back(rung);
+    }
+    return rungs;
+}
+
+std::vector<DPoint> CSatinStitcher::Sew(const std::vector<SatinRung>& rungs)
+{
+    std::vector<DPoint> out;
+    out.reserve(rungs.size() * 2);
+    for (const SatinRung& rung : rungs)
+    {
+        out.push_back(rung.a);
+        if (!rung.bHalf)
+            out.push_back(rung.b);
+    }
+    return out;
+}
+
+std::vector<DPoint> CSatinStitcher::Stitch(const SatinRails& rails, double dSpacing)
+{
+    return Sew(Rungs(rails, EvenFractions(rails.dLength, dSpacing)));
 }

@@ -10,6 +10,8 @@ DPoint Rotate(const DPoint& p, double dCos, double dSin)
     return DPoint{p.x * dCos - p.y * dSin, p.x * dSin + p.y * dCos};
 }
 
+const double MIN_GAP = 1.0;  // 0.1 mm between rows at the least
+
 double Fraction(double dValue)
 {
     return dValue - std::floor(dValue);
@@ -77,15 +79,13 @@ void CTatamiStitcher::SewPiece(double x0, double x1, double y, double dShift, co
     add(x1, false);
 }
 
-std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& region, const Rows& rows,
-                                                const STITCH_TATAMI& tatami)
+std::vector<std::vector<DPoint>> CTatamiStitcher::Turn(const std::vector<CPolyline>& region, double dAngle,
+                                                       double& dTop, double& dBottom)
 {
-    std::vector<FillStitch> out;
-    if (rows.dSpacing <= 0.0 || rows.dLength <= 0.0)
-        return out;
-    const double dCos = std::cos(-rows.dAngle * PI / 180.0), dSin = std::sin(-rows.dAngle * PI / 180.0);
+    const double dCos = std::cos(-dAngle * PI / 180.0), dSin = std::sin(-dAngle * PI / 180.0);
     std::vector<std::vector<DPoint>> rotated;
-    double dTop = HUGE_VAL, dBottom = -HUGE_VAL;
+    dTop = HUGE_VAL;
+    dBottom = -HUGE_VAL;
     for (const CPolyline& contour : region)
     {
         rotated.emplace_back();
@@ -96,16 +96,33 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
             dBottom = std::max(dBottom, rotated.back().back().y);
         }
     }
+    return rotated;
+}
+
+std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& region, const Rows& rows,
+                                                const STITCH_TATAMI& tatami)
+{
+    std::vector<FillStitch> out;
+    if (rows.dSpacing <= 0.0 || rows.dLength <= 0.0)
+        return out;
+    const double dCos = std::cos(-rows.dAngle * PI / 180.0), dSin = std::sin(-rows.dAngle * PI / 180.0);
+    double dTop = 0.0, dBottom = 0.0;
+    const std::vector<std::vector<DPoint>> rotated = Turn(region, rows.dAngle, dTop, dBottom);
+    auto gap = [&rows](double t) { return rows.gap ? std::max(MIN_GAP, rows.gap(t)) : rows.dSpacing; };
+    const double dFirst = dTop + gap(0.0) / 2.0;
     int nRow = 0;
-    for (double y = dTop + rows.dSpacing / 2.0; y < dBottom && out.size() < MAX_STITCHES; y += rows.dSpacing, ++nRow)
+    for (double y = dFirst; y < dBottom && out.size() < MAX_STITCHES;
+         y += gap((y - dFirst) / (dBottom - dFirst)), ++nRow)
     {
         const std::vector<double> xs = Crossings(rotated, y);
-        const double dShift = RowShift(tatami, nRow, rows);
+        const double dShift = rows.shift ? rows.shift(nRow, y) : RowShift(tatami, nRow, rows);
         const size_t nPieces = xs.size() / 2;
         for (size_t k = 0; k < nPieces; ++k)
         {
             const size_t nPiece = nRow % 2 == 0 ? k : nPieces - 1 - k;
-            const double xa = xs[2 * nPiece], xb = xs[2 * nPiece + 1];
+            double xa = xs[2 * nPiece], xb = xs[2 * nPiece + 1];
+            if (rows.ends)
+                rows.ends(nRow, xa, xb);
             SewPiece(nRow % 2 == 0 ? xa : xb, nRow % 2 == 0 ? xb : xa, y, dShift, rows, dCos, dSin, out);
         }
     }

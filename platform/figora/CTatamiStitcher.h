@@ -4,6 +4,8 @@
 #include "CPolyline.h"
 #include "STITCH_FILL.h"
 
+#include <functional>
+
 struct FillStitch
 {
     DPoint point;
@@ -13,12 +15,19 @@ struct FillStitch
 class CTatamiStitcher
 {
 public:
-    // Lengths in logical units; the row shift fractions come from the record's offset type.
+    // Lengths in logical units; the row shift fractions come from the record's offset type unless shift says
+    // otherwise. Rows run along x of the rows' frame (the design turned by -dAngle), y growing row by row.
     struct Rows
     {
         double dSpacing = 4.0;
         double dLength = 40.0;
         double dAngle = 0.0;  // degrees
+        // The gap after a row at t (0 at the first row, 1 at the far edge); empty: dSpacing throughout.
+        std::function<double(double t)> gap;
+        // The needle grid's shift of row nRow at y, a fraction of dLength; empty: the record's.
+        std::function<double(int nRow, double y)> shift;
+        // Moves the ends of row nRow's pieces along the row, xLow < xHigh (compensation, sawtooth).
+        std::function<void(int nRow, double& xLow, double& xHigh)> ends;
     };
     enum { MAX_STITCHES = 4000000 };
 
@@ -26,6 +35,9 @@ public:
                                           const STITCH_TATAMI& tatami);
     // The fraction of the stitch length by which the needle points of row nRow are shifted.
     static double RowShift(const STITCH_TATAMI& tatami, int nRow, const Rows& rows);
+    // The region turned into the rows' frame of dAngle, with its extent across the rows.
+    static std::vector<std::vector<DPoint>> Turn(const std::vector<CPolyline>& region, double dAngle, double& dTop,
+                                                 double& dBottom);
 
 private:
     static std::vector<double> Crossings(const std::vector<std::vector<DPoint>>& rotated, double y);

@@ -6,6 +6,7 @@
 #include "CSatinStitcher.h"
 #include "CTatamiStitcher.h"
 #include "SchemeCatalogue.h"
+#include "StitchFixtures.h"
 #include "Needlora.h"
 #include "ObjectNames.h"
 
@@ -16,15 +17,6 @@
 
 namespace
 {
-su_dPOINT Pt(double x, double y, BYTE byKind = su_dPOINT::KIND_LINE)
-{
-    su_dPOINT p;
-    p.x = x;
-    p.y = y;
-    p.byKind = byKind;
-    return p;
-}
-
 double Distance(const DPoint& a, const DPoint& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -39,29 +31,6 @@ bool Inside(const DPoint& p, double dLow, double dHigh, double dTolerance = 1e-6
 {
     return p.x > dLow - dTolerance && p.x < dHigh + dTolerance && p.y > dLow - dTolerance && p.y < dHigh + dTolerance;
 }
-
-class Defaults
-{
-public:
-    Defaults()
-    {
-        Default_STITCH_PARA(&context, state);
-        Default_STITCH_PARA(&context, fill);
-        Default_STITCH_PARA(&context, effect);
-    }
-    std::unique_ptr<CDesignObject> Make(int nType, BYTE byCode, std::vector<std::vector<su_dPOINT>> contours) const
-    {
-        auto object = std::make_unique<CDesignObject>(nType, state, fill, effect);
-        object->fill.byStitchType = byCode;
-        object->contours = std::move(contours);
-        return object;
-    }
-
-    MYCDC context;
-    DRAW_STATE state;
-    STITCH_FILL fill;
-    STITCH_EFFECT effect;
-};
 }  // namespace
 
 TEST(Polyline, BezierPiecesFlattenCloseToTheCurve)
@@ -103,23 +72,23 @@ TEST(SatinStitch, AlternatesRailsOneSpacingApart)
 {
     const CPolyline railA = CPolyline::Flatten({Pt(0, 0), Pt(100, 0)}, false);
     const CPolyline railB = CPolyline::Flatten({Pt(0, 30), Pt(100, 30)}, false);
-    const std::vector<DPoint> points = CSatinStitcher::Stitch(railA, railB, 4);
+    const std::vector<DPoint> points = CSatinStitcher::Stitch(CSatinStitcher::Rails(railA, railB), 4);
     ASSERT_EQ(points.size(), 26u);
     for (size_t i = 0; i < points.size(); ++i)
     {
         EXPECT_DOUBLE_EQ(points[i].y, i % 2 == 0 ? 0.0 : 30.0) << i;
         EXPECT_NEAR(points[i].x, i * 4.0, 1e-9) << i;
     }
-    EXPECT_TRUE(CSatinStitcher::Stitch(railA, CPolyline(), 4).empty());
+    EXPECT_TRUE(CSatinStitcher::Stitch(CSatinStitcher::Rails(railA, CPolyline()), 4).empty());
 }
 
 TEST(SatinStitch, CentreLineGivesRailsHalfTheWidthEitherSide)
 {
-    CPolyline railA, railB;
-    CSatinStitcher::RailsFromCentre(CPolyline::Flatten({Pt(0, 50), Pt(200, 50)}, false), 30, railA, railB);
-    for (const DPoint& p : railA.Points())
+    const SatinRails rails =
+        CSatinStitcher::RailsFromCentre(CPolyline::Flatten({Pt(0, 50), Pt(200, 50)}, false), 30);
+    for (const DPoint& p : rails.railA.Points())
         EXPECT_DOUBLE_EQ(p.y, 65.0);
-    for (const DPoint& p : railB.Points())
+    for (const DPoint& p : rails.railB.Points())
         EXPECT_DOUBLE_EQ(p.y, 35.0);
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+// Underlay, sewn before an object's top stitches in its colour. Each kind sews only when the master flag and
+// its own are on, in the record's order, and starts with a jump from where the one before ended:
+// - edge run: a run at its length along the outline inset by its inset;
+// - tatami: rows at its spacing and length, at the fill angle plus its angle, inside the outline inset by the
+//   X margin (as every kind but the edge run); a satin column's fill angle is its overall direction;
+// - zigzag (satin columns): a needle point every spacing, alternating between the rails moved towards each
+//   other by the X margin; type 1 comes back the same way;
+// - grid: two such layers of rows at the grid spacing, at the fill angle and at the fill angle + 90 degrees +
+//   the second-line angle. Needle rule 1 puts the needle points where a row crosses the other layer's rows,
+//   2 midway between those crossings, 0 at the tatami underlay's stitch length;
+// - vertical lines (satin columns): the count of runs along the column at its length, at equal fractions of
+//   the width between the inset rails, each the other way round from the one before.
+#include "CSatinStitcher.h"
+#include "CTatamiStitcher.h"
+#include "STITCH_EFFECT.h"
+
+class CUnderlay
+{
+public:
+    CUnderlay(const EFFECT_UNDERLAY& record, const STITCH_TATAMI& tatami);
+
+    std::vector<FillStitch> Column(const SatinRails& rails) const;
+    // A region: outline and holes (even-odd); dFillAngle in degrees.
+    std::vector<FillStitch> Region(const std::vector<CPolyline>& region, double dFillAngle) const;
+
+private:
+    enum { GRID_FREE = 0, GRID_ON_CROSSINGS = 1, GRID_BETWEEN = 2 };
+
+    bool Sews(BYTE bKind) const { return m_record.bOn != 0 && bKind != 0; }
+    void EdgeRun(const std::vector<CPolyline>& region, std::vector<FillStitch>& out) const;
+    void Tatami(const std::vector<CPolyline>& inset, double dFillAngle, std::vector<FillStitch>& out) const;
+    void Grid(const std::vector<CPolyline>& inset, double dFillAngle, std::vector<FillStitch>& out) const;
+    // The layer at dAngle whose needle points the rule places against the layer at dOther.
+    std::vector<FillStitch> GridLayer(const std::vector<CPolyline>& inset, double dAngle, double dOther) const;
+    void Zigzag(const SatinRails& rails, std::vector<FillStitch>& out) const;
+    void Vertical(const SatinRails& rails, std::vector<FillStitch>& out) const;
+    // The points across the column at fraction f, moved towards each other by the X margin.
+    void Across(const SatinRails& rails, const std::vector<double>& lengths, double f, DPoint& a, DPoint& b) const;
+    static void Append(const std::vector<FillStitch>& part, std::vector<FillStitch>& out);
+
+    EFFECT_UNDERLAY m_record;
+    STITCH_TATAMI m_tatami;
+    double m_dMargin;
+};
