@@ -16,16 +16,24 @@ const COLORREF kPreviewColours[] = {0x00FF00, 0xFF0000, 0x0000FF, 0x00FFFF, 0xFF
                                     0xFFFFFF, 0xCC7EFF, 0xFF7E7E, 0xFF0000, 0x33CCCC, 0x3366CC};
 const int kColourCount = sizeof(kPreviewColours) / sizeof(kPreviewColours[0]);
 
-// Tajima bit weights: for each byte, the bits adding to x, taking from x, adding to y, taking from y.
-struct DstBits
+// Tajima bit weights of each byte value: the first byte carries 1 and 9 on each axis, the second the same
+// bits for 3 and 27 (three times the first's), the third 81.
+struct DstWeights
 {
-    BYTE bit;
-    int dx;
-    int dy;
+    int values[256];
+
+    DstWeights(BYTE plusOne, BYTE minusOne, BYTE plusNine, BYTE minusNine, int nScale)
+    {
+        for (int b = 0; b < 256; ++b)
+            values[b] = nScale * (((b & plusOne) ? 1 : 0) - ((b & minusOne) ? 1 : 0) + ((b & plusNine) ? 9 : 0) -
+                                  ((b & minusNine) ? 9 : 0));
+    }
+    int operator[](BYTE b) const { return values[b]; }
 };
-const DstBits kDstLowBits[] = {{0x01, 1, 0}, {0x02, -1, 0}, {0x04, 9, 0}, {0x08, -9, 0},
-                               {0x80, 0, 1}, {0x40, 0, -1}, {0x20, 0, 9}, {0x10, 0, -9}};
-const DstBits kDstHighBits[] = {{0x04, 81, 0}, {0x08, -81, 0}, {0x20, 0, 81}, {0x10, 0, -81}};
+const DstWeights kDstX0(0x01, 0x02, 0x04, 0x08, 1);
+const DstWeights kDstY0(0x80, 0x40, 0x20, 0x10, 1);
+const DstWeights kDstX2(0, 0, 0x04, 0x08, 9);
+const DstWeights kDstY2(0, 0, 0x20, 0x10, 9);
 
 int Saturate(long long value)
 {
@@ -174,6 +182,20 @@ void CReadDataFromDST::DecodeWith(Move (*decode)(const BYTE*))
     }
 }
 
+// The preview type of a record the control table classified; zero-move stitches and jumps keep the types
+// the zero-move codes of each format give them.
+int CReadDataFromDST::TypeOf(CTapeControl::Code code, bool bZeroMove)
+{
+    switch (code.kind)
+    {
+    case CTapeControl::STITCH: return bZeroMove ? TYPE_STITCH : TYPE_PLAIN;
+    case CTapeControl::JUMP: return bZeroMove ? TYPE_STITCH : TYPE_JUMP;
+    case CTapeControl::COLOR: return TYPE_COLOUR;
+    case CTapeControl::END: return TYPE_END;
+    default: return TYPE_SKIPPED;  // trims, stops and unknown codes draw nothing; their moves still count
+    }
+}
+
 CReadDataFromDST::Move CReadDataFromDST::DstMove(const BYTE* record)
 {
     const BYTE b2 = record[2];
@@ -185,75 +207,38 @@ CReadDataFromDST::Move CReadDataFromDST::DstMove(const BYTE* record)
         case 0x03: return {TYPE_CODE, 0, 0};
         case 0x43: return {TYPE_PLAIN, 0, 0};
         case 0x83: return {TYPE_CODE_HIGH, 0, 0};
-        case 0xC3: return {TYPE_COLOUR, 0, 0};
-        case 0xF3: return {TYPE_END, 0, 0};
         default: break;
         }
     }
-    if ((b2 & 0xF3) == 0xF3)
+    const CTapeControl::Code code = CTapeControl::Dst(b2);
+    if (code.kind == CTapeControl::END)
         return {TYPE_END, 0, 0};
-    Move move = {TYPE_STITCH, 0, 0};
-    if ((b2 & 0xC3) == 0xC3)
-        move.type = TYPE_COLOUR;
-    else if (b2 & 0x80)
-        move.type = TYPE_JUMP;
-    for (const DstBits& bits : kDstLowBits)
-    {
-        if (record[0] & bits.bit)
-        {
-            move.dx += bits.dx;
-            move.dy += bits.dy;
-        }
-        if (record[1] & bits.bit)
-        {
-            move.dx += 3 * bits.dx;
-            move.dy += 3 * bits.dy;
-        }
-    }
-    for (const DstBits& bits : kDstHighBits)
-    {
-        if (b2 & bits.bit)
-        {
-            move.dx += bits.dx;
-            move.dy += bits.dy;
-        }
-    }
+    Move move = {code.kind == CTapeControl::COLOR ? TYPE_COLOUR : (code.kind == CTapeControl::JUMP ? TYPE_JUMP : TYPE_STITCH),
+                 kDstX0[record[0]] + 3 * kDstX0[record[1]] + kDstX2[b2],
+                 kDstY0[record[0]] + 3 * kDstY0[record[1]] + kDstY2[b2]};
     return move;
 }
 
 CReadDataFromDST::Move CReadDataFromDST::DsbMove(const BYTE* record)
 {
     const BYTE control = record[0];
-    if (record[1] == 0 && record[2] == 0)
-    {
-        switch (control)
-        {
-        case 0x00: return {TYPE_SKIPPED, 0, 0};
-        case 0xE0: return {TYPE_CODE, 0, 0};
-        case 0xE1: return {TYPE_CODE_HIGH, 0, 0};
-        case 0xF8: return {TYPE_END, 0, 0};
-        default: return {(control & 0x08) ? TYPE_COLOUR : TYPE_STITCH, 0, 0};
-        }
-    }
-    int type = (control & 0x08) ? TYPE_COLOUR : (control & 0x01) ? TYPE_JUMP : TYPE_PLAIN;
-    return {type, Signed(record[2], control, 0x20), Signed(record[1], control, 0x40)};
+    const bool bZeroMove = record[1] == 0 && record[2] == 0;
+    if (bZeroMove && control == 0x00)
+        return {TYPE_SKIPPED, 0, 0};
+    if (bZeroMove && control == 0xE0)
+        return {TYPE_CODE, 0, 0};
+    if (bZeroMove && control == 0xE1)
+        return {TYPE_CODE_HIGH, 0, 0};
+    return {TypeOf(CTapeControl::Dsb(control), bZeroMove), Signed(record[2], control, CTapeControl::DSB_X_NEGATIVE),
+            Signed(record[1], control, CTapeControl::DSB_Y_NEGATIVE)};
 }
 
 CReadDataFromDST::Move CReadDataFromDST::DszMove(const BYTE* record)
 {
     const BYTE control = record[2];
-    if (record[0] == 0 && record[1] == 0)
-    {
-        if (control == 0x82 || control == 0x84)
-            return {TYPE_SKIPPED, 0, 0};
-        if (control == 0x90 || control == 0x91)
-            return {TYPE_END, 0, 0};
-        if (control >= 0x85 && control <= 0x8F)
-            return {TYPE_COLOUR, 0, 0};
-        return {TYPE_STITCH, 0, 0};
-    }
-    int type = (control & 0x08) ? TYPE_COLOUR : (control & 0x01) ? TYPE_JUMP : TYPE_PLAIN;
-    return {type, Signed(record[1], control, 0x40), Signed(record[0], control, 0x20)};
+    const bool bZeroMove = record[0] == 0 && record[1] == 0;
+    return {TypeOf(CTapeControl::Dsz(control), bZeroMove), Signed(record[1], control, CTapeControl::DSZ_X_NEGATIVE),
+            Signed(record[0], control, CTapeControl::DSZ_Y_NEGATIVE)};
 }
 
 void CReadDataFromDST::GetExtents(const TAPE_POINT* records, CRect* rect, int count)

@@ -1,5 +1,7 @@
 #pragma once
-// Machine stitch files (Tajima DST, Barudan DSB, ZSK DSZ) decoded into absolute positions for previews.
+// Machine stitch files (Tajima DST, Barudan DSB, ZSK DSZ) decoded into absolute positions for previews. The
+// control bits mean what the engine's reader takes them for (CTapeControl).
+#include "CTapeControl.h"
 #include "ClassLib.h"
 
 // One decoded record: the absolute position after it (y up) and what the preview does with it.
@@ -52,6 +54,7 @@ private:
     };
 
     static Decoder DecoderFor(const CString& path);
+    static int TypeOf(CTapeControl::Code code, bool bZeroMove);
     static Move DstMove(const BYTE* record);
     static Move DsbMove(const BYTE* record);
     static Move DszMove(const BYTE* record);

@@ -7,5 +7,12 @@ class CDsbCodec : public CTapeCodec
 {
 public:
     void Encode(const TapeRecord& record, int nColorChanges, BYTE* pOut) const override;
-    bool Decode(const BYTE* pIn, TapeRecord& record) const override;
+    TapeRecord Decode(const BYTE* pIn) const override { return Record(pIn); }
+    void DecodeAll(const BYTE* pIn, size_t nRecords, std::vector<TapeRecord>& out) const override
+    {
+        DecodeEach(pIn, nRecords, out, &CDsbCodec::Record);
+    }
+
+private:
+    static TapeRecord Record(const BYTE* pIn);
 };

@@ -65,18 +65,12 @@ void CDstCodec::Encode(const TapeRecord& record, int /*nColorChanges*/, BYTE* pO
     EncodeAxis(record.dy, Y_BITS, pOut);
 }
 
-bool CDstCodec::Decode(const BYTE* pIn, TapeRecord& record) const
+// Colour changes and the end keep whatever move their bits hold: a change that moves moves the next stitch.
+TapeRecord CDstCodec::Record(const BYTE* pIn)
 {
-    record = TapeRecord();
-    if (pIn[2] == END_BITS)
-        record.kind = TapeRecord::END;
-    else if ((pIn[2] & COLOR_BITS) == COLOR_BITS)
-        record.kind = TapeRecord::COLOR;
-    else
-    {
-        record.kind = (pIn[2] & JUMP_BIT) ? TapeRecord::JUMP : TapeRecord::STITCH;
-        record.dx = DecodeAxis(pIn, X_BITS);
-        record.dy = DecodeAxis(pIn, Y_BITS);
-    }
-    return true;
+    TapeRecord record;
+    record.kind = static_cast<TapeRecord::Kind>(CTapeControl::Dst(pIn[2]).kind);
+    record.dx = DecodeAxis(pIn, X_BITS);
+    record.dy = DecodeAxis(pIn, Y_BITS);
+    return record;
 }

@@ -1,0 +1,60 @@
+#pragma once
+// What the control bits of a machine stitch record mean. The engine's machine-file reader and the open
+// dialog's stitch-file preview both read records through this one table, so they agree on every file.
+//
+// DST: the third byte; end when its bits 0xF3 are all set, colour change when 0xC3 are, jump with 0x80,
+// otherwise a stitch. Colour changes name no needle.
+// DSB (control byte first) and DSZ (control byte last): a stitch when the low five bits of the control byte
+// are 0 and a jump when they are 1, whatever its bit 0x80 and its sign bits (DSB 0x20 x, 0x40 y; DSZ 0x40 x,
+// 0x20 y); our writer writes 0x80 and 0x81.
+// DSB: trim 0xE7, stop 0xE8, needle 1-15 0xE9-0xF7 (0xE8 + needle), end 0xF8.
+// DSZ: stop 0x82, trim 0x84, needles 1-6 and 8-14 0x83 + 2 x needle, end 0x90 and 0x91 (0x91 would be
+// needle 7).
+// Any other control byte is unknown: its move is applied and nothing else happens.
+#include "ClassLibCore.h"
+
+class CTapeControl
+{
+public:
+    enum Kind
+    {
+        STITCH,
+        JUMP,
+        COLOR,
+        END,
+        TRIM,
+        STOP,
+        UNKNOWN
+    };
+    struct Code
+    {
+        Kind kind;
+        int nNeedle;  // the needle a colour change selects, 0 when the format names none
+    };
+    enum : BYTE
+    {
+        DSB_TRIM = 0xE7,
+        DSB_STOP = 0xE8,
+        DSB_END = 0xF8,
+        DSB_X_NEGATIVE = 0x20,
+        DSB_Y_NEGATIVE = 0x40,
+        DSZ_STOP = 0x82,
+        DSZ_TRIM = 0x84,
+        DSZ_END = 0x91,
+        DSZ_END_OTHER = 0x90,
+        DSZ_X_NEGATIVE = 0x40,
+        DSZ_Y_NEGATIVE = 0x20
+    };
+    enum { DSB_NEEDLES = 15, DSZ_NEEDLES = 14 };
+
+    static Code Dst(BYTE byThird);
+    static Code Dsb(BYTE byControl);
+    static Code Dsz(BYTE byControl);
+    // The control byte of a colour change to a needle (1 to the format's highest, DSZ not 7).
+    static BYTE DsbNeedle(int nNeedle) { return static_cast<BYTE>(DSB_STOP + nNeedle); }
+    static BYTE DszNeedle(int nNeedle) { return static_cast<BYTE>(0x83 + 2 * nNeedle); }
+
+private:
+    enum : BYTE { MOVE_BITS = 0x1F };
+    static bool Move(BYTE byControl, Code& code);
+};
