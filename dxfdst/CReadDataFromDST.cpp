@@ -16,25 +16,6 @@ const COLORREF kPreviewColours[] = {0x00FF00, 0xFF0000, 0x0000FF, 0x00FFFF, 0xFF
                                     0xFFFFFF, 0xCC7EFF, 0xFF7E7E, 0xFF0000, 0x33CCCC, 0x3366CC};
 const int kColourCount = sizeof(kPreviewColours) / sizeof(kPreviewColours[0]);
 
-// Tajima bit weights of each byte value: the first byte carries 1 and 9 on each axis, the second the same
-// bits for 3 and 27 (three times the first's), the third 81.
-struct DstWeights
-{
-    int values[256];
-
-    DstWeights(BYTE plusOne, BYTE minusOne, BYTE plusNine, BYTE minusNine, int nScale)
-    {
-        for (int b = 0; b < 256; ++b)
-            values[b] = nScale * (((b & plusOne) ? 1 : 0) - ((b & minusOne) ? 1 : 0) + ((b & plusNine) ? 9 : 0) -
-                                  ((b & minusNine) ? 9 : 0));
-    }
-    int operator[](BYTE b) const { return values[b]; }
-};
-const DstWeights kDstX0(0x01, 0x02, 0x04, 0x08, 1);
-const DstWeights kDstY0(0x80, 0x40, 0x20, 0x10, 1);
-const DstWeights kDstX2(0, 0, 0x04, 0x08, 9);
-const DstWeights kDstY2(0, 0, 0x20, 0x10, 9);
-
 int Saturate(long long value)
 {
     if (value > INT_MAX)
@@ -214,8 +195,8 @@ CReadDataFromDST::Move CReadDataFromDST::DstMove(const BYTE* record)
     if (code.kind == CTapeControl::END)
         return {TYPE_END, 0, 0};
     Move move = {code.kind == CTapeControl::COLOR ? TYPE_COLOUR : (code.kind == CTapeControl::JUMP ? TYPE_JUMP : TYPE_STITCH),
-                 kDstX0[record[0]] + 3 * kDstX0[record[1]] + kDstX2[b2],
-                 kDstY0[record[0]] + 3 * kDstY0[record[1]] + kDstY2[b2]};
+                 0, 0};
+    CTapeControl::DstMove(record, move.dx, move.dy);
     return move;
 }
 

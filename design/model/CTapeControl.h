@@ -48,6 +48,9 @@ public:
     enum { DSB_NEEDLES = 15, DSZ_NEEDLES = 14 };
 
     static Code Dst(BYTE byThird);
+    // The move of a DST record: balanced ternary, bits for 1 and 9 in the first byte, 3 and 27 in the second,
+    // 81 in the third (y up).
+    static void DstMove(const BYTE* pRecord, int& dx, int& dy);
     static Code Dsb(BYTE byControl);
     static Code Dsz(BYTE byControl);
     // The control byte of a colour change to a needle (1 to the format's highest, DSZ not 7).

@@ -35,6 +35,8 @@ public:
     // Writes stitches, jumps, colour changes and the end. nColorChanges counts the changes written before
     // this one (the needle number cycles over it).
     virtual void Encode(const TapeRecord& record, int nColorChanges, BYTE* pOut) const = 0;
+    // All records back to back into pOut (RECORD_SIZE bytes each), the colour changes counted along.
+    virtual void EncodeAll(const std::vector<TapeRecord>& records, BYTE* pOut) const = 0;
     // Every three bytes are a record: a control byte no rule knows gives an UNKNOWN record with its move.
     virtual TapeRecord Decode(const BYTE* pIn) const = 0;
     // nRecords records back to back, appended to out.
@@ -44,6 +46,17 @@ protected:
     static void EncodeMove(const TapeRecord& record, SignBits bits, BYTE& byControl, BYTE& byY, BYTE& byX);
     static TapeRecord DecodeWithControl(CTapeControl::Code code, BYTE byControl, SignBits bits, BYTE byY, BYTE byX);
 
+    template <class TCodec>
+    static void EncodeEach(const TCodec& codec, const std::vector<TapeRecord>& records, BYTE* pOut)
+    {
+        int nColorChanges = 0;
+        for (const TapeRecord& record : records)
+        {
+            codec.TCodec::Encode(record, nColorChanges, pOut);
+            nColorChanges += record.kind == TapeRecord::COLOR ? 1 : 0;
+            pOut += RECORD_SIZE;
+        }
+    }
     template <class TDecode>
     static void DecodeEach(const BYTE* pIn, size_t nRecords, std::vector<TapeRecord>& out, TDecode decode)
     {

@@ -21,15 +21,9 @@ std::vector<unsigned char> CTapeFile::Encode(const std::wstring& strLabel, int n
     if (!codec)
         return {};
     std::vector<unsigned char> bytes = CTapeHeader::Build(strLabel, records);
-    bytes.reserve(bytes.size() + records.size() * CTapeCodec::RECORD_SIZE);
-    int nColorChanges = 0;
-    for (const TapeRecord& record : records)
-    {
-        unsigned char out[CTapeCodec::RECORD_SIZE];
-        codec->Encode(record, nColorChanges, out);
-        nColorChanges += record.kind == TapeRecord::COLOR ? 1 : 0;
-        bytes.insert(bytes.end(), out, out + CTapeCodec::RECORD_SIZE);
-    }
+    const size_t nHeader = bytes.size();
+    bytes.resize(nHeader + records.size() * CTapeCodec::RECORD_SIZE);
+    codec->EncodeAll(records, bytes.data() + nHeader);
     return bytes;
 }
 

@@ -1,5 +1,7 @@
 #include "CTapeLayout.h"
 
+#include "RoundHalfAway.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -14,7 +16,7 @@ const int NO_CODE = -1;
 
 long long RoundUnit(double dValue)
 {
-    return std::llround(dValue);
+    return RoundHalfAway(dValue);
 }
 
 bool IsJump(const STITCH_PT& stitch)
@@ -96,6 +98,11 @@ private:
 
 void CTapeLayout::AppendMove(std::vector<TapeRecord>& records, long long dx, long long dy, TapeRecord::Kind kind)
 {
+    if (std::llabs(dx) <= CTapeCodec::MAX_MOVE && std::llabs(dy) <= CTapeCodec::MAX_MOVE)
+    {
+        records.push_back(TapeRecord{static_cast<int>(dx), static_cast<int>(dy), kind});
+        return;
+    }
     const long long nLongest = std::max(std::llabs(dx), std::llabs(dy));
     const long long nParts = std::max(1LL, (nLongest + CTapeCodec::MAX_MOVE - 1) / CTapeCodec::MAX_MOVE);
     long long nDoneX = 0, nDoneY = 0;
@@ -116,7 +123,7 @@ void CTapeLayout::AppendMove(std::vector<TapeRecord>& records, long long dx, lon
 std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& stitches, int nTrimJumps)
 {
     std::vector<TapeRecord> records;
-    records.reserve(stitches.size() + 1);
+    records.reserve(2 * stitches.size() + 1);  // room for long moves' jumps; pages never written cost nothing
     const int nTrims = std::min(std::max(nTrimJumps, 1), static_cast<int>(MAX_TRIM_JUMPS));
     long long nX = 0, nY = 0;
     for (size_t i = 0; i < stitches.size(); ++i)

@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace
@@ -90,21 +91,22 @@ void TapeFiles(CBenchReport& report)
     const std::wstring strJumps = TempPath(L"figora-bench-jumps.dst");
     WriteLargeDst(strLarge);
     WriteJumpRunDst(strJumps);
-    Context design;
+    // Each read goes into a new design, as File > Open makes one.
+    std::unique_ptr<Context> design;
+    const auto newDesign = [&] { design = std::make_unique<Context>(); };
     bool bRead = true;
     report.Seconds("Read a 1,000,000-stitch DST into the engine",
-                   CBenchReport::Time(RUNS, [&] { bRead = design.Read(strLarge) && bRead; }), 0.150);
-    report.Check("the large DST reads with its 1,000,000 stitches", bRead && design.context.nStitchCount == 1000000);
+                   CBenchReport::Time(RUNS, [&] { bRead = design->Read(strLarge) && bRead; }, newDesign), 0.150);
+    report.Check("the large DST reads with its 1,000,000 stitches", bRead && design->context.nStitchCount == 1000000);
     bool bWritten = true;
-    report.Seconds("Write it back as DST", CBenchReport::Time(RUNS, [&] { bWritten = design.Write(strBack) && bWritten; }),
-                   0.100);
+    report.Seconds("Write it back as DST",
+                   CBenchReport::Time(RUNS, [&] { bWritten = design->Write(strBack) && bWritten; }), 0.100);
     Context back;
     report.Check("the written DST reads back with the same stitches",
-                 bWritten && back.Read(strBack) && back.context.nStitchCount == design.context.nStitchCount);
-    Context jumps;
+                 bWritten && back.Read(strBack) && back.context.nStitchCount == design->context.nStitchCount);
     report.Seconds("Read a DST of 100,000 jumps in one run",
-                   CBenchReport::Time(RUNS, [&] { bRead = jumps.Read(strJumps); }), 0.030);
-    report.Check("the jump run reads as 100,003 stitches", bRead && jumps.context.nStitchCount == 100003);
+                   CBenchReport::Time(RUNS, [&] { bRead = design->Read(strJumps); }, newDesign), 0.030);
+    report.Check("the jump run reads as 100,003 stitches", bRead && design->context.nStitchCount == 100003);
     for (const std::wstring& strPath : {strLarge, strBack, strJumps})
         ::DeleteFileW(strPath.c_str());
 }
