@@ -2,23 +2,32 @@
 
 namespace
 {
-// The value each byte adds to one axis of a Tajima move: the bits for +1, -1, +9 and -9 times a scale.
-struct DstWeights
+// The value a byte adds to one axis of a Tajima move: the bits for +1, -1, +9 and -9 times a scale.
+int DstWeight(int b, BYTE byPlusOne, BYTE byMinusOne, BYTE byPlusNine, BYTE byMinusNine, int nScale)
 {
-    int values[256];
-
-    DstWeights(BYTE byPlusOne, BYTE byMinusOne, BYTE byPlusNine, BYTE byMinusNine, int nScale)
-    {
-        for (int b = 0; b < 256; ++b)
-            values[b] = nScale * (((b & byPlusOne) ? 1 : 0) - ((b & byMinusOne) ? 1 : 0) + ((b & byPlusNine) ? 9 : 0) -
-                                  ((b & byMinusNine) ? 9 : 0));
-    }
-};
-const DstWeights DST_X_LOW(0x01, 0x02, 0x04, 0x08, 1);   // first byte; the second byte's bits are the same times 3
-const DstWeights DST_Y_LOW(0x80, 0x40, 0x20, 0x10, 1);
-const DstWeights DST_X_HIGH(0, 0, 0x04, 0x08, 9);        // third byte: 81
-const DstWeights DST_Y_HIGH(0, 0, 0x20, 0x10, 9);
+    return nScale * (((b & byPlusOne) ? 1 : 0) - ((b & byMinusOne) ? 1 : 0) + ((b & byPlusNine) ? 9 : 0) -
+                     ((b & byMinusNine) ? 9 : 0));
+}
 }  // namespace
+
+const CTapeControl::Table CTapeControl::s_table = CTapeControl::Build();
+
+CTapeControl::Table CTapeControl::Build()
+{
+    Table table;
+    for (int b = 0; b < 256; ++b)
+    {
+        const BYTE by = static_cast<BYTE>(b);
+        table.dst[b] = DstRule(by);
+        table.dsb[b] = DsbRule(by);
+        table.dsz[b] = DszRule(by);
+        table.xLow[b] = DstWeight(b, 0x01, 0x02, 0x04, 0x08, 1);  // the second byte's bits are the same times 3
+        table.yLow[b] = DstWeight(b, 0x80, 0x40, 0x20, 0x10, 1);
+        table.xHigh[b] = DstWeight(b, 0, 0, 0x04, 0x08, 9);       // the third byte's: 81
+        table.yHigh[b] = DstWeight(b, 0, 0, 0x20, 0x10, 9);
+    }
+    return table;
+}
 
 bool CTapeControl::Move(BYTE byControl, Code& code)
 {
@@ -29,7 +38,7 @@ bool CTapeControl::Move(BYTE byControl, Code& code)
     return true;
 }
 
-CTapeControl::Code CTapeControl::Dst(BYTE byThird)
+CTapeControl::Code CTapeControl::DstRule(BYTE byThird)
 {
     if ((byThird & 0xF3) == 0xF3)
         return Code{END, 0};
@@ -38,13 +47,7 @@ CTapeControl::Code CTapeControl::Dst(BYTE byThird)
     return Code{(byThird & 0x80) ? JUMP : STITCH, 0};
 }
 
-void CTapeControl::DstMove(const BYTE* pRecord, int& dx, int& dy)
-{
-    dx = DST_X_LOW.values[pRecord[0]] + 3 * DST_X_LOW.values[pRecord[1]] + DST_X_HIGH.values[pRecord[2]];
-    dy = DST_Y_LOW.values[pRecord[0]] + 3 * DST_Y_LOW.values[pRecord[1]] + DST_Y_HIGH.values[pRecord[2]];
-}
-
-CTapeControl::Code CTapeControl::Dsb(BYTE byControl)
+CTapeControl::Code CTapeControl::DsbRule(BYTE byControl)
 {
     Code code{UNKNOWN, 0};
     if (Move(byControl, code))
@@ -60,7 +63,7 @@ CTapeControl::Code CTapeControl::Dsb(BYTE byControl)
     return code;
 }
 
-CTapeControl::Code CTapeControl::Dsz(BYTE byControl)
+CTapeControl::Code CTapeControl::DszRule(BYTE byControl)
 {
     Code code{UNKNOWN, 0};
     if (Move(byControl, code))

@@ -47,17 +47,35 @@ public:
     };
     enum { DSB_NEEDLES = 15, DSZ_NEEDLES = 14 };
 
-    static Code Dst(BYTE byThird);
+    static Code Dst(BYTE byThird) { return s_table.dst[byThird]; }
+    static Code Dsb(BYTE byControl) { return s_table.dsb[byControl]; }
+    static Code Dsz(BYTE byControl) { return s_table.dsz[byControl]; }
     // The move of a DST record: balanced ternary, bits for 1 and 9 in the first byte, 3 and 27 in the second,
     // 81 in the third (y up).
-    static void DstMove(const BYTE* pRecord, int& dx, int& dy);
-    static Code Dsb(BYTE byControl);
-    static Code Dsz(BYTE byControl);
+    static void DstMove(const BYTE* pRecord, int& dx, int& dy)
+    {
+        dx = s_table.xLow[pRecord[0]] + 3 * s_table.xLow[pRecord[1]] + s_table.xHigh[pRecord[2]];
+        dy = s_table.yLow[pRecord[0]] + 3 * s_table.yLow[pRecord[1]] + s_table.yHigh[pRecord[2]];
+    }
     // The control byte of a colour change to a needle (1 to the format's highest, DSZ not 7).
     static BYTE DsbNeedle(int nNeedle) { return static_cast<BYTE>(DSB_STOP + nNeedle); }
     static BYTE DszNeedle(int nNeedle) { return static_cast<BYTE>(0x83 + 2 * nNeedle); }
 
 private:
     enum : BYTE { MOVE_BITS = 0x1F };
+
+    // Every byte value looked up once: readers decode a million records in a few milliseconds.
+    struct Table
+    {
+        Code dst[256], dsb[256], dsz[256];
+        int xLow[256], yLow[256], xHigh[256], yHigh[256];
+    };
+    static Table Build();
+    static Code DstRule(BYTE byThird);
+    static Code DsbRule(BYTE byControl);
+    static Code DszRule(BYTE byControl);
+    // Stitch or jump: the low five bits of the control byte are 0 or 1.
     static bool Move(BYTE byControl, Code& code);
+
+    static const Table s_table;
 };

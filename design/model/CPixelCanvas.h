@@ -1,7 +1,7 @@
 #pragma once
-// A 32-bit top-down DIB section selected into a memory DC. GDI draws into it as into any bitmap; the marks
-// the painter puts on every stitch (needle points, thick thread) are written into its pixels directly, which
-// costs a fraction of a GDI call per mark. Everything written is clipped to the bitmap.
+// A 32-bit top-down DIB section selected into a memory DC. GDI draws into it as into any bitmap; marks drawn
+// on every stitch (needle points, thick thread, the pixel of a one-pixel step) are written into its pixels
+// directly, which costs a fraction of a GDI call each. Everything written is clipped to the bitmap.
 #include <windows.h>
 
 class CPixelCanvas
