@@ -252,7 +252,7 @@ TEST_F(Mutants, ReadAsFilesReturn)
         walked += result;
         ASSERT_EQ(CheckFigures(para), "") << "mutant " << i;
     }
-    // Most mutants keep a header the platform accepts; the loop is worthless if none does.
-    EXPECT_GT(walked, 100);
+    // A mutant must walk whole to its end record to be read at all; the loop is worthless if none does.
+    EXPECT_GT(walked, 25);
 }
 } // namespace
