@@ -175,7 +175,8 @@ TEST(DesignFile, DamagedSectionsGiveFalseAndAnEmptyDesign)
     written.Save(files.Path(L"good.tsf"), false);
     const std::vector<unsigned char> good = FigoraTestFiles::Read(files.Path(L"good.tsf"));
     ASSERT_GT(good.size(), 1000u);
-    std::mt19937 random(7);
+    const unsigned nSeed = 7;
+    std::mt19937 random(nSeed);
     for (int nCase = 0; nCase < 160; ++nCase)
     {
         std::vector<unsigned char> bad = good;
@@ -192,12 +193,12 @@ TEST(DesignFile, DamagedSectionsGiveFalseAndAnEmptyDesign)
         const bool bLoaded = read.Load(files.Path(L"bad.tsf"), false);
         if (bTruncate)
         {
-            EXPECT_FALSE(bLoaded) << "size " << bad.size();
+            EXPECT_FALSE(bLoaded) << "seed " << nSeed << ", size " << bad.size();
         }
         if (!bLoaded)
         {
-            EXPECT_TRUE(read.Engine().Objects().empty()) << nCase;
-            EXPECT_EQ(read.context.nStitchCount, 0) << nCase;
+            EXPECT_TRUE(read.Engine().Objects().empty()) << "seed " << nSeed << ", case " << nCase;
+            EXPECT_EQ(read.context.nStitchCount, 0) << "seed " << nSeed << ", case " << nCase;
         }
     }
 }

@@ -453,7 +453,8 @@ TEST(TapeFiles, DamagedFilesFailCleanly)
     FigoraTestFiles files;
     Context defaults;
     const std::vector<STITCH_PT> design = GeneratedDesign(defaults.context);
-    std::mt19937 random(20261214);
+    const unsigned nSeed = 20261214;
+    std::mt19937 random(nSeed);
     for (int nTape : TAPES)
     {
         const std::vector<unsigned char> good =
@@ -474,11 +475,11 @@ TEST(TapeFiles, DamagedFilesFailCleanly)
             const bool bRead = reader.Read(strPath, nTape);
             if (bTruncate)
             {
-                EXPECT_FALSE(bRead) << "tape " << nTape << " size " << bad.size();
+                EXPECT_FALSE(bRead) << "seed " << nSeed << ", tape " << nTape << " size " << bad.size();
             }
             if (!bRead)
             {
-                EXPECT_EQ(reader.context.nStitchCount, 0);
+                EXPECT_EQ(reader.context.nStitchCount, 0) << "seed " << nSeed << ", case " << nCase;
             }
         }
     }
