@@ -1,5 +1,7 @@
 #include "CPixelCanvas.h"
 
+#include "RoundHalfAway.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -82,28 +84,89 @@ void CPixelCanvas::ThickSegment(POINT from, POINT to, int nWidth, COLORREF crCol
     const double dRadius = nWidth / 2.0;
     const double dShift = nWidth % 2 == 0 ? -0.5 : 0.0;
     const double ax = from.x + dShift, ay = from.y + dShift, bx = to.x + dShift, by = to.y + dShift;
-    const int nLeft = std::max(0, static_cast<int>(std::floor(std::min(ax, bx) - dRadius)));
-    const int nRight = std::min(m_nWidth - 1, static_cast<int>(std::ceil(std::max(ax, bx) + dRadius)));
+    const double dLimit = dRadius * dRadius + 1e-9;
     const int nTop = std::max(0, static_cast<int>(std::floor(std::min(ay, by) - dRadius)));
     const int nBottom = std::min(m_nHeight - 1, static_cast<int>(std::ceil(std::max(ay, by) + dRadius)));
-    if (nLeft > nRight || nTop > nBottom)
-        return;
     const double dx = bx - ax, dy = by - ay;
     const double dLength2 = dx * dx + dy * dy;
-    const double dLimit = dRadius * dRadius + 1e-9;
     const DWORD dwPixel = ToPixel(crColor);
     for (int y = nTop; y <= nBottom; ++y)
     {
-        DWORD* pRow = Row(y);
-        const double py = y - ay;
-        for (int x = nLeft; x <= nRight; ++x)
+        // The pixels of the row within reach form one run (the shape is convex): the union of the two end
+        // discs and of the band along the segment, each an interval of x.
+        double dLow = HUGE_VAL, dHigh = -HUGE_VAL;
+        const auto widen = [&](double dFrom, double dTo) {
+            if (dFrom <= dTo)
+            {
+                dLow = std::min(dLow, dFrom);
+                dHigh = std::max(dHigh, dTo);
+            }
+        };
+        for (const double* pEnd : {&ax, &bx})
         {
-            const double px = x - ax;
-            double t = dLength2 > 0.0 ? (px * dx + py * dy) / dLength2 : 0.0;
-            t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
-            const double ex = px - t * dx, ey = py - t * dy;
-            if (ex * ex + ey * ey <= dLimit)
-                pRow[x] = dwPixel;
+            const double ey = y - (pEnd == &ax ? ay : by);
+            const double dRest = dLimit - ey * ey;
+            if (dRest >= 0.0)
+                widen(*pEnd - std::sqrt(dRest), *pEnd + std::sqrt(dRest));
         }
+        if (dLength2 > 0.0)
+        {
+            // Along: 0 <= ((x - ax) dx + (y - ay) dy) <= |d|^2; across: ((x - ax) dy - (y - ay) dx)^2 <= r^2 |d|^2.
+            double dFrom = -HUGE_VAL, dTo = HUGE_VAL;
+            const auto clip = [&](double a, double b, double dMin, double dMax) {  // dMin <= a x + b <= dMax
+                if (a == 0.0)
+                {
+                    if (b < dMin || b > dMax)
+                        dFrom = HUGE_VAL;
+                    return;
+                }
+                const double x1 = (dMin - b) / a, x2 = (dMax - b) / a;
+                dFrom = std::max(dFrom, std::min(x1, x2));
+                dTo = std::min(dTo, std::max(x1, x2));
+            };
+            const double py = y - ay;
+            clip(dx, -ax * dx + py * dy, 0.0, dLength2);
+            const double dAcross = std::sqrt(dLimit * dLength2);
+            clip(dy, -ax * dy - py * dx, -dAcross, dAcross);
+            widen(dFrom, dTo);
+        }
+        const int nLeft = std::max(0, static_cast<int>(std::ceil(dLow - 1e-9)));
+        const int nRight = std::min(m_nWidth - 1, static_cast<int>(std::floor(dHigh + 1e-9)));
+        DWORD* pRow = Row(y);
+        for (int x = nLeft; x <= nRight; ++x)
+            pRow[x] = dwPixel;
+    }
+}
+
+void CPixelCanvas::DottedSegment(POINT from, POINT to, COLORREF crColor)
+{
+    const int dx = to.x - from.x, dy = to.y - from.y;
+    const int nSteps = std::max(std::abs(dx), std::abs(dy));
+    if (nSteps == 0)
+        return;
+    // The steps that can land inside the bitmap along the longer axis.
+    double dFirst = 0.0, dLast = nSteps - 1;
+    const auto keep = [&](int nStart, int nDelta, int nSize) {
+        if (nDelta == 0)
+        {
+            if (nStart < 0 || nStart >= nSize)
+                dLast = -1.0;
+            return;
+        }
+        const double t1 = (0.0 - nStart) * nSteps / nDelta, t2 = (nSize - 1.0 - nStart) * nSteps / nDelta;
+        dFirst = std::max(dFirst, std::floor(std::min(t1, t2)));
+        dLast = std::min(dLast, std::ceil(std::max(t1, t2)));
+    };
+    keep(from.x, dx, m_nWidth);
+    keep(from.y, dy, m_nHeight);
+    const DWORD dwPixel = ToPixel(crColor);
+    for (int k = static_cast<int>(std::max(0.0, dFirst)); k <= dLast; ++k)
+    {
+        if ((k / DOT) % 2 != 0)
+            continue;
+        const int x = from.x + static_cast<int>(RoundHalfAway(static_cast<double>(k) * dx / nSteps));
+        const int y = from.y + static_cast<int>(RoundHalfAway(static_cast<double>(k) * dy / nSteps));
+        if (x >= 0 && y >= 0 && x < m_nWidth && y < m_nHeight)
+            Row(y)[x] = dwPixel;
     }
 }

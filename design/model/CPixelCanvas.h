@@ -26,8 +26,13 @@ public:
     void HorizontalRun(int x0, int x1, int y, COLORREF crColor);
     void VerticalRun(int x, int y0, int y1, COLORREF crColor);
     // A line nWidth pixels wide with round ends: every pixel whose centre lies within nWidth / 2 of the
-    // segment (an even width centres the line between pixels, so it covers exactly nWidth rows).
+    // segment (an even width centres the line between pixels, so it covers exactly nWidth rows), filled
+    // row by row.
     void ThickSegment(POINT from, POINT to, int nWidth, COLORREF crColor);
+    // A dotted one-pixel line, DOT pixels on and DOT off from its start, its end pixel left out; only the
+    // part inside the bitmap is walked.
+    void DottedSegment(POINT from, POINT to, COLORREF crColor);
+    enum { DOT = 3 };
 
 private:
     static DWORD ToPixel(COLORREF crColor)

@@ -198,7 +198,7 @@ void CDesignPainter::Outline(HDC hDC, const CDesignObject& object, HGDIOBJ hPen)
     }
 }
 
-void CDesignPainter::FlushColour(HDC hDC, int nColor, Lines& sewn, Lines& jumps)
+void CDesignPainter::FlushColour(HDC hDC, int nColor, Lines& sewn, std::vector<POINT>& jumps)
 {
     const COLORREF crThread = ThreadColour(nColor);
     if (!sewn.counts.empty() && m_bTrueView && m_pCanvas != nullptr)
@@ -232,13 +232,14 @@ void CDesignPainter::FlushColour(HDC hDC, int nColor, Lines& sewn, Lines& jumps)
                 ::SetPixelV(hDC, end.x, end.y, crLine);
         }
     }
-    if (!jumps.counts.empty())
+    if (!jumps.empty() && m_pCanvas != nullptr)  // jumps are marks: drawn only into the view's bitmap
     {
-        CSelected pen(hDC, Pen(PS_DOT, crThread));
-        ::PolyPolyline(hDC, jumps.points.data(), jumps.counts.data(), static_cast<DWORD>(jumps.counts.size()));
+        m_pCanvas->Sync();
+        for (size_t i = 0; i + 1 < jumps.size(); i += 2)
+            m_pCanvas->DottedSegment(jumps[i], jumps[i + 1], crThread);
     }
     sewn.Clear();
-    jumps.Clear();
+    jumps.clear();
 }
 
 void CDesignPainter::StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd)
@@ -246,7 +247,8 @@ void CDesignPainter::StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches
     const bool bStitches = !m_bMarks || Switch(4), bJumps = m_bMarks && Switch(3);
     int nColor = m_engine.FirstColor();
     int nMargin = Margin(nColor);
-    Lines sewn, jumps;
+    Lines sewn;
+    std::vector<POINT> jumps;  // from, to of each
     size_t nRunStart = 0;  // where the polyline being built starts in sewn.points
     bool bInRun = false;
     const auto endRun = [&]() {
@@ -265,9 +267,8 @@ void CDesignPainter::StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches
             endRun();
             if (bJumps && !Same(previous, at) && Visible(previous, at, 1))
             {
-                jumps.points.push_back(previous);
-                jumps.points.push_back(at);
-                jumps.counts.push_back(2);
+                jumps.push_back(previous);
+                jumps.push_back(at);
             }
         }
         if (get_pos_big(stitch) == BIG_COLOR)

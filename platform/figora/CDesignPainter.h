@@ -63,7 +63,7 @@ public:
     bool PaintBackground();
 
 private:
-    // Polylines of one colour and kind, drawn in one call.
+    // Polylines of one colour, drawn in one call.
     struct Lines
     {
         std::vector<POINT> points;
@@ -92,8 +92,8 @@ private:
     void Guides(HDC hDC) const;
     void Outline(HDC hDC, const CDesignObject& object, HGDIOBJ hPen) const;
     void StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd);
-    // The stitches and jumps of one colour collected so far.
-    void FlushColour(HDC hDC, int nColor, Lines& sewn, Lines& jumps);
+    // The stitches and the jumps (from, to) of one colour collected so far.
+    void FlushColour(HDC hDC, int nColor, Lines& sewn, std::vector<POINT>& jumps);
     void NeedlePoints(const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
     void CodeMarks(const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
     void CurrentMark(HDC hDC, const std::vector<STITCH_PT>& stitches);

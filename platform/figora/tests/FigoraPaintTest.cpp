@@ -345,3 +345,34 @@ TEST_F(Canvas, GridOfAnySpacingOrOriginEndsItsLoop)
     EXPECT_EQ(Pixel(20, 5), RGB(0, 255, 0));
     EXPECT_EQ(Pixel(25, 5), BACKGROUND);
 }
+
+// A jump shows as a dotted line in its thread's colour while switch 3 is on, and not at all without it.
+TEST_F(Canvas, JumpsAreDottedInTheirThreadColour)
+{
+    auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_MANUAL, *context.pDefDrawState,
+                                                  *context.pDefStitchFill, *context.pDefStitchEffect);
+    STITCH_PT from, to;
+    OffSetData(from);
+    OffSetData(to);
+    from.x = 20;
+    from.y = to.y = 100;
+    to.x = 180;
+    set_pos_run(to, 1);
+    object->stitches = {from, to};
+    CFigoraEngine::Of(&context)->Append(std::move(object));
+    context.DisplaySwitch(1) = 0;  // no needle points over the line
+    DrawObjs(&context);
+    int nThread = 0, nBackground = 0;
+    for (int x = 25; x < 175; ++x)
+    {
+        nThread += Pixel(x, 100) == THREAD ? 1 : 0;
+        nBackground += Pixel(x, 100) == BACKGROUND ? 1 : 0;
+    }
+    EXPECT_EQ(nThread + nBackground, 150);
+    EXPECT_GT(nThread, 60);
+    EXPECT_GT(nBackground, 60);
+    context.DisplaySwitch(2) = 0;
+    DrawObjs(&context);
+    for (int x = 25; x < 175; ++x)
+        EXPECT_EQ(Pixel(x, 100), BACKGROUND) << x;
+}
