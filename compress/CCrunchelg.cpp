@@ -374,22 +374,31 @@ void CCrunchelg::InitTrees()
 void CCrunchelg::InsertNode(int r)
 {
     const unsigned char* key = &m_window[r];
-    int p = kWindowSize + 1 + key[0];
+    const int root = kWindowSize + 1 + key[0];
     m_rson[r] = m_lson[r] = kNoNode;
-    int* pLink = &m_rson[p];
     int nBest = 0, nBestPosition = m_nMatchPosition;
     int nBelow = 1, nAbove = 1;  // every string in a root's tree starts with the root's byte
-    // The side taken at each node is data, not a branch: it is as hard to foresee as a coin toss.
-    // Both children are fetched while the node is compared.
-    for (int next = *pLink; next != kNoNode;) {
+    int p = root, cmp = 1, i = 0;
+    int next = m_rson[root];
+    // Both children of a node are compared while the way down is still being chosen, from the prefix
+    // known before the node (the empty link's index, 4096, names bytes inside the window and costs a
+    // wasted comparison, never a wrong one): the next node's comparison is ready when it is reached.
+    int nextCmp = 0;
+    int nextI = next != kNoNode ? Compare(key, &m_window[next], 1, nextCmp) : 0;
+    while (next != kNoNode) {
         p = next;
+        i = nextI;
+        cmp = nextCmp;
         const int left = m_lson[p], right = m_rson[p];
-        int cmp;
-        const int i = Compare(key, &m_window[p], nBelow < nAbove ? nBelow : nAbove, cmp);
+        const int nFrom = nBelow < nAbove ? nBelow : nAbove;
+        int leftCmp, rightCmp;
+        const int leftI = Compare(key, &m_window[left], nFrom, leftCmp);
+        const int rightI = Compare(key, &m_window[right], nFrom, rightCmp);
         nBelow = cmp > 0 ? i : nBelow;
         nAbove = cmp < 0 ? i : nAbove;
-        pLink = (cmp >= 0 ? m_rson : m_lson) + p;
         next = cmp >= 0 ? right : left;
+        nextI = cmp >= 0 ? rightI : leftI;
+        nextCmp = cmp >= 0 ? rightCmp : leftCmp;
         const int position = (r - p) & (kWindowSize - 1);
         const bool bBetter = i > kThreshold && (i > nBest || (i == nBest && position < nBestPosition));
         nBest = bBetter ? i : nBest;
@@ -406,7 +415,7 @@ void CCrunchelg::InsertNode(int r)
             return;
         }
     }
-    *pLink = r;
+    (cmp >= 0 ? m_rson : m_lson)[p] = r;
     m_dad[r] = p;
     m_nMatchLength = nBest;
     m_nMatchPosition = nBestPosition;
@@ -414,20 +423,18 @@ void CCrunchelg::InsertNode(int r)
 
 // The length of the common prefix of two look-ahead strings known to agree on their first i bytes,
 // at most the look-ahead, and in cmp the difference of their first differing bytes (0 when none
-// differs). Reads up to seven bytes past a string's end, into the window's padding.
+// differs). Reads up to fifteen bytes past a string's end, into the window's padding.
 inline int CCrunchelg::Compare(const unsigned char* a, const unsigned char* b, int i, int& cmp)
 {
-    for (; i < kLookAhead; i += 8) {
-        uint64_t wordA, wordB;
-        std::memcpy(&wordA, a + i, 8);
-        std::memcpy(&wordB, b + i, 8);
-        const uint64_t difference = wordA ^ wordB;
-        if (difference != 0) {
-            const int nShift = __builtin_ctzll(difference) & ~7;  // little-endian: the lowest byte comes first
-            const int nAt = i + nShift / 8;
+    for (; i < kLookAhead; i += 16) {
+        const __m128i wordsA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i wordsB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const unsigned nDiffer = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(wordsA, wordsB))) & 0xFFFF;
+        if (nDiffer != 0) {
+            const int nAt = i + __builtin_ctz(nDiffer);
             if (nAt >= kLookAhead)
                 break;
-            cmp = static_cast<int>((wordA >> nShift) & 0xFF) - static_cast<int>((wordB >> nShift) & 0xFF);
+            cmp = a[nAt] - b[nAt];
             return nAt;
         }
     }

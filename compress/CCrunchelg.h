@@ -110,8 +110,8 @@ private:
     uint32_t m_nTextSize;
     uint32_t m_nCodeSize;
     uint32_t m_nPrintCount;
-    // Beyond the 59 mirrored bytes, 8 bytes of padding for comparisons that read a word at a time.
-    unsigned char m_window[kWindowSize + kLookAhead - 1 + 8];
+    // Beyond the 59 mirrored bytes, 16 bytes of padding for comparisons that read 16 bytes at a time.
+    unsigned char m_window[kWindowSize + kLookAhead - 1 + 16];
     int m_nMatchPosition;
     int m_nMatchLength;
     int m_lson[kWindowSize + 1];
