@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <emmintrin.h>
 
 CCrunchelg::CCrunchelg()
 {
@@ -13,6 +14,7 @@ CCrunchelg::CCrunchelg()
 
 CCrunchelg::~CCrunchelg()
 {
+    FlushText();
     Reset();
 }
 
@@ -48,7 +50,7 @@ void CCrunchelg::InitState()
     m_nPutBuffer = 0;
     m_nPutMask = 128;
     m_nGetBuffer = 0;
-    m_nGetMask = 0;
+    m_nGetCount = 0;
 }
 
 void CCrunchelg::Reset()
@@ -61,6 +63,7 @@ void CCrunchelg::Reset()
 
 void CCrunchelg::Error(const char* pszMessage)
 {
+    FlushText();
     printf("\n%s\n", pszMessage);
     throw 1;
 }
@@ -121,8 +124,15 @@ bool CCrunchelg::OpenFiles(const char* pszInPath, const char* pszOutPath)
     return true;
 }
 
+// Whatever is still buffered goes out first, unchecked: an error is on its way already or the
+// operation has ended and checked its own.
 void CCrunchelg::CloseFiles()
 {
+    if (m_pOutFile != nullptr && !m_outBlock.empty())
+        fwrite(m_outBlock.data(), 1, m_outBlock.size(), m_pOutFile);
+    m_outBlock.clear();
+    m_inBlock.clear();
+    m_nInBlockPos = 0;
     if (m_pInFile != nullptr)
         fclose(m_pInFile);
     if (m_pOutFile != nullptr)
@@ -145,20 +155,26 @@ void CCrunchelg::RunOnFiles(void (CCrunchelg::*pDirection)())
 // ---------------------------------------------------------------------------------------------
 // Byte and bit I/O
 
-int CCrunchelg::ReadByte()
+// Files are read and written in blocks: a call to the run-time library per byte takes its lock
+// every time, which costs more than the coding.
+inline int CCrunchelg::ReadByte()
 {
-    if (!m_bMemory)
-        return getc(m_pInFile);
+    if (!m_bMemory) {
+        if (m_nInBlockPos == m_inBlock.size() && !FillInBlock())
+            return kEndOfInput;
+        return m_inBlock[m_nInBlockPos++];
+    }
     if (m_nInputPos >= m_nInputSize)
         return kEndOfInput;
     return m_pInput[m_nInputPos++];
 }
 
-void CCrunchelg::WriteByte(unsigned char byte)
+inline void CCrunchelg::WriteByte(unsigned char byte)
 {
     if (!m_bMemory) {
-        if (putc(byte, m_pOutFile) == EOF)
-            Error("Write Error");
+        m_outBlock.push_back(byte);
+        if (m_outBlock.size() >= kFileBlock)
+            FlushOutBlock(true);
         return;
     }
     // The memory result's length is an int.
@@ -167,7 +183,7 @@ void CCrunchelg::WriteByte(unsigned char byte)
     m_output.push_back(byte);
 }
 
-void CCrunchelg::PutBit(bool bit)
+inline void CCrunchelg::PutBit(bool bit)
 {
     if (bit)
         m_nPutBuffer |= m_nPutMask;
@@ -181,23 +197,62 @@ void CCrunchelg::PutBit(bool bit)
 }
 
 // Emits a bit, then the bits held back while the interval straddled the middle.
-void CCrunchelg::Output(bool bit)
+inline void CCrunchelg::Output(bool bit)
 {
     PutBit(bit);
     for (; m_nShifts > 0; m_nShifts--)
         PutBit(!bit);
 }
 
-// Past the end of the input every bit reads as 1.
-bool CCrunchelg::GetBit()
+// The next n bits (1 to 32), most significant first. Bytes are taken ahead into a 64-bit store, in
+// order; past the end of the input every bit reads as 1.
+inline uint32_t CCrunchelg::GetBits(int n)
 {
-    m_nGetMask >>= 1;
-    if (m_nGetMask == 0) {
-        const int c = ReadByte();
-        m_nGetBuffer = c == kEndOfInput ? 0xFF : static_cast<uint32_t>(c);
-        m_nGetMask = 128;
+    if (m_nGetCount < n) {
+        for (; m_nGetCount <= 56; m_nGetCount += 8) {
+            const int c = ReadByte();
+            m_nGetBuffer |= static_cast<uint64_t>(c == kEndOfInput ? 0xFF : c) << (56 - m_nGetCount);
+        }
     }
-    return (m_nGetBuffer & m_nGetMask) != 0;
+    const uint32_t nBits = static_cast<uint32_t>(m_nGetBuffer >> (64 - n));
+    m_nGetBuffer <<= n;
+    m_nGetCount -= n;
+    return nBits;
+}
+
+bool CCrunchelg::FillInBlock()
+{
+    m_inBlock.resize(kFileBlock);
+    m_inBlock.resize(fread(m_inBlock.data(), 1, kFileBlock, m_pInFile));
+    m_nInBlockPos = 0;
+    return !m_inBlock.empty();
+}
+
+// bChecked: a failed write is the error "Write Error" (the code stream); decoded bytes are written
+// unchecked, as the stream tools always did.
+void CCrunchelg::FlushOutBlock(bool bChecked)
+{
+    const size_t nWritten = m_outBlock.empty() ? 0 : fwrite(m_outBlock.data(), 1, m_outBlock.size(), m_pOutFile);
+    const bool bFailed = nWritten != m_outBlock.size();
+    m_outBlock.clear();
+    if (bChecked && bFailed)
+        Error("Write Error");
+}
+
+// The progress lines are kept and written a block at a time: a line per kilobyte written alone
+// costs a system call each when standard output is not buffered.
+void CCrunchelg::PrintText(const char* pszText, int nLength)
+{
+    m_text.append(pszText, static_cast<size_t>(nLength));
+    if (m_text.size() >= kTextBlock)
+        FlushText();
+}
+
+void CCrunchelg::FlushText()
+{
+    if (!m_text.empty())
+        fwrite(m_text.data(), 1, m_text.size(), stdout);
+    m_text.clear();
 }
 
 // The header goes byte by byte, little-endian, whatever the platform's integer sizes.
@@ -236,7 +291,8 @@ int64_t CCrunchelg::MeasureInput()
 void CCrunchelg::PrintProgress(uint64_t nCount)
 {
     if (nCount > m_nPrintCount) {
-        printf("%12llu\r", static_cast<unsigned long long>(nCount));
+        char szLine[32];
+        PrintText(szLine, snprintf(szLine, sizeof szLine, "%12llu\r", static_cast<unsigned long long>(nCount)));
         m_nPrintCount += 1024;
     }
 }
@@ -255,16 +311,18 @@ void CCrunchelg::InitModels()
     }
     m_symToChar[0] = 0;
     m_symFreq[0] = 0;
-    m_positionCum[kWindowSize] = 0;
-    for (int i = kWindowSize; i >= 1; i--)
-        m_positionCum[i - 1] = m_positionCum[i] + 10000 / (i + 200);
+    m_firstOfFreq[1] = 1;
+    std::fill(std::begin(m_blockAdd), std::end(m_blockAdd), 0u);
+    FillPositionWeights(m_positionCum);
 }
 
 // Frequencies stay in non-increasing symbol order, so a symbol that overtakes its equals swaps
-// characters with the first of them.
+// characters with the first of them (kept for each frequency). Every cumulative count below that
+// symbol grows by one: whole blocks of counts through their shared addend, the rest one by one.
 void CCrunchelg::UpdateSymbolModel(int sym)
 {
-    if (m_symCum[0] >= kRescaleLimit) {
+    if (SymCum(0) >= kRescaleLimit) {
+        std::fill(std::begin(m_blockAdd), std::end(m_blockAdd), 0u);
         uint32_t nSum = 0;
         for (int i = kSymbolCount; i > 0; i--) {
             m_symCum[i] = nSum;
@@ -272,10 +330,11 @@ void CCrunchelg::UpdateSymbolModel(int sym)
             nSum += m_symFreq[i];
         }
         m_symCum[0] = nSum;
+        for (int i = kSymbolCount; i > 0; i--)
+            m_firstOfFreq[m_symFreq[i]] = static_cast<uint16_t>(i);
     }
-    int i = sym;
-    while (m_symFreq[i] == m_symFreq[i - 1])
-        i--;
+    const uint32_t nFreq = m_symFreq[sym];
+    const int i = m_firstOfFreq[nFreq];
     if (i < sym) {
         const int chI = m_symToChar[i];
         const int chSym = m_symToChar[sym];
@@ -285,8 +344,15 @@ void CCrunchelg::UpdateSymbolModel(int sym)
         m_charToSym[chSym] = i;
     }
     m_symFreq[i]++;
-    while (--i >= 0)
-        m_symCum[i]++;
+    if (i < kSymbolCount && m_symFreq[i + 1] == nFreq)
+        m_firstOfFreq[nFreq] = static_cast<uint16_t>(i + 1);
+    if (m_symFreq[i - 1] != nFreq + 1)
+        m_firstOfFreq[nFreq + 1] = static_cast<uint16_t>(i);
+    const int nBlocks = i / kCumBlock;
+    for (int b = 0; b < nBlocks; b++)
+        m_blockAdd[b]++;
+    for (int k = nBlocks * kCumBlock; k < i; k++)
+        m_symCum[k]++;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -300,43 +366,80 @@ void CCrunchelg::InitTrees()
         m_dad[i] = kNoNode;
 }
 
-// Inserts position r and leaves its longest match (nearest on a tie) in the match fields.
+// Inserts position r and leaves its longest match (nearest on a tie) in the match fields. The trees are
+// binary search trees of the nodes' 60-byte strings, so a node met on the way down shares with the key at
+// least the shorter of the prefixes the key shares with the nearest nodes it lies above and below: each
+// comparison starts there, eight bytes at a time. The nodes visited and every result are those of a
+// comparison from the second byte on.
 void CCrunchelg::InsertNode(int r)
 {
     const unsigned char* key = &m_window[r];
-    int p = kWindowSize + 1 + key[0];
-    int cmp = 1;
+    const int root = kWindowSize + 1 + key[0];
     m_rson[r] = m_lson[r] = kNoNode;
-    m_nMatchLength = 0;
-    for (;;) {
-        int& child = cmp >= 0 ? m_rson[p] : m_lson[p];
-        if (child == kNoNode) {
-            child = r;
-            m_dad[r] = p;
+    int nBest = 0, nBestPosition = m_nMatchPosition;
+    int nBelow = 1, nAbove = 1;  // every string in a root's tree starts with the root's byte
+    int p = root, cmp = 1, i = 0;
+    int next = m_rson[root];
+    // Both children of a node are compared while the way down is still being chosen, from the prefix
+    // known before the node (the empty link's index, 4096, names bytes inside the window and costs a
+    // wasted comparison, never a wrong one): the next node's comparison is ready when it is reached.
+    int nextCmp = 0;
+    int nextI = next != kNoNode ? Compare(key, &m_window[next], 1, nextCmp) : 0;
+    while (next != kNoNode) {
+        p = next;
+        i = nextI;
+        cmp = nextCmp;
+        const int left = m_lson[p], right = m_rson[p];
+        const int nFrom = nBelow < nAbove ? nBelow : nAbove;
+        int leftCmp, rightCmp;
+        const int leftI = Compare(key, &m_window[left], nFrom, leftCmp);
+        const int rightI = Compare(key, &m_window[right], nFrom, rightCmp);
+        nBelow = cmp > 0 ? i : nBelow;
+        nAbove = cmp < 0 ? i : nAbove;
+        next = cmp >= 0 ? right : left;
+        nextI = cmp >= 0 ? rightI : leftI;
+        nextCmp = cmp >= 0 ? rightCmp : leftCmp;
+        const int position = (r - p) & (kWindowSize - 1);
+        const bool bBetter = i > kThreshold && (i > nBest || (i == nBest && position < nBestPosition));
+        nBest = bBetter ? i : nBest;
+        nBestPosition = bBetter ? position : nBestPosition;
+        if (i >= kLookAhead) {
+            m_nMatchLength = nBest;
+            m_nMatchPosition = nBestPosition;
+            // A full match: the newer position r replaces p, which leaves the tree.
+            m_lson[r] = m_lson[p];
+            m_rson[r] = m_rson[p];
+            m_dad[m_lson[p]] = r;
+            m_dad[m_rson[p]] = r;
+            TakePlace(p, r);
             return;
         }
-        p = child;
-        int i = 1;
-        while (i < kLookAhead && (cmp = key[i] - m_window[p + i]) == 0)
-            i++;
-        if (i <= kThreshold)
-            continue;
-        const int position = (r - p) & (kWindowSize - 1);
-        if (i > m_nMatchLength) {
-            m_nMatchPosition = position;
-            m_nMatchLength = i;
-            if (i >= kLookAhead)
+    }
+    (cmp >= 0 ? m_rson : m_lson)[p] = r;
+    m_dad[r] = p;
+    m_nMatchLength = nBest;
+    m_nMatchPosition = nBestPosition;
+}
+
+// The length of the common prefix of two look-ahead strings known to agree on their first i bytes,
+// at most the look-ahead, and in cmp the difference of their first differing bytes (0 when none
+// differs). Reads up to fifteen bytes past a string's end, into the window's padding.
+inline int CCrunchelg::Compare(const unsigned char* a, const unsigned char* b, int i, int& cmp)
+{
+    for (; i < kLookAhead; i += 16) {
+        const __m128i wordsA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i wordsB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const unsigned nDiffer = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(wordsA, wordsB))) & 0xFFFF;
+        if (nDiffer != 0) {
+            const int nAt = i + __builtin_ctz(nDiffer);
+            if (nAt >= kLookAhead)
                 break;
-        } else if (i == m_nMatchLength && position < m_nMatchPosition) {
-            m_nMatchPosition = position;
+            cmp = a[nAt] - b[nAt];
+            return nAt;
         }
     }
-    // A full match: the newer position r replaces p, which leaves the tree.
-    m_lson[r] = m_lson[p];
-    m_rson[r] = m_rson[p];
-    m_dad[m_lson[p]] = r;
-    m_dad[m_rson[p]] = r;
-    TakePlace(p, r);
+    cmp = 0;
+    return kLookAhead;
 }
 
 void CCrunchelg::DeleteNode(int p)
@@ -387,31 +490,39 @@ void CCrunchelg::NarrowInterval(uint32_t nCumAbove, uint32_t nCumAt, uint32_t nT
     m_nLow += nRange * nCumAt / nTotal;
 }
 
+// The steps of the coder's loop, taken in runs: while low and high - 1 agree in their top bit, that
+// bit is emitted (the first with the bits held back) and both shift left, so the run's length is the
+// number of leading bits they share; then, while low lies in the second quarter and high in the
+// third, a bit is held back and the middle half is stretched, as many times as low's next bits are
+// 1 where high - 1's are 0. Nothing else can follow.
 void CCrunchelg::NormaliseEncoder()
 {
-    for (;;) {
-        if (m_nHigh <= kHalf) {
-            Output(false);
-        } else if (m_nLow >= kHalf) {
-            Output(true);
-            m_nLow -= kHalf;
-            m_nHigh -= kHalf;
-        } else if (m_nLow >= kQuarter && m_nHigh <= kThreeQuarters) {
-            m_nShifts++;
-            m_nLow -= kQuarter;
-            m_nHigh -= kQuarter;
-        } else {
-            break;
-        }
-        m_nLow += m_nLow;
-        m_nHigh += m_nHigh;
+    uint32_t nLow = m_nLow, nTop = m_nHigh - 1;  // 17 bits each
+    for (uint32_t nDiffer = nLow ^ nTop; !(nDiffer & kHalf); nDiffer = nLow ^ nTop) {
+        const int nShared = nDiffer != 0 ? __builtin_clz(nDiffer) - 15 : 17;  // equal bits from bit 16 down
+        Output((nLow & kHalf) != 0);
+        for (int k = 1; k < nShared; k++)
+            PutBit(((nLow << k) & kHalf) != 0);
+        const uint32_t nOnes = (1u << nShared) - 1;
+        nLow = (nLow << nShared) & (kFullRange - 1);
+        nTop = ((nTop << nShared) | nOnes) & (kFullRange - 1);
     }
+    // Now low < half <= high - 1: count low's 1 bits over high - 1's 0 bits from bit 15 down.
+    const uint32_t nPattern = ~(nLow & ~nTop) & (kHalf - 1);  // 0 where a stretch still applies
+    const int nStretch = nPattern != 0 ? __builtin_clz(nPattern) - 16 : 16;
+    if (nStretch > 0) {
+        m_nShifts += nStretch;
+        nLow = (nLow << nStretch) & (kHalf - 1);
+        nTop = kHalf | ((nTop << nStretch) & (kHalf - 1)) | ((1u << nStretch) - 1);
+    }
+    m_nLow = nLow;
+    m_nHigh = nTop + 1;
 }
 
 void CCrunchelg::EncodeChar(int c)
 {
     const int sym = m_charToSym[c];
-    NarrowInterval(m_symCum[sym - 1], m_symCum[sym], m_symCum[0]);
+    NarrowInterval(SymCum(sym - 1), SymCum(sym), SymCum(0));
     NormaliseEncoder();
     UpdateSymbolModel(sym);
 }
@@ -434,7 +545,7 @@ void CCrunchelg::EncodeEnd()
 void CCrunchelg::StartDecode()
 {
     for (int i = 0; i < 17; i++)
-        m_nValue = 2 * m_nValue + (GetBit() ? 1 : 0);
+        m_nValue = 2 * m_nValue + GetBits(1);
 }
 
 // low <= value < high holds for any bit sequence, so the target lies in [0, total).
@@ -443,60 +554,99 @@ uint32_t CCrunchelg::DecodeTarget(uint32_t nTotal) const
     return ((m_nValue - m_nLow + 1) * nTotal - 1) / (m_nHigh - m_nLow);
 }
 
+// The index of the first of n values, sorted from high to low, that is not above the limit (n when
+// every one is): a binary search that chooses by arithmetic rather than by branch, since which way
+// it goes is as hard to foresee as the data.
+int CCrunchelg::FirstNotAbove(const uint32_t* pValues, int n, uint32_t nLimit)
+{
+    const uint32_t* pBase = pValues;
+    while (n > 1) {
+        const int nHalf = n / 2;
+        pBase = pBase[nHalf] > nLimit ? pBase + nHalf : pBase;
+        n -= nHalf;
+    }
+    return static_cast<int>(pBase - pValues) + (*pBase > nLimit ? 1 : 0);
+}
+
 // Lowest symbol 1..314 whose cumulative count does not exceed the target.
 int CCrunchelg::FindSymbol(uint32_t nTarget) const
 {
-    int i = 1;
-    int j = kSymbolCount;
-    while (i < j) {
-        const int k = (i + j) / 2;
-        if (m_symCum[k] > nTarget)
-            i = k + 1;
-        else
-            j = k;
+    int nBase = 1;
+    for (int n = kSymbolCount; n > 1;) {
+        const int nHalf = n / 2;
+        nBase = SymCum(nBase + nHalf) > nTarget ? nBase + nHalf : nBase;
+        n -= nHalf;
     }
-    return i;
+    return nBase + (SymCum(nBase) > nTarget ? 1 : 0);
 }
 
-// Highest position 0..4095 whose cumulative weight is above the target.
+// Highest position 0..4095 whose cumulative weight is above the target. The position weights never
+// change, so every target's position is looked up in a table made once for all coders.
 int CCrunchelg::FindPosition(uint32_t nTarget) const
 {
-    int i = 1;
-    int j = kWindowSize;
-    while (i < j) {
-        const int k = (i + j) / 2;
-        if (m_positionCum[k] > nTarget)
-            i = k + 1;
-        else
-            j = k;
-    }
-    return i - 1;
+    static const std::vector<uint16_t> positions = PositionTable();
+    return positions[nTarget];
 }
 
+void CCrunchelg::FillPositionWeights(uint32_t* pCumulative)
+{
+    pCumulative[kWindowSize] = 0;
+    for (int i = kWindowSize; i >= 1; i--)
+        pCumulative[i - 1] = pCumulative[i] + 10000 / (i + 200);
+}
+
+std::vector<uint16_t> CCrunchelg::PositionTable()
+{
+    uint32_t cumulative[kWindowSize + 1];
+    FillPositionWeights(cumulative);
+    std::vector<uint16_t> table(cumulative[0]);
+    for (uint32_t t = 0; t < table.size(); t++)
+        table[t] = static_cast<uint16_t>(FirstNotAbove(cumulative + 1, kWindowSize, t));
+    return table;
+}
+
+// The decoder's loop, its plain steps taken in runs. A step that shifts without stretching the middle
+// (low and high - 1 agree in their top bit, and low does not lie in the second quarter) drops that
+// bit from low, high - 1 and value and shifts a new bit into value: the run lasts while low and
+// high - 1 share their leading bits and ends early where low's bits go from 0 to 1, since there the
+// stretch comes first. Stretches and the end are taken one step at a time.
 void CCrunchelg::NormaliseDecoder()
 {
+    const uint32_t nMask = kFullRange - 1;
+    uint32_t nLow = m_nLow, nTop = m_nHigh - 1, nValue = m_nValue;  // 17 bits each
     for (;;) {
-        if (m_nLow >= kHalf) {
-            m_nValue -= kHalf;
-            m_nLow -= kHalf;
-            m_nHigh -= kHalf;
-        } else if (m_nLow >= kQuarter && m_nHigh <= kThreeQuarters) {
-            m_nValue -= kQuarter;
-            m_nLow -= kQuarter;
-            m_nHigh -= kQuarter;
-        } else if (m_nHigh > kHalf) {
-            break;
+        const uint32_t nDiffer = (nLow ^ nTop) & nMask;
+        const uint32_t nRise = ~nLow & (nLow << 1) & nMask & ~1u;  // bit k: low has 0 at k and 1 at k - 1
+        const int nShared = nDiffer != 0 ? __builtin_clz(nDiffer) - 15 : 17;
+        const int nBeforeRise = nRise != 0 ? __builtin_clz(nRise) - 15 : 17;
+        const int nRun = nShared < nBeforeRise ? nShared : nBeforeRise;
+        if (nRun > 0) {
+            nLow = (nLow << nRun) & nMask;
+            nTop = ((nTop << nRun) | ((1u << nRun) - 1)) & nMask;
+            nValue = ((nValue << nRun) | GetBits(nRun)) & nMask;
+            continue;
         }
-        m_nLow += m_nLow;
-        m_nHigh += m_nHigh;
-        m_nValue = 2 * m_nValue + (GetBit() ? 1 : 0);
+        if (nLow >= kQuarter && nTop < kThreeQuarters) {  // here low < half
+            nValue -= kQuarter;
+            nLow -= kQuarter;
+            nTop -= kQuarter;
+        } else {
+            break;  // low < half <= high - 1 and no stretch: the interval is wide enough
+        }
+        nLow += nLow;
+        nTop += nTop + 1;
+        nValue = 2 * nValue + GetBits(1);
     }
+    m_nLow = nLow;
+    m_nHigh = nTop + 1;
+    m_nValue = nValue;
 }
 
 int CCrunchelg::DecodeChar()
 {
-    const int sym = FindSymbol(DecodeTarget(m_symCum[0]));
-    NarrowInterval(m_symCum[sym - 1], m_symCum[sym], m_symCum[0]);
+    const uint32_t nTotal = SymCum(0);
+    const int sym = FindSymbol(DecodeTarget(nTotal));
+    NarrowInterval(SymCum(sym - 1), SymCum(sym), nTotal);
     NormaliseDecoder();
     const int c = m_symToChar[sym];
     UpdateSymbolModel(sym);
@@ -542,6 +692,8 @@ void CCrunchelg::Encode()
         }
     }
     EncodeEnd();
+    if (!m_bMemory)
+        FlushOutBlock(true);
     PrintStatistics();
 }
 
@@ -599,8 +751,9 @@ void CCrunchelg::AdvanceWindow(int& s, int& r)
     r = (r + 1) & (kWindowSize - 1);
 }
 
-void CCrunchelg::PrintStatistics() const
+void CCrunchelg::PrintStatistics()
 {
+    FlushText();
     printf("In : %lu bytes\n", static_cast<unsigned long>(m_nTextSize));
     printf("Out: %lu bytes\n", static_cast<unsigned long>(m_nCodeSize));
     printf("Out/In: %.3f\n", static_cast<double>(m_nCodeSize) / m_nTextSize);
@@ -633,6 +786,9 @@ void CCrunchelg::Decode()
         }
         PrintProgress(nCount);
     }
+    if (!m_bMemory)
+        FlushOutBlock(false);
+    FlushText();
     printf("%12llu\n", static_cast<unsigned long long>(nCount));
 }
 
@@ -641,8 +797,11 @@ void CCrunchelg::PutDecoded(unsigned char byte, int& r, uint64_t& nCount)
 {
     if (m_bMemory)
         m_output.push_back(byte);
-    else
-        putc(byte, m_pOutFile);
+    else {
+        m_outBlock.push_back(byte);
+        if (m_outBlock.size() >= kFileBlock)
+            FlushOutBlock(false);
+    }
     m_window[r] = byte;
     r = (r + 1) & (kWindowSize - 1);
     nCount++;

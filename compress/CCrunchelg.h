@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 class CCrunchelg
@@ -45,18 +46,25 @@ private:
     static constexpr uint32_t kFullRange = 4 * kQuarter;
     static constexpr uint32_t kRescaleLimit = kQuarter - 1;
     static constexpr int kEndOfInput = -1;
+    static constexpr int kCumBlock = 16;
+    static constexpr size_t kFileBlock = 1 << 16;
+    static constexpr size_t kTextBlock = 1 << 12;
 
     void InitState();
     bool OpenFiles(const char* pszInPath, const char* pszOutPath);
     void CloseFiles();
     void RunOnFiles(void (CCrunchelg::*pDirection)());
-    static void Error(const char* pszMessage);
+    void Error(const char* pszMessage);
+    bool FillInBlock();
+    void FlushOutBlock(bool bChecked);
+    void PrintText(const char* pszText, int nLength);
+    void FlushText();
 
     int ReadByte();
     void WriteByte(unsigned char byte);
     void PutBit(bool bit);
     void Output(bool bit);
-    bool GetBit();
+    uint32_t GetBits(int n);
 
     void WriteLength();
     uint32_t ReadLength();
@@ -66,8 +74,10 @@ private:
 
     void InitModels();
     void UpdateSymbolModel(int sym);
+    uint32_t SymCum(int k) const { return m_symCum[k] + m_blockAdd[k / kCumBlock]; }
     void InitTrees();
     void InsertNode(int r);
+    static int Compare(const unsigned char* a, const unsigned char* b, int i, int& cmp);
     void DeleteNode(int p);
     void TakePlace(int p, int q);
 
@@ -75,7 +85,7 @@ private:
     int EncodeSymbolAt(int r, int len);
     int ReadIntoWindow(int& s, int& r, int nCount);
     void AdvanceWindow(int& s, int& r);
-    void PrintStatistics() const;
+    void PrintStatistics();
     void NarrowInterval(uint32_t nCumAbove, uint32_t nCumAt, uint32_t nTotal);
     void NormaliseEncoder();
     void EncodeChar(int c);
@@ -84,8 +94,12 @@ private:
 
     void StartDecode();
     uint32_t DecodeTarget(uint32_t nTotal) const;
+    static int FirstNotAbove(const uint32_t* pValues, int n, uint32_t nLimit);
     int FindSymbol(uint32_t nTarget) const;
     int FindPosition(uint32_t nTarget) const;
+    static std::vector<uint16_t> PositionTable();
+    // The cumulative position weights, kWindowSize + 1 of them.
+    static void FillPositionWeights(uint32_t* pCumulative);
     void NormaliseDecoder();
     int DecodeChar();
     int DecodePosition();
@@ -96,7 +110,8 @@ private:
     uint32_t m_nTextSize;
     uint32_t m_nCodeSize;
     uint32_t m_nPrintCount;
-    unsigned char m_window[kWindowSize + kLookAhead - 1];
+    // Beyond the 59 mirrored bytes, 16 bytes of padding for comparisons that read 16 bytes at a time.
+    unsigned char m_window[kWindowSize + kLookAhead - 1 + 16];
     int m_nMatchPosition;
     int m_nMatchLength;
     int m_lson[kWindowSize + 1];
@@ -109,7 +124,11 @@ private:
     int m_charToSym[kSymbolCount];
     int m_symToChar[kSymbolCount + 1];
     uint32_t m_symFreq[kSymbolCount + 1];
+    // Cumulative counts: SymCum(k) is m_symCum[k] plus the addend of its block of kCumBlock.
     uint32_t m_symCum[kSymbolCount + 1];
+    uint32_t m_blockAdd[(kSymbolCount + kCumBlock) / kCumBlock];
+    // The lowest symbol of each frequency the model holds (frequencies stay below 0x8000).
+    uint16_t m_firstOfFreq[kQuarter];
     uint32_t m_positionCum[kWindowSize + 1];
     unsigned char m_bMemory;
     std::vector<unsigned char> m_output;
@@ -118,6 +137,11 @@ private:
     int m_nInputPos;
     uint32_t m_nPutBuffer;
     uint32_t m_nPutMask;
-    uint32_t m_nGetBuffer;
-    uint32_t m_nGetMask;
+    uint64_t m_nGetBuffer;  // bits not yet taken, the next one topmost
+    int m_nGetCount;
+    // File mode: the blocks read and to be written; progress lines not yet printed.
+    std::vector<unsigned char> m_inBlock;
+    size_t m_nInBlockPos = 0;
+    std::vector<unsigned char> m_outBlock;
+    std::string m_text;
 };

@@ -5,7 +5,7 @@ namespace
 const COLORREF kBackground = 0xC0C0C0;
 }
 
-CPreviewCanvas::CPreviewCanvas() : m_pOldBitmap(nullptr), m_pOldPen(nullptr), m_penColour(CLR_INVALID)
+CPreviewCanvas::CPreviewCanvas() : m_pTarget(nullptr), m_pOldPen(nullptr), m_penColour(CLR_INVALID)
 {
 }
 
@@ -15,8 +15,15 @@ CPreviewCanvas::~CPreviewCanvas()
         return;
     if (m_pOldPen != nullptr)
         m_dc.SelectObject(m_pOldPen);
-    m_dc.SelectObject(m_pOldBitmap);
-    m_dc.DeleteDC();
+    CDC target;
+    if (target.CreateCompatibleDC(&m_dc))
+    {
+        CBitmap* pOld = target.SelectObject(m_pTarget);
+        target.BitBlt(0, 0, m_pixels->Width(), m_pixels->Height(), &m_dc, 0, 0, SRCCOPY);
+        target.SelectObject(pOld);
+        target.DeleteDC();
+    }
+    m_dc.Detach();
 }
 
 bool CPreviewCanvas::Open(CDC* pDC, int cx, int cy, CBitmap** ppBitmap)
@@ -24,15 +31,15 @@ bool CPreviewCanvas::Open(CDC* pDC, int cx, int cy, CBitmap** ppBitmap)
     if (pDC == nullptr || ppBitmap == nullptr || *ppBitmap == nullptr || (*ppBitmap)->GetSafeHandle() != nullptr ||
         cx <= 0 || cy <= 0)
         return false;
-    if (!(*ppBitmap)->CreateCompatibleBitmap(pDC, cx, cy))
-        return false;
-    if (!m_dc.CreateCompatibleDC(pDC))
+    m_pixels = std::make_unique<CPixelCanvas>(pDC->GetSafeHdc(), cx, cy);
+    if (!m_pixels->IsValid() || !(*ppBitmap)->CreateCompatibleBitmap(pDC, cx, cy))
     {
-        (*ppBitmap)->DeleteObject();
+        m_pixels.reset();
         return false;
     }
-    m_pOldBitmap = m_dc.SelectObject(*ppBitmap);
-    m_dc.FillSolidRect(0, 0, cx, cy, kBackground);
+    m_pTarget = *ppBitmap;
+    m_dc.Attach(m_pixels->DC());
+    m_pixels->Fill(kBackground);
     return true;
 }
 

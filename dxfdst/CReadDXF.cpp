@@ -9,12 +9,12 @@
 
 namespace
 {
-const CString kSectionNames[] = {L"HEADER", L"CLASSES", L"TABLES", L"BLOCKS", L"ENTITIES", L"OBJECTS", L""};
+const char* const kSectionNames[] = {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS", nullptr};
 const int kEntitiesSection = 4;
 
-const CString kEntityNames[] = {L"LINE",   L"LWPOLYLINE", L"POINT", L"ARC",  L"CIRCLE",
-                                L"POLYLINE", L"VERTEX",   L"SPLINE", L"MLINE", L"ELLIPSE",
-                                L"TEXT",   L"MTEXT",      L"INSERT", L"BLOCK", L"ENDBLK", L""};
+const char* const kEntityNames[] = {"LINE",     "LWPOLYLINE", "POINT",  "ARC",   "CIRCLE",
+                                    "POLYLINE", "VERTEX",     "SPLINE", "MLINE", "ELLIPSE",
+                                    "TEXT",     "MTEXT",      "INSERT", "BLOCK", "ENDBLK", nullptr};
 enum EntityIndex
 {
     ENTITY_LINE = 0,
@@ -31,8 +31,6 @@ const int kByLayer = 256;
 const COLORREF kByLayerColour = 0xDADADA;
 const double kPi = 3.141592653589793;
 const double kHalfPi = 1.5707963267948966;
-// Every value the reader uses is short; the rest of an over-long line (long texts) is dropped.
-const int kLineLimit = 4096;
 // 2^30 - 1: the difference of any two clamped coordinates still fits an int.
 const double kCoordinateLimit = 1073741823.0;
 
@@ -44,9 +42,9 @@ double Clamp(double value)
 }
 
 // A value line as a number: infinite or NaN counts as 0, huge values are clamped.
-double Number(const CString& value)
+double Number(const CDxfText::Line& value)
 {
-    double number = StringToDouble(value);
+    const double number = value.Number();
     return std::isfinite(number) ? Clamp(number) : 0.0;
 }
 
@@ -84,30 +82,6 @@ tagxypoint XY(const su_dPOINT& p)
     return {p.x, p.y};
 }
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// Bytes in the ANSI code page into text, reusing the string's buffer.
-void Widen(const char* bytes, int length, CString& text)
-{
-    bool ascii = true;
-    for (int i = 0; i < length && ascii; ++i)
-        ascii = static_cast<unsigned char>(bytes[i]) < 0x80;
-    const int wide = ascii ? length : MultiByteToWideChar(CP_ACP, 0, bytes, length, nullptr, 0);
-    LPWSTR buffer = text.GetBufferSetLength(wide);
-    if (ascii)
-    {
-        for (int i = 0; i < length; ++i)
-            buffer[i] = static_cast<wchar_t>(bytes[i]);
-    }
-    else
-    {
-        MultiByteToWideChar(CP_ACP, 0, bytes, length, buffer, wide);
-    }
-    text.ReleaseBuffer(wide);
-}
 } // namespace
 
 CReadDXF::CReadDXF() : m_nColourNumber(kByLayer), m_bHeldPair(false), m_bEnded(false)
@@ -120,26 +94,26 @@ CReadDXF::~CReadDXF()
 
 void CReadDXF::ReadDxfFile(CString path, CList<GROUP_INFO>* groups, CList<su_dPOINT>* points)
 {
-    CStdioFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeText))
+    CDxfText text;
+    if (!text.Load(path))
         return;
     m_bHeldPair = false;
     m_bEnded = false;
     int prev = static_cast<int>(points->GetCount());
     int code = 0;
-    CString value;
-    while (ReadPair(file.m_pStream, code, value))
+    CDxfText::Line value;
+    while (ReadPair(text, code, value))
     {
         if (code == 2 && FindNameIndex(value, kSectionNames) == kEntitiesSection)
-            ReadEntities(file.m_pStream, groups, points, &prev);
+            ReadEntities(text, groups, points, &prev);
     }
 }
 
-void CReadDXF::ReadEntities(FILE* file, CList<GROUP_INFO>* groups, CList<su_dPOINT>* points, int* prev)
+void CReadDXF::ReadEntities(CDxfText& text, CList<GROUP_INFO>* groups, CList<su_dPOINT>* points, int* prev)
 {
     int code = 0;
-    CString value;
-    while (ReadPair(file, code, value))
+    CDxfText::Line value;
+    while (ReadPair(text, code, value))
     {
         if (code != 0)
             continue;
@@ -147,7 +121,7 @@ void CReadDXF::ReadEntities(FILE* file, CList<GROUP_INFO>* groups, CList<su_dPOI
         if (convert != nullptr)
         {
             int closed = 0;
-            (this->*convert)(file, points, &closed);
+            (this->*convert)(text, points, &closed);
             const int count = static_cast<int>(points->GetCount());
             // An entity that gave no point makes no group.
             if (count > *prev)
@@ -158,7 +132,7 @@ void CReadDXF::ReadEntities(FILE* file, CList<GROUP_INFO>* groups, CList<su_dPOI
                 *prev = count;
             }
         }
-        if (value == L"ENDSEC")
+        if (value.Is("ENDSEC"))
             return;
     }
 }
@@ -179,52 +153,30 @@ CReadDXF::Conversion CReadDXF::ConversionFor(int entityIndex)
     }
 }
 
-BOOL CReadDXF::ReadLineText(FILE* file, CString& text)
-{
-    char bytes[kLineLimit];
-    int length = 0;
-    int c = _getc_nolock(file);
-    if (c == EOF)
-        return FALSE;
-    for (; c != EOF && c != '\n'; c = _getc_nolock(file))
-    {
-        if (length < kLineLimit)
-            bytes[length++] = static_cast<char>(c);
-    }
-    if (ferror(file))
-        return FALSE;
-    int start = 0;
-    while (start < length && IsBlank(bytes[start]))
-        ++start;
-    while (length > start && IsBlank(bytes[length - 1]))
-        --length;
-    Widen(bytes + start, length - start, text);
-    return TRUE;
-}
-
 // A pair is a code line and a value line; a missing value line ends the reading like a missing code line.
-bool CReadDXF::ReadPair(FILE* file, int& code, CString& value)
+bool CReadDXF::ReadPair(CDxfText& text, int& code, CDxfText::Line& value)
 {
     if (m_bHeldPair)
     {
         m_bHeldPair = false;
         code = 0;
-        value = m_strHeldValue;
+        value = m_heldValue;
         return true;
     }
-    if (m_bEnded || !ReadLineText(file, m_strCodeLine) || !ReadLineText(file, value))
+    CDxfText::Line codeLine;
+    if (m_bEnded || !text.ReadLine(codeLine) || !text.ReadLine(value))
     {
         m_bEnded = true;
         return false;
     }
-    code = StringToInt(m_strCodeLine);
+    code = codeLine.Integer();
     return true;
 }
 
 // A pair inside an entity: a code-0 pair ends the entity and goes back to the entity loop.
-bool CReadDXF::ReadEntityPair(FILE* file, int& code, CString& value)
+bool CReadDXF::ReadEntityPair(CDxfText& text, int& code, CDxfText::Line& value)
 {
-    if (!ReadPair(file, code, value))
+    if (!ReadPair(text, code, value))
         return false;
     if (code != 0)
         return true;
@@ -232,39 +184,32 @@ bool CReadDXF::ReadEntityPair(FILE* file, int& code, CString& value)
     return false;
 }
 
-void CReadDXF::HoldPair(const CString& value)
+void CReadDXF::HoldPair(const CDxfText::Line& value)
 {
     m_bHeldPair = true;
-    m_strHeldValue = value;
+    m_heldValue = value;
 }
 
 // x from the current value and y from the next pair, whatever its code, unless that pair ends the entity.
-bool CReadDXF::ReadCoordinates(FILE* file, const CString& xValue, double& x, double& y)
+bool CReadDXF::ReadCoordinates(CDxfText& text, const CDxfText::Line& xValue, double& x, double& y)
 {
     int code = 0;
-    CString yValue;
-    if (!ReadEntityPair(file, code, yValue))
+    CDxfText::Line yValue;
+    if (!ReadEntityPair(text, code, yValue))
         return false;
     x = Number(xValue);
     y = Number(yValue);
     return true;
 }
 
-int CReadDXF::FindNameIndex(CString key, const CString* table)
+int CReadDXF::FindNameIndex(const CDxfText::Line& key, const char* const* table)
 {
-    for (int i = 0; !table[i].IsEmpty(); ++i)
+    for (int i = 0; table[i] != nullptr; ++i)
     {
-        if (IsSameText(key, table[i]))
+        if (key.Is(table[i]))
             return i;
     }
     return -1;
-}
-
-bool CReadDXF::IsSameText(CString a, CString b)
-{
-    a.Trim();
-    b.Trim();
-    return a.GetLength() == b.GetLength() && a == b;
 }
 
 void CReadDXF::MakeGroupInfo(GROUP_INFO& out, int closed, int firstIndex, int endIndex, int /*colourNumber*/,
@@ -279,17 +224,17 @@ void CReadDXF::MakeGroupInfo(GROUP_INFO& out, int closed, int firstIndex, int en
     out.nValue = static_cast<int>(kByLayerColour);
 }
 
-void CReadDXF::ReadLineEntity(FILE* file, CList<su_dPOINT>* points, int* closed)
+void CReadDXF::ReadLineEntity(CDxfText& text, CList<su_dPOINT>* points, int* closed)
 {
     *closed = 0;
     int code = 0;
-    CString value;
-    while (ReadEntityPair(file, code, value))
+    CDxfText::Line value;
+    while (ReadEntityPair(text, code, value))
     {
         if (code != 10 && code != 11)
             continue;
         double x = 0, y = 0;
-        if (!ReadCoordinates(file, value, x, y))
+        if (!ReadCoordinates(text, value, x, y))
             return;
         AppendPoint(points, x, y, su_dPOINT::KIND_LINE);
         if (code == 11)
@@ -298,65 +243,65 @@ void CReadDXF::ReadLineEntity(FILE* file, CList<su_dPOINT>* points, int* closed)
 }
 
 // A closed polyline keeps all its vertices: the group's closed flag joins the last to the first.
-void CReadDXF::ReadLwPolyline(FILE* file, CList<su_dPOINT>* points, int* closed)
+void CReadDXF::ReadLwPolyline(CDxfText& text, CList<su_dPOINT>* points, int* closed)
 {
-    ReadCountedVertices(file, points, closed, {70, 1, 90, 10});
+    ReadCountedVertices(text, points, closed, {70, 1, 90, 10});
 }
 
 // The points come from the VERTEX records only; the record's own group 10 is a placeholder.
-void CReadDXF::ReadPolyline(FILE* file, CList<su_dPOINT>* points, int* closed)
+void CReadDXF::ReadPolyline(CDxfText& text, CList<su_dPOINT>* points, int* closed)
 {
     *closed = 1;
     bool inVertex = false;
     int code = 0;
-    CString value;
-    while (ReadPair(file, code, value))
+    CDxfText::Line value;
+    while (ReadPair(text, code, value))
     {
         if (code == 0)
         {
-            if (value == L"VERTEX")
+            if (value.Is("VERTEX"))
             {
                 inVertex = true;
                 continue;
             }
             // SEQEND belongs to the polyline; any other entity name goes back to the entity loop.
-            if (value != L"SEQEND")
+            if (!value.Is("SEQEND"))
                 HoldPair(value);
             return;
         }
         if (code == 10 && inVertex)
         {
             double x = 0, y = 0;
-            if (!ReadCoordinates(file, value, x, y))
+            if (!ReadCoordinates(text, value, x, y))
                 return;
             AppendPoint(points, x, y, su_dPOINT::KIND_LINE);
         }
     }
 }
 
-void CReadDXF::ReadMline(FILE* file, CList<su_dPOINT>* points, int* closed)
+void CReadDXF::ReadMline(CDxfText& text, CList<su_dPOINT>* points, int* closed)
 {
-    ReadCountedVertices(file, points, closed, {71, 2, 72, 11});
+    ReadCountedVertices(text, points, closed, {71, 2, 72, 11});
 }
 
 // Vertices announced by a count; the entity ends when the count runs out or at a code-0 pair.
-void CReadDXF::ReadCountedVertices(FILE* file, CList<su_dPOINT>* points, int* closed,
+void CReadDXF::ReadCountedVertices(CDxfText& text, CList<su_dPOINT>* points, int* closed,
                                    const VertexCodes& codes)
 {
     *closed = 1;
     long long count = 0;
     int code = 0;
-    CString value;
-    while (ReadEntityPair(file, code, value))
+    CDxfText::Line value;
+    while (ReadEntityPair(text, code, value))
     {
         if (code == codes.flags)
-            *closed = (StringToInt(value) & codes.closedBit) ? 1 : 0;
+            *closed = (value.Integer() & codes.closedBit) ? 1 : 0;
         else if (code == codes.count)
-            count = StringToInt(value);
+            count = value.Integer();
         else if (code == codes.vertex)
         {
             double x = 0, y = 0;
-            if (!ReadCoordinates(file, value, x, y))
+            if (!ReadCoordinates(text, value, x, y))
                 return;
             AppendPoint(points, x, y, su_dPOINT::KIND_LINE);
             if (--count == 0)
@@ -365,15 +310,15 @@ void CReadDXF::ReadCountedVertices(FILE* file, CList<su_dPOINT>* points, int* cl
     }
 }
 
-void CReadDXF::ReadCircle(FILE* file, CList<su_dPOINT>* points, int* closed)
+void CReadDXF::ReadCircle(CDxfText& text, CList<su_dPOINT>* points, int* closed)
 {
     *closed = 1;
     double cx = 0, cy = 0, r = 10.0;
     int code = 0;
-    CString value;
-    while (ReadEntityPair(file, code, value))
+    CDxfText::Line value;
+    while (ReadEntityPair(text, code, value))
     {
-        if (code == 10 && !ReadCoordinates(file, value, cx, cy))
+        if (code == 10 && !ReadCoordinates(text, value, cx, cy))
             break;
         if (code == 40)
         {
@@ -386,16 +331,16 @@ void CReadDXF::ReadCircle(FILE* file, CList<su_dPOINT>* points, int* closed)
     AppendPoint(points, cx + r * std::cos(kPi), cy + r * std::sin(kPi), su_dPOINT::KIND_LINE);
 }
 
-void CReadDXF::ReadArc(FILE* file, CList<su_dPOINT>* points, int* closed)
+void CReadDXF::ReadArc(CDxfText& text, CList<su_dPOINT>* points, int* closed)
 {
     *closed = 0;
     tagxypoint centre = {0, 0};
     double r = 10.0, start = 0, end = 0;
     int code = 0;
-    CString value;
-    while (ReadEntityPair(file, code, value))
+    CDxfText::Line value;
+    while (ReadEntityPair(text, code, value))
     {
-        if (code == 10 && !ReadCoordinates(file, value, centre.x, centre.y))
+        if (code == 10 && !ReadCoordinates(text, value, centre.x, centre.y))
             break;
         if (code == 40)
             r = Number(value);
@@ -410,19 +355,19 @@ void CReadDXF::ReadArc(FILE* file, CList<su_dPOINT>* points, int* closed)
     ArcToBezier(centre, r, start, end, points);
 }
 
-void CReadDXF::ReadEllipse(FILE* file, CList<su_dPOINT>* points, int* closed)
+void CReadDXF::ReadEllipse(CDxfText& text, CList<su_dPOINT>* points, int* closed)
 {
     *closed = 1;
     double cx = 0, cy = 0, mx = 0, my = 0, ratio = 1.0;
     int code = 0;
-    CString value;
-    while (ReadEntityPair(file, code, value))
+    CDxfText::Line value;
+    while (ReadEntityPair(text, code, value))
     {
-        if (code == 10 && !ReadCoordinates(file, value, cx, cy))
+        if (code == 10 && !ReadCoordinates(text, value, cx, cy))
             break;
         if (code == 11)
         {
-            if (!ReadCoordinates(file, value, mx, my))
+            if (!ReadCoordinates(text, value, mx, my))
                 break;
             ratio = my;
         }
@@ -442,29 +387,29 @@ void CReadDXF::ReadEllipse(FILE* file, CList<su_dPOINT>* points, int* closed)
                 su_dPOINT::KIND_LINE);
 }
 
-void CReadDXF::ReadSpline(FILE* file, CList<su_dPOINT>* points, int* closed)
+void CReadDXF::ReadSpline(CDxfText& text, CList<su_dPOINT>* points, int* closed)
 {
     *closed = 0;
     long long controlCount = 0, fitCount = 0;
     bool useFit = false;
     CList<su_dPOINT> defining(10);
     int code = 0;
-    CString value;
-    while (ReadEntityPair(file, code, value))
+    CDxfText::Line value;
+    while (ReadEntityPair(text, code, value))
     {
         if (code == 70)
-            *closed = StringToInt(value) & 1;
+            *closed = value.Integer() & 1;
         else if (code == 73)
-            controlCount = StringToInt(value);
+            controlCount = value.Integer();
         else if (code == 74)
         {
-            fitCount = StringToInt(value);
+            fitCount = value.Integer();
             useFit = fitCount > 0;
         }
         else if ((code == 10 && !useFit) || (code == 11 && useFit))
         {
             double x = 0, y = 0;
-            if (!ReadCoordinates(file, value, x, y))
+            if (!ReadCoordinates(text, value, x, y))
                 break;
             AppendPoint(&defining, x, y, su_dPOINT::KIND_LINE);
             long long& count = useFit ? fitCount : controlCount;
@@ -609,29 +554,32 @@ void CReadDXF::GetGroupsBoundRect(CList<GROUP_INFO>* groups, CList<su_dPOINT>* p
 // ellipse is boxed by its four Bezier quarters, since its three stored points cover only half of it.
 bool CReadDXF::GroupBoundRect(const GROUP_INFO& group, CList<su_dPOINT>* points, CRect* rect)
 {
-    if (CountGroupPoints(points, group.posFirst, group.posLast) < 2)
+    const int count = CountGroupPoints(points, group.posFirst, group.posLast);
+    if (count < 2)
         return false;
-    CList<su_dPOINT> outline(10);
-    for (POSITION pos = group.posFirst; pos != nullptr;)
+    POSITION pos = group.posFirst;
+    const su_dPOINT& first = points->GetNext(pos);
+    if (count >= 3 && first.byKind == KIND_ELLIPSE_FIRST)
     {
-        const bool last = pos == group.posLast;
-        outline.AddTail(points->GetNext(pos));
-        if (last)
-            break;
+        su_dPOINT three[3] = {first, points->GetNext(pos), points->GetNext(pos)};
+        CList<su_dPOINT> quarters(16);
+        EllipseToBezier(three, &quarters);
+        std::vector<POINT> pts;
+        for (POSITION q = quarters.GetHeadPosition(); q != nullptr;)
+            pts.push_back(ToIntegerPoint(quarters.GetNext(q)));
+        GetPointsBoundRect(pts.data(), rect, static_cast<int>(pts.size()));
+        return true;
     }
-    if (outline.GetCount() >= 3 && outline.GetHead().byKind == KIND_ELLIPSE_FIRST)
+    const POINT p0 = ToIntegerPoint(first);
+    rect->SetRect(p0.x, p0.y, p0.x, p0.y);
+    for (int i = 1; i < count; ++i)
     {
-        su_dPOINT three[3];
-        POSITION pos = outline.GetHeadPosition();
-        for (su_dPOINT& p : three)
-            p = outline.GetNext(pos);
-        EllipseToBezier(three, &outline);
+        const POINT p = ToIntegerPoint(points->GetNext(pos));
+        rect->left = p.x < rect->left ? p.x : rect->left;
+        rect->top = p.y < rect->top ? p.y : rect->top;
+        rect->right = p.x > rect->right ? p.x : rect->right;
+        rect->bottom = p.y > rect->bottom ? p.y : rect->bottom;
     }
-    std::vector<POINT> pts;
-    pts.reserve(static_cast<size_t>(outline.GetCount()));
-    for (POSITION pos = outline.GetHeadPosition(); pos != nullptr;)
-        pts.push_back(ToIntegerPoint(outline.GetNext(pos)));
-    GetPointsBoundRect(pts.data(), rect, static_cast<int>(pts.size()));
     return true;
 }
 

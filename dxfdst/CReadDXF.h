@@ -1,11 +1,11 @@
 #pragma once
-// Reads the ENTITIES section of a text DXF file into outline points and groups, and fits them to a size.
+// Reads the ENTITIES section of a text DXF file into outline points and groups, and fits them to a size. The
+// file is read whole in one call and its pairs are walked in memory (CDxfText).
+#include "CDxfText.h"
 #include "ClassLib.h"
 #include "Curvora.h"
 #include "GROUP_INFO.h"
 #include "su_dPOINT.h"
-
-#include <cstdio>
 
 class CReadDXF
 {
@@ -21,20 +21,19 @@ public:
     virtual ~CReadDXF();
 
     void ReadDxfFile(CString path, CList<GROUP_INFO>* groups, CList<su_dPOINT>* points);
-    BOOL ReadLineText(FILE* file, CString& text);
-    int FindNameIndex(CString key, const CString* table);
-    bool IsSameText(CString a, CString b);
+    // The index of the name in a table ending with a null entry, -1 when it is none of them.
+    int FindNameIndex(const CDxfText::Line& key, const char* const* table);
     void MakeGroupInfo(GROUP_INFO& out, int closed, int firstIndex, int endIndex, int colourNumber,
                        CList<su_dPOINT>* points);
 
-    void ReadLineEntity(FILE* file, CList<su_dPOINT>* points, int* closed);
-    void ReadLwPolyline(FILE* file, CList<su_dPOINT>* points, int* closed);
-    void ReadArc(FILE* file, CList<su_dPOINT>* points, int* closed);
-    void ReadCircle(FILE* file, CList<su_dPOINT>* points, int* closed);
-    void ReadPolyline(FILE* file, CList<su_dPOINT>* points, int* closed);
-    void ReadSpline(FILE* file, CList<su_dPOINT>* points, int* closed);
-    void ReadMline(FILE* file, CList<su_dPOINT>* points, int* closed);
-    void ReadEllipse(FILE* file, CList<su_dPOINT>* points, int* closed);
+    void ReadLineEntity(CDxfText& text, CList<su_dPOINT>* points, int* closed);
+    void ReadLwPolyline(CDxfText& text, CList<su_dPOINT>* points, int* closed);
+    void ReadArc(CDxfText& text, CList<su_dPOINT>* points, int* closed);
+    void ReadCircle(CDxfText& text, CList<su_dPOINT>* points, int* closed);
+    void ReadPolyline(CDxfText& text, CList<su_dPOINT>* points, int* closed);
+    void ReadSpline(CDxfText& text, CList<su_dPOINT>* points, int* closed);
+    void ReadMline(CDxfText& text, CList<su_dPOINT>* points, int* closed);
+    void ReadEllipse(CDxfText& text, CList<su_dPOINT>* points, int* closed);
 
     void ArcToBezier(const tagxypoint& centre, double radius, double startDeg, double endDeg,
                      CList<su_dPOINT>* points);
@@ -52,7 +51,7 @@ public:
     static POINT ToIntegerPoint(const su_dPOINT& point);
 
 private:
-    typedef void (CReadDXF::*Conversion)(FILE*, CList<su_dPOINT>*, int*);
+    typedef void (CReadDXF::*Conversion)(CDxfText&, CList<su_dPOINT>*, int*);
     // Group codes of a vertex-counted entity: flags with its closed bit, the count, the vertex x.
     struct VertexCodes
     {
@@ -62,23 +61,22 @@ private:
         int vertex;
     };
 
-    void ReadCountedVertices(FILE* file, CList<su_dPOINT>* points, int* closed, const VertexCodes& codes);
+    void ReadCountedVertices(CDxfText& text, CList<su_dPOINT>* points, int* closed, const VertexCodes& codes);
 
-    void ReadEntities(FILE* file, CList<GROUP_INFO>* groups, CList<su_dPOINT>* points, int* prev);
+    void ReadEntities(CDxfText& text, CList<GROUP_INFO>* groups, CList<su_dPOINT>* points, int* prev);
     static Conversion ConversionFor(int entityIndex);
-    bool ReadPair(FILE* file, int& code, CString& value);
-    bool ReadEntityPair(FILE* file, int& code, CString& value);
-    void HoldPair(const CString& value);
-    bool ReadCoordinates(FILE* file, const CString& xValue, double& x, double& y);
+    bool ReadPair(CDxfText& text, int& code, CDxfText::Line& value);
+    bool ReadEntityPair(CDxfText& text, int& code, CDxfText::Line& value);
+    void HoldPair(const CDxfText::Line& value);
+    bool ReadCoordinates(CDxfText& text, const CDxfText::Line& xValue, double& x, double& y);
     tagxypoint PointAtAngle(const tagxypoint& centre, double radius, double degrees);
     tagxypoint ArcMiddle(const tagxypoint& centre, double radius, double startDeg, double sweep);
     static void ReduceControlPoints(CList<su_dPOINT>& controls);
     bool GroupBoundRect(const GROUP_INFO& group, CList<su_dPOINT>* points, CRect* rect);
 
     int m_nColourNumber;
-    CString m_strCodeLine;
     // A code-0 pair that ended a conversion, handed back to the entity loop.
     bool m_bHeldPair;
-    CString m_strHeldValue;
+    CDxfText::Line m_heldValue;
     bool m_bEnded;
 };

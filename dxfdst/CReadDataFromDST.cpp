@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <new>
 #include <vector>
 
@@ -16,26 +17,6 @@ const COLORREF kPreviewColours[] = {0x00FF00, 0xFF0000, 0x0000FF, 0x00FFFF, 0xFF
                                     0xFFFFFF, 0xCC7EFF, 0xFF7E7E, 0xFF0000, 0x33CCCC, 0x3366CC};
 const int kColourCount = sizeof(kPreviewColours) / sizeof(kPreviewColours[0]);
 
-// Tajima bit weights: for each byte, the bits adding to x, taking from x, adding to y, taking from y.
-struct DstBits
-{
-    BYTE bit;
-    int dx;
-    int dy;
-};
-const DstBits kDstLowBits[] = {{0x01, 1, 0}, {0x02, -1, 0}, {0x04, 9, 0}, {0x08, -9, 0},
-                               {0x80, 0, 1}, {0x40, 0, -1}, {0x20, 0, 9}, {0x10, 0, -9}};
-const DstBits kDstHighBits[] = {{0x04, 81, 0}, {0x08, -81, 0}, {0x20, 0, 81}, {0x10, 0, -81}};
-
-int Saturate(long long value)
-{
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
 int Signed(BYTE magnitude, BYTE control, BYTE negativeBit)
 {
     return (control & negativeBit) ? -magnitude : magnitude;
@@ -46,17 +27,35 @@ bool SamePoint(const POINT& a, const POINT& b)
     return a.x == b.x && a.y == b.y;
 }
 
-void FlushRun(CDC& dc, std::vector<POINT>& run)
+// The polylines of one colour: pieces of steps longer than a pixel, drawn in one call.
+struct Pieces
 {
-    if (!run.empty())
-        ::PolylineTo(dc.GetSafeHdc(), run.data(), static_cast<DWORD>(run.size()));
-    run.clear();
-}
+    std::vector<POINT> points;
+    std::vector<DWORD> counts;
+    size_t start = 0;  // where the open piece begins in points
+    bool open = false;
+
+    void End()
+    {
+        if (open)
+            counts.push_back(static_cast<DWORD>(points.size() - start));
+        open = false;
+    }
+    void Flush(CPreviewCanvas& canvas)
+    {
+        End();
+        if (!counts.empty())
+            ::PolyPolyline(canvas.DC().GetSafeHdc(), points.data(), counts.data(), static_cast<DWORD>(counts.size()));
+        canvas.Sync();
+        points.clear();
+        counts.clear();
+    }
+};
 } // namespace
 
 CReadDataFromDST::CReadDataFromDST()
     : m_pRecords(nullptr), m_nFileLength(0), m_pFileData(nullptr), m_pFirstRecord(nullptr), m_nColourChanges(0),
-      m_nRecordCount(0)
+      m_nRecordCount(0), m_format(FORMAT_NONE)
 {
 }
 
@@ -80,16 +79,28 @@ void CReadDataFromDST::ReadAndDraw(CDC* pDC, CString path, CSize size, CBitmap**
                                    long* stitches)
 {
     ReadFileData(path);
-    Decoder decode = DecoderFor(path);
-    if (m_nFileLength == 0 || decode == nullptr)
+    m_format = FormatOf(path);
+    if (m_nFileLength == 0 || m_format == FORMAT_NONE)
         return;
-    (this->*decode)();
-    CRect extents;
-    GetExtents(m_pRecords, &extents, m_nRecordCount);
+    // The records are walked straight from the file's bytes, once for the extents and the colour changes and
+    // once for the picture: decoding them again costs less than storing a million of them.
+    CRect extents(0, 0, 0, 0);
+    int nColourChanges = 0;
+    bool bFirst = true;
+    Walk([&](const TAPE_POINT& record) {
+        if (bFirst)
+            extents.SetRect(record.x, record.y, record.x, record.y);
+        bFirst = false;
+        extents.left = record.x < extents.left ? record.x : extents.left;
+        extents.right = record.x > extents.right ? record.x : extents.right;
+        extents.top = record.y < extents.top ? record.y : extents.top;
+        extents.bottom = record.y > extents.bottom ? record.y : extents.bottom;
+        nColourChanges += record.type == TYPE_COLOUR ? 1 : 0;
+    });
     *rect = extents;
     if (extents.bottom == extents.top)
         return;
-    m_nColourChanges = CountColourChanges();
+    m_nColourChanges = nColourChanges;
     DrawToBitmap(pDC, &extents, size.cx, size.cy, ppBitmap);
     *colours = m_nColourChanges;
     *stitches = m_nRecordCount;
@@ -131,46 +142,54 @@ int CReadDataFromDST::GetRecordCount()
     return m_nFileLength > kHeaderSize ? (m_nFileLength - kHeaderSize) / kRecordSize : 0;
 }
 
-CReadDataFromDST::Decoder CReadDataFromDST::DecoderFor(const CString& path)
+CReadDataFromDST::Format CReadDataFromDST::FormatOf(const CString& path)
 {
     if (path.GetLength() < 3)
-        return nullptr;
+        return FORMAT_NONE;
     CString extension = path.Right(3);
     extension.MakeLower();
     if (extension == L"dst")
-        return &CReadDataFromDST::DecodeDst;
+        return FORMAT_DST;
     if (extension == L"dsb")
-        return &CReadDataFromDST::DecodeDsb;
+        return FORMAT_DSB;
     if (extension == L"dsz")
-        return &CReadDataFromDST::DecodeDsz;
-    return nullptr;
+        return FORMAT_DSZ;
+    return FORMAT_NONE;
 }
 
 void CReadDataFromDST::DecodeDst()
 {
-    DecodeWith(&CReadDataFromDST::DstMove);
+    DecodeInto(FORMAT_DST);
 }
 
 void CReadDataFromDST::DecodeDsb()
 {
-    DecodeWith(&CReadDataFromDST::DsbMove);
+    DecodeInto(FORMAT_DSB);
 }
 
 void CReadDataFromDST::DecodeDsz()
 {
-    DecodeWith(&CReadDataFromDST::DszMove);
+    DecodeInto(FORMAT_DSZ);
 }
 
-void CReadDataFromDST::DecodeWith(Move (*decode)(const BYTE*))
+void CReadDataFromDST::DecodeInto(Format format)
 {
-    // Positions run in 64 bits so that no file of maximum moves can overflow them.
-    long long x = 0, y = 0;
-    for (int i = 0; i < m_nRecordCount; ++i)
+    m_format = format;
+    int i = 0;
+    Walk([&](const TAPE_POINT& record) { m_pRecords[i++] = record; });
+}
+
+// The preview type of a record the control table classified; zero-move stitches and jumps keep the types
+// the zero-move codes of each format give them.
+int CReadDataFromDST::TypeOf(CTapeControl::Code code, bool bZeroMove)
+{
+    switch (code.kind)
     {
-        Move move = decode(m_pFirstRecord + i * kRecordSize);
-        x += move.dx;
-        y += move.dy;
-        m_pRecords[i] = {Saturate(x), Saturate(y), move.type};
+    case CTapeControl::STITCH: return bZeroMove ? TYPE_STITCH : TYPE_PLAIN;
+    case CTapeControl::JUMP: return bZeroMove ? TYPE_STITCH : TYPE_JUMP;
+    case CTapeControl::COLOR: return TYPE_COLOUR;
+    case CTapeControl::END: return TYPE_END;
+    default: return TYPE_SKIPPED;  // trims, stops and unknown codes draw nothing; their moves still count
     }
 }
 
@@ -185,108 +204,38 @@ CReadDataFromDST::Move CReadDataFromDST::DstMove(const BYTE* record)
         case 0x03: return {TYPE_CODE, 0, 0};
         case 0x43: return {TYPE_PLAIN, 0, 0};
         case 0x83: return {TYPE_CODE_HIGH, 0, 0};
-        case 0xC3: return {TYPE_COLOUR, 0, 0};
-        case 0xF3: return {TYPE_END, 0, 0};
         default: break;
         }
     }
-    if ((b2 & 0xF3) == 0xF3)
+    const CTapeControl::Code code = CTapeControl::Dst(b2);
+    if (code.kind == CTapeControl::END)
         return {TYPE_END, 0, 0};
-    Move move = {TYPE_STITCH, 0, 0};
-    if ((b2 & 0xC3) == 0xC3)
-        move.type = TYPE_COLOUR;
-    else if (b2 & 0x80)
-        move.type = TYPE_JUMP;
-    for (const DstBits& bits : kDstLowBits)
-    {
-        if (record[0] & bits.bit)
-        {
-            move.dx += bits.dx;
-            move.dy += bits.dy;
-        }
-        if (record[1] & bits.bit)
-        {
-            move.dx += 3 * bits.dx;
-            move.dy += 3 * bits.dy;
-        }
-    }
-    for (const DstBits& bits : kDstHighBits)
-    {
-        if (b2 & bits.bit)
-        {
-            move.dx += bits.dx;
-            move.dy += bits.dy;
-        }
-    }
+    Move move = {code.kind == CTapeControl::COLOR ? TYPE_COLOUR : (code.kind == CTapeControl::JUMP ? TYPE_JUMP : TYPE_STITCH),
+                 0, 0};
+    CTapeControl::DstMove(record, move.dx, move.dy);
     return move;
 }
 
 CReadDataFromDST::Move CReadDataFromDST::DsbMove(const BYTE* record)
 {
     const BYTE control = record[0];
-    if (record[1] == 0 && record[2] == 0)
-    {
-        switch (control)
-        {
-        case 0x00: return {TYPE_SKIPPED, 0, 0};
-        case 0xE0: return {TYPE_CODE, 0, 0};
-        case 0xE1: return {TYPE_CODE_HIGH, 0, 0};
-        case 0xF8: return {TYPE_END, 0, 0};
-        default: return {(control & 0x08) ? TYPE_COLOUR : TYPE_STITCH, 0, 0};
-        }
-    }
-    int type = (control & 0x08) ? TYPE_COLOUR : (control & 0x01) ? TYPE_JUMP : TYPE_PLAIN;
-    return {type, Signed(record[2], control, 0x20), Signed(record[1], control, 0x40)};
+    const bool bZeroMove = record[1] == 0 && record[2] == 0;
+    if (bZeroMove && control == 0x00)
+        return {TYPE_SKIPPED, 0, 0};
+    if (bZeroMove && control == 0xE0)
+        return {TYPE_CODE, 0, 0};
+    if (bZeroMove && control == 0xE1)
+        return {TYPE_CODE_HIGH, 0, 0};
+    return {TypeOf(CTapeControl::Dsb(control), bZeroMove), Signed(record[2], control, CTapeControl::DSB_X_NEGATIVE),
+            Signed(record[1], control, CTapeControl::DSB_Y_NEGATIVE)};
 }
 
 CReadDataFromDST::Move CReadDataFromDST::DszMove(const BYTE* record)
 {
     const BYTE control = record[2];
-    if (record[0] == 0 && record[1] == 0)
-    {
-        if (control == 0x82 || control == 0x84)
-            return {TYPE_SKIPPED, 0, 0};
-        if (control == 0x90 || control == 0x91)
-            return {TYPE_END, 0, 0};
-        if (control >= 0x85 && control <= 0x8F)
-            return {TYPE_COLOUR, 0, 0};
-        return {TYPE_STITCH, 0, 0};
-    }
-    int type = (control & 0x08) ? TYPE_COLOUR : (control & 0x01) ? TYPE_JUMP : TYPE_PLAIN;
-    return {type, Signed(record[1], control, 0x40), Signed(record[0], control, 0x20)};
-}
-
-void CReadDataFromDST::GetExtents(const TAPE_POINT* records, CRect* rect, int count)
-{
-    if (count <= 0)
-    {
-        rect->SetRect(0, 0, 0, 0);
-        return;
-    }
-    rect->SetRect(records[0].x, records[0].y, records[0].x, records[0].y);
-    for (int i = 1; i < count; ++i)
-    {
-        const TAPE_POINT& r = records[i];
-        if (r.x < rect->left)
-            rect->left = r.x;
-        if (r.x > rect->right)
-            rect->right = r.x;
-        if (r.y < rect->top)
-            rect->top = r.y;
-        if (r.y > rect->bottom)
-            rect->bottom = r.y;
-    }
-}
-
-int CReadDataFromDST::CountColourChanges() const
-{
-    int count = 0;
-    for (int i = 0; i < m_nRecordCount; ++i)
-    {
-        if (m_pRecords[i].type == TYPE_COLOUR)
-            ++count;
-    }
-    return count;
+    const bool bZeroMove = record[0] == 0 && record[1] == 0;
+    return {TypeOf(CTapeControl::Dsz(control), bZeroMove), Signed(record[1], control, CTapeControl::DSZ_X_NEGATIVE),
+            Signed(record[0], control, CTapeControl::DSZ_Y_NEGATIVE)};
 }
 
 void CReadDataFromDST::DrawToBitmap(CDC* pDC, const CRect* rect, int cx, int cy, CBitmap** ppBitmap)
@@ -301,33 +250,46 @@ void CReadDataFromDST::DrawToBitmap(CDC* pDC, const CRect* rect, int cx, int cy,
     CPreviewCanvas canvas;
     if (!canvas.Open(pDC, cx, cy, ppBitmap))
         return;
-    CDC& dc = canvas.DC();
     int colourIndex = 0;
     canvas.SelectPen(kPreviewColours[colourIndex]);
-    // Runs of one colour go out as one polyline: the same pixels as one line per record, far fewer calls.
-    std::vector<POINT> run;
+    // A step to a neighbouring pixel sets just the pixel it starts from, so it is written directly; longer
+    // steps of one colour go out as one PolyPolyline. The pixels are those of one line per record.
+    Pieces pieces;
     bool started = false;
     POINT last = {0, 0};
-    for (int i = 0; i < m_nRecordCount; ++i)
-    {
-        const TAPE_POINT& record = m_pRecords[i];
+    Walk([&](const TAPE_POINT& record) {
         if (record.type == TYPE_SKIPPED || record.type == TYPE_END)
-            continue;
+            return;
+        // The products lie within the box, so the cast truncates toward zero as trunc does, without a call.
         POINT p;
-        p.x = static_cast<int>(std::trunc((static_cast<double>(record.x) - rect->left) * s)) + offX;
-        p.y = cy - (static_cast<int>(std::trunc((static_cast<double>(record.y) - rect->top) * s)) + offY);
+        p.x = static_cast<int>((static_cast<double>(record.x) - rect->left) * s) + offX;
+        p.y = cy - (static_cast<int>((static_cast<double>(record.y) - rect->top) * s) + offY);
         if (record.type == TYPE_COLOUR)
         {
-            FlushRun(dc, run);
+            pieces.Flush(canvas);
             colourIndex = (colourIndex + 1) % kColourCount;
             canvas.SelectPen(kPreviewColours[colourIndex]);
         }
-        if (!started)
-            dc.MoveTo(p);
-        else if (!SamePoint(p, last))
-            run.push_back(p);
+        if (started && !SamePoint(p, last))
+        {
+            if (std::abs(p.x - last.x) <= 1 && std::abs(p.y - last.y) <= 1)
+            {
+                pieces.End();
+                canvas.Pixel(last.x, last.y);
+            }
+            else
+            {
+                if (!pieces.open)
+                {
+                    pieces.start = pieces.points.size();
+                    pieces.points.push_back(last);
+                    pieces.open = true;
+                }
+                pieces.points.push_back(p);
+            }
+        }
         started = true;
         last = p;
-    }
-    FlushRun(dc, run);
+    });
+    pieces.Flush(canvas);
 }

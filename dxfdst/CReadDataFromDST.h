@@ -1,6 +1,10 @@
 #pragma once
-// Machine stitch files (Tajima DST, Barudan DSB, ZSK DSZ) decoded into absolute positions for previews.
+// Machine stitch files (Tajima DST, Barudan DSB, ZSK DSZ) decoded into absolute positions for previews. The
+// control bits mean what the engine's reader takes them for (CTapeControl).
+#include "CTapeControl.h"
 #include "ClassLib.h"
+
+#include <climits>
 
 // One decoded record: the absolute position after it (y up) and what the preview does with it.
 struct TAPE_POINT
@@ -33,30 +37,66 @@ public:
                      long* stitches);
     void ReadFileData(CString path);
     int GetRecordCount();
+    // Fill the record array from the file's records.
     void DecodeDst();
     void DecodeDsb();
     void DecodeDsz();
-    void GetExtents(const TAPE_POINT* records, CRect* rect, int count);
+    // Draws the records of the last decoding into a new cx x cy bitmap.
     void DrawToBitmap(CDC* pDC, const CRect* rect, int cx, int cy, CBitmap** ppBitmap);
     void ReleaseData();
 
     const TAPE_POINT* GetRecords() const { return m_pRecords; }
 
 private:
-    typedef void (CReadDataFromDST::*Decoder)();
     struct Move
     {
         int type;
         int dx;
         int dy;
     };
+    enum Format
+    {
+        FORMAT_NONE,
+        FORMAT_DST,
+        FORMAT_DSB,
+        FORMAT_DSZ
+    };
 
-    static Decoder DecoderFor(const CString& path);
+    static Format FormatOf(const CString& path);
+    static int TypeOf(CTapeControl::Code code, bool bZeroMove);
     static Move DstMove(const BYTE* record);
     static Move DsbMove(const BYTE* record);
     static Move DszMove(const BYTE* record);
-    void DecodeWith(Move (*decode)(const BYTE*));
-    int CountColourChanges() const;
+    void DecodeInto(Format format);
+    // Each record of the file in order with its absolute position, decoded by the file's format.
+    template <class TVisit>
+    void Walk(TVisit visit) const
+    {
+        switch (m_format)
+        {
+        case FORMAT_DST: WalkWith<&CReadDataFromDST::DstMove>(visit); break;
+        case FORMAT_DSB: WalkWith<&CReadDataFromDST::DsbMove>(visit); break;
+        case FORMAT_DSZ: WalkWith<&CReadDataFromDST::DszMove>(visit); break;
+        default: break;
+        }
+    }
+    // Positions run in 64 bits so that no file of maximum moves can overflow them.
+    template <Move (*Decode)(const BYTE*), class TVisit>
+    void WalkWith(TVisit& visit) const
+    {
+        long long x = 0, y = 0;
+        for (int i = 0; i < m_nRecordCount; ++i)
+        {
+            const Move move = Decode(m_pFirstRecord + i * 3);
+            x += move.dx;
+            y += move.dy;
+            visit(TAPE_POINT{Saturate(x), Saturate(y), move.type});
+        }
+    }
+    static int Saturate(long long value)
+    {
+        return static_cast<int>(value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : value));
+    }
 
     TAPE_POINT* m_pRecords;
     int m_nFileLength;
@@ -64,4 +104,5 @@ private:
     BYTE* m_pFirstRecord;
     int m_nColourChanges;
     int m_nRecordCount;
+    Format m_format;  // chosen by the file name, or by the last decoding
 };

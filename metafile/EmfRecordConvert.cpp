@@ -223,16 +223,16 @@ int ConvertArcRecord(const EmfRecordView& rec, MateFile_Para* para)
     return 1;
 }
 
-int ReportRasterPicture(bool& rasterReported)
+} // namespace
+
+void ReportRasterPicture(bool& rasterReported)
 {
     if (!rasterReported)
     {
         rasterReported = true;
         AfxMessageBox(kRasterPictureMessage, MB_OK);
     }
-    return 1;
 }
-} // namespace
 
 int ConvertEmfRecord(const ENHMETARECORD* record, MateFile_Para* para, bool& rasterReported)
 {
@@ -291,7 +291,8 @@ int ConvertEmfRecord(const ENHMETARECORD* record, MateFile_Para* para, bool& ras
     case EMR_PIE:
         return ConvertArcRecord(rec, para);
     case EMR_STRETCHDIBITS:
-        return ReportRasterPicture(rasterReported);
+        ReportRasterPicture(rasterReported);
+        return 1;
     default:
         return 1;
     }

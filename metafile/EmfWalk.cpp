@@ -41,9 +41,8 @@ size_t FirstRecordOffset(const BYTE* block, size_t size)
 }
 } // namespace
 
-void WalkEmfRecords(const BYTE* block, size_t size, MateFile_Para* para)
+void WalkEmfRecords(const BYTE* block, size_t size, MateFile_Para* para, bool rasterReported)
 {
-    bool rasterReported = false;
     for (size_t offset = FirstRecordOffset(block, size); offset + kMinRemaining < size;)
     {
         const BYTE* record = block + offset;
@@ -55,4 +54,30 @@ void WalkEmfRecords(const BYTE* block, size_t size, MateFile_Para* para)
         ConvertEmfRecord(reinterpret_cast<const ENHMETARECORD*>(record), para, rasterReported);
         offset += recordSize;
     }
+}
+
+bool IsWellFormedEmf(const BYTE* block, size_t size, size_t& nBytes)
+{
+    const DWORD kSignature = 0x464D4520;  // " EMF"
+    const size_t kSignatureAt = 40, kBytesAt = 48, kMinHeader = 88;
+    if (block == nullptr || size < kMinHeader || ReadDwordAt(block) != EMR_HEADER)
+        return false;
+    const DWORD headerSize = ReadDwordAt(block + kHeaderSizeAt);
+    const DWORD totalBytes = ReadDwordAt(block + kBytesAt);
+    if (ReadDwordAt(block + kSignatureAt) != kSignature || headerSize < kMinHeader || totalBytes > size ||
+        !RecordFits(headerSize, 0, totalBytes))
+        return false;
+    for (size_t offset = headerSize; offset + 8 <= totalBytes;)
+    {
+        const DWORD recordSize = ReadDwordAt(block + offset + 4);
+        if (!RecordFits(recordSize, offset, totalBytes))
+            return false;
+        if (ReadDwordAt(block + offset) == EMR_EOF)
+        {
+            nBytes = totalBytes;
+            return true;
+        }
+        offset += recordSize;
+    }
+    return false;
 }

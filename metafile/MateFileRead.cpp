@@ -1,5 +1,6 @@
 #include "Shapora.h"
 
+#include "EmfRecordConvert.h"
 #include "EmfWalk.h"
 #include "MetafileLoad.h"
 
@@ -15,11 +16,17 @@ int MateFileRead(MateFile_Para* pPara)
     try
     {
         std::vector<BYTE> bytes;
-        if (!LoadEnhMetaFileBytes(pPara->m_strPathName, bytes))
+        bool rasterDropped = false;
+        if (!LoadEnhMetaFileBytes(pPara->m_strPathName, bytes, rasterDropped))
         {
             return 0;
         }
-        WalkEmfRecords(bytes.data(), bytes.size(), pPara);
+        bool rasterReported = false;
+        if (rasterDropped)
+        {
+            ReportRasterPicture(rasterReported);
+        }
+        WalkEmfRecords(bytes.data(), bytes.size(), pPara, rasterReported);
         return 1;
     }
     catch (CException* e)

@@ -1,6 +1,8 @@
 #include "MetafileLoad.h"
 
 #include "EmfRecordView.h"
+#include "EmfWalk.h"
+#include "WmfWalk.h"
 
 #include "Basora.h"
 
@@ -43,8 +45,9 @@ bool ReadExactly(CFile& file, BYTE* buffer, size_t count)
     return true;
 }
 
-// The placeable header's bounding box gives the picture's extents; the metafile follows it.
-EnhMetaFileHandle ConvertPlaceableWmf(CFile& file)
+// The placeable header's bounding box gives the picture's extents; the metafile follows it and is walked
+// before GDI plays it into the enhanced metafile.
+EnhMetaFileHandle ConvertPlaceableWmf(CFile& file, bool& bRasterDropped)
 {
     EnhMetaFileHandle none(nullptr, &DeleteEnhMetaFile);
     const ULONGLONG length = file.GetLength();
@@ -57,8 +60,10 @@ EnhMetaFileHandle ConvertPlaceableWmf(CFile& file)
     METAFILEPICT picture = {MM_ISOTROPIC, ReadShortAt(header + 10) - ReadShortAt(header + 6),
                             ReadShortAt(header + 12) - ReadShortAt(header + 8), nullptr};
 
-    std::vector<BYTE> wmf(static_cast<size_t>(length - kPlaceableHeaderSize));
-    if (!ReadExactly(file, wmf.data(), wmf.size()))
+    std::vector<BYTE> stored(static_cast<size_t>(length - kPlaceableHeaderSize));
+    std::vector<BYTE> wmf;
+    if (!ReadExactly(file, stored.data(), stored.size()) ||
+        !CheckWmfRecords(stored.data(), stored.size(), wmf, bRasterDropped))
     {
         return none;
     }
@@ -77,27 +82,43 @@ EnhMetaFileHandle ConvertPlaceableWmf(CFile& file)
     // No reference device context: the screen serves.
     return EnhMetaFileHandle(SetWinMetaFileBits(bitsSize, bits.data(), nullptr, &picture), &DeleteEnhMetaFile);
 }
+
+// The whole file, for the strict walk before anything else looks at it.
+bool ReadWholeFile(CFile& file, std::vector<BYTE>& bytes)
+{
+    const ULONGLONG length = file.GetLength();
+    if (length > UINT_MAX)
+    {
+        return false;
+    }
+    bytes.resize(static_cast<size_t>(length));
+    return ReadExactly(file, bytes.data(), bytes.size());
+}
 } // namespace
 
-bool LoadEnhMetaFileBytes(const CString& path, std::vector<BYTE>& bytes)
+bool LoadEnhMetaFileBytes(const CString& path, std::vector<BYTE>& bytes, bool& bRasterDropped)
 {
+    bRasterDropped = false;
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
     {
         return false;
     }
-    const bool wmf = IsWmfPath(path);
-    EnhMetaFileHandle emf = wmf ? ConvertPlaceableWmf(file) : EnhMetaFileHandle(nullptr, &DeleteEnhMetaFile);
-    file.Close();
-    if (!wmf)
+    size_t nBytes = 0;
+    if (!IsWmfPath(path))
     {
-        emf.reset(GetEnhMetaFileW(path));
+        const bool read = ReadWholeFile(file, bytes) && IsWellFormedEmf(bytes.data(), bytes.size(), nBytes);
+        bytes.resize(read ? nBytes : 0);
+        return read;
     }
+    const EnhMetaFileHandle emf = ConvertPlaceableWmf(file, bRasterDropped);
+    file.Close();
     const UINT size = emf ? GetEnhMetaFileBits(emf.get(), 0, nullptr) : 0;
     if (size == 0)
     {
         return false;
     }
     bytes.resize(size);
-    return GetEnhMetaFileBits(emf.get(), size, bytes.data()) == size;
+    return GetEnhMetaFileBits(emf.get(), size, bytes.data()) == size &&
+           IsWellFormedEmf(bytes.data(), bytes.size(), nBytes);
 }

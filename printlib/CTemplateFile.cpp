@@ -36,16 +36,18 @@ BYTE TypeOf(const CToolObject* pObject)
 }
 }  // namespace
 
-bool CTemplateFile::Load(const CString& path, CObList& objects)
+CTemplateFile::Result CTemplateFile::Load(const CString& path, CObList& objects)
 {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
-        return false;
+        return MISSING;
+    CObList loaded;
+    bool bDamaged = false;
     try
     {
         const ULONGLONG length = file.GetLength();
         ULONGLONG position = 0;
-        while (length > 0 && position < length - 1)
+        while (!bDamaged && length > 0 && position < length - 1)
         {
             BYTE type = 0;
             file.Seek(static_cast<LONGLONG>(position), CFile::begin);
@@ -54,16 +56,25 @@ bool CTemplateFile::Load(const CString& path, CObList& objects)
             CToolObject* pObject = NewToolObject(type);
             if (pObject == nullptr)
                 continue;
-            objects.AddTail(pObject);
-            pObject->LoadRecord(file, position);
+            loaded.AddTail(pObject);
+            pObject->LoadRecord(file, position);  // a field cut short still advances the position
             pObject->SetToolId(CToolObject::TOOL_LINE + type - kTypeLine);
+            bDamaged = position > length || !pObject->IsWithinBounds();
         }
     }
     catch (CException* pError)
     {
         pError->Delete();
+        bDamaged = true;
     }
-    return true;
+    if (bDamaged)
+    {
+        for (POSITION pos = loaded.GetHeadPosition(); pos != nullptr;)
+            delete loaded.GetNext(pos);
+        return DAMAGED;
+    }
+    objects.AddTail(&loaded);
+    return LOADED;
 }
 
 bool CTemplateFile::Save(const CString& path, const CObList& objects)

@@ -18,6 +18,15 @@ int CToolCell::IsInside(CRect& rect)
                : 0;
 }
 
+bool CToolCell::IsWithinBounds() const
+{
+    const auto within = [](int nValue, int nMax) { return nValue >= 0 && nValue <= nMax; };
+    return IsPenWithinBounds() && IsCoordinate(m_rect.left) && IsCoordinate(m_rect.top) && IsCoordinate(m_rect.right) &&
+           IsCoordinate(m_rect.bottom) && within(m_font.nHeight, MAX_FONT_SIZE) &&
+           within(m_font.nWidth, MAX_FONT_SIZE) && within(m_font.nWeight, MAX_WEIGHT) &&
+           within(m_font.nEscapement, MAX_ESCAPEMENT);
+}
+
 int CToolCell::StartAt(int x, int y)
 {
     m_rect = CRect(x, y, x, y);

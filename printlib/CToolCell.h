@@ -28,6 +28,7 @@ public:
     void GetFont(TOOL_FONT& font) const override { font = m_font; }
     void SetFont(const TOOL_FONT& font) override { m_font = font; }
     int StartAt(int x, int y) override;
+    bool IsWithinBounds() const override;
 
 protected:
     CToolCell(const CRect& rect, int nDisplayMode, const CString& strText);

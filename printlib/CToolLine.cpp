@@ -110,6 +110,12 @@ void CToolLine::LoadRecord(CFile& file, ULONGLONG& position)
     SetPen(crPen, nPenWidth, nPenStyle);
 }
 
+bool CToolLine::IsWithinBounds() const
+{
+    return IsPenWithinBounds() && IsCoordinate(m_ptStart.x) && IsCoordinate(m_ptStart.y) && IsCoordinate(m_ptEnd.x) &&
+           IsCoordinate(m_ptEnd.y);
+}
+
 int CToolLine::IsInside(CRect& rect)
 {
     NormaliseForContainment(rect);

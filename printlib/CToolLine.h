@@ -27,6 +27,7 @@ public:
     void SetAnchor(int x, int y) override { m_ptAnchor = CPoint(x, y); }
     void SaveRecord(CFile& file, ULONGLONG& position) override;
     void LoadRecord(CFile& file, ULONGLONG& position) override;
+    bool IsWithinBounds() const override;
     int IsInside(CRect& rect) override;
     void SetDisplayMode(int nMode) override { m_nDisplayMode = nMode; }
     void SetLocked(int bLocked) override { m_bLocked = bLocked; }

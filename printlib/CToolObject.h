@@ -50,6 +50,10 @@ public:
     // Records of the template file; the position runs on past the record.
     virtual void SaveRecord(CFile&, ULONGLONG&) {}
     virtual void LoadRecord(CFile&, ULONGLONG&) {}
+    // Whether a loaded record's values are ones a template can hold: coordinates within COORD_LIMIT of
+    // the page, pens and fonts no bigger than the page allows. Anything else is damage, which would make
+    // printing draw without end.
+    virtual bool IsWithinBounds() const { return IsPenWithinBounds(); }
     // Normalises the rectangle in place first.
     virtual int IsInside(CRect&) { return 0; }
     virtual void SetDisplayMode(int) {}
@@ -70,11 +74,20 @@ public:
     virtual int StartAt(int, int) { return 0; }
     virtual void Mirror() {}
 
+    // Template units: the page's longer side is PAGE units; a coordinate lies within COORD_LIMIT of it.
+    enum { PAGE = 1000, COORD_LIMIT = 30 * PAGE, MAX_PEN_WIDTH = PAGE / 10, MAX_FONT_SIZE = PAGE / 5, MAX_WEIGHT = 1000,
+           MAX_ESCAPEMENT = 3600 };
+    static bool IsCoordinate(int nValue) { return nValue >= -COORD_LIMIT && nValue <= COORD_LIMIT; }
     // A template value at device scale, truncated towards zero and kept inside the int range.
     static int Scaled(double dValue, float fScale);
     static void NormaliseForContainment(CRect& rect);
 
 protected:
+    // Width up to a tenth of the page; a style that needs no further data (solid to inside-frame).
+    bool IsPenWithinBounds() const
+    {
+        return m_nPenWidth >= 0 && m_nPenWidth <= MAX_PEN_WIDTH && m_nPenStyle >= PS_SOLID && m_nPenStyle <= PS_INSIDEFRAME;
+    }
     virtual void Offset(int, int) {}
     virtual bool IsLockedForDrag() const { return true; }
     virtual void DrawOutline(CDC*) const {}

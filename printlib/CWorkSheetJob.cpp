@@ -9,6 +9,7 @@
 namespace
 {
 const wchar_t kMissingTemplate[] = L"找不到配置文件!";
+const wchar_t kDamagedTemplate[] = L"配置文件已损坏，无法打印：\n%s";
 const wchar_t kLabelKey[] = L"颜色";
 const int kKindFirstPage = 1;
 const int kKindDesign = 2;
@@ -70,13 +71,26 @@ CWorkSheetJob::DATE_PARTS CWorkSheetJob::Today()
     return DATE_PARTS{now.GetYear(), now.GetMonth(), now.GetDay()};
 }
 
-void CWorkSheetJob::LoadTemplate(Print_Para& para)
+bool CWorkSheetJob::LoadTemplate(Print_Para& para)
 {
     if (para.m_strTemplatePath.IsEmpty())
-        return;
+        return true;
     para.m_strTemplatePath.MakeLower();
-    if (!CTemplateFile::Load(para.m_strTemplatePath, para.m_listTemplate))
+    switch (CTemplateFile::Load(para.m_strTemplatePath, para.m_listTemplate))
+    {
+    case CTemplateFile::MISSING:
         AfxMessageBox(kMissingTemplate, MB_OK);
+        return true;
+    case CTemplateFile::DAMAGED:
+    {
+        CString strMessage;
+        strMessage.Format(kDamagedTemplate, static_cast<LPCWSTR>(para.m_strTemplatePath));
+        AfxMessageBox(strMessage, MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    default:
+        return true;
+    }
 }
 
 void CWorkSheetJob::FillKeys(Print_Para& para, CDC* pRefDC, const DATE_PARTS& today)

@@ -18,8 +18,9 @@ public:
 
     static int PageCount(int nBlocks);
     static float ScaleFor(int nDeviceWidth, int nDeviceHeight);
-    // Appends the objects of the template file; a missing file says so and loads nothing.
-    static void LoadTemplate(Print_Para& para);
+    // Appends the objects of the template file; a missing file says so and loads nothing. A damaged file
+    // says so, naming it, loads nothing and gives false: the job must end without printing.
+    static bool LoadTemplate(Print_Para& para);
     static void FillKeys(Print_Para& para, CDC* pRefDC, const DATE_PARTS& today);
     static void BuildColorTable(Print_Para& para);
     static void PrintPage(Print_Para& para, CDC* pDC);

@@ -21,6 +21,17 @@ void Guarded(Action action)
     {
     }
 }
+
+// A damaged template ends the job: no page is left to print.
+void EndJob(CPrintInfo* pInfo, Print_Para& para)
+{
+    para.m_nPages = 0;
+    if (pInfo == nullptr)
+        return;
+    pInfo->SetMaxPage(0);
+    pInfo->m_pPD->m_pd.nToPage = 0;
+    pInfo->m_bContinuePrinting = FALSE;
+}
 }  // namespace
 
 int MyPreparePrinting(CDC* pDC, CPrintInfo* pInfo, Print_Para* pPara)
@@ -36,13 +47,17 @@ int MyPreparePrinting(CDC* pDC, CPrintInfo* pInfo, Print_Para* pPara)
     return 1;
 }
 
-void MyBeginPrinting(CDC* pDC, CPrintInfo*, Print_Para* pPara)
+void MyBeginPrinting(CDC* pDC, CPrintInfo* pInfo, Print_Para* pPara)
 {
     if (pPara == nullptr || pDC == nullptr)
         return;
     Guarded([&]() {
         pPara->m_fScale = CWorkSheetJob::ScaleFor(pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES));
-        CWorkSheetJob::LoadTemplate(*pPara);
+        if (!CWorkSheetJob::LoadTemplate(*pPara))
+        {
+            EndJob(pInfo, *pPara);
+            return;
+        }
         CWorkSheetJob::FillKeys(*pPara, pDC, CWorkSheetJob::Today());
         CWorkSheetJob::BuildColorTable(*pPara);
     });
@@ -50,7 +65,7 @@ void MyBeginPrinting(CDC* pDC, CPrintInfo*, Print_Para* pPara)
 
 void MyPrint(CDC* pDC, CPrintInfo*, Print_Para* pPara)
 {
-    if (pPara == nullptr || pDC == nullptr)
+    if (pPara == nullptr || pDC == nullptr || pPara->m_nPages == 0)
         return;
     Guarded([&]() { CWorkSheetJob::PrintPage(*pPara, pDC); });
 }

@@ -1,82 +1,74 @@
-// Speed and ratio of Crunchel over generated corpora, in memory and in files. The library's own
-// progress output is captured during the timed calls so only the figures reach the console.
+// Speed of Crunchel over generated corpora against its targets, the median of several runs each: encoding
+// and decoding text-like and pseudo-random data in memory, and file mode against memory mode. The library's
+// progress output goes to a file during the timed calls, so only the figures reach the console.
+#include "CBenchReport.h"
 #include "CrunchelCalls.h"
 #include "CrunchelCorpus.h"
 #include "CrunchelExports.h"
 #include "StdoutCapture.h"
 #include "TempPath.h"
 
-#include <windows.h>
-
 #include <cstdio>
 #include <functional>
+#include <string>
 
 namespace {
 
 constexpr size_t kCorpusSize = 4 << 20;
+constexpr int kRuns = 5;
 
-double Seconds(const std::function<void()>& work)
+struct Runs
 {
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
-    StdoutCapture quiet;
-    QueryPerformanceCounter(&start);
-    work();
-    QueryPerformanceCounter(&end);
-    quiet.Finish();
-    return double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart);
-}
-
-double MegabytesPerSecond(size_t nBytes, double seconds)
-{
-    return nBytes / (1024.0 * 1024.0) / seconds;
-}
-
-struct Figures
-{
-    size_t nStream = 0;
-    double encodeSeconds = 0;
-    double decodeSeconds = 0;
-    bool bIdentical = false;
+    std::vector<double> encode, decode;
+    bool bIdentical = true;
 };
 
-Figures MeasureMemory(const Bytes& input)
+// Times with standard output captured, as a program that redirects it would run the library.
+std::vector<double> Quiet(const std::function<void()>& work, const std::function<void()>& prepare = nullptr)
 {
-    Figures figures;
+    std::vector<double> seconds;
+    for (int i = 0; i < kRuns; ++i) {
+        if (prepare)
+            prepare();
+        StdoutCapture quiet;
+        const double dStart = CBenchReport::Now();
+        work();
+        seconds.push_back(CBenchReport::Now() - dStart);
+        quiet.Finish();
+    }
+    return seconds;
+}
+
+Runs InMemory(const Bytes& input)
+{
+    Runs runs;
     void* pHandle = nullptr;
     unsigned char* pOut = nullptr;
     int nOutLen = 0;
-    figures.encodeSeconds = Seconds([&] {
-        Crunchelage_EXCH(input.data(), static_cast<int>(input.size()), &pOut, nOutLen, &pHandle);
-    });
-    const Bytes stream(pOut, pOut + nOutLen);
-    DataRelease_EXCH(&pHandle);
-    figures.nStream = stream.size();
-    figures.decodeSeconds = Seconds([&] {
+    Bytes stream;
+    runs.encode = Quiet(
+        [&] {
+            Crunchelage_EXCH(input.data(), static_cast<int>(input.size()), &pOut, nOutLen, &pHandle);
+            stream.assign(pOut, pOut + nOutLen);
+            DataRelease_EXCH(&pHandle);
+        });
+    runs.decode = Quiet([&] {
         DataUnExchage_EXCH(stream.data(), static_cast<int>(stream.size()), &pOut, nOutLen, &pHandle);
+        runs.bIdentical = runs.bIdentical && Bytes(pOut, pOut + nOutLen) == input;
+        DataRelease_EXCH(&pHandle);
     });
-    figures.bIdentical = Bytes(pOut, pOut + nOutLen) == input;
-    DataRelease_EXCH(&pHandle);
-    return figures;
+    return runs;
 }
 
-Figures MeasureFiles(const Bytes& input)
+Runs InFiles(const Bytes& input)
 {
     TempPath source, packed, restored;
     WriteFileBytes(source.Get(), input);
-    Figures figures;
-    figures.encodeSeconds = Seconds([&] { FileExchage_EXCH(source.Get(), packed.Get()); });
-    figures.nStream = ReadFileBytes(packed.Get()).size();
-    figures.decodeSeconds = Seconds([&] { FileUnExchage_EXCH(packed.Get(), restored.Get()); });
-    figures.bIdentical = ReadFileBytes(restored.Get()) == input;
-    return figures;
-}
-
-void PrintRow(const char* pszKind, const char* pszMode, size_t nInput, const Figures& figures)
-{
-    printf("%-7s %-6s %10zu %10zu %7.3f %9.2f %9.2f  %s\n", pszKind, pszMode, nInput, figures.nStream,
-           double(figures.nStream) / double(nInput), MegabytesPerSecond(nInput, figures.encodeSeconds),
-           MegabytesPerSecond(nInput, figures.decodeSeconds), figures.bIdentical ? "ok" : "MISMATCH");
+    Runs runs;
+    runs.encode = Quiet([&] { FileExchage_EXCH(source.Get(), packed.Get()); });
+    runs.decode = Quiet([&] { FileUnExchage_EXCH(packed.Get(), restored.Get()); });
+    runs.bIdentical = ReadFileBytes(restored.Get()) == input;
+    return runs;
 }
 
 }  // namespace
@@ -87,20 +79,26 @@ int main()
     {
         const char* pszKind;
         Bytes input;
+        double dEncodeTarget, dDecodeTarget;
     } corpora[] = {
-        {"text", CrunchelCorpus::Text(kCorpusSize, 1)},
-        {"binary", CrunchelCorpus::Random(kCorpusSize, 2)},
-        {"runs", CrunchelCorpus::Runs(kCorpusSize, 3)},
+        {"text-like", CrunchelCorpus::Text(kCorpusSize, 1), 12.0, 60.0},
+        {"pseudo-random", CrunchelCorpus::Random(kCorpusSize, 2), 8.0, 15.0},
     };
-    printf("%-7s %-6s %10s %10s %7s %9s %9s  %s\n", "corpus", "mode", "input", "stream", "ratio", "enc MB/s",
-           "dec MB/s", "check");
-    bool bAllIdentical = true;
+    CBenchReport report;
     for (const auto& corpus : corpora) {
-        const Figures memory = MeasureMemory(corpus.input);
-        PrintRow(corpus.pszKind, "memory", corpus.input.size(), memory);
-        const Figures files = MeasureFiles(corpus.input);
-        PrintRow(corpus.pszKind, "file", corpus.input.size(), files);
-        bAllIdentical = bAllIdentical && memory.bIdentical && files.bIdentical;
+        const Runs memory = InMemory(corpus.input);
+        const Runs files = InFiles(corpus.input);
+        const std::string strKind = corpus.pszKind;
+        report.Rate(("LZARI encode, " + strKind + ", memory mode").c_str(), corpus.input.size(), memory.encode,
+                    corpus.dEncodeTarget);
+        report.Rate(("LZARI decode, " + strKind + ", memory mode").c_str(), corpus.input.size(), memory.decode,
+                    corpus.dDecodeTarget);
+        report.Ratio(("LZARI encode, " + strKind + ", file mode against memory").c_str(), memory.encode, files.encode,
+                     1.2);
+        report.Ratio(("LZARI decode, " + strKind + ", file mode against memory").c_str(), memory.decode, files.decode,
+                     1.2);
+        report.Check(("round trips of " + strKind + " data give the same bytes").c_str(),
+                     memory.bIdentical && files.bIdentical);
     }
-    return bAllIdentical ? 0 : 1;
+    return report.ExitCode();
 }

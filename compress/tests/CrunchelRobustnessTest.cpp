@@ -133,9 +133,10 @@ private:
 TEST(CrunchelRobustness, MutatedStreamsExpandCleanly)
 {
     const std::vector<Bytes> streams = ValidStreams();
-    Mutator mutator(20240611);
+    const uint32_t nSeed = 20240611;
+    Mutator mutator(nSeed);
     for (int i = 0; i < 3000; i++) {
-        SCOPED_TRACE(i);
+        SCOPED_TRACE(testing::Message() << "seed " << nSeed << ", mutant " << i);
         const Bytes stream = mutator.Mutate(streams[i % streams.size()]);
         if (stream.empty())
             continue;  // a memory length of 0 does nothing

@@ -1,5 +1,7 @@
 #include "ArchiveField.h"
 
+#include <cmath>
+
 int ReadCount(CArchive& ar, UINT nMinBytes)
 {
     int nCount = 0;
@@ -25,4 +27,11 @@ void ArchiveRecordVersion(CArchive& ar, int nVersion)
     ArchiveField(ar, nStored);
     if (nStored < 1 || nStored > nVersion)
         AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+}
+
+void ArchiveCoordinate(CArchive& ar, double& dValue)
+{
+    ArchiveField(ar, dValue);
+    if (ar.IsLoading() && !(std::fabs(dValue) <= COORDINATE_BOUND))
+        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
 }

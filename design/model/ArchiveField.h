@@ -22,6 +22,11 @@ void ArchiveFields(CArchive& ar, T (&values)[N])
         ArchiveField(ar, value);
 }
 
+// A coordinate of a point or stitch, in any file. A loading archive refuses one that is not finite or lies
+// beyond COORDINATE_BOUND (a kilometre in logical units): damage, which every later calculation would carry.
+const double COORDINATE_BOUND = 1e7;
+void ArchiveCoordinate(CArchive& ar, double& dValue);
+
 // Reads a count and refuses a negative one or one that the rest of the file cannot hold, taking each
 // element as at least nMinBytes long.
 int ReadCount(CArchive& ar, UINT nMinBytes);

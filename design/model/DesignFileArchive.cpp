@@ -9,7 +9,9 @@ namespace
 {
 const float THREAD_VERSION = 1.6f;
 const double MIN_RESOLUTION = 30.0;
-const double DEFAULT_RESOLUTION = 65.0;
+const double MAX_RESOLUTION = 200.0;
+const double MIN_GRID = 1.0;
+const double MAX_GRID = 2000.0;
 const UINT MIN_THREAD_BYTES = 43;
 
 // A fixed text field, which may fill its whole buffer without a terminator.
@@ -40,8 +42,20 @@ void SerializeOptionSys(CArchive& ar, OPTIONSYS_DATA& options)
     ArchiveField(ar, options.dResolution);
     ArchiveField(ar, options.dGridX);
     ArchiveField(ar, options.dGridY);
-    if (ar.IsLoading() && !(options.dResolution >= MIN_RESOLUTION))
-        options.dResolution = DEFAULT_RESOLUTION;
+    if (ar.IsLoading())
+        KeepDisplayOptionsInBounds(options);
+}
+
+void KeepDisplayOptionsInBounds(OPTIONSYS_DATA& options)
+{
+    const OPTIONSYS_DATA defaults;
+    const auto keep = [](double& dValue, double dMin, double dMax, double dDefault) {
+        if (!(dValue >= dMin && dValue <= dMax))  // also false for not-a-number
+            dValue = dDefault;
+    };
+    keep(options.dResolution, MIN_RESOLUTION, MAX_RESOLUTION, defaults.dResolution);
+    keep(options.dGridX, MIN_GRID, MAX_GRID, defaults.dGridX);
+    keep(options.dGridY, MIN_GRID, MAX_GRID, defaults.dGridY);
 }
 
 void SerializeThreadPara(CArchive& ar, THREAD_PARA& thread)

@@ -126,8 +126,8 @@ void ArchivePlainList(CArchive& ar, CList<T>& list, UINT nMinBytes, void (*pfnEl
 
 void ArchiveStitch(CArchive& ar, STITCH_PT& stitch)
 {
-    ArchiveField(ar, stitch.x);
-    ArchiveField(ar, stitch.y);
+    ArchiveCoordinate(ar, stitch.x);
+    ArchiveCoordinate(ar, stitch.y);
     ArchiveFields(ar, stitch.byFlags);
 }
 
@@ -180,8 +180,8 @@ void SerializeFlag(CArchive& ar, BYTE& byFlag)
 
 void SerializePoint(CArchive& ar, su_dPOINT& point)
 {
-    ArchiveField(ar, point.x);
-    ArchiveField(ar, point.y);
+    ArchiveCoordinate(ar, point.x);
+    ArchiveCoordinate(ar, point.y);
     ArchiveField(ar, point.byKind);
     ArchiveField(ar, point.byFlag);
 }

@@ -1,5 +1,7 @@
 #include "StoreArchive.h"
 
+#include "DesignFileArchive.h"
+
 #include "ArchiveField.h"
 #include "ParameterArchive.h"
 #include "RecordArchive.h"
@@ -87,6 +89,8 @@ void SerializeOptionSysData(CArchive& ar, OPTIONSYS_DATA& options)
     ArchiveField(ar, options.dGridX);
     ArchiveField(ar, options.dGridY);
     ArchiveFields(ar, options.nSwitch);
+    if (ar.IsLoading())
+        KeepDisplayOptionsInBounds(options);
 }
 
 void SerializeOptionTsfData(CArchive& ar, OPTIONTSF_DATA& options)

@@ -362,6 +362,54 @@ TEST(EddFileTest, ReaderAcceptsTheFormatAndRefusesEverythingElse)
     }
 }
 
+// Lines duplicated past what a drawing ever holds: 20,000 objects and a million points a file at most.
+TEST(EddFileTest, MoreObjectsOrPointsThanADrawingHoldsAreRefused)
+{
+    const auto lines = [](size_t nLines, size_t nPoints) {
+        std::string strLine = "RUN 1";
+        for (size_t i = 0; i < nPoints; ++i)
+            strLine += " " + std::to_string(i % 100) + " " + std::to_string(i % 7);
+        std::string strText = "EDD 1\n";
+        for (size_t i = 0; i < nLines; ++i)
+            strText += strLine + "\n";
+        return strText;
+    };
+    CEddFile edd;
+    EXPECT_TRUE(edd.Parse(lines(20000, 2)));
+    EXPECT_FALSE(edd.Parse(lines(20001, 2)));
+    EXPECT_TRUE(edd.Shapes().empty());
+    EXPECT_TRUE(edd.Parse(lines(10, 100000)));
+    EXPECT_FALSE(edd.Parse(lines(11, 100000)));  // 1.1 million points
+    EXPECT_FALSE(edd.Parse(lines(1, 100001)));
+}
+
+// A file of few bytes can ask for stitches without end: a fill across the whole design area, repeated.
+// The converter refuses what would make more stitches than a drawing ever has, before making any.
+TEST(PatternBuilderTest, ShapesThatWouldMakeStitchesWithoutBoundAreRefused)
+{
+    STITCH_FILL fill;
+    STITCH_EFFECT effect;
+    fill.run.dLength = 2.5;
+    fill.tatami.dSpacing = 0.4;
+    fill.tatami.dLength = 4.0;
+    const CPatternBuilder builder(fill, effect);
+    CEddFile edd;
+    ASSERT_TRUE(edd.Parse("EDD 1\nFILL 1 0 0 100 0 100 100 0 100\n"));
+    const double dSquare = builder.StitchEstimate(edd.Shapes());
+    EXPECT_GT(dSquare, 100 * 100 / (0.4 * 4.0));  // at least the stitches the engine's tatami makes
+    EXPECT_LT(dSquare, 5 * 100 * 100 / (0.4 * 4.0));
+    std::string strText = "EDD 1\n";
+    for (int i = 0; i < 20; ++i)
+        strText += "FILL 1 -1000 -1000 1000 -1000 1000 1000 -1000 1000\n";
+    ASSERT_TRUE(edd.Parse(strText));
+    COwningList<EDD_STRUCT> objects;
+    EXPECT_FALSE(builder.Build(edd.Shapes(), objects));
+    EXPECT_EQ(objects.GetCount(), 0);
+    ASSERT_TRUE(edd.Parse("EDD 1\nRUN 1 -1000 -1000 1000 1000 -1000 1000 1000 -1000\n"));
+    fill.run.dLength = 0.5;  // the shortest run stitch: 5,657 stitches a diagonal
+    EXPECT_TRUE(builder.Build(edd.Shapes(), objects));
+}
+
 TEST(PatternBuilderTest, ShapesBecomeObjectsInTheAgreedForm)
 {
     CEddFile edd;
@@ -370,7 +418,7 @@ TEST(PatternBuilderTest, ShapesBecomeObjectsInTheAgreedForm)
     STITCH_EFFECT effect;
     fill.run.dLength = 2.5;
     COwningList<EDD_STRUCT> objects;
-    CPatternBuilder(fill, effect).Build(edd.Shapes(), objects);
+    ASSERT_TRUE(CPatternBuilder(fill, effect).Build(edd.Shapes(), objects));
     ASSERT_EQ(2, objects.GetCount());
     const EDD_STRUCT& run = *objects.GetHead();
     EXPECT_EQ(1, run.nWord1);

@@ -1,8 +1,11 @@
 // Reading DXF entities into points and groups, their geometry, bounds and fitting.
+#include "CDxfText.h"
 #include "CReadDXF.h"
 #include "PeekoraTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include <cmath>
 
@@ -403,4 +406,33 @@ TEST(DxfFitting, EllipseToBezierMakesFourQuarters)
     }
     for (size_t piece = 0; piece < 12; piece += 3)
         EXPECT_NEAR(std::hypot(BezierMiddle(p, piece).x - 5, BezierMiddle(p, piece).y - 5), 2.0, 1e-3);
+}
+
+// The text is walked in memory: lines trimmed of blanks and CR, a byte 0x1A ends it as text mode does, and
+// numbers read without the locale as the reader's number rule has it.
+TEST(DxfText, LinesAndNumbersWithoutTheLocale)
+{
+    const std::string text = "  10\r\n+5\n1e\n1.5e+2\n.5\n-.5\n5.\n1e400\nabc\n-0\n99999999999\n-3x\nlast\x1Aunseen\n";
+    CDxfText reader;
+    reader.Assign(text.data(), text.size());
+    const struct
+    {
+        const char* line;
+        int integer;
+        double number;
+    } expected[] = {{"10", 10, 10.0},      {"+5", 5, 5.0},     {"1e", 1, 1.0},        {"1.5e+2", 1, 150.0},
+                    {".5", 0, 0.5},        {"-.5", 0, -0.5},   {"5.", 5, 5.0},        {"1e400", 1, 0.0},
+                    {"abc", 0, 0.0},       {"-0", 0, 0.0},     {"99999999999", INT_MAX, 99999999999.0},
+                    {"-3x", -3, -3.0},     {"last", 0, 0.0}};
+    for (const auto& e : expected)
+    {
+        CDxfText::Line line;
+        ASSERT_TRUE(reader.ReadLine(line)) << e.line;
+        EXPECT_EQ(std::string(line.pBegin, line.pEnd), e.line);
+        EXPECT_TRUE(line.Is(e.line));
+        EXPECT_EQ(line.Integer(), e.integer) << e.line;
+        EXPECT_EQ(line.Number(), e.number) << e.line;
+    }
+    CDxfText::Line line;
+    EXPECT_FALSE(reader.ReadLine(line)) << "the text ends at 0x1A";
 }

@@ -122,14 +122,15 @@ TEST(MalformedInput, MutatedDrawingsGiveCleanResults)
     std::vector<std::string> originals = HandWrittenDrawings();
     for (const CString& name : FixtureNames())
         originals.push_back(ReadBytes(FixturePath(name)));
-    std::mt19937 random(424242);
+    const unsigned nSeed = 424242;
+    std::mt19937 random(nSeed);
     ScreenDC screen;
     CString path = TempPath(L".dxf");
     for (size_t f = 0; f < originals.size(); ++f)
     {
         for (int mutant = 0; mutant < 300; ++mutant)
         {
-            SCOPED_TRACE(testing::Message() << "drawing " << f << ", mutant " << mutant);
+            SCOPED_TRACE(testing::Message() << "seed " << nSeed << ", drawing " << f << ", mutant " << mutant);
             WriteBytes(path, Mutate(originals[f], random));
             CheckDxf(path, screen);
             if (HasFatalFailure())
@@ -140,14 +141,15 @@ TEST(MalformedInput, MutatedDrawingsGiveCleanResults)
 
 TEST(MalformedInput, MutatedStitchFilesGiveCleanResults)
 {
-    std::mt19937 random(1717);
+    const unsigned nSeed = 1717;
+    std::mt19937 random(nSeed);
     ScreenDC screen;
     for (const auto& file : StitchFiles())
     {
         CString path = TempPath(file.second);
         for (int mutant = 0; mutant < 400; ++mutant)
         {
-            SCOPED_TRACE(testing::Message() << file.second << ", mutant " << mutant);
+            SCOPED_TRACE(testing::Message() << "seed " << nSeed << ", " << file.second << ", mutant " << mutant);
             std::string bytes = Mutate(file.first, random);
             if (mutant % 50 == 0)
                 bytes.resize(random() % 600); // around the header's end

@@ -226,20 +226,22 @@ std::vector<std::vector<BYTE>> Mutants::s_fixtures;
 
 TEST_F(Mutants, WalkInsideTheirBlocks)
 {
-    std::mt19937 rng(20240611);
+    const unsigned nSeed = 20240611;
+    std::mt19937 rng(nSeed);
     for (int i = 0; i < 3000; ++i)
     {
         const std::vector<BYTE>& fixture = s_fixtures[i % s_fixtures.size()];
         MateFile_Para para;
         WalkGuarded(Mutate(fixture, rng), para);
         const std::string why = CheckFigures(para);
-        ASSERT_EQ(why, "") << "mutant " << i;
+        ASSERT_EQ(why, "") << "seed " << nSeed << ", mutant " << i;
     }
 }
 
 TEST_F(Mutants, ReadAsFilesReturn)
 {
-    std::mt19937 rng(77031);
+    const unsigned nSeed = 77031;
+    std::mt19937 rng(nSeed);
     TempFolder folder;
     int walked = 0;
     for (int i = 0; i < 600; ++i)
@@ -248,11 +250,11 @@ TEST_F(Mutants, ReadAsFilesReturn)
         MateFile_Para para;
         para.m_strPathName = folder.Write(i % 2 ? L"mutant.emf" : L"MUTANT2.EMF", Mutate(fixture, rng));
         const int result = MateFileRead(&para);
-        ASSERT_TRUE(result == 0 || result == 1) << "mutant " << i;
+        ASSERT_TRUE(result == 0 || result == 1) << "seed " << nSeed << ", mutant " << i;
         walked += result;
-        ASSERT_EQ(CheckFigures(para), "") << "mutant " << i;
+        ASSERT_EQ(CheckFigures(para), "") << "seed " << nSeed << ", mutant " << i;
     }
-    // Most mutants keep a header the platform accepts; the loop is worthless if none does.
-    EXPECT_GT(walked, 100);
+    // A mutant must walk whole to its end record to be read at all; the loop is worthless if none does.
+    EXPECT_GT(walked, 25);
 }
 } // namespace

@@ -64,7 +64,8 @@ void CDesignArchive::LoadHead(CArchive& ar, TSF_FILEHEAD& head)
     TSF_FILEHEAD read;
     ar >> read.dWidth >> read.dHeight >> read.nStitches >> read.nColorChanges;
     const int nSize = ReadCount(ar, 1);
-    if (read.nStitches < 0 || read.nColorChanges < 0 || (nSize != 0 && !CPreviewImage::IsValid(nullptr, nSize)))
+    const bool bSizes = std::isfinite(read.dWidth) && std::isfinite(read.dHeight);
+    if (!bSizes || read.nStitches < 0 || read.nColorChanges < 0 || (nSize != 0 && !CPreviewImage::IsValid(nullptr, nSize)))
         ThrowDamaged(ar);
     std::unique_ptr<BYTE[]> preview(new BYTE[nSize > 0 ? nSize : 1]);
     if (ar.Read(preview.get(), static_cast<UINT>(nSize)) != static_cast<UINT>(nSize) ||
@@ -113,6 +114,8 @@ void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVer
     ToList(object.stitches, stitches);
     SerializeStitchList(ar, stitches, ARCHIVE_VERSION);
     object.stitches = FromList(stitches);
+    if (ar.IsLoading() && !object.HasUsableCoordinates())
+        ThrowDamaged(ar);
 }
 
 std::unique_ptr<CDesignObject> CDesignArchive::LoadObject(CArchive& ar, int nVersion)
@@ -164,6 +167,13 @@ void CDesignArchive::ArchiveStartEnd(CArchive& ar, MYCDC& c)
     ArchiveField(ar, c.HeadOffsetY);
     ArchiveField(ar, c.TailOffsetX);
     ArchiveField(ar, c.TailOffsetY);
+    // The offsets are millimetres: a tenth of the coordinate limit in logical units.
+    const double dOffsetLimit = CDesignObject::COORDINATE_LIMIT / 10.0;
+    if (ar.IsLoading() &&
+        (!CDesignObject::IsUsable(c.HeadPoint.x, c.HeadPoint.y) || !CDesignObject::IsUsable(c.TailPoint.x, c.TailPoint.y) ||
+         !(std::fabs(c.HeadOffsetX) <= dOffsetLimit && std::fabs(c.HeadOffsetY) <= dOffsetLimit &&
+           std::fabs(c.TailOffsetX) <= dOffsetLimit && std::fabs(c.TailOffsetY) <= dOffsetLimit)))
+        ThrowDamaged(ar);
 }
 
 void CDesignArchive::ArchiveMachine(CArchive& ar, MYCDC& c)
@@ -191,6 +201,8 @@ void CDesignArchive::ArchiveRhinestoneSchemes(CArchive& ar, CList<RHINESTONE_SCH
     {
         std::unique_ptr<RHINESTONE_SCHEME> scheme(new RHINESTONE_SCHEME);
         ar >> scheme->nDevices >> scheme->dSpacing;
+        if (!std::isfinite(scheme->dSpacing))
+            ThrowDamaged(ar);
         schemes.AddTail(scheme.release());
     }
 }

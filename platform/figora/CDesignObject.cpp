@@ -1,5 +1,7 @@
 #include "CDesignObject.h"
 
+#include <cmath>
+
 #include "CFunctionCode.h"
 #include "Needlora.h"
 
@@ -42,6 +44,23 @@ void CDesignObject::ApplyCodes()
     }
     if (nEndCode >= 0)
         CFunctionCode::Apply(stitches.back(), nEndCode, nEndArg);
+}
+
+bool CDesignObject::IsUsable(double x, double y)
+{
+    return std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= COORDINATE_LIMIT && std::fabs(y) <= COORDINATE_LIMIT;
+}
+
+bool CDesignObject::HasUsableCoordinates() const
+{
+    for (const std::vector<su_dPOINT>& contour : contours)
+        for (const su_dPOINT& point : contour)
+            if (!IsUsable(point.x, point.y))
+                return false;
+    for (const STITCH_PT& stitch : stitches)
+        if (!IsUsable(stitch.x, stitch.y))
+            return false;
+    return true;
 }
 
 bool CDesignObject::IsKnownType(int nType)

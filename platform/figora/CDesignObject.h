@@ -35,6 +35,11 @@ public:
 
     int Type() const { return m_nType; }
     static bool IsKnownType(int nType);
+    // Coordinates beyond this many logical units from the origin (10 m) mark damaged data.
+    static constexpr double COORDINATE_LIMIT = 100000.0;
+    static bool IsUsable(double x, double y);
+    // Every point and stitch usable.
+    bool HasUsableCoordinates() const;
     // Manual objects keep their stitches, and so does an object whose stitches were edited by hand or came
     // finished from a pattern file, until its outline or records change (the next regeneration).
     bool KeepsStitches() const { return m_nType == TYPE_MANUAL || bStitchesKept; }

@@ -1,11 +1,13 @@
 #include "CDesignPainter.h"
 
 #include "CImagePainter.h"
+#include "CPixelCanvas.h"
 #include "CPolyline.h"
-#include "CReshapeTool.h"
 #include "ClassLib.h"
 #include "Needlora.h"
+#include "CReshapeTool.h"
 #include "PaletteLookup.h"
+#include "RoundHalfAway.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,25 +34,6 @@ private:
     HGDIOBJ m_hOld;
 };
 
-// A pen made for a scope: selected, then put back and deleted.
-class COwnPen
-{
-public:
-    COwnPen(HDC hDC, HPEN hPen) : m_hDC(hDC), m_hPen(hPen), m_hOld(::SelectObject(hDC, hPen)) {}
-    ~COwnPen()
-    {
-        ::SelectObject(m_hDC, m_hOld);
-        ::DeleteObject(m_hPen);
-    }
-    COwnPen(const COwnPen&) = delete;
-    COwnPen& operator=(const COwnPen&) = delete;
-
-private:
-    HDC m_hDC;
-    HPEN m_hPen;
-    HGDIOBJ m_hOld;
-};
-
 COLORREF Lighter(COLORREF crColor)
 {
     return RGB((GetRValue(crColor) + 255) / 2, (GetGValue(crColor) + 255) / 2, (GetBValue(crColor) + 255) / 2);
@@ -59,6 +42,20 @@ COLORREF Lighter(COLORREF crColor)
 bool HasCode(const STITCH_PT& stitch)
 {
     return get_pos_big(stitch) != NO_CODE || get_pos_small(stitch) != NO_CODE;
+}
+
+bool Same(POINT a, POINT b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+// Ends the polyline begun at nStart (a single point is dropped).
+void EndPolyline(std::vector<POINT>& points, std::vector<DWORD>& counts, size_t nStart)
+{
+    if (points.size() - nStart >= 2)
+        counts.push_back(static_cast<DWORD>(points.size() - nStart));
+    else
+        points.resize(nStart);
 }
 }  // namespace
 
@@ -70,10 +67,41 @@ CDesignPainter::CDesignPainter(MYCDC& context, const CFigoraEngine& engine) : m_
     m_bTrueView = engine.bTrueView;
 }
 
+CDesignPainter::~CDesignPainter()
+{
+    for (const auto& pen : m_pens)
+        ::DeleteObject(pen.second);
+}
+
+HPEN CDesignPainter::Pen(int nStyle, COLORREF crColor)
+{
+    HPEN& hPen = m_pens[std::make_pair(nStyle, crColor)];
+    if (hPen == nullptr)
+        hPen = ::CreatePen(nStyle, 1, crColor);
+    return hPen;
+}
+
+int CDesignPainter::Margin(int nColorIndex) const
+{
+    return (m_bTrueView ? ThreadWidth(nColorIndex) : 1) + 2;
+}
+
+bool CDesignPainter::Visible(POINT a, POINT b, int nMargin) const
+{
+    const LONG nRight = m_view.size.cx + nMargin, nBottom = m_view.size.cy + nMargin;
+    return !((a.x < -nMargin && b.x < -nMargin) || (a.y < -nMargin && b.y < -nMargin) || (a.x > nRight && b.x > nRight) ||
+             (a.y > nBottom && b.y > nBottom));
+}
+
+// Far-off points are held well inside GDI's coordinate range (not-a-number lands at the low end).
 POINT CDesignPainter::ToDevice(double x, double y) const
 {
-    return POINT{static_cast<LONG>(std::lround((x - m_view.origin.x) * m_view.dZoom)),
-                 static_cast<LONG>(std::lround((y - m_view.origin.y) * m_view.dZoom))};
+    const auto device = [](double dValue) {
+        const long long nValue = RoundHalfAway(dValue);
+        const long long nLimit = FAR_OFF;
+        return static_cast<LONG>(dValue < nLimit ? (nValue > -nLimit ? nValue : -nLimit) : nLimit);
+    };
+    return POINT{device((x - m_view.origin.x) * m_view.dZoom), device((y - m_view.origin.y) * m_view.dZoom)};
 }
 
 HGDIOBJ CDesignPainter::Tool(int nIndex) const
@@ -114,23 +142,33 @@ void CDesignPainter::Background(HDC hDC) const
     ::DeleteObject(hBackground);
 }
 
-void CDesignPainter::Grid(HDC hDC) const
+// Never more lines than the view has pixels, whatever the spacing or the origin hold.
+void CDesignPainter::Grid(HDC hDC)
 {
     const double dStepX = m_context.dGridX * m_view.dZoom, dStepY = m_context.dGridY * m_view.dZoom;
-    if (!(dStepX >= GRID_MIN_PIXELS) || !(dStepY >= GRID_MIN_PIXELS))
+    if (!(dStepX >= GRID_MIN_PIXELS) || !(dStepY >= GRID_MIN_PIXELS) || !std::isfinite(dStepX) ||
+        !std::isfinite(dStepY))
         return;
-    COwnPen pen(hDC, ::CreatePen(PS_SOLID, 1, m_context.crColor[COLOUR_OUTLINE]));
-    const double dFirstX = std::ceil(m_view.origin.x / m_context.dGridX) * m_context.dGridX;
-    const double dFirstY = std::ceil(m_view.origin.y / m_context.dGridY) * m_context.dGridY;
-    for (double x = dFirstX; ToDevice(x, 0).x < m_view.size.cx; x += m_context.dGridX)
+    const double dFirstX = (std::ceil(m_view.origin.x / m_context.dGridX) * m_context.dGridX - m_view.origin.x) * m_view.dZoom;
+    const double dFirstY = (std::ceil(m_view.origin.y / m_context.dGridY) * m_context.dGridY - m_view.origin.y) * m_view.dZoom;
+    if (!std::isfinite(dFirstX) || !std::isfinite(dFirstY))
+        return;
+    CSelected pen(hDC, Pen(PS_SOLID, m_context.crColor[COLOUR_OUTLINE]));
+    for (int k = 0; k <= m_view.size.cx / GRID_MIN_PIXELS; ++k)
     {
-        ::MoveToEx(hDC, ToDevice(x, 0).x, 0, nullptr);
-        ::LineTo(hDC, ToDevice(x, 0).x, m_view.size.cy);
+        const double x = std::round(dFirstX + k * dStepX);
+        if (x >= m_view.size.cx)
+            break;
+        ::MoveToEx(hDC, static_cast<int>(x), 0, nullptr);
+        ::LineTo(hDC, static_cast<int>(x), m_view.size.cy);
     }
-    for (double y = dFirstY; ToDevice(0, y).y < m_view.size.cy; y += m_context.dGridY)
+    for (int k = 0; k <= m_view.size.cy / GRID_MIN_PIXELS; ++k)
     {
-        ::MoveToEx(hDC, 0, ToDevice(0, y).y, nullptr);
-        ::LineTo(hDC, m_view.size.cx, ToDevice(0, y).y);
+        const double y = std::round(dFirstY + k * dStepY);
+        if (y >= m_view.size.cy)
+            break;
+        ::MoveToEx(hDC, 0, static_cast<int>(y), nullptr);
+        ::LineTo(hDC, m_view.size.cx, static_cast<int>(y));
     }
 }
 
@@ -166,110 +204,108 @@ void CDesignPainter::Outline(HDC hDC, const CDesignObject& object, HGDIOBJ hPen)
     }
 }
 
-void CDesignPainter::Run(HDC hDC, const std::vector<POINT>& line, int nColor) const
+void CDesignPainter::FlushColour(HDC hDC, int nColor, Lines& sewn, std::vector<POINT>& jumps)
 {
-    if (line.size() < 2)
-        return;
     const COLORREF crThread = ThreadColour(nColor);
-    const int nCount = static_cast<int>(line.size());
-    if (m_bTrueView)
+    if (!sewn.counts.empty() && m_bTrueView && m_pCanvas != nullptr)
     {
-        LOGBRUSH brush = {BS_SOLID, crThread, 0};
-        COwnPen thick(hDC, ::ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
-                                          static_cast<DWORD>(ThreadWidth(nColor)), &brush, 0, nullptr));
-        for (int nFirst = 0; nFirst + 1 < nCount; nFirst += THICK_PIECE - 1)  // wide pens slow down on long lines
-            ::Polyline(hDC, line.data() + nFirst, std::min(static_cast<int>(THICK_PIECE), nCount - nFirst));
+        const int nWidth = ThreadWidth(nColor);
+        m_pCanvas->Sync();
+        size_t nFirst = 0;
+        for (DWORD nCount : sewn.counts)
+        {
+            for (size_t i = nFirst + 1; i < nFirst + nCount; ++i)
+                m_pCanvas->ThickSegment(sewn.points[i - 1], sewn.points[i], nWidth, crThread);
+            nFirst += nCount;
+        }
     }
-    if (!m_bTrueView || m_context.bTrueView1 != 0)  // true view 1 keeps a light centre line
+    const bool bThin = !m_bTrueView || m_context.bTrueView1 != 0;  // true view 1 keeps a light centre line
+    if (!sewn.counts.empty() && bThin)
     {
-        COwnPen thin(hDC, ::CreatePen(PS_SOLID, 1, m_bTrueView ? Lighter(crThread) : crThread));
-        ::Polyline(hDC, line.data(), nCount);
-        ::SetPixel(hDC, line.back().x, line.back().y, m_bTrueView ? Lighter(crThread) : crThread);
+        const COLORREF crLine = m_bTrueView ? Lighter(crThread) : crThread;
+        CSelected pen(hDC, Pen(PS_SOLID, crLine));
+        ::PolyPolyline(hDC, sewn.points.data(), sewn.counts.data(), static_cast<DWORD>(sewn.counts.size()));
+        if (m_pCanvas != nullptr)
+            m_pCanvas->Sync();
+        size_t nLast = 0;
+        for (DWORD nCount : sewn.counts)  // a polyline leaves out its last pixel
+        {
+            nLast += nCount;
+            const POINT& end = sewn.points[nLast - 1];
+            if (m_pCanvas != nullptr)
+                m_pCanvas->Pixel(end.x, end.y, crLine);
+            else
+                ::SetPixelV(hDC, end.x, end.y, crLine);
+        }
     }
+    if (!jumps.empty() && m_pCanvas != nullptr)  // jumps are marks: drawn only into the view's bitmap
+    {
+        m_pCanvas->Sync();
+        for (size_t i = 0; i + 1 < jumps.size(); i += 2)
+            m_pCanvas->DottedSegment(jumps[i], jumps[i + 1], crThread);
+    }
+    sewn.Clear();
+    jumps.clear();
 }
 
-void CDesignPainter::Jump(HDC hDC, POINT from, POINT to, int nColor) const
-{
-    COwnPen pen(hDC, ::CreatePen(PS_DOT, 1, ThreadColour(nColor)));
-    ::MoveToEx(hDC, from.x, from.y, nullptr);
-    ::LineTo(hDC, to.x, to.y);
-}
-
-void CDesignPainter::StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd) const
+void CDesignPainter::StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd)
 {
     const bool bStitches = !m_bMarks || Switch(4), bJumps = m_bMarks && Switch(3);
     int nColor = m_engine.FirstColor();
-    std::vector<POINT> line;
+    int nMargin = Margin(nColor);
+    Lines sewn;
+    std::vector<POINT> jumps;  // from, to of each
+    size_t nRunStart = 0;  // where the polyline being built starts in sewn.points
+    bool bInRun = false;
+    const auto endRun = [&]() {
+        if (bInRun)
+            EndPolyline(sewn.points, sewn.counts, nRunStart);
+        bInRun = false;
+    };
+    POINT previous = {0, 0};
     for (size_t i = 0; i < nEnd; ++i)
     {
         const STITCH_PT& stitch = stitches[i];
         const POINT at = ToDevice(stitch.x, stitch.y);
-        const bool bNewColor = get_pos_big(stitch) == BIG_COLOR;
-        if (get_pos_run(stitch) == JUMP_RUN || bNewColor)
+        const bool bJump = i > 0 && get_pos_run(stitch) == JUMP_RUN;
+        if (bJump)
         {
-            if (bStitches)
-                Run(hDC, line, nColor);
-            if (bJumps && !line.empty() && get_pos_run(stitch) == JUMP_RUN)
-                Jump(hDC, line.back(), at, nColor);
-            line.clear();
+            endRun();
+            if (bJumps && !Same(previous, at) && Visible(previous, at, 1))
+            {
+                jumps.push_back(previous);
+                jumps.push_back(at);
+            }
         }
-        nColor = bNewColor ? get_pos_color(stitch) : nColor;
-        if (i > 0 && line.empty() && get_pos_run(stitch) != JUMP_RUN)  // the stitch into this point is sewn
-            line.push_back(ToDevice(stitches[i - 1].x, stitches[i - 1].y));
-        line.push_back(at);
-    }
-    if (bStitches)
-        Run(hDC, line, nColor);
-}
-
-void CDesignPainter::NeedlePoints(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd) const
-{
-    COwnPen pen(hDC, ::CreatePen(PS_SOLID, 1, m_context.crColor[COLOUR_OUTLINE]));
-    for (size_t i = 0; i < nEnd; ++i)
-    {
-        const POINT at = ToDevice(stitches[i].x, stitches[i].y);
-        if (m_context.nPointShape == 1)
+        if (get_pos_big(stitch) == BIG_COLOR)
         {
-            const RECT square = {at.x - POINT_HALF, at.y - POINT_HALF, at.x + POINT_HALF + 1, at.y + POINT_HALF + 1};
-            HBRUSH hBrush = ::CreateSolidBrush(m_context.crColor[COLOUR_OUTLINE]);
-            ::FrameRect(hDC, &square, hBrush);
-            ::DeleteObject(hBrush);
-            continue;
+            endRun();
+            FlushColour(hDC, nColor, sewn, jumps);
+            nColor = get_pos_color(stitch);
+            nMargin = Margin(nColor);
         }
-        ::MoveToEx(hDC, at.x - POINT_HALF - 1, at.y, nullptr);
-        ::LineTo(hDC, at.x + POINT_HALF + 2, at.y);
-        ::MoveToEx(hDC, at.x, at.y - POINT_HALF - 1, nullptr);
-        ::LineTo(hDC, at.x, at.y + POINT_HALF + 2);
+        if (i > 0 && !bJump && bStitches && !Same(previous, at))  // a step within one pixel adds nothing
+        {
+            if (!Visible(previous, at, nMargin))
+                endRun();
+            else
+            {
+                if (!bInRun)
+                {
+                    nRunStart = sewn.points.size();
+                    sewn.points.push_back(previous);
+                    bInRun = true;
+                }
+                sewn.points.push_back(at);
+            }
+        }
+        previous = at;
     }
+    endRun();
+    FlushColour(hDC, nColor, sewn, jumps);
 }
 
-void CDesignPainter::CodeMarks(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd) const
-{
-    COwnPen pen(hDC, ::CreatePen(PS_SOLID, 1, m_context.crColor[COLOUR_CONTROL]));
-    CSelected brush(hDC, ::GetStockObject(NULL_BRUSH));
-    for (size_t i = 0; i < nEnd; ++i)
-    {
-        if (!HasCode(stitches[i]))
-            continue;
-        const POINT at = ToDevice(stitches[i].x, stitches[i].y);
-        const POINT diamond[] = {{at.x, at.y - MARK_HALF}, {at.x + MARK_HALF, at.y}, {at.x, at.y + MARK_HALF},
-                                 {at.x - MARK_HALF, at.y}, {at.x, at.y - MARK_HALF}};
-        ::Polyline(hDC, diamond, 5);
-    }
-}
-
-void CDesignPainter::CurrentMark(HDC hDC, const std::vector<STITCH_PT>& stitches) const
-{
-    if (m_context.nCurStitch < 0 || static_cast<size_t>(m_context.nCurStitch) >= stitches.size())
-        return;
-    const STITCH_PT& current = stitches[static_cast<size_t>(m_context.nCurStitch)];
-    const POINT at = ToDevice(current.x, current.y);
-    COwnPen pen(hDC, ::CreatePen(PS_SOLID, 1, m_context.crColor[COLOUR_CONTROL]));
-    CSelected brush(hDC, ::GetStockObject(NULL_BRUSH));
-    ::Rectangle(hDC, at.x - HANDLE_HALF, at.y - HANDLE_HALF, at.x + HANDLE_HALF + 1, at.y + HANDLE_HALF + 1);
-}
-
-void CDesignPainter::SteppedStitches(HDC hDC, const std::vector<STITCH_PT>& stitches) const
+void CDesignPainter::SteppedStitches(HDC hDC, const std::vector<STITCH_PT>& stitches)
 {
     m_bDimmed = true;
     StitchLines(hDC, stitches, stitches.size());
@@ -280,6 +316,59 @@ void CDesignPainter::SteppedStitches(HDC hDC, const std::vector<STITCH_PT>& stit
 bool CDesignPainter::IsStepping(bool bRunToCurrent) const
 {
     return m_engine.bStepping && !bRunToCurrent && m_context.bSlowShow == 0;
+}
+
+void CDesignPainter::NeedlePoints(const std::vector<STITCH_PT>& stitches, size_t nEnd) const
+{
+    const COLORREF crPoint = m_context.crColor[COLOUR_OUTLINE];
+    const int nReach = POINT_HALF + 2;
+    m_pCanvas->Sync();
+    POINT previous = {LONG_MIN, LONG_MIN};
+    for (size_t i = 0; i < nEnd; ++i)
+    {
+        const POINT at = ToDevice(stitches[i].x, stitches[i].y);
+        if (Same(at, previous) || at.x < -nReach || at.y < -nReach || at.x >= m_view.size.cx + nReach ||
+            at.y >= m_view.size.cy + nReach)
+            continue;
+        previous = at;
+        if (m_context.nPointShape == 1)
+        {
+            m_pCanvas->SquareFrame(at.x, at.y, POINT_HALF, crPoint);
+            continue;
+        }
+        m_pCanvas->HorizontalRun(at.x - POINT_HALF - 1, at.x + POINT_HALF + 1, at.y, crPoint);
+        m_pCanvas->VerticalRun(at.x, at.y - POINT_HALF - 1, at.y + POINT_HALF + 1, crPoint);
+    }
+}
+
+void CDesignPainter::CodeMarks(const std::vector<STITCH_PT>& stitches, size_t nEnd) const
+{
+    const COLORREF crMark = m_context.crColor[COLOUR_CONTROL];
+    m_pCanvas->Sync();
+    for (size_t i = 0; i < nEnd; ++i)
+    {
+        if (!HasCode(stitches[i]))
+            continue;
+        const POINT at = ToDevice(stitches[i].x, stitches[i].y);
+        for (int k = 0; k < MARK_HALF; ++k)  // a diamond through (x, y - 3), (x + 3, y), (x, y + 3), (x - 3, y)
+        {
+            m_pCanvas->Pixel(at.x + k, at.y - MARK_HALF + k, crMark);
+            m_pCanvas->Pixel(at.x + MARK_HALF - k, at.y + k, crMark);
+            m_pCanvas->Pixel(at.x - k, at.y + MARK_HALF - k, crMark);
+            m_pCanvas->Pixel(at.x - MARK_HALF + k, at.y - k, crMark);
+        }
+    }
+}
+
+void CDesignPainter::CurrentMark(HDC hDC, const std::vector<STITCH_PT>& stitches)
+{
+    if (m_context.nCurStitch < 0 || static_cast<size_t>(m_context.nCurStitch) >= stitches.size())
+        return;
+    const STITCH_PT& current = stitches[static_cast<size_t>(m_context.nCurStitch)];
+    const POINT at = ToDevice(current.x, current.y);
+    CSelected pen(hDC, Pen(PS_SOLID, m_context.crColor[COLOUR_CONTROL]));
+    CSelected brush(hDC, ::GetStockObject(NULL_BRUSH));
+    ::Rectangle(hDC, at.x - HANDLE_HALF, at.y - HANDLE_HALF, at.x + HANDLE_HALF + 1, at.y + HANDLE_HALF + 1);
 }
 
 void CDesignPainter::Handles(HDC hDC, const RECT& box) const
@@ -351,9 +440,10 @@ size_t CDesignPainter::StitchLimit(size_t nCount, bool bRunToCurrent) const
     return nCount;
 }
 
-void CDesignPainter::PaintAll(HDC hDC, bool bRunToCurrent) const
+void CDesignPainter::PaintAll(bool bRunToCurrent)
 {
-    Background(hDC);
+    HDC hDC = m_pCanvas->DC();
+    m_pCanvas->Fill(m_context.crColor[COLOUR_BACKGROUND]);
     const CImagePainter images(m_engine.Images(), m_view);
     if (CImageObject::AreShown(m_context))
         images.Pictures(hDC);
@@ -371,9 +461,9 @@ void CDesignPainter::PaintAll(HDC hDC, bool bRunToCurrent) const
     else
         StitchLines(hDC, stitches, nEnd);
     if (Switch(2))
-        NeedlePoints(hDC, stitches, nEnd);
+        NeedlePoints(stitches, nEnd);
     if (Switch(1))
-        CodeMarks(hDC, stitches, nEnd);
+        CodeMarks(stitches, nEnd);
     if (bRunToCurrent || bStepping)
         CurrentMark(hDC, stitches);
     Guides(hDC);
@@ -402,26 +492,19 @@ bool CDesignPainter::ToTarget(bool bRunToCurrent)
         !(m_view.dZoom > 0))
         return false;
     HDC hTarget = m_context.pDC->GetSafeHdc();
-    HDC hMemory = ::CreateCompatibleDC(hTarget);
-    HBITMAP hBitmap = ::CreateCompatibleBitmap(hTarget, nWidth, nHeight);
-    const bool bOk = hMemory != nullptr && hBitmap != nullptr;
-    if (bOk)
-    {
-        HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
-        PaintAll(hMemory, bRunToCurrent);
-        const int nSaved = ::SaveDC(hTarget);
-        ::SetMapMode(hTarget, MM_TEXT);
-        ::SetViewportOrgEx(hTarget, 0, 0, nullptr);
-        ::SetWindowOrgEx(hTarget, 0, 0, nullptr);
-        ::BitBlt(hTarget, rc.left, rc.top, nWidth, nHeight, hMemory, 0, 0, SRCCOPY);
-        ::RestoreDC(hTarget, nSaved);
-        ::SelectObject(hMemory, hOld);
-    }
-    if (hBitmap != nullptr)
-        ::DeleteObject(hBitmap);
-    if (hMemory != nullptr)
-        ::DeleteDC(hMemory);
-    return bOk;
+    CPixelCanvas canvas(hTarget, nWidth, nHeight);
+    if (!canvas.IsValid())
+        return false;
+    m_pCanvas = &canvas;
+    PaintAll(bRunToCurrent);
+    m_pCanvas = nullptr;
+    const int nSaved = ::SaveDC(hTarget);
+    ::SetMapMode(hTarget, MM_TEXT);
+    ::SetViewportOrgEx(hTarget, 0, 0, nullptr);
+    ::SetWindowOrgEx(hTarget, 0, 0, nullptr);
+    ::BitBlt(hTarget, rc.left, rc.top, nWidth, nHeight, canvas.DC(), 0, 0, SRCCOPY);
+    ::RestoreDC(hTarget, nSaved);
+    return true;
 }
 
 bool CDesignPainter::Paint()

@@ -1,18 +1,25 @@
 #pragma once
 // Paints the design into a memory bitmap of the client size and copies it to the target device context, with
 // the engine's own mapping (device = (logical - ptOrigin) x dZoom), so prepared and unprepared contexts paint
-// alike. Display switches (1-based as the options name them): 1 function-code marks, 2 stitch points, 3 jumps
-// and links, 4 stitches, 5 outlines, 6 grid, 8 the backdrop pictures under everything (framed in backdrop
-// editing); placed guide lines always (the input tools draw the cross-hair and a guide being dragged). In true view the stitches are drawn at their
-// thread's thickness (view 1 with a light centre line, view 2 without outlines).
+// alike. Each colour's stitches go out in one PolyPolyline with pens made once per paint; steps that stay on
+// one pixel and pieces wholly outside the view are left out; the marks on every stitch and the thick thread
+// of the true view are written into the bitmap's pixels. Display switches (1-based as the options name
+// them): 1 function-code marks, 2 stitch points, 3 jumps and links, 4 stitches, 5 outlines, 6 grid, 8 the
+// backdrop pictures under everything (framed in backdrop editing); placed guide lines always (the input tools draw the cross-hair and a guide being dragged). In true view the
+// stitches are drawn at their thread's thickness (view 1 with a light centre line, view 2 without outlines).
 #include "CFigoraEngine.h"
 
 #include <windows.h>
 
+#include <map>
+#include <vector>
+
+class CPixelCanvas;
+
 class CDesignPainter
 {
 public:
-    enum { HANDLE_HALF = 3, GRID_MIN_PIXELS = 4, MARK_HALF = 3, POINT_HALF = 1, THICK_PIECE = 64 };
+    enum { HANDLE_HALF = 3, GRID_MIN_PIXELS = 4, MARK_HALF = 3, POINT_HALF = 1, FAR_OFF = 1 << 28 };
     enum Pen
     {
         PEN_OUTLINE = 0,
@@ -43,6 +50,9 @@ public:
     };
 
     CDesignPainter(MYCDC& context, const CFigoraEngine& engine);
+    ~CDesignPainter();
+    CDesignPainter(const CDesignPainter&) = delete;
+    CDesignPainter& operator=(const CDesignPainter&) = delete;
 
     // The whole view with every mark the switches ask for. False when the context has no usable target or
     // client rectangle.
@@ -55,30 +65,48 @@ public:
     bool PaintBackground();
 
 private:
+    // Polylines of one colour, drawn in one call.
+    struct Lines
+    {
+        std::vector<POINT> points;
+        std::vector<DWORD> counts;
+        void Clear()
+        {
+            points.clear();
+            counts.clear();
+        }
+    };
+
     POINT ToDevice(double x, double y) const;
     bool Switch(int nOneBased) const { return m_context.DisplaySwitch(nOneBased - 1) != 0; }
     HGDIOBJ Tool(int nIndex) const;
     COLORREF ThreadColour(int nColorIndex) const;
     int ThreadWidth(int nColorIndex) const;
+    // A pen of this paint, made at its first use and deleted with the painter.
+    HPEN Pen(int nStyle, COLORREF crColor);
+    // How far outside the view a line of this colour can still show (half its width and more).
+    int Margin(int nColorIndex) const;
+    // Whether a segment between two device points can touch the view (nMargin pixels around it).
+    bool Visible(POINT a, POINT b, int nMargin) const;
     void Background(HDC hDC) const;
-    void Grid(HDC hDC) const;
+    void Grid(HDC hDC);
     // The guide lines placed from the rulers, across the whole view.
     void Guides(HDC hDC) const;
     void Outline(HDC hDC, const CDesignObject& object, HGDIOBJ hPen) const;
-    void StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
-    void Run(HDC hDC, const std::vector<POINT>& line, int nColor) const;
-    void Jump(HDC hDC, POINT from, POINT to, int nColor) const;
-    void NeedlePoints(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
-    void CodeMarks(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
-    void CurrentMark(HDC hDC, const std::vector<STITCH_PT>& stitches) const;
+    void StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd);
+    // The stitches and the jumps (from, to) of one colour collected so far.
+    void FlushColour(HDC hDC, int nColor, Lines& sewn, std::vector<POINT>& jumps);
+    void NeedlePoints(const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
+    void CodeMarks(const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
+    void CurrentMark(HDC hDC, const std::vector<STITCH_PT>& stitches);
     // The stepping view: every stitch dimmed, those up to the current one over them in their colours.
-    void SteppedStitches(HDC hDC, const std::vector<STITCH_PT>& stitches) const;
+    void SteppedStitches(HDC hDC, const std::vector<STITCH_PT>& stitches);
     bool IsStepping(bool bRunToCurrent) const;
     void Selection(HDC hDC) const;
     void Handles(HDC hDC, const RECT& box) const;
     // Reshaping: a small square on every outline point of the selected objects (XOR pen 8, brush 9).
     void Nodes(HDC hDC) const;
-    void PaintAll(HDC hDC, bool bRunToCurrent) const;
+    void PaintAll(bool bRunToCurrent);
     bool ToTarget(bool bRunToCurrent);
     size_t StitchLimit(size_t nCount, bool bRunToCurrent) const;
 
@@ -87,5 +115,7 @@ private:
     View m_view;
     bool m_bTrueView = false;
     bool m_bMarks = true;
-    mutable bool m_bDimmed = false;  // threads blend halfway into the background
+    bool m_bDimmed = false;  // threads blend halfway into the background
+    CPixelCanvas* m_pCanvas = nullptr;  // the memory bitmap while Paint runs
+    std::map<std::pair<int, COLORREF>, HPEN> m_pens;
 };

@@ -2,10 +2,8 @@
 
 namespace
 {
-const CTapeCodec::SignBits SIGNS = {0x20, 0x40};
-const BYTE COLOR_BASE = 0xE8;  // plus the needle, 1-7
-const BYTE END = 0xF8;
-const int NEEDLES = 7;
+const CTapeCodec::SignBits SIGNS = {CTapeControl::DSB_X_NEGATIVE, CTapeControl::DSB_Y_NEGATIVE};
+const int WRITTEN_NEEDLES = 7;  // colour changes are written cycling over needles 1-7
 }  // namespace
 
 void CDsbCodec::Encode(const TapeRecord& record, int nColorChanges, BYTE* pOut) const
@@ -13,21 +11,14 @@ void CDsbCodec::Encode(const TapeRecord& record, int nColorChanges, BYTE* pOut) 
     pOut[1] = pOut[2] = 0;
     if (record.kind == TapeRecord::COLOR || record.kind == TapeRecord::END)
     {
-        pOut[0] = record.kind == TapeRecord::END ? END : static_cast<BYTE>(COLOR_BASE + 1 + nColorChanges % NEEDLES);
+        pOut[0] = record.kind == TapeRecord::END ? BYTE(CTapeControl::DSB_END)
+                                                 : CTapeControl::DsbNeedle(1 + nColorChanges % WRITTEN_NEEDLES);
         return;
     }
     EncodeMove(record, SIGNS, pOut[0], pOut[1], pOut[2]);
 }
 
-bool CDsbCodec::Decode(const BYTE* pIn, TapeRecord& record) const
+TapeRecord CDsbCodec::Record(const BYTE* pIn)
 {
-    record = TapeRecord();
-    const BYTE byControl = pIn[0];
-    if (byControl == END)
-        record.kind = TapeRecord::END;
-    else if (byControl > COLOR_BASE && byControl <= COLOR_BASE + NEEDLES)
-        record.kind = TapeRecord::COLOR;
-    else
-        return DecodeMove(byControl, SIGNS, pIn[1], pIn[2], record);
-    return true;
+    return DecodeWithControl(CTapeControl::Dsb(pIn[0]), pIn[0], SIGNS, pIn[1], pIn[2]);
 }

@@ -1,5 +1,7 @@
 #include "CDstCodec.h"
 
+#include <cstring>
+
 namespace
 {
 // Byte and bit of the plus and minus digit of each power, per axis.
@@ -21,62 +23,60 @@ const BYTE JUMP_BIT = 0x80;
 const BYTE COLOR_BITS = 0xC3;
 const BYTE END_BITS = 0xF3;
 
-void EncodeAxis(int nValue, const TernaryBit (&bits)[5], BYTE* pOut)
+// The three bytes' bits of every axis value -121..121, worked out once.
+struct AxisTable
 {
-    for (const TernaryBit& bit : bits)
-    {
-        if (nValue > bit.nValue / 2)
-        {
-            pOut[bit.nByte] |= bit.byPlus;
-            nValue -= bit.nValue;
-        }
-        else if (nValue < -(bit.nValue / 2))
-        {
-            pOut[bit.nByte] |= bit.byMinus;
-            nValue += bit.nValue;
-        }
-    }
-}
+    BYTE bytes[2 * CTapeCodec::MAX_MOVE + 1][3];
 
-int DecodeAxis(const BYTE* pIn, const TernaryBit (&bits)[5])
-{
-    int nValue = 0;
-    for (const TernaryBit& bit : bits)
+    explicit AxisTable(const TernaryBit (&bits)[5])
     {
-        if (pIn[bit.nByte] & bit.byPlus)
-            nValue += bit.nValue;
-        if (pIn[bit.nByte] & bit.byMinus)
-            nValue -= bit.nValue;
+        std::memset(bytes, 0, sizeof(bytes));
+        for (int v = -CTapeCodec::MAX_MOVE; v <= CTapeCodec::MAX_MOVE; ++v)
+        {
+            int nValue = v;
+            BYTE* pOut = bytes[v + CTapeCodec::MAX_MOVE];
+            for (const TernaryBit& bit : bits)
+            {
+                if (nValue > bit.nValue / 2)
+                {
+                    pOut[bit.nByte] |= bit.byPlus;
+                    nValue -= bit.nValue;
+                }
+                else if (nValue < -(bit.nValue / 2))
+                {
+                    pOut[bit.nByte] |= bit.byMinus;
+                    nValue += bit.nValue;
+                }
+            }
+        }
     }
-    return nValue;
-}
+    const BYTE* For(int nValue) const { return bytes[nValue + CTapeCodec::MAX_MOVE]; }
+};
+
+const AxisTable X_TABLE(X_BITS);
+const AxisTable Y_TABLE(Y_BITS);
 }  // namespace
 
 void CDstCodec::Encode(const TapeRecord& record, int /*nColorChanges*/, BYTE* pOut) const
 {
-    pOut[0] = pOut[1] = 0;
     if (record.kind == TapeRecord::COLOR || record.kind == TapeRecord::END)
     {
+        pOut[0] = pOut[1] = 0;
         pOut[2] = record.kind == TapeRecord::COLOR ? COLOR_BITS : END_BITS;
         return;
     }
-    pOut[2] = BASE_BITS | (record.kind == TapeRecord::JUMP ? JUMP_BIT : 0);
-    EncodeAxis(record.dx, X_BITS, pOut);
-    EncodeAxis(record.dy, Y_BITS, pOut);
+    const BYTE* pX = X_TABLE.For(record.dx);
+    const BYTE* pY = Y_TABLE.For(record.dy);
+    pOut[0] = pX[0] | pY[0];
+    pOut[1] = pX[1] | pY[1];
+    pOut[2] = pX[2] | pY[2] | BASE_BITS | (record.kind == TapeRecord::JUMP ? JUMP_BIT : 0);
 }
 
-bool CDstCodec::Decode(const BYTE* pIn, TapeRecord& record) const
+// Colour changes and the end keep whatever move their bits hold: a change that moves moves the next stitch.
+TapeRecord CDstCodec::Record(const BYTE* pIn)
 {
-    record = TapeRecord();
-    if (pIn[2] == END_BITS)
-        record.kind = TapeRecord::END;
-    else if ((pIn[2] & COLOR_BITS) == COLOR_BITS)
-        record.kind = TapeRecord::COLOR;
-    else
-    {
-        record.kind = (pIn[2] & JUMP_BIT) ? TapeRecord::JUMP : TapeRecord::STITCH;
-        record.dx = DecodeAxis(pIn, X_BITS);
-        record.dy = DecodeAxis(pIn, Y_BITS);
-    }
-    return true;
+    TapeRecord record;
+    record.kind = static_cast<TapeRecord::Kind>(CTapeControl::Dst(pIn[2]).kind);
+    CTapeControl::DstMove(pIn, record.dx, record.dy);
+    return record;
 }

@@ -2,15 +2,8 @@
 
 namespace
 {
-const CTapeCodec::SignBits SIGNS = {0x40, 0x20};
-const BYTE COLOR_BASE = 0x83;  // plus twice the needle, 1-6
-const BYTE END = 0x91;
-const int NEEDLES = 6;
-
-bool IsColorChange(BYTE byControl)
-{
-    return byControl > COLOR_BASE && byControl <= COLOR_BASE + 2 * NEEDLES && (byControl - COLOR_BASE) % 2 == 0;
-}
+const CTapeCodec::SignBits SIGNS = {CTapeControl::DSZ_X_NEGATIVE, CTapeControl::DSZ_Y_NEGATIVE};
+const int WRITTEN_NEEDLES = 6;  // colour changes are written cycling over needles 1-6
 }  // namespace
 
 void CDszCodec::Encode(const TapeRecord& record, int nColorChanges, BYTE* pOut) const
@@ -18,21 +11,14 @@ void CDszCodec::Encode(const TapeRecord& record, int nColorChanges, BYTE* pOut) 
     pOut[0] = pOut[1] = 0;
     if (record.kind == TapeRecord::COLOR || record.kind == TapeRecord::END)
     {
-        pOut[2] = record.kind == TapeRecord::END ? END : static_cast<BYTE>(COLOR_BASE + 2 * (1 + nColorChanges % NEEDLES));
+        pOut[2] = record.kind == TapeRecord::END ? BYTE(CTapeControl::DSZ_END)
+                                                 : CTapeControl::DszNeedle(1 + nColorChanges % WRITTEN_NEEDLES);
         return;
     }
     EncodeMove(record, SIGNS, pOut[2], pOut[0], pOut[1]);
 }
 
-bool CDszCodec::Decode(const BYTE* pIn, TapeRecord& record) const
+TapeRecord CDszCodec::Record(const BYTE* pIn)
 {
-    record = TapeRecord();
-    const BYTE byControl = pIn[2];
-    if (byControl == END)
-        record.kind = TapeRecord::END;
-    else if (IsColorChange(byControl))
-        record.kind = TapeRecord::COLOR;
-    else
-        return DecodeMove(byControl, SIGNS, pIn[0], pIn[1], record);
-    return true;
+    return DecodeWithControl(CTapeControl::Dsz(pIn[2]), pIn[2], SIGNS, pIn[0], pIn[1]);
 }

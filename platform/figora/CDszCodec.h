@@ -1,10 +1,22 @@
 #pragma once
-// ZSK records: |dy|, |dx|, then the control byte with the signs, the kind and the needle of a colour change.
+// ZSK records: |dy|, |dx|, control byte; the control byte carries the signs, the kind and the needle of a
+// colour change.
 #include "CTapeCodec.h"
 
 class CDszCodec : public CTapeCodec
 {
 public:
     void Encode(const TapeRecord& record, int nColorChanges, BYTE* pOut) const override;
-    bool Decode(const BYTE* pIn, TapeRecord& record) const override;
+    void EncodeAll(const std::vector<TapeRecord>& records, BYTE* pOut) const override
+    {
+        EncodeEach(*this, records, pOut);
+    }
+    TapeRecord Decode(const BYTE* pIn) const override { return Record(pIn); }
+    void DecodeAll(const BYTE* pIn, size_t nRecords, std::vector<TapeRecord>& out) const override
+    {
+        DecodeEach(pIn, nRecords, out, &CDszCodec::Record);
+    }
+
+private:
+    static TapeRecord Record(const BYTE* pIn);
 };

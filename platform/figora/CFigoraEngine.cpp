@@ -19,6 +19,10 @@ CFigoraEngine* CFigoraEngine::Of(MYCDC* pContext)
 std::vector<STITCH_PT> CFigoraEngine::DesignStitches(std::vector<int>* pBodyStarts) const
 {
     std::vector<STITCH_PT> out;
+    size_t nTotal = headTail.LeadIn().size() + 2;
+    for (const std::unique_ptr<CDesignObject>& object : m_objects)
+        nTotal += object->stitches.size();
+    out.reserve(nTotal);  // links add a few more only when they sew runs
     if (pBodyStarts != nullptr)
         pBodyStarts->assign(m_objects.size(), -1);
     const CDesignObject* pPrevious = nullptr;
@@ -159,20 +163,21 @@ bool CFigoraEngine::Redo()
 void CFigoraEngine::LoadStitches(const std::vector<STITCH_PT>& stitches, bool bToOutlines, const MYCDC& context)
 {
     Clear();
-    std::vector<STITCH_PT> block;
+    size_t nStart = 0;
     int nColor = 0;
-    for (const STITCH_PT& stitch : stitches)
+    for (size_t i = 0; i <= stitches.size(); ++i)
     {
-        const bool bNewColor = get_pos_big(stitch) == CODE_COLOR_BIG;
-        const bool bNewRun = bToOutlines && get_pos_run(stitch) == CODE_JUMP_RUN;
-        if ((bNewColor || bNewRun) && !block.empty())
-            AppendBlock(std::move(block), nColor, bToOutlines, context);
-        if (bNewColor || bNewRun)
-            block.clear();
-        nColor = bNewColor ? get_pos_color(stitch) : nColor;
-        block.push_back(stitch);
+        const bool bEnd = i == stitches.size();
+        const bool bNewColor = !bEnd && get_pos_big(stitches[i]) == CODE_COLOR_BIG;
+        const bool bNewRun = !bEnd && bToOutlines && get_pos_run(stitches[i]) == CODE_JUMP_RUN;
+        if (!bEnd && !bNewColor && !bNewRun)
+            continue;
+        if (i > nStart)
+            AppendBlock(std::vector<STITCH_PT>(stitches.begin() + nStart, stitches.begin() + i), nColor, bToOutlines,
+                        context);
+        nStart = i;
+        nColor = bNewColor ? get_pos_color(stitches[i]) : nColor;
     }
-    AppendBlock(std::move(block), nColor, bToOutlines, context);
 }
 
 bool CFigoraEngine::Bounds(double& dLeft, double& dTop, double& dRight, double& dBottom) const

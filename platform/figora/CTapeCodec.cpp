@@ -28,13 +28,12 @@ void CTapeCodec::EncodeMove(const TapeRecord& record, SignBits bits, BYTE& byCon
     byX = static_cast<BYTE>(std::abs(record.dx));
 }
 
-bool CTapeCodec::DecodeMove(BYTE byControl, SignBits bits, BYTE byY, BYTE byX, TapeRecord& record)
+TapeRecord CTapeCodec::DecodeWithControl(CTapeControl::Code code, BYTE byControl, SignBits bits, BYTE byY, BYTE byX)
 {
-    const BYTE byKind = byControl & ~(bits.xNegative | bits.yNegative);
-    if (byKind != 0x80 && byKind != 0x81)
-        return false;
-    record.kind = byKind == 0x81 ? TapeRecord::JUMP : TapeRecord::STITCH;
+    TapeRecord record;
+    record.kind = static_cast<TapeRecord::Kind>(code.kind);
+    record.nNeedle = code.nNeedle;
     record.dx = (byControl & bits.xNegative) ? -byX : byX;
     record.dy = (byControl & bits.yNegative) ? -byY : byY;
-    return true;
+    return record;
 }

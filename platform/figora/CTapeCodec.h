@@ -1,9 +1,10 @@
 #pragma once
 // The record coding of one machine stitch file format. Every format here uses three bytes a record and
-// moves of at most MAX_MOVE units an axis.
+// moves of at most MAX_MOVE units an axis; what the control bits mean is CTapeControl's table.
 #include "TapeRecord.h"
 
 #include <memory>
+#include <vector>
 
 typedef unsigned char BYTE;
 
@@ -18,8 +19,8 @@ public:
         TAPE_DSZ = 2
     };
 
-    // Sign bits of the formats that keep a move's direction in its control byte (stitch 0x80, jump 0x81)
-    // and the distances in two other bytes.
+    // The formats that keep a move's direction in their control byte (stitch 0x80, jump 0x81) and the
+    // distances in two other bytes.
     struct SignBits
     {
         BYTE xNegative;
@@ -31,13 +32,35 @@ public:
     // Null for an unknown tape type.
     static std::unique_ptr<CTapeCodec> Create(int nTape);
 
-    // nColorChanges counts the changes written before this one (the needle number cycles over it).
+    // Writes stitches, jumps, colour changes and the end. nColorChanges counts the changes written before
+    // this one (the needle number cycles over it).
     virtual void Encode(const TapeRecord& record, int nColorChanges, BYTE* pOut) const = 0;
-    // False for bytes that are no record of the format.
-    virtual bool Decode(const BYTE* pIn, TapeRecord& record) const = 0;
+    // All records back to back into pOut (RECORD_SIZE bytes each), the colour changes counted along.
+    virtual void EncodeAll(const std::vector<TapeRecord>& records, BYTE* pOut) const = 0;
+    // Every three bytes are a record: a control byte no rule knows gives an UNKNOWN record with its move.
+    virtual TapeRecord Decode(const BYTE* pIn) const = 0;
+    // nRecords records back to back, appended to out.
+    virtual void DecodeAll(const BYTE* pIn, size_t nRecords, std::vector<TapeRecord>& out) const = 0;
 
 protected:
     static void EncodeMove(const TapeRecord& record, SignBits bits, BYTE& byControl, BYTE& byY, BYTE& byX);
-    // False when the control byte is neither a stitch nor a jump.
-    static bool DecodeMove(BYTE byControl, SignBits bits, BYTE byY, BYTE byX, TapeRecord& record);
+    static TapeRecord DecodeWithControl(CTapeControl::Code code, BYTE byControl, SignBits bits, BYTE byY, BYTE byX);
+
+    template <class TCodec>
+    static void EncodeEach(const TCodec& codec, const std::vector<TapeRecord>& records, BYTE* pOut)
+    {
+        int nColorChanges = 0;
+        for (const TapeRecord& record : records)
+        {
+            codec.TCodec::Encode(record, nColorChanges, pOut);
+            nColorChanges += record.kind == TapeRecord::COLOR ? 1 : 0;
+            pOut += RECORD_SIZE;
+        }
+    }
+    template <class TDecode>
+    static void DecodeEach(const BYTE* pIn, size_t nRecords, std::vector<TapeRecord>& out, TDecode decode)
+    {
+        for (size_t i = 0; i < nRecords; ++i)
+            out.push_back(decode(pIn + i * RECORD_SIZE));
+    }
 };

@@ -4,6 +4,8 @@
 #include "CTapeCodec.h"
 #include "CTapeHeader.h"
 
+#include <algorithm>
+
 std::wstring CTapeFile::LabelOf(const std::wstring& strPath)
 {
     const size_t nSlash = strPath.find_last_of(L"\\/");
@@ -19,15 +21,9 @@ std::vector<unsigned char> CTapeFile::Encode(const std::wstring& strLabel, int n
     if (!codec)
         return {};
     std::vector<unsigned char> bytes = CTapeHeader::Build(strLabel, records);
-    bytes.reserve(bytes.size() + records.size() * CTapeCodec::RECORD_SIZE);
-    int nColorChanges = 0;
-    for (const TapeRecord& record : records)
-    {
-        unsigned char out[CTapeCodec::RECORD_SIZE];
-        codec->Encode(record, nColorChanges, out);
-        nColorChanges += record.kind == TapeRecord::COLOR ? 1 : 0;
-        bytes.insert(bytes.end(), out, out + CTapeCodec::RECORD_SIZE);
-    }
+    const size_t nHeader = bytes.size();
+    bytes.resize(nHeader + records.size() * CTapeCodec::RECORD_SIZE);
+    codec->EncodeAll(records, bytes.data() + nHeader);
     return bytes;
 }
 
@@ -45,17 +41,16 @@ bool CTapeFile::Decode(const std::vector<unsigned char>& bytes, int nTape, std::
         return false;
     const size_t nRecords = (bytes.size() - CTapeHeader::SIZE) / CTapeCodec::RECORD_SIZE;
     records.reserve(nRecords);
-    for (size_t i = 0; i < nRecords; ++i)
+    codec->DecodeAll(bytes.data() + CTapeHeader::SIZE, nRecords, records);
+    const auto end = std::find_if(records.begin(), records.end(),
+                                  [](const TapeRecord& record) { return record.kind == TapeRecord::END; });
+    if (end == records.end())
     {
-        TapeRecord record;
-        if (!codec->Decode(&bytes[CTapeHeader::SIZE + i * CTapeCodec::RECORD_SIZE], record))
-            break;
-        if (record.kind == TapeRecord::END)
-            return true;
-        records.push_back(record);
+        records.clear();
+        return false;
     }
-    records.clear();
-    return false;
+    records.erase(end, records.end());
+    return true;
 }
 
 bool CTapeFile::Read(const std::wstring& strPath, int nTape, std::vector<TapeRecord>& records)

@@ -11,8 +11,8 @@ class CTapeFile
 public:
     // The label is the file name without folder and extension.
     static bool Write(const std::wstring& strPath, int nTape, const std::vector<TapeRecord>& records);
-    // False for an unknown tape type, an unreadable file, one under the header size, a record that is none
-    // of the format or a missing end record. Up to two bytes after the last whole record are ignored.
+    // False for an unknown tape type, an unreadable file, one under the header size or a missing end record.
+    // The records end before the end record; up to two bytes after the last whole record are ignored.
     static bool Read(const std::wstring& strPath, int nTape, std::vector<TapeRecord>& records);
     static bool Decode(const std::vector<unsigned char>& bytes, int nTape, std::vector<TapeRecord>& records);
     static std::vector<unsigned char> Encode(const std::wstring& strLabel, int nTape,

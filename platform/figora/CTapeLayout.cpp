@@ -1,5 +1,7 @@
 #include "CTapeLayout.h"
 
+#include "RoundHalfAway.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,20 +11,98 @@ namespace
 const int CODE_JUMP_RUN = 1;
 const int CODE_TRIM_SMALL = 4;
 const int CODE_COLOR_BIG = 3;
+const int CODE_STOP_BIG = 15;
+const int NO_CODE = -1;
 
 long long RoundUnit(double dValue)
 {
-    return std::llround(dValue);
+    return RoundHalfAway(dValue);
 }
 
 bool IsJump(const STITCH_PT& stitch)
 {
     return get_pos_run(stitch) == CODE_JUMP_RUN;
 }
+
+bool IsMove(const TapeRecord& record)
+{
+    return (record.kind == TapeRecord::STITCH || record.kind == TapeRecord::JUMP) && (record.dx != 0 || record.dy != 0);
+}
+
+// The part sizes q along one axis that agree with how the writer rounds the parts of a split: the writer
+// puts the k-th cumulative position of a move of S units in n parts at llround(S * k / n), so a prefix of
+// records whose cumulative positions are C_1, C_2, ... is such a split only when q = S / n satisfies
+// llround(q * k) == C_k for every k. Each condition is an interval of q; their intersection shrinks with
+// every record, in constant time, which keeps the search for splits linear.
+class PartRange
+{
+public:
+    // Takes the condition llround(q * k) == nPosition.
+    void Add(long long nPosition, long long k)
+    {
+        // llround rounds halves away from zero: the closed end is the one nearer zero.
+        const Bound low = {2 * nPosition - 1, 2 * k, nPosition > 0};
+        const Bound high = {2 * nPosition + 1, 2 * k, nPosition < 0};
+        if (!m_bAny || TighterLow(low, m_low))
+            m_low = low;
+        if (!m_bAny || TighterHigh(high, m_high))
+            m_high = high;
+        m_bAny = true;
+    }
+    bool Empty() const { return m_bAny && !Inside(m_low, m_high.nNum, m_high.nDen, m_high.bClosed); }
+    // Whether q = nSum / n meets every condition taken so far.
+    bool Admits(long long nSum, long long n) const
+    {
+        return !m_bAny || (Inside(m_low, nSum, n, true) && Below(m_high, nSum, n));
+    }
+
+private:
+    struct Bound
+    {
+        long long nNum, nDen;  // nNum / nDen, nDen > 0
+        bool bClosed;
+    };
+
+    static int Compare(long long nNumA, long long nDenA, long long nNumB, long long nDenB)
+    {
+        const long long a = nNumA * nDenB, b = nNumB * nDenA;
+        return a < b ? -1 : (a > b ? 1 : 0);
+    }
+    static bool TighterLow(const Bound& a, const Bound& b)
+    {
+        const int nOrder = Compare(a.nNum, a.nDen, b.nNum, b.nDen);
+        return nOrder > 0 || (nOrder == 0 && !a.bClosed && b.bClosed);
+    }
+    static bool TighterHigh(const Bound& a, const Bound& b)
+    {
+        const int nOrder = Compare(a.nNum, a.nDen, b.nNum, b.nDen);
+        return nOrder < 0 || (nOrder == 0 && !a.bClosed && b.bClosed);
+    }
+    // nNum / nDen lies on the allowed side of the lower bound (bValueClosed false: the value is itself an
+    // open end and must lie strictly above).
+    static bool Inside(const Bound& low, long long nNum, long long nDen, bool bValueClosed)
+    {
+        const int nOrder = Compare(nNum, nDen, low.nNum, low.nDen);
+        return nOrder > 0 || (nOrder == 0 && low.bClosed && bValueClosed);
+    }
+    static bool Below(const Bound& high, long long nNum, long long nDen)
+    {
+        const int nOrder = Compare(nNum, nDen, high.nNum, high.nDen);
+        return nOrder < 0 || (nOrder == 0 && high.bClosed);
+    }
+
+    bool m_bAny = false;
+    Bound m_low = {}, m_high = {};
+};
 }  // namespace
 
 void CTapeLayout::AppendMove(std::vector<TapeRecord>& records, long long dx, long long dy, TapeRecord::Kind kind)
 {
+    if (std::llabs(dx) <= CTapeCodec::MAX_MOVE && std::llabs(dy) <= CTapeCodec::MAX_MOVE)
+    {
+        records.push_back(TapeRecord{static_cast<int>(dx), static_cast<int>(dy), kind});
+        return;
+    }
     const long long nLongest = std::max(std::llabs(dx), std::llabs(dy));
     const long long nParts = std::max(1LL, (nLongest + CTapeCodec::MAX_MOVE - 1) / CTapeCodec::MAX_MOVE);
     long long nDoneX = 0, nDoneY = 0;
@@ -43,7 +123,7 @@ void CTapeLayout::AppendMove(std::vector<TapeRecord>& records, long long dx, lon
 std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& stitches, int nTrimJumps)
 {
     std::vector<TapeRecord> records;
-    records.reserve(stitches.size() + 1);
+    records.reserve(2 * stitches.size() + 1);  // room for long moves' jumps; pages never written cost nothing
     const int nTrims = std::min(std::max(nTrimJumps, 1), static_cast<int>(MAX_TRIM_JUMPS));
     long long nX = 0, nY = 0;
     for (size_t i = 0; i < stitches.size(); ++i)
@@ -65,9 +145,10 @@ std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& 
     return records;
 }
 
-std::vector<STITCH_PT> CTapeLayout::ToStitches(const std::vector<TapeRecord>& records, const su_dPOINT& ptOrigin)
+CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& records, const su_dPOINT& ptOrigin)
 {
-    std::vector<STITCH_PT> stitches;
+    Reading reading;
+    std::vector<STITCH_PT>& stitches = reading.stitches;
     stitches.reserve(records.size() + 1);
     STITCH_PT first;
     OffSetData(first);
@@ -75,71 +156,106 @@ std::vector<STITCH_PT> CTapeLayout::ToStitches(const std::vector<TapeRecord>& re
     first.y = ptOrigin.y;
     stitches.push_back(first);
     int nColor = 0;
-    bool bColorPending = false;
+    int nColorPending = -1;
+    long long nPendingX = 0, nPendingY = 0;  // moves of records that make no stitch
     for (size_t i = 0; i < records.size(); ++i)
     {
-        TapeRecord record = records[i];
+        const TapeRecord& record = records[i];
         if (record.kind == TapeRecord::END)
             break;
-        if (record.kind == TapeRecord::COLOR)
+        if (record.kind != TapeRecord::STITCH && !IsMove(record))
         {
-            bColorPending = true;
+            if (record.kind == TapeRecord::COLOR)
+                nColorPending = std::min(record.nNeedle > 0 ? record.nNeedle : nColor + 1, int(MAX_COLOR_INDEX));
+            else if (record.kind == TapeRecord::TRIM || record.kind == TapeRecord::JUMP)
+                set_pos_small(stitches.back(), CODE_TRIM_SMALL);
+            else if (record.kind == TapeRecord::STOP && get_pos_big(stitches.back()) == NO_CODE)
+                set_pos_big(stitches.back(), CODE_STOP_BIG);
+            reading.nUnknown += record.kind == TapeRecord::UNKNOWN ? 1 : 0;
+            nPendingX += record.dx;
+            nPendingY += record.dy;
             continue;
         }
-        const bool bJump = record.kind == TapeRecord::JUMP;
-        if (bJump && record.dx == 0 && record.dy == 0)
+        if (const size_t nTrim = TrimRunLength(records, i))
         {
             set_pos_small(stitches.back(), CODE_TRIM_SMALL);
+            i += nTrim - 1;
             continue;
         }
         const size_t nParts = SplitMoveLength(records, i);
-        for (size_t k = 1; k < nParts; ++k)
+        long long dx = nPendingX, dy = nPendingY;
+        for (size_t k = 0; k < nParts; ++k)
         {
-            record.dx += records[i + k].dx;
-            record.dy += records[i + k].dy;
+            dx += records[i + k].dx;
+            dy += records[i + k].dy;
         }
-        record.kind = records[i + nParts - 1].kind;
+        const bool bJump = records[i + nParts - 1].kind == TapeRecord::JUMP;
         i += nParts - 1;
-        const bool bJumpMove = record.kind == TapeRecord::JUMP;
+        nPendingX = nPendingY = 0;
         STITCH_PT stitch;
         OffSetData(stitch);
-        stitch.x = stitches.back().x + record.dx;
-        stitch.y = stitches.back().y - record.dy;
-        if (bJumpMove)
+        stitch.x = stitches.back().x + static_cast<double>(dx);
+        stitch.y = stitches.back().y - static_cast<double>(dy);
+        if (bJump)
             set_pos_run(stitch, CODE_JUMP_RUN);
-        if (bColorPending)
+        if (nColorPending >= 0)
         {
             set_pos_big(stitch, CODE_COLOR_BIG);
-            set_pos_color(stitch, ++nColor);
-            bColorPending = false;
+            set_pos_color(stitch, nColorPending);
+            nColor = nColorPending;
+            reading.nHighestColor = std::max(reading.nHighestColor, nColor);
+            nColorPending = -1;
         }
         stitches.push_back(stitch);
     }
-    return stitches;
+    return reading;
+}
+
+size_t CTapeLayout::TrimRunLength(const std::vector<TapeRecord>& records, size_t nFirst)
+{
+    if (nFirst > 0 && records[nFirst - 1].kind == TapeRecord::JUMP)
+        return 0;  // writers put the trim first, before the jumps that move on
+    int nX = 0, nY = 0;
+    for (size_t n = 1; n <= 3 && nFirst + n <= records.size(); ++n)
+    {
+        const TapeRecord& record = records[nFirst + n - 1];
+        if (record.kind != TapeRecord::JUMP || std::abs(record.dx) > TRIM_RUN_STEP || std::abs(record.dy) > TRIM_RUN_STEP)
+            return 0;
+        nX += record.dx;
+        nY += record.dy;
+        if (n >= 2 && nX == 0 && nY == 0)
+            return n;
+    }
+    return 0;
 }
 
 size_t CTapeLayout::SplitMoveLength(const std::vector<TapeRecord>& records, size_t nFirst)
 {
-    // A split is jumps, all but the last of them moving, ending in the move's own kind (stitch or jump).
-    size_t nRun = 0;
-    while (nFirst + nRun < records.size() && records[nFirst + nRun].kind == TapeRecord::JUMP &&
-           (records[nFirst + nRun].dx != 0 || records[nFirst + nRun].dy != 0))
-        ++nRun;
-    if (nFirst + nRun < records.size() && records[nFirst + nRun].kind == TapeRecord::STITCH)
-        ++nRun;
-    for (size_t nCount = nRun; nCount >= 2; --nCount)
+    // A split is n = ceil(longest axis / MAX_MOVE) parts: moving jumps, the last of the move's own kind.
+    // The longest axis grows by at most MAX_MOVE a record, so once it falls short of MAX_MOVE x (n - 1) no
+    // longer prefix can be a split either; nor can one once the part ranges are empty.
+    PartRange rangeX, rangeY;
+    long long nSumX = 0, nSumY = 0;
+    size_t nLongest = 1;
+    for (size_t n = 1; n <= MAX_SPLIT_PARTS && nFirst + n <= records.size(); ++n)
     {
-        long long dx = 0, dy = 0;
-        for (size_t k = 0; k < nCount; ++k)
-        {
-            dx += records[nFirst + k].dx;
-            dy += records[nFirst + k].dy;
-        }
-        std::vector<TapeRecord> expected;
-        AppendMove(expected, dx, dy, records[nFirst + nCount - 1].kind);
-        if (std::equal(expected.begin(), expected.end(), records.begin() + nFirst, records.begin() + nFirst + nCount) &&
-            expected.size() == nCount)
-            return nCount;
+        const TapeRecord& record = records[nFirst + n - 1];
+        if (!IsMove(record) || std::abs(record.dx) > CTapeCodec::MAX_MOVE || std::abs(record.dy) > CTapeCodec::MAX_MOVE)
+            break;
+        nSumX += record.dx;
+        nSumY += record.dy;
+        const long long nAxis = std::max(std::llabs(nSumX), std::llabs(nSumY));
+        if (nAxis <= static_cast<long long>(CTapeCodec::MAX_MOVE) * static_cast<long long>(n - 1))
+            break;
+        const long long nParts = static_cast<long long>(n);
+        if (n >= 2 && rangeX.Admits(nSumX, nParts) && rangeY.Admits(nSumY, nParts))
+            nLongest = n;
+        if (record.kind != TapeRecord::JUMP)
+            break;
+        rangeX.Add(nSumX, nParts);
+        rangeY.Add(nSumY, nParts);
+        if (rangeX.Empty() || rangeY.Empty())
+            break;
     }
-    return 1;
+    return nLongest;
 }

@@ -10,18 +10,41 @@
 class CTapeLayout
 {
 public:
-    enum { DEFAULT_TRIM_JUMPS = 3, MAX_TRIM_JUMPS = 8 };
+    enum
+    {
+        DEFAULT_TRIM_JUMPS = 3,
+        MAX_TRIM_JUMPS = 8,
+        // A trim written as jumps by other programs: two or three jumps of at most this many units an axis
+        // that start a run of jumps and return to where they started.
+        TRIM_RUN_STEP = 5,
+        // Longest split of one move that reading joins again: more than any move across the largest header
+        // extents (99,999 units each way).
+        MAX_SPLIT_PARTS = 2048,
+        // Colour indexes a design can hold.
+        MAX_COLOR_INDEX = 255
+    };
+
+    struct Reading
+    {
+        std::vector<STITCH_PT> stitches;
+        int nUnknown = 0;      // records whose control byte no rule knows (their moves applied)
+        int nHighestColor = 0;
+    };
 
     // A trim becomes nTrimJumps zero-length jumps.
     static std::vector<TapeRecord> FromStitches(const std::vector<STITCH_PT>& stitches, int nTrimJumps);
     // The first stitch lands on ptOrigin. Records that are exactly how FromStitches splits one long move
-    // become that one stitch again; every other record is a stitch of its own, so designs come back with
-    // their stitch counts. Zero-length jumps mark a trim on the stitch before them, and every colour change
-    // starts the next colour index on the stitch after it.
-    static std::vector<STITCH_PT> ToStitches(const std::vector<TapeRecord>& records, const su_dPOINT& ptOrigin);
+    // become that one stitch again; every other stitch or jump record is a stitch of its own, so designs come
+    // back with their stitch counts. Trims (records, zero-length jumps or a short jump run back to its start)
+    // and stops mark the stitch before them; a colour change gives the stitch after it the colour of its
+    // needle, or the next colour index when the format names no needle (at most MAX_COLOR_INDEX). Time and
+    // memory are linear in the number of records.
+    static Reading ToStitches(const std::vector<TapeRecord>& records, const su_dPOINT& ptOrigin);
 
 private:
     static void AppendMove(std::vector<TapeRecord>& records, long long dx, long long dy, TapeRecord::Kind kind);
     // How many records from nFirst on are one split move (1 when they are not).
     static size_t SplitMoveLength(const std::vector<TapeRecord>& records, size_t nFirst);
+    // How many jumps from nFirst on are a trim written as jumps (0 when they are not).
+    static size_t TrimRunLength(const std::vector<TapeRecord>& records, size_t nFirst);
 };

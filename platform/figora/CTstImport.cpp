@@ -5,19 +5,13 @@
 
 #include <cmath>
 
-bool CTstImport::IsUsable(double x, double y)
-{
-    return std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= COORDINATE_LIMIT &&
-           std::fabs(y) <= COORDINATE_LIMIT;
-}
-
 bool CTstImport::Contours(const EDD_STRUCT& record, std::vector<std::vector<su_dPOINT>>& contours)
 {
     std::vector<su_dPOINT> points;
     for (POSITION pos = record.lstPoint.GetHeadPosition(); pos != nullptr;)
     {
         const su_dPOINT& point = record.lstPoint.GetNext(pos);
-        if (!IsUsable(point.x, point.y))
+        if (!CDesignObject::IsUsable(point.x, point.y))
             return false;
         points.push_back(point);
     }
@@ -55,7 +49,7 @@ std::unique_ptr<CDesignObject> CTstImport::ToObject(const EDD_STRUCT& record, MY
     for (POSITION pos = record.lstStitch.GetHeadPosition(); pos != nullptr;)
     {
         const STITCH_PT& stitch = record.lstStitch.GetNext(pos);
-        if (!IsUsable(stitch.x, stitch.y))
+        if (!CDesignObject::IsUsable(stitch.x, stitch.y))
             return nullptr;
         object->stitches.push_back(stitch);
     }

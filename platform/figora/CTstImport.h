@@ -11,8 +11,6 @@
 class CTstImport
 {
 public:
-    // Coordinates beyond this many logical units from the origin mark a damaged record (10 m).
-    static constexpr double COORDINATE_LIMIT = 100000.0;
     enum { MAX_COLOR_INDEX = 0xFFFF };
 
     // False, with objects left empty, when the list is empty or any record is damaged.
@@ -21,5 +19,4 @@ public:
 private:
     static std::unique_ptr<CDesignObject> ToObject(const EDD_STRUCT& record, MYCDC& context);
     static bool Contours(const EDD_STRUCT& record, std::vector<std::vector<su_dPOINT>>& contours);
-    static bool IsUsable(double x, double y);
 };

@@ -11,6 +11,7 @@ namespace
 {
 const int SEQUIN_SCHEMES = 15;      // every non-empty mask of devices A-D
 const int RHINESTONE_SCHEMES = 3;   // every non-empty mask of devices A-B
+const INT_PTR STITCH_LIST_BLOCK = 4096;  // nodes allocated at a time: a million-stitch design takes 250 blocks
 
 template <class TRecord>
 TRecord* NewDefault(MYCDC* pContext)
@@ -58,7 +59,7 @@ bool InitDeviceContext(MYCDC* pContext)
         pContext->pDefStitchEffect = NewDefault<STITCH_EFFECT>(pContext);
         pContext->pObjList = new CObList;
         pContext->pColorObjList = new CObList;
-        pContext->pStitchList = new CList<STITCH_PT>;
+        pContext->pStitchList = new CList<STITCH_PT>(STITCH_LIST_BLOCK);
         pContext->pSequinSchemes = NewSchemeCatalogue<SEQUIN_SCHEME>(SEQUIN_SCHEMES);
         pContext->pRhinestoneSchemes = NewSchemeCatalogue<RHINESTONE_SCHEME>(RHINESTONE_SCHEMES);
         pContext->nInsertType = -1;

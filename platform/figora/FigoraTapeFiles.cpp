@@ -16,6 +16,21 @@ bool PathOf(const wchar_t* pszPath, int nLength, std::wstring& strPath)
     return !strPath.empty();
 }
 
+// Colour indexes beyond the palette get threads of their own, each starting as the colour the index shows
+// now (the entry it wraps to), so nothing changes on screen and every needle can be given its own colour.
+void AddThreadsUpTo(CList<COLOR_SELPAL>* pPalette, int nHighestColor)
+{
+    if (pPalette == nullptr || pPalette->IsEmpty())
+        return;
+    const int nCount = static_cast<int>(pPalette->GetCount());
+    for (int nIndex = nCount; nIndex <= nHighestColor && nIndex <= CTapeLayout::MAX_COLOR_INDEX; ++nIndex)
+    {
+        COLOR_SELPAL entry = pPalette->GetAt(pPalette->FindIndex(nIndex % nCount));
+        entry.byPosIndex = entry.byDispIndex = static_cast<BYTE>(nIndex);
+        pPalette->AddTail(entry);
+    }
+}
+
 su_dPOINT DesignZero(const MYCDC& context)
 {
     su_dPOINT point;
@@ -36,8 +51,9 @@ bool ReadTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTape
         std::vector<TapeRecord> records;
         if (!CTapeFile::Read(strPath, nTape, records))
             return false;
-        const std::vector<STITCH_PT> stitches = CTapeLayout::ToStitches(records, DesignZero(*pContext));
-        pEngine->LoadStitches(stitches, byToOutlines != 0, *pContext);
+        const CTapeLayout::Reading reading = CTapeLayout::ToStitches(records, DesignZero(*pContext));
+        pEngine->LoadStitches(reading.stitches, byToOutlines != 0, *pContext);
+        AddThreadsUpTo(pContext->pSelPalList, reading.nHighestColor);
         pEngine->bModified = false;
         pContext->nCurStitch = 0;
         pEngine->Publish(*pContext);

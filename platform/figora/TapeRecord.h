@@ -1,22 +1,30 @@
 #pragma once
 // One three-byte record of a machine stitch file: a move in machine units (0.1 mm, y up) and what the
-// needle does at its end. Colour changes and the end carry no move.
+// needle does at its end. Records other than stitches and jumps make no stitch; a move they carry goes into
+// the next stitch.
+#include "CTapeControl.h"
+
 struct TapeRecord
 {
+    // The control table's kinds, in its order.
     enum Kind
     {
-        STITCH = 0,
-        JUMP = 1,
-        COLOR = 2,
-        END = 3
+        STITCH = CTapeControl::STITCH,
+        JUMP = CTapeControl::JUMP,
+        COLOR = CTapeControl::COLOR,
+        END = CTapeControl::END,
+        TRIM = CTapeControl::TRIM,
+        STOP = CTapeControl::STOP,
+        UNKNOWN = CTapeControl::UNKNOWN
     };
 
     int dx = 0;
     int dy = 0;
     Kind kind = STITCH;
+    int nNeedle = 0;  // the needle a colour change selects, 0 when the format names none
 
     bool operator==(const TapeRecord& other) const
     {
-        return dx == other.dx && dy == other.dy && kind == other.kind;
+        return dx == other.dx && dy == other.dy && kind == other.kind && nNeedle == other.nNeedle;
     }
 };

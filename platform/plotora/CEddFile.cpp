@@ -11,7 +11,10 @@ namespace
 const LONGLONG MAX_FILE_BYTES = 16 * 1024 * 1024;
 const double MAX_MILLIMETRES = 1000.0;   // the design area reaches 1 m from the design's zero point
 const int MAX_COLOR = 255;
-const size_t MAX_POINTS = 100000;
+// No real drawing comes near these; beyond them a file costs the converter and the engine without bound.
+const size_t MAX_POINTS = 100000;        // an object
+const size_t MAX_SHAPES = 20000;         // a file
+const size_t MAX_TOTAL_POINTS = 1000000;
 const char HEADER[] = "EDD 1";
 
 bool ReadWholeFile(const CString& strPath, std::string& strText)
@@ -63,9 +66,17 @@ bool CEddFile::Parse(const std::string& strText)
     std::string strLine;
     if (!std::getline(lines, strLine) || WithoutLineEnd(strLine) != HEADER)
         return false;
+    size_t nTotalPoints = 0;
     while (std::getline(lines, strLine))
     {
-        if (!ParseLine(WithoutLineEnd(strLine)))
+        const size_t nShapes = m_shapes.size();
+        bool bOk = ParseLine(WithoutLineEnd(strLine));
+        if (bOk && m_shapes.size() > nShapes)
+        {
+            nTotalPoints += m_shapes.back().coordinates.size() / 2;
+            bOk = m_shapes.size() <= MAX_SHAPES && nTotalPoints <= MAX_TOTAL_POINTS;
+        }
+        if (!bOk)
         {
             m_shapes.clear();
             return false;

@@ -1,7 +1,7 @@
 #pragma once
 // Reader of the stand-in ".edd" design format (README.md): a header line "EDD 1", then one object per
 // line: "RUN" or "FILL", a colour index, then x y pairs in millimetres. Everything is checked; a file that
-// breaks any rule is refused whole.
+// breaks any rule, or holds more objects or points than a drawing ever does, is refused whole.
 #include "ClassLibCore.h"
 
 #include <string>

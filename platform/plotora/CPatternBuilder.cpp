@@ -14,6 +14,7 @@ const double DESIGN_ZERO = 10000.0;
 const double DEFAULT_STITCH_MM = 2.5;
 const double MIN_STITCH_MM = 0.5;
 const double MAX_STITCH_MM = 12.0;
+const double MIN_FILL_STEP_MM = 0.1;  // the engine raises shorter fill steps to this
 
 STITCH_PT MakeStitch(double x, double y, int nColor, bool bJump)
 {
@@ -28,10 +29,48 @@ STITCH_PT MakeStitch(double x, double y, int nColor, bool bJump)
 }
 }  // namespace
 
-void CPatternBuilder::Build(const std::vector<CEddFile::Shape>& shapes, CList<EDD_STRUCT*>& objects) const
+bool CPatternBuilder::Build(const std::vector<CEddFile::Shape>& shapes, CList<EDD_STRUCT*>& objects) const
 {
+    if (!(StitchEstimate(shapes) <= static_cast<double>(MAX_STITCHES)))
+        return false;
     for (const CEddFile::Shape& shape : shapes)
         objects.AddTail(NewObject(shape));
+    return true;
+}
+
+double CPatternBuilder::StitchEstimate(const std::vector<CEddFile::Shape>& shapes) const
+{
+    const auto atLeast = [](double dValue) { return dValue >= MIN_FILL_STEP_MM ? dValue : MIN_FILL_STEP_MM; };
+    const double dSpacing = atLeast(m_fill.tatami.dSpacing), dLength = atLeast(m_fill.tatami.dLength);
+    double dStitches = 0.0;
+    for (const CEddFile::Shape& shape : shapes)
+    {
+        const std::vector<double>& c = shape.coordinates;
+        double dLeft = c[0], dRight = c[0], dTop = c[1], dBottom = c[1];
+        const size_t nPoints = c.size() / 2;
+        for (size_t i = 0; i < nPoints; ++i)
+        {
+            const size_t nNext = (i + 1) % nPoints;
+            if (nNext != 0 || shape.bFill)
+                dStitches += RunSteps(UserValueToLogic(c[2 * nNext] - c[2 * i]),
+                                      UserValueToLogic(c[2 * nNext + 1] - c[2 * i + 1]));
+            dLeft = std::min(dLeft, c[2 * i]);
+            dRight = std::max(dRight, c[2 * i]);
+            dTop = std::min(dTop, c[2 * i + 1]);
+            dBottom = std::max(dBottom, c[2 * i + 1]);
+        }
+        if (shape.bFill)
+        {
+            const double dDiagonal = std::hypot(dRight - dLeft, dBottom - dTop);
+            dStitches += (dDiagonal / dSpacing + 1.0) * (dDiagonal / dLength + 2.0);
+        }
+    }
+    return dStitches;
+}
+
+int CPatternBuilder::RunSteps(double dx, double dy) const
+{
+    return std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / UserValueToLogic(StitchLength()))));
 }
 
 EDD_STRUCT* CPatternBuilder::NewObject(const CEddFile::Shape& shape) const
@@ -79,13 +118,12 @@ void CPatternBuilder::AddRunStitches(EDD_STRUCT& object, bool bClosed, int nColo
         corners.push_back(object.lstPoint.GetNext(pos));
     if (bClosed)
         corners.push_back(corners.front());
-    const double dStep = UserValueToLogic(StitchLength());
     object.lstStitch.AddTail(MakeStitch(corners[0].x, corners[0].y, nColor, true));
     for (size_t i = 1; i < corners.size(); ++i)
     {
         const double dx = corners[i].x - corners[i - 1].x;
         const double dy = corners[i].y - corners[i - 1].y;
-        const int nSteps = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / dStep)));
+        const int nSteps = RunSteps(dx, dy);
         for (int k = 1; k <= nSteps; ++k)
             object.lstStitch.AddTail(MakeStitch(corners[i - 1].x + dx * k / nSteps, corners[i - 1].y + dy * k / nSteps,
                                                 nColor, false));

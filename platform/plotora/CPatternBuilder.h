@@ -10,13 +10,23 @@ class CPatternBuilder
 public:
     CPatternBuilder(const STITCH_FILL& fill, const STITCH_EFFECT& effect) : m_fill(fill), m_effect(effect) {}
 
-    // Appends one object per shape; the list owns them.
-    void Build(const std::vector<CEddFile::Shape>& shapes, CList<EDD_STRUCT*>& objects) const;
+    // No real drawing makes more stitches; the engine stitches the fills of a pattern file again on reading.
+    enum : size_t { MAX_STITCHES = 2000000 };
+
+    // Appends one object per shape; the list owns them. False, appending nothing, when the shapes would make
+    // more than MAX_STITCHES stitches, the converter's and the engine's fills together (StitchEstimate).
+    bool Build(const std::vector<CEddFile::Shape>& shapes, CList<EDD_STRUCT*>& objects) const;
+    // The run stitches the converter makes, and for each fill as many tatami stitches as the rows across its
+    // bounding box's diagonal at the fill's spacing and length can hold (0.1 mm at least, as the engine takes
+    // them): a bound on the engine's fill of the shape.
+    double StitchEstimate(const std::vector<CEddFile::Shape>& shapes) const;
 
 private:
     EDD_STRUCT* NewObject(const CEddFile::Shape& shape) const;
     // Run stitches along the outline (closed for a fill), the first one a jump.
     void AddRunStitches(EDD_STRUCT& object, bool bClosed, int nColor) const;
+    // How many run stitches a segment of this length in logical units gets.
+    int RunSteps(double dx, double dy) const;
     double StitchLength() const;
 
     const STITCH_FILL& m_fill;

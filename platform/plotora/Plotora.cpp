@@ -88,7 +88,8 @@ int Convert(SHARE_DATA& job)
     STITCH_EFFECT effect;
     LoadParameters(job, fill, effect);
     COwningList<EDD_STRUCT> objects;
-    CPatternBuilder(fill, effect).Build(edd.Shapes(), objects);
+    if (!CPatternBuilder(fill, effect).Build(edd.Shapes(), objects))
+        return EXIT_UNREADABLE;
     const CString strPattern = PatternPath(strEdd);
     if (!WriteTstFile(strPattern, objects, &job))
     {

@@ -12,6 +12,8 @@
 #include "WorkSheetFixture.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <climits>
+#include <functional>
 #include <cstring>
 #include <map>
 #include <random>
@@ -282,19 +284,21 @@ TEST(WorkSheetCells, CellTextsAndPrototypeClasses)
     EXPECT_EQ(At(para.m_listPageCells, 6)->GetFillStyle(), CToolRect::FILL_BITMAP);
 }
 
-TEST(WorkSheetTemplate, LoadingSkipsStrayBytesAndKeepsDefaultsOfACutRecord)
+TEST(WorkSheetTemplate, LoadingSkipsStrayBytesAndRefusesACutRecord)
 {
     CObList objects;
     objects.AddTail(NewText(1, L"NAME"));
+    const size_t nFirst = SavedBytes(objects, L"one.cib").size();  // type byte and text record
+    EXPECT_EQ(nFirst, 1u + 60 + 2 + 5 + 4) << "with \"文\", \"Arail\" and \"NAME\"";
     objects.AddTail(NewRect(2, L"SINGLE0", CRect(1, 2, 3, 4)));
     const Bytes two = SavedBytes(objects, L"two.cib");
     DeleteAll(objects);
-    const size_t nFirst = 1 + 60 + 2 + 6 + 4 + 5;  // type, text record with "文", "Arail" and "NAME"
 
     struct Case
     {
         const char* pszName;
         Bytes bytes;
+        CTemplateFile::Result result;
         size_t nObjects;
     };
     Bytes strayInside(two.begin(), two.begin() + nFirst);
@@ -303,17 +307,18 @@ TEST(WorkSheetTemplate, LoadingSkipsStrayBytesAndKeepsDefaultsOfACutRecord)
     strayInside.insert(strayInside.end(), two.begin() + nFirst, two.end());
     Bytes strayAfter = two;
     strayAfter.push_back(0x07);
-    const Case cases[] = {{"one byte", {2}, 0},
-                          {"empty", {}, 0},
-                          {"stray bytes between", strayInside, 2},
-                          {"stray byte after", strayAfter, 2},
-                          {"cut short", Bytes(two.begin(), two.end() - 20), 2}};
+    const Case cases[] = {{"one byte", {2}, CTemplateFile::LOADED, 0},
+                          {"empty", {}, CTemplateFile::LOADED, 0},
+                          {"stray bytes between", strayInside, CTemplateFile::LOADED, 2},
+                          {"stray byte after", strayAfter, CTemplateFile::LOADED, 2},
+                          {"cut short: nothing of it is kept", Bytes(two.begin(), two.end() - 20), CTemplateFile::DAMAGED, 0},
+                          {"cut in the first record", Bytes(two.begin(), two.begin() + 30), CTemplateFile::DAMAGED, 0}};
     for (const Case& c : cases)
     {
         const CString path = ScratchPath(L"cases.cib");
         WriteFileBytes(path, c.bytes);
         CObList loaded;
-        EXPECT_TRUE(CTemplateFile::Load(path, loaded));
+        EXPECT_EQ(CTemplateFile::Load(path, loaded), c.result) << c.pszName;
         EXPECT_EQ(static_cast<size_t>(loaded.GetCount()), c.nObjects) << c.pszName;
         if (c.nObjects == 2)
         {
@@ -322,33 +327,74 @@ TEST(WorkSheetTemplate, LoadingSkipsStrayBytesAndKeepsDefaultsOfACutRecord)
         }
         DeleteAll(loaded);
     }
-
-    const CString path = ScratchPath(L"cut.cib");
-    WriteFileBytes(path, Bytes(two.begin(), two.end() - 20));
-    CObList loaded;
-    CTemplateFile::Load(path, loaded);
-    ASSERT_EQ(loaded.GetCount(), 2);
-    EXPECT_EQ(At(loaded, 1)->GetRect(), CRect(1, 2, 3, 4));
-    EXPECT_EQ(At(loaded, 1)->GetKind(), 0) << "fields past the end keep their defaults";
-    EXPECT_EQ(At(loaded, 1)->GetKey(), CString());
-    DeleteAll(loaded);
+    CObList none;
+    EXPECT_EQ(CTemplateFile::Load(ScratchPath(L"no-such.cib"), none), CTemplateFile::MISSING);
 }
 
-TEST(WorkSheetTemplate, MutatedDefaultTemplatesNeverCrash)
+// The smallest templates that hung, blew up or crashed a print job: one record with one value no template
+// can hold. Each is refused whole; the same record within bounds loads.
+TEST(WorkSheetTemplate, RecordsWithValuesNoTemplateCanHoldAreDamage)
+{
+    const struct
+    {
+        const char* pszName;
+        std::function<void(CToolObject&)> change;
+        bool bLoads;
+    } cases[] = {
+        {"within bounds", [](CToolObject&) {}, true},
+        {"font as tall as a fifth of the page", [](CToolObject& o) { TOOL_FONT f; o.GetFont(f); f.nHeight = 200; o.SetFont(f); }, true},
+        {"font of 65535 units", [](CToolObject& o) { TOOL_FONT f; o.GetFont(f); f.nHeight = 65535; o.SetFont(f); }, false},
+        {"font 2000 wide", [](CToolObject& o) { TOOL_FONT f; o.GetFont(f); f.nWidth = 2000; o.SetFont(f); }, false},
+        {"weight 5000", [](CToolObject& o) { TOOL_FONT f; o.GetFont(f); f.nWeight = 5000; o.SetFont(f); }, false},
+        {"escapement 40000", [](CToolObject& o) { TOOL_FONT f; o.GetFont(f); f.nEscapement = 40000; o.SetFont(f); }, false},
+        {"pen 65535 wide", [](CToolObject& o) { o.SetPen(0, 65535, PS_SOLID); }, false},
+        {"pen style with no style data", [](CToolObject& o) { o.SetPen(0, 1, PS_USERSTYLE); }, false},
+        {"corner at 2^31 - 1", [](CToolObject& o) { o.SetRect(CRect(0, 0, INT_MAX, 10)); }, false},
+        {"corner at -40000", [](CToolObject& o) { o.SetRect(CRect(-40000, 0, 10, 10)); }, false},
+    };
+    for (const auto& c : cases)
+        for (int nType = 0; nType < 3; ++nType)
+        {
+            CToolObject* pObject = nType == 0 ? static_cast<CToolObject*>(new CToolLine)
+                                              : (nType == 1 ? static_cast<CToolObject*>(new CToolRect) : new CToolText);
+            pObject->SetRect(CRect(10, 20, 110, 70));
+            c.change(*pObject);
+            const bool bFontCase = std::strstr(c.pszName, "font") != nullptr || std::strstr(c.pszName, "weight") != nullptr ||
+                                   std::strstr(c.pszName, "escapement") != nullptr;
+            CObList objects;
+            objects.AddTail(pObject);
+            const CString path = ScratchPath(L"bounds.cib");
+            WriteFileBytes(path, SavedBytes(objects, L"bounds.cib"));
+            DeleteAll(objects);
+            CObList loaded;
+            const bool bExpected = c.bLoads || (nType == 0 && bFontCase);  // lines have no font
+            EXPECT_EQ(CTemplateFile::Load(path, loaded), bExpected ? CTemplateFile::LOADED : CTemplateFile::DAMAGED)
+                << c.pszName << " type " << nType;
+            EXPECT_EQ(loaded.GetCount(), bExpected ? 1 : 0) << c.pszName << " type " << nType;
+            DeleteAll(loaded);
+        }
+}
+
+// Seeded mutants of the shipped template: each loads whole within bounds or is refused, and what loads
+// prints a page at a printer's scale. The seed is in every failure's message.
+TEST(WorkSheetTemplate, MutatedDefaultTemplatesLoadWithinBoundsOrAreRefused)
 {
     CObList objects;
     CDefaultTemplate::Build(objects);
     const Bytes original = SavedBytes(objects, L"mutation-source.cib");
     DeleteAll(objects);
-    std::mt19937 random(20131305);
-    for (int round = 0; round < 120; ++round)
+    const unsigned nSeed = 20131305;
+    std::mt19937 random(nSeed);
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    for (int round = 0; round < 600; ++round)
     {
         Bytes bytes = original;
         const int nEdits = 1 + static_cast<int>(random() % 8);
         for (int e = 0; e < nEdits && !bytes.empty(); ++e)
         {
             const size_t at = random() % bytes.size();
-            switch (random() % 4)
+            switch (random() % 5)
             {
             case 0:
                 bytes[at] ^= static_cast<BYTE>(1u << (random() % 8));
@@ -359,6 +405,10 @@ TEST(WorkSheetTemplate, MutatedDefaultTemplatesNeverCrash)
             case 2:
                 bytes.erase(bytes.begin() + at);
                 break;
+            case 3:  // an extreme value over four bytes of some field
+                for (size_t k = at; k < bytes.size() && k < at + 4; ++k)
+                    bytes[k] = random() % 2 ? 0xFF : 0x7F;
+                break;
             default:
                 bytes.resize(at);
                 break;
@@ -367,17 +417,20 @@ TEST(WorkSheetTemplate, MutatedDefaultTemplatesNeverCrash)
         const CString path = ScratchPath(L"mutated.cib");
         WriteFileBytes(path, bytes);
         CObList loaded;
-        CTemplateFile::Load(path, loaded);
+        const CTemplateFile::Result result = CTemplateFile::Load(path, loaded);
+        if (result != CTemplateFile::LOADED)
+        {
+            ASSERT_EQ(loaded.GetCount(), 0) << "seed " << nSeed << " round " << round;
+        }
         for (POSITION pos = loaded.GetHeadPosition(); pos != nullptr;)
         {
             auto* pObject = static_cast<CToolObject*>(loaded.GetNext(pos));
+            ASSERT_TRUE(pObject->IsWithinBounds()) << "seed " << nSeed << " round " << round;
             TOOL_FONT font;
             pObject->GetFont(font);
             for (const CString& text : {pObject->GetKey(), pObject->GetText(), font.strFace})
-                ASSERT_LE(CRecordCursor::ToCodePage(text).size(), 255u) << round;
-            CDC memory;
-            memory.CreateCompatibleDC(nullptr);
-            pObject->Draw(&memory, 0.01f);
+                ASSERT_LE(CRecordCursor::ToCodePage(text).size(), 255u) << "seed " << nSeed << " round " << round;
+            pObject->Draw(&memory, 4.96f);  // an A4 page at 600 dpi
         }
         DeleteAll(loaded);
     }
@@ -412,6 +465,38 @@ TEST(WorkSheetJob, AMissingTemplateSaysSoAndPrintsBlankPages)
     const EMF_RECORDS records = page.Finish(L"blank.png");
     EXPECT_TRUE(records.texts.empty());
     EXPECT_EQ(records.nStretchBlts, 0);
+}
+
+TEST(WorkSheetJob, ADamagedTemplateNamesItsFileAndEndsTheJobWithNothingPrinted)
+{
+    CObList objects;
+    CDefaultTemplate::Build(objects);
+    Bytes bytes = SavedBytes(objects, L"damaged-source.cib");
+    DeleteAll(objects);
+    bytes.resize(bytes.size() - 3);  // the last record cut short
+    const CString path = ScratchPath(L"Damaged.cib");
+    WriteFileBytes(path, bytes);
+
+    MessageBoxRecorder recorder;
+    WorkSheetFixture fixture;
+    fixture.AddBlocks(3);
+    fixture.m_para.m_strTemplatePath = path;
+    CPrintInfo info;
+    EXPECT_EQ(MyPreparePrinting(nullptr, &info, &fixture.m_para), 1);
+    MetafilePage page;
+    MyBeginPrinting(page.DC(), &info, &fixture.m_para);
+    CString strLower = path;
+    strLower.MakeLower();
+    ASSERT_EQ(MessageBoxRecorder::Texts().size(), 1u);
+    EXPECT_NE(MessageBoxRecorder::Texts()[0].find(static_cast<LPCWSTR>(strLower)), std::wstring::npos);
+    EXPECT_EQ(MessageBoxRecorder::Texts()[0].find(L"配置文件已损坏"), 0u);
+    EXPECT_TRUE(fixture.m_para.m_listTemplate.IsEmpty()) << "nothing of a half-read template";
+    EXPECT_LT(info.GetToPage(), info.GetFromPage()) << "no page is left to print";
+    MyPrint(page.DC(), &info, &fixture.m_para);
+    const EMF_RECORDS records = page.Finish(L"damaged.png");
+    EXPECT_TRUE(records.texts.empty());
+    EXPECT_EQ(records.nStretchBlts, 0);
+    MyEndPrinting(&fixture.m_para);
 }
 
 TEST(WorkSheetJob, EndPrintingFreesEveryPictureAndIsHarmlessAtAnyTime)

@@ -10,10 +10,11 @@
 
 namespace
 {
-Bytes OptionSysBytes(double dResolution)
+Bytes OptionSysBytes(double dResolution, double dGrid = 10.0)
 {
     OPTIONSYS_DATA options;
     options.dResolution = dResolution;
+    options.dGridX = options.dGridY = dGrid;
     return StoreToBytes([&](CArchive& ar) { SerializeOptionSys(ar, options); });
 }
 
@@ -65,14 +66,15 @@ TEST(DesignFileArchiveTest, DefaultDisplayOptionsWriteTheSeventyTwoBytesOfTheFil
               }));
 }
 
-TEST(DesignFileArchiveTest, LoadingDisplayOptionsKeepsResolutionsFromThirtyUpAndLeavesUnitAndSwitches)
+TEST(DesignFileArchiveTest, LoadingDisplayOptionsKeepsResolutionsFromThirtyToTwoHundredAndLeavesUnitAndSwitches)
 {
+    const double inf = std::numeric_limits<double>::infinity();
     const struct
     {
         double dStored;
         double dLoaded;
-    } cases[] = {{29.9, 65.0}, {30.0, 30.0}, {96.5, 96.5}, {0.0, 65.0},
-                 {std::numeric_limits<double>::quiet_NaN(), 65.0}};
+    } cases[] = {{29.9, 65.0}, {30.0, 30.0}, {96.5, 96.5}, {200.0, 200.0}, {200.1, 65.0}, {0.0, 65.0},
+                 {std::numeric_limits<double>::quiet_NaN(), 65.0}, {inf, 65.0}, {1e308, 65.0}, {1e-308, 65.0}};
     for (const auto& c : cases)
     {
         OPTIONSYS_DATA loaded;
@@ -84,6 +86,27 @@ TEST(DesignFileArchiveTest, LoadingDisplayOptionsKeepsResolutionsFromThirtyUpAnd
         EXPECT_EQ(OPTIONSYS_DATA::UNIT_INCH, loaded.nUnit);
         for (int nSwitch : loaded.nSwitch)
             EXPECT_EQ(0, nSwitch);
+    }
+}
+
+// A grid spacing the grid dialog cannot give (below 1 mm, wider than the design area, not a number) would
+// hang the grid painter or cover the view in lines: it takes the default.
+TEST(DesignFileArchiveTest, LoadingDisplayOptionsKeepsGridSpacingFromOneToTwoThousandMillimetres)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double dStored;
+        double dLoaded;
+    } cases[] = {{1.0, 1.0},     {12.5, 12.5},   {2000.0, 2000.0},  {0.99, 10.0}, {2000.5, 10.0},
+                 {-10.0, 10.0},  {inf, 10.0},    {-inf, 10.0},      {1e308, 10.0}, {1e-308, 10.0},
+                 {std::numeric_limits<double>::quiet_NaN(), 10.0}};
+    for (const auto& c : cases)
+    {
+        OPTIONSYS_DATA loaded;
+        ASSERT_TRUE(LoadFromBytes(OptionSysBytes(65.0, c.dStored), [&](CArchive& ar) { SerializeOptionSys(ar, loaded); }));
+        EXPECT_EQ(c.dLoaded, loaded.dGridX) << "stored " << c.dStored;
+        EXPECT_EQ(c.dLoaded, loaded.dGridY) << "stored " << c.dStored;
     }
 }
 

@@ -1,8 +1,12 @@
-// Record construction, the init routines and the ownership of link records and schemes.
+// Record construction, the init routines, the ownership of link records and schemes, and coordinates read
+// from files.
+#include "ArchiveBytes.h"
+#include "ArchiveField.h"
 #include "COLOR_CELL.h"
 #include "EDD_STRUCT.h"
 #include "GROUP_INFO.h"
 #include "PatternFiles.h"
+#include "RecordArchive.h"
 #include "RecordFixtures.h"
 #include "SHARE_DATA.h"
 #include "THREAD_PARA.h"
@@ -10,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <limits>
 
 TEST(RecordsTest, InitRoutinesWriteTheirDefaults)
 {
@@ -95,4 +100,46 @@ TEST(RecordsTest, ParameterRecordsCopyWholeAndIndependently)
     objects.AddTail(pObject);
     ReleaseEddStructList(objects);
     EXPECT_TRUE(objects.IsEmpty());
+}
+
+// A point or stitch that is not finite, or lies beyond a kilometre, is damage: the whole list is refused.
+TEST(RecordsTest, PointAndStitchListsRefuseCoordinatesThatAreNotUsableNumbers)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    for (double dBad : {nan, inf, -inf, 1e308, -1.0000001e7})
+    {
+        for (bool bOnY : {false, true})
+        {
+            CList<su_dPOINT> points;
+            su_dPOINT point;
+            point.x = bOnY ? 5.0 : dBad;
+            point.y = bOnY ? dBad : 5.0;
+            points.AddTail(su_dPOINT());
+            points.AddTail(point);
+            const Bytes pointBytes = StoreToBytes([&](CArchive& ar) { SerializePointList(ar, points, ARCHIVE_VERSION); });
+            CList<su_dPOINT> pointsBack;
+            EXPECT_FALSE(LoadFromBytes(pointBytes, [&](CArchive& ar) { SerializePointList(ar, pointsBack, ARCHIVE_VERSION); }))
+                << dBad;
+
+            CList<STITCH_PT> stitches;
+            STITCH_PT stitch;
+            stitch.x = point.x;
+            stitch.y = point.y;
+            stitches.AddTail(stitch);
+            const Bytes stitchBytes = StoreToBytes([&](CArchive& ar) { SerializeStitchList(ar, stitches, ARCHIVE_VERSION); });
+            CList<STITCH_PT> stitchesBack;
+            EXPECT_FALSE(
+                LoadFromBytes(stitchBytes, [&](CArchive& ar) { SerializeStitchList(ar, stitchesBack, ARCHIVE_VERSION); }))
+                << dBad;
+        }
+    }
+    CList<su_dPOINT> distant;
+    su_dPOINT edge;
+    edge.x = -1e7;
+    edge.y = 1e7;
+    distant.AddTail(edge);
+    CList<su_dPOINT> distantBack;
+    EXPECT_TRUE(LoadFromBytes(StoreToBytes([&](CArchive& ar) { SerializePointList(ar, distant, ARCHIVE_VERSION); }),
+                              [&](CArchive& ar) { SerializePointList(ar, distantBack, ARCHIVE_VERSION); }));
+    EXPECT_EQ(distantBack.GetHead().y, 1e7);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 
 namespace
 {
@@ -33,14 +35,23 @@ TEST(StoreArchiveTest, OptionRecordsRoundTripEveryField)
     OPTIONSYS_DATA system;
     system.crSeventh = RGB(1, 2, 3);
     system.nUnit = OPTIONSYS_DATA::UNIT_CENTIMETRE;
-    system.dResolution = 12.5;
+    system.dResolution = 96.5;
+    system.dGridX = 12.5;
     system.nSwitch[8] = 0;
     OPTIONSYS_DATA systemBack;
     ASSERT_TRUE(Load(SerializeOptionSysData, Store(SerializeOptionSysData, system), systemBack));
     for (int i = 0; i < OPTIONSYS_DATA::COLORS; ++i)
         EXPECT_EQ(system.Colors()[i], systemBack.Colors()[i]) << i;
     EXPECT_EQ(OPTIONSYS_DATA::UNIT_CENTIMETRE, systemBack.nUnit);
-    EXPECT_EQ(12.5, systemBack.dResolution);
+    EXPECT_EQ(96.5, systemBack.dResolution);
+    EXPECT_EQ(12.5, systemBack.dGridX);
+    // The store's option file is read as a design's: what no dialog can give takes the default.
+    system.dResolution = std::numeric_limits<double>::infinity();
+    system.dGridY = 1e-308;
+    ASSERT_TRUE(Load(SerializeOptionSysData, Store(SerializeOptionSysData, system), systemBack));
+    EXPECT_EQ(65.0, systemBack.dResolution);
+    EXPECT_EQ(12.5, systemBack.dGridX);
+    EXPECT_EQ(10.0, systemBack.dGridY);
     EXPECT_EQ(0, systemBack.nSwitch[8]);
     EXPECT_EQ(1, systemBack.nSwitch[7]);
 

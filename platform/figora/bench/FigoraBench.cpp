@@ -1,49 +1,182 @@
-// Times the machine-file round trip of a million stitches, the tatami fill of a 300 x 300 mm square and the
-// painting of 100,000 stitches (plainly, in true view and into a BMP file).
-#include "CBmpExport.h"
-#include "CDesignPainter.h"
+// The engine's heavy paths through its exported calls, each figure the median of several runs against its
+// target: a 1,000,000-stitch DST read into the engine and written back, a DST of 100,000 jumps in one run,
+// painting 100,000 stitches into a view-sized memory DC with every display switch on (plainly and in true
+// view), and for information the tatami fill of a 300 x 300 mm square and a BMP export.
+#include "CBenchReport.h"
 #include "CObjectStitcher.h"
-#include "ClassLib.h"
 #include "CTapeFile.h"
 #include "CTapeLayout.h"
+#include "ClassLib.h"
+#include "Figora.h"
 #include "Needlora.h"
 
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
+#include <string>
 
 namespace
 {
-double Seconds()
-{
-    LARGE_INTEGER now, frequency;
-    ::QueryPerformanceCounter(&now);
-    ::QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(now.QuadPart) / frequency.QuadPart;
-}
+const int RUNS = 7;
+const int VIEW_WIDTH = 1280;
+const int VIEW_HEIGHT = 1024;
 
-void TapeRoundTrip()
+std::wstring TempPath(const wchar_t* pszName)
 {
-    std::vector<STITCH_PT> stitches(1000000);
-    for (size_t i = 0; i < stitches.size(); ++i)
-    {
-        OffSetData(stitches[i]);
-        stitches[i].x = (i % 1000) * 3.3;
-        stitches[i].y = (i / 1000) * 0.4;
-    }
     wchar_t szTemp[MAX_PATH] = {};
     ::GetTempPathW(MAX_PATH, szTemp);
-    const std::wstring strPath = std::wstring(szTemp) + L"figora-bench.dst";
-    const double dStart = Seconds();
-    const bool bWritten = CTapeFile::Write(strPath, 0, CTapeLayout::FromStitches(stitches, 3));
-    const double dWritten = Seconds();
-    std::vector<TapeRecord> records;
-    const bool bRead = CTapeFile::Read(strPath, 0, records);
-    const size_t nBack = CTapeLayout::ToStitches(records, su_dPOINT()).size();
-    const double dRead = Seconds();
-    std::printf("DST 1,000,000 stitches: write %.3f s (%s), read %.3f s (%s, %zu stitches)\n", dWritten - dStart,
-                bWritten ? "ok" : "failed", dRead - dWritten, bRead ? "ok" : "failed", nBack);
+    return std::wstring(szTemp) + pszName;
+}
+
+STITCH_PT At(double x, double y)
+{
+    STITCH_PT stitch;
+    OffSetData(stitch);
+    stitch.x = x;
+    stitch.y = y;
+    return stitch;
+}
+
+// Rows of 1,000 stitches 3.3 units apart, 0.4 units between rows: every row ends in a long move back that
+// the writer splits into jumps. A colour change every 100,000 stitches.
+void WriteLargeDst(const std::wstring& strPath)
+{
+    std::vector<STITCH_PT> stitches;
+    stitches.reserve(1000000);
+    for (int i = 0; i < 1000000; ++i)
+    {
+        stitches.push_back(At((i % 1000) * 3.3, (i / 1000) * 0.4));
+        if (i > 0 && i % 100000 == 0)
+        {
+            set_pos_big(stitches.back(), 3);
+            set_pos_color(stitches.back(), i / 100000);
+        }
+    }
+    CTapeFile::Write(strPath, CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3));
+}
+
+// 100,000 jumps of (+50, +30) in one run, between two stitches.
+void WriteJumpRunDst(const std::wstring& strPath)
+{
+    std::vector<TapeRecord> records = {TapeRecord{10, 10, TapeRecord::STITCH}};
+    records.insert(records.end(), 100000, TapeRecord{50, 30, TapeRecord::JUMP});
+    records.push_back(TapeRecord{10, 10, TapeRecord::STITCH});
+    records.push_back(TapeRecord{0, 0, TapeRecord::END});
+    CTapeFile::Write(strPath, CTapeCodec::TAPE_DST, records);
+}
+
+class Context
+{
+public:
+    Context() { InitDeviceContext(&context); }
+    ~Context() { UninitDeviceContext(&context); }
+    bool Read(const std::wstring& strPath)
+    {
+        std::wstring strCopy = strPath;
+        return ReadTapeFile_Draw(&context, &strCopy[0], static_cast<int>(strCopy.size()), CTapeCodec::TAPE_DST, 0);
+    }
+    bool Write(const std::wstring& strPath)
+    {
+        std::wstring strCopy = strPath;
+        return WriteTapeFile_Draw(&context, &strCopy[0], static_cast<int>(strCopy.size()), CTapeCodec::TAPE_DST);
+    }
+
+    MYCDC context;
+};
+
+void TapeFiles(CBenchReport& report)
+{
+    const std::wstring strLarge = TempPath(L"figora-bench.dst"), strBack = TempPath(L"figora-bench-back.dst");
+    const std::wstring strJumps = TempPath(L"figora-bench-jumps.dst");
+    WriteLargeDst(strLarge);
+    WriteJumpRunDst(strJumps);
+    // Each read goes into a new design, as File > Open makes one.
+    std::unique_ptr<Context> design;
+    const auto newDesign = [&] { design = std::make_unique<Context>(); };
+    bool bRead = true;
+    report.Seconds("Read a 1,000,000-stitch DST into the engine",
+                   CBenchReport::Time(RUNS, [&] { bRead = design->Read(strLarge) && bRead; }, newDesign), 0.150);
+    report.Check("the large DST reads with its 1,000,000 stitches", bRead && design->context.nStitchCount == 1000000);
+    bool bWritten = true;
+    report.Seconds("Write it back as DST",
+                   CBenchReport::Time(RUNS, [&] { bWritten = design->Write(strBack) && bWritten; }), 0.100);
+    Context back;
+    report.Check("the written DST reads back with the same stitches",
+                 bWritten && back.Read(strBack) && back.context.nStitchCount == design->context.nStitchCount);
+    report.Seconds("Read a DST of 100,000 jumps in one run",
+                   CBenchReport::Time(RUNS, [&] { bRead = design->Read(strJumps); }, newDesign), 0.030);
+    report.Check("the jump run reads as 100,003 stitches", bRead && design->context.nStitchCount == 100003);
+    for (const std::wstring& strPath : {strLarge, strBack, strJumps})
+        ::DeleteFileW(strPath.c_str());
+}
+
+// 100,000 stitches of 2 units in rows of 500, 5 units apart, in ten colours with a jump every 50 stitches,
+// at 1.25 pixels a unit (the design fills the view) with every display switch on.
+void Painting(CBenchReport& report)
+{
+    std::vector<STITCH_PT> stitches;
+    for (int i = 0; i < 100000; ++i)
+    {
+        stitches.push_back(At(20 + (i % 500) * 2.0, 20 + (i / 500) * 5.0));
+        if (i % 50 == 0)
+            set_pos_run(stitches.back(), 1);
+        if (i > 0 && i % 10000 == 0)
+        {
+            set_pos_big(stitches.back(), 3);
+            set_pos_color(stitches.back(), i / 10000);
+        }
+    }
+    const std::wstring strPath = TempPath(L"figora-bench-paint.dst");
+    CTapeFile::Write(strPath, CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3));
+    Context design;
+    report.Check("the painting design reads", design.Read(strPath));
     ::DeleteFileW(strPath.c_str());
+
+    HDC hScreen = ::GetDC(nullptr);
+    CDC dc;
+    dc.Attach(::CreateCompatibleDC(hScreen));
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, VIEW_WIDTH, VIEW_HEIGHT);
+    ::ReleaseDC(nullptr, hScreen);
+    HGDIOBJ hOld = ::SelectObject(dc.m_hDC, hBitmap);
+    CList<COLOR_SELPAL> palette;
+    for (int i = 0; i < 10; ++i)
+    {
+        COLOR_SELPAL entry;
+        entry.byRed = static_cast<BYTE>(i * 25);
+        entry.byGreen = static_cast<BYTE>(255 - i * 25);
+        entry.byBlue = static_cast<BYTE>(i * 60);
+        entry.dThickness = 0.4;
+        entry.byPosIndex = entry.byDispIndex = static_cast<BYTE>(i);
+        palette.AddTail(entry);
+    }
+    MYCDC& context = design.context;
+    context.pSelPalList = &palette;
+    context.pDC = &dc;
+    context.rcClient = RECT{0, 0, VIEW_WIDTH, VIEW_HEIGHT};
+    context.ptOrigin.x = context.ptDesignZero.x;
+    context.ptOrigin.y = context.ptDesignZero.y;
+    context.dZoom = 1.25;
+    context.dGridX = context.dGridY = 100.0;
+    for (int i = 0; i < 9; ++i)
+        context.DisplaySwitch(i) = 1;
+    context.nPointShape = 1;
+    report.Seconds("Paint 100,000 stitches, every display switch on",
+                   CBenchReport::Time(RUNS, [&] { DrawObjs(&context); }), 0.016);
+    context.bTrueView1 = 1;
+    TrueViewSwitch_Draw(&context, true);
+    report.Seconds("Paint them in true view", CBenchReport::Time(RUNS, [&] { DrawObjs(&context); }), 0.033);
+    TrueViewSwitch_Draw(&context, false);
+    const std::wstring strBmp = TempPath(L"figora-bench.bmp");
+    context.dResolution = 254.0;
+    report.Info("BMP export of them at 1:1",
+                CBenchReport::Time(RUNS, [&] { WriteBmpFile_Draw(&context, CString(strBmp.c_str())); }));
+    ::DeleteFileW(strBmp.c_str());
+    context.pSelPalList = nullptr;
+    context.pDC = nullptr;
+    ::SelectObject(dc.m_hDC, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(dc.Detach());
 }
 
 su_dPOINT Pt(double x, double y)
@@ -54,7 +187,7 @@ su_dPOINT Pt(double x, double y)
     return p;
 }
 
-void TatamiFill()
+void TatamiFill(CBenchReport& report)
 {
     MYCDC context;
     DRAW_STATE state;
@@ -67,65 +200,16 @@ void TatamiFill()
     fill.tatami.dSpacing = 0.4;
     CDesignObject square(CDesignObject::TYPE_FILL, state, fill, effect);
     square.contours.push_back({Pt(0, 0), Pt(3000, 0), Pt(3000, 3000), Pt(0, 3000)});
-    const double dStart = Seconds();
-    const size_t nStitches = CObjectStitcher::Generate(square).size();
-    std::printf("Tatami 300 x 300 mm at 0.4 mm: %.3f s, %zu stitches\n", Seconds() - dStart, nStitches);
-}
-
-
-void Painting()
-{
-    MYCDC context;
-    DRAW_STATE state;
-    STITCH_FILL fill;
-    STITCH_EFFECT effect;
-    CFigoraEngine engine;
-    auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_MANUAL, state, fill, effect);
-    for (int i = 0; i < 100000; ++i)
-    {
-        STITCH_PT stitch;
-        OffSetData(stitch);
-        stitch.x = (i % 500) * 2.0;
-        stitch.y = (i / 500) * 5.0;
-        object->stitches.push_back(stitch);
-    }
-    engine.Append(std::move(object));
-    HDC hScreen = ::GetDC(nullptr);
-    CDC dc;
-    dc.Attach(::CreateCompatibleDC(hScreen));
-    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 1000, 1000);
-    ::ReleaseDC(nullptr, hScreen);
-    HGDIOBJ hOld = ::SelectObject(dc.m_hDC, hBitmap);
-    context.pDC = &dc;
-    context.rcClient = RECT{0, 0, 1000, 1000};
-    context.dZoom = 1.0;
-    for (int i = 0; i < 9; ++i)
-        context.DisplaySwitch(i) = 1;
-    const double dStart = Seconds();
-    const bool bPainted = CDesignPainter(context, engine).Paint();
-    std::printf("Painting 100,000 stitches: %.3f s (%s)\n", Seconds() - dStart, bPainted ? "ok" : "failed");
-    engine.bTrueView = true;
-    const double dTrueStart = Seconds();
-    CDesignPainter(context, engine).Paint();
-    std::printf("Painting them in true view: %.3f s\n", Seconds() - dTrueStart);
-    wchar_t szTemp[MAX_PATH] = {};
-    ::GetTempPathW(MAX_PATH, szTemp);
-    const std::wstring strPath = std::wstring(szTemp) + L"figora-bench.bmp";
-    context.dResolution = 254.0;
-    const double dBmpStart = Seconds();
-    const bool bWritten = CBmpExport::Write(context, engine, strPath);
-    std::printf("BMP of them at 1:1: %.3f s (%s)\n", Seconds() - dBmpStart, bWritten ? "ok" : "failed");
-    ::DeleteFileW(strPath.c_str());
-    ::SelectObject(dc.m_hDC, hOld);
-    ::DeleteObject(hBitmap);
-    ::DeleteDC(dc.Detach());
+    report.Info("Tatami fill of a 300 x 300 mm square at 0.4 mm",
+                CBenchReport::Time(RUNS, [&] { CObjectStitcher::Generate(square); }));
 }
 }  // namespace
 
 int main()
 {
-    TapeRoundTrip();
-    TatamiFill();
-    Painting();
-    return 0;
+    CBenchReport report;
+    TapeFiles(report);
+    Painting(report);
+    TatamiFill(report);
+    return report.ExitCode();
 }

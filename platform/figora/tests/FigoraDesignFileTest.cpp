@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <limits>
 #include <random>
 
 namespace
@@ -170,7 +175,8 @@ TEST(DesignFile, DamagedSectionsGiveFalseAndAnEmptyDesign)
     written.Save(files.Path(L"good.tsf"), false);
     const std::vector<unsigned char> good = FigoraTestFiles::Read(files.Path(L"good.tsf"));
     ASSERT_GT(good.size(), 1000u);
-    std::mt19937 random(7);
+    const unsigned nSeed = 7;
+    std::mt19937 random(nSeed);
     for (int nCase = 0; nCase < 160; ++nCase)
     {
         std::vector<unsigned char> bad = good;
@@ -187,12 +193,52 @@ TEST(DesignFile, DamagedSectionsGiveFalseAndAnEmptyDesign)
         const bool bLoaded = read.Load(files.Path(L"bad.tsf"), false);
         if (bTruncate)
         {
-            EXPECT_FALSE(bLoaded) << "size " << bad.size();
+            EXPECT_FALSE(bLoaded) << "seed " << nSeed << ", size " << bad.size();
         }
         if (!bLoaded)
         {
-            EXPECT_TRUE(read.Engine().Objects().empty()) << nCase;
-            EXPECT_EQ(read.context.nStitchCount, 0) << nCase;
+            EXPECT_TRUE(read.Engine().Objects().empty()) << "seed " << nSeed << ", case " << nCase;
+            EXPECT_EQ(read.context.nStitchCount, 0) << "seed " << nSeed << ", case " << nCase;
         }
+    }
+}
+
+// A point, a stitch, a start point or an offset that is not a usable number (or lies beyond 10 m) would reach
+// the view origin and every calculation after it: the design file is refused. The file is written with a
+// marker value in the place, and the marker's bytes are then overwritten.
+TEST(DesignFile, CoordinatesThatAreNotUsableNumbersRefuseTheFile)
+{
+    FigoraTestFiles files;
+    const double MARKER = 4321.125;
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const std::function<void(Design&)> places[] = {
+        [&](Design& d) { d.Engine().Objects()[0]->contours[0][1].x = MARKER; },
+        [&](Design& d) { d.Engine().Objects()[0]->stitches.back().y = MARKER; },
+        [&](Design& d) { d.context.HeadPoint.x = MARKER; },
+        [&](Design& d) { d.context.TailOffsetY = MARKER / 1000.0; },
+    };
+    for (size_t nPlace = 0; nPlace < std::size(places); ++nPlace)
+    {
+        Design written;
+        FillDesign(written);
+        places[nPlace](written);
+        written.Save(files.Path(L"marked.tsf"), false);
+        const std::vector<unsigned char> marked = FigoraTestFiles::Read(files.Path(L"marked.tsf"));
+        const double dMarker = nPlace == 3 ? MARKER / 1000.0 : MARKER;
+        unsigned char pattern[8];
+        std::memcpy(pattern, &dMarker, 8);
+        const auto at = std::search(marked.begin(), marked.end(), pattern, pattern + 8);
+        ASSERT_NE(at, marked.end()) << nPlace;
+        for (double dBad : {nan, inf, -inf, 1e308, 2e5})
+        {
+            std::vector<unsigned char> bad = marked;
+            std::memcpy(&bad[static_cast<size_t>(at - marked.begin())], &dBad, 8);
+            FigoraTestFiles::Write(files.Path(L"bad.tsf"), bad);
+            Design read;
+            EXPECT_FALSE(read.Load(files.Path(L"bad.tsf"), false)) << dBad << " place " << nPlace;
+            EXPECT_TRUE(read.Engine().Objects().empty());
+        }
+        Design good;
+        EXPECT_TRUE(good.Load(files.Path(L"marked.tsf"), false)) << nPlace;
     }
 }

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
+
 namespace
 {
 const COLORREF BACKGROUND = FigoraCanvas::BACKGROUND;
@@ -225,4 +229,121 @@ TEST_F(Canvas, CrossHairFollowsTheMouseOnlyWhileTheViewMarksItDrawn)
     EXPECT_EQ(Pixel(100, 10), BACKGROUND);
     EXPECT_EQ(Pixel(10, 60), BACKGROUND);
     EXPECT_EQ(context.bCrossDrawn, 0);
+}
+
+// Runs of one colour go out in one call, steps within a pixel and pieces wholly outside the view are left out:
+// the pixels stay those of one line per stitch with its end point.
+TEST_F(Canvas, BatchedStitchLinesGiveThePixelsOfOneLinePerStitch)
+{
+    std::mt19937 random(20260101);
+    std::vector<STITCH_PT> stitches;
+    for (int i = 0; i < 3000; ++i)
+    {
+        STITCH_PT stitch;
+        OffSetData(stitch);
+        const bool bFar = random() % 10 == 0;
+        stitch.x = bFar ? -2000.0 + random() % 6000 : static_cast<double>(random() % 700) - 100.0;
+        stitch.y = bFar ? -2000.0 + random() % 6000 : static_cast<double>(random() % 700) - 100.0;
+        if (i > 0 && random() % 3 == 0)  // a step within one pixel at this zoom
+            stitch.x = stitches.back().x + 0.5, stitch.y = stitches.back().y + 0.5;
+        stitches.push_back(stitch);
+    }
+    auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_MANUAL, *context.pDefDrawState,
+                                                  *context.pDefStitchFill, *context.pDefStitchEffect);
+    object->stitches = stitches;
+    CFigoraEngine::Of(&context)->Append(std::move(object));
+    for (int i = 0; i < 9; ++i)
+        context.DisplaySwitch(i) = i == 3 ? 1 : 0;  // stitches only
+    context.dZoom = 0.37;
+    DrawObjs(&context);
+
+    HDC hReference = ::CreateCompatibleDC(m_hMemory);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(m_hMemory, SIDE, SIDE);
+    HGDIOBJ hOldBitmap = ::SelectObject(hReference, hBitmap);
+    HBRUSH hBackground = ::CreateSolidBrush(BACKGROUND);
+    const RECT all = {0, 0, SIDE, SIDE};
+    ::FillRect(hReference, &all, hBackground);
+    ::DeleteObject(hBackground);
+    HPEN hPen = ::CreatePen(PS_SOLID, 1, THREAD);
+    HGDIOBJ hOldPen = ::SelectObject(hReference, hPen);
+    const auto device = [&](const STITCH_PT& s) {
+        return POINT{static_cast<LONG>(std::lround(s.x * context.dZoom)), static_cast<LONG>(std::lround(s.y * context.dZoom))};
+    };
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        const POINT a = device(stitches[i - 1]), b = device(stitches[i]);
+        if (a.x == b.x && a.y == b.y)
+            continue;
+        ::MoveToEx(hReference, a.x, a.y, nullptr);
+        ::LineTo(hReference, b.x, b.y);
+        ::SetPixelV(hReference, b.x, b.y, THREAD);
+    }
+    int nDiffering = 0, nThread = 0;
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x)
+        {
+            nDiffering += Pixel(x, y) != ::GetPixel(hReference, x, y) ? 1 : 0;
+            nThread += Pixel(x, y) == THREAD ? 1 : 0;
+        }
+    ::SelectObject(hReference, hOldPen);
+    ::DeleteObject(hPen);
+    ::SelectObject(hReference, hOldBitmap);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hReference);
+    EXPECT_EQ(nDiffering, 0);
+    EXPECT_GT(nThread, 1000);
+}
+
+// A grid spacing or a view origin that is not a usable number, tiny or huge, paints without a grid line too
+// many: never more lines than the view has pixels.
+TEST_F(Canvas, GridOfAnySpacingOrOriginEndsItsLoop)
+{
+    context.DisplaySwitch(5) = 1;
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double dSpacing, dOrigin;
+    } cases[] = {{1e-308, 0}, {inf, 0}, {nan, 0}, {1e308, 0}, {-10, 0}, {10, nan}, {10, inf}, {10, -1e308}, {4.0, 1e300}};
+    for (const auto& c : cases)
+    {
+        context.dGridX = context.dGridY = c.dSpacing;
+        context.ptOrigin.x = context.ptOrigin.y = c.dOrigin;
+        DrawObjs(&context);
+    }
+    context.ptOrigin.x = context.ptOrigin.y = 0;
+    context.dGridX = context.dGridY = 10.0;
+    DrawObjs(&context);
+    EXPECT_EQ(Pixel(20, 5), RGB(0, 255, 0));
+    EXPECT_EQ(Pixel(25, 5), BACKGROUND);
+}
+
+// A jump shows as a dotted line in its thread's colour while switch 3 is on, and not at all without it.
+TEST_F(Canvas, JumpsAreDottedInTheirThreadColour)
+{
+    auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_MANUAL, *context.pDefDrawState,
+                                                  *context.pDefStitchFill, *context.pDefStitchEffect);
+    STITCH_PT from, to;
+    OffSetData(from);
+    OffSetData(to);
+    from.x = 20;
+    from.y = to.y = 100;
+    to.x = 180;
+    set_pos_run(to, 1);
+    object->stitches = {from, to};
+    CFigoraEngine::Of(&context)->Append(std::move(object));
+    context.DisplaySwitch(1) = 0;  // no needle points over the line
+    DrawObjs(&context);
+    int nThread = 0, nBackground = 0;
+    for (int x = 25; x < 175; ++x)
+    {
+        nThread += Pixel(x, 100) == THREAD ? 1 : 0;
+        nBackground += Pixel(x, 100) == BACKGROUND ? 1 : 0;
+    }
+    EXPECT_EQ(nThread + nBackground, 150);
+    EXPECT_GT(nThread, 60);
+    EXPECT_GT(nBackground, 60);
+    context.DisplaySwitch(2) = 0;
+    DrawObjs(&context);
+    for (int x = 25; x < 175; ++x)
+        EXPECT_EQ(Pixel(x, 100), BACKGROUND) << x;
 }

@@ -138,9 +138,7 @@ TEST(TapeCoding, EveryMoveUpTo121OnEachAxisDecodesIndependently)
                                : (nTape == 1 ? TestTapeDecoder::Dsb(bytes) : TestTapeDecoder::Dsz(bytes));
                 EXPECT_EQ(independent, (DecodedRecord{record.dx, record.dy, record.kind == TapeRecord::JUMP ? 'j' : 's'}))
                     << "tape " << nTape << " move " << record.dx << "," << record.dy;
-                TapeRecord back;
-                ASSERT_TRUE(codec->Decode(bytes, back));
-                EXPECT_EQ(back, record);
+                EXPECT_EQ(codec->Decode(bytes), record);
             }
         }
     }
@@ -225,11 +223,95 @@ TEST(TapeLayout, TrimsBecomeZeroJumpsAndComeBack)
         ASSERT_EQ(records.size(), 2u + nJumps + 1);
         for (int i = 0; i < nJumps; ++i)
             EXPECT_EQ(records[1 + i], (TapeRecord{0, 0, TapeRecord::JUMP}));
-        const std::vector<STITCH_PT> back = CTapeLayout::ToStitches(records, su_dPOINT());
+        const std::vector<STITCH_PT> back = CTapeLayout::ToStitches(records, su_dPOINT()).stitches;
         ASSERT_EQ(back.size(), 3u);
         EXPECT_EQ(get_pos_small(back[1]), 4);
         EXPECT_EQ(get_pos_small(back[2]), -1);
     }
+}
+
+TEST(TapeLayout, EveryWrittenSplitReadsBackAsOneStitch)
+{
+    // Long moves up to the 2 m design area's diagonal and beyond, in every direction, after a short stitch.
+    const int lengths[] = {122, 242, 243, 363, 1000, 4321, 20000, 28284, 120000};
+    for (int nLength : lengths)
+        for (const auto& direction : {std::make_pair(1, 0), std::make_pair(-1, 1), std::make_pair(3, -7)})
+        {
+            const double dx = nLength * direction.first / std::hypot(direction.first, direction.second);
+            const double dy = nLength * direction.second / std::hypot(direction.first, direction.second);
+            for (bool bJump : {false, true})
+            {
+                const std::vector<STITCH_PT> design = {At(0, 0), At(3, 4), At(3 + dx, 4 + dy, bJump), At(5 + dx, 4 + dy)};
+                const std::vector<STITCH_PT> back =
+                    CTapeLayout::ToStitches(CTapeLayout::FromStitches(design, 3), su_dPOINT()).stitches;
+                ASSERT_EQ(back.size(), design.size()) << nLength << " " << direction.first << "," << direction.second;
+                EXPECT_EQ(back[2].x, std::round(3 + dx));
+                EXPECT_EQ(back[2].y, std::round(4 + dy));
+                EXPECT_EQ(get_pos_run(back[2]) == 1, bJump);
+                EXPECT_NE(get_pos_run(back[3]), 1);
+            }
+        }
+}
+
+TEST(TapeLayout, JumpRunsThatReturnToTheirStartAreTrims)
+{
+    const TapeRecord stitch = {10, 0, TapeRecord::STITCH};
+    const auto jump = [](int dx, int dy) { return TapeRecord{dx, dy, TapeRecord::JUMP}; };
+    const struct
+    {
+        const char* name;
+        std::vector<TapeRecord> run;
+        size_t nStitches;  // after the origin and the stitch before the run, the closing stitch included
+        bool bTrim;
+    } cases[] = {
+        {"+2+2 -4-4 +2+2", {jump(2, 2), jump(-4, -4), jump(2, 2)}, 1, true},
+        {"two jumps back", {jump(5, -5), jump(-5, 5)}, 1, true},
+        {"our own trim: three zero jumps", {jump(0, 0), jump(0, 0), jump(0, 0)}, 1, true},
+        {"a run that does not return is a move", {jump(2, 2), jump(-4, -4), jump(2, 3)}, 4, false},
+        {"a step over half a millimetre is a move", {jump(6, 0), jump(-6, 0)}, 3, false},
+        {"four jumps are no trim run", {jump(1, 0), jump(1, 0), jump(-1, 0), jump(-1, 0)}, 5, false},
+        {"the trim comes first, the long jump after it stays",
+         {jump(2, 2), jump(-2, -2), jump(100, 0), jump(100, 0)}, 2, true},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<TapeRecord> records = {stitch};
+        records.insert(records.end(), c.run.begin(), c.run.end());
+        records.push_back(stitch);
+        const std::vector<STITCH_PT> back = CTapeLayout::ToStitches(records, su_dPOINT()).stitches;
+        EXPECT_EQ(back.size(), 2 + c.nStitches) << c.name;
+        EXPECT_EQ(get_pos_small(back[1]) == 4, c.bTrim) << c.name;
+    }
+}
+
+TEST(TapeLayout, CodesOfOtherWritersBecomeStitchCodes)
+{
+    const TapeRecord stitch = {10, 0, TapeRecord::STITCH};
+    const std::vector<TapeRecord> records = {
+        stitch,
+        {0, 0, TapeRecord::TRIM},
+        stitch,
+        {0, 0, TapeRecord::STOP},
+        {0, 0, TapeRecord::COLOR, 9},
+        stitch,
+        {0, 0, TapeRecord::COLOR},      // no needle: the next colour index
+        {3, 4, TapeRecord::UNKNOWN},    // its move goes into the next stitch
+        stitch,
+        {0, 0, TapeRecord::COLOR, 300},  // beyond the colours a design can hold: the last one
+        stitch};
+    const CTapeLayout::Reading reading = CTapeLayout::ToStitches(records, su_dPOINT());
+    const std::vector<STITCH_PT>& back = reading.stitches;
+    ASSERT_EQ(back.size(), 6u);
+    EXPECT_EQ(get_pos_small(back[1]), 4);
+    EXPECT_EQ(get_pos_big(back[2]), 15);
+    EXPECT_EQ(get_pos_big(back[3]), 3);
+    EXPECT_EQ(get_pos_color(back[3]), 9);
+    EXPECT_EQ(get_pos_color(back[4]), 10);
+    EXPECT_DOUBLE_EQ(back[4].x, 43.0);
+    EXPECT_DOUBLE_EQ(back[4].y, -4.0);
+    EXPECT_EQ(get_pos_color(back[5]), 255);
+    EXPECT_EQ(reading.nUnknown, 1);
+    EXPECT_EQ(reading.nHighestColor, 255);
 }
 
 TEST(TapeFiles, HandCheckedDstReadsAndWritesBackUnchanged)
@@ -371,7 +453,8 @@ TEST(TapeFiles, DamagedFilesFailCleanly)
     FigoraTestFiles files;
     Context defaults;
     const std::vector<STITCH_PT> design = GeneratedDesign(defaults.context);
-    std::mt19937 random(20261214);
+    const unsigned nSeed = 20261214;
+    std::mt19937 random(nSeed);
     for (int nTape : TAPES)
     {
         const std::vector<unsigned char> good =
@@ -392,11 +475,11 @@ TEST(TapeFiles, DamagedFilesFailCleanly)
             const bool bRead = reader.Read(strPath, nTape);
             if (bTruncate)
             {
-                EXPECT_FALSE(bRead) << "tape " << nTape << " size " << bad.size();
+                EXPECT_FALSE(bRead) << "seed " << nSeed << ", tape " << nTape << " size " << bad.size();
             }
             if (!bRead)
             {
-                EXPECT_EQ(reader.context.nStitchCount, 0);
+                EXPECT_EQ(reader.context.nStitchCount, 0) << "seed " << nSeed << ", case " << nCase;
             }
         }
     }

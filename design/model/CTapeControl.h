@@ -1,0 +1,81 @@
+#pragma once
+// What the control bits of a machine stitch record mean. The engine's machine-file reader and the open
+// dialog's stitch-file preview both read records through this one table, so they agree on every file.
+//
+// DST: the third byte; end when its bits 0xF3 are all set, colour change when 0xC3 are, jump with 0x80,
+// otherwise a stitch. Colour changes name no needle.
+// DSB (control byte first) and DSZ (control byte last): a stitch when the low five bits of the control byte
+// are 0 and a jump when they are 1, whatever its bit 0x80 and its sign bits (DSB 0x20 x, 0x40 y; DSZ 0x40 x,
+// 0x20 y); our writer writes 0x80 and 0x81.
+// DSB: trim 0xE7, stop 0xE8, needle 1-15 0xE9-0xF7 (0xE8 + needle), end 0xF8.
+// DSZ: stop 0x82, trim 0x84, needles 1-6 and 8-14 0x83 + 2 x needle, end 0x90 and 0x91 (0x91 would be
+// needle 7).
+// Any other control byte is unknown: its move is applied and nothing else happens.
+#include "ClassLibCore.h"
+
+class CTapeControl
+{
+public:
+    enum Kind
+    {
+        STITCH,
+        JUMP,
+        COLOR,
+        END,
+        TRIM,
+        STOP,
+        UNKNOWN
+    };
+    struct Code
+    {
+        Kind kind;
+        int nNeedle;  // the needle a colour change selects, 0 when the format names none
+    };
+    enum : BYTE
+    {
+        DSB_TRIM = 0xE7,
+        DSB_STOP = 0xE8,
+        DSB_END = 0xF8,
+        DSB_X_NEGATIVE = 0x20,
+        DSB_Y_NEGATIVE = 0x40,
+        DSZ_STOP = 0x82,
+        DSZ_TRIM = 0x84,
+        DSZ_END = 0x91,
+        DSZ_END_OTHER = 0x90,
+        DSZ_X_NEGATIVE = 0x40,
+        DSZ_Y_NEGATIVE = 0x20
+    };
+    enum { DSB_NEEDLES = 15, DSZ_NEEDLES = 14 };
+
+    static Code Dst(BYTE byThird) { return s_table.dst[byThird]; }
+    static Code Dsb(BYTE byControl) { return s_table.dsb[byControl]; }
+    static Code Dsz(BYTE byControl) { return s_table.dsz[byControl]; }
+    // The move of a DST record: balanced ternary, bits for 1 and 9 in the first byte, 3 and 27 in the second,
+    // 81 in the third (y up).
+    static void DstMove(const BYTE* pRecord, int& dx, int& dy)
+    {
+        dx = s_table.xLow[pRecord[0]] + 3 * s_table.xLow[pRecord[1]] + s_table.xHigh[pRecord[2]];
+        dy = s_table.yLow[pRecord[0]] + 3 * s_table.yLow[pRecord[1]] + s_table.yHigh[pRecord[2]];
+    }
+    // The control byte of a colour change to a needle (1 to the format's highest, DSZ not 7).
+    static BYTE DsbNeedle(int nNeedle) { return static_cast<BYTE>(DSB_STOP + nNeedle); }
+    static BYTE DszNeedle(int nNeedle) { return static_cast<BYTE>(0x83 + 2 * nNeedle); }
+
+private:
+    enum : BYTE { MOVE_BITS = 0x1F };
+
+    // Every byte value looked up once: readers decode a million records in a few milliseconds.
+    struct Table
+    {
+        Code dst[256], dsb[256], dsz[256];
+        int xLow[256], yLow[256], xHigh[256], yHigh[256];
+    };
+    static Table Build();
+    static Code DstRule(BYTE byThird);
+    static Code DsbRule(BYTE byControl);
+    static Code DszRule(BYTE byControl);
+    // Stitch or jump: the low five bits of the control byte are 0 or 1.
+    static bool Move(BYTE byControl, Code& code);
+
+    static const Table s_table;
+};
