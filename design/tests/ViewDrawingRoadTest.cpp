@@ -1,12 +1,21 @@
-// A new user's drawing session through the program's own bars: tools chosen by pressing their buttons, objects
-// drawn with the mouse, Space and Enter between tools, stepping with the stepping bar and its right-click, and
-// two display switches; pictures of the window to look at.
+// A new user's session through the program's own bars and menus: tools chosen by pressing their buttons,
+// objects drawn with the mouse, Space and Enter between tools, stepping with the stepping bar and its right-click,
+// two display switches, a DXF's outlines and a backdrop picture imported through the open dialog, and the work
+// sheet printed with Ctrl+P; pictures of the window to look at.
 #include "ViewToolsFixture.h"
 
+#include "CFigoraEngine.h"
+#include "CRecordingApp.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
+#include "ImportAnswer.h"
+#include "ImportFixtures.h"
+#include "PrintAnswer.h"
+#include "PrintLook.h"
 #include "resource.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace
@@ -16,7 +25,31 @@ const int SWITCH_GRID = 5;
 
 class ViewDrawingRoadTest : public ViewToolsFixture
 {
+public:
+    static void SetUpTestSuite()
+    {
+        ViewToolsFixture::SetUpTestSuite();
+        CPrintAnswer::InstallWorkSheetTemplate(ProgramFolder());
+    }
+
 protected:
+    void SetUp() override
+    {
+        ViewToolsFixture::SetUp();
+        m_files.Dxf(_T("r.DXF"), CImportFixtures::RectangleAndCircle());
+        // Tall enough that the DXF's outlines cross it.
+        m_files.Picture(_T("backdrop.jpg"), L"image/jpeg", 400, 300, 96.0f);
+        m_print.AnswerThrough(m_hook);
+        AfxSetModalHook(&m_hook);
+        TestApp().m_messages.clear();
+    }
+    void TearDown() override
+    {
+        AfxSetModalHook(nullptr);
+        EXPECT_FALSE(m_hook.m_bTimedOut) << "a dialog was left open";
+        ViewToolsFixture::TearDown();
+    }
+
     // Presses a tool's button and checks that the bar shows it pressed afterwards.
     void ChooseTool(UINT nBarID, UINT nCommand, int nInsertType)
     {
@@ -48,10 +81,25 @@ protected:
         MYCDC& dc = Context(m_pView);
         return GetObjInfoToList_Draw(&dc) ? static_cast<int>(dc.pObjList->GetCount()) : 0;
     }
+
+    CFigoraEngine& Engine() { return *CFigoraEngine::Of(&Context(m_pView)); }
+
+    CPoint ClientPointOf(double x, double y)
+    {
+        const MYCDC& dc = Context(m_pView);
+        return CPoint(static_cast<int>(std::lround((x - dc.ptOrigin.x) * dc.dZoom)),
+                      static_cast<int>(std::lround((y - dc.ptOrigin.y) * dc.dZoom)));
+    }
+
+    // GDI+ runs while the files live: declared first, they outlive the design holding the picture.
+    CImportFixtures m_files{_T("road")};
+    CScriptHook m_hook;
+    CImportAnswer m_import{m_hook};
+    CPrintAnswer m_print;
 };
 }  // namespace
 
-TEST_F(ViewDrawingRoadTest, DrawWithTheBarsStepAndSwitchTheDisplay)
+TEST_F(ViewDrawingRoadTest, DrawWithTheBarsStepSwitchImportAndPrint)
 {
     MYCDC& dc = Context(m_pView);
     IdleUpdate();
@@ -160,4 +208,59 @@ TEST_F(ViewDrawingRoadTest, DrawWithTheBarsStepAndSwitchTheDisplay)
             SaveScreenshot(m_pFrame->m_hWnd, L"ViewDrawingRoadOutlines");
         }
     }
+
+    // 图像 > 插入图形 with r.DXF typed into the open dialog: its two outlines come selected, alone.
+    const size_t nDrawn = Engine().Objects().size();
+    m_import.ImportTyped(*m_pFrame, ID_INSERT_GRAPHIC, m_files.PathOf(_T("r.DXF")));
+    EXPECT_EQ(m_import.m_nDialogs, 1);
+    ASSERT_EQ(Engine().Objects().size(), nDrawn + 2);
+    for (size_t i = 0; i < Engine().Objects().size(); ++i)
+        EXPECT_EQ(Engine().Objects()[i]->bSelected, i >= nDrawn) << "object " << i;
+    const CDesignObject& rectangle = *Engine().Objects()[nDrawn];
+
+    // 插入图像: the picture comes centred as the backdrop, under the outlines.
+    m_import.ImportTyped(*m_pFrame, ID_INSERT_IMAGE, m_files.PathOf(_T("backdrop.jpg")));
+    EXPECT_EQ(m_import.m_nDialogs, 1);
+    ASSERT_EQ(Engine().Images().size(), 1u);
+    const CImageObject& picture = Engine().Images().front();
+    const su_dPOINT centre = VisibleCentre(m_pView);
+    EXPECT_NEAR((picture.dLeft + picture.dRight) / 2, centre.x, 0.01);
+    EXPECT_NEAR((picture.dTop + picture.dBottom) / 2, centre.y, 0.01);
+    EXPECT_EQ(Engine().Objects().size(), nDrawn + 2) << "a picture is no design object";
+    double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
+    bool bAny = false;
+    rectangle.Widen(dLeft, dTop, dRight, dBottom, bAny);
+    ASSERT_GT(dTop, picture.dTop);
+    ASSERT_LT(dTop, picture.dBottom);
+    // Down a column across the rectangle's top edge where it crosses the picture: red above and below, the
+    // outline on the edge.
+    const double dColumn = (std::max(dLeft, picture.dLeft) + std::min(dRight, picture.dRight)) / 2;
+    const CPoint edge = ClientPointOf(dColumn, dTop);
+    EXPECT_TRUE(CImportFixtures::IsPictureRed(PixelAt(m_pView, edge + CPoint(0, -8))));
+    EXPECT_TRUE(CImportFixtures::IsPictureRed(PixelAt(m_pView, edge + CPoint(0, 8))));
+    bool bOutlineOnTop = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        bOutlineOnTop |= !CImportFixtures::IsPictureRed(PixelAt(m_pView, edge + CPoint(0, dy)));
+    EXPECT_TRUE(bOutlineOnTop) << "the outline is drawn over the picture";
+    EXPECT_TRUE(TestApp().m_messages.empty());
+
+    // Ctrl+P, printed to a file on the test printer: one colour block, one page; the bars and rulers come back.
+    const PrintLook before = PrintLook::Of(*m_pFrame, *m_pView);
+    ASSERT_TRUE(before.bStandardBar && before.bStatusBar && before.bPropertyBar && before.bColorBar);
+    ASSERT_TRUE(before.bRulers);
+    CScratchFolder printed(_T("road print"));
+    m_print.m_strOutput = printed.PathOf(_T("road.ps")).GetString();
+    CPrintAnswer::PressCtrlP(*m_pView);
+    EXPECT_EQ(m_print.m_nDialogs, 1);
+    EXPECT_EQ(m_print.m_nMaxPage, 1);
+    const std::string ps = m_print.Output();
+    EXPECT_EQ(ps.substr(0, 4), "%!PS");
+    EXPECT_EQ(CPrintAnswer::PageEntries(ps), 1u);
+    const PrintLook after = PrintLook::Of(*m_pFrame, *m_pView);
+    EXPECT_TRUE(after.bStandardBar && after.bStatusBar && after.bPropertyBar && after.bColorBar);
+    EXPECT_TRUE(after.bRulers);
+    EXPECT_EQ(after.bChildMaximised, before.bChildMaximised);
+    EXPECT_EQ(after.bPrinting, 0);
+    EXPECT_TRUE(TestApp().m_messages.empty());
+    SaveScreenshot(m_pFrame->m_hWnd, L"ViewDrawingRoadImported");
 }

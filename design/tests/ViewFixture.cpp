@@ -117,6 +117,24 @@ void ViewFixture::Activate(CTessaloomView* pView)
     Pump();
 }
 
+su_dPOINT ViewFixture::VisibleCentre(CTessaloomView* pView)
+{
+    CRect rect;
+    pView->GetClientRect(&rect);
+    const MYCDC& dc = Context(pView);
+    su_dPOINT centre;
+    centre.x = dc.ptOrigin.x + rect.Width() / 2.0 / dc.dZoom;
+    centre.y = dc.ptOrigin.y + rect.Height() / 2.0 / dc.dZoom;
+    return centre;
+}
+
+COLORREF ViewFixture::PixelAt(CTessaloomView* pView, CPoint point)
+{
+    pView->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    CClientDC dc(pView);
+    return dc.GetPixel(point);
+}
+
 void ViewFixture::Press(CTessaloomView* pView, CPoint point, UINT nFlags)
 {
     pView->SendMessage(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));

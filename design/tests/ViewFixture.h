@@ -27,6 +27,10 @@ protected:
     CTessaloomView* SecondView(CTessaloomView* pView);
     void Activate(CTessaloomView* pView);
     static MYCDC& Context(CTessaloomView* pView) { return *pView->m_pMyCDC; }
+    // The logical point at the middle of the view's client area.
+    static su_dPOINT VisibleCentre(CTessaloomView* pView);
+    // A client pixel of the view, freshly painted.
+    static COLORREF PixelAt(CTessaloomView* pView, CPoint point);
 
     // Window messages as the system sends them, at client points.
     static void Press(CTessaloomView* pView, CPoint point, UINT nFlags = MK_LBUTTON);

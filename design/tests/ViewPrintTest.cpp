@@ -7,30 +7,20 @@
 #include "AppMessages.h"
 #include "CChildFrame.h"
 #include "CRecordingApp.h"
-#include "CTopToolbar.h"
 #include "ClassLibFrameRes.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
+#include "PrintAnswer.h"
+#include "PrintLook.h"
 #include "resource.h"
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 namespace
 {
-const wchar_t TEST_PRINTER[] = L"Sorvane Test Printer";
 const int RULER_SWITCH = 6;     // the rulers' entry of g_DisplaySwitches
 const int STANDARD_FLAG = 0;    // the standard toolbar's visibility flag
-
-std::wstring ProgramBinFolder()
-{
-    wchar_t szPath[MAX_PATH] = L"";
-    ::GetModuleFileNameW(nullptr, szPath, MAX_PATH);
-    const std::wstring strPath = szPath;
-    return strPath.substr(0, strPath.rfind(L'\\'));
-}
 
 std::wstring WorkingFolder()
 {
@@ -38,59 +28,6 @@ std::wstring WorkingFolder()
     ::GetCurrentDirectoryW(MAX_PATH, szFolder);
     return szFolder;
 }
-
-// The printer's names with the output file as the port, as the print dialog returns them.
-HGLOBAL MakeDevNames(const std::wstring& strOutput)
-{
-    const std::wstring parts[3] = {L"WINSPOOL", TEST_PRINTER, strOutput};
-    size_t nChars = sizeof(DEVNAMES) / sizeof(wchar_t);
-    WORD offsets[3];
-    for (int i = 0; i < 3; i++)
-    {
-        offsets[i] = static_cast<WORD>(nChars);
-        nChars += parts[i].size() + 1;
-    }
-    HGLOBAL hNames = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, nChars * sizeof(wchar_t));
-    DEVNAMES* pNames = static_cast<DEVNAMES*>(::GlobalLock(hNames));
-    pNames->wDriverOffset = offsets[0];
-    pNames->wDeviceOffset = offsets[1];
-    pNames->wOutputOffset = offsets[2];
-    for (int i = 0; i < 3; i++)
-        wcscpy(reinterpret_cast<wchar_t*>(pNames) + offsets[i], parts[i].c_str());
-    ::GlobalUnlock(hNames);
-    return hNames;
-}
-
-std::string ReadFile(const std::wstring& strPath)
-{
-    std::ifstream in(strPath.c_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-size_t CountOf(const std::string& text, const std::string& part)
-{
-    size_t nCount = 0;
-    for (size_t pos = text.find(part); pos != std::string::npos; pos = text.find(part, pos + 1))
-        nCount++;
-    return nCount;
-}
-
-bool Shown(CWnd& wnd)
-{
-    return wnd.GetSafeHwnd() != nullptr && (wnd.GetStyle() & WS_VISIBLE) != 0;
-}
-
-// What the screen looks like at one moment of the job.
-struct Look
-{
-    bool bStandardBar = false;
-    bool bStatusBar = false;
-    bool bPropertyBar = false;
-    bool bColorBar = false;
-    bool bRulers = false;
-    bool bChildMaximised = false;
-    BYTE bPrinting = 0;
-};
 
 // Calls the function once when the print status window shows its first page number.
 class CPageWatch
@@ -130,11 +67,7 @@ public:
     static void SetUpTestSuite()
     {
         ViewFixture::SetUpTestSuite();
-        // The work-sheet template the program ships beside itself, in the tests' program folder.
-        const std::wstring strOption = ProgramFolder() + L"\\Option";
-        ::CreateDirectoryW(strOption.c_str(), nullptr);
-        ::CopyFileW((ProgramBinFolder() + L"\\Option\\Design.cib").c_str(), (strOption + L"\\Design.cib").c_str(),
-                    FALSE);
+        CPrintAnswer::InstallWorkSheetTemplate(ProgramFolder());
     }
 
 protected:
@@ -142,7 +75,7 @@ protected:
     {
         ViewFixture::SetUp();
         m_nRulerSwitch = g_DisplaySwitches[RULER_SWITCH];
-        m_hook.m_answer = [this](const AFX_MODAL_INFO& info, INT_PTR& nResult) { return AnswerPrint(info, nResult); };
+        m_print.AnswerThrough(m_hook);
         AfxSetModalHook(&m_hook);
         TestApp().m_messages.clear();
         m_pView = NewView();
@@ -155,29 +88,6 @@ protected:
         g_DisplaySwitches[RULER_SWITCH] = m_nRulerSwitch;
         g_GlobePara.nToolbar[STANDARD_FLAG] = 1;
         ViewFixture::TearDown();
-    }
-
-    BOOL AnswerPrint(const AFX_MODAL_INFO& info, INT_PTR& nResult)
-    {
-        CPrintDialog* pPrint = dynamic_cast<CPrintDialog*>(info.pObject);
-        if (pPrint == nullptr)
-            return FALSE;
-        ++m_nPrintDialogs;
-        PRINTDLG& pd = pPrint->m_pd;
-        m_nMinPage = pd.nMinPage;
-        m_nMaxPage = pd.nMaxPage;
-        if (m_strPrintFile.empty())
-        {
-            nResult = IDCANCEL;
-            return TRUE;
-        }
-        if (pd.hDevNames != nullptr)
-            ::GlobalFree(pd.hDevNames);
-        pd.hDevNames = MakeDevNames(m_strPrintFile);
-        pd.hDC = ::CreateDCW(L"WINSPOOL", TEST_PRINTER, nullptr, nullptr);
-        pd.Flags |= PD_PRINTTOFILE;
-        nResult = pd.hDC != nullptr ? IDOK : IDCANCEL;
-        return TRUE;
     }
 
     // Run lines, each in a colour of its own.
@@ -195,37 +105,12 @@ protected:
         dc.nInsertType = -1;
         Pump();
     }
-    // Ctrl+P through the frame's accelerators, as the keyboard gives it.
-    void PressCtrlP()
-    {
-        BYTE keys[256];
-        ::GetKeyboardState(keys);
-        keys[VK_CONTROL] = 0x80;
-        ::SetKeyboardState(keys);
-        m_pView->PostMessage(WM_KEYDOWN, 'P', 1);
-        Pump();
-        keys[VK_CONTROL] = 0;
-        ::SetKeyboardState(keys);
-    }
-    Look LookNow()
-    {
-        CChildFrame* pChild = m_pView->GetChildFrame();
-        Look look;
-        look.bStandardBar = Shown(*m_pFrame->GetToolBar(IDR_BAR_STANDARD));
-        look.bStatusBar = Shown(m_pFrame->GetStatusBar());
-        look.bPropertyBar = Shown(m_pFrame->GetTopToolbar());
-        look.bColorBar = Shown(m_pFrame->GetColorBar());
-        look.bRulers = Shown(pChild->GetHorizontalRuler()) || Shown(pChild->GetVerticalRuler());
-        look.bChildMaximised = pChild->IsZoomed() != FALSE;
-        look.bPrinting = Context(m_pView).bPrinting;
-        return look;
-    }
+    void PressCtrlP() { CPrintAnswer::PressCtrlP(*m_pView); }
+    PrintLook LookNow() { return PrintLook::Of(*m_pFrame, *m_pView); }
+
     CScriptHook m_hook;
+    CPrintAnswer m_print;
     CTessaloomView* m_pView = nullptr;
-    std::wstring m_strPrintFile;
-    int m_nPrintDialogs = 0;
-    WORD m_nMinPage = 0;
-    WORD m_nMaxPage = 0;
     int m_nRulerSwitch = 1;
 };
 }  // namespace
@@ -241,31 +126,31 @@ TEST_F(ViewPrintTest, TenColourBlocksPrintTwoPagesWithTheBarsAndRulersHiddenMean
     m_pView->GetChildFrame()->ApplyRulerSwitch();
     static_cast<CMDIChildWnd*>(m_pView->GetParentFrame())->MDIRestore();
     Pump();
-    const Look before = LookNow();
+    const PrintLook before = LookNow();
     ASSERT_FALSE(before.bChildMaximised);
 
-    m_strPrintFile = WorkingFolder() + L"\\work-sheet.ps";
-    ::DeleteFileW(m_strPrintFile.c_str());
-    Look during;
+    m_print.m_strOutput = WorkingFolder() + L"\\work-sheet.ps";
+    ::DeleteFileW(m_print.m_strOutput.c_str());
+    PrintLook during;
     {
         CPageWatch watch([&] { during = LookNow(); });
         PressCtrlP();
         EXPECT_EQ(watch.m_nPages, 2);
     }
-    EXPECT_EQ(m_nPrintDialogs, 1);
-    EXPECT_EQ(m_nMinPage, 1);
-    EXPECT_EQ(m_nMaxPage, 2) << "ten colour blocks take two pages";
-    const std::string ps = ReadFile(m_strPrintFile);
+    EXPECT_EQ(m_print.m_nDialogs, 1);
+    EXPECT_EQ(m_print.m_nMinPage, 1);
+    EXPECT_EQ(m_print.m_nMaxPage, 2) << "ten colour blocks take two pages";
+    const std::string ps = m_print.Output();
     ASSERT_GE(ps.size(), 4u);
     EXPECT_EQ(ps.substr(0, 4), "%!PS");
-    EXPECT_EQ(CountOf(ps, "%%Page:"), 2u);
+    EXPECT_EQ(CPrintAnswer::PageEntries(ps), 2u);
 
     EXPECT_FALSE(during.bStandardBar || during.bStatusBar || during.bPropertyBar || during.bColorBar);
     EXPECT_FALSE(during.bRulers);
     EXPECT_TRUE(during.bChildMaximised);
     EXPECT_EQ(during.bPrinting, 1);
 
-    const Look after = LookNow();
+    const PrintLook after = LookNow();
     EXPECT_FALSE(after.bStandardBar) << "the bars come back by their flags";
     EXPECT_TRUE(after.bStatusBar && after.bPropertyBar && after.bColorBar);
     EXPECT_TRUE(after.bRulers);
@@ -281,10 +166,10 @@ TEST_F(ViewPrintTest, RulersSwitchedOffStayHiddenAfterTheJob)
     g_DisplaySwitches[RULER_SWITCH] = 0;
     m_pView->GetChildFrame()->ApplyRulerSwitch();
     CScratchFolder folder(_T("print"));
-    m_strPrintFile = folder.PathOf(_T("two.ps")).GetString();
+    m_print.m_strOutput = folder.PathOf(_T("two.ps")).GetString();
     PressCtrlP();
-    EXPECT_EQ(m_nMaxPage, 1);
-    EXPECT_EQ(CountOf(ReadFile(m_strPrintFile), "%%Page:"), 1u);
+    EXPECT_EQ(m_print.m_nMaxPage, 1);
+    EXPECT_EQ(CPrintAnswer::PageEntries(m_print.Output()), 1u);
     EXPECT_FALSE(LookNow().bRulers);
     EXPECT_TRUE(LookNow().bChildMaximised) << "maximised before, maximised after";
 }
@@ -294,9 +179,9 @@ TEST_F(ViewPrintTest, CancelInTheDialogPrintsNothingAndTouchesNoBar)
     DrawColorBlocks(2);
     CMessageRecorder frame(m_pFrame->m_hWnd, {WM_BARS_SHOWHIDE});
     CMessageRecorder child(m_pView->GetParentFrame()->m_hWnd, {WM_RULERS_SHOWHIDE});
-    m_strPrintFile.clear();
+    m_print.m_strOutput.clear();
     PressCtrlP();
-    EXPECT_EQ(m_nPrintDialogs, 1);
+    EXPECT_EQ(m_print.m_nDialogs, 1);
     EXPECT_EQ(frame.Count(WM_BARS_SHOWHIDE), 0);
     EXPECT_EQ(child.Count(WM_RULERS_SHOWHIDE), 0);
     EXPECT_EQ(Context(m_pView).bPrinting, 0);
@@ -314,7 +199,7 @@ TEST_F(ViewPrintTest, AnEmptyDesignHasPrintGreyed)
     };
     EXPECT_NE(printState(), 0u);
     PressCtrlP();
-    EXPECT_EQ(m_nPrintDialogs, 0) << "nothing to print, no dialog";
+    EXPECT_EQ(m_print.m_nDialogs, 0) << "nothing to print, no dialog";
     DrawColorBlocks(1);
     EXPECT_EQ(printState(), 0u);
 }

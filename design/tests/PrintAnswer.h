@@ -1,0 +1,32 @@
+#pragma once
+// Printing as a user does it: Ctrl+P, the print dialog answered through a modal hook with print-to-file on the
+// test printer (or Cancel), and the PostScript the job wrote read back.
+#include "TestSupport.h"
+
+#include <string>
+
+class CPrintAnswer
+{
+public:
+    // Copies the work-sheet template the program ships beside itself into a test program folder.
+    static void InstallWorkSheetTemplate(const std::wstring& strProgramFolder);
+
+    // Makes the hook answer print dialogs; other modal windows it leaves alone.
+    void AnswerThrough(CScriptHook& hook);
+    // Ctrl+P through the frame's accelerators, as the keyboard gives it to the window.
+    static void PressCtrlP(CWnd& wnd);
+
+    // What the job wrote, and its number of "%%Page:" entries.
+    std::string Output() const;
+    static size_t PageEntries(const std::string& strPostScript);
+
+    // The file to print into; empty: Cancel.
+    std::wstring m_strOutput;
+    // The print dialogs answered and the page range the last one offered.
+    int m_nDialogs = 0;
+    WORD m_nMinPage = 0;
+    WORD m_nMaxPage = 0;
+
+private:
+    BOOL Answer(const AFX_MODAL_INFO& info, INT_PTR& nResult);
+};

@@ -1,0 +1,28 @@
+#include "PrintLook.h"
+
+#include "CChildFrame.h"
+#include "CTopToolbar.h"
+#include "MYCDC.h"
+#include "resource.h"
+
+namespace
+{
+bool Shown(CWnd& wnd)
+{
+    return wnd.GetSafeHwnd() != nullptr && (wnd.GetStyle() & WS_VISIBLE) != 0;
+}
+}  // namespace
+
+PrintLook PrintLook::Of(CMainFrame& frame, CTessaloomView& view)
+{
+    CChildFrame* pChild = view.GetChildFrame();
+    PrintLook look;
+    look.bStandardBar = Shown(*frame.GetToolBar(IDR_BAR_STANDARD));
+    look.bStatusBar = Shown(frame.GetStatusBar());
+    look.bPropertyBar = Shown(frame.GetTopToolbar());
+    look.bColorBar = Shown(frame.GetColorBar());
+    look.bRulers = Shown(pChild->GetHorizontalRuler()) || Shown(pChild->GetVerticalRuler());
+    look.bChildMaximised = pChild->IsZoomed() != FALSE;
+    look.bPrinting = view.m_pMyCDC->bPrinting;
+    return look;
+}
