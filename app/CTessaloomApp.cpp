@@ -149,7 +149,7 @@ void CTessaloomApp::OnFileOpen()
 {
     const CString strFilter = BuildOpenFilter();
     COwnFileDlg dlg(TRUE, OPEN_DEFAULT_EXTENSION, g_GlobePara.strLastOpenPath,
-                    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, strFilter, NULL, 0, TRUE);
+                    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, strFilter, NULL, 0, FALSE);
     dlg.m_strFilePath = g_GlobePara.strLastOpenPath;
     dlg.SetFileTypeMode(COwnFileDlg::MODE_DESIGNS);
     dlg.m_bPreview = g_GlobePara.byPreview;
