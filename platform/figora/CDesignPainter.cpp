@@ -116,18 +116,20 @@ void CDesignPainter::Background(HDC hDC) const
 
 void CDesignPainter::Grid(HDC hDC) const
 {
-    const double dStepX = m_context.dGridX * m_view.dZoom, dStepY = m_context.dGridY * m_view.dZoom;
+    // The context's spacing is in millimetres.
+    const double dGridX = UserValueToLogic(m_context.dGridX), dGridY = UserValueToLogic(m_context.dGridY);
+    const double dStepX = dGridX * m_view.dZoom, dStepY = dGridY * m_view.dZoom;
     if (!(dStepX >= GRID_MIN_PIXELS) || !(dStepY >= GRID_MIN_PIXELS))
         return;
     COwnPen pen(hDC, ::CreatePen(PS_SOLID, 1, m_context.crColor[COLOUR_OUTLINE]));
-    const double dFirstX = std::ceil(m_view.origin.x / m_context.dGridX) * m_context.dGridX;
-    const double dFirstY = std::ceil(m_view.origin.y / m_context.dGridY) * m_context.dGridY;
-    for (double x = dFirstX; ToDevice(x, 0).x < m_view.size.cx; x += m_context.dGridX)
+    const double dFirstX = std::ceil(m_view.origin.x / dGridX) * dGridX;
+    const double dFirstY = std::ceil(m_view.origin.y / dGridY) * dGridY;
+    for (double x = dFirstX; ToDevice(x, 0).x < m_view.size.cx; x += dGridX)
     {
         ::MoveToEx(hDC, ToDevice(x, 0).x, 0, nullptr);
         ::LineTo(hDC, ToDevice(x, 0).x, m_view.size.cy);
     }
-    for (double y = dFirstY; ToDevice(0, y).y < m_view.size.cy; y += m_context.dGridY)
+    for (double y = dFirstY; ToDevice(0, y).y < m_view.size.cy; y += dGridY)
     {
         ::MoveToEx(hDC, 0, ToDevice(0, y).y, nullptr);
         ::LineTo(hDC, m_view.size.cx, ToDevice(0, y).y);

@@ -20,6 +20,7 @@ HWND ViewWindow(const MYCDC& context)
     return hWnd != nullptr && ::IsWindow(hWnd) ? hWnd : nullptr;
 }
 
+// Whatever a painting covers, the cross-hair and the drag feedback are drawn again over it.
 template <class TPaint>
 void Painted(MYCDC* pContext, TPaint paint)
 {
@@ -34,6 +35,7 @@ void Painted(MYCDC* pContext, TPaint paint)
     catch (...)
     {
     }
+    pEngine->input.RestoreFeedback(*pContext);
 }
 
 // The selection's rectangle on the client with room for its handles; empty without a selection.
