@@ -75,8 +75,7 @@ BOOL CTessaloomApp::InitInstance()
     RegisterShellFileTypes(TRUE);
     if (!ProcessCommandLine())
         return FALSE;
-    m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
-    m_pMainWnd->UpdateWindow();
+    static_cast<CMainFrame*>(m_pMainWnd)->ShowLaidOut();
     return TRUE;
 }
 

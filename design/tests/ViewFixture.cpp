@@ -44,8 +44,7 @@ void ViewFixture::SetUp()
     m_pFrame = new CMainFrame;
     ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
     TestApp().m_pMainWnd = m_pFrame;
-    m_pFrame->ShowWindow(SW_SHOW);
-    m_pFrame->UpdateWindow();
+    m_pFrame->ShowLaidOut();
     ::SetForegroundWindow(m_pFrame->m_hWnd);
     ::SetActiveWindow(m_pFrame->m_hWnd);
     Pump();
