@@ -87,6 +87,13 @@ void CChildFrame::SetHRulerOrigin(int nPos)
     m_wndHRuler.SetOrigin(nPos);
 }
 
+void CChildFrame::RedrawRulers()
+{
+    for (CVornRulerBar* pRuler : {&m_wndHRuler, &m_wndVRuler})
+        if (pRuler->GetSafeHwnd() != NULL)
+            pRuler->Invalidate(TRUE);
+}
+
 LRESULT CChildFrame::OnRulersShowHide(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)

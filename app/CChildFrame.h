@@ -22,6 +22,8 @@ public:
     void SetRulerScale(double dScale);
     void SetVRulerOrigin(int nPos);
     void SetHRulerOrigin(int nPos);
+    // Both rulers painted afresh, whatever the system thinks is still on the screen.
+    void RedrawRulers();
 
     CVornRulerBar& GetVerticalRuler() { return m_wndVRuler; }
     CVornRulerBar& GetHorizontalRuler() { return m_wndHRuler; }

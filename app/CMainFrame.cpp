@@ -10,7 +10,9 @@
 #include "Localisation.h"
 #include "PropBarIds.h"
 #include "resource.h"
+#include <algorithm>
 #include <climits>
+#include <vector>
 #include <windowsx.h>
 
 const wchar_t MAIN_WINDOW_CLASS[] = L"SorvaneEmbroideryClassName";
@@ -290,8 +292,37 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // A layout saved while printing hid every bar comes back from the flags.
     if (!HasVisibleStyle(m_wndTopToolbar))
         OnBarsShowHide(0, 0);
-    ShowWindow(SW_SHOWMAXIMIZED);
+    // Shown earlier, the frame would flash its short menu, a black client area and an unpainted design window.
+    TakeMaximisedSize();
     return 0;
+}
+
+void CMainFrame::TakeMaximisedSize()
+{
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof(placement);
+    GetWindowPlacement(&placement);
+    m_rcRestored = placement.rcNormalPosition;
+    // A maximised window's frame lies outside the work area: its edges as the system measures them, from the style
+    // without the caption's border line.
+    CRect rcBorder(0, 0, 0, 0);
+    ::AdjustWindowRectEx(&rcBorder, GetStyle() & ~WS_BORDER, FALSE, GetExStyle());
+    CRect rcWork;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rcWork, 0);
+    rcWork.InflateRect(-rcBorder.left, -rcBorder.top, rcBorder.right, rcBorder.bottom);
+    SetWindowPos(NULL, rcWork.left, rcWork.top, rcWork.Width(), rcWork.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+}
+
+void CMainFrame::ShowLaidOut()
+{
+    ShowWindow(SW_SHOWMAXIMIZED);
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof(placement);
+    GetWindowPlacement(&placement);
+    placement.rcNormalPosition = m_rcRestored;
+    SetWindowPlacement(&placement);
+    UpdateWindow();
 }
 
 void CMainFrame::CreatePopups()
@@ -880,21 +911,43 @@ BOOL CMainFrame::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
     return TRUE;
 }
 
-// A command with a user key shows its prompt and that key; any other its default tip.
+// The key shown is the one the table in force binds, in the text the menus get for it. A command with a key of the
+// user's table shows its prompt and that key; any other its default tip, whose own default key (after an '&', which
+// a tool tip would show as an underline) gives way to the built-in table's key, or to none.
 CString CMainFrame::GetToolTip(UINT nID) const
 {
     const CString strFull = nID != 0 ? LoadLanguageStringCopy(nID) : CString();
     CString strTip;
     if (strFull.IsEmpty())
         return strTip;
-    for (int i = 0; i < m_nAccelCount; ++i)
+    ACCEL accel = {};
+    const bool bKey = FindAccelerator(nID, accel);
+    if (bKey && m_pAccelTable != NULL)
     {
-        if (m_pAccelTable[i].cmd == nID)
-        {
-            AfxExtractSubString(strTip, strFull, 0);
-            return strTip + L" " + GetAcceleratorText(m_pAccelTable[i]);
-        }
+        AfxExtractSubString(strTip, strFull, 0);
+        return strTip + L" " + GetAcceleratorText(accel);
     }
     AfxExtractSubString(strTip, strFull, 1);
-    return strTip;
+    const int nDefaultKey = strTip.Find(L'&');
+    if (nDefaultKey >= 0)
+        strTip = strTip.Left(nDefaultKey).TrimRight();
+    return bKey ? strTip + L" " + GetAcceleratorText(accel) : strTip;
+}
+
+bool CMainFrame::FindAccelerator(UINT nID, ACCEL& accel) const
+{
+    const HACCEL hTable = m_hAccelTable != NULL ? m_hAccelTable : m_hAccelParked;
+    const int nCount = hTable != NULL ? ::CopyAcceleratorTableW(hTable, NULL, 0) : 0;
+    std::vector<ACCEL> entries(static_cast<size_t>(std::max(nCount, 0)));
+    if (nCount > 0)
+        ::CopyAcceleratorTableW(hTable, entries.data(), nCount);
+    for (const ACCEL& entry : entries)
+    {
+        if (entry.cmd == nID)
+        {
+            accel = entry;
+            return true;
+        }
+    }
+    return false;
 }

@@ -43,6 +43,10 @@ public:
     // FALSE: each of the fifteen visibility flags takes its bar's visibility. TRUE: each bar follows its flag.
     void RecordOrRestoreBars(BOOL bRestore);
 
+    // The frame is created hidden, laid out at the size it has maximised. Shown maximised and painted at once, with
+    // the place it was created at as its restored place.
+    void ShowLaidOut();
+
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
@@ -73,6 +77,9 @@ protected:
 private:
     // Restores a minimised or normal frame; a maximised one, larger than the screen, stays as it is.
     void RestoreForHandover();
+    // Hidden still, the frame takes the rectangle maximising gives it, so that its bars and first design window are
+    // laid out as they will be seen.
+    void TakeMaximisedSize();
 
     // Creation steps; nLayout indexes the first-start layout table.
     void CreatePopups();
@@ -93,6 +100,8 @@ private:
     void ShowCodeMenu(UINT nButtonID, CDrawMenu& menu);
     void WriteMenuKeyText(HMENU hMenu, const ACCEL& accel);
     CString GetToolTip(UINT nID) const;
+    // The first entry for the command in the table in force (active or parked).
+    bool FindAccelerator(UINT nID, ACCEL& accel) const;
 
     // Right-click on a toolbar: TRUE when a mapped command ran or the list was shown in its place.
     BOOL OnToolBarRightClick(const MSG* pMsg);
@@ -116,4 +125,5 @@ private:
     int m_nLastPropMode;
     int m_nLastPropSubMode;
     HBITMAP m_hCodeBitmaps[2];  // pictures on the start and end buttons, owned here
+    CRect m_rcRestored;         // the frame's place as created, in workspace coordinates
 };

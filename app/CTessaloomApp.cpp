@@ -81,8 +81,7 @@ BOOL CTessaloomApp::InitInstance()
     RegisterShellFileTypes(TRUE);
     if (!ProcessCommandLine())
         return FALSE;
-    m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
-    m_pMainWnd->UpdateWindow();
+    static_cast<CMainFrame*>(m_pMainWnd)->ShowLaidOut();
     return TRUE;
 }
 
@@ -155,7 +154,7 @@ void CTessaloomApp::OnFileOpen()
 {
     const CString strFilter = BuildOpenFilter();
     COwnFileDlg dlg(TRUE, OPEN_DEFAULT_EXTENSION, g_GlobePara.strLastOpenPath,
-                    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, strFilter, NULL, 0, TRUE);
+                    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, strFilter, NULL, 0, FALSE);
     dlg.m_strFilePath = g_GlobePara.strLastOpenPath;
     dlg.SetFileTypeMode(COwnFileDlg::MODE_DESIGNS);
     dlg.m_bPreview = g_GlobePara.byPreview;

@@ -8,11 +8,24 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 set(SORVANE_WINESERVER /usr/lib/wine/wineserver64 CACHE FILEPATH "wineserver of the 64-bit Wine")
 set(SORVANE_WINE /usr/lib/wine/wine64 CACHE FILEPATH "64-bit Wine loader")
 
+# The tests run in a Wine prefix of their own (scripts/wineprefix.sh makes it as it makes the program's), so
+# the program's prefix, which scripts/run.sh uses, never sees a test's files, settings or recent files.
+set(SORVANE_PROGRAM_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+set(SORVANE_TEST_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix-tests)
+# wine_start marks when the tests began (tests/CMakeLists.txt checks the program's prefix against it).
+set(SORVANE_TESTS_STARTED ${CMAKE_BINARY_DIR}/Testing/tests-started.stamp)
+
+# sorvane_in_test_prefix(<test>...): the tests run their Wine programs in the tests' prefix.
+function(sorvane_in_test_prefix)
+  set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT "WINEPREFIX=${SORVANE_TEST_WINEPREFIX}")
+endfunction()
+
 add_test(NAME wine_start
-         COMMAND sh -c "'${SORVANE_WINESERVER}' -p </dev/null >/dev/null 2>&1; '${SORVANE_WINE}' wineboot </dev/null >/dev/null 2>&1; exit 0")
+         COMMAND sh -c "mkdir -p '${CMAKE_BINARY_DIR}/Testing' && touch '${SORVANE_TESTS_STARTED}'; '${SORVANE_WINESERVER}' -p </dev/null >/dev/null 2>&1; '${SORVANE_WINE}' wineboot </dev/null >/dev/null 2>&1; exit 0")
 set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
 add_test(NAME wine_stop COMMAND sh -c "'${SORVANE_WINESERVER}' -k </dev/null >/dev/null 2>&1; exit 0")
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
+sorvane_in_test_prefix(wine_start wine_stop)
 
 # sorvane_manifest(<target>)
 # Embeds the common-controls 6 manifest, unless one of the target's .rc files already embeds one
@@ -48,6 +61,7 @@ function(sorvane_test name)
   sorvane_manifest(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${T_TIMEOUT})
+  sorvane_in_test_prefix(${name})
   if(T_SERIAL)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
   endif()

@@ -149,9 +149,11 @@ bool ReadDesignHead(const CString& strPath, CTessaloomDoc& doc)
 }
 } // namespace
 
+// Always the Explorer style, whatever the caller asks: the Vista style would drop the child template, and with
+// it the preview and the information.
 COwnFileDlg::COwnFileDlg(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
-                         LPCTSTR lpszFilter, CWnd* pParentWnd, DWORD dwSize, BOOL bVistaStyle)
-    : CFileDialog(bOpenFileDialog, lpszDefExt, lpszFileName, dwFlags, lpszFilter, pParentWnd, dwSize, bVistaStyle)
+                         LPCTSTR lpszFilter, CWnd* pParentWnd, DWORD dwSize, BOOL /*bVistaStyle*/)
+    : CFileDialog(bOpenFileDialog, lpszDefExt, lpszFileName, dwFlags, lpszFilter, pParentWnd, dwSize, FALSE)
 {
     m_ofn.Flags |= OFN_ENABLETEMPLATE;
     m_ofn.Flags &= ~OFN_ENABLESIZING;

@@ -10,7 +10,8 @@ class COwnFileDlg : public CFileDialog
 public:
     enum FileTypeMode { MODE_PICTURES = 0, MODE_DESIGNS = 1, MODE_VECTORS = 2 };
 
-    // The eight arguments of the file dialog; the dialog keeps its size.
+    // The eight arguments of the file dialog; the dialog keeps its size. It is always the Explorer style with
+    // its child template: bVistaStyle is taken for the argument order only.
     COwnFileDlg(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags, LPCTSTR lpszFilter,
                 CWnd* pParentWnd, DWORD dwSize, BOOL bVistaStyle);
     ~COwnFileDlg() override;

@@ -394,6 +394,10 @@ void CTessaloomView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*
         if (bActivate)
         {
             MirrorZoomToWindow();
+            // A window that comes to the front as a maximised one closes can be left with the closed one's
+            // ruler pixels, which the system takes for its own.
+            if (CChildFrame* pChild = GetChildFrame())
+                pChild->RedrawRulers();
             ShowColorObjectWindow(SW_SHOW);
         }
         else

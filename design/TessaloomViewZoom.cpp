@@ -39,7 +39,10 @@ void CTessaloomView::SaveZoom()
 void CTessaloomView::ApplyZoom(CEngineCall& call, bool bAdjustOrigin)
 {
     if (bAdjustOrigin)
+    {
+        call.Prepare();  // the centre kept is this window's, whatever size another window gave the context
         SetCurZoomPos_Draw(m_pMyCDC, false);
+    }
     MirrorZoomToWindow();
     call.Prepare();
     call.SetMouse(call.ClientCursor());
@@ -62,6 +65,9 @@ void CTessaloomView::OnSize(UINT nType, int cx, int cy)
     CScrollView::OnSize(nType, cx, cy);
     if (m_pMyCDC == nullptr)
         return;
+    // Outside an engine call the context keeps the size of the window it serves.
+    if (m_pMyCDC->pWnd == this && m_pMyCDC->pDC == nullptr)
+        m_pMyCDC->rcClient = CRect(0, 0, cx, cy);
     SetScrollRanges();
     POINT ptDevice;
     LogicToDevice(m_pMyCDC, m_pMyCDC->ptOrigin, ptDevice);
@@ -117,6 +123,7 @@ void CTessaloomView::OnViewZoomFit()
     bool bFitted;
     {
         CEngineCall call(this, m_pMyCDC);
+        call.Prepare();  // fitted to this window's own client area
         SaveZoom();
         bFitted = SetCurZoomPos_Draw(m_pMyCDC, true);
         if (bFitted)
@@ -159,6 +166,8 @@ void CTessaloomView::OnViewRedraw()
 {
     if (m_pMyCDC == nullptr)
         return;
+    if (CChildFrame* pChild = GetChildFrame())
+        pChild->RedrawRulers();
     CEngineCall call(this, m_pMyCDC);
     Invalidate_Draw(m_pMyCDC);
 }

@@ -4,7 +4,7 @@ set -euo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"
 bash "$here/setup.sh"
 bash "$here/build.sh"
-bash "$here/wineprefix.sh"
+bash "$here/wineprefix.sh" program
 source "$here/env.sh"
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$WINE" "$BUILD/bin/Sorvane.exe" "$@"

@@ -4,8 +4,10 @@ set -euo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"
 bash "$here/setup.sh"
 bash "$here/build.sh"
-bash "$here/wineprefix.sh"
+bash "$here/wineprefix.sh" tests
 source "$here/env.sh"
+# The tests' own prefix; ctest sets it for each test as well, and checks the program's prefix stayed untouched.
+export WINEPREFIX="$TEST_PREFIX"
 cd "$BUILD"
 # Tests labelled "screenshots" leave their pictures here, to be looked at after the run.
 export SORVANE_SCREENSHOTS="$BUILD/screenshots"

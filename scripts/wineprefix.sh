@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Creates the Wine prefix of the build once: Chinese font substitutes and links, Wine's own fonts,
+# Creates the Wine prefixes of the build once: Chinese font substitutes and links, Wine's own fonts,
 # unmanaged windows (Xvfb has no window manager). Later set-up steps add to the registry file.
+# Argument: "program" (the prefix scripts/run.sh uses), "tests" (the tests' own), or none for both;
+# the two are made the same way.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
-marker="$WINEPREFIX/.sorvane-ready"
+case "${1:-both}" in
+  program) prefixes=("$PROGRAM_PREFIX") ;;
+  tests) prefixes=("$TEST_PREFIX") ;;
+  both) prefixes=("$PROGRAM_PREFIX" "$TEST_PREFIX") ;;
+  *) echo "usage: $0 [program|tests]" >&2; exit 2 ;;
+esac
 
 # A PostScript printer on FILE: (Wine lists none without CUPS) when the build has the tool; on every
 # run, since the tool leaves an existing printer alone and a prefix may have lost it.
@@ -15,29 +22,13 @@ add_printer() {
   "$WINESERVER" -w
 }
 
-if [ -f "$marker" ]; then
-  add_printer
-  exit 0
-fi
-
-echo "Creating the Wine prefix $WINEPREFIX"
-rm -rf "$WINEPREFIX"
-mkdir -p "$WINEPREFIX"
-unset DISPLAY
-WINEDLLOVERRIDES="mscoree=;mshtml=" "$WINE" wineboot -i </dev/null >/dev/null 2>&1
-"$WINESERVER" -w
-
-mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-
 # REG_MULTI_SZ as the hex(7) bytes regedit expects.
 multi_sz() {
   printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE | od -An -v -tx1 | tr -s ' \n' ',' | sed 's/^,//'
   printf '00,00,00,00'
 }
 
-reg="$BUILD/sorvane-prefix.reg"
-{
+write_registry_file() {
   echo 'Windows Registry Editor Version 5.00'
   echo
   echo '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]'
@@ -46,6 +37,7 @@ reg="$BUILD/sorvane-prefix.reg"
   done
   echo
   echo '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink]'
+  local link
   link=$(multi_sz "wqy-microhei.ttc,WenQuanYi Micro Hei")
   for name in Tahoma "Tahoma Bold" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" \
               "MS Sans Serif" "Segoe UI" "Lucida Sans Unicode" "DejaVu Sans" "DejaVu Sans Bold"; do
@@ -55,15 +47,41 @@ reg="$BUILD/sorvane-prefix.reg"
   echo '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]'
   echo '"Managed"="N"'
   echo
-  # A crashing test ends at once instead of waiting in winedbg until its time-out.
+  # A crashing program ends at once instead of waiting in winedbg (a test until its time-out).
   echo '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]'
   echo '"Debugger"=""'
   echo '"Auto"="1"'
   echo
-} | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } > "$reg"
+}
 
-"$WINE" regedit /S "Z:${reg//\//\\}" </dev/null >/dev/null 2>&1
-"$WINESERVER" -w
-add_printer
-"$WINESERVER" -k 2>/dev/null || true
-touch "$marker"
+# Runs in a subshell of its own: it sets WINEPREFIX and DISPLAY for the prefix it makes.
+prepare_prefix() {
+  export WINEPREFIX="$1"
+  local marker="$WINEPREFIX/.sorvane-ready"
+  if [ -f "$marker" ]; then
+    add_printer
+    return 0
+  fi
+
+  echo "Creating the Wine prefix $WINEPREFIX"
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  unset DISPLAY
+  WINEDLLOVERRIDES="mscoree=;mshtml=" "$WINE" wineboot -i </dev/null >/dev/null 2>&1
+  "$WINESERVER" -w
+
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+
+  local reg="$BUILD/sorvane-prefix.reg"
+  write_registry_file | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } > "$reg"
+  "$WINE" regedit /S "Z:${reg//\//\\}" </dev/null >/dev/null 2>&1
+  "$WINESERVER" -w
+  add_printer
+  "$WINESERVER" -k 2>/dev/null || true
+  touch "$marker"
+}
+
+for prefix in "${prefixes[@]}"; do
+  ( prepare_prefix "$prefix" )
+done

@@ -16,6 +16,7 @@ namespace
 const wchar_t MAIN_CLASS[] = L"SorvaneEmbroideryClassName";
 const DWORD START_TIMEOUT = 90000;
 const DWORD WAIT_STEP = 100;
+const DWORD FIRST_SIGHT_STEP = 5;
 
 std::wstring ProgramFolder()
 {
@@ -25,13 +26,13 @@ std::wstring ProgramFolder()
     return strPath.substr(0, strPath.rfind(L'\\') + 1);
 }
 
-bool WaitFor(const std::function<bool()>& condition, DWORD dwTimeout = 20000)
+bool WaitFor(const std::function<bool()>& condition, DWORD dwTimeout = 20000, DWORD dwStep = WAIT_STEP)
 {
-    for (DWORD dwWaited = 0; dwWaited < dwTimeout; dwWaited += WAIT_STEP)
+    for (DWORD dwWaited = 0; dwWaited < dwTimeout; dwWaited += dwStep)
     {
         if (condition())
             return true;
-        ::Sleep(WAIT_STEP);
+        ::Sleep(dwStep);
     }
     return condition();
 }
@@ -110,8 +111,16 @@ protected:
         s_strFolder = TempFolder(L"SorvaneHandover") + L"\\";
         ::CreateDirectoryW((s_strFolder + L"folder.tsf").c_str(), nullptr);
         s_a.Start(L"", ProgramFolder());
-        WaitFor([] { return (s_hA = ::FindWindowW(MAIN_CLASS, nullptr)) != nullptr && ::IsWindowVisible(s_hA); },
-                START_TIMEOUT);
+        // Watched closely: what the frame holds the moment it shows.
+        WaitFor(
+            [] {
+                if ((s_hA = ::FindWindowW(MAIN_CLASS, nullptr)) == nullptr || !::IsWindowVisible(s_hA))
+                    return false;
+                s_nChildrenWhenShown = ChildCount();
+                s_bZoomedWhenShown = ::IsZoomed(s_hA) != FALSE;
+                return true;
+            },
+            START_TIMEOUT, FIRST_SIGHT_STEP);
         ::WaitForInputIdle(s_a.pi.hProcess, 10000);
     }
     static void TearDownTestSuite()
@@ -185,15 +194,22 @@ protected:
     static Instance s_a;
     static HWND s_hA;
     static std::wstring s_strFolder;
+    static int s_nChildrenWhenShown;
+    static bool s_bZoomedWhenShown;
 };
 Instance HandoverTest::s_a;
 HWND HandoverTest::s_hA = nullptr;
 std::wstring HandoverTest::s_strFolder;
+int HandoverTest::s_nChildrenWhenShown = -1;
+bool HandoverTest::s_bZoomedWhenShown = false;
 }  // namespace
 
 TEST_F(HandoverTest, FirstStartComesUpMaximisedWithADesignAndItsFileType)
 {
     EXPECT_TRUE(::IsZoomed(s_hA));
+    // Not shown before it is laid out with its design window.
+    EXPECT_EQ(s_nChildrenWhenShown, 1);
+    EXPECT_TRUE(s_bZoomedWhenShown);
     EXPECT_EQ(WindowText(s_hA).find(L"Sorvane"), 0u);
     EXPECT_EQ(ChildCount(), 1) << "a new empty design";
     // Wine keeps menus in their process, so only their presence shows from here.

@@ -1,5 +1,5 @@
 // Steps of the application object driven one by one in this process: the OLE step and its message,
-// the routing of every message box into the program's own box, the File > Open filter and choice,
+// the routing of every message box into the program's own box, the File > Open dialog, filter and choice,
 // and bringing a window to the front.
 #include "AppIds.h"
 #include "CFileOptionDlg.h"
@@ -11,6 +11,7 @@
 #include "Localisation.h"
 #include "TestSupport.h"
 #include "MessageBoxIds.h"
+#include "SampleFiles.h"
 #include "UnitScale.h"
 
 #include <gtest/gtest.h>
@@ -300,7 +301,8 @@ TEST_F(FileOpenTest, DesignsOpenAtOnceMachineFilesAlwaysAsk)
 
 TEST_F(FileOpenTest, OkStoresTheChoiceCancelStoresNothing)
 {
-    const std::wstring strPath = Touch(L"stored.tsf");
+    // A machine file: previewing a native design makes a scratch document, which reads the stored states back.
+    const std::wstring strPath = Touch(L"stored.dst");
     OPTIONTSF_DATA before;
     before.strLastPath = L"C:\\before\\x.tsf";
     before.nOption1 = 0;
@@ -310,16 +312,53 @@ TEST_F(FileOpenTest, OkStoresTheChoiceCancelStoresNothing)
     CStepApp app;
     g_GlobePara.byPreview = 1;
     g_GlobePara.byDesignInfo = 0;
-    EXPECT_EQ(RunOpen(app, strPath, false, NO_OPTIONS), std::vector<std::string>{"file"});
+    EXPECT_EQ(RunOpen(app, strPath, false, OPTIONS_OK), std::vector<std::string>{"file"});
     EXPECT_TRUE(app.m_opened.empty());
     OPTIONTSF_DATA after;
     ASSERT_EQ(ReadOptionTsfData_Export(after), 0);
     EXPECT_EQ(std::wstring(after.strLastPath), L"C:\\before\\x.tsf");
 
-    RunOpen(app, strPath, true, NO_OPTIONS);
+    RunOpen(app, strPath, true, OPTIONS_OK);
     ASSERT_EQ(ReadOptionTsfData_Export(after), 0);
     EXPECT_EQ(std::wstring(after.strLastPath), strPath);
     EXPECT_EQ(after.nOption1, 1);
     EXPECT_EQ(after.nOption2, 0);
     EXPECT_EQ(app.m_opened, std::vector<std::wstring>{strPath});
+}
+
+// File > Open is the previewing dialog with its child template, whatever the file dialog's style would drop.
+TEST_F(FileOpenTest, TheDialogShowsThePreviewAndTheDesignInformation)
+{
+    const std::wstring strPath = m_folder.Write(L"square.dst", MakeSquareDst()).GetString();
+    CStepApp app;
+    g_GlobePara.strLastOpenPath = strPath.c_str();
+    g_GlobePara.byPreview = 1;
+    g_GlobePara.byDesignInfo = 1;
+    bool bSeen = false;
+    auto inspect = [&](const AFX_MODAL_INFO& info) {
+        ASSERT_TRUE(info.pObject != nullptr && info.pObject->IsKindOf(RUNTIME_CLASS(COwnFileDlg)));
+        bSeen = true;
+        COwnFileDlg& dlg = *static_cast<COwnFileDlg*>(info.pObject);
+        ASSERT_NE(dlg.GetSafeHwnd(), nullptr) << "the child template is the dialog object's window";
+        EXPECT_EQ(::GetParent(dlg.m_hWnd), info.hWnd);
+        for (int nID : {IDC_PREVIEW_CHECK, IDC_PREVIEW_INFO_CHECK, IDC_PREVIEW_FRAME, IDC_PREVIEW_PATH,
+                        IDC_PREVIEW_WIDTH, IDC_PREVIEW_HEIGHT, IDC_PREVIEW_COLORS, IDC_PREVIEW_STITCHES})
+        {
+            CWnd* pControl = dlg.GetDlgItem(nID);
+            EXPECT_TRUE(pControl != nullptr && pControl->IsWindowVisible()) << nID;
+        }
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_PREVIEW_CHECK), static_cast<UINT>(BST_CHECKED));
+        ASSERT_TRUE(SelectExplorerFile(info.hWnd, L"square"));
+        CString strStitches;
+        dlg.GetDlgItemText(IDC_PREVIEW_STITCHES, strStitches);
+        EXPECT_EQ(strStitches, CString(L"6"));
+        SaveScreenshot(info.hWnd, L"file-open-preview");
+    };
+    m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+        inspect(info);
+        ::PostMessageW(info.hWnd, WM_COMMAND, IDCANCEL, 0);
+    };
+    app.OnFileOpen();
+    EXPECT_TRUE(bSeen);
+    EXPECT_TRUE(app.m_opened.empty());
 }

@@ -147,7 +147,7 @@ protected:
         m_pFrame = new CMainFrame;
         TestApp().m_pMainWnd = m_pFrame;
         ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
-        m_pFrame->RecalcLayout();
+        m_pFrame->ShowLaidOut();
         m_pFrameMessages.reset(new CMessageRecorder(m_pFrame->m_hWnd, {WM_LANGUAGE_CHANGED, WM_MENUSELECT}));
         Pump();
     }

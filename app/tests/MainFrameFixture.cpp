@@ -69,7 +69,7 @@ void MainFrameFixture::Start()
     m_pMain = new CMainFrame;
     TestApp().m_pMainWnd = m_pMain;
     ASSERT_TRUE(m_pMain->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
-    m_pMain->RecalcLayout();
+    m_pMain->ShowLaidOut();
     Pump();
 }
 

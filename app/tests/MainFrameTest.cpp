@@ -1,6 +1,7 @@
 #include "AppIds.h"
 #include "AppMessages.h"
 #include "CMainFrame.h"
+#include "CRecordingApp.h"
 #include "CTessaloomDoc.h"
 #include "DocumentIds.h"
 #include "Localisation.h"
@@ -47,6 +48,43 @@ class MainFrameTest : public MainFrameFixture
 }  // namespace
 
 // --- layout and bar state -------------------------------------------------------------------------
+
+// Rectangles in failure messages.
+void PrintTo(const CRect& rect, std::ostream* pStream)
+{
+    *pStream << "(" << rect.left << "," << rect.top << ")-(" << rect.right << "," << rect.bottom << ")";
+}
+
+// Shown too early the frame would flash its short menu, a black client area and an unpainted design window.
+TEST_F(MainFrameTest, TheFrameIsMadeHiddenAtItsMaximisedSizeAndShowsPaintedAsItWasLaidOut)
+{
+    m_pMain = new CMainFrame;
+    TestApp().m_pMainWnd = m_pMain;
+    ASSERT_TRUE(m_pMain->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+    EXPECT_FALSE(m_pMain->IsWindowVisible());
+    CRect rcHidden, rcMdiHidden;
+    m_pMain->GetClientRect(&rcHidden);
+    ::GetClientRect(m_pMain->m_hWndMDIClient, &rcMdiHidden);
+    const CRect rcBarHidden = RectOf(IDR_BAR_COLOR);
+
+    m_pMain->ShowLaidOut();
+    EXPECT_TRUE(m_pMain->IsWindowVisible());
+    EXPECT_TRUE(m_pMain->IsZoomed());
+    CRect rcShown, rcMdiShown;
+    m_pMain->GetClientRect(&rcShown);
+    ::GetClientRect(m_pMain->m_hWndMDIClient, &rcMdiShown);
+    EXPECT_EQ(rcShown, rcHidden) << "laid out at the size it shows with";
+    EXPECT_EQ(rcMdiShown, rcMdiHidden);
+    EXPECT_EQ(RectOf(IDR_BAR_COLOR), rcBarHidden);
+    EXPECT_FALSE(::GetUpdateRect(m_pMain->m_hWndMDIClient, nullptr, FALSE)) << "painted at once";
+    EXPECT_FALSE(::GetUpdateRect(m_pMain->m_hWnd, nullptr, FALSE));
+
+    // Restored, it takes the place it was made at, not the whole screen.
+    m_pMain->ShowWindow(SW_RESTORE);
+    CRect rcRestored;
+    m_pMain->GetWindowRect(&rcRestored);
+    EXPECT_LT(rcRestored.Width(), ::GetSystemMetrics(SM_CXSCREEN));
+}
 
 TEST_F(MainFrameTest, FirstStartLayout)
 {
@@ -580,15 +618,38 @@ CString ToolTipOf(CMainFrame& frame, UINT nID, bool bWide)
 }
 }  // namespace
 
-TEST_F(MainFrameTest, ToolTipsWithoutAUserTableShowTheDefaultTip)
+// Without a user table the tips carry the built-in keys as the menus show them, never a mnemonic '&'.
+TEST_F(MainFrameTest, ToolTipsWithoutAUserTableShowTheBuiltInKeysAsTheMenusDo)
 {
     Start();
     OpenDesign(TRUE);
-    EXPECT_EQ(CString(L"复制"), ToolTipOf(*m_pMain, ID_EDIT_COPY_ITEM, true));
-    EXPECT_EQ(CString(L"复制"), ToolTipOf(*m_pMain, ID_EDIT_COPY_ITEM, false));
     m_pMain->SendMessage(WM_LANGUAGE_CHANGED, 0, 0);  // no stored table: nothing changes
     HMENU hMenu = ::GetMenu(m_pMain->m_hWnd);
-    EXPECT_EQ(CString(L"复制\tCtrl+C"), MenuText(hMenu, ID_EDIT_COPY_ITEM));
+    const struct
+    {
+        UINT nID;
+        const wchar_t* pszTip;
+    } cases[] = {
+        {ID_FILE_NEW, L"新建 Ctrl+N"},          {ID_FILE_OPEN, L"打开 Ctrl+O"},
+        {ID_FILE_SAVE, L"保存 Ctrl+S"},         {ID_TOOL_MEASURE, L"测量 M"},
+        {ID_EDIT_COPY_ITEM, L"复制 Ctrl+C"},    {ID_STITCHTYPE_TATAMI, L"榻榻米 Shift+M"},
+        {ID_TOOL_SELECT, L"选择 O"},            {32847, L"多边选择 Ctrl+L"},
+        {ID_VIEW_ZOOM_FIT, L"屏幕适应 F2"},     {ID_FILE_CLOSE, L"关闭"},  // no key
+    };
+    for (const auto& c : cases)
+    {
+        const CString strTip = ToolTipOf(*m_pMain, c.nID, true);
+        EXPECT_EQ(CString(c.pszTip), strTip) << c.nID;
+        EXPECT_EQ(CString(c.pszTip), ToolTipOf(*m_pMain, c.nID, false)) << c.nID;
+        const CString strMenu = MenuText(hMenu, c.nID);
+        const int nTab = strMenu.Find(L'\t');
+        if (nTab >= 0)
+            EXPECT_EQ(strMenu.Mid(nTab + 1), strTip.Mid(strTip.ReverseFind(L' ') + 1)) << "as the menu shows: " << c.nID;
+    }
+    // While shortcuts are parked the tips still show them.
+    m_pMain->SuspendAccelerators(TRUE);
+    EXPECT_EQ(CString(L"新建 Ctrl+N"), ToolTipOf(*m_pMain, ID_FILE_NEW, true));
+    m_pMain->SuspendAccelerators(FALSE);
 }
 
 TEST_F(MainFrameTest, AUserTableGivesTipsAndMenusItsKeys)
@@ -612,6 +673,8 @@ TEST_F(MainFrameTest, AUserTableGivesTipsAndMenusItsKeys)
     EXPECT_EQ(CString(L"保存\tCtrl+S"), MenuText(hMenu, ID_FILE_SAVE_ITEM));
     // The tip shows the first entry's key after the prompt.
     EXPECT_EQ(CString(L"复制选中的对象到剪贴板 Ctrl+Q"), ToolTipOf(*m_pMain, ID_EDIT_COPY_ITEM, true));
+    // A command the table gives no key shows no key, not even its default one.
+    EXPECT_EQ(CString(L"榻榻米"), ToolTipOf(*m_pMain, ID_STITCHTYPE_TATAMI, true));
     // The new table translates keys.
     ACCEL active[8] = {};
     EXPECT_EQ(nCount, ::CopyAcceleratorTableW(m_pMain->m_hAccelTable, active, 8));

@@ -514,3 +514,23 @@ TEST_F(OwnFileDlgRun, AMachineFileIsPreviewedOnScreenAndAMissingInitialFileIsDro
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
     EXPECT_EQ(1, m_hook.m_nIdleCalls);
 }
+
+// The picture and vector imports build the same dialog; asked for the Vista style it stays the Explorer one,
+// since that style would drop the template.
+TEST_F(OwnFileDlgRun, TheTemplateShowsWhateverStyleIsAskedFor)
+{
+    for (BOOL bVistaStyle : {FALSE, TRUE})
+    {
+        COwnFileDlg dlg(TRUE, _T(".DXF | .EMF | .WMF"), nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                        _T("DXF(*.DXF)|*.dxf||"), nullptr, 0, bVistaStyle);
+        dlg.SetFileTypeMode(COwnFileDlg::MODE_VECTORS);
+        bool bShown = false;
+        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            bShown = dlg.GetSafeHwnd() != nullptr && dlg.GetDlgItem(IDC_PREVIEW_CHECK) != nullptr &&
+                     dlg.GetDlgItem(IDC_PREVIEW_FRAME) != nullptr;
+            ::PostMessageW(info.hWnd, WM_COMMAND, IDCANCEL, 0);
+        };
+        EXPECT_EQ(IDCANCEL, dlg.DoModal());
+        EXPECT_TRUE(bShown) << "Vista style asked: " << bVistaStyle;
+    }
+}

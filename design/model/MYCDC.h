@@ -32,7 +32,7 @@ struct MYCDC
     int bSwapButtons = 0;
     int bSnapGrid = 0;
     double dResolution = 0.0;
-    double dGridX = 0.0;
+    double dGridX = 0.0;                   // grid spacing in millimetres
     double dGridY = 0.0;
     double dOldZoom = 0.0;
     double dZoom = 0.0;                    // device pixels per logical unit; dResolution / 254 at 1:1

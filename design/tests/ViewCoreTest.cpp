@@ -96,6 +96,36 @@ TEST_F(ViewCoreTest, ActivationRetargetsEngineWindowAndBars)
     }
 }
 
+TEST_F(ViewCoreTest, AnOpenedMachineFileIsListedUnderItsTitleInTheWindowMenu)
+{
+    CTessaloomView* pDrawn = NewView();
+    ASSERT_NE(pDrawn, nullptr);
+    DrawRunLine(pDrawn, CPoint(150, 150));
+    CScratchFolder folder(L"SorvaneWindowMenu");
+    const CString strPath = folder.PathOf(L"花样.dst");
+    ASSERT_TRUE(pDrawn->GetDocument()->OnSaveDocument(strPath));
+    CTessaloomView* pOpened = OpenView(strPath.GetString());
+    ASSERT_NE(pOpened, nullptr);
+    // The Window menu lists each design window under its window's control id.
+    const HMENU hMenuBar = ::GetMenu(m_pFrame->m_hWnd);
+    CString strListed;
+    for (int i = 0; i < ::GetMenuItemCount(hMenuBar); ++i)
+    {
+        const HMENU hPopup = ::GetSubMenu(hMenuBar, i);
+        for (int j = 0; hPopup != nullptr && j < ::GetMenuItemCount(hPopup); ++j)
+        {
+            const UINT nID = ::GetMenuItemID(hPopup, j);
+            if (nID == static_cast<UINT>(pOpened->GetParentFrame()->GetDlgCtrlID()))
+            {
+                wchar_t szText[MAX_PATH] = L"";
+                ::GetMenuStringW(hPopup, j, szText, MAX_PATH, MF_BYPOSITION);
+                strListed = szText;
+            }
+        }
+    }
+    EXPECT_EQ(strListed.Mid(strListed.Find(L' ') + 1), CString(L"花样.dst")) << CStringA(strListed).GetString();
+}
+
 TEST_F(ViewCoreTest, ClosingAViewLetsGoOfTheSharedBars)
 {
     CTessaloomView* pFirst = NewView();

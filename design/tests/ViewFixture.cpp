@@ -44,8 +44,7 @@ void ViewFixture::SetUp()
     m_pFrame = new CMainFrame;
     ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
     TestApp().m_pMainWnd = m_pFrame;
-    m_pFrame->ShowWindow(SW_SHOW);
-    m_pFrame->UpdateWindow();
+    m_pFrame->ShowLaidOut();
     ::SetForegroundWindow(m_pFrame->m_hWnd);
     ::SetActiveWindow(m_pFrame->m_hWnd);
     Pump();
@@ -154,6 +153,19 @@ void ViewFixture::Key(CTessaloomView* pView, UINT nKey)
 {
     pView->SendMessage(WM_KEYDOWN, nKey, 1);
     pView->SendMessage(WM_KEYUP, nKey, 0xC0000001);
+}
+
+std::vector<COLORREF> ViewFixture::Shown(CWnd& wnd, const CRect& rect)
+{
+    CPictureDC picture(rect.Width(), rect.Height());
+    CClientDC dc(&wnd);
+    picture.BitBlt(0, 0, rect.Width(), rect.Height(), &dc, rect.left, rect.top, SRCCOPY);
+    std::vector<COLORREF> pixels;
+    pixels.reserve(static_cast<size_t>(rect.Width()) * rect.Height());
+    for (int y = 0; y < rect.Height(); ++y)
+        for (int x = 0; x < rect.Width(); ++x)
+            pixels.push_back(picture.GetPixel(x, y));
+    return pixels;
 }
 
 void ViewFixture::DrawRunLine(CTessaloomView* pView, CPoint start)

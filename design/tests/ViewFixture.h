@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 class ViewFixture : public ::testing::Test
 {
@@ -39,6 +40,9 @@ protected:
     static void Key(CTessaloomView* pView, UINT nKey);
     // A run line of three points with the automatic single-stitch tool, ended with Enter.
     static void DrawRunLine(CTessaloomView* pView, CPoint start);
+    // What a window shows in a rectangle of its client area, row by row, read from its own device context as it
+    // stands (nothing is repainted first).
+    static std::vector<COLORREF> Shown(CWnd& wnd, const CRect& rect);
 
     static CMultiDocTemplate* s_pTemplate;
     CMainFrame* m_pFrame = nullptr;

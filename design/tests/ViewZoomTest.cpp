@@ -1,7 +1,8 @@
-// Zoom, previous view, box zoom, scroll bars and the wheel: the context's zoom and origin against the view's
-// scroll ranges and positions.
+// Zoom, previous view, box zoom, scroll bars, the wheel and the rulers: the context's zoom and origin against the
+// view's scroll ranges and positions, in a maximised window and in tiled ones.
 #include "ViewFixture.h"
 
+#include "CChildFrame.h"
 #include "Figora.h"
 #include "resource.h"
 
@@ -339,4 +340,83 @@ TEST_F(ViewZoomTest, ResizingKeepsTheRangesOfTheZoom)
     EXPECT_EQ(RangeMax(SB_VERT), 40000);
     EXPECT_EQ(m_pView->GetScrollPos(SB_HORZ), 6000);
     EXPECT_EQ(m_pView->GetScrollPos(SB_VERT), 4000);
+}
+
+namespace
+{
+// The pixels that differ between two pictures of one rectangle.
+size_t Differing(const std::vector<COLORREF>& first, const std::vector<COLORREF>& second)
+{
+    size_t nCount = first.size() == second.size() ? 0 : std::max(first.size(), second.size());
+    for (size_t i = 0; i < std::min(first.size(), second.size()); ++i)
+        nCount += first[i] != second[i] ? 1 : 0;
+    return nCount;
+}
+}  // namespace
+
+TEST_F(ViewZoomTest, FitAndZoomInATiledWindowUseThatWindowsOwnSize)
+{
+    DrawRunLine(m_pView, CPoint(150, 150));
+    CTessaloomView* pOther = NewView();
+    ASSERT_NE(pOther, nullptr);
+    m_pFrame->SendMessage(WM_COMMAND, ID_WINDOW_TILE_HORZ);
+    Pump();
+    Activate(m_pView);
+    ASSERT_FALSE(m_pView->GetParentFrame()->IsZoomed());
+    CRect rcClient;
+    m_pView->GetClientRect(&rcClient);
+    CRect rcFrame;
+    m_pFrame->GetClientRect(&rcFrame);
+    ASSERT_LT(rcClient.Height(), rcFrame.Height() / 2) << "two windows one above the other";
+
+    Command(ID_VIEW_ZOOM_FIT);
+    MYCDC& dc = Context(m_pView);
+    Command(ID_SELECT_NEXT);
+    su_dRECT box;
+    GetSelectedBoundRect_Draw(&dc, box);
+    auto client = [&](double x, double y) {
+        return CPoint(static_cast<int>(std::lround((x - dc.ptOrigin.x) * dc.dZoom)),
+                      static_cast<int>(std::lround((y - dc.ptOrigin.y) * dc.dZoom)));
+    };
+    const CPoint low = client(box.ptLow.x, box.ptLow.y), high = client(box.ptHigh.x, box.ptHigh.y);
+    EXPECT_TRUE(rcClient.PtInRect(low) && rcClient.PtInRect(high))
+        << "the whole design in view: " << low.x << "," << low.y << " - " << high.x << "," << high.y;
+    EXPECT_NEAR((low.x + high.x) / 2.0, rcClient.Width() / 2.0, 2.0);
+    EXPECT_NEAR((low.y + high.y) / 2.0, rcClient.Height() / 2.0, 2.0);
+    SaveScreenshot(m_pFrame->m_hWnd, L"tiled-window-after-fit");
+
+    // Zooming out keeps the middle of this window in the middle.
+    Command(ID_VIEW_ZOOM_OUT);
+    const CPoint lowOut = client(box.ptLow.x, box.ptLow.y), highOut = client(box.ptHigh.x, box.ptHigh.y);
+    EXPECT_NEAR((lowOut.x + highOut.x) / 2.0, rcClient.Width() / 2.0, 2.0);
+    EXPECT_NEAR((lowOut.y + highOut.y) / 2.0, rcClient.Height() / 2.0, 2.0);
+}
+
+TEST_F(ViewZoomTest, RulersOfTheWindowUncoveredAsAMaximisedOneClosesArePaintedAfresh)
+{
+    // At another zoom than the next window's, so the two windows' rulers differ.
+    DrawRunLine(m_pView, CPoint(150, 150));
+    Command(ID_VIEW_ZOOM_FIT);
+    CTessaloomView* pOther = NewView();
+    ASSERT_NE(pOther, nullptr);
+    ASSERT_TRUE(pOther->GetParentFrame()->IsZoomed());
+    pOther->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+    Pump();
+    ASSERT_EQ(m_pFrame->MDIGetActive(), m_pView->GetParentFrame());
+    CChildFrame* pChild = m_pView->GetChildFrame();
+    for (CVornRulerBar* pRuler : {&pChild->GetVerticalRuler(), &pChild->GetHorizontalRuler()})
+    {
+        CRect rect;
+        pRuler->GetClientRect(&rect);
+        const std::vector<COLORREF> shown = Shown(*pRuler, rect);
+        pRuler->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        EXPECT_EQ(Differing(shown, Shown(*pRuler, rect)), 0u) << "vertical: " << (pRuler == &pChild->GetVerticalRuler());
+    }
+
+    // R repaints the rulers with the design.
+    for (CVornRulerBar* pRuler : {&pChild->GetVerticalRuler(), &pChild->GetHorizontalRuler()})
+        pRuler->ValidateRect(nullptr);
+    Command(ID_VIEW_REDRAW);
+    for (CVornRulerBar* pRuler : {&pChild->GetVerticalRuler(), &pChild->GetHorizontalRuler()})
+        EXPECT_TRUE(::GetUpdateRect(pRuler->m_hWnd, nullptr, FALSE));
 }

@@ -18,6 +18,9 @@ public:
     void OnButtonUp(MYCDC& context);
     void Cancel(MYCDC& context);
 
+    // What the tool shows over the design, drawn again after each repaint.
+    const CXorFeedback& Feedback() const { return m_feedback; }
+
 private:
     bool m_bPressed = false;
     DPoint m_press;

@@ -145,12 +145,14 @@ void CDesignPainter::Background(HDC hDC) const
 // Never more lines than the view has pixels, whatever the spacing or the origin hold.
 void CDesignPainter::Grid(HDC hDC)
 {
-    const double dStepX = m_context.dGridX * m_view.dZoom, dStepY = m_context.dGridY * m_view.dZoom;
+    // The context's spacing is in millimetres.
+    const double dGridX = UserValueToLogic(m_context.dGridX), dGridY = UserValueToLogic(m_context.dGridY);
+    const double dStepX = dGridX * m_view.dZoom, dStepY = dGridY * m_view.dZoom;
     if (!(dStepX >= GRID_MIN_PIXELS) || !(dStepY >= GRID_MIN_PIXELS) || !std::isfinite(dStepX) ||
         !std::isfinite(dStepY))
         return;
-    const double dFirstX = (std::ceil(m_view.origin.x / m_context.dGridX) * m_context.dGridX - m_view.origin.x) * m_view.dZoom;
-    const double dFirstY = (std::ceil(m_view.origin.y / m_context.dGridY) * m_context.dGridY - m_view.origin.y) * m_view.dZoom;
+    const double dFirstX = (std::ceil(m_view.origin.x / dGridX) * dGridX - m_view.origin.x) * m_view.dZoom;
+    const double dFirstY = (std::ceil(m_view.origin.y / dGridY) * dGridY - m_view.origin.y) * m_view.dZoom;
     if (!std::isfinite(dFirstX) || !std::isfinite(dFirstY))
         return;
     CSelected pen(hDC, Pen(PS_SOLID, m_context.crColor[COLOUR_OUTLINE]));

@@ -32,6 +32,9 @@ public:
     // Lines through the point across the client area, by ruler kind (the cross-hair uses the corner kind).
     static std::vector<std::vector<DPoint>> Lines(const MYCDC& context, const DPoint& point, int nKind);
 
+    // What the tool shows over the design, drawn again after each repaint.
+    const CXorFeedback& Feedback() const { return m_feedback; }
+
 private:
     bool m_bDragging = false;
     int m_nKind = FROM_CORNER;

@@ -134,6 +134,14 @@ int CInputTools::OnMouseMove(MYCDC& context, CFigoraEngine& engine)
     return nDirection;
 }
 
+void CInputTools::RestoreFeedback(MYCDC& context) const
+{
+    for (const CXorFeedback* pFeedback :
+         {&m_crossHair, &insert.Feedback(), &selection.Feedback(), &reshape.Feedback(), &polygon.Feedback(),
+          &rubberLine.Feedback(), &guideLine.Feedback(), &boxZoom.Feedback()})
+        pFeedback->Restore(context);
+}
+
 int CInputTools::CursorType(MYCDC& context, CFigoraEngine& engine) const
 {
     const bool bSelecting = CSelectionTool::IsActive(context) || CReshapeTool::IsActive(context);

@@ -28,6 +28,8 @@ public:
     void OnChar(MYCDC& context) { insert.OnChar(context); }
     int OnMouseMove(MYCDC& context, CFigoraEngine& engine);
     int CursorType(MYCDC& context, CFigoraEngine& engine) const;
+    // The cross-hair and every tool's drag feedback, drawn again after a repaint of the design.
+    void RestoreFeedback(MYCDC& context) const;
 
     CInsertTool insert;
     CSelectionTool selection;

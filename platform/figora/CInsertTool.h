@@ -39,6 +39,9 @@ public:
     void OnMouseMove(MYCDC& context);
     bool IsRunning() const { return !m_contours.empty(); }
 
+    // What the tool shows over the design, drawn again after each repaint.
+    const CXorFeedback& Feedback() const { return m_feedback; }
+
 private:
     // Outlines through the clicks, which curve points can bend.
     static bool TakesCurves(int nType);

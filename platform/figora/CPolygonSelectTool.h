@@ -23,6 +23,9 @@ public:
     void Drop(MYCDC& context);
     bool IsRunning() const { return !m_corners.empty(); }
 
+    // What the tool shows over the design, drawn again after each repaint.
+    const CXorFeedback& Feedback() const { return m_feedback; }
+
 private:
     void Close(MYCDC& context, CFigoraEngine& engine);
     void Prompt(MYCDC& context) const;

@@ -27,6 +27,9 @@ public:
     void Cancel(MYCDC& context);
     bool IsDragging() const { return m_bDragging; }
 
+    // What the tool shows over the design, drawn again after each repaint.
+    const CXorFeedback& Feedback() const { return m_feedback; }
+
 private:
     struct Node
     {

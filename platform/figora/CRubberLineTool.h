@@ -29,6 +29,9 @@ public:
     // Degrees counter-clockwise from +x with y up, as the status bar shows angles.
     static double ShownAngle(const DPoint& from, const DPoint& to);
 
+    // What the tool shows over the design, drawn again after each repaint.
+    const CXorFeedback& Feedback() const { return m_feedback; }
+
 private:
     void Measure(MYCDC& context, const DPoint& to) const;
     static void SetFillAngle(MYCDC& context, CFigoraEngine& engine, double dAngle);

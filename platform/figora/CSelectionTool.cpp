@@ -3,6 +3,7 @@
 #include "CDesignPainter.h"
 #include "CObjectHit.h"
 #include "CViewMapping.h"
+#include "Needlora.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +29,10 @@ bool KeyHeld(int nVirtualKey)
     return ::GetKeyState(nVirtualKey) < 0;
 }
 
-double Snap(double dValue, double dGrid)
+// dGridMillimetres: the context's grid spacing.
+double Snap(double dValue, double dGridMillimetres)
 {
+    const double dGrid = UserValueToLogic(dGridMillimetres);
     return dGrid > 0.0 ? std::round(dValue / dGrid) * dGrid : dValue;
 }
 

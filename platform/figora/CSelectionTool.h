@@ -52,6 +52,9 @@ public:
     // The auto-scroll direction for a cursor within SCROLL_PIXELS of the client edges, else -1.
     static int ScrollDirection(const MYCDC& context, const su_dPOINT& point);
 
+    // What the tool shows over the design, drawn again after each repaint.
+    const CXorFeedback& Feedback() const { return m_feedback; }
+
 private:
     enum Drag
     {

@@ -1,6 +1,8 @@
 #pragma once
 // Drag feedback drawn with R2_XORPEN into the context's device context: showing a new shape first draws the
-// old one again, which takes it away, so the design underneath is never repainted during a drag.
+// old one again, which takes it away, so the design underneath is never repainted during a drag. A repaint of
+// the design covers what is shown; the painting calls draw it again (Restore) so that the screen and m_shown
+// keep agreeing and the next Show or Hide takes away what is really there.
 #include "CPolyline.h"
 #include "MYCDC.h"
 
@@ -23,8 +25,8 @@ public:
     void Show(MYCDC& context, int nPen, const std::vector<std::vector<DPoint>>& shapes);
     void Hide(MYCDC& context);
     bool IsShown() const { return !m_shown.empty(); }
-    // Forgets what is shown without drawing: the view has repainted over it.
-    void Forget() { m_shown.clear(); }
+    // What is shown, drawn again over a repaint of the design (in the repaint's device context and clip).
+    void Restore(MYCDC& context) const { Draw(context); }
 
     // The four sides of a logical rectangle as one closed polyline.
     static std::vector<DPoint> Frame(double dLeft, double dTop, double dRight, double dBottom);

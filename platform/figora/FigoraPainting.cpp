@@ -20,6 +20,8 @@ HWND ViewWindow(const MYCDC& context)
     return hWnd != nullptr && ::IsWindow(hWnd) ? hWnd : nullptr;
 }
 
+// Whatever a painting of the view's window covers, the cross-hair and the drag feedback are drawn again over it;
+// they never go into a picture or onto paper.
 template <class TPaint>
 void Painted(MYCDC* pContext, TPaint paint)
 {
@@ -34,6 +36,9 @@ void Painted(MYCDC* pContext, TPaint paint)
     catch (...)
     {
     }
+    const HWND hView = ViewWindow(*pContext);
+    if (hView != nullptr && pContext->pDC != nullptr && ::WindowFromDC(pContext->pDC->GetSafeHdc()) == hView)
+        pEngine->input.RestoreFeedback(*pContext);
 }
 
 // The selection's rectangle on the client with room for its handles; empty without a selection.

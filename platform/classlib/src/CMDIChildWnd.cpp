@@ -208,7 +208,12 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
         CString strOld;
         GetWindowText(strOld);
         if (strOld != strTitle)
+        {
             SetWindowText(strTitle);
+            // Wine's MDI client lists a window in the Window menu under the text it was created with until it
+            // rebuilds the list (cascade, tile, maximise): the new title is listed at once only when asked for.
+            ::SendMessageW(::GetParent(m_hWnd), WM_MDIREFRESHMENU, 0, 0);
+        }
     }
     if (CMDIFrameWnd* pFrame = GetMDIFrame())
         pFrame->OnUpdateFrameTitle(bAddToTitle);

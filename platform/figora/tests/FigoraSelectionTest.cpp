@@ -141,7 +141,7 @@ TEST_F(Selecting, DragOnTheSelectionMovesItWithAndWithoutSnap)
     Rectangle(13, 117, 53, 157);
     context.nInsertType = -1;
     context.bSnapGrid = 1;
-    context.dGridX = context.dGridY = 10.0;
+    context.dGridX = context.dGridY = 1.0;  // millimetres: 10 logical units
     Drag(30, 130, 80, 110);  // by (50, -20): the corner (63, 97) snaps to (60, 100)
     box = Box();
     EXPECT_DOUBLE_EQ(box.ptLow.x, 60.0);
