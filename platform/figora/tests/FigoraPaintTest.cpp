@@ -311,7 +311,7 @@ TEST_F(Canvas, GridOfAnySpacingOrOriginEndsItsLoop)
         DrawObjs(&context);
     }
     context.ptOrigin.x = context.ptOrigin.y = 0;
-    context.dGridX = context.dGridY = 10.0;
+    context.dGridX = context.dGridY = 1.0;  // millimetres: a line every 10 units
     DrawObjs(&context);
     EXPECT_EQ(Pixel(20, 5), RGB(0, 255, 0));
     EXPECT_EQ(Pixel(25, 5), BACKGROUND);
