@@ -39,7 +39,19 @@ BOOL CBasePage::OnApply()
     if (m_bCanApply == 1)
         return CPropertyPage::OnApply();
     m_bCanApply = 1;
+    // The refusal shows the page with the corrected field, whichever tab OK was pressed on.
+    if (CPropertySheet* pSheet = GetSheet())
+        pSheet->SetActivePage(this);
     return FALSE;
+}
+
+CPropertySheet* CBasePage::GetSheet() const
+{
+    CWnd* pWnd = GetParent();
+    for (int nLevel = 0; nLevel < 2 && pWnd != NULL; ++nLevel, pWnd = pWnd->GetParent())
+        if (pWnd->IsKindOf(RUNTIME_CLASS(CPropertySheet)))
+            return static_cast<CPropertySheet*>(pWnd);
+    return NULL;
 }
 
 void CBasePage::SetPageTitle(UINT nID)

@@ -23,6 +23,9 @@ public:
     // page was left out of range.
     BOOL OnApply() override;
 
+    // The property sheet that holds the page: its parent, or its parent's parent for a page inside a page.
+    CPropertySheet* GetSheet() const;
+
     int m_bCanApply = 1;
     int m_bCancelled = 0;
 

@@ -46,14 +46,6 @@ bool IsEmptyNumber(const CString& strText)
     return strText.IsEmpty() || strText == L"." || strText == L"-" || strText == L"-.";
 }
 
-CPropertySheet* SheetOf(CWnd& page)
-{
-    CWnd* pWnd = page.GetParent();
-    for (int nLevel = 0; nLevel < 2 && pWnd != NULL; ++nLevel, pWnd = pWnd->GetParent())
-        if (pWnd->IsKindOf(RUNTIME_CLASS(CPropertySheet)))
-            return static_cast<CPropertySheet*>(pWnd);
-    return NULL;
-}
 }  // namespace
 
 CGeneralEdit::CGeneralEdit() : m_Accel{{0, 1}, {1, 10}, {2, 50}, {3, 100}}
@@ -270,7 +262,7 @@ void CGeneralEdit::CheckInPage(CBasePage& page, const CString& strBound)
     const double dValue = TextValue();
     if (!IsOutOfRange(dValue))
         return;
-    CPropertySheet* pSheet = SheetOf(page);
+    CPropertySheet* pSheet = page.GetSheet();
     if (pSheet == NULL)
         return;
     const int nPage = pSheet->GetPageIndex(&page);

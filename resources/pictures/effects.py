@@ -11,9 +11,9 @@ THREAD = (0, 0, 160)
 POINT = (200, 0, 0)
 
 JUMP_SIZE = (32, 24)
-GRADIENT_SIZE = (40, 28)
+GRADIENT_SIZE = (52, 26)
 # Spacing between rows in pixels at weight 0 and at weight 1.
-ROW_MIN, ROW_MAX = 1.0, 5.0
+ROW_MIN, ROW_MAX = 2.0, 7.0
 
 
 def gradient_weight(profile, t):
