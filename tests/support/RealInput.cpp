@@ -34,7 +34,7 @@ void ClickWithPointer(HWND hButton)
     ::GetWindowRect(hButton, &rc);
     ::SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
     SendMouse(MOUSEEVENTF_MOVE);
-    for (int nTry = 0; nTry < 200 && !(::SendMessageW(hButton, BM_GETSTATE, 0, 0) & BST_HOT); nTry++)
+    for (int nTry = 0; nTry < 50 && !(::SendMessageW(hButton, BM_GETSTATE, 0, 0) & BST_HOT); nTry++)
     {
         ::MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
         Pump();
