@@ -849,7 +849,7 @@ BOOL CMainFrame::RunRightClickCommand(CToolBar& bar, int nHit, CView& view)
         {
             if (nHit == bar.CommandToIndex(nID))
             {
-                view.SendMessage(WM_TOOL_PARAMS, 0, nID - ID_EFFECT_AUTO_JUMP);
+                view.SendMessage(WM_TOOL_PARAMS, nID - ID_EFFECT_AUTO_JUMP, 0);
                 view.SendMessage(WM_COMMAND, ID_STITCH_EFFECTS, 0);
                 return TRUE;
             }

@@ -127,6 +127,17 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, &CTessaloomView::OnUpdateFilePrint)
     ON_COMMAND(ID_HELP_MANUAL, &CTessaloomView::OnHelpManual)
     ON_COMMAND(ID_HELP_HOME_PAGE, &CTessaloomView::OnHelpHomePage)
+    // Stitch effects.
+    ON_COMMAND(ID_STITCH_EFFECTS, &CTessaloomView::OnStitchEffects)
+    ON_UPDATE_COMMAND_UI(ID_STITCH_EFFECTS, &CTessaloomView::OnUpdateStitchEffects)
+    ON_COMMAND(ID_EFFECT_AUTO_JUMP, &CTessaloomView::OnEffectAutoJump)
+    ON_COMMAND(ID_EFFECT_SHORT_STITCH, &CTessaloomView::OnEffectShortStitch)
+    ON_COMMAND(ID_EFFECT_PULL_COMP, &CTessaloomView::OnEffectCompensation)
+    ON_COMMAND(ID_EFFECT_UNDERLAY, &CTessaloomView::OnEffectUnderlay)
+    ON_COMMAND(ID_EFFECT_SMART_CORNER, &CTessaloomView::OnEffectSmartCorner)
+    ON_COMMAND(ID_EFFECT_SAWTOOTH, &CTessaloomView::OnEffectSawtooth)
+    ON_COMMAND(ID_EFFECT_GRADIENT, &CTessaloomView::OnEffectGradient)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_EFFECT_AUTO_JUMP, ID_EFFECT_GRADIENT, &CTessaloomView::OnUpdateEffect)
 END_MESSAGE_MAP()
 
 namespace

@@ -111,6 +111,7 @@ public:
     void RefreshPropertyFields();
     // The checks and enables of the stitch-type and effect buttons from the working records.
     void UpdateToolChecks();
+    void UpdateToolEnables();
     void SyncStitchTypeCommand();
     void SetStitchTypeCheck(int nIndex);
     void SetAutoJumpCheck(int nValue);
@@ -133,6 +134,18 @@ public:
 
     // Edit.
     void OnEditSelectNone();
+
+    // Stitch effects: the sheet of the working stitch type, and the effect buttons.
+    afx_msg void OnStitchEffects();
+    afx_msg void OnUpdateStitchEffects(CCmdUI* pCmdUI);
+    afx_msg void OnEffectAutoJump();
+    afx_msg void OnEffectShortStitch();
+    afx_msg void OnEffectCompensation();
+    afx_msg void OnEffectUnderlay();
+    afx_msg void OnEffectSmartCorner();
+    afx_msg void OnEffectSawtooth();
+    afx_msg void OnEffectGradient();
+    afx_msg void OnUpdateEffect(CCmdUI* pCmdUI);
 
     // Members, in their order.
     Print_Para m_PrintPara;
@@ -377,4 +390,8 @@ private:
     void ResetToolChecks();
     // Where the engine's messages go once this window is gone.
     CView* OtherViewOfDocument() const;
+    // Switches effect button nIndex (9-18) and hands the record on: to the selection, or into the defaults.
+    void ToggleEffect(int nIndex);
+    // The working effect record to the selection, or into the defaults for new objects without one.
+    void ApplyStitchEffect();
 };

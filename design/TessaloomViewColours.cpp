@@ -181,17 +181,10 @@ void CTessaloomView::RefreshPropertyFields()
 {
 }
 
-void CTessaloomView::UpdateToolChecks()
-{
-}
-
 void CTessaloomView::SyncStitchTypeCommand()
 {
     // Only the checks follow the working stitch type: a selection change never writes the selection.
-    static const int BUTTON_OF_CODE[] = {-1, -1, -1, 0, 1, 2, -1, 4, -1, -1, 5, 6, 7, 3, 8};
-    int nCode = m_StitchFill.byStitchType;
-    bool bKnown = nCode >= 0 && nCode < static_cast<int>(sizeof(BUTTON_OF_CODE) / sizeof(BUTTON_OF_CODE[0]));
-    SetStitchTypeCheck(bKnown ? BUTTON_OF_CODE[nCode] : -1);
+    UpdateToolChecks();
 }
 
 void CTessaloomView::SetStitchTypeCheck(int nIndex)

@@ -304,7 +304,7 @@ TEST_F(MainFrameTest, RightClickOnStitchTypeAndEffectOpensTheirParameters)
 
     m_viewReceived.Clear();
     RightClick(IDR_BAR_EFFECT, ID_EFFECT_SAWTOOTH);
-    expected = {SentToView(WM_TOOL_PARAMS, 0, 5), SentToView(WM_COMMAND, ID_STITCH_EFFECTS, 0)};
+    expected = {SentToView(WM_TOOL_PARAMS, 5, 0), SentToView(WM_COMMAND, ID_STITCH_EFFECTS, 0)};
     EXPECT_TRUE(m_viewReceived.Matches(expected));
 
     m_viewReceived.Clear();

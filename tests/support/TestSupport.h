@@ -9,5 +9,6 @@
 #include "ExplorerDialogs.h"
 #include "FrameClass.h"
 #include "MessagePump.h"
+#include "RealInput.h"
 #include "Screenshots.h"
 #include "TempFiles.h"

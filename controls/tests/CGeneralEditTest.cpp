@@ -1,0 +1,553 @@
+// The numeric field, its spin button and the two bases, in real windows: typing, leaving the field in a page
+// and in a dialog, the keys, the spin steps and the data exchange.
+#include "CBaseDlg.h"
+#include "CBasePage.h"
+#include "CGeneralEdit.h"
+#include "CRecordingApp.h"
+#include "GeneralEditTestsRes.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+void PrintTo(const CString& strText, std::ostream* pStream)
+{
+    *pStream << '"' << CStringA(strText).GetString() << '"';
+}
+
+namespace
+{
+// A field that counts its refusals instead of beeping.
+class CCountingEdit : public CGeneralEdit
+{
+public:
+    int m_nBeeps = 0;
+
+protected:
+    void Beep() override { ++m_nBeeps; }
+};
+
+struct FieldSetup
+{
+    double dMin;
+    double dMax;
+    double dStep;
+    int nDecimals;
+    double dValue;
+    bool bHasMin = true;
+};
+
+void Configure(CGeneralEdit& field, const FieldSetup& setup)
+{
+    if (setup.bHasMin)
+        field.SetMin(setup.dMin);
+    field.SetMax(setup.dMax);
+    field.SetStep(setup.dStep);
+    field.SetDecimals(setup.nDecimals);
+    field.SetValue(setup.dValue);
+}
+
+CString TextOf(const CWnd& window)
+{
+    CString strText;
+    window.GetWindowText(strText);
+    return strText;
+}
+
+void Type(CWnd& field, const wchar_t* pszChars)
+{
+    for (const wchar_t* p = pszChars; *p != L'\0'; ++p)
+        field.SendMessage(WM_CHAR, *p, 1);
+}
+
+void Retype(CWnd& field, const wchar_t* pszText)
+{
+    field.SetWindowText(L"");
+    Type(field, pszText);
+}
+
+// The dialog with two numeric fields in place of its placeholders.
+class CFieldsDlg : public CBaseDlg
+{
+public:
+    CFieldsDlg(const FieldSetup& first, const FieldSetup& second)
+        : CBaseDlg(IDD_TEST_FIELDS, nullptr), m_setupFirst(first), m_setupSecond(second)
+    {
+    }
+
+    CCountingEdit m_first;
+    CCountingEdit m_second;
+    double m_dFirst = 0.0;
+    double m_dSecond = 0.0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_GeneralEdit(pDX, IDC_TEST_FIRST, m_first, m_dFirst);
+        DDX_GeneralEdit(pDX, IDC_TEST_SECOND, m_second, m_dSecond);
+    }
+    BOOL OnInitDialog() override
+    {
+        CBaseDlg::OnInitDialog();
+        ReplaceWithGeneralEdit(IDC_TEST_FIRST, &m_first);
+        Configure(m_first, m_setupFirst);
+        ReplaceWithGeneralEdit(IDC_TEST_SECOND, &m_second);
+        Configure(m_second, m_setupSecond);
+        return TRUE;
+    }
+
+private:
+    FieldSetup m_setupFirst;
+    FieldSetup m_setupSecond;
+};
+
+// A property page with the same two fields, and one without any.
+class CFieldsPage : public CBasePage
+{
+public:
+    CFieldsPage(const FieldSetup& first, const FieldSetup& second)
+        : CBasePage(IDD_TEST_PAGE_FIELDS), m_setupFirst(first), m_setupSecond(second)
+    {
+        m_dFirst = first.dValue;
+        m_dSecond = second.dValue;
+    }
+
+    CCountingEdit m_first;
+    CCountingEdit m_second;
+    double m_dFirst;
+    double m_dSecond;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_GeneralEdit(pDX, IDC_TEST_FIRST, m_first, m_dFirst);
+        DDX_GeneralEdit(pDX, IDC_TEST_SECOND, m_second, m_dSecond);
+    }
+    BOOL OnInitDialog() override
+    {
+        CBasePage::OnInitDialog();
+        SetUpField(IDC_TEST_FIRST, m_first, m_setupFirst.dMin, m_setupFirst.dMax, m_setupFirst.dStep,
+                   m_setupFirst.nDecimals, m_dFirst);
+        SetUpField(IDC_TEST_SECOND, m_second, m_setupSecond.dMin, m_setupSecond.dMax, m_setupSecond.dStep,
+                   m_setupSecond.nDecimals, m_dSecond);
+        return TRUE;
+    }
+
+private:
+    FieldSetup m_setupFirst;
+    FieldSetup m_setupSecond;
+};
+
+class COtherPage : public CBasePage
+{
+public:
+    COtherPage() : CBasePage(IDD_TEST_PAGE_OTHER) {}
+};
+
+const FieldSetup PERCENT_FIELD = {1.0, 90.0, 1.0, 0, 5.0};
+const FieldSetup LENGTH_FIELD = {0.0, 10.0, 0.01, 2, 1.0};
+
+class GeneralEditTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        AfxSetModalHook(&m_hook);
+        TestApp().m_messages.clear();
+        g_bRangeCheckActive = 0;
+    }
+    void TearDown() override
+    {
+        AfxSetModalHook(nullptr);
+        EXPECT_FALSE(m_hook.m_bTimedOut) << "a sheet was left open";
+    }
+
+    // Runs a sheet of a page with the two fields and a second page; drive gets the sheet open on the first.
+    INT_PTR RunSheet(CFieldsPage& page, const std::function<void(CPropertySheet&)>& drive)
+    {
+        COtherPage other;
+        CPropertySheet sheet(L"数值");
+        sheet.AddPage(&page);
+        sheet.AddPage(&other);
+        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            if (info.nKind != afxModalSheet)
+                return;
+            ::SetForegroundWindow(info.hWnd);
+            drive(sheet);
+        };
+        return sheet.DoModal();
+    }
+
+    static HWND Button(CPropertySheet& sheet, int nID) { return ::GetDlgItem(sheet.m_hWnd, nID); }
+
+    // OK or Cancel as a click gives it: the button takes the focus, then reports the click.
+    static void Click(HWND hButton)
+    {
+        ::SetFocus(hButton);
+        ::SendMessageW(hButton, BM_CLICK, 0, 0);
+        Pump();
+    }
+
+    static bool IsOpen(CPropertySheet& sheet)
+    {
+        return ::SendMessageW(sheet.m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0) != 0;
+    }
+
+    CScriptHook m_hook;
+};
+}  // namespace
+
+TEST_F(GeneralEditTest, TypingFilterFollowsTheMinimum)
+{
+    struct Case
+    {
+        FieldSetup setup;
+        const wchar_t* pszText;
+        int nCaret;
+        const wchar_t* pszTyped;
+        const wchar_t* pszResult;
+        int nBeeps;
+    } cases[] = {
+        // A positive minimum: digits and one point, no range check while typing.
+        {PERCENT_FIELD, L"", 0, L"a", L"", 1},
+        {PERCENT_FIELD, L"", 0, L"-", L"", 1},
+        {PERCENT_FIELD, L"", 0, L"95", L"95", 0},
+        {PERCENT_FIELD, L"", 0, L".", L"", 1},
+        // A minimum of 0 or below: the text the character makes must stay a number in range.
+        {LENGTH_FIELD, L"", 0, L"-", L"-", 0},
+        {LENGTH_FIELD, L"-", 1, L"5", L"-", 0},
+        {LENGTH_FIELD, L"", 0, L"11", L"1", 0},
+        {LENGTH_FIELD, L"1.5", 3, L".", L"1.5", 1},
+        {LENGTH_FIELD, L"1.5", 3, L"9", L"1.59", 0},
+        {{-10.0, 10.0, 1.0, 0, 0.0}, L"-5", 0, L"3", L"-5", 1},
+        {{-10.0, 10.0, 1.0, 0, 0.0}, L"-5", 0, L"-", L"-5", 1},
+        {{-10.0, 10.0, 1.0, 0, 0.0}, L"5", 1, L"x", L"5", 1},
+        {{0.0, 50.0, 1.0, 0, 0.0, false}, L"", 0, L"-7", L"-7", 0},
+    };
+    for (const Case& c : cases)
+    {
+        CFieldsDlg dlg(c.setup, LENGTH_FIELD);
+        ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
+        dlg.m_first.SetWindowText(c.pszText);
+        dlg.m_first.SetSel(c.nCaret, c.nCaret);
+        Type(dlg.m_first, c.pszTyped);
+        EXPECT_EQ(CString(c.pszResult), TextOf(dlg.m_first)) << "typed " << CStringA(c.pszTyped).GetString();
+        EXPECT_EQ(c.nBeeps, dlg.m_first.m_nBeeps) << "typed " << CStringA(c.pszTyped).GetString();
+        dlg.DestroyWindow();
+    }
+}
+
+TEST_F(GeneralEditTest, SetValueClampsFormatsAndNeverWritesMinusZero)
+{
+    CFieldsDlg dlg(PERCENT_FIELD, LENGTH_FIELD);
+    ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
+    struct Case
+    {
+        int nDecimals;
+        double dValue;
+        const wchar_t* pszText;
+    } cases[] = {{2, 2.999, L"3.00"}, {0, 2.5, L"3"}, {1, 0.25, L"0.3"}, {2, -1.0, L"0.00"},
+                 {2, 11.0, L"10.00"}, {2, -0.000001, L"0.00"}, {3, 1.5, L""}};
+    for (const Case& c : cases)
+    {
+        dlg.m_second.SetDecimals(c.nDecimals);
+        dlg.m_second.SetValue(c.dValue);
+        EXPECT_EQ(CString(c.pszText), TextOf(dlg.m_second)) << c.dValue << " with " << c.nDecimals;
+    }
+    dlg.m_first.SetValue(7);
+    EXPECT_EQ(CString(L"7"), TextOf(dlg.m_first));
+    dlg.DestroyWindow();
+}
+
+TEST_F(GeneralEditTest, ReplacementKeepsIdPlaceAndTabOrderAndAddsSpin)
+{
+    CBaseDlg plain(IDD_TEST_FIELDS, nullptr);
+    ASSERT_TRUE(plain.Create(IDD_TEST_FIELDS));
+    CRect rectPlaceholder;
+    plain.GetDlgItem(IDC_TEST_FIRST)->GetWindowRect(&rectPlaceholder);
+    plain.DestroyWindow();
+
+    CFieldsDlg dlg(PERCENT_FIELD, LENGTH_FIELD);
+    ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
+    EXPECT_EQ(IDC_TEST_FIRST, dlg.m_first.GetDlgCtrlID());
+    EXPECT_EQ(&dlg.m_first, dlg.GetDlgItem(IDC_TEST_FIRST));
+    CRect rectField, rectSpin;
+    dlg.m_first.GetWindowRect(&rectField);
+    dlg.m_first.m_Spin.GetWindowRect(&rectSpin);
+    EXPECT_EQ(rectPlaceholder.left, rectField.left);
+    EXPECT_EQ(rectPlaceholder.top, rectField.top);
+    EXPECT_EQ(rectPlaceholder.bottom, rectField.bottom);
+    EXPECT_NEAR(rectPlaceholder.right, rectSpin.right, 2) << "the spin button takes the field's right end (over its border)";
+    EXPECT_LE(rectField.right, rectSpin.left + 2);
+    EXPECT_EQ(CGeneralEdit::SPIN_ID, dlg.m_first.m_Spin.GetDlgCtrlID());
+    EXPECT_EQ(dlg.m_first.m_hWnd, reinterpret_cast<HWND>(dlg.m_first.m_Spin.SendMessage(UDM_GETBUDDY)));
+    EXPECT_EQ(dlg.m_second.m_Spin.GetDlgCtrlID(), dlg.m_first.m_Spin.GetDlgCtrlID()) << "every spin has id 203";
+    EXPECT_EQ(dlg.GetDlgItem(IDC_TEST_BEFORE)->m_hWnd, ::GetWindow(dlg.m_first.m_hWnd, GW_HWNDPREV))
+        << "the field keeps the placeholder's place in the tab order";
+    UDACCEL accel[4] = {};
+    ASSERT_EQ(4, dlg.m_first.m_Spin.SendMessage(UDM_GETACCEL, 4, reinterpret_cast<LPARAM>(accel)));
+    const UDACCEL expected[4] = {{0, 1}, {1, 10}, {2, 50}, {3, 100}};
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(expected[i].nSec, accel[i].nSec);
+        EXPECT_EQ(expected[i].nInc, accel[i].nInc);
+    }
+    dlg.ShowWindow(SW_SHOW);
+    Pump();
+    SaveScreenshot(dlg.m_hWnd, L"GeneralEditFields");
+    dlg.DestroyWindow();
+}
+
+TEST_F(GeneralEditTest, SpinStepsByTheStepWithinTheBounds)
+{
+    CFieldsDlg dlg({0.0, 1.0, 0.01, 2, 0.99}, {0.0, 10.0, 1.0, 0, 1.0});
+    ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
+    // The up arrow key reaches the spin button through its buddy.
+    dlg.m_first.SendMessage(WM_KEYDOWN, VK_UP, 1);
+    EXPECT_EQ(CString(L"1.00"), TextOf(dlg.m_first));
+    dlg.m_first.SendMessage(WM_KEYDOWN, VK_UP, 1);
+    EXPECT_EQ(CString(L"1.00"), TextOf(dlg.m_first)) << "1.01 is above the maximum: refused whole";
+    dlg.m_first.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
+    EXPECT_EQ(CString(L"0.99"), TextOf(dlg.m_first));
+
+    // Held arrows: the accelerated deltas move that many steps, and a step past a bound is refused.
+    struct Case
+    {
+        int nDelta;
+        const wchar_t* pszBefore;
+        const wchar_t* pszAfter;
+        LRESULT nResult;
+    } cases[] = {{-1, L"1", L"2", 0},  {-10, L"0", L"10", 0}, {10, L"10", L"0", 0},
+                 {-50, L"0", L"0", 1}, {-100, L"5", L"5", 1}, {1, L"0", L"0", 1}};
+    for (const Case& c : cases)
+    {
+        dlg.m_second.SetWindowText(c.pszBefore);
+        NMUPDOWN notify = {};
+        notify.hdr.hwndFrom = dlg.m_second.m_Spin.m_hWnd;
+        notify.hdr.idFrom = CGeneralEdit::SPIN_ID;
+        notify.hdr.code = UDN_DELTAPOS;
+        notify.iDelta = c.nDelta;
+        EXPECT_EQ(c.nResult, dlg.SendMessage(WM_NOTIFY, CGeneralEdit::SPIN_ID, reinterpret_cast<LPARAM>(&notify)));
+        EXPECT_EQ(CString(c.pszAfter), TextOf(dlg.m_second)) << "delta " << c.nDelta;
+    }
+    dlg.DestroyWindow();
+
+    // The step's text is cut after the decimals, not rounded.
+    EXPECT_EQ(CString(L"2"), CGeneralEdit::SpinText(2.999, 0));
+    EXPECT_EQ(CString(L"2.99"), CGeneralEdit::SpinText(2.999, 2));
+    EXPECT_EQ(CString(L"0.05"), CGeneralEdit::SpinText(0.05, 2));
+    EXPECT_EQ(CString(L"-0.5"), CGeneralEdit::SpinText(-0.5, 1));
+    EXPECT_EQ(CString(L"0.00"), CGeneralEdit::SpinText(0.0, 2));
+    EXPECT_EQ(CString(L"123456789000"), CGeneralEdit::SpinText(123456789012.0, 0)) << "ten significant digits";
+}
+
+TEST_F(GeneralEditTest, BackspaceAndDeleteRewriteAnOutOfRangeText)
+{
+    CFieldsDlg dlg({10.0, 90.0, 1.0, 0, 15.0}, LENGTH_FIELD);
+    ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
+    dlg.m_first.SetWindowText(L"1");
+    dlg.m_first.SendMessage(WM_KEYUP, VK_BACK, 0xC0000001);
+    EXPECT_EQ(CString(L"10"), TextOf(dlg.m_first));
+    dlg.m_first.SetWindowText(L"950");
+    dlg.m_first.SendMessage(WM_KEYUP, VK_DELETE, 0xC0000001);
+    EXPECT_EQ(CString(L"90"), TextOf(dlg.m_first));
+    dlg.m_first.SetWindowText(L"5");
+    dlg.m_first.SendMessage(WM_KEYUP, 'A', 0xC0000001);
+    EXPECT_EQ(CString(L"5"), TextOf(dlg.m_first)) << "other keys leave the text alone";
+    dlg.DestroyWindow();
+}
+
+TEST_F(GeneralEditTest, LeavingAFieldOfADialogNamesTheBoundAndKeepsTheFocus)
+{
+    CFieldsDlg dlg(PERCENT_FIELD, LENGTH_FIELD);
+    ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
+    dlg.ShowWindow(SW_SHOW);
+    ::SetForegroundWindow(dlg.m_hWnd);
+    dlg.m_first.SetFocus();
+    Retype(dlg.m_first, L"95");
+    dlg.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
+    Pump();
+    ASSERT_EQ(1u, TestApp().m_messages.size());
+    EXPECT_EQ(L"90", TestApp().m_messages[0]) << "the message is the violated bound alone";
+    EXPECT_EQ(CString(L"90"), TextOf(dlg.m_first));
+    EXPECT_EQ(&dlg.m_first, CWnd::GetFocus());
+    EXPECT_EQ(0, g_bRangeCheckActive);
+
+    // Below the minimum; and nothing while the guard is set.
+    Retype(dlg.m_first, L"0");
+    dlg.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
+    ASSERT_EQ(2u, TestApp().m_messages.size());
+    EXPECT_EQ(L"1", TestApp().m_messages[1]);
+    EXPECT_EQ(CString(L"1"), TextOf(dlg.m_first));
+    g_bRangeCheckActive = 1;
+    Retype(dlg.m_first, L"95");
+    dlg.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
+    EXPECT_EQ(2u, TestApp().m_messages.size());
+    EXPECT_EQ(CString(L"95"), TextOf(dlg.m_first));
+    dlg.DestroyWindow();
+}
+
+TEST_F(GeneralEditTest, LeavingAFieldOfAPageCorrectsItAndRefusesTheNextOkOnce)
+{
+    CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
+    const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
+        page.m_first.SetFocus();
+        Retype(page.m_first, L"95");
+        page.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
+        EXPECT_EQ(0, sheet.GetActiveIndex());
+        EXPECT_EQ(CString(L"90"), TextOf(page.m_first));
+        EXPECT_EQ(&page.m_first, CWnd::GetFocus());
+        EXPECT_EQ(0, page.m_bCanApply);
+        EXPECT_TRUE(TestApp().m_messages.empty()) << "a page shows no message";
+        Click(Button(sheet, IDOK));
+        EXPECT_TRUE(IsOpen(sheet)) << "the first OK is refused";
+        EXPECT_EQ(1, page.m_bCanApply);
+        Click(Button(sheet, IDOK));
+    });
+    EXPECT_EQ(IDOK, nResult);
+    EXPECT_DOUBLE_EQ(90.0, page.m_dFirst);
+}
+
+TEST_F(GeneralEditTest, AFieldLeftWhileAnotherPageIsShownBringsItsPageBack)
+{
+    CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
+    const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
+        sheet.SetActivePage(1);
+        Pump();
+        page.m_first.SetFocus();
+        Retype(page.m_first, L"0");
+        sheet.GetActivePage()->GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
+        EXPECT_EQ(0, sheet.GetActiveIndex());
+        EXPECT_EQ(CString(L"1"), TextOf(page.m_first));
+        EXPECT_EQ(&page.m_first, CWnd::GetFocus());
+        Click(Button(sheet, IDCANCEL));
+    });
+    EXPECT_EQ(IDCANCEL, nResult);
+}
+
+TEST_F(GeneralEditTest, OkWithTheFocusInAnOutOfRangeFieldCorrectsItFirst)
+{
+    CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
+    const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
+        page.m_first.SetFocus();
+        Retype(page.m_first, L"95");
+        // The default key's OK: the focus is still in the field when the page applies.
+        sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(Button(sheet, IDOK)));
+        Pump();
+        EXPECT_TRUE(IsOpen(sheet));
+        EXPECT_EQ(CString(L"90"), TextOf(page.m_first));
+        EXPECT_EQ(&page.m_first, CWnd::GetFocus());
+        Click(Button(sheet, IDOK));
+    });
+    EXPECT_EQ(IDOK, nResult);
+    EXPECT_DOUBLE_EQ(90.0, page.m_dFirst);
+}
+
+TEST_F(GeneralEditTest, TwoFieldsOutOfRangeCostOneRefusedOk)
+{
+    CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
+    const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
+        page.m_first.SetFocus();
+        Retype(page.m_first, L"95");
+        page.m_second.SetFocus();
+        EXPECT_EQ(&page.m_first, CWnd::GetFocus()) << "the first field kept the focus";
+        page.m_second.SetFocus();
+        page.m_second.SetWindowText(L"12");  // pasted: typing could not get past 10
+        page.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
+        EXPECT_EQ(CString(L"90"), TextOf(page.m_first));
+        EXPECT_EQ(CString(L"10.00"), TextOf(page.m_second));
+        Click(Button(sheet, IDOK));
+        EXPECT_TRUE(IsOpen(sheet));
+        Click(Button(sheet, IDOK));
+    });
+    EXPECT_EQ(IDOK, nResult);
+    EXPECT_DOUBLE_EQ(90.0, page.m_dFirst);
+    EXPECT_DOUBLE_EQ(10.0, page.m_dSecond);
+}
+
+TEST_F(GeneralEditTest, EmptyTextsTakeTheMinimumWrittenPlainly)
+{
+    for (const wchar_t* pszText : {L"", L"-.", L".", L"-"})
+    {
+        CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
+        const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
+            page.m_second.SetFocus();
+            page.m_second.SetWindowText(pszText);
+            page.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
+            EXPECT_EQ(CString(L"0.00"), TextOf(page.m_second)) << "from " << CStringA(pszText).GetString();
+            EXPECT_EQ(1, page.m_bCanApply);
+            Click(Button(sheet, IDOK));
+        });
+        EXPECT_EQ(IDOK, nResult);
+        EXPECT_EQ(0.0, page.m_dSecond);
+    }
+}
+
+TEST_F(GeneralEditTest, LeavingForCancelOrInACancelledPageChecksNothing)
+{
+    CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
+    const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
+        page.m_first.SetFocus();
+        Retype(page.m_first, L"95");
+        ::SetFocus(Button(sheet, IDCANCEL));
+        EXPECT_EQ(CString(L"95"), TextOf(page.m_first));
+        EXPECT_EQ(1, page.m_bCanApply);
+        page.m_first.SetFocus();
+        page.m_bCancelled = 1;
+        page.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
+        EXPECT_EQ(CString(L"95"), TextOf(page.m_first));
+        page.m_bCancelled = 0;
+        Click(Button(sheet, IDCANCEL));
+    });
+    EXPECT_EQ(IDCANCEL, nResult);
+    EXPECT_EQ(1, page.m_bCancelled);
+    EXPECT_DOUBLE_EQ(5.0, page.m_dFirst);
+}
+
+TEST_F(GeneralEditTest, AVisitChangesNothingAndTypedTextIsParsed)
+{
+    const double dInches = 7.0 / 25.4;
+    struct Case
+    {
+        const wchar_t* pszTyped;  // nullptr: not edited
+        double dStored;
+    } cases[] = {{nullptr, dInches}, {L"0.20", 0.2}, {L"0.2x", 0.2}};
+    for (const Case& c : cases)
+    {
+        CFieldsPage page({0.3 / 25.4, 7.0 / 25.4, 0.01, 2, dInches}, LENGTH_FIELD);
+        const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
+            EXPECT_EQ(CString(L"0.28"), TextOf(page.m_first));
+            if (c.pszTyped != nullptr)
+                page.m_first.SetWindowText(c.pszTyped);
+            sheet.SetActivePage(1);
+            sheet.SetActivePage(0);
+            Click(Button(sheet, IDOK));
+        });
+        EXPECT_EQ(IDOK, nResult);
+        EXPECT_EQ(c.dStored, page.m_dFirst) << (c.pszTyped != nullptr ? "typed" : "not edited");
+    }
+}
+
+// 7 mm in inches is 0.2756, shown "0.28": the bound the field writes back must not count as out of range
+// itself, or no OK would ever pass.
+TEST_F(GeneralEditTest, ABoundTheDisplayRoundsUpIsTakenAsTheBound)
+{
+    const double dMaxInches = 7.0 / 25.4;
+    CFieldsPage page({0.3 / 25.4, dMaxInches, 0.01, 2, 0.1}, LENGTH_FIELD);
+    const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
+        page.m_first.SetFocus();
+        page.m_first.SetWindowText(L"0.30");
+        page.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
+        EXPECT_EQ(CString(L"0.28"), TextOf(page.m_first));
+        Click(Button(sheet, IDOK));
+        EXPECT_TRUE(IsOpen(sheet)) << "refused once";
+        Click(Button(sheet, IDOK));
+        EXPECT_FALSE(IsOpen(sheet)) << "and only once";
+        if (IsOpen(sheet))
+            Click(Button(sheet, IDCANCEL));
+    });
+    EXPECT_EQ(IDOK, nResult);
+    EXPECT_EQ(dMaxInches, page.m_dFirst);
+}

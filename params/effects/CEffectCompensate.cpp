@@ -1,0 +1,65 @@
+#include "CEffectCompensate.h"
+
+#include "EffectRecordBytes.h"
+#include "EffectsIds.h"
+#include "Localisation.h"
+#include "UnitScale.h"
+
+IMPLEMENT_DYNAMIC(CEffectCompensate, CBasePage)
+
+BEGIN_MESSAGE_MAP(CEffectCompensate, CBasePage)
+    ON_BN_CLICKED(IDC_COMPENSATE_ON, &CEffectCompensate::OnSaveControls)
+    ON_CBN_SELCHANGE(IDC_COMPENSATE_SIDE, &CEffectCompensate::OnSaveControls)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CEffectCompensate::CEffectCompensate() : CBasePage(IDD_EFFECT_COMPENSATE)
+{
+    SetPageTitle(IDS_EFFECT_TITLE_COMPENSATE);
+    SetPara(DefaultEffect().compensate);
+}
+
+CEffectCompensate::~CEffectCompensate() = default;
+
+void CEffectCompensate::SetPara(const EFFECT_COMPENSATE& para)
+{
+    m_bOn = para.bOn;
+    m_nSide = para.bySide;
+    m_value.LoadLength(para.dValue);
+}
+
+void CEffectCompensate::GetPara(EFFECT_COMPENSATE& para) const
+{
+    para.bOn = FlagByte(m_bOn);
+    para.bySide = ChoiceByte(m_nSide);
+    para.dValue = m_value.StoreLength();
+}
+
+void CEffectCompensate::DoDataExchange(CDataExchange* pDX)
+{
+    CBasePage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_COMPENSATE_SIDE, m_listSide);
+    DDX_Check(pDX, IDC_COMPENSATE_ON, m_bOn);
+    DDX_CBIndex(pDX, IDC_COMPENSATE_SIDE, m_nSide);
+    DDX_GeneralEdit(pDX, IDC_COMPENSATE_VALUE, m_editValue, m_value.m_dShown);
+}
+
+BOOL CEffectCompensate::OnInitDialog()
+{
+    CBasePage::OnInitDialog();
+    FillList(m_listSide, {IDS_COMPENSATE_BOTH, IDS_COMPENSATE_SIDE_A, IDS_COMPENSATE_SIDE_B}, m_nSide);
+    SetUpField(IDC_COMPENSATE_VALUE, m_editValue, ToUserUnit(-5.0), ToUserUnit(5.0), 0.01, 2, m_value.m_dShown);
+    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_COMPENSATE));
+    return TRUE;
+}
+
+void CEffectCompensate::OnSaveControls()
+{
+    UpdateData(TRUE);
+}
+
+void CEffectCompensate::OnDestroy()
+{
+    SaveControlsOnDestroy();
+    CBasePage::OnDestroy();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The pull-compensation page of the stitch-effect sheet: stitches made longer (or shorter) on both sides or one.
+#include "CBasePage.h"
+#include "CGeneralEdit.h"
+#include "CShownValue.h"
+#include "STITCH_EFFECT.h"
+
+class CEffectCompensate : public CBasePage
+{
+    DECLARE_DYNAMIC(CEffectCompensate)
+public:
+    CEffectCompensate();
+    ~CEffectCompensate() override;
+
+    void SetPara(const EFFECT_COMPENSATE& para);
+    void GetPara(EFFECT_COMPENSATE& para) const;
+
+    int m_bOn = 0;
+    int m_nSide = 0;  // 0 both sides, 1 side A, 2 side B
+    CShownValue m_value;
+    CGeneralEdit m_editValue;
+    CComboBox m_listSide;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    afx_msg void OnSaveControls();
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,74 @@
+#include "CEffectSawtooth.h"
+
+#include "EffectRecordBytes.h"
+#include "EffectsIds.h"
+#include "Localisation.h"
+#include "UnitScale.h"
+
+IMPLEMENT_DYNAMIC(CEffectSawtooth, CBasePage)
+
+BEGIN_MESSAGE_MAP(CEffectSawtooth, CBasePage)
+    ON_BN_CLICKED(IDC_SAWTOOTH_ON, &CEffectSawtooth::OnSaveControls)
+    ON_CBN_SELCHANGE(IDC_SAWTOOTH_SIDE, &CEffectSawtooth::OnSaveControls)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+namespace
+{
+const int LEVEL_MAX = 10;
+}
+
+CEffectSawtooth::CEffectSawtooth() : CBasePage(IDD_EFFECT_SAWTOOTH)
+{
+    SetPageTitle(IDS_EFFECT_TITLE_SAWTOOTH);
+    SetPara(DefaultEffect().sawtooth);
+}
+
+CEffectSawtooth::~CEffectSawtooth() = default;
+
+void CEffectSawtooth::SetPara(const EFFECT_SAWTOOTH& para)
+{
+    m_bOn = para.bOn;
+    m_nSide = para.bySide;
+    m_dLevel = para.byLevel;
+    m_range.LoadLength(para.dRange);
+}
+
+void CEffectSawtooth::GetPara(EFFECT_SAWTOOTH& para) const
+{
+    para.bOn = FlagByte(m_bOn);
+    para.bySide = ChoiceByte(m_nSide);
+    para.byLevel = CountByte(m_dLevel, 0, 255);
+    para.dRange = m_range.StoreLength();
+}
+
+void CEffectSawtooth::DoDataExchange(CDataExchange* pDX)
+{
+    CBasePage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SAWTOOTH_SIDE, m_listSide);
+    DDX_Check(pDX, IDC_SAWTOOTH_ON, m_bOn);
+    DDX_CBIndex(pDX, IDC_SAWTOOTH_SIDE, m_nSide);
+    DDX_GeneralEdit(pDX, IDC_SAWTOOTH_LEVEL, m_editLevel, m_dLevel);
+    DDX_GeneralEdit(pDX, IDC_SAWTOOTH_RANGE, m_editRange, m_range.m_dShown);
+}
+
+BOOL CEffectSawtooth::OnInitDialog()
+{
+    CBasePage::OnInitDialog();
+    FillList(m_listSide, {IDS_SAWTOOTH_BOTH, IDS_SAWTOOTH_SIDE_1, IDS_SAWTOOTH_SIDE_2}, m_nSide);
+    SetUpField(IDC_SAWTOOTH_LEVEL, m_editLevel, 0.0, LEVEL_MAX, 1.0, 0, m_dLevel);
+    SetUpField(IDC_SAWTOOTH_RANGE, m_editRange, ToUserUnit(0.1), ToUserUnit(25.1), 0.01, 2, m_range.m_dShown);
+    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_SAWTOOTH));
+    return TRUE;
+}
+
+void CEffectSawtooth::OnSaveControls()
+{
+    UpdateData(TRUE);
+}
+
+void CEffectSawtooth::OnDestroy()
+{
+    SaveControlsOnDestroy();
+    CBasePage::OnDestroy();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The sawtooth-edge page of the stitch-effect sheet: the stitch ends of one side or both pulled in by a ramp.
+#include "CBasePage.h"
+#include "CGeneralEdit.h"
+#include "CShownValue.h"
+#include "STITCH_EFFECT.h"
+
+class CEffectSawtooth : public CBasePage
+{
+    DECLARE_DYNAMIC(CEffectSawtooth)
+public:
+    CEffectSawtooth();
+    ~CEffectSawtooth() override;
+
+    void SetPara(const EFFECT_SAWTOOTH& para);
+    void GetPara(EFFECT_SAWTOOTH& para) const;
+
+    int m_bOn = 0;
+    int m_nSide = 0;  // 0 both sides, 1 first side, 2 second side
+    double m_dLevel = 0.0;
+    CShownValue m_range;
+    CGeneralEdit m_editLevel;
+    CGeneralEdit m_editRange;
+    CComboBox m_listSide;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    afx_msg void OnSaveControls();
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+};

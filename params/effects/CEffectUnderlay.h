@@ -1,0 +1,71 @@
+#pragma once
+// The automatic-underlay page of the stitch-effect sheet: up to five kinds of underlay under the visible
+// stitches, each with its own switch; the controls of a kind that is off are greyed.
+#include "CBasePage.h"
+#include "CGeneralEdit.h"
+#include "CShownValue.h"
+#include "STITCH_EFFECT.h"
+
+class CEffectUnderlay : public CBasePage
+{
+    DECLARE_DYNAMIC(CEffectUnderlay)
+public:
+    enum { COUNT_MAX = 255 };
+
+    CEffectUnderlay();
+    ~CEffectUnderlay() override;
+
+    void SetPara(const EFFECT_UNDERLAY& para);
+    void GetPara(EFFECT_UNDERLAY& para) const;
+
+    int m_bOn = 0;
+    int m_bTatami = 0;
+    int m_bEdgeRun = 0;
+    int m_bGrid = 0;
+    int m_bVertical = 0;
+    int m_bZigzag = 0;
+    int m_nGapType = 0;     // 0 chisel, 1 square, 2 sharp triangle
+    int m_nZigzagType = 0;  // 0 zigzag, 1 double zigzag
+    int m_nGridRule = 0;    // 0 free, 1 on crossings, 2 between crossings
+    int m_nCount = 0;       // vertical lines
+    CComboBox m_listGapType;
+    CComboBox m_listZigzagType;
+    CComboBox m_listGridRule;
+    CShownValue m_marginX;
+    CShownValue m_edgeLength;
+    CShownValue m_edgeInset;
+    CShownValue m_tatamiSpacing;
+    CShownValue m_tatamiLength;
+    double m_dTatamiAngle = 0.0;  // degrees
+    CShownValue m_zigzagSpacing;
+    CShownValue m_zigzagLength;
+    double m_dGridAngle = 0.0;    // degrees
+    CShownValue m_gridSpacing;
+    CShownValue m_verticalLength;
+    CGeneralEdit m_editMarginX;
+    CGeneralEdit m_editEdgeLength;
+    CGeneralEdit m_editEdgeInset;
+    CGeneralEdit m_editTatamiLength;
+    CGeneralEdit m_editTatamiSpacing;
+    CGeneralEdit m_editTatamiAngle;
+    CGeneralEdit m_editZigzagSpacing;
+    CGeneralEdit m_editZigzagLength;
+    CGeneralEdit m_editGridSpacing;
+    CGeneralEdit m_editGridAngle;
+    CGeneralEdit m_editVerticalLength;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    afx_msg void OnMasterClicked();
+    afx_msg void OnKindChanged();
+    afx_msg void OnTatamiClicked();
+    afx_msg void OnCountLeft();
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Each kind's controls are enabled exactly while its switch is on.
+    void ApplyEnableRules();
+};

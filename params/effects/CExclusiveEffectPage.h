@@ -1,0 +1,30 @@
+#pragma once
+// The base of the effect pages that exclude each other in the stitch-effect sheet (flexible split, sequins,
+// rhinestones): switching one on makes the sheet switch the others off.
+#include "CBasePage.h"
+
+class CExclusiveEffectPage : public CBasePage
+{
+    DECLARE_DYNAMIC(CExclusiveEffectPage)
+public:
+    // nEffect: the number the page is known by in the sheet's exclusion (its template number); nIDCheck: its
+    // on/off check box.
+    CExclusiveEffectPage(UINT nIDTemplate, UINT nEffect, UINT nIDCheck);
+    ~CExclusiveEffectPage() override;
+
+    UINT GetEffect() const { return m_nEffect; }
+    // Clears the on/off flag, and the check box when the page has been shown, so that no later save of the
+    // controls switches the effect on again.
+    void SwitchOff();
+
+    int m_bOn = 0;
+
+protected:
+    // The page's handler of its check box calls this after saving its controls: when the effect is now on,
+    // the sheet switches the others off.
+    void AnnounceSwitchedOn();
+
+private:
+    UINT m_nEffect;
+    UINT m_nIDCheck;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// One value of an effect record as its page shows it: a length in the display unit, a fraction in per cent, a
+// step in millimetres. Storing converts back, except that a value still shown as it was loaded gives back the
+// record's value exactly: a conversion there and back can miss the last bit, and a visit changes nothing.
+class CShownValue
+{
+public:
+    explicit CShownValue(double dShown = 0.0) : m_dShown(dShown) {}
+
+    void Load(double dValue, double dShown);
+    // dConverted: m_dShown converted back into the record's terms.
+    double Store(double dConverted) const;
+
+    // Lengths: millimetres in the record, the display unit on the page.
+    void LoadLength(double dMillimetres);
+    double StoreLength() const;
+    // Fractions: 0-1 in the record, per cent on the page.
+    void LoadPercent(double dFraction);
+    double StorePercent() const;
+
+    double m_dShown;  // what the page's field exchanges
+
+private:
+    bool m_bLoaded = false;
+    double m_dLoaded = 0.0;
+    double m_dLoadedShown = 0.0;
+};
