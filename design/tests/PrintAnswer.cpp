@@ -1,12 +1,12 @@
 #include "PrintAnswer.h"
 
+#include "TestPrinter.h"
+
 #include <fstream>
 #include <iterator>
 
 namespace
 {
-const wchar_t TEST_PRINTER[] = L"Sorvane Test Printer";
-
 std::wstring ProgramBinFolder()
 {
     wchar_t szPath[MAX_PATH] = L"";
@@ -15,27 +15,6 @@ std::wstring ProgramBinFolder()
     return strPath.substr(0, strPath.rfind(L'\\'));
 }
 
-// The printer's names with the output file as the port, as the print dialog returns them.
-HGLOBAL MakeDevNames(const std::wstring& strOutput)
-{
-    const std::wstring parts[3] = {L"WINSPOOL", TEST_PRINTER, strOutput};
-    size_t nChars = sizeof(DEVNAMES) / sizeof(wchar_t);
-    WORD offsets[3];
-    for (int i = 0; i < 3; i++)
-    {
-        offsets[i] = static_cast<WORD>(nChars);
-        nChars += parts[i].size() + 1;
-    }
-    HGLOBAL hNames = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, nChars * sizeof(wchar_t));
-    DEVNAMES* pNames = static_cast<DEVNAMES*>(::GlobalLock(hNames));
-    pNames->wDriverOffset = offsets[0];
-    pNames->wDeviceOffset = offsets[1];
-    pNames->wOutputOffset = offsets[2];
-    for (int i = 0; i < 3; i++)
-        wcscpy(reinterpret_cast<wchar_t*>(pNames) + offsets[i], parts[i].c_str());
-    ::GlobalUnlock(hNames);
-    return hNames;
-}
 }  // namespace
 
 void CPrintAnswer::InstallWorkSheetTemplate(const std::wstring& strProgramFolder)
@@ -95,7 +74,7 @@ BOOL CPrintAnswer::Answer(const AFX_MODAL_INFO& info, INT_PTR& nResult)
     }
     if (pd.hDevNames != nullptr)
         ::GlobalFree(pd.hDevNames);
-    pd.hDevNames = MakeDevNames(m_strOutput);
+    pd.hDevNames = TestPrinterDevNames(m_strOutput);
     pd.hDC = ::CreateDCW(L"WINSPOOL", TEST_PRINTER, nullptr, nullptr);
     pd.Flags |= PD_PRINTTOFILE;
     nResult = pd.hDC != nullptr ? IDOK : IDCANCEL;

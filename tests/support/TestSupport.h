@@ -12,3 +12,4 @@
 #include "RealInput.h"
 #include "Screenshots.h"
 #include "TempFiles.h"
+#include "TestPrinter.h"

@@ -1,36 +1,15 @@
 #include "SampleFixture.h"
 #include "FrameTestsRes.h"
 #include "TempFiles.h"
+#include "TestPrinter.h"
 #include <fstream>
 #include <iterator>
-
-const wchar_t kTestPrinter[] = L"Sorvane Test Printer";
 
 namespace
 {
 CSampleDialogs g_dialogs;
 CMultiDocTemplate* g_pTemplate = nullptr;
 
-HGLOBAL MakeDevNames(const std::wstring& strOutput)
-{
-    const std::wstring parts[3] = {L"WINSPOOL", kTestPrinter, strOutput};
-    size_t nChars = sizeof(DEVNAMES) / sizeof(wchar_t);
-    WORD offsets[3];
-    for (int i = 0; i < 3; i++)
-    {
-        offsets[i] = (WORD)nChars;
-        nChars += parts[i].size() + 1;
-    }
-    HGLOBAL hNames = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, nChars * sizeof(wchar_t));
-    DEVNAMES* pNames = static_cast<DEVNAMES*>(::GlobalLock(hNames));
-    pNames->wDriverOffset = offsets[0];
-    pNames->wDeviceOffset = offsets[1];
-    pNames->wOutputOffset = offsets[2];
-    for (int i = 0; i < 3; i++)
-        wcscpy(reinterpret_cast<wchar_t*>(pNames) + offsets[i], parts[i].c_str());
-    ::GlobalUnlock(hNames);
-    return hNames;
-}
 }  // namespace
 
 void CSampleDialogs::OnModalIdle(const AFX_MODAL_INFO&)
@@ -54,8 +33,8 @@ BOOL CSampleDialogs::AnswerModal(const AFX_MODAL_INFO& info, INT_PTR& nResult)
         PRINTDLG& pd = pPrint->m_pd;
         if (pd.hDevNames != NULL)
             ::GlobalFree(pd.hDevNames);
-        pd.hDevNames = MakeDevNames(m_strPrintFile);
-        pd.hDC = ::CreateDCW(L"WINSPOOL", kTestPrinter, NULL, NULL);
+        pd.hDevNames = TestPrinterDevNames(m_strPrintFile);
+        pd.hDC = ::CreateDCW(L"WINSPOOL", TEST_PRINTER, NULL, NULL);
         pd.Flags |= PD_PRINTTOFILE;
         nResult = pd.hDC != NULL ? IDOK : IDCANCEL;
         return TRUE;

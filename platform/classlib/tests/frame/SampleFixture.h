@@ -40,4 +40,3 @@ protected:
 };
 
 // The test printer registered in the prefix by the build's set-up.
-extern const wchar_t kTestPrinter[];

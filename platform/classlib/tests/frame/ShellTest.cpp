@@ -1,6 +1,7 @@
 // The command line, shell commands, DDE, dropped files and shell registration.
 #include "SampleFixture.h"
 #include "FrameTestsRes.h"
+#include "TestPrinter.h"
 #include <shlobj.h>
 
 namespace
@@ -97,7 +98,7 @@ TEST_F(ShellTest, CommandLineFileOpensAndPrintPrintsAndCloses)
 
     std::wstring strOut = TempPath(L"命令行.ps");
     CCommandLineInfo print;
-    print.ParseArguments((L"/pt \"" + strPath + L"\" \"" + kTestPrinter + L"\" WINSPOOL \"" + strOut + L"\"").c_str());
+    print.ParseArguments((L"/pt \"" + strPath + L"\" \"" + TEST_PRINTER + L"\" WINSPOOL \"" + strOut + L"\"").c_str());
     SampleLog().clear();
     EXPECT_FALSE(SampleApp().ProcessShellCommand(print));  // printing from the shell ends the program
     CPrinterSettings::Get().Reset();
