@@ -365,6 +365,48 @@ void CTessaloomDoc::AppendPaletteEntry(CList<COLOR_SELPAL>& list, COLOR_SELPAL& 
     list.AddTail(entry);
 }
 
+COLOR_SELPAL CTessaloomDoc::PaletteEntryOf(const THREAD_PARA& thread)
+{
+    COLOR_SELPAL entry;
+    entry.nCode = thread.nCode;
+    entry.byRed = static_cast<BYTE>(thread.nRed);
+    entry.byGreen = static_cast<BYTE>(thread.nGreen);
+    entry.byBlue = static_cast<BYTE>(thread.nBlue);
+    entry.dThickness = thread.dThickness;
+    return entry;
+}
+
+void CTessaloomDoc::MatchPaletteToThreads()
+{
+    CList<COLOR_SELPAL>* pPalette = m_DrawContext.pSelPalList;
+    if (pPalette == nullptr)
+        return;
+    int nIndex = 0;
+    for (POSITION pos = pPalette->GetHeadPosition(); pos != nullptr; ++nIndex)
+    {
+        const COLOR_SELPAL& entry = pPalette->GetNext(pos);
+        if (nIndex < m_ThreadList.GetCount())
+            continue;
+        THREAD_PARA thread;
+        InitThreadPara(&thread);
+        thread.nCode = entry.nCode;
+        thread.nRed = entry.byRed;
+        thread.nGreen = entry.byGreen;
+        thread.nBlue = entry.byBlue;
+        thread.dThickness = entry.dThickness;
+        m_ThreadList.AddTail(thread);
+    }
+    while (m_ThreadList.GetCount() > MAX_THREADS)
+        m_ThreadList.RemoveTail();
+    pPalette->RemoveAll();
+    for (POSITION pos = m_ThreadList.GetHeadPosition(); pos != nullptr;)
+    {
+        COLOR_SELPAL entry = PaletteEntryOf(m_ThreadList.GetNext(pos));
+        AppendPaletteEntry(*pPalette, entry);
+    }
+    RefurbishColor_Draw(&m_DrawContext);
+}
+
 // --- file header ----------------------------------------------------------------------------------------
 
 void CTessaloomDoc::ClearFileHead()
