@@ -381,12 +381,16 @@ void CTessaloomDoc::MatchPaletteToThreads()
     CList<COLOR_SELPAL>* pPalette = m_DrawContext.pSelPalList;
     if (pPalette == nullptr)
         return;
-    int nIndex = 0;
-    for (POSITION pos = pPalette->GetHeadPosition(); pos != nullptr; ++nIndex)
+    // Entries beyond the list that objects use (a machine file's needles), or all of them for a design without
+    // threads, become threads of their own colour.
+    const int nEntries = static_cast<int>(pPalette->GetCount());
+    int nNeeded = m_ThreadList.IsEmpty() ? nEntries : static_cast<int>(m_ThreadList.GetCount());
+    for (int i = nEntries - 1; i >= nNeeded; --i)
+        if (IsColorInObjs_Draw(&m_DrawContext, i))
+            nNeeded = i + 1;
+    for (int i = static_cast<int>(m_ThreadList.GetCount()); i < nNeeded && i < nEntries; ++i)
     {
-        const COLOR_SELPAL& entry = pPalette->GetNext(pos);
-        if (nIndex < m_ThreadList.GetCount())
-            continue;
+        const COLOR_SELPAL& entry = pPalette->GetAt(pPalette->FindIndex(i));
         THREAD_PARA thread;
         InitThreadPara(&thread);
         thread.nCode = entry.nCode;

@@ -60,8 +60,9 @@ public:
     // The palette entry that stands for a thread.
     static COLOR_SELPAL PaletteEntryOf(const THREAD_PARA& thread);
     // One colour per thread index: the palette made again from the thread list, entry k from thread k. Palette
-    // entries beyond the list (no threads, or a machine file's extra needles) first become threads of their
-    // colour, so no object changes colour; a list beyond what a palette can number is cut there.
+    // entries beyond the list that objects use (a machine file's extra needles), or every entry when there are
+    // no threads, first become threads of their colour, so no object changes colour; a list beyond what a
+    // palette can number is cut there.
     void MatchPaletteToThreads();
 
     void ClearFileHead();

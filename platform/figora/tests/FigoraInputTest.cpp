@@ -255,6 +255,7 @@ TEST_F(Board, ThreadColourGoesToNewObjectsAndTheSelection)
     const size_t nSteps = CFigoraEngine::Of(&context)->UndoCount();
     SetThreadColor_Draw(&context, 3);  // the same colour is no step
     EXPECT_EQ(CFigoraEngine::Of(&context)->UndoCount(), nSteps);
+    ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);  // a hidden window keeps no update region
     ::ValidateRect(m_hWnd, nullptr);
     SetThreadColor_Draw(&context, 5);
     EXPECT_EQ(Objects()[0]->state.nColorIndex, 5);

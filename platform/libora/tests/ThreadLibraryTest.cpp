@@ -178,3 +178,18 @@ TEST_F(ThreadLibraryTest, ReadsFollowTheFileWhoeverWroteIt)
     THREAD_PARA first = ThreadRecord(L"Thread", L"A");
     EXPECT_GE(FindThreadGroupbyName_Export(&first), 1);
 }
+
+TEST_F(ThreadLibraryTest, AReadOnlyLibraryIsNeverReplaced)
+{
+    ASSERT_GE(AddThreadGroup_Export(Path(L"Thread"), L"A"), 1);
+    const CString strLibrary = Path(L"Thread\\Colorways.tdl");
+    ASSERT_TRUE(SetFileAttributesW(strLibrary, FILE_ATTRIBUTE_READONLY));
+    THREAD_PARA thread = Addressed(ThreadRecord(L"Thread", L"A"));
+    EXPECT_EQ(0, AddThreadGroup_Export(Path(L"Thread"), L"B"));
+    EXPECT_EQ(0, AddThread(thread, 3000));
+    EXPECT_EQ(0, DelThreadGroupFromIndexFile_Export(L"A"));
+    EXPECT_GE(FindThreadGroupbyName_Export(&thread), 1);
+    EXPECT_EQ(0, GetThreadItemCount_Export(&thread));
+    EXPECT_EQ(std::vector<std::wstring>{L"Thread\\Colorways.tdl"}, Files()) << "no temporary file left";
+    ASSERT_TRUE(SetFileAttributesW(strLibrary, FILE_ATTRIBUTE_NORMAL));
+}
