@@ -264,10 +264,9 @@ void CTessaloomView::BindFrameBars(CMainFrame& frame)
     // The design's threads (from its file, the colourway or an earlier window) colour its objects, and the bar
     // shows them.
     pDoc->MatchPaletteToThreads();
-    m_pColorBar->SetFirstIndex(0);
-    CopyThreadsToBar();
     m_pColorWayDlg = &frame.GetColorWayDlg();
     m_pColorWayDlg->m_pView = this;
+    ShowThreadsFrom(0);
     m_pShowBar = &frame.GetShowBar();
     m_pPropBar = &frame.GetTopToolbar();
     frame.SendMessage(WM_BARS_RECORD, 0, 0);
