@@ -1,6 +1,6 @@
-// The thread-management window over a colourway of 2,000 threads, each figure the median of several runs against
-// its target: choosing the colourway (its threads read and page 1 shown), paging through to the last page, and
-// finding the last thread's code (its colourway chosen again and its page framed).
+// The thread-management window over a colourway of 2,000 threads, shown and painted after each step, each figure
+// the median of several runs against its target: choosing the colourway (its threads read and page 1 shown), one
+// page forward, and finding the last thread's code (its colourway chosen again and its page framed).
 #include "CBenchReport.h"
 #include "CColorWayDlg.h"
 #include "ClassLib.h"
@@ -15,9 +15,13 @@ const int THREADS = 2000;
 const int FIRST_CODE = 10001;
 const wchar_t COLORWAY[] = L"Bench";
 
+const int PAGE_STEPS = 47;
+
+// A command as the control reports it, and the window painted after it as the user sees it.
 void Command(CColorWayDlg& dlg, UINT nID, UINT nCode)
 {
     dlg.SendMessage(WM_COMMAND, MAKEWPARAM(nID, nCode), (LPARAM)dlg.GetDlgItem(nID)->GetSafeHwnd());
+    dlg.RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 }  // namespace
 
@@ -35,6 +39,7 @@ int main()
     CColorWayDlg dlg;
     dlg.SetThreadLibrary(&library.Settings());
     dlg.Create(CColorWayDlg::IDD, pFrame);
+    dlg.ShowWindow(SW_SHOW);
     const int nBench = dlg.m_ColorwayCombo.FindStringExact(-1, COLORWAY);
 
     CBenchReport report;
@@ -49,12 +54,14 @@ int main()
     report.Seconds("Choose the colourway of 2,000 threads", CBenchReport::Time(RUNS, choose, chooseOther), 0.100);
     report.Check("48 pages", dlg.GetPageCount() == (THREADS + 41) / 42);
 
-    auto toLastPage = [&] {
-        while (dlg.GetCurPage() < dlg.GetPageCount())
-            Command(dlg, IDC_COLORWAY_NEXT, BN_CLICKED);
+    auto nextPage = [&] { Command(dlg, IDC_COLORWAY_NEXT, BN_CLICKED); };
+    auto fromFirstPage = [&] {
+        if (dlg.GetCurPage() == dlg.GetPageCount())
+            choose();
     };
-    report.Seconds("Page through to the last page (47 pages)", CBenchReport::Time(RUNS, toLastPage, choose), 0.050);
-    report.Check("the last page", dlg.GetCurPage() == dlg.GetPageCount() && !dlg.GetDlgItem(IDC_COLORWAY_NEXT)->IsWindowEnabled());
+    report.Seconds("One page forward", CBenchReport::Time(PAGE_STEPS, nextPage, fromFirstPage), 0.016);
+    report.Check("the last page reached", dlg.GetCurPage() == dlg.GetPageCount() &&
+                                              !dlg.GetDlgItem(IDC_COLORWAY_NEXT)->IsWindowEnabled());
 
     CString strLast;
     strLast.Format(L"%d", FIRST_CODE + THREADS - 1);
