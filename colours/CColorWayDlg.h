@@ -28,7 +28,6 @@ public:
 
     // The combo entry whose threads the window shows, -1 for none.
     int GetChosenColorway() const { return m_nChosen; }
-    void ChooseColorway(int nIndex);
     int GetPageCount() const { return m_nPageCount; }
     int GetCurPage() const { return m_nCurPage; }
 
@@ -68,6 +67,8 @@ private:
         COLORREF crColor;
     };
 
+    // Entry nIndex (-1 none) chosen: its threads read, page 1 shown, nothing selected.
+    void ChooseColorway(int nIndex);
     // A fresh record naming the chosen colourway and addressing it in the library; false for none.
     bool AddressChosen(THREAD_PARA& record);
     // The chosen colourway's threads from the library, the page count and the current page kept in range.

@@ -254,6 +254,7 @@ void CTessaloomView::OnThreadRestore()
     const int nFirst = FirstThreadShown();
     ShowThreadsFrom(ThreadCount() > COLOR_SLOTS ? nFirst + 1 : nFirst);
     RefurbishColor_Draw(m_pMyCDC);
+    RefreshListWindows();
 }
 
 void CTessaloomView::OnUpdateThreadRestore(CCmdUI* pCmdUI)
@@ -272,6 +273,7 @@ void CTessaloomView::OnThreadRemove()
     RefurbishColor_Draw(m_pMyCDC);
     const int nFirst = FirstThreadShown();
     ShowThreadsFrom(nFirst > 0 ? nFirst - 1 : nFirst);
+    RefreshListWindows();
 }
 
 void CTessaloomView::OnThreadClearSurplus()
@@ -287,6 +289,7 @@ void CTessaloomView::OnThreadClearSurplus()
     m_bRemoveEnable = 0;
     ShowThreadsFrom(0);
     RefurbishColor_Draw(m_pMyCDC);
+    RefreshListWindows();
 }
 
 void CTessaloomView::OnUpdateThreadRemove(CCmdUI* pCmdUI)
@@ -340,5 +343,6 @@ LRESULT CTessaloomView::OnColorwayApply(WPARAM wParam, LPARAM lParam)
     const int nFirst = FirstThreadShown();
     ShowThreadsFrom(ThreadCount() > COLOR_SLOTS ? nFirst + 1 : nFirst);
     RefurbishColor_Draw(m_pMyCDC);
+    RefreshListWindows();
     return 0;
 }
