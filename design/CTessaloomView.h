@@ -429,6 +429,9 @@ private:
     int FirstThreadShown() const;
     // After a thread command: the first thread shown, the paging enables, the checked slot and the bar.
     void ShowThreadsFrom(int nFirst);
+    // Back and first page while threads lie before the first shown, forward and last page while more than twenty
+    // lie from it on.
+    void SetPagingEnables(int nFirst);
     // A thread at the end of the design's list with its palette entry; false (told) beyond the most a design holds.
     bool AppendThread(const THREAD_PARA& thread);
     // Thread nIndex onto the stack of removed threads, out of the list and the palette, the objects renumbered.

@@ -36,13 +36,7 @@ void CTessaloomView::RefreshColorBar()
         {
             m_pColorBar->m_pView = this;
             CopyThreadsToBar();
-            int nThreads = static_cast<int>(GetDocument()->m_ThreadList.GetCount());
-            if (nThreads > COLOR_SLOTS)
-            {
-                int nFirst = m_pColorBar->GetFirstIndex();
-                m_bPrevOneEnable = m_bFirstEnable = nFirst == 0 ? 0 : 1;
-                m_bNextOneEnable = m_bLastEnable = nFirst + COLOR_SLOTS < nThreads ? 1 : 0;
-            }
+            SetPagingEnables(m_pColorBar->GetFirstIndex());
         }
         else
         {
@@ -125,12 +119,16 @@ void CTessaloomView::TakeCurrentThread(int nThread)
     CheckColorSlot();
 }
 
+void CTessaloomView::SetPagingEnables(int nFirst)
+{
+    m_bPrevOneEnable = m_bFirstEnable = nFirst > 0 ? 1 : 0;
+    m_bNextOneEnable = m_bLastEnable = ThreadCount() - nFirst > COLOR_SLOTS ? 1 : 0;
+}
+
 void CTessaloomView::ShowThreadsFrom(int nFirst)
 {
-    const int nCount = ThreadCount();
-    nFirst = std::max(0, std::min(nFirst, nCount));
-    m_bPrevOneEnable = m_bFirstEnable = nFirst > 0 ? 1 : 0;
-    m_bNextOneEnable = m_bLastEnable = nCount - nFirst > COLOR_SLOTS ? 1 : 0;
+    nFirst = std::max(0, std::min(nFirst, ThreadCount()));
+    SetPagingEnables(nFirst);
     if (m_pColorBar != nullptr)
     {
         m_pColorBar->SetFirstIndex(nFirst);

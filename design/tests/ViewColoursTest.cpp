@@ -220,3 +220,22 @@ TEST_F(ViewColoursTest, ADesignHoldsAtMost256Threads)
     EXPECT_EQ(TestApp().m_messages.size(), 1u) << "the limit is told";
     EXPECT_EQ(ColorBar().GetEndIndex(), 20);
 }
+
+TEST_F(ViewColoursTest, EachDesignShowsItsOwnThreadsWhenActive)
+{
+    SetThreads(25);
+    ASSERT_TRUE(ClickBar(ID_THREAD_LAST_PAGE));
+    CTessaloomView* pFirst = m_pView;
+    CTessaloomView* pSecond = NewView();
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(ColorBar().m_pView, pSecond);
+    EXPECT_EQ(ColorBar().m_ThreadList.GetCount(), 20);
+    EXPECT_FALSE(BarEnabled(ID_THREAD_FORWARD_ONE));
+
+    Activate(pFirst);
+    EXPECT_EQ(ColorBar().m_pView, pFirst);
+    EXPECT_EQ(ColorBar().m_ThreadList.GetCount(), 25);
+    EXPECT_EQ(SlotColor(0), ThreadColor(ColorBar().GetFirstIndex()));
+    EXPECT_EQ(BarEnabled(ID_THREAD_FORWARD_ONE), ColorBar().GetFirstIndex() + 20 < 25);
+    EXPECT_EQ(BarEnabled(ID_THREAD_BACK_ONE), ColorBar().GetFirstIndex() > 0);
+}
