@@ -447,10 +447,7 @@ void CTessaloomDoc::SerializeHead(CArchive& ar)
 
 void CTessaloomDoc::SerializeThreadList(CArchive& ar)
 {
-    const INT_PTR nBefore = m_ThreadList.GetCount();
     SerializeThreadParaList(ar, m_ThreadList);
-    if (ar.IsLoading() && m_ThreadList.GetCount() > nBefore)
-        m_bFileThreads = true;
 }
 
 // --- new and open ---------------------------------------------------------------------------------------

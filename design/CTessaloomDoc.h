@@ -68,8 +68,6 @@ public:
     void ClearFileHead();
     void FreeFileHead();
 
-    // The design's file held thread records, which the colour bar shows instead of the colourway.
-    bool HasFileThreads() const { return m_bFileThreads; }
     // How long the converter is awaited; tests shorten it.
     void SetConverterPolling(int nPolls, DWORD dwPeriod);
 
@@ -115,7 +113,6 @@ private:
     bool WriteDefaultParameters(SHARE_DATA& job);
     void SendZoomFit();
 
-    bool m_bFileThreads = false;
     int m_nConverterPolls;
     DWORD m_dwConverterPeriod;
 };

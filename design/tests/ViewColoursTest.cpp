@@ -239,3 +239,27 @@ TEST_F(ViewColoursTest, EachDesignShowsItsOwnThreadsWhenActive)
     EXPECT_EQ(BarEnabled(ID_THREAD_FORWARD_ONE), ColorBar().GetFirstIndex() + 20 < 25);
     EXPECT_EQ(BarEnabled(ID_THREAD_BACK_ONE), ColorBar().GetFirstIndex() > 0);
 }
+
+TEST_F(ViewColoursTest, AMachineFileWithMoreNeedlesGetsAThreadForEach)
+{
+    // 23 run lines in 23 threads, exported as DST and opened again: the file's colours 21-23 become threads.
+    SetThreads(23);
+    for (int i = 0; i < 23; ++i)
+    {
+        DrawRunLine(m_pView, CPoint(100 + 30 * (i % 10), 100 + 100 * (i / 10)));
+        SetThreadColor_Draw(&Context(m_pView), i);  // the new line, selected
+    }
+    const std::wstring strPath = ProgramFolder() + L"\\many-needles.dst";
+    ::DeleteFileW(strPath.c_str());
+    ASSERT_TRUE(m_pView->GetDocument()->OnSaveDocument(strPath.c_str()));
+    m_pView = OpenView(strPath);
+    ASSERT_NE(m_pView, nullptr);
+    const std::vector<COLORREF> threads = DesignThreadColors();
+    ASSERT_EQ(threads.size(), 23u);
+    EXPECT_EQ(PaletteColors(), threads);
+    const std::vector<OBJ_COLOR> objects = ObjectColors();
+    ASSERT_FALSE(objects.empty());
+    EXPECT_EQ(objects.back().nColorIndex, 22);
+    EXPECT_EQ(objects.back().crColor, threads[22]) << "drawn in the colour its thread shows";
+    EXPECT_EQ(ColorBar().m_ThreadList.GetCount(), 23);
+}
