@@ -7,6 +7,11 @@
 
 IMPLEMENT_DYNAMIC(CColorBar, CBaseBar)
 
+BEGIN_MESSAGE_MAP(CColorBar, CBaseBar)
+    ON_WM_NCPAINT()
+    ON_WM_WINDOWPOSCHANGING()
+END_MESSAGE_MAP()
+
 namespace
 {
 // Half the channel range: the label is lighter on dark threads and darker on light ones.
@@ -94,6 +99,52 @@ void CColorBar::PaintCell(CDC& dc, CSize size, const THREAD_PARA& thread, int nN
     dc.DrawText(strNumber, &rect, DT_CENTER | DT_TOP | DT_SINGLELINE);
     dc.SetBkMode(nOldMode);
     dc.SetTextColor(crOldText);
+}
+
+void CColorBar::OnNcPaint()
+{
+    CWindowDC dc(this);
+    CRect rectWindow, rectClient;
+    GetWindowRect(&rectWindow);
+    GetClientRect(&rectClient);
+    ClientToScreen(&rectClient);
+    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
+    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+    dc.ExcludeClipRect(&rectClient);
+    dc.FillRect(&rectWindow, CBrush::FromHandle(::GetSysColorBrush(COLOR_BTNFACE)));
+    CRect rectInside = rectWindow;
+    DrawBorders(&dc, rectInside);
+    dc.IntersectClipRect(&rectWindow);
+    SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+}
+
+void CColorBar::OnWindowPosChanging(WINDOWPOS* pPos)
+{
+    CBaseBar::OnWindowPosChanging(pPos);
+    // Only a real move or resize leaves the old place to be painted again.
+    if ((pPos->flags & SWP_NOMOVE) == 0 || (pPos->flags & SWP_NOSIZE) == 0)
+        InvalidateBehind();
+}
+
+void CColorBar::InvalidateBehind()
+{
+    CWnd* pParent = GetParent();
+    if (pParent == NULL || pParent->GetSafeHwnd() == NULL)
+        return;
+    CRect rectBar;
+    GetWindowRect(&rectBar);
+    CRect rect = rectBar;
+    pParent->ScreenToClient(&rect);
+    pParent->InvalidateRect(&rect, TRUE);
+    for (HWND hChild = ::GetWindow(pParent->m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    {
+        if (hChild == m_hWnd)
+            continue;
+        rect = rectBar;
+        ::ScreenToClient(hChild, reinterpret_cast<POINT*>(&rect.left));
+        ::ScreenToClient(hChild, reinterpret_cast<POINT*>(&rect.right));
+        ::InvalidateRect(hChild, &rect, TRUE);
+    }
 }
 
 void CColorBar::LoadColorway(GLOBE_PARA& settings)

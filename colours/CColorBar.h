@@ -32,7 +32,16 @@ public:
     CTessaloomView* m_pView;  // the view driving the bar
     CList<THREAD_PARA> m_ThreadList;
 
+protected:
+    // Borders and background without a gripper; the gripper style stays, so the bar's left edge still drags it.
+    afx_msg void OnNcPaint();
+    afx_msg void OnWindowPosChanging(WINDOWPOS* pPos);
+    DECLARE_MESSAGE_MAP()
+
 private:
+    // The bar's window rectangle, erased in the parent and in the parent's other children.
+    void InvalidateBehind();
+
     void PaintThreadCells();
     static void PaintCell(CDC& dc, CSize size, const THREAD_PARA& thread, int nNumber, BOOL bFramed);
 

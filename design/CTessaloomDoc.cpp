@@ -365,6 +365,52 @@ void CTessaloomDoc::AppendPaletteEntry(CList<COLOR_SELPAL>& list, COLOR_SELPAL& 
     list.AddTail(entry);
 }
 
+COLOR_SELPAL CTessaloomDoc::PaletteEntryOf(const THREAD_PARA& thread)
+{
+    COLOR_SELPAL entry;
+    entry.nCode = thread.nCode;
+    entry.byRed = static_cast<BYTE>(thread.nRed);
+    entry.byGreen = static_cast<BYTE>(thread.nGreen);
+    entry.byBlue = static_cast<BYTE>(thread.nBlue);
+    entry.dThickness = thread.dThickness;
+    return entry;
+}
+
+void CTessaloomDoc::MatchPaletteToThreads()
+{
+    CList<COLOR_SELPAL>* pPalette = m_DrawContext.pSelPalList;
+    if (pPalette == nullptr)
+        return;
+    // Entries beyond the list that objects use (a machine file's needles), or all of them for a design without
+    // threads, become threads of their own colour.
+    const int nEntries = static_cast<int>(pPalette->GetCount());
+    int nNeeded = m_ThreadList.IsEmpty() ? nEntries : static_cast<int>(m_ThreadList.GetCount());
+    for (int i = nEntries - 1; i >= nNeeded; --i)
+        if (IsColorInObjs_Draw(&m_DrawContext, i))
+            nNeeded = i + 1;
+    for (int i = static_cast<int>(m_ThreadList.GetCount()); i < nNeeded && i < nEntries; ++i)
+    {
+        const COLOR_SELPAL& entry = pPalette->GetAt(pPalette->FindIndex(i));
+        THREAD_PARA thread;
+        InitThreadPara(&thread);
+        thread.nCode = entry.nCode;
+        thread.nRed = entry.byRed;
+        thread.nGreen = entry.byGreen;
+        thread.nBlue = entry.byBlue;
+        thread.dThickness = entry.dThickness;
+        m_ThreadList.AddTail(thread);
+    }
+    while (m_ThreadList.GetCount() > MAX_THREADS)
+        m_ThreadList.RemoveTail();
+    pPalette->RemoveAll();
+    for (POSITION pos = m_ThreadList.GetHeadPosition(); pos != nullptr;)
+    {
+        COLOR_SELPAL entry = PaletteEntryOf(m_ThreadList.GetNext(pos));
+        AppendPaletteEntry(*pPalette, entry);
+    }
+    RefurbishColor_Draw(&m_DrawContext);
+}
+
 // --- file header ----------------------------------------------------------------------------------------
 
 void CTessaloomDoc::ClearFileHead()
@@ -401,10 +447,7 @@ void CTessaloomDoc::SerializeHead(CArchive& ar)
 
 void CTessaloomDoc::SerializeThreadList(CArchive& ar)
 {
-    const INT_PTR nBefore = m_ThreadList.GetCount();
     SerializeThreadParaList(ar, m_ThreadList);
-    if (ar.IsLoading() && m_ThreadList.GetCount() > nBefore)
-        m_bFileThreads = true;
 }
 
 // --- new and open ---------------------------------------------------------------------------------------

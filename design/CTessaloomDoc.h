@@ -17,6 +17,7 @@ class CTessaloomDoc : public CDocument
     DECLARE_DYNCREATE(CTessaloomDoc)
 public:
     enum Marker { MARKER_A = 0, MARKER_B = 1 };
+    enum { MAX_THREADS = 256 };  // palette entries number their colour index in a byte
 
     CTessaloomDoc();
     // A scratch document (the open dialog's preview); the argument is ignored.
@@ -56,12 +57,17 @@ public:
     void FillDefaultPalette(CList<COLOR_SELPAL>& list);
     static void RemovePaletteEntry(CList<COLOR_SELPAL>& list, int nIndex);
     static void AppendPaletteEntry(CList<COLOR_SELPAL>& list, COLOR_SELPAL& entry);
+    // The palette entry that stands for a thread.
+    static COLOR_SELPAL PaletteEntryOf(const THREAD_PARA& thread);
+    // One colour per thread index: the palette made again from the thread list, entry k from thread k. Palette
+    // entries beyond the list that objects use (a machine file's extra needles), or every entry when there are
+    // no threads, first become threads of their colour, so no object changes colour; a list beyond what a
+    // palette can number is cut there.
+    void MatchPaletteToThreads();
 
     void ClearFileHead();
     void FreeFileHead();
 
-    // The design's file held thread records, which the colour bar shows instead of the colourway.
-    bool HasFileThreads() const { return m_bFileThreads; }
     // How long the converter is awaited; tests shorten it.
     void SetConverterPolling(int nPolls, DWORD dwPeriod);
 
@@ -107,7 +113,6 @@ private:
     bool WriteDefaultParameters(SHARE_DATA& job);
     void SendZoomFit();
 
-    bool m_bFileThreads = false;
     int m_nConverterPolls;
     DWORD m_dwConverterPeriod;
 };

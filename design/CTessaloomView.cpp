@@ -18,6 +18,7 @@
 #include "Localisation.h"
 #include "Needlora.h"
 #include "Pagora.h"
+#include "PropBarIds.h"
 #include "UnitScale.h"
 #include "ViewIds.h"
 #include "resource.h"
@@ -138,6 +139,29 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_COMMAND(ID_EFFECT_SAWTOOTH, &CTessaloomView::OnEffectSawtooth)
     ON_COMMAND(ID_EFFECT_GRADIENT, &CTessaloomView::OnEffectGradient)
     ON_UPDATE_COMMAND_UI_RANGE(ID_EFFECT_AUTO_JUMP, ID_EFFECT_GRADIENT, &CTessaloomView::OnUpdateEffect)
+    // Thread colours.
+    ON_COMMAND_RANGE(ID_THREAD_SLOT_FIRST, ID_THREAD_SLOT_LAST, &CTessaloomView::OnThreadSlot)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_THREAD_SLOT_FIRST, ID_THREAD_SLOT_LAST, &CTessaloomView::OnUpdateThreadSlot)
+    ON_COMMAND(ID_THREAD_FIRST_PAGE, &CTessaloomView::OnThreadFirstPage)
+    ON_COMMAND(ID_THREAD_BACK_ONE, &CTessaloomView::OnThreadBackOne)
+    ON_COMMAND(ID_THREAD_FORWARD_ONE, &CTessaloomView::OnThreadForwardOne)
+    ON_COMMAND(ID_THREAD_LAST_PAGE, &CTessaloomView::OnThreadLastPage)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_THREAD_FIRST_PAGE, ID_THREAD_LAST_PAGE, &CTessaloomView::OnUpdateThreadPaging)
+    ON_COMMAND(ID_THREAD_RESTORE, &CTessaloomView::OnThreadRestore)
+    ON_UPDATE_COMMAND_UI(ID_THREAD_RESTORE, &CTessaloomView::OnUpdateThreadRestore)
+    ON_COMMAND(ID_THREAD_REMOVE, &CTessaloomView::OnThreadRemove)
+    ON_COMMAND(ID_THREAD_CLEAR_SURPLUS, &CTessaloomView::OnThreadClearSurplus)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_THREAD_REMOVE, ID_THREAD_CLEAR_SURPLUS, &CTessaloomView::OnUpdateThreadRemove)
+    ON_COMMAND(ID_THREAD_MANAGER, &CTessaloomView::OnThreadManager)
+    ON_UPDATE_COMMAND_UI(ID_THREAD_MANAGER, &CTessaloomView::OnUpdateThreadManager)
+    ON_MESSAGE(WM_COLORWAY_CLOSED, &CTessaloomView::OnColorwayClosed)
+    ON_MESSAGE(WM_COLORWAY_APPLY, &CTessaloomView::OnColorwayApply)
+    // Function codes.
+    ON_COMMAND(IDC_PROPBAR_STARTCODE, &CTessaloomView::OnStartCodeButton)
+    ON_COMMAND(IDC_PROPBAR_ENDCODE, &CTessaloomView::OnEndCodeButton)
+    ON_UPDATE_COMMAND_UI_RANGE(IDC_PROPBAR_STARTCODE, IDC_PROPBAR_ENDCODE, &CTessaloomView::OnUpdateCodeButton)
+    ON_COMMAND_RANGE(ID_FUNCCODE_FIRST, ID_FUNCCODE_LAST, &CTessaloomView::OnFuncCode)
+    ON_COMMAND_RANGE(ID_POPFUNC_BLANK, ID_POPFUNC_CUTTER_DOWN, &CTessaloomView::OnPopFunction)
 END_MESSAGE_MAP()
 
 namespace
@@ -222,8 +246,7 @@ void CTessaloomView::OnInitialUpdate()
         ++m_nControlTimer;
     m_nSlowShowCmd = 0;
     ResetToolChecks();
-    m_nStartCode = m_pMyCDC->nStartCode;
-    m_nEndCode = m_pMyCDC->nEndCode;
+    RememberCodes();
     m_bCommonValid = GetObjCommon_Draw(m_pMyCDC, m_ObjCommon) ? 1 : 0;
     CScrollView::OnInitialUpdate();
 }
@@ -232,19 +255,18 @@ void CTessaloomView::BindFrameBars(CMainFrame& frame)
 {
     m_pColorBar = &frame.GetColorBar();
     m_pColorBar->m_pView = this;
-    if (GetDocument()->HasFileThreads())
-    {
-        // The design brought its own threads: they, not the configured colourway, fill the bar.
-        m_pColorBar->SetFirstIndex(0);
-        CopyThreadsToBar();
-    }
-    else
+    CTessaloomDoc* pDoc = GetDocument();
+    if (pDoc->m_ThreadList.IsEmpty())
     {
         m_pColorBar->LoadColorway(g_GlobePara);
         CopyThreadsFromBar();
     }
+    // The design's threads (from its file, the colourway or an earlier window) colour its objects, and the bar
+    // shows them.
+    pDoc->MatchPaletteToThreads();
     m_pColorWayDlg = &frame.GetColorWayDlg();
     m_pColorWayDlg->m_pView = this;
+    ShowThreadsFrom(0);
     m_pShowBar = &frame.GetShowBar();
     m_pPropBar = &frame.GetTopToolbar();
     frame.SendMessage(WM_BARS_RECORD, 0, 0);
@@ -292,13 +314,7 @@ void CTessaloomView::LoadDefaultParams()
             COPY_STITCH_PARA(*m_pMyCDC->pDefStitchFill, m_StitchFill);
         if (m_pMyCDC->pDefStitchEffect != nullptr)
             COPY_STITCH_PARA(*m_pMyCDC->pDefStitchEffect, m_StitchEffect);
-        int nFirst = m_pColorBar != nullptr ? m_pColorBar->GetFirstIndex() : 0;
-        int nSlot = m_DrawState.nColorIndex - nFirst;
-        if (nSlot != m_nCurColor)
-        {
-            m_nCurColor = nSlot;
-            CheckColorSlot();
-        }
+        TakeCurrentThread(m_DrawState.nColorIndex);
     }
     else
     {

@@ -8,6 +8,7 @@
 #include "Print_Para.h"
 #include "STITCH_EFFECT.h"
 #include "STITCH_FILL.h"
+#include "THREAD_PARA.h"
 
 class CChildFrame;
 class CColorBar;
@@ -91,7 +92,7 @@ public:
     // The command that starts the outline tool of a kind; 0 for none.
     static UINT OutlineToolCommand(int nKind);
 
-    // Thread colours.
+    // Thread colours: the colour bar's commands and the thread window's two messages.
     void RefreshColorBar();
     void ReleaseColorBar();
     void CopyThreadsFromBar();
@@ -99,6 +100,34 @@ public:
     void CheckColorSlot();
     void SetSlotEnables(int n);
     void EnableFirstSlots(int m);
+    // The current thread (a colour index): set by a slot, or taken from the selection's colour.
+    void TakeCurrentThread(int nThread);
+    afx_msg void OnThreadSlot(UINT nID);
+    afx_msg void OnUpdateThreadSlot(CCmdUI* pCmdUI);
+    afx_msg void OnThreadFirstPage();
+    afx_msg void OnThreadBackOne();
+    afx_msg void OnThreadForwardOne();
+    afx_msg void OnThreadLastPage();
+    afx_msg void OnUpdateThreadPaging(CCmdUI* pCmdUI);
+    afx_msg void OnThreadRestore();
+    afx_msg void OnUpdateThreadRestore(CCmdUI* pCmdUI);
+    afx_msg void OnThreadRemove();
+    afx_msg void OnThreadClearSurplus();
+    afx_msg void OnUpdateThreadRemove(CCmdUI* pCmdUI);
+    afx_msg void OnThreadManager();
+    afx_msg void OnUpdateThreadManager(CCmdUI* pCmdUI);
+    afx_msg LRESULT OnColorwayClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnColorwayApply(WPARAM wParam, LPARAM lParam);
+
+    // Function codes at the selection's start or end: the property bar's two buttons, their pop-up and menu 156.
+    void RememberCodes();
+    // Both codes as last remembered.
+    bool CodesUnchanged() const;
+    afx_msg void OnStartCodeButton();
+    afx_msg void OnEndCodeButton();
+    afx_msg void OnUpdateCodeButton(CCmdUI* pCmdUI);
+    afx_msg void OnFuncCode(UINT nID);
+    afx_msg void OnPopFunction(UINT nID);
 
     // Sewing simulation.
     void OnSlowStop();
@@ -175,7 +204,7 @@ public:
     int m_bToolCheck[TOOL_BUTTONS] = {};
     int m_bToolEnable[TOOL_BUTTONS] = {};
     // Check and enable states of the colour bar.
-    int m_bThreadManagerShown = 0;
+    int m_nCurThread = 0;
     int m_bSlotCheck[COLOR_SLOTS] = {};
     int m_bPrevOneEnable = 0;
     int m_bNextOneEnable = 0;
@@ -394,4 +423,24 @@ private:
     void ToggleEffect(int nIndex);
     // The working effect record to the selection, or into the defaults for new objects without one.
     void ApplyStitchEffect();
+
+    // Thread colours.
+    int ThreadCount() const;
+    int FirstThreadShown() const;
+    // After a thread command: the first thread shown, the paging enables, the checked slot and the bar.
+    void ShowThreadsFrom(int nFirst);
+    // Back and first page while threads lie before the first shown, forward and last page while more than twenty
+    // lie from it on.
+    void SetPagingEnables(int nFirst);
+    // A thread at the end of the design's list with its palette entry; false (told) beyond the most a design holds.
+    bool AppendThread(const THREAD_PARA& thread);
+    // Thread nIndex onto the stack of removed threads, out of the list and the palette, the objects renumbered.
+    void RemoveThread(int nIndex);
+    // The design's threads and palette are kept in the design file.
+    void MarkThreadsChanged();
+
+    // Function codes: code c at the start or end (the button's picture follows), or by menu 156 at the start.
+    void SetCodeFromButton(int nCode, int nArg);
+    // The colour of a colour change from the picker into nCodeColor; false when it was cancelled.
+    bool PickCodeColor();
 };

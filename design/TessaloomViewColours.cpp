@@ -1,10 +1,8 @@
-// The design view's side of the thread-colour bar and the slow-show bar, and the hooks that the stitch-type,
-// property-bar and library commands fill.
+// The design view's side of the slow-show bar, and the hooks that the stitch-type, property-bar and library
+// commands fill.
 #include "CTessaloomView.h"
 
 #include "Basora.h"
-#include "CColorBar.h"
-#include "CColorWayDlg.h"
 #include "CEngineCall.h"
 #include "CShowBar.h"
 #include "CTessaloomDoc.h"
@@ -13,99 +11,12 @@
 
 namespace
 {
-const COLORREF COLOR_BAR_MASK = RGB(0xC0, 0xC0, 0xC0);
 const int MARKER_START = 2;
 const int MARKER_END = 478;
 const int MARKER_SPAN = 476;
 const int FIRST_EFFECT = 9;
 const int FLEX_SPLIT = 16;
-
-void CopyThreads(const CList<THREAD_PARA>& from, CList<THREAD_PARA>& to)
-{
-    to.RemoveAll();
-    for (POSITION pos = from.GetHeadPosition(); pos != nullptr;)
-        to.AddTail(from.GetNext(pos));
-}
 }  // namespace
-
-void CTessaloomView::RefreshColorBar()
-{
-    if (m_pColorBar != nullptr && m_bColorBarLinked)
-    {
-        if (m_pColorBar->m_pView != this)
-        {
-            m_pColorBar->m_pView = this;
-            CopyThreadsToBar();
-            int nThreads = static_cast<int>(GetDocument()->m_ThreadList.GetCount());
-            if (nThreads > COLOR_SLOTS)
-            {
-                int nFirst = m_pColorBar->GetFirstIndex();
-                m_bPrevOneEnable = m_bFirstEnable = nFirst == 0 ? 0 : 1;
-                m_bNextOneEnable = m_bLastEnable = nFirst + COLOR_SLOTS < nThreads ? 1 : 0;
-            }
-        }
-        else
-        {
-            CopyThreadsFromBar();
-        }
-        m_pColorBar->SetBitmaps(IDB_COLOR_NORMAL, IDB_COLOR_HOT, IDB_COLOR_DISABLED, COLOR_BAR_MASK);
-        EnableFirstSlots(m_pColorBar->GetEndIndex() - m_pColorBar->GetFirstIndex());
-    }
-    if (m_pColorWayDlg != nullptr && m_pColorWayDlg->m_pView != this)
-        m_pColorWayDlg->m_pView = this;
-}
-
-void CTessaloomView::ReleaseColorBar()
-{
-    if (m_pColorBar != nullptr && m_pColorBar->m_pView == this)
-        m_pColorBar->m_pView = nullptr;
-    if (m_pColorWayDlg != nullptr && m_pColorWayDlg->m_pView == this)
-        m_pColorWayDlg->m_pView = nullptr;
-    m_bColorBarLinked = 0;
-}
-
-void CTessaloomView::CopyThreadsToBar()
-{
-    if (m_pColorBar == nullptr)
-        return;
-    CopyThreads(GetDocument()->m_ThreadList, m_pColorBar->m_ThreadList);
-    m_pColorBar->RebuildImages();
-    EnableFirstSlots(static_cast<int>(m_pColorBar->m_ThreadList.GetCount()) - m_pColorBar->GetFirstIndex());
-}
-
-void CTessaloomView::CopyThreadsFromBar()
-{
-    if (m_pColorBar != nullptr)
-        CopyThreads(m_pColorBar->m_ThreadList, GetDocument()->m_ThreadList);
-}
-
-void CTessaloomView::CheckColorSlot()
-{
-    for (int& bCheck : m_bSlotCheck)
-        bCheck = 0;
-    if (m_nCurColor >= 0 && m_nCurColor < COLOR_SLOTS)
-        m_bSlotCheck[m_nCurColor] = 1;
-}
-
-void CTessaloomView::SetSlotEnables(int n)
-{
-    if (n == 0)
-    {
-        for (int& bEnable : m_bSlotEnable)
-            bEnable = 1;
-    }
-    else if (n >= 1 && n <= COLOR_SLOTS)
-    {
-        m_bSlotEnable[n - 1] = 0;
-    }
-}
-
-void CTessaloomView::EnableFirstSlots(int m)
-{
-    SetSlotEnables(0);
-    for (int j = (m < 0 ? 0 : m) + 1; j <= COLOR_SLOTS; ++j)
-        SetSlotEnables(j);
-}
 
 void CTessaloomView::OnSlowStop()
 {

@@ -3,7 +3,6 @@
 #include "CTessaloomView.h"
 
 #include "AppMessages.h"
-#include "CColorBar.h"
 #include "CColorWayDlg.h"
 #include "CEngineCall.h"
 #include "CMainFrame.h"  // reaches into app/: the view drives the bars and windows the frame owns
@@ -376,9 +375,8 @@ LRESULT CTessaloomView::OnDrawSlowShowEnd(WPARAM, LPARAM)
 void CTessaloomView::ShowFunctionCodes()
 {
     // Both pictures follow whenever either code changed; no code is written to the selection here.
-    bool bChanged = m_pMyCDC->nStartCode != m_nStartCode || m_pMyCDC->nEndCode != m_nEndCode;
-    m_nStartCode = m_pMyCDC->nStartCode;
-    m_nEndCode = m_pMyCDC->nEndCode;
+    const bool bChanged = !CodesUnchanged();
+    RememberCodes();
     CMainFrame* pFrame = GetMainFrame();
     if (!bChanged || pFrame == nullptr)
         return;
@@ -399,13 +397,7 @@ LRESULT CTessaloomView::OnDrawSelChange(WPARAM, LPARAM)
         OnDrawStatus(STATUS_SELECTION, 2);
         OnDrawStatus(STATUS_INPUT, 1);
     }
-    int nFirst = m_pColorBar != nullptr ? m_pColorBar->GetFirstIndex() : 0;
-    int nSlot = m_DrawState.nColorIndex - nFirst;
-    if (nSlot != m_nCurColor)
-    {
-        m_nCurColor = nSlot;
-        CheckColorSlot();
-    }
+    TakeCurrentThread(m_DrawState.nColorIndex);
     RefreshConversionState();
     RefreshPropertyBar();
     RefreshListWindows();

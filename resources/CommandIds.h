@@ -101,6 +101,18 @@
 #define ID_STEP_START 32991
 #define ID_STEP_END 32992
 
+// Thread colours (the colour bar 颜色条): twenty thread buttons, paging, restore, remove, clear, the thread window.
+#define ID_THREAD_SLOT_FIRST 32901
+#define ID_THREAD_SLOT_LAST 32920
+#define ID_THREAD_FIRST_PAGE 32921
+#define ID_THREAD_BACK_ONE 32922
+#define ID_THREAD_FORWARD_ONE 32923
+#define ID_THREAD_LAST_PAGE 32924
+#define ID_THREAD_RESTORE 32925
+#define ID_THREAD_REMOVE 32926
+#define ID_THREAD_CLEAR_SURPLUS 32927
+#define ID_THREAD_MANAGER 32928
+
 // The select keys.
 #define ID_SELECT_NEXT 32993
 #define ID_SELECT_PREV 32994

@@ -3,6 +3,7 @@
 #include "CColorBar.h"
 #include "LiboraTest.h"
 #include "TempFiles.h"
+#include "TestSupport.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -172,4 +173,30 @@ TEST(ColorBarColorway, DefaultColorwayFromTheThreadLibrary)
     EXPECT_EQ(bar.m_ThreadList.GetCount(), 0);
     EXPECT_EQ(bar.GetFirstIndex(), 7);
     LiboraTest_SetProgramFolder(NULL);
+}
+
+TEST_F(ColorBarTest, OnlyARealMoveRepaintsWhereTheBarWas)
+{
+    CWnd sibling;
+    ASSERT_TRUE(sibling.Create(NULL, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 300), m_pFrame, 0xE901));
+    sibling.SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    CRect rectBar;
+    m_bar.GetWindowRect(&rectBar);
+    m_pFrame->ScreenToClient(&rectBar);
+    auto validated = [&] {
+        Pump();
+        m_pFrame->ValidateRect(NULL);
+        sibling.ValidateRect(NULL);
+    };
+    validated();
+    m_bar.SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    EXPECT_FALSE(::GetUpdateRect(sibling.m_hWnd, NULL, FALSE)) << "no move, no size: nothing to repaint behind";
+
+    validated();
+    m_bar.SetWindowPos(NULL, rectBar.left + 40, rectBar.top - 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rectUpdate;
+    ASSERT_TRUE(::GetUpdateRect(sibling.m_hWnd, &rectUpdate, FALSE)) << "the old place is repainted in the siblings";
+    EXPECT_TRUE(rectUpdate.PtInRect(rectBar.TopLeft()));
+    EXPECT_TRUE(::GetUpdateRect(m_pFrame->m_hWnd, NULL, FALSE)) << "and in the parent";
+    sibling.DestroyWindow();
 }

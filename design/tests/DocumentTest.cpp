@@ -226,7 +226,6 @@ TEST_F(DocumentTest, NativeRoundTripKeepsObjectsOptionsAndThreads)
     ASSERT_TRUE(::GetObjectW(pLoaded->m_DrawContext.pPen[0]->GetSafeHandle(), sizeof(pen), &pen));
     EXPECT_EQ(0x0000FFu, pen.lopnColor);
     ASSERT_EQ(3, pLoaded->m_ThreadList.GetCount());
-    EXPECT_TRUE(pLoaded->HasFileThreads());
     int nCode = 11;
     for (POSITION pos = pLoaded->m_ThreadList.GetHeadPosition(); pos != nullptr; ++nCode)
     {
@@ -237,7 +236,7 @@ TEST_F(DocumentTest, NativeRoundTripKeepsObjectsOptionsAndThreads)
     // Everything the file holds, the engine's objects among them, comes back byte for byte.
     ASSERT_TRUE(pLoaded->OnSaveDocument(strSecond.c_str()));
     EXPECT_EQ(ReadBytes(strFirst), ReadBytes(strSecond));
-    EXPECT_FALSE(CTessaloomDoc().HasFileThreads());
+    EXPECT_TRUE(CTessaloomDoc().m_ThreadList.IsEmpty()) << "threads come from the file or the colourway";
 }
 
 TEST_F(DocumentTest, LowStoredResolutionLoadsAsDefault)

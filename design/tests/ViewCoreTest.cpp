@@ -183,7 +183,6 @@ TEST_F(ViewCoreTest, DesignWithItsOwnThreadsShowsThemInTheColourBar)
 
     CTessaloomView* pOpened = OpenView(strPath);
     ASSERT_NE(pOpened, nullptr);
-    ASSERT_TRUE(pOpened->GetDocument()->HasFileThreads());
     const CList<THREAD_PARA>& bar = m_pFrame->GetColorBar().m_ThreadList;
     ASSERT_EQ(bar.GetCount(), 3);
     int nCode = 11;

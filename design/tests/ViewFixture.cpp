@@ -29,6 +29,8 @@ void ViewFixture::SetUpTestSuite()
     ::CreateDirectoryW((ProgramFolder() + L"\\Thread").c_str(), nullptr);
     g_GlobePara.strProgramFolder = ProgramFolder().c_str();
     g_GlobePara.strThreadFolder = (ProgramFolder() + L"\\Thread\\").c_str();
+    g_GlobePara.strPaletteFolder = (ProgramFolder() + L"\\Palette\\").c_str();
+    g_GlobePara.strColorway = L"Colorway1.tdb";
     for (int& nShown : g_GlobePara.nToolbar)
         nShown = 1;
     LiboraTest_SetProgramFolder(ProgramFolder().c_str());

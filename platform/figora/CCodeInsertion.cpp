@@ -33,13 +33,13 @@ void CCodeInsertion::PutOn(STITCH_PT& stitch, const CODE_OBJ& record) const
 void CCodeInsertion::Append(const CODE_OBJ& record, const STITCH_PT& at, std::vector<STITCH_PT>& out) const
 {
     STITCH_PT stitch;
-    OffSetData(stitch);
-    stitch.x = at.x;
-    stitch.y = at.y;
-    if (record.nCode == EMPTY_JUMP)
-        set_pos_run(stitch, CFunctionCode::RUN_JUMP);
-    else if (record.nCode != EMPTY_STITCH)
+    if (!IsInserted(record.nCode) || !CFunctionCode::AddedStitch(record.nCode, at, stitch))
+    {
+        OffSetData(stitch);
+        stitch.x = at.x;
+        stitch.y = at.y;
         CFunctionCode::Apply(stitch, record.nCode, Argument(record));
+    }
     const int nCount = std::min(std::max(record.nCount, 1), static_cast<int>(MAX_COUNT));
     out.insert(out.end(), static_cast<size_t>(nCount), stitch);
 }

@@ -126,6 +126,7 @@ std::unique_ptr<CDesignObject> CDesignArchive::LoadObject(CArchive& ar, int nVer
         ThrowDamaged(ar);
     auto object = std::make_unique<CDesignObject>(nType, DRAW_STATE(), STITCH_FILL(), STITCH_EFFECT());
     ArchiveObject(ar, *object, nVersion);
+    object->TakeNewStitches(true);
     return object;
 }
 

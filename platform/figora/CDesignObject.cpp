@@ -29,12 +29,16 @@ CDesignObject::CDesignObject(const CDesignObject& other)
     nStartArg = other.nStartArg;
     nEndCode = other.nEndCode;
     nEndArg = other.nEndArg;
+    m_nAddedByStart = other.m_nAddedByStart;
+    m_nAddedByEnd = other.m_nAddedByEnd;
 }
 
 void CDesignObject::ApplyCodes()
 {
+    RemoveAddedStitches();
     if (stitches.empty())
         return;
+    const size_t nLast = stitches.size() - 1;
     if (nStartCode >= 0)
     {
         const bool bMove = get_pos_run(stitches.front()) == CFunctionCode::RUN_JUMP;
@@ -43,7 +47,37 @@ void CDesignObject::ApplyCodes()
             set_pos_run(stitches.front(), CFunctionCode::RUN_JUMP);
     }
     if (nEndCode >= 0)
-        CFunctionCode::Apply(stitches.back(), nEndCode, nEndArg);
+        CFunctionCode::Apply(stitches[nLast], nEndCode, nEndArg);
+    STITCH_PT added;
+    if (nEndCode >= 0 && CFunctionCode::AddedStitch(nEndCode, stitches[nLast], added))
+    {
+        stitches.push_back(added);
+        m_nAddedByEnd = nEndCode;
+    }
+    if (nStartCode >= 0 && CFunctionCode::AddedStitch(nStartCode, stitches.front(), added))
+    {
+        stitches.insert(stitches.begin() + 1, added);
+        m_nAddedByStart = nStartCode;
+    }
+}
+
+void CDesignObject::TakeNewStitches(bool bAsStored)
+{
+    m_nAddedByStart = bAsStored ? nStartCode : -1;
+    m_nAddedByEnd = bAsStored ? nEndCode : -1;
+}
+
+void CDesignObject::RemoveAddedStitches()
+{
+    // A stitch is taken out only where the code put it and as the code made it: hand edits may have moved it.
+    const size_t nCount = stitches.size();
+    if (m_nAddedByEnd >= 0 && nCount >= 2 &&
+        CFunctionCode::IsAddedStitch(m_nAddedByEnd, stitches[nCount - 2], stitches[nCount - 1]))
+        stitches.pop_back();
+    if (m_nAddedByStart >= 0 && stitches.size() >= 2 &&
+        CFunctionCode::IsAddedStitch(m_nAddedByStart, stitches[0], stitches[1]))
+        stitches.erase(stitches.begin() + 1);
+    m_nAddedByStart = m_nAddedByEnd = -1;
 }
 
 bool CDesignObject::IsUsable(double x, double y)

@@ -68,9 +68,18 @@ public:
     int nEndCode = -1;
     int nEndArg = 0;
 
-    // Writes the start and end codes into the first and last stitch.
+    // Writes the start and end codes into the first and last stitch, with the stitches the codes add after
+    // them; the stitches the codes added before are taken out first.
     void ApplyCodes();
+    // The stitches were replaced (generated, loaded): they hold no stitch added by a code, or (bAsStored) the
+    // ones the object's codes add, as a stored object keeps them.
+    void TakeNewStitches(bool bAsStored);
 
 private:
+    void RemoveAddedStitches();
+
     int m_nType;
+    // The codes whose added stitches the stitches hold, -1 for none.
+    int m_nAddedByStart = -1;
+    int m_nAddedByEnd = -1;
 };

@@ -89,6 +89,7 @@ void CFigoraEngine::Restitch(CDesignObject& object) const
     {
         object.bStitchesKept = false;  // a change of outline or records outdates hand edits
         object.stitches = CObjectStitcher::Generate(object);
+        object.TakeNewStitches(false);
         object.ApplyCodes();
     }
 }

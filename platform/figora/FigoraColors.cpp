@@ -26,6 +26,7 @@ void Recolour(MYCDC& context, CFigoraEngine& engine, int nColor)
     engine.Publish(context);
     if (context.nStitchCount != nOldCount)
         SendEngineMessage(context, WM_DRAW_STATUS, STATUS_STITCH_COUNT, 0);
+    Invalidate_Draw(&context);
 }
 }  // namespace
 

@@ -9,6 +9,10 @@ const wchar_t TEMP_SUFFIX[] = L".libora-tmp";
 
 bool CAtomicFile::Write(const CString& strPath, const std::vector<BYTE>& bytes)
 {
+    // A read-only file stays as it is: Windows refuses to replace one, and so does the store wherever it runs.
+    const DWORD dwAttributes = GetFileAttributesW(strPath);
+    if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return false;
     const CString strTemp = strPath + TEMP_SUFFIX;
     if (!WriteTemporary(strTemp, bytes))
     {

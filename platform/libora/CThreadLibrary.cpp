@@ -5,6 +5,7 @@
 #include "CStorePaths.h"
 
 #include <iterator>
+#include <mutex>
 
 namespace
 {
@@ -42,6 +43,84 @@ void CheckNumbers(CArchive& ar, const std::vector<CThreadLibrary::Thread>& threa
         nPrevious = thread.nNumber;
     }
 }
+// The file as the kept library saw it; a write through any path changes one of these.
+struct FileStamp
+{
+    ULONGLONG nSize = 0;
+    FILETIME ftCreated = {};
+    FILETIME ftWritten = {};
+
+    static bool Of(const CString& strPath, FileStamp& stamp)
+    {
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        if (!GetFileAttributesExW(strPath, GetFileExInfoStandard, &data))
+            return false;
+        stamp.nSize = ULONGLONG(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
+        stamp.ftCreated = data.ftCreationTime;
+        stamp.ftWritten = data.ftLastWriteTime;
+        return true;
+    }
+    bool operator==(const FileStamp& other) const
+    {
+        return nSize == other.nSize && CompareFileTime(&ftCreated, &other.ftCreated) == 0 &&
+               CompareFileTime(&ftWritten, &other.ftWritten) == 0;
+    }
+};
+
+// The last library read of each file. A page of the thread window reads one thread per call; the file is read
+// and checked once instead of once a call.
+class CReadLibraries
+{
+public:
+    template <class Colorways>
+    std::shared_ptr<Colorways> Find(const CString& strPath)
+    {
+        FileStamp stamp;
+        if (!FileStamp::Of(strPath, stamp))
+            return nullptr;
+        std::lock_guard<std::mutex> lock(m_lock);
+        for (const Entry& entry : m_entries)
+            if (entry.strPath.CompareNoCase(strPath) == 0 && entry.stamp == stamp)
+                return std::static_pointer_cast<Colorways>(entry.pLibrary);
+        return nullptr;
+    }
+    void Keep(const CString& strPath, const std::shared_ptr<void>& pLibrary)
+    {
+        FileStamp stamp;
+        if (!FileStamp::Of(strPath, stamp))
+            return;
+        std::lock_guard<std::mutex> lock(m_lock);
+        DropLocked(strPath);
+        m_entries.push_back(Entry{strPath, stamp, pLibrary});
+    }
+    void Drop(const CString& strPath)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        DropLocked(strPath);
+    }
+
+private:
+    struct Entry
+    {
+        CString strPath;
+        FileStamp stamp;
+        std::shared_ptr<void> pLibrary;
+    };
+    void DropLocked(const CString& strPath)
+    {
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+            if (it->strPath.CompareNoCase(strPath) == 0)
+            {
+                m_entries.erase(it);
+                return;
+            }
+    }
+
+    std::mutex m_lock;
+    std::vector<Entry> m_entries;
+};
+
+CReadLibraries g_readLibraries;
 }  // namespace
 
 const wchar_t CThreadLibrary::SEED_COLORWAY[] = L"Colorway1.tdb";
@@ -65,9 +144,14 @@ const CThreadLibrary::Thread* CThreadLibrary::Colorway::FindCode(int nCode) cons
 
 bool CThreadLibrary::Open(LPCWSTR pszFolder)
 {
-    m_colorways.clear();
+    m_pColorways = std::make_shared<Colorways_t>();
     if (!CStorePaths::ThreadLibraryFile(pszFolder, m_strPath))
         return false;
+    if (std::shared_ptr<Colorways_t> pKept = g_readLibraries.Find<Colorways_t>(m_strPath))
+    {
+        m_pColorways = pKept;
+        return true;
+    }
     const CStoreFile::LoadResult result =
         CStoreFile::Load(m_strPath, CStoreFile::KIND_THREAD_LIBRARY, [&](CArchive& ar) { Serialize(ar); });
     if (result == CStoreFile::LOAD_MISSING)
@@ -75,37 +159,54 @@ bool CThreadLibrary::Open(LPCWSTR pszFolder)
         Seed();
         Save();  // the seed serves this call even when the folder cannot take it
     }
+    else if (result == CStoreFile::LOAD_OK)
+    {
+        g_readLibraries.Keep(m_strPath, m_pColorways);
+    }
     return result != CStoreFile::LOAD_DAMAGED;
 }
 
 bool CThreadLibrary::Save()
 {
+    g_readLibraries.Drop(m_strPath);
     return CStoreFile::Save(m_strPath, CStoreFile::KIND_THREAD_LIBRARY, [&](CArchive& ar) { Serialize(ar); });
 }
 
-CThreadLibrary::Colorway* CThreadLibrary::Slot(int nGroup)
+CThreadLibrary::Colorways_t& CThreadLibrary::Changing()
 {
-    return nGroup >= 1 && nGroup <= SlotCount() ? &m_colorways[size_t(nGroup - 1)] : nullptr;
+    if (m_pColorways.use_count() > 1)
+        m_pColorways = std::make_shared<Colorways_t>(*m_pColorways);
+    return *m_pColorways;
 }
 
-CThreadLibrary::Colorway* CThreadLibrary::InUse(int nGroup)
+const CThreadLibrary::Colorway* CThreadLibrary::Slot(int nGroup) const
 {
-    Colorway* pColorway = Slot(nGroup);
+    return nGroup >= 1 && nGroup <= SlotCount() ? &Colorways()[size_t(nGroup - 1)] : nullptr;
+}
+
+const CThreadLibrary::Colorway* CThreadLibrary::InUse(int nGroup) const
+{
+    const Colorway* pColorway = Slot(nGroup);
     return pColorway != nullptr && pColorway->bInUse ? pColorway : nullptr;
+}
+
+CThreadLibrary::Colorway* CThreadLibrary::ChangingInUse(int nGroup)
+{
+    return InUse(nGroup) != nullptr ? &Changing()[size_t(nGroup - 1)] : nullptr;
 }
 
 int CThreadLibrary::FindByName(const CString& strName) const
 {
-    for (size_t i = 0; i < m_colorways.size(); ++i)
-        if (m_colorways[i].bInUse && m_colorways[i].strName == strName)
+    for (size_t i = 0; i < Colorways().size(); ++i)
+        if (Colorways()[i].bInUse && Colorways()[i].strName == strName)
             return int(i + 1);
     return 0;
 }
 
 int CThreadLibrary::FindCode(int nCode) const
 {
-    for (size_t i = 0; i < m_colorways.size(); ++i)
-        if (m_colorways[i].bInUse && m_colorways[i].FindCode(nCode) != nullptr)
+    for (size_t i = 0; i < Colorways().size(); ++i)
+        if (Colorways()[i].bInUse && Colorways()[i].FindCode(nCode) != nullptr)
             return int(i + 1);
     return 0;
 }
@@ -117,13 +218,13 @@ int CThreadLibrary::AddColorway(const CString& strName)
     Colorway colorway;
     colorway.strName = strName;
     colorway.bInUse = TRUE;
-    m_colorways.push_back(colorway);
+    Changing().push_back(colorway);
     return SlotCount();
 }
 
 bool CThreadLibrary::RemoveColorway(const CString& strName)
 {
-    Colorway* pColorway = Slot(FindByName(strName));
+    Colorway* pColorway = ChangingInUse(FindByName(strName));
     if (pColorway == nullptr)
         return false;
     *pColorway = Colorway();
@@ -132,9 +233,9 @@ bool CThreadLibrary::RemoveColorway(const CString& strName)
 
 long CThreadLibrary::AddThread(int nGroup, Thread thread)
 {
-    Colorway* pColorway = InUse(nGroup);
-    if (pColorway == nullptr || FindCode(thread.nCode) != 0)
+    if (InUse(nGroup) == nullptr || FindCode(thread.nCode) != 0)
         return 0;
+    Colorway* pColorway = ChangingInUse(nGroup);
     thread.nNumber = pColorway->MaxNumber() + 1;
     pColorway->threads.push_back(thread);
     return thread.nNumber;
@@ -142,7 +243,7 @@ long CThreadLibrary::AddThread(int nGroup, Thread thread)
 
 bool CThreadLibrary::RemoveThread(int nGroup, long nNumber)
 {
-    Colorway* pColorway = InUse(nGroup);
+    Colorway* pColorway = ChangingInUse(nGroup);
     if (pColorway == nullptr)
         return false;
     for (auto it = pColorway->threads.begin(); it != pColorway->threads.end(); ++it)
@@ -173,10 +274,12 @@ void CThreadLibrary::Seed()
 void CThreadLibrary::Serialize(CArchive& ar)
 {
     ArchiveRecordVersion(ar, LIBRARY_VERSION);
-    const int nSlots = ArchiveCount(ar, INT_PTR(m_colorways.size()), MIN_COLORWAY_BYTES);
+    // Loading fills a fresh copy; storing only reads, whatever the archive's interface asks for.
+    Colorways_t& colorways = ar.IsLoading() ? Changing() : *m_pColorways;
+    const int nSlots = ArchiveCount(ar, INT_PTR(colorways.size()), MIN_COLORWAY_BYTES);
     if (ar.IsLoading())
-        m_colorways.assign(size_t(nSlots), Colorway());
-    for (Colorway& colorway : m_colorways)
+        colorways.assign(size_t(nSlots), Colorway());
+    for (Colorway& colorway : colorways)
     {
         ArchiveField(ar, colorway.strName);
         ArchiveField(ar, colorway.bInUse);

@@ -1,9 +1,11 @@
 #pragma once
 // The thread library of one folder: colourway slots numbered from 1, each a list of threads numbered from 1
 // in ascending order. A deleted colourway keeps its slot, unused, so the other numbers never move; a new
-// thread takes the colourway's highest number + 1.
+// thread takes the colourway's highest number + 1. The last library read of each file is kept and shared while
+// the file's size and times stay as they were; every write of the file drops it.
 #include "ClassLibCore.h"
 
+#include <memory>
 #include <vector>
 
 class CThreadLibrary
@@ -40,10 +42,10 @@ public:
     bool Open(LPCWSTR pszFolder);
     bool Save();
 
-    int SlotCount() const { return int(m_colorways.size()); }
+    int SlotCount() const { return int(Colorways().size()); }
     // The slot of a group number, null when out of range; InUse also refuses an unused slot.
-    Colorway* Slot(int nGroup);
-    Colorway* InUse(int nGroup);
+    const Colorway* Slot(int nGroup) const;
+    const Colorway* InUse(int nGroup) const;
     // The group of an in-use colourway, 0 when absent.
     int FindByName(const CString& strName) const;
     // The group holding a thread of that code, 0 when none.
@@ -56,9 +58,15 @@ public:
     bool RemoveThread(int nGroup, long nNumber);
 
 private:
+    typedef std::vector<Colorway> Colorways_t;
+
+    const Colorways_t& Colorways() const { return *m_pColorways; }
+    // The library's own copy to change, no longer shared with the kept one.
+    Colorways_t& Changing();
+    Colorway* ChangingInUse(int nGroup);
     void Seed();
     void Serialize(CArchive& ar);
 
     CString m_strPath;
-    std::vector<Colorway> m_colorways;
+    std::shared_ptr<Colorways_t> m_pColorways = std::make_shared<Colorways_t>();
 };

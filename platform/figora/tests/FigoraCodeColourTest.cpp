@@ -1,6 +1,7 @@
 // Function codes at an object's start and at the current stitch of stitch editing, and the palette
 // renumbering carried to the objects, through the exported calls.
 #include "CFigoraEngine.h"
+#include "CFunctionCode.h"
 #include "Figora.h"
 #include "Needlora.h"
 #include "PaletteLookup.h"
@@ -110,6 +111,81 @@ TEST_F(Design, StartTrimPutsSmallCode4OnTheFirstStitch)
     EXPECT_EQ(context.nEndCode, 9);
 }
 
+TEST_F(Design, EveryCodeAtTheEndWritesItsFlags)
+{
+    // code, argument; flags of the last original stitch; what follows it (none, or one zero-length stitch)
+    const struct
+    {
+        int nCode, nArg, nBig, nSmall, nRun, nColor;
+        bool bAdded;
+        int nAddedBig, nAddedRun;
+    } cases[] = {
+        {0, 0, -1, -1, 0, 0, false, 0, 0},   {1, 0, -1, -1, 0, 0, false, 0, 0},  {2, 0, -1, 4, 0, 0, false, 0, 0},
+        {3, 0, -1, 4, 1, 0, false, 0, 0},    {4, 0, -1, -1, 1, 0, false, 0, 0},  {5, 0, 15, -1, 0, 0, false, 0, 0},
+        {6, 0, 15, -1, 0, 0, true, 15, 0},   {7, 0, -1, -1, 0, 0, true, -1, 0},  {8, 0, -1, -1, 0, 0, true, -1, 7},
+        {9, 4, 3, -1, 0, 4, false, 0, 0},    {10, 0, 9, -1, 0, 0, false, 0, 0},  {11, 0, 8, -1, 0, 0, false, 0, 0},
+        {12, 0, 16, -1, 0, 0, false, 0, 0},  {13, 0, 17, -1, 0, 0, false, 0, 0}, {14, 2, -1, 11, 0, 2, false, 0, 0},
+        {15, 0, 18, -1, 0, 0, false, 0, 0},  {16, 0, 19, -1, 0, 0, false, 0, 0}, {17, 0, -1, 10, 0, 0, false, 0, 0},
+        {18, 0, 20, -1, 0, 0, false, 0, 0},  {19, 0, 21, -1, 0, 0, false, 0, 0}, {20, 0, -1, 12, 0, 0, false, 0, 0},
+    };
+    CDesignObject& row = AddManualRow(0);
+    row.bSelected = true;
+    for (const auto& c : cases)
+    {
+        SetFunctionCode_Draw(&context, c.nCode, c.nArg, false);
+        ASSERT_EQ(row.stitches.size(), c.bAdded ? 6u : 5u) << "code " << c.nCode;
+        const STITCH_PT& last = row.stitches[4];
+        EXPECT_DOUBLE_EQ(last.x, 40.0) << c.nCode;
+        EXPECT_EQ(get_pos_big(last), c.nBig) << c.nCode;
+        EXPECT_EQ(get_pos_small(last), c.nSmall) << c.nCode;
+        EXPECT_EQ(get_pos_run(last), c.nRun) << c.nCode;
+        EXPECT_EQ(get_pos_color(last), c.nColor) << c.nCode;
+        if (c.bAdded)
+        {
+            const STITCH_PT& added = row.stitches[5];
+            EXPECT_DOUBLE_EQ(added.x, 40.0) << c.nCode << ": where the code stitch lies";
+            EXPECT_EQ(get_pos_big(added), c.nAddedBig) << c.nCode;
+            EXPECT_EQ(get_pos_run(added), c.nAddedRun) << c.nCode;
+        }
+        EXPECT_EQ(context.nStitchCount, static_cast<int>(row.stitches.size())) << c.nCode;
+    }
+    for (int nCode : {21, 24, -2})
+        EXPECT_FALSE(CFunctionCode::IsValid(nCode)) << nCode << ": not an object's code";
+}
+
+TEST_F(Design, AddedStitchesFollowTheirCodes)
+{
+    CDesignObject& line = Add(CDesignObject::TYPE_RUN_LINE, 0);
+    su_dPOINT a, b;
+    b.x = 200;
+    line.contours.push_back({a, b});
+    line.fill.byStitchType = STITCH_FILL::CODE_RUN;
+    Engine().Restitch(line);
+    line.bSelected = true;
+    Engine().Publish(context);
+    const size_t nPlain = line.stitches.size();
+
+    SetFunctionCode_Draw(&context, 6, 0, true);
+    SetFunctionCode_Draw(&context, 8, 0, false);
+    ASSERT_EQ(line.stitches.size(), nPlain + 2);
+    EXPECT_EQ(get_pos_big(line.stitches[1]), 15) << "the second stop after the first stitch";
+    EXPECT_EQ(get_pos_run(line.stitches[0]), 1) << "the move in stays a jump";
+    EXPECT_EQ(get_pos_run(line.stitches.back()), 7) << "the empty jump after the last";
+
+    Engine().Restitch(line);  // made again with the stitches, once each
+    EXPECT_EQ(line.stitches.size(), nPlain + 2);
+    SetFunctionCode_Draw(&context, 2, 0, true);  // another code takes the added stop away
+    EXPECT_EQ(line.stitches.size(), nPlain + 1);
+    EXPECT_EQ(get_pos_small(line.stitches[0]), 4);
+    EXPECT_EQ(get_pos_big(line.stitches[1]), -1);
+
+    OnEdit_Undo_Draw(&context);
+    EXPECT_EQ(Engine().Objects()[0]->stitches.size(), nPlain + 2) << "undo brings the stop back";
+    OnEdit_Undo_Draw(&context);
+    OnEdit_Undo_Draw(&context);
+    EXPECT_EQ(Engine().Objects()[0]->stitches.size(), nPlain);
+}
+
 TEST_F(Design, RecordsAroundTheCurrentStitch)
 {
     AddManualRow(0);
@@ -117,7 +193,7 @@ TEST_F(Design, RecordsAroundTheCurrentStitch)
     Insert({Code(8, -1, 1, 0), Code(9, 4, 1, 1), Code(7, -1, 3, 2)}, 1);
     const std::vector<STITCH_PT> stitches = Stitches();
     ASSERT_EQ(stitches.size(), 9u);
-    EXPECT_EQ(get_pos_run(stitches[2]), 1) << "an empty jump before the current stitch";
+    EXPECT_EQ(get_pos_run(stitches[2]), 7) << "an empty jump before the current stitch";
     EXPECT_DOUBLE_EQ(stitches[2].x, 10.0) << "without length";
     EXPECT_EQ(context.nCurStitch, 3) << "still the same stitch";
     EXPECT_DOUBLE_EQ(stitches[3].x, 20.0);
@@ -160,8 +236,8 @@ TEST_F(Design, BlankClearsNextColourAndFunctionsBeforeOrAfter)
     Insert({Code(2, -1, 1, 1), Code(8, -1, 2, 0)}, 0);  // two empty jumps, then a trim, before the stitch
     stitches = Stitches();
     ASSERT_EQ(stitches.size(), 9u);
-    EXPECT_EQ(get_pos_run(stitches[1]), 1);
-    EXPECT_EQ(get_pos_run(stitches[2]), 1);
+    EXPECT_EQ(get_pos_run(stitches[1]), 7);
+    EXPECT_EQ(get_pos_run(stitches[2]), 7);
     EXPECT_EQ(get_pos_small(stitches[3]), 4);
     EXPECT_DOUBLE_EQ(stitches[3].x, 0.0) << "where the stitch before lies";
     EXPECT_EQ(context.nCurStitch, 4);

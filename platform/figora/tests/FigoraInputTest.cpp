@@ -255,8 +255,12 @@ TEST_F(Board, ThreadColourGoesToNewObjectsAndTheSelection)
     const size_t nSteps = CFigoraEngine::Of(&context)->UndoCount();
     SetThreadColor_Draw(&context, 3);  // the same colour is no step
     EXPECT_EQ(CFigoraEngine::Of(&context)->UndoCount(), nSteps);
+    ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);  // a hidden window keeps no update region
+    ::ValidateRect(m_hWnd, nullptr);
     SetThreadColor_Draw(&context, 5);
     EXPECT_EQ(Objects()[0]->state.nColorIndex, 5);
+    EXPECT_EQ(CFigoraEngine::Of(&context)->UndoCount(), nSteps + 1) << "one step";
+    EXPECT_TRUE(::GetUpdateRect(m_hWnd, nullptr, FALSE)) << "the view is asked for a repaint";
     EXPECT_FALSE(IsColorInObjs_Draw(&context, 3));
     OnEdit_Undo_Draw(&context);
     EXPECT_EQ(Objects()[0]->state.nColorIndex, 3);

@@ -162,3 +162,34 @@ TEST_F(ThreadLibraryTest, APathOutsideTheProgramLibraryFoldersFailsEveryCall)
     THREAD_PARA upper = ThreadRecord(L"PALETTE\\");
     EXPECT_EQ(1, GetThreadGroupCount_Export(&upper)) << "case and a trailing backslash do not matter";
 }
+
+TEST_F(ThreadLibraryTest, ReadsFollowTheFileWhoeverWroteIt)
+{
+    ASSERT_GE(AddThreadGroup_Export(Path(L"Thread"), L"A"), 1);
+    const CString strLibrary = Path(L"Thread\\Colorways.tdl");
+    const CString strSaved = Path(L"saved.tdl");
+    ASSERT_TRUE(CopyFileW(strLibrary, strSaved, FALSE));
+    THREAD_PARA thread = ThreadRecord(L"Thread", L"B");
+    EXPECT_EQ(0, FindThreadGroupbyName_Export(&thread));  // read, and kept
+    ASSERT_GE(AddThreadGroup_Export(Path(L"Thread"), L"B"), 1);
+    EXPECT_GE(FindThreadGroupbyName_Export(&thread), 1) << "our own write is seen";
+    ASSERT_TRUE(CopyFileW(strSaved, strLibrary, FALSE));  // another program puts the old library back
+    EXPECT_EQ(0, FindThreadGroupbyName_Export(&thread)) << "so is anyone's";
+    THREAD_PARA first = ThreadRecord(L"Thread", L"A");
+    EXPECT_GE(FindThreadGroupbyName_Export(&first), 1);
+}
+
+TEST_F(ThreadLibraryTest, AReadOnlyLibraryIsNeverReplaced)
+{
+    ASSERT_GE(AddThreadGroup_Export(Path(L"Thread"), L"A"), 1);
+    const CString strLibrary = Path(L"Thread\\Colorways.tdl");
+    ASSERT_TRUE(SetFileAttributesW(strLibrary, FILE_ATTRIBUTE_READONLY));
+    THREAD_PARA thread = Addressed(ThreadRecord(L"Thread", L"A"));
+    EXPECT_EQ(0, AddThreadGroup_Export(Path(L"Thread"), L"B"));
+    EXPECT_EQ(0, AddThread(thread, 3000));
+    EXPECT_EQ(0, DelThreadGroupFromIndexFile_Export(L"A"));
+    EXPECT_GE(FindThreadGroupbyName_Export(&thread), 1);
+    EXPECT_EQ(0, GetThreadItemCount_Export(&thread));
+    EXPECT_EQ(std::vector<std::wstring>{L"Thread\\Colorways.tdl"}, Files()) << "no temporary file left";
+    ASSERT_TRUE(SetFileAttributesW(strLibrary, FILE_ATTRIBUTE_NORMAL));
+}
