@@ -29,6 +29,10 @@ CDesignObject::CDesignObject(const CDesignObject& other)
     nStartArg = other.nStartArg;
     nEndCode = other.nEndCode;
     nEndArg = other.nEndArg;
+    bHidden = other.bHidden;
+    bLocked = other.bLocked;
+    nGroup = other.nGroup;
+    nCombine = other.nCombine;
 }
 
 void CDesignObject::ApplyCodes()

@@ -4,6 +4,8 @@
 #include "CObjectStitcher.h"
 #include "Needlora.h"
 
+#include <algorithm>
+
 namespace
 {
 const int CODE_COLOR_BIG = 3;
@@ -103,6 +105,17 @@ void CFigoraEngine::Publish(MYCDC& context) const
             context.pStitchList->AddTail(stitch);
     }
     context.nStitchCount = static_cast<int>(stitches.size());
+    ++context.nRevision;
+}
+
+std::vector<char> CFigoraEngine::HiddenStitches() const
+{
+    std::vector<int> starts;
+    std::vector<char> hidden(DesignStitches(&starts).size(), 0);
+    for (size_t i = 0; i < m_objects.size(); ++i)
+        if (m_objects[i]->bHidden && starts[i] >= 0)
+            std::fill_n(hidden.begin() + starts[i], m_objects[i]->stitches.size(), 1);
+    return hidden;
 }
 
 void CFigoraEngine::AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, bool bToOutlines,

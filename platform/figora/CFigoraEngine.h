@@ -37,7 +37,7 @@ public:
     // and of each colour block's first stitch.
     std::vector<int> ObjectStarts() const;
     std::vector<int> ColorStarts() const;
-    // Copies the design's stitches into the context's stitch list and count.
+    // Copies the design's stitches into the context's stitch list and count, and raises the context's revision.
     void Publish(MYCDC& context) const;
     // A new design: the objects and image objects go and so does the undo history.
     void Clear() { Replace(ObjectList()); }
@@ -50,6 +50,10 @@ public:
     CUndoHistory& History() { return m_history; }
 
     const std::vector<std::unique_ptr<CDesignObject>>& Objects() const { return m_objects; }
+    // For changes of the order: call RecordStep first.
+    ObjectList& MutableObjects() { return m_objects; }
+    // Per stitch of DesignStitches: 1 where it belongs to a hidden object's own stitches.
+    std::vector<char> HiddenStitches() const;
     void Append(std::unique_ptr<CDesignObject> object) { m_objects.push_back(std::move(object)); }
     // The backdrop pictures, painted in this order under the design.
     const ImageList& Images() const { return m_images; }

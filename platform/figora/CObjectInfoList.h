@@ -1,13 +1,15 @@
 #pragma once
-// The context's object list (pObjList: one OBJ_INFO per object in sewing order) and colour-block list
-// (pColorObjList: one OBJ_COLOR per colour block), built from the design on request and owned here. The
-// records' stitch parts are copies; the stitch-list window finds a stitch in them by its design number.
+// The context's object list (pObjList: one OBJ_INFO per object in sewing order, a combination being one
+// object) and colour-block list (pColorObjList: one OBJ_COLOR per colour block), built from the design on
+// request and owned here. The records' stitch parts are copies; the stitch-list window finds a stitch in them by
+// its design number.
 #include "OBJ_COLOR.h"
 #include "OBJ_INFO.h"
 
 #include <memory>
 #include <vector>
 
+class CDesignObject;
 class CFigoraEngine;
 struct MYCDC;
 
@@ -33,6 +35,8 @@ private:
     };
 
     void Release(MYCDC& context);
+    // The object's colours in sewing order after those already in the record, a colour repeated in a row once.
+    static void AddColors(MYCDC& context, OBJ_INFO& record, const CDesignObject& object);
     void AddPart(OBJ_INFO& record, int nPart, const std::vector<STITCH_PT>& stitches, int nFirst, int nEnd);
     void AddColorBlocks(MYCDC& context, const std::vector<STITCH_PT>& stitches, int nFirstColor);
 

@@ -45,6 +45,8 @@ void SetThreadColor_Draw(MYCDC* pContext, int nColor)
 
 void RefurbishColor_Draw(MYCDC* pContext)
 {
+    if (pContext != nullptr)
+        ++pContext->nRevision;  // the lists show the threads' colours
     Invalidate_Draw(pContext);
 }
 
