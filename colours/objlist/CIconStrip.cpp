@@ -1,5 +1,7 @@
 #include "CIconStrip.h"
 
+#include "ImageStrip.h"
+
 namespace
 {
 const COLORREF MASK = RGB(192, 192, 192);
@@ -8,7 +10,7 @@ const COLORREF WHITE = RGB(255, 255, 255);
 
 BOOL CIconStrip::Load(UINT nBitmapID)
 {
-    if (!m_images.Create(nBitmapID, SIZE, 0, MASK))
+    if (!LoadImageStrip(m_images, nBitmapID, SIZE, MASK))
         return FALSE;
     m_nImages = m_images.GetImageCount();
     CDC screen;

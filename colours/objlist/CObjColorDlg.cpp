@@ -4,6 +4,8 @@
 #include "Localisation.h"
 #include "ObjListIds.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CObjColorDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CObjColorDlg, CDialog)
@@ -44,7 +46,46 @@ BOOL CObjColorDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_wndList.Create(m_pContext, LIST_PLACE, this, IDC_OBJLIST_VIEW, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCE(IDD_OBJ_COLOR));
+    FitToList();
     return TRUE;
+}
+
+void CObjColorDlg::FitToList()
+{
+    // The list is laid out in pixels, the template in dialog units of whatever font the system gives: the
+    // titles go over the list's columns and the window round the list.
+    struct Title
+    {
+        int nID;
+        int nLeft, nRight;  // the column in list pixels
+        bool bCentred;
+    };
+    const Title titles[] = {{IDC_OBJLIST_TITLE_NUMBER, 76, 116, true},
+                            {IDC_OBJLIST_TITLE_OBJECT, 116, 156, true},
+                            {IDC_OBJLIST_TITLE_TYPE, 156, 192, true},
+                            {IDC_OBJLIST_TITLE_STITCHES, CEmbView::TEXT_COUNT_X, 242, false}};
+    CRect buttons;
+    GetDlgItem(IDC_OBJLIST_LOCATE)->GetWindowRect(&buttons);
+    ScreenToClient(&buttons);
+    CClientDC dc(this);
+    CFont* pOld = dc.SelectObject(GetFont());
+    for (const Title& title : titles)
+    {
+        CWnd* pTitle = GetDlgItem(title.nID);
+        CRect rect;
+        pTitle->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        CString strText;
+        pTitle->GetWindowText(strText);
+        const int nWidth = dc.GetTextExtent(strText).cx + 2;
+        const int nColumn = LIST_PLACE.left + (title.bCentred ? (title.nLeft + title.nRight - nWidth) / 2 : title.nLeft);
+        const int nLeft = std::max<int>(nColumn, buttons.right + 2);  // the titles share their row with the buttons
+        pTitle->SetWindowPos(nullptr, nLeft, rect.top, nWidth, rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    dc.SelectObject(pOld);
+    CRect client(0, 0, LIST_PLACE.right + LIST_PLACE.left, LIST_PLACE.bottom + LIST_PLACE.left);
+    ::AdjustWindowRectEx(&client, GetStyle(), FALSE, GetExStyle());
+    SetWindowPos(nullptr, 0, 0, client.Width(), client.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CObjColorDlg::PreTranslateMessage(MSG* pMsg)

@@ -35,6 +35,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void FitToList();
+
     MYCDC* m_pContext = nullptr;
     WINDOWPLACEMENT m_wpSaved = {};
 };

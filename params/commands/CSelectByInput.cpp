@@ -2,6 +2,7 @@
 
 #include "CommandDialogsIds.h"
 #include "Figora.h"
+#include "ImageStrip.h"
 #include "Localisation.h"
 #include "ObjectInfoRecords.h"
 #include "ViewIds.h"
@@ -94,7 +95,7 @@ void CSelectByInput::FillTypeList()
 BOOL CSelectByInput::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_Images.Create(IDB_INPUT_METHODS, IMAGE_WIDTH, 0, IMAGE_MASK);
+    LoadImageStrip(m_Images, IDB_INPUT_METHODS, IMAGE_WIDTH, IMAGE_MASK);
     m_TypeList.SetImageList(&m_Images);
     CollectInputTypes();
     FillTypeList();
