@@ -337,6 +337,11 @@ void CEmbView::OnLButtonDown(UINT nFlags, CPoint point)
     CScrollView::OnLButtonDown(nFlags, point);
 }
 
+void CEmbView::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    OnLButtonDown(nFlags, point);
+}
+
 void CEmbView::OnMouseMove(UINT nFlags, CPoint point)
 {
     const CPoint at = ToList(point);
