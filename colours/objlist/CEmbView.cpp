@@ -97,13 +97,20 @@ CString Number(LPCWSTR pszFormat, long nFirst, long nSecond = 0)
 // needed, and the counters that run over the rows.
 struct CEmbView::Painter
 {
+    Painter(CDC* pTarget, const CRect& shown, MYCDC* pDesign) : pDC(pTarget), band(shown), pContext(pDesign)
+    {
+        pictures.CreateCompatibleDC(pTarget);
+        dotted.CreatePen(PS_DOT, 1, CONNECTOR);
+    }
+
     CDC* pDC;
     CRect band;
     MYCDC* pContext;
     std::vector<OBJ_INFO*> records;
     bool bRecords = false;
-    long nColors = 0;
     int nPreviousY = 43;
+    CDC pictures;  // the thumbnails are copied from it
+    CPen dotted;
 
     bool Shows(const CRect& rect) const { return rect.bottom >= band.top && rect.top <= band.bottom; }
     bool ShowsText(int y) const { return Shows(CRect(0, y, 1, y + TEXT_HEIGHT)); }
@@ -123,8 +130,7 @@ struct CEmbView::Painter
     {
         if (!Shows(CRect(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1)))
             return;
-        CPen pen(PS_DOT, 1, CONNECTOR);
-        CPen* pOld = pDC->SelectObject(&pen);
+        CPen* pOld = pDC->SelectObject(const_cast<CPen*>(&dotted));
         pDC->MoveTo(x0, y0);
         pDC->LineTo(x1, y1);
         pDC->SelectObject(pOld);
@@ -490,8 +496,7 @@ void CEmbView::OnDraw(CDC* pDC)
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(BLACK);
     const CPoint scroll = GetScrollPosition();
-    Painter painter{pDC, CRect(scroll.x, scroll.y, scroll.x + client.Width(), scroll.y + client.Height()), m_pContext,
-                    {}};
+    Painter painter(pDC, CRect(scroll.x, scroll.y, scroll.x + client.Width(), scroll.y + client.Height()), m_pContext);
     DrawGrid(pDC, nLines, nHeight, painter.band);
     UpdateScrollHeight(totals.nLines > nVisible ? nLines * LINE + 45 : nLines * LINE + 25);
     if (totals.nLines == 0)
@@ -592,13 +597,11 @@ void CEmbView::DrawThumbnail(Painter& painter, int nObject, const CRect& cell)
     CBitmap* pBitmap = pRecord != nullptr ? m_thumbnails.Get(nIndex, *pRecord, m_pContext, painter.pDC) : nullptr;
     if (pBitmap == nullptr)
         return;
-    CDC dc;
-    dc.CreateCompatibleDC(painter.pDC);
-    CBitmap* pOld = dc.SelectObject(pBitmap);
+    CBitmap* pOld = painter.pictures.SelectObject(pBitmap);
     const int nSize = CThumbnailCache::SIZE;
     painter.pDC->TransparentBlt(cell.left + (cell.Width() - nSize) / 2, cell.top + (cell.Height() - nSize) / 2, nSize,
-                                nSize, &dc, 0, 0, nSize, nSize, WHITE);
-    dc.SelectObject(pOld);
+                                nSize, &painter.pictures, 0, 0, nSize, nSize, WHITE);
+    painter.pictures.SelectObject(pOld);
 }
 
 void CEmbView::DrawIcons(Painter& painter, int nInputType, int nStitchType, int nEngineIndex, int nTop) const

@@ -55,7 +55,7 @@ void CObjectInfoList::AddPart(OBJ_INFO& record, int nPart, const std::vector<STI
 {
     if (nEnd <= nFirst)
         return;
-    record.pStitches[nPart] = new CList<STITCH_PT>;
+    record.pStitches[nPart] = new CList<STITCH_PT>(nEnd - nFirst);  // one block for the whole part
     for (int i = nFirst; i < nEnd; ++i)
         record.pStitches[nPart]->AddTail(stitches[i]);
     m_partStarts.push_back(PartStart{record.pStitches[nPart], nFirst});
@@ -88,7 +88,11 @@ void CObjectInfoList::AddColors(MYCDC& context, OBJ_INFO& record, const CDesignO
 
 bool CObjectInfoList::Build(MYCDC& context, const CFigoraEngine& engine)
 {
+    if (m_bBuilt && m_nDesignRevision == engine.nDesignRevision && RefreshSelection(context, engine))
+        return !m_records.empty();
     Release(context);
+    m_bBuilt = true;
+    m_nDesignRevision = engine.nDesignRevision;
     std::vector<int> starts;
     const std::vector<STITCH_PT> stitches = engine.DesignStitches(&starts);
     const auto& objects = engine.Objects();
@@ -128,6 +132,17 @@ bool CObjectInfoList::Build(MYCDC& context, const CFigoraEngine& engine)
         AddPart(*m_records[nLastRecord], OBJ_INFO::PART_TAIL, stitches, nSewn, static_cast<int>(stitches.size()));
     AddColorBlocks(context, stitches, engine.FirstColor());
     return !m_records.empty();
+}
+
+bool CObjectInfoList::RefreshSelection(MYCDC& context, const CFigoraEngine& engine)
+{
+    const std::vector<CObjectUnits::Unit> units = CObjectUnits::Of(engine.Objects());
+    if (units.size() != m_records.size() || context.pObjList == nullptr ||
+        static_cast<size_t>(context.pObjList->GetCount()) != m_records.size())
+        return false;
+    for (size_t i = 0; i < units.size(); ++i)
+        m_records[i]->bySelected = engine.Objects()[units[i].nFirst]->bSelected ? 1 : 0;
+    return true;
 }
 
 bool CObjectInfoList::TakeSelection(const MYCDC& context, CFigoraEngine& engine)

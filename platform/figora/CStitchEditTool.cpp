@@ -36,7 +36,7 @@ void CStitchEditTool::OnClick(MYCDC& context, const CFigoraEngine& engine) const
     int nBest = -1;
     for (size_t i = 0; i < stitches.size(); ++i)
     {
-        if (hidden[i] != 0)
+        if (i < hidden.size() && hidden[i] != 0)
             continue;
         const double dDistance = CObjectHit::Distance(cursor, DPoint{stitches[i].x, stitches[i].y});
         if (dDistance <= dBest)

@@ -45,8 +45,11 @@ void SetThreadColor_Draw(MYCDC* pContext, int nColor)
 
 void RefurbishColor_Draw(MYCDC* pContext)
 {
-    if (pContext != nullptr)
+    if (CFigoraEngine* pEngine = CFigoraEngine::Of(pContext))
+    {
         ++pContext->nRevision;  // the lists show the threads' colours
+        ++pEngine->nDesignRevision;
+    }
     Invalidate_Draw(pContext);
 }
 
