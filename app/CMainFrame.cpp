@@ -200,6 +200,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_SIZE()
+    ON_WM_ACTIVATE()
     ON_WM_INITMENUPOPUP()
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CMainFrame::OnToolTipText)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, &CMainFrame::OnToolTipText)
@@ -733,6 +734,25 @@ void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
         enable(18, bMore);
         enable(20, IsSelMoreVectorgraph(pContext));
     }
+}
+
+void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    CMDIFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+    if (nState == WA_INACTIVE || bMinimized)
+        return;
+    std::pair<HWND, std::vector<HWND>> owned(m_hWnd, {});  // the owner, and its windows topmost first
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            auto& found = *reinterpret_cast<std::pair<HWND, std::vector<HWND>>*>(lParam);
+            if (::GetWindow(hWnd, GW_OWNER) == found.first && ::IsWindowVisible(hWnd))
+                found.second.push_back(hWnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&owned));
+    for (auto it = owned.second.rbegin(); it != owned.second.rend(); ++it)
+        ::SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 // --- input ----------------------------------------------------------------------------------------

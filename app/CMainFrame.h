@@ -56,6 +56,9 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // The windows the frame owns (the colour-object and thread windows, floating bars) stay above it, as Windows
+    // keeps them: under Wine a click that activates the frame raises it over them.
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     // lParam 1 hides every bar; 0 shows the toolbars by their flags and always the property and status bars.

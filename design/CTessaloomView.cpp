@@ -121,6 +121,29 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_DISPLAY_TRUE_VIEW_1, &CTessaloomView::OnUpdateViewTrueView1)
     ON_COMMAND(ID_DISPLAY_TRUE_VIEW_2, &CTessaloomView::OnViewTrueView2)
     ON_UPDATE_COMMAND_UI(ID_DISPLAY_TRUE_VIEW_2, &CTessaloomView::OnUpdateViewTrueView2)
+    // The colour-object window, undo and redo, selecting and arranging the objects.
+    ON_COMMAND(ID_VIEW_COLOR_OBJ_LIST, &CTessaloomView::OnViewColorObjList)
+    ON_COMMAND(ID_UNDO, &CTessaloomView::OnEditUndo)
+    ON_COMMAND(ID_REDO, &CTessaloomView::OnEditRedo)
+    ON_COMMAND(ID_SELECT_ALL, &CTessaloomView::OnEditSelectAll)
+    ON_COMMAND(ID_SELECT_BY_COLOR, &CTessaloomView::OnSelectByColor)
+    ON_COMMAND(ID_SELECT_BY_INPUT, &CTessaloomView::OnSelectByInput)
+    ON_COMMAND(ID_ARRANGE_COMBINE, &CTessaloomView::OnCombine)
+    ON_UPDATE_COMMAND_UI(ID_ARRANGE_COMBINE, &CTessaloomView::OnUpdateCombine)
+    ON_COMMAND(ID_ARRANGE_UNCOMBINE, &CTessaloomView::OnUncombine)
+    ON_UPDATE_COMMAND_UI(ID_ARRANGE_UNCOMBINE, &CTessaloomView::OnUpdateUncombine)
+    ON_COMMAND(ID_ARRANGE_GROUP, &CTessaloomView::OnGroup)
+    ON_UPDATE_COMMAND_UI(ID_ARRANGE_GROUP, &CTessaloomView::OnUpdateGroup)
+    ON_COMMAND(ID_ARRANGE_UNGROUP, &CTessaloomView::OnUngroup)
+    ON_UPDATE_COMMAND_UI(ID_ARRANGE_UNGROUP, &CTessaloomView::OnUpdateUngroup)
+    ON_COMMAND(ID_ARRANGE_LOCK, &CTessaloomView::OnLock)
+    ON_UPDATE_COMMAND_UI(ID_ARRANGE_LOCK, &CTessaloomView::OnUpdateLock)
+    ON_COMMAND(ID_ARRANGE_UNLOCK, &CTessaloomView::OnUnlock)
+    ON_UPDATE_COMMAND_UI(ID_ARRANGE_UNLOCK, &CTessaloomView::OnUpdateUnlock)
+    ON_COMMAND(ID_ARRANGE_SHOW, &CTessaloomView::OnShowObjects)
+    ON_UPDATE_COMMAND_UI(ID_ARRANGE_SHOW, &CTessaloomView::OnUpdateShowObjects)
+    ON_COMMAND(ID_ARRANGE_HIDE, &CTessaloomView::OnHideObjects)
+    ON_UPDATE_COMMAND_UI(ID_ARRANGE_HIDE, &CTessaloomView::OnUpdateHideObjects)
     // Import, printing and help; the update check is the application's.
     ON_COMMAND(ID_INSERT_IMAGE, &CTessaloomView::OnInsertImage)
     ON_COMMAND(ID_INSERT_GRAPHIC, &CTessaloomView::OnInsertGraphic)
@@ -380,6 +403,7 @@ void CTessaloomView::OnDraw(CDC* pDC)
         call.SetCursor(call.ClientCursor());
         DrawObjs(m_pMyCDC);
     }
+    FollowDesignInObjectList();
     if (CWnd::GetFocus() == this && m_bObjSelected)
         RefreshPropertyFields();
 }

@@ -365,6 +365,30 @@ protected:
     afx_msg void OnViewTrueView2();
     afx_msg void OnUpdateViewTrueView2(CCmdUI* pCmdUI);
 
+    // The colour-object window, undo and redo, selecting and arranging the objects.
+    afx_msg void OnViewColorObjList();
+    afx_msg void OnEditUndo();
+    afx_msg void OnEditRedo();
+    afx_msg void OnEditSelectAll();
+    afx_msg void OnSelectByColor();
+    afx_msg void OnSelectByInput();
+    afx_msg void OnCombine();
+    afx_msg void OnUpdateCombine(CCmdUI* pCmdUI);
+    afx_msg void OnUncombine();
+    afx_msg void OnUpdateUncombine(CCmdUI* pCmdUI);
+    afx_msg void OnGroup();
+    afx_msg void OnUpdateGroup(CCmdUI* pCmdUI);
+    afx_msg void OnUngroup();
+    afx_msg void OnUpdateUngroup(CCmdUI* pCmdUI);
+    afx_msg void OnLock();
+    afx_msg void OnUpdateLock(CCmdUI* pCmdUI);
+    afx_msg void OnUnlock();
+    afx_msg void OnUpdateUnlock(CCmdUI* pCmdUI);
+    afx_msg void OnShowObjects();
+    afx_msg void OnUpdateShowObjects(CCmdUI* pCmdUI);
+    afx_msg void OnHideObjects();
+    afx_msg void OnUpdateHideObjects(CCmdUI* pCmdUI);
+
     // Import, printing and help.
     afx_msg void OnInsertImage();
     afx_msg void OnInsertGraphic();
@@ -373,6 +397,18 @@ protected:
     afx_msg void OnHelpHomePage();
 
 private:
+    // The colour-object window and the arrange commands.
+    // A list window's top-right corner on the view's: the window keeps its size and shows.
+    void PlaceBesideDesign(CWnd& window);
+    // The colour-object window repaints, and so rebuilds its list, when the design changed since it was built.
+    void FollowDesignInObjectList();
+    // The command gates: A no insert tool, C the engine not busy, D not busy and no input running.
+    bool InsertGateOpen() const;
+    bool BusyGateOpen() const;
+    bool InputBusyGateOpen() const;
+    // One arrange call of the engine inside a bracket, when no insert tool runs.
+    void Arrange(void (*pfnCall)(MYCDC*));
+
     // A tool command goes ahead unless its tool is active, the engine is busy or an input other than text
     // runs.
     bool ToolGateOpen(bool bActive) const;

@@ -415,8 +415,8 @@ void CTessaloomView::RefreshListWindows()
         bool bListEmpty = m_pMyCDC->pColorObjList == nullptr || m_pMyCDC->pColorObjList->IsEmpty();
         if (GetObjInfoToList_Draw(m_pMyCDC) || bListEmpty)
         {
-            m_ObjColorDlg.m_bRefreshPending = 1;
-            m_ObjColorDlg.m_EmbView.RefreshRows(m_pMyCDC, 1);
+            m_ObjColorDlg.m_wndList.m_bScrollToSel = 1;
+            m_ObjColorDlg.m_wndList.RefreshRows(m_pMyCDC, true);
         }
     }
     if (m_pStitchListDlg != nullptr && m_pStitchListDlg->GetSafeHwnd() != NULL)

@@ -137,3 +137,17 @@
 // The envelope shapes of the menus and of the frame's envelope pop-up.
 #define ID_ENVELOPE_FIRST 33166
 #define ID_ENVELOPE_LAST 33178
+
+// Selecting, the colour-object window and arranging the objects (menus 编辑, 视图 and 排列).
+#define ID_SELECT_ALL 33013
+#define ID_VIEW_COLOR_OBJ_LIST 33035
+#define ID_SELECT_BY_COLOR 33141
+#define ID_SELECT_BY_INPUT 33142
+#define ID_ARRANGE_COMBINE 33071
+#define ID_ARRANGE_UNCOMBINE 33072
+#define ID_ARRANGE_GROUP 33073
+#define ID_ARRANGE_UNGROUP 33074
+#define ID_ARRANGE_LOCK 33075
+#define ID_ARRANGE_UNLOCK 33076
+#define ID_ARRANGE_SHOW 33078
+#define ID_ARRANGE_HIDE 33079

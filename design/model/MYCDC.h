@@ -132,6 +132,7 @@ struct MYCDC
     RHINESTONE_DRAW RhinestoneDevices[RHINESTONE_DEVICES];
     int nKey = 0;                          // 15 ends the running tool
     int nArcMode = 0;                      // 1 curve-to-arc off, 2 on
+    unsigned nRevision = 0;                // raised by the engine with every change of the design or its selection
     void* pEngine = nullptr;
 
     MYCDC() = default;

@@ -309,27 +309,25 @@ TEST_F(ViewNotifyTest, ListWindowsFollowTheDesign)
     MYCDC& dc = Context(m_pView);
     // Nothing to refresh while neither window exists.
     m_pView->RefreshListWindows();
-    EXPECT_EQ(m_pView->m_ObjColorDlg.m_bRefreshPending, 0);
+    EXPECT_EQ(m_pView->m_ObjColorDlg.m_wndList.m_bScrollToSel, 0);
     EXPECT_EQ(m_pView->m_pStitchListDlg->m_VirtCtrl.GetRowCount(), 0);
 
-    // Their dialog templates come with the view-menu windows: plain windows stand in for them here.
+    // The stitch list's template comes with its own window: a plain window stands in for it here.
     m_pView->m_pStitchListDlg->CreateModeless(&dc);
-    m_pView->m_ObjColorDlg.CreateModeless(&dc, m_pView);
-    for (CWnd* pWnd : {static_cast<CWnd*>(m_pView->m_pStitchListDlg), static_cast<CWnd*>(&m_pView->m_ObjColorDlg)})
+    if (m_pView->m_pStitchListDlg->GetSafeHwnd() == NULL)
     {
-        if (pWnd->GetSafeHwnd() == NULL)
-        {
-            ASSERT_TRUE(pWnd->CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(0, 0, 1, 1), m_pView, 0));
-        }
+        ASSERT_TRUE(m_pView->m_pStitchListDlg->CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(0, 0, 1, 1), m_pView, 0));
     }
+    ASSERT_TRUE(m_pView->m_ObjColorDlg.CreateModeless(&dc));
     m_pView->m_ObjColorDlg.m_bShown = 1;
     dc.nCurStitch = 2;
     m_pView->RefreshListWindows();
     EXPECT_GT(dc.nStitchCount, 0);
     EXPECT_EQ(m_pView->m_pStitchListDlg->m_VirtCtrl.GetRowCount(), dc.nStitchCount);
     EXPECT_EQ(m_pView->m_pStitchListDlg->m_VirtCtrl.GetCurrentRow(), 2);
-    EXPECT_EQ(m_pView->m_ObjColorDlg.m_bRefreshPending, 1);
-    EXPECT_GT(m_pView->m_ObjColorDlg.m_EmbView.GetRowCount(), 0);
+    EXPECT_EQ(m_pView->m_ObjColorDlg.m_wndList.m_bScrollToSel, 1);
+    EXPECT_GT(m_pView->m_ObjColorDlg.m_wndList.RowCount(), 0);
+    m_pView->m_ObjColorDlg.DestroyWindow();
 }
 
 TEST_F(ViewNotifyTest, ControlTimerRunsTheSimulationStates)

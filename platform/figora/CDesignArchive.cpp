@@ -3,6 +3,7 @@
 #include "ArchiveField.h"
 #include "CFunctionCode.h"
 #include "CImageImport.h"
+#include "CObjectUnits.h"
 #include "CPreviewImage.h"
 #include "Needlora.h"
 #include "ParameterArchive.h"
@@ -76,6 +77,20 @@ void CDesignArchive::LoadHead(CArchive& ar, TSF_FILEHEAD& head)
     head = read;
 }
 
+void CDesignArchive::ArchiveArrangement(CArchive& ar, CDesignObject& object)
+{
+    BYTE byVisible = object.bHidden ? 0 : 1;
+    BYTE byLocked = object.bLocked ? 1 : 0;
+    ArchiveField(ar, byVisible);
+    ArchiveField(ar, byLocked);
+    ArchiveField(ar, object.nGroup);
+    ArchiveField(ar, object.nCombine);
+    if (byVisible > 1 || byLocked > 1)
+        ThrowDamaged(ar);
+    object.bHidden = byVisible == 0;
+    object.bLocked = byLocked == 1;
+}
+
 void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVersion)
 {
     SerializeDrawState(ar, object.state);
@@ -95,6 +110,8 @@ void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVer
     object.bClosed = byClosed == 1;
     if (byClosed > 1)
         ThrowDamaged(ar);
+    if (nVersion >= 3)
+        ArchiveArrangement(ar, object);
     if (!CFunctionCode::IsValid(object.nStartCode) && object.nStartCode != -1)
         ThrowDamaged(ar);
     if (!CFunctionCode::IsValid(object.nEndCode) && object.nEndCode != -1)
@@ -237,6 +254,8 @@ void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objec
     const int nCount = ReadCount(ar, MIN_OBJECT_BYTES);
     for (int i = 0; i < nCount; ++i)
         objects.push_back(LoadObject(ar, nVersion));
+    if (!CObjectUnits::IsSound(objects))
+        ThrowDamaged(ar);
     const int nImages = nVersion >= 2 ? ReadCount(ar, MIN_IMAGE_BYTES) : 0;
     for (int i = 0; i < nImages; ++i)
         images.push_back(LoadImage(ar));

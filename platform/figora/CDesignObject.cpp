@@ -31,6 +31,10 @@ CDesignObject::CDesignObject(const CDesignObject& other)
     nEndArg = other.nEndArg;
     m_nAddedByStart = other.m_nAddedByStart;
     m_nAddedByEnd = other.m_nAddedByEnd;
+    bHidden = other.bHidden;
+    bLocked = other.bLocked;
+    nGroup = other.nGroup;
+    nCombine = other.nCombine;
 }
 
 void CDesignObject::ApplyCodes()

@@ -67,6 +67,13 @@ public:
     int nStartArg = 0;
     int nEndCode = -1;
     int nEndArg = 0;
+    // Arrangement. A hidden object is sewn but neither painted nor picked in the design; hidden and locked objects
+    // keep their place and shape. Group and combination numbers, 0 for none (CObjectUnits).
+    bool bHidden = false;
+    bool bLocked = false;
+    int nGroup = 0;
+    int nCombine = 0;
+    bool IsFixed() const { return bHidden || bLocked; }
 
     // Writes the start and end codes into the first and last stitch, with the stitches the codes add after
     // them; the stitches the codes added before are taken out first.

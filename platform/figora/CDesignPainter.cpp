@@ -270,10 +270,11 @@ void CDesignPainter::StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches
         const STITCH_PT& stitch = stitches[i];
         const POINT at = ToDevice(stitch.x, stitch.y);
         const bool bJump = i > 0 && get_pos_run(stitch) == JUMP_RUN;
+        const bool bShown = !IsHidden(i) && (i == 0 || !IsHidden(i - 1));  // no line into or out of a hidden object
         if (bJump)
         {
             endRun();
-            if (bJumps && !Same(previous, at) && Visible(previous, at, 1))
+            if (bJumps && bShown && !Same(previous, at) && Visible(previous, at, 1))
             {
                 jumps.push_back(previous);
                 jumps.push_back(at);
@@ -288,7 +289,7 @@ void CDesignPainter::StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches
         }
         if (i > 0 && !bJump && bStitches && !Same(previous, at))  // a step within one pixel adds nothing
         {
-            if (!Visible(previous, at, nMargin))
+            if (!bShown || !Visible(previous, at, nMargin))
                 endRun();
             else
             {
@@ -329,7 +330,7 @@ void CDesignPainter::NeedlePoints(const std::vector<STITCH_PT>& stitches, size_t
     for (size_t i = 0; i < nEnd; ++i)
     {
         const POINT at = ToDevice(stitches[i].x, stitches[i].y);
-        if (Same(at, previous) || at.x < -nReach || at.y < -nReach || at.x >= m_view.size.cx + nReach ||
+        if (IsHidden(i) || Same(at, previous) || at.x < -nReach || at.y < -nReach || at.x >= m_view.size.cx + nReach ||
             at.y >= m_view.size.cy + nReach)
             continue;
         previous = at;
@@ -349,7 +350,7 @@ void CDesignPainter::CodeMarks(const std::vector<STITCH_PT>& stitches, size_t nE
     m_pCanvas->Sync();
     for (size_t i = 0; i < nEnd; ++i)
     {
-        if (!HasCode(stitches[i]))
+        if (!HasCode(stitches[i]) || IsHidden(i))
             continue;
         const POINT at = ToDevice(stitches[i].x, stitches[i].y);
         for (int k = 0; k < MARK_HALF; ++k)  // a diamond through (x, y - 3), (x + 3, y), (x, y + 3), (x - 3, y)
@@ -413,7 +414,7 @@ void CDesignPainter::Selection(HDC hDC) const
     bool bAny = false;
     for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
     {
-        if (!object->bSelected)
+        if (!object->bSelected || object->bHidden)
             continue;
         Outline(hDC, *object, Tool(PEN_SELECTED));
         object->Widen(dLeft, dTop, dRight, dBottom, bAny);
@@ -453,9 +454,10 @@ void CDesignPainter::PaintAll(bool bRunToCurrent)
         Grid(hDC);
     if (Switch(5) && !(m_bTrueView && m_context.bTrueView1 == 0))
         for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
-            if (!object->bSelected)
+            if (!object->bSelected && !object->bHidden)
                 Outline(hDC, *object, Tool(PEN_OUTLINE));
     const std::vector<STITCH_PT> stitches = m_engine.DesignStitches();
+    m_hidden = m_engine.HiddenStitches();
     const size_t nEnd = StitchLimit(stitches.size(), bRunToCurrent);
     const bool bStepping = IsStepping(bRunToCurrent);
     if (bStepping)

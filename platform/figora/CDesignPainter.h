@@ -5,7 +5,8 @@
 // one pixel and pieces wholly outside the view are left out; the marks on every stitch and the thick thread
 // of the true view are written into the bitmap's pixels. Display switches (1-based as the options name
 // them): 1 function-code marks, 2 stitch points, 3 jumps and links, 4 stitches, 5 outlines, 6 grid, 8 the
-// backdrop pictures under everything (framed in backdrop editing); placed guide lines always (the input tools draw the cross-hair and a guide being dragged). In true view the
+// backdrop pictures under everything (framed in backdrop editing); hidden objects not at all (pictures of the
+// design keep them); placed guide lines always (the input tools draw the cross-hair and a guide being dragged). In true view the
 // stitches are drawn at their thread's thickness (view 1 with a light centre line, view 2 without outlines).
 #include "CFigoraEngine.h"
 
@@ -117,5 +118,8 @@ private:
     bool m_bMarks = true;
     bool m_bDimmed = false;  // threads blend halfway into the background
     CPixelCanvas* m_pCanvas = nullptr;  // the memory bitmap while Paint runs
+    // Per design stitch, set for the hidden objects' own stitches: the view leaves them out, pictures keep them.
+    std::vector<char> m_hidden;
+    bool IsHidden(size_t nStitch) const { return nStitch < m_hidden.size() && m_hidden[nStitch] != 0; }
     std::map<std::pair<int, COLORREF>, HPEN> m_pens;
 };

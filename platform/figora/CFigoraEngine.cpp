@@ -4,6 +4,8 @@
 #include "CObjectStitcher.h"
 #include "Needlora.h"
 
+#include <algorithm>
+
 namespace
 {
 const int CODE_COLOR_BIG = 3;
@@ -94,16 +96,37 @@ void CFigoraEngine::Restitch(CDesignObject& object) const
     }
 }
 
-void CFigoraEngine::Publish(MYCDC& context) const
+void CFigoraEngine::Publish(MYCDC& context)
 {
     const std::vector<STITCH_PT> stitches = DesignStitches();
     if (context.pStitchList != nullptr)
     {
-        context.pStitchList->RemoveAll();
-        for (const STITCH_PT& stitch : stitches)
-            context.pStitchList->AddTail(stitch);
+        // The list's nodes are written over where they are: a design of a million stitches is published after
+        // every change.
+        CList<STITCH_PT>& list = *context.pStitchList;
+        size_t i = 0;
+        for (POSITION pos = list.GetHeadPosition(); pos != nullptr && i < stitches.size(); ++i)
+            list.GetNext(pos) = stitches[i];
+        while (static_cast<size_t>(list.GetCount()) > stitches.size())
+            list.RemoveTail();
+        for (; i < stitches.size(); ++i)
+            list.AddTail(stitches[i]);
     }
     context.nStitchCount = static_cast<int>(stitches.size());
+    ++context.nRevision;
+    ++nDesignRevision;
+}
+
+std::vector<char> CFigoraEngine::HiddenStitches() const
+{
+    if (std::none_of(m_objects.begin(), m_objects.end(), [](const auto& object) { return object->bHidden; }))
+        return std::vector<char>();
+    std::vector<int> starts;
+    std::vector<char> hidden(DesignStitches(&starts).size(), 0);
+    for (size_t i = 0; i < m_objects.size(); ++i)
+        if (m_objects[i]->bHidden && starts[i] >= 0)
+            std::fill_n(hidden.begin() + starts[i], m_objects[i]->stitches.size(), 1);
+    return hidden;
 }
 
 void CFigoraEngine::AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, bool bToOutlines,

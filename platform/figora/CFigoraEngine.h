@@ -37,8 +37,8 @@ public:
     // and of each colour block's first stitch.
     std::vector<int> ObjectStarts() const;
     std::vector<int> ColorStarts() const;
-    // Copies the design's stitches into the context's stitch list and count.
-    void Publish(MYCDC& context) const;
+    // Copies the design's stitches into the context's stitch list and count, and raises the context's revision.
+    void Publish(MYCDC& context);
     // A new design: the objects and image objects go and so does the undo history.
     void Clear() { Replace(ObjectList()); }
     void Replace(ObjectList objects, ImageList images = ImageList());
@@ -50,6 +50,10 @@ public:
     CUndoHistory& History() { return m_history; }
 
     const std::vector<std::unique_ptr<CDesignObject>>& Objects() const { return m_objects; }
+    // For changes of the order: call RecordStep first.
+    ObjectList& MutableObjects() { return m_objects; }
+    // Per stitch of DesignStitches: 1 where it belongs to a hidden object's own stitches; empty when none is hidden.
+    std::vector<char> HiddenStitches() const;
     void Append(std::unique_ptr<CDesignObject> object) { m_objects.push_back(std::move(object)); }
     // The backdrop pictures, painted in this order under the design.
     const ImageList& Images() const { return m_images; }
@@ -61,6 +65,9 @@ public:
     CHeadTailPoints headTail;      // the design's start and end points around its stitches
     CObjectInfoList objectInfo;    // the context's object and colour-block lists
     bool bSlowShowEndPosted = false;
+    // Raised with every published change of the objects or of the colours they show, so the object list
+    // can tell a change of the selection alone.
+    unsigned nDesignRevision = 0;
     bool bModified = false;
     bool bTrueView = false;  // stitches at thread thickness; the context's bTrueView1 picks view 1 or 2
     // Set by the stepping calls: the stitches after the current one show dimmed and the current one marked,

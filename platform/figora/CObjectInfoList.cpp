@@ -2,6 +2,7 @@
 
 #include "CFigoraEngine.h"
 #include "CInsertTool.h"
+#include "CObjectUnits.h"
 #include "ClassLib.h"
 #include "Needlora.h"
 #include "PaletteLookup.h"
@@ -54,7 +55,7 @@ void CObjectInfoList::AddPart(OBJ_INFO& record, int nPart, const std::vector<STI
 {
     if (nEnd <= nFirst)
         return;
-    record.pStitches[nPart] = new CList<STITCH_PT>;
+    record.pStitches[nPart] = new CList<STITCH_PT>(nEnd - nFirst);  // one block for the whole part
     for (int i = nFirst; i < nEnd; ++i)
         record.pStitches[nPart]->AddTail(stitches[i]);
     m_partStarts.push_back(PartStart{record.pStitches[nPart], nFirst});
@@ -73,35 +74,55 @@ void CObjectInfoList::AddColorBlocks(MYCDC& context, const std::vector<STITCH_PT
     }
 }
 
+void CObjectInfoList::AddColors(MYCDC& context, OBJ_INFO& record, const CDesignObject& object)
+{
+    const auto add = [&](int nColorIndex) {
+        if (record.lstColor.IsEmpty() || record.lstColor.GetTail().nColorIndex != nColorIndex)
+            record.lstColor.AddTail(ColorOf(context, nColorIndex));
+    };
+    add(object.state.nColorIndex);
+    for (size_t k = 1; k < object.stitches.size(); ++k)
+        if (IsColorChange(object.stitches[k]))
+            add(get_pos_color(object.stitches[k]));
+}
+
 bool CObjectInfoList::Build(MYCDC& context, const CFigoraEngine& engine)
 {
+    if (m_bBuilt && m_nDesignRevision == engine.nDesignRevision && RefreshSelection(context, engine))
+        return !m_records.empty();
     Release(context);
+    m_bBuilt = true;
+    m_nDesignRevision = engine.nDesignRevision;
     std::vector<int> starts;
     const std::vector<STITCH_PT> stitches = engine.DesignStitches(&starts);
     const auto& objects = engine.Objects();
     int nSewn = 0;  // end of the stitches given to records so far
     int nLastRecord = -1;
-    int nFirstColor = 0;
-    for (size_t i = 0; i < objects.size(); ++i)
+    for (const CObjectUnits::Unit& unit : CObjectUnits::Of(objects))
     {
-        const CDesignObject& object = *objects[i];
+        const CDesignObject& first = *objects[unit.nFirst];
         auto record = std::make_unique<OBJ_INFO>();
-        record->nInputType = CInsertTool::InsertTypeOf(object.Type());
-        record->nStitchType = object.fill.byStitchType;
-        record->bySelected = object.bSelected ? 1 : 0;
-        record->posObject = PositionOf(i);
-        record->lstColor.AddTail(ColorOf(context, object.state.nColorIndex));
-        for (size_t k = 1; k < object.stitches.size(); ++k)
-            if (IsColorChange(object.stitches[k]))
-                record->lstColor.AddTail(ColorOf(context, get_pos_color(object.stitches[k])));
-        if (i < starts.size() && starts[i] >= 0)
+        record->nInputType = CInsertTool::InsertTypeOf(first.Type());
+        record->nStitchType = first.fill.byStitchType;
+        record->bySelected = first.bSelected ? 1 : 0;
+        record->byVisible = first.bHidden ? 0 : 1;
+        record->byLocked = first.bLocked ? 1 : 0;
+        record->posObject = PositionOf(unit.nFirst);
+        int nBodyStart = -1, nBodyEnd = -1;
+        for (size_t i = unit.nFirst; i < unit.nEnd; ++i)
         {
-            const int nBodyEnd = starts[i] + static_cast<int>(object.stitches.size());
-            AddPart(*record, OBJ_INFO::PART_LEAD_IN, stitches, nSewn, starts[i]);
-            AddPart(*record, OBJ_INFO::PART_BODY, stitches, starts[i], nBodyEnd);
+            AddColors(context, *record, *objects[i]);
+            if (i >= starts.size() || starts[i] < 0)
+                continue;
+            nBodyStart = nBodyStart < 0 ? starts[i] : nBodyStart;
+            nBodyEnd = starts[i] + static_cast<int>(objects[i]->stitches.size());
+        }
+        if (nBodyStart >= 0)
+        {
+            AddPart(*record, OBJ_INFO::PART_LEAD_IN, stitches, nSewn, nBodyStart);
+            AddPart(*record, OBJ_INFO::PART_BODY, stitches, nBodyStart, nBodyEnd);
             nSewn = nBodyEnd;
-            nFirstColor = nLastRecord < 0 ? object.state.nColorIndex : nFirstColor;
-            nLastRecord = static_cast<int>(i);
+            nLastRecord = static_cast<int>(m_records.size());
         }
         m_records.push_back(std::move(record));
         if (context.pObjList != nullptr)
@@ -109,24 +130,39 @@ bool CObjectInfoList::Build(MYCDC& context, const CFigoraEngine& engine)
     }
     if (nLastRecord >= 0)
         AddPart(*m_records[nLastRecord], OBJ_INFO::PART_TAIL, stitches, nSewn, static_cast<int>(stitches.size()));
-    AddColorBlocks(context, stitches, nFirstColor);
+    AddColorBlocks(context, stitches, engine.FirstColor());
     return !m_records.empty();
+}
+
+bool CObjectInfoList::RefreshSelection(MYCDC& context, const CFigoraEngine& engine)
+{
+    const std::vector<CObjectUnits::Unit> units = CObjectUnits::Of(engine.Objects());
+    if (units.size() != m_records.size() || context.pObjList == nullptr ||
+        static_cast<size_t>(context.pObjList->GetCount()) != m_records.size())
+        return false;
+    for (size_t i = 0; i < units.size(); ++i)
+        m_records[i]->bySelected = engine.Objects()[units[i].nFirst]->bSelected ? 1 : 0;
+    return true;
 }
 
 bool CObjectInfoList::TakeSelection(const MYCDC& context, CFigoraEngine& engine)
 {
     bool bAny = false;
     const auto& objects = engine.Objects();
-    size_t i = 0;
+    const std::vector<CObjectUnits::Unit> units = CObjectUnits::Of(objects);
+    size_t nUnit = 0;
     for (POSITION pos = context.pObjList != nullptr ? context.pObjList->GetHeadPosition() : nullptr;
-         pos != nullptr && i < objects.size(); ++i)
+         pos != nullptr && nUnit < units.size(); ++nUnit)
     {
         const auto* pRecord = reinterpret_cast<const OBJ_INFO*>(context.pObjList->GetNext(pos));
-        objects[i]->bSelected = pRecord != nullptr && pRecord->bySelected != 0;
-        bAny = bAny || objects[i]->bSelected;
+        const bool bSelected = pRecord != nullptr && pRecord->bySelected != 0;
+        for (size_t i = units[nUnit].nFirst; i < units[nUnit].nEnd; ++i)
+            objects[i]->bSelected = bSelected;
+        bAny = bAny || bSelected;
     }
-    for (; i < objects.size(); ++i)
-        objects[i]->bSelected = false;  // objects newer than the list
+    for (; nUnit < units.size(); ++nUnit)  // objects newer than the list
+        for (size_t i = units[nUnit].nFirst; i < units[nUnit].nEnd; ++i)
+            objects[i]->bSelected = false;
     return bAny;
 }
 

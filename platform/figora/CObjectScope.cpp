@@ -1,6 +1,7 @@
 #include "CObjectScope.h"
 
 #include "CObjectHit.h"
+#include "CObjectUnits.h"
 #include "CSelection.h"
 
 bool CObjectScope::Box(double& dLeft, double& dTop, double& dRight, double& dBottom) const
@@ -20,12 +21,23 @@ bool CObjectScope::IsSelected(size_t nIndex) const
 
 void CObjectScope::SetSelected(size_t nIndex, bool bSelected)
 {
-    m_engine.Objects()[nIndex]->bSelected = bSelected;
+    for (size_t i : CObjectUnits::Bundle(m_engine.Objects(), nIndex, true))
+        m_engine.Objects()[i]->bSelected = bSelected;
 }
 
 bool CObjectScope::SelectOnly(size_t nIndex)
 {
-    return CSelection::SelectOnly(m_engine, nIndex);
+    const auto& objects = m_engine.Objects();
+    const std::vector<size_t> bundle = CObjectUnits::Bundle(objects, nIndex, true);
+    bool bChanged = false;
+    for (size_t i = 0, k = 0; i < objects.size(); ++i)
+    {
+        const bool bIn = k < bundle.size() && bundle[k] == i;
+        k += bIn ? 1 : 0;
+        bChanged = bChanged || objects[i]->bSelected != bIn;
+        objects[i]->bSelected = bIn;
+    }
+    return bChanged;
 }
 
 bool CObjectScope::Clear()
@@ -35,12 +47,14 @@ bool CObjectScope::Clear()
 
 bool CObjectScope::AddWhollyInside(double dLeft, double dTop, double dRight, double dBottom)
 {
+    const auto& objects = m_engine.Objects();
     bool bChanged = false;
-    for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
+    for (size_t i = 0; i < objects.size(); ++i)
     {
-        if (!object->bSelected && CObjectHit::WhollyInside(*object, dLeft, dTop, dRight, dBottom))
+        if (!objects[i]->bSelected && !objects[i]->bHidden &&
+            CObjectHit::WhollyInside(*objects[i], dLeft, dTop, dRight, dBottom))
         {
-            object->bSelected = true;
+            SetSelected(i, true);
             bChanged = true;
         }
     }

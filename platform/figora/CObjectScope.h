@@ -1,5 +1,6 @@
 #pragma once
-// The select tool's scope outside backdrop editing: the design's objects (CSelection).
+// The select tool's scope outside backdrop editing: the design's shown objects (CSelection). An object is picked
+// with its bundle: its combination and every object of its group.
 #include "CSelectionScope.h"
 
 class CObjectScope : public CSelectionScope

@@ -2,6 +2,7 @@
 
 #include "CInsertTool.h"
 #include "CObjectHit.h"
+#include "CObjectUnits.h"
 #include "CSelection.h"
 #include "EngineMessages.h"
 
@@ -57,13 +58,14 @@ void CPolygonSelectTool::Close(MYCDC& context, CFigoraEngine& engine)
     const std::vector<DPoint> polygon = m_corners;
     Drop(context);
     bool bChanged = ::GetKeyState(VK_SHIFT) >= 0 && CSelection::Clear(engine);
-    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+    const auto& objects = engine.Objects();
+    for (size_t i = 0; i < objects.size(); ++i)
     {
-        if (!object->bSelected && CObjectHit::WhollyInside(*object, polygon))
-        {
-            object->bSelected = true;
-            bChanged = true;
-        }
+        if (objects[i]->bSelected || objects[i]->bHidden || !CObjectHit::WhollyInside(*objects[i], polygon))
+            continue;
+        for (size_t k : CObjectUnits::Bundle(objects, i, true))
+            objects[k]->bSelected = true;
+        bChanged = true;
     }
     if (bChanged)
         CSelection::Announce(context, engine);

@@ -8,7 +8,8 @@
 
 bool CReshapeTool::HasNodes(const CDesignObject& object)
 {
-    return object.Type() != CDesignObject::TYPE_MANUAL && object.Type() != CDesignObject::TYPE_TEXT;
+    return object.Type() != CDesignObject::TYPE_MANUAL && object.Type() != CDesignObject::TYPE_TEXT &&
+           !object.IsFixed();
 }
 
 bool CReshapeTool::NodeAt(const MYCDC& context, const CFigoraEngine& engine, const DPoint& at, Node& node) const

@@ -16,7 +16,7 @@ public:
 
     static bool IsActive(const MYCDC& context) { return context.nToolMode == TOOL_MODE && context.nInsertType == -1; }
     // Objects whose outline points move: those with an outline, but manual stitches (their points are stitches,
-    // edited as such) and text (its boxes follow the characters).
+    // edited as such), text (its boxes follow the characters) and locked or hidden objects.
     static bool HasNodes(const CDesignObject& object);
 
     // True when the press picked a point of a selected object.

@@ -5,6 +5,8 @@
 #include "EngineMessages.h"
 #include "ObjectNames.h"
 
+#include <algorithm>
+
 namespace
 {
 const int STATUS_SELECTION_VALUES = 2;  // group 2 sub-state: the stitch type and its values
@@ -61,7 +63,8 @@ bool CSelection::Box(const CFigoraEngine& engine, double& dLeft, double& dTop, d
 {
     bool bAny = false;
     for (const CDesignObject* pObject : Selected(engine))
-        pObject->Widen(dLeft, dTop, dRight, dBottom, bAny);
+        if (!pObject->bHidden)
+            pObject->Widen(dLeft, dTop, dRight, dBottom, bAny);
     return bAny;
 }
 
@@ -69,7 +72,7 @@ int CSelection::TopmostAt(const CFigoraEngine& engine, const DPoint& point, doub
 {
     const auto& objects = engine.Objects();
     for (size_t i = objects.size(); i-- > 0;)
-        if (CObjectHit::Touches(*objects[i], point, dTolerance))
+        if (!objects[i]->bHidden && CObjectHit::Touches(*objects[i], point, dTolerance))
             return static_cast<int>(i);
     return -1;
 }
@@ -111,6 +114,7 @@ void CSelection::Publish(MYCDC& context, const CFigoraEngine& engine)
 
 void CSelection::Announce(MYCDC& context, const CFigoraEngine& engine)
 {
+    ++context.nRevision;
     Publish(context, engine);
     if (First(engine) != nullptr)
         SendEngineMessage(context, WM_DRAW_STATUS, STATUS_SELECTION, STATUS_SELECTION_VALUES);
@@ -121,7 +125,9 @@ void CSelection::Announce(MYCDC& context, const CFigoraEngine& engine)
 bool CSelection::Transform(MYCDC& context, CFigoraEngine& engine, const std::function<DPoint(const DPoint&)>& map,
                            bool bRestitch)
 {
-    const std::vector<CDesignObject*> selected = Selected(engine);
+    std::vector<CDesignObject*> selected = Selected(engine);
+    selected.erase(std::remove_if(selected.begin(), selected.end(), [](const CDesignObject* p) { return p->IsFixed(); }),
+                   selected.end());
     if (selected.empty())
         return false;
     engine.RecordStep();

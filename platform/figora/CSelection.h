@@ -12,9 +12,9 @@ public:
     static std::vector<CDesignObject*> Selected(const CFigoraEngine& engine);
     static CDesignObject* First(const CFigoraEngine& engine);
     static size_t Count(const CFigoraEngine& engine);
-    // The rectangle around the selected objects; false without a selection.
+    // The rectangle around the selected objects that are shown; false without one.
     static bool Box(const CFigoraEngine& engine, double& dLeft, double& dTop, double& dRight, double& dBottom);
-    // The topmost object (the last sewn) touched at the point, -1 for none.
+    // The topmost shown object (the last sewn) touched at the point, -1 for none.
     static int TopmostAt(const CFigoraEngine& engine, const DPoint& point, double dTolerance);
     // True when the selection changed.
     static bool Clear(CFigoraEngine& engine);
@@ -22,10 +22,10 @@ public:
 
     // The context's fields that describe the (first) selected object: kind, stitch type and its values, codes.
     static void Publish(MYCDC& context, const CFigoraEngine& engine);
-    // After a change of the selection: context fields, the status pane and WM_DRAW_SELCHANGE.
+    // After a change of the selection: the context's revision and fields, the status pane and WM_DRAW_SELCHANGE.
     static void Announce(MYCDC& context, const CFigoraEngine& engine);
-    // Maps every point of the selected objects (one undo step); generated stitches are made again unless
-    // bRestitch is false, when they are mapped too. False when nothing is selected.
+    // Maps every point of the selected objects that are neither locked nor hidden (one undo step); generated
+    // stitches are made again unless bRestitch is false, when they are mapped too. False when none is there.
     static bool Transform(MYCDC& context, CFigoraEngine& engine, const std::function<DPoint(const DPoint&)>& map,
                           bool bRestitch);
     // The design changed: the stitch list, the modified flag, the stitch count pane and a repaint.

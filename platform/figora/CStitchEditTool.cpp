@@ -30,11 +30,14 @@ bool CStitchEditTool::ShowCurrent(MYCDC& context, const CFigoraEngine& engine)
 void CStitchEditTool::OnClick(MYCDC& context, const CFigoraEngine& engine) const
 {
     const std::vector<STITCH_PT> stitches = engine.DesignStitches();
+    const std::vector<char> hidden = engine.HiddenStitches();
     const DPoint cursor{context.ptCursor.x, context.ptCursor.y};
     double dBest = CViewMapping(context).Pixels(CSelectionTool::PICK_PIXELS);
     int nBest = -1;
     for (size_t i = 0; i < stitches.size(); ++i)
     {
+        if (i < hidden.size() && hidden[i] != 0)
+            continue;
         const double dDistance = CObjectHit::Distance(cursor, DPoint{stitches[i].x, stitches[i].y});
         if (dDistance <= dBest)
         {

@@ -174,7 +174,8 @@ FIGORA_API bool CreateVectorObjsFromFile_Draw(MYCDC* pContext, CList<su_dPOINT>*
 // object keeps its stitches until its outline or records change. nCurStitch stays on the same stitch.
 FIGORA_API void SetFunctionCode_Draw(MYCDC* pContext, CList<CODE_OBJ>& records, const unsigned char& byWhere);
 
-// Selection predicates, for menus and gates.
+// Selection predicates, for menus and gates. A combination counts as one object (IsSelMoreObjs); the others
+// ask whether the selection holds a combined, grouped, locked, hidden or shown object.
 FIGORA_API bool IsSelSomeObjs(MYCDC* pContext);
 FIGORA_API bool IsSelMoreObjs(MYCDC* pContext);
 FIGORA_API bool IsSelSomeVectorgraph(MYCDC* pContext);
@@ -197,8 +198,9 @@ enum { EXCH_STATES = 18 };
 FIGORA_API void GetExchState(MYCDC* pContext, bool* pStates);
 
 // The selection: refreshed after outside changes, dropped, taken from the selected bytes of the object list's
-// records (true when any object is selected), its rectangle (empty without a selection), and stepped through
-// the objects (Next/Prev select only the neighbour, And adds it).
+// records (true when any object is selected; WM_DRAW_SELCHANGE when the selection changed), its rectangle
+// (empty without a selection), and stepped through the shown objects (Next/Prev select only the neighbour, And
+// adds it).
 FIGORA_API void SetSelectedBoundRect_Draw(MYCDC* pContext);
 FIGORA_API void SetSelectedBoundRectEx_Draw(MYCDC* pContext);
 FIGORA_API void SetSelectedObj_Sunken(MYCDC* pContext);
@@ -215,6 +217,25 @@ FIGORA_API void SelAndPrevObj_Draw(MYCDC* pContext);
 // equal to the selection's own changes nothing (no re-stitch, flag, undo step or message).
 FIGORA_API bool GetObjCommon_Draw(MYCDC* pContext, OBJ_COMMON& common);
 FIGORA_API void SetObjCommon_Draw(MYCDC* pContext, OBJ_COMMON& common);
+
+// Arranging (each change one undo step). Combine puts two or more selected objects together in the place of the
+// first as one object (their records, outlines and stitches kept; one OBJ_INFO); Uncombine parts them again.
+// Group makes the selected objects one group, which a click in the design picks whole; Ungroup dissolves the
+// groups of the selection. Lock and Unlock set and clear the locked flag of the selection; locked and hidden
+// objects keep their place and shape. Hide (bShow false) and show the object at pos, or the selection without
+// one; a hidden object is sewn, counted and exported but neither painted nor picked, and leaves the selection.
+FIGORA_API void OnEdit_Combine_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_Uncombine_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_Group_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_Ungroup_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_Lock_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_Unlock_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_Hide_Draw(MYCDC* pContext, POSITION pos, bool bShow);
+// Selects every object, hidden and locked ones too.
+FIGORA_API void SelAllObjs_Draw(MYCDC* pContext);
+// Moves the selected objects, in their order, just before (or after) the unselected object whose OBJ_INFO
+// carries pos; nothing for a selected object, no object or no selection.
+FIGORA_API void OnLoc_To_Draw(MYCDC* pContext, POSITION pos, bool bBefore);
 
 // Refills pObjList (OBJ_INFO per object) and pColorObjList (OBJ_COLOR per colour block); false for an empty
 // design. IsInObject_Draw finds stitch nNumber (1-based) in one of the records' stitch parts.

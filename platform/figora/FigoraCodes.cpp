@@ -65,7 +65,8 @@ void InsertCodes(MYCDC& context, CFigoraEngine& engine, const CList<CODE_OBJ>& r
     const int nCurrent = context.nCurStitch;
     const std::vector<STITCH_PT> stitches = engine.DesignStitches();
     size_t nObject = 0, nOffset = 0;
-    if (records.IsEmpty() || nCurrent < 0 || !engine.Locate(nCurrent, nObject, nOffset))
+    if (records.IsEmpty() || nCurrent < 0 || !engine.Locate(nCurrent, nObject, nOffset) ||
+        engine.Objects()[nObject]->IsFixed())
         return;
     const int nColors = context.pSelPalList != nullptr ? static_cast<int>(context.pSelPalList->GetCount()) : 0;
     const CCodeInsertion insertion(records, nWhere, ColorAt(engine, stitches, nCurrent), nColors);

@@ -46,6 +46,11 @@ void SetThreadColor_Draw(MYCDC* pContext, int nColor)
 
 void RefurbishColor_Draw(MYCDC* pContext)
 {
+    if (CFigoraEngine* pEngine = CFigoraEngine::Of(pContext))
+    {
+        ++pContext->nRevision;  // the lists show the threads' colours
+        ++pEngine->nDesignRevision;
+    }
     Invalidate_Draw(pContext);
 }
 

@@ -1,5 +1,6 @@
 #include "Figora.h"
 
+#include "CObjectUnits.h"
 #include "CSelection.h"
 #include "EngineCall.h"
 
@@ -33,9 +34,12 @@ bool IsSelSomeObjs(MYCDC* pContext)
     return CountSelected(pContext, Any) >= 1;
 }
 
+// A combination counts as one object.
 bool IsSelMoreObjs(MYCDC* pContext)
 {
-    return CountSelected(pContext, Any) >= 2;
+    return EngineCall(pContext, false, [](MYCDC&, CFigoraEngine& engine) {
+        return CObjectUnits::SelectedCount(engine.Objects()) >= 2;
+    });
 }
 
 bool IsSelSomeVectorgraph(MYCDC* pContext)
@@ -71,18 +75,33 @@ bool IsSelSequinObj(MYCDC* pContext)
     return CountSelected(pContext, [](const CDesignObject* p) { return p->effect.sequin.bOn != 0; }) >= 1;
 }
 
-// The design holds no combined objects, groups, filled outlines, node selections, copies, locked, hidden or
-// reference objects until the editing commands that make them exist.
-bool IsSelCombineObj(MYCDC*)
+bool IsSelCombineObj(MYCDC* pContext)
 {
-    return false;
+    return CountSelected(pContext, [](const CDesignObject* p) { return p->nCombine != 0; }) >= 1;
 }
 
-bool IsSelGroupObj(MYCDC*)
+bool IsSelGroupObj(MYCDC* pContext)
 {
-    return false;
+    return CountSelected(pContext, [](const CDesignObject* p) { return p->nGroup != 0; }) >= 1;
 }
 
+bool IsLockObj(MYCDC* pContext)
+{
+    return CountSelected(pContext, [](const CDesignObject* p) { return p->bLocked; }) >= 1;
+}
+
+bool IsHideObj(MYCDC* pContext)
+{
+    return CountSelected(pContext, [](const CDesignObject* p) { return p->bHidden; }) >= 1;
+}
+
+bool IsShowObj(MYCDC* pContext)
+{
+    return CountSelected(pContext, [](const CDesignObject* p) { return !p->bHidden; }) >= 1;
+}
+
+// The design holds no filled outlines, node selections, copies or reference objects until the editing commands
+// that make them exist.
 bool IsFillDrawObj(MYCDC*)
 {
     return false;
@@ -94,21 +113,6 @@ bool IsSelPoint_Draw(MYCDC*)
 }
 
 bool IsCopyObj(MYCDC*)
-{
-    return false;
-}
-
-bool IsLockObj(MYCDC*)
-{
-    return false;
-}
-
-bool IsHideObj(MYCDC*)
-{
-    return false;
-}
-
-bool IsShowObj(MYCDC*)
 {
     return false;
 }

@@ -2,29 +2,34 @@
 
 #include "CImageScope.h"
 #include "CObjectInfoList.h"
+#include "CObjectScope.h"
 #include "CSelection.h"
 #include "EngineCall.h"
 #include "Needlora.h"
 
 namespace
 {
-// The object after the last selected one (bForward) or before the first, wrapping round; the first or last
-// object without a selection. -1 for an empty design.
+// The shown object after the last selected one (bForward) or before the first, wrapping round; the first or
+// last shown object without a selection. -1 when none is shown.
 int Neighbour(const CFigoraEngine& engine, bool bForward)
 {
-    const int nCount = static_cast<int>(engine.Objects().size());
-    if (nCount == 0)
-        return -1;
+    const auto& objects = engine.Objects();
+    const int nCount = static_cast<int>(objects.size());
     int nFirst = -1, nLast = -1;
     for (int i = 0; i < nCount; ++i)
-        if (engine.Objects()[i]->bSelected)
+        if (objects[i]->bSelected)
         {
             nFirst = nFirst < 0 ? i : nFirst;
             nLast = i;
         }
-    if (nFirst < 0)
-        return bForward ? 0 : nCount - 1;
-    return bForward ? (nLast + 1) % nCount : (nFirst + nCount - 1) % nCount;
+    int nNext = nFirst < 0 ? (bForward ? nCount - 1 : 0) : (bForward ? nLast : nFirst);
+    for (int nStep = 0; nStep < nCount; ++nStep)
+    {
+        nNext = (nNext + (bForward ? 1 : nCount - 1)) % nCount;
+        if (!objects[nNext]->bHidden)
+            return nNext;
+    }
+    return -1;
 }
 
 void StepSelection(MYCDC* pContext, bool bForward, bool bAdd)
@@ -33,11 +38,12 @@ void StepSelection(MYCDC* pContext, bool bForward, bool bAdd)
         const int nNext = Neighbour(engine, bForward);
         if (nNext < 0)
             return;
-        bool bChanged = !engine.Objects()[nNext]->bSelected;
+        CObjectScope scope(engine);
+        bool bChanged = !scope.IsSelected(static_cast<size_t>(nNext));
         if (bAdd)
-            engine.Objects()[nNext]->bSelected = true;
+            scope.SetSelected(static_cast<size_t>(nNext), true);
         else
-            bChanged = CSelection::SelectOnly(engine, static_cast<size_t>(nNext));
+            bChanged = scope.SelectOnly(static_cast<size_t>(nNext));
         if (bChanged)
             CSelection::Announce(context, engine);
     });
@@ -79,9 +85,15 @@ void CancelOtherObjSelected_Draw(MYCDC* pContext)
 bool InfoVECTORObjSelected_Draw(MYCDC* pContext)
 {
     return EngineCall(pContext, false, [](MYCDC& context, CFigoraEngine& engine) {
+        const std::vector<CDesignObject*> before = CSelection::Selected(engine);
         const bool bAny = CObjectInfoList::TakeSelection(context, engine);
-        CSelection::Publish(context, engine);
-        CSelection::RequestRepaint(context);
+        if (CSelection::Selected(engine) != before)
+            CSelection::Announce(context, engine);  // the view's records and bars follow the new selection
+        else
+        {
+            CSelection::Publish(context, engine);
+            CSelection::RequestRepaint(context);
+        }
         return bAny;
     });
 }

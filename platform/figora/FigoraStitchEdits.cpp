@@ -7,7 +7,8 @@
 namespace
 {
 // Takes the positions of the context's stitch list that differ from the design's into the objects' own
-// stitches (kept as hand edits); links and start and end points follow from the objects. True when any did.
+// stitches (kept as hand edits), except those of locked and hidden objects; links and start and end points
+// follow from the objects. True when any did.
 bool TakeMovedStitches(MYCDC& context, CFigoraEngine& engine)
 {
     if (context.pStitchList == nullptr)
@@ -20,7 +21,8 @@ bool TakeMovedStitches(MYCDC& context, CFigoraEngine& engine)
     {
         const STITCH_PT& edited = context.pStitchList->GetNext(pos);
         size_t nObject = 0, nOffset = 0;
-        if ((edited.x == design[nIndex].x && edited.y == design[nIndex].y) || !engine.Locate(nIndex, nObject, nOffset))
+        if ((edited.x == design[nIndex].x && edited.y == design[nIndex].y) || !engine.Locate(nIndex, nObject, nOffset) ||
+            engine.Objects()[nObject]->IsFixed())
             continue;
         if (!bRecorded)
             engine.RecordStep();

@@ -65,7 +65,9 @@ MenuVisit& CMenuDismisser::Read(HWND hMenuWnd)
         ::GetMenuItemRect(NULL, hMenu, static_cast<UINT>(i), &rect);
         visit.ids.push_back(::GetMenuItemID(hMenu, i));
         visit.texts.push_back(MenuText(hMenu, i));
-        visit.checked.push_back((::GetMenuState(hMenu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) != 0);
+        const UINT nState = ::GetMenuState(hMenu, static_cast<UINT>(i), MF_BYPOSITION);
+        visit.checked.push_back((nState & MF_CHECKED) != 0);
+        visit.greyed.push_back((nState & (MF_GRAYED | MF_DISABLED)) != 0);
         visit.rects.push_back(rect);
     }
     ++m_nSeen;

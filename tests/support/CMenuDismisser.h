@@ -17,6 +17,7 @@ struct MenuVisit
     std::vector<UINT> ids;
     std::vector<std::wstring> texts;
     std::vector<bool> checked;
+    std::vector<bool> greyed;
     std::vector<CRect> rects;  // screen rectangles of the items
 };
 

@@ -48,3 +48,37 @@ void PressKey(WORD wVk)
     SendKey(wVk, 0);
     SendKey(wVk, KEYEVENTF_KEYUP);
 }
+
+namespace
+{
+void PointerTo(POINT screen)
+{
+    ::SetCursorPos(screen.x, screen.y);
+    SendMouse(MOUSEEVENTF_MOVE);
+}
+}  // namespace
+
+void ClickAt(POINT screen, bool bRight)
+{
+    PointerTo(screen);
+    SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+    SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+}
+
+void DragWithPointer(POINT from, POINT to)
+{
+    const int nSteps = 8;
+    PointerTo(from);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    for (int i = 1; i <= nSteps; ++i)
+        PointerTo(POINT{from.x + (to.x - from.x) * i / nSteps, from.y + (to.y - from.y) * i / nSteps});
+    SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+void PressKeys(std::initializer_list<WORD> keys)
+{
+    for (WORD wVk : keys)
+        SendKey(wVk, 0);
+    for (auto it = keys.end(); it != keys.begin();)
+        SendKey(*--it, KEYEVENTF_KEYUP);
+}

@@ -1,6 +1,9 @@
 #pragma once
 // Real pointer and keyboard input through SendInput, for the tests that run alone (SERIAL): the pointer moves
 // and the keys go to whatever window has the focus.
+#include <windows.h>
+
+#include <initializer_list>
 
 // Moves the pointer onto the button and rests there until the button shows the hover (at most half a second:
 // once a window closed under the pointer Wine shows none), as a user's pointer does before clicking; then presses
@@ -8,3 +11,9 @@
 void ClickWithPointer(HWND hButton);
 // Presses and releases a key.
 void PressKey(WORD wVk);
+// Moves the pointer to the screen point and clicks there with the left (or right) button.
+void ClickAt(POINT screen, bool bRight = false);
+// Presses the left button at one screen point, moves the pointer to the other in steps and releases it there.
+void DragWithPointer(POINT from, POINT to);
+// Presses the keys in order and releases them in the reverse order (Shift+L: VK_SHIFT, 'L').
+void PressKeys(std::initializer_list<WORD> keys);

@@ -261,8 +261,9 @@ TEST_F(Selecting, PredicatesFollowTheSelection)
     EXPECT_TRUE(IsSelStitchObj(&context));
     EXPECT_FALSE(IsSelSomeVectorgraph(&context));
     EXPECT_FALSE(IsSelHoleObj(&context));
+    EXPECT_TRUE(IsShowObj(&context));
     for (bool (*pNever)(MYCDC*) : {IsSelCombineObj, IsSelGroupObj, IsSelSequinObj, IsFillDrawObj, IsSelPoint_Draw,
-                                   IsCopyObj, IsLockObj, IsHideObj, IsShowObj, IsReferenceObj})
+                                   IsCopyObj, IsLockObj, IsHideObj, IsReferenceObj})
         EXPECT_FALSE(pNever(&context));
     bool states[EXCH_STATES];
     std::fill(states, states + EXCH_STATES, true);
