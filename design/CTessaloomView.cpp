@@ -18,6 +18,7 @@
 #include "Localisation.h"
 #include "Needlora.h"
 #include "Pagora.h"
+#include "PropBarIds.h"
 #include "UnitScale.h"
 #include "ViewIds.h"
 #include "resource.h"
@@ -137,7 +138,21 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_COMMAND(ID_EFFECT_SMART_CORNER, &CTessaloomView::OnEffectSmartCorner)
     ON_COMMAND(ID_EFFECT_SAWTOOTH, &CTessaloomView::OnEffectSawtooth)
     ON_COMMAND(ID_EFFECT_GRADIENT, &CTessaloomView::OnEffectGradient)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_EFFECT_AUTO_JUMP, ID_EFFECT_GRADIENT, &CTessaloomView::OnUpdateEffect)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_EFFECT_AUTO_JUMP, ID_EFFECT_GRADIENT, &CTessaloomView::OnUpdateToolButton)
+    // Stitch types and object properties.
+    ON_COMMAND(ID_STITCHTYPE_SATIN, &CTessaloomView::OnStitchSatin)
+    ON_COMMAND(ID_STITCHTYPE_TATAMI, &CTessaloomView::OnStitchTatami)
+    ON_COMMAND(ID_STITCHTYPE_E, &CTessaloomView::OnStitchE)
+    ON_COMMAND(ID_STITCHTYPE_OUTLINE, &CTessaloomView::OnStitchContour)
+    ON_COMMAND(ID_STITCHTYPE_GRID, &CTessaloomView::OnStitchGrid)
+    ON_COMMAND(ID_STITCHTYPE_MOTIF, &CTessaloomView::OnStitchMotif)
+    ON_COMMAND(ID_STITCHTYPE_TEXTURE, &CTessaloomView::OnStitchTexture)
+    ON_COMMAND(ID_STITCHTYPE_STRAIGHT, &CTessaloomView::OnStitchLine)
+    ON_COMMAND(ID_STITCHTYPE_TOWEL, &CTessaloomView::OnStitchTowel)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_STITCHTYPE_SATIN, ID_STITCHTYPE_TOWEL, &CTessaloomView::OnUpdateToolButton)
+    ON_COMMAND(ID_OBJECT_PROPERTIES, &CTessaloomView::OnStitchObjectProperties)
+    ON_BN_CLICKED(IDC_PROPBAR_PROPERTIES, &CTessaloomView::OnPropObjectProperties)
+    ON_MESSAGE(WM_OPEN_EFFECTS, &CTessaloomView::OnOpenEffects)
 END_MESSAGE_MAP()
 
 namespace

@@ -1,0 +1,35 @@
+#include "CObjParaSheet.h"
+
+IMPLEMENT_DYNAMIC(CObjParaSheet, CBaseSheet)
+
+BEGIN_MESSAGE_MAP(CObjParaSheet, CBaseSheet)
+END_MESSAGE_MAP()
+
+namespace
+{
+// For the compound fills (types 5 and 6) list entries 1 and 3 are tatami and motif.
+const int ENTRY_TATAMI = 1;
+const int ENTRY_MOTIF = 3;
+}  // namespace
+
+CObjParaSheet::CObjParaSheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CBaseSheet(pszCaption, pParentWnd, iSelectPage)
+{
+    AddPage(&m_pageGeneral);
+    AddPage(&m_pageLinkLine);
+    AddPage(&m_pageFillStitch);
+    AddPage(&m_pageSpecial);
+}
+
+CObjParaSheet::~CObjParaSheet() = default;
+
+BOOL CObjParaSheet::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    const int nObjType = m_pageFillStitch.GetObjType();
+    if (nObjType == 5 || nObjType == 6)
+    {
+        const int nEntry = m_pageFillStitch.GetSelectedEntry();
+        m_pageSpecial.m_pageSunken.SetDirectionEnabled(nEntry == ENTRY_TATAMI || nEntry == ENTRY_MOTIF ? 1 : 0);
+    }
+    return CBaseSheet::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
