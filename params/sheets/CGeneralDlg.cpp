@@ -118,8 +118,6 @@ BOOL CGeneralDlg::OnInitDialog()
     SetUpField(IDC_GENERAL_MIRROR, m_editMirror, -360.0, 360.0, 1.0, 0, m_mirror);
     SetUpField(IDC_GENERAL_SKEW, m_editSkew, 0.0, 180.0, 1.0, 0, m_skew);
     ApplyTransformType();
-    m_dReferenceWidth = m_width.m_dShown;
-    m_dReferenceHeight = m_height.m_dShown;
     GetDlgItem(IDC_GENERAL_KEEP_RATIO)->EnableWindow(HasArea());
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_GENERAL));
     return TRUE;

@@ -43,7 +43,7 @@ public:
     CGeneralEdit m_editSkew;
     int m_bKeepRatio = 0;
     double m_dRatio = 2.0;          // width ÷ height, taken when keep-ratio is clicked
-    double m_dReferenceWidth = 0.01;   // the size the page opened with, display unit
+    double m_dReferenceWidth = 0.01;   // the size the page was loaded with, display unit
     double m_dReferenceHeight = 0.01;
 
 protected:

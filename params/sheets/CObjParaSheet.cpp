@@ -23,13 +23,25 @@ CObjParaSheet::CObjParaSheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectP
 
 CObjParaSheet::~CObjParaSheet() = default;
 
+// Also once the first page is up: a sheet opened on the special page shows the rule at once.
+BOOL CObjParaSheet::OnInitDialog()
+{
+    const BOOL bResult = CBaseSheet::OnInitDialog();
+    ApplyCompoundFillRule();
+    return bResult;
+}
+
 BOOL CObjParaSheet::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    const int nObjType = m_pageFillStitch.GetObjType();
-    if (nObjType == 5 || nObjType == 6)
-    {
-        const int nEntry = m_pageFillStitch.GetSelectedEntry();
-        m_pageSpecial.m_pageSunken.SetDirectionEnabled(nEntry == ENTRY_TATAMI || nEntry == ENTRY_MOTIF ? 1 : 0);
-    }
+    ApplyCompoundFillRule();
     return CBaseSheet::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CObjParaSheet::ApplyCompoundFillRule()
+{
+    const int nObjType = m_pageFillStitch.GetObjType();
+    if (nObjType != 5 && nObjType != 6)
+        return;
+    const int nEntry = m_pageFillStitch.GetSelectedEntry();
+    m_pageSpecial.m_pageSunken.SetDirectionEnabled(nEntry == ENTRY_TATAMI || nEntry == ENTRY_MOTIF ? 1 : 0);
 }

@@ -15,6 +15,7 @@ public:
     CObjParaSheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage);
     ~CObjParaSheet() override;
 
+    BOOL OnInitDialog() override;
     // The compound-fill direction rule, then the base routing.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
@@ -26,4 +27,8 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    // While the object is a compound fill, its direction can be chosen only with tatami or motif.
+    void ApplyCompoundFillRule();
 };

@@ -11,4 +11,5 @@
 #include "MessagePump.h"
 #include "RealInput.h"
 #include "Screenshots.h"
+#include "SheetDriver.h"
 #include "TempFiles.h"
