@@ -1,7 +1,10 @@
 #include "CBasePage.h"
 
 #include "CGeneralEdit.h"
+#include "CShownValue.h"
 #include "Localisation.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CBasePage, CPropertyPage)
 
@@ -54,6 +57,19 @@ CPropertySheet* CBasePage::GetSheet() const
     return NULL;
 }
 
+CBasePage& CBasePage::GetSheetPage()
+{
+    CWnd* pParent = GetParent();
+    if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CBasePage)))
+        return static_cast<CBasePage*>(pParent)->GetSheetPage();
+    return *this;
+}
+
+bool CBasePage::IsCancelled()
+{
+    return m_bCancelled != 0 || GetSheetPage().m_bCancelled != 0;
+}
+
 void CBasePage::SetPageTitle(UINT nID)
 {
     m_strTitle = LoadLanguageStringCopy(nID);
@@ -72,6 +88,35 @@ void CBasePage::SetUpField(UINT nID, CGeneralEdit& field, double dMin, double dM
     field.SetValue(dValue);
 }
 
+// Told first: the field's change handler may take its value into the member while it is being set up.
+void CBasePage::SetUpField(UINT nID, CGeneralEdit& field, double dMin, double dMax, double dStep, int nDecimals,
+                           CShownValue& value)
+{
+    value.ShownAs(std::min(std::max(value.m_dShown, dMin), dMax));
+    SetUpField(nID, field, dMin, dMax, dStep, nDecimals, value.m_dShown);
+}
+
+void CBasePage::RewriteFieldsBut(CGeneralEdit& edited)
+{
+    edited.HoldText(true);
+    UpdateData(FALSE);
+    edited.HoldText(false);
+}
+
+BOOL CBasePage::EmbedPage(CBasePage& page, UINT nIDTemplate, UINT nIDFrame)
+{
+    CWnd* pFrame = GetDlgItem(nIDFrame);
+    if (pFrame == NULL || !page.Create(nIDTemplate, this))
+        return FALSE;
+    CRect rect;
+    pFrame->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    // Right after the frame in the tab order, so the page's fields come before the host's controls below it.
+    page.SetWindowPos(pFrame, rect.left, rect.top, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
+    page.ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
 void CBasePage::FillList(CComboBox& list, std::initializer_list<UINT> strings, int nSelect)
 {
     list.ResetContent();
@@ -82,11 +127,32 @@ void CBasePage::FillList(CComboBox& list, std::initializer_list<UINT> strings, i
 
 void CBasePage::SaveControlsOnDestroy()
 {
-    if (!m_bCancelled)
+    if (!IsCancelled())
         UpdateData(TRUE);
 }
 
 void CBasePage::OnDestroy()
 {
     CPropertyPage::OnDestroy();
+}
+
+void DDX_Choice(CDataExchange* pDX, int nIDC, int& nValue)
+{
+    const HWND hList = pDX->PrepareCtrl(nIDC);
+    if (!pDX->m_bSaveAndValidate)
+    {
+        ::SendMessageW(hList, CB_SETCURSEL, static_cast<WPARAM>(nValue), 0);
+        return;
+    }
+    const int nEntry = static_cast<int>(::SendMessageW(hList, CB_GETCURSEL, 0, 0));
+    if (nEntry != CB_ERR)
+        nValue = nEntry;
+}
+
+void DDX_RadioChoice(CDataExchange* pDX, int nIDC, int& nValue)
+{
+    int nChecked = nValue;
+    DDX_Radio(pDX, nIDC, nChecked);
+    if (!pDX->m_bSaveAndValidate || nChecked >= 0)
+        nValue = nChecked;
 }

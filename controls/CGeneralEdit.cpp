@@ -157,10 +157,13 @@ BOOL CGeneralEdit::CreateInPlaceOf(CWnd* pOwner, UINT nID)
 
 void CGeneralEdit::Exchange(CDataExchange* pDX, double& dValue)
 {
-    if (pDX->m_bSaveAndValidate)
+    if (!pDX->m_bSaveAndValidate)
+    {
+        if (!m_bHeld)
+            SetValue(dValue);
+    }
+    else if (!IsEmptyNumber(CurrentText()))
         dValue = TextValue();
-    else
-        SetValue(dValue);
 }
 
 void CGeneralEdit::Beep()
@@ -249,11 +252,13 @@ void CGeneralEdit::OnEnKillfocus()
 }
 
 // Inside a sheet the page comes to the front with the bound in the field, which keeps the focus, and the next
-// OK of the page is refused once. Leaving for Cancel, or a cancelled page, checks nothing.
-void CGeneralEdit::CheckInPage(CBasePage& page, const CString& strBound)
+// OK of the page is refused once. Leaving for Cancel, or a cancelled page, checks nothing. A page inside a host
+// page is brought to the front and refused through its host.
+void CGeneralEdit::CheckInPage(CBasePage& fieldPage, const CString& strBound)
 {
-    if (page.m_bCancelled)
+    if (fieldPage.IsCancelled())
         return;
+    CBasePage& page = fieldPage.GetSheetPage();
     CWnd* pFocus = GetFocus();
     if (pFocus == NULL || pFocus->GetDlgCtrlID() == IDCANCEL)
         return;
@@ -262,7 +267,7 @@ void CGeneralEdit::CheckInPage(CBasePage& page, const CString& strBound)
     const double dValue = TextValue();
     if (!IsOutOfRange(dValue))
         return;
-    CPropertySheet* pSheet = page.GetSheet();
+    CPropertySheet* pSheet = fieldPage.GetSheet();
     if (pSheet == NULL)
         return;
     const int nPage = pSheet->GetPageIndex(&page);

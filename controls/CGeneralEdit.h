@@ -43,8 +43,14 @@ public:
     // rectangle (the spin button takes its right end), same place in the tab order.
     BOOL CreateInPlaceOf(CWnd* pOwner, UINT nID);
     // The data exchange of the field's text with a value. Storing parses the text, except that a text left as
-    // SetValue wrote it gives back the value it was given: a visit changes nothing.
+    // SetValue wrote it gives back the value it was given: a visit changes nothing. A text on its way to a number
+    // ("", "-", ".") leaves the value as it was, without a message.
     void Exchange(CDataExchange* pDX, double& dValue);
+    // The value the field stands for while its text is the one it last wrote itself.
+    double GetShownValue() const { return m_dShown; }
+    // While held, a load of the data exchange leaves the text alone: the field the user is typing in keeps what
+    // was typed while its page rewrites the others.
+    void HoldText(bool bHeld) { m_bHeld = bHeld; }
 
     // The text a spin step writes: ten significant digits, cut (not rounded) after nDecimals decimals.
     static CString SpinText(double dValue, int nDecimals);
@@ -94,6 +100,7 @@ private:
     // rounds (0.28 for 7 mm in inches) comes back exactly, and is never taken for a value out of range.
     CString m_strShown;
     double m_dShown = 0.0;
+    bool m_bHeld = false;
 };
 
 // Binds the numeric field to control nIDC (the first time) and exchanges its text with dValue.

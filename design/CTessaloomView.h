@@ -30,6 +30,7 @@ public:
         SCROLL_EXTENT = 20000,       // scroll sizes and the factor of the scroll ranges
         EXCH_STATES = 18,
         TOOL_BUTTONS = 19,
+        STITCH_TYPE_BUTTONS = 9,     // the first buttons of the tool tables; the effect buttons follow
         COLOR_SLOTS = 20,
         STATUS_PANES = 4,
         FIRST_CONTROL_TIMER = 101,
@@ -174,7 +175,25 @@ public:
     afx_msg void OnEffectSmartCorner();
     afx_msg void OnEffectSawtooth();
     afx_msg void OnEffectGradient();
-    afx_msg void OnUpdateEffect(CCmdUI* pCmdUI);
+    // Both tables' buttons: enabled as m_bToolEnable says, checked as m_bToolCheck says while enabled.
+    afx_msg void OnUpdateToolButton(CCmdUI* pCmdUI);
+
+    // Stitch types and object properties: the 针法 buttons and keys, the object property sheet and the fill
+    // page's request for the effect sheet.
+    afx_msg void OnStitchSatin();
+    afx_msg void OnStitchTatami();
+    afx_msg void OnStitchE();
+    afx_msg void OnStitchContour();
+    afx_msg void OnStitchGrid();
+    afx_msg void OnStitchMotif();
+    afx_msg void OnStitchTexture();
+    afx_msg void OnStitchLine();
+    afx_msg void OnStitchTowel();
+    void OnStitchRun();
+    void OnStitchManual();
+    afx_msg void OnStitchObjectProperties();
+    afx_msg void OnPropObjectProperties();
+    afx_msg LRESULT OnOpenEffects(WPARAM wParam, LPARAM lParam);
 
     // Members, in their order.
     Print_Para m_PrintPara;
@@ -416,7 +435,7 @@ private:
     void EndRunningTool();
     void StartInsertTool(UINT nID);
     // The working stitch code made to fit the tool, and the property-bar page that shows it.
-    void ApplyStitchRule(int nRule, int nMode);
+    void ApplyStitchRule(int nRule);
     void SetStitchCode(int nCode);
     void SendPropBarPage(int nMode, int nSubMode);
     // Reshape, edit stitches, edit sequins: a tool mode of its own with no insert type.
@@ -479,4 +498,10 @@ private:
     void SetCodeFromButton(int nCode, int nArg);
     // The colour of a colour change from the picker into nCodeColor; false when it was cancelled.
     bool PickCodeColor();
+    // Sets the working stitch type, hands it to the selection or the defaults and shows its bar page.
+    void ChooseStitchType(int nCode);
+    // The property bar's page of a stitch type for the working object type.
+    void SendStitchTypePage(int nCode);
+    // The object sheet's records to the selection, or into the defaults for new objects.
+    void ApplyObjectRecords();
 };

@@ -92,12 +92,6 @@ void CTessaloomView::RefreshPropertyFields()
 {
 }
 
-void CTessaloomView::SyncStitchTypeCommand()
-{
-    // Only the checks follow the working stitch type: a selection change never writes the selection.
-    UpdateToolChecks();
-}
-
 void CTessaloomView::SetStitchTypeCheck(int nIndex)
 {
     for (int i = 0; i < TOOL_BUTTONS; ++i)

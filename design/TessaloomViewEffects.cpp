@@ -15,7 +15,7 @@ namespace
 {
 // Button indices: nine stitch types, then the ten effects. The effects' bits follow the same order, which is
 // also the order of the effect sheet's pages.
-const int FIRST_EFFECT = 9;
+const int FIRST_EFFECT = CTessaloomView::STITCH_TYPE_BUTTONS;
 constexpr unsigned AJ = 1u << 0;  // automatic jump
 constexpr unsigned SH = 1u << 1;  // short stitches
 constexpr unsigned CP = 1u << 2;  // pull compensation
@@ -420,9 +420,11 @@ void CTessaloomView::ToggleEffect(int nIndex)
     (this->*CHECK_SETTERS[nIndex - FIRST_EFFECT])(nWasChecked == 0 ? 1 : 0);
 }
 
-void CTessaloomView::OnUpdateEffect(CCmdUI* pCmdUI)
+void CTessaloomView::OnUpdateToolButton(CCmdUI* pCmdUI)
 {
-    const int nIndex = FIRST_EFFECT + static_cast<int>(pCmdUI->m_nID - ID_EFFECT_AUTO_JUMP);
+    const UINT nID = pCmdUI->m_nID;
+    const int nIndex = nID >= ID_EFFECT_AUTO_JUMP ? FIRST_EFFECT + static_cast<int>(nID - ID_EFFECT_AUTO_JUMP)
+                                                  : static_cast<int>(nID - ID_STITCHTYPE_SATIN);
     const BOOL bEnabled = m_bToolEnable[nIndex] != 0;
     pCmdUI->Enable(bEnabled);
     pCmdUI->SetCheck(bEnabled && m_bToolCheck[nIndex] != 0 ? 1 : 0);

@@ -10,6 +10,8 @@
 #include "Needlora.h"
 #include "resource.h"
 
+#include <initializer_list>
+
 namespace
 {
 const int INSERT_MANUAL_STITCH = 7;
@@ -19,7 +21,6 @@ const int INSERT_MEASURE = -4;
 const int SUBKIND_COMPOUND_FILL = 5;
 const int SUBKIND_STAR = 7;
 const int CODE_TATAMI = STITCH_FILL::CODE_TATAMI;
-const int TATAMI_OFFSET_TYPES = 3;
 
 // What a tool does after choosing its insert type.
 enum ToolKind
@@ -78,46 +79,28 @@ const InsertTool* FindTool(UINT nID)
     return nullptr;
 }
 
-// A stitch code the rule accepts and its sub-mode; tatami's is that of offset type 0, types 1 and 2 follow.
-struct CodeSubMode
-{
-    int nCode;
-    int nSubMode;
-};
-
+// The stitch codes a rule accepts, and what any other code becomes.
 struct RuleTable
 {
-    const CodeSubMode* pAccepted;
-    size_t nAccepted;
-    int nFallbackCode;  // what any other code becomes
+    std::initializer_list<int> accepted;
+    int nFallbackCode;
 };
 
-template <size_t N>
-constexpr RuleTable Rule(const CodeSubMode (&accepted)[N], int nFallbackCode)
-{
-    return {accepted, N, nFallbackCode};
-}
-
-const CodeSubMode MANUAL_CODES[] = {{2, 0}};
-const CodeSubMode RUN_OR_MOTIF_CODES[] = {{1, 0}, {10, 1}};
-const CodeSubMode EDGE_CODES[] = {{3, 0}, {CODE_TATAMI, 2}, {5, 5}, {13, 6}, {11, 7}, {12, 8}};
-const CodeSubMode COMPOUND_FILL_CODES[] = {{3, 0}, {CODE_TATAMI, 1}, {5, 4}, {11, 5}, {10, 6}, {7, 7}, {14, 8}};
-const CodeSubMode RUN_ONLY_CODES[] = {{1, 0}};
-const CodeSubMode INLAY_CODES[] = {{3, 0}, {5, 1}};
-const CodeSubMode TEXT_CODES[] = {{1, 0}, {3, 1}, {CODE_TATAMI, 2}, {5, 5}, {11, 6}, {12, 7}};
-
 // In the order of StitchRule.
-const RuleTable RULES[] = {Rule(MANUAL_CODES, 2),       Rule(RUN_OR_MOTIF_CODES, 1),
-                           Rule(EDGE_CODES, 3),         Rule(COMPOUND_FILL_CODES, CODE_TATAMI),
-                           Rule(RUN_ONLY_CODES, 1),     Rule(INLAY_CODES, 3),
-                           Rule(TEXT_CODES, 3)};
+const RuleTable RULES[] = {{{2}, 2},
+                           {{1, 10}, 1},
+                           {{3, CODE_TATAMI, 5, 13, 11, 12}, 3},
+                           {{3, CODE_TATAMI, 5, 11, 10, 7, 14}, CODE_TATAMI},
+                           {{1}, 1},
+                           {{3, 5}, 3},
+                           {{1, 3, CODE_TATAMI, 5, 11, 12}, 3}};
 
-const CodeSubMode* FindCode(const RuleTable& rule, int nCode)
+bool Accepts(const RuleTable& rule, int nCode)
 {
-    for (size_t i = 0; i < rule.nAccepted; ++i)
-        if (rule.pAccepted[i].nCode == nCode)
-            return &rule.pAccepted[i];
-    return nullptr;
+    for (int nAccepted : rule.accepted)
+        if (nAccepted == nCode)
+            return true;
+    return false;
 }
 }  // namespace
 
@@ -134,25 +117,12 @@ void CTessaloomView::SetStitchCode(int nCode)
         m_pMyCDC->pDefStitchFill->byStitchType = static_cast<BYTE>(nCode);
 }
 
-void CTessaloomView::ApplyStitchRule(int nRule, int nMode)
+void CTessaloomView::ApplyStitchRule(int nRule)
 {
     const RuleTable& rule = RULES[nRule];
-    const CodeSubMode* pEntry = FindCode(rule, m_StitchFill.byStitchType);
-    if (pEntry == nullptr)
-    {
+    if (!Accepts(rule, m_StitchFill.byStitchType))
         SetStitchCode(rule.nFallbackCode);
-        pEntry = FindCode(rule, rule.nFallbackCode);
-    }
-    int nSubMode = pEntry->nSubMode;
-    if (pEntry->nCode == CODE_TATAMI)
-    {
-        // The page variant follows the tatami offset type; an unknown one has no page to show.
-        int nOffsetType = m_StitchFill.tatami.byOffsetType;
-        if (nOffsetType >= TATAMI_OFFSET_TYPES)
-            return;
-        nSubMode += nOffsetType;
-    }
-    SendPropBarPage(nMode, nSubMode);
+    SendStitchTypePage(m_StitchFill.byStitchType);
 }
 
 void CTessaloomView::StartInsertTool(UINT nID)
@@ -188,7 +158,7 @@ void CTessaloomView::StartInsertTool(UINT nID)
                 COPY_STITCH_PARA(*m_pMyCDC->pDefStitchFill, m_StitchFill);
             if (m_pMyCDC->pDefStitchEffect != nullptr)
                 COPY_STITCH_PARA(*m_pMyCDC->pDefStitchEffect, m_StitchEffect);
-            ApplyStitchRule(tool.rule, tool.nMode);
+            ApplyStitchRule(tool.rule);
             RefreshPropertyBar();
             UpdateToolChecks();
         }

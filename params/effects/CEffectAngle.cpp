@@ -1,6 +1,6 @@
 #include "CEffectAngle.h"
 
-#include "EffectRecordBytes.h"
+#include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
 #include "UnitScale.h"
@@ -17,7 +17,7 @@ END_MESSAGE_MAP()
 CEffectAngle::CEffectAngle() : CBasePage(IDD_EFFECT_ANGLE)
 {
     SetPageTitle(IDS_EFFECT_TITLE_ANGLE);
-    SetPara(DefaultEffect().corner);
+    SetPara(DefaultRecord<STITCH_EFFECT>().corner);
 }
 
 CEffectAngle::~CEffectAngle() = default;

@@ -1,6 +1,6 @@
 #include "CEffectAutoJump.h"
 
-#include "EffectRecordBytes.h"
+#include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
 #include "UnitScale.h"
@@ -15,7 +15,7 @@ END_MESSAGE_MAP()
 CEffectAutoJump::CEffectAutoJump() : CBasePage(IDD_EFFECT_AUTOJUMP)
 {
     SetPageTitle(IDS_EFFECT_TITLE_AUTOJUMP);
-    SetPara(DefaultEffect().autoJump);
+    SetPara(DefaultRecord<STITCH_EFFECT>().autoJump);
 }
 
 CEffectAutoJump::~CEffectAutoJump() = default;

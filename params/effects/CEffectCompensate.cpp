@@ -1,6 +1,6 @@
 #include "CEffectCompensate.h"
 
-#include "EffectRecordBytes.h"
+#include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
 #include "UnitScale.h"
@@ -16,7 +16,7 @@ END_MESSAGE_MAP()
 CEffectCompensate::CEffectCompensate() : CBasePage(IDD_EFFECT_COMPENSATE)
 {
     SetPageTitle(IDS_EFFECT_TITLE_COMPENSATE);
-    SetPara(DefaultEffect().compensate);
+    SetPara(DefaultRecord<STITCH_EFFECT>().compensate);
 }
 
 CEffectCompensate::~CEffectCompensate() = default;

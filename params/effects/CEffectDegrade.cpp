@@ -1,6 +1,6 @@
 #include "CEffectDegrade.h"
 
-#include "EffectRecordBytes.h"
+#include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
 #include "UnitScale.h"
@@ -22,7 +22,7 @@ const UINT PATTERN_BITMAPS[CEffectDegrade::PATTERNS] = {IDB_GRADIENT_0, IDB_GRAD
 CEffectDegrade::CEffectDegrade() : CBasePage(IDD_EFFECT_DEGRADE)
 {
     SetPageTitle(IDS_EFFECT_TITLE_DEGRADE);
-    SetPara(DefaultEffect().gradient);
+    SetPara(DefaultRecord<STITCH_EFFECT>().gradient);
 }
 
 CEffectDegrade::~CEffectDegrade() = default;

@@ -1,6 +1,6 @@
 #include "CEffectSawtooth.h"
 
-#include "EffectRecordBytes.h"
+#include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
 #include "UnitScale.h"
@@ -21,7 +21,7 @@ const int LEVEL_MAX = 10;
 CEffectSawtooth::CEffectSawtooth() : CBasePage(IDD_EFFECT_SAWTOOTH)
 {
     SetPageTitle(IDS_EFFECT_TITLE_SAWTOOTH);
-    SetPara(DefaultEffect().sawtooth);
+    SetPara(DefaultRecord<STITCH_EFFECT>().sawtooth);
 }
 
 CEffectSawtooth::~CEffectSawtooth() = default;

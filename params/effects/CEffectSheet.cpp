@@ -3,19 +3,15 @@
 #include "AppMessages.h"
 #include "CExclusiveEffectPage.h"
 #include "EffectsIds.h"
-#include "Localisation.h"
 
-IMPLEMENT_DYNAMIC(CEffectSheet, CPropertySheet)
+IMPLEMENT_DYNAMIC(CEffectSheet, CBaseSheet)
 
-BEGIN_MESSAGE_MAP(CEffectSheet, CPropertySheet)
+BEGIN_MESSAGE_MAP(CEffectSheet, CBaseSheet)
     ON_MESSAGE(WM_EFFECT_EXCLUSIVE, &CEffectSheet::OnEffectExclusive)
 END_MESSAGE_MAP()
 
 namespace
 {
-// The section of the language file that every property sheet's own window takes its texts from.
-const UINT SHEET_SECTION = 102;
-
 struct Exclusion
 {
     UINT nOn;
@@ -29,30 +25,15 @@ const Exclusion EXCLUSIONS[] = {
 }  // namespace
 
 CEffectSheet::CEffectSheet(LPCTSTR pszCaption, CWnd* pParent, UINT iSelectPage)
-    : CPropertySheet(pszCaption, pParent, iSelectPage)
+    : CBaseSheet(pszCaption, pParent, iSelectPage)
 {
     for (CPropertyPage* pPage : std::initializer_list<CPropertyPage*>{&m_pageAutoJump, &m_pageShort, &m_pageCompensate,
                                                                       &m_pageUnderlay, &m_pageAngle, &m_pageSawtooth,
                                                                       &m_pageDegrade})
         AddPage(pPage);
-    m_psh.dwFlags |= PSH_NOAPPLYNOW;
 }
 
 CEffectSheet::~CEffectSheet() = default;
-
-BOOL CEffectSheet::OnInitDialog()
-{
-    const BOOL bResult = CPropertySheet::OnInitDialog();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(SHEET_SECTION));
-    return bResult;
-}
-
-BOOL CEffectSheet::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (!IsClickOnOkOrCancel(wParam, lParam))
-        return TRUE;
-    return CPropertySheet::OnCommand(wParam, lParam);
-}
 
 LRESULT CEffectSheet::OnEffectExclusive(WPARAM wParam, LPARAM)
 {

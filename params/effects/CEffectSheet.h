@@ -1,6 +1,7 @@
 #pragma once
-// The stitch-effect sheet "针迹效果": one tab per effect of the object's stitch type. It has no Apply button,
-// closes only on a click of OK or Cancel, and keeps flexible split, sequins and rhinestones exclusive.
+// The stitch-effect sheet "针迹效果": one tab per effect of the object's stitch type. It keeps flexible split,
+// sequins and rhinestones exclusive.
+#include "CBaseSheet.h"
 #include "CEffectAngle.h"
 #include "CEffectAutoJump.h"
 #include "CEffectCompensate.h"
@@ -10,16 +11,13 @@
 #include "CEffectSolid.h"
 #include "CEffectTowel.h"
 #include "CEffectUnderlay.h"
-#include "ClassLib.h"
 
-class CEffectSheet : public CPropertySheet
+class CEffectSheet : public CBaseSheet
 {
     DECLARE_DYNAMIC(CEffectSheet)
 public:
     CEffectSheet(LPCTSTR pszCaption, CWnd* pParent, UINT iSelectPage);
     ~CEffectSheet() override;
-
-    BOOL OnInitDialog() override;
 
     // The pages in the order of their tabs; the spherical-distortion and chenille pages are never shown.
     // The flexible-split, sequin and rhinestone pages join after the gradient page.
@@ -34,8 +32,6 @@ public:
     CEffectTowel m_pageTowel;
 
 protected:
-    // Only a click on OK or Cancel passes: Enter in a field and Esc leave the sheet open.
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // wParam: the number of the exclusive page switched on; the other two are switched off.
     afx_msg LRESULT OnEffectExclusive(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()

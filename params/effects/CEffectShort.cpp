@@ -1,6 +1,6 @@
 #include "CEffectShort.h"
 
-#include "EffectRecordBytes.h"
+#include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
 
@@ -16,7 +16,7 @@ END_MESSAGE_MAP()
 CEffectShort::CEffectShort() : CBasePage(IDD_EFFECT_SHORT)
 {
     SetPageTitle(IDS_EFFECT_TITLE_SHORT);
-    SetPara(DefaultEffect().shortStitch);
+    SetPara(DefaultRecord<STITCH_EFFECT>().shortStitch);
 }
 
 CEffectShort::~CEffectShort() = default;

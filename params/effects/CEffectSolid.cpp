@@ -1,6 +1,6 @@
 #include "CEffectSolid.h"
 
-#include "EffectRecordBytes.h"
+#include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "ListHelpers.h"
 #include "Localisation.h"

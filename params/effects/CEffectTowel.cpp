@@ -1,6 +1,6 @@
 #include "CEffectTowel.h"
 
-#include "EffectRecordBytes.h"
+#include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
 
@@ -34,7 +34,7 @@ double StepTenths(const CShownValue& step)
 CEffectTowel::CEffectTowel() : CBasePage(IDD_EFFECT_TOWEL)
 {
     SetPageTitle(IDS_EFFECT_TITLE_TOWEL);
-    SetPara(DefaultEffect().chenille);
+    SetPara(DefaultRecord<STITCH_EFFECT>().chenille);
 }
 
 CEffectTowel::~CEffectTowel() = default;

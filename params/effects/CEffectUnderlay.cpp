@@ -1,7 +1,7 @@
 #include "CEffectUnderlay.h"
 
 #include "Basora.h"
-#include "EffectRecordBytes.h"
+#include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
 #include "UnitScale.h"
@@ -24,7 +24,7 @@ END_MESSAGE_MAP()
 CEffectUnderlay::CEffectUnderlay() : CBasePage(IDD_EFFECT_UNDERLAY)
 {
     SetPageTitle(IDS_EFFECT_TITLE_UNDERLAY);
-    SetPara(DefaultEffect().underlay);
+    SetPara(DefaultRecord<STITCH_EFFECT>().underlay);
 }
 
 CEffectUnderlay::~CEffectUnderlay() = default;

@@ -27,6 +27,9 @@ BOOL CTopToolbar::CreateBar(CWnd* pParent)
                 IDD_PROPERTY_BAR))
         return FALSE;
     CreateFields();
+    m_bmpProperties.LoadBitmap(IDB_PROPBAR_PROPERTIES);
+    SendDlgItemMessage(IDC_PROPBAR_PROPERTIES, BM_SETIMAGE, IMAGE_BITMAP,
+                       reinterpret_cast<LPARAM>(HBITMAP(m_bmpProperties)));
     UpdatePage();
     return TRUE;
 }

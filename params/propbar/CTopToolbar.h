@@ -31,6 +31,7 @@ public:
 private:
     void CreateFields();
 
+    CBitmap m_bmpProperties;
     CEdit m_edits[EDIT_COUNT];
     CComboBox m_lists[LIST_COUNT];
     int m_nUpdateCount;

@@ -6,6 +6,7 @@
 #define IDC_PROPBAR_STARTCODE 2391
 #define IDC_PROPBAR_ENDCODE 2392
 #define IDC_PROPBAR_PROPERTIES 2393
+#define IDB_PROPBAR_PROPERTIES 557  // its picture (resources/pictures/propbar.py)
 #define IDC_PROPBAR_FIELDS 2394
 // The parameter fields the bar creates: five edits, then seven drop-down lists.
 #define IDC_PROPBAR_EDIT_FIRST 32961

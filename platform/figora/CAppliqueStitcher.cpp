@@ -1,36 +1,148 @@
 #include "CAppliqueStitcher.h"
 
+#include "CLinkLine.h"
+#include "COutlineOffset.h"
 #include "CRunStitcher.h"
+#include "CSatinOptions.h"
 #include "CSatinStitcher.h"
+#include "CSpikeStitcher.h"
 #include "Needlora.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
 const int BIG_STOP = 15;
+const int BIG_COLOUR = 3;
+const int RUN_JUMP = 1;
 
-void Append(const std::vector<DPoint>& points, std::vector<STITCH_PT>& out)
+STITCH_PT ToStitch(const DPoint& point)
 {
-    for (const DPoint& point : points)
-    {
-        STITCH_PT stitch;
-        OffSetData(stitch);
-        stitch.x = point.x;
-        stitch.y = point.y;
-        out.push_back(stitch);
-    }
+    STITCH_PT stitch;
+    OffSetData(stitch);
+    stitch.x = point.x;
+    stitch.y = point.y;
+    return stitch;
 }
 }  // namespace
 
-std::vector<STITCH_PT> CAppliqueStitcher::Stitch(const CPolyline& outline, double dRunStep, double dSpacing,
-                                                 double dWidth)
+// Puts the stages one after the other, the moves between them by the inside link, and the frame-outs.
+class CAppliqueStitcher::CBuilder
 {
-    std::vector<STITCH_PT> out;
-    const std::vector<DPoint> run = CRunStitcher::Stitch(outline, dRunStep);
-    if (run.empty())
-        return out;
-    Append(run, out);
-    set_pos_big(out.back(), BIG_STOP);
-    Append(run, out);
-    Append(CSatinStitcher::Stitch(CSatinStitcher::RailsFromCentre(outline, dWidth), dSpacing), out);
-    return out;
+public:
+    CBuilder(const Setup& setup, const LINK_LINE_PARA& inside) : m_setup(setup), m_inside(inside) {}
+
+    void Stage(const std::vector<DPoint>& points)
+    {
+        if (points.empty())
+            return;
+        STITCH_PT first = ToStitch(points.front());
+        set_pos_run(first, RUN_JUMP);
+        if (!m_out.empty())
+        {
+            const STITCH_PT next = ToStitch(points.size() > 1 ? points[1] : points.front());
+            CLinkLine::Join(m_inside, false, m_out, first, &next);
+        }
+        Add(first);
+        for (size_t i = 1; i < points.size(); ++i)
+            Add(ToStitch(points[i]));
+    }
+
+    void FrameOut(int nFrameOut)
+    {
+        if (m_out.empty() || (nFrameOut != FRAME_STOP && nFrameOut != FRAME_COLOUR))
+            return;
+        if (nFrameOut == FRAME_STOP)
+            set_pos_big(m_out.back(), BIG_STOP);
+        else
+            m_bColourPending = true;
+        if (m_setup.dFrameX == 0.0 && m_setup.dFrameY == 0.0)
+            return;
+        const STITCH_PT at = ToStitch(DPoint{m_out.back().x, m_out.back().y});
+        STITCH_PT out = ToStitch(DPoint{at.x + m_setup.dFrameX, at.y + m_setup.dFrameY});
+        STITCH_PT back = at;
+        set_pos_run(out, RUN_JUMP);
+        set_pos_run(back, RUN_JUMP);
+        Add(out);
+        Add(back);
+    }
+
+    std::vector<STITCH_PT> Result() { return std::move(m_out); }
+
+private:
+    void Add(STITCH_PT stitch)
+    {
+        if (m_bColourPending)
+        {
+            set_pos_big(stitch, BIG_COLOUR);
+            set_pos_color(stitch, m_setup.nColor);
+            m_bColourPending = false;
+        }
+        m_out.push_back(stitch);
+    }
+
+    const Setup& m_setup;
+    const LINK_LINE_PARA& m_inside;
+    std::vector<STITCH_PT> m_out;
+    bool m_bColourPending = false;
+};
+
+CPolyline CAppliqueStitcher::Moved(const CPolyline& outline, double dDistance)
+{
+    const CPolyline moved = COutlineOffset::Offset(outline, dDistance);
+    std::vector<DPoint> points = moved.Points();
+    // In design coordinates (y down) a ring of positive area has its inside on the right: turned round, on the
+    // left, where the E-stitch's spikes go.
+    if (COutlineOffset::SignedArea(points) > 0.0)
+        std::reverse(points.begin(), points.end());
+    return CPolyline(std::move(points));
+}
+
+std::vector<DPoint> CAppliqueStitcher::Zigzag(const CPolyline& outline, double dWidth, double dInner, double dOuter,
+                                              double dSpacing)
+{
+    const CPolyline outer = Moved(outline, dWidth * dOuter);
+    const CPolyline inner = Moved(outline, -dWidth * dInner);
+    if (outer.Points().empty() || inner.Points().empty())
+        return {};
+    return CSatinStitcher::Stitch(CSatinStitcher::Rails(outer, inner), dSpacing);
+}
+
+std::vector<DPoint> CAppliqueStitcher::Spikes(const CPolyline& outline, double dWidth, double dOuter,
+                                              double dSpacing, int nCount)
+{
+    const CPolyline base = Moved(outline, dWidth * dOuter);
+    return base.Points().empty() ? std::vector<DPoint>() : CSpikeStitcher::EStitch(base, dSpacing, dWidth, nCount);
+}
+
+std::vector<STITCH_PT> CAppliqueStitcher::Stitch(const CPolyline& outline, const Setup& setup,
+                                                 const LINK_LINE_PARA& inside)
+{
+    CBuilder builder(setup, inside);
+    const CPolyline placement = Moved(outline, setup.dPlaceOffset);
+    builder.Stage(CRunStitcher::Stitch(placement, setup.dPlaceLength));
+    builder.FrameOut(setup.nPlaceFrameOut);
+    switch (setup.nTackDown)
+    {
+    case TACK_RUN:
+        builder.Stage(CRunStitcher::Stitch(Moved(outline, setup.dRunOffset), setup.dRunLength));
+        break;
+    case TACK_ECHAR:
+        builder.Stage(Spikes(outline, setup.dEWidth, setup.dEOuter, setup.dESpacing, setup.nECount));
+        break;
+    case TACK_ZIGZAG:
+        builder.Stage(CSatinOptions::Passes(
+            Zigzag(outline, setup.dZWidth, setup.dZInner, setup.dZOuter, setup.dZSpacing), setup.nZCount, 0));
+        break;
+    default:
+        break;
+    }
+    if (setup.nTackDown >= TACK_RUN && setup.nTackDown <= TACK_ZIGZAG)
+        builder.FrameOut(setup.nTackFrameOut);
+    builder.Stage(setup.bCoverSatin ? Zigzag(outline, setup.dCoverWidth, setup.dCoverInward, setup.dCoverOutward,
+                                             setup.dCoverSpacing)
+                                    : Spikes(outline, setup.dCoverWidth, setup.dCoverOutward, setup.dCoverSpacing,
+                                             setup.nCoverECount));
+    return builder.Result();
 }

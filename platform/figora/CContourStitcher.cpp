@@ -58,20 +58,42 @@ std::vector<DPoint> CContourStitcher::Inset(const std::vector<DPoint>& ring, dou
     return out;
 }
 
-std::vector<FillStitch> CContourStitcher::Stitch(const CPolyline& outline, double dSpacing, double dLength)
+std::vector<DPoint> CContourStitcher::Ring(const std::vector<DPoint>& ring, double dStart, const Setup& setup)
+{
+    std::vector<DPoint> closed = ring;
+    closed.push_back(ring.front());
+    const CPolyline around(closed);
+    const double dTotal = around.Length();
+    if (!(dTotal > 0.0))
+        return {};
+    // The ring turned to begin dStart along: from there to its end, then round from its first point.
+    const double dFrom = std::fmod(std::fmod(dStart, dTotal) + dTotal, dTotal);
+    std::vector<DPoint> turned = around.Part(dFrom, dTotal);
+    const std::vector<DPoint> rest = around.Part(0.0, dFrom);
+    turned.insert(turned.end(), rest.begin() + 1, rest.end());
+    const CPolyline line(std::move(turned));
+    return setup.bChord
+               ? CRunStitcher::Points(line, CRunStitcher::VariablePositions(line, setup.dLength, setup.dChordLength,
+                                                                            setup.dChordHeight))
+               : CRunStitcher::Stitch(line, setup.dLength);
+}
+
+std::vector<FillStitch> CContourStitcher::Stitch(const CPolyline& outline, const Setup& setup)
 {
     std::vector<FillStitch> out;
     std::vector<DPoint> ring = outline.Points();
     if (ring.size() >= 2 && ring.front().x == ring.back().x && ring.front().y == ring.back().y)
         ring.pop_back();
+    const double dOffset = std::isfinite(setup.dOffset) ? setup.dOffset : 0.0;
+    const double dRandom = std::isfinite(setup.dRandom) ? std::max(0.0, setup.dRandom) : 0.0;
     for (int nRing = 0; nRing < MAX_RINGS && ring.size() >= 3 && out.size() < CTatamiStitcher::MAX_STITCHES; ++nRing)
     {
-        std::vector<DPoint> closed = ring;
-        closed.push_back(ring.front());
-        const std::vector<DPoint> points = CRunStitcher::Stitch(CPolyline(closed), dLength);
+        const double dStart =
+            (nRing * dOffset + dRandom * CTatamiStitcher::Noise(setup.nSeed, nRing)) * setup.dLength;
+        const std::vector<DPoint> points = Ring(ring, dStart, setup);
         for (size_t i = 0; i < points.size(); ++i)
             out.push_back(FillStitch{points[i], i == 0});
-        ring = Inset(ring, dSpacing);
+        ring = Inset(ring, setup.dSpacing);
     }
     return out;
 }

@@ -36,8 +36,11 @@ std::vector<STITCH_PT> CFigoraEngine::DesignStitches(std::vector<int>* pBodyStar
             continue;
         const bool bNewColor = pPrevious != nullptr && nColor != object.state.nColorIndex;
         STITCH_PT first = object.stitches.front();
-        if (pPrevious != nullptr)
-            CLinkLine::Join(pPrevious->fill.linkAfter, !bNewColor, out, first);
+        // Manual stitches (imported machine files among them) bring their moves as they are.
+        if (pPrevious != nullptr && pPrevious->Type() != CDesignObject::TYPE_MANUAL &&
+            object.Type() != CDesignObject::TYPE_MANUAL)
+            CLinkLine::Join(pPrevious->fill.linkAfter, bNewColor, out, first,
+                            object.stitches.size() > 1 ? &object.stitches[1] : nullptr);
         if (bNewColor)
         {
             set_pos_big(first, CODE_COLOR_BIG);

@@ -8,38 +8,121 @@
 namespace
 {
 const int SMALL_TRIM = 4;
+const int RUN_JUMP = 1;
 const double MIN_STEP = 1.0;  // 0.1 mm
+// The link page's construction values, for lengths older files leave 0 (millimetres).
+const double DEFAULT_RUN = 3.0;
+const double DEFAULT_JUMP = 7.0;
+const double DEFAULT_TRIM = 6.0;
+const double DEFAULT_LOCK = 0.6;
+
+double Length(double dMillimetres, double dDefault)
+{
+    return std::max(MIN_STEP, UserValueToLogic(dMillimetres > 0.0 && std::isfinite(dMillimetres) ? dMillimetres
+                                                                                                 : dDefault));
+}
+
+STITCH_PT At(double x, double y, int nRun)
+{
+    STITCH_PT stitch;
+    OffSetData(stitch);
+    stitch.x = x;
+    stitch.y = y;
+    set_pos_run(stitch, nRun);
+    return stitch;
+}
+
+bool Wanted(BYTE byLock, bool bCut)
+{
+    return byLock == CLinkLine::LOCK_ALWAYS || (byLock == CLinkLine::LOCK_AFTER_CUT && bCut);
+}
+
+// The unit direction from a to b; along x when they meet.
+void Direction(double ax, double ay, double bx, double by, double& dx, double& dy)
+{
+    const double dLength = std::hypot(bx - ax, by - ay);
+    dx = dLength > 0.0 ? (bx - ax) / dLength : 1.0;
+    dy = dLength > 0.0 ? (by - ay) / dLength : 0.0;
+}
 }  // namespace
 
-void CLinkLine::RunBetween(const STITCH_PT& from, const STITCH_PT& to, double dStep, std::vector<STITCH_PT>& out)
+void CLinkLine::Lock(std::vector<STITCH_PT>& out, double dx, double dy, bool bForward, int nShape, double dLength)
+{
+    const STITCH_PT at = out.back();
+    const double sx = bForward ? dx : -dx, sy = bForward ? dy : -dy;  // along the line, away from the move
+    const double nx = dy, ny = -dx;                                 // left of the line (y down)
+    if (nShape == SHAPE_STRAIGHT)
+    {
+        out.push_back(At(at.x + sx * dLength, at.y + sy * dLength, 0));
+    }
+    else
+    {
+        const double h = std::sqrt(3.0) / 2.0;
+        out.push_back(At(at.x + (sx / 2.0 + nx * h) * dLength, at.y + (sy / 2.0 + ny * h) * dLength, 0));
+        out.push_back(At(at.x + sx * dLength, at.y + sy * dLength, 0));
+    }
+    out.push_back(At(at.x, at.y, 0));
+}
+
+void CLinkLine::Between(const STITCH_PT& from, const STITCH_PT& to, double dStep, int nRun,
+                        std::vector<STITCH_PT>& out)
 {
     const double dLength = std::hypot(to.x - from.x, to.y - from.y);
-    if (!(dStep >= MIN_STEP) || !(dLength > dStep))
+    if (!(dLength > dStep))
         return;
     const int nPieces = static_cast<int>(std::min(std::ceil(dLength / dStep), static_cast<double>(MAX_PIECES)));
     for (int i = 1; i < nPieces; ++i)
-    {
-        STITCH_PT stitch;
-        OffSetData(stitch);
-        stitch.x = from.x + (to.x - from.x) * i / nPieces;
-        stitch.y = from.y + (to.y - from.y) * i / nPieces;
-        out.push_back(stitch);
-    }
+        out.push_back(At(from.x + (to.x - from.x) * i / nPieces, from.y + (to.y - from.y) * i / nPieces, nRun));
 }
 
-void CLinkLine::Join(const LINK_LINE_PARA& link, bool bSameColour, std::vector<STITCH_PT>& out, STITCH_PT& first)
+void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector<STITCH_PT>& out, STITCH_PT& to,
+                     const STITCH_PT* pNext)
 {
     if (out.empty())
         return;
-    const STITCH_PT last = out.back();
-    const double dLength = std::hypot(first.x - last.x, first.y - last.y);
+    const STITCH_PT from = out.back();
+    double dx = 0.0, dy = 0.0;
+    const double dMove = std::hypot(to.x - from.x, to.y - from.y);
     const bool bTrim = link.byTrim == TRIM_ALWAYS ||
-                       (link.byTrim == TRIM_BY_LENGTH && dLength > UserValueToLogic(link.dTrimLength));
+                       (link.byTrim == TRIM_BY_LENGTH && dMove > Length(link.dTrimLength, DEFAULT_TRIM));
+    const bool bCut = bTrim || bColourChange;
+    if (Wanted(link.byEndLock, bCut))
+    {
+        const STITCH_PT& before = out.size() > 1 ? out[out.size() - 2] : from;
+        Direction(before.x, before.y, from.x, from.y, dx, dy);
+        if (before.x == from.x && before.y == from.y)
+            Direction(from.x, from.y, to.x, to.y, dx, dy);
+        Lock(out, dx, dy, false, link.byEndLockShape, Length(link.dEndLockLength, DEFAULT_LOCK));
+    }
     if (bTrim)
         set_pos_small(out.back(), SMALL_TRIM);
-    if (link.byMode == MODE_RUN && bSameColour && !bTrim)
+    const bool bRun = link.byMode == MODE_RUN && !bCut;
+    Between(out.back(), to, Length(bRun ? link.dRunLength : link.dJumpLength, bRun ? DEFAULT_RUN : DEFAULT_JUMP),
+            bRun ? 0 : RUN_JUMP, out);
+    set_pos_run(to, bRun ? 0 : RUN_JUMP);
+    if (!Wanted(link.byStartLock, bCut))
+        return;
+    // The move ends on the start point, the lock is sewn there, and to closes it.
+    out.push_back(At(to.x, to.y, bRun ? 0 : RUN_JUMP));
+    if (pNext != nullptr && (pNext->x != to.x || pNext->y != to.y))
+        Direction(to.x, to.y, pNext->x, pNext->y, dx, dy);
+    else
+        Direction(from.x, from.y, to.x, to.y, dx, dy);
+    Lock(out, dx, dy, true, link.byStartLockShape, Length(link.dStartLockLength, DEFAULT_LOCK));
+    out.pop_back();
+    set_pos_run(to, 0);
+}
+
+std::vector<STITCH_PT> CLinkLine::Inside(const LINK_LINE_PARA& link, const std::vector<STITCH_PT>& stitches)
+{
+    std::vector<STITCH_PT> out;
+    out.reserve(stitches.size());
+    for (size_t i = 0; i < stitches.size(); ++i)
     {
-        RunBetween(last, first, UserValueToLogic(link.dRunLength), out);
-        set_pos_run(first, 0);
+        STITCH_PT stitch = stitches[i];
+        if (i > 0 && get_pos_run(stitch) == RUN_JUMP)
+            Join(link, false, out, stitch, i + 1 < stitches.size() ? &stitches[i + 1] : nullptr);
+        out.push_back(stitch);
     }
+    return out;
 }

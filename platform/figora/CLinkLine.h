@@ -1,9 +1,12 @@
 #pragma once
-// The link after an object, from its last stitch to the next object's first: one jump (machine files split
-// long moves by the machine's limit, and readers merge consecutive jumps, so the record's jump length is
-// carried but not used), or running stitches at the record's run length when it asks for them and the thread
-// stays (same colour, no trim). A trim (always, or for links longer than the trim length) puts small code 4
-// on the last stitch before the link.
+// A move between two parts of the sewing, as a link-line record says: the after record of an object governs the
+// move to the next object, the inside record every move between the parts of one object (row pieces, rings,
+// branches, holes, an applique's stages). An end lock before the move and a start lock after it (lock 2: only
+// when the move trims or changes colour), shape 0 a small triangle of three stitches of the lock length left of
+// the line, shape 1 back and forward along it; a trim always, or when the move is longer than the trim length
+// (small code 4 on the stitch before the move); the move itself in equal jumps no longer than the jump length,
+// or, in mode 1 while the thread stays (no trim, no colour change), running stitches straight across at the run
+// length. A length older files leave 0 takes the page's construction value.
 #include "LINK_LINE_PARA.h"
 #include "STITCH_PT.h"
 
@@ -12,14 +15,22 @@
 class CLinkLine
 {
 public:
-    enum { MODE_JUMPS = 0, MODE_RUN = 1, TRIM_ALWAYS = 1, TRIM_BY_LENGTH = 2 };
-    // A link stops splitting after this many pieces, however small the record's step.
+    enum { MODE_JUMPS = 0, MODE_RUN = 1, TRIM_ALWAYS = 1, TRIM_BY_LENGTH = 2, LOCK_ALWAYS = 1, LOCK_AFTER_CUT = 2 };
+    enum { SHAPE_TRIANGLE = 0, SHAPE_STRAIGHT = 1 };
+    // A move stops splitting after this many pieces, however small the record's step.
     enum { MAX_PIECES = 10000 };
 
-    // out ends with the object's last stitch; first is the next object's first stitch (a jump), whose jump
-    // flag goes when running stitches reach it.
-    static void Join(const LINK_LINE_PARA& link, bool bSameColour, std::vector<STITCH_PT>& out, STITCH_PT& first);
+    // out ends with the stitch the move leaves; to is the stitch it reaches, which the move marks as a jump or a
+    // stitch; pNext, when given, the stitch after it (the start lock's direction).
+    static void Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector<STITCH_PT>& out, STITCH_PT& to,
+                     const STITCH_PT* pNext);
+    // The moves inside an object's stitches: every jump after the first stitch.
+    static std::vector<STITCH_PT> Inside(const LINK_LINE_PARA& link, const std::vector<STITCH_PT>& stitches);
 
 private:
-    static void RunBetween(const STITCH_PT& from, const STITCH_PT& to, double dStep, std::vector<STITCH_PT>& out);
+    // Sews a lock at the last stitch of out, dx, dy the line's unit direction there (into it for the end lock,
+    // out of it for the start lock, bForward); ends where it began.
+    static void Lock(std::vector<STITCH_PT>& out, double dx, double dy, bool bForward, int nShape, double dLength);
+    // The stitches strictly between two points, in equal steps of at most dStep.
+    static void Between(const STITCH_PT& from, const STITCH_PT& to, double dStep, int nRun, std::vector<STITCH_PT>& out);
 };

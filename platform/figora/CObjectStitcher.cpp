@@ -4,8 +4,13 @@
 #include "CAutoJump.h"
 #include "CContourStitcher.h"
 #include "CGradientSpacing.h"
-#include "CRunStitcher.h"
+#include "CGridStitcher.h"
+#include "CLineStitcher.h"
+#include "CLinkLine.h"
+#include "CRowWarp.h"
+#include "CRunRepeat.h"
 #include "CRungEnds.h"
+#include "CSatinOptions.h"
 #include "CSatinStitcher.h"
 #include "CShortStitches.h"
 #include "CSpikeStitcher.h"
@@ -18,14 +23,29 @@
 namespace
 {
 const int CODE_JUMP_RUN = 1;
+// The pages' construction values, for fields older files leave 0 (millimetres, fractions, counts).
 const double DEFAULT_RUN = 2.5;
+const double DEFAULT_MIN_STEP = 0.8;
+const double DEFAULT_CHORD = 0.05;
+const double DEFAULT_SWING = 2.0;
 const double DEFAULT_SPACING = 0.4;
 const double DEFAULT_LENGTH = 4.0;
 const double DEFAULT_WIDTH = 3.0;
 const double DEFAULT_LINE_SPACING = 1.6;
+const double DEFAULT_EDGE = 2.0;
 const double DEFAULT_ESTITCH_SPACING = 6.0;
 const double DEFAULT_CONTOUR_SPACING = 0.6;
+const double DEFAULT_CHORD_LENGTH = 0.8;
+const double DEFAULT_CHORD_HEIGHT = 0.1;
 const double DEFAULT_TOWEL_LENGTH = 3.6;
+const double DEFAULT_SPLIT = 7.0;
+const double DEFAULT_GRID_ANGLE = 90.0;
+const double DEFAULT_PLACE = 2.5;
+const double DEFAULT_TACK_RUN = 1.5;
+const double DEFAULT_TACK_SPACING = 3.0;
+const double DEFAULT_COVER_WIDTH = 4.0;
+const double DEFAULT_INNER = 0.7;
+const double NO_GRID = 1e12;  // a stitch length no row reaches: a row piece sews its two ends only
 
 STITCH_PT ToStitch(const DPoint& point, bool bJump)
 {
@@ -51,15 +71,53 @@ void AppendTop(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& 
         out.push_back(ToStitch(stitches[i].point, stitches[i].bJump || i == 0));
 }
 
+std::vector<FillStitch> AsFill(const std::vector<DPoint>& points)
+{
+    std::vector<FillStitch> out;
+    out.reserve(points.size());
+    for (const DPoint& point : points)
+        out.push_back(FillStitch{point, false});
+    return out;
+}
+
 bool SewsEffectsAsTatami(BYTE byCode)
 {
-    return byCode == STITCH_FILL::CODE_TATAMI || byCode == STITCH_FILL::CODE_TEXTURE;
+    return byCode == STITCH_FILL::CODE_TATAMI || byCode == STITCH_FILL::CODE_TEXTURE ||
+           byCode == STITCH_FILL::CODE_SATIN;
+}
+
+double Finite(double dValue, double dDefault)
+{
+    return std::isfinite(dValue) ? dValue : dDefault;
+}
+
+// A chord height in logical units: no needle step, so not raised to one.
+double Height(double dMillimetres, double dDefault)
+{
+    return UserValueToLogic(dMillimetres > 0.0 && std::isfinite(dMillimetres) ? dMillimetres : dDefault);
+}
+
+int Count(BYTE byCount)
+{
+    return std::max(1, static_cast<int>(byCount));
+}
+
+// A ratio pair that adds up to nothing (a field older files leave 0) takes the construction values.
+void RatioPair(double dFirst, double dSecond, double& dInner, double& dOuter)
+{
+    dInner = Finite(dFirst, 0.0);
+    dOuter = Finite(dSecond, 0.0);
+    if (dInner == 0.0 && dOuter == 0.0)
+    {
+        dInner = DEFAULT_INNER;
+        dOuter = 1.0 - DEFAULT_INNER;
+    }
 }
 }  // namespace
 
 double CObjectStitcher::Step(double dMillimetres, double dDefault)
 {
-    const double dValue = dMillimetres > 0.0 ? dMillimetres : dDefault;
+    const double dValue = dMillimetres > 0.0 && std::isfinite(dMillimetres) ? dMillimetres : dDefault;
     return std::max(MIN_STEP, UserValueToLogic(dValue));
 }
 
@@ -72,18 +130,35 @@ std::vector<CPolyline> CObjectStitcher::Polylines(const CDesignObject& object, b
     return lines;
 }
 
+bool CObjectStitcher::IsColumn(const CDesignObject& object)
+{
+    const int nType = object.Type();
+    return nType == CDesignObject::TYPE_CENTRE_SATIN || nType == CDesignObject::TYPE_SATIN_RAILS ||
+           nType == CDesignObject::TYPE_SATIN_ALTERNATE;
+}
+
 std::vector<STITCH_PT> CObjectStitcher::Lines(const CDesignObject& object)
 {
     const STITCH_FILL& fill = object.fill;
+    CRunRepeat::Setup run;
+    run.dLength = Step(fill.run.dLength, DEFAULT_RUN);
+    run.bVariable = fill.run.bVariable != 0;
+    run.dMinStep = Step(fill.run.dMinStep, DEFAULT_MIN_STEP);
+    run.dChord = Height(fill.run.dChordHeight, DEFAULT_CHORD);
+    run.nRepeatType = fill.run.byRepeatType;
+    run.nInterval = fill.run.byIntervalCount;
+    run.nBackForth = fill.run.byBackForth;
+    run.dSwingWidth = Step(fill.run.dSwingWidth, DEFAULT_SWING);
+    run.dSpacing = Finite(fill.run.dSpacing, 0.0);
     std::vector<STITCH_PT> out;
     for (const CPolyline& line : Polylines(object, object.IsRegion()))
     {
         std::vector<DPoint> points;
         if (fill.byStitchType == STITCH_FILL::CODE_ECHAR)  // spikes as wide as a centre-line satin
             points = CSpikeStitcher::EStitch(line, Step(fill.eChar.dSpacing, DEFAULT_ESTITCH_SPACING),
-                                             Step(object.state.center.dWidth, DEFAULT_WIDTH));
+                                             Step(object.state.center.dWidth, DEFAULT_WIDTH), Count(fill.eChar.byRunCount));
         else
-            points = CRunStitcher::Stitch(line, Step(fill.run.dLength, DEFAULT_RUN));
+            points = CRunRepeat::Stitch(line, run);
         for (size_t i = 0; i < points.size(); ++i)
             out.push_back(ToStitch(points[i], i == 0));
     }
@@ -111,44 +186,69 @@ std::vector<SatinRails> CObjectStitcher::Columns(const CDesignObject& object, co
 std::vector<STITCH_PT> CObjectStitcher::Satin(const CDesignObject& object)
 {
     const int nType = object.Type();
-    const bool bColumn = nType == CDesignObject::TYPE_CENTRE_SATIN || nType == CDesignObject::TYPE_SATIN_RAILS ||
-                         nType == CDesignObject::TYPE_SATIN_ALTERNATE;
     static const STITCH_EFFECT none;  // the effects are satin columns' only
-    const STITCH_EFFECT& effect = bColumn ? object.effect : none;
-    const double dSpacing = Step(object.fill.satin.dSpacing, DEFAULT_SPACING);
+    const STITCH_EFFECT& effect = IsColumn(object) ? object.effect : none;
+    const STITCH_SATIN& satin = object.fill.satin;
+    const double dSpacing = Step(satin.dSpacing, DEFAULT_SPACING);
     const std::vector<CPolyline> lines = Polylines(object, false);
-    const CSmartCorner corner(effect.corner, Step(object.state.center.dWidth, DEFAULT_WIDTH));
+    // The centre line's column lies the width x offset ratio to its left.
+    const CSmartCorner corner(effect.corner, Step(object.state.center.dWidth, DEFAULT_WIDTH),
+                              Finite(object.state.center.dOffsetRatio, 0.5));
     const std::vector<SatinRails> columns = Columns(object, lines, corner);
+    if (object.fill.byStitchType == STITCH_FILL::CODE_LINE)
+    {
+        std::vector<STITCH_PT> out;
+        for (const SatinRails& column : columns)
+            AppendTop(CLineStitcher::Column(column, Step(object.fill.line.dSpacing, DEFAULT_LINE_SPACING),
+                                            Step(object.fill.line.dEdgeLength, DEFAULT_EDGE)),
+                      out);
+        return out;
+    }
     const CUnderlay underlay(effect.underlay, object.fill.tatami);
     std::vector<STITCH_PT> out;
     for (const SatinRails& column : columns)
         AppendFill(underlay.Column(column), out);
-    const CShortStitches shortStitches(effect.shortStitch, CShortStitches::Seed(object.contours));
+    const unsigned int nSeed = CShortStitches::Seed(object.contours);
+    const CShortStitches shortStitches(effect.shortStitch, nSeed);
     const CRungEnds ends(effect.compensate, effect.sawtooth);
     const CGradientSpacing gradient(effect.gradient);
-    std::vector<FillStitch> top;
+    std::vector<DPoint> top;
     int nRung = 0;
     for (const SatinRails& column : columns)
     {
-        const std::vector<double> fractions = effect.gradient.bOn != 0
-                                                  ? gradient.Fractions(column.dLength)
-                                                  : CSatinStitcher::EvenFractions(column.dLength, dSpacing);
+        const std::vector<double> fractions = effect.gradient.bOn != 0 ? gradient.Fractions(column.dLength)
+                                              : satin.byCarried != 0 ? CSatinOptions::AutoFractions(column, satin)
+                                                                      : CSatinStitcher::EvenFractions(column.dLength,
+                                                                                                      dSpacing);
         std::vector<SatinRung> rungs = CSatinStitcher::Rungs(column, fractions);
         shortStitches.Apply(rungs);
         for (SatinRung& rung : rungs)
             ends.Apply(nRung++, rung.a, rung.b);
         if (nType == CDesignObject::TYPE_CENTRE_SATIN)
             corner.Limit(lines[0], rungs);
-        for (const DPoint& point : CSatinStitcher::Sew(rungs))
-            top.push_back(FillStitch{point, false});
+        if (satin.byTip == CSatinOptions::TIP_SHARP)
+            CSatinOptions::SharpenEnds(rungs);
+        const std::vector<DPoint> sewn = CSatinStitcher::Sew(rungs);
+        top.insert(top.end(), sewn.begin(), sewn.end());
     }
-    AppendTop(top, out);
+    if (satin.bAutoSplit != 0)
+        top = CSatinOptions::Split(top, Step(satin.dSplitLength, DEFAULT_SPLIT), Finite(satin.dSplitRandom, 0.0), nSeed);
+    AppendTop(AsFill(CSatinOptions::Passes(top, satin.byRepeat, satin.byOverlap)), out);
     return out;
 }
 
-std::vector<FillStitch> CObjectStitcher::Rows(const CDesignObject& object, CTatamiStitcher::Rows rows)
+std::vector<FillStitch> CObjectStitcher::TopRows(const CDesignObject& object, const std::vector<CPolyline>& region,
+                                                 const CTatamiStitcher::Rows& rows)
 {
-    return CTatamiStitcher::Stitch(Polylines(object, true), rows, object.fill.tatami);
+    const BYTE byCode = object.fill.byStitchType;
+    const bool bWarps = byCode == STITCH_FILL::CODE_TATAMI || byCode == STITCH_FILL::CODE_MOTIF;
+    const CRowWarp warp(bWarps ? static_cast<int>(object.state.byCompoundDir) : static_cast<int>(CRowWarp::STRAIGHT),
+                        region, rows.dAngle);
+    if (!warp.IsActive())
+        return CTatamiStitcher::Stitch(region, rows, object.fill.tatami);
+    std::vector<FillStitch> stitches = CTatamiStitcher::Stitch(warp.Warp(region), rows, object.fill.tatami);
+    warp.Unwarp(stitches);
+    return stitches;
 }
 
 std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows)
@@ -168,7 +268,7 @@ std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& o
     const CGradientSpacing gradient(effect.gradient);
     if (effect.gradient.bOn != 0)
         rows.gap = [&gradient](double t) { return gradient.Gap(t); };
-    AppendTop(CTatamiStitcher::Stitch(region, rows, object.fill.tatami), out);
+    AppendTop(TopRows(object, region, rows), out);
     return out;
 }
 
@@ -179,44 +279,61 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
     rows.dSpacing = Step(fill.tatami.dSpacing, DEFAULT_SPACING);
     rows.dLength = Step(fill.tatami.dLength, DEFAULT_LENGTH);
     rows.dAngle = std::isfinite(object.dFillAngle) ? object.dFillAngle : 0.0;
+    rows.nSeed = CShortStitches::Seed(object.contours);
+    if (object.Type() == CDesignObject::TYPE_STAR)  // a star has no stitch type of its own
+    {
+        rows.dSpacing = Step(object.state.dStarSpacing, DEFAULT_SPACING);
+        return TatamiWithEffects(object, rows);
+    }
+    const std::vector<CPolyline> region = Polylines(object, true);
     std::vector<STITCH_PT> out;
     switch (fill.byStitchType)
     {
-    case STITCH_FILL::CODE_GRID:  // the second layer crosses the first
-        rows.dSpacing = Step(fill.grid.dSpacing, DEFAULT_SPACING);
-        rows.dLength = Step(fill.grid.dLength, DEFAULT_LENGTH);
-        AppendFill(Rows(object, rows), out);
-        rows.dAngle += 90.0;
-        AppendFill(Rows(object, rows), out);
-        break;
-    case STITCH_FILL::CODE_LINE:  // parallel runs: rows at the line spacing with aligned needle points
+    case STITCH_FILL::CODE_SATIN:  // one stitch across each row piece
+        rows.dSpacing = Step(fill.satin.dSpacing, DEFAULT_SPACING);
+        rows.dJumpOver = rows.dLength;
+        rows.dLength = NO_GRID;
+        return TatamiWithEffects(object, rows);
+    case STITCH_FILL::CODE_GRID:
     {
-        STITCH_FILL aligned;
-        rows.dSpacing = Step(fill.line.dSpacing, DEFAULT_LINE_SPACING);
-        rows.dLength = Step(fill.run.dLength, DEFAULT_RUN);
-        AppendFill(CTatamiStitcher::Stitch(Polylines(object, true), rows, aligned.tatami), out);
+        STITCH_GRID grid = fill.grid;
+        grid.dAngle = grid.dAngle != 0.0 ? grid.dAngle : DEFAULT_GRID_ANGLE;
+        rows.dSpacing = Step(grid.dSpacing, DEFAULT_SPACING);
+        rows.dLength = Step(grid.dLength, DEFAULT_LENGTH);
+        AppendFill(CGridStitcher::Stitch(region, rows, grid, fill.tatami), out);
         break;
     }
+    case STITCH_FILL::CODE_LINE:
+        rows.dSpacing = Step(fill.line.dSpacing, DEFAULT_LINE_SPACING);
+        AppendFill(CLineStitcher::Region(region, rows, Step(fill.line.dEdgeLength, DEFAULT_EDGE)), out);
+        break;
     case STITCH_FILL::CODE_CONTOUR:
     {
-        const std::vector<CPolyline> outlines = Polylines(object, true);
-        if (!outlines.empty())
-            AppendFill(CContourStitcher::Stitch(outlines[0], Step(fill.contour.dSpacing, DEFAULT_CONTOUR_SPACING),
-                                                Step(fill.contour.dLength, DEFAULT_LENGTH)),
-                       out);
+        if (region.empty())
+            break;
+        CContourStitcher::Setup contour;
+        contour.dSpacing = Step(fill.contour.dSpacing, DEFAULT_CONTOUR_SPACING);
+        contour.dLength = Step(fill.contour.dLength, DEFAULT_LENGTH);
+        contour.dOffset = Finite(fill.contour.dOffset, 0.0);
+        contour.dRandom = Finite(fill.contour.dRandom, 0.0);
+        contour.bChord = fill.contour.bChord != 0;
+        contour.dChordLength = Step(fill.contour.dChordLength, DEFAULT_CHORD_LENGTH);
+        contour.dChordHeight = Height(fill.contour.dChordHeight, DEFAULT_CHORD_HEIGHT);
+        contour.nSeed = rows.nSeed;
+        AppendFill(CContourStitcher::Stitch(region[0], contour), out);
         break;
     }
     case STITCH_FILL::CODE_TOWEL:
         rows.dSpacing = Step(fill.towel.dSpacing, DEFAULT_SPACING);
         rows.dLength = Step(fill.towel.dRunLength, DEFAULT_SPACING);
-        AppendFill(CSpikeStitcher::Loops(Rows(object, rows), Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH),
-                                         rows.dAngle),
+        AppendFill(CSpikeStitcher::Loops(CTatamiStitcher::Stitch(region, rows, fill.tatami),
+                                         Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), rows.dAngle),
                    out);
         break;
     default:  // tatami, and the library fills (motif, texture, ringer, spiral, snake) until their shapes come
         if (SewsEffectsAsTatami(fill.byStitchType))
             return TatamiWithEffects(object, rows);
-        AppendFill(Rows(object, rows), out);
+        AppendFill(TopRows(object, region, rows), out);
         break;
     }
     return out;
@@ -227,9 +344,33 @@ std::vector<STITCH_PT> CObjectStitcher::Applique(const CDesignObject& object)
     const std::vector<CPolyline> outlines = Polylines(object, true);
     if (outlines.empty())
         return {};
-    return CAppliqueStitcher::Stitch(outlines[0], Step(object.fill.run.dLength, DEFAULT_RUN),
-                                     Step(object.fill.satin.dSpacing, DEFAULT_SPACING),
-                                     Step(object.state.center.dWidth, DEFAULT_WIDTH));
+    const ENCHASE_PARA& e = object.state.enchase;
+    CAppliqueStitcher::Setup setup;
+    setup.dPlaceLength = Step(e.dPlaceLength, DEFAULT_PLACE);
+    setup.dPlaceOffset = UserValueToLogic(Finite(e.dPlaceOffset, 0.0));
+    setup.nPlaceFrameOut = e.byPlaceFrameOut;
+    setup.nTackDown = e.byTackDown;
+    setup.dRunLength = Step(e.dRunLength, DEFAULT_TACK_RUN);
+    setup.dRunOffset = UserValueToLogic(Finite(e.dRunOffset, 0.0));
+    setup.dESpacing = Step(e.dECharSpacing, DEFAULT_TACK_SPACING);
+    setup.nECount = Count(e.byECharCount);
+    setup.dEWidth = Step(e.dECharWidth, DEFAULT_WIDTH);
+    RatioPair(e.dECharInner, e.dECharOuter, setup.dEInner, setup.dEOuter);
+    setup.dZSpacing = Step(e.dZigzagSpacing, DEFAULT_TACK_SPACING);
+    setup.nZCount = Count(e.byZigzagCount);
+    setup.dZWidth = Step(e.dZigzagWidth, DEFAULT_WIDTH);
+    RatioPair(e.dZigzagInner, e.dZigzagOuter, setup.dZInner, setup.dZOuter);
+    setup.nTackFrameOut = e.byTackFrameOut;
+    setup.bCoverSatin = object.fill.byStitchType != STITCH_FILL::CODE_ECHAR;
+    setup.dCoverWidth = Step(e.dCoverWidth, DEFAULT_COVER_WIDTH);
+    RatioPair(e.dCoverInward, e.dCoverOutward, setup.dCoverInward, setup.dCoverOutward);
+    setup.dCoverSpacing = setup.bCoverSatin ? Step(object.fill.satin.dSpacing, DEFAULT_SPACING)
+                                            : Step(object.fill.eChar.dSpacing, DEFAULT_ESTITCH_SPACING);
+    setup.nCoverECount = Count(object.fill.eChar.byRunCount);
+    setup.dFrameX = UserValueToLogic(Finite(e.dFrameOutX, 0.0));
+    setup.dFrameY = UserValueToLogic(Finite(e.dFrameOutY, 0.0));
+    setup.nColor = object.state.nColorIndex;
+    return CAppliqueStitcher::Stitch(outlines[0], setup, object.fill.linkInside);
 }
 
 std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object)
@@ -242,13 +383,12 @@ std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object)
     std::vector<STITCH_PT> out;
     if (object.Type() == CDesignObject::TYPE_APPLIQUE)
         out = Applique(object);
-    else if (object.IsRegion() && byCode != STITCH_FILL::CODE_RUN && byCode != STITCH_FILL::CODE_SATIN &&
-             byCode != STITCH_FILL::CODE_ECHAR)
-        out = Fill(object);
-    else if (byCode == STITCH_FILL::CODE_SATIN && !object.IsRegion())
-        out = Satin(object);
+    else if (object.IsRegion() && byCode != STITCH_FILL::CODE_RUN && byCode != STITCH_FILL::CODE_ECHAR)
+        out = CLinkLine::Inside(object.fill.linkInside, Fill(object));
+    else if ((byCode == STITCH_FILL::CODE_SATIN || byCode == STITCH_FILL::CODE_LINE) && IsColumn(object))
+        out = CLinkLine::Inside(object.fill.linkInside, Satin(object));
     else
-        out = Lines(object);
+        out = CLinkLine::Inside(object.fill.linkInside, Lines(object));
     if (!out.empty())
         set_pos_run(out.front(), CODE_JUMP_RUN);  // the move from the object before
     return CAutoJump::Apply(out, object.effect.autoJump);

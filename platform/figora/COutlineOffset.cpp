@@ -2,6 +2,7 @@
 
 #include "clipper.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -63,6 +64,40 @@ std::vector<CPolyline> COutlineOffset::Inset(const std::vector<CPolyline>& regio
         if (path.size() >= 3)
             out.push_back(ToRing(path));
     return out;
+}
+
+double COutlineOffset::SignedArea(const std::vector<DPoint>& ring)
+{
+    double dArea = 0.0;
+    for (size_t i = 0; i + 1 < ring.size(); ++i)
+        dArea += ring[i].x * ring[i + 1].y - ring[i + 1].x * ring[i].y;
+    if (!ring.empty())
+        dArea += ring.back().x * ring.front().y - ring.front().x * ring.back().y;
+    return dArea;
+}
+
+CPolyline COutlineOffset::Offset(const CPolyline& ring, double dDistance)
+{
+    const std::vector<CPolyline> rings = Inset({ring}, -dDistance);
+    const CPolyline* pLargest = nullptr;
+    for (const CPolyline& candidate : rings)
+        if (pLargest == nullptr || std::fabs(SignedArea(candidate.Points())) > std::fabs(SignedArea(pLargest->Points())))
+            pLargest = &candidate;
+    if (pLargest == nullptr || ring.Points().empty())
+        return CPolyline();
+    std::vector<DPoint> points = pLargest->Points();
+    points.pop_back();  // closed again below, from the new start
+    if ((SignedArea(points) > 0.0) != (SignedArea(ring.Points()) > 0.0))
+        std::reverse(points.begin(), points.end());
+    const DPoint& start = ring.Points().front();
+    size_t nStart = 0;
+    for (size_t i = 1; i < points.size(); ++i)
+        if (std::hypot(points[i].x - start.x, points[i].y - start.y) <
+            std::hypot(points[nStart].x - start.x, points[nStart].y - start.y))
+            nStart = i;
+    std::rotate(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(nStart), points.end());
+    points.push_back(points.front());
+    return CPolyline(std::move(points));
 }
 
 CPolyline COutlineOffset::ColumnOutline(const CPolyline& railA, const CPolyline& railB)

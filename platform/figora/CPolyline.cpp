@@ -14,6 +14,12 @@ double Distance(const DPoint& a, const DPoint& b)
 {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
+
+DPoint Unit(const DPoint& from, const DPoint& to)
+{
+    const double dLength = Distance(from, to);
+    return DPoint{(to.x - from.x) / dLength, (to.y - from.y) / dLength};
+}
 }  // namespace
 
 CPolyline::CPolyline(std::vector<DPoint> points) : m_points(std::move(points))
@@ -85,9 +91,47 @@ std::vector<DPoint> CPolyline::Part(double dFrom, double dTo) const
     if (m_points.empty() || !(dFrom <= dTo))
         return out;
     out.push_back(At(dFrom));
-    for (size_t i = 0; i < m_points.size(); ++i)
-        if (m_lengths[i] > dFrom && m_lengths[i] < dTo)
-            out.push_back(m_points[i]);
+    for (size_t i = std::upper_bound(m_lengths.begin(), m_lengths.end(), dFrom) - m_lengths.begin();
+         i < m_points.size() && m_lengths[i] < dTo; ++i)
+        out.push_back(m_points[i]);
     out.push_back(At(dTo));
     return out;
+}
+
+DPoint CPolyline::DirectionAt(double dAt) const
+{
+    if (m_points.size() < 2)
+        return DPoint{1.0, 0.0};
+    size_t i = std::upper_bound(m_lengths.begin(), m_lengths.end(), dAt) - m_lengths.begin();
+    i = std::min(std::max<size_t>(i, 1), m_points.size() - 1);
+    // A piece of no length takes the direction of the next one that has some, or of the one before.
+    for (size_t j = i; j < m_points.size(); ++j)
+        if (Distance(m_points[j - 1], m_points[j]) > 0.0)
+            return Unit(m_points[j - 1], m_points[j]);
+    for (size_t j = i; j >= 1; --j)
+        if (Distance(m_points[j - 1], m_points[j]) > 0.0)
+            return Unit(m_points[j - 1], m_points[j]);
+    return DPoint{1.0, 0.0};
+}
+
+double CPolyline::Project(const DPoint& point, double* pDistance) const
+{
+    double dBest = HUGE_VAL, dAt = 0.0;
+    for (size_t i = 1; i < m_points.size(); ++i)
+    {
+        const DPoint& a = m_points[i - 1];
+        const DPoint& b = m_points[i];
+        const double dx = b.x - a.x, dy = b.y - a.y, dPiece = dx * dx + dy * dy;
+        const double t = dPiece > 0.0 ? std::min(1.0, std::max(0.0, ((point.x - a.x) * dx + (point.y - a.y) * dy) / dPiece))
+                                      : 0.0;
+        const double dDistance = std::hypot(a.x + t * dx - point.x, a.y + t * dy - point.y);
+        if (dDistance < dBest)
+        {
+            dBest = dDistance;
+            dAt = m_lengths[i - 1] + t * std::sqrt(dPiece);
+        }
+    }
+    if (pDistance != nullptr)
+        *pDistance = dBest;
+    return dAt;
 }

@@ -32,6 +32,10 @@ public:
     double LengthAt(size_t i) const { return m_lengths[i]; }
     // The points from arc length dFrom to dTo (clamped to the line), ends included.
     std::vector<DPoint> Part(double dFrom, double dTo) const;
+    // The unit direction of the piece at arc length dAt.
+    DPoint DirectionAt(double dAt) const;
+    // The arc length of the line's point nearest to point, and how far that is.
+    double Project(const DPoint& point, double* pDistance = nullptr) const;
 
 private:
     static void AppendBezier(std::vector<DPoint>& out, const DPoint (&bezier)[BEZIER_POINTS]);

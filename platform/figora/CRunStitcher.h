@@ -1,5 +1,6 @@
 #pragma once
-// Running stitch: a needle point every step along a line, keeping sharp corners and the line's end.
+// Running stitch: a needle point every step along a line, keeping sharp corners and the line's end; or, with a
+// variable length, each stitch as long as the curve allows within a chord height.
 #include "CPolyline.h"
 
 class CRunStitcher
@@ -9,7 +10,16 @@ public:
     static constexpr double CORNER_ANGLE = 20.0;
 
     static std::vector<DPoint> Stitch(const CPolyline& line, double dStep);
+    // The arc lengths of the needle points: one every step, the corners and the end.
+    static std::vector<double> Positions(const CPolyline& line, double dStep);
+    // Each stitch ends at the farthest point at most dStep on (and not past a corner or the end) whose chord keeps
+    // within dChord of the line, but never less than dMinStep on.
+    static std::vector<double> VariablePositions(const CPolyline& line, double dStep, double dMinStep, double dChord);
+    static std::vector<DPoint> Points(const CPolyline& line, const std::vector<double>& positions);
+    // How far the line between two arc lengths strays from the straight stitch between them.
+    static double ChordHeight(const CPolyline& line, double dFrom, double dTo);
 
 private:
     static bool IsCorner(const DPoint& a, const DPoint& b, const DPoint& c);
+    static std::vector<double> Corners(const CPolyline& line);
 };

@@ -59,9 +59,10 @@ std::vector<DPoint> CSatinStitcher::Stations(const std::vector<DPoint>& centre, 
     return out;
 }
 
-SatinRails CSatinStitcher::RailsFromCentre(const CPolyline& centre, double dWidth)
+SatinRails CSatinStitcher::RailsFromCentre(const CPolyline& centre, double dWidth, double dLeftShare)
 {
-    const std::vector<DPoint> points = Stations(centre.Points(), dWidth);
+    const double dLeft = std::isfinite(dLeftShare) ? std::min(1.0, std::max(0.0, dLeftShare)) : 0.5;
+    const std::vector<DPoint> points = Stations(centre.Points(), 2.0 * dWidth * std::max(dLeft, 1.0 - dLeft));
     std::vector<DPoint> a, b;
     for (size_t i = 0; i < points.size(); ++i)
     {
@@ -74,9 +75,10 @@ SatinRails CSatinStitcher::RailsFromCentre(const CPolyline& centre, double dWidt
         const double dNorm = std::hypot(offset.x, offset.y);
         offset = dNorm > 0.0 ? DPoint{offset.x / dNorm, offset.y / dNorm} : piece;
         const double dCos = offset.x * piece.x + offset.y * piece.y;
-        const double dReach = dWidth / 2.0 / std::max(dCos, 1.0 / MITRE_LIMIT);
-        a.push_back(DPoint{points[i].x + offset.x * dReach, points[i].y + offset.y * dReach});
-        b.push_back(DPoint{points[i].x - offset.x * dReach, points[i].y - offset.y * dReach});
+        const double dReach = dWidth / std::max(dCos, 1.0 / MITRE_LIMIT);
+        const double dRight = dReach * (1.0 - dLeft), dLeftReach = dReach * dLeft;
+        a.push_back(DPoint{points[i].x + offset.x * dRight, points[i].y + offset.y * dRight});
+        b.push_back(DPoint{points[i].x - offset.x * dLeftReach, points[i].y - offset.y * dLeftReach});
     }
     SatinRails rails{CPolyline(std::move(a)), CPolyline(std::move(b)), true, 0.0};
     rails.dLength = (rails.railA.Length() + rails.railB.Length()) / 2.0;

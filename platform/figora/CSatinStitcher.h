@@ -29,10 +29,11 @@ public:
 
     // Rails drawn as they are.
     static SatinRails Rails(const CPolyline& railA, const CPolyline& railB);
-    // Paired rails half the width either side of a centre line, rail A to the right of its direction as seen on
-    // screen (y down). At each corner the rails meet in a mitre; the rungs stay square to the centre line up to
-    // where their inner end reaches the inner corner point, and turn about it in between.
-    static SatinRails RailsFromCentre(const CPolyline& centre, double dWidth);
+    // Paired rails either side of a centre line, rail A to the right of its direction as seen on screen (y down),
+    // rail B dLeftShare of the width to the left (half the width each by default). At each corner the rails meet
+    // in a mitre; the rungs stay square to the centre line up to where their inner end reaches the inner corner
+    // point, and turn about it in between.
+    static SatinRails RailsFromCentre(const CPolyline& centre, double dWidth, double dLeftShare = 0.5);
     // Fractions 0 to 1 of the column, evenly spaced at most dSpacing apart.
     static std::vector<double> EvenFractions(double dColumn, double dSpacing);
     // Needle points at the given fractions of the column, taken in pairs.

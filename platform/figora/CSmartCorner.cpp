@@ -44,7 +44,8 @@ double Angle(double dDegrees)
 }
 }  // namespace
 
-CSmartCorner::CSmartCorner(const EFFECT_CORNER& record, double dWidth) : m_record(record), m_dWidth(dWidth)
+CSmartCorner::CSmartCorner(const EFFECT_CORNER& record, double dWidth, double dLeftShare)
+    : m_record(record), m_dWidth(dWidth), m_dLeftShare(dLeftShare)
 {
 }
 
@@ -73,7 +74,7 @@ std::vector<CSmartCorner::Corner> CSmartCorner::Corners(const CPolyline& centre)
 std::vector<SatinRails> CSmartCorner::Columns(const CPolyline& centre) const
 {
     if (m_record.bOn == 0 || (m_record.bCap == 0 && m_record.bBevel == 0))
-        return {CSatinStitcher::RailsFromCentre(centre, m_dWidth)};
+        return {CSatinStitcher::RailsFromCentre(centre, m_dWidth, m_dLeftShare)};
     std::vector<SatinRails> columns;
     std::vector<DPoint> leg;  // the next leg's lead-in point, when it reaches back over a corner
     double dFrom = 0.0;       // where the rest of the centre line starts
@@ -82,7 +83,7 @@ std::vector<SatinRails> CSmartCorner::Columns(const CPolyline& centre) const
         leg.insert(leg.end(), part.begin(), part.end());
         leg.insert(leg.end(), tail.begin(), tail.end());
         if (CPolyline(leg).Length() > 0.0)
-            columns.push_back(CSatinStitcher::RailsFromCentre(CPolyline(leg), m_dWidth));
+            columns.push_back(CSatinStitcher::RailsFromCentre(CPolyline(leg), m_dWidth, m_dLeftShare));
         leg.clear();
     };
     for (const Corner& corner : Corners(centre))

@@ -17,8 +17,8 @@ class CSmartCorner
 public:
     static constexpr double CORNER_TURN = 20.0;  // degrees, as the running stitch keeps its corners
 
-    // dWidth in logical units.
-    CSmartCorner(const EFFECT_CORNER& record, double dWidth);
+    // dWidth in logical units; dLeftShare: the share of the width left of the centre line (0.5 centred).
+    CSmartCorner(const EFFECT_CORNER& record, double dWidth, double dLeftShare = 0.5);
 
     // The columns of a centre line: one, unless caps or bevels split it.
     std::vector<SatinRails> Columns(const CPolyline& centre) const;
@@ -39,4 +39,5 @@ private:
 
     EFFECT_CORNER m_record;
     double m_dWidth;
+    double m_dLeftShare;
 };

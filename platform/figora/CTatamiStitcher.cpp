@@ -20,21 +20,34 @@ double Fraction(double dValue)
 
 // Offset type 0: even rows shift by offset A, odd rows by offset B. Type 1: the shift grows along the rows
 // so the needle points line up on split lines at the split angle. Type 2: the pattern's fractions in turn.
+double CTatamiStitcher::Noise(unsigned int nSeed, int nIndex)
+{
+    unsigned int n = nSeed ^ (static_cast<unsigned int>(nIndex) * 2654435761u);
+    n ^= n >> 16;
+    n *= 0x7feb352du;
+    n ^= n >> 15;
+    n *= 0x846ca68bu;
+    n ^= n >> 16;
+    return n / 4294967296.0;
+}
+
 double CTatamiStitcher::RowShift(const STITCH_TATAMI& tatami, int nRow, const Rows& rows)
 {
+    const double dRandom = std::isfinite(tatami.dRandom) ? std::max(0.0, tatami.dRandom) : 0.0;
+    const double dNoise = dRandom * Noise(rows.nSeed, nRow);
     switch (tatami.byOffsetType)
     {
     case 1:
     {
         const double dTan = std::tan(tatami.dSplitAngle * PI / 180.0);
-        return std::isfinite(dTan) ? Fraction(nRow * rows.dSpacing * dTan / rows.dLength) : 0.0;
+        return Fraction((std::isfinite(dTan) ? nRow * rows.dSpacing * dTan / rows.dLength : 0.0) + dNoise);
     }
     case 2:
     {
         const int nCount = std::min<int>(tatami.byPatternCount, STITCH_TATAMI::PATTERN_SIZE);
-        return nCount > 0 ? Fraction(tatami.dPattern[nRow % nCount]) : 0.0;
+        return Fraction((nCount > 0 ? tatami.dPattern[nRow % nCount] : 0.0) + dNoise);
     }
-    default: return Fraction(nRow % 2 == 0 ? tatami.dOffsetA : tatami.dOffsetB);
+    default: return Fraction((nRow % 2 == 0 ? tatami.dOffsetA : tatami.dOffsetB) + dNoise);
     }
 }
 
@@ -61,22 +74,31 @@ void CTatamiStitcher::SewPiece(double x0, double x1, double y, double dShift, co
     const double dMinGap = rows.dLength / 4.0;  // no stitch shorter than a quarter length at the piece's ends
     auto place = [&](double x) { return Rotate(DPoint{x, y}, dCos, -dSin); };
     auto add = [&](double x, bool bJump) { out.push_back(FillStitch{place(x), bJump}); };
-    const DPoint start = place(x0);
-    const bool bJump = !out.empty() &&
-                       std::hypot(out.back().point.x - start.x, out.back().point.y - start.y) > rows.dLength;
-    add(x0, bJump);
     const double dLow = std::min(x0, x1), dHigh = std::max(x0, x1);
     const double dGridStart = std::ceil((dLow - dShift * rows.dLength) / rows.dLength) * rows.dLength +
                               dShift * rows.dLength;
+    // Grid points a quarter length clear of the ends, or, without the ends, every one inside the piece.
+    const double dClear = rows.bEnds ? dMinGap : 0.0;
     std::vector<double> grid;
-    for (double x = dGridStart; x < dHigh - dMinGap; x += rows.dLength)
-        if (x > dLow + dMinGap)
+    for (double x = dGridStart; x < dHigh - dClear; x += rows.dLength)
+        if (x > dLow + dClear || (!rows.bEnds && x >= dLow))
             grid.push_back(x);
     if (dDir < 0)
         std::reverse(grid.begin(), grid.end());
-    for (double x : grid)
-        add(x, false);
-    add(x1, false);
+    if (rows.bEnds)
+    {
+        grid.insert(grid.begin(), x0);
+        grid.push_back(x1);
+    }
+    if (grid.size() < 2)
+        return;
+    const DPoint start = place(grid.front());
+    const double dJumpOver = rows.dJumpOver > 0.0 ? rows.dJumpOver : rows.dLength;
+    const bool bJump = !out.empty() &&
+                       std::hypot(out.back().point.x - start.x, out.back().point.y - start.y) > dJumpOver;
+    add(grid.front(), bJump);
+    for (size_t i = 1; i < grid.size(); ++i)
+        add(grid[i], false);
 }
 
 std::vector<std::vector<DPoint>> CTatamiStitcher::Turn(const std::vector<CPolyline>& region, double dAngle,

@@ -28,13 +28,23 @@ public:
         std::function<double(int nRow, double y)> shift;
         // Moves the ends of row nRow's pieces along the row, xLow < xHigh (compensation, sawtooth).
         std::function<void(int nRow, double& xLow, double& xHigh)> ends;
+        // A piece starting farther than this from the last needle point begins with a jump; 0: the stitch length.
+        double dJumpOver = 0.0;
+        // False: a piece sews only its grid points, from the first to the last inside it (needle points on the
+        // crossings of a grid); pieces with fewer than two are left out.
+        bool bEnds = true;
+        // Seeds the record's randomness of the row shifts, so that the same object sews the same stitches.
+        unsigned int nSeed = 0;
     };
     enum { MAX_STITCHES = 4000000 };
 
     static std::vector<FillStitch> Stitch(const std::vector<CPolyline>& region, const Rows& rows,
                                           const STITCH_TATAMI& tatami);
-    // The fraction of the stitch length by which the needle points of row nRow are shifted.
+    // The fraction of the stitch length by which the needle points of row nRow are shifted, the record's
+    // randomness included.
     static double RowShift(const STITCH_TATAMI& tatami, int nRow, const Rows& rows);
+    // A repeatable number in [0, 1) for a seed and an index.
+    static double Noise(unsigned int nSeed, int nIndex);
     // The region turned into the rows' frame of dAngle, with its extent across the rows.
     static std::vector<std::vector<DPoint>> Turn(const std::vector<CPolyline>& region, double dAngle, double& dTop,
                                                  double& dBottom);

@@ -76,11 +76,20 @@ double Ratio(double dNew, double dOld)
     return dOld > SAME && dNew > SAME ? dNew / dOld : 1.0;
 }
 
+// The new size decides; a scale applies only to a size left as it was (the general page stores the percentage it
+// shows beside the size it was computed from).
+double Scale(double dWanted, double dNow, double dScale)
+{
+    if (!Same(dWanted, dNow))
+        return Ratio(dWanted, dNow);
+    return dScale > SAME ? dScale : 1.0;
+}
+
 void Apply(MYCDC& context, CFigoraEngine& engine, const OBJ_COMMON& wanted, const OBJ_COMMON& now, const Box& box)
 {
     const double dx = UserValueToLogic(wanted.dX - now.dX), dy = UserValueToLogic(wanted.dY - now.dY);
-    const double sx = Ratio(wanted.dWidth, now.dWidth) * (wanted.dScaleX > SAME ? wanted.dScaleX : 1.0);
-    const double sy = Ratio(wanted.dHeight, now.dHeight) * (wanted.dScaleY > SAME ? wanted.dScaleY : 1.0);
+    const double sx = Scale(wanted.dWidth, now.dWidth, wanted.dScaleX);
+    const double sy = Scale(wanted.dHeight, now.dHeight, wanted.dScaleY);
     const DPoint corner{box.dLeft + dx, box.dTop + dy};
     const DPoint centre{corner.x + (box.dRight - box.dLeft) * sx / 2, corner.y + (box.dBottom - box.dTop) * sy / 2};
     double m[2][2];

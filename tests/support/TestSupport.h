@@ -11,5 +11,6 @@
 #include "MessagePump.h"
 #include "RealInput.h"
 #include "Screenshots.h"
+#include "SheetDriver.h"
 #include "TempFiles.h"
 #include "TestPrinter.h"

@@ -1,7 +1,8 @@
 // The engine's heavy paths through its exported calls, each figure the median of several runs against its
 // target: a 1,000,000-stitch DST read into the engine and written back, a DST of 100,000 jumps in one run,
 // painting 100,000 stitches into a view-sized memory DC with every display switch on (plainly and in true
-// view), and for information the tatami fill of a 300 x 300 mm square and a BMP export.
+// view), and for information the tatami fill of a 300 x 300 mm square (straight, curved and waved), an applique
+// on a 2,000-point outline and a BMP export.
 #include "CBenchReport.h"
 #include "CObjectStitcher.h"
 #include "CTapeFile.h"
@@ -12,6 +13,7 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -202,6 +204,43 @@ void TatamiFill(CBenchReport& report)
     square.contours.push_back({Pt(0, 0), Pt(3000, 0), Pt(3000, 3000), Pt(0, 3000)});
     report.Info("Tatami fill of a 300 x 300 mm square at 0.4 mm",
                 CBenchReport::Time(RUNS, [&] { CObjectStitcher::Generate(square); }));
+    size_t nStraight = CObjectStitcher::Generate(square).size();
+    square.state.byCompoundDir = DRAW_STATE::DIRECTION_CURVE;
+    report.Info("The same with curved rows",
+                CBenchReport::Time(RUNS, [&] { CObjectStitcher::Generate(square); }));
+    report.Check("the curved fill sews", CObjectStitcher::Generate(square).size() > nStraight / 2);
+    square.state.byCompoundDir = DRAW_STATE::DIRECTION_WAVE;
+    report.Info("The same with waved rows",
+                CBenchReport::Time(RUNS, [&] { CObjectStitcher::Generate(square); }));
+    report.Check("the waved fill sews", CObjectStitcher::Generate(square).size() > nStraight / 2);
+}
+
+// An applique on a circle of 100 mm across drawn with 2,000 points: placement run, zigzag tack-down and the
+// satin cover, with their frame-outs.
+void Applique(CBenchReport& report)
+{
+    MYCDC context;
+    DRAW_STATE state;
+    STITCH_FILL fill;
+    STITCH_EFFECT effect;
+    Default_STITCH_PARA(&context, state);
+    Default_STITCH_PARA(&context, fill);
+    Default_STITCH_PARA(&context, effect);
+    fill.byStitchType = STITCH_FILL::CODE_SATIN;
+    state.enchase.byTackDown = 3;
+    state.enchase.byPlaceFrameOut = 0;
+    state.enchase.byTackFrameOut = 1;
+    CDesignObject applique(CDesignObject::TYPE_APPLIQUE, state, fill, effect);
+    std::vector<su_dPOINT> circle;
+    for (int i = 0; i < 2000; ++i)
+    {
+        const double dAngle = 2.0 * 3.14159265358979323846 * i / 2000.0;
+        circle.push_back(Pt(500.0 * std::cos(dAngle), 500.0 * std::sin(dAngle)));
+    }
+    applique.contours.push_back(circle);
+    report.Info("Applique on a 2,000-point outline",
+                CBenchReport::Time(RUNS, [&] { CObjectStitcher::Generate(applique); }));
+    report.Check("the applique sews", CObjectStitcher::Generate(applique).size() > 1000);
 }
 }  // namespace
 
@@ -211,5 +250,6 @@ int main()
     TapeFiles(report);
     Painting(report);
     TatamiFill(report);
+    Applique(report);
     return report.ExitCode();
 }

@@ -38,6 +38,13 @@ std::vector<su_dPOINT> Box(double dWidth, double dHeight)
     return {Pt(0, 0), Pt(dWidth, 0), Pt(dWidth, dHeight), Pt(0, dHeight)};
 }
 
+// The default records with the moves inside an object as one jump each (the inside link splits longer moves than
+// its 7 mm jumps), so that the effects' stitches are what the tests compare.
+struct EffectDefaults : Defaults
+{
+    EffectDefaults() { fill.linkInside.dJumpLength = 1000.0; }
+};
+
 // The fixtures: a satin column with rails 40 mm long and 6 mm apart (spacing 0.4 mm), a 60 x 20 mm tatami
 // rectangle, a 40 mm tatami square, half a ring of satin with rails of radius 2 and 8 mm, a centre-line V of
 // 30 degrees and a run line of one stitch of (30, 40) mm.
@@ -384,7 +391,7 @@ const EffectCase FURTHER_RULES[] = {
 
 TEST(EngineEffects, FurtherRules)
 {
-    const Defaults defaults;
+    const EffectDefaults defaults;
     for (const EffectCase& c : FURTHER_RULES)
     {
         SCOPED_TRACE(c.pszName);
@@ -397,7 +404,7 @@ TEST(EngineEffects, FurtherRules)
 
 TEST(EngineEffects, RandomShortStitchesAreTheSameEachTime)
 {
-    const Defaults defaults;
+    const EffectDefaults defaults;
     std::unique_ptr<CDesignObject> arc = Arc(defaults);
     arc->effect.shortStitch.bOn = 1;
     arc->effect.shortStitch.byMethod = 1;
@@ -464,7 +471,7 @@ TEST(EngineEffects, GradientProfiles)
 
 TEST(EngineEffects, EachEffectOnItsFixture)
 {
-    const Defaults defaults;
+    const EffectDefaults defaults;
     for (const EffectCase& c : ENGINE_EFFECTS)
     {
         SCOPED_TRACE(c.pszName);
@@ -477,7 +484,7 @@ TEST(EngineEffects, EachEffectOnItsFixture)
 
 TEST(EngineEffects, DegenerateOutlinesAndWildRecordsSewFiniteStitches)
 {
-    const Defaults defaults;
+    const EffectDefaults defaults;
     const double dNaN = std::nan("");
     const struct
     {

@@ -316,6 +316,7 @@ TEST_F(Board, ZoomFitKeepCentreAndPreviousView)
 TEST_F(Board, SteppingMovesTheCurrentStitchByStitchObjectAndColour)
 {
     context.pDefStitchEffect->autoJump.bOn = 0;  // one jump between the objects
+    context.pDefStitchFill->linkAfter.dJumpLength = 1000.0;
     for (int nColor : {0, 0, 1})
     {
         CFigoraEngine::Of(&context)->nThreadColor = nColor;  // new objects only, not the selection

@@ -369,6 +369,21 @@ TEST_F(Selecting, CommonRecordMovesAndSizesAndTheSameRecordChangesNothing)
     EXPECT_TRUE(GetObjModifiedFlag(&context));
     EXPECT_TRUE(Messages(WM_DRAW_SELCHANGE).empty());
 
+    // A new width with the percentage the general page shows beside it: the width decides. A percentage alone
+    // scales the size it was given with.
+    ASSERT_TRUE(GetObjCommon_Draw(&context, common));
+    common.dWidth = 12.0;
+    common.dScaleX = 1.5;
+    SetObjCommon_Draw(&context, common);
+    EXPECT_NEAR(Box().ptHigh.x - Box().ptLow.x, 120.0, 1e-9);
+    ASSERT_TRUE(GetObjCommon_Draw(&context, common));
+    common.dScaleX = 0.5;
+    SetObjCommon_Draw(&context, common);
+    EXPECT_NEAR(Box().ptHigh.x - Box().ptLow.x, 60.0, 1e-9);
+    common.dWidth = 8.0;
+    common.dScaleX = 1.0;
+    SetObjCommon_Draw(&context, common);
+
     ASSERT_TRUE(GetObjCommon_Draw(&context, common));
     common.dRotate = 90.0;  // about the centre (60, 30)
     SetObjCommon_Draw(&context, common);

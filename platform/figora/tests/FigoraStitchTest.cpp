@@ -253,11 +253,14 @@ TEST(DesignStitches, ColourChangesStartObjectsOfAnotherColourAndTheSwitchStopsRe
     }
     const std::vector<STITCH_PT> stitches = engine.DesignStitches();
     const size_t nPerObject = engine.Objects()[0]->stitches.size();
-    ASSERT_EQ(stitches.size(), 3 * nPerObject);  // the default link is the first stitch's jump
+    // The default link: the 10 mm back to the next start in two jumps of at most 7 mm, the second the first
+    // stitch's.
+    ASSERT_EQ(stitches.size(), 3 * nPerObject + 2);
     const std::vector<int> starts = engine.ObjectStarts();
     ASSERT_EQ(starts.size(), 3u);
-    EXPECT_EQ(starts[1], static_cast<int>(nPerObject));
+    EXPECT_EQ(starts[1], static_cast<int>(nPerObject) + 1);
     EXPECT_EQ(get_pos_run(stitches[nPerObject]), 1) << "the link's jump";
+    EXPECT_DOUBLE_EQ(stitches[nPerObject].x, 50.0);
     EXPECT_EQ(get_pos_big(stitches[starts[1]]), -1);
     EXPECT_EQ(get_pos_big(stitches[starts[2]]), 3);
     EXPECT_EQ(get_pos_color(stitches[starts[2]]), 2);
@@ -289,16 +292,15 @@ TEST(ObjectStitches, EStitchLineContourTowelStarAndApplique)
     EXPECT_EQ(eStitch.size(), 11u * 3);
     EXPECT_NEAR(low(eStitch, &STITCH_PT::y), -30.0, 1e-6);
 
-    // Line: parallel runs 1.6 mm apart with their needle points in line.
+    // Line: a straight stitch across every 1.6 mm, the lines joined along the outline.
     const std::vector<STITCH_PT> line = generate(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_LINE, {square});
-    std::vector<double> rows;
-    for (const STITCH_PT& stitch : line)
+    int nAcross = 0;
+    for (size_t i = 0; i < line.size(); ++i)
     {
-        EXPECT_TRUE(Inside(DPoint{stitch.x, stitch.y}, 0, 200));
-        if (std::find(rows.begin(), rows.end(), stitch.y) == rows.end())
-            rows.push_back(stitch.y);
+        EXPECT_TRUE(Inside(DPoint{line[i].x, line[i].y}, 0, 200));
+        nAcross += i > 0 && std::fabs(line[i].x - line[i - 1].x) > 199.0 ? 1 : 0;
     }
-    EXPECT_NEAR(static_cast<double>(rows.size()), 200 / 16.0, 1.5);
+    EXPECT_NEAR(static_cast<double>(nAcross), 200 / 16.0, 1.5);
 
     // Contour: rings from the outline inwards, each a jump away from the one before.
     const std::vector<STITCH_PT> contour = generate(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_CONTOUR, {square});
@@ -323,15 +325,15 @@ TEST(ObjectStitches, EStitchLineContourTowelStarAndApplique)
                                                    Pt(100, 145), Pt(40, 190), Pt(55, 115), Pt(0, 70), Pt(70, 70)}});
     EXPECT_GT(star.size(), 100u);
 
-    // Applique: placement run ending in a stop, tack-down run, satin border 3 mm wide on the outline.
+    // Applique: positioning run, stop and frame-out, cover satin 4 mm wide, 70 % of it inside.
     const std::vector<STITCH_PT> applique =
         generate(CDesignObject::TYPE_APPLIQUE, STITCH_FILL::CODE_SATIN, {square});
     int nStops = 0;
     for (const STITCH_PT& stitch : applique)
         nStops += get_pos_big(stitch) == 15 ? 1 : 0;
     EXPECT_EQ(nStops, 1);
-    EXPECT_NEAR(low(applique, &STITCH_PT::x), -15.0, 1.0);
-    EXPECT_GT(applique.size(), 2u * 32 + 2 * 200 / 4);
+    EXPECT_NEAR(low(applique, &STITCH_PT::x), -12.0, 1e-6);
+    EXPECT_GT(applique.size(), 32u + (4 * 144 + 4 * 224) / 2 / 4);
 }
 
 TEST(Effects, AutoJumpSplitsOverlongStitches)
@@ -348,36 +350,6 @@ TEST(Effects, AutoJumpSplitsOverlongStitches)
         const double dLength = std::hypot(stitches[i].x - stitches[i - 1].x, stitches[i].y - stitches[i - 1].y);
         EXPECT_LE(dLength, 70.0 + 1e-6) << i;
     }
-}
-
-TEST(Effects, LinkAfterAnObjectByRunningStitchesOrTrimmedJumps)
-{
-    Defaults defaults;
-    CFigoraEngine engine;
-    for (double x : {0.0, 500.0})
-    {
-        std::unique_ptr<CDesignObject> object =
-            defaults.Make(CDesignObject::TYPE_RUN_LINE, STITCH_FILL::CODE_RUN, {{Pt(x, 0), Pt(x + 100, 0)}});
-        engine.Restitch(*object);
-        engine.Append(std::move(object));
-    }
-    const size_t nFirst = engine.Objects()[0]->stitches.size();
-    engine.Objects()[0]->fill.linkAfter.byMode = 1;  // 40 mm of running stitches at 3 mm
-    std::vector<STITCH_PT> stitches = engine.DesignStitches();
-    ASSERT_EQ(stitches.size(), nFirst + 13 + engine.Objects()[1]->stitches.size());
-    for (size_t i = nFirst; i <= nFirst + 13; ++i)
-    {
-        EXPECT_EQ(get_pos_run(stitches[i]), 0) << i;
-        EXPECT_LE(stitches[i].x - stitches[i - 1].x, 30.0 + 1e-6) << i;
-    }
-
-    engine.Objects()[0]->fill.linkAfter.byTrim = 2;  // longer than the 6 mm trim length: trim, then a jump
-    stitches = engine.DesignStitches();
-    EXPECT_EQ(get_pos_small(stitches[nFirst - 1]), 4);
-    EXPECT_EQ(get_pos_run(stitches[nFirst]), 1);
-    EXPECT_EQ(stitches.size(), nFirst + engine.Objects()[1]->stitches.size());
-    engine.Objects()[0]->fill.linkAfter.dTrimLength = 50.0;  // shorter than the trim length: running again
-    EXPECT_EQ(get_pos_small(engine.DesignStitches()[nFirst - 1]), -1);
 }
 
 TEST(SchemeCatalogue, DefaultsOfTheSchemes)

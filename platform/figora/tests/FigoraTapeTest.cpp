@@ -95,12 +95,15 @@ int CountColorChanges(const std::vector<STITCH_PT>& stitches)
 }
 
 // A run line, a satin column and a tatami square in three colours, stitched by the engine's generators.
+// Its moves are one jump each: a machine file keeps no split of a move apart from the writer's own (equal jumps of
+// up to 12.1 mm read back as one jump), while the link records split moves into jumps of 7 mm.
 std::vector<STITCH_PT> GeneratedDesign(MYCDC& defaults)
 {
     CFigoraEngine engine;
     auto add = [&](int nType, BYTE byCode, int nColor, std::vector<std::vector<su_dPOINT>> contours) {
         auto object = std::make_unique<CDesignObject>(nType, *defaults.pDefDrawState, *defaults.pDefStitchFill,
                                                       *defaults.pDefStitchEffect);
+        object->fill.linkAfter.dJumpLength = object->fill.linkInside.dJumpLength = 1000.0;
         object->fill.byStitchType = byCode;
         object->state.nColorIndex = nColor;
         object->contours = std::move(contours);

@@ -1,8 +1,7 @@
 #pragma once
-// How the effect pages write flags, choices and counts into the record's bytes, and the values their
-// constructors start from.
+// How parameter pages write flags, choices and counts into a record's bytes, and the values their constructors
+// start from.
 #include "Needlora.h"
-#include "STITCH_EFFECT.h"
 
 #include <cmath>
 
@@ -25,10 +24,12 @@ inline BYTE CountByte(double dCount, int nMin, int nMax)
     return static_cast<BYTE>(dWhole < nMin ? nMin : dWhole > nMax ? nMax : dWhole);
 }
 
-// The engine's defaults for new objects: what a page holds before the view loads it.
-inline STITCH_EFFECT DefaultEffect()
+// The engine's defaults for new objects (DRAW_STATE, STITCH_FILL, STITCH_EFFECT): what a page holds before the
+// view loads it.
+template <class TRecord>
+TRecord DefaultRecord()
 {
-    STITCH_EFFECT effect;
-    Default_STITCH_PARA(nullptr, effect);
-    return effect;
+    TRecord record;
+    Default_STITCH_PARA(nullptr, record);
+    return record;
 }

@@ -10,13 +10,23 @@ const double PER_CENT = 100.0;
 void CShownValue::Load(double dValue, double dShown)
 {
     m_bLoaded = true;
+    m_bBound = false;
     m_dLoaded = dValue;
     m_dShown = m_dLoadedShown = dShown;
 }
 
+void CShownValue::ShownAs(double dFieldValue)
+{
+    if (!m_bLoaded || m_dShown != m_dLoadedShown || dFieldValue == m_dLoadedShown)
+        return;
+    m_bBound = true;
+    m_dBound = dFieldValue;
+}
+
 double CShownValue::Store(double dConverted) const
 {
-    return m_bLoaded && m_dShown == m_dLoadedShown ? m_dLoaded : dConverted;
+    const bool bAsLoaded = m_dShown == m_dLoadedShown || (m_bBound && m_dShown == m_dBound);
+    return m_bLoaded && bAsLoaded ? m_dLoaded : dConverted;
 }
 
 void CShownValue::LoadLength(double dMillimetres)

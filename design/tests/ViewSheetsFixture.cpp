@@ -1,0 +1,70 @@
+#include "ViewSheetsFixture.h"
+
+#include "resource.h"
+
+bool ViewSheetsFixture::RunObjectSheet(const std::function<void()>& command,
+                                       const std::function<void(CObjParaSheet&)>& drive,
+                                       const std::function<void(CEffectSheet&)>& effects)
+{
+    bool bShown = false;
+    m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+        if (info.nKind != afxModalSheet || info.pObject == nullptr)
+            return;
+        ::SetForegroundWindow(info.hWnd);
+        Pump();
+        if (info.pObject->IsKindOf(RUNTIME_CLASS(CObjParaSheet)))
+        {
+            bShown = true;
+            drive(*static_cast<CObjParaSheet*>(info.pObject));
+        }
+        else if (info.pObject->IsKindOf(RUNTIME_CLASS(CEffectSheet)) && effects)
+        {
+            effects(*static_cast<CEffectSheet*>(info.pObject));
+        }
+    };
+    command();
+    Pump();
+    m_hook.m_onIdle = nullptr;
+    return bShown;
+}
+
+bool ViewSheetsFixture::RunObjectSheet(CTessaloomView* pView, const std::function<void(CObjParaSheet&)>& drive)
+{
+    return RunObjectSheet([pView] { pView->SendMessage(WM_COMMAND, ID_OBJECT_PROPERTIES, 0); }, drive);
+}
+
+void ViewSheetsFixture::DrawCompoundFill(CTessaloomView* pView, CPoint corner, CSize size)
+{
+    pView->SendMessage(WM_COMMAND, ID_TOOL_COMPOUND_FILL, 0);
+    const CSize third(size.cx / 3, size.cy / 3);
+    for (const CRect& rect : {CRect(corner, size), CRect(corner + third, third)})
+    {
+        for (const CPoint& point : {rect.TopLeft(), CPoint(rect.right, rect.top), rect.BottomRight(),
+                                    CPoint(rect.left, rect.bottom)})
+            Click(pView, point);
+        Key(pView, VK_RETURN);
+        Pump();
+    }
+    Key(pView, VK_RETURN);
+    Pump();
+    EndTool(pView);
+}
+
+void ViewSheetsFixture::LeftClickButton(UINT nBar, UINT nCommand)
+{
+    CToolBar& bar = *m_pFrame->GetToolBar(nBar);
+    CRect rect;
+    ASSERT_TRUE(bar.GetToolBarCtrl().GetItemRect(bar.CommandToIndex(nCommand), &rect));
+    const LPARAM lCentre = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+    ::PostMessageW(bar.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, lCentre);
+    ::PostMessageW(bar.m_hWnd, WM_LBUTTONUP, 0, lCentre);
+    Pump();
+}
+
+void ViewSheetsFixture::Choose(CComboBox& list, int nEntry)
+{
+    list.SetCurSel(nEntry);
+    list.GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(list.GetDlgCtrlID(), CBN_SELCHANGE),
+                                  reinterpret_cast<LPARAM>(list.m_hWnd));
+    Pump();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The view tests of the object property sheet and the stitch-type buttons: the effects fixture (satin columns,
+// the effect sheet, the bars' buttons) with the object sheet driven through the modal hook, a compound fill with
+// a hole, and left clicks on the bars.
+#include "CObjParaSheet.h"
+#include "ViewEffectsFixture.h"
+
+#include <functional>
+
+class ViewSheetsFixture : public ViewEffectsFixture
+{
+protected:
+    // Runs command (33065 by default) and hands drive the object sheet once it is open; an effect sheet opened
+    // from it goes to effects. drive closes the object sheet. False when no object sheet came up.
+    bool RunObjectSheet(const std::function<void()>& command, const std::function<void(CObjParaSheet&)>& drive,
+                        const std::function<void(CEffectSheet&)>& effects = nullptr);
+    bool RunObjectSheet(CTessaloomView* pView, const std::function<void(CObjParaSheet&)>& drive);
+
+    // A compound fill (insert type 13): the outline from corner with the size, a hole in the middle a third of
+    // its size; the tool is ended afterwards and the fill is the selection.
+    void DrawCompoundFill(CTessaloomView* pView, CPoint corner, CSize size);
+    // A left click on a button of a bar, as the mouse gives it.
+    void LeftClickButton(UINT nBar, UINT nCommand);
+    // A user's choice in a drop-down list of a page: the selection, then its notification.
+    static void Choose(CComboBox& list, int nEntry);
+};

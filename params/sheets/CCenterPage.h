@@ -1,0 +1,33 @@
+#pragma once
+// The centre-input page "中心输入" inside the special page: the column's width, its offset from the centre line,
+// the corner coefficient and the tip assimilation angle. Its members follow every edit.
+#include "CBasePage.h"
+#include "CGeneralEdit.h"
+#include "CShownValue.h"
+#include "DRAW_STATE.h"
+
+class CCenterPage : public CBasePage
+{
+    DECLARE_DYNAMIC(CCenterPage)
+public:
+    explicit CCenterPage(CWnd* pParent = nullptr);
+    ~CCenterPage() override;
+
+    void SetPara(const CENTER_PARA& para);
+    void GetPara(CENTER_PARA& para) const;
+
+    CShownValue m_width;
+    CShownValue m_offsetRatio;
+    CShownValue m_cornerFactor;
+    CShownValue m_tipAngle;
+    CGeneralEdit m_editWidth;
+    CGeneralEdit m_editOffsetRatio;
+    CGeneralEdit m_editCornerFactor;
+    CGeneralEdit m_editTipAngle;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnEdit();
+    DECLARE_MESSAGE_MAP()
+};

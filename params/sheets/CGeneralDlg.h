@@ -1,0 +1,70 @@
+#pragma once
+// The general page "通用" of the object property sheet: size, position and one transform (rotation, mirror or
+// skew) of the selection. Width and height show in the display unit and as percentages of the size the page was
+// opened with, optionally kept in proportion.
+#include "CBasePage.h"
+#include "CGeneralEdit.h"
+#include "CShownValue.h"
+#include "OBJ_COMMON.h"
+
+class CGeneralDlg : public CBasePage
+{
+    DECLARE_DYNAMIC(CGeneralDlg)
+public:
+    CGeneralDlg();
+    ~CGeneralDlg() override;
+
+    void SetPara(const OBJ_COMMON& common);
+    void GetPara(OBJ_COMMON& common) const;
+
+    CShownValue m_width;
+    CShownValue m_height;
+    CShownValue m_widthPercent;
+    CShownValue m_heightPercent;
+    CShownValue m_x;
+    CShownValue m_y;
+    CShownValue m_rotate;
+    CShownValue m_mirror;
+    CShownValue m_skew;
+    int m_nTransform = 0;
+    int m_nSkewAxis = 0;
+    CComboBox m_listTransform;
+    CComboBox m_listSkewAxis;
+    su_dRECT m_rcBound = {};
+    BYTE m_byFlag = 0;
+    CGeneralEdit m_editWidth;
+    CGeneralEdit m_editWidthPercent;
+    CGeneralEdit m_editHeight;
+    CGeneralEdit m_editHeightPercent;
+    CGeneralEdit m_editX;
+    CGeneralEdit m_editY;
+    CGeneralEdit m_editRotate;
+    CGeneralEdit m_editMirror;
+    CGeneralEdit m_editSkew;
+    int m_bKeepRatio = 0;
+    double m_dRatio = 2.0;          // width ÷ height, taken when keep-ratio is clicked
+    double m_dReferenceWidth = 0.01;   // the size the page was loaded with, display unit
+    double m_dReferenceHeight = 0.01;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    afx_msg void OnChangeWidth();
+    afx_msg void OnChangeWidthPercent();
+    afx_msg void OnChangeHeight();
+    afx_msg void OnChangeHeightPercent();
+    afx_msg void OnSelchangeTransformType();
+    afx_msg void OnSelchangeSkewType();
+    afx_msg void OnKeepRatio();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    enum Edited { WIDTH, WIDTH_PERCENT, HEIGHT, HEIGHT_PERCENT };
+    // The size and percentage sync after an edit of one of the four fields.
+    void Sync(Edited edited, CGeneralEdit& field);
+    void ApplyTransformType();
+    // A percentage of the reference size; 100 while the reference is 0 (a straight line).
+    static double Percent(double dValue, double dReference);
+    bool HasArea() const;
+};

@@ -1,0 +1,74 @@
+#pragma once
+// What the two embedded pages of the link-line page share: one LINK_LINE_PARA edited with a mode list, the
+// running-stitch and jump lengths, the trim, and start and end locks with their lengths and shapes. Their
+// templates lay the controls out alike, the ids of one page those of the other plus a fixed offset; the bounds
+// differ.
+#include "CBasePage.h"
+#include "CGeneralEdit.h"
+#include "CShownValue.h"
+#include "LINK_LINE_PARA.h"
+
+class CLinkLinePage : public CBasePage
+{
+    DECLARE_DYNAMIC(CLinkLinePage)
+public:
+    // Minimum and maximum of each length in millimetres.
+    struct Bounds
+    {
+        double dRun[2];
+        double dJump[2];
+        double dTrim[2];
+        double dStartLock[2];
+        double dEndLock[2];
+    };
+    // The controls, as offsets from the page's first id (its running-stitch length).
+    enum Control
+    {
+        RUN_LENGTH, JUMP_LENGTH, TRIM_LENGTH, START_LENGTH, END_LENGTH, MODE, TRIM, START, END,
+        START_STANDARD, START_STRAIGHT, END_STANDARD, END_STRAIGHT, CONTROLS
+    };
+
+    CLinkLinePage(UINT nIDTemplate, UINT nFirstID, const Bounds& bounds);
+    ~CLinkLinePage() override;
+
+    void SetPara(const LINK_LINE_PARA& para);
+    void GetPara(LINK_LINE_PARA& para) const;
+    UINT ControlId(Control control) const { return m_nFirstID + control; }
+
+    CComboBox m_listMode;
+    CComboBox m_listTrim;
+    CComboBox m_listStartLock;
+    CComboBox m_listEndLock;
+    int m_nMode = 0;
+    int m_nTrim = 0;
+    int m_nStartLock = 0;
+    int m_nEndLock = 0;
+    CShownValue m_runLength;
+    CShownValue m_jumpLength;
+    CShownValue m_trimLength;
+    CShownValue m_startLockLength;
+    CShownValue m_endLockLength;
+    int m_nStartShape = 0;
+    int m_nEndShape = 0;
+    CGeneralEdit m_editRun;
+    CGeneralEdit m_editJump;
+    CGeneralEdit m_editTrim;
+    CGeneralEdit m_editStartLock;
+    CGeneralEdit m_editEndLock;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    void UpdateControls();
+    afx_msg void OnSelchangeList(UINT nID);
+    afx_msg void OnShape(UINT nID);
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ShowShapes();
+
+    UINT m_nFirstID;
+    Bounds m_bounds;
+};

@@ -1,0 +1,135 @@
+#include "CPara_SpecialDlg.h"
+
+#include "Localisation.h"
+#include "SheetsIds.h"
+
+IMPLEMENT_DYNAMIC(CPara_SpecialDlg, CBasePage)
+
+BEGIN_MESSAGE_MAP(CPara_SpecialDlg, CBasePage)
+    ON_CBN_SELCHANGE(IDC_SPECIAL_KIND, &CPara_SpecialDlg::OnSelchangeInputType)
+END_MESSAGE_MAP()
+
+namespace
+{
+struct InputType
+{
+    int nObjType;  // the object type that offers it alone
+    UINT nTemplate;
+    UINT nText;
+};
+const InputType INPUT_TYPES[CPara_SpecialDlg::INPUT_TYPES] = {
+    {2, IDD_CENTER, IDS_SPECIAL_CENTER},
+    {5, IDD_SUNKEN, IDS_SPECIAL_SUNKEN},
+    {16, IDD_ENCHASE, IDS_SPECIAL_ENCHASE},
+    {7, IDD_STAR, IDS_SPECIAL_STAR},
+};
+}  // namespace
+
+CPara_SpecialDlg::CPara_SpecialDlg() : CBasePage(IDD_SPECIAL)
+{
+    SetPageTitle(IDS_SPECIAL_TITLE);
+}
+
+CPara_SpecialDlg::~CPara_SpecialDlg() = default;
+
+int CPara_SpecialDlg::FixedInputType(int nObjType)
+{
+    for (int nType = 0; nType < INPUT_TYPES; ++nType)
+        if (::INPUT_TYPES[nType].nObjType == nObjType)
+            return nType;
+    return -1;
+}
+
+CBasePage& CPara_SpecialDlg::PageOf(int nInputType)
+{
+    switch (nInputType)
+    {
+    case INPUT_CENTER:
+        return m_pageCenter;
+    case INPUT_SUNKEN:
+        return m_pageSunken;
+    case INPUT_ENCHASE:
+        return m_pageEnchase;
+    default:
+        return m_pageStar;
+    }
+}
+
+void CPara_SpecialDlg::SetObjType(int nObjType)
+{
+    m_nObjType = nObjType;
+}
+
+void CPara_SpecialDlg::SetPara(const DRAW_STATE& state)
+{
+    m_pageCenter.SetPara(state.center);
+    m_pageSunken.SetPara(state.byCompoundDir);
+    m_pageStar.SetPara(state.dStarSpacing);
+    m_pageEnchase.SetPara(state.enchase);
+}
+
+void CPara_SpecialDlg::GetPara(DRAW_STATE& state) const
+{
+    const int nFixed = FixedInputType(m_nObjType);
+    if (nFixed < 0 || nFixed == INPUT_CENTER)
+        m_pageCenter.GetPara(state.center);
+    if (nFixed < 0 || nFixed == INPUT_SUNKEN)
+        m_pageSunken.GetPara(state.byCompoundDir);
+    if (nFixed < 0 || nFixed == INPUT_ENCHASE)
+        m_pageEnchase.GetPara(state.enchase);
+    if (nFixed < 0 || nFixed == INPUT_STAR)
+        m_pageStar.GetPara(state.dStarSpacing);
+}
+
+void CPara_SpecialDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CBasePage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SPECIAL_KIND, m_listKind);
+    DDX_CBIndex(pDX, IDC_SPECIAL_KIND, m_nSelected);
+}
+
+BOOL CPara_SpecialDlg::OnInitDialog()
+{
+    CBasePage::OnInitDialog();
+    m_listKind.ResetContent();
+    const int nFixed = FixedInputType(m_nObjType);
+    if (nFixed >= 0)
+    {
+        CreateChildPage(::INPUT_TYPES[nFixed].nTemplate);
+        PageOf(nFixed).ShowWindow(SW_SHOW);
+    }
+    else
+    {
+        for (const InputType& type : ::INPUT_TYPES)
+            CreateChildPage(type.nTemplate);
+    }
+    m_nSelected = 0;
+    UpdateData(FALSE);
+    OnSelchangeInputType();
+    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_SPECIAL));
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CPara_SpecialDlg::CreateChildPage(UINT nIDTemplate)
+{
+    for (int nType = 0; nType < INPUT_TYPES; ++nType)
+    {
+        if (::INPUT_TYPES[nType].nTemplate != nIDTemplate)
+            continue;
+        m_listKind.AddString(LoadLanguageStringCopy(::INPUT_TYPES[nType].nText));
+        EmbedPage(PageOf(nType), nIDTemplate, IDC_SPECIAL_FRAME);
+    }
+}
+
+void CPara_SpecialDlg::OnSelchangeInputType()
+{
+    if (FixedInputType(m_nObjType) >= 0)
+        return;
+    const int nOld = m_nSelected;
+    if (m_listKind.GetCurSel() != nOld && nOld >= 0 && nOld < INPUT_TYPES)
+        PageOf(nOld).ShowWindow(SW_HIDE);
+    UpdateData(TRUE);
+    if (m_nSelected >= 0 && m_nSelected < INPUT_TYPES)
+        PageOf(m_nSelected).ShowWindow(SW_SHOW);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The special page "特殊" of the object property sheet: the parameters of the special input types, each on an
+// embedded page: centre input, compound fill, applique and star. An object of one of these types gets its own
+// page alone; any other type, and the defaults without such a tool, all of them, chosen in a list. The lettering
+// page joins as the fifth with the lettering; until then a text object's record is never touched here.
+#include "CBasePage.h"
+#include "CCenterPage.h"
+#include "CEnchaseDlg.h"
+#include "CStarDlg.h"
+#include "CSunkenDlg.h"
+#include "DRAW_STATE.h"
+
+class CPara_SpecialDlg : public CBasePage
+{
+    DECLARE_DYNAMIC(CPara_SpecialDlg)
+public:
+    // The input types in list order.
+    enum { INPUT_CENTER, INPUT_SUNKEN, INPUT_ENCHASE, INPUT_STAR, INPUT_TYPES };
+
+    CPara_SpecialDlg();
+    ~CPara_SpecialDlg() override;
+
+    void SetObjType(int nObjType);
+    void SetPara(const DRAW_STATE& state);
+    void GetPara(DRAW_STATE& state) const;
+
+    CCenterPage m_pageCenter;
+    CSunkenDlg m_pageSunken;
+    CEnchaseDlg m_pageEnchase;
+    CStarDlg m_pageStar;
+    CComboBox m_listKind;
+    int m_nObjType = -1;
+    int m_nSelected = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    void CreateChildPage(UINT nIDTemplate);
+    afx_msg void OnSelchangeInputType();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The input type an object type offers alone; -1 when it offers all.
+    static int FixedInputType(int nObjType);
+    CBasePage& PageOf(int nInputType);
+};

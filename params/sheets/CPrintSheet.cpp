@@ -1,0 +1,13 @@
+#include "CPrintSheet.h"
+
+IMPLEMENT_DYNAMIC(CPrintSheet, CBaseSheet)
+
+BEGIN_MESSAGE_MAP(CPrintSheet, CBaseSheet)
+END_MESSAGE_MAP()
+
+CPrintSheet::CPrintSheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CBaseSheet(pszCaption, pParentWnd, iSelectPage)
+{
+}
+
+CPrintSheet::~CPrintSheet() = default;

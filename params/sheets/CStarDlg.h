@@ -1,0 +1,26 @@
+#pragma once
+// The star page "星形" inside the special page: the spacing of the star's fill rows. Its member follows every
+// edit.
+#include "CBasePage.h"
+#include "CGeneralEdit.h"
+#include "CShownValue.h"
+
+class CStarDlg : public CBasePage
+{
+    DECLARE_DYNAMIC(CStarDlg)
+public:
+    explicit CStarDlg(CWnd* pParent = nullptr);
+    ~CStarDlg() override;
+
+    void SetPara(const double& dSpacing);
+    void GetPara(double& dSpacing) const;
+
+    CGeneralEdit m_editSpacing;
+    CShownValue m_spacing;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnEdit();
+    DECLARE_MESSAGE_MAP()
+};

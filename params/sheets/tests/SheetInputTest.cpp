@@ -1,0 +1,93 @@
+// The object sheet under real pointer and keyboard input (runs alone: it moves the pointer and takes the focus):
+// only a click on OK or Cancel closes it, or Space on OK reached with Tab; Enter and Esc in a field of an embedded
+// page leave it open, also after an earlier sheet closed under the pointer.
+#include "CObjParaSheet.h"
+#include "CRecordingApp.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+class SheetInputTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { AfxSetModalHook(&m_hook); }
+    void TearDown() override
+    {
+        AfxSetModalHook(nullptr);
+        EXPECT_FALSE(m_hook.m_bTimedOut) << "a sheet was left open";
+    }
+
+    // The sheet of a compound fill with nothing selected: link line, stitch type (satin shown) and special.
+    struct Sheet
+    {
+        Sheet() : sheet(L"对象属性", nullptr, 0)
+        {
+            sheet.RemovePage(&sheet.m_pageGeneral);
+            sheet.m_pageFillStitch.SetObjType(5);
+            sheet.m_pageSpecial.SetObjType(5);
+        }
+        CObjParaSheet sheet;
+    };
+
+    INT_PTR Run(Sheet& s, const std::function<void()>& drive) { return RunSheet(m_hook, s.sheet, 1, drive); }
+    static CWnd& SatinSpacing(Sheet& s) { return s.sheet.m_pageFillStitch.m_pageSatin.m_editSpacing; }
+
+    CScriptHook m_hook;
+};
+}  // namespace
+
+TEST_F(SheetInputTest, EnterAndEscInAFieldLeaveTheSheetOpen)
+{
+    Sheet s;
+    bool bOpenAfterEnter = false, bOpenAfterEsc = false;
+    const INT_PTR nResult = Run(s, [&] {
+        SatinSpacing(s).SetFocus();
+        PressKey(VK_RETURN);
+        bOpenAfterEnter = IsSheetOpen(s.sheet);
+        PressKey(VK_ESCAPE);
+        bOpenAfterEsc = IsSheetOpen(s.sheet);
+        if (bOpenAfterEsc)
+            ClickWithPointer(SheetButton(s.sheet, IDCANCEL));
+    });
+    EXPECT_TRUE(bOpenAfterEnter);
+    EXPECT_TRUE(bOpenAfterEsc);
+    EXPECT_EQ(IDCANCEL, nResult);
+}
+
+TEST_F(SheetInputTest, ClicksCloseSheetAfterSheet)
+{
+    for (int nButton : {IDOK, IDCANCEL, IDOK})
+    {
+        Sheet s;
+        const INT_PTR nResult = Run(s, [&] {
+            SatinSpacing(s).SetFocus();
+            SatinSpacing(s).SetWindowText(L"0.5");
+            ClickWithPointer(SheetButton(s.sheet, nButton));
+        });
+        EXPECT_EQ(nButton, nResult);
+        STITCH_FILL stored;
+        s.sheet.m_pageFillStitch.GetPara(stored);
+        EXPECT_EQ(nButton == IDOK ? 0.5 : 0.4, stored.satin.dSpacing) << "Cancel stores nothing of the visit";
+    }
+}
+
+TEST_F(SheetInputTest, TabToOkAndSpaceCloses)
+{
+    Sheet s;
+    bool bReachedOk = false;
+    const INT_PTR nResult = Run(s, [&] {
+        SatinSpacing(s).SetFocus();
+        for (int nTab = 0; nTab < 40 && ::GetFocus() != SheetButton(s.sheet, IDOK); ++nTab)
+            PressKey(VK_TAB);
+        bReachedOk = ::GetFocus() == SheetButton(s.sheet, IDOK);
+        PressKey(VK_SPACE);
+        if (IsSheetOpen(s.sheet))
+            ClickWithPointer(SheetButton(s.sheet, IDCANCEL));
+    });
+    EXPECT_TRUE(bReachedOk);
+    EXPECT_EQ(IDOK, nResult);
+}

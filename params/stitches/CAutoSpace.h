@@ -1,0 +1,40 @@
+#pragma once
+// The auto-spacing table "自动间距" of the satin page: eleven stitch lengths with a spacing each, and a spacing
+// offset for each of the thread types A to D. The page holds it and keeps the table between openings.
+#include "CBaseDlg.h"
+#include "CGeneralEdit.h"
+#include "CShownValue.h"
+#include "STITCH_FILL.h"
+
+class CAutoSpace : public CBaseDlg
+{
+    DECLARE_DYNAMIC(CAutoSpace)
+public:
+    enum { ROWS = STITCH_SATIN::AUTO_ROWS, OFFSETS = STITCH_SATIN::THREAD_TYPES };
+
+    explicit CAutoSpace(CWnd* pParent = nullptr);
+    ~CAutoSpace() override;
+
+    // The table of the satin sub-record (+24, +112, +200), lengths in the display unit while the dialog holds it.
+    void SetTable(const STITCH_SATIN& para);
+    void GetTable(STITCH_SATIN& para) const;
+
+    // The field of a row's stitch length and spacing: rows 5 and 6 have their ids swapped.
+    static UINT LengthId(int nRow);
+    static UINT SpacingId(int nRow);
+
+    CShownValue m_length[ROWS];
+    CShownValue m_spacing[ROWS];
+    CShownValue m_offset[OFFSETS];
+    CGeneralEdit m_editLength[ROWS];
+    CGeneralEdit m_editSpacing[ROWS];
+    CGeneralEdit m_editOffset[OFFSETS];
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void SetUpField(UINT nID, CGeneralEdit& field, double dMin, CShownValue& value);
+};

@@ -1,0 +1,287 @@
+#include "CFillStitch.h"
+
+#include "AppMessages.h"
+#include "Localisation.h"
+#include "StitchesIds.h"
+
+#include <initializer_list>
+#include <vector>
+
+IMPLEMENT_DYNAMIC(CFillStitch, CBasePage)
+
+BEGIN_MESSAGE_MAP(CFillStitch, CBasePage)
+    ON_CBN_SELCHANGE(IDC_FILL_STITCH_TYPE, &CFillStitch::OnSelchangeStitchType)
+    ON_BN_CLICKED(IDC_FILL_STITCH_EFFECTS, &CFillStitch::OnEffects)
+END_MESSAGE_MAP()
+
+namespace
+{
+const int RUN = STITCH_FILL::CODE_RUN;
+const int SATIN = STITCH_FILL::CODE_SATIN;
+const int TATAMI = STITCH_FILL::CODE_TATAMI;
+const int ECHAR = STITCH_FILL::CODE_ECHAR;
+const int GRID = STITCH_FILL::CODE_GRID;
+const int MOTIF = STITCH_FILL::CODE_MOTIF;
+const int TEXTURE = STITCH_FILL::CODE_TEXTURE;
+const int LINE = STITCH_FILL::CODE_LINE;
+const int CONTOUR = STITCH_FILL::CODE_CONTOUR;
+const int TOWEL = STITCH_FILL::CODE_TOWEL;
+const int BRANCHES = 8;  // an object type that takes nothing but running stitches
+
+// The codes an object type offers, in list order.
+std::vector<int> CodesOf(int nObjType)
+{
+    switch (nObjType)
+    {
+    case 1:
+        return {RUN, MOTIF};
+    case 2:
+    case 3:
+    case 4:
+        return {SATIN, TATAMI, ECHAR, CONTOUR, TEXTURE, LINE};
+    case 5:
+    case 6:
+        return {SATIN, TATAMI, ECHAR, MOTIF, TEXTURE, GRID, TOWEL};
+    case BRANCHES:
+        return {RUN};
+    case 9:
+    case 10:
+        return {RUN, SATIN, TATAMI, ECHAR, TEXTURE, LINE};
+    case 16:
+        return {SATIN, ECHAR};
+    default:
+        return {RUN, SATIN, TATAMI, ECHAR, CONTOUR, GRID, MOTIF, TEXTURE, LINE, TOWEL};
+    }
+}
+
+// The object types with a list of their own store the chosen page alone.
+bool HasOwnList(int nObjType)
+{
+    return (nObjType >= 1 && nObjType <= 6) || nObjType == BRANCHES || nObjType == 9 || nObjType == 10 ||
+           nObjType == 16;
+}
+
+// The object types whose effects button follows the line page.
+bool LineDisablesEffects(int nObjType)
+{
+    return (nObjType >= 2 && nObjType <= 4) || nObjType == 9 || nObjType == 10;
+}
+
+struct CodeTemplate
+{
+    int nCode;
+    UINT nTemplate;
+};
+const CodeTemplate TEMPLATES[] = {{RUN, IDD_STITCH_RUN},         {SATIN, IDD_STITCH_SATIN},
+                                  {TATAMI, IDD_STITCH_TATAMI},   {ECHAR, IDD_STITCH_ECHAR},
+                                  {CONTOUR, IDD_STITCH_CONTOUR}, {GRID, IDD_STITCH_GRID},
+                                  {MOTIF, IDD_STITCH_MOTIF},     {TEXTURE, IDD_STITCH_TEXTURE},
+                                  {LINE, IDD_STITCH_LINE},       {TOWEL, IDD_STITCH_TOWEL}};
+
+UINT TemplateOf(int nCode)
+{
+    for (const CodeTemplate& entry : TEMPLATES)
+        if (entry.nCode == nCode)
+            return entry.nTemplate;
+    return 0;
+}
+
+int IndexOf(const std::vector<int>& codes, int nCode)
+{
+    for (size_t i = 0; i < codes.size(); ++i)
+        if (codes[i] == nCode)
+            return static_cast<int>(i);
+    return -1;
+}
+}  // namespace
+
+CFillStitch::CFillStitch() : CBasePage(IDD_FILL_STITCH)
+{
+    SetPageTitle(IDS_FILL_STITCH_TITLE);
+}
+
+CFillStitch::~CFillStitch() = default;
+
+BOOL CFillStitch::SetView(CWnd* pView)
+{
+    m_pView = pView;
+    return TRUE;
+}
+
+// The motif and texture pages, which decode library elements with the context, come with the element libraries.
+void CFillStitch::SetDrawContext(MYCDC* pContext)
+{
+    m_pContext = pContext;
+}
+
+void CFillStitch::SetObjType(int nObjType)
+{
+    m_nObjType = nObjType;
+}
+
+int CFillStitch::CodeOfEntry(int nEntry) const
+{
+    const std::vector<int> codes = CodesOf(m_nObjType);
+    return nEntry >= 0 && nEntry < static_cast<int>(codes.size()) ? codes[nEntry] : -1;
+}
+
+CBasePage* CFillStitch::PageOfCode(int nCode)
+{
+    switch (nCode)
+    {
+    case RUN:
+        return &m_pageRun;
+    case SATIN:
+        return &m_pageSatin;
+    case TATAMI:
+        return &m_pageTatami;
+    case ECHAR:
+        return &m_pageEChar;
+    case CONTOUR:
+        return &m_pageContour;
+    case GRID:
+        return &m_pageGrid;
+    case LINE:
+        return &m_pageLine;
+    case TOWEL:
+        return &m_pageTowel;
+    default:
+        return nullptr;
+    }
+}
+
+CBasePage* CFillStitch::PageOfEntry(int nEntry)
+{
+    return PageOfCode(CodeOfEntry(nEntry));
+}
+
+void CFillStitch::SelectStitchType(int nCode)
+{
+    if (m_nObjType == BRANCHES)
+    {
+        if (nCode == RUN)
+            m_nSelected = 0;
+        return;
+    }
+    const int nEntry = IndexOf(CodesOf(m_nObjType), nCode);
+    m_nSelected = nEntry >= 0 ? nEntry : 0;
+}
+
+void CFillStitch::SetPara(const STITCH_FILL& fill)
+{
+    SelectStitchType(fill.byStitchType);
+    m_pageRun.SetPara(fill.run);
+    m_pageSatin.SetPara(fill.satin);
+    m_pageTatami.SetPara(fill.tatami);
+    m_pageEChar.SetPara(fill.eChar);
+    m_pageContour.SetPara(fill.contour);
+    m_pageGrid.SetPara(fill.grid);
+    m_pageLine.SetPara(fill.line);
+    m_pageTowel.SetPara(fill.towel);
+}
+
+void CFillStitch::StorePage(int nCode, STITCH_FILL& fill) const
+{
+    switch (nCode)
+    {
+    case RUN:
+        m_pageRun.GetPara(fill.run);
+        break;
+    case SATIN:
+        m_pageSatin.GetPara(fill.satin);
+        break;
+    case TATAMI:
+        m_pageTatami.GetPara(fill.tatami);
+        break;
+    case ECHAR:
+        m_pageEChar.GetPara(fill.eChar);
+        break;
+    case CONTOUR:
+        m_pageContour.GetPara(fill.contour);
+        break;
+    case GRID:
+        m_pageGrid.GetPara(fill.grid);
+        break;
+    case LINE:
+        m_pageLine.GetPara(fill.line);
+        break;
+    case TOWEL:
+        m_pageTowel.GetPara(fill.towel);
+        break;
+    default:
+        break;
+    }
+}
+
+// Without a list of its own (the defaults when no tool names a type) every page stores; the code byte takes
+// the chosen entry's code either way, so the choice counts.
+void CFillStitch::GetPara(STITCH_FILL& fill)
+{
+    const int nCode = m_nObjType == BRANCHES ? RUN : CodeOfEntry(m_nSelected);
+    if (nCode < 0)
+        return;
+    if (HasOwnList(m_nObjType))
+    {
+        StorePage(nCode, fill);
+    }
+    else
+    {
+        for (const CodeTemplate& entry : TEMPLATES)
+            StorePage(entry.nCode, fill);
+    }
+    fill.byStitchType = static_cast<BYTE>(nCode);
+}
+
+void CFillStitch::DoDataExchange(CDataExchange* pDX)
+{
+    CBasePage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_FILL_STITCH_TYPE, m_listStitchType);
+    DDX_CBIndex(pDX, IDC_FILL_STITCH_TYPE, m_nSelected);
+}
+
+BOOL CFillStitch::OnInitDialog()
+{
+    CBasePage::OnInitDialog();
+    m_listStitchType.ResetContent();
+    for (int nCode : CodesOf(m_nObjType))
+        AddStitchPage(TemplateOf(nCode));
+    UpdateData(FALSE);
+    OnSelchangeStitchType();
+    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FILL_STITCH));
+    return TRUE;
+}
+
+// Every page's window is made whether or not it is ever chosen; the motif and texture entries have none yet.
+void CFillStitch::AddStitchPage(UINT nIDTemplate)
+{
+    m_listStitchType.AddString(LoadLanguageStringCopy(IDS_STITCH_RUN + (nIDTemplate - IDD_STITCH_RUN)));
+    for (const CodeTemplate& entry : TEMPLATES)
+        if (entry.nTemplate == nIDTemplate)
+            if (CBasePage* pPage = PageOfCode(entry.nCode))
+                EmbedPage(*pPage, nIDTemplate, IDC_FILL_STITCH_FRAME);
+}
+
+// 效果 follows the chosen stitch type: greyed for towel, which has no effect page, and for the line page of
+// columns and text, as the Part has it.
+void CFillStitch::OnSelchangeStitchType()
+{
+    if (m_listStitchType.GetCurSel() != m_nSelected)
+        if (CBasePage* pOld = PageOfEntry(m_nSelected))
+            pOld->ShowWindow(SW_HIDE);
+    UpdateData(TRUE);
+    const int nCode = CodeOfEntry(m_nSelected);
+    if (CBasePage* pNew = PageOfEntry(m_nSelected))
+        pNew->ShowWindow(SW_SHOW);
+    const bool bLineGreys = LineDisablesEffects(m_nObjType) && nCode == LINE;
+    GetDlgItem(IDC_FILL_STITCH_EFFECTS)->EnableWindow(nCode != TOWEL && !bLineGreys);
+}
+
+void CFillStitch::OnEffects()
+{
+    if (m_pView == nullptr)
+        return;
+    int nCode = m_nObjType == BRANCHES && m_nSelected == 0 ? RUN : CodeOfEntry(m_nSelected);
+    if (nCode < 0)
+        nCode = SATIN;
+    m_pView->SendMessage(WM_OPEN_EFFECTS, 0, nCode);
+}

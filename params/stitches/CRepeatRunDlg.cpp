@@ -1,0 +1,138 @@
+#include "CRepeatRunDlg.h"
+
+#include "Localisation.h"
+#include "RecordBytes.h"
+#include "StitchesIds.h"
+#include "UnitScale.h"
+
+#include <cwchar>
+#include <string>
+
+IMPLEMENT_DYNAMIC(CRepeatRunDlg, CBasePage)
+
+BEGIN_MESSAGE_MAP(CRepeatRunDlg, CBasePage)
+    ON_CBN_SELCHANGE(IDC_RUN_REPEAT_TYPE, &CRepeatRunDlg::OnSelchangeRepeatType)
+    ON_CBN_SELCHANGE(IDC_RUN_BACK_FORTH, &CRepeatRunDlg::OnSelchangeCount)
+    ON_WM_DESTROY()
+    ON_BN_CLICKED(IDC_RUN_VARIABLE, &CRepeatRunDlg::OnVariable)
+END_MESSAGE_MAP()
+
+namespace
+{
+const int BACK_FORTH_ENTRIES = 9;
+
+// The interval repeat count: digits only; an empty field counts as 0 and never raises a message, also in the
+// save of a page being torn down with its sheet.
+void DDX_Count(CDataExchange* pDX, int nIDC, int& nValue)
+{
+    const HWND hField = pDX->PrepareCtrl(nIDC);
+    if (!pDX->m_bSaveAndValidate)
+    {
+        ::SetWindowTextW(hField, std::to_wstring(nValue).c_str());
+        return;
+    }
+    wchar_t szText[16] = {};
+    ::GetWindowTextW(hField, szText, 16);
+    nValue = static_cast<int>(std::wcstol(szText, nullptr, 10));
+}
+}  // namespace
+
+CRepeatRunDlg::CRepeatRunDlg() : CBasePage(IDD_STITCH_RUN)
+{
+    SetPara(DefaultRecord<STITCH_FILL>().run);
+}
+
+CRepeatRunDlg::~CRepeatRunDlg() = default;
+
+void CRepeatRunDlg::SetPara(const STITCH_RUN& para)
+{
+    m_nCarried = para.byCarried;
+    m_length.LoadLength(para.dLength);
+    m_bVariable = para.bVariable;
+    m_minStep.LoadLength(para.dMinStep);
+    m_chord.LoadLength(para.dChordHeight);
+    m_swing.LoadLength(para.dSwingWidth);
+    m_spacing.LoadPercent(para.dSpacing);
+    m_nRepeatType = para.byRepeatType;
+    m_nInterval = para.byIntervalCount;
+    m_nBackForth = para.byBackForth;
+    m_nBackForthEntry = m_nBackForth - 1;
+}
+
+void CRepeatRunDlg::GetPara(STITCH_RUN& para) const
+{
+    para.byCarried = ChoiceByte(m_nCarried);
+    para.dLength = m_length.StoreLength();
+    para.bVariable = FlagByte(m_bVariable);
+    para.dMinStep = m_minStep.StoreLength();
+    para.dChordHeight = m_chord.StoreLength();
+    para.dSwingWidth = m_swing.StoreLength();
+    para.dSpacing = m_spacing.StorePercent();
+    para.byRepeatType = ChoiceByte(m_nRepeatType);
+    para.byIntervalCount = CountByte(m_nInterval, 0, 255);
+    para.byBackForth = ChoiceByte(m_nBackForth);
+}
+
+void CRepeatRunDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CBasePage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_RUN_REPEAT_TYPE, m_listRepeatType);
+    DDX_Control(pDX, IDC_RUN_BACK_FORTH, m_listBackForth);
+    DDX_GeneralEdit(pDX, IDC_RUN_SWING, m_editSwing, m_swing.m_dShown);
+    DDX_GeneralEdit(pDX, IDC_RUN_SPACING, m_editSpacing, m_spacing.m_dShown);
+    DDX_Count(pDX, IDC_RUN_INTERVAL, m_nInterval);
+    DDX_Choice(pDX, IDC_RUN_REPEAT_TYPE, m_nRepeatType);
+    DDX_CBIndex(pDX, IDC_RUN_BACK_FORTH, m_nBackForthEntry);
+    DDX_GeneralEdit(pDX, IDC_RUN_LENGTH, m_editLength, m_length.m_dShown);
+    DDX_GeneralEdit(pDX, IDC_RUN_MIN_STEP, m_editMinStep, m_minStep.m_dShown);
+    DDX_GeneralEdit(pDX, IDC_RUN_CHORD, m_editChord, m_chord.m_dShown);
+    DDX_Check(pDX, IDC_RUN_VARIABLE, m_bVariable);
+}
+
+BOOL CRepeatRunDlg::OnInitDialog()
+{
+    CBasePage::OnInitDialog();
+    FillList(m_listRepeatType, {IDS_RUN_REPEAT, IDS_RUN_SWING}, m_nRepeatType);
+    m_listBackForth.ResetContent();
+    for (int n = 1; n <= BACK_FORTH_ENTRIES; ++n)
+        m_listBackForth.AddString(std::to_wstring(n).c_str());
+    m_listBackForth.SetCurSel(m_nBackForthEntry);
+    SendDlgItemMessage(IDC_RUN_INTERVAL, EM_LIMITTEXT, INTERVAL_DIGITS);
+    SetUpField(IDC_RUN_LENGTH, m_editLength, ToUserUnit(0.1), ToUserUnit(25.5), 0.01, 2, m_length);
+    SetUpField(IDC_RUN_MIN_STEP, m_editMinStep, ToUserUnit(0.1), ToUserUnit(25.5), 0.01, 2, m_minStep);
+    SetUpField(IDC_RUN_CHORD, m_editChord, ToUserUnit(0.05), ToUserUnit(5.0), 0.01, 2, m_chord);
+    SetUpField(IDC_RUN_SWING, m_editSwing, ToUserUnit(0.1), ToUserUnit(17.1), 0.01, 2, m_swing);
+    SetUpField(IDC_RUN_SPACING, m_editSpacing, 0.0, 100.0, 1.0, 0, m_spacing);
+    UpdateControls();
+    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_RUN));
+    return TRUE;
+}
+
+void CRepeatRunDlg::UpdateControls()
+{
+    m_editMinStep.EnableWindow(m_bVariable != 0);
+    m_editChord.EnableWindow(m_bVariable != 0);
+}
+
+void CRepeatRunDlg::OnVariable()
+{
+    UpdateData(TRUE);
+    UpdateControls();
+}
+
+void CRepeatRunDlg::OnSelchangeRepeatType()
+{
+    UpdateData(TRUE);
+}
+
+void CRepeatRunDlg::OnSelchangeCount()
+{
+    UpdateData(TRUE);
+    m_nBackForth = m_nBackForthEntry + 1;
+}
+
+void CRepeatRunDlg::OnDestroy()
+{
+    SaveControlsOnDestroy();
+    CBasePage::OnDestroy();
+}

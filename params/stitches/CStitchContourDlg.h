@@ -1,0 +1,45 @@
+#pragma once
+// The contour page "周线针" of the stitch-type host: rings of running stitches along the outline and its insets,
+// their spacing, stitch length, offset and randomness, the tip shape, and stitches shortened on curves to a chord
+// height.
+#include "CBasePage.h"
+#include "CGeneralEdit.h"
+#include "CShownValue.h"
+#include "STITCH_FILL.h"
+
+class CStitchContourDlg : public CBasePage
+{
+    DECLARE_DYNAMIC(CStitchContourDlg)
+public:
+    CStitchContourDlg();
+    ~CStitchContourDlg() override;
+
+    void SetPara(const STITCH_CONTOUR& para);
+    void GetPara(STITCH_CONTOUR& para) const;
+
+    CComboBox m_listTip;
+    CGeneralEdit m_editLength;
+    CGeneralEdit m_editSpacing;
+    CGeneralEdit m_editOffset;
+    CGeneralEdit m_editRandom;
+    CGeneralEdit m_editChordLength;
+    CGeneralEdit m_editChordHeight;
+    int m_nCarried = 0;
+    int m_nTip = 0;
+    int m_bChord = 0;
+    CShownValue m_spacing;
+    CShownValue m_length;
+    CShownValue m_offset;
+    CShownValue m_random;  // per cent
+    CShownValue m_chordLength;
+    CShownValue m_chordHeight;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    void UpdateControls();
+    afx_msg void OnSaveControls();
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+};

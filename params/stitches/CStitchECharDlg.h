@@ -1,0 +1,31 @@
+#pragma once
+// The E-stitch page "E字针" of the stitch-type host: the spacing of the spikes and the running stitches between
+// them.
+#include "CBasePage.h"
+#include "CGeneralEdit.h"
+#include "CShownValue.h"
+#include "STITCH_FILL.h"
+
+class CStitchECharDlg : public CBasePage
+{
+    DECLARE_DYNAMIC(CStitchECharDlg)
+public:
+    CStitchECharDlg();
+    ~CStitchECharDlg() override;
+
+    void SetPara(const STITCH_ECHAR& para);
+    void GetPara(STITCH_ECHAR& para) const;
+
+    CGeneralEdit m_editSpacing;
+    CGeneralEdit m_editCount;
+    int m_nCarried = 0;
+    int m_nCarried17 = 0;
+    CShownValue m_spacing;
+    CShownValue m_count;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+};

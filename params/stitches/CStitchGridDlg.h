@@ -1,0 +1,42 @@
+#pragma once
+// The grid page "格子针" of the stitch-type host: where the needle points fall, the spacing and stitch length,
+// and a second layer at an angle to the first.
+#include "CBasePage.h"
+#include "CGeneralEdit.h"
+#include "CShownValue.h"
+#include "STITCH_FILL.h"
+
+class CStitchGridDlg : public CBasePage
+{
+    DECLARE_DYNAMIC(CStitchGridDlg)
+public:
+    CStitchGridDlg();
+    ~CStitchGridDlg() override;
+
+    void SetPara(const STITCH_GRID& para);
+    void GetPara(STITCH_GRID& para) const;
+
+    CGeneralEdit m_editSpacing;
+    CGeneralEdit m_editLength;
+    CGeneralEdit m_editAngle;
+    int m_nRule = 0;
+    int m_bSecondLayer = 0;
+    CShownValue m_spacing;
+    CShownValue m_length;
+    CShownValue m_angle;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    void UpdateControls();
+    afx_msg void OnFree();
+    afx_msg void OnCrossings();
+    afx_msg void OnBetween();
+    afx_msg void OnSecondLayer();
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void SetRule(int nRule);
+};

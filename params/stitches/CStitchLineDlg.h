@@ -1,0 +1,30 @@
+#pragma once
+// The line page "直线针" of the stitch-type host: straight stitches across the object at a spacing, joined along
+// the outline by edge stitches.
+#include "CBasePage.h"
+#include "CGeneralEdit.h"
+#include "CShownValue.h"
+#include "STITCH_FILL.h"
+
+class CStitchLineDlg : public CBasePage
+{
+    DECLARE_DYNAMIC(CStitchLineDlg)
+public:
+    CStitchLineDlg();
+    ~CStitchLineDlg() override;
+
+    void SetPara(const STITCH_LINE& para);
+    void GetPara(STITCH_LINE& para) const;
+
+    CGeneralEdit m_editSpacing;
+    CGeneralEdit m_editEdge;
+    int m_nCarried = 0;
+    CShownValue m_spacing;
+    CShownValue m_edge;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+};

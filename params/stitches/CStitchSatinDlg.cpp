@@ -1,0 +1,153 @@
+#include "CStitchSatinDlg.h"
+
+#include "Localisation.h"
+#include "RecordBytes.h"
+#include "StitchesIds.h"
+#include "UnitScale.h"
+
+#include <string>
+
+IMPLEMENT_DYNAMIC(CStitchSatinDlg, CBasePage)
+
+BEGIN_MESSAGE_MAP(CStitchSatinDlg, CBasePage)
+    ON_CBN_SELCHANGE(IDC_SATIN_REPEAT, &CStitchSatinDlg::OnSelchangeRepeat)
+    ON_WM_DESTROY()
+    ON_BN_CLICKED(IDC_SATIN_TIP, &CStitchSatinDlg::OnTip)
+    ON_BN_CLICKED(IDC_SATIN_SHARP, &CStitchSatinDlg::OnSharp)
+    ON_BN_CLICKED(IDC_SATIN_TABLE, &CStitchSatinDlg::OnTable)
+    ON_BN_CLICKED(IDC_SATIN_AUTO_SPLIT, &CStitchSatinDlg::OnSwitch)
+    ON_BN_CLICKED(IDC_SATIN_AUTO_SPACING, &CStitchSatinDlg::OnSwitch)
+END_MESSAGE_MAP()
+
+namespace
+{
+// The repeat counts of list 1616's entries: 2 × entry + 1.
+const int REPEAT_ENTRIES = 5;
+
+int RepeatEntry(int nRepeat)
+{
+    return nRepeat >= 1 && nRepeat <= 2 * REPEAT_ENTRIES - 1 && nRepeat % 2 == 1 ? nRepeat / 2 : -1;
+}
+}  // namespace
+
+CStitchSatinDlg::CStitchSatinDlg() : CBasePage(IDD_STITCH_SATIN)
+{
+    SetPara(DefaultRecord<STITCH_FILL>().satin);
+    m_bAutoSpacing = 1;
+}
+
+CStitchSatinDlg::~CStitchSatinDlg() = default;
+
+void CStitchSatinDlg::SetPara(const STITCH_SATIN& para)
+{
+    m_nAutoSpacingByte = para.byCarried;
+    m_bAutoSpacing = para.byCarried != 0 ? 1 : 0;
+    m_spacing.LoadLength(para.dSpacing);
+    m_dCarried16 = para.dCarried16;
+    m_dlgAutoSpace.SetTable(para);
+    m_interval.LoadPlain(para.byInterval);
+    m_nRepeat = para.byRepeat;
+    m_nRepeatEntry = RepeatEntry(m_nRepeat);
+    m_nTip = para.byTip;
+    m_overlap.LoadPlain(para.byOverlap);
+    m_bAutoSplit = para.bAutoSplit;
+    m_splitLength.LoadLength(para.dSplitLength);
+    m_splitRandom.LoadPercent(para.dSplitRandom);
+}
+
+void CStitchSatinDlg::GetPara(STITCH_SATIN& para) const
+{
+    const bool bAsLoaded = m_bAutoSpacing == (m_nAutoSpacingByte != 0 ? 1 : 0);
+    para.byCarried = bAsLoaded ? ChoiceByte(m_nAutoSpacingByte) : FlagByte(m_bAutoSpacing);
+    para.dSpacing = m_spacing.StoreLength();
+    para.dCarried16 = m_dCarried16;
+    m_dlgAutoSpace.GetTable(para);
+    para.byInterval = CountByte(m_interval.StorePlain(), 0, 255);
+    para.byRepeat = ChoiceByte(m_nRepeat);
+    para.byTip = ChoiceByte(m_nTip);
+    para.byOverlap = CountByte(m_overlap.StorePlain(), 0, 255);
+    para.bAutoSplit = FlagByte(m_bAutoSplit);
+    para.dSplitLength = m_splitLength.StoreLength();
+    para.dSplitRandom = m_splitRandom.StorePercent();
+}
+
+void CStitchSatinDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CBasePage::DoDataExchange(pDX);
+    DDX_GeneralEdit(pDX, IDC_SATIN_SPACING, m_editSpacing, m_spacing.m_dShown);
+    DDX_GeneralEdit(pDX, IDC_SATIN_OVERLAP, m_editOverlap, m_overlap.m_dShown);
+    DDX_GeneralEdit(pDX, IDC_SATIN_INTERVAL, m_editInterval, m_interval.m_dShown);
+    DDX_GeneralEdit(pDX, IDC_SATIN_SPLIT_LENGTH, m_editSplitLength, m_splitLength.m_dShown);
+    DDX_GeneralEdit(pDX, IDC_SATIN_SPLIT_RANDOM, m_editSplitRandom, m_splitRandom.m_dShown);
+    DDX_CBIndex(pDX, IDC_SATIN_REPEAT, m_nRepeatEntry);
+    DDX_Check(pDX, IDC_SATIN_AUTO_SPACING, m_bAutoSpacing);
+    DDX_Check(pDX, IDC_SATIN_AUTO_SPLIT, m_bAutoSplit);
+}
+
+BOOL CStitchSatinDlg::OnInitDialog()
+{
+    CBasePage::OnInitDialog();
+    m_bmpTip.DeleteObject();
+    m_bmpTip.LoadBitmap(IDB_TIP_SATIN);
+    m_bmpSharp.DeleteObject();
+    m_bmpSharp.LoadBitmap(IDB_TIP_SHARP);
+    SendDlgItemMessage(IDC_SATIN_TIP, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(m_bmpTip)));
+    SendDlgItemMessage(IDC_SATIN_SHARP, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(m_bmpSharp)));
+    CComboBox* pRepeat = static_cast<CComboBox*>(GetDlgItem(IDC_SATIN_REPEAT));
+    pRepeat->ResetContent();
+    for (int nEntry = 0; nEntry < REPEAT_ENTRIES; ++nEntry)
+        pRepeat->AddString(std::to_wstring(2 * nEntry + 1).c_str());
+    pRepeat->SetCurSel(m_nRepeatEntry);
+    SetUpField(IDC_SATIN_SPACING, m_editSpacing, ToUserUnit(0.1), ToUserUnit(50.1), 0.01, 2, m_spacing);
+    SetUpField(IDC_SATIN_OVERLAP, m_editOverlap, 0.0, 9.0, 1.0, 0, m_overlap);
+    SetUpField(IDC_SATIN_INTERVAL, m_editInterval, 0.0, 50.0, 1.0, 0, m_interval);
+    SetUpField(IDC_SATIN_SPLIT_LENGTH, m_editSplitLength, ToUserUnit(0.1), ToUserUnit(15.1), 0.01, 2, m_splitLength);
+    SetUpField(IDC_SATIN_SPLIT_RANDOM, m_editSplitRandom, 0.0, 100.0, 1.0, 0, m_splitRandom);
+    UpdateControls();
+    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_SATIN));
+    return TRUE;
+}
+
+void CStitchSatinDlg::UpdateControls()
+{
+    CheckRadioButton(IDC_SATIN_TIP, IDC_SATIN_SHARP, m_nTip == 0 ? IDC_SATIN_TIP : IDC_SATIN_SHARP);
+    GetDlgItem(IDC_SATIN_TABLE)->EnableWindow(m_bAutoSpacing != 0);
+    m_editSplitLength.EnableWindow(m_bAutoSplit != 0);
+    m_editSplitRandom.EnableWindow(m_bAutoSplit != 0);
+}
+
+void CStitchSatinDlg::OnTip()
+{
+    m_nTip = 0;
+    UpdateControls();
+}
+
+void CStitchSatinDlg::OnSharp()
+{
+    m_nTip = 1;
+    UpdateControls();
+}
+
+void CStitchSatinDlg::OnSwitch()
+{
+    UpdateData(TRUE);
+    UpdateControls();
+}
+
+void CStitchSatinDlg::OnTable()
+{
+    m_dlgAutoSpace.DoModal();
+}
+
+void CStitchSatinDlg::OnSelchangeRepeat()
+{
+    UpdateData(TRUE);
+    if (m_nRepeatEntry >= 0)
+        m_nRepeat = 2 * m_nRepeatEntry + 1;
+}
+
+void CStitchSatinDlg::OnDestroy()
+{
+    SaveControlsOnDestroy();
+    CBasePage::OnDestroy();
+}

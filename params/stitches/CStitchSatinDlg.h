@@ -1,0 +1,57 @@
+#pragma once
+// The satin stitch page "平包针" of the stitch-type host: spacing, overlap, interval and repeat counts, the tip
+// shape, the automatic splitting of long stitches, and the auto-spacing table behind its "<" button.
+#include "CAutoSpace.h"
+#include "CBasePage.h"
+#include "CGeneralEdit.h"
+#include "CShownValue.h"
+#include "STITCH_FILL.h"
+
+class CStitchSatinDlg : public CBasePage
+{
+    DECLARE_DYNAMIC(CStitchSatinDlg)
+public:
+    CStitchSatinDlg();
+    ~CStitchSatinDlg() override;
+
+    void SetPara(const STITCH_SATIN& para);
+    void GetPara(STITCH_SATIN& para) const;
+
+    CAutoSpace m_dlgAutoSpace;
+    CGeneralEdit m_editSpacing;
+    CGeneralEdit m_editOverlap;
+    CGeneralEdit m_editInterval;
+    CGeneralEdit m_editSplitLength;
+    CGeneralEdit m_editSplitRandom;
+    int m_nTip = 0;
+    int m_nRepeat = 1;
+    CShownValue m_spacing;
+    CShownValue m_overlap;
+    double m_dCarried16 = 0.0;
+    CShownValue m_interval;
+    CShownValue m_splitLength;
+    CShownValue m_splitRandom;  // per cent
+    int m_bAutoSplit = 0;
+    // The auto-spacing switch lives in the satin record's first byte; the byte as loaded is kept while the
+    // switch shows it.
+    int m_bAutoSpacing = 1;
+    int m_nAutoSpacingByte = 1;
+    int m_nRepeatEntry = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    void UpdateControls();
+    afx_msg void OnTip();
+    afx_msg void OnSharp();
+    afx_msg void OnSwitch();
+    afx_msg void OnTable();
+    afx_msg void OnSelchangeRepeat();
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CBitmap m_bmpTip;
+    CBitmap m_bmpSharp;
+};

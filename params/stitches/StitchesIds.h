@@ -1,0 +1,142 @@
+#pragma once
+// The stitch-type page host and its stitch pages: templates, controls, texts and pictures.
+
+// Stitch-type names, as the host's list, the status bar and the applique's tack-down list show them.
+#define IDS_STITCH_RUN 6081
+#define IDS_STITCH_SATIN 6082
+#define IDS_STITCH_TATAMI 6083
+#define IDS_STITCH_E 6084
+#define IDS_STITCH_OUTLINE 6085
+#define IDS_STITCH_GRID 6086
+#define IDS_STITCH_MOTIF 6087
+#define IDS_STITCH_TEXTURE 6088
+#define IDS_STITCH_STRAIGHT 6089
+#define IDS_STITCH_TOWEL 6090
+#define IDS_STITCH_SPIRAL 6091
+#define IDS_STITCH_LOOP 6092
+#define IDS_STITCH_SNAKE 6093
+#define IDS_STITCH_ZIGZAG 6094
+
+// The host page 针法: the stitch-type list, the frame the stitch pages take, the effects button.
+#define IDD_FILL_STITCH 338
+#define IDC_FILL_STITCH_TYPE 1571
+#define IDC_FILL_STITCH_FRAME 1572
+#define IDC_FILL_STITCH_EFFECTS 1573
+#define IDS_FILL_STITCH_TITLE 6608
+
+// Stitch pages, by template. The list text of a template is string IDS_STITCH_RUN + (template - IDD_STITCH_RUN);
+// the motif (345) and texture (346) pages come with the element libraries.
+#define IDD_STITCH_RUN 339
+#define IDD_STITCH_SATIN 340
+#define IDD_STITCH_TATAMI 341
+#define IDD_STITCH_ECHAR 342
+#define IDD_STITCH_CONTOUR 343
+#define IDD_STITCH_GRID 344
+#define IDD_STITCH_MOTIF 345
+#define IDD_STITCH_TEXTURE 346
+#define IDD_STITCH_LINE 347
+#define IDD_STITCH_TOWEL 348
+
+// Run.
+#define IDC_RUN_HEADING 1576
+#define IDC_RUN_LENGTH 1585
+#define IDC_RUN_MIN_STEP 1586
+#define IDC_RUN_CHORD 1587
+#define IDC_RUN_INTERVAL 1588
+#define IDC_RUN_SWING 1589
+#define IDC_RUN_SPACING 1590
+#define IDC_RUN_VARIABLE 1591
+#define IDC_RUN_REPEAT_TYPE 1592
+#define IDC_RUN_BACK_FORTH 1593
+#define IDS_RUN_REPEAT 6427
+#define IDS_RUN_SWING 6428
+
+// Satin, and its auto-spacing table.
+#define IDC_SATIN_TIP_GROUP 1601
+#define IDC_SATIN_SPACING 1606
+#define IDC_SATIN_OVERLAP 1607
+#define IDC_SATIN_INTERVAL 1608
+#define IDC_SATIN_SPLIT_LENGTH 1609
+#define IDC_SATIN_SPLIT_RANDOM 1610
+#define IDC_SATIN_AUTO_SPACING 1611
+#define IDC_SATIN_AUTO_SPLIT 1612
+#define IDC_SATIN_TABLE 1613
+#define IDC_SATIN_TIP 1614
+#define IDC_SATIN_SHARP 1615
+#define IDC_SATIN_REPEAT 1616
+#define IDB_TIP_SHARP 402
+#define IDB_TIP_SATIN 403
+
+#define IDD_AUTO_SPACE 382
+#define IDC_AUTO_LENGTH_GROUP 2231
+#define IDC_AUTO_LENGTH_LABEL 2232
+#define IDC_AUTO_SPACING_LABEL 2233
+#define IDC_AUTO_OFFSET_GROUP 2234
+#define IDC_AUTO_THREAD_A 2235
+#define IDC_AUTO_THREAD_B 2236
+#define IDC_AUTO_THREAD_C 2237
+#define IDC_AUTO_THREAD_D 2238
+// Stitch lengths of rows 0-10 are 2239-2249 and spacings 2250-2260, except rows 5 and 6, which hold the swapped
+// ids 2245/2256 and 2244/2255.
+#define IDC_AUTO_LENGTH_FIRST 2239
+#define IDC_AUTO_SPACING_FIRST 2250
+#define IDC_AUTO_OFFSET_FIRST 2261
+
+// Tatami.
+#define IDC_TATAMI_TIP_GROUP 1625
+#define IDC_TATAMI_OFFSET_GROUP 1629
+#define IDC_TATAMI_PATTERN_GROUP 1634
+#define IDC_TATAMI_SPACING 1635
+#define IDC_TATAMI_LENGTH 1636
+#define IDC_TATAMI_MIN_SPACING 1637
+#define IDC_TATAMI_RANDOM 1638
+#define IDC_TATAMI_OFFSET_A 1639
+#define IDC_TATAMI_OFFSET_B 1640
+#define IDC_TATAMI_SPLIT_ANGLE 1641
+#define IDC_TATAMI_CHISEL 1642
+#define IDC_TATAMI_SQUARE 1643
+#define IDC_TATAMI_TIP 1644
+#define IDC_TATAMI_PATTERN 1645
+#define IDC_TATAMI_OFFSET_TYPE 1646
+#define IDB_TIP_TATAMI 404
+#define IDB_TIP_CHISEL 405
+#define IDB_TIP_SQUARE 406
+#define IDS_TATAMI_PARAMETER 6018
+#define IDS_TATAMI_SPLIT_LINE 6019
+#define IDS_TATAMI_PATTERN 6020
+
+// E-stitch.
+#define IDC_ECHAR_HEADING 1651
+#define IDC_ECHAR_SPACING 1654
+#define IDC_ECHAR_COUNT 1655
+
+// Contour.
+#define IDC_CONTOUR_LENGTH 1663
+#define IDC_CONTOUR_SPACING 1664
+#define IDC_CONTOUR_OFFSET 1665
+#define IDC_CONTOUR_RANDOM 1666
+#define IDC_CONTOUR_CHORD_LENGTH 1667
+#define IDC_CONTOUR_CHORD_HEIGHT 1668
+#define IDC_CONTOUR_TIP 1669
+#define IDC_CONTOUR_CHORD 1670
+#define IDS_TIP_CHISEL 6044
+#define IDS_TIP_SQUARE 6045
+
+// Grid.
+#define IDC_GRID_RULE_GROUP 1671
+#define IDC_GRID_FREE 1675
+#define IDC_GRID_CROSSINGS 1676
+#define IDC_GRID_BETWEEN 1677
+#define IDC_GRID_SPACING 1678
+#define IDC_GRID_LENGTH 1679
+#define IDC_GRID_ANGLE 1680
+#define IDC_GRID_SECOND 1681
+
+// Line.
+#define IDC_LINE_SPACING 1738
+#define IDC_LINE_EDGE 1739
+
+// Towel.
+#define IDC_TOWEL_SPACING 1744
+#define IDC_TOWEL_LENGTH 1745
+#define IDC_TOWEL_RUN 1746

@@ -1,0 +1,687 @@
+// The stitch-type host "针法" and its stitch pages: a page never shown stores exactly what it loaded, the lists by
+// object type, what each page shows and stores, its enabling rules, the bounds of every numeric field, the
+// auto-spacing table, the effects button, and a picture of every page.
+#include "AppMessages.h"
+#include "ArchiveBytes.h"
+#include "CObjParaSheet.h"
+#include "CRecordingApp.h"
+#include "ParameterArchive.h"
+#include "RecordBytes.h"
+#include "StitchesIds.h"
+#include "TestSupport.h"
+#include "UnitScale.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+void PrintTo(const CString& strText, std::ostream* pStream)
+{
+    *pStream << '"' << CStringA(strText).GetString() << '"';
+}
+
+namespace
+{
+const double INCH = 1.0 / 25.4;
+const double CENTIMETRE = 0.1;
+const double MILLIMETRE = 1.0;
+
+Bytes FillBytes(STITCH_FILL& fill)
+{
+    return StoreToBytes([&](CArchive& ar) { SerializeStitchFill(ar, fill, 1.6); });
+}
+
+// A record whose lengths do not survive a trip through the centimetre or inch factor and back, every sub-record
+// filled, the ones no page edits included.
+STITCH_FILL OddFill()
+{
+    STITCH_FILL f;
+    Default_STITCH_PARA(nullptr, f);
+    f.run = {7, 2.7, 1, 0.72, 0.07, 1, 17, 4, 2.8, 0.33};
+    f.satin.byCarried = 1;
+    f.satin.dSpacing = 0.43;
+    f.satin.dCarried16 = 0.037;
+    for (int k = 0; k < STITCH_SATIN::AUTO_ROWS; ++k)
+    {
+        f.satin.dAutoLength[k] = 0.3 + 0.73 * k;
+        f.satin.dAutoSpacing[k] = 0.57 - 0.017 * k;
+    }
+    for (int k = 0; k < STITCH_SATIN::THREAD_TYPES; ++k)
+        f.satin.dThreadOffset[k] = -0.07 + 0.033 * k;
+    f.satin.byInterval = 7;
+    f.satin.byRepeat = 5;
+    f.satin.byTip = 1;
+    f.satin.byOverlap = 3;
+    f.satin.bAutoSplit = 1;
+    f.satin.dSplitLength = 6.9;
+    f.satin.dSplitRandom = 0.37;
+    f.tatami.byOffsetType = 1;
+    f.tatami.dSpacing = 0.43;
+    f.tatami.dLength = 3.7;
+    f.tatami.dMinSpacing = 0.28;
+    f.tatami.byTip = 2;
+    f.tatami.dCarried40 = 0.57;
+    f.tatami.dOffsetA = 0.33;
+    f.tatami.dOffsetB = 0.71;
+    f.tatami.dSplitAngle = 37.0;
+    f.tatami.byPatternCount = 3;
+    f.tatami.dPattern[0] = 0.1;
+    f.tatami.dPattern[1] = 0.37;
+    f.tatami.dPattern[2] = 1.0;
+    f.tatami.dRandom = 0.15;
+    f.eChar = {9, 6.3, 12, 1};
+    f.ringer = {3, {1.1, 2.2, 3.3, 4.4, 5.5}};
+    f.grid = {2, 0.43, 2.7, 0, 73.0};
+    f.spiral = {4, 1.7, 2.7, 3.7, 1, 4.7, 5.7};
+    f.snake = {5, 0.9, 1.9, -7, 2.9, 3.9};
+    f.motif.dWidth = 5.3;
+    f.motif.lstPoint.AddTail(su_dPOINT{1.5, -2.25});
+    f.texture.dSizeX = 7.7;
+    f.texture.lstPoint.AddTail(su_dPOINT{-3.5, 4.25});
+    f.line = {6, 1.63, 2.7};
+    f.contour = {8, 0.63, 4.3, 0.27, 0.43, 1, 0, 0.83, 0.13};
+    f.towel = {2, 0.43, 3.7, 0.53};
+    f.linkAfter = {1, 2.7, 6.3, 2, 5.3, 2, 0.7, 1, 1, 0.8, 0};
+    f.linkInside = {0, 1.3, 7.3, 1, 4.3, 1, 0.3, 0, 2, 0.9, 1};
+    f.byStitchType = STITCH_FILL::CODE_SATIN;
+    return f;
+}
+
+CString TextOf(const CWnd& window)
+{
+    CString strText;
+    window.GetWindowText(strText);
+    return strText;
+}
+
+CString SelectedText(CComboBox& list)
+{
+    CString strText;
+    if (list.GetCurSel() >= 0)
+        list.GetLBText(list.GetCurSel(), strText);
+    return strText;
+}
+
+std::vector<std::wstring> Entries(CComboBox& list)
+{
+    std::vector<std::wstring> entries;
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        CString strText;
+        list.GetLBText(i, strText);
+        entries.push_back(strText.GetString());
+    }
+    return entries;
+}
+
+// A user's choice in a drop-down list: the selection, then its notification to the list's owner.
+void Choose(CComboBox& list, int nEntry)
+{
+    list.SetCurSel(nEntry);
+    list.GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(list.GetDlgCtrlID(), CBN_SELCHANGE),
+                                  reinterpret_cast<LPARAM>(list.m_hWnd));
+    Pump();
+}
+
+void Click(CWnd& page, int nID)
+{
+    page.GetDlgItem(nID)->SendMessage(BM_CLICK);
+    Pump();
+}
+
+bool Enabled(CWnd& page, int nID)
+{
+    return page.GetDlgItem(nID)->IsWindowEnabled() != FALSE;
+}
+
+// The object sheet with only its stitch-type page, as the view builds it for an object type.
+struct FillSheet
+{
+    FillSheet(int nObjType, const STITCH_FILL& fill) : sheet(L"对象属性", nullptr, 0)
+    {
+        sheet.RemovePage(&sheet.m_pageSpecial);
+        sheet.RemovePage(&sheet.m_pageLinkLine);
+        sheet.RemovePage(&sheet.m_pageGeneral);
+        host.SetObjType(nObjType);
+        host.SetPara(fill);
+    }
+
+    CObjParaSheet sheet;
+    CFillStitch& host = sheet.m_pageFillStitch;
+};
+
+// The window the host's 效果 asks.
+class CEffectsRequests : public CWnd
+{
+public:
+    CEffectsRequests() { CreateEx(0, AfxGetDefaultWndClass(), L"", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0); }
+    ~CEffectsRequests() override { DestroyWindow(); }
+    std::vector<LPARAM> m_codes;
+
+protected:
+    afx_msg LRESULT OnOpenEffects(WPARAM, LPARAM lParam)
+    {
+        m_codes.push_back(lParam);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CEffectsRequests, CWnd)
+    ON_MESSAGE(WM_OPEN_EFFECTS, &CEffectsRequests::OnOpenEffects)
+END_MESSAGE_MAP()
+
+class StitchPagesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        AfxSetModalHook(&m_hook);
+        TestApp().m_messages.clear();
+        g_dUnitScale = MILLIMETRE;
+    }
+    void TearDown() override
+    {
+        AfxSetModalHook(nullptr);
+        g_dUnitScale = MILLIMETRE;
+        EXPECT_FALSE(m_hook.m_bTimedOut) << "a sheet was left open";
+    }
+
+    INT_PTR Run(FillSheet& fill, const std::function<void()>& drive) { return RunSheet(m_hook, fill.sheet, 0, drive); }
+
+    CScriptHook m_hook;
+};
+}  // namespace
+
+TEST_F(StitchPagesTest, ANeverShownHostStoresExactlyWhatItLoadedInEveryUnit)
+{
+    const STITCH_FILL fresh = DefaultRecord<STITCH_FILL>();
+    for (double dUnit : {MILLIMETRE, CENTIMETRE, INCH})
+    {
+        g_dUnitScale = dUnit;
+        for (int nObjType : {-1, 1, 2, 5, 8, 9, 16})
+        {
+            STITCH_FILL odd = OddFill();
+            const bool bRun = nObjType == 1 || nObjType == 8;
+            odd.byStitchType = bRun ? STITCH_FILL::CODE_RUN : STITCH_FILL::CODE_SATIN;
+            CFillStitch host;
+            host.SetObjType(nObjType);
+            host.SetPara(odd);
+            // What the host stores starts from the defaults; the rest (ringer, spiral, snake, motif, texture,
+            // links) is never touched.
+            STITCH_FILL stored = OddFill();
+            stored.byStitchType = 0;
+            if (nObjType == -1 || bRun)
+                stored.run = fresh.run;
+            if (nObjType == -1 || !bRun)
+                stored.satin = fresh.satin;
+            if (nObjType == -1)
+            {
+                stored.tatami = fresh.tatami;
+                stored.eChar = fresh.eChar;
+                stored.contour = fresh.contour;
+                stored.grid = fresh.grid;
+                stored.line = fresh.line;
+                stored.towel = fresh.towel;
+            }
+            host.GetPara(stored);
+            EXPECT_EQ(FillBytes(odd), FillBytes(stored)) << "unit " << dUnit << ", object type " << nObjType;
+        }
+    }
+}
+
+TEST_F(StitchPagesTest, ConversionsIntoAndOutOfThePages)
+{
+    CStitchSatinDlg satin;
+    satin.m_splitRandom.m_dShown = 37.0;
+    STITCH_SATIN satinRecord;
+    satin.GetPara(satinRecord);
+    EXPECT_DOUBLE_EQ(0.37, satinRecord.dSplitRandom);
+
+    CStitchTatamiDlg tatami;
+    STITCH_TATAMI tatamiRecord = DefaultRecord<STITCH_FILL>().tatami;
+    const double PATTERN[] = {0, 20, 40, 60, 80, 100};
+    tatamiRecord.byPatternCount = 6;
+    std::copy(PATTERN, PATTERN + 6, tatamiRecord.dPattern);
+    tatami.SetPara(tatamiRecord);
+    tatami.m_random.m_dShown = 15.0;
+    tatami.GetPara(tatamiRecord);
+    EXPECT_EQ(6, tatamiRecord.byPatternCount);
+    EXPECT_EQ((std::vector<double>{0, 0.2, 0.4, 0.6, 0.8, 1.0}),
+              std::vector<double>(tatamiRecord.dPattern, tatamiRecord.dPattern + 6));
+    EXPECT_DOUBLE_EQ(0.15, tatamiRecord.dRandom);
+    // Only values above 1 are percentages; a pattern of more than sixteen offsets keeps sixteen.
+    tatamiRecord.byPatternCount = 20;
+    tatamiRecord.dPattern[0] = 50.0;
+    tatamiRecord.dPattern[1] = 1.0;
+    tatami.SetPara(tatamiRecord);
+    tatami.GetPara(tatamiRecord);
+    EXPECT_EQ(16, tatamiRecord.byPatternCount);
+    EXPECT_EQ(0.5, tatamiRecord.dPattern[0]);
+    EXPECT_EQ(1.0, tatamiRecord.dPattern[1]);
+
+    CRepeatRunDlg run;
+    STITCH_RUN runRecord;
+    run.m_spacing.m_dShown = 25.0;
+    run.m_nInterval = 300;
+    run.GetPara(runRecord);
+    EXPECT_DOUBLE_EQ(0.25, runRecord.dSpacing);
+    EXPECT_EQ(255, runRecord.byIntervalCount);
+
+    g_dUnitScale = CENTIMETRE;
+    CStitchLineDlg line;
+    line.m_spacing.m_dShown = 0.16;
+    STITCH_LINE lineRecord;
+    line.GetPara(lineRecord);
+    EXPECT_DOUBLE_EQ(1.6, lineRecord.dSpacing);
+
+    g_dUnitScale = INCH;
+    CAutoSpace table;
+    STITCH_SATIN inches = DefaultRecord<STITCH_FILL>().satin;
+    inches.dAutoLength[3] = 25.4;
+    table.SetTable(inches);
+    EXPECT_DOUBLE_EQ(1.0, table.m_length[3].m_dShown);
+    table.GetTable(satinRecord);
+    EXPECT_EQ(25.4, satinRecord.dAutoLength[3]);
+
+    CStitchECharDlg eChar;
+    eChar.m_count.m_dShown = 12.0;
+    STITCH_ECHAR eRecord;
+    eChar.GetPara(eRecord);
+    EXPECT_EQ(12, eRecord.byRunCount);
+}
+
+TEST_F(StitchPagesTest, ListsByObjectTypeAndWhatOkStores)
+{
+    const std::vector<std::wstring> ALL = {L"平针",   L"平包针", L"榻榻米", L"E字针",  L"周线针",
+                                           L"格子针", L"主题针", L"纹理针", L"直线针", L"毛巾绣"};
+    struct Case
+    {
+        int nObjType;
+        int nCode;  // loaded
+        std::vector<std::wstring> entries;
+        int nSelected;
+        int nChoose;  // -1: left as it is
+        int nStoredCode;
+    } cases[] = {
+        {1, 3, {L"平针", L"主题针"}, 0, -1, 1},
+        {2, 1, {L"平包针", L"榻榻米", L"E字针", L"周线针", L"纹理针", L"直线针"}, 0, -1, 3},
+        {3, 13, {L"平包针", L"榻榻米", L"E字针", L"周线针", L"纹理针", L"直线针"}, 3, -1, 13},
+        {5, 7, {L"平包针", L"榻榻米", L"E字针", L"主题针", L"纹理针", L"格子针", L"毛巾绣"}, 5, -1, 7},
+        {8, 3, {L"平针"}, 0, -1, 1},
+        {9, 12, {L"平针", L"平包针", L"榻榻米", L"E字针", L"纹理针", L"直线针"}, 5, -1, 12},
+        {16, 5, {L"平包针", L"E字针"}, 1, -1, 5},
+        {-1, 3, ALL, 1, 2, 4},
+    };
+    for (const Case& c : cases)
+    {
+        STITCH_FILL loaded = OddFill();
+        loaded.byStitchType = static_cast<BYTE>(c.nCode);
+        FillSheet fill(c.nObjType, loaded);
+        const INT_PTR nResult = Run(fill, [&] {
+            EXPECT_EQ(c.entries, Entries(fill.host.m_listStitchType)) << "object type " << c.nObjType;
+            EXPECT_EQ(c.nSelected, fill.host.m_listStitchType.GetCurSel()) << "object type " << c.nObjType;
+            if (c.nChoose >= 0)
+                Choose(fill.host.m_listStitchType, c.nChoose);
+            PressButton(SheetButton(fill.sheet, IDOK));
+        });
+        ASSERT_EQ(IDOK, nResult);
+        STITCH_FILL stored = OddFill();
+        fill.host.GetPara(stored);
+        EXPECT_EQ(c.nStoredCode, stored.byStitchType) << "object type " << c.nObjType;
+    }
+
+    // Type 2 with a run: the satin page is chosen and stores. Type 8 with satin: the run page stores.
+    STITCH_FILL loaded = DefaultRecord<STITCH_FILL>();
+    loaded.byStitchType = STITCH_FILL::CODE_RUN;
+    FillSheet column(2, loaded);
+    column.host.m_pageSatin.m_spacing.m_dShown = 0.8;
+    STITCH_FILL stored = loaded;
+    column.host.GetPara(stored);
+    EXPECT_EQ(STITCH_FILL::CODE_SATIN, stored.byStitchType);
+    EXPECT_EQ(0.8, stored.satin.dSpacing);
+    loaded.byStitchType = STITCH_FILL::CODE_SATIN;
+    FillSheet branches(8, loaded);
+    branches.host.m_pageRun.m_length.m_dShown = 3.3;
+    branches.host.GetPara(stored);
+    EXPECT_EQ(STITCH_FILL::CODE_RUN, stored.byStitchType);
+    EXPECT_EQ(3.3, stored.run.dLength);
+}
+
+TEST_F(StitchPagesTest, EffectsButtonAsksForTheChosenStitchType)
+{
+    CEffectsRequests view;
+    struct Case
+    {
+        int nObjType;
+        int nCode;
+        bool bEnabled;
+        int nChoose;  // then chosen, -1: none
+        bool bEnabledAfter;
+    } cases[] = {
+        {2, 3, true, -1, true},    // satin asks for 3
+        {5, 10, true, -1, true},   // motif asks for 10
+        {10, 12, false, 1, true},  // line greys it on a text, satin brings it back
+        {5, 14, false, 0, true},   // towel has no effect page
+        {-1, 12, true, -1, true},  // the line greys it only on columns and texts
+    };
+    for (const Case& c : cases)
+    {
+        STITCH_FILL loaded = DefaultRecord<STITCH_FILL>();
+        loaded.byStitchType = static_cast<BYTE>(c.nCode);
+        FillSheet fill(c.nObjType, loaded);
+        fill.host.SetView(&view);
+        view.m_codes.clear();
+        Run(fill, [&] {
+            CWnd& button = *fill.host.GetDlgItem(IDC_FILL_STITCH_EFFECTS);
+            EXPECT_EQ(c.bEnabled, button.IsWindowEnabled() != FALSE) << c.nObjType << "/" << c.nCode;
+            if (c.nChoose >= 0)
+            {
+                Choose(fill.host.m_listStitchType, c.nChoose);
+                EXPECT_EQ(c.bEnabledAfter, button.IsWindowEnabled() != FALSE) << c.nObjType << "/" << c.nCode;
+            }
+            if (button.IsWindowEnabled())
+                PressButton(button.m_hWnd);
+            PressButton(SheetButton(fill.sheet, IDCANCEL));
+        });
+        const int nAsked = fill.host.CodeOfEntry(fill.host.GetSelectedEntry());
+        if (c.bEnabledAfter)
+        {
+            EXPECT_EQ(std::vector<LPARAM>{nAsked}, view.m_codes) << c.nObjType << "/" << c.nCode;
+        }
+    }
+}
+
+TEST_F(StitchPagesTest, PagesShowTheirRecordsAndStoreTheUsersChoices)
+{
+    g_dUnitScale = CENTIMETRE;
+    STITCH_FILL loaded = OddFill();
+    loaded.satin.byRepeat = 5;
+    loaded.run.byBackForth = 3;
+    loaded.run.byRepeatType = 0;
+    loaded.line.dEdgeLength = 2.0;
+    FillSheet fill(-1, loaded);
+    const INT_PTR nResult = Run(fill, [&] {
+        CFillStitch& host = fill.host;
+        Choose(host.m_listStitchType, 1);
+        CStitchSatinDlg& satin = host.m_pageSatin;
+        EXPECT_TRUE(satin.IsWindowVisible());
+        CComboBox& repeat = *static_cast<CComboBox*>(satin.GetDlgItem(IDC_SATIN_REPEAT));
+        EXPECT_EQ(CString(L"5"), SelectedText(repeat));
+        Choose(repeat, 4);
+        EXPECT_EQ(BST_CHECKED, satin.IsDlgButtonChecked(IDC_SATIN_SHARP));
+        Click(satin, IDC_SATIN_TIP);
+        EXPECT_EQ(BST_UNCHECKED, satin.IsDlgButtonChecked(IDC_SATIN_SHARP));
+
+        Choose(host.m_listStitchType, 0);
+        EXPECT_FALSE(satin.IsWindowVisible());
+        CRepeatRunDlg& run = host.m_pageRun;
+        EXPECT_TRUE(run.IsWindowVisible());
+        EXPECT_EQ(CString(L"3"), SelectedText(run.m_listBackForth));
+        EXPECT_EQ(CString(L"17"), TextOf(*run.GetDlgItem(IDC_RUN_INTERVAL)));
+        Choose(run.m_listRepeatType, 1);
+        Choose(run.m_listBackForth, 4);
+        // The interval count takes three digits; left empty it counts as 0, without a message.
+        CWnd& interval = *run.GetDlgItem(IDC_RUN_INTERVAL);
+        interval.SetFocus();
+        interval.SendMessage(EM_SETSEL, 0, -1);
+        for (const wchar_t* p = L"12345"; *p != L'\0'; ++p)
+            interval.SendMessage(WM_CHAR, *p, 1);
+        EXPECT_EQ(CString(L"123"), TextOf(*run.GetDlgItem(IDC_RUN_INTERVAL)));
+
+        Choose(host.m_listStitchType, 8);
+        EXPECT_EQ(CString(L"0.20"), TextOf(host.m_pageLine.m_editEdge));
+        Choose(host.m_listStitchType, 3);
+        EXPECT_EQ(CString(L"0.63"), TextOf(host.m_pageEChar.m_editSpacing));
+        EXPECT_EQ(CString(L"12"), TextOf(host.m_pageEChar.m_editCount));
+        Choose(host.m_listStitchType, 2);
+        EXPECT_EQ(CString(L"分割线"), SelectedText(host.m_pageTatami.m_listOffsetType));
+        PressButton(SheetButton(fill.sheet, IDOK));
+    });
+    ASSERT_EQ(IDOK, nResult);
+    EXPECT_TRUE(TestApp().m_messages.empty());
+    STITCH_FILL stored = OddFill();
+    fill.host.GetPara(stored);
+    EXPECT_EQ(STITCH_FILL::CODE_TATAMI, stored.byStitchType);
+    EXPECT_EQ(9, stored.satin.byRepeat);
+    EXPECT_EQ(0, stored.satin.byTip);
+    EXPECT_EQ(1, stored.run.byRepeatType);
+    EXPECT_EQ(5, stored.run.byBackForth);
+    EXPECT_EQ(123, stored.run.byIntervalCount);
+    EXPECT_EQ(2.0, stored.line.dEdgeLength) << "looked at, not changed";
+
+    // A record with six E-stitch millimetres shows 0.24 in inches.
+    g_dUnitScale = INCH;
+    FillSheet inches(-1, loaded);
+    Run(inches, [&] {
+        Choose(inches.host.m_listStitchType, 3);
+        EXPECT_EQ(CString(L"0.25"), TextOf(inches.host.m_pageEChar.m_editSpacing));
+        PressButton(SheetButton(inches.sheet, IDCANCEL));
+    });
+    loaded.eChar.dSpacing = 6.0;
+    FillSheet six(-1, loaded);
+    Run(six, [&] {
+        Choose(six.host.m_listStitchType, 3);
+        EXPECT_EQ(CString(L"0.24"), TextOf(six.host.m_pageEChar.m_editSpacing));
+        six.host.m_pageRun.SetDlgItemText(IDC_RUN_INTERVAL, L"");
+        PressButton(SheetButton(six.sheet, IDOK));
+    });
+    six.host.GetPara(stored);
+    EXPECT_EQ(6.0, stored.eChar.dSpacing);
+    EXPECT_EQ(0, stored.run.byIntervalCount) << "an empty interval count";
+    EXPECT_TRUE(TestApp().m_messages.empty());
+}
+
+TEST_F(StitchPagesTest, EnablingRulesFollowTheSwitchesAndDisabledValuesStillStore)
+{
+    STITCH_FILL loaded = OddFill();
+    loaded.satin.bAutoSplit = 0;
+    loaded.run.bVariable = 0;
+    loaded.contour.bChord = 0;
+    loaded.grid.bSecondLayer = 0;
+    loaded.tatami.byOffsetType = 0;
+    FillSheet fill(-1, loaded);
+    const INT_PTR nResult = Run(fill, [&] {
+        CFillStitch& host = fill.host;
+        struct Rule
+        {
+            int nEntry;
+            CBasePage* pPage;
+            int nSwitch;
+            std::vector<int> fields;
+        } rules[] = {
+            {1, &host.m_pageSatin, IDC_SATIN_AUTO_SPLIT, {IDC_SATIN_SPLIT_LENGTH, IDC_SATIN_SPLIT_RANDOM}},
+            {1, &host.m_pageSatin, IDC_SATIN_AUTO_SPACING, {IDC_SATIN_TABLE}},
+            {0, &host.m_pageRun, IDC_RUN_VARIABLE, {IDC_RUN_MIN_STEP, IDC_RUN_CHORD}},
+            {4, &host.m_pageContour, IDC_CONTOUR_CHORD, {IDC_CONTOUR_CHORD_LENGTH, IDC_CONTOUR_CHORD_HEIGHT}},
+            {5, &host.m_pageGrid, IDC_GRID_SECOND, {IDC_GRID_ANGLE}},
+        };
+        for (Rule& rule : rules)
+        {
+            Choose(host.m_listStitchType, rule.nEntry);
+            const bool bOn = rule.pPage->IsDlgButtonChecked(rule.nSwitch) == BST_CHECKED;
+            for (int nID : rule.fields)
+                EXPECT_EQ(bOn, Enabled(*rule.pPage, nID)) << nID;
+            Click(*rule.pPage, rule.nSwitch);
+            for (int nID : rule.fields)
+                EXPECT_EQ(!bOn, Enabled(*rule.pPage, nID)) << nID;
+            Click(*rule.pPage, rule.nSwitch);
+        }
+        // Tatami: the offset type decides which offsets are editable; the pattern waits for its library.
+        Choose(host.m_listStitchType, 2);
+        CStitchTatamiDlg& tatami = host.m_pageTatami;
+        const std::vector<std::vector<bool>> expected = {{true, true, false}, {false, false, true}, {false, false, false}};
+        for (int nType = 0; nType < 3; ++nType)
+        {
+            Choose(tatami.m_listOffsetType, nType);
+            EXPECT_EQ(expected[nType], (std::vector<bool>{Enabled(tatami, IDC_TATAMI_OFFSET_A),
+                                                          Enabled(tatami, IDC_TATAMI_OFFSET_B),
+                                                          Enabled(tatami, IDC_TATAMI_SPLIT_ANGLE)}))
+                << "offset type " << nType;
+            EXPECT_FALSE(Enabled(tatami, IDC_TATAMI_PATTERN));
+        }
+        Choose(tatami.m_listOffsetType, 0);
+        // Grid: the needle-point radios follow the rule.
+        Choose(host.m_listStitchType, 5);
+        EXPECT_EQ(BST_CHECKED, host.m_pageGrid.IsDlgButtonChecked(IDC_GRID_BETWEEN));
+        Click(host.m_pageGrid, IDC_GRID_CROSSINGS);
+        EXPECT_EQ(BST_UNCHECKED, host.m_pageGrid.IsDlgButtonChecked(IDC_GRID_BETWEEN));
+        PressButton(SheetButton(fill.sheet, IDOK));
+    });
+    ASSERT_EQ(IDOK, nResult);
+    STITCH_FILL stored = OddFill();
+    fill.host.GetPara(stored);
+    EXPECT_EQ(loaded.satin.dSplitLength, stored.satin.dSplitLength);
+    EXPECT_EQ(loaded.satin.dSplitRandom, stored.satin.dSplitRandom);
+    EXPECT_EQ(0, stored.satin.bAutoSplit);
+    EXPECT_EQ(loaded.run.dMinStep, stored.run.dMinStep);
+    EXPECT_EQ(loaded.contour.dChordHeight, stored.contour.dChordHeight);
+    EXPECT_EQ(1, stored.grid.byRule);
+    EXPECT_EQ(0, stored.grid.bSecondLayer);
+    EXPECT_EQ(loaded.grid.dAngle, stored.grid.dAngle);
+}
+
+TEST_F(StitchPagesTest, AutoSpacingTableKeepsOkAndDropsCancel)
+{
+    for (bool bOk : {true, false})
+    {
+        STITCH_FILL loaded = DefaultRecord<STITCH_FILL>();
+        loaded.satin.byCarried = 1;
+        FillSheet fill(2, loaded);
+        CAutoSpace& table = fill.host.m_pageSatin.m_dlgAutoSpace;
+        bool bShown = false;
+        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            ::SetForegroundWindow(info.hWnd);
+            Pump();
+            if (info.nKind == afxModalDialog)
+            {
+                bShown = true;
+                SaveScreenshot(table.m_hWnd, L"StitchAutoSpace");
+                table.m_editSpacing[0].SetFocus();
+                table.m_editSpacing[0].SetWindowText(L"0.60");
+                table.m_editSpacing[1].SetFocus();
+                PressButton(::GetDlgItem(table.m_hWnd, bOk ? IDOK : IDCANCEL));
+                return;
+            }
+            PressButton(fill.host.m_pageSatin.GetDlgItem(IDC_SATIN_TABLE)->m_hWnd);
+            PressButton(SheetButton(fill.sheet, IDOK));
+        };
+        const INT_PTR nResult = fill.sheet.DoModal();
+        m_hook.m_onIdle = nullptr;
+        ASSERT_TRUE(bShown);
+        ASSERT_EQ(IDOK, nResult);
+        STITCH_FILL stored = loaded;
+        fill.host.GetPara(stored);
+        EXPECT_EQ(bOk ? 0.60 : loaded.satin.dAutoSpacing[0], stored.satin.dAutoSpacing[0]) << bOk;
+        EXPECT_EQ(loaded.satin.dAutoSpacing[1], stored.satin.dAutoSpacing[1]);
+        stored.satin.dAutoSpacing[0] = loaded.satin.dAutoSpacing[0];
+        EXPECT_EQ(FillBytes(loaded), FillBytes(stored)) << "nothing else changed";
+    }
+}
+
+TEST_F(StitchPagesTest, EveryFieldKeepsItsBoundsAndRefusesTheNextOkOnce)
+{
+    g_dUnitScale = CENTIMETRE;
+    STITCH_FILL loaded = OddFill();
+    loaded.run.bVariable = 1;
+    loaded.satin.bAutoSplit = 1;
+    loaded.contour.bChord = 1;
+    loaded.grid.bSecondLayer = 1;
+    FillSheet fill(-1, loaded);
+    CFillStitch& host = fill.host;
+    struct Field
+    {
+        int nEntry;
+        CBasePage* pPage;
+        UINT nID;
+        double dMin;
+        double dMax;
+        int nDecimals;
+        bool bLength;
+        int nOffsetType;  // the tatami offset type the field needs, -1 any
+    } fields[] = {
+        {0, &host.m_pageRun, IDC_RUN_LENGTH, 0.1, 25.5, 2, true, -1},
+        {0, &host.m_pageRun, IDC_RUN_MIN_STEP, 0.1, 25.5, 2, true, -1},
+        {0, &host.m_pageRun, IDC_RUN_CHORD, 0.05, 5.0, 2, true, -1},
+        {0, &host.m_pageRun, IDC_RUN_SWING, 0.1, 17.1, 2, true, -1},
+        {0, &host.m_pageRun, IDC_RUN_SPACING, 0.0, 100.0, 0, false, -1},
+        {1, &host.m_pageSatin, IDC_SATIN_SPACING, 0.1, 50.1, 2, true, -1},
+        {1, &host.m_pageSatin, IDC_SATIN_OVERLAP, 0.0, 9.0, 0, false, -1},
+        {1, &host.m_pageSatin, IDC_SATIN_INTERVAL, 0.0, 50.0, 0, false, -1},
+        {1, &host.m_pageSatin, IDC_SATIN_SPLIT_LENGTH, 0.1, 15.1, 2, true, -1},
+        {1, &host.m_pageSatin, IDC_SATIN_SPLIT_RANDOM, 0.0, 100.0, 0, false, -1},
+        {2, &host.m_pageTatami, IDC_TATAMI_SPACING, 0.1, 50.1, 2, true, -1},
+        {2, &host.m_pageTatami, IDC_TATAMI_LENGTH, 0.1, 25.5, 2, true, -1},
+        {2, &host.m_pageTatami, IDC_TATAMI_MIN_SPACING, 0.01, 25.5, 2, true, -1},
+        {2, &host.m_pageTatami, IDC_TATAMI_RANDOM, 0.0, 100.0, 0, false, -1},
+        {2, &host.m_pageTatami, IDC_TATAMI_OFFSET_A, 0.0, 1.0, 2, false, 0},
+        {2, &host.m_pageTatami, IDC_TATAMI_OFFSET_B, 0.0, 1.0, 2, false, 0},
+        {2, &host.m_pageTatami, IDC_TATAMI_SPLIT_ANGLE, 15.0, 165.0, 0, false, 1},
+        {3, &host.m_pageEChar, IDC_ECHAR_SPACING, 0.01, 50.0, 2, true, -1},
+        {3, &host.m_pageEChar, IDC_ECHAR_COUNT, 1.0, 100.0, 0, false, -1},
+        {4, &host.m_pageContour, IDC_CONTOUR_LENGTH, 0.1, 15.1, 2, true, -1},
+        {4, &host.m_pageContour, IDC_CONTOUR_SPACING, 0.1, 25.1, 2, true, -1},
+        {4, &host.m_pageContour, IDC_CONTOUR_OFFSET, 0.0, 1.0, 2, false, -1},
+        {4, &host.m_pageContour, IDC_CONTOUR_RANDOM, 0.0, 100.0, 0, false, -1},
+        {4, &host.m_pageContour, IDC_CONTOUR_CHORD_LENGTH, 0.1, 15.1, 2, true, -1},
+        {4, &host.m_pageContour, IDC_CONTOUR_CHORD_HEIGHT, 0.05, 5.0, 2, true, -1},
+        {5, &host.m_pageGrid, IDC_GRID_SPACING, 0.01, 7.55, 2, true, -1},
+        {5, &host.m_pageGrid, IDC_GRID_LENGTH, 0.1, 15.1, 2, true, -1},
+        {5, &host.m_pageGrid, IDC_GRID_ANGLE, 15.0, 165.0, 0, false, -1},
+        {8, &host.m_pageLine, IDC_LINE_SPACING, 0.85, 2.35, 2, true, -1},
+        {8, &host.m_pageLine, IDC_LINE_EDGE, 0.1, 15.1, 2, true, -1},
+        {9, &host.m_pageTowel, IDC_TOWEL_SPACING, 0.01, 7.5, 2, true, -1},
+        {9, &host.m_pageTowel, IDC_TOWEL_LENGTH, 0.1, 15.1, 2, true, -1},
+        {9, &host.m_pageTowel, IDC_TOWEL_RUN, 0.01, 7.5, 2, true, -1},
+    };
+    const INT_PTR nResult = Run(fill, [&] {
+        for (const Field& field : fields)
+        {
+            Choose(host.m_listStitchType, field.nEntry);
+            if (field.nOffsetType >= 0)
+                Choose(host.m_pageTatami.m_listOffsetType, field.nOffsetType);
+            CGeneralEdit& edit = *static_cast<CGeneralEdit*>(field.pPage->GetDlgItem(field.nID));
+            const double dScale = field.bLength ? CENTIMETRE : 1.0;
+            EXPECT_EQ(field.nDecimals, edit.GetDecimals()) << field.nID;
+            EXPECT_NEAR(field.dMin * dScale, edit.GetMin(), 0.00001) << field.nID;
+            EXPECT_NEAR(field.dMax * dScale, edit.GetMax(), 0.00001) << field.nID;
+            std::vector<double> beyond = {field.dMax * dScale + 1.0};
+            if (field.dMin > 0.0)
+                beyond.push_back(0.0);
+            for (double dTyped : beyond)
+            {
+                CString strTyped;
+                strTyped.Format(L"%g", dTyped);
+                TypeAndLeave(fill.sheet, edit, strTyped);
+                const double dBound = dTyped > field.dMin * dScale ? field.dMax * dScale : field.dMin * dScale;
+                EXPECT_NEAR(dBound, _wtof(TextOf(edit)), 0.006) << field.nID << " " << dTyped;
+                EXPECT_EQ(&edit, CWnd::GetFocus()) << field.nID;
+                EXPECT_EQ(0, host.m_bCanApply) << field.nID;
+                PressButton(SheetButton(fill.sheet, IDOK));
+                EXPECT_TRUE(IsSheetOpen(fill.sheet)) << field.nID << ": one OK refused";
+                EXPECT_EQ(1, host.m_bCanApply) << field.nID;
+            }
+        }
+        PressButton(SheetButton(fill.sheet, IDCANCEL));
+    });
+    EXPECT_EQ(IDCANCEL, nResult);
+}
+
+TEST_F(StitchPagesTest, PicturesOfEveryStitchPage)
+{
+    STITCH_FILL loaded = OddFill();
+    loaded.satin.bAutoSplit = 1;
+    FillSheet fill(-1, loaded);
+    const wchar_t* names[] = {L"StitchRun",     L"StitchSatin", L"StitchTatami", L"StitchEChar",   L"StitchContour",
+                              L"StitchGrid",    L"StitchMotif", L"StitchTexture", L"StitchLine",   L"StitchTowel"};
+    Run(fill, [&] {
+        for (int nEntry = 0; nEntry < 10; ++nEntry)
+        {
+            Choose(fill.host.m_listStitchType, nEntry);
+            SaveScreenshot(fill.sheet.m_hWnd, names[nEntry]);
+        }
+        PressButton(SheetButton(fill.sheet, IDCANCEL));
+    });
+}

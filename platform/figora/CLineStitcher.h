@@ -1,0 +1,21 @@
+#pragma once
+// Line stitch: one straight stitch per line across the region (rows at the fill angle) or across a column (like
+// its rungs), a line every spacing; consecutive lines are joined along the outline, or along the column's rail,
+// by stitches no longer than the edge length. Lines whose ends lie on different outlines are joined by a jump.
+#include "CSatinStitcher.h"
+#include "CTatamiStitcher.h"
+
+class CLineStitcher
+{
+public:
+    // rows: the fill angle and the line spacing (logical units); dEdge: the edge stitch length.
+    static std::vector<FillStitch> Region(const std::vector<CPolyline>& region, CTatamiStitcher::Rows rows,
+                                          double dEdge);
+    static std::vector<FillStitch> Column(const SatinRails& rails, double dSpacing, double dEdge);
+
+private:
+    // Needle points along a closed ring from one of its points to another, the shorter way, in equal pieces of at
+    // most dEdge; the end itself is not included.
+    static void AlongRing(const CPolyline& ring, const DPoint& from, const DPoint& to, double dEdge,
+                          std::vector<FillStitch>& out);
+};

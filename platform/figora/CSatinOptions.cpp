@@ -1,0 +1,144 @@
+#include "CSatinOptions.h"
+
+#include "CTatamiStitcher.h"
+#include "Needlora.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace
+{
+const double MIN_STEP = 1.0;  // 0.1 mm
+const size_t MAX_POINTS = 4000000;
+
+double Distance(const DPoint& a, const DPoint& b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+DPoint Middle(const DPoint& a, const DPoint& b)
+{
+    return DPoint{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
+}
+}  // namespace
+
+double CSatinOptions::TableSpacing(const STITCH_SATIN& satin, double dRungLength)
+{
+    std::vector<std::pair<double, double>> table;
+    for (int k = 0; k < STITCH_SATIN::AUTO_ROWS; ++k)
+        if (std::isfinite(satin.dAutoLength[k]) && std::isfinite(satin.dAutoSpacing[k]))
+            table.emplace_back(UserValueToLogic(satin.dAutoLength[k]), UserValueToLogic(satin.dAutoSpacing[k]));
+    std::sort(table.begin(), table.end());
+    double dSpacing = UserValueToLogic(satin.dSpacing);
+    if (!table.empty())
+    {
+        if (dRungLength <= table.front().first)
+            dSpacing = table.front().second;
+        else if (dRungLength >= table.back().first)
+            dSpacing = table.back().second;
+        else
+        {
+            const auto upper = std::upper_bound(table.begin(), table.end(), std::make_pair(dRungLength, HUGE_VAL));
+            const auto lower = upper - 1;
+            const double dPiece = upper->first - lower->first;
+            const double t = dPiece > 0.0 ? (dRungLength - lower->first) / dPiece : 0.0;
+            dSpacing = lower->second + (upper->second - lower->second) * t;
+        }
+    }
+    const double dOffset = std::isfinite(satin.dThreadOffset[0]) ? UserValueToLogic(satin.dThreadOffset[0]) : 0.0;
+    return std::max(MIN_STEP, dSpacing + dOffset);
+}
+
+std::vector<double> CSatinOptions::AutoFractions(const SatinRails& rails, const STITCH_SATIN& satin)
+{
+    std::vector<double> fractions;
+    const double dLength = rails.dLength;
+    if (!(dLength > 0.0) || !std::isfinite(dLength))
+        return fractions;
+    const std::vector<double> lengths = CSatinStitcher::Lengths(rails);
+    for (double dAt = 0.0; dAt < dLength && fractions.size() < MAX_POINTS;)
+    {
+        fractions.push_back(dAt / dLength);
+        DPoint a, b;
+        CSatinStitcher::At(rails, lengths, dAt / dLength, a, b);
+        dAt += TableSpacing(satin, Distance(a, b));
+    }
+    fractions.push_back(1.0);
+    return fractions;
+}
+
+void CSatinOptions::SharpenEnds(std::vector<SatinRung>& rungs)
+{
+    if (rungs.size() < 2)
+        return;
+    std::vector<double> along(rungs.size(), 0.0);
+    for (size_t i = 1; i < rungs.size(); ++i)
+        along[i] = along[i - 1] + Distance(Middle(rungs[i - 1].a, rungs[i - 1].b), Middle(rungs[i].a, rungs[i].b));
+    const double dTotal = along.back();
+    const double dStartTaper = Distance(rungs.front().a, rungs.front().b) / 2.0;
+    const double dEndTaper = Distance(rungs.back().a, rungs.back().b) / 2.0;
+    for (size_t i = 0; i < rungs.size(); ++i)
+    {
+        double dScale = 1.0;
+        if (dStartTaper > 0.0)
+            dScale = std::min(dScale, along[i] / dStartTaper);
+        if (dEndTaper > 0.0)
+            dScale = std::min(dScale, (dTotal - along[i]) / dEndTaper);
+        dScale = std::max(0.0, dScale);
+        SatinRung& rung = rungs[i];
+        const DPoint m = Middle(rung.a, rung.b);
+        rung.a = DPoint{m.x + (rung.a.x - m.x) * dScale, m.y + (rung.a.y - m.y) * dScale};
+        rung.b = DPoint{m.x + (rung.b.x - m.x) * dScale, m.y + (rung.b.y - m.y) * dScale};
+    }
+}
+
+std::vector<DPoint> CSatinOptions::Split(const std::vector<DPoint>& points, double dSplit, double dRandom,
+                                         unsigned int nSeed)
+{
+    if (!(dSplit >= MIN_STEP) || points.empty())
+        return points;
+    const double dRandomPart = std::isfinite(dRandom) ? std::min(1.0, std::max(0.0, dRandom)) : 0.0;
+    std::vector<DPoint> out;
+    out.push_back(points.front());
+    for (size_t i = 1; i < points.size() && out.size() < MAX_POINTS; ++i)
+    {
+        const DPoint& a = points[i - 1];
+        const DPoint& b = points[i];
+        const double dLength = Distance(a, b);
+        if (dLength > dSplit)
+        {
+            const int nPieces = static_cast<int>(std::min(std::ceil(dLength / dSplit), 10000.0));
+            const double dStagger = std::fmod((i % 2 == 0 ? 0.0 : 0.5) +
+                                                  dRandomPart * CTatamiStitcher::Noise(nSeed, static_cast<int>(i)),
+                                              1.0);
+            for (int k = 1; k < nPieces; ++k)
+            {
+                const double t = (k + dStagger) / nPieces;
+                out.push_back(DPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+            }
+        }
+        out.push_back(b);
+    }
+    return out;
+}
+
+std::vector<DPoint> CSatinOptions::Passes(const std::vector<DPoint>& points, int nRepeat, int nOverlap)
+{
+    if (points.empty())
+        return points;
+    std::vector<DPoint> out;
+    const int nPasses = std::max(1, nRepeat);
+    for (int nPass = 0; nPass < nPasses && out.size() < MAX_POINTS; ++nPass)
+    {
+        if (nPass % 2 == 0)
+            out.insert(out.end(), points.begin(), points.end());
+        else
+            out.insert(out.end(), points.rbegin(), points.rend());
+    }
+    // Back over the last needle points from where the passes ended.
+    const std::vector<DPoint> last(out.end() - static_cast<std::ptrdiff_t>(points.size()), out.end());
+    for (int k = 0; k < nOverlap && k + 2 <= static_cast<int>(last.size()); ++k)
+        out.push_back(last[last.size() - 2 - k]);
+    return out;
+}

@@ -1,0 +1,472 @@
+// What the stitch-type pages set, sewn: the satin, run, E-stitch, grid, line, contour and star records, the
+// compound-fill direction, the centre line's offset, the applique's stages and the link records, each on a small
+// fixture with its exact figures.
+#include "CFigoraEngine.h"
+#include "CObjectStitcher.h"
+#include "StitchFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace
+{
+const int BIG_STOP = 15;
+const int BIG_COLOUR = 3;
+const int SMALL_TRIM = 4;
+
+bool IsJump(const STITCH_PT& stitch)
+{
+    return get_pos_run(stitch) == 1;
+}
+
+double Length(const STITCH_PT& a, const STITCH_PT& b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+std::vector<su_dPOINT> Box(double dLeft, double dTop, double dRight, double dBottom)
+{
+    return {Pt(dLeft, dTop), Pt(dRight, dTop), Pt(dRight, dBottom), Pt(dLeft, dBottom)};
+}
+
+// The records as the tests start from: the defaults, with the moves inside an object as one jump each unless a
+// test asks for its link.
+struct TypeDefaults : Defaults
+{
+    TypeDefaults() { fill.linkInside.dJumpLength = 1000.0; }
+};
+
+std::vector<STITCH_PT> Sew(const CDesignObject& object)
+{
+    return CObjectStitcher::Generate(object);
+}
+
+// A satin column 30 mm long and 20 mm wide (rails along x), and a fill 20 x 20 mm with a 6 x 6 mm hole.
+std::unique_ptr<CDesignObject> Column(const Defaults& defaults)
+{
+    return defaults.Make(CDesignObject::TYPE_SATIN_RAILS, STITCH_FILL::CODE_SATIN,
+                         {{Pt(0, 0), Pt(300, 0)}, {Pt(0, 200), Pt(300, 200)}});
+}
+
+std::unique_ptr<CDesignObject> Holed(const Defaults& defaults, BYTE byCode)
+{
+    return defaults.Make(CDesignObject::TYPE_FILL, byCode, {Box(0, 0, 200, 200), Box(70, 70, 130, 130)});
+}
+
+int Count(const std::vector<STITCH_PT>& stitches, const std::function<bool(const STITCH_PT&)>& test)
+{
+    return static_cast<int>(std::count_if(stitches.begin(), stitches.end(), test));
+}
+
+// Every point of the stitches within tolerance of the inside of a polygon (even-odd over its rings).
+bool InsideRegion(const STITCH_PT& p, const std::vector<std::vector<su_dPOINT>>& rings, double dTolerance)
+{
+    bool bInside = false;
+    double dNearest = HUGE_VAL;
+    for (const std::vector<su_dPOINT>& ring : rings)
+        for (size_t i = 0; i < ring.size(); ++i)
+        {
+            const su_dPOINT& a = ring[i];
+            const su_dPOINT& b = ring[(i + 1) % ring.size()];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+                bInside = !bInside;
+            const double dx = b.x - a.x, dy = b.y - a.y;
+            const double t = std::max(0.0, std::min(1.0, ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy)));
+            dNearest = std::min(dNearest, std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y));
+        }
+    return bInside || dNearest <= dTolerance;
+}
+}  // namespace
+
+TEST(StitchTypes, SatinRecordShapesTheColumn)
+{
+    const TypeDefaults defaults;
+    const size_t nPlain = Sew(*Column(defaults)).size();
+    struct Case
+    {
+        const char* pszName;
+        std::function<void(STITCH_SATIN&)> set;
+        std::function<void(const std::vector<STITCH_PT>&)> check;
+    } cases[] = {
+        {"repeat 3: three times the stitches", [](STITCH_SATIN& s) { s.byRepeat = 3; },
+         [&](const std::vector<STITCH_PT>& st) { EXPECT_EQ(3 * nPlain, st.size()); }},
+        {"overlap 2: two more, back over the last needle points",
+         [](STITCH_SATIN& s) { s.byOverlap = 2; },
+         [&](const std::vector<STITCH_PT>& st) {
+             ASSERT_EQ(nPlain + 2, st.size());
+             EXPECT_EQ(st[nPlain - 2].x, st[nPlain].x);
+             EXPECT_EQ(st[nPlain - 3].y, st[nPlain + 1].y);
+         }},
+        {"split 7 mm of 20 mm rungs: three pieces each", [](STITCH_SATIN& s) { s.bAutoSplit = 1; },
+         [&](const std::vector<STITCH_PT>& st) {
+             ASSERT_EQ(1 + 3 * (nPlain - 1), st.size());
+             // Every other stitch's split points half a piece on: at 1.5 and 2.5 thirds, or at 1 and 2.
+             EXPECT_NEAR(100.0, st[1].y, 0.1);
+             EXPECT_NEAR(200.0 - 200.0 / 3.0, st[4].y, 0.1);
+         }},
+        {"sharp tip: the ends close to a point", [](STITCH_SATIN& s) { s.byTip = 1; },
+         [&](const std::vector<STITCH_PT>& st) {
+             ASSERT_EQ(nPlain, st.size());
+             EXPECT_NEAR(st[0].y, 100.0, 1e-6) << "the first rung is a point on the middle line";
+             EXPECT_NEAR(st[nPlain - 1].y, 100.0, 1e-6);
+             // Half the width (10 mm) in, the column is full again.
+             for (const STITCH_PT& p : st)
+             {
+                 if (p.x >= 110.0 && p.x <= 190.0)
+                     EXPECT_TRUE(std::fabs(p.y) < 1e-6 || std::fabs(p.y - 200.0) < 1e-6) << p.x;
+             }
+         }},
+        {"auto spacing: the table's spacing for 20 mm rungs (0.34) plus thread A's 0.01",
+         [](STITCH_SATIN& s) { s.byCarried = 1; },
+         [&](const std::vector<STITCH_PT>& st) { EXPECT_EQ(size_t(std::ceil(300 / 3.5)) + 1, st.size()); }},
+    };
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<CDesignObject> column = Column(defaults);
+        c.set(column->fill.satin);
+        SCOPED_TRACE(c.pszName);
+        c.check(Sew(*column));
+    }
+
+    // A fill with the satin code: one stitch across each row piece, rows at the satin spacing.
+    std::unique_ptr<CDesignObject> fill = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_SATIN,
+                                                        {Box(0, 0, 200, 100)});
+    const std::vector<STITCH_PT> rows = Sew(*fill);
+    EXPECT_EQ(2u * 25, rows.size());
+    for (size_t i = 1; i < rows.size(); i += 2)
+        EXPECT_NEAR(Length(rows[i - 1], rows[i]), 200.0, 1e-6) << i;
+}
+
+TEST(StitchTypes, RunRecordRepeatsAndSwings)
+{
+    const TypeDefaults defaults;
+    auto run = [&](const std::function<void(STITCH_RUN&)>& set) {
+        std::unique_ptr<CDesignObject> line =
+            defaults.Make(CDesignObject::TYPE_RUN_LINE, STITCH_FILL::CODE_RUN, {{Pt(0, 0), Pt(250, 0)}});
+        set(line->fill.run);
+        return Sew(*line);
+    };
+    // Ten stitches of 2.5 mm.
+    EXPECT_EQ(11u, run([](STITCH_RUN&) {}).size());
+    for (int nInterval : {0, 1, 3, 4})
+    {
+        const std::vector<STITCH_PT> repeated = run([&](STITCH_RUN& r) {
+            r.byBackForth = 1;
+            r.byIntervalCount = static_cast<BYTE>(nInterval);
+        });
+        EXPECT_EQ(30u, repeated.size() - 1) << "interval " << nInterval;
+        EXPECT_EQ(250.0, repeated.back().x);
+    }
+    EXPECT_EQ(50u, run([](STITCH_RUN& r) { r.byBackForth = 2; }).size() - 1);
+    // Swing: 1 + 2n passes, each a zigzag 1 mm either side, shifted by the spacing along the line.
+    const std::vector<STITCH_PT> swing = run([](STITCH_RUN& r) {
+        r.byRepeatType = 1;
+        r.byBackForth = 1;
+        r.dSpacing = 0.5;
+    });
+    EXPECT_EQ(11u + 10u + 11u, swing.size());
+    for (const STITCH_PT& p : swing)
+        EXPECT_NEAR(std::fabs(p.y), 10.0, 1e-9);
+    EXPECT_NEAR(swing[11].x, 237.5, 1e-9) << "the second pass comes back, shifted half a stitch";
+    // Variable length on a curve: no stitch's chord strays more than the limit, none is shorter than the minimum
+    // step except the last.
+    std::unique_ptr<CDesignObject> arc = defaults.Make(
+        CDesignObject::TYPE_RUN_LINE, STITCH_FILL::CODE_RUN,
+        {{Pt(100, 0, su_dPOINT::KIND_BEZIER), Pt(100, 55.2, su_dPOINT::KIND_CONTROL),
+          Pt(55.2, 100, su_dPOINT::KIND_CONTROL), Pt(0, 100)}});
+    arc->fill.run.bVariable = 1;
+    arc->fill.run.dLength = 5.0;
+    arc->fill.run.dChordHeight = 0.05;
+    arc->fill.run.dMinStep = 0.8;
+    const std::vector<STITCH_PT> variable = Sew(*arc);
+    arc->fill.run.bVariable = 0;
+    EXPECT_GT(variable.size(), Sew(*arc).size()) << "shorter stitches on the curve";
+    for (size_t i = 1; i + 1 < variable.size(); ++i)
+    {
+        const double dLength = Length(variable[i - 1], variable[i]);
+        EXPECT_GE(dLength, 8.0 - 1e-6) << i;
+        // The sag of a chord c on a circle of radius 100: c^2 / (8 r).
+        EXPECT_LE(dLength * dLength / 800.0, 0.5 + 0.05) << i;
+    }
+}
+
+TEST(StitchTypes, EStitchGridLineContourAndStar)
+{
+    const TypeDefaults defaults;
+    // E-stitch, run count 3: three stitches along the line between two spikes.
+    std::unique_ptr<CDesignObject> eLine =
+        defaults.Make(CDesignObject::TYPE_RUN_LINE, STITCH_FILL::CODE_ECHAR, {{Pt(0, 0), Pt(600, 0)}});
+    eLine->fill.eChar.byRunCount = 3;
+    const std::vector<STITCH_PT> eStitch = Sew(*eLine);
+    EXPECT_EQ(11u * 3 + 10u * 2, eStitch.size());
+    EXPECT_NEAR(eStitch[3].x, 20.0, 1e-9);
+    EXPECT_NEAR(eStitch[4].x, 40.0, 1e-9);
+
+    // Grid on a square centred on the origin: one layer is half of two; rule 1 puts every needle point on a
+    // crossing of the rows y = -198 + 4k and x = 198 - 4k.
+    std::unique_ptr<CDesignObject> grid =
+        defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_GRID, {Box(-200, -200, 200, 200)});
+    const size_t nTwo = Sew(*grid).size();
+    grid->fill.grid.bSecondLayer = 0;
+    EXPECT_EQ(nTwo, 2 * Sew(*grid).size());
+    grid->fill.grid.bSecondLayer = 1;
+    grid->fill.grid.byRule = 1;
+    const std::vector<STITCH_PT> crossings = Sew(*grid);
+    ASSERT_GT(crossings.size(), 100u);
+    for (const STITCH_PT& p : crossings)
+    {
+        const double dx = std::fmod(p.x - 198.0 + 4000.0, 4.0), dy = std::fmod(p.y + 198.0 + 4000.0, 4.0);
+        EXPECT_TRUE((dx < 1e-6 || dx > 4 - 1e-6) && (dy < 1e-6 || dy > 4 - 1e-6)) << p.x << ", " << p.y;
+    }
+
+    // Line and star: half the spacing, twice the lines or rows.
+    auto across = [](const std::vector<STITCH_PT>& stitches) {
+        int nLines = 0;
+        for (size_t i = 1; i < stitches.size(); ++i)
+            nLines += std::fabs(stitches[i].x - stitches[i - 1].x) > 150.0 ? 1 : 0;
+        return nLines;
+    };
+    std::unique_ptr<CDesignObject> line =
+        defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_LINE, {Box(0, 0, 200, 200)});
+    const int nLines = across(Sew(*line));
+    line->fill.line.dSpacing /= 2.0;
+    EXPECT_NEAR(2.0 * nLines, across(Sew(*line)), 1.0);
+    for (const STITCH_PT& p : Sew(*line))
+        EXPECT_TRUE(InsideRegion(p, line->contours, 1e-6));
+    std::unique_ptr<CDesignObject> star = defaults.Make(CDesignObject::TYPE_STAR, STITCH_FILL::CODE_SATIN,
+                                                        {{Pt(100, 0), Pt(130, 70), Pt(200, 70), Pt(145, 115),
+                                                          Pt(160, 190), Pt(100, 145), Pt(40, 190), Pt(55, 115),
+                                                          Pt(0, 70), Pt(70, 70)}});
+    auto rows = [](const std::vector<STITCH_PT>& stitches) {
+        std::vector<long> ys;
+        for (const STITCH_PT& p : stitches)
+            ys.push_back(std::lround(p.y * 1000));
+        std::sort(ys.begin(), ys.end());
+        return static_cast<double>(std::unique(ys.begin(), ys.end()) - ys.begin());
+    };
+    star->state.dStarSpacing = 0.8;
+    const double dRows = rows(Sew(*star));
+    EXPECT_NEAR(190 / 8.0, dRows, 1.0);
+    star->state.dStarSpacing = 0.4;
+    EXPECT_NEAR(2.0 * dRows, rows(Sew(*star)), 1.0);
+
+    // Contour: each ring's start shifted along it by the coefficient; chord control shortens stitches on curves.
+    std::unique_ptr<CDesignObject> contour =
+        defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_CONTOUR, {Box(0, 0, 400, 400)});
+    contour->fill.contour.dRandom = 0.0;
+    contour->fill.contour.dOffset = 0.5;
+    const std::vector<STITCH_PT> rings = Sew(*contour);
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < rings.size(); ++i)
+        if (IsJump(rings[i]))
+            starts.push_back(i);
+    ASSERT_GE(starts.size(), 3u);
+    EXPECT_NEAR(rings[starts[0]].x, 0.0, 1e-9);
+    EXPECT_NEAR(rings[starts[1]].x, 6.0 + 20.0, 1e-6) << "the second ring begins half a stitch (2 mm) along";
+    EXPECT_NEAR(rings[starts[2]].x, 12.0 + 40.0, 1e-6);
+    contour->fill.contour.dRandom = 0.5;
+    const std::vector<STITCH_PT> random = Sew(*contour);
+    EXPECT_EQ(random.size(), Sew(*contour).size()) << "the same every time";
+}
+
+TEST(StitchTypes, DirectionKeepsTheRowsInsideAndCentreOffsetMovesTheColumn)
+{
+    const TypeDefaults defaults;
+    const std::vector<std::vector<su_dPOINT>> rings = {{Pt(0, 0), Pt(400, 0), Pt(400, 300), Pt(250, 150), Pt(0, 300)},
+                                                       Box(100, 60, 180, 120)};
+    for (int nDirection : {1, 2})
+    {
+        std::unique_ptr<CDesignObject> fill =
+            defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI, rings);
+        const std::vector<STITCH_PT> straight = Sew(*fill);
+        fill->state.byCompoundDir = static_cast<BYTE>(nDirection);
+        const std::vector<STITCH_PT> bent = Sew(*fill);
+        EXPECT_NE(straight.size(), 0u);
+        for (const STITCH_PT& p : bent)
+            EXPECT_TRUE(InsideRegion(p, rings, 0.5)) << nDirection << ": " << p.x << ", " << p.y;
+        // Away from the outline the rows are no longer straight.
+        int nOffRow = 0;
+        for (size_t i = 1; i < bent.size(); ++i)
+            nOffRow += !IsJump(bent[i]) && std::fabs(bent[i].y - bent[i - 1].y) > 1.0 ? 1 : 0;
+        EXPECT_GT(nOffRow, 100) << nDirection;
+        // Satin on a compound fill takes no direction.
+        fill->fill.byStitchType = STITCH_FILL::CODE_SATIN;
+        const size_t nSatin = Sew(*fill).size();
+        fill->state.byCompoundDir = 0;
+        EXPECT_EQ(nSatin, Sew(*fill).size());
+    }
+
+    // The centre line's column lies the width x offset ratio to its left (y down: above a line along x).
+    std::unique_ptr<CDesignObject> centre =
+        defaults.Make(CDesignObject::TYPE_CENTRE_SATIN, STITCH_FILL::CODE_SATIN, {{Pt(0, 0), Pt(300, 0)}});
+    for (double dRatio : {0.5, 0.2, 1.0})
+    {
+        centre->state.center.dOffsetRatio = dRatio;
+        double dLow = HUGE_VAL, dHigh = -HUGE_VAL;
+        for (const STITCH_PT& p : Sew(*centre))
+        {
+            dLow = std::min(dLow, p.y);
+            dHigh = std::max(dHigh, p.y);
+        }
+        EXPECT_NEAR(-30.0 * dRatio, dLow, 1e-6) << dRatio;
+        EXPECT_NEAR(30.0 * (1.0 - dRatio), dHigh, 1e-6) << dRatio;
+    }
+}
+
+TEST(StitchTypes, AppliqueStagesFrameOutsAndOffsets)
+{
+    const TypeDefaults defaults;
+    auto applique = [&](const std::function<void(ENCHASE_PARA&)>& set, BYTE byCode = STITCH_FILL::CODE_SATIN) {
+        std::unique_ptr<CDesignObject> object =
+            defaults.Make(CDesignObject::TYPE_APPLIQUE, byCode, {Box(-200, -200, 200, 200)});
+        object->state.nColorIndex = 4;
+        set(object->state.enchase);
+        return Sew(*object);
+    };
+    // Stops and colour changes by the two frame-outs (the tack-down's only when one is sewn).
+    struct FrameCase
+    {
+        BYTE byPlace;
+        BYTE byTackDown;
+        BYTE byTack;
+        int nStops;
+        int nColours;
+    } frames[] = {{0, 0, 0, 1, 0}, {1, 0, 1, 0, 1}, {2, 1, 2, 0, 0}, {0, 1, 1, 1, 1}, {1, 3, 1, 0, 2}};
+    for (const FrameCase& c : frames)
+    {
+        const std::vector<STITCH_PT> stitches = applique([&](ENCHASE_PARA& e) {
+            e.byPlaceFrameOut = c.byPlace;
+            e.byTackDown = c.byTackDown;
+            e.byTackFrameOut = c.byTack;
+            e.dFrameOutX = 50.0;
+            e.dFrameOutY = 30.0;
+        });
+        const int nStops = Count(stitches, [](const STITCH_PT& p) { return get_pos_big(p) == BIG_STOP; });
+        const int nColours = Count(stitches, [](const STITCH_PT& p) {
+            return get_pos_big(p) == BIG_COLOUR && get_pos_color(p) == 4;
+        });
+        EXPECT_EQ(c.nStops, nStops) << int(c.byPlace) << "/" << int(c.byTackDown) << "/" << int(c.byTack);
+        EXPECT_EQ(c.nColours, nColours) << int(c.byPlace) << "/" << int(c.byTackDown) << "/" << int(c.byTack);
+        // Each frame-out: a jump 50 x 30 mm out and back.
+        int nOut = 0;
+        for (size_t i = 1; i + 1 < stitches.size(); ++i)
+            if (IsJump(stitches[i]) && stitches[i].x - stitches[i - 1].x == 500.0 &&
+                stitches[i].y - stitches[i - 1].y == 300.0 && stitches[i + 1].x == stitches[i - 1].x)
+                ++nOut;
+        EXPECT_EQ(c.nStops + c.nColours, nOut);
+    }
+    // The positioning run 2 mm out: a square 4 mm wider.
+    const std::vector<STITCH_PT> placed = applique([](ENCHASE_PARA& e) {
+        e.dPlaceOffset = 2.0;
+        e.byPlaceFrameOut = 2;
+    });
+    EXPECT_NEAR(-220.0, placed.front().x, 1e-6);
+    double dLeft = HUGE_VAL, dRight = -HUGE_VAL;
+    for (size_t i = 0; i < placed.size() && (i == 0 || !IsJump(placed[i])); ++i)
+    {
+        dLeft = std::min(dLeft, placed[i].x);
+        dRight = std::max(dRight, placed[i].x);
+    }
+    EXPECT_NEAR(440.0, dRight - dLeft, 1e-6);
+    // The cover, satin 4 mm wide, 0.6 inside and 0.4 outside: its needle points on the two squares 2.4 mm inside
+    // and 1.6 mm outside the outline; the E-stitch cover reaches the same two lines.
+    for (BYTE byCode : {STITCH_FILL::CODE_SATIN, STITCH_FILL::CODE_ECHAR})
+    {
+        const std::vector<STITCH_PT> covered = applique(
+            [](ENCHASE_PARA& e) {
+                e.byPlaceFrameOut = 2;
+                e.dCoverInward = 0.6;
+                e.dCoverOutward = 0.4;
+            },
+            byCode);
+        size_t nCover = 0;
+        while (nCover < covered.size() && !IsJump(covered[covered.size() - 1 - nCover]))
+            ++nCover;
+        ASSERT_GT(nCover, 50u);
+        for (size_t i = covered.size() - nCover; i < covered.size(); ++i)
+        {
+            const double dSquare = std::max(std::fabs(covered[i].x), std::fabs(covered[i].y));
+            const bool bInner = std::fabs(dSquare - 176.0) <= 0.5, bOuter = std::fabs(dSquare - 216.0) <= 0.5;
+            if (byCode == STITCH_FILL::CODE_SATIN)
+            {
+                EXPECT_TRUE(bInner || bOuter) << i << ": " << covered[i].x << ", " << covered[i].y;
+            }
+            else
+            {
+                EXPECT_TRUE(dSquare >= 176.0 - 0.5 && dSquare <= 216.0 + 0.5) << i;
+            }
+        }
+    }
+}
+
+TEST(StitchTypes, LinkRecordsGovernTheMoves)
+{
+    const Defaults defaults;
+    // A fill with a hole: row pieces on either side of it, the moves between them by the inside record.
+    auto moves = [&](const std::function<void(LINK_LINE_PARA&)>& set) {
+        std::unique_ptr<CDesignObject> fill = Holed(defaults, STITCH_FILL::CODE_TATAMI);
+        fill->fill.linkInside.dJumpLength = 1000.0;
+        set(fill->fill.linkInside);
+        return Sew(*fill);
+    };
+    const std::vector<STITCH_PT> plain = moves([](LINK_LINE_PARA&) {});
+    const int nMoves = Count(plain, IsJump) - 1;
+    ASSERT_GT(nMoves, 3);
+    EXPECT_EQ(1, Count(moves([](LINK_LINE_PARA& l) { l.byMode = 1; }), IsJump)) << "running stitches across";
+    const std::vector<STITCH_PT> trimmed = moves([](LINK_LINE_PARA& l) { l.byTrim = 1; });
+    for (size_t i = 1; i < trimmed.size(); ++i)
+        EXPECT_EQ(IsJump(trimmed[i]), get_pos_small(trimmed[i - 1]) == SMALL_TRIM) << i;
+    struct Lock
+    {
+        BYTE byEnd;
+        BYTE byStart;
+        BYTE byShape;
+        int nMore;  // per move
+    } locks[] = {{1, 0, 0, 3}, {1, 0, 1, 2}, {0, 1, 0, 3}, {0, 1, 1, 2}, {1, 1, 1, 4}, {2, 2, 0, 0}};
+    for (const Lock& lock : locks)
+    {
+        const std::vector<STITCH_PT> locked = moves([&](LINK_LINE_PARA& l) {
+            l.byEndLock = lock.byEnd;
+            l.byStartLock = lock.byStart;
+            l.byEndLockShape = l.byStartLockShape = lock.byShape;
+        });
+        EXPECT_EQ(plain.size() + static_cast<size_t>(lock.nMore * nMoves), locked.size())
+            << int(lock.byEnd) << "/" << int(lock.byStart) << "/" << int(lock.byShape);
+    }
+    // Lock 2 locks only moves that trim.
+    EXPECT_EQ(plain.size() + static_cast<size_t>(6 * nMoves), moves([](LINK_LINE_PARA& l) {
+                                                                    l.byTrim = 1;
+                                                                    l.byEndLock = l.byStartLock = 2;
+                                                                }).size());
+
+    // The link after an object: a 25 mm move in jumps of at most 7 mm is four jumps.
+    CFigoraEngine engine;
+    for (double x : {0.0, 350.0})
+    {
+        std::unique_ptr<CDesignObject> object =
+            defaults.Make(CDesignObject::TYPE_RUN_LINE, STITCH_FILL::CODE_RUN, {{Pt(x - 100, 0), Pt(x, 0)}});
+        engine.Restitch(*object);
+        engine.Append(std::move(object));
+    }
+    const size_t nFirst = engine.Objects()[0]->stitches.size();
+    std::vector<STITCH_PT> design = engine.DesignStitches();
+    ASSERT_EQ(nFirst + 3 + engine.Objects()[1]->stitches.size(), design.size());
+    for (size_t i = nFirst; i < nFirst + 4; ++i)
+    {
+        EXPECT_TRUE(IsJump(design[i])) << i;
+        EXPECT_NEAR(62.5, Length(design[i - 1], design[i]), 1e-9) << i;
+    }
+    engine.Objects()[0]->fill.linkAfter.byMode = 1;  // running stitches of at most 3 mm
+    design = engine.DesignStitches();
+    EXPECT_EQ(nFirst + 8 + engine.Objects()[1]->stitches.size(), design.size());
+    EXPECT_EQ(1, Count(design, IsJump));
+    engine.Objects()[0]->fill.linkAfter.byTrim = 2;  // longer than the 6 mm trim length: trim, then jumps
+    design = engine.DesignStitches();
+    EXPECT_EQ(SMALL_TRIM, get_pos_small(design[nFirst - 1]));
+    EXPECT_TRUE(IsJump(design[nFirst]));
+    engine.Objects()[0]->fill.linkAfter.dTrimLength = 50.0;  // shorter than the trim length: running again
+    EXPECT_EQ(-1, get_pos_small(engine.DesignStitches()[nFirst - 1]));
+}
