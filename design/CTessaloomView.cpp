@@ -363,15 +363,20 @@ void CTessaloomView::LoadDefaultParams()
         Default_STITCH_PARA(m_pMyCDC, m_DrawState);
         Default_STITCH_PARA(m_pMyCDC, m_StitchFill);
         Default_STITCH_PARA(m_pMyCDC, m_StitchEffect);
-        if (m_pMyCDC->pDefDrawState != nullptr)
-            COPY_STITCH_PARA(m_DrawState, *m_pMyCDC->pDefDrawState);
-        if (m_pMyCDC->pDefStitchFill != nullptr)
-            COPY_STITCH_PARA(m_StitchFill, *m_pMyCDC->pDefStitchFill);
-        if (m_pMyCDC->pDefStitchEffect != nullptr)
-            COPY_STITCH_PARA(m_StitchEffect, *m_pMyCDC->pDefStitchEffect);
+        StoreWorkingRecordsAsDefaults();
     }
     InitBackground();
     UpdateUnit();
+}
+
+void CTessaloomView::StoreWorkingRecordsAsDefaults()
+{
+    if (m_pMyCDC->pDefDrawState != nullptr)
+        COPY_STITCH_PARA(m_DrawState, *m_pMyCDC->pDefDrawState);
+    if (m_pMyCDC->pDefStitchFill != nullptr)
+        COPY_STITCH_PARA(m_StitchFill, *m_pMyCDC->pDefStitchFill);
+    if (m_pMyCDC->pDefStitchEffect != nullptr)
+        COPY_STITCH_PARA(m_StitchEffect, *m_pMyCDC->pDefStitchEffect);
 }
 
 void CTessaloomView::InitBackground()

@@ -504,4 +504,6 @@ private:
     void SendStitchTypePage(int nCode);
     // The object sheet's records to the selection, or into the defaults for new objects.
     void ApplyObjectRecords();
+    // The working records become the defaults that new objects start with.
+    void StoreWorkingRecordsAsDefaults();
 };

@@ -49,13 +49,6 @@ void Configure(CGeneralEdit& field, const FieldSetup& setup)
     field.SetValue(setup.dValue);
 }
 
-CString TextOf(const CWnd& window)
-{
-    CString strText;
-    window.GetWindowText(strText);
-    return strText;
-}
-
 void Type(CWnd& field, const wchar_t* pszChars)
 {
     for (const wchar_t* p = pszChars; *p != L'\0'; ++p)

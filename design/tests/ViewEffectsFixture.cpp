@@ -135,24 +135,6 @@ void ViewEffectsFixture::RightClickButton(UINT nBar, UINT nCommand)
     ::PostMessageW(bar.m_hWnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
 }
 
-std::vector<std::wstring> ViewEffectsFixture::TabTitles(CPropertySheet& sheet)
-{
-    std::vector<std::wstring> titles;
-    HWND hTabs = TabControl(sheet);
-    const int nCount = static_cast<int>(::SendMessageW(hTabs, TCM_GETITEMCOUNT, 0, 0));
-    for (int i = 0; i < nCount; ++i)
-    {
-        wchar_t szText[64] = {};
-        TCITEMW item = {};
-        item.mask = TCIF_TEXT;
-        item.pszText = szText;
-        item.cchTextMax = 64;
-        ::SendMessageW(hTabs, TCM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
-        titles.push_back(szText);
-    }
-    return titles;
-}
-
 void ViewEffectsFixture::Click(HWND hButton)
 {
     ::SetFocus(hButton);

@@ -41,16 +41,6 @@ protected:
     // A right click on a button of a bar, as the frame receives it.
     void RightClickButton(UINT nBar, UINT nCommand);
 
-    static std::vector<std::wstring> TabTitles(CPropertySheet& sheet);
-    static HWND Button(CPropertySheet& sheet, int nID) { return ::GetDlgItem(sheet.m_hWnd, nID); }
-    static HWND TabControl(CPropertySheet& sheet)
-    {
-        return reinterpret_cast<HWND>(::SendMessageW(sheet.m_hWnd, PSM_GETTABCONTROL, 0, 0));
-    }
-    static bool IsOpen(CPropertySheet& sheet)
-    {
-        return ::IsWindow(sheet.m_hWnd) && ::SendMessageW(sheet.m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0) != 0;
-    }
     // A click gives the button the focus before it reports itself.
     static void Click(HWND hButton);
 

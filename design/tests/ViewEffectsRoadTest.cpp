@@ -78,7 +78,7 @@ TEST_F(ViewEffectsRoadTest, UnderlayAndCompensationOnASatinColumn)
                                    Pump();
                                    for (int nID : {IDC_UNDERLAY_ON, IDC_UNDERLAY_EDGE, IDC_UNDERLAY_ZIGZAG})
                                        Click(sheet.m_pageUnderlay.GetDlgItem(nID)->m_hWnd);
-                                   ClickWithPointer(Button(sheet, IDOK));
+                                   ClickWithPointer(SheetButton(sheet, IDOK));
                                }));
     STITCH_EFFECT effect = SelectedEffect(pView);
     EXPECT_EQ(1, effect.underlay.bOn);
@@ -93,7 +93,7 @@ TEST_F(ViewEffectsRoadTest, UnderlayAndCompensationOnASatinColumn)
     std::wstring strPage;
     ASSERT_TRUE(RunEffectSheet([&] { RightClickButton(IDR_BAR_EFFECT, ID_EFFECT_PULL_COMP); },
                                [&](CEffectSheet& sheet) {
-                                   strPage = TabTitles(sheet)[sheet.GetActiveIndex()];
+                                   strPage = SheetTabTitles(sheet)[sheet.GetActiveIndex()];
                                    CEffectCompensate& page = sheet.m_pageCompensate;
                                    if (!Checked(page, IDC_COMPENSATE_ON))
                                        Click(page.GetDlgItem(IDC_COMPENSATE_ON)->m_hWnd);
@@ -101,7 +101,7 @@ TEST_F(ViewEffectsRoadTest, UnderlayAndCompensationOnASatinColumn)
                                    page.m_editValue.SetSel(0, -1);
                                    for (wchar_t ch : std::wstring(L"0.5"))
                                        page.m_editValue.SendMessage(WM_CHAR, ch, 1);
-                                   ClickWithPointer(Button(sheet, IDOK));
+                                   ClickWithPointer(SheetButton(sheet, IDOK));
                                }));
     EXPECT_EQ(L"收缩补偿", strPage);
     effect = SelectedEffect(pView);
@@ -121,7 +121,7 @@ TEST_F(ViewEffectsRoadTest, UnderlayAndCompensationOnASatinColumn)
                          !Checked(sheet.m_pageUnderlay, IDC_UNDERLAY_GRID);
         sheet.SetActivePage(&sheet.m_pageCompensate);
         sheet.m_pageCompensate.m_editValue.GetWindowText(strCompensation);
-        ClickWithPointer(Button(sheet, IDCANCEL));
+        ClickWithPointer(SheetButton(sheet, IDCANCEL));
     }));
     EXPECT_TRUE(bUnderlayShown);
     EXPECT_EQ(std::wstring(L"0.50"), std::wstring(strCompensation));
@@ -165,7 +165,7 @@ TEST_F(ViewEffectsRoadTest, UnderlayAndCompensationOnASatinColumn)
         sheet.SetActivePage(&sheet.m_pageSawtooth);
         Pump();
         Click(sheet.m_pageSawtooth.GetDlgItem(IDC_SAWTOOTH_ON)->m_hWnd);
-        ClickWithPointer(Button(sheet, IDOK));
+        ClickWithPointer(SheetButton(sheet, IDOK));
     }));
     EXPECT_EQ(1, dc.pDefStitchEffect->sawtooth.bOn);
     SelTheNextObj_Draw(&dc);

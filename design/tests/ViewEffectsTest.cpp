@@ -49,12 +49,12 @@ TEST_F(ViewEffectsTest, NothingSelectedChangesOnlyTheDefaultsAndTheNextSatinCarr
     const STITCH_FILL fillBefore = *dc.pDefStitchFill;
     std::vector<std::wstring> tabs;
     ASSERT_TRUE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) {
-        tabs = TabTitles(sheet);
+        tabs = SheetTabTitles(sheet);
         sheet.SetActivePage(3);
         sheet.m_pageUnderlay.GetDlgItem(IDC_UNDERLAY_ON)->SendMessage(BM_CLICK);
         sheet.SetActivePage(4);
         sheet.m_pageAngle.GetDlgItem(IDC_ANGLE_ON)->SendMessage(BM_CLICK);
-        Click(Button(sheet, IDOK));
+        Click(SheetButton(sheet, IDOK));
     }));
     EXPECT_EQ(ALL_SEVEN, tabs);
     EXPECT_EQ(1, dc.pDefStitchEffect->underlay.bOn);
@@ -77,12 +77,12 @@ TEST_F(ViewEffectsTest, ASelectedColumnIsStitchedAgainAndItsCornerRecordUntouche
     const STITCH_EFFECT defaultsBefore = *dc.pDefStitchEffect;
     std::vector<std::wstring> tabs;
     ASSERT_TRUE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) {
-        tabs = TabTitles(sheet);
+        tabs = SheetTabTitles(sheet);
         sheet.SetActivePage(2);
         sheet.m_pageCompensate.GetDlgItem(IDC_COMPENSATE_ON)->SendMessage(BM_CLICK);
         sheet.m_pageCompensate.m_editValue.SetFocus();
         sheet.m_pageCompensate.m_editValue.SetWindowText(L"0.5");
-        Click(Button(sheet, IDOK));
+        Click(SheetButton(sheet, IDOK));
     }));
     EXPECT_EQ((std::vector<std::wstring>{L"自动跳针", L"短针步", L"收缩补偿", L"自动下缝", L"锯齿边线", L"渐变填充"}), tabs);
     const STITCH_EFFECT after = SelectedEffect(m_pView);
@@ -108,9 +108,9 @@ TEST_F(ViewEffectsTest, PagesNotLoadedKeepTheirSubRecords)
     effect.autoJump.bOn = 0;
     std::vector<std::wstring> tabs;
     ASSERT_TRUE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) {
-        tabs = TabTitles(sheet);
+        tabs = SheetTabTitles(sheet);
         sheet.m_pageAutoJump.GetDlgItem(IDC_AUTOJUMP_ON)->SendMessage(BM_CLICK);
-        Click(Button(sheet, IDOK));
+        Click(SheetButton(sheet, IDOK));
     }));
     EXPECT_EQ((std::vector<std::wstring>{L"自动跳针"}), tabs);
     EXPECT_EQ(1, effect.autoJump.bOn);
@@ -125,8 +125,8 @@ TEST_F(ViewEffectsTest, PagesNotLoadedKeepTheirSubRecords)
     effect.sphere.bOn = 1;
     effect.sphere.lstPoint.AddTail(su_dPOINT{3.0, 4.0});
     ASSERT_TRUE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) {
-        tabs = TabTitles(sheet);
-        Click(Button(sheet, IDOK));
+        tabs = SheetTabTitles(sheet);
+        Click(SheetButton(sheet, IDOK));
     }));
     EXPECT_EQ((std::vector<std::wstring>{L"自动跳针"}), tabs);
     EXPECT_EQ(1, effect.sphere.bOn);
@@ -143,7 +143,7 @@ TEST_F(ViewEffectsTest, ContourShowsFourPagesAndMovesTheRememberedPage)
     std::vector<std::wstring> tabs;
     int nOpenedOn = -1;
     ASSERT_TRUE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) {
-        tabs = TabTitles(sheet);
+        tabs = SheetTabTitles(sheet);
         nOpenedOn = sheet.GetActiveIndex();
         for (int i = 0; i < 4; ++i)
         {
@@ -151,7 +151,7 @@ TEST_F(ViewEffectsTest, ContourShowsFourPagesAndMovesTheRememberedPage)
             const int ON_BOXES[] = {IDC_AUTOJUMP_ON, IDC_SHORT_ON, IDC_COMPENSATE_ON, IDC_SAWTOOTH_ON};
             sheet.GetActivePage()->GetDlgItem(ON_BOXES[i])->SendMessage(BM_CLICK);
         }
-        Click(Button(sheet, IDOK));
+        Click(SheetButton(sheet, IDOK));
     }));
     EXPECT_EQ((std::vector<std::wstring>{L"自动跳针", L"短针步", L"收缩补偿", L"锯齿边线"}), tabs);
     EXPECT_EQ(3, nOpenedOn);
@@ -167,7 +167,7 @@ TEST_F(ViewEffectsTest, ContourShowsFourPagesAndMovesTheRememberedPage)
     m_pView->m_nToolParamPage = 6;
     ASSERT_TRUE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) {
         nOpenedOn = sheet.GetActiveIndex();
-        Click(Button(sheet, IDCANCEL));
+        Click(SheetButton(sheet, IDCANCEL));
     }));
     EXPECT_EQ(0, nOpenedOn);
 }
@@ -180,7 +180,7 @@ TEST_F(ViewEffectsTest, StitchTypesWithoutEffectPagesGreyTheCommand)
         CEnableProbe probe(ID_STITCH_EFFECTS);
         probe.DoUpdate(m_pView, TRUE);
         EXPECT_FALSE(probe.m_bEnabled) << nCode;
-        EXPECT_FALSE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) { Click(Button(sheet, IDCANCEL)); }));
+        EXPECT_FALSE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) { Click(SheetButton(sheet, IDCANCEL)); }));
     }
     WorkOn(3, -1);
     CEnableProbe probe(ID_STITCH_EFFECTS);
@@ -198,7 +198,7 @@ TEST_F(ViewEffectsTest, CancelStoresNothing)
         sheet.m_pageAutoJump.GetDlgItem(IDC_AUTOJUMP_ON)->SendMessage(BM_CLICK);
         sheet.SetActivePage(2);
         sheet.m_pageCompensate.m_editValue.SetWindowText(L"1.5");
-        Click(Button(sheet, IDCANCEL));
+        Click(SheetButton(sheet, IDCANCEL));
     }));
     EXPECT_EQ(before.autoJump.bOn, SelectedEffect(m_pView).autoJump.bOn);
     EXPECT_EQ(before.compensate.dValue, SelectedEffect(m_pView).compensate.dValue);
@@ -217,8 +217,8 @@ TEST_F(ViewEffectsTest, RightClickOnAnEffectButtonOpensItsPage)
     ASSERT_TRUE(RunEffectSheet([&] { RightClickButton(IDR_BAR_EFFECT, ID_EFFECT_SAWTOOTH); },
                                [&](CEffectSheet& sheet) {
                                    nOpenedOn = sheet.GetActiveIndex();
-                                   strOpened = TabTitles(sheet)[nOpenedOn];
-                                   Click(Button(sheet, IDCANCEL));
+                                   strOpened = SheetTabTitles(sheet)[nOpenedOn];
+                                   Click(SheetButton(sheet, IDCANCEL));
                                }));
     EXPECT_EQ(4, nOpenedOn) << "without the smart-corner page the sawtooth page is the fifth";
     EXPECT_EQ(L"锯齿边线", strOpened);
@@ -377,7 +377,7 @@ TEST_F(ViewEffectsTest, EveryNumericFieldOutOfRange)
         rows.push_back({1, IDC_SHORT_FIRST + k, L"100", L"50"});
 
     ASSERT_TRUE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) {
-        ASSERT_EQ(ALL_SEVEN, TabTitles(sheet));
+        ASSERT_EQ(ALL_SEVEN, SheetTabTitles(sheet));
         for (const Row& row : rows)
         {
             sheet.SetActivePage(row.nPage);
@@ -388,18 +388,18 @@ TEST_F(ViewEffectsTest, EveryNumericFieldOutOfRange)
             {
                 pField->SetFocus();
                 pField->SetWindowText(entry.first);
-                ::SetFocus(TabControl(sheet));
+                ::SetFocus(SheetTabs(sheet));
                 CString strShown;
                 pField->GetWindowText(strShown);
                 EXPECT_EQ(std::wstring(entry.second), std::wstring(strShown)) << "field " << row.nID;
                 EXPECT_EQ(pField, CWnd::GetFocus()) << "field " << row.nID;
-                Click(Button(sheet, IDOK));
-                EXPECT_TRUE(IsOpen(sheet)) << "field " << row.nID << ": the next OK is refused";
-                if (!IsOpen(sheet))
+                Click(SheetButton(sheet, IDOK));
+                EXPECT_TRUE(IsSheetOpen(sheet)) << "field " << row.nID << ": the next OK is refused";
+                if (!IsSheetOpen(sheet))
                     return;
             }
         }
-        Click(Button(sheet, IDCANCEL));
+        Click(SheetButton(sheet, IDCANCEL));
     }));
     const STITCH_EFFECT after = SelectedEffect(m_pView);
     EXPECT_EQ(before.autoJump.dJumpLength, after.autoJump.dJumpLength);

@@ -74,14 +74,14 @@ TEST_F(ViewSheetsRoadTest, ColumnSpacingAndAWavingFillWithRunningLinks)
     // 2. Key A, 针法: the spacing 0.40 becomes 0.80, OK with the pointer. The column has half the needle points.
     CString strShown;
     ASSERT_TRUE(KeyA(pView, [&](CObjParaSheet& sheet) {
-        EXPECT_EQ((std::vector<std::wstring>{L"通用", L"连接线", L"针法"}), TabTitles(sheet));
+        EXPECT_EQ((std::vector<std::wstring>{L"通用", L"连接线", L"针法"}), SheetTabTitles(sheet));
         sheet.SetActivePage(&sheet.m_pageFillStitch);
         Pump();
         CStitchSatinDlg& satin = sheet.m_pageFillStitch.m_pageSatin;
         strShown = TextOf(satin.m_editSpacing);
         Type(satin.m_editSpacing, L"0.80");
         SaveScreenshot(sheet.m_hWnd, L"SheetsRoadColumnSpacing");
-        ClickWithPointer(Button(sheet, IDOK));
+        ClickWithPointer(SheetButton(sheet, IDOK));
     }));
     EXPECT_EQ(CString(L"0.40"), strShown);
     EXPECT_EQ(static_cast<int>(std::ceil(dColumn / 8.0)) + 1, dc.nStitchCount);
@@ -90,7 +90,7 @@ TEST_F(ViewSheetsRoadTest, ColumnSpacingAndAWavingFillWithRunningLinks)
         sheet.SetActivePage(&sheet.m_pageFillStitch);
         Pump();
         strShown = TextOf(sheet.m_pageFillStitch.m_pageSatin.m_editSpacing);
-        ClickWithPointer(Button(sheet, IDCANCEL));
+        ClickWithPointer(SheetButton(sheet, IDCANCEL));
     }));
     EXPECT_EQ(CString(L"0.80"), strShown) << "reopened";
     SaveScreenshot(m_pFrame->m_hWnd, L"SheetsRoadColumn");
@@ -108,7 +108,7 @@ TEST_F(ViewSheetsRoadTest, ColumnSpacingAndAWavingFillWithRunningLinks)
     };
     EXPECT_GT(jumpsInside(), 0) << "the rows' pieces on either side of the hole";
     ASSERT_TRUE(KeyA(pView, [&](CObjParaSheet& sheet) {
-        EXPECT_EQ((std::vector<std::wstring>{L"通用", L"连接线", L"针法", L"特殊"}), TabTitles(sheet));
+        EXPECT_EQ((std::vector<std::wstring>{L"通用", L"连接线", L"针法", L"特殊"}), SheetTabTitles(sheet));
         sheet.SetActivePage(&sheet.m_pageFillStitch);
         Pump();
         Choose(sheet.m_pageFillStitch.m_listStitchType, 1);
@@ -123,7 +123,7 @@ TEST_F(ViewSheetsRoadTest, ColumnSpacingAndAWavingFillWithRunningLinks)
         Choose(sheet.m_pageLinkLine.m_listKind, 1);
         Choose(sheet.m_pageLinkLine.m_pageInner.m_listMode, 1);
         SaveScreenshot(sheet.m_hWnd, L"SheetsRoadFillLinks");
-        ClickWithPointer(Button(sheet, IDOK));
+        ClickWithPointer(SheetButton(sheet, IDOK));
     }));
     const CDesignObject& fill = Object(pView, nFill);
     EXPECT_EQ(STITCH_FILL::CODE_TATAMI, fill.fill.byStitchType);

@@ -35,8 +35,8 @@ protected:
     {
         std::vector<std::wstring> tabs;
         RunObjectSheet(command, [&](CObjParaSheet& sheet) {
-            tabs = TabTitles(sheet);
-            Click(Button(sheet, IDCANCEL));
+            tabs = SheetTabTitles(sheet);
+            Click(SheetButton(sheet, IDCANCEL));
         });
         return tabs;
     }
@@ -144,7 +144,7 @@ TEST_F(ViewSheetsTest, OkRestitchesTheSelectionAndCancelChangesNothing)
             CStitchSatinDlg& satin = sheet.m_pageFillStitch.m_pageSatin;
             satin.m_editSpacing.SetFocus();
             satin.m_editSpacing.SetWindowText(pszSpacing);
-            Click(Button(sheet, nButton));
+            Click(SheetButton(sheet, nButton));
         });
     };
     ASSERT_TRUE(setSpacing(L"1.20", IDCANCEL));
@@ -166,7 +166,7 @@ TEST_F(ViewSheetsTest, OkRestitchesTheSelectionAndCancelChangesNothing)
         sheet.SetActivePage(1);
         Pump();
         Choose(sheet.m_pageFillStitch.m_listStitchType, 2);
-        Click(Button(sheet, IDOK));
+        Click(SheetButton(sheet, IDOK));
     }));
     EXPECT_EQ(STITCH_FILL::CODE_TATAMI, dc.pDefStitchFill->byStitchType);
     EXPECT_EQ(1, m_pView->m_bToolCheck[1]) << "the tatami button follows";
@@ -193,14 +193,14 @@ TEST_F(ViewSheetsTest, EffectsFromTheFillPageShowTheChosenTypesPages)
                 Click(host.GetDlgItem(IDC_FILL_STITCH_EFFECTS)->m_hWnd);
                 bCodeKept = m_pView->m_StitchFill.byStitchType == byCode;
             }
-            Click(Button(sheet, IDCANCEL));
+            Click(SheetButton(sheet, IDCANCEL));
         },
         [&](CEffectSheet& effects) {
             ++nEffectSheets;
-            effectTabs.push_back(TabTitles(effects));
+            effectTabs.push_back(SheetTabTitles(effects));
             effects.SetActivePage(&effects.m_pageAutoJump);
             effects.m_pageAutoJump.GetDlgItem(IDC_AUTOJUMP_ON)->SendMessage(BM_CLICK);
-            Click(Button(effects, IDOK));
+            Click(SheetButton(effects, IDOK));
         }));
     EXPECT_EQ(2, nEffectSheets);
     ASSERT_EQ(2u, effectTabs.size());
@@ -331,7 +331,7 @@ TEST_F(ViewSheetsTest, RightClickOnTatamiOpensTheSheetOnItsPage)
                                    CComboBox& list = sheet.m_pageFillStitch.m_listStitchType;
                                    if (list.GetSafeHwnd() != nullptr && list.GetCurSel() >= 0)
                                        list.GetLBText(list.GetCurSel(), strChosen);
-                                   Click(Button(sheet, IDCANCEL));
+                                   Click(SheetButton(sheet, IDCANCEL));
                                }));
     EXPECT_EQ(2, nActive);
     EXPECT_EQ(CString(L"榻榻米"), strChosen);
@@ -341,7 +341,7 @@ TEST_F(ViewSheetsTest, RightClickOnTatamiOpensTheSheetOnItsPage)
     m_pView->m_nToolParamEffect = 9;
     ASSERT_TRUE(RunObjectSheet(m_pView, [&](CObjParaSheet& sheet) {
         nActive = sheet.GetActiveIndex();
-        Click(Button(sheet, IDCANCEL));
+        Click(SheetButton(sheet, IDCANCEL));
     }));
     EXPECT_EQ(0, nActive);
     EXPECT_EQ(0, m_pView->m_bToolParamEffect);

@@ -136,13 +136,6 @@ TRecord Constructed()
     return stored;
 }
 
-CString TextOf(const CWnd& window)
-{
-    CString strText;
-    window.GetWindowText(strText);
-    return strText;
-}
-
 // A test page of an exclusive effect: its check box announces the effect switched on.
 class CTestExclusivePage : public CExclusiveEffectPage
 {
@@ -195,7 +188,6 @@ protected:
         return sheet.DoModal();
     }
 
-    static HWND Button(CPropertySheet& sheet, int nID) { return ::GetDlgItem(sheet.m_hWnd, nID); }
 
     // A click gives the button the focus before it reports itself.
     static void Click(HWND hButton)
@@ -204,20 +196,14 @@ protected:
         ::SendMessageW(hButton, BM_CLICK, 0, 0);
         Pump();
     }
-    static void ClickOk(CPropertySheet& sheet) { Click(Button(sheet, IDOK)); }
-    static bool IsOpen(CPropertySheet& sheet) { return ::SendMessageW(sheet.m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0) != 0; }
-
-    static HWND TabControl(CPropertySheet& sheet)
-    {
-        return reinterpret_cast<HWND>(::SendMessageW(sheet.m_hWnd, PSM_GETTABCONTROL, 0, 0));
-    }
+    static void ClickOk(CPropertySheet& sheet) { Click(SheetButton(sheet, IDOK)); }
 
     // Types a text into a field and leaves it for a neutral control of the sheet.
     static void Enter(CPropertySheet& sheet, CWnd& field, const wchar_t* pszText)
     {
         field.SetFocus();
         field.SetWindowText(pszText);
-        ::SetFocus(TabControl(sheet));
+        ::SetFocus(SheetTabs(sheet));
         Pump();
     }
 
@@ -329,7 +315,7 @@ TEST_F(EffectPagesTest, SheetHasSevenTabsNoApplyAndItsCaption)
     EXPECT_TRUE(sheet.m_psh.dwFlags & PSH_NOAPPLYNOW);
     const INT_PTR nResult = Run(sheet, 0, [&] {
         EXPECT_EQ(CString(L"针迹效果"), TextOf(sheet));
-        CWnd* pTabs = CWnd::FromHandle(TabControl(sheet));
+        CWnd* pTabs = CWnd::FromHandle(SheetTabs(sheet));
         ASSERT_NE(nullptr, pTabs);
         const wchar_t* titles[] = {L"自动跳针", L"短针步", L"收缩补偿", L"自动下缝", L"智能拐角", L"锯齿边线", L"渐变填充"};
         ASSERT_EQ(7, pTabs->SendMessage(TCM_GETITEMCOUNT));
@@ -348,11 +334,11 @@ TEST_F(EffectPagesTest, SheetHasSevenTabsNoApplyAndItsCaption)
         EXPECT_TRUE(pApply == nullptr || !pApply->IsWindowVisible());
         // A command that is no click on OK (the default key's, with the focus in a field) is swallowed.
         sheet.m_pageAutoJump.m_editJump.SetFocus();
-        sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(Button(sheet, IDOK)));
+        sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(SheetButton(sheet, IDOK)));
         sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         Pump();
-        EXPECT_TRUE(IsOpen(sheet));
-        Click(Button(sheet, IDCANCEL));
+        EXPECT_TRUE(IsSheetOpen(sheet));
+        Click(SheetButton(sheet, IDCANCEL));
     });
     EXPECT_EQ(IDCANCEL, nResult);
 }
@@ -446,7 +432,7 @@ TEST_F(EffectPagesTest, TypedCountsLevelsAndPercentagesStoreAsTheRecordHoldsThem
         sheet.m_pageUnderlay.m_editMarginX.SetFocus();
         EXPECT_EQ(300, sheet.m_pageUnderlay.m_nCount);
         ClickOk(sheet);
-        EXPECT_TRUE(IsOpen(sheet)) << "the short-stitch field was left out of range: one OK refused";
+        EXPECT_TRUE(IsSheetOpen(sheet)) << "the short-stitch field was left out of range: one OK refused";
         EXPECT_EQ(1, sheet.GetActiveIndex()) << "showing the page that refused";
         ClickOk(sheet);
     });
@@ -585,7 +571,7 @@ TEST_F(EffectPagesTest, PicturesOfEveryPage)
             Pump();
             SaveScreenshot(sheet.m_hWnd, names[i]);
         }
-        Click(Button(sheet, IDCANCEL));
+        Click(SheetButton(sheet, IDCANCEL));
     });
 
     // The two pages the sheet never shows, in a sheet of their own.
@@ -612,7 +598,7 @@ TEST_F(EffectPagesTest, PicturesOfEveryPage)
         towel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TOWEL_OFFSET_KIND3, CBN_SELCHANGE),
                           reinterpret_cast<LPARAM>(towel.m_listOffsetKind[2].m_hWnd));
         EXPECT_TRUE(towel.m_editOffset[2].IsWindowEnabled());
-        Click(Button(test, IDOK));
+        Click(SheetButton(test, IDOK));
     });
     EFFECT_CHENILLE chenille;
     never.m_pageTowel.GetPara(chenille);

@@ -32,12 +32,6 @@ protected:
         return sheet.DoModal();
     }
 
-    static HWND Button(CEffectSheet& sheet, int nID) { return ::GetDlgItem(sheet.m_hWnd, nID); }
-    static bool IsOpen(CEffectSheet& sheet)
-    {
-        return ::IsWindow(sheet.m_hWnd) && ::SendMessageW(sheet.m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0) != 0;
-    }
-
     CScriptHook m_hook;
 };
 }  // namespace
@@ -49,11 +43,11 @@ TEST_F(EffectSheetInputTest, EnterAndEscInAFieldLeaveTheSheetOpen)
     const INT_PTR nResult = Run(sheet, [&] {
         sheet.m_pageAutoJump.m_editJump.SetFocus();
         PressKey(VK_RETURN);
-        bOpenAfterEnter = IsOpen(sheet);
+        bOpenAfterEnter = IsSheetOpen(sheet);
         PressKey(VK_ESCAPE);
-        bOpenAfterEsc = IsOpen(sheet);
+        bOpenAfterEsc = IsSheetOpen(sheet);
         if (bOpenAfterEsc)
-            ClickWithPointer(Button(sheet, IDCANCEL));
+            ClickWithPointer(SheetButton(sheet, IDCANCEL));
     });
     EXPECT_TRUE(bOpenAfterEnter);
     EXPECT_TRUE(bOpenAfterEsc);
@@ -71,7 +65,7 @@ TEST_F(EffectSheetInputTest, ClicksCloseSheetAfterSheet)
             sheet.SetActivePage(2);
             sheet.m_pageCompensate.m_editValue.SetFocus();
             sheet.m_pageCompensate.m_editValue.SetWindowText(L"0.5");
-            ClickWithPointer(Button(sheet, nButton));
+            ClickWithPointer(SheetButton(sheet, nButton));
         });
         EXPECT_EQ(nButton, nResult);
     }
@@ -83,12 +77,12 @@ TEST_F(EffectSheetInputTest, TabToOkAndSpaceCloses)
     bool bReachedOk = false;
     const INT_PTR nResult = Run(sheet, [&] {
         sheet.m_pageAutoJump.m_editJump.SetFocus();
-        for (int nTab = 0; nTab < 20 && ::GetFocus() != Button(sheet, IDOK); ++nTab)
+        for (int nTab = 0; nTab < 20 && ::GetFocus() != SheetButton(sheet, IDOK); ++nTab)
             PressKey(VK_TAB);
-        bReachedOk = ::GetFocus() == Button(sheet, IDOK);
+        bReachedOk = ::GetFocus() == SheetButton(sheet, IDOK);
         PressKey(VK_SPACE);
-        if (IsOpen(sheet))
-            ClickWithPointer(Button(sheet, IDCANCEL));
+        if (IsSheetOpen(sheet))
+            ClickWithPointer(SheetButton(sheet, IDCANCEL));
     });
     EXPECT_TRUE(bReachedOk);
     EXPECT_EQ(IDOK, nResult);
