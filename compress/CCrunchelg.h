@@ -47,8 +47,11 @@ private:
     static constexpr uint32_t kRescaleLimit = kQuarter - 1;
     static constexpr int kEndOfInput = -1;
     static constexpr int kCumBlock = 16;
+    static constexpr int kCumBlocks = (kSymbolCount + kCumBlock) / kCumBlock;
+    static constexpr int kBlockVectors = (kCumBlocks + 7) / 8;
     static constexpr size_t kFileBlock = 1 << 16;
     static constexpr size_t kTextBlock = 1 << 12;
+    static constexpr int kClassCount = 1 << 16;
 
     void InitState();
     bool OpenFiles(const char* pszInPath, const char* pszOutPath);
@@ -62,8 +65,9 @@ private:
 
     int ReadByte();
     void WriteByte(unsigned char byte);
-    void PutBit(bool bit);
-    void Output(bool bit);
+    void PutBits(uint32_t nBits, int n);
+    void PutRun(bool bit, int n);
+    void FlushBits();
     uint32_t GetBits(int n);
 
     void WriteLength();
@@ -73,12 +77,19 @@ private:
     void PrintProgress(uint64_t nCount);
 
     void InitModels();
+    void BuildCumulative();
     void UpdateSymbolModel(int sym);
-    uint32_t SymCum(int k) const { return m_symCum[k] + m_blockAdd[k / kCumBlock]; }
+    uint32_t SymCum(int k) const { return m_blockStart[k / kCumBlock] - m_cumBelowStart[k]; }
     void InitTrees();
+    int ClassOf(int p) const;
     void InsertNode(int r);
-    static int Compare(const unsigned char* a, const unsigned char* b, int i, int& cmp);
+    void AttachFirstOfClass(int r);
+    void AttachBelow(int p, bool bRight, int r);
+    void ReplaceNode(int p, int r, int nClass);
+    static int Compare(const unsigned char* a, const unsigned char* b, int i);
     void DeleteNode(int p);
+    bool IsOnRightSpine(int from, int x, int to) const;
+    int FindClassTop(int p, int nClass) const;
     void TakePlace(int p, int q);
 
     int StartEncode();
@@ -87,6 +98,13 @@ private:
     void AdvanceWindow(int& s, int& r);
     void PrintStatistics();
     void NarrowInterval(uint32_t nCumAbove, uint32_t nCumAt, uint32_t nTotal);
+    // The steps of a renormalisation: bits shared by low and high - 1, then stretches of the middle.
+    struct Steps
+    {
+        int nShared;
+        int nStretched;
+    };
+    Steps Renormalise();
     void NormaliseEncoder();
     void EncodeChar(int c);
     void EncodePosition(int position);
@@ -114,9 +132,11 @@ private:
     unsigned char m_window[kWindowSize + kLookAhead - 1 + 16];
     int m_nMatchPosition;
     int m_nMatchLength;
-    int m_lson[kWindowSize + 1];
-    int m_rson[kWindowSize + 257];
-    int m_dad[kWindowSize + 1];
+    // Children of each node, left and right; the roots, one per first byte, follow the window's nodes.
+    uint16_t m_son[kWindowSize + 257][2];
+    uint16_t m_dad[kWindowSize + 1];
+    // The highest node of each class of strings sharing their first two bytes, or none.
+    std::vector<uint16_t> m_classTop;
     uint32_t m_nLow;
     uint32_t m_nHigh;
     uint32_t m_nValue;
@@ -124,9 +144,11 @@ private:
     int m_charToSym[kSymbolCount];
     int m_symToChar[kSymbolCount + 1];
     uint32_t m_symFreq[kSymbolCount + 1];
-    // Cumulative counts: SymCum(k) is m_symCum[k] plus the addend of its block of kCumBlock.
-    uint32_t m_symCum[kSymbolCount + 1];
-    uint32_t m_blockAdd[(kSymbolCount + kCumBlock) / kCumBlock];
+    // Cumulative counts (the count of symbol k is that of all symbols above k), in blocks of kCumBlock:
+    // each block's first count, then how far each count lies below its block's first. Beyond the last
+    // symbol, block starts are 0 and distances the rescale limit, so that searches pass them by.
+    alignas(16) uint16_t m_blockStart[8 * kBlockVectors];
+    alignas(16) uint16_t m_cumBelowStart[kCumBlocks * kCumBlock];
     // The lowest symbol of each frequency the model holds (frequencies stay below 0x8000).
     uint16_t m_firstOfFreq[kQuarter];
     uint32_t m_positionCum[kWindowSize + 1];
@@ -135,8 +157,8 @@ private:
     const unsigned char* m_pInput;
     int m_nInputSize;
     int m_nInputPos;
-    uint32_t m_nPutBuffer;
-    uint32_t m_nPutMask;
+    uint64_t m_nPutBits;  // bits put and not yet written, the last one lowest
+    int m_nPutCount;
     uint64_t m_nGetBuffer;  // bits not yet taken, the next one topmost
     int m_nGetCount;
     // File mode: the blocks read and to be written; progress lines not yet printed.
