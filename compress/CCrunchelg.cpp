@@ -464,8 +464,8 @@ void CCrunchelg::InsertNode(int r)
     // comparison, never a wrong one). The choices are made by arithmetic: they are as hard to foresee as
     // the data.
     int p = top;
-    // A comparison's outcome as one number: the common prefix's length times two, plus one when the key
-    // is greater.
+    // A comparison's outcome as one number: the common prefix's length times two, plus one when the way
+    // goes right.
     int nOutcome = Compare(key, &m_window[top], 2);
     for (;;) {
         const int left = m_son[p][0], right = m_son[p][1];
@@ -475,8 +475,7 @@ void CCrunchelg::InsertNode(int r)
         const int i = nOutcome >> 1;
         const uint32_t nHere = static_cast<uint32_t>(i) << 12 | (kWindowSize - 1 - ((r - p) & (kWindowSize - 1)));
         nBest = i > kThreshold && nHere > nBest ? nHere : nBest;
-        // All ones when the way goes right: the key is greater or equal.
-        const int nRight = -((nOutcome & 1) | (i >= kLookAhead));
+        const int nRight = -(nOutcome & 1);  // all ones when the way goes right
         const int next = left ^ ((left ^ right) & nRight);
         if ((i >= kLookAhead) | (next == kNoNode)) {
             if (i >= kLookAhead)
@@ -527,22 +526,25 @@ void CCrunchelg::ReplaceNode(int p, int r, int nClass)
 }
 
 // Compares two look-ahead strings known to agree on their first i bytes: twice the length of their
-// common prefix (at most the look-ahead), plus one when a is greater at the first byte where they differ.
-// Reads up to fifteen bytes past a string's end, into the window's padding.
+// common prefix (at most the look-ahead), plus one when the way goes right, where a is greater at the
+// first byte where they differ or where they are equal. Sixteen bytes at a time, the last sixteen
+// ending at the look-ahead's end.
 inline int CCrunchelg::Compare(const unsigned char* a, const unsigned char* b, int i)
 {
-    for (; i < kLookAhead; i += 16) {
+    const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80));  // unsigned order by signed comparison
+    for (;; i += 16) {
+        i = i < kLookAhead - 16 ? i : kLookAhead - 16;
         const __m128i wordsA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
         const __m128i wordsB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
         const unsigned nDiffer = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(wordsA, wordsB))) & 0xFFFF;
         if (nDiffer != 0) {
-            const int nAt = i + __builtin_ctz(nDiffer);
-            if (nAt >= kLookAhead)
-                break;
-            return 2 * nAt + (a[nAt] > b[nAt]);
+            const unsigned nGreater = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_cmpgt_epi8(_mm_xor_si128(wordsA, flip), _mm_xor_si128(wordsB, flip))));
+            return 2 * (i + __builtin_ctz(nDiffer)) + ((nGreater & nDiffer & (0u - nDiffer)) != 0);
         }
+        if (i == kLookAhead - 16)
+            return 2 * kLookAhead + 1;
     }
-    return 2 * kLookAhead;
 }
 
 // A node with both children gives way to the rightmost node of its left subtree. The highest node of a
