@@ -427,8 +427,8 @@ void CCrunchelg::UpdateSymbolModel(int sym)
 
 void CCrunchelg::InitTrees()
 {
-    for (int i = kWindowSize + 1; i <= kWindowSize + 256; i++)
-        m_son[i][1] = kNoNode;
+    for (int i = kWindowSize; i <= kWindowSize + 256; i++)  // the empty link's children are read ahead
+        m_son[i][0] = m_son[i][1] = kNoNode;
     for (int i = 0; i < kWindowSize; i++)
         m_dad[i] = kNoNode;
     m_classTop.assign(kClassCount, kNoNode);
@@ -441,14 +441,16 @@ inline int CCrunchelg::ClassOf(int p) const
 
 // Inserts position r and leaves its longest match (nearest on a tie) in the match fields. A node met on
 // the way down shares with the key at least the shorter of the prefixes the key shares with the nearest
-// nodes above it that it lies between, so each comparison starts there. The nodes visited and every
-// result are those of a comparison from the second byte on.
+// nodes above it that it lies between, so each comparison starts there; from the class's top on, eight
+// bytes decide nearly always. The eight bytes of both children of a node are read while the node's own
+// comparison is still running, so the way down waits for no reading. The nodes visited and every result
+// are those of a comparison from the second byte on.
 void CCrunchelg::InsertNode(int r)
 {
     const int nClass = ClassOf(r);
     m_son[r][0] = m_son[r][1] = kNoNode;
-    const int top = m_classTop[nClass];
-    if (top == kNoNode) {
+    int p = m_classTop[nClass];
+    if (p == kNoNode) {
         AttachFirstOfClass(r);
         m_classTop[nClass] = static_cast<uint16_t>(r);
         m_nMatchLength = 0;  // nothing matches more than one byte; the match position stays
@@ -456,42 +458,54 @@ void CCrunchelg::InsertNode(int r)
     }
     const unsigned char* key = &m_window[r];
     // The best match so far as one number that grows with the length and, at equal lengths, as the
-    // position comes nearer: length << 12 | (4095 - position).
-    uint32_t nBest = 0;
-    int nBelow = 1, nAbove = 1;  // the nodes above the class's top match one byte
-    // Both children of a node are compared while the way down is still being chosen, so the next node's
-    // comparison is ready when it is reached (the empty link names bytes inside the window: a wasted
-    // comparison, never a wrong one). The choices are made by arithmetic: they are as hard to foresee as
-    // the data.
-    int p = top;
-    // A comparison's outcome as one number: the common prefix's length times two, plus one when the way
-    // goes right.
-    int nOutcome = Compare(key, &m_window[top], 2);
+    // position comes nearer: length << 12 | (4095 - position). Below 3 << 12 nothing counts.
+    const uint32_t nNone = (kThreshold + 1) << 12;
+    uint32_t nBest = nNone - 1;
+    // Where the comparisons of the nodes below start: the prefixes shared with the nearest nodes above
+    // that the key lies above and below (the nodes above the class's top match one byte), and the
+    // shorter of them. Eight bytes are read from there, so no further than the look-ahead allows.
+    size_t nBelow = 1, nAbove = 1, nFrom = 1;
+    const unsigned char* const window = m_window;
+    // Twice the common prefix's length, plus one when the way goes right.
+    size_t nOutcome = static_cast<size_t>(Compare(key, window + p, 2));
+    uint32_t nSons = Sons(p);
+    uint64_t nLeftWord = Word(window + (nSons & 0xFFFF), nFrom), nRightWord = Word(window + (nSons >> 16), nFrom);
+    const size_t nToPosition = ~static_cast<size_t>(r);  // p + this is 4095 - position, modulo 4096
     for (;;) {
-        const int left = m_son[p][0], right = m_son[p][1];
-        const int nFrom = nBelow < nAbove ? nBelow : nAbove;
-        const int nLeftOutcome = Compare(key, &m_window[left], nFrom);
-        const int nRightOutcome = Compare(key, &m_window[right], nFrom);
-        const int i = nOutcome >> 1;
-        const uint32_t nHere = static_cast<uint32_t>(i) << 12 | (kWindowSize - 1 - ((r - p) & (kWindowSize - 1)));
-        nBest = i > kThreshold && nHere > nBest ? nHere : nBest;
-        const int nRight = -(nOutcome & 1);  // all ones when the way goes right
-        const int next = left ^ ((left ^ right) & nRight);
-        if ((i >= kLookAhead) | (next == kNoNode)) {
-            if (i >= kLookAhead)
-                ReplaceNode(p, r, nClass);
-            else
-                AttachBelow(p, nRight != 0, r);
+        const size_t i = nOutcome >> 1;
+        const uint32_t nHere = static_cast<uint32_t>(i << 12 | ((p + nToPosition) & (kWindowSize - 1)));
+        nBest = nHere > nBest ? nHere : nBest;
+        if (i >= kLookAhead) {
+            ReplaceNode(p, r, nClass);
             break;
         }
-        nBelow = nOutcome & 1 ? i : nBelow;
-        nAbove = nOutcome & 1 ? nAbove : i;
-        p = next;
-        nOutcome = nLeftOutcome ^ ((nLeftOutcome ^ nRightOutcome) & nRight);
+        // The choices are made by arithmetic: they are as hard to foresee as the data.
+        const size_t nRight = nOutcome & 1;
+        const size_t nRightMask = 0 - nRight;  // all ones when the way goes right
+        const size_t next = (nSons >> (16 * nRight)) & 0xFFFF;
+        if (next == kNoNode) {
+            AttachBelow(p, nRight != 0, r);
+            break;
+        }
+        const size_t nReadFrom = i < kLookAhead - 8 ? i : kLookAhead - 8;
+        nBelow ^= (nBelow ^ nReadFrom) & nRightMask;
+        nAbove ^= (nAbove ^ nReadFrom) & ~nRightMask;
+        const uint64_t nKeyWord = Word(key, nFrom);
+        const uint64_t nNextWord = nLeftWord ^ ((nLeftWord ^ nRightWord) & nRightMask);
+        nOutcome = nKeyWord != nNextWord ? 2 * (nFrom + __builtin_clzll(nKeyWord ^ nNextWord) / 8) + (nKeyWord > nNextWord)
+                                         : static_cast<size_t>(CompareRest(key, window + next, static_cast<int>(nFrom) + 8));
+        nFrom = nBelow < nAbove ? nBelow : nAbove;
+        p = static_cast<int>(next);
+        nSons = Sons(p);
+        nLeftWord = Word(window + (nSons & 0xFFFF), nFrom);
+        nRightWord = Word(window + (nSons >> 16), nFrom);
     }
-    m_nMatchLength = static_cast<int>(nBest >> 12);
-    if (nBest != 0)
+    if (nBest >= nNone) {
+        m_nMatchLength = static_cast<int>(nBest >> 12);
         m_nMatchPosition = static_cast<int>(kWindowSize - 1 - (nBest & (kWindowSize - 1)));
+    } else {
+        m_nMatchLength = 0;
+    }
 }
 
 void CCrunchelg::AttachBelow(int p, bool bRight, int r)
@@ -525,22 +539,45 @@ void CCrunchelg::ReplaceNode(int p, int r, int nClass)
         m_classTop[nClass] = static_cast<uint16_t>(r);
 }
 
-// Compares two look-ahead strings known to agree on their first i bytes: twice the length of their
-// common prefix (at most the look-ahead), plus one when the way goes right, where a is greater at the
-// first byte where they differ or where they are equal. Sixteen bytes at a time, the last sixteen
-// ending at the look-ahead's end.
+// Both children of a node, the right one in the upper half.
+inline uint32_t CCrunchelg::Sons(int p) const
+{
+    uint32_t nSons;
+    std::memcpy(&nSons, m_son[p], 4);
+    return nSons;
+}
+
+// The eight bytes of a string from i (at most the look-ahead less eight) as a big-endian number: such
+// numbers compare as the strings do.
+inline uint64_t CCrunchelg::Word(const unsigned char* a, size_t i)
+{
+    uint64_t nWord;
+    std::memcpy(&nWord, a + i, 8);
+    return __builtin_bswap64(nWord);
+}
+
+// Compares two look-ahead strings known to agree on their first i bytes (i at most the look-ahead less
+// eight): twice the length of their common prefix (at most the look-ahead), plus one when the way goes
+// right, where a is greater at the first byte where they differ or where they are equal.
 inline int CCrunchelg::Compare(const unsigned char* a, const unsigned char* b, int i)
 {
-    const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80));  // unsigned order by signed comparison
+    const uint64_t nA = Word(a, i), nB = Word(b, i);
+    if (nA != nB)
+        return 2 * (i + __builtin_clzll(nA ^ nB) / 8) + (nA > nB);
+    return CompareRest(a, b, i + 8);
+}
+
+// The same comparison sixteen bytes at a time, the last sixteen ending at the look-ahead's end.
+int CCrunchelg::CompareRest(const unsigned char* a, const unsigned char* b, int i)
+{
     for (;; i += 16) {
         i = i < kLookAhead - 16 ? i : kLookAhead - 16;
         const __m128i wordsA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
         const __m128i wordsB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
         const unsigned nDiffer = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(wordsA, wordsB))) & 0xFFFF;
         if (nDiffer != 0) {
-            const unsigned nGreater = static_cast<unsigned>(
-                _mm_movemask_epi8(_mm_cmpgt_epi8(_mm_xor_si128(wordsA, flip), _mm_xor_si128(wordsB, flip))));
-            return 2 * (i + __builtin_ctz(nDiffer)) + ((nGreater & nDiffer & (0u - nDiffer)) != 0);
+            const int nAt = i + __builtin_ctz(nDiffer);
+            return 2 * nAt + (a[nAt] > b[nAt]);
         }
         if (i == kLookAhead - 16)
             return 2 * kLookAhead + 1;

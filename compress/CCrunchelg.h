@@ -86,7 +86,10 @@ private:
     void AttachFirstOfClass(int r);
     void AttachBelow(int p, bool bRight, int r);
     void ReplaceNode(int p, int r, int nClass);
+    uint32_t Sons(int p) const;
+    static uint64_t Word(const unsigned char* a, size_t i);
     static int Compare(const unsigned char* a, const unsigned char* b, int i);
+    static int CompareRest(const unsigned char* a, const unsigned char* b, int i);
     void DeleteNode(int p);
     bool IsOnRightSpine(int from, int x, int to) const;
     int FindClassTop(int p, int nClass) const;
@@ -128,7 +131,7 @@ private:
     uint32_t m_nTextSize;
     uint32_t m_nCodeSize;
     uint32_t m_nPrintCount;
-    // Beyond the 59 mirrored bytes, 16 bytes of padding for comparisons that read 16 bytes at a time.
+    // Beyond the 59 mirrored bytes, padding: the empty link, 4096, names a string that comparisons read.
     unsigned char m_window[kWindowSize + kLookAhead - 1 + 16];
     int m_nMatchPosition;
     int m_nMatchLength;
