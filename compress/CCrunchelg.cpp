@@ -466,13 +466,13 @@ void CCrunchelg::InsertNode(int r)
     // shorter of them. Eight bytes are read from there, so no further than the look-ahead allows.
     size_t nBelow = 1, nAbove = 1, nFrom = 1;
     const unsigned char* const window = m_window;
-    // Twice the common prefix's length, plus one when the way goes right.
-    size_t nOutcome = static_cast<size_t>(Compare(key, window + p, 2));
+    // The outcome of a comparison: the common prefix's length i, and whether the way goes right.
+    const int nTopOutcome = Compare(key, window + p, 2);
+    size_t i = static_cast<size_t>(nTopOutcome >> 1), nRight = static_cast<size_t>(nTopOutcome & 1);
     uint32_t nSons = Sons(p);
     uint64_t nLeftWord = Word(window + (nSons & 0xFFFF), nFrom), nRightWord = Word(window + (nSons >> 16), nFrom);
     const size_t nToPosition = ~static_cast<size_t>(r);  // p + this is 4095 - position, modulo 4096
     for (;;) {
-        const size_t i = nOutcome >> 1;
         const uint32_t nHere = static_cast<uint32_t>(i << 12 | ((p + nToPosition) & (kWindowSize - 1)));
         nBest = nHere > nBest ? nHere : nBest;
         if (i >= kLookAhead) {
@@ -480,7 +480,6 @@ void CCrunchelg::InsertNode(int r)
             break;
         }
         // The choices are made by arithmetic: they are as hard to foresee as the data.
-        const size_t nRight = nOutcome & 1;
         const size_t nRightMask = 0 - nRight;  // all ones when the way goes right
         const size_t next = (nSons >> (16 * nRight)) & 0xFFFF;
         if (next == kNoNode) {
@@ -492,8 +491,14 @@ void CCrunchelg::InsertNode(int r)
         nAbove ^= (nAbove ^ nReadFrom) & ~nRightMask;
         const uint64_t nKeyWord = Word(key, nFrom);
         const uint64_t nNextWord = nLeftWord ^ ((nLeftWord ^ nRightWord) & nRightMask);
-        nOutcome = nKeyWord != nNextWord ? 2 * (nFrom + __builtin_clzll(nKeyWord ^ nNextWord) / 8) + (nKeyWord > nNextWord)
-                                         : static_cast<size_t>(CompareRest(key, window + next, static_cast<int>(nFrom) + 8));
+        if (nKeyWord != nNextWord) {
+            nRight = nKeyWord > nNextWord;
+            i = nFrom + __builtin_clzll(nKeyWord ^ nNextWord) / 8;
+        } else {
+            const int nOutcome = CompareRest(key, window + next, static_cast<int>(nFrom) + 8);
+            nRight = static_cast<size_t>(nOutcome & 1);
+            i = static_cast<size_t>(nOutcome >> 1);
+        }
         nFrom = nBelow < nAbove ? nBelow : nAbove;
         p = static_cast<int>(next);
         nSons = Sons(p);
