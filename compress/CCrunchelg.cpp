@@ -439,13 +439,23 @@ inline int CCrunchelg::ClassOf(int p) const
     return m_window[p] << 8 | m_window[p + 1];
 }
 
-// Inserts position r and leaves its longest match (nearest on a tie) in the match fields. A node met on
-// the way down shares with the key at least the shorter of the prefixes the key shares with the nearest
-// nodes above it that it lies between, so each comparison starts there; from the class's top on, eight
-// bytes decide nearly always. The eight bytes of both children of a node are read while the node's own
-// comparison is still running, so the way down waits for no reading. The nodes visited and every result
-// are those of a comparison from the second byte on.
-void CCrunchelg::InsertNode(int r)
+// Inserts position r and, when asked, leaves its longest match (nearest on a tie) in the match fields:
+// only the position coded next needs it. A node met on the way down shares with the key at least the
+// shorter of the prefixes the key shares with the nearest nodes above it that it lies between, so each
+// comparison starts there; from the class's top on, eight bytes decide nearly always. The eight bytes of
+// both children of a node are read while the node's own comparison is still running, so the way down
+// waits for no reading. The nodes visited and every result are those of a comparison from the second
+// byte on.
+void CCrunchelg::InsertNode(int r, bool bFindMatch)
+{
+    if (bFindMatch)
+        Insert<true>(r);
+    else
+        Insert<false>(r);
+}
+
+template <bool bFindMatch>
+void CCrunchelg::Insert(int r)
 {
     const int nClass = ClassOf(r);
     m_son[r][0] = m_son[r][1] = kNoNode;
@@ -473,8 +483,10 @@ void CCrunchelg::InsertNode(int r)
     uint64_t nLeftWord = Word(window + (nSons & 0xFFFF), nFrom), nRightWord = Word(window + (nSons >> 16), nFrom);
     const size_t nToPosition = ~static_cast<size_t>(r);  // p + this is 4095 - position, modulo 4096
     for (;;) {
-        const uint32_t nHere = static_cast<uint32_t>(i << 12 | ((p + nToPosition) & (kWindowSize - 1)));
-        nBest = nHere > nBest ? nHere : nBest;
+        if (bFindMatch) {
+            const uint32_t nHere = static_cast<uint32_t>(i << 12 | ((p + nToPosition) & (kWindowSize - 1)));
+            nBest = nHere > nBest ? nHere : nBest;
+        }
         if (i >= kLookAhead) {
             ReplaceNode(p, r, nClass);
             break;
@@ -505,6 +517,8 @@ void CCrunchelg::InsertNode(int r)
         nLeftWord = Word(window + (nSons & 0xFFFF), nFrom);
         nRightWord = Word(window + (nSons >> 16), nFrom);
     }
+    if (!bFindMatch)
+        return;
     if (nBest >= nNone) {
         m_nMatchLength = static_cast<int>(nBest >> 12);
         m_nMatchPosition = static_cast<int>(kWindowSize - 1 - (nBest & (kWindowSize - 1)));
@@ -861,7 +875,7 @@ void CCrunchelg::Encode()
             DeleteNode(s);
             AdvanceWindow(s, r);
             if (--len > 0)
-                InsertNode(r);
+                InsertNode(r, i == nCovered - 1);
         }
     }
     EncodeEnd();
@@ -881,8 +895,8 @@ int CCrunchelg::StartEncode()
         m_window[kCodingStart + len] = static_cast<unsigned char>(c);
     m_nTextSize = len;
     for (int i = 1; i <= kLookAhead; i++)
-        InsertNode(kCodingStart - i);
-    InsertNode(kCodingStart);
+        InsertNode(kCodingStart - i, false);
+    InsertNode(kCodingStart, true);
     return len;
 }
 
@@ -902,8 +916,8 @@ int CCrunchelg::EncodeSymbolAt(int r, int len)
     return m_nMatchLength;
 }
 
-// Replaces up to nCount of the oldest window bytes with input and indexes the new positions;
-// returns the number of bytes read.
+// Replaces up to nCount of the oldest window bytes with input and indexes the new positions, the last
+// with its match; returns the number of bytes read.
 int CCrunchelg::ReadIntoWindow(int& s, int& r, int nCount)
 {
     int i = 0;
@@ -913,7 +927,7 @@ int CCrunchelg::ReadIntoWindow(int& s, int& r, int nCount)
         if (s < kLookAhead - 1)  // the mirror keeps 60-byte comparisons free of wrap-around
             m_window[s + kWindowSize] = static_cast<unsigned char>(c);
         AdvanceWindow(s, r);
-        InsertNode(r);
+        InsertNode(r, i == nCount - 1);
     }
     return i;
 }

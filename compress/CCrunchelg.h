@@ -82,7 +82,9 @@ private:
     uint32_t SymCum(int k) const { return m_blockStart[k / kCumBlock] - m_cumBelowStart[k]; }
     void InitTrees();
     int ClassOf(int p) const;
-    void InsertNode(int r);
+    void InsertNode(int r, bool bFindMatch);
+    template <bool bFindMatch>
+    void Insert(int r);
     void AttachFirstOfClass(int r);
     void AttachBelow(int p, bool bRight, int r);
     void ReplaceNode(int p, int r, int nClass);
