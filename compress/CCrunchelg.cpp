@@ -473,7 +473,8 @@ void CCrunchelg::Insert(int r)
     uint32_t nBest = nNone - 1;
     // Where the comparisons of the nodes below start: the prefixes shared with the nearest nodes above
     // that the key lies above and below (the nodes above the class's top match one byte), and the
-    // shorter of them. Eight bytes are read from there, so no further than the look-ahead allows.
+    // shorter of them, known before the parent's outcome. Eight bytes are read from there, so no further
+    // than the look-ahead allows.
     size_t nBelow = 1, nAbove = 1, nFrom = 1;
     const unsigned char* const window = m_window;
     // The outcome of a comparison: the common prefix's length i, and whether the way goes right.
@@ -498,9 +499,15 @@ void CCrunchelg::Insert(int r)
             AttachBelow(p, nRight != 0, r);
             break;
         }
-        const size_t nReadFrom = i < kLookAhead - 8 ? i : kLookAhead - 8;
-        nBelow ^= (nBelow ^ nReadFrom) & nRightMask;
-        nAbove ^= (nAbove ^ nReadFrom) & ~nRightMask;
+        // The bounds keep a search for the match short; an insertion alone compares from the second
+        // byte on, with fewer steps on its way and a longer comparison now and then.
+        size_t nNextFrom = nFrom;
+        if (bFindMatch) {
+            const size_t nReadFrom = i < kLookAhead - 8 ? i : kLookAhead - 8;
+            nBelow ^= (nBelow ^ nReadFrom) & nRightMask;
+            nAbove ^= (nAbove ^ nReadFrom) & ~nRightMask;
+            nNextFrom = nBelow < nAbove ? nBelow : nAbove;
+        }
         const uint64_t nKeyWord = Word(key, nFrom);
         const uint64_t nNextWord = nLeftWord ^ ((nLeftWord ^ nRightWord) & nRightMask);
         if (nKeyWord != nNextWord) {
@@ -511,7 +518,7 @@ void CCrunchelg::Insert(int r)
             nRight = static_cast<size_t>(nOutcome & 1);
             i = static_cast<size_t>(nOutcome >> 1);
         }
-        nFrom = nBelow < nAbove ? nBelow : nAbove;
+        nFrom = nNextFrom;
         p = static_cast<int>(next);
         nSons = Sons(p);
         nLeftWord = Word(window + (nSons & 0xFFFF), nFrom);
