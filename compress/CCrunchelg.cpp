@@ -440,56 +440,52 @@ inline int CCrunchelg::ClassOf(int p) const
 }
 
 // Inserts position r and, when asked, leaves its longest match (nearest on a tie) in the match fields:
-// only the position coded next needs it. A node met on the way down shares with the key at least the
-// shorter of the prefixes the key shares with the nearest nodes above it that it lies between, so each
-// comparison starts there; from the class's top on, eight bytes decide nearly always. The eight bytes of
-// both children of a node are read while the node's own comparison is still running, so the way down
-// waits for no reading. The nodes visited and every result are those of a comparison from the second
-// byte on.
+// only the position coded next needs it. The search starts at the top of r's class; the nodes visited
+// and every result are those of a comparison from the second byte on.
 void CCrunchelg::InsertNode(int r, bool bFindMatch)
-{
-    if (bFindMatch)
-        Insert<true>(r);
-    else
-        Insert<false>(r);
-}
-
-template <bool bFindMatch>
-void CCrunchelg::Insert(int r)
 {
     const int nClass = ClassOf(r);
     m_son[r][0] = m_son[r][1] = kNoNode;
-    int p = m_classTop[nClass];
-    if (p == kNoNode) {
+    const int top = m_classTop[nClass];
+    if (top == kNoNode) {
         AttachFirstOfClass(r);
         m_classTop[nClass] = static_cast<uint16_t>(r);
         m_nMatchLength = 0;  // nothing matches more than one byte; the match position stays
-        return;
+    } else if (bFindMatch) {
+        InsertFindingMatch(r, top);
+    } else {
+        InsertBelow(r, top);
     }
-    const unsigned char* key = &m_window[r];
+}
+
+// The way down from the class's top. A node met on it shares with the key at least the shorter of the
+// prefixes the key shares with the nearest nodes above that it lies between, so each comparison starts
+// there and eight bytes nearly always decide. The eight bytes of both children of a node are read while
+// the node's own comparison is still running, so the way down waits for no reading.
+void CCrunchelg::InsertFindingMatch(int r, int top)
+{
+    const unsigned char* const window = m_window;
+    const unsigned char* const key = window + r;
     // The best match so far as one number that grows with the length and, at equal lengths, as the
     // position comes nearer: length << 12 | (4095 - position). Below 3 << 12 nothing counts.
     const uint32_t nNone = (kThreshold + 1) << 12;
     uint32_t nBest = nNone - 1;
-    // Where the comparisons of the nodes below start: the prefixes shared with the nearest nodes above
-    // that the key lies above and below (the nodes above the class's top match one byte), and the
-    // shorter of them, known before the parent's outcome. Eight bytes are read from there, so no further
-    // than the look-ahead allows.
+    const size_t nToPosition = ~static_cast<size_t>(r);  // p + this is 4095 - position, modulo 4096
+    // Where the comparisons of p's children start: the prefixes shared with the nearest nodes above them
+    // that the key lies above and below, p's parent included (the nodes above the class's top match one
+    // byte), and the shorter of them. Eight bytes are read from there, so no further than the look-ahead.
     size_t nBelow = 1, nAbove = 1, nFrom = 1;
-    const unsigned char* const window = m_window;
     // The outcome of a comparison: the common prefix's length i, and whether the way goes right.
+    int p = top;
     const int nTopOutcome = Compare(key, window + p, 2);
     size_t i = static_cast<size_t>(nTopOutcome >> 1), nRight = static_cast<size_t>(nTopOutcome & 1);
     uint32_t nSons = Sons(p);
     uint64_t nLeftWord = Word(window + (nSons & 0xFFFF), nFrom), nRightWord = Word(window + (nSons >> 16), nFrom);
-    const size_t nToPosition = ~static_cast<size_t>(r);  // p + this is 4095 - position, modulo 4096
     for (;;) {
-        if (bFindMatch) {
-            const uint32_t nHere = static_cast<uint32_t>(i << 12 | ((p + nToPosition) & (kWindowSize - 1)));
-            nBest = nHere > nBest ? nHere : nBest;
-        }
+        const uint32_t nHere = static_cast<uint32_t>(i << 12 | ((p + nToPosition) & (kWindowSize - 1)));
+        nBest = nHere > nBest ? nHere : nBest;
         if (i >= kLookAhead) {
-            ReplaceNode(p, r, nClass);
+            ReplaceNode(p, r);
             break;
         }
         // The choices are made by arithmetic: they are as hard to foresee as the data.
@@ -499,15 +495,9 @@ void CCrunchelg::Insert(int r)
             AttachBelow(p, nRight != 0, r);
             break;
         }
-        // The bounds keep a search for the match short; an insertion alone compares from the second
-        // byte on, with fewer steps on its way and a longer comparison now and then.
-        size_t nNextFrom = nFrom;
-        if (bFindMatch) {
-            const size_t nReadFrom = i < kLookAhead - 8 ? i : kLookAhead - 8;
-            nBelow ^= (nBelow ^ nReadFrom) & nRightMask;
-            nAbove ^= (nAbove ^ nReadFrom) & ~nRightMask;
-            nNextFrom = nBelow < nAbove ? nBelow : nAbove;
-        }
+        const size_t nReadFrom = i < kLookAhead - 8 ? i : kLookAhead - 8;
+        nBelow ^= (nBelow ^ nReadFrom) & nRightMask;
+        nAbove ^= (nAbove ^ nReadFrom) & ~nRightMask;
         const uint64_t nKeyWord = Word(key, nFrom);
         const uint64_t nNextWord = nLeftWord ^ ((nLeftWord ^ nRightWord) & nRightMask);
         if (nKeyWord != nNextWord) {
@@ -518,19 +508,62 @@ void CCrunchelg::Insert(int r)
             nRight = static_cast<size_t>(nOutcome & 1);
             i = static_cast<size_t>(nOutcome >> 1);
         }
-        nFrom = nNextFrom;
+        nFrom = nBelow < nAbove ? nBelow : nAbove;
         p = static_cast<int>(next);
         nSons = Sons(p);
         nLeftWord = Word(window + (nSons & 0xFFFF), nFrom);
         nRightWord = Word(window + (nSons >> 16), nFrom);
     }
-    if (!bFindMatch)
-        return;
     if (nBest >= nNone) {
         m_nMatchLength = static_cast<int>(nBest >> 12);
         m_nMatchPosition = static_cast<int>(kWindowSize - 1 - (nBest & (kWindowSize - 1)));
     } else {
         m_nMatchLength = 0;
+    }
+}
+
+// The way down from the class's top without the match: every node is compared from the second byte on,
+// where eight bytes nearly always decide, so no bounds are kept and the key's eight bytes stay the same.
+// The children of the node reached, their children and the children's eight bytes are read one level
+// ahead.
+void CCrunchelg::InsertBelow(int r, int top)
+{
+    const unsigned char* const window = m_window;
+    const unsigned char* const key = window + r;
+    const uint64_t nKeyWord = Word(key, 1);
+    int p = top;
+    const int nTopOutcome = Compare(key, window + p, 2);
+    bool bFull = nTopOutcome >> 1 >= kLookAhead;
+    uint32_t nRight = static_cast<uint32_t>(nTopOutcome & 1);
+    uint32_t nSons = Sons(p);
+    uint32_t nLeftSons = Sons(nSons & 0xFFFF), nRightSons = Sons(nSons >> 16);
+    uint64_t nLeftWord = Word(window + (nSons & 0xFFFF), 1), nRightWord = Word(window + (nSons >> 16), 1);
+    for (;;) {
+        if (bFull) {
+            ReplaceNode(p, r);
+            return;
+        }
+        // The choices are made by arithmetic: they are as hard to foresee as the data.
+        const uint32_t nRightMask = 0 - nRight;  // all ones when the way goes right
+        const uint32_t next = (nSons ^ (((nSons >> 16) ^ nSons) & nRightMask)) & 0xFFFF;
+        if (next == kNoNode) {
+            AttachBelow(p, nRight != 0, r);
+            return;
+        }
+        const uint64_t nNextWord = nLeftWord ^ ((nLeftWord ^ nRightWord) & (0 - static_cast<uint64_t>(nRight)));
+        nSons = nLeftSons ^ ((nLeftSons ^ nRightSons) & nRightMask);
+        if (nKeyWord != nNextWord) {
+            nRight = nKeyWord > nNextWord;
+        } else {
+            const int nOutcome = CompareRest(key, window + next, 9);
+            nRight = static_cast<uint32_t>(nOutcome & 1);
+            bFull = nOutcome >> 1 >= kLookAhead;
+        }
+        p = static_cast<int>(next);
+        nLeftSons = Sons(nSons & 0xFFFF);
+        nRightSons = Sons(nSons >> 16);
+        nLeftWord = Word(window + (nSons & 0xFFFF), 1);
+        nRightWord = Word(window + (nSons >> 16), 1);
     }
 }
 
@@ -554,13 +587,14 @@ void CCrunchelg::AttachFirstOfClass(int r)
 }
 
 // A full match: the newer position r takes p's place, p leaves the tree.
-void CCrunchelg::ReplaceNode(int p, int r, int nClass)
+void CCrunchelg::ReplaceNode(int p, int r)
 {
     m_son[r][0] = m_son[p][0];
     m_son[r][1] = m_son[p][1];
     m_dad[m_son[p][0]] = static_cast<uint16_t>(r);
     m_dad[m_son[p][1]] = static_cast<uint16_t>(r);
     TakePlace(p, r);
+    const int nClass = ClassOf(r);
     if (m_classTop[nClass] == p)
         m_classTop[nClass] = static_cast<uint16_t>(r);
 }

@@ -83,11 +83,11 @@ private:
     void InitTrees();
     int ClassOf(int p) const;
     void InsertNode(int r, bool bFindMatch);
-    template <bool bFindMatch>
-    void Insert(int r);
+    void InsertFindingMatch(int r, int top);
+    void InsertBelow(int r, int top);
     void AttachFirstOfClass(int r);
     void AttachBelow(int p, bool bRight, int r);
-    void ReplaceNode(int p, int r, int nClass);
+    void ReplaceNode(int p, int r);
     uint32_t Sons(int p) const;
     static uint64_t Word(const unsigned char* a, size_t i);
     static int Compare(const unsigned char* a, const unsigned char* b, int i);
