@@ -523,47 +523,46 @@ void CCrunchelg::InsertFindingMatch(int r, int top)
 }
 
 // The way down from the class's top without the match: every node is compared from the second byte on,
-// where eight bytes nearly always decide, so no bounds are kept and the key's eight bytes stay the same.
-// The children of the node reached, their children and the children's eight bytes are read one level
-// ahead.
+// where sixteen bytes nearly always decide (eight leave a tenth of the comparisons of text to a branch
+// that is hard to foresee), so no bounds are kept and the key's bytes stay the same. The children of the
+// node reached, their children and the children's sixteen bytes are read one level ahead; the way starts
+// as if from a node whose children are both the class's top.
 void CCrunchelg::InsertBelow(int r, int top)
 {
     const unsigned char* const window = m_window;
     const unsigned char* const key = window + r;
-    const uint64_t nKeyWord = Word(key, 1);
-    int p = top;
-    const int nTopOutcome = Compare(key, window + p, 2);
-    bool bFull = nTopOutcome >> 1 >= kLookAhead;
-    uint32_t nRight = static_cast<uint32_t>(nTopOutcome & 1);
-    uint32_t nSons = Sons(p);
-    uint32_t nLeftSons = Sons(nSons & 0xFFFF), nRightSons = Sons(nSons >> 16);
-    uint64_t nLeftWord = Word(window + (nSons & 0xFFFF), 1), nRightWord = Word(window + (nSons >> 16), 1);
+    const Key128 nKey = Word16(key);
+    size_t p = kNoNode;
+    uint32_t nSons = static_cast<uint32_t>(top) * 0x10001;
+    uint32_t nLeftSons = Sons(static_cast<size_t>(top)), nRightSons = nLeftSons;
+    Key128 nLeft = Word16(window + top), nRight = nLeft;
+    // The choices are made by arithmetic: they are as hard to foresee as the data. All ones when the way
+    // goes right.
+    uint64_t nRightMask = 0;
     for (;;) {
-        if (bFull) {
-            ReplaceNode(p, r);
-            return;
-        }
-        // The choices are made by arithmetic: they are as hard to foresee as the data.
-        const uint32_t nRightMask = 0 - nRight;  // all ones when the way goes right
-        const uint32_t next = (nSons ^ (((nSons >> 16) ^ nSons) & nRightMask)) & 0xFFFF;
+        const uint32_t nMask32 = static_cast<uint32_t>(nRightMask);
+        const size_t next = (nSons ^ (((nSons >> 16) ^ nSons) & nMask32)) & 0xFFFF;
         if (next == kNoNode) {
-            AttachBelow(p, nRight != 0, r);
+            AttachBelow(static_cast<int>(p), nRightMask != 0, r);
             return;
         }
-        const uint64_t nNextWord = nLeftWord ^ ((nLeftWord ^ nRightWord) & (0 - static_cast<uint64_t>(nRight)));
-        nSons = nLeftSons ^ ((nLeftSons ^ nRightSons) & nRightMask);
-        if (nKeyWord != nNextWord) {
-            nRight = nKeyWord > nNextWord;
+        const Key128 nNext = Choose(nLeft, nRight, nRightMask);
+        nSons = nLeftSons ^ ((nLeftSons ^ nRightSons) & nMask32);
+        if (nKey != nNext) {
+            nRightMask = 0 - static_cast<uint64_t>(nNext < nKey);
         } else {
-            const int nOutcome = CompareRest(key, window + next, 9);
-            nRight = static_cast<uint32_t>(nOutcome & 1);
-            bFull = nOutcome >> 1 >= kLookAhead;
+            const int nOutcome = CompareRest(key, window + next, 17);
+            if (nOutcome >> 1 >= kLookAhead) {
+                ReplaceNode(static_cast<int>(next), r);
+                return;
+            }
+            nRightMask = 0 - static_cast<uint64_t>(nOutcome & 1);
         }
-        p = static_cast<int>(next);
+        p = next;
         nLeftSons = Sons(nSons & 0xFFFF);
         nRightSons = Sons(nSons >> 16);
-        nLeftWord = Word(window + (nSons & 0xFFFF), 1);
-        nRightWord = Word(window + (nSons >> 16), 1);
+        nLeft = Word16(window + (nSons & 0xFFFF));
+        nRight = Word16(window + (nSons >> 16));
     }
 }
 
@@ -600,7 +599,7 @@ void CCrunchelg::ReplaceNode(int p, int r)
 }
 
 // Both children of a node, the right one in the upper half.
-inline uint32_t CCrunchelg::Sons(int p) const
+inline uint32_t CCrunchelg::Sons(size_t p) const
 {
     uint32_t nSons;
     std::memcpy(&nSons, m_son[p], 4);
@@ -614,6 +613,20 @@ inline uint64_t CCrunchelg::Word(const unsigned char* a, size_t i)
     uint64_t nWord;
     std::memcpy(&nWord, a + i, 8);
     return __builtin_bswap64(nWord);
+}
+
+// Bytes 1 to 16 of a string as a big-endian number.
+inline CCrunchelg::Key128 CCrunchelg::Word16(const unsigned char* a)
+{
+    return static_cast<Key128>(Word(a, 1)) << 64 | Word(a, 9);
+}
+
+// b where the mask is all ones, else a.
+inline CCrunchelg::Key128 CCrunchelg::Choose(Key128 a, Key128 b, uint64_t nMask)
+{
+    const uint64_t nHigh = static_cast<uint64_t>(a >> 64), nLow = static_cast<uint64_t>(a);
+    return static_cast<Key128>(nHigh ^ ((nHigh ^ static_cast<uint64_t>(b >> 64)) & nMask)) << 64 |
+           (nLow ^ ((nLow ^ static_cast<uint64_t>(b)) & nMask));
 }
 
 // Compares two look-ahead strings known to agree on their first i bytes (i at most the look-ahead less

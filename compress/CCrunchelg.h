@@ -88,8 +88,11 @@ private:
     void AttachFirstOfClass(int r);
     void AttachBelow(int p, bool bRight, int r);
     void ReplaceNode(int p, int r);
-    uint32_t Sons(int p) const;
+    uint32_t Sons(size_t p) const;
     static uint64_t Word(const unsigned char* a, size_t i);
+    using Key128 = unsigned __int128;
+    static Key128 Word16(const unsigned char* a);
+    static Key128 Choose(Key128 a, Key128 b, uint64_t nMask);
     static int Compare(const unsigned char* a, const unsigned char* b, int i);
     static int CompareRest(const unsigned char* a, const unsigned char* b, int i);
     void DeleteNode(int p);
