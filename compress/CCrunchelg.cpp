@@ -452,86 +452,29 @@ void CCrunchelg::InsertNode(int r, bool bFindMatch)
         m_classTop[nClass] = static_cast<uint16_t>(r);
         m_nMatchLength = 0;  // nothing matches more than one byte; the match position stays
     } else if (bFindMatch) {
-        InsertFindingMatch(r, top);
+        InsertBelow<true>(r, top);
     } else {
-        InsertBelow(r, top);
+        InsertBelow<false>(r, top);
     }
 }
 
-// The way down from the class's top. A node met on it shares with the key at least the shorter of the
-// prefixes the key shares with the nearest nodes above that it lies between, so each comparison starts
-// there and eight bytes nearly always decide. The eight bytes of both children of a node are read while
-// the node's own comparison is still running, so the way down waits for no reading.
-void CCrunchelg::InsertFindingMatch(int r, int top)
-{
-    const unsigned char* const window = m_window;
-    const unsigned char* const key = window + r;
-    // The best match so far as one number that grows with the length and, at equal lengths, as the
-    // position comes nearer: length << 12 | (4095 - position). Below 3 << 12 nothing counts.
-    const uint32_t nNone = (kThreshold + 1) << 12;
-    uint32_t nBest = nNone - 1;
-    const size_t nToPosition = ~static_cast<size_t>(r);  // p + this is 4095 - position, modulo 4096
-    // Where the comparisons of p's children start: the prefixes shared with the nearest nodes above them
-    // that the key lies above and below, p's parent included (the nodes above the class's top match one
-    // byte), and the shorter of them. Eight bytes are read from there, so no further than the look-ahead.
-    size_t nBelow = 1, nAbove = 1, nFrom = 1;
-    // The outcome of a comparison: the common prefix's length i, and whether the way goes right.
-    int p = top;
-    const int nTopOutcome = Compare(key, window + p, 2);
-    size_t i = static_cast<size_t>(nTopOutcome >> 1), nRight = static_cast<size_t>(nTopOutcome & 1);
-    uint32_t nSons = Sons(p);
-    uint64_t nLeftWord = Word(window + (nSons & 0xFFFF), nFrom), nRightWord = Word(window + (nSons >> 16), nFrom);
-    for (;;) {
-        const uint32_t nHere = static_cast<uint32_t>(i << 12 | ((p + nToPosition) & (kWindowSize - 1)));
-        nBest = nHere > nBest ? nHere : nBest;
-        if (i >= kLookAhead) {
-            ReplaceNode(p, r);
-            break;
-        }
-        // The choices are made by arithmetic: they are as hard to foresee as the data.
-        const size_t nRightMask = 0 - nRight;  // all ones when the way goes right
-        const size_t next = (nSons >> (16 * nRight)) & 0xFFFF;
-        if (next == kNoNode) {
-            AttachBelow(p, nRight != 0, r);
-            break;
-        }
-        const size_t nReadFrom = i < kLookAhead - 8 ? i : kLookAhead - 8;
-        nBelow ^= (nBelow ^ nReadFrom) & nRightMask;
-        nAbove ^= (nAbove ^ nReadFrom) & ~nRightMask;
-        const uint64_t nKeyWord = Word(key, nFrom);
-        const uint64_t nNextWord = nLeftWord ^ ((nLeftWord ^ nRightWord) & nRightMask);
-        if (nKeyWord != nNextWord) {
-            nRight = nKeyWord > nNextWord;
-            i = nFrom + __builtin_clzll(nKeyWord ^ nNextWord) / 8;
-        } else {
-            const int nOutcome = CompareRest(key, window + next, static_cast<int>(nFrom) + 8);
-            nRight = static_cast<size_t>(nOutcome & 1);
-            i = static_cast<size_t>(nOutcome >> 1);
-        }
-        nFrom = nBelow < nAbove ? nBelow : nAbove;
-        p = static_cast<int>(next);
-        nSons = Sons(p);
-        nLeftWord = Word(window + (nSons & 0xFFFF), nFrom);
-        nRightWord = Word(window + (nSons >> 16), nFrom);
-    }
-    if (nBest >= nNone) {
-        m_nMatchLength = static_cast<int>(nBest >> 12);
-        m_nMatchPosition = static_cast<int>(kWindowSize - 1 - (nBest & (kWindowSize - 1)));
-    } else {
-        m_nMatchLength = 0;
-    }
-}
-
-// The way down from the class's top without the match: every node is compared from the second byte on,
-// where sixteen bytes nearly always decide (eight leave a tenth of the comparisons of text to a branch
-// that is hard to foresee), so no bounds are kept and the key's bytes stay the same. The children of the
-// node reached, their children and the children's sixteen bytes are read one level ahead; the way starts
-// as if from a node whose children are both the class's top.
+// The way down from the class's top: every node is compared from the second byte on (the first is the
+// tree's), where sixteen bytes nearly always decide (eight leave a tenth of the comparisons of text to a
+// branch that is hard to foresee), so the key's bytes stay the same. The children of the node reached,
+// their children and the children's sixteen bytes are read one level ahead; the way starts as if from a
+// node whose children are both the class's top. When asked, the longest match among the nodes met
+// (nearest on a tie) is left in the match fields.
+template <bool bFindMatch>
 void CCrunchelg::InsertBelow(int r, int top)
 {
     const unsigned char* const window = m_window;
     const unsigned char* const key = window + r;
     const Key128 nKey = Word16(key);
+    // The best match so far as one number that grows with the length and, at equal lengths, as the
+    // position comes nearer: length << 12 | (4095 - position). Below 3 << 12 nothing counts.
+    const uint32_t nNone = (kThreshold + 1) << 12;
+    uint32_t nBest = nNone - 1;
+    const size_t nToPosition = ~static_cast<size_t>(r);  // p + this is 4095 - position, modulo 4096
     size_t p = kNoNode;
     uint32_t nSons = static_cast<uint32_t>(top) * 0x10001;
     uint32_t nLeftSons = Sons(static_cast<size_t>(top)), nRightSons = nLeftSons;
@@ -544,17 +487,21 @@ void CCrunchelg::InsertBelow(int r, int top)
         const size_t next = (nSons ^ (((nSons >> 16) ^ nSons) & nMask32)) & 0xFFFF;
         if (next == kNoNode) {
             AttachBelow(static_cast<int>(p), nRightMask != 0, r);
-            return;
+            break;
         }
         const Key128 nNext = Choose(nLeft, nRight, nRightMask);
         nSons = nLeftSons ^ ((nLeftSons ^ nRightSons) & nMask32);
         if (nKey != nNext) {
             nRightMask = 0 - static_cast<uint64_t>(nNext < nKey);
+            if (bFindMatch)
+                nBest = Better(nBest, 1 + LeadingZeros(nKey ^ nNext) / 8, next + nToPosition);
         } else {
             const int nOutcome = CompareRest(key, window + next, 17);
+            if (bFindMatch)
+                nBest = Better(nBest, nOutcome >> 1, next + nToPosition);
             if (nOutcome >> 1 >= kLookAhead) {
                 ReplaceNode(static_cast<int>(next), r);
-                return;
+                break;
             }
             nRightMask = 0 - static_cast<uint64_t>(nOutcome & 1);
         }
@@ -563,6 +510,14 @@ void CCrunchelg::InsertBelow(int r, int top)
         nRightSons = Sons(nSons >> 16);
         nLeft = Word16(window + (nSons & 0xFFFF));
         nRight = Word16(window + (nSons >> 16));
+    }
+    if (!bFindMatch)
+        return;
+    if (nBest >= nNone) {
+        m_nMatchLength = static_cast<int>(nBest >> 12);
+        m_nMatchPosition = static_cast<int>(kWindowSize - 1 - (nBest & (kWindowSize - 1)));
+    } else {
+        m_nMatchLength = 0;
     }
 }
 
@@ -621,6 +576,20 @@ inline CCrunchelg::Key128 CCrunchelg::Word16(const unsigned char* a)
     return static_cast<Key128>(Word(a, 1)) << 64 | Word(a, 9);
 }
 
+// The better of a match so far and one of the given length whose position is 4095 less this (modulo 4096).
+inline uint32_t CCrunchelg::Better(uint32_t nBest, int nLength, size_t nNearness)
+{
+    const uint32_t nHere = static_cast<uint32_t>(nLength) << 12 | static_cast<uint32_t>(nNearness & (kWindowSize - 1));
+    return nHere > nBest ? nHere : nBest;
+}
+
+// The number of leading zero bits of a number that is not zero.
+inline int CCrunchelg::LeadingZeros(Key128 n)
+{
+    const uint64_t nHigh = static_cast<uint64_t>(n >> 64);
+    return nHigh != 0 ? __builtin_clzll(nHigh) : 64 + __builtin_clzll(static_cast<uint64_t>(n));
+}
+
 // b where the mask is all ones, else a.
 inline CCrunchelg::Key128 CCrunchelg::Choose(Key128 a, Key128 b, uint64_t nMask)
 {
@@ -629,18 +598,10 @@ inline CCrunchelg::Key128 CCrunchelg::Choose(Key128 a, Key128 b, uint64_t nMask)
            (nLow ^ ((nLow ^ static_cast<uint64_t>(b)) & nMask));
 }
 
-// Compares two look-ahead strings known to agree on their first i bytes (i at most the look-ahead less
-// eight): twice the length of their common prefix (at most the look-ahead), plus one when the way goes
-// right, where a is greater at the first byte where they differ or where they are equal.
-inline int CCrunchelg::Compare(const unsigned char* a, const unsigned char* b, int i)
-{
-    const uint64_t nA = Word(a, i), nB = Word(b, i);
-    if (nA != nB)
-        return 2 * (i + __builtin_clzll(nA ^ nB) / 8) + (nA > nB);
-    return CompareRest(a, b, i + 8);
-}
-
-// The same comparison sixteen bytes at a time, the last sixteen ending at the look-ahead's end.
+// Compares two look-ahead strings known to agree on their first i bytes: twice the length of their common
+// prefix (at most the look-ahead), plus one when the way goes right, where a is greater at the first byte
+// where they differ or where they are equal. Sixteen bytes at a time, the last sixteen ending at the
+// look-ahead's end.
 int CCrunchelg::CompareRest(const unsigned char* a, const unsigned char* b, int i)
 {
     for (;; i += 16) {

@@ -83,7 +83,7 @@ private:
     void InitTrees();
     int ClassOf(int p) const;
     void InsertNode(int r, bool bFindMatch);
-    void InsertFindingMatch(int r, int top);
+    template <bool bFindMatch>
     void InsertBelow(int r, int top);
     void AttachFirstOfClass(int r);
     void AttachBelow(int p, bool bRight, int r);
@@ -93,7 +93,8 @@ private:
     using Key128 = unsigned __int128;
     static Key128 Word16(const unsigned char* a);
     static Key128 Choose(Key128 a, Key128 b, uint64_t nMask);
-    static int Compare(const unsigned char* a, const unsigned char* b, int i);
+    static int LeadingZeros(Key128 n);
+    static uint32_t Better(uint32_t nBest, int nLength, size_t nNearness);
     static int CompareRest(const unsigned char* a, const unsigned char* b, int i);
     void DeleteNode(int p);
     bool IsOnRightSpine(int from, int x, int to) const;
