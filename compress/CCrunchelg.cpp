@@ -431,7 +431,7 @@ void CCrunchelg::InitTrees()
         m_son[i][0] = m_son[i][1] = kNoNode;
     for (int i = 0; i < kWindowSize; i++)
         m_dad[i] = kNoNode;
-    m_classTop.assign(kClassCount, kNoNode);
+    m_classes.assign(kClassCount, ClassInfo{kNoNode, 0});
 }
 
 inline int CCrunchelg::ClassOf(int p) const
@@ -446,10 +446,12 @@ void CCrunchelg::InsertNode(int r, bool bFindMatch)
 {
     const int nClass = ClassOf(r);
     m_son[r][0] = m_son[r][1] = kNoNode;
-    const int top = m_classTop[nClass];
+    ClassInfo& info = m_classes[nClass];
+    info.nCount++;
+    const int top = info.nTop;
     if (top == kNoNode) {
         AttachFirstOfClass(r);
-        m_classTop[nClass] = static_cast<uint16_t>(r);
+        info.nTop = static_cast<uint16_t>(r);
         m_nMatchLength = 0;  // nothing matches more than one byte; the match position stays
     } else if (bFindMatch) {
         InsertBelow<true>(r, top);
@@ -548,9 +550,10 @@ void CCrunchelg::ReplaceNode(int p, int r)
     m_dad[m_son[p][0]] = static_cast<uint16_t>(r);
     m_dad[m_son[p][1]] = static_cast<uint16_t>(r);
     TakePlace(p, r);
-    const int nClass = ClassOf(r);
-    if (m_classTop[nClass] == p)
-        m_classTop[nClass] = static_cast<uint16_t>(r);
+    ClassInfo& info = m_classes[ClassOf(r)];
+    info.nCount--;
+    if (info.nTop == p)
+        info.nTop = static_cast<uint16_t>(r);
 }
 
 // Both children of a node, the right one in the upper half.
@@ -626,14 +629,16 @@ void CCrunchelg::DeleteNode(int p)
     if (m_dad[p] == kNoNode)
         return;
     const int nClass = ClassOf(p);
-    const bool bTop = m_classTop[nClass] == p;
+    ClassInfo& info = m_classes[nClass];
+    info.nCount--;
+    const bool bTop = info.nTop == p;
     const int left = m_son[p][0], right = m_son[p][1];
     int q;
     if (right == kNoNode || left == kNoNode) {
         q = right == kNoNode ? left : right;
         TakePlace(p, q);
         if (bTop)
-            m_classTop[nClass] = static_cast<uint16_t>(FindClassTop(q, nClass));
+            info.nTop = static_cast<uint16_t>(FindClassTop(q, nClass));
         return;
     }
     q = left;
@@ -642,8 +647,8 @@ void CCrunchelg::DeleteNode(int p)
     // q's class has its highest node on the way from p's left child down to q (p's subtree holds the
     // class) or above p; in the first case q will stand above it.
     const int nClassQ = ClassOf(q);
-    if (nClassQ != nClass && IsOnRightSpine(left, m_classTop[nClassQ], q))
-        m_classTop[nClassQ] = static_cast<uint16_t>(q);
+    if (nClassQ != nClass && IsOnRightSpine(left, m_classes[nClassQ].nTop, q))
+        m_classes[nClassQ].nTop = static_cast<uint16_t>(q);
     if (q != left) {
         const int dad = m_dad[q], below = m_son[q][0];
         m_son[dad][1] = static_cast<uint16_t>(below);
@@ -655,7 +660,7 @@ void CCrunchelg::DeleteNode(int p)
     m_dad[right] = static_cast<uint16_t>(q);
     TakePlace(p, q);
     if (bTop)
-        m_classTop[nClass] = static_cast<uint16_t>(nClassQ == nClass ? q : FindClassTop(right, nClass));
+        info.nTop = static_cast<uint16_t>(nClassQ == nClass ? q : FindClassTop(right, nClass));
 }
 
 // Whether node x is met going right from node from before passing node to (inclusive).
@@ -669,9 +674,11 @@ bool CCrunchelg::IsOnRightSpine(int from, int x, int to) const
     }
 }
 
-// The highest node of a class in the subtree of p, or none.
+// The highest node of a class in the subtree of p, or none; an empty class is not looked for.
 int CCrunchelg::FindClassTop(int p, int nClass) const
 {
+    if (m_classes[nClass].nCount == 0)
+        return kNoNode;
     while (p != kNoNode) {
         const int c = ClassOf(p);
         if (c == nClass)

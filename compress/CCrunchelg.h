@@ -144,8 +144,14 @@ private:
     // Children of each node, left and right; the roots, one per first byte, follow the window's nodes.
     uint16_t m_son[kWindowSize + 257][2];
     uint16_t m_dad[kWindowSize + 1];
-    // The highest node of each class of strings sharing their first two bytes, or none.
-    std::vector<uint16_t> m_classTop;
+    // Of each class of strings sharing their first two bytes: its highest node (or none) and how many
+    // nodes it has, so that a class's last node leaves without a search for the next highest.
+    struct ClassInfo
+    {
+        uint16_t nTop;
+        uint16_t nCount;
+    };
+    std::vector<ClassInfo> m_classes;
     uint32_t m_nLow;
     uint32_t m_nHigh;
     uint32_t m_nValue;
