@@ -529,17 +529,31 @@ void CCrunchelg::AttachBelow(int p, bool bRight, int r)
     m_dad[r] = static_cast<uint16_t>(p);
 }
 
-// The first node of its class: every node on the way down differs from r in the second byte.
+// The first node of its class: every node on the way down differs from r in the second byte. The
+// children of the node reached, their children and the children's second bytes are read one level ahead.
 void CCrunchelg::AttachFirstOfClass(int r)
 {
-    const unsigned char second = m_window[r + 1];
-    int p = kWindowSize + 1 + m_window[r];
-    int side = 1;
-    for (int next = m_son[p][1]; next != kNoNode; next = m_son[p][side]) {
+    const unsigned char* const window = m_window;
+    const uint32_t second = window[r + 1];
+    size_t p = kWindowSize + 1 + window[r];
+    uint32_t nRightMask = ~0u;  // the tree hangs on the right of its root
+    uint32_t nSons = Sons(p);
+    uint32_t nLeftSons = Sons(nSons & 0xFFFF), nRightSons = Sons(nSons >> 16);
+    uint32_t nLeftByte = window[(nSons & 0xFFFF) + 1], nRightByte = window[(nSons >> 16) + 1];
+    for (;;) {
+        const size_t next = (nSons ^ (((nSons >> 16) ^ nSons) & nRightMask)) & 0xFFFF;
+        if (next == kNoNode)
+            break;
+        const uint32_t nNextByte = nLeftByte ^ ((nLeftByte ^ nRightByte) & nRightMask);
+        nSons = nLeftSons ^ ((nLeftSons ^ nRightSons) & nRightMask);
+        nRightMask = 0 - static_cast<uint32_t>(nNextByte < second);
         p = next;
-        side = second > m_window[p + 1];
+        nLeftSons = Sons(nSons & 0xFFFF);
+        nRightSons = Sons(nSons >> 16);
+        nLeftByte = window[(nSons & 0xFFFF) + 1];
+        nRightByte = window[(nSons >> 16) + 1];
     }
-    AttachBelow(p, side != 0, r);
+    AttachBelow(static_cast<int>(p), nRightMask != 0, r);
 }
 
 // A full match: the newer position r takes p's place, p leaves the tree.
