@@ -715,11 +715,21 @@ void CCrunchelg::TakePlace(int p, int q)
 // Arithmetic coder. range <= 0x20000 and totals <= 0x7FFF (symbols) or 28568 (positions), so
 // every product stays below 2^32.
 
+// The quotients by the total (above 1) come from a product with its reciprocal, rounded up: for a
+// dividend below 2^32 the excess stays below 2^-32, less than the distance of any fraction of the total
+// from the next whole number, so they are exact. The reciprocal does not wait for the interval, the
+// division did.
 void CCrunchelg::NarrowInterval(uint32_t nCumAbove, uint32_t nCumAt, uint32_t nTotal)
 {
+    const uint64_t nReciprocal = UINT64_MAX / nTotal + 1;
     const uint32_t nRange = m_nHigh - m_nLow;
-    m_nHigh = m_nLow + nRange * nCumAbove / nTotal;
-    m_nLow += nRange * nCumAt / nTotal;
+    m_nHigh = m_nLow + Quotient(nRange * nCumAbove, nReciprocal);
+    m_nLow += Quotient(nRange * nCumAt, nReciprocal);
+}
+
+inline uint32_t CCrunchelg::Quotient(uint32_t nDividend, uint64_t nReciprocal)
+{
+    return static_cast<uint32_t>(static_cast<unsigned __int128>(nDividend) * nReciprocal >> 64);
 }
 
 // The coder's loop, its steps taken in two runs: while low and high - 1 agree in their top bit, that

@@ -107,6 +107,7 @@ private:
     void AdvanceWindow(int& s, int& r);
     void PrintStatistics();
     void NarrowInterval(uint32_t nCumAbove, uint32_t nCumAt, uint32_t nTotal);
+    static uint32_t Quotient(uint32_t nDividend, uint64_t nReciprocal);
     // The steps of a renormalisation: bits shared by low and high - 1, then stretches of the middle.
     struct Steps
     {
