@@ -47,8 +47,8 @@ void CCrunchelg::InitState()
     m_pInput = nullptr;
     m_nInputSize = 0;
     m_nInputPos = 0;
-    m_nPutBuffer = 0;
-    m_nPutMask = 128;
+    m_nPutBits = 0;
+    m_nPutCount = 0;
     m_nGetBuffer = 0;
     m_nGetCount = 0;
 }
@@ -183,28 +183,39 @@ inline void CCrunchelg::WriteByte(unsigned char byte)
     m_output.push_back(byte);
 }
 
-inline void CCrunchelg::PutBit(bool bit)
+// The last n bits of nBits (n <= 32), first the most significant. Whole words of 32 bits go out at once.
+inline void CCrunchelg::PutBits(uint32_t nBits, int n)
 {
-    if (bit)
-        m_nPutBuffer |= m_nPutMask;
-    m_nPutMask >>= 1;
-    if (m_nPutMask == 0) {
-        WriteByte(static_cast<unsigned char>(m_nPutBuffer));
-        m_nPutBuffer = 0;
-        m_nPutMask = 128;
-        m_nCodeSize++;
+    m_nPutBits = m_nPutBits << n | nBits;
+    m_nPutCount += n;
+    if (m_nPutCount >= 32) {
+        m_nPutCount -= 32;
+        const uint32_t nWord = static_cast<uint32_t>(m_nPutBits >> m_nPutCount);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            WriteByte(static_cast<unsigned char>(nWord >> shift));
+        m_nCodeSize += 4;
     }
 }
 
-// Emits a bit, then the bits held back while the interval straddled the middle.
-inline void CCrunchelg::Output(bool bit)
+// n copies of one bit.
+inline void CCrunchelg::PutRun(bool bit, int n)
 {
-    PutBit(bit);
-    for (; m_nShifts > 0; m_nShifts--)
-        PutBit(!bit);
+    for (; n > 0; n -= 32) {
+        const int nPart = n < 32 ? n : 32;
+        PutBits(bit ? static_cast<uint32_t>((uint64_t(1) << nPart) - 1) : 0u, nPart);
+    }
 }
 
-// The next n bits (1 to 32), most significant first. Bytes are taken ahead into a 64-bit store, in
+// The complete bytes among the bits put; a last partial byte is dropped.
+void CCrunchelg::FlushBits()
+{
+    for (; m_nPutCount >= 8; m_nCodeSize++) {
+        m_nPutCount -= 8;
+        WriteByte(static_cast<unsigned char>(m_nPutBits >> m_nPutCount));
+    }
+}
+
+// The next n bits (0 to 32), most significant first. Bytes are taken ahead into a 64-bit store, in
 // order; past the end of the input every bit reads as 1.
 inline uint32_t CCrunchelg::GetBits(int n)
 {
@@ -214,7 +225,7 @@ inline uint32_t CCrunchelg::GetBits(int n)
             m_nGetBuffer |= static_cast<uint64_t>(c == kEndOfInput ? 0xFF : c) << (56 - m_nGetCount);
         }
     }
-    const uint32_t nBits = static_cast<uint32_t>(m_nGetBuffer >> (64 - n));
+    const uint32_t nBits = static_cast<uint32_t>((m_nGetBuffer >> 1) >> (63 - n));
     m_nGetBuffer <<= n;
     m_nGetCount -= n;
     return nBits;
@@ -299,39 +310,84 @@ void CCrunchelg::PrintProgress(uint64_t nCount)
 
 // ---------------------------------------------------------------------------------------------
 // Models
+//
+// The cumulative counts are held in blocks of kCumBlock: the count at each block's first symbol, and
+// within a block how far each count lies below that first one. A model update then changes a few
+// whole vectors, and the decoder's search looks at the block starts and then at one block.
+
+namespace {
+
+const __m128i* Vectors(const uint16_t* pValues)
+{
+    return reinterpret_cast<const __m128i*>(pValues);
+}
+
+__m128i* Vectors(uint16_t* pValues)
+{
+    return reinterpret_cast<__m128i*>(pValues);
+}
+
+// Lane j of the vector holding lanes nFirst to nFirst + 7: all ones where nFrom <= nFirst + j < nTo.
+__m128i LanesBetween(int nFirst, int nFrom, int nTo)
+{
+    const __m128i lanes = _mm_add_epi16(_mm_set1_epi16(static_cast<short>(nFirst)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
+    return _mm_andnot_si128(_mm_cmplt_epi16(lanes, _mm_set1_epi16(static_cast<short>(nFrom))),
+                            _mm_cmplt_epi16(lanes, _mm_set1_epi16(static_cast<short>(nTo))));
+}
+
+// How many of the leading lanes hold the value -1, given lane masks from 16-bit comparisons whose
+// true lanes come first: two mask bits per lane.
+int LeadingTrue(uint64_t nMask)
+{
+    return __builtin_ctzll(~nMask) / 2;
+}
+
+}  // namespace
 
 void CCrunchelg::InitModels()
 {
-    m_symCum[kSymbolCount] = 0;
     for (int sym = kSymbolCount; sym >= 1; sym--) {
         m_charToSym[sym - 1] = sym;
         m_symToChar[sym] = sym - 1;
         m_symFreq[sym] = 1;
-        m_symCum[sym - 1] = m_symCum[sym] + 1;
     }
     m_symToChar[0] = 0;
     m_symFreq[0] = 0;
     m_firstOfFreq[1] = 1;
-    std::fill(std::begin(m_blockAdd), std::end(m_blockAdd), 0u);
+    BuildCumulative();
     FillPositionWeights(m_positionCum);
+}
+
+// The cumulative counts from the frequencies.
+void CCrunchelg::BuildCumulative()
+{
+    uint32_t cumulative[kSymbolCount + 1];
+    uint32_t nSum = 0;
+    for (int i = kSymbolCount; i >= 0; i--) {
+        cumulative[i] = nSum;
+        nSum += m_symFreq[i];
+    }
+    std::fill(std::begin(m_blockStart), std::end(m_blockStart), uint16_t(0));
+    std::fill(std::begin(m_cumBelowStart), std::end(m_cumBelowStart), uint16_t(kRescaleLimit));
+    for (int k = 0; k <= kSymbolCount; k++) {
+        const uint32_t nStart = cumulative[k / kCumBlock * kCumBlock];
+        m_blockStart[k / kCumBlock] = static_cast<uint16_t>(nStart);
+        m_cumBelowStart[k] = static_cast<uint16_t>(nStart - cumulative[k]);
+    }
 }
 
 // Frequencies stay in non-increasing symbol order, so a symbol that overtakes its equals swaps
 // characters with the first of them (kept for each frequency). Every cumulative count below that
-// symbol grows by one: whole blocks of counts through their shared addend, the rest one by one.
+// symbol grows by one: the starts of the blocks below it, and the distances from the start of the
+// symbol's own block of the counts from the symbol on.
 void CCrunchelg::UpdateSymbolModel(int sym)
 {
     if (SymCum(0) >= kRescaleLimit) {
-        std::fill(std::begin(m_blockAdd), std::end(m_blockAdd), 0u);
-        uint32_t nSum = 0;
-        for (int i = kSymbolCount; i > 0; i--) {
-            m_symCum[i] = nSum;
+        for (int i = kSymbolCount; i > 0; i--)
             m_symFreq[i] = (m_symFreq[i] + 1) / 2;
-            nSum += m_symFreq[i];
-        }
-        m_symCum[0] = nSum;
         for (int i = kSymbolCount; i > 0; i--)
             m_firstOfFreq[m_symFreq[i]] = static_cast<uint16_t>(i);
+        BuildCumulative();
     }
     const uint32_t nFreq = m_symFreq[sym];
     const int i = m_firstOfFreq[nFreq];
@@ -348,134 +404,310 @@ void CCrunchelg::UpdateSymbolModel(int sym)
         m_firstOfFreq[nFreq] = static_cast<uint16_t>(i + 1);
     if (m_symFreq[i - 1] != nFreq + 1)
         m_firstOfFreq[nFreq + 1] = static_cast<uint16_t>(i);
-    const int nBlocks = i / kCumBlock;
-    for (int b = 0; b < nBlocks; b++)
-        m_blockAdd[b]++;
-    for (int k = nBlocks * kCumBlock; k < i; k++)
-        m_symCum[k]++;
+    // A true lane is -1: subtracting the masks adds one where they hold.
+    __m128i* pStarts = Vectors(m_blockStart);
+    for (int v = 0; v < kBlockVectors; v++)
+        pStarts[v] = _mm_sub_epi16(pStarts[v], LanesBetween(8 * v, 0, (i + kCumBlock - 1) / kCumBlock));
+    const int nBlock = i / kCumBlock * kCumBlock;
+    __m128i* pBelow = Vectors(m_cumBelowStart + nBlock);
+    const int nEnd = std::min(nBlock + kCumBlock, kSymbolCount + 1);
+    if (i != nBlock) {
+        pBelow[0] = _mm_sub_epi16(pBelow[0], LanesBetween(nBlock, i, nEnd));
+        pBelow[1] = _mm_sub_epi16(pBelow[1], LanesBetween(nBlock + 8, i, nEnd));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Match trees: one binary search tree per first byte, ordered by the look-ahead bytes.
+//
+// The nodes whose strings start with the same two bytes (a class) lie in one stretch of the tree's
+// order, so the way down to any string of the class passes through the class's highest node, and every
+// node above it matches at most one byte. The highest node of each class is kept, and a search starts
+// there: it visits the same nodes from there on and finds the same match.
 
 void CCrunchelg::InitTrees()
 {
-    for (int i = kWindowSize + 1; i <= kWindowSize + 256; i++)
-        m_rson[i] = kNoNode;
+    for (int i = kWindowSize; i <= kWindowSize + 256; i++)  // the empty link's children are read ahead
+        m_son[i][0] = m_son[i][1] = kNoNode;
     for (int i = 0; i < kWindowSize; i++)
         m_dad[i] = kNoNode;
+    m_classes.assign(kClassCount, ClassInfo{kNoNode, 0});
 }
 
-// Inserts position r and leaves its longest match (nearest on a tie) in the match fields. The trees are
-// binary search trees of the nodes' 60-byte strings, so a node met on the way down shares with the key at
-// least the shorter of the prefixes the key shares with the nearest nodes it lies above and below: each
-// comparison starts there, eight bytes at a time. The nodes visited and every result are those of a
-// comparison from the second byte on.
-void CCrunchelg::InsertNode(int r)
+inline int CCrunchelg::ClassOf(int p) const
 {
-    const unsigned char* key = &m_window[r];
-    const int root = kWindowSize + 1 + key[0];
-    m_rson[r] = m_lson[r] = kNoNode;
-    int nBest = 0, nBestPosition = m_nMatchPosition;
-    int nBelow = 1, nAbove = 1;  // every string in a root's tree starts with the root's byte
-    int p = root, cmp = 1, i = 0;
-    int next = m_rson[root];
-    // Both children of a node are compared while the way down is still being chosen, from the prefix
-    // known before the node (the empty link's index, 4096, names bytes inside the window and costs a
-    // wasted comparison, never a wrong one): the next node's comparison is ready when it is reached.
-    int nextCmp = 0;
-    int nextI = next != kNoNode ? Compare(key, &m_window[next], 1, nextCmp) : 0;
-    while (next != kNoNode) {
-        p = next;
-        i = nextI;
-        cmp = nextCmp;
-        const int left = m_lson[p], right = m_rson[p];
-        const int nFrom = nBelow < nAbove ? nBelow : nAbove;
-        int leftCmp, rightCmp;
-        const int leftI = Compare(key, &m_window[left], nFrom, leftCmp);
-        const int rightI = Compare(key, &m_window[right], nFrom, rightCmp);
-        nBelow = cmp > 0 ? i : nBelow;
-        nAbove = cmp < 0 ? i : nAbove;
-        next = cmp >= 0 ? right : left;
-        nextI = cmp >= 0 ? rightI : leftI;
-        nextCmp = cmp >= 0 ? rightCmp : leftCmp;
-        const int position = (r - p) & (kWindowSize - 1);
-        const bool bBetter = i > kThreshold && (i > nBest || (i == nBest && position < nBestPosition));
-        nBest = bBetter ? i : nBest;
-        nBestPosition = bBetter ? position : nBestPosition;
-        if (i >= kLookAhead) {
-            m_nMatchLength = nBest;
-            m_nMatchPosition = nBestPosition;
-            // A full match: the newer position r replaces p, which leaves the tree.
-            m_lson[r] = m_lson[p];
-            m_rson[r] = m_rson[p];
-            m_dad[m_lson[p]] = r;
-            m_dad[m_rson[p]] = r;
-            TakePlace(p, r);
-            return;
-        }
+    return m_window[p] << 8 | m_window[p + 1];
+}
+
+// Inserts position r and, when asked, leaves its longest match (nearest on a tie) in the match fields:
+// only the position coded next needs it. The search starts at the top of r's class; the nodes visited
+// and every result are those of a comparison from the second byte on.
+void CCrunchelg::InsertNode(int r, bool bFindMatch)
+{
+    const int nClass = ClassOf(r);
+    m_son[r][0] = m_son[r][1] = kNoNode;
+    ClassInfo& info = m_classes[nClass];
+    info.nCount++;
+    const int top = info.nTop;
+    if (top == kNoNode) {
+        AttachFirstOfClass(r);
+        info.nTop = static_cast<uint16_t>(r);
+        m_nMatchLength = 0;  // nothing matches more than one byte; the match position stays
+    } else if (bFindMatch) {
+        InsertBelow<true>(r, top);
+    } else {
+        InsertBelow<false>(r, top);
     }
-    (cmp >= 0 ? m_rson : m_lson)[p] = r;
-    m_dad[r] = p;
-    m_nMatchLength = nBest;
-    m_nMatchPosition = nBestPosition;
 }
 
-// The length of the common prefix of two look-ahead strings known to agree on their first i bytes,
-// at most the look-ahead, and in cmp the difference of their first differing bytes (0 when none
-// differs). Reads up to fifteen bytes past a string's end, into the window's padding.
-inline int CCrunchelg::Compare(const unsigned char* a, const unsigned char* b, int i, int& cmp)
+// The way down from the class's top: every node is compared from the second byte on (the first is the
+// tree's), where sixteen bytes nearly always decide (eight leave a tenth of the comparisons of text to a
+// branch that is hard to foresee), so the key's bytes stay the same. The children of the node reached,
+// their children and the children's sixteen bytes are read one level ahead; the way starts as if from a
+// node whose children are both the class's top. When asked, the longest match among the nodes met
+// (nearest on a tie) is left in the match fields.
+template <bool bFindMatch>
+void CCrunchelg::InsertBelow(int r, int top)
 {
-    for (; i < kLookAhead; i += 16) {
+    const unsigned char* const window = m_window;
+    const unsigned char* const key = window + r;
+    const Key128 nKey = Word16(key);
+    // The best match so far as one number that grows with the length and, at equal lengths, as the
+    // position comes nearer: length << 12 | (4095 - position). Below 3 << 12 nothing counts.
+    const uint32_t nNone = (kThreshold + 1) << 12;
+    uint32_t nBest = nNone - 1;
+    const size_t nToPosition = ~static_cast<size_t>(r);  // p + this is 4095 - position, modulo 4096
+    size_t p = kNoNode;
+    uint32_t nSons = static_cast<uint32_t>(top) * 0x10001;
+    uint32_t nLeftSons = Sons(static_cast<size_t>(top)), nRightSons = nLeftSons;
+    Key128 nLeft = Word16(window + top), nRight = nLeft;
+    // The choices are made by arithmetic: they are as hard to foresee as the data. All ones when the way
+    // goes right.
+    uint64_t nRightMask = 0;
+    for (;;) {
+        const uint32_t nMask32 = static_cast<uint32_t>(nRightMask);
+        const size_t next = (nSons ^ (((nSons >> 16) ^ nSons) & nMask32)) & 0xFFFF;
+        if (next == kNoNode) {
+            AttachBelow(static_cast<int>(p), nRightMask != 0, r);
+            break;
+        }
+        const Key128 nNext = Choose(nLeft, nRight, nRightMask);
+        nSons = nLeftSons ^ ((nLeftSons ^ nRightSons) & nMask32);
+        if (nKey != nNext) {
+            nRightMask = 0 - static_cast<uint64_t>(nNext < nKey);
+            if (bFindMatch)
+                nBest = Better(nBest, 1 + LeadingZeros(nKey ^ nNext) / 8, next + nToPosition);
+        } else {
+            const int nOutcome = CompareRest(key, window + next, 17);
+            if (bFindMatch)
+                nBest = Better(nBest, nOutcome >> 1, next + nToPosition);
+            if (nOutcome >> 1 >= kLookAhead) {
+                ReplaceNode(static_cast<int>(next), r);
+                break;
+            }
+            nRightMask = 0 - static_cast<uint64_t>(nOutcome & 1);
+        }
+        p = next;
+        nLeftSons = Sons(nSons & 0xFFFF);
+        nRightSons = Sons(nSons >> 16);
+        nLeft = Word16(window + (nSons & 0xFFFF));
+        nRight = Word16(window + (nSons >> 16));
+    }
+    if (!bFindMatch)
+        return;
+    if (nBest >= nNone) {
+        m_nMatchLength = static_cast<int>(nBest >> 12);
+        m_nMatchPosition = static_cast<int>(kWindowSize - 1 - (nBest & (kWindowSize - 1)));
+    } else {
+        m_nMatchLength = 0;
+    }
+}
+
+void CCrunchelg::AttachBelow(int p, bool bRight, int r)
+{
+    m_son[p][bRight] = static_cast<uint16_t>(r);
+    m_dad[r] = static_cast<uint16_t>(p);
+}
+
+// The first node of its class: every node on the way down differs from r in the second byte. The
+// children of the node reached, their children and the children's second bytes are read one level ahead.
+void CCrunchelg::AttachFirstOfClass(int r)
+{
+    const unsigned char* const window = m_window;
+    const uint32_t second = window[r + 1];
+    size_t p = kWindowSize + 1 + window[r];
+    uint32_t nRightMask = ~0u;  // the tree hangs on the right of its root
+    uint32_t nSons = Sons(p);
+    uint32_t nLeftSons = Sons(nSons & 0xFFFF), nRightSons = Sons(nSons >> 16);
+    uint32_t nLeftByte = window[(nSons & 0xFFFF) + 1], nRightByte = window[(nSons >> 16) + 1];
+    for (;;) {
+        const size_t next = (nSons ^ (((nSons >> 16) ^ nSons) & nRightMask)) & 0xFFFF;
+        if (next == kNoNode)
+            break;
+        const uint32_t nNextByte = nLeftByte ^ ((nLeftByte ^ nRightByte) & nRightMask);
+        nSons = nLeftSons ^ ((nLeftSons ^ nRightSons) & nRightMask);
+        nRightMask = 0 - static_cast<uint32_t>(nNextByte < second);
+        p = next;
+        nLeftSons = Sons(nSons & 0xFFFF);
+        nRightSons = Sons(nSons >> 16);
+        nLeftByte = window[(nSons & 0xFFFF) + 1];
+        nRightByte = window[(nSons >> 16) + 1];
+    }
+    AttachBelow(static_cast<int>(p), nRightMask != 0, r);
+}
+
+// A full match: the newer position r takes p's place, p leaves the tree.
+void CCrunchelg::ReplaceNode(int p, int r)
+{
+    m_son[r][0] = m_son[p][0];
+    m_son[r][1] = m_son[p][1];
+    m_dad[m_son[p][0]] = static_cast<uint16_t>(r);
+    m_dad[m_son[p][1]] = static_cast<uint16_t>(r);
+    TakePlace(p, r);
+    ClassInfo& info = m_classes[ClassOf(r)];
+    info.nCount--;
+    if (info.nTop == p)
+        info.nTop = static_cast<uint16_t>(r);
+}
+
+// Both children of a node, the right one in the upper half.
+inline uint32_t CCrunchelg::Sons(size_t p) const
+{
+    uint32_t nSons;
+    std::memcpy(&nSons, m_son[p], 4);
+    return nSons;
+}
+
+// The eight bytes of a string from i (at most the look-ahead less eight) as a big-endian number: such
+// numbers compare as the strings do.
+inline uint64_t CCrunchelg::Word(const unsigned char* a, size_t i)
+{
+    uint64_t nWord;
+    std::memcpy(&nWord, a + i, 8);
+    return __builtin_bswap64(nWord);
+}
+
+// Bytes 1 to 16 of a string as a big-endian number.
+inline CCrunchelg::Key128 CCrunchelg::Word16(const unsigned char* a)
+{
+    return static_cast<Key128>(Word(a, 1)) << 64 | Word(a, 9);
+}
+
+// The better of a match so far and one of the given length whose position is 4095 less this (modulo 4096).
+inline uint32_t CCrunchelg::Better(uint32_t nBest, int nLength, size_t nNearness)
+{
+    const uint32_t nHere = static_cast<uint32_t>(nLength) << 12 | static_cast<uint32_t>(nNearness & (kWindowSize - 1));
+    return nHere > nBest ? nHere : nBest;
+}
+
+// The number of leading zero bits of a number that is not zero.
+inline int CCrunchelg::LeadingZeros(Key128 n)
+{
+    const uint64_t nHigh = static_cast<uint64_t>(n >> 64);
+    return nHigh != 0 ? __builtin_clzll(nHigh) : 64 + __builtin_clzll(static_cast<uint64_t>(n));
+}
+
+// b where the mask is all ones, else a.
+inline CCrunchelg::Key128 CCrunchelg::Choose(Key128 a, Key128 b, uint64_t nMask)
+{
+    const uint64_t nHigh = static_cast<uint64_t>(a >> 64), nLow = static_cast<uint64_t>(a);
+    return static_cast<Key128>(nHigh ^ ((nHigh ^ static_cast<uint64_t>(b >> 64)) & nMask)) << 64 |
+           (nLow ^ ((nLow ^ static_cast<uint64_t>(b)) & nMask));
+}
+
+// Compares two look-ahead strings known to agree on their first i bytes: twice the length of their common
+// prefix (at most the look-ahead), plus one when the way goes right, where a is greater at the first byte
+// where they differ or where they are equal. Sixteen bytes at a time, the last sixteen ending at the
+// look-ahead's end.
+int CCrunchelg::CompareRest(const unsigned char* a, const unsigned char* b, int i)
+{
+    for (;; i += 16) {
+        i = i < kLookAhead - 16 ? i : kLookAhead - 16;
         const __m128i wordsA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
         const __m128i wordsB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
         const unsigned nDiffer = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(wordsA, wordsB))) & 0xFFFF;
         if (nDiffer != 0) {
             const int nAt = i + __builtin_ctz(nDiffer);
-            if (nAt >= kLookAhead)
-                break;
-            cmp = a[nAt] - b[nAt];
-            return nAt;
+            return 2 * nAt + (a[nAt] > b[nAt]);
         }
+        if (i == kLookAhead - 16)
+            return 2 * kLookAhead + 1;
     }
-    cmp = 0;
-    return kLookAhead;
 }
 
+// A node with both children gives way to the rightmost node of its left subtree. The highest node of a
+// class changes when it leaves (the class's next highest is found below the node that takes its place)
+// and when the node moved up belongs to a class whose highest node was below it.
 void CCrunchelg::DeleteNode(int p)
 {
     if (m_dad[p] == kNoNode)
         return;
+    const int nClass = ClassOf(p);
+    ClassInfo& info = m_classes[nClass];
+    info.nCount--;
+    const bool bTop = info.nTop == p;
+    const int left = m_son[p][0], right = m_son[p][1];
     int q;
-    if (m_rson[p] == kNoNode) {
-        q = m_lson[p];
-    } else if (m_lson[p] == kNoNode) {
-        q = m_rson[p];
-    } else {
-        q = m_lson[p];
-        if (m_rson[q] != kNoNode) {
-            do
-                q = m_rson[q];
-            while (m_rson[q] != kNoNode);
-            m_rson[m_dad[q]] = m_lson[q];
-            m_dad[m_lson[q]] = m_dad[q];
-            m_lson[q] = m_lson[p];
-            m_dad[m_lson[p]] = q;
-        }
-        m_rson[q] = m_rson[p];
-        m_dad[m_rson[p]] = q;
+    if (right == kNoNode || left == kNoNode) {
+        q = right == kNoNode ? left : right;
+        TakePlace(p, q);
+        if (bTop)
+            info.nTop = static_cast<uint16_t>(FindClassTop(q, nClass));
+        return;
     }
+    q = left;
+    while (m_son[q][1] != kNoNode)
+        q = m_son[q][1];
+    // q's class has its highest node on the way from p's left child down to q (p's subtree holds the
+    // class) or above p; in the first case q will stand above it.
+    const int nClassQ = ClassOf(q);
+    if (nClassQ != nClass && IsOnRightSpine(left, m_classes[nClassQ].nTop, q))
+        m_classes[nClassQ].nTop = static_cast<uint16_t>(q);
+    if (q != left) {
+        const int dad = m_dad[q], below = m_son[q][0];
+        m_son[dad][1] = static_cast<uint16_t>(below);
+        m_dad[below] = static_cast<uint16_t>(dad);
+        m_son[q][0] = static_cast<uint16_t>(left);
+        m_dad[left] = static_cast<uint16_t>(q);
+    }
+    m_son[q][1] = static_cast<uint16_t>(right);
+    m_dad[right] = static_cast<uint16_t>(q);
     TakePlace(p, q);
+    if (bTop)
+        info.nTop = static_cast<uint16_t>(nClassQ == nClass ? q : FindClassTop(right, nClass));
+}
+
+// Whether node x is met going right from node from before passing node to (inclusive).
+bool CCrunchelg::IsOnRightSpine(int from, int x, int to) const
+{
+    for (int n = from;; n = m_son[n][1]) {
+        if (n == x)
+            return true;
+        if (n == to)
+            return false;
+    }
+}
+
+// The highest node of a class in the subtree of p, or none; an empty class is not looked for.
+int CCrunchelg::FindClassTop(int p, int nClass) const
+{
+    if (m_classes[nClass].nCount == 0)
+        return kNoNode;
+    while (p != kNoNode) {
+        const int c = ClassOf(p);
+        if (c == nClass)
+            break;
+        p = m_son[p][c < nClass];
+    }
+    return p;
 }
 
 // q is hung where p was; p leaves the tree.
 void CCrunchelg::TakePlace(int p, int q)
 {
-    m_dad[q] = m_dad[p];
-    if (m_rson[m_dad[p]] == p)
-        m_rson[m_dad[p]] = q;
-    else
-        m_lson[m_dad[p]] = q;
+    const int dad = m_dad[p];
+    m_dad[q] = static_cast<uint16_t>(dad);
+    m_son[dad][m_son[dad][1] == p] = static_cast<uint16_t>(q);
     m_dad[p] = kNoNode;
 }
 
@@ -483,40 +715,60 @@ void CCrunchelg::TakePlace(int p, int q)
 // Arithmetic coder. range <= 0x20000 and totals <= 0x7FFF (symbols) or 28568 (positions), so
 // every product stays below 2^32.
 
+// The quotients by the total (above 1) come from a product with its reciprocal, rounded up: for a
+// dividend below 2^32 the excess stays below 2^-32, less than the distance of any fraction of the total
+// from the next whole number, so they are exact. The reciprocal does not wait for the interval, the
+// division did.
 void CCrunchelg::NarrowInterval(uint32_t nCumAbove, uint32_t nCumAt, uint32_t nTotal)
 {
+    const uint64_t nReciprocal = UINT64_MAX / nTotal + 1;
     const uint32_t nRange = m_nHigh - m_nLow;
-    m_nHigh = m_nLow + nRange * nCumAbove / nTotal;
-    m_nLow += nRange * nCumAt / nTotal;
+    m_nHigh = m_nLow + Quotient(nRange * nCumAbove, nReciprocal);
+    m_nLow += Quotient(nRange * nCumAt, nReciprocal);
 }
 
-// The steps of the coder's loop, taken in runs: while low and high - 1 agree in their top bit, that
-// bit is emitted (the first with the bits held back) and both shift left, so the run's length is the
-// number of leading bits they share; then, while low lies in the second quarter and high in the
-// third, a bit is held back and the middle half is stretched, as many times as low's next bits are
-// 1 where high - 1's are 0. Nothing else can follow.
-void CCrunchelg::NormaliseEncoder()
+inline uint32_t CCrunchelg::Quotient(uint32_t nDividend, uint64_t nReciprocal)
+{
+    return static_cast<uint32_t>(static_cast<unsigned __int128>(nDividend) * nReciprocal >> 64);
+}
+
+// The coder's loop, its steps taken in two runs: while low and high - 1 agree in their top bit, that
+// bit is settled and both shift left, so the first run's length is the number of leading bits they
+// share; then, while low lies in the second quarter and high in the third, the middle half is
+// stretched, as many times as low's next bits are 1 where high - 1's are 0. Nothing else can follow.
+inline CCrunchelg::Steps CCrunchelg::Renormalise()
 {
     uint32_t nLow = m_nLow, nTop = m_nHigh - 1;  // 17 bits each
-    for (uint32_t nDiffer = nLow ^ nTop; !(nDiffer & kHalf); nDiffer = nLow ^ nTop) {
-        const int nShared = nDiffer != 0 ? __builtin_clz(nDiffer) - 15 : 17;  // equal bits from bit 16 down
-        Output((nLow & kHalf) != 0);
-        for (int k = 1; k < nShared; k++)
-            PutBit(((nLow << k) & kHalf) != 0);
-        const uint32_t nOnes = (1u << nShared) - 1;
-        nLow = (nLow << nShared) & (kFullRange - 1);
-        nTop = ((nTop << nShared) | nOnes) & (kFullRange - 1);
-    }
+    const uint32_t nDiffer = nLow ^ nTop;
+    const int nShared = nDiffer != 0 ? __builtin_clz(nDiffer) - 15 : 17;  // equal bits from bit 16 down
+    nLow = (nLow << nShared) & (kFullRange - 1);
+    nTop = ((nTop << nShared) | ((1u << nShared) - 1)) & (kFullRange - 1);
     // Now low < half <= high - 1: count low's 1 bits over high - 1's 0 bits from bit 15 down.
     const uint32_t nPattern = ~(nLow & ~nTop) & (kHalf - 1);  // 0 where a stretch still applies
-    const int nStretch = nPattern != 0 ? __builtin_clz(nPattern) - 16 : 16;
-    if (nStretch > 0) {
-        m_nShifts += nStretch;
-        nLow = (nLow << nStretch) & (kHalf - 1);
-        nTop = kHalf | ((nTop << nStretch) & (kHalf - 1)) | ((1u << nStretch) - 1);
+    const int nStretched = nPattern != 0 ? __builtin_clz(nPattern) - 16 : 16;
+    m_nLow = (nLow << nStretched) & (kHalf - 1);
+    m_nHigh = (kHalf | ((nTop << nStretched) & (kHalf - 1)) | ((1u << nStretched) - 1)) + 1;
+    return {nShared, nStretched};
+}
+
+// The shared bits go out, the first followed by the bits held back; each stretch holds one back.
+void CCrunchelg::NormaliseEncoder()
+{
+    const uint32_t nLow = m_nLow;
+    const Steps steps = Renormalise();
+    if (steps.nShared > 0) {
+        const uint32_t nBits = nLow >> (17 - steps.nShared);
+        const uint32_t nFirst = nBits >> (steps.nShared - 1);
+        if (m_nShifts == 0) {
+            PutBits(nBits, steps.nShared);
+        } else {
+            PutBits(nFirst, 1);
+            PutRun(nFirst == 0, m_nShifts);
+            m_nShifts = 0;
+            PutBits(nBits & ((1u << (steps.nShared - 1)) - 1), steps.nShared - 1);
+        }
     }
-    m_nLow = nLow;
-    m_nHigh = nTop + 1;
+    m_nShifts += steps.nStretched;
 }
 
 void CCrunchelg::EncodeChar(int c)
@@ -536,16 +788,17 @@ void CCrunchelg::EncodePosition(int position)
 // Two more bits pin the final interval; seven 0 bits complete a started byte.
 void CCrunchelg::EncodeEnd()
 {
-    m_nShifts++;
-    Output(m_nLow >= kQuarter);
-    for (int i = 0; i < 7; i++)
-        PutBit(false);
+    const bool bit = m_nLow >= kQuarter;
+    PutBits(bit, 1);
+    PutRun(!bit, m_nShifts + 1);
+    m_nShifts = 0;
+    PutBits(0, 7);
+    FlushBits();
 }
 
 void CCrunchelg::StartDecode()
 {
-    for (int i = 0; i < 17; i++)
-        m_nValue = 2 * m_nValue + GetBits(1);
+    m_nValue = GetBits(17);
 }
 
 // low <= value < high holds for any bit sequence, so the target lies in [0, total).
@@ -555,8 +808,7 @@ uint32_t CCrunchelg::DecodeTarget(uint32_t nTotal) const
 }
 
 // The index of the first of n values, sorted from high to low, that is not above the limit (n when
-// every one is): a binary search that chooses by arithmetic rather than by branch, since which way
-// it goes is as hard to foresee as the data.
+// every one is).
 int CCrunchelg::FirstNotAbove(const uint32_t* pValues, int n, uint32_t nLimit)
 {
     const uint32_t* pBase = pValues;
@@ -568,16 +820,23 @@ int CCrunchelg::FirstNotAbove(const uint32_t* pValues, int n, uint32_t nLimit)
     return static_cast<int>(pBase - pValues) + (*pBase > nLimit ? 1 : 0);
 }
 
-// Lowest symbol 1..314 whose cumulative count does not exceed the target.
+// Lowest symbol 1..314 whose cumulative count does not exceed the target: the counts fall with the
+// symbol, so the counts above the target come first, among the block starts and within the block
+// where they end. The total is above any target.
 int CCrunchelg::FindSymbol(uint32_t nTarget) const
 {
-    int nBase = 1;
-    for (int n = kSymbolCount; n > 1;) {
-        const int nHalf = n / 2;
-        nBase = SymCum(nBase + nHalf) > nTarget ? nBase + nHalf : nBase;
-        n -= nHalf;
-    }
-    return nBase + (SymCum(nBase) > nTarget ? 1 : 0);
+    const __m128i target = _mm_set1_epi16(static_cast<short>(nTarget));
+    const __m128i* pStarts = Vectors(m_blockStart);
+    uint64_t nStartsAbove = 0;
+    for (int v = 0; v < kBlockVectors; v++)
+        nStartsAbove |= static_cast<uint64_t>(_mm_movemask_epi8(_mm_cmpgt_epi16(pStarts[v], target))) << (16 * v);
+    const int nBlock = LeadingTrue(nStartsAbove) - 1;
+    // Within the block, a count is above the target where it lies less than this below the start.
+    const __m128i distance = _mm_set1_epi16(static_cast<short>(m_blockStart[nBlock] - nTarget));
+    const __m128i* pBelow = Vectors(m_cumBelowStart + nBlock * kCumBlock);
+    const uint64_t nAbove = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi16(pBelow[0], distance))) |
+                            static_cast<uint64_t>(_mm_movemask_epi8(_mm_cmplt_epi16(pBelow[1], distance))) << 16;
+    return nBlock * kCumBlock + LeadingTrue(nAbove);
 }
 
 // Highest position 0..4095 whose cumulative weight is above the target. The position weights never
@@ -605,41 +864,15 @@ std::vector<uint16_t> CCrunchelg::PositionTable()
     return table;
 }
 
-// The decoder's loop, its plain steps taken in runs. A step that shifts without stretching the middle
-// (low and high - 1 agree in their top bit, and low does not lie in the second quarter) drops that
-// bit from low, high - 1 and value and shifts a new bit into value: the run lasts while low and
-// high - 1 share their leading bits and ends early where low's bits go from 0 to 1, since there the
-// stretch comes first. Stretches and the end are taken one step at a time.
+// The decoder's loop takes the encoder's steps: where it stretches an interval inside the second
+// quarter that the encoder shifts, its low and high lie half the range below the encoder's until the
+// encoder's next step takes that off too. Every step doubles value - low and appends an input bit.
 void CCrunchelg::NormaliseDecoder()
 {
-    const uint32_t nMask = kFullRange - 1;
-    uint32_t nLow = m_nLow, nTop = m_nHigh - 1, nValue = m_nValue;  // 17 bits each
-    for (;;) {
-        const uint32_t nDiffer = (nLow ^ nTop) & nMask;
-        const uint32_t nRise = ~nLow & (nLow << 1) & nMask & ~1u;  // bit k: low has 0 at k and 1 at k - 1
-        const int nShared = nDiffer != 0 ? __builtin_clz(nDiffer) - 15 : 17;
-        const int nBeforeRise = nRise != 0 ? __builtin_clz(nRise) - 15 : 17;
-        const int nRun = nShared < nBeforeRise ? nShared : nBeforeRise;
-        if (nRun > 0) {
-            nLow = (nLow << nRun) & nMask;
-            nTop = ((nTop << nRun) | ((1u << nRun) - 1)) & nMask;
-            nValue = ((nValue << nRun) | GetBits(nRun)) & nMask;
-            continue;
-        }
-        if (nLow >= kQuarter && nTop < kThreeQuarters) {  // here low < half
-            nValue -= kQuarter;
-            nLow -= kQuarter;
-            nTop -= kQuarter;
-        } else {
-            break;  // low < half <= high - 1 and no stretch: the interval is wide enough
-        }
-        nLow += nLow;
-        nTop += nTop + 1;
-        nValue = 2 * nValue + GetBits(1);
-    }
-    m_nLow = nLow;
-    m_nHigh = nTop + 1;
-    m_nValue = nValue;
+    const uint32_t nOffset = m_nValue - m_nLow;
+    const Steps steps = Renormalise();
+    const int nSteps = steps.nShared + steps.nStretched;  // at most 17: the range stays at least 1
+    m_nValue = m_nLow + ((nOffset << nSteps) | GetBits(nSteps));
 }
 
 int CCrunchelg::DecodeChar()
@@ -688,7 +921,7 @@ void CCrunchelg::Encode()
             DeleteNode(s);
             AdvanceWindow(s, r);
             if (--len > 0)
-                InsertNode(r);
+                InsertNode(r, i == nCovered - 1);
         }
     }
     EncodeEnd();
@@ -708,8 +941,8 @@ int CCrunchelg::StartEncode()
         m_window[kCodingStart + len] = static_cast<unsigned char>(c);
     m_nTextSize = len;
     for (int i = 1; i <= kLookAhead; i++)
-        InsertNode(kCodingStart - i);
-    InsertNode(kCodingStart);
+        InsertNode(kCodingStart - i, false);
+    InsertNode(kCodingStart, true);
     return len;
 }
 
@@ -729,8 +962,8 @@ int CCrunchelg::EncodeSymbolAt(int r, int len)
     return m_nMatchLength;
 }
 
-// Replaces up to nCount of the oldest window bytes with input and indexes the new positions;
-// returns the number of bytes read.
+// Replaces up to nCount of the oldest window bytes with input and indexes the new positions, the last
+// with its match; returns the number of bytes read.
 int CCrunchelg::ReadIntoWindow(int& s, int& r, int nCount)
 {
     int i = 0;
@@ -740,7 +973,7 @@ int CCrunchelg::ReadIntoWindow(int& s, int& r, int nCount)
         if (s < kLookAhead - 1)  // the mirror keeps 60-byte comparisons free of wrap-around
             m_window[s + kWindowSize] = static_cast<unsigned char>(c);
         AdvanceWindow(s, r);
-        InsertNode(r);
+        InsertNode(r, i == nCount - 1);
     }
     return i;
 }

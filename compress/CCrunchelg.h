@@ -47,8 +47,11 @@ private:
     static constexpr uint32_t kRescaleLimit = kQuarter - 1;
     static constexpr int kEndOfInput = -1;
     static constexpr int kCumBlock = 16;
+    static constexpr int kCumBlocks = (kSymbolCount + kCumBlock) / kCumBlock;
+    static constexpr int kBlockVectors = (kCumBlocks + 7) / 8;
     static constexpr size_t kFileBlock = 1 << 16;
     static constexpr size_t kTextBlock = 1 << 12;
+    static constexpr int kClassCount = 1 << 16;
 
     void InitState();
     bool OpenFiles(const char* pszInPath, const char* pszOutPath);
@@ -62,8 +65,9 @@ private:
 
     int ReadByte();
     void WriteByte(unsigned char byte);
-    void PutBit(bool bit);
-    void Output(bool bit);
+    void PutBits(uint32_t nBits, int n);
+    void PutRun(bool bit, int n);
+    void FlushBits();
     uint32_t GetBits(int n);
 
     void WriteLength();
@@ -73,12 +77,28 @@ private:
     void PrintProgress(uint64_t nCount);
 
     void InitModels();
+    void BuildCumulative();
     void UpdateSymbolModel(int sym);
-    uint32_t SymCum(int k) const { return m_symCum[k] + m_blockAdd[k / kCumBlock]; }
+    uint32_t SymCum(int k) const { return m_blockStart[k / kCumBlock] - m_cumBelowStart[k]; }
     void InitTrees();
-    void InsertNode(int r);
-    static int Compare(const unsigned char* a, const unsigned char* b, int i, int& cmp);
+    int ClassOf(int p) const;
+    void InsertNode(int r, bool bFindMatch);
+    template <bool bFindMatch>
+    void InsertBelow(int r, int top);
+    void AttachFirstOfClass(int r);
+    void AttachBelow(int p, bool bRight, int r);
+    void ReplaceNode(int p, int r);
+    uint32_t Sons(size_t p) const;
+    static uint64_t Word(const unsigned char* a, size_t i);
+    using Key128 = unsigned __int128;
+    static Key128 Word16(const unsigned char* a);
+    static Key128 Choose(Key128 a, Key128 b, uint64_t nMask);
+    static int LeadingZeros(Key128 n);
+    static uint32_t Better(uint32_t nBest, int nLength, size_t nNearness);
+    static int CompareRest(const unsigned char* a, const unsigned char* b, int i);
     void DeleteNode(int p);
+    bool IsOnRightSpine(int from, int x, int to) const;
+    int FindClassTop(int p, int nClass) const;
     void TakePlace(int p, int q);
 
     int StartEncode();
@@ -87,6 +107,14 @@ private:
     void AdvanceWindow(int& s, int& r);
     void PrintStatistics();
     void NarrowInterval(uint32_t nCumAbove, uint32_t nCumAt, uint32_t nTotal);
+    static uint32_t Quotient(uint32_t nDividend, uint64_t nReciprocal);
+    // The steps of a renormalisation: bits shared by low and high - 1, then stretches of the middle.
+    struct Steps
+    {
+        int nShared;
+        int nStretched;
+    };
+    Steps Renormalise();
     void NormaliseEncoder();
     void EncodeChar(int c);
     void EncodePosition(int position);
@@ -110,13 +138,21 @@ private:
     uint32_t m_nTextSize;
     uint32_t m_nCodeSize;
     uint32_t m_nPrintCount;
-    // Beyond the 59 mirrored bytes, 16 bytes of padding for comparisons that read 16 bytes at a time.
+    // Beyond the 59 mirrored bytes, padding: the empty link, 4096, names a string that comparisons read.
     unsigned char m_window[kWindowSize + kLookAhead - 1 + 16];
     int m_nMatchPosition;
     int m_nMatchLength;
-    int m_lson[kWindowSize + 1];
-    int m_rson[kWindowSize + 257];
-    int m_dad[kWindowSize + 1];
+    // Children of each node, left and right; the roots, one per first byte, follow the window's nodes.
+    uint16_t m_son[kWindowSize + 257][2];
+    uint16_t m_dad[kWindowSize + 1];
+    // Of each class of strings sharing their first two bytes: its highest node (or none) and how many
+    // nodes it has, so that a class's last node leaves without a search for the next highest.
+    struct ClassInfo
+    {
+        uint16_t nTop;
+        uint16_t nCount;
+    };
+    std::vector<ClassInfo> m_classes;
     uint32_t m_nLow;
     uint32_t m_nHigh;
     uint32_t m_nValue;
@@ -124,9 +160,11 @@ private:
     int m_charToSym[kSymbolCount];
     int m_symToChar[kSymbolCount + 1];
     uint32_t m_symFreq[kSymbolCount + 1];
-    // Cumulative counts: SymCum(k) is m_symCum[k] plus the addend of its block of kCumBlock.
-    uint32_t m_symCum[kSymbolCount + 1];
-    uint32_t m_blockAdd[(kSymbolCount + kCumBlock) / kCumBlock];
+    // Cumulative counts (the count of symbol k is that of all symbols above k), in blocks of kCumBlock:
+    // each block's first count, then how far each count lies below its block's first. Beyond the last
+    // symbol, block starts are 0 and distances the rescale limit, so that searches pass them by.
+    alignas(16) uint16_t m_blockStart[8 * kBlockVectors];
+    alignas(16) uint16_t m_cumBelowStart[kCumBlocks * kCumBlock];
     // The lowest symbol of each frequency the model holds (frequencies stay below 0x8000).
     uint16_t m_firstOfFreq[kQuarter];
     uint32_t m_positionCum[kWindowSize + 1];
@@ -135,8 +173,8 @@ private:
     const unsigned char* m_pInput;
     int m_nInputSize;
     int m_nInputPos;
-    uint32_t m_nPutBuffer;
-    uint32_t m_nPutMask;
+    uint64_t m_nPutBits;  // bits put and not yet written, the last one lowest
+    int m_nPutCount;
     uint64_t m_nGetBuffer;  // bits not yet taken, the next one topmost
     int m_nGetCount;
     // File mode: the blocks read and to be written; progress lines not yet printed.

@@ -8,66 +8,57 @@
 #include "StdoutCapture.h"
 #include "TempPath.h"
 
-#include <cstdio>
 #include <functional>
 #include <string>
 
 namespace {
 
 constexpr size_t kCorpusSize = 4 << 20;
-constexpr int kRuns = 5;
+constexpr int kRuns = 7;
 
+// Seconds of each run of the four kinds of work. The runs of memory and file mode alternate, so the
+// ratios between them compare runs made under the same load of a shared machine.
 struct Runs
 {
-    std::vector<double> encode, decode;
+    std::vector<double> memoryEncode, memoryDecode, fileEncode, fileDecode;
     bool bIdentical = true;
 };
 
 // Times with standard output captured, as a program that redirects it would run the library.
-std::vector<double> Quiet(const std::function<void()>& work, const std::function<void()>& prepare = nullptr)
+double Quiet(const std::function<void()>& work)
 {
-    std::vector<double> seconds;
-    for (int i = 0; i < kRuns; ++i) {
-        if (prepare)
-            prepare();
-        StdoutCapture quiet;
-        const double dStart = CBenchReport::Now();
-        work();
-        seconds.push_back(CBenchReport::Now() - dStart);
-        quiet.Finish();
-    }
-    return seconds;
+    StdoutCapture quiet;
+    const double dStart = CBenchReport::Now();
+    work();
+    const double dSeconds = CBenchReport::Now() - dStart;
+    quiet.Finish();
+    return dSeconds;
 }
 
-Runs InMemory(const Bytes& input)
-{
-    Runs runs;
-    void* pHandle = nullptr;
-    unsigned char* pOut = nullptr;
-    int nOutLen = 0;
-    Bytes stream;
-    runs.encode = Quiet(
-        [&] {
-            Crunchelage_EXCH(input.data(), static_cast<int>(input.size()), &pOut, nOutLen, &pHandle);
-            stream.assign(pOut, pOut + nOutLen);
-            DataRelease_EXCH(&pHandle);
-        });
-    runs.decode = Quiet([&] {
-        DataUnExchage_EXCH(stream.data(), static_cast<int>(stream.size()), &pOut, nOutLen, &pHandle);
-        runs.bIdentical = runs.bIdentical && Bytes(pOut, pOut + nOutLen) == input;
-        DataRelease_EXCH(&pHandle);
-    });
-    return runs;
-}
-
-Runs InFiles(const Bytes& input)
+Runs Measure(const Bytes& input)
 {
     TempPath source, packed, restored;
     WriteFileBytes(source.Get(), input);
     Runs runs;
-    runs.encode = Quiet([&] { FileExchage_EXCH(source.Get(), packed.Get()); });
-    runs.decode = Quiet([&] { FileUnExchage_EXCH(packed.Get(), restored.Get()); });
-    runs.bIdentical = ReadFileBytes(restored.Get()) == input;
+    void* pHandle = nullptr;
+    unsigned char* pOut = nullptr;
+    int nOutLen = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        Bytes stream;
+        runs.memoryEncode.push_back(Quiet([&] {
+            Crunchelage_EXCH(input.data(), static_cast<int>(input.size()), &pOut, nOutLen, &pHandle);
+            stream.assign(pOut, pOut + nOutLen);
+            DataRelease_EXCH(&pHandle);
+        }));
+        runs.fileEncode.push_back(Quiet([&] { FileExchage_EXCH(source.Get(), packed.Get()); }));
+        runs.memoryDecode.push_back(Quiet([&] {
+            DataUnExchage_EXCH(stream.data(), static_cast<int>(stream.size()), &pOut, nOutLen, &pHandle);
+            runs.bIdentical = runs.bIdentical && Bytes(pOut, pOut + nOutLen) == input;
+            DataRelease_EXCH(&pHandle);
+        }));
+        runs.fileDecode.push_back(Quiet([&] { FileUnExchage_EXCH(packed.Get(), restored.Get()); }));
+        runs.bIdentical = runs.bIdentical && ReadFileBytes(packed.Get()) == stream && ReadFileBytes(restored.Get()) == input;
+    }
     return runs;
 }
 
@@ -86,19 +77,18 @@ int main()
     };
     CBenchReport report;
     for (const auto& corpus : corpora) {
-        const Runs memory = InMemory(corpus.input);
-        const Runs files = InFiles(corpus.input);
+        const Runs runs = Measure(corpus.input);
         const std::string strKind = corpus.pszKind;
-        report.Rate(("LZARI encode, " + strKind + ", memory mode").c_str(), corpus.input.size(), memory.encode,
+        report.Rate(("LZARI encode, " + strKind + ", memory mode").c_str(), corpus.input.size(), runs.memoryEncode,
                     corpus.dEncodeTarget);
-        report.Rate(("LZARI decode, " + strKind + ", memory mode").c_str(), corpus.input.size(), memory.decode,
+        report.Rate(("LZARI decode, " + strKind + ", memory mode").c_str(), corpus.input.size(), runs.memoryDecode,
                     corpus.dDecodeTarget);
-        report.Ratio(("LZARI encode, " + strKind + ", file mode against memory").c_str(), memory.encode, files.encode,
-                     1.2);
-        report.Ratio(("LZARI decode, " + strKind + ", file mode against memory").c_str(), memory.decode, files.decode,
-                     1.2);
-        report.Check(("round trips of " + strKind + " data give the same bytes").c_str(),
-                     memory.bIdentical && files.bIdentical);
+        report.Ratio(("LZARI encode, " + strKind + ", file mode against memory").c_str(), runs.memoryEncode,
+                     runs.fileEncode, 1.2);
+        report.Ratio(("LZARI decode, " + strKind + ", file mode against memory").c_str(), runs.memoryDecode,
+                     runs.fileDecode, 1.2);
+        report.Check(("round trips of " + strKind + " data give the same bytes in both modes").c_str(),
+                     runs.bIdentical);
     }
     return report.ExitCode();
 }

@@ -212,6 +212,117 @@ TEST(CrunchelStream, RoundTripsInMemoryAndFiles)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Streams recorded from the straightforward coder (a bit, a model step and a tree step at a time) for
+// seeded inputs of every kind, each as its length and FNV-1a hash: the faster coder gives them byte for
+// byte, and expands damaged streams to the same bytes as well.
+
+uint64_t Fnv1a(const Bytes& bytes)
+{
+    uint64_t nHash = 0xCBF29CE484222325ull;
+    for (unsigned char byte : bytes)
+        nHash = (nHash ^ byte) * 0x100000001B3ull;
+    return nHash;
+}
+
+Bytes TextWithNoise()
+{
+    Bytes text = CrunchelCorpus::Text(1 << 19, 105);
+    const Bytes noise = CrunchelCorpus::Random(text.size(), 106);
+    for (size_t i = 0; i < text.size(); i += 997)
+        text[i] = noise[i];
+    return text;
+}
+
+Bytes TwoBitNoise()
+{
+    Bytes bytes = CrunchelCorpus::Random(300000, 107);
+    for (unsigned char& byte : bytes)
+        byte &= 3;
+    return bytes;
+}
+
+Bytes Sweeps()
+{
+    Bytes bytes;
+    for (int pass = 0; pass < 10; pass++)
+        for (int i = 0; i < 256; i++)
+            bytes.push_back(static_cast<unsigned char>(pass % 2 == 0 ? i : 255 - i));
+    return bytes;
+}
+
+struct Recorded
+{
+    const char* pszName;
+    Bytes input;
+    size_t nSize;
+    uint64_t nHash;
+};
+
+std::vector<Recorded> RecordedStreams()
+{
+    return {
+        {"text, 1 MB", CrunchelCorpus::Text(1 << 20, 101), 267858, 0x92FBE2A29D111FF8ull},
+        {"text, 200 KB", CrunchelCorpus::Text(200000, 102), 51590, 0x629C7FDCE9CEB4A6ull},
+        {"pseudo-random, 256 KB", CrunchelCorpus::Random(1 << 18, 103), 262526, 0x8BEBE9766F68E3FFull},
+        {"runs and patterns, 1 MB", CrunchelCorpus::Runs(1 << 20, 104), 23968, 0x054305E8A8B8B5CBull},
+        {"one byte, 100 KB", Bytes(100000, 'z'), 2076, 0x5BB7710016249AC7ull},
+        {"text with a random byte every 997", TextWithNoise(), 135603, 0x41754F5972509860ull},
+        {"two-bit noise", TwoBitNoise(), 91396, 0xCB7792899C8EEAFBull},
+        {"sweeps through all byte values", Sweeps(), 630, 0xDC558EC119494B68ull},
+    };
+}
+
+TEST(CrunchelRecorded, SeededInputsGiveTheRecordedStreams)
+{
+    for (const Recorded& c : RecordedStreams()) {
+        SCOPED_TRACE(c.pszName);
+        const CallResult packed = CompressInMemory(c.input);
+        ASSERT_FALSE(packed.threw);
+        EXPECT_EQ(c.nSize, packed.data.size());
+        EXPECT_EQ(c.nHash, Fnv1a(packed.data));
+        EXPECT_TRUE(ExpandInMemory(packed.data).data == c.input);
+    }
+}
+
+Bytes Changed(Bytes stream, size_t nStep)
+{
+    for (size_t i = 5; i < stream.size(); i += nStep)
+        stream[i] ^= 0x5A;
+    return stream;
+}
+
+Bytes HalfCut(Bytes stream)
+{
+    stream.resize(4 + (stream.size() - 4) / 2);
+    return stream;
+}
+
+TEST(CrunchelRecorded, DamagedStreamsExpandToTheRecordedBytes)
+{
+    const Bytes text = CompressInMemory(CrunchelCorpus::Text(200000, 102)).data;
+    const Bytes random = CompressInMemory(CrunchelCorpus::Random(1 << 18, 103)).data;
+    const Bytes runs = CompressInMemory(CrunchelCorpus::Runs(1 << 20, 104)).data;
+    const struct
+    {
+        const char* pszName;
+        Bytes stream;
+        size_t nSize;
+        uint64_t nHash;
+    } cases[] = {
+        {"text, every 37th code byte changed", Changed(text, 37), 200000, 0xAFF645657D18FA65ull},
+        {"pseudo-random, half the code", HalfCut(random), 262144, 0xC249243D7475CA1Full},
+        {"runs, every 101st code byte changed", Changed(runs, 101), 1048576, 0x00DA345A4D87FF33ull},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const CallResult expanded = ExpandInMemory(c.stream);
+        ASSERT_FALSE(expanded.threw);
+        EXPECT_EQ(c.nSize, expanded.data.size());
+        EXPECT_EQ(c.nHash, Fnv1a(expanded.data));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 
 void ExpectReadError(const CallResult& result)
 {
