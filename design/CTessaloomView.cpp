@@ -153,6 +153,10 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_COMMAND(ID_OBJECT_PROPERTIES, &CTessaloomView::OnStitchObjectProperties)
     ON_BN_CLICKED(IDC_PROPBAR_PROPERTIES, &CTessaloomView::OnPropObjectProperties)
     ON_MESSAGE(WM_OPEN_EFFECTS, &CTessaloomView::OnOpenEffects)
+    // Options, design information and the grid spacing.
+    ON_COMMAND(ID_VIEW_OPTIONS, &CTessaloomView::OnViewOptions)
+    ON_COMMAND(ID_FILE_DESIGN_PROPERTIES, &CTessaloomView::OnFileDesignProperties)
+    ON_MESSAGE(WM_GRID_SETTINGS, &CTessaloomView::OnGridSettings)
 END_MESSAGE_MAP()
 
 namespace

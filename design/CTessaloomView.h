@@ -19,6 +19,7 @@ class CStitchListDlg;
 class CTessaloomDoc;
 class CTopToolbar;
 struct MYCDC;
+struct OPTIONSYS_DATA;
 
 class CTessaloomView : public CScrollView
 {
@@ -165,6 +166,14 @@ public:
     afx_msg void OnStitchObjectProperties();
     afx_msg void OnPropObjectProperties();
     afx_msg LRESULT OnOpenEffects(WPARAM wParam, LPARAM lParam);
+
+    // Options (视图 > 选项), design information (文件 > 花样设计属性) and the grid spacing (a right click on the grid
+    // button).
+    afx_msg void OnViewOptions();
+    afx_msg void OnFileDesignProperties();
+    afx_msg LRESULT OnGridSettings(WPARAM wParam, LPARAM lParam);
+    // The options the sheet changed into the context, saved and shown.
+    void ApplySystemOptions(const OPTIONSYS_DATA& options);
 
     // Members, in their order.
     Print_Para m_PrintPara;
