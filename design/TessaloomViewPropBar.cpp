@@ -391,12 +391,12 @@ void CTessaloomView::RefreshPropertyBar()
     const int nCode = m_nObjType == 8 ? STITCH_FILL::CODE_RUN : m_StitchFill.byStitchType;
     const std::vector<int>& types = StitchTypesOf(m_nObjType);
     const auto found = std::find(types.begin(), types.end(), nCode);
-    if (found != types.end())
-    {
-        if (CComboBox* pTypes = PropBarList(0))
-            pTypes->SetCurSel(static_cast<int>(found - types.begin()));
+    const bool bListed = found != types.end();
+    // A stitch type the object's list does not hold (a contour on objects 9 and 10) selects no entry.
+    if (CComboBox* pTypes = PropBarList(0))
+        pTypes->SetCurSel(bListed ? static_cast<int>(found - types.begin()) : -1);
+    if (bListed)
         ShowStitchCombos(nCode);
-    }
     RefreshPropertyFields();
 }
 
