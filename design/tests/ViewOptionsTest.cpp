@@ -229,6 +229,10 @@ TEST_F(ViewOptionsTest, GridSpacingFromTheGridButtonDrivesTheGridAndIsStored)
     OPTIONSYS_DATA stored;
     ASSERT_EQ(0, ReadOptionSystemData_Export(stored));
     EXPECT_EQ(5.0, stored.dGridX);
+    // The next design (and the next start) takes the stored spacing.
+    CTessaloomView* pNext = NewView();
+    EXPECT_EQ(5.0, Context(pNext).dGridX);
+    EXPECT_EQ(5.0, Context(pNext).dGridY);
 }
 
 TEST_F(ViewOptionsTest, DesignPropertiesKeepTheWorkSheetTexts)
