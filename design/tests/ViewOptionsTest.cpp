@@ -185,6 +185,11 @@ TEST_F(ViewOptionsTest, AShortcutGivenOnThePageWorksAndComesBackAfterARestart)
     {
         HMENU hMenu = ::GetMenu(m_pFrame->m_hWnd);
         EXPECT_EQ(CString(L"测量\tN"), CString(GetMenuItemText(hMenu, ID_TOOL_MEASURE))) << nRun;
+        NMTTDISPINFOW tip{};
+        tip.hdr.idFrom = ID_TOOL_MEASURE;
+        tip.hdr.code = TTN_NEEDTEXTW;
+        m_pFrame->GetToolBar(IDR_BAR_STANDARD)->SendMessage(WM_NOTIFY, ID_TOOL_MEASURE, reinterpret_cast<LPARAM>(&tip));
+        EXPECT_EQ(CString(L"测量两点间的距离和角度 N"), CString(tip.szText)) << nRun;
         TranslateKey('N');
         EXPECT_EQ(-4, Context(pView).nInsertType) << nRun << ": N starts measuring";
         if (nRun == 0)
