@@ -104,6 +104,14 @@ TEST_F(ViewPropBarTest, EditsAreConvertedClampedAndWrittenBack)
         // Nothing is selected: the defaults for new objects take it.
         EXPECT_NEAR(c.dStored, c.stored(*Context(pView).pDefStitchFill), 1e-12);
     }
+    // While a field has the focus the frame's shortcuts wait; leaving it brings them back.
+    Edit(0).SetFocus();
+    Pump();
+    EXPECT_EQ(nullptr, m_pFrame->m_hAccelTable);
+    EXPECT_NE(nullptr, m_pFrame->GetParkedAccelerators());
+    pView->SetFocus();
+    Pump();
+    EXPECT_NE(nullptr, m_pFrame->m_hAccelTable);
     // A field left as the bar wrote it commits nothing, even where the text rounds (inches).
     g_dUnitScale = 1.0 / 25.4;
     fill.grid.dSpacing = 0.41;
