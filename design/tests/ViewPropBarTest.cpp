@@ -3,6 +3,8 @@
 // defaults changed; and a new user's road: a satin column's spacing typed on the bar, kept through a save and reopen.
 #include "CFigoraEngine.h"
 #include "CTopToolbar.h"
+#include "Libora.h"
+#include "ListHelpers.h"
 #include "PropBarIds.h"
 #include "UnitScale.h"
 #include "ViewSheetsFixture.h"
@@ -160,6 +162,48 @@ TEST_F(ViewPropBarTest, ChoicesShowAndStoreTheRecordsBytes)
     pView->RefreshPropertyBar();
     EXPECT_EQ(CB_ERR, List(0).GetCurSel());
     pView->m_nObjType = -1;
+}
+
+TEST_F(ViewPropBarTest, AStandardPatternGivesTheTatamiItsRates)
+{
+    // Two patterns: three values, and twenty (more than the record holds).
+    auto addPattern = [](const wchar_t* pszName, int nValues) {
+        CList<double> values;
+        for (int i = 0; i < nValues; ++i)
+            values.AddTail(10.0 + i + 0.5);
+        BYTE* pData = nullptr;
+        int nLength = 0;
+        DoubleListToBytes(&pData, &nLength, &values);
+        EXPECT_EQ(0, AddPatternToLib_Export(L"Standard", pszName, nLength, pData, 0.4));
+        delete[] pData;
+    };
+    addPattern(L"三段", 3);
+    addPattern(L"二十段", 20);
+    CTessaloomView* pView = NewView();
+    STITCH_TATAMI& tatami = pView->m_StitchFill.tatami;
+    pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_TATAMI, 0);
+    tatami.dRandom = 0.3;
+    ChooseOnBar(2, 2);
+    EXPECT_EQ(3, Bar().m_nSubItem);
+    ASSERT_EQ(2, List(3).GetCount());
+    for (const wchar_t* pszName : {L"三段", L"二十段"})
+    {
+        ChooseOnBar(3, List(3).FindStringExact(-1, pszName));
+        EXPECT_EQ(CString(pszName), Selected(3));
+        CString strCurrent;
+        ReadCurNameFromLib_Export(strCurrent);
+        EXPECT_EQ(CString(pszName), strCurrent);
+    }
+    EXPECT_EQ(16, tatami.byPatternCount);
+    EXPECT_DOUBLE_EQ(0.105, tatami.dPattern[0]);
+    EXPECT_DOUBLE_EQ(0.255, tatami.dPattern[15]);
+    EXPECT_EQ(0.3, tatami.dRandom) << "the randomness after the rates stays";
+    ChooseOnBar(3, List(3).FindStringExact(-1, L"三段"));
+    EXPECT_EQ(3, tatami.byPatternCount);
+    EXPECT_DOUBLE_EQ(0.125, tatami.dPattern[2]);
+    SaveScreenshot(Bar().m_hWnd, L"propbar-tatami-standard");
+    DelPatternFromLib_Export(L"Standard", L"三段");
+    DelPatternFromLib_Export(L"Standard", L"二十段");
 }
 
 TEST_F(ViewPropBarTest, OnACompoundFillTheSplitLineBringsTheAngleField)
