@@ -206,6 +206,36 @@ TEST_F(ViewPropBarTest, AStandardPatternGivesTheTatamiItsRates)
     DelPatternFromLib_Export(L"Standard", L"二十段");
 }
 
+TEST_F(ViewPropBarTest, AChosenMotifOrTextureBecomesItsLibrarysCurrentItem)
+{
+    BYTE data[4] = {1, 2, 3, 4};
+    CreateVMotifLib_Export(L"Vector");
+    CreateTextureLib_Export(L"Texture");
+    for (const wchar_t* pszName : {L"花瓣", L"叶子"})
+    {
+        AddVMotifToLib_Export(L"Vector", pszName, 4, data);
+        AddTextureToLib_Export(L"Texture", pszName, 4, data);
+    }
+    CTessaloomView* pView = NewView();
+    CString strCurrent;
+    pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_MOTIF, 0);
+    ASSERT_EQ(6, Bar().m_nItem);
+    ChooseOnBar(1, List(1).FindStringExact(-1, L"叶子"));
+    ReadCurVMNameFromLib_Export(strCurrent);
+    EXPECT_EQ(CString(L"叶子"), strCurrent);
+    EXPECT_EQ(CString(L"叶子"), Selected(1));
+    pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_TEXTURE, 0);
+    ASSERT_EQ(7, Bar().m_nItem);
+    ChooseOnBar(2, List(2).FindStringExact(-1, L"花瓣"));
+    ReadCurTexNameFromLib_Export(strCurrent);
+    EXPECT_EQ(CString(L"花瓣"), strCurrent);
+    // Shown again, the bar selects the current items.
+    pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_MOTIF, 0);
+    EXPECT_EQ(CString(L"叶子"), Selected(1));
+    for (const wchar_t* pszName : {L"花瓣", L"叶子"})
+        DelVMotifFromLib_Export(L"Vector", pszName);
+}
+
 TEST_F(ViewPropBarTest, OnACompoundFillTheSplitLineBringsTheAngleField)
 {
     CTessaloomView* pView = NewView();
