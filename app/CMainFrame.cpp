@@ -118,11 +118,6 @@ HMENU MenuBarPopup(HMENU hMenuBar, int nPopup)
     return NULL;
 }
 
-BOOL IsEditableCommand(UINT nID)
-{
-    return (nID < kFirstFixedCommand || nID > kLastFixedCommand) && nID < kFirstFrameworkCommand;
-}
-
 UINT DockBarOf(DWORD dwBarStyle)
 {
     if (dwBarStyle & CBRS_ALIGN_TOP)
@@ -560,6 +555,16 @@ void CMainFrame::WriteMenuKeyText(HMENU hMenu, const ACCEL& accel)
     SetMenuItemText(hMenu, accel.cmd, strText + GetAcceleratorText(accel), FALSE);
 }
 
+BOOL CMainFrame::IsEditableCommand(UINT nID)
+{
+    return (nID < kFirstFixedCommand || nID > kLastFixedCommand) && nID < kFirstFrameworkCommand;
+}
+
+HACCEL CMainFrame::GetAcceleratorsInForce() const
+{
+    return m_hAccelTable != NULL ? m_hAccelTable : m_hAccelParked;
+}
+
 CString CMainFrame::GetAcceleratorText(const ACCEL& accel)
 {
     CString strModifiers;
@@ -956,7 +961,7 @@ CString CMainFrame::GetToolTip(UINT nID) const
 
 bool CMainFrame::FindAccelerator(UINT nID, ACCEL& accel) const
 {
-    const HACCEL hTable = m_hAccelTable != NULL ? m_hAccelTable : m_hAccelParked;
+    const HACCEL hTable = GetAcceleratorsInForce();
     const int nCount = hTable != NULL ? ::CopyAcceleratorTableW(hTable, NULL, 0) : 0;
     std::vector<ACCEL> entries(static_cast<size_t>(std::max(nCount, 0)));
     if (nCount > 0)

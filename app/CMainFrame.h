@@ -35,6 +35,11 @@ public:
     // The user's table from the store replaces the active (or parked) one and the menus show its keys; without
     // a stored table everything stays as it is.
     void ReloadAccelerators();
+    // The active table, or the parked one while shortcuts are suspended.
+    HACCEL GetAcceleratorsInForce() const;
+    // Commands whose keys the user may change and whose menu texts show them; stepping, selection cycling and
+    // the framework's commands keep theirs.
+    static BOOL IsEditableCommand(UINT nID);
     // "Ctrl+Shift+TAB": modifiers, then the key's name.
     static CString GetAcceleratorText(const ACCEL& accel);
     // The name of a virtual-key code; empty for keys without one.

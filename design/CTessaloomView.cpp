@@ -199,6 +199,19 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_COMMAND(ID_OBJECT_PROPERTIES, &CTessaloomView::OnStitchObjectProperties)
     ON_BN_CLICKED(IDC_PROPBAR_PROPERTIES, &CTessaloomView::OnPropObjectProperties)
     ON_MESSAGE(WM_OPEN_EFFECTS, &CTessaloomView::OnOpenEffects)
+    // The property bar's fields.
+    ON_CONTROL_RANGE(EN_SETFOCUS, IDC_PROPBAR_EDIT_FIRST, IDC_PROPBAR_EDIT_FIRST + 2,
+                     &CTessaloomView::OnPropEditSetFocus)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_PROPBAR_EDIT_FIRST, IDC_PROPBAR_EDIT_FIRST + 2,
+                     &CTessaloomView::OnPropEditKillFocus)
+    ON_CBN_SELCHANGE(IDC_PROPBAR_LIST_FIRST, &CTessaloomView::OnPropStitchTypeChange)
+    ON_CBN_SELCHANGE(IDC_PROPBAR_LIST_FIRST + 1, &CTessaloomView::OnPropCombo1Change)
+    ON_CBN_SELCHANGE(IDC_PROPBAR_LIST_FIRST + 2, &CTessaloomView::OnPropCombo2Change)
+    ON_CBN_SELCHANGE(IDC_PROPBAR_LIST_FIRST + 3, &CTessaloomView::OnPropCombo3Change)
+    // Options, design information and the grid spacing.
+    ON_COMMAND(ID_VIEW_OPTIONS, &CTessaloomView::OnViewOptions)
+    ON_COMMAND(ID_FILE_DESIGN_PROPERTIES, &CTessaloomView::OnFileDesignProperties)
+    ON_MESSAGE(WM_GRID_SETTINGS, &CTessaloomView::OnGridSettings)
 END_MESSAGE_MAP()
 
 namespace

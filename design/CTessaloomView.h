@@ -20,6 +20,7 @@ class CStitchListDlg;
 class CTessaloomDoc;
 class CTopToolbar;
 struct MYCDC;
+struct OPTIONSYS_DATA;
 
 class CTessaloomView : public CScrollView
 {
@@ -137,8 +138,16 @@ public:
 
     // Property bar, stitch types and effects; their own commands fill them.
     void RefreshConversionState();
+    // The working stitch-type record on the bar: the stitch type, its lists and its fields.
     void RefreshPropertyBar();
     void RefreshPropertyFields();
+    // The working records to the selection, which re-stitches, or into the defaults for new objects.
+    void ApplyPropertyBar();
+    void SuspendFrameAccelerators(BOOL bSuspend);
+    // The chosen standard pattern's rates into the tatami record: their number, or -1 when it cannot be read.
+    int LoadStandardPattern();
+    int LoadSelectedTexture();
+    int LoadCurrentMotif();
     // The checks and enables of the stitch-type and effect buttons from the working records.
     void UpdateToolChecks();
     void UpdateToolEnables();
@@ -195,6 +204,22 @@ public:
     afx_msg void OnPropObjectProperties();
     afx_msg LRESULT OnOpenEffects(WPARAM wParam, LPARAM lParam);
 
+    // The property bar's fields: an edit commits when it loses the focus, a list at once.
+    afx_msg void OnPropEditSetFocus(UINT nID);
+    afx_msg void OnPropEditKillFocus(UINT nID);
+    afx_msg void OnPropStitchTypeChange();
+    afx_msg void OnPropCombo1Change();
+    afx_msg void OnPropCombo2Change();
+    afx_msg void OnPropCombo3Change();
+
+    // Options (视图 > 选项), design information (文件 > 花样设计属性) and the grid spacing (a right click on the grid
+    // button).
+    afx_msg void OnViewOptions();
+    afx_msg void OnFileDesignProperties();
+    afx_msg LRESULT OnGridSettings(WPARAM wParam, LPARAM lParam);
+    // The options the sheet changed into the context, saved and shown.
+    void ApplySystemOptions(const OPTIONSYS_DATA& options);
+
     // Members, in their order.
     Print_Para m_PrintPara;
     CColorWayDlg* m_pColorWayDlg = nullptr;
@@ -240,6 +265,7 @@ public:
     STITCH_EFFECT m_StitchEffect;
     STITCH_FILL m_StitchFill;
     int m_nObjType = -1;
+    int m_nRunTypeEntry = 0;  // the bar's stitch-type entry of objects 7 and 8, which sew as runs
     int m_nOutlineKind = 10;
     int m_nSubKind = -1;
     int m_nSavedToolMode = 0;
@@ -506,4 +532,9 @@ private:
     void ApplyObjectRecords();
     // The working records become the defaults that new objects start with.
     void StoreWorkingRecordsAsDefaults();
+    // The property bar's list (0 the stitch types, 1-3 the item's) and edit (0-2); NULL without the bar.
+    CComboBox* PropBarList(int nList) const;
+    CEdit* PropBarEdit(int nEdit) const;
+    void ShowStitchCombos(int nCode);
+    void ChooseTatamiOffset(int nType);
 };

@@ -83,15 +83,6 @@ void CTessaloomView::RefreshConversionState()
         m_ExchState[i] = bStates[i] ? 1 : 0;
 }
 
-void CTessaloomView::RefreshPropertyBar()
-{
-    RefreshPropertyFields();
-}
-
-void CTessaloomView::RefreshPropertyFields()
-{
-}
-
 void CTessaloomView::SetStitchTypeCheck(int nIndex)
 {
     for (int i = 0; i < TOOL_BUTTONS; ++i)

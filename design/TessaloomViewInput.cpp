@@ -85,6 +85,9 @@ void CTessaloomView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (m_pMyCDC == nullptr)
         return;
+    // A property-bar field typed in commits to the selection it was typed for, before the click selects anew.
+    if (GetFocus() != this)
+        SetFocus();
     if (!MouseGateOpen())
     {
         CScrollView::OnLButtonDown(nFlags, point);

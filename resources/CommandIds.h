@@ -125,6 +125,10 @@
 #define ID_STITCH_EFFECTS 33064
 #define ID_OBJECT_PROPERTIES 33065
 
+// Options: the design's information for the work sheet, the system options and shortcuts.
+#define ID_FILE_DESIGN_PROPERTIES 33002
+#define ID_VIEW_OPTIONS 33037
+
 // Picture and vector import (menu 图像).
 #define ID_INSERT_IMAGE 33091
 #define ID_INSERT_GRAPHIC 33092

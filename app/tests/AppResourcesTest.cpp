@@ -195,7 +195,7 @@ TEST(AppAccelerators, BuiltInTableInOrder)
         {0, 'T', ID_DISPLAY_TRUE_VIEW_2}, {0, 'S', ID_DISPLAY_STITCHES}, {FCONTROL, 'G', 33071}, {0, 'K', 33075},
         {FCONTROL, 'U', 33072}, {FSHIFT, 'K', 33076},
         {FCONTROL, 'A', 33013}, {0, VK_ESCAPE, 33014}, {0, 'A', ID_OBJECT_PROPERTIES}, {FSHIFT, 'L', 33035},
-        {0, VK_F4, 33037}, {0, 'R', ID_VIEW_REDRAW}, {0, 'V', ID_VIEW_PREVIOUS}, {0, 'D', ID_VIEW_SLOWSHOW},
+        {0, VK_F4, ID_VIEW_OPTIONS}, {0, 'R', ID_VIEW_REDRAW}, {0, 'V', ID_VIEW_PREVIOUS}, {0, 'D', ID_VIEW_SLOWSHOW},
         {FSHIFT, 'J', 33034},
     };
     HACCEL hAccel = ::LoadAcceleratorsW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));

@@ -214,30 +214,45 @@ TEST_F(MainFrameTest, BarsRecordAndRestoreTheFifteenFlags)
 
 // --- property bar ---------------------------------------------------------------------------------
 
+namespace
+{
+bool TypesShown(CTopToolbar& bar)
+{
+    return (bar.GetDlgItem(IDC_PROPBAR_LIST_FIRST)->GetStyle() & WS_VISIBLE) != 0;
+}
+
+// The bar showing the stitch types of page 0, then told of a page it cannot show: a rebuild now hides them.
+void ShowFirstPageThenPark(CTopToolbar& bar)
+{
+    bar.SetPage(0, 1, 0);
+    bar.UpdatePage();
+    bar.SetPage(99, 99, 99);
+}
+}  // namespace
+
 TEST_F(MainFrameTest, PropertyBarPagesFollowTheModeTable)
 {
     Start();
     struct Case
     {
         int nMode, nSubMode;
-        bool bUpdate;
+        bool bTypesShown;            // after the request
         int nPage, nItem, nSubItem;  // -1: unchanged
     };
     const Case cases[] = {
-        {0, 2, true, 0, 3, 1},   {0, 7, true, 0, 6, 4},  {0, 12, true, -1, -1, -1}, {1, 5, true, 1, 0, 0},
-        {2, 1, true, 2, 6, 0},   {2, 3, true, -1, -1, -1}, {3, 0, true, 3, 2, 0},   {3, 1, false, -1, -1, -1},
-        {4, 6, true, 8, 6, 4},   {4, 9, false, -1, -1, -1}, {5, 0, true, 9, 1, 0},  {6, 1, true, 12, 4, 0},
-        {7, 5, true, 10, 0, 0},  {8, 7, true, 7, 9, 0},   {9, 3, true, 13, 0, 0},   {10, 0, false, -1, -1, -1},
-        {-1, -1, false, -1, -1, -1},
+        {0, 2, true, 0, 3, 1},    {0, 7, true, 0, 6, 4},    {0, 12, false, -1, -1, -1}, {1, 5, false, 1, 0, 0},
+        {2, 1, true, 2, 6, 0},    {2, 3, false, -1, -1, -1}, {3, 0, true, 3, 2, 0},     {3, 1, true, -1, -1, -1},
+        {4, 6, true, 8, 6, 4},    {4, 9, true, -1, -1, -1},  {5, 0, true, 9, 1, 0},     {6, 1, true, 12, 4, 0},
+        {7, 5, false, 10, 0, 0},  {8, 7, true, 7, 9, 0},     {9, 3, false, 13, 0, 0},   {10, 0, true, -1, -1, -1},
+        {-1, -1, true, -1, -1, -1},
     };
     CTopToolbar& bar = m_pMain->GetTopToolbar();
     for (const Case& c : cases)
     {
-        bar.SetPage(99, 99, 99);
-        const int nUpdates = bar.GetUpdateCount();
+        ShowFirstPageThenPark(bar);
         m_pMain->SendMessage(WM_PROPBAR_PAGE, (WPARAM)(INT_PTR)c.nMode, c.nSubMode);
         SCOPED_TRACE(testing::Message() << c.nMode << "," << c.nSubMode);
-        EXPECT_EQ(nUpdates + (c.bUpdate ? 1 : 0), bar.GetUpdateCount());
+        EXPECT_EQ(c.bTypesShown, TypesShown(bar));
         EXPECT_EQ(c.nPage < 0 ? 99 : c.nPage, bar.m_nPage);
         EXPECT_EQ(c.nItem < 0 ? 99 : c.nItem, bar.m_nItem);
         EXPECT_EQ(c.nSubItem < 0 ? 99 : c.nSubItem, bar.m_nSubItem);
@@ -248,30 +263,30 @@ TEST_F(MainFrameTest, ALanguageChangeRepeatsTheLastPropertyBarRequest)
 {
     Start();
     CTopToolbar& bar = m_pMain->GetTopToolbar();
-    int nUpdates = bar.GetUpdateCount();
+    ShowFirstPageThenPark(bar);
     m_pMain->SendMessage(WM_LANGUAGE_CHANGED, 1, 0);  // nothing requested yet
-    EXPECT_EQ(nUpdates, bar.GetUpdateCount());
+    EXPECT_TRUE(TypesShown(bar));
+    EXPECT_EQ(99, bar.m_nPage);
 
     m_pMain->SendMessage(WM_PROPBAR_PAGE, 4, 6);
     bar.SetPage(0, 1, 0);
-    nUpdates = bar.GetUpdateCount();
     m_pMain->SendMessage(WM_LANGUAGE_CHANGED, 1, 0);
-    EXPECT_EQ(nUpdates + 1, bar.GetUpdateCount());
     EXPECT_EQ(8, bar.m_nPage);
     EXPECT_EQ(6, bar.m_nItem);
     EXPECT_EQ(4, bar.m_nSubItem);
 
     // A request that changed nothing is stored and repeated all the same: still nothing.
     m_pMain->SendMessage(WM_PROPBAR_PAGE, 3, 1);
-    nUpdates = bar.GetUpdateCount();
+    ShowFirstPageThenPark(bar);
     m_pMain->SendMessage(WM_LANGUAGE_CHANGED, 1, 0);
-    EXPECT_EQ(nUpdates, bar.GetUpdateCount());
-    EXPECT_EQ(8, bar.m_nPage);
+    EXPECT_TRUE(TypesShown(bar));
+    EXPECT_EQ(99, bar.m_nPage);
     // wParam 0 only reloads the accelerators.
     m_pMain->SendMessage(WM_PROPBAR_PAGE, 9, 0);
-    nUpdates = bar.GetUpdateCount();
+    ShowFirstPageThenPark(bar);
     m_pMain->SendMessage(WM_LANGUAGE_CHANGED, 0, 0);
-    EXPECT_EQ(nUpdates, bar.GetUpdateCount());
+    EXPECT_TRUE(TypesShown(bar));
+    EXPECT_EQ(99, bar.m_nPage);
 }
 
 // --- right-click on toolbars ----------------------------------------------------------------------
@@ -442,10 +457,13 @@ TEST_F(MainFrameTest, FunctionCodeButtonsTakeTheCodesPicture)
     m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 0, 9);
     HBITMAP hShown = reinterpret_cast<HBITMAP>(pStart->SendMessage(BM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_NE(nullptr, hShown);
-    HBITMAP hExpected = ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(450));
+    HBITMAP hExpected = ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_FUNCCODE_FIRST + 9));
     EXPECT_EQ(BitmapBits(hExpected), BitmapBits(hShown));
     ::DeleteObject(hExpected);
-    EXPECT_EQ(nullptr, reinterpret_cast<HBITMAP>(pEnd->SendMessage(BM_GETIMAGE, IMAGE_BITMAP, 0)));
+    // The end button keeps the picture of code 0 it was created with.
+    hExpected = ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_FUNCCODE_FIRST));
+    EXPECT_EQ(BitmapBits(hExpected), BitmapBits(reinterpret_cast<HBITMAP>(pEnd->SendMessage(BM_GETIMAGE, IMAGE_BITMAP, 0))));
+    ::DeleteObject(hExpected);
 
     m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 0, 12);
     EXPECT_EQ(hShown, reinterpret_cast<HBITMAP>(pStart->SendMessage(BM_GETIMAGE, IMAGE_BITMAP, 0)));

@@ -1,38 +1,54 @@
 #pragma once
-// The object-property bar along the top of the main frame: start- and end-code buttons, the parameter
-// fields of the selected object's stitch type, and a button for the object's property sheet. The main
-// frame picks its page; the design view fills and reads the fields.
+// The object-property bar along the top of the main frame: start- and end-code buttons, the parameter fields of
+// the selected object's stitch type, and a button for the object's property sheet. The main frame picks its page;
+// the design view fills and reads the fields through the bar's child windows.
 #include "ClassLib.h"
 
 class CTopToolbar : public CDialogBar
 {
     DECLARE_DYNAMIC(CTopToolbar)
 public:
-    enum { EDIT_COUNT = 5, LIST_COUNT = 7 };
+    enum { EDIT_COUNT = 5, LIST_COUNT = 7, FIELD_POSITIONS = 12, CONTROL_COUNT = EDIT_COUNT + LIST_COUNT };
+    // Control indices of the slots: the edits, then the lists in creation order.
+    enum { EDIT_1 = 0, EDIT_2, EDIT_3, LIST_TYPE = EDIT_COUNT, LIST_1, LIST_2, LIST_3 };
+    enum { ITEM_NONE = 10, TATAMI_ITEM = 3 };
 
     CTopToolbar();
-    virtual ~CTopToolbar();
+    ~CTopToolbar() override;
 
     // FALSE when the bar window cannot be made; the frame then fails its creation.
     BOOL CreateBar(CWnd* pParent);
     // Stores the page (0-13), stitch item (1-11) and sub-item; shown at the next UpdatePage.
     void SetPage(int nPage, int nItem, int nSubItem);
+    // The row of the stored page: its stitch types, the item's fields and the code buttons.
     void UpdatePage();
-    // After a resize: the property-sheet button goes to the right end.
+    // After a resize: the property-sheet button to the right end, the field area up to it, the fields placed again.
     void LayoutControls();
-
-    int GetUpdateCount() const { return m_nUpdateCount; }
+    void ShowCodeButtons(BOOL bShow);
+    bool IsCodePairEqual() const { return m_nCodePair[0] == m_nCodePair[1]; }
+    // Enter in a field gives the focus back to the design, which commits the field.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Read by the design view to know what the fields mean.
     int m_nPage;
     int m_nItem;
     int m_nSubItem;
+    // Per field position the control index shown there; -1 for none.
+    int m_nFieldSlot[FIELD_POSITIONS];
+    BYTE m_bShowCodeButtons;
 
 private:
+    BOOL CreateBarFont();
     void CreateFields();
+    void BuildItemFields();
+    void PositionFields();
+    CWnd& Control(int nIndex);
 
     CBitmap m_bmpProperties;
+    CBitmap m_bmpCodes[2];
     CEdit m_edits[EDIT_COUNT];
     CComboBox m_lists[LIST_COUNT];
-    int m_nUpdateCount;
+    CStatic m_labels[FIELD_POSITIONS];
+    CFont m_font;
+    int m_nCodePair[2];
 };

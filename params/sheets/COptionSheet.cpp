@@ -8,6 +8,8 @@ END_MESSAGE_MAP()
 COptionSheet::COptionSheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
     : CBaseSheet(pszCaption, pParentWnd, iSelectPage)
 {
+    AddPage(&m_pageSystem);
+    AddPage(&m_pageAccelerator);
 }
 
 COptionSheet::~COptionSheet() = default;

@@ -8,6 +8,8 @@ END_MESSAGE_MAP()
 CPrintSheet::CPrintSheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
     : CBaseSheet(pszCaption, pParentWnd, iSelectPage)
 {
+    AddPage(&m_pageDesigner);
+    AddPage(&m_pageInfo);
 }
 
 CPrintSheet::~CPrintSheet() = default;

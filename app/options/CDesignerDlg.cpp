@@ -1,0 +1,141 @@
+#include "CDesignerDlg.h"
+
+#include "Basora.h"
+#include "Localisation.h"
+#include "OptionsIds.h"
+#include "UnitScale.h"
+
+#include <cwchar>
+
+IMPLEMENT_DYNAMIC(CDesignerDlg, CBasePage)
+
+BEGIN_MESSAGE_MAP(CDesignerDlg, CBasePage)
+    ON_WM_PAINT()
+    ON_WM_DESTROY()
+    ON_BN_CLICKED(IDC_DESIGNER_BROWSE, &CDesignerDlg::OnBrowse)
+END_MESSAGE_MAP()
+
+namespace
+{
+const UINT kLogoPathEdit = IDC_DESIGNER_FIRST + 7;
+
+bool StartsWithNumber(const CString& strText)
+{
+    const wchar_t* pszStart = strText.GetString();
+    wchar_t* pszEnd = nullptr;
+    std::wcstod(pszStart, &pszEnd);
+    return pszEnd != pszStart;
+}
+}  // namespace
+
+CDesignerDlg::CDesignerDlg() : CBasePage(IDD_DESIGNER)
+{
+    SetPageTitle(IDS_DESIGNER_TITLE);
+}
+
+CDesignerDlg::~CDesignerDlg()
+{
+    if (m_hLogo != NULL)
+        ::DeleteObject(m_hLogo);
+}
+
+void CDesignerDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CBasePage::DoDataExchange(pDX);
+    CString* const texts[] = {&m_strDesigner, &m_strDepartment, &m_strMachine, &m_strCompany, &m_strAddress,
+                              &m_strTel,      &m_strWeb,        &m_strLogo,    &m_strThickness};
+    for (int i = 0; i <= IDC_DESIGNER_LAST - IDC_DESIGNER_FIRST; ++i)
+        DDX_Text(pDX, IDC_DESIGNER_FIRST + i, *texts[i]);
+}
+
+BOOL CDesignerDlg::OnInitDialog()
+{
+    CBasePage::OnInitDialog();
+    if (m_pPrintData != nullptr)
+    {
+        m_strDesigner = m_pPrintData->strDesigner;
+        m_strDepartment = m_pPrintData->strDepartment;
+        m_strCompany = m_pPrintData->strCompany;
+        m_strAddress = m_pPrintData->strAddress;
+        m_strTel = m_pPrintData->strTel;
+        m_strWeb = m_pPrintData->strWeb;
+        m_strLogo = m_pPrintData->strLogo;
+        m_strMachine = m_pPrintData->strMachine;
+        m_strThickness.Format(L"%.2f", ToUserUnit(m_pPrintData->dThickness));
+        m_strShownThickness = m_strThickness;
+    }
+    UpdateData(FALSE);
+    LoadLogo();
+    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_DESIGNER));
+    return TRUE;
+}
+
+void CDesignerDlg::StoreInto(OPTIONPRINT_DATA& record) const
+{
+    record.strDesigner = m_strDesigner;
+    record.strDepartment = m_strDepartment;
+    record.strCompany = m_strCompany;
+    record.strAddress = m_strAddress;
+    record.strTel = m_strTel;
+    record.strWeb = m_strWeb;
+    record.strLogo = m_strLogo;
+    record.strMachine = m_strMachine;
+    // In inches 1.85 mm shows as 0.07, which would come back as 1.78 mm.
+    if (m_strThickness != m_strShownThickness && StartsWithNumber(m_strThickness))
+        record.dThickness = FromUserUnit(StringToDouble(m_strThickness));
+}
+
+void CDesignerDlg::OnBrowse()
+{
+    CFileDialog dialog(TRUE, NULL, NULL, OFN_HIDEREADONLY, L"BMP文件(*.bmp)|*.bmp||", NULL, 0, TRUE);
+    if (dialog.DoModal() == IDOK)
+        m_strLogo = dialog.GetPathName();
+    SetDlgItemText(kLogoPathEdit, m_strLogo);
+    LoadLogo();
+}
+
+void CDesignerDlg::LoadLogo()
+{
+    if (m_hLogo != NULL)
+        ::DeleteObject(m_hLogo);
+    m_hLogo = m_strLogo.IsEmpty() ? NULL
+                                  : static_cast<HBITMAP>(::LoadImageW(NULL, m_strLogo, IMAGE_BITMAP, 0, 0,
+                                                                      LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    if (CWnd* pFrame = GetDlgItem(IDC_DESIGNER_LOGO))
+    {
+        CRect rect;
+        pFrame->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        InvalidateRect(&rect, TRUE);
+    }
+}
+
+void CDesignerDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    DrawLogo(dc);
+}
+
+void CDesignerDlg::DrawLogo(CDC& dc)
+{
+    CWnd* pFrame = GetDlgItem(IDC_DESIGNER_LOGO);
+    BITMAP bitmap = {};
+    if (m_hLogo == NULL || pFrame == NULL || !::GetObjectW(m_hLogo, sizeof(bitmap), &bitmap))
+        return;
+    CRect rect;
+    pFrame->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    const HDC hMemory = ::CreateCompatibleDC(dc.GetSafeHdc());
+    const HGDIOBJ hOld = ::SelectObject(hMemory, m_hLogo);
+    ::SetStretchBltMode(dc.GetSafeHdc(), HALFTONE);
+    ::StretchBlt(dc.GetSafeHdc(), rect.left, rect.top, rect.Width(), rect.Height(), hMemory, 0, 0, bitmap.bmWidth,
+                 bitmap.bmHeight, SRCCOPY);
+    ::SelectObject(hMemory, hOld);
+    ::DeleteDC(hMemory);
+}
+
+void CDesignerDlg::OnDestroy()
+{
+    SaveControlsOnDestroy();
+    CBasePage::OnDestroy();
+}

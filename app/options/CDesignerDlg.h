@@ -1,0 +1,46 @@
+#pragma once
+// The page "客户信息" of the design-information sheet: the customer texts, the logo picture and the material
+// thickness that the work sheet prints.
+#include "CBasePage.h"
+#include "OPTIONPRINT_DATA.h"
+
+class CDesignerDlg : public CBasePage
+{
+    DECLARE_DYNAMIC(CDesignerDlg)
+public:
+    CDesignerDlg();
+    ~CDesignerDlg() override;
+
+    // After OK: the eight texts and the thickness into the record. A thickness left as shown, or a text that does
+    // not start with a number, keeps the record's exact value.
+    void StoreInto(OPTIONPRINT_DATA& record) const;
+
+    // In the edits' order.
+    CString m_strDesigner;
+    CString m_strDepartment;
+    CString m_strMachine;
+    CString m_strCompany;
+    CString m_strAddress;
+    CString m_strTel;
+    CString m_strWeb;
+    CString m_strLogo;
+    CString m_strThickness;
+    // The caller's record, read when the page opens; the page never writes it.
+    OPTIONPRINT_DATA* m_pPrintData = nullptr;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnPaint();
+    afx_msg void OnBrowse();
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The picture at the logo path, stretched into the logo frame; nothing for a path that gives no bitmap.
+    void LoadLogo();
+    void DrawLogo(CDC& dc);
+
+    CString m_strShownThickness;
+    HBITMAP m_hLogo = NULL;
+};

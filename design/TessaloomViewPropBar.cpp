@@ -1,0 +1,494 @@
+// The property bar's side of the view: the bar shows the working stitch-type record (of the selection, or the
+// defaults for new objects) in the fields of its stitch item, and every edit or choice goes back into the record and
+// on to the selection, which re-stitches at once, or into the defaults. While a field has the focus the frame's
+// shortcuts wait, so typed digits and letters stay in the field.
+#include "CTessaloomView.h"
+
+#include "AppMessages.h"
+#include "Basora.h"
+#include "CEngineCall.h"
+#include "CMainFrame.h"  // reaches into app/: the frame's shortcuts wait while a field is typed in
+#include "CTopToolbar.h"
+#include "DocumentIds.h"
+#include "Figora.h"
+#include "Libora.h"
+#include "ListHelpers.h"
+#include "MYCDC.h"
+#include "Needlora.h"
+#include "PropBarIds.h"
+#include "UnitScale.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <vector>
+
+namespace
+{
+const int EDITS = 3;
+const int PAGE_RUN_ONLY = 9;
+const int PAGE_NO_FIELDS = 10;
+const int PATTERN_OFFSET = 2;
+
+// How a field's text stands for its value.
+enum Conversion { LENGTH, PLAIN, COUNT };
+
+struct BAR_FIELD
+{
+    double dMin;
+    double dMax;
+    Conversion conversion;
+    double (*get)(const STITCH_FILL&);
+    void (*set)(STITCH_FILL&, double);
+};
+
+#define FIELD_OF(member, min, max, conversion)                                                                    \
+    BAR_FIELD                                                                                                      \
+    {                                                                                                              \
+        min, max, conversion, [](const STITCH_FILL& f) { return double(f.member); },                               \
+            [](STITCH_FILL& f, double d) { f.member = static_cast<decltype(f.member)>(d); }                      \
+    }
+
+// The edit fields of the bar's items, with the bounds the stitch pages give the same record fields.
+const BAR_FIELD* FieldOf(int nItem, int nSubItem, int nEdit)
+{
+    static const BAR_FIELD kRunLength = FIELD_OF(run.dLength, 0.1, 25.5, LENGTH);
+    static const BAR_FIELD kSatinSpacing = FIELD_OF(satin.dSpacing, 0.1, 50.1, LENGTH);
+    static const BAR_FIELD kTatamiSpacing = FIELD_OF(tatami.dSpacing, 0.1, 50.1, LENGTH);
+    static const BAR_FIELD kOffsetA = FIELD_OF(tatami.dOffsetA, 0.0, 1.0, PLAIN);
+    static const BAR_FIELD kOffsetB = FIELD_OF(tatami.dOffsetB, 0.0, 1.0, PLAIN);
+    static const BAR_FIELD kSplitAngle = FIELD_OF(tatami.dSplitAngle, 15.0, 165.0, PLAIN);
+    static const BAR_FIELD kECharSpacing = FIELD_OF(eChar.dSpacing, 0.01, 50.0, LENGTH);
+    static const BAR_FIELD kECharCount = FIELD_OF(eChar.byRunCount, 1.0, 100.0, COUNT);
+    static const BAR_FIELD kContourSpacing = FIELD_OF(contour.dSpacing, 0.1, 25.1, LENGTH);
+    static const BAR_FIELD kContourLength = FIELD_OF(contour.dLength, 0.1, 15.1, LENGTH);
+    static const BAR_FIELD kMotifWidth = FIELD_OF(motif.dWidth, 0.1, 100.0, LENGTH);
+    static const BAR_FIELD kMotifHeight = FIELD_OF(motif.dHeight, 0.1, 100.0, LENGTH);
+    static const BAR_FIELD kTextureSpacing = FIELD_OF(texture.dStitchSpacing, 0.01, 50.0, LENGTH);
+    static const BAR_FIELD kTextureLength = FIELD_OF(texture.dStitchLength, 0.1, 25.5, LENGTH);
+    static const BAR_FIELD kGridSpacing = FIELD_OF(grid.dSpacing, 0.01, 7.55, LENGTH);
+    static const BAR_FIELD kGridLength = FIELD_OF(grid.dLength, 0.1, 15.1, LENGTH);
+    static const BAR_FIELD kLineSpacing = FIELD_OF(line.dSpacing, 0.85, 2.35, LENGTH);
+    static const BAR_FIELD kLineLength = FIELD_OF(line.dEdgeLength, 0.1, 15.1, LENGTH);
+    static const BAR_FIELD kTowelSpacing = FIELD_OF(towel.dSpacing, 0.01, 7.5, LENGTH);
+    static const BAR_FIELD kTowelLength = FIELD_OF(towel.dLength, 0.1, 15.1, LENGTH);
+    static const BAR_FIELD kTowelRun = FIELD_OF(towel.dRunLength, 0.01, 7.5, LENGTH);
+    static const BAR_FIELD* const kItems[11][EDITS] = {
+        {&kRunLength, nullptr, nullptr},         {&kSatinSpacing, nullptr, nullptr},
+        {&kTatamiSpacing, nullptr, nullptr},     {&kECharSpacing, &kECharCount, nullptr},
+        {&kContourSpacing, &kContourLength, nullptr}, {&kMotifWidth, &kMotifHeight, nullptr},
+        {&kTextureSpacing, &kTextureLength, nullptr}, {&kGridSpacing, &kGridLength, nullptr},
+        {&kLineSpacing, &kLineLength, nullptr},  {nullptr, nullptr, nullptr},
+        {&kTowelSpacing, &kTowelLength, &kTowelRun},
+    };
+    if (nItem < 1 || nItem > 11 || nEdit < 0 || nEdit >= EDITS)
+        return nullptr;
+    if (nItem == CTopToolbar::TATAMI_ITEM && nEdit > 0)
+    {
+        if (nSubItem == 1)
+            return nEdit == 1 ? &kOffsetA : &kOffsetB;
+        return nSubItem == 2 && nEdit == 1 ? &kSplitAngle : nullptr;
+    }
+    return kItems[nItem - 1][nEdit];
+}
+#undef FIELD_OF
+
+CString FieldText(const BAR_FIELD& field, double dValue)
+{
+    CString strText;
+    if (field.conversion == COUNT)
+        strText.Format(L"%d", static_cast<int>(dValue));
+    else
+        strText.Format(L"%.2f", field.conversion == LENGTH ? ToUserUnit(dValue) : dValue);
+    return strText;
+}
+
+bool StartsWithNumber(const CString& strText)
+{
+    const wchar_t* pszStart = strText.GetString();
+    wchar_t* pszEnd = nullptr;
+    std::wcstod(pszStart, &pszEnd);
+    return pszEnd != pszStart;
+}
+
+// The stitch types of the bar's list by object type, in list order; empty: the list names none of them.
+const std::vector<int>& StitchTypesOf(int nObjType)
+{
+    using C = STITCH_FILL;
+    static const std::vector<int> kAll = {C::CODE_RUN,     C::CODE_SATIN,   C::CODE_TATAMI, C::CODE_ECHAR,
+                                          C::CODE_CONTOUR, C::CODE_MOTIF,   C::CODE_TEXTURE, C::CODE_GRID,
+                                          C::CODE_LINE,    C::CODE_TOWEL};
+    static const std::vector<int> kRunMotif = {C::CODE_RUN, C::CODE_MOTIF};
+    static const std::vector<int> kColumn = {C::CODE_SATIN,   C::CODE_TATAMI, C::CODE_ECHAR,
+                                             C::CODE_TEXTURE, C::CODE_LINE,   C::CODE_CONTOUR};
+    static const std::vector<int> kFill = {C::CODE_SATIN, C::CODE_TATAMI, C::CODE_ECHAR, C::CODE_TEXTURE,
+                                           C::CODE_MOTIF, C::CODE_GRID,   C::CODE_TOWEL};
+    static const std::vector<int> kRun = {C::CODE_RUN};
+    // The bar's page for these objects lists no contour: a contour selects no entry.
+    static const std::vector<int> kLine = {C::CODE_RUN,   C::CODE_SATIN, C::CODE_TATAMI,
+                                           C::CODE_ECHAR, C::CODE_TEXTURE, C::CODE_LINE};
+    static const std::vector<int> kSatinE = {C::CODE_SATIN, C::CODE_ECHAR};
+    static const std::vector<int> kNone;
+    switch (nObjType)
+    {
+    case -1: return kAll;
+    case 1: return kRunMotif;
+    case 2: case 3: case 4: return kColumn;
+    case 5: case 6: return kFill;
+    case 8: return kRun;
+    case 9: case 10: return kLine;
+    case 16: return kSatinE;
+    default: return kNone;
+    }
+}
+
+// A byte the list shows by entry: only the entries the list holds are stored.
+void StoreChoice(BYTE& byValue, int nEntry, int nEntries)
+{
+    if (nEntry >= 0 && nEntry < nEntries)
+        byValue = static_cast<BYTE>(nEntry);
+}
+
+void ShowChoice(CComboBox* pList, int nValue)
+{
+    if (pList != nullptr && nValue >= 0 && nValue < pList->GetCount())
+        pList->SetCurSel(nValue);
+}
+
+CString LibraryName(UINT nID)
+{
+    CString strName;
+    strName.LoadString(nID);
+    return strName;
+}
+
+CString SelectedText(CComboBox* pList)
+{
+    CString strText;
+    const int nEntry = pList != nullptr ? pList->GetCurSel() : CB_ERR;
+    if (nEntry != CB_ERR)
+        pList->GetLBText(nEntry, strText);
+    return strText;
+}
+
+// Selects the entry that begins with the name; none when no entry does.
+void SelectName(CComboBox* pList, const CString& strName)
+{
+    if (pList != nullptr)
+        pList->SetCurSel(pList->FindString(-1, strName));
+}
+}  // namespace
+
+CComboBox* CTessaloomView::PropBarList(int nList) const
+{
+    if (m_pPropBar == nullptr || m_pPropBar->GetSafeHwnd() == NULL)
+        return nullptr;
+    return static_cast<CComboBox*>(m_pPropBar->GetDlgItem(IDC_PROPBAR_LIST_FIRST + nList));
+}
+
+CEdit* CTessaloomView::PropBarEdit(int nEdit) const
+{
+    if (m_pPropBar == nullptr || m_pPropBar->GetSafeHwnd() == NULL)
+        return nullptr;
+    return static_cast<CEdit*>(m_pPropBar->GetDlgItem(IDC_PROPBAR_EDIT_FIRST + nEdit));
+}
+
+void CTessaloomView::SuspendFrameAccelerators(BOOL bSuspend)
+{
+    if (CMainFrame* pFrame = GetMainFrame())
+        pFrame->SuspendAccelerators(bSuspend);
+}
+
+void CTessaloomView::ApplyPropertyBar()
+{
+    if (m_pMyCDC == nullptr)
+        return;
+    if (m_bObjSelected)
+    {
+        CEngineCall call(this, m_pMyCDC);
+        SetObjProperty_Draw(m_pMyCDC, m_nObjType, m_DrawState, m_StitchFill, m_StitchEffect);
+        Invalidate_Draw(m_pMyCDC);
+        return;
+    }
+    if (m_pMyCDC->pDefDrawState != nullptr)
+        COPY_STITCH_PARA(m_DrawState, *m_pMyCDC->pDefDrawState);
+    if (m_pMyCDC->pDefStitchFill != nullptr)
+        COPY_STITCH_PARA(m_StitchFill, *m_pMyCDC->pDefStitchFill);
+    if (m_pMyCDC->pDefStitchEffect != nullptr)
+        COPY_STITCH_PARA(m_StitchEffect, *m_pMyCDC->pDefStitchEffect);
+}
+
+// --- edit fields ------------------------------------------------------------------------------------------
+
+void CTessaloomView::OnPropEditSetFocus(UINT)
+{
+    SuspendFrameAccelerators(TRUE);
+}
+
+// A text left as the bar wrote it commits nothing (no rounding in inches); one that does not start with a number
+// gets the field's value back.
+void CTessaloomView::OnPropEditKillFocus(UINT nID)
+{
+    SuspendFrameAccelerators(FALSE);
+    const int nEdit = static_cast<int>(nID - IDC_PROPBAR_EDIT_FIRST);
+    CEdit* pEdit = PropBarEdit(nEdit);
+    const BAR_FIELD* pField = m_pPropBar != nullptr ? FieldOf(m_pPropBar->m_nItem, m_pPropBar->m_nSubItem, nEdit)
+                                                    : nullptr;
+    if (pEdit == nullptr || pField == nullptr || pEdit->SendMessage(EM_GETMODIFY) == 0)
+        return;
+    CString strText;
+    pEdit->GetWindowText(strText);
+    pEdit->SendMessage(EM_SETMODIFY, FALSE);
+    if (!StartsWithNumber(strText))
+    {
+        pEdit->SetWindowText(FieldText(*pField, pField->get(m_StitchFill)));
+        return;
+    }
+    double dValue = pField->conversion == COUNT ? double(StringToInt(strText)) : StringToDouble(strText);
+    if (pField->conversion == LENGTH)
+        dValue = FromUserUnit(dValue);
+    const double dClamped = std::min(std::max(dValue, pField->dMin), pField->dMax);
+    pField->set(m_StitchFill, dClamped);
+    const CString strStored = FieldText(*pField, pField->get(m_StitchFill));
+    if (dClamped != dValue || (pField->conversion == COUNT && strText != strStored))
+        pEdit->SetWindowText(strStored);
+    ApplyPropertyBar();
+}
+
+void CTessaloomView::RefreshPropertyFields()
+{
+    if (m_pPropBar == nullptr)
+        return;
+    for (int nEdit = 0; nEdit < EDITS; ++nEdit)
+    {
+        const BAR_FIELD* pField = FieldOf(m_pPropBar->m_nItem, m_pPropBar->m_nSubItem, nEdit);
+        CEdit* pEdit = PropBarEdit(nEdit);
+        if (pField != nullptr && pEdit != nullptr)
+            pEdit->SetWindowText(FieldText(*pField, pField->get(m_StitchFill)));
+    }
+}
+
+// --- lists ------------------------------------------------------------------------------------------------
+
+void CTessaloomView::OnPropStitchTypeChange()
+{
+    CComboBox* pTypes = PropBarList(0);
+    const int nEntry = pTypes != nullptr ? pTypes->GetCurSel() : CB_ERR;
+    const std::vector<int>& types = StitchTypesOf(m_nObjType);
+    if (nEntry < 0 || nEntry >= static_cast<int>(types.size()))
+        return;
+    // Objects 7 and 8 sew as runs; the entry is remembered beside the record.
+    if (m_nObjType == 7 || m_nObjType == 8)
+    {
+        m_StitchFill.byStitchType = STITCH_FILL::CODE_RUN;
+        m_nRunTypeEntry = nEntry;
+        return;
+    }
+    ChooseStitchType(types[static_cast<size_t>(nEntry)]);
+}
+
+void CTessaloomView::OnPropCombo1Change()
+{
+    CComboBox* pList = PropBarList(1);
+    if (m_pPropBar == nullptr || pList == nullptr)
+        return;
+    if (m_pPropBar->m_nPage == PAGE_RUN_ONLY || m_pPropBar->m_nPage == PAGE_NO_FIELDS)
+        m_StitchFill.byStitchType = STITCH_FILL::CODE_RUN;
+    const int nEntry = pList->GetCurSel();
+    switch (m_pPropBar->m_nItem)
+    {
+    case 1: StoreChoice(m_StitchFill.run.bVariable, nEntry, 2); break;
+    case 2: StoreChoice(m_StitchFill.satin.byTip, nEntry, 2); break;
+    case 3: StoreChoice(m_StitchFill.tatami.byTip, nEntry, 3); break;
+    case 5: StoreChoice(m_StitchFill.contour.bChord, nEntry, 2); break;
+    case 7: StoreChoice(m_StitchFill.texture.byType, nEntry, 3); break;
+    case 8: StoreChoice(m_StitchFill.grid.byRule, nEntry, 3); break;
+    case 6:
+        AddCurNameToVMLib_Export(SelectedText(pList));
+        LoadCurrentMotif();
+        pList->SetCurSel(nEntry);
+        break;
+    default: break;
+    }
+    ApplyPropertyBar();
+}
+
+void CTessaloomView::OnPropCombo2Change()
+{
+    CComboBox* pList = PropBarList(2);
+    if (m_pPropBar == nullptr || pList == nullptr)
+        return;
+    const int nEntry = pList->GetCurSel();
+    switch (m_pPropBar->m_nItem)
+    {
+    case 1: StoreChoice(m_StitchFill.run.byRepeatType, nEntry, 2); break;
+    case 2: StoreChoice(m_StitchFill.satin.bAutoSplit, nEntry, 2); break;
+    case 5: StoreChoice(m_StitchFill.contour.byTip, nEntry, 2); break;
+    case 8:
+        if (nEntry == 0 || nEntry == 1)
+            m_StitchFill.grid.bSecondLayer = nEntry == 0 ? 1 : 0;
+        break;
+    case 3: ChooseTatamiOffset(nEntry); break;
+    case 7:
+        AddCurNameToLib_Export(SelectedText(pList));
+        pList->SetCurSel(nEntry);
+        LoadSelectedTexture();
+        break;
+    default: break;
+    }
+    ApplyPropertyBar();
+}
+
+// The offset type shows its own fields: the frame shows the tatami item again with the sub-item of the type.
+void CTessaloomView::ChooseTatamiOffset(int nType)
+{
+    if (nType < 0 || nType > PATTERN_OFFSET)
+        return;
+    m_StitchFill.tatami.byOffsetType = static_cast<BYTE>(nType);
+    int nMode = -1;
+    switch (m_pPropBar->m_nPage)
+    {
+    case 0: nMode = 0; break;
+    case 3: nMode = 3; break;
+    case 8: nMode = 4; break;
+    case 7: nMode = 8; break;
+    default: break;
+    }
+    if (nMode >= 0)
+        if (CMainFrame* pFrame = GetMainFrame())
+            pFrame->SendMessage(WM_PROPBAR_PAGE, static_cast<WPARAM>(nMode),
+                                (m_pPropBar->m_nPage == 8 ? 1 : 2) + nType);
+    if (nType == PATTERN_OFFSET)
+    {
+        CString strName;
+        ReadCurNameFromLib_Export(strName);
+        SelectName(PropBarList(3), strName);
+        LoadStandardPattern();
+    }
+    RefreshPropertyBar();
+}
+
+void CTessaloomView::OnPropCombo3Change()
+{
+    CComboBox* pList = PropBarList(3);
+    if (m_pPropBar == nullptr || pList == nullptr)
+        return;
+    if (m_pPropBar->m_nItem == CTopToolbar::TATAMI_ITEM && m_StitchFill.tatami.byOffsetType == PATTERN_OFFSET)
+    {
+        const int nEntry = pList->GetCurSel();
+        AddNewItemToLib_Export(LibraryName(IDS_LIB_STANDARD), SelectedText(pList));
+        LoadStandardPattern();
+        pList->SetCurSel(nEntry);
+    }
+    ApplyPropertyBar();
+}
+
+// --- refresh ----------------------------------------------------------------------------------------------
+
+void CTessaloomView::RefreshPropertyBar()
+{
+    if (m_nObjType == 16 && m_StitchFill.byStitchType == 0)
+        m_StitchFill.byStitchType = STITCH_FILL::CODE_SATIN;
+    const int nCode = m_nObjType == 8 ? STITCH_FILL::CODE_RUN : m_StitchFill.byStitchType;
+    const std::vector<int>& types = StitchTypesOf(m_nObjType);
+    const auto found = std::find(types.begin(), types.end(), nCode);
+    const bool bListed = found != types.end();
+    // A stitch type the object's list does not hold (a contour on objects 9 and 10) selects no entry.
+    if (CComboBox* pTypes = PropBarList(0))
+        pTypes->SetCurSel(bListed ? static_cast<int>(found - types.begin()) : -1);
+    if (bListed)
+        ShowStitchCombos(nCode);
+    RefreshPropertyFields();
+}
+
+// The lists of a stitch type from the working record; a value a list does not hold leaves its selection.
+void CTessaloomView::ShowStitchCombos(int nCode)
+{
+    const STITCH_FILL& f = m_StitchFill;
+    CComboBox* pFirst = PropBarList(1);
+    CComboBox* pSecond = PropBarList(2);
+    CString strName;
+    switch (nCode)
+    {
+    case STITCH_FILL::CODE_RUN:
+        ShowChoice(pFirst, f.run.bVariable);
+        ShowChoice(pSecond, f.run.byRepeatType);
+        break;
+    case STITCH_FILL::CODE_SATIN:
+        ShowChoice(pFirst, f.satin.byTip);
+        ShowChoice(pSecond, f.satin.bAutoSplit);
+        break;
+    case STITCH_FILL::CODE_TATAMI:
+        ShowChoice(pFirst, f.tatami.byTip);
+        ShowChoice(pSecond, f.tatami.byOffsetType);
+        if (f.tatami.byOffsetType == PATTERN_OFFSET && ReadCurNameFromLib_Export(strName) == 0)
+            SelectName(PropBarList(3), strName);
+        break;
+    case STITCH_FILL::CODE_TEXTURE:
+        ShowChoice(pFirst, f.texture.byType);
+        if (ReadCurTexNameFromLib_Export(strName) == 0)
+            SelectName(pSecond, strName);
+        break;
+    case STITCH_FILL::CODE_CONTOUR:
+        ShowChoice(pFirst, f.contour.bChord);
+        ShowChoice(pSecond, f.contour.byTip);
+        break;
+    case STITCH_FILL::CODE_GRID:
+        ShowChoice(pFirst, f.grid.byRule);
+        if (f.grid.bSecondLayer <= 1)
+            ShowChoice(pSecond, f.grid.bSecondLayer == 1 ? 0 : 1);
+        break;
+    case STITCH_FILL::CODE_MOTIF:
+        if (pFirst != nullptr && ReadCurVMNameFromLib_Export(strName) == 0)
+        {
+            const int nEntry = pFirst->FindString(-1, strName);
+            if (nEntry != pFirst->GetCurSel())
+            {
+                pFirst->SetCurSel(nEntry);
+                LoadCurrentMotif();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// --- library items ----------------------------------------------------------------------------------------
+
+// The rates of the chosen standard pattern into the tatami record: at most as many as the record holds, and the
+// randomness after them stays.
+int CTessaloomView::LoadStandardPattern()
+{
+    CComboBox* pList = PropBarList(3);
+    const int nEntry = pList != nullptr ? pList->GetCurSel() : CB_ERR;
+    long nLength = 0;
+    BYTE* pBuffer = nullptr;
+    double dSpacing = 0.0;
+    if (ReadPatternFromLib_Export(LibraryName(IDS_LIB_STANDARD), SelectedText(pList), nLength, pBuffer, dSpacing) != 0)
+        return -1;
+    CList<double> values;
+    const int nBytes = static_cast<int>(nLength);
+    BytesToDoubleList(pBuffer, &nBytes, &values);
+    delete[] pBuffer;
+    if (pList != nullptr)
+        pList->SetCurSel(nEntry);
+    STITCH_TATAMI& tatami = m_StitchFill.tatami;
+    const int nCount = std::min(static_cast<int>(values.GetCount()), static_cast<int>(STITCH_TATAMI::PATTERN_SIZE));
+    tatami.byPatternCount = static_cast<BYTE>(nCount);
+    POSITION pos = values.GetHeadPosition();
+    for (int i = 0; i < nCount; ++i)
+        tatami.dPattern[i] = values.GetNext(pos) / 100.0;
+    return nCount;
+}
+
+// The library items' decoder comes with the element libraries: until then the working outlines stay, and the
+// chosen name is the library's current one.
+int CTessaloomView::LoadSelectedTexture()
+{
+    return 0;
+}
+
+int CTessaloomView::LoadCurrentMotif()
+{
+    return 0;
+}

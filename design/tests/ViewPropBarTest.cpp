@@ -1,0 +1,325 @@
+// The property bar from the view: the working record shown in the fields of its stitch type, edits committed when
+// the field is left (converted, clamped, written back), choices committed at once, the selection re-stitched or the
+// defaults changed; and a new user's road: a satin column's spacing typed on the bar, kept through a save and reopen.
+#include "CFigoraEngine.h"
+#include "CTopToolbar.h"
+#include "Libora.h"
+#include "ListHelpers.h"
+#include "PropBarIds.h"
+#include "UnitScale.h"
+#include "ViewSheetsFixture.h"
+#include "resource.h"
+
+#include <string>
+
+namespace
+{
+class ViewPropBarTest : public ViewSheetsFixture
+{
+protected:
+    void TearDown() override
+    {
+        ViewSheetsFixture::TearDown();
+        g_dUnitScale = 1.0;
+    }
+
+    CTopToolbar& Bar() { return m_pFrame->GetTopToolbar(); }
+    CEdit& Edit(int nEdit) { return *static_cast<CEdit*>(Bar().GetDlgItem(IDC_PROPBAR_EDIT_FIRST + nEdit)); }
+    CComboBox& List(int nList) { return *static_cast<CComboBox*>(Bar().GetDlgItem(IDC_PROPBAR_LIST_FIRST + nList)); }
+    static CString TextOf(CWnd& wnd)
+    {
+        CString strText;
+        wnd.GetWindowText(strText);
+        return strText;
+    }
+    CString Selected(int nList)
+    {
+        CString strText;
+        const int nEntry = List(nList).GetCurSel();
+        if (nEntry >= 0)
+            List(nList).GetLBText(nEntry, strText);
+        return strText;
+    }
+
+    // Typed as the keyboard gives it, then the focus back to the design, which commits the field.
+    void TypeAndLeave(CTessaloomView* pView, int nEdit, const wchar_t* pszText)
+    {
+        CEdit& edit = Edit(nEdit);
+        edit.SetFocus();
+        edit.SetSel(0, -1);
+        edit.SendMessage(WM_CLEAR);
+        for (const wchar_t* p = pszText; *p != L'\0'; ++p)
+            edit.SendMessage(WM_CHAR, *p, 1);
+        pView->SetFocus();
+        Pump();
+    }
+    // A user's choice in a list of the bar: the selection, then its notification through the frame.
+    void ChooseOnBar(int nList, int nEntry)
+    {
+        List(nList).SetCurSel(nEntry);
+        Bar().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PROPBAR_LIST_FIRST + nList, CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(List(nList).m_hWnd));
+        Pump();
+    }
+    static const CDesignObject& Object(CTessaloomView* pView, size_t nIndex)
+    {
+        return *CFigoraEngine::Of(&Context(pView))->Objects().at(nIndex);
+    }
+};
+}  // namespace
+
+TEST_F(ViewPropBarTest, EditsAreConvertedClampedAndWrittenBack)
+{
+    CTessaloomView* pView = NewView();
+    STITCH_FILL& fill = pView->m_StitchFill;
+    struct Case
+    {
+        UINT nStitchCommand;  // 0: run, chosen on the bar
+        double dScale;
+        int nEdit;
+        const wchar_t* pszTyped;
+        const wchar_t* pszShown;
+        double (*stored)(const STITCH_FILL&);
+        double dStored;
+    } cases[] = {
+        {0, 0.1, 0, L"30", L"2.55", [](const STITCH_FILL& f) { return f.run.dLength; }, 25.5},
+        {0, 0.1, 0, L"0.8", L"0.8", [](const STITCH_FILL& f) { return f.run.dLength; }, 8.0},
+        {ID_STITCHTYPE_TATAMI, 1.0, 0, L"0", L"0.10", [](const STITCH_FILL& f) { return f.tatami.dSpacing; }, 0.1},
+        {ID_STITCHTYPE_TATAMI, 1.0, 0, L"abc", L"0.10", [](const STITCH_FILL& f) { return f.tatami.dSpacing; }, 0.1},
+        {ID_STITCHTYPE_TATAMI, 1.0, 1, L"0.3", L"0.3", [](const STITCH_FILL& f) { return f.tatami.dOffsetA; }, 0.3},
+        {ID_STITCHTYPE_E, 1.0, 1, L"2.5", L"2", [](const STITCH_FILL& f) { return double(f.eChar.byRunCount); }, 2.0},
+        {ID_STITCHTYPE_E, 1.0, 1, L"150", L"100", [](const STITCH_FILL& f) { return double(f.eChar.byRunCount); },
+         100.0},
+        {ID_STITCHTYPE_GRID, 1.0, 0, L"0.4", L"0.4", [](const STITCH_FILL& f) { return f.grid.dSpacing; }, 0.4},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.nStitchCommand << " " << CStringA(c.pszTyped).GetString());
+        g_dUnitScale = c.dScale;
+        if (c.nStitchCommand != 0)
+            pView->SendMessage(WM_COMMAND, c.nStitchCommand, 0);
+        else
+            ChooseOnBar(0, 0);
+        TypeAndLeave(pView, c.nEdit, c.pszTyped);
+        EXPECT_EQ(CString(c.pszShown), TextOf(Edit(c.nEdit)));
+        EXPECT_NEAR(c.dStored, c.stored(fill), 1e-12);
+        // Nothing is selected: the defaults for new objects take it.
+        EXPECT_NEAR(c.dStored, c.stored(*Context(pView).pDefStitchFill), 1e-12);
+    }
+    // While a field has the focus the frame's shortcuts wait; leaving it brings them back.
+    Edit(0).SetFocus();
+    Pump();
+    EXPECT_EQ(nullptr, m_pFrame->m_hAccelTable);
+    EXPECT_NE(nullptr, m_pFrame->GetParkedAccelerators());
+    pView->SetFocus();
+    Pump();
+    EXPECT_NE(nullptr, m_pFrame->m_hAccelTable);
+    // A field left as the bar wrote it commits nothing, even where the text rounds (inches).
+    g_dUnitScale = 1.0 / 25.4;
+    fill.grid.dSpacing = 0.41;
+    pView->RefreshPropertyFields();
+    EXPECT_EQ(CString(L"0.02"), TextOf(Edit(0)));
+    Edit(0).SetFocus();
+    pView->SetFocus();
+    Pump();
+    EXPECT_EQ(0.41, fill.grid.dSpacing);
+}
+
+TEST_F(ViewPropBarTest, ChoicesShowAndStoreTheRecordsBytes)
+{
+    CTessaloomView* pView = NewView();
+    STITCH_FILL& fill = pView->m_StitchFill;
+    // Satin: auto split 1 shows 有, 无 stores 0.
+    pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_SATIN, 0);
+    EXPECT_EQ(CString(L"平包针"), Selected(0));
+    fill.satin.bAutoSplit = 1;
+    pView->RefreshPropertyBar();
+    EXPECT_EQ(CString(L"有"), Selected(2));
+    ChooseOnBar(2, 0);
+    EXPECT_EQ(0, fill.satin.bAutoSplit);
+    // Grid: 有 stores 1, and a 0 shows 无.
+    pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_GRID, 0);
+    ChooseOnBar(2, 0);
+    EXPECT_EQ(1, fill.grid.bSecondLayer);
+    fill.grid.bSecondLayer = 0;
+    pView->RefreshPropertyBar();
+    EXPECT_EQ(CString(L"无"), Selected(2));
+    // The stitch-type list runs the stitch-type command.
+    ChooseOnBar(0, 1);
+    EXPECT_EQ(STITCH_FILL::CODE_SATIN, fill.byStitchType);
+    EXPECT_EQ(2, Bar().m_nItem);
+    // Tatami's offset type shows its own fields.
+    pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_TATAMI, 0);
+    EXPECT_EQ(1, Bar().m_nSubItem);
+    ChooseOnBar(2, 1);
+    EXPECT_EQ(1, fill.tatami.byOffsetType);
+    EXPECT_EQ(2, Bar().m_nSubItem);
+    EXPECT_EQ(CString(L"分割线"), Selected(2));
+    EXPECT_TRUE(Edit(1).IsWindowVisible());
+    // An object of type 9 with a contour: the bar's list for it has no contour, so no entry is selected.
+    pView->m_nObjType = 9;
+    fill.byStitchType = STITCH_FILL::CODE_CONTOUR;
+    pView->RefreshPropertyBar();
+    EXPECT_EQ(CB_ERR, List(0).GetCurSel());
+    pView->m_nObjType = -1;
+}
+
+TEST_F(ViewPropBarTest, AStandardPatternGivesTheTatamiItsRates)
+{
+    // Two patterns: three values, and twenty (more than the record holds).
+    auto addPattern = [](const wchar_t* pszName, int nValues) {
+        CList<double> values;
+        for (int i = 0; i < nValues; ++i)
+            values.AddTail(10.0 + i + 0.5);
+        BYTE* pData = nullptr;
+        int nLength = 0;
+        DoubleListToBytes(&pData, &nLength, &values);
+        EXPECT_EQ(0, AddPatternToLib_Export(L"Standard", pszName, nLength, pData, 0.4));
+        delete[] pData;
+    };
+    addPattern(L"三段", 3);
+    addPattern(L"二十段", 20);
+    CTessaloomView* pView = NewView();
+    STITCH_TATAMI& tatami = pView->m_StitchFill.tatami;
+    pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_TATAMI, 0);
+    tatami.dRandom = 0.3;
+    ChooseOnBar(2, 2);
+    EXPECT_EQ(3, Bar().m_nSubItem);
+    ASSERT_EQ(2, List(3).GetCount());
+    for (const wchar_t* pszName : {L"三段", L"二十段"})
+    {
+        ChooseOnBar(3, List(3).FindStringExact(-1, pszName));
+        EXPECT_EQ(CString(pszName), Selected(3));
+        CString strCurrent;
+        ReadCurNameFromLib_Export(strCurrent);
+        EXPECT_EQ(CString(pszName), strCurrent);
+    }
+    EXPECT_EQ(16, tatami.byPatternCount);
+    EXPECT_DOUBLE_EQ(0.105, tatami.dPattern[0]);
+    EXPECT_DOUBLE_EQ(0.255, tatami.dPattern[15]);
+    EXPECT_EQ(0.3, tatami.dRandom) << "the randomness after the rates stays";
+    ChooseOnBar(3, List(3).FindStringExact(-1, L"三段"));
+    EXPECT_EQ(3, tatami.byPatternCount);
+    EXPECT_DOUBLE_EQ(0.125, tatami.dPattern[2]);
+    SaveScreenshot(Bar().m_hWnd, L"propbar-tatami-standard");
+    DelPatternFromLib_Export(L"Standard", L"三段");
+    DelPatternFromLib_Export(L"Standard", L"二十段");
+}
+
+TEST_F(ViewPropBarTest, AChosenMotifOrTextureBecomesItsLibrarysCurrentItem)
+{
+    BYTE data[4] = {1, 2, 3, 4};
+    CreateVMotifLib_Export(L"Vector");
+    CreateTextureLib_Export(L"Texture");
+    for (const wchar_t* pszName : {L"花瓣", L"叶子"})
+    {
+        AddVMotifToLib_Export(L"Vector", pszName, 4, data);
+        AddTextureToLib_Export(L"Texture", pszName, 4, data);
+    }
+    CTessaloomView* pView = NewView();
+    CString strCurrent;
+    pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_MOTIF, 0);
+    ASSERT_EQ(6, Bar().m_nItem);
+    ChooseOnBar(1, List(1).FindStringExact(-1, L"叶子"));
+    ReadCurVMNameFromLib_Export(strCurrent);
+    EXPECT_EQ(CString(L"叶子"), strCurrent);
+    EXPECT_EQ(CString(L"叶子"), Selected(1));
+    pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_TEXTURE, 0);
+    ASSERT_EQ(7, Bar().m_nItem);
+    ChooseOnBar(2, List(2).FindStringExact(-1, L"花瓣"));
+    ReadCurTexNameFromLib_Export(strCurrent);
+    EXPECT_EQ(CString(L"花瓣"), strCurrent);
+    // Shown again, the bar selects the current items.
+    pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_MOTIF, 0);
+    EXPECT_EQ(CString(L"叶子"), Selected(1));
+    for (const wchar_t* pszName : {L"花瓣", L"叶子"})
+        DelVMotifFromLib_Export(L"Vector", pszName);
+}
+
+TEST_F(ViewPropBarTest, OnACompoundFillTheSplitLineBringsTheAngleField)
+{
+    CTessaloomView* pView = NewView();
+    DrawCompoundFill(pView, CPoint(250, 200), CSize(300, 220));
+    ASSERT_EQ(5, pView->m_nObjType);
+    pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_TATAMI, 0);
+    EXPECT_EQ(8, Bar().m_nPage);
+    ChooseOnBar(2, 1);
+    EXPECT_EQ(8, Bar().m_nPage);
+    EXPECT_EQ(3, Bar().m_nItem);
+    EXPECT_EQ(2, Bar().m_nSubItem);
+    EXPECT_EQ(1, Object(pView, 0).fill.tatami.byOffsetType);
+    SaveScreenshot(Bar().m_hWnd, L"propbar-compound-fill");
+}
+
+TEST_F(ViewPropBarTest, DefaultsReachTheNextObjectAndATypedValueItsOwnObject)
+{
+    CTessaloomView* pView = NewView();
+    // Nothing selected: the satin spacing typed goes to the next satin column.
+    pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_SATIN, 0);
+    TypeAndLeave(pView, 0, L"0.6");
+    DrawSatinRails(pView, CPoint(150, 120), 240, 40);
+    ASSERT_TRUE(pView->m_bObjSelected);
+    EXPECT_EQ(0.6, Object(pView, 0).fill.satin.dSpacing);
+    DrawSatinRails(pView, CPoint(150, 320), 240, 40);
+    EXPECT_EQ(0.6, Object(pView, 1).fill.satin.dSpacing);
+    // The second column is selected: a value typed there and left by clicking the first goes to the second.
+    CEdit& edit = Edit(0);
+    edit.SetFocus();
+    edit.SetSel(0, -1);
+    edit.SendMessage(WM_CLEAR);
+    for (const wchar_t* p = L"1.2"; *p != L'\0'; ++p)
+        edit.SendMessage(WM_CHAR, *p, 1);
+    EndTool(pView);
+    Click(pView, CPoint(150, 120));
+    EXPECT_EQ(1.2, Object(pView, 1).fill.satin.dSpacing);
+    EXPECT_EQ(0.6, Object(pView, 0).fill.satin.dSpacing);
+}
+
+TEST_F(ViewPropBarTest, RoadASatinColumnsSpacingTypedOnTheBarSurvivesASave)
+{
+    CTessaloomView* pView = NewView();
+    MYCDC& dc = Context(pView);
+    DrawSatinRails(pView, CPoint(200, 150), 360, 50);
+    ASSERT_TRUE(pView->m_bObjSelected);
+    EXPECT_EQ(CString(L"平包针"), Selected(0));
+    EXPECT_EQ(CString(L"0.40"), TextOf(Edit(0)));
+    SaveScreenshot(m_pFrame->m_hWnd, L"propbar-road-satin");
+    const int nBefore = dc.nStitchCount;
+    // 0.8 and Enter: the frame's message loop gives the focus back to the design, which commits.
+    CEdit& edit = Edit(0);
+    edit.SetFocus();
+    edit.SetSel(0, -1);
+    edit.SendMessage(WM_CLEAR);
+    for (const wchar_t* p = L"0.8"; *p != L'\0'; ++p)
+        edit.SendMessage(WM_CHAR, *p, 1);
+    MSG msg = {edit.m_hWnd, WM_KEYDOWN, VK_RETURN, 1};
+    EXPECT_TRUE(AfxGetApp()->PreTranslateMessage(&msg));
+    Pump();
+    EXPECT_EQ(pView, CWnd::GetFocus());
+    EXPECT_EQ(0.8, Object(pView, 0).fill.satin.dSpacing);
+    EXPECT_LT(dc.nStitchCount, nBefore);
+    EXPECT_GT(dc.nStitchCount, nBefore / 3);
+    CString strShown;
+    ASSERT_TRUE(RunObjectSheet(pView, [&](CObjParaSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_pageFillStitch);
+        Pump();
+        strShown = TextOf(sheet.m_pageFillStitch.m_pageSatin.m_editSpacing);
+        Click(::GetDlgItem(sheet.m_hWnd, IDCANCEL));
+    }));
+    EXPECT_EQ(CString(L"0.80"), strShown);
+
+    CScratchFolder folder;
+    const std::wstring strPath = folder.PathOf(L"bar.tsf").GetString();
+    ASSERT_TRUE(pView->GetDocument()->DoSave(strPath.c_str(), TRUE));
+    pView->GetParentFrame()->SendMessage(WM_CLOSE);
+    Pump();
+    CTessaloomView* pReopened = OpenView(strPath);
+    ASSERT_NE(pReopened, nullptr);
+    // Selecting the column shows its spacing.
+    Click(pReopened, CPoint(200, 150 + 25));
+    if (!pReopened->m_bObjSelected)
+        pReopened->SendMessage(WM_COMMAND, ID_SELECT_NEXT, 0);
+    Pump();
+    ASSERT_TRUE(pReopened->m_bObjSelected);
+    EXPECT_EQ(CString(L"0.80"), TextOf(Edit(0)));
+}
