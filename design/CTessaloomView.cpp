@@ -162,6 +162,10 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_UPDATE_COMMAND_UI_RANGE(IDC_PROPBAR_STARTCODE, IDC_PROPBAR_ENDCODE, &CTessaloomView::OnUpdateCodeButton)
     ON_COMMAND_RANGE(ID_FUNCCODE_FIRST, ID_FUNCCODE_LAST, &CTessaloomView::OnFuncCode)
     ON_COMMAND_RANGE(ID_POPFUNC_BLANK, ID_POPFUNC_CUTTER_DOWN, &CTessaloomView::OnPopFunction)
+    // Stitch list and stitch editing.
+    ON_COMMAND(ID_VIEW_STITCHLIST, &CTessaloomView::OnViewStitchList)
+    ON_COMMAND(ID_DELETE, &CTessaloomView::OnEditDelete)
+    ON_UPDATE_COMMAND_UI(ID_DELETE, &CTessaloomView::OnUpdateEditDelete)
 END_MESSAGE_MAP()
 
 namespace

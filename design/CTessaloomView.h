@@ -176,6 +176,13 @@ public:
     afx_msg void OnEffectGradient();
     afx_msg void OnUpdateEffect(CCmdUI* pCmdUI);
 
+    // Stitch list and stitch editing.
+    afx_msg void OnViewStitchList();
+    // The list window at the view's top-right corner, inside the monitor's work area, shown.
+    void PlaceStitchList();
+    afx_msg void OnEditDelete();
+    afx_msg void OnUpdateEditDelete(CCmdUI* pCmdUI);
+
     // Members, in their order.
     Print_Para m_PrintPara;
     CColorWayDlg* m_pColorWayDlg = nullptr;

@@ -342,7 +342,7 @@ void CTessaloomView::ShowCurrentStitch()
     SendStatusText(ID_INDICATOR_POSITION, strStitch, false);
     SendStatusText(ID_INDICATOR_VALUES, FunctionCodeText(*m_pMyCDC), true);
     CString strNumber;
-    strNumber.Format(L" %d ", m_pMyCDC->nCurStitch);
+    strNumber.Format(L" %d ", m_pMyCDC->nCurStitch + 1);  // users count stitches from 1
     CString strReached =
         LoadLanguageStringCopy(IDS_STATUS_RUN_TO) + strNumber + LoadLanguageStringCopy(IDS_STATUS_STITCH_UNIT);
     SendStatusText(ID_INDICATOR_PROMPT, strReached, true);

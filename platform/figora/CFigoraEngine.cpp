@@ -54,6 +54,9 @@ std::vector<STITCH_PT> CFigoraEngine::DesignStitches(std::vector<int>* pBodyStar
         for (int& nStart : *pBodyStarts)
             nStart += nStart >= 0 ? static_cast<int>(headTail.LeadIn().size()) : 0;
     headTail.Frame(out);
+    // The head carries the thread the design starts with, as a colour change carries its own.
+    if (!out.empty() && get_pos_big(out.front()) != CODE_COLOR_BIG)
+        set_pos_color(out.front(), FirstColor());
     return out;
 }
 
@@ -102,6 +105,7 @@ void CFigoraEngine::Publish(MYCDC& context) const
         context.pStitchList->RemoveAll();
         for (const STITCH_PT& stitch : stitches)
             context.pStitchList->AddTail(stitch);
+        ++context.nStitchListFill;
     }
     context.nStitchCount = static_cast<int>(stitches.size());
 }

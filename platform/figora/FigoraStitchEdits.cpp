@@ -2,6 +2,7 @@
 
 #include "CHeadTailTool.h"
 #include "CSelection.h"
+#include "CStitchEditTool.h"
 #include "EngineCall.h"
 
 namespace
@@ -49,5 +50,13 @@ void ChangeHeadTailCreateFlag_Draw(MYCDC* pContext)
     EngineCall(pContext, [](MYCDC& context, CFigoraEngine& engine) {
         if (!CHeadTailTool::IsActive(context))  // user points are applied when they are clicked
             CHeadTailTool::Apply(context, engine);
+    });
+}
+
+void OnEdit_Delete_Draw(MYCDC* pContext)
+{
+    EngineCall(pContext, [](MYCDC& context, CFigoraEngine& engine) {
+        if (CStitchEditTool::IsActive(context))
+            CStitchEditTool::DeleteCurrent(context, engine);
     });
 }
