@@ -357,8 +357,7 @@ protected:
     afx_msg void OnToolCreateStitch();
     afx_msg void OnUpdateToolCreateStitch(CCmdUI* pCmdUI);
     afx_msg void OnToolHandTexture();
-    // The commands whose receivers are still to come: sequin editing, the envelope shapes, the start and
-    // end dialog.
+    // The commands whose receivers are still to come: sequin editing, the envelope shapes.
     afx_msg void OnUpdateAwaitingReceiver(CCmdUI* pCmdUI);
 
     // Stitch stepping (bar 运针 and keys).
@@ -392,7 +391,7 @@ private:
     void SendPropBarPage(int nMode, int nSubMode);
     // Reshape, edit stitches, edit sequins: a tool mode of its own with no insert type.
     void StartToolMode(int nToolMode);
-    // The block's first-stitch and last-stitch settings given to the engine (the dialog edits them first).
+    // The context's start and end settings given to the engine (the dialog edits them first).
     void ApplyStartEndPoints();
     bool DisplayGateOpen() const;
     // One window's share of a display switch that every window follows.

@@ -384,10 +384,16 @@ void CTessaloomView::ShowFunctionCodes()
     pFrame->SendMessage(WM_FUNCCODE_BUTTON, 1, m_nEndCode);
 }
 
-LRESULT CTessaloomView::OnDrawSelChange(WPARAM, LPARAM)
+LRESULT CTessaloomView::OnDrawSelChange(WPARAM nKind, LPARAM)
 {
     if (m_pMyCDC == nullptr)
         return 0;
+    // A move of the current stitch leaves the selection and its panes as they are.
+    if (nKind == SELCHANGE_CURRENT_STITCH)
+    {
+        RefreshListWindows();
+        return 0;
+    }
     m_bObjSelected = GetObjProperty_Draw(m_pMyCDC, m_nObjType, m_DrawState, m_StitchFill, m_StitchEffect) ? 1 : 0;
     m_bCommonValid = GetObjCommon_Draw(m_pMyCDC, m_ObjCommon) ? 1 : 0;
     ShowFunctionCodes();

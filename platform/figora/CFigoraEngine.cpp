@@ -143,6 +143,7 @@ void CFigoraEngine::Replace(ObjectList objects, ImageList images)
 {
     m_objects = std::move(objects);
     m_images = std::move(images);
+    headTail.Clear();
     m_history.Clear();
     bStepping = false;
 }
@@ -150,19 +151,19 @@ void CFigoraEngine::Replace(ObjectList objects, ImageList images)
 void CFigoraEngine::RecordStep()
 {
     bStepping = false;
-    m_history.Record(m_objects, m_images);
+    m_history.Record(m_objects, m_images, headTail);
 }
 
 bool CFigoraEngine::Undo()
 {
     bStepping = false;
-    return m_history.Undo(m_objects, m_images);
+    return m_history.Undo(m_objects, m_images, headTail);
 }
 
 bool CFigoraEngine::Redo()
 {
     bStepping = false;
-    return m_history.Redo(m_objects, m_images);
+    return m_history.Redo(m_objects, m_images, headTail);
 }
 
 void CFigoraEngine::LoadStitches(const std::vector<STITCH_PT>& stitches, bool bToOutlines, const MYCDC& context)

@@ -10,6 +10,7 @@ const int STATUS_CONTOUR_POINT = 4;
 
 void CHeadTailTool::Apply(MYCDC& context, CFigoraEngine& engine)
 {
+    engine.RecordStep();
     engine.headTail.Clear();
     CHeadTailPoints::Bounds bounds;
     engine.Bounds(bounds.dLeft, bounds.dTop, bounds.dRight, bounds.dBottom);

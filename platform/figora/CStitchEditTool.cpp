@@ -29,7 +29,7 @@ bool CStitchEditTool::ShowCurrent(MYCDC& context, const CFigoraEngine& engine)
     context.nCodeArg = context.nCode == BIG_COLOR ? get_pos_color(stitch) : 0;
     context.nStitchKind = get_pos_run(stitch);
     SendEngineMessage(context, WM_DRAW_STATUS, STATUS_SELECTION, STATUS_CURRENT_STITCH);
-    PostEngineMessage(context, WM_DRAW_SELCHANGE, 0, 0);
+    PostEngineMessage(context, WM_DRAW_SELCHANGE, SELCHANGE_CURRENT_STITCH, 0);
     return true;
 }
 
