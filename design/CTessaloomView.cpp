@@ -19,6 +19,7 @@
 #include "Needlora.h"
 #include "Pagora.h"
 #include "PropBarIds.h"
+#include "StitchEditIds.h"
 #include "UnitScale.h"
 #include "ViewIds.h"
 #include "resource.h"
@@ -162,8 +163,20 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_UPDATE_COMMAND_UI_RANGE(IDC_PROPBAR_STARTCODE, IDC_PROPBAR_ENDCODE, &CTessaloomView::OnUpdateCodeButton)
     ON_COMMAND_RANGE(ID_FUNCCODE_FIRST, ID_FUNCCODE_LAST, &CTessaloomView::OnFuncCode)
     ON_COMMAND_RANGE(ID_POPFUNC_BLANK, ID_POPFUNC_CUTTER_DOWN, &CTessaloomView::OnPopFunction)
-    // Stitch list and stitch editing.
+    // Sewing simulation.
+    ON_COMMAND(ID_SLOW_PLAY, &CTessaloomView::OnSlowPlay)
+    ON_UPDATE_COMMAND_UI(ID_SLOW_PLAY, &CTessaloomView::OnUpdateSlowPlay)
+    ON_COMMAND(ID_SLOW_PAUSE, &CTessaloomView::OnSlowPause)
+    ON_UPDATE_COMMAND_UI(ID_SLOW_PAUSE, &CTessaloomView::OnUpdateSlowPause)
+    ON_COMMAND(ID_SLOW_STOP, &CTessaloomView::OnSlowStop)
+    ON_COMMAND(ID_SLOW_NEXT_COLOR, &CTessaloomView::OnSlowNextColor)
+    ON_COMMAND(ID_VIEW_SLOWSHOW, &CTessaloomView::OnViewSlowShowBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_SLOWSHOW, &CTessaloomView::OnUpdateViewSlowShowBar)
+    // View-menu windows and stitch editing.
     ON_COMMAND(ID_VIEW_STITCHLIST, &CTessaloomView::OnViewStitchList)
+    ON_COMMAND(ID_VIEW_TOOLBARS, &CTessaloomView::OnViewToolbars)
+    ON_COMMAND(ID_INSERT_FUNCTION_CODE, &CTessaloomView::OnInsertFunctionCode)
+    ON_UPDATE_COMMAND_UI(ID_INSERT_FUNCTION_CODE, &CTessaloomView::OnUpdateInsertFunctionCode)
     ON_COMMAND(ID_DELETE, &CTessaloomView::OnEditDelete)
     ON_UPDATE_COMMAND_UI(ID_DELETE, &CTessaloomView::OnUpdateEditDelete)
 END_MESSAGE_MAP()

@@ -130,7 +130,15 @@ public:
     afx_msg void OnPopFunction(UINT nID);
 
     // Sewing simulation.
-    void OnSlowStop();
+    afx_msg void OnSlowPlay();
+    afx_msg void OnUpdateSlowPlay(CCmdUI* pCmdUI);
+    afx_msg void OnSlowPause();
+    afx_msg void OnUpdateSlowPause(CCmdUI* pCmdUI);
+    afx_msg void OnSlowNextColor();
+    // Also called by the input handlers, the engine's end message and the marker routine.
+    afx_msg void OnSlowStop();
+    afx_msg void OnViewSlowShowBar();
+    afx_msg void OnUpdateViewSlowShowBar(CCmdUI* pCmdUI);
     void UpdateSlowShowMarker(MYCDC* pContext, int nMode);
     void LoadSlowShowColors(MYCDC* pContext);
 
@@ -176,10 +184,13 @@ public:
     afx_msg void OnEffectGradient();
     afx_msg void OnUpdateEffect(CCmdUI* pCmdUI);
 
-    // Stitch list and stitch editing.
+    // View-menu windows and stitch editing.
     afx_msg void OnViewStitchList();
+    afx_msg void OnViewToolbars();
     // The list window at the view's top-right corner, inside the monitor's work area, shown.
     void PlaceStitchList();
+    afx_msg void OnInsertFunctionCode();
+    afx_msg void OnUpdateInsertFunctionCode(CCmdUI* pCmdUI);
     afx_msg void OnEditDelete();
     afx_msg void OnUpdateEditDelete(CCmdUI* pCmdUI);
 

@@ -1,8 +1,13 @@
-// The stitch list and stitch editing: the list window beside the design, and deleting the current stitch.
+// The view-menu windows and stitch editing: the stitch list beside the design, the toolbar dialog, function
+// codes at the current stitch, and deleting it.
 #include "CTessaloomView.h"
 
+#include "AppMessages.h"
 #include "CEngineCall.h"
+#include "CMainFrame.h"  // reaches into app/: the view drives the bars the frame owns
+#include "CStitchInsert.h"
 #include "CStitchListDlg.h"
+#include "CToolDlg.h"
 #include "Figora.h"
 #include "MYCDC.h"
 #include "resource.h"
@@ -69,4 +74,27 @@ void CTessaloomView::OnUpdateEditDelete(CCmdUI* pCmdUI)
 {
     // Until objects can be deleted the command serves stitch editing alone.
     pCmdUI->Enable(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == TOOL_EDIT_STITCHES);
+}
+
+void CTessaloomView::OnInsertFunctionCode()
+{
+    if (m_pMyCDC == nullptr || m_pMyCDC->nToolMode != TOOL_EDIT_STITCHES || m_pMyCDC->nInsertType != INSERT_NONE)
+        return;
+    CStitchInsert dlg(nullptr);
+    dlg.SetDrawContext(m_pMyCDC);
+    dlg.DoModal();
+}
+
+void CTessaloomView::OnUpdateInsertFunctionCode(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == TOOL_EDIT_STITCHES);
+}
+
+void CTessaloomView::OnViewToolbars()
+{
+    CToolDlg dlg(nullptr);
+    dlg.DoModal();
+    if (CMainFrame* pFrame = GetMainFrame())
+        pFrame->SendMessage(WM_BARS_RECORD, 1, 0);
+    OnBarToggled(ID_VIEW_SLOWSHOW, 0);
 }

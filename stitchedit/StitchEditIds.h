@@ -1,7 +1,11 @@
 #pragma once
-// Resource ids of the stitch-editing windows: the slow-show bar's progress strip and speed slider, and the two
-// buttons of its toolbar resource whose places they take.
+// Resource ids of the stitch-editing windows: the slow-show bar's buttons, its progress strip and speed slider
+// and the two buttons of its toolbar resource whose places they take.
 #define ID_SLOWSHOW_PROGRESS 32931
+#define ID_SLOW_PLAY 32932
+#define ID_SLOW_PAUSE 32933
+#define ID_SLOW_STOP 32934
+#define ID_SLOW_NEXT_COLOR 32935
 #define ID_SLOWSHOW_SPEED 32936
 #define IDC_SHOW_STRIP 33117
 #define IDC_SHOW_SPEED 33118
@@ -105,3 +109,19 @@
 #define IDB_ARROW_RIGHT 425
 #define IDB_STARTEND_SAMPLE 537
 #define IDB_STARTEND_SAMPLE_GREY 538
+
+// The function-code insertion dialog.
+#define IDD_STITCHINSERT 329
+#define IDC_INSERT_FUNCTIONS 1369
+#define IDC_INSERT_ORDER 1370
+#define IDC_INSERT_COMPONENTS 1371
+#define IDC_INSERT_AT_BEFORE 1372
+#define IDC_INSERT_AT_ON 1373
+#define IDC_INSERT_AT_AFTER 1374
+#define IDC_INSERT_BEFORE 1375
+#define IDC_INSERT_ADD 1376
+#define IDC_INSERT_AFTER 1377
+#define IDC_INSERT_REMOVE 1378
+#define IDS_INSERT_FUNCTION_ENTRY 6323
+#define IDS_INSERT_EMPTY_STITCH 6324
+#define IDS_INSERT_EMPTY_JUMP 6325

@@ -16,6 +16,7 @@ void CHeadTailTool::Apply(MYCDC& context, CFigoraEngine& engine)
     engine.Bounds(bounds.dLeft, bounds.dTop, bounds.dRight, bounds.dBottom);
     engine.headTail.Resolve(context, engine.DesignStitches(), bounds);
     CSelection::DesignChanged(context, engine);
+    PostEngineMessage(context, WM_DRAW_SELCHANGE, SELCHANGE_CURRENT_STITCH, 0);
 }
 
 void CHeadTailTool::OnClick(MYCDC& context, CFigoraEngine& engine)

@@ -4,6 +4,7 @@
 #include "CSelection.h"
 #include "CStitchEditTool.h"
 #include "EngineCall.h"
+#include "EngineMessages.h"
 
 namespace
 {
@@ -42,6 +43,7 @@ void MoveStitch_Draw(MYCDC* pContext)
             return;
         CSelection::DesignChanged(context, engine);
         engine.objectInfo.Build(context, engine);  // the stitch-list window reads the records' copies
+        PostEngineMessage(context, WM_DRAW_SELCHANGE, SELCHANGE_CURRENT_STITCH, 0);
     });
 }
 
