@@ -1,6 +1,9 @@
 #include "CVirtCtrl.h"
 
 #include "AppMessages.h"
+#include "CFuncionShow.h"
+#include "CStitchInsert.h"
+#include "CStitchShow.h"
 #include "Figora.h"
 #include "GeometryHelpers.h"
 #include "Localisation.h"
@@ -15,6 +18,8 @@
 #include "resource.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 IMPLEMENT_DYNAMIC(CVirtCtrl, CWnd)
 
@@ -31,6 +36,15 @@ BEGIN_MESSAGE_MAP(CVirtCtrl, CWnd)
     ON_WM_KEYUP()
     ON_WM_GETDLGCODE()
     ON_MESSAGE(WM_STITCH_MOVE, &CVirtCtrl::OnStitchMove)
+    ON_COMMAND(ID_GRID_CLEAR_FUNCTION, &CVirtCtrl::OnClearFunction)
+    ON_COMMAND(ID_GRID_INSERT_FUNCTION, &CVirtCtrl::OnInsertFunction)
+    ON_COMMAND(ID_GRID_SHOW_STITCHES, &CVirtCtrl::OnShowStitches)
+    ON_COMMAND(ID_GRID_SHOW_FUNCTIONS, &CVirtCtrl::OnShowFunctions)
+    ON_COMMAND(ID_GRID_SHOW_ALL, &CVirtCtrl::OnShowAll)
+    ON_COMMAND(ID_GRID_MOVE_STITCH, &CVirtCtrl::OnMoveStitch)
+    ON_COMMAND(ID_GRID_BACKGROUND, &CVirtCtrl::OnBackgroundColor)
+    ON_COMMAND_RANGE(ID_GRID_MULTICOLOR_TEXT, ID_GRID_BLACK_TEXT, &CVirtCtrl::OnTextColor)
+    ON_COMMAND(ID_GRID_LINES, &CVirtCtrl::OnGridLines)
 END_MESSAGE_MAP()
 
 namespace
@@ -86,6 +100,7 @@ CString Offset(double dMillimetres)
 
 CVirtCtrl::CVirtCtrl(int nColumns) : m_nColumns(std::min(std::max(nColumns, 0), static_cast<int>(MAX_COLUMNS)))
 {
+    std::fill(std::begin(m_bKindShown), std::end(m_bKindShown), BYTE(1));
     RegisterWindowClass();
     NONCLIENTMETRICSW metrics = {};
     metrics.cbSize = sizeof(metrics);
@@ -670,16 +685,13 @@ void CVirtCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
     if (m_bNumberSelected && m_pContext != nullptr && m_nCurrentRow >= 0 && m_nCurrentRow < m_nRows)
     {
         m_pContext->nCurStitch = m_nCurrentRow;
-        // Only a stitch of an object can be moved; its texts are those painted, measured from the stitch
-        // before it in the design, which the move is applied against.
+        // Only a stitch of an object can be moved (the object list is as fresh as its last builder left it).
         GetObjInfoToList_Draw(m_pContext);
-        STITCH_ROW row;
-        if (FindObjectOfStitch(m_nCurrentRow) && GetRow(m_nCurrentRow, row))
-        {
-            CString texts[3] = {row.strText[1], row.strText[2], row.strText[0]};
-            if (CWnd* pParent = GetParent())
-                pParent->SendMessage(WM_STITCH_MOVE_REQUEST, 0, reinterpret_cast<LPARAM>(texts));
-        }
+        STITCH_PT stitch, previous;
+        bool bHasPrevious = false;
+        if (FindObjectOfStitch(m_nCurrentRow) && StitchOfRow(m_nCurrentRow, stitch, previous, bHasPrevious) &&
+            IsRowShown(stitch, bHasPrevious ? &previous : nullptr))
+            RequestMove();
     }
     Invalidate();
     CWnd::OnLButtonDblClk(nFlags, point);
@@ -793,4 +805,218 @@ LRESULT CVirtCtrl::OnStitchMove(WPARAM, LPARAM lParam)
     MoveStitch_Draw(m_pContext);
     Invalidate();
     return 0;
+}
+
+// ---- Commands and filters
+
+bool CVirtCtrl::StitchOfRow(int nRow, STITCH_PT& stitch, STITCH_PT& previous, bool& bHasPrevious)
+{
+    POSITION pos = nullptr;
+    int nColorIndex = 0;
+    if (nRow < 0 || !FindRowStart(std::max(nRow - 1, 0), pos, nColorIndex))
+        return false;
+    const CList<STITCH_PT>& stitches = *m_pContext->pStitchList;
+    bHasPrevious = nRow > 0;
+    if (bHasPrevious)
+        previous = stitches.GetNext(pos);
+    if (pos == nullptr)
+        return false;
+    stitch = stitches.GetAt(pos);
+    return true;
+}
+
+void CVirtCtrl::RequestMove()
+{
+    // The texts as painted, measured from the stitch before in the design, which the move is applied against.
+    STITCH_ROW row;
+    if (!GetRow(m_nCurrentRow, row))
+        return;
+    CString texts[3] = {row.strText[1], row.strText[2], row.strText[0]};
+    if (CWnd* pParent = GetParent())
+        pParent->SendMessage(WM_STITCH_MOVE_REQUEST, 0, reinterpret_cast<LPARAM>(texts));
+}
+
+bool CVirtCtrl::IsRowShown(const STITCH_PT& stitch, const STITCH_PT* pPrevious)
+{
+    if (m_bUnfiltered)
+        return true;
+    if (m_nDisplayMode == MODE_FUNCTIONS)
+        return IsFunctionKindShown(stitch);
+    if (m_nDisplayMode == MODE_LENGTHS)
+        return IsLengthShown(stitch, pPrevious);
+    return true;
+}
+
+bool CVirtCtrl::IsFunctionKindShown(const STITCH_PT& stitch) const
+{
+    static const struct
+    {
+        int nBig;
+        int nKind;
+    } bigKinds[] = {{3, KIND_COLOR_CHANGE}, {13, KIND_START},     {14, KIND_END},        {15, KIND_STOP},
+                    {16, KIND_SEQUIN_ON},   {17, KIND_SEQUIN_OFF}, {20, KIND_CUTTER_ON}, {21, KIND_CUTTER_OFF}};
+    static const struct
+    {
+        int nSmall;
+        int nKind;
+    } smallKinds[] = {{4, KIND_TRIM}, {5, KIND_TRIM_UPPER}, {11, KIND_SEQUIN}, {12, KIND_CUTTER}};
+    const int nBig = get_pos_big(stitch);
+    for (const auto& entry : bigKinds)
+        if (entry.nBig == nBig)
+            return m_bKindShown[entry.nKind] != 0;
+    if (get_pos_run(stitch) == JUMP_RUN)
+        return m_bKindShown[KIND_JUMP] != 0;
+    const int nSmall = get_pos_small(stitch);
+    if (nSmall == 2)
+        return m_bKindShown[KIND_NEEDLE_IN] != 0;
+    for (const auto& entry : smallKinds)
+        if (entry.nSmall == nSmall)
+            return m_bKindShown[entry.nKind] != 0;
+    return false;
+}
+
+bool CVirtCtrl::IsLengthShown(const STITCH_PT& stitch, const STITCH_PT* pPrevious)
+{
+    double dx = 0, dy = 0, dLength = 0;
+    if (pPrevious != nullptr)
+    {
+        su_dPOINT current, previous;
+        PointToPoint(stitch, current);
+        PointToPoint(*pPrevious, previous);
+        LogicToUser(m_pContext, current, current);
+        LogicToUser(m_pContext, previous, previous);
+        CalcDistance(previous.x, previous.y, current.x, current.y, dLength);
+        dx = LogicValueToUser(current.x - previous.x);
+        dy = LogicValueToUser(current.y - previous.y);
+        dLength = LogicValueToUser(dLength);
+    }
+    return MatchLengthLimits(dx, dy, dLength);
+}
+
+bool CVirtCtrl::MatchLengthLimits(double dx, double dy, double dLength)
+{
+    const double kResetLimit = 12.7;
+    bool bLonger = false, bShorter = false;
+    if (m_bLongerOn)
+        bLonger = m_bLongerAxial ? (std::fabs(dx) > m_dLongerAxial || std::fabs(dy) > m_dLongerAxial)
+                                 : std::fabs(dLength) > m_dLongerRadial;
+    if (m_bLongerOn && m_bShorterOn)
+    {
+        if (m_dShorterAxial < m_dLongerAxial)
+            m_dShorterAxial = kResetLimit;
+        if (m_dShorterRadial < m_dLongerRadial)
+            m_dShorterRadial = kResetLimit;
+    }
+    if (m_bShorterOn)
+        bShorter = m_bShorterAxial ? (std::fabs(dx) < m_dShorterAxial || std::fabs(dy) < m_dShorterAxial)
+                                   : std::fabs(dLength) < m_dShorterRadial;
+    return bLonger && bShorter;
+}
+
+void CVirtCtrl::OnClearFunction()
+{
+    if (m_pContext == nullptr)
+        return;
+    CList<CODE_OBJ> codes;
+    CODE_OBJ blank;
+    blank.nCode = CStitchInsert::CODE_BLANK;
+    codes.AddTail(blank);
+    const unsigned char byOn = CStitchInsert::POSITION_ON;
+    SetFunctionCode_Draw(m_pContext, codes, byOn);
+    Invalidate();
+}
+
+void CVirtCtrl::OnInsertFunction()
+{
+    CStitchInsert dlg(nullptr);
+    dlg.SetDrawContext(m_pContext);
+    dlg.DoModal();
+}
+
+void CVirtCtrl::OnShowStitches()
+{
+    CStitchShow dlg(nullptr);
+    dlg.SetLimits(m_dLongerAxial, m_dLongerRadial, m_dShorterAxial, m_dShorterRadial, m_bLongerOn, m_bShorterOn,
+                  m_bLongerAxial, m_bShorterAxial);
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_bUnfiltered = 0;
+    m_nDisplayMode = MODE_LENGTHS;
+    m_bLongerOn = dlg.m_bLongerOn;
+    m_bShorterOn = dlg.m_bShorterOn;
+    m_bLongerAxial = dlg.m_bLongerAxial;
+    m_bShorterAxial = dlg.m_bShorterAxial;
+    m_dLongerAxial = dlg.m_dLimit[CStitchShow::LONGER_AXIAL];
+    m_dLongerRadial = dlg.m_dLimit[CStitchShow::LONGER_RADIAL];
+    m_dShorterAxial = dlg.m_dLimit[CStitchShow::SHORTER_AXIAL];
+    m_dShorterRadial = dlg.m_dLimit[CStitchShow::SHORTER_RADIAL];
+    UpdateScrollBars();
+    Invalidate();
+}
+
+void CVirtCtrl::OnShowFunctions()
+{
+    CFuncionShow dlg(nullptr);
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_nDisplayMode = MODE_FUNCTIONS;
+    if (dlg.m_bAll)
+    {
+        m_bUnfiltered = 1;
+        SetRowCount(m_pContext != nullptr ? m_pContext->nStitchCount : m_nRows);
+    }
+    else
+    {
+        m_nFirstRow = 0;
+        m_bUnfiltered = 0;
+        // The dialog's items by kind; rhinestone has no kind here, and start and end follow 全选 alone.
+        static const int kKindOfItem[CFuncionShow::ITEMS] = {
+            KIND_TRIM,       KIND_TRIM_UPPER, KIND_COLOR_CHANGE, KIND_NEEDLE_IN, -1,         KIND_SEQUIN_ON,
+            KIND_SEQUIN_OFF, KIND_SEQUIN,     KIND_CUTTER_ON,    KIND_CUTTER_OFF, KIND_CUTTER};
+        for (int nKind = 0; nKind < KINDS; ++nKind)
+            if (nKind != KIND_JUMP && nKind != KIND_STOP)
+                m_bKindShown[nKind] = 0;
+        for (int nItem = 0; nItem < CFuncionShow::ITEMS; ++nItem)
+            if (kKindOfItem[nItem] >= 0)
+                m_bKindShown[kKindOfItem[nItem]] = dlg.m_bKind[nItem];
+    }
+    UpdateScrollBars();
+    Invalidate();
+}
+
+void CVirtCtrl::OnShowAll()
+{
+    m_bUnfiltered = 1;
+    m_nDisplayMode = MODE_ALL;
+    m_nFirstRow = 0;
+    SetRowCount(m_pContext != nullptr ? m_pContext->nStitchCount : m_nRows);
+    UpdateScrollBars();
+    Invalidate();
+}
+
+void CVirtCtrl::OnMoveStitch()
+{
+    RequestMove();
+    Invalidate();
+}
+
+void CVirtCtrl::OnBackgroundColor()
+{
+    CColorDialog dlg(0, CC_FULLOPEN, nullptr);
+    if (dlg.DoModal() == IDOK)
+        m_crBackground = dlg.GetColor();
+    Invalidate();
+}
+
+void CVirtCtrl::OnTextColor(UINT nID)
+{
+    m_bMultiColor = nID == ID_GRID_MULTICOLOR_TEXT ? 1 : 0;
+    Invalidate();
+}
+
+void CVirtCtrl::OnGridLines()
+{
+    m_bVertLines = !m_bVertLines;
+    m_bHorzLines = !m_bHorzLines;
+    Invalidate();
 }

@@ -54,6 +54,33 @@ public:
     // 1: rows in their thread colour, 0: black.
     BYTE m_bMultiColor = 1;
 
+    // Filters: they decide which rows may be moved, never which are painted.
+    enum Kind
+    {
+        KIND_COLOR_CHANGE, KIND_TRIM, KIND_TRIM_UPPER, KIND_JUMP, KIND_STOP, KIND_CUTTER_ON, KIND_CUTTER_OFF,
+        KIND_CUTTER, KIND_SEQUIN_ON, KIND_SEQUIN_OFF, KIND_SEQUIN, KIND_START, KIND_END, KIND_NEEDLE_IN, KINDS
+    };
+    enum DisplayMode { MODE_ALL = 1, MODE_FUNCTIONS = 2, MODE_LENGTHS = 3 };
+    bool IsRowShown(const STITCH_PT& stitch, const STITCH_PT* pPrevious);
+    bool IsFunctionKindShown(const STITCH_PT& stitch) const;
+    bool IsLengthShown(const STITCH_PT& stitch, const STITCH_PT* pPrevious);
+    // Both tests must hold; a test switched off never holds. Resets a shorter limit below the longer one.
+    bool MatchLengthLimits(double dx, double dy, double dLength);
+    BYTE m_bKindShown[KINDS];
+    BYTE m_bUnfiltered = 1;
+    BYTE m_bLongerOn = 1;
+    BYTE m_bShorterOn = 1;
+    BYTE m_bLongerAxial = 1;
+    BYTE m_bShorterAxial = 1;
+    double m_dLongerAxial = 0.3;   // millimetres
+    double m_dLongerRadial = 0.3;
+    double m_dShorterAxial = 12.7;
+    double m_dShorterRadial = 12.7;
+    int m_nDisplayMode = MODE_ALL;
+    BYTE m_bVertLines = 0;
+    BYTE m_bHorzLines = 0;
+    COLORREF m_crBackground = 0xC0C0C0;
+
 protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -67,6 +94,15 @@ protected:
     afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode();
     afx_msg LRESULT OnStitchMove(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnClearFunction();
+    afx_msg void OnInsertFunction();
+    afx_msg void OnShowStitches();
+    afx_msg void OnShowFunctions();
+    afx_msg void OnShowAll();
+    afx_msg void OnMoveStitch();
+    afx_msg void OnBackgroundColor();
+    afx_msg void OnTextColor(UINT nID);
+    afx_msg void OnGridLines();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -96,6 +132,10 @@ private:
     void PaintRows(CDC& dc, const CRect& rectClient);
     void PaintGridLines(CDC& dc, const CRect& rectClient);
     int RowAt(CPoint point) const;
+    // The row's stitch and the one before it (none for the first); false beyond the list.
+    bool StitchOfRow(int nRow, STITCH_PT& stitch, STITCH_PT& previous, bool& bHasPrevious);
+    // The move request for the current row, its texts as painted.
+    void RequestMove();
     // True when the row's stitch belongs to an object of the context's object list.
     bool FindObjectOfStitch(int nRow) const;
     // A click: the row under the pointer current, the stitch current when in the number column.
@@ -114,11 +154,8 @@ private:
     int m_nColumns;
     int m_nRowHeight = 18;
     int m_nHeaderHeight = 18;
-    BYTE m_bVertLines = 0;
-    BYTE m_bHorzLines = 0;
     LOGFONTW m_LogFont = {};
     COLORREF m_crHeaderText = 0x000000;
-    COLORREF m_crBackground = 0xC0C0C0;
     COLORREF m_crGridLine = 0x505050;
     Column m_columns[MAX_COLUMNS];
     int m_nFirstColumn = 0;

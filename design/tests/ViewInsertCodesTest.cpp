@@ -221,6 +221,16 @@ TEST_F(ViewInsertCodesTest, CodesChangeTheStitchesAndTheListFollows)
     STITCH_ROW row;
     ASSERT_TRUE(grid.GetRow(6, row));
     EXPECT_EQ(std::wstring(row.strText[4].GetString()), L"剪线");
+    // The grid's 清除功能 takes it off again; the row shows what the engine did.
+    m_pView->m_pStitchListDlg->SendMessage(WM_COMMAND, ID_GRID_CLEAR_FUNCTION, 0);
+    Pump();
+    EXPECT_EQ(get_pos_small(Stitches()[6]), -1);
+    ASSERT_TRUE(grid.GetRow(6, row));
+    EXPECT_TRUE(row.strText[4].IsEmpty());
+    Script([](HWND hDlg) { Select(hDlg, IDC_INSERT_FUNCTIONS, 2); });
+    m_pView->m_pStitchListDlg->SendMessage(WM_COMMAND, ID_GRID_INSERT_FUNCTION, 0);
+    Pump();
+    EXPECT_EQ(get_pos_small(Stitches()[6]), SMALL_TRIM) << "the grid's 插入功能 is the same dialog";
 
     // 两个停针 after: one stop stitch of no length more.
     dc.nCurStitch = 10;

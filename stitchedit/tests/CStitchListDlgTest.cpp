@@ -388,3 +388,145 @@ TEST_F(StitchListDlgTest, CloseEnterAndEscOnlyHide)
         EXPECT_FALSE(m_dlg->IsWindowVisible());
     }
 }
+
+namespace
+{
+class StitchFilterTest : public StitchListDlgTest
+{
+protected:
+    void SetUp() override
+    {
+        StitchListDlgTest::SetUp();
+        AfxSetModalHook(&m_hook);
+    }
+    void TearDown() override
+    {
+        AfxSetModalHook(nullptr);
+        EXPECT_FALSE(m_hook.m_bTimedOut) << "a dialog was left open";
+        StitchListDlgTest::TearDown();
+    }
+    void GridCommand(UINT nID) { m_dlg->SendMessage(WM_COMMAND, nID, 0); }
+    static CString Text(HWND hDlg, UINT nID)
+    {
+        wchar_t szText[32] = L"";
+        ::GetDlgItemTextW(hDlg, nID, szText, 32);
+        return szText;
+    }
+    static bool Enabled(HWND hDlg, UINT nID) { return ::IsWindowEnabled(::GetDlgItem(hDlg, nID)) != FALSE; }
+
+    CScriptHook m_hook;
+};
+}  // namespace
+
+TEST_F(StitchFilterTest, LengthFilterDialogShowsItsLimitsAndStepsFromTheTypedValue)
+{
+    CVirtCtrl& grid = Open(Line(50));
+    m_hook.m_onIdle = [](const AFX_MODAL_INFO& info) {
+        HWND h = info.hWnd;
+        EXPECT_EQ(Text(h, IDC_STITCHSHOW_LONGER_AXIAL_EDIT), CString(L"0.3"));
+        EXPECT_EQ(Text(h, IDC_STITCHSHOW_LONGER_RADIAL_EDIT), CString(L"0.3"));
+        EXPECT_EQ(Text(h, IDC_STITCHSHOW_SHORTER_AXIAL_EDIT), CString(L"12.7"));
+        EXPECT_EQ(Text(h, IDC_STITCHSHOW_SHORTER_RADIAL_EDIT), CString(L"12.7"));
+        EXPECT_EQ(::IsDlgButtonChecked(h, IDC_STITCHSHOW_LONGER_AXIAL), BST_CHECKED);
+        EXPECT_EQ(::IsDlgButtonChecked(h, IDC_STITCHSHOW_SHORTER_AXIAL), BST_CHECKED);
+        EXPECT_TRUE(Enabled(h, IDC_STITCHSHOW_LONGER_AXIAL_EDIT));
+        EXPECT_FALSE(Enabled(h, IDC_STITCHSHOW_LONGER_RADIAL_EDIT));
+        EXPECT_FALSE(Enabled(h, IDC_STITCHSHOW_SHORTER_RADIAL_SPIN));
+        SaveScreenshot(h, L"StitchShow");
+        // An up-down step starts from the typed 1.25 (12 tenths): one step up gives 1.3.
+        ::SetDlgItemTextW(h, IDC_STITCHSHOW_LONGER_AXIAL_EDIT, L"1.25");
+        HWND hSpin = ::GetDlgItem(h, IDC_STITCHSHOW_LONGER_AXIAL_SPIN);
+        RECT rect;
+        ::GetClientRect(hSpin, &rect);
+        ::SendMessageW(hSpin, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rect.right / 2, rect.bottom / 4));
+        ::SendMessageW(hSpin, WM_LBUTTONUP, 0, MAKELPARAM(rect.right / 2, rect.bottom / 4));
+        EXPECT_EQ(Text(h, IDC_STITCHSHOW_LONGER_AXIAL_EDIT), CString(L"1.3"));
+        // The longer-than test off: its radios, edits and up-downs go grey.
+        ::CheckDlgButton(h, IDC_STITCHSHOW_LONGER, BST_UNCHECKED);
+        ::SendMessageW(h, WM_COMMAND, MAKEWPARAM(IDC_STITCHSHOW_LONGER, BN_CLICKED),
+                       (LPARAM)::GetDlgItem(h, IDC_STITCHSHOW_LONGER));
+        for (UINT nID : {IDC_STITCHSHOW_LONGER_AXIAL, IDC_STITCHSHOW_LONGER_RADIAL, IDC_STITCHSHOW_LONGER_AXIAL_EDIT,
+                         IDC_STITCHSHOW_LONGER_AXIAL_SPIN})
+            EXPECT_FALSE(Enabled(h, nID)) << nID;
+        ::SendMessageW(h, WM_COMMAND, IDOK, 0);
+    };
+    GridCommand(ID_GRID_SHOW_STITCHES);
+    EXPECT_EQ(grid.m_nDisplayMode, CVirtCtrl::MODE_LENGTHS);
+    EXPECT_EQ(grid.m_bUnfiltered, 0);
+    EXPECT_EQ(grid.m_bLongerOn, 0);
+    EXPECT_DOUBLE_EQ(grid.m_dLongerAxial, 1.3);
+
+    // 全部显示 after a filter: every row, from the top.
+    grid.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    EXPECT_EQ(grid.GetFirstRow(), 1);
+    GridCommand(ID_GRID_SHOW_ALL);
+    EXPECT_EQ(grid.GetFirstRow(), 0);
+    EXPECT_EQ(grid.GetRowCount(), 50);
+    EXPECT_EQ(grid.m_bUnfiltered, 1);
+}
+
+TEST_F(StitchFilterTest, FunctionFilterTakesEveryItemsStateAndSelectAll)
+{
+    CVirtCtrl& grid = Open(Line(5));
+    m_hook.m_onIdle = [](const AFX_MODAL_INFO& info) {
+        HWND h = info.hWnd;
+        HWND hList = ::GetDlgItem(h, IDC_FUNCIONSHOW_LIST);
+        EXPECT_EQ(::SendMessageW(hList, LB_GETCOUNT, 0, 0), 11);
+        SaveScreenshot(h, L"FuncionShow");
+        ::SendMessageW(hList, LB_SETSEL, TRUE, 0);  // trim
+        ::SendMessageW(hList, LB_SETSEL, TRUE, 2);  // colour change
+        ::SendMessageW(h, WM_COMMAND, MAKEWPARAM(IDC_FUNCIONSHOW_LIST, LBN_SELCHANGE), (LPARAM)hList);
+        ::SendMessageW(h, WM_COMMAND, IDOK, 0);
+    };
+    GridCommand(ID_GRID_SHOW_FUNCTIONS);
+    EXPECT_EQ(grid.m_nDisplayMode, CVirtCtrl::MODE_FUNCTIONS);
+    EXPECT_EQ(grid.m_bUnfiltered, 0);
+    EXPECT_EQ(grid.m_bKindShown[CVirtCtrl::KIND_TRIM], 1);
+    EXPECT_EQ(grid.m_bKindShown[CVirtCtrl::KIND_COLOR_CHANGE], 1);
+    EXPECT_EQ(grid.m_bKindShown[CVirtCtrl::KIND_SEQUIN], 0);
+    EXPECT_EQ(grid.m_bKindShown[CVirtCtrl::KIND_JUMP], 1) << "jump and stop keep theirs";
+    EXPECT_EQ(grid.m_bKindShown[CVirtCtrl::KIND_START], 0);
+    // Rhinestone on never passes; a trim does.
+    EXPECT_FALSE(grid.IsFunctionKindShown(Stitch(0, 0, [](STITCH_PT& s) { set_pos_big(s, 18); })));
+    EXPECT_TRUE(grid.IsFunctionKindShown(Stitch(0, 0, [](STITCH_PT& s) { set_pos_small(s, 4); })));
+    // With a filter on, a click picks the row under the pointer.
+    Click(grid, 20, 3);
+    EXPECT_EQ(m_dc.nCurStitch, 3);
+
+    m_hook.m_onIdle = [](const AFX_MODAL_INFO& info) {
+        ::SendMessageW(info.hWnd, WM_COMMAND, MAKEWPARAM(IDC_FUNCIONSHOW_ALL, BN_CLICKED),
+                       (LPARAM)::GetDlgItem(info.hWnd, IDC_FUNCIONSHOW_ALL));
+        EXPECT_EQ(::SendDlgItemMessageW(info.hWnd, IDC_FUNCIONSHOW_LIST, LB_GETSELCOUNT, 0, 0), 11);
+        ::SendMessageW(info.hWnd, WM_COMMAND, IDOK, 0);
+    };
+    GridCommand(ID_GRID_SHOW_FUNCTIONS);
+    EXPECT_EQ(grid.m_bUnfiltered, 1);
+}
+
+TEST_F(StitchFilterTest, LengthLimitsAndDisplayCommands)
+{
+    CVirtCtrl& grid = Open(Line(5));
+    // Both tests, the shorter limit below the longer: reset to 12.7 on the next test.
+    grid.m_dLongerAxial = 2.0;
+    grid.m_dShorterAxial = 1.0;
+    EXPECT_TRUE(grid.MatchLengthLimits(3.0, 0.5, 3.04));
+    EXPECT_DOUBLE_EQ(grid.m_dShorterAxial, 12.7);
+    grid.m_bShorterOn = 0;
+    EXPECT_FALSE(grid.MatchLengthLimits(3.0, 0.5, 3.04)) << "a test switched off never holds";
+    grid.m_bShorterOn = 1;
+    grid.m_bLongerAxial = 0;
+    EXPECT_FALSE(grid.MatchLengthLimits(3.0, 0.5, 0.1));
+
+    GridCommand(ID_GRID_BLACK_TEXT);
+    EXPECT_EQ(grid.m_bMultiColor, 0);
+    grid.UpdateWindow();
+    GridCommand(ID_GRID_MULTICOLOR_TEXT);
+    EXPECT_EQ(grid.m_bMultiColor, 1);
+    GridCommand(ID_GRID_LINES);
+    EXPECT_EQ(grid.m_bVertLines, 1);
+    EXPECT_EQ(grid.m_bHorzLines, 1);
+    grid.UpdateWindow();
+    GridCommand(ID_GRID_LINES);
+    EXPECT_EQ(grid.m_bVertLines, 0);
+    EXPECT_EQ(grid.m_bHorzLines, 0);
+}
