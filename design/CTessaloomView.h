@@ -273,6 +273,8 @@ public:
     virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
     // The stitch-list and colour-object windows follow the design.
     void RefreshListWindows();
+    // The stitch list's rows and current row from the engine's stitch list as it stands.
+    void FollowCurrentStitch();
 
 protected:
     afx_msg LRESULT OnDrawStatus(WPARAM nGroup, LPARAM nSub);

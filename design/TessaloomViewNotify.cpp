@@ -388,10 +388,11 @@ LRESULT CTessaloomView::OnDrawSelChange(WPARAM nKind, LPARAM)
 {
     if (m_pMyCDC == nullptr)
         return 0;
-    // A move of the current stitch leaves the selection and its panes as they are.
+    // A move of the current stitch leaves the selection and its panes as they are, and the engine's stitch list
+    // is as fresh as its change left it: the list only follows.
     if (nKind == SELCHANGE_CURRENT_STITCH)
     {
-        RefreshListWindows();
+        FollowCurrentStitch();
         return 0;
     }
     m_bObjSelected = GetObjProperty_Draw(m_pMyCDC, m_nObjType, m_DrawState, m_StitchFill, m_StitchEffect) ? 1 : 0;
@@ -428,10 +429,17 @@ void CTessaloomView::RefreshListWindows()
     if (m_pStitchListDlg != nullptr && m_pStitchListDlg->GetSafeHwnd() != NULL)
     {
         GetStitchInfoToList_Draw(m_pMyCDC);
-        if (m_pStitchListDlg->m_VirtCtrl.GetRowCount() != m_pMyCDC->nStitchCount)
-            m_pStitchListDlg->UpdateRowCount();
-        m_pStitchListDlg->m_VirtCtrl.GotoCurrentStitch(m_pMyCDC);
+        FollowCurrentStitch();
     }
+}
+
+void CTessaloomView::FollowCurrentStitch()
+{
+    if (m_pMyCDC == nullptr || m_pStitchListDlg == nullptr || m_pStitchListDlg->GetSafeHwnd() == NULL)
+        return;
+    if (m_pStitchListDlg->m_VirtCtrl.GetRowCount() != m_pMyCDC->nStitchCount)
+        m_pStitchListDlg->UpdateRowCount();
+    m_pStitchListDlg->m_VirtCtrl.GotoCurrentStitch(m_pMyCDC);
 }
 
 LRESULT CTessaloomView::OnDrawAccel(WPARAM, LPARAM lParam)
