@@ -215,9 +215,7 @@ void CVirtCtrl::RebuildCheckpoints()
         if (get_pos_big(stitch) == BIG_COLOR_CHANGE)
             nColorIndex = get_pos_color(stitch);
         if (nRow % CHECKPOINT_ROWS == 0)
-            m_checkpoints.push_back(Checkpoint{at, get_pos_big(stitch) == BIG_COLOR_CHANGE ? nColorIndex : -1});
-        if (nRow % CHECKPOINT_ROWS == 0 && m_checkpoints.back().nColorIndex < 0)
-            m_checkpoints.back().nColorIndex = nColorIndex;
+            m_checkpoints.push_back(Checkpoint{at, nColorIndex});
     }
 }
 
@@ -503,8 +501,7 @@ void CVirtCtrl::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
         if (P < m_nVertMax && m_nFirstRow < m_nRows - V)
         {
             ++m_nFirstRow;
-            if (SetScrollPos(SB_VERT, P + m_nRowHeight) != GetScrollPos(SB_VERT))
-                Invalidate();
+            SetScrollPos(SB_VERT, P + m_nRowHeight);
             Invalidate();
         }
         break;

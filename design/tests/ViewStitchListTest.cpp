@@ -207,7 +207,6 @@ TEST_F(ViewStitchListTest, PickStepMoveAndDeleteThroughTheGrid)
 TEST_F(ViewStitchListTest, MovesFollowTheDisplayUnitAndTrustOnlyTheirOwnThread)
 {
     DrawDesign();
-    MYCDC& dc = Context(m_pView);
     Command(ID_VIEW_STITCHLIST);
     ClickNumber(4);
     g_dUnitScale = 1 / 25.4;
@@ -236,7 +235,6 @@ TEST_F(ViewStitchListTest, MovesFollowTheDisplayUnitAndTrustOnlyTheirOwnThread)
     Pump();
     EXPECT_EQ(StitchAt(4).x, before.x);
     EXPECT_EQ(StitchAt(4).y, before.y);
-    (void)dc;
 }
 
 TEST_F(ViewStitchListTest, MoveDialogShowsTwoDecimalsAndKeepsWithinItsBounds)
