@@ -1,7 +1,8 @@
 // The stitch list on a design of 1,000,000 stitches (made at run time), each figure the median of several runs
 // against its target, the window painted after each step: opening the list, going to the last stitch, a page
-// and a thumb drag, a click on a number, one arrow step in stitch editing and a simulation step at speed 3; the
-// process's private memory before the list, after it and after 20 stitch moves.
+// and a thumb drag, a click on a number, one arrow step in stitch editing and a simulation step at speed 3; for
+// information the design's repaint that a click or an arrow asks for; the process's private memory before the
+// list, after it and after 20 stitch moves.
 #include "AppMessages.h"
 #include "CBenchReport.h"
 #include "CStitchListDlg.h"
@@ -181,6 +182,8 @@ int main()
 
     CClientDC viewDC(&view);
     dc.pDC = &viewDC;
+    // What the design window adds to a click or an arrow: its repaint, the run shown up to the current stitch.
+    report.Info("The design repainted in the stepping view", CBenchReport::Time(RUNS, [&] { DrawObjs(&dc); }));
     dc.bSlowShow = 1;
     dc.nSlowShowState = 2;
     InitStitchObjsSlowShow_Draw(&dc, true);
