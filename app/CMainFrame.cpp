@@ -444,6 +444,7 @@ CControlBar* CMainFrame::GetFlagBar(int nFlag)
 
 void CMainFrame::OnClose()
 {
+    m_wndShowBar.m_bKeepFlag = TRUE;  // the bar goes with the frame; its flag stays as the user left it
     SaveBarState(m_strStateSection);
     CMDIFrameWnd::OnClose();
 }
@@ -468,6 +469,14 @@ void CMainFrame::ShowBar(CControlBar& bar, BOOL bShow)
 // The visibility flags are never written here: printing hides everything and must find them intact.
 LRESULT CMainFrame::OnBarsShowHide(WPARAM, LPARAM lParam)
 {
+    m_wndShowBar.m_bKeepFlag = TRUE;
+    ShowOrHideAllBars(lParam);
+    m_wndShowBar.m_bKeepFlag = FALSE;
+    return 0;
+}
+
+void CMainFrame::ShowOrHideAllBars(LPARAM lParam)
+{
     if (lParam == 1)
     {
         for (int nFlag = 0; nFlag < GLOBE_PARA::TOOLBARS; ++nFlag)
@@ -485,7 +494,6 @@ LRESULT CMainFrame::OnBarsShowHide(WPARAM, LPARAM lParam)
         ShowBar(m_wndTopToolbar, TRUE);
         ShowBar(m_wndStatusBar, TRUE);
     }
-    return 0;
 }
 
 LRESULT CMainFrame::OnBarsRecord(WPARAM wParam, LPARAM)

@@ -68,6 +68,8 @@ protected:
     afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     // lParam 1 hides every bar; 0 shows the toolbars by their flags and always the property and status bars.
     afx_msg LRESULT OnBarsShowHide(WPARAM wParam, LPARAM lParam);
+    // Hides every bar (1) or shows each as its flag says (0).
+    void ShowOrHideAllBars(LPARAM lParam);
     afx_msg LRESULT OnFuncCodeButton(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLanguageChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnBarsRecord(WPARAM wParam, LPARAM lParam);

@@ -19,6 +19,7 @@
 #include "Needlora.h"
 #include "Pagora.h"
 #include "PropBarIds.h"
+#include "StitchEditIds.h"
 #include "UnitScale.h"
 #include "ViewIds.h"
 #include "resource.h"
@@ -101,7 +102,7 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_COMMAND(ID_TOOL_APPLY_ENVELOPE, &CTessaloomView::OnToolApplyEnvelope)
     ON_COMMAND(ID_TOOL_START_END, &CTessaloomView::OnStartEndPoints)
     ON_UPDATE_COMMAND_UI(ID_TOOL_EDIT_SEQUINS, &CTessaloomView::OnUpdateAwaitingReceiver)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_APPLY_ENVELOPE, ID_TOOL_START_END, &CTessaloomView::OnUpdateAwaitingReceiver)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_APPLY_ENVELOPE, &CTessaloomView::OnUpdateAwaitingReceiver)
     ON_COMMAND(ID_TOOL_PICTURE_EDIT, &CTessaloomView::OnToolPictureEdit)
     ON_UPDATE_COMMAND_UI(ID_TOOL_PICTURE_EDIT, &CTessaloomView::OnUpdateToolPictureEdit)
     ON_COMMAND(ID_TOOL_CURVE_TO_ARC, &CTessaloomView::OnToolCurveToArc)
@@ -212,6 +213,22 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_COMMAND(ID_VIEW_OPTIONS, &CTessaloomView::OnViewOptions)
     ON_COMMAND(ID_FILE_DESIGN_PROPERTIES, &CTessaloomView::OnFileDesignProperties)
     ON_MESSAGE(WM_GRID_SETTINGS, &CTessaloomView::OnGridSettings)
+    // Sewing simulation.
+    ON_COMMAND(ID_SLOW_PLAY, &CTessaloomView::OnSlowPlay)
+    ON_UPDATE_COMMAND_UI(ID_SLOW_PLAY, &CTessaloomView::OnUpdateSlowPlay)
+    ON_COMMAND(ID_SLOW_PAUSE, &CTessaloomView::OnSlowPause)
+    ON_UPDATE_COMMAND_UI(ID_SLOW_PAUSE, &CTessaloomView::OnUpdateSlowPause)
+    ON_COMMAND(ID_SLOW_STOP, &CTessaloomView::OnSlowStop)
+    ON_COMMAND(ID_SLOW_NEXT_COLOR, &CTessaloomView::OnSlowNextColor)
+    ON_COMMAND(ID_VIEW_SLOWSHOW, &CTessaloomView::OnViewSlowShowBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_SLOWSHOW, &CTessaloomView::OnUpdateViewSlowShowBar)
+    // View-menu windows and stitch editing.
+    ON_COMMAND(ID_VIEW_STITCHLIST, &CTessaloomView::OnViewStitchList)
+    ON_COMMAND(ID_VIEW_TOOLBARS, &CTessaloomView::OnViewToolbars)
+    ON_COMMAND(ID_INSERT_FUNCTION_CODE, &CTessaloomView::OnInsertFunctionCode)
+    ON_UPDATE_COMMAND_UI(ID_INSERT_FUNCTION_CODE, &CTessaloomView::OnUpdateInsertFunctionCode)
+    ON_COMMAND(ID_DELETE, &CTessaloomView::OnEditDelete)
+    ON_UPDATE_COMMAND_UI(ID_DELETE, &CTessaloomView::OnUpdateEditDelete)
 END_MESSAGE_MAP()
 
 namespace

@@ -132,7 +132,15 @@ public:
     afx_msg void OnPopFunction(UINT nID);
 
     // Sewing simulation.
-    void OnSlowStop();
+    afx_msg void OnSlowPlay();
+    afx_msg void OnUpdateSlowPlay(CCmdUI* pCmdUI);
+    afx_msg void OnSlowPause();
+    afx_msg void OnUpdateSlowPause(CCmdUI* pCmdUI);
+    afx_msg void OnSlowNextColor();
+    // Also called by the input handlers, the engine's end message and the marker routine.
+    afx_msg void OnSlowStop();
+    afx_msg void OnViewSlowShowBar();
+    afx_msg void OnUpdateViewSlowShowBar(CCmdUI* pCmdUI);
     void UpdateSlowShowMarker(MYCDC* pContext, int nMode);
     void LoadSlowShowColors(MYCDC* pContext);
 
@@ -220,6 +228,16 @@ public:
     // The options the sheet changed into the context, saved and shown.
     void ApplySystemOptions(const OPTIONSYS_DATA& options);
 
+    // View-menu windows and stitch editing.
+    afx_msg void OnViewStitchList();
+    afx_msg void OnViewToolbars();
+    // The list window at the view's top-right corner, inside the monitor's work area, shown.
+    void PlaceStitchList();
+    afx_msg void OnInsertFunctionCode();
+    afx_msg void OnUpdateInsertFunctionCode(CCmdUI* pCmdUI);
+    afx_msg void OnEditDelete();
+    afx_msg void OnUpdateEditDelete(CCmdUI* pCmdUI);
+
     // Members, in their order.
     Print_Para m_PrintPara;
     CColorWayDlg* m_pColorWayDlg = nullptr;
@@ -300,6 +318,8 @@ public:
     virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
     // The stitch-list and colour-object windows follow the design.
     void RefreshListWindows();
+    // The stitch list's rows and current row from the engine's stitch list as it stands.
+    void FollowCurrentStitch();
 
 protected:
     afx_msg LRESULT OnDrawStatus(WPARAM nGroup, LPARAM nSub);
@@ -395,8 +415,7 @@ protected:
     afx_msg void OnToolCreateStitch();
     afx_msg void OnUpdateToolCreateStitch(CCmdUI* pCmdUI);
     afx_msg void OnToolHandTexture();
-    // The commands whose receivers are still to come: sequin editing, the envelope shapes, the start and
-    // end dialog.
+    // The commands whose receivers are still to come: sequin editing, the envelope shapes.
     afx_msg void OnUpdateAwaitingReceiver(CCmdUI* pCmdUI);
 
     // Stitch stepping (bar 运针 and keys).
@@ -466,7 +485,7 @@ private:
     void SendPropBarPage(int nMode, int nSubMode);
     // Reshape, edit stitches, edit sequins: a tool mode of its own with no insert type.
     void StartToolMode(int nToolMode);
-    // The block's first-stitch and last-stitch settings given to the engine (the dialog edits them first).
+    // The context's start and end settings given to the engine (the dialog edits them first).
     void ApplyStartEndPoints();
     bool DisplayGateOpen() const;
     // One window's share of a display switch that every window follows.

@@ -1,77 +1,16 @@
-// The design view's side of the slow-show bar, and the hooks that the stitch-type, property-bar and library
-// commands fill.
+// The hooks that the stitch-type, property-bar and library commands fill.
 #include "CTessaloomView.h"
 
-#include "Basora.h"
 #include "CEngineCall.h"
-#include "CShowBar.h"
 #include "CTessaloomDoc.h"
 #include "Figora.h"
 #include "resource.h"
 
 namespace
 {
-const int MARKER_START = 2;
-const int MARKER_END = 478;
-const int MARKER_SPAN = 476;
 const int FIRST_EFFECT = 9;
 const int FLEX_SPLIT = 16;
 }  // namespace
-
-void CTessaloomView::OnSlowStop()
-{
-    if (m_pMyCDC == nullptr)
-        return;
-    CEngineCall call(this, m_pMyCDC);
-    m_pMyCDC->nSlowShowState = 0;
-    m_pMyCDC->bSlowShow = 0;
-    m_nSlowShowCmd = -1;  // the control timer kills the step timer on its next tick
-    Invalidate_Draw(m_pMyCDC);
-    UpdateSlowShowMarker(m_pMyCDC, 0);
-    m_bSlowPlay = 0;
-    m_bSlowPause = 0;
-}
-
-void CTessaloomView::UpdateSlowShowMarker(MYCDC* pContext, int nMode)
-{
-    int nPixel;
-    switch (nMode)
-    {
-    case -1:
-        if (pContext->nSlowShowPos > pContext->nStitchCount)
-        {
-            OnSlowStop();
-            return;
-        }
-        if (pContext->nStitchCount <= 1)
-            return;
-        {
-            // In 64 bits: the product passes the int range after about 4.5 million stitches.
-            long long nProduct = static_cast<long long>(pContext->nSlowShowPos) * MARKER_SPAN;
-            double dPixel = static_cast<double>(nProduct) / pContext->nStitchCount;
-            nPixel = DoubleToLong(dPixel);
-        }
-        break;
-    case 0:
-        nPixel = MARKER_START;
-        break;
-    case 1:
-        nPixel = MARKER_END;
-        break;
-    default:
-        return;
-    }
-    if (m_pShowBar != nullptr)
-        m_pShowBar->m_wndShow.SetMarkerPos(nPixel);
-}
-
-void CTessaloomView::LoadSlowShowColors(MYCDC* pContext)
-{
-    CList<SLOW_COLOR> colors(10);
-    GetSlowShowColorList_Draw(pContext, colors);
-    if (m_pShowBar != nullptr)
-        m_pShowBar->m_wndShow.SetColorList(colors);
-}
 
 void CTessaloomView::RefreshConversionState()
 {

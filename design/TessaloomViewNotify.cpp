@@ -343,7 +343,7 @@ void CTessaloomView::ShowCurrentStitch()
     SendStatusText(ID_INDICATOR_POSITION, strStitch, false);
     SendStatusText(ID_INDICATOR_VALUES, FunctionCodeText(*m_pMyCDC), true);
     CString strNumber;
-    strNumber.Format(L" %d ", m_pMyCDC->nCurStitch);
+    strNumber.Format(L" %d ", m_pMyCDC->nCurStitch + 1);  // users count stitches from 1
     CString strReached =
         LoadLanguageStringCopy(IDS_STATUS_RUN_TO) + strNumber + LoadLanguageStringCopy(IDS_STATUS_STITCH_UNIT);
     SendStatusText(ID_INDICATOR_PROMPT, strReached, true);
@@ -385,10 +385,17 @@ void CTessaloomView::ShowFunctionCodes()
     pFrame->SendMessage(WM_FUNCCODE_BUTTON, 1, m_nEndCode);
 }
 
-LRESULT CTessaloomView::OnDrawSelChange(WPARAM, LPARAM)
+LRESULT CTessaloomView::OnDrawSelChange(WPARAM nKind, LPARAM)
 {
     if (m_pMyCDC == nullptr)
         return 0;
+    // A move of the current stitch leaves the selection and its panes as they are, and the engine's stitch list
+    // is as fresh as its change left it: the list only follows.
+    if (nKind == SELCHANGE_CURRENT_STITCH)
+    {
+        FollowCurrentStitch();
+        return 0;
+    }
     m_bObjSelected = GetObjProperty_Draw(m_pMyCDC, m_nObjType, m_DrawState, m_StitchFill, m_StitchEffect) ? 1 : 0;
     m_bCommonValid = GetObjCommon_Draw(m_pMyCDC, m_ObjCommon) ? 1 : 0;
     ShowFunctionCodes();
@@ -423,10 +430,17 @@ void CTessaloomView::RefreshListWindows()
     if (m_pStitchListDlg != nullptr && m_pStitchListDlg->GetSafeHwnd() != NULL)
     {
         GetStitchInfoToList_Draw(m_pMyCDC);
-        if (m_pStitchListDlg->m_VirtCtrl.GetRowCount() != m_pMyCDC->nStitchCount)
-            m_pStitchListDlg->UpdateRowCount();
-        m_pStitchListDlg->m_VirtCtrl.GotoCurrentStitch(m_pMyCDC);
+        FollowCurrentStitch();
     }
+}
+
+void CTessaloomView::FollowCurrentStitch()
+{
+    if (m_pMyCDC == nullptr || m_pStitchListDlg == nullptr || m_pStitchListDlg->GetSafeHwnd() == NULL)
+        return;
+    if (m_pStitchListDlg->m_VirtCtrl.GetRowCount() != m_pMyCDC->nStitchCount)
+        m_pStitchListDlg->UpdateRowCount();
+    m_pStitchListDlg->m_VirtCtrl.GotoCurrentStitch(m_pMyCDC);
 }
 
 LRESULT CTessaloomView::OnDrawAccel(WPARAM, LPARAM lParam)

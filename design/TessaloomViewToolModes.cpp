@@ -5,6 +5,7 @@
 #include "AppMessages.h"
 #include "CEngineCall.h"
 #include "CMainFrame.h"  // reaches into app/: the view drives the bars and windows the frame owns
+#include "CSetEmbPointDlg.h"
 #include "EngineMessages.h"
 #include "Figora.h"
 #include "resource.h"
@@ -159,7 +160,12 @@ void CTessaloomView::OnStartEndPoints()
 {
     if (m_pMyCDC == nullptr || m_pMyCDC->bPictureEdit || m_pMyCDC->nBusy == BUSY)
         return;
-    // The start-and-end dialog, which edits the block first, comes with the stitch-list windows.
+    CSetEmbPointDlg dlg(nullptr);
+    dlg.SetDrawContext(m_pMyCDC);
+    dlg.LoadHeadTail();
+    if (dlg.DoModal() != IDOK)
+        return;
+    dlg.SaveHeadTail();
     ApplyStartEndPoints();
 }
 

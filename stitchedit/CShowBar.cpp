@@ -1,8 +1,18 @@
 #include "CShowBar.h"
 
+#include "GLOBE_PARA.h"
 #include "StitchEditIds.h"
 
 IMPLEMENT_DYNAMIC(CShowBar, CBaseBar)
+
+BEGIN_MESSAGE_MAP(CShowBar, CBaseBar)
+    ON_WM_WINDOWPOSCHANGING()
+END_MESSAGE_MAP()
+
+namespace
+{
+const int SLOWSHOW_FLAG = 13;  // the bar's place among the visibility flags of g_GlobePara
+}  // namespace
 
 CShowBar::CShowBar() : m_pView(NULL)
 {
@@ -36,4 +46,27 @@ void CShowBar::CreateControls()
 int CShowBar::GetSpeed() const
 {
     return m_wndSpeed.GetSafeHwnd() != NULL ? m_wndSpeed.GetPos() : 0;
+}
+
+void CShowBar::SetSpeed(int nPos)
+{
+    if (m_wndSpeed.GetSafeHwnd() != NULL)
+        m_wndSpeed.SetPos(nPos);
+}
+
+void CShowBar::OnWindowPosChanging(WINDOWPOS* pPos)
+{
+    CBaseBar::OnWindowPosChanging(pPos);
+    const bool bShow = (pPos->flags & SWP_SHOWWINDOW) != 0 && (pPos->flags & SWP_HIDEWINDOW) == 0;
+    const bool bHide = (pPos->flags & SWP_HIDEWINDOW) != 0;
+    if ((!bShow && !bHide) || m_bKeepFlag)
+        return;
+    g_GlobePara.nToolbar[SLOWSHOW_FLAG] = bShow ? 1 : 0;
+    CWnd* pParent = GetParent();
+    if (pParent == NULL)
+        return;
+    pParent->Invalidate();
+    for (CWnd* pChild = pParent->GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetWindow(GW_HWNDNEXT))
+        if (pChild != this)
+            pChild->Invalidate();
 }

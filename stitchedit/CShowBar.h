@@ -20,8 +20,18 @@ public:
     void CreateControls();
     // The slider's position, 0-3.
     int GetSpeed() const;
+    void SetSpeed(int nPos);
+
+    // While set, showing and hiding leave the bar's visibility flag alone (a print job hides every bar and
+    // brings them back; a closing frame hides what it takes down).
+    BOOL m_bKeepFlag = FALSE;
 
     CShowWnd m_wndShow;
     CSliderCtrl m_wndSpeed;
     CTessaloomView* m_pView;  // set by the active view, cleared when it goes
+
+protected:
+    // Every show and hide sets the bar's visibility flag; the frame repaints where the bar was or goes.
+    afx_msg void OnWindowPosChanging(WINDOWPOS* pPos);
+    DECLARE_MESSAGE_MAP()
 };

@@ -63,6 +63,16 @@ void CShowWnd::SetMarkerPos(int x)
         Invalidate(FALSE);
 }
 
+int CShowWnd::GetMarkerEnd() const
+{
+    CRect rect;
+    if (m_hWnd != NULL)
+        GetClientRect(&rect);
+    if (m_nMarker <= rect.left + 2)
+        return -1;
+    return m_nMarker >= rect.right - 8 ? 1 : 0;
+}
+
 void CShowWnd::OnPaint()
 {
     CPaintDC dc(this);

@@ -17,6 +17,8 @@ public:
     // Clamped to the strip (left + 2 .. right - 8); repaints.
     void SetMarkerPos(int x);
     int GetMarkerPos() const { return m_nMarker; }
+    // -1 at or left of the strip's left end, 1 at or right of its right end, else 0.
+    int GetMarkerEnd() const;
     const CList<VIEW_DATA>& GetSegments() const { return m_segments; }
 
 protected:

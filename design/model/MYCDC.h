@@ -88,6 +88,7 @@ struct MYCDC
     void* pFirstPattern = nullptr;
     CObList* pObjList = nullptr;
     CList<STITCH_PT>* pStitchList = nullptr;
+    int nStitchListFill = 0;               // raised at each refill: list positions kept from before are void
     POINT_MARK* pMarkA = nullptr;
     POINT_MARK* pMarkB = nullptr;
     DRAW_STATE* pDefDrawState = nullptr;     // defaults for new objects

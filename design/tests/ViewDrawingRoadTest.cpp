@@ -186,7 +186,7 @@ TEST_F(ViewDrawingRoadTest, DrawWithTheBarsStepSwitchImportAndPrint)
     EXPECT_EQ(dc.nCurStitch, 210);
     ASSERT_TRUE(ClickButton(IDR_BAR_STEPPING, ID_STEP_100, true));
     EXPECT_EQ(dc.nCurStitch, 110);
-    EXPECT_NE(std::wstring(Pane(ID_INDICATOR_PROMPT)).find(L" 110 "), std::wstring::npos);
+    EXPECT_NE(std::wstring(Pane(ID_INDICATOR_PROMPT)).find(L" 111 "), std::wstring::npos) << std::wstring(Pane(ID_INDICATOR_PROMPT));
     SaveScreenshot(m_pFrame->m_hWnd, L"ViewDrawingRoadStepping");
     ASSERT_TRUE(ClickButton(IDR_BAR_STEPPING, ID_STEP_COLOR));
     EXPECT_EQ(dc.nCurStitch, dc.nStitchCount - 1) << "one colour: on to the last stitch";

@@ -119,7 +119,7 @@ TEST_F(ViewNotifyTest, StatusTextsReachTheFramePanes)
         {"stitch kind only", 2, 4, 1.0, [](MYCDC& dc) { dc.nStitchKind = 0; }, ID_INDICATOR_VALUES, L"运针"},
         {"nothing to name", 2, 4, 1.0, [](MYCDC& dc) { dc.nStitchKind = 3; }, ID_INDICATOR_VALUES, L""},
         {"current stitch number", 2, 4, 1.0, [](MYCDC& dc) { dc.nCurStitch = 7; }, ID_INDICATOR_PROMPT,
-         L"针迹运行到第 7 针"},
+         L"针迹运行到第 8 针"},
         {"object kind", 3, 1, 1.0, [](MYCDC& dc) { dc.nObjKind = 12; }, ID_INDICATOR_PROMPT, L"椭圆"},
         {"unknown object kind", 3, 1, 1.0, [](MYCDC& dc) { dc.nObjKind = 18; }, ID_INDICATOR_PROMPT, L""},
         {"end input", 3, 2, 1.0, [](MYCDC&) {}, ID_INDICATOR_PROMPT, L"Enter键结束输入"},
@@ -153,7 +153,7 @@ TEST_F(ViewNotifyTest, CurrentStitchIsRememberedExceptItsPosition)
     dc.nCurStitch = 3;
     Status(2, 4);
     EXPECT_EQ(std::wstring(m_pView->m_strStatus[2].GetString()), L"亮片(AC)");
-    EXPECT_EQ(std::wstring(m_pView->m_strStatus[3].GetString()), L"针迹运行到第 3 针");
+    EXPECT_EQ(std::wstring(m_pView->m_strStatus[3].GetString()), L"针迹运行到第 4 针");
     EXPECT_EQ(Pane(ID_INDICATOR_POSITION).substr(0, 4), L"X = ");
     EXPECT_NE(std::wstring(m_pView->m_strStatus[1].GetString()).substr(0, 4), L"X = ");
 }

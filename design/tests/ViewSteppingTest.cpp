@@ -114,7 +114,7 @@ TEST_F(ViewSteppingTest, StepsByStitchesObjectsAndColours)
             EXPECT_EQ(Current(), c.nAfter);
             EXPECT_TRUE(view.Matches({{WM_DRAW_STATUS, Msg::Sent | Msg::WParam | Msg::LParam, 2, 4}}));
             const std::wstring strPrompt(Pane(ID_INDICATOR_PROMPT));
-            EXPECT_NE(strPrompt.find(L" " + std::to_wstring(c.nAfter) + L" "), std::wstring::npos) << strPrompt;
+            EXPECT_NE(strPrompt.find(L" " + std::to_wstring(c.nAfter + 1) + L" "), std::wstring::npos) << strPrompt;
         }
     }
 }

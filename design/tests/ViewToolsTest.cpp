@@ -366,7 +366,7 @@ TEST_F(ViewToolsTest, HandTextureDoesNothing)
 TEST_F(ViewToolsTest, CommandsAwaitingTheirReceiversAreGreyedButWork)
 {
     MYCDC& dc = Context(m_pView);
-    for (UINT nID : {ID_TOOL_EDIT_SEQUINS, ID_TOOL_APPLY_ENVELOPE, ID_TOOL_START_END})
+    for (UINT nID : {ID_TOOL_EDIT_SEQUINS, ID_TOOL_APPLY_ENVELOPE})
         EXPECT_FALSE(StateOf(nID).bEnabled) << nID;
 
     // The envelope shapes pop up at the cursor, not in backdrop editing.
@@ -386,31 +386,4 @@ TEST_F(ViewToolsTest, CommandsAwaitingTheirReceiversAreGreyedButWork)
         }
     }
     dc.bPictureEdit = 0;
-
-    // Start and end: a start the user places waits for its clicks, one or two of them.
-    struct Case
-    {
-        int nTwo;
-        int nHeadPos;
-        int nBusy;
-        BYTE bPictureEdit;
-        int nInsertType;
-    } cases[] = {{1, 0, 0, 0, -6}, {0, 0, 0, 0, -7}, {1, -3, 0, 0, -1}, {1, 0, 2, 0, -1}, {1, 0, 0, 1, -1}};
-    for (const Case& c : cases)
-    {
-        dc.nInsertType = -1;
-        dc.HeadTailTwo = c.nTwo;
-        dc.HeadPos = c.nHeadPos;
-        dc.nBusy = c.nBusy;
-        dc.bPictureEdit = c.bPictureEdit;
-        Command(ID_TOOL_START_END);
-        EXPECT_EQ(dc.nInsertType, c.nInsertType) << c.nTwo << " " << c.nHeadPos << " " << c.nBusy;
-    }
-    dc.nBusy = 0;
-    dc.bPictureEdit = 0;
-    dc.nKey = 15;
-    OnKeyDown_Draw(&dc);
-    dc.nInsertType = -1;
-    dc.HeadTailTwo = 1;
-    dc.HeadPos = -3;
 }

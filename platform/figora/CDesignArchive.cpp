@@ -237,6 +237,8 @@ void CDesignArchive::StoreObjects(CArchive& ar, MYCDC& context, const CFigoraEng
     for (const CImageObject& image : engine.Images())
         StoreImage(ar, image);
     ArchiveStartEnd(ar, context);
+    CHeadTailPoints headTail = engine.headTail;
+    ArchivePlacedPoints(ar, headTail);
     ArchiveMachine(ar, context);
     CList<SEQUIN_SCHEME*> noSequins;
     CList<RHINESTONE_SCHEME*> noRhinestones;
@@ -245,7 +247,8 @@ void CDesignArchive::StoreObjects(CArchive& ar, MYCDC& context, const CFigoraEng
     ar << END_MARK;
 }
 
-void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objects, ImageList& images)
+void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objects, ImageList& images,
+                                 CHeadTailPoints& headTail)
 {
     int nVersion = 0;
     ar >> nVersion;
@@ -260,6 +263,8 @@ void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objec
     for (int i = 0; i < nImages; ++i)
         images.push_back(LoadImage(ar));
     ArchiveStartEnd(ar, scratch);
+    if (nVersion >= 4)
+        ArchivePlacedPoints(ar, headTail);
     ArchiveMachine(ar, scratch);
     SerializeSequinSchemeList(ar, *scratch.pSequinSchemes, ARCHIVE_VERSION);
     ArchiveRhinestoneSchemes(ar, *scratch.pRhinestoneSchemes);
@@ -267,6 +272,23 @@ void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objec
     ar >> nMark;
     if (nMark != END_MARK)
         ThrowDamaged(ar);
+}
+
+void CDesignArchive::ArchivePlacedPoints(CArchive& ar, CHeadTailPoints& headTail)
+{
+    CList<STITCH_PT> leadIn, tail;
+    ToList(headTail.LeadIn(), leadIn);
+    ToList(headTail.Tail(), tail);
+    SerializeStitchList(ar, leadIn, ARCHIVE_VERSION);
+    SerializeStitchList(ar, tail, ARCHIVE_VERSION);
+    if (ar.IsStoring())
+        return;
+    const std::vector<STITCH_PT> leadInRead = FromList(leadIn), tailRead = FromList(tail);
+    for (const std::vector<STITCH_PT>* pPoints : {&leadInRead, &tailRead})
+        for (const STITCH_PT& stitch : *pPoints)
+            if (!std::isfinite(stitch.x) || !std::isfinite(stitch.y))
+                ThrowDamaged(ar);
+    headTail.Set(leadInRead, tailRead);
 }
 
 void CDesignArchive::CommitContext(MYCDC& s, MYCDC& c)

@@ -9,9 +9,10 @@ class CDesignArchive
 {
 public:
     // The objects section's version 2 adds each object's closed flag and the image objects, version 3 its
-    // visible and locked flags and its group and combination numbers; versions 1 and 2 read, every object
-    // shown, unlocked, ungrouped and uncombined.
-    enum { HEAD_VERSION = 1, OBJECTS_VERSION = 3, PREVIEW_MAX = 200 };
+    // visible and locked flags and its group and combination numbers, version 4 the placed start and end
+    // stitches after the start and end block; earlier versions read, every object shown, unlocked, ungrouped
+    // and uncombined, with no placed points.
+    enum { HEAD_VERSION = 1, OBJECTS_VERSION = 4, PREVIEW_MAX = 200 };
 
     // Header: version, sizes in millimetres, stitch and colour-change counts, then the preview as a length
     // and that many bytes (width, height, bottom-up 24-bit rows). Storing fills the header from the design.
@@ -22,8 +23,9 @@ public:
     // Objects: version, count, each object, the image objects (count; each its type, rectangle and picture
     // bytes), the start and end block, the machine devices, the scheme catalogues, and an end mark.
     static void StoreObjects(CArchive& ar, MYCDC& context, const CFigoraEngine& engine);
-    // Reads into a scratch context part and object and image lists; the caller commits them.
-    static void LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objects, ImageList& images);
+    // Reads into a scratch context part, object and image lists and start and end points; the caller commits them.
+    static void LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objects, ImageList& images,
+                            CHeadTailPoints& headTail);
     // Copies what LoadObjects read into the scratch context over the real context.
     static void CommitContext(MYCDC& scratch, MYCDC& context);
 
@@ -34,6 +36,7 @@ private:
     static void StoreImage(CArchive& ar, const CImageObject& image);
     static CImageObject LoadImage(CArchive& ar);
     static void ArchiveStartEnd(CArchive& ar, MYCDC& context);
+    static void ArchivePlacedPoints(CArchive& ar, CHeadTailPoints& headTail);
     static void ArchiveMachine(CArchive& ar, MYCDC& context);
     static void ArchiveRhinestoneSchemes(CArchive& ar, CList<RHINESTONE_SCHEME*>& schemes);
 };

@@ -452,7 +452,8 @@ void CDesignPainter::PaintAll(bool bRunToCurrent)
         images.Pictures(hDC);
     if (Switch(6))
         Grid(hDC);
-    if (Switch(5) && !(m_bTrueView && m_context.bTrueView1 == 0))
+    // The simulation sews onto an empty view: no outlines.
+    if (Switch(5) && !(m_bTrueView && m_context.bTrueView1 == 0) && m_context.bSlowShow == 0)
         for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
             if (!object->bSelected && !object->bHidden)
                 Outline(hDC, *object, Tool(PEN_OUTLINE));
@@ -531,6 +532,37 @@ bool CDesignPainter::PaintBackground()
     ::SetViewportOrgEx(hTarget, m_context.rcClient.left, m_context.rcClient.top, nullptr);
     ::SetWindowOrgEx(hTarget, 0, 0, nullptr);
     Background(hTarget);
+    ::RestoreDC(hTarget, nSaved);
+    return true;
+}
+
+bool CDesignPainter::PaintSteps(size_t nFrom, size_t nTo)
+{
+    if (m_context.pDC == nullptr || m_context.pDC->GetSafeHdc() == nullptr || !(m_view.dZoom > 0))
+        return false;
+    const std::vector<STITCH_PT> stitches = m_engine.DesignStitches();
+    nTo = std::min(nTo, stitches.size());
+    int nColor = m_engine.FirstColor();
+    for (size_t i = 0; i < nFrom && i < nTo; ++i)
+        nColor = get_pos_big(stitches[i]) == BIG_COLOR ? get_pos_color(stitches[i]) : nColor;
+    HDC hTarget = m_context.pDC->GetSafeHdc();
+    const int nSaved = ::SaveDC(hTarget);
+    ::SetMapMode(hTarget, MM_TEXT);
+    ::SetViewportOrgEx(hTarget, m_context.rcClient.left, m_context.rcClient.top, nullptr);
+    ::SetWindowOrgEx(hTarget, 0, 0, nullptr);
+    for (size_t i = std::max<size_t>(nFrom, 1); i < nTo; ++i)
+    {
+        const STITCH_PT& stitch = stitches[i];
+        if (get_pos_big(stitch) == BIG_COLOR)
+            nColor = get_pos_color(stitch);
+        if (get_pos_run(stitch) == JUMP_RUN)
+            continue;
+        const POINT from = ToDevice(stitches[i - 1].x, stitches[i - 1].y), to = ToDevice(stitch.x, stitch.y);
+        ::SelectObject(hTarget, Pen(PS_SOLID, ThreadColour(nColor)));
+        ::MoveToEx(hTarget, from.x, from.y, nullptr);
+        ::LineTo(hTarget, to.x, to.y);
+        ::SetPixelV(hTarget, to.x, to.y, ThreadColour(nColor));
+    }
     ::RestoreDC(hTarget, nSaved);
     return true;
 }

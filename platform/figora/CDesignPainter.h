@@ -60,6 +60,9 @@ public:
     bool Paint();
     // Only the stitches sewn so far: up to the current stitch (stitch editing) with a mark on it.
     bool PaintRunToCurrent();
+    // The sewing simulation's step: the stitches nFrom to nTo - 1 drawn over what the target shows, each in its
+    // thread, jumps left out. False when the context has no usable target.
+    bool PaintSteps(size_t nFrom, size_t nTo);
     // Background and stitches alone, for a picture of the design.
     void RenderDesign(HDC hDC, const View& view);
     // Fills the client rectangle of the target with the background colour.

@@ -59,6 +59,9 @@ std::vector<STITCH_PT> CFigoraEngine::DesignStitches(std::vector<int>* pBodyStar
         for (int& nStart : *pBodyStarts)
             nStart += nStart >= 0 ? static_cast<int>(headTail.LeadIn().size()) : 0;
     headTail.Frame(out);
+    // The head carries the thread the design starts with, as a colour change carries its own.
+    if (!out.empty() && get_pos_big(out.front()) != CODE_COLOR_BIG)
+        set_pos_color(out.front(), FirstColor());
     return out;
 }
 
@@ -114,6 +117,7 @@ void CFigoraEngine::Publish(MYCDC& context)
             list.RemoveTail();
         for (; i < stitches.size(); ++i)
             list.AddTail(stitches[i]);
+        ++context.nStitchListFill;
     }
     context.nStitchCount = static_cast<int>(stitches.size());
     ++context.nRevision;
@@ -165,6 +169,7 @@ void CFigoraEngine::Replace(ObjectList objects, ImageList images)
 {
     m_objects = std::move(objects);
     m_images = std::move(images);
+    headTail.Clear();
     m_history.Clear();
     bStepping = false;
 }
@@ -172,19 +177,19 @@ void CFigoraEngine::Replace(ObjectList objects, ImageList images)
 void CFigoraEngine::RecordStep()
 {
     bStepping = false;
-    m_history.Record(m_objects, m_images);
+    m_history.Record(m_objects, m_images, headTail);
 }
 
 bool CFigoraEngine::Undo()
 {
     bStepping = false;
-    return m_history.Undo(m_objects, m_images);
+    return m_history.Undo(m_objects, m_images, headTail);
 }
 
 bool CFigoraEngine::Redo()
 {
     bStepping = false;
-    return m_history.Redo(m_objects, m_images);
+    return m_history.Redo(m_objects, m_images, headTail);
 }
 
 void CFigoraEngine::LoadStitches(const std::vector<STITCH_PT>& stitches, bool bToOutlines, const MYCDC& context)

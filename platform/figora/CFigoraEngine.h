@@ -39,7 +39,7 @@ public:
     std::vector<int> ColorStarts() const;
     // Copies the design's stitches into the context's stitch list and count, and raises the context's revision.
     void Publish(MYCDC& context);
-    // A new design: the objects and image objects go and so does the undo history.
+    // A new design: the objects, image objects, start and end points go and so does the undo history.
     void Clear() { Replace(ObjectList()); }
     void Replace(ObjectList objects, ImageList images = ImageList());
     // Every change is one step: call before changing the objects. A change ends the stepping view.

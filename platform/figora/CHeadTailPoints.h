@@ -5,6 +5,7 @@
 #include "MYCDC.h"
 #include "STITCH_PT.h"
 
+#include <utility>
 #include <vector>
 
 class CHeadTailPoints
@@ -19,6 +20,12 @@ public:
     // to the design's stitches as they are without start and end points.
     void Resolve(const MYCDC& context, const std::vector<STITCH_PT>& stitches, const Bounds& bounds);
     void Clear() { m_leadIn.clear(); m_tail.clear(); }
+    // Points placed before, as a design file kept them.
+    void Set(std::vector<STITCH_PT> leadIn, std::vector<STITCH_PT> tail)
+    {
+        m_leadIn = std::move(leadIn);
+        m_tail = std::move(tail);
+    }
     // Puts the lead-in before and the tail after the stitches.
     void Frame(std::vector<STITCH_PT>& stitches) const;
     const std::vector<STITCH_PT>& LeadIn() const { return m_leadIn; }

@@ -10,11 +10,13 @@ const int STATUS_CONTOUR_POINT = 4;
 
 void CHeadTailTool::Apply(MYCDC& context, CFigoraEngine& engine)
 {
+    engine.RecordStep();
     engine.headTail.Clear();
     CHeadTailPoints::Bounds bounds;
     engine.Bounds(bounds.dLeft, bounds.dTop, bounds.dRight, bounds.dBottom);
     engine.headTail.Resolve(context, engine.DesignStitches(), bounds);
     CSelection::DesignChanged(context, engine);
+    PostEngineMessage(context, WM_DRAW_SELCHANGE, SELCHANGE_CURRENT_STITCH, 0);
 }
 
 void CHeadTailTool::OnClick(MYCDC& context, CFigoraEngine& engine)

@@ -88,6 +88,8 @@ void CInputTools::OnKeyDown(MYCDC& context, CFigoraEngine& engine)
         insert.OnKey(context, engine);
     else if (CPolygonSelectTool::IsActive(context))
         polygon.OnKey(context, engine);
+    else if (CStitchEditTool::IsActive(context))
+        stitchEdit.OnKey(context, engine);
 }
 
 void CInputTools::ReportPosition(MYCDC& context) const

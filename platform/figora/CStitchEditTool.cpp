@@ -1,11 +1,16 @@
 #include "CStitchEditTool.h"
 
+#include "CDesignPainter.h"
+#include "ClassLib.h"
 #include "CFigoraEngine.h"
 #include "CObjectHit.h"
+#include "CSelection.h"
 #include "CSelectionTool.h"
 #include "CViewMapping.h"
 #include "EngineMessages.h"
 #include "Needlora.h"
+
+#include <cstddef>
 
 namespace
 {
@@ -24,10 +29,54 @@ bool CStitchEditTool::ShowCurrent(MYCDC& context, const CFigoraEngine& engine)
     context.nCodeArg = context.nCode == BIG_COLOR ? get_pos_color(stitch) : 0;
     context.nStitchKind = get_pos_run(stitch);
     SendEngineMessage(context, WM_DRAW_STATUS, STATUS_SELECTION, STATUS_CURRENT_STITCH);
+    PostEngineMessage(context, WM_DRAW_SELCHANGE, SELCHANGE_CURRENT_STITCH, 0);
     return true;
 }
 
-void CStitchEditTool::OnClick(MYCDC& context, const CFigoraEngine& engine) const
+void CStitchEditTool::ShowRunToCurrent(MYCDC& context, CFigoraEngine& engine)
+{
+    engine.bStepping = ShowCurrent(context, engine);
+    if (!engine.bStepping)
+        return;
+    if (context.pWnd != nullptr && context.pWnd->GetSafeHwnd() != nullptr)
+        CSelection::RequestRepaint(context);
+    else if (context.pDC != nullptr)
+        CDesignPainter(context, engine).Paint();
+}
+
+void CStitchEditTool::OnKey(MYCDC& context, CFigoraEngine& engine) const
+{
+    int nStep = 0;
+    if (context.nKey == VK_LEFT || context.nKey == VK_UP)
+        nStep = -1;
+    else if (context.nKey == VK_RIGHT || context.nKey == VK_DOWN)
+        nStep = 1;
+    const int nNext = context.nCurStitch + nStep;
+    if (nStep == 0 || nNext < 0 || nNext >= context.nStitchCount)
+        return;
+    context.nCurStitch = nNext;
+    ShowRunToCurrent(context, engine);
+}
+
+bool CStitchEditTool::DeleteCurrent(MYCDC& context, CFigoraEngine& engine)
+{
+    size_t nObject = 0, nOffset = 0;
+    if (!engine.Locate(context.nCurStitch, nObject, nOffset))
+        return false;
+    CDesignObject& object = *engine.Objects()[nObject];
+    if (object.stitches.size() < 2)
+        return false;
+    engine.RecordStep();
+    object.stitches.erase(object.stitches.begin() + static_cast<std::ptrdiff_t>(nOffset));
+    object.bStitchesKept = true;
+    CSelection::DesignChanged(context, engine);
+    if (context.nCurStitch >= context.nStitchCount)
+        context.nCurStitch = context.nStitchCount - 1;
+    ShowRunToCurrent(context, engine);
+    return true;
+}
+
+void CStitchEditTool::OnClick(MYCDC& context, CFigoraEngine& engine) const
 {
     const std::vector<STITCH_PT> stitches = engine.DesignStitches();
     const std::vector<char> hidden = engine.HiddenStitches();

@@ -1,6 +1,6 @@
 #pragma once
-// Stitch editing (tool mode 10): a click makes the nearest stitch within reach the current stitch and shows
-// it in the status bar.
+// Stitch editing (tool mode 10): a click makes the nearest stitch within reach the current stitch, the arrow
+// keys step it, and the current stitch can be deleted from its object.
 #include "MYCDC.h"
 
 class CFigoraEngine;
@@ -12,8 +12,16 @@ public:
 
     static bool IsActive(const MYCDC& context) { return context.nToolMode == TOOL_MODE && context.nInsertType == -1; }
 
-    void OnClick(MYCDC& context, const CFigoraEngine& engine) const;
-    // The code fields of the context (nCode, nCode2, nCodeArg, nStitchKind) from the current stitch, and the
-    // status pane told (group 2 sub-state 4); false when the design has no such stitch.
+    void OnClick(MYCDC& context, CFigoraEngine& engine) const;
+    // Left and Up one stitch back, Right and Down one forward.
+    void OnKey(MYCDC& context, CFigoraEngine& engine) const;
+    // Removes the current stitch from its object's own stitches (kept as hand edits, one undo step); a stitch of
+    // no object and an object's only stitch stay. False when nothing was removed.
+    static bool DeleteCurrent(MYCDC& context, CFigoraEngine& engine);
+    // The code fields of the context (nCode, nCode2, nCodeArg, nStitchKind) from the current stitch, the
+    // status pane told (group 2 sub-state 4) and the windows told the current stitch moved; false when the
+    // design has no such stitch.
     static bool ShowCurrent(MYCDC& context, const CFigoraEngine& engine);
+    // ShowCurrent, then the design sewn up to the current stitch is asked for.
+    static void ShowRunToCurrent(MYCDC& context, CFigoraEngine& engine);
 };

@@ -13,6 +13,13 @@ enum EngineMessage : unsigned
     WM_DRAW_BADROW = 0xdd
 };
 
+// wParam of WM_DRAW_SELCHANGE: the selection changed, or only the current stitch moved.
+enum SelChangeKind
+{
+    SELCHANGE_SELECTION = 0,
+    SELCHANGE_CURRENT_STITCH = 1
+};
+
 // Status groups of WM_DRAW_STATUS.
 enum StatusGroup
 {

@@ -135,7 +135,8 @@ FIGORA_API void Invalidate_Draw(MYCDC* pContext);
 FIGORA_API void InvalidatePart_Draw(MYCDC* pContext);
 // Fills rcClient of pDC with the background colour (crColor[0]).
 FIGORA_API void InitBackGroundColor(MYCDC* pContext);
-// Paints the design sewn up to the current stitch (nCurStitch), with a mark on that stitch.
+// The design sewn up to the current stitch (nCurStitch), with a mark on that stitch: with a view window it asks
+// for a repaint and reports the stitch as stepping does, else it paints into pDC.
 FIGORA_API void DrawRunStitch(MYCDC* pContext);
 // Repaints for backdrop editing (bPictureEdit), which frames every shown image object.
 FIGORA_API void DrawEditPreSelected_Draw(MYCDC* pContext);
@@ -245,3 +246,6 @@ FIGORA_API bool IsInObject_Draw(MYCDC* pContext, CList<STITCH_PT>& part, long nN
 FIGORA_API void MoveStitch_Draw(MYCDC* pContext);
 // Applies the start-and-end settings of the context; user-given points wait for their clicks (-6, -7).
 FIGORA_API void ChangeHeadTailCreateFlag_Draw(MYCDC* pContext);
+// In stitch editing: the current stitch leaves its object (one undo step, kept as hand edits); the current
+// number stays, or becomes the last. A start or end point and an object's only stitch stay.
+FIGORA_API void OnEdit_Delete_Draw(MYCDC* pContext);

@@ -3,6 +3,7 @@
 #include "CCodeInsertion.h"
 #include "CFigoraEngine.h"
 #include "CFunctionCode.h"
+#include "CSelection.h"
 #include "EngineMessages.h"
 #include "Needlora.h"
 
@@ -80,6 +81,8 @@ void InsertCodes(MYCDC& context, CFigoraEngine& engine, const CList<CODE_OBJ>& r
     engine.bModified = true;
     engine.Publish(context);
     SendEngineMessage(context, WM_DRAW_STATUS, STATUS_STITCH_COUNT, 0);
+    PostEngineMessage(context, WM_DRAW_SELCHANGE, SELCHANGE_CURRENT_STITCH, 0);
+    CSelection::RequestRepaint(context);
 }
 }  // namespace
 

@@ -34,7 +34,8 @@ bool LoadObjects(MYCDC& context, CFigoraEngine& engine, CArchive& ar)
     scratch.pRhinestoneSchemes = new CList<RHINESTONE_SCHEME*>;
     ObjectList objects;
     ImageList images;
-    const bool bOk = Guarded([&] { CDesignArchive::LoadObjects(ar, scratch, objects, images); });
+    CHeadTailPoints headTail;
+    const bool bOk = Guarded([&] { CDesignArchive::LoadObjects(ar, scratch, objects, images, headTail); });
     if (bOk)
         CDesignArchive::CommitContext(scratch, context);
     else
@@ -43,6 +44,8 @@ bool LoadObjects(MYCDC& context, CFigoraEngine& engine, CArchive& ar)
         images.clear();
     }
     engine.Replace(std::move(objects), std::move(images));
+    if (bOk)
+        engine.headTail = headTail;
     engine.bModified = false;
     context.nCurStitch = 0;
     engine.Publish(context);

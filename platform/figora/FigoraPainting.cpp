@@ -1,6 +1,8 @@
 #include "Figora.h"
 
 #include "CDesignPainter.h"
+#include "CStitchEditTool.h"
+#include "EngineCall.h"
 #include "ClassLib.h"
 
 #include <cmath>
@@ -97,6 +99,15 @@ void InitBackGroundColor(MYCDC* pContext)
 
 void DrawRunStitch(MYCDC* pContext)
 {
+    // With a view window its paint handler shows the run: a device context lent for this call alone may be
+    // gone by the time anything painted into it would be seen.
+    if (pContext != nullptr && ViewWindow(*pContext) != nullptr)
+    {
+        EngineCall(pContext, [](MYCDC& context, CFigoraEngine& engine) {
+            CStitchEditTool::ShowRunToCurrent(context, engine);
+        });
+        return;
+    }
     Painted(pContext, [](CDesignPainter& painter) { painter.PaintRunToCurrent(); });
 }
 

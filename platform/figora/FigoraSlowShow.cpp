@@ -1,5 +1,6 @@
 #include "Figora.h"
 
+#include "CDesignPainter.h"
 #include "CFigoraEngine.h"
 #include "EngineMessages.h"
 #include "Needlora.h"
@@ -36,6 +37,17 @@ void InitStitchObjsSlowShow_Draw(MYCDC* pContext, bool bFromStart)
     if (bFromStart)
         pContext->nSlowShowPos = 0;
     pEngine->bSlowShowEndPosted = false;
+    // A replay starts on an empty view; stitch editing, which starts here too, paints nothing.
+    if (bFromStart && pContext->bSlowShow)
+    {
+        try
+        {
+            CDesignPainter(*pContext, *pEngine).Paint();
+        }
+        catch (...)
+        {
+        }
+    }
 }
 
 void SlowShowMoveStep_Draw(MYCDC* pContext, int nSpeed)
@@ -50,7 +62,10 @@ void SlowShowMoveStep_Draw(MYCDC* pContext, int nSpeed)
         const long long nNext = pContext->nSlowShowState == STATE_NEXT_COLOR
                                     ? NextColorStart(*pEngine, pContext->nSlowShowPos, nCount)
                                     : 0LL + pContext->nSlowShowPos + nSteps;
+        const int nFrom = pContext->nSlowShowPos;
         pContext->nSlowShowPos = static_cast<int>(std::min<long long>(nNext, nCount));
+        CDesignPainter(*pContext, *pEngine).PaintSteps(static_cast<size_t>(std::max(nFrom, 0)),
+                                                      static_cast<size_t>(pContext->nSlowShowPos));
         if (pContext->nSlowShowPos >= nCount)
         {
             pEngine->bSlowShowEndPosted = true;

@@ -2,7 +2,9 @@
 
 #include "CHeadTailTool.h"
 #include "CSelection.h"
+#include "CStitchEditTool.h"
 #include "EngineCall.h"
+#include "EngineMessages.h"
 
 namespace
 {
@@ -43,6 +45,7 @@ void MoveStitch_Draw(MYCDC* pContext)
             return;
         CSelection::DesignChanged(context, engine);
         engine.objectInfo.Build(context, engine);  // the stitch-list window reads the records' copies
+        PostEngineMessage(context, WM_DRAW_SELCHANGE, SELCHANGE_CURRENT_STITCH, 0);
     });
 }
 
@@ -51,5 +54,13 @@ void ChangeHeadTailCreateFlag_Draw(MYCDC* pContext)
     EngineCall(pContext, [](MYCDC& context, CFigoraEngine& engine) {
         if (!CHeadTailTool::IsActive(context))  // user points are applied when they are clicked
             CHeadTailTool::Apply(context, engine);
+    });
+}
+
+void OnEdit_Delete_Draw(MYCDC* pContext)
+{
+    EngineCall(pContext, [](MYCDC& context, CFigoraEngine& engine) {
+        if (CStitchEditTool::IsActive(context))
+            CStitchEditTool::DeleteCurrent(context, engine);
     });
 }

@@ -4,6 +4,7 @@
 #include "FigoraBoard.h"
 #include "FigoraCanvas.h"
 #include "FigoraTestFiles.h"
+#include "Needlora.h"
 #include "Peekora.h"
 
 #include <gdiplus.h>
@@ -323,7 +324,7 @@ TEST_F(Importing, BackdropPaintsUnderTheDesignWhileItsSwitchIsOnAndIsFramedForEd
     }
 }
 
-TEST_F(Importing, DesignFileKeepsImageObjectsAndClosedOutlinesAndReadsVersionOne)
+TEST_F(Importing, DesignFileKeepsImageObjectsAndClosedOutlinesAndReadsVersionsOneAndTwo)
 {
     ASSERT_TRUE(Create(Picture(L"b.png", L"image/png", 30, 20, 254, RGB(1, 2, 3)), 10, 100, 200));
     CList<su_dPOINT> points;
@@ -388,6 +389,21 @@ TEST_F(Importing, DesignFileKeepsImageObjectsAndClosedOutlinesAndReadsVersionOne
     EXPECT_FALSE(objects[2]->bClosed);
     EXPECT_TRUE(CFigoraEngine::Of(&read)->Images().empty());
     EXPECT_EQ(read.nStopRun, 5);
+
+    // The section as version 2 wrote it: the picture and the closed rectangle, no placed start and end points.
+    STITCH_PT lead;
+    OffSetData(lead);
+    CFigoraEngine::Of(&read)->headTail.Set({lead}, {});
+    {
+        CFile file(FIGORA_FIXTURES L"/objects-v2-image.tsf", CFile::modeRead);
+        CArchive ar(&file, CArchive::load);
+        ASSERT_TRUE(SerializeData_Draw(&read, ar));
+    }
+    ASSERT_EQ(CFigoraEngine::Of(&read)->Images().size(), 1u);
+    ExpectRectangle(CFigoraEngine::Of(&read)->Images()[0], 100, 200, 30, 20);
+    ASSERT_EQ(CFigoraEngine::Of(&read)->Objects().size(), 1u);
+    EXPECT_TRUE(CFigoraEngine::Of(&read)->Objects()[0]->bClosed);
+    EXPECT_TRUE(CFigoraEngine::Of(&read)->headTail.LeadIn().empty()) << "a loaded design brings its own points";
     UninitDeviceContext(&read);
 }
 

@@ -1,0 +1,199 @@
+// The sewing simulation in the real frame: play, pause, next colour and stop with the bar's marker, a run seen
+// partly sewn, and the bar's visibility flag through D, the toolbar dialog, hiding and printing.
+#include "AppIds.h"
+#include "AppMessages.h"
+#include "CShowBar.h"
+#include "Figora.h"
+#include "GLOBE_PARA.h"
+#include "StitchEditIds.h"
+#include "ViewToolsFixture.h"
+#include "resource.h"
+
+#include <functional>
+
+namespace
+{
+const int SLOWSHOW_FLAG = 13;
+const int ZOOM_FLAG = 3;
+
+class ViewSlowShowTest : public ViewToolsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ViewToolsFixture::SetUp();
+        AfxSetModalHook(&m_hook);
+    }
+
+    void TearDown() override
+    {
+        if (m_pView != nullptr)
+            Command(ID_SLOW_STOP);
+        Pump();
+        AfxSetModalHook(nullptr);
+        EXPECT_FALSE(m_hook.m_bTimedOut) << "a dialog was left open";
+        ViewToolsFixture::TearDown();
+    }
+
+    void DrawDesign()
+    {
+        Command(ID_TOOL_AUTO_STITCH);
+        for (CPoint point : {CPoint(100, 100), CPoint(500, 120), CPoint(520, 400), CPoint(120, 420)})
+            Click(m_pView, point);
+        Key(m_pView, VK_RETURN);
+        Pump();
+        Command(ID_TOOL_SELECT);
+    }
+
+    CShowBar& SlowBar() { return m_pFrame->GetShowBar(); }
+
+    // Messages for a while, the timers' included.
+    static void Run(DWORD dwMilliseconds)
+    {
+        const DWORD dwEnd = ::GetTickCount() + dwMilliseconds;
+        while (::GetTickCount() < dwEnd)
+        {
+            Pump();
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+    }
+
+    CScriptHook m_hook;
+};
+}  // namespace
+
+TEST_F(ViewSlowShowTest, PlayPauseNextColourAndStopFollowTheirRules)
+{
+    DrawDesign();
+    MYCDC& dc = Context(m_pView);
+    // Next colour while stopped does nothing.
+    Command(ID_SLOW_NEXT_COLOR);
+    EXPECT_EQ(dc.nSlowShowPos, 0);
+    EXPECT_EQ(dc.nSlowShowState, 0);
+
+    Command(ID_SLOW_PLAY);
+    EXPECT_EQ(dc.bSlowShow, 1);
+    EXPECT_EQ(dc.nSlowShowState, 2);
+    EXPECT_EQ(StateOf(ID_SLOW_PLAY).nCheck, 1);
+    // Pause toggles between paused and playing; play while active changes nothing.
+    Command(ID_SLOW_PAUSE);
+    EXPECT_EQ(dc.nSlowShowState, 1);
+    EXPECT_EQ(StateOf(ID_SLOW_PAUSE).nCheck, 1);
+    Command(ID_SLOW_PLAY);
+    EXPECT_EQ(dc.nSlowShowState, 1);
+    Command(ID_SLOW_PAUSE);
+    EXPECT_EQ(dc.nSlowShowState, 2);
+
+    Command(ID_SLOW_STOP);
+    EXPECT_EQ(dc.bSlowShow, 0);
+    EXPECT_EQ(dc.nSlowShowState, 0);
+    EXPECT_EQ(StateOf(ID_SLOW_PLAY).nCheck, 0);
+    EXPECT_EQ(SlowBar().m_wndShow.GetMarkerPos(), 2);
+}
+
+TEST_F(ViewSlowShowTest, TheMarkerFollowsThePositionAndTheEndStopsTheRun)
+{
+    DrawDesign();
+    MYCDC& dc = Context(m_pView);
+    const int nCount = dc.nStitchCount;
+    ASSERT_GT(nCount, 2);
+    dc.nSlowShowPos = nCount / 2;
+    m_pView->UpdateSlowShowMarker(&dc, -1);
+    EXPECT_NEAR(SlowBar().m_wndShow.GetMarkerPos(), 238, 1);
+    dc.nSlowShowPos = nCount;
+    m_pView->UpdateSlowShowMarker(&dc, -1);
+    EXPECT_LT(SlowBar().m_wndShow.GetMarkerPos(), 478) << "478 only through mode 1";
+    m_pView->UpdateSlowShowMarker(&dc, 1);
+    EXPECT_EQ(SlowBar().m_wndShow.GetMarkerPos(), 472) << "clamped to the strip";
+    EXPECT_EQ(SlowBar().m_wndShow.GetMarkerEnd(), 1);
+
+    // A design of one stitch never moves the marker.
+    m_pView->UpdateSlowShowMarker(&dc, 0);
+    const int nSaved = dc.nStitchCount;
+    dc.nStitchCount = 1;
+    dc.nSlowShowPos = 1;
+    m_pView->UpdateSlowShowMarker(&dc, -1);
+    EXPECT_EQ(SlowBar().m_wndShow.GetMarkerPos(), 2);
+    EXPECT_EQ(SlowBar().m_wndShow.GetMarkerEnd(), -1);
+    dc.nStitchCount = nSaved;
+
+    // Past the count the run stops.
+    dc.bSlowShow = 1;
+    dc.nSlowShowPos = nSaved + 1;
+    m_pView->UpdateSlowShowMarker(&dc, -1);
+    EXPECT_EQ(dc.bSlowShow, 0);
+}
+
+TEST_F(ViewSlowShowTest, ARunShowsTheDesignPartlySewn)
+{
+    DrawDesign();
+    MYCDC& dc = Context(m_pView);
+    if (!g_GlobePara.nToolbar[SLOWSHOW_FLAG])
+        Command(ID_VIEW_SLOWSHOW);
+    SlowBar().SetSpeed(0);
+    Command(ID_SLOW_PLAY);
+    Run(400);
+    ASSERT_EQ(dc.bSlowShow, 1);
+    EXPECT_GT(dc.nSlowShowPos, 0);
+    EXPECT_LT(dc.nSlowShowPos, dc.nStitchCount);
+    m_pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    SaveScreenshot(m_pFrame->m_hWnd, L"SlowShowRunFirst");
+    const int nFirst = dc.nSlowShowPos;
+    Run(400);
+    EXPECT_GT(dc.nSlowShowPos, nFirst);
+    EXPECT_GT(SlowBar().m_wndShow.GetMarkerPos(), 2);
+    m_pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    SaveScreenshot(m_pFrame->m_hWnd, L"SlowShowRunLater");
+    Command(ID_SLOW_STOP);
+    Run(200);
+    EXPECT_EQ(dc.bSlowShow, 0);
+}
+
+TEST_F(ViewSlowShowTest, TheBarsFlagFollowsEveryShowAndHideButPrinting)
+{
+    // D shows and hides the bar, and its check follows.
+    const int nWas = g_GlobePara.nToolbar[SLOWSHOW_FLAG];
+    Command(ID_VIEW_SLOWSHOW);
+    EXPECT_EQ(g_GlobePara.nToolbar[SLOWSHOW_FLAG], nWas ? 0 : 1);
+    EXPECT_EQ(SlowBar().IsWindowVisible() != FALSE, !nWas);
+    EXPECT_EQ(StateOf(ID_VIEW_SLOWSHOW).nCheck, nWas ? 0 : 1);
+    if (nWas)
+        Command(ID_VIEW_SLOWSHOW);
+    ASSERT_TRUE(SlowBar().IsWindowVisible());
+
+    // Printing hides every bar and brings them back: the flag stays.
+    m_pFrame->SendMessage(WM_BARS_SHOWHIDE, 0, 1);
+    EXPECT_FALSE(SlowBar().IsWindowVisible());
+    EXPECT_EQ(g_GlobePara.nToolbar[SLOWSHOW_FLAG], 1);
+    m_pFrame->SendMessage(WM_BARS_SHOWHIDE, 0, 0);
+    EXPECT_TRUE(SlowBar().IsWindowVisible());
+
+    // Hidden any other way (as the bar list or a floating bar's close box hide it), the check goes.
+    m_pFrame->ShowControlBar(&SlowBar(), FALSE, FALSE);
+    EXPECT_EQ(g_GlobePara.nToolbar[SLOWSHOW_FLAG], 0);
+    EXPECT_EQ(StateOf(ID_VIEW_SLOWSHOW).nCheck, 0);
+    m_pFrame->ShowControlBar(&SlowBar(), TRUE, FALSE);
+    EXPECT_EQ(g_GlobePara.nToolbar[SLOWSHOW_FLAG], 1);
+
+    // 视图 > 工具栏: Cancel changes nothing; unticking 缩放 and 慢速显示 hides both bars and clears their flags.
+    m_hook.m_onIdle = [](const AFX_MODAL_INFO& info) {
+        ::CheckDlgButton(info.hWnd, IDC_TOOLBAR_ZOOM, BST_UNCHECKED);
+        ::SendMessageW(info.hWnd, WM_COMMAND, IDCANCEL, 0);
+    };
+    Command(ID_VIEW_TOOLBARS);
+    EXPECT_EQ(g_GlobePara.nToolbar[ZOOM_FLAG], 1);
+    EXPECT_TRUE(Bar(IDR_BAR_ZOOM).IsWindowVisible());
+    m_hook.m_onIdle = [](const AFX_MODAL_INFO& info) {
+        SaveScreenshot(info.hWnd, L"ToolbarDialog");
+        ::CheckDlgButton(info.hWnd, IDC_TOOLBAR_ZOOM, BST_UNCHECKED);
+        ::CheckDlgButton(info.hWnd, IDC_TOOLBAR_SLOWSHOW, BST_UNCHECKED);
+        ::SendMessageW(info.hWnd, WM_COMMAND, IDOK, 0);
+    };
+    Command(ID_VIEW_TOOLBARS);
+    EXPECT_EQ(g_GlobePara.nToolbar[ZOOM_FLAG], 0);
+    EXPECT_FALSE(Bar(IDR_BAR_ZOOM).IsWindowVisible());
+    EXPECT_EQ(g_GlobePara.nToolbar[SLOWSHOW_FLAG], 0);
+    EXPECT_FALSE(SlowBar().IsWindowVisible());
+    g_GlobePara.nToolbar[ZOOM_FLAG] = 1;
+    m_pFrame->SendMessage(WM_BARS_RECORD, 1, 0);
+}

@@ -1,0 +1,329 @@
+#include "CSetEmbPointDlg.h"
+
+#include "Localisation.h"
+#include "MYCDC.h"
+#include "Needlora.h"
+#include "StitchEditIds.h"
+#include "UnitScale.h"
+
+#include <cmath>
+
+BEGIN_MESSAGE_MAP(CSetEmbPointDlg, CDialog)
+    ON_WM_PAINT()
+    ON_WM_CTLCOLOR()
+    ON_COMMAND_RANGE(IDC_SEP_ONE, IDC_SEP_ONE_DESIGN, &CSetEmbPointDlg::OnModeRadio)
+    ON_COMMAND_RANGE(IDC_SEP_TWO, IDC_SEP_TWO_DESIGN, &CSetEmbPointDlg::OnModeRadio)
+    ON_COMMAND_RANGE(IDC_SEP_ONE_X_MINUS, IDC_SEP_ONE_Y_PLUS, &CSetEmbPointDlg::OnSignRadio)
+    ON_COMMAND_RANGE(IDC_SEP_HEAD_X_MINUS, IDC_SEP_TAIL_Y_PLUS, &CSetEmbPointDlg::OnSignRadio)
+    ON_COMMAND_RANGE(IDC_SEP_ONE_GRID_TL, IDC_SEP_TAIL_GRID_BR, &CSetEmbPointDlg::OnGridRadio)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_SEP_ONE_X, IDC_SEP_TAIL_Y, &CSetEmbPointDlg::OnOffsetKillFocus)
+END_MESSAGE_MAP()
+
+namespace
+{
+const int FIRST_STITCH = -1, LAST_STITCH = -2, FIRST_AND_LAST = -3, USER_POINT = 0;
+const COLORREF kMask = RGB(192, 192, 192);
+enum Arrow { ARROW_UP, ARROW_DOWN, ARROW_LEFT, ARROW_RIGHT };
+const int SAMPLE_TOP = 6;
+// Grid index of each radio of a grid, in id order (rows of three from the top-left).
+const int kIndexOfOffset[CSetEmbPointDlg::GRID_CELLS] = {0, 1, 2, 7, 8, 3, 6, 5, 4};
+
+// A signed offset in millimetres as a magnitude in the display unit and its sign flag.
+void LoadOffset(double dMillimetres, double& dShown, int& bPlus)
+{
+    dShown = ToUserUnit(std::fabs(dMillimetres));
+    bPlus = dMillimetres >= 0 ? 1 : 0;  // -0 counts as positive
+}
+
+double StoredOffset(double dShown, int bPlus)
+{
+    return FromUserUnit((bPlus ? 1.0 : -1.0) * dShown);
+}
+
+bool IsGridPosition(int nPos)
+{
+    return nPos >= 1 && nPos <= CSetEmbPointDlg::GRID_CELLS;
+}
+}  // namespace
+
+CSetEmbPointDlg::CSetEmbPointDlg(CWnd* pParent) : CDialog(IDD, pParent)
+{
+}
+
+int CSetEmbPointDlg::GridIndexOfOffset(int nOffset)
+{
+    return nOffset >= 0 && nOffset < GRID_CELLS ? kIndexOfOffset[nOffset] : 0;
+}
+
+int CSetEmbPointDlg::OffsetOfGridIndex(int nIndex)
+{
+    for (int k = 0; k < GRID_CELLS; ++k)
+        if (kIndexOfOffset[k] == nIndex)
+            return k;
+    return 0;
+}
+
+void CSetEmbPointDlg::LoadHeadTail()
+{
+    if (m_pContext == nullptr)
+        return;
+    MYCDC& dc = *m_pContext;
+    OffSetData(dc.HeadPoint);
+    OffSetData(dc.TailPoint);
+    if (dc.HeadTailTwo != 0)
+    {
+        m_bTwoPositions = 1;
+        m_nTwoChoice = dc.HeadPos == FIRST_AND_LAST ? 0 : (dc.HeadPos == USER_POINT ? 1 : 2);
+        if (IsGridPosition(dc.HeadPos))
+            m_nHeadGrid = dc.HeadPos - 1;
+        if (IsGridPosition(dc.TailPos))
+            m_nTailGrid = dc.TailPos - 1;
+        LoadOffset(dc.HeadOffsetX, m_dHeadX, m_bHeadXPlus);
+        LoadOffset(dc.HeadOffsetY, m_dHeadY, m_bHeadYPlus);
+        LoadOffset(dc.TailOffsetX, m_dTailX, m_bTailXPlus);
+        LoadOffset(dc.TailOffsetY, m_dTailY, m_bTailYPlus);
+        return;
+    }
+    m_bTwoPositions = 0;
+    switch (dc.HeadPos)
+    {
+    case FIRST_STITCH: m_nOneChoice = 0; break;
+    case LAST_STITCH: m_nOneChoice = 1; break;
+    case USER_POINT: m_nOneChoice = 2; break;
+    default:
+        m_nOneChoice = 3;
+        if (IsGridPosition(dc.HeadPos))
+            m_nOneGrid = dc.HeadPos - 1;
+        break;
+    }
+    LoadOffset(dc.HeadOffsetX, m_dOneX, m_bOneXPlus);
+    LoadOffset(dc.HeadOffsetY, m_dOneY, m_bOneYPlus);
+}
+
+void CSetEmbPointDlg::SaveHeadTail()
+{
+    if (m_pContext == nullptr)
+        return;
+    MYCDC& dc = *m_pContext;
+    if (m_bTwoPositions)
+    {
+        dc.HeadTailTwo = 1;
+        const int positions[][2] = {{FIRST_AND_LAST, FIRST_AND_LAST}, {USER_POINT, USER_POINT},
+                                    {m_nHeadGrid + 1, m_nTailGrid + 1}};
+        const int nChoice = m_nTwoChoice >= 0 && m_nTwoChoice <= 2 ? m_nTwoChoice : 0;
+        dc.HeadPos = positions[nChoice][0];
+        dc.TailPos = positions[nChoice][1];
+        dc.HeadOffsetX = StoredOffset(m_dHeadX, m_bHeadXPlus);
+        dc.HeadOffsetY = StoredOffset(m_dHeadY, m_bHeadYPlus);
+        dc.TailOffsetX = StoredOffset(m_dTailX, m_bTailXPlus);
+        dc.TailOffsetY = StoredOffset(m_dTailY, m_bTailYPlus);
+        return;
+    }
+    dc.HeadTailTwo = 0;
+    const int choices[] = {FIRST_STITCH, LAST_STITCH, USER_POINT};
+    dc.HeadPos = m_nOneChoice >= 0 && m_nOneChoice <= 2 ? choices[m_nOneChoice] : m_nOneGrid + 1;
+    dc.HeadOffsetX = StoredOffset(m_dOneX, m_bOneXPlus);
+    dc.HeadOffsetY = StoredOffset(m_dOneY, m_bOneYPlus);
+}
+
+void CSetEmbPointDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    struct Field
+    {
+        int nID;
+        double& dValue;
+    } fields[] = {{IDC_SEP_ONE_X, m_dOneX},   {IDC_SEP_ONE_Y, m_dOneY},   {IDC_SEP_HEAD_X, m_dHeadX},
+                  {IDC_SEP_HEAD_Y, m_dHeadY}, {IDC_SEP_TAIL_X, m_dTailX}, {IDC_SEP_TAIL_Y, m_dTailY}};
+    for (Field& field : fields)
+    {
+        DDX_Text(pDX, field.nID, field.dValue);
+        DDV_MinMaxDouble(pDX, field.dValue, 0, MAX_OFFSET);
+    }
+}
+
+BOOL CSetEmbPointDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (m_ArrowImages.Create(IDB_ARROW_UP, 16, 3, kMask))
+    {
+        for (UINT nID : {IDB_ARROW_DOWN, IDB_ARROW_LEFT, IDB_ARROW_RIGHT})
+        {
+            CBitmap bitmap;
+            if (bitmap.LoadBitmap(nID))
+                m_ArrowImages.Add(&bitmap, kMask);
+        }
+        m_pArrowImages = &m_ArrowImages;
+    }
+    UpdateControls();
+    UpdateData(FALSE);
+    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD));
+    return TRUE;
+}
+
+void CSetEmbPointDlg::EnableRange(UINT nFirst, UINT nLast, BOOL bEnable)
+{
+    for (UINT nID = nFirst; nID <= nLast; ++nID)
+        if (CWnd* pItem = GetDlgItem(static_cast<int>(nID)))
+            pItem->EnableWindow(bEnable);
+}
+
+void CSetEmbPointDlg::CheckRange(UINT nFirst, UINT nLast, BOOL bCheck)
+{
+    for (UINT nID = nFirst; nID <= nLast; ++nID)
+        CheckDlgButton(static_cast<int>(nID), bCheck ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CSetEmbPointDlg::ShowGrid(UINT nFirstID, int nIndex)
+{
+    CheckRange(nFirstID, nFirstID + GRID_CELLS - 1, FALSE);
+    CheckDlgButton(static_cast<int>(nFirstID + OffsetOfGridIndex(nIndex)), BST_CHECKED);
+}
+
+void CSetEmbPointDlg::UpdateControls()
+{
+    // Each sign pair: the first radio (left or up) for 0, the second (right or down) for 1.
+    const struct
+    {
+        UINT nFirst;
+        int bPlus;
+    } signs[] = {{IDC_SEP_ONE_X_MINUS, m_bOneXPlus},   {IDC_SEP_ONE_Y_MINUS, m_bOneYPlus},
+                 {IDC_SEP_HEAD_X_MINUS, m_bHeadXPlus}, {IDC_SEP_HEAD_Y_MINUS, m_bHeadYPlus},
+                 {IDC_SEP_TAIL_X_MINUS, m_bTailXPlus}, {IDC_SEP_TAIL_Y_MINUS, m_bTailYPlus}};
+    for (const auto& sign : signs)
+    {
+        CheckDlgButton(static_cast<int>(sign.nFirst), sign.bPlus ? BST_UNCHECKED : BST_CHECKED);
+        CheckDlgButton(static_cast<int>(sign.nFirst + 1), sign.bPlus ? BST_CHECKED : BST_UNCHECKED);
+    }
+    const BOOL bOne = !m_bTwoPositions;
+    EnableRange(IDC_SEP_ONE_X, IDC_SEP_ONE_Y, bOne);
+    EnableRange(IDC_SEP_ONE_FIRST, IDC_SEP_ONE_Y_PLUS, bOne);
+    EnableRange(IDC_SEP_TWO_FIRST_LAST, IDC_SEP_TWO_DESIGN, !bOne);
+    EnableRange(IDC_SEP_HEAD_X, IDC_SEP_TAIL_Y, !bOne);
+    EnableRange(IDC_SEP_HEAD_X_MINUS, IDC_SEP_TAIL_Y_PLUS, !bOne);
+    EnableRange(IDC_SEP_ONE_GRID_TL, IDC_SEP_TAIL_GRID_BR, FALSE);
+    CheckDlgButton(IDC_SEP_ONE, bOne ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_SEP_TWO, bOne ? BST_UNCHECKED : BST_CHECKED);
+    if (bOne)
+    {
+        CheckRange(IDC_SEP_ONE_FIRST, IDC_SEP_ONE_DESIGN, FALSE);
+        CheckDlgButton(IDC_SEP_ONE_FIRST + m_nOneChoice, BST_CHECKED);
+        if (m_nOneChoice == 3)
+        {
+            EnableRange(IDC_SEP_ONE_GRID_TL, IDC_SEP_ONE_GRID_BR, TRUE);
+            ShowGrid(IDC_SEP_ONE_GRID_TL, m_nOneGrid);
+        }
+        return;
+    }
+    CheckRange(IDC_SEP_TWO_FIRST_LAST, IDC_SEP_TWO_DESIGN, FALSE);
+    CheckDlgButton(IDC_SEP_TWO_FIRST_LAST + m_nTwoChoice, BST_CHECKED);
+    if (m_nTwoChoice == 2)
+    {
+        EnableRange(IDC_SEP_HEAD_GRID_TL, IDC_SEP_TAIL_GRID_BR, TRUE);
+        ShowGrid(IDC_SEP_HEAD_GRID_TL, m_nHeadGrid);
+        ShowGrid(IDC_SEP_TAIL_GRID_TL, m_nTailGrid);
+    }
+}
+
+void CSetEmbPointDlg::OnModeRadio(UINT nID)
+{
+    if (nID == IDC_SEP_ONE || nID == IDC_SEP_TWO)
+        m_bTwoPositions = nID == IDC_SEP_TWO ? 1 : 0;
+    else if (nID <= IDC_SEP_ONE_DESIGN)
+        m_nOneChoice = static_cast<int>(nID - IDC_SEP_ONE_FIRST);
+    else
+        m_nTwoChoice = static_cast<int>(nID - IDC_SEP_TWO_FIRST_LAST);
+    UpdateControls();
+    Invalidate();  // the pictures follow the choice
+}
+
+void CSetEmbPointDlg::OnSignRadio(UINT nID)
+{
+    // Pairs from the one position's X on; the two-position choices lie between the one and the start pairs.
+    int* const flags[] = {&m_bOneXPlus,  &m_bOneYPlus,  nullptr,      nullptr,
+                          &m_bHeadXPlus, &m_bHeadYPlus, &m_bTailXPlus, &m_bTailYPlus};
+    const int nOffset = static_cast<int>(nID - IDC_SEP_ONE_X_MINUS);
+    if (int* pFlag = flags[nOffset / 2])
+        *pFlag = nOffset % 2;
+    UpdateControls();
+}
+
+void CSetEmbPointDlg::OnGridRadio(UINT nID)
+{
+    const UINT nFirst = nID >= IDC_SEP_TAIL_GRID_TL ? IDC_SEP_TAIL_GRID_TL
+                                                    : (nID >= IDC_SEP_HEAD_GRID_TL ? IDC_SEP_HEAD_GRID_TL : IDC_SEP_ONE_GRID_TL);
+    const int nIndex = GridIndexOfOffset(static_cast<int>(nID - nFirst));
+    if (nFirst == IDC_SEP_ONE_GRID_TL)
+    {
+        m_nOneGrid = nIndex;
+        ShowGrid(IDC_SEP_ONE_GRID_TL, m_nOneGrid);
+        return;
+    }
+    (nFirst == IDC_SEP_HEAD_GRID_TL ? m_nHeadGrid : m_nTailGrid) = nIndex;
+    ShowGrid(IDC_SEP_HEAD_GRID_TL, m_nHeadGrid);
+    ShowGrid(IDC_SEP_TAIL_GRID_TL, m_nTailGrid);
+}
+
+void CSetEmbPointDlg::OnOffsetKillFocus(UINT)
+{
+    if (UpdateData(TRUE))
+        UpdateData(FALSE);
+}
+
+void CSetEmbPointDlg::DrawArrowIcons(CDC& dc)
+{
+    if (m_pArrowImages == nullptr)
+        return;
+    const int arrows[] = {ARROW_LEFT, ARROW_RIGHT, ARROW_UP, ARROW_DOWN};
+    for (int i = 0; i < 12; ++i)
+    {
+        CWnd* pFrame = GetDlgItem(IDC_SEP_ICON_ONE_LEFT + i);
+        if (pFrame == nullptr)
+            continue;
+        CRect rect;
+        pFrame->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        const bool bActive = (i < 4) == (m_bTwoPositions == 0);
+        m_pArrowImages->Draw(&dc, arrows[i % 4], rect.TopLeft(), bActive ? ILD_TRANSPARENT : ILD_TRANSPARENT | ILD_MASK);
+    }
+}
+
+void CSetEmbPointDlg::DrawSample(CDC& dc, UINT nFrameID, bool bActive)
+{
+    CWnd* pFrame = GetDlgItem(static_cast<int>(nFrameID));
+    CBitmap bitmap;
+    if (pFrame == nullptr || !bitmap.LoadBitmap(bActive ? IDB_STARTEND_SAMPLE : IDB_STARTEND_SAMPLE_GREY))
+        return;
+    BITMAP info = {};
+    bitmap.GetBitmap(&info);
+    CRect rect;
+    pFrame->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap* pOld = memory.SelectObject(&bitmap);
+    dc.BitBlt(rect.left, rect.top + SAMPLE_TOP, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(pOld);
+}
+
+void CSetEmbPointDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    DrawArrowIcons(dc);
+    DrawSample(dc, IDC_SEP_ONE_FRAME, !m_bTwoPositions && m_nOneChoice == 3);
+    const bool bTwoActive = m_bTwoPositions && m_nTwoChoice == 2;
+    DrawSample(dc, IDC_SEP_HEAD_FRAME, bTwoActive);
+    DrawSample(dc, IDC_SEP_TAIL_FRAME, bTwoActive);
+}
+
+HBRUSH CSetEmbPointDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    const int nID = pWnd != nullptr ? pWnd->GetDlgCtrlID() : 0;
+    if (nID >= IDC_SEP_ONE_GRID_TL && nID <= IDC_SEP_TAIL_GRID_BR)
+    {
+        // The picture shows through around the grid's radios.
+        pDC->SetBkMode(TRANSPARENT);
+        return static_cast<HBRUSH>(::GetStockObject(HOLLOW_BRUSH));
+    }
+    return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+}

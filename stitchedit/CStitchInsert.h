@@ -1,0 +1,71 @@
+#pragma once
+// Machine function codes at the current stitch: one function, arranged in an order list with empty stitches
+// and empty jumps before or after it, put before, on or after the current stitch when the user confirms.
+#include "CODE_OBJ.h"
+#include "ClassLib.h"
+
+struct MYCDC;
+
+class CStitchInsert : public CDialog
+{
+public:
+    enum
+    {
+        IDD = 329,
+        FUNCTIONS = 25,
+        CODE_BLANK = 1,
+        CODE_TRIM = 2,
+        CODE_TRIM_JUMP = 3,
+        CODE_EMPTY_STITCH = 7,
+        CODE_EMPTY_JUMP = 8,
+        CODE_COLOR_CHANGE = 9,
+        POSITION_BEFORE = 0,
+        POSITION_ON = 1,
+        POSITION_AFTER = 2
+    };
+
+    explicit CStitchInsert(CWnd* pParent);
+    virtual ~CStitchInsert();
+
+    void SetDrawContext(MYCDC* pContext) { m_pContext = pContext; }
+    // The records of the order list as they stand (the colour picker asked for a colour change).
+    void BuildCodeList();
+
+    CList<CODE_OBJ> m_CodeList;
+    CButton m_radioBefore;
+    CButton m_radioOn;
+    CButton m_radioAfter;
+    CListBox m_listFunctions;
+    CListBox m_listOrder;
+    CListBox m_listComponents;
+    int m_nInsertPos = POSITION_AFTER;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    afx_msg void OnSelchangeFunctions();
+    afx_msg void OnSelchangeOrderOrComponent();
+    afx_msg void OnInsertBefore();
+    afx_msg void OnInsertAfter();
+    afx_msg void OnAdd();
+    afx_msg void OnRemove();
+    afx_msg void OnPosition(UINT nID);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The text before "(" and the number inside "(...)" (1 for an entry without one).
+    static CString BaseOf(const CString& strEntry);
+    static int CountOf(const CString& strEntry);
+    static CString Entry(const CString& strBase, int nCount);
+    CString TextAt(CListBox& list, int nIndex) const;
+    // The entry at nIndex is a filler of kind strKind: one more of it.
+    bool GrowFiller(int nIndex, const CString& strKind);
+    void ApplyButtonRule();
+    void EnableButtons(BOOL bBeforeAfter, BOOL bAddRemove);
+    void ShowPosition();
+    // The argument of the function entry: the colour picker's choice for a colour change, else -1.
+    int FunctionArgument(int nCode) const;
+
+    MYCDC* m_pContext = nullptr;
+};
