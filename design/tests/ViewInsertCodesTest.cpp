@@ -6,7 +6,7 @@
 #include "Figora.h"
 #include "Needlora.h"
 #include "StitchEditIds.h"
-#include "ViewToolsFixture.h"
+#include "ViewDialogsFixture.h"
 #include "resource.h"
 
 #include <functional>
@@ -31,22 +31,9 @@ std::ostream& operator<<(std::ostream& out, const Record& r)
     return out << "(" << r.nCode << ", " << r.nArg << ", " << r.nCount << ", " << r.nWhere << ")";
 }
 
-class ViewInsertCodesTest : public ViewToolsFixture
+class ViewInsertCodesTest : public ViewDialogsFixture
 {
 protected:
-    void SetUp() override
-    {
-        ViewToolsFixture::SetUp();
-        AfxSetModalHook(&m_hook);
-    }
-
-    void TearDown() override
-    {
-        AfxSetModalHook(nullptr);
-        EXPECT_FALSE(m_hook.m_bTimedOut) << "a dialog was left open";
-        ViewToolsFixture::TearDown();
-    }
-
     static bool IsPicker(HWND hWnd)
     {
         wchar_t szCaption[32] = L"";
@@ -140,7 +127,6 @@ protected:
         return stitches;
     }
 
-    CScriptHook m_hook;
 };
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "Figora.h"
 #include "StitchEditIds.h"
 #include "UnitScale.h"
-#include "ViewToolsFixture.h"
+#include "ViewDialogsFixture.h"
 #include "resource.h"
 
 #include <algorithm>
@@ -13,23 +13,9 @@
 
 namespace
 {
-class ViewStartEndTest : public ViewToolsFixture
+class ViewStartEndTest : public ViewDialogsFixture
 {
 protected:
-    void SetUp() override
-    {
-        ViewToolsFixture::SetUp();
-        AfxSetModalHook(&m_hook);
-    }
-
-    void TearDown() override
-    {
-        AfxSetModalHook(nullptr);
-        EXPECT_FALSE(m_hook.m_bTimedOut) << "a dialog was left open";
-        g_dUnitScale = 1.0;
-        ViewToolsFixture::TearDown();
-    }
-
     void DrawDesign()
     {
         Command(ID_TOOL_AUTO_STITCH);
@@ -69,7 +55,6 @@ protected:
         return stitches;
     }
 
-    CScriptHook m_hook;
 };
 
 struct Settings

@@ -7,29 +7,16 @@
 #include "GLOBE_PARA.h"
 #include "Needlora.h"
 #include "StitchEditIds.h"
-#include "ViewToolsFixture.h"
+#include "ViewDialogsFixture.h"
 #include "resource.h"
 
 #include <functional>
 
 namespace
 {
-class ViewStitchListRoadTest : public ViewToolsFixture
+class ViewStitchListRoadTest : public ViewDialogsFixture
 {
 protected:
-    void SetUp() override
-    {
-        ViewToolsFixture::SetUp();
-        AfxSetModalHook(&m_hook);
-    }
-
-    void TearDown() override
-    {
-        AfxSetModalHook(nullptr);
-        EXPECT_FALSE(m_hook.m_bTimedOut) << "a dialog was left open";
-        ViewToolsFixture::TearDown();
-    }
-
     void Line(std::initializer_list<CPoint> points)
     {
         Command(ID_TOOL_AUTO_STITCH);
@@ -97,7 +84,6 @@ protected:
         ::SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(nID, nCode), (LPARAM)::GetDlgItem(hDlg, nID));
     }
 
-    CScriptHook m_hook;
 };
 }  // namespace
 

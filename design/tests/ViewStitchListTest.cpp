@@ -6,7 +6,7 @@
 #include "Figora.h"
 #include "StitchEditIds.h"
 #include "UnitScale.h"
-#include "ViewToolsFixture.h"
+#include "ViewDialogsFixture.h"
 #include "resource.h"
 
 #include <thread>
@@ -15,23 +15,9 @@ namespace
 {
 const int THREAD_SECOND = 2;
 
-class ViewStitchListTest : public ViewToolsFixture
+class ViewStitchListTest : public ViewDialogsFixture
 {
 protected:
-    void SetUp() override
-    {
-        ViewToolsFixture::SetUp();
-        AfxSetModalHook(&m_hook);
-    }
-
-    void TearDown() override
-    {
-        AfxSetModalHook(nullptr);
-        EXPECT_FALSE(m_hook.m_bTimedOut) << "a dialog was left open";
-        g_dUnitScale = 1.0;
-        ViewToolsFixture::TearDown();
-    }
-
     void DrawDesign()
     {
         Command(ID_TOOL_AUTO_STITCH);
@@ -101,7 +87,6 @@ protected:
 
     CString Prompt() { return Pane(ID_INDICATOR_PROMPT); }
 
-    CScriptHook m_hook;
     std::vector<std::pair<CString, CString>> m_opened;
 };
 }  // namespace
