@@ -18,6 +18,7 @@ const int END_MARK = 0x41524F46;  // "FORA"
 const UINT MIN_OBJECT_BYTES = 16;
 const UINT MIN_IMAGE_BYTES = 40;
 const UINT MIN_CONTOUR_BYTES = 4;
+const UINT MIN_LETTER_BYTES = 13;
 const UINT MIN_RHINESTONE_BYTES = 12;
 
 void ThrowDamaged(CArchive& ar)
@@ -131,7 +132,35 @@ void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVer
     ToList(object.stitches, stitches);
     SerializeStitchList(ar, stitches, ARCHIVE_VERSION);
     object.stitches = FromList(stitches);
+    if (nVersion >= 4 && object.Type() == CDesignObject::TYPE_TEXT)
+        ArchiveLetters(ar, object);
     if (ar.IsLoading() && !object.HasUsableCoordinates())
+        ThrowDamaged(ar);
+}
+
+void CDesignArchive::ArchiveLetters(CArchive& ar, CDesignObject& object)
+{
+    CDesignObject::Letters& letters = object.letters;
+    CList<su_dPOINT> path;
+    ToList(letters.path, path);
+    SerializePointList(ar, path, ARCHIVE_VERSION);
+    letters.path = FromList(path);
+    ArchiveFields(ar, letters.matrix);
+    const int nLetters = ArchiveCount(ar, static_cast<INT_PTR>(letters.counts.size()), MIN_LETTER_BYTES);
+    letters.counts.resize(static_cast<size_t>(nLetters));
+    letters.missing.resize(static_cast<size_t>(nLetters));
+    letters.angles.resize(static_cast<size_t>(nLetters));
+    size_t nContours = 0;
+    for (int i = 0; i < nLetters; ++i)
+    {
+        ArchiveField(ar, letters.counts[i]);
+        ArchiveField(ar, letters.missing[i]);
+        ArchiveField(ar, letters.angles[i]);
+        if (letters.counts[i] < 0 || letters.missing[i] > 1 || !std::isfinite(letters.angles[i]))
+            ThrowDamaged(ar);
+        nContours += static_cast<size_t>(letters.counts[i]);
+    }
+    if (nContours != object.contours.size())
         ThrowDamaged(ar);
 }
 
