@@ -1,6 +1,6 @@
 #include "CFontDlg.h"
 
-#include "Basora.h"
+#include "CFaceList.h"
 #include "CFontBaseLine.h"
 #include "CFontConvert.h"
 #include "CFontOrderDlg.h"
@@ -35,11 +35,9 @@ END_MESSAGE_MAP()
 namespace
 {
 const double PER_CENT = 100.0;
-const int FONT_PICTURE = 16;
 const int BASELINE_PICTURE = 32;
 const int BASELINE_TYPES = 9;
 const COLORREF WHITE = RGB(255, 255, 255);
-const int TRUETYPE_PICTURE = 0;
 const UINT ALIGN_PICTURES[] = {IDB_ALIGN_LEFT, IDB_ALIGN_CENTRE, IDB_ALIGN_RIGHT, IDB_ALIGN_JUSTIFY};
 
 // Characters the record keeps: every one from the space up, and the carriage return that ends a line.
@@ -48,17 +46,6 @@ bool IsKept(wchar_t ch)
     return ch >= L' ' || ch == L'\r';
 }
 
-void InsertItem(CComboBoxEx& list, int nIndex, const CString& strText, int nImage)
-{
-    CString strCopy = strText;
-    COMBOBOXEXITEM item = {};
-    item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE;
-    item.iItem = nIndex;
-    item.pszText = strCopy.GetBuffer();
-    item.iImage = item.iSelectedImage = nImage;
-    list.InsertItem(&item);
-    strCopy.ReleaseBuffer();
-}
 }  // namespace
 
 CFontDlg::CFontDlg(CWnd*) : CBasePage(IDD_FONT)
@@ -172,47 +159,10 @@ BOOL CFontDlg::OnInitDialog()
 
 void CFontDlg::FillFontList()
 {
-    m_imagesFont.DeleteImageList();
-    LoadImageStrip(m_imagesFont, IDB_FONT_KINDS, FONT_PICTURE, WHITE);
-    m_listFont.SetImageList(&m_imagesFont);
     m_listFont.ResetContent();
     m_nLibraryFonts = 0;  // the embroidery-font families join with the element library
-    CClientDC dc(this);
-    LOGFONTW font = {};
-    font.lfCharSet = DEFAULT_CHARSET;
-    ::EnumFontFamiliesExW(dc.GetSafeHdc(), &font, &CFontDlg::OnFontFamily, reinterpret_cast<LPARAM>(this), 0);
+    CFaceList::Fill(*this, m_listFont, m_imagesFont, m_nLibraryFonts);
     SelectFont();
-}
-
-int CALLBACK CFontDlg::OnFontFamily(const LOGFONTW* pFont, const TEXTMETRICW*, DWORD nType, LPARAM lParam)
-{
-    CFontDlg* pPage = reinterpret_cast<CFontDlg*>(lParam);
-    if (pPage == nullptr)
-        return 0;
-    if (nType == TRUETYPE_FONTTYPE)
-        pPage->InsertFont(pFont->lfFaceName, TRUETYPE_PICTURE, pPage->m_nLibraryFonts);
-    return 1;
-}
-
-// Sorted among the group that starts at nFirst; a face reported for several character sets is listed once.
-void CFontDlg::InsertFont(const CString& strName, int nImage, int nFirst)
-{
-    const int nCount = m_listFont.GetCount();
-    int nAt = nCount;
-    for (int i = nFirst; i < nCount; ++i)
-    {
-        CString strItem;
-        m_listFont.GetLBText(i, strItem);
-        const int nOrder = StringCompare(strItem, strName);
-        if (nOrder == 0)
-            return;
-        if (nOrder > 0)
-        {
-            nAt = i;
-            break;
-        }
-    }
-    InsertItem(m_listFont, nAt, strName, nImage);
 }
 
 void CFontDlg::SelectFont()
@@ -251,7 +201,7 @@ void CFontDlg::FillBaseLineList()
     m_listBaseLine.SetImageList(&m_imagesBaseLine);
     m_listBaseLine.ResetContent();
     for (int i = 0; i < BASELINE_TYPES; ++i)
-        InsertItem(m_listBaseLine, i, CString(), i);
+        CFaceList::InsertAt(m_listBaseLine, i, CString(), i);
     m_listBaseLine.SetCurSel(m_font.byBaseLine < BASELINE_TYPES ? m_font.byBaseLine : -1);
 }
 

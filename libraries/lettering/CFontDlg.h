@@ -67,14 +67,12 @@ protected:
 private:
     enum Edited { CHAR_PERCENT, CHAR_LENGTH, LINE_PERCENT, LINE_LENGTH, HEIGHT };
     void FillFontList();
-    void InsertFont(const CString& strName, int nImage, int nFirst);
     void SelectFont();
     void FillBaseLineList();
     void ShowAlignment();
     void SetLengthBounds();
     // Derives the lengths or percentages from the edited field; nothing while the height is not above 0.
     void Sync(Edited edited, CGeneralEdit& field);
-    static int CALLBACK OnFontFamily(const LOGFONTW* pFont, const TEXTMETRICW* pMetric, DWORD nType, LPARAM lParam);
 
     bool m_bSyncing = false;
     CBitmap m_bmpAlign[4];

@@ -163,6 +163,24 @@ def style(kind):
     return c
 
 
+def sign_view(kind):
+    """How the symbol picker shows the symbols: four squares, a list, or squares with captions."""
+    c = blank(20, 16)
+    if kind == 'list':
+        for row in range(4):
+            c.fill_rect(3, 2 + row * 3, 5, 4 + row * 3, LETTER)
+            c.line(7, 3 + row * 3, 16, 3 + row * 3, INK)
+        return c
+    size = 5 if kind == 'captions' else 6
+    for row in range(2):
+        for col in range(2):
+            x, y = 3 + col * 8, 1 + row * 7
+            c.rect(x, y, x + size, y + size, LETTER)
+            if kind == 'captions':
+                c.line(x, y + size + 1, x + size - 1, y + size + 1, INK)
+    return c
+
+
 def build(out_dir):
     def save(canvas, name):
         save_bmp(canvas, os.path.join(out_dir, name + '.bmp'))
@@ -181,3 +199,5 @@ def build(out_dir):
     save(lines('alternate'), 'order_alternate')
     for name in ('bold', 'italic', 'underline'):
         save(style(name), 'style_' + name)
+    for name in ('grid', 'list', 'captions'):
+        save(sign_view(name), 'sign_' + name)

@@ -2,6 +2,7 @@
 #include "CFontBaseLine.h"
 #include "CFontConvert.h"
 #include "CFontOrderDlg.h"
+#include "CFontSignDlg.h"
 #include "CObjParaSheet.h"
 #include "CRecordingApp.h"
 #include "LetteringIds.h"
@@ -389,4 +390,56 @@ TEST_F(LetteringPagesTest, PageButtonsEditTheWorkingCopyOnlyOnOk)
         Ok(sheet);
     }, &stored));
     EXPECT_EQ(3, stored.byBaseLine);
+}
+
+TEST_F(LetteringPagesTest, SymbolPickerKeepsItsNameAndWalksTheGlyphs)
+{
+    CFontSignDlg picker;
+    picker.SetFontName(L"Tahoma");
+    ASSERT_EQ(IDOK, RunDialog(picker, [&] {
+        SaveScreenshot(picker.m_hWnd, L"LetteringSymbols");
+        EXPECT_EQ(0, picker.m_listFont.GetCurSel());
+        EXPECT_GE(picker.m_listFont.FindStringExact(-1, L"Tahoma"), 0);
+        Choose(picker.m_listFont, picker.m_listFont.GetCount() - 1);
+        PressButton(picker.GetDlgItem(IDOK)->m_hWnd);
+    }));
+    CString strName;
+    picker.GetFontName(strName);
+    EXPECT_EQ(CString(L"Tahoma"), strName);
+
+    CList<CHAR_PARA*>& glyphs = picker.m_glyphs;
+    picker.ConvertGlyphs(&glyphs);
+    ASSERT_GT(glyphs.GetCount(), 200);
+    const CHAR_PARA& space = *glyphs.GetHead();
+    EXPECT_EQ(32u, space.nCode);
+    EXPECT_EQ(0, space.listPoint.GetCount());
+    EXPECT_EQ(0, space.listGroup.GetCount());
+    const CHAR_PARA* pD = nullptr;
+    for (POSITION pos = glyphs.GetHeadPosition(); pos != nullptr;)
+    {
+        const CHAR_PARA* pRecord = glyphs.GetNext(pos);
+        EXPECT_NE(0x4E2Du, pRecord->nCode) << "Tahoma has no 中";
+        pD = pRecord->nCode == 'D' ? pRecord : pD;
+        for (POSITION group = pRecord->listGroup.GetHeadPosition(); group != nullptr;)
+        {
+            const GROUP_INFO& g = pRecord->listGroup.GetNext(group);
+            const su_dPOINT& first = pRecord->listPoint.GetAt(g.posFirst);
+            const su_dPOINT& last = pRecord->listPoint.GetAt(g.posLast);
+            EXPECT_FALSE(g.posFirst == g.posLast || (first.x == last.x && first.y == last.y))
+                << "no closing point repeated, code " << pRecord->nCode;
+        }
+    }
+    ASSERT_NE(nullptr, pD);
+    std::vector<su_dPOINT> points;
+    for (POSITION pos = pD->listPoint.GetHeadPosition(); pos != nullptr;)
+        points.push_back(pD->listPoint.GetNext(pos));
+    int nCurveToLine = 0;
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        if (points[i - 1].byKind == su_dPOINT::KIND_CONTROL && points[i].byKind != su_dPOINT::KIND_CONTROL &&
+            points[i + 1].byKind != su_dPOINT::KIND_CONTROL)
+        {
+            ++nCurveToLine;
+            EXPECT_EQ(su_dPOINT::KIND_LINE, points[i].byKind) << i;
+        }
+    EXPECT_GT(nCurveToLine, 0) << "D's bowl meets its stem";
 }

@@ -120,13 +120,13 @@ TEST_F(Lettering, TrueTypeLettersTakeGdiMetrics)
     }
     EXPECT_FALSE(text->stitches.empty());
 
-    auto bold = Text(L"I", L"Tahoma");
+    auto bold = Text(L"I", L"DejaVu Sans");
     bold->state.fontInfo.byStyle = 1;
     Layout(*bold);
-    auto plain = Text(L"I", L"Tahoma");
+    auto plain = Text(L"I", L"DejaVu Sans");
     Layout(*plain);
     const Box b = LetterBox(*bold, 0), p = LetterBox(*plain, 0);
-    EXPECT_GT(b.right - b.left, (p.right - p.left) * 1.1) << "bold widens the stem";
+    EXPECT_GT(b.right - b.left, (p.right - p.left) * 1.5) << "bold widens the stem";
 }
 
 TEST_F(Lettering, UnderlineAddsOneBarPerLineBelowTheBaseline)
