@@ -13,7 +13,8 @@ namespace
 {
 const double SCALE = 1024.0;  // Clipper steps to a logical unit
 const double DEFAULT_SPLIT = 7.0;
-const int SAMPLE_ROWS = 200;
+const int MAX_SAMPLE_ROWS = 200;
+const double DEFAULT_SATIN_SPACING = 0.4;
 const int CODE_JUMP_RUN = 1;
 
 double SignedArea(const std::vector<DPoint>& ring)
@@ -203,15 +204,17 @@ double CLetterStitcher::RowAngle(const std::vector<CPolyline>& part, double dAcr
     return dLong + 90.0;
 }
 
-double CLetterStitcher::LongestRowPiece(const std::vector<CPolyline>& part, double dAngle)
+double CLetterStitcher::LongestRowPiece(const std::vector<CPolyline>& part, double dAngle, double dStep)
 {
     double dTop = 0.0, dBottom = 0.0;
     const std::vector<std::vector<DPoint>> rings = CTatamiStitcher::Turn(part, dAngle, dTop, dBottom);
+    const int nRows = std::max(2, std::min(MAX_SAMPLE_ROWS, static_cast<int>((dBottom - dTop) / std::max(dStep, 1e-6))));
     double dLongest = 0.0;
-    for (int k = 1; k < SAMPLE_ROWS; ++k)
+    std::vector<double> xs;
+    for (int k = 1; k < nRows; ++k)
     {
-        const double y = dTop + (dBottom - dTop) * k / SAMPLE_ROWS;
-        std::vector<double> xs;
+        const double y = dTop + (dBottom - dTop) * k / nRows;
+        xs.clear();
         for (const std::vector<DPoint>& ring : rings)
             for (size_t i = 0, n = ring.size(); i + 1 < n; ++i)
             {
@@ -251,10 +254,10 @@ std::vector<std::vector<CPolyline>> CLetterStitcher::LetterParts(const CDesignOb
     return out;
 }
 
-std::vector<STITCH_PT> CLetterStitcher::SewPart(const CDesignObject& object, const std::vector<CPolyline>& part,
+std::vector<STITCH_PT> CLetterStitcher::SewPart(CDesignObject& region, const std::vector<CPolyline>& part,
                                                 double dRowAngle)
 {
-    CDesignObject region(CDesignObject::TYPE_FILL, object.state, object.fill, object.effect);
+    region.contours.clear();
     for (const CPolyline& ring : part)
     {
         region.contours.emplace_back();
@@ -267,14 +270,15 @@ std::vector<STITCH_PT> CLetterStitcher::SewPart(const CDesignObject& object, con
         }
     }
     region.dFillAngle = dRowAngle;
-    BYTE& byCode = region.fill.byStitchType;
-    if (byCode == STITCH_FILL::CODE_SATIN)
-    {
-        const double dSplit = object.fill.satin.dSplitLength > 0.0 ? object.fill.satin.dSplitLength : DEFAULT_SPLIT;
-        if (LongestRowPiece(part, dRowAngle) > UserValueToLogic(dSplit))
-            byCode = STITCH_FILL::CODE_TATAMI;
-    }
-    return CObjectStitcher::Body(region);
+    const STITCH_SATIN& satin = region.fill.satin;
+    const double dSplit = satin.dSplitLength > 0.0 ? satin.dSplitLength : DEFAULT_SPLIT;
+    const BYTE byCode = region.fill.byStitchType;
+    const double dSpacing = UserValueToLogic(satin.dSpacing > 0.0 ? satin.dSpacing : DEFAULT_SATIN_SPACING);
+    if (byCode == STITCH_FILL::CODE_SATIN && LongestRowPiece(part, dRowAngle, dSpacing) > UserValueToLogic(dSplit))
+        region.fill.byStitchType = STITCH_FILL::CODE_TATAMI;
+    std::vector<STITCH_PT> sewn = CObjectStitcher::Body(region);
+    region.fill.byStitchType = byCode;
+    return sewn;
 }
 
 std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
@@ -282,6 +286,11 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
     const CDesignObject::Letters& letters = object.letters;
     const FONT_INFO& font = object.state.fontInfo;
     const double* m = letters.matrix;
+    // Each part is sewn as a region of the object's records; the text itself is no part of them.
+    DRAW_STATE state;
+    COPY_STITCH_PARA(object.state, state);
+    state.fontInfo.lstChar.RemoveAll();
+    CDesignObject region(CDesignObject::TYPE_FILL, state, object.fill, object.effect);
     std::vector<STITCH_PT> out;
     size_t nFirst = 0;
     for (size_t nLetter = 0; nLetter < letters.counts.size(); ++nLetter)
@@ -306,7 +315,7 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
             const double dAngle = font.byFillType == FILL_COMPOUND
                                       ? dFrame - (std::isfinite(font.dFillAngle) ? font.dFillAngle : 0.0)
                                       : RowAngle(part, dFrame + 90.0);
-            std::vector<STITCH_PT> sewn = SewPart(object, part, dAngle);
+            std::vector<STITCH_PT> sewn = SewPart(region, part, dAngle);
             if (!sewn.empty())
                 set_pos_run(sewn.front(), CODE_JUMP_RUN);
             out.insert(out.end(), sewn.begin(), sewn.end());

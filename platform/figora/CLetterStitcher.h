@@ -21,11 +21,11 @@ public:
     static std::vector<std::vector<CPolyline>> Parts(const std::vector<CPolyline>& contours);
     // Row direction (raw degrees) across a part's long axis; dAcross when its principal moments are alike.
     static double RowAngle(const std::vector<CPolyline>& part, double dAcross);
-    // The longest piece a row at dAngle cuts from a region.
-    static double LongestRowPiece(const std::vector<CPolyline>& part, double dAngle);
+    // The longest piece a row at dAngle cuts from a region, rows sampled dStep apart.
+    static double LongestRowPiece(const std::vector<CPolyline>& part, double dAngle, double dStep);
 
 private:
     static std::vector<std::vector<CPolyline>> LetterParts(const CDesignObject& object, size_t nFirst, size_t nCount);
-    static std::vector<STITCH_PT> SewPart(const CDesignObject& object, const std::vector<CPolyline>& part,
-                                          double dRowAngle);
+    // region: a fill object of the text's records, whose outline becomes the part.
+    static std::vector<STITCH_PT> SewPart(CDesignObject& region, const std::vector<CPolyline>& part, double dRowAngle);
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace
@@ -91,6 +92,7 @@ private:
 
     const FONT_INFO& m_font;
     DPoint m_anchor;
+    mutable std::map<wchar_t, GlyphShape> m_glyphs;  // a character's outline is read once
     std::unique_ptr<CTrueTypeFace> m_face;
     double m_dHeight = 0.0;
     double m_dWidth = 1.0;
@@ -102,7 +104,10 @@ private:
 Letter CLayout::Glyph(wchar_t ch) const
 {
     Letter letter;
-    const GlyphShape shape = m_face ? m_face->Glyph(ch) : GlyphShape();
+    auto found = m_glyphs.find(ch);
+    if (found == m_glyphs.end())
+        found = m_glyphs.emplace(ch, m_face ? m_face->Glyph(ch) : GlyphShape()).first;
+    const GlyphShape& shape = found->second;
     const double dScale = m_dHeight / CTrueTypeFace::EM;
     if (!shape.bPresent)
     {
