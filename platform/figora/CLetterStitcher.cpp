@@ -127,6 +127,25 @@ DPoint Lowest(const std::vector<std::vector<CPolyline>>& parts)
                     lowest = p;
     return lowest;
 }
+
+// A letter's outline point nearest to a point.
+DPoint Nearest(const std::vector<std::vector<CPolyline>>& parts, const DPoint& to)
+{
+    DPoint nearest = to;
+    double dBest = HUGE_VAL;
+    for (const std::vector<CPolyline>& part : parts)
+        for (const CPolyline& ring : part)
+            for (const DPoint& p : ring.Points())
+            {
+                const double d = std::hypot(p.x - to.x, p.y - to.y);
+                if (d < dBest)
+                {
+                    dBest = d;
+                    nearest = p;
+                }
+            }
+    return nearest;
+}
 }  // namespace
 
 std::vector<std::vector<CPolyline>> CLetterStitcher::Parts(const std::vector<CPolyline>& contours)
@@ -310,6 +329,11 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
         const DPoint lowest = Lowest(parts);
         if (bLowest)
             out.push_back(Stitch(lowest.x, lowest.y, true));
+        else if (font.byJoin == JOIN_NEAREST && !out.empty())
+        {
+            const DPoint nearest = Nearest(parts, DPoint{out.back().x, out.back().y});
+            out.push_back(Stitch(nearest.x, nearest.y, true));
+        }
         for (const std::vector<CPolyline>& part : parts)
         {
             const double dAngle = font.byFillType == FILL_COMPOUND

@@ -5,14 +5,15 @@
 // compound fill sews the union of a letter's contours at the lettering's fill angle in the letter's frame. Without
 // overlap each later part loses what earlier parts of the letter cover. Satin sews parts no wider than the satin
 // split length by the region rule and wider parts tatami; other codes sew each part as they sew a region. Crossed
-// boxes of missing letters are not sewn.
+// boxes of missing letters are not sewn. Join 1 starts each letter at its outline point nearest where the one before
+// ended, join 2 starts and ends each at its lowest point.
 #include "CDesignObject.h"
 #include "CPolyline.h"
 
 class CLetterStitcher
 {
 public:
-    enum { FILL_ROTATING = 0, FILL_COMPOUND = 1, JOIN_LOWEST = 2 };
+    enum { FILL_ROTATING = 0, FILL_COMPOUND = 1, JOIN_NEAREST = 1, JOIN_LOWEST = 2 };
     // Principal moments within this ratio give a part no long axis.
     static constexpr double ROUND_RATIO = 1.5;
 

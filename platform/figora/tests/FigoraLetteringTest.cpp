@@ -338,15 +338,33 @@ TEST_F(Lettering, WithoutOverlapALaterPartLosesWhatEarlierOnesCover)
     EXPECT_LT(stitches.size(), nWhole);
 }
 
-TEST_F(Lettering, JoinAtTheLowestPoint)
+TEST_F(Lettering, JoinsBetweenLetters)
 {
     auto text = Text(L"VA", L"Tahoma");
     text->state.fontInfo.byJoin = 2;
     CLettering::Layout(*text);
-    const std::vector<STITCH_PT> stitches = CLetterStitcher::Sew(*text);
+    std::vector<STITCH_PT> stitches = CLetterStitcher::Sew(*text);
     ASSERT_FALSE(stitches.empty());
-    EXPECT_NEAR(stitches.front().y, LetterBox(*text, 0).bottom, 1.0);
+    EXPECT_NEAR(stitches.front().y, LetterBox(*text, 0).bottom, 1.0) << "at the lowest point";
     EXPECT_NEAR(stitches.back().y, LetterBox(*text, 1).bottom, 1.0);
+
+    text->state.fontInfo.byJoin = 1;
+    stitches = CLetterStitcher::Sew(*text);
+    const std::vector<int> both = text->letters.counts;
+    text->letters.counts = {both[0]};
+    const size_t nFirst = CLetterStitcher::Sew(*text).size();
+    text->letters.counts = both;
+    ASSERT_LT(nFirst, stitches.size());
+    const STITCH_PT& end = stitches[nFirst - 1];
+    const STITCH_PT& start = stitches[nFirst];
+    double dNearest = HUGE_VAL;
+    for (size_t c = FirstContour(*text, 1); c < text->contours.size(); ++c)
+    {
+        const CPolyline line = CPolyline::Flatten(text->contours[c], true);
+        for (const DPoint& p : line.Points())
+            dNearest = std::min(dNearest, std::hypot(p.x - end.x, p.y - end.y));
+    }
+    EXPECT_NEAR(std::hypot(start.x - end.x, start.y - end.y), dNearest, 1e-9) << "at the point nearest the last end";
 }
 
 TEST(TrueTypeFace, DecodeRefusesCountsPastTheBytes)
