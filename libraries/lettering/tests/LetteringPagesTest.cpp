@@ -443,3 +443,75 @@ TEST_F(LetteringPagesTest, SymbolPickerKeepsItsNameAndWalksTheGlyphs)
         }
     EXPECT_GT(nCurveToLine, 0) << "D's bowl meets its stem";
 }
+
+TEST_F(LetteringPagesTest, FieldsKeepTheirBounds)
+{
+    struct Field
+    {
+        UINT nID;
+        double dMin, dMax;
+        int nDecimals;
+    };
+    // Height 10 mm: the lengths' bounds follow it.
+    const Field pageFields[] = {{IDC_FONT_HEIGHT, 2.5, 500, 2},        {IDC_FONT_WIDTH, 1, 1000, 0},
+                                {IDC_FONT_ITALIC, -360, 360, 0},      {IDC_FONT_CHAR_PERCENT, -100, 1000, 0},
+                                {IDC_FONT_CHAR_LENGTH, -10, 100, 2},  {IDC_FONT_LINE_PERCENT, 1, 1000, 0},
+                                {IDC_FONT_LINE_LENGTH, 0.1, 100, 2}};
+    ASSERT_EQ(IDCANCEL, RunPage(Lettering({L"A"}), [&](CObjParaSheet& sheet, CFontDlg& page) {
+        for (const Field& field : pageFields)
+        {
+            CGeneralEdit& edit = *static_cast<CGeneralEdit*>(page.GetDlgItem(field.nID));
+            EXPECT_EQ(field.nDecimals, edit.GetDecimals()) << field.nID;
+            EXPECT_NEAR(field.dMin, edit.GetMin(), 1e-5) << field.nID;
+            EXPECT_NEAR(field.dMax, edit.GetMax(), 1e-5) << field.nID;
+            if (field.nID == IDC_FONT_HEIGHT)
+                continue;  // a new height moves the lengths' bounds
+            CString strTyped;
+            strTyped.Format(L"%g", field.dMax + 1.0);
+            TypeAndLeave(sheet, edit, strTyped);
+            EXPECT_NEAR(field.dMax, _wtof(TextOf(edit)), 0.01) << field.nID;
+            EXPECT_EQ(&edit, CWnd::GetFocus()) << field.nID;
+            Ok(sheet);
+            EXPECT_TRUE(IsSheetOpen(sheet)) << field.nID << ": the next OK is refused once";
+        }
+        PressButton(SheetButton(sheet, IDCANCEL));
+    }));
+
+    const Field convertFields[] = {{IDC_CONVERT_CORNER_ANGLE, 0, 150, 0}, {IDC_CONVERT_CORNER_FACTOR, 0, 1, 2},
+                                   {IDC_CONVERT_BREAK_ANGLE, 0, 150, 0},  {IDC_CONVERT_JOIN_T, 0, 10, 2},
+                                   {IDC_CONVERT_JOIN_O, 0, 10, 2},        {IDC_CONVERT_FILL_ANGLE, 0, 180, 0}};
+    const Field layoutFields[] = {{IDC_BASELINE_SLANT, 0, 360, 0},    {IDC_BASELINE_LENGTH, 0.01, 1000, 2},
+                                  {IDC_BASELINE_RADIUS_X, 0.01, 1000, 2}, {IDC_BASELINE_RADIUS_Y, 0.01, 1000, 2},
+                                  {IDC_BASELINE_ALIGN, 0, 360, 0},    {IDC_BASELINE_SWEEP, 0, 360, 0},
+                                  {IDC_BASELINE_DIR_ANGLE, 0, 360, 0}};
+    FONT_INFO font = Lettering({L"A"});
+    font.byBaseLine = 2;
+    font.dLength1 = 5.0;
+    auto check = [&](CDialog& dialog, const Field* pFirst, const Field* pEnd) {
+        for (const Field* pField = pFirst; pField != pEnd; ++pField)
+        {
+            CGeneralEdit& edit = *static_cast<CGeneralEdit*>(dialog.GetDlgItem(pField->nID));
+            EXPECT_NEAR(pField->dMin, edit.GetMin(), 1e-5) << pField->nID;
+            EXPECT_NEAR(pField->dMax, edit.GetMax(), 1e-5) << pField->nID;
+            if (!edit.IsWindowEnabled())
+                continue;
+            TestApp().m_messages.clear();
+            CString strTyped;
+            strTyped.Format(L"%g", pField->dMax + 1.0);
+            edit.SetFocus();
+            edit.SetWindowText(strTyped);
+            dialog.GetDlgItem(IDCANCEL)->SetFocus();
+            Pump();
+            EXPECT_EQ(1u, TestApp().m_messages.size()) << pField->nID << ": the bound's message";
+            EXPECT_NEAR(pField->dMax, _wtof(TextOf(edit)), 0.01) << pField->nID;
+            EXPECT_EQ(&edit, CWnd::GetFocus()) << pField->nID;
+        }
+        PressButton(dialog.GetDlgItem(IDCANCEL)->m_hWnd);
+    };
+    CFontConvert convert;
+    convert.SetFontInfo(&font);
+    EXPECT_EQ(IDCANCEL, RunDialog(convert, [&] { check(convert, std::begin(convertFields), std::end(convertFields)); }));
+    CFontBaseLine layout;
+    layout.SetFontInfo(&font);
+    EXPECT_EQ(IDCANCEL, RunDialog(layout, [&] { check(layout, std::begin(layoutFields), std::end(layoutFields)); }));
+}
