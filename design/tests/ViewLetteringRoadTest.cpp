@@ -82,6 +82,15 @@ TEST_F(ViewLetteringRoadTest, TypedTextBecomesSewnLettersOnAnArc)
     EXPECT_EQ(std::vector<BYTE>(10, 0), text.letters.missing) << "宋体 has every letter";
     EXPECT_GT(dc.nStitchCount, 200);
     SaveScreenshot(m_pFrame->m_hWnd, L"LetteringRoadText");
+    pView->SendMessage(WM_COMMAND, ID_VIEW_ZOOM_FIT, 0);
+    Pump();
+    SaveScreenshot(m_pFrame->m_hWnd, L"LetteringRoadTextNear");
+    pView->SendMessage(WM_COMMAND, ID_DISPLAY_TRUE_VIEW_1, 0);
+    Pump();
+    SaveScreenshot(m_pFrame->m_hWnd, L"LetteringRoadTextTrueView");
+    pView->SendMessage(WM_COMMAND, ID_DISPLAY_TRUE_VIEW_1, 0);
+    pView->SendMessage(WM_COMMAND, ID_VIEW_ZOOM_1TO1, 0);
+    Pump();
 
     // 2. Key A: 特殊 shows the text in 宋体; height 20, >> an arc of radii 40, OK with the pointer.
     CString strText, strFont;

@@ -10,6 +10,7 @@
 #include "RecordArchive.h"
 #include "StoreArchive.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -134,8 +135,30 @@ void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVer
     object.stitches = FromList(stitches);
     if (nVersion >= 4 && object.Type() == CDesignObject::TYPE_TEXT)
         ArchiveLetters(ar, object);
+    else if (ar.IsLoading() && object.Type() == CDesignObject::TYPE_TEXT)
+        LettersOfBoxes(object);
     if (ar.IsLoading() && !object.HasUsableCoordinates())
         ThrowDamaged(ar);
+}
+
+// Older files keep a box per character: unsewn letters, the text anchored at the first box's bottom left, so that
+// a change of the lettering lays real letters out there.
+void CDesignArchive::LettersOfBoxes(CDesignObject& object)
+{
+    CDesignObject::Letters& letters = object.letters;
+    letters.counts.assign(object.contours.size(), 1);
+    letters.missing.assign(object.contours.size(), 1);
+    letters.angles.assign(object.contours.size(), 0.0);
+    letters.path.clear();
+    if (object.contours.empty() || object.contours.front().empty())
+        return;
+    su_dPOINT anchor = object.contours.front().front();
+    for (const su_dPOINT& point : object.contours.front())
+    {
+        anchor.x = std::min(anchor.x, point.x);
+        anchor.y = std::max(anchor.y, point.y);
+    }
+    letters.path.push_back(anchor);
 }
 
 void CDesignArchive::ArchiveLetters(CArchive& ar, CDesignObject& object)

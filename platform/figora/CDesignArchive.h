@@ -32,6 +32,7 @@ private:
     static void ArchiveArrangement(CArchive& ar, CDesignObject& object);
     // A text object's path, placement and letters (objects section 4 on).
     static void ArchiveLetters(CArchive& ar, CDesignObject& object);
+    static void LettersOfBoxes(CDesignObject& object);
     static std::unique_ptr<CDesignObject> LoadObject(CArchive& ar, int nVersion);
     static void StoreImage(CArchive& ar, const CImageObject& image);
     static CImageObject LoadImage(CArchive& ar);

@@ -186,6 +186,7 @@ TEST_F(Lettering, ShapeSpacingLinesAndAlignment)
         {L"A", [](FONT_INFO& f) { f.dWidth = 50; }, 0, {0, -100, 30, 0}},
         {L"A", [](FONT_INFO& f) { f.dItalic = 45; }, 0, {0, -100, 160, 0}},
         {L"A", [](FONT_INFO& f) { f.dItalic = 135; }, 0, {-100, -100, 60, 0}},  // folds to -45
+        {L"A", [](FONT_INFO& f) { f.dItalic = 89; }, 0, {0, -100, 60 + 100 * std::tan(80 * PI / 180), 0}},
         {L"A\nA", [](FONT_INFO& f) { f.dLineSpace = 50; }, 1, {0, 50, 60, 150}},
         {L"A", [](FONT_INFO& f) { f.byAlign = 1; }, 0, {-30, -100, 30, 0}},
         {L"A", [](FONT_INFO& f) { f.byAlign = 2; }, 0, {-60, -100, 0, 0}},
