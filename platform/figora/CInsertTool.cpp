@@ -226,7 +226,7 @@ std::unique_ptr<CDesignObject> CInsertTool::MakeObject(const MYCDC& context, int
         object->state.fontInfo.lstChar.RemoveAll();
         for (wchar_t ch : m_text)
             object->state.fontInfo.lstChar.AddTail(CString(ch));
-        object->letters.path = {m_contours[0].front()};
+        object->letters.path = m_contours[0];
         CLettering::Layout(*object);
     }
     if (nType == CDesignObject::TYPE_MANUAL)
@@ -277,8 +277,9 @@ void CInsertTool::AddPoint(MYCDC& context, int nType, const su_dPOINT& point)
     std::vector<su_dPOINT>& last = m_contours.back();
     const bool bTwoPoints = nType == CDesignObject::TYPE_STAR || nType == CDesignObject::TYPE_RECTANGLE ||
                             nType == CDesignObject::TYPE_ELLIPSE;
-    if ((bTwoPoints && last.size() == 2) || (nType == CDesignObject::TYPE_TEXT && last.size() == 1))
-        last.pop_back();  // a further click moves the last point
+    // A further click moves the last point; the text's clicks before its first character make its free curve.
+    if ((bTwoPoints && last.size() == 2) || (nType == CDesignObject::TYPE_TEXT && !m_text.empty()))
+        last.pop_back();
     if (nType == CDesignObject::TYPE_BRANCH && last.empty() && m_contours.size() > 1)
         last.push_back(NearestOnBranches(std::vector<std::vector<su_dPOINT>>(m_contours.begin(), m_contours.end() - 1),
                                          point));

@@ -56,8 +56,12 @@ struct Baseline
 class CLayout
 {
 public:
-    CLayout(const FONT_INFO& font, const su_dPOINT& anchor) : m_font(font), m_anchor{anchor.x, anchor.y}
+    CLayout(const FONT_INFO& font, const std::vector<su_dPOINT>& path)
+        : m_font(font), m_anchor{path.front().x, path.front().y}
     {
+        for (const su_dPOINT& point : path)
+            if (m_path.empty() || point.x != m_path.back().x || point.y != m_path.back().y)
+                m_path.push_back(DPoint{point.x, point.y});
         m_dHeight = UserValueToLogic(font.dHeight > 0.0 && std::isfinite(font.dHeight) ? font.dHeight : DEFAULT_HEIGHT);
         m_dWidth = (font.dWidth > 0.0 && std::isfinite(font.dWidth) ? font.dWidth : PERCENT) / PERCENT;
         double dItalic = std::isfinite(font.dItalic) ? std::fmod(font.dItalic, 180.0) : 0.0;
@@ -85,6 +89,7 @@ private:
     Letter Underline(double dLength) const;
     Baseline LineBaseline(int nLine) const;
     Baseline Straight(const DPoint& direction, double dSetLength) const;
+    Baseline FreeCurve(double dOffset) const;
     Baseline Ellipse(double dRadiusX, double dRadiusY, double dSlant, double dCentre, double dSweep, bool bBelow,
                      bool bSetLength) const;
     Placed Put(const Letter& letter, const Baseline& baseline, double dAt) const;
@@ -92,6 +97,7 @@ private:
 
     const FONT_INFO& m_font;
     DPoint m_anchor;
+    std::vector<DPoint> m_path;  // the clicks, repeats left out
     mutable std::map<wchar_t, GlyphShape> m_glyphs;  // a character's outline is read once
     std::unique_ptr<CTrueTypeFace> m_face;
     double m_dHeight = 0.0;
@@ -258,9 +264,46 @@ Baseline CLayout::LineBaseline(int nLine) const
         baseline.bUpright = true;
         return baseline;
     }
-    case 6:  // the free curve through one click is a straight line
+    case 6: return FreeCurve(dOffset);
     default: return shifted(Straight(Direction(f.dSlant0), 0.0), Direction(f.dSlant0));
     }
+}
+
+// The polyline through the clicks, its end pieces reaching on; a further line lies dOffset below it, each point
+// moved across the pieces that meet there. One click gives a level straight line.
+Baseline CLayout::FreeCurve(double dOffset) const
+{
+    const size_t n = m_path.size();
+    if (n < 2)
+    {
+        Baseline baseline = Straight(Direction(0.0), 0.0);
+        std::vector<DPoint> points = baseline.line.Points();
+        for (DPoint& p : points)
+            p.y += dOffset;
+        baseline.line = CPolyline(std::move(points));
+        return baseline;
+    }
+    auto unit = [](const DPoint& a, const DPoint& b) {
+        const double d = std::hypot(b.x - a.x, b.y - a.y);
+        return DPoint{(b.x - a.x) / d, (b.y - a.y) / d};
+    };
+    std::vector<DPoint> points;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const DPoint in = unit(m_path[i > 0 ? i - 1 : 0], m_path[i > 0 ? i : 1]);
+        const DPoint out = unit(m_path[i + 1 < n ? i : n - 2], m_path[i + 1 < n ? i + 1 : n - 1]);
+        DPoint across{-(in.y + out.y), in.x + out.x};
+        const double dLength = std::hypot(across.x, across.y);
+        across = dLength > 0.0 ? DPoint{across.x / dLength, across.y / dLength} : DPoint{-in.y, in.x};
+        points.push_back(DPoint{m_path[i].x + dOffset * across.x, m_path[i].y + dOffset * across.y});
+    }
+    const DPoint first = unit(points[1], points[0]), last = unit(points[n - 2], points[n - 1]);
+    points.insert(points.begin(), DPoint{points[0].x + REACH * first.x, points[0].y + REACH * first.y});
+    points.push_back(DPoint{points.back().x + REACH * last.x, points.back().y + REACH * last.y});
+    Baseline baseline;
+    baseline.line = CPolyline(std::move(points));
+    baseline.dOrigin = REACH;
+    return baseline;
 }
 
 Placed CLayout::Put(const Letter& letter, const Baseline& baseline, double dAt) const
@@ -411,7 +454,7 @@ void CLettering::Layout(CDesignObject& object)
     CDesignObject::Letters& letters = object.letters;
     if (letters.path.empty())
         return;
-    const std::vector<Placed> placed = CLayout(object.state.fontInfo, letters.path.front()).Run();
+    const std::vector<Placed> placed = CLayout(object.state.fontInfo, letters.path).Run();
     object.contours.clear();
     letters.counts.clear();
     letters.missing.clear();

@@ -455,6 +455,20 @@ TEST_F(Board, TextToolTakesCharactersAndMakesALetterForEach)
     Key(ENTER);  // a start point without characters is not a text
     EXPECT_EQ(Objects().size(), 1u);
     EXPECT_GT(context.nInputStep, 0);
+
+    // Clicks before the first character make the free curve; a click after it moves the last one.
+    Key(ESCAPE);
+    context.nInsertType = 6;
+    Click(0, 300);
+    Click(100, 250);
+    context.nKey = 'X';
+    OnChar_Draw(&context);
+    Click(200, 300);
+    Key(ENTER);
+    ASSERT_EQ(Objects().size(), 2u);
+    const std::vector<su_dPOINT>& path = Objects()[1]->letters.path;
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_DOUBLE_EQ(path[1].x, 200.0);
 }
 
 TEST_F(Board, ABranchStartsAtTheNearestPointOfTheBranchesBefore)

@@ -229,6 +229,22 @@ TEST_F(Lettering, DirectionTurnsEveryLetter)
     }
 }
 
+TEST_F(Lettering, FreeCurveRunsThroughTheClicks)
+{
+    auto text = Text(L"AA");
+    text->state.fontInfo.byBaseLine = 6;
+    text->letters.path = {Pt(0, 0), Pt(300, -300), Pt(600, 0)};
+    Layout(*text);
+    const su_dPOINT& a = text->contours[FirstContour(*text, 0)][3];  // bottom left, then bottom right
+    const su_dPOINT& b = text->contours[FirstContour(*text, 0)][2];
+    EXPECT_NEAR(a.x, 0.0, 1e-6);
+    EXPECT_NEAR(a.y, 0.0, 1e-6);
+    EXPECT_NEAR(std::atan2(-(b.y - a.y), b.x - a.x) * 180 / PI, 45.0, 1e-6) << "along the first piece";
+    text->letters.path = {Pt(0, 0)};
+    Layout(*text);
+    EXPECT_NEAR(LetterBox(*text, 1).left, 60.0, 1e-6) << "one click: a level line";
+}
+
 TEST_F(Lettering, SewingOrder)
 {
     struct Case
