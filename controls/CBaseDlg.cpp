@@ -1,6 +1,9 @@
 #include "CBaseDlg.h"
 
 #include "CGeneralEdit.h"
+#include "CShownValue.h"
+
+#include <algorithm>
 
 CBaseDlg::CBaseDlg() = default;
 
@@ -29,4 +32,16 @@ void CBaseDlg::OnCancel()
 BOOL CBaseDlg::ReplaceWithGeneralEdit(UINT nID, CGeneralEdit* pEdit)
 {
     return pEdit->CreateInPlaceOf(this, nID);
+}
+
+void CBaseDlg::SetUpField(UINT nID, CGeneralEdit& field, double dMin, double dMax, double dStep, int nDecimals,
+                          CShownValue& value)
+{
+    value.ShownAs(std::min(std::max(value.m_dShown, dMin), dMax));
+    ReplaceWithGeneralEdit(nID, &field);
+    field.SetMin(dMin);
+    field.SetMax(dMax);
+    field.SetStep(dStep);
+    field.SetDecimals(nDecimals);
+    field.SetValue(value.m_dShown);
 }

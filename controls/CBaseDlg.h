@@ -4,6 +4,7 @@
 #include "ClassLib.h"
 
 class CGeneralEdit;
+class CShownValue;
 
 class CBaseDlg : public CDialog
 {
@@ -18,4 +19,9 @@ public:
 
     // From OnInitDialog, after the base initialisation; the owner then sets bounds, step, decimals and value.
     BOOL ReplaceWithGeneralEdit(UINT nID, CGeneralEdit* pEdit);
+
+protected:
+    // A numeric field in the place of placeholder nID, as the pages set theirs up (CBasePage::SetUpField).
+    void SetUpField(UINT nID, CGeneralEdit& field, double dMin, double dMax, double dStep, int nDecimals,
+                    CShownValue& value);
 };

@@ -19,7 +19,6 @@ constexpr unsigned LINK = 1u << 0;
 constexpr unsigned FILL = 1u << 1;
 constexpr unsigned SPECIAL = 1u << 2;
 const int KIND_COMPOUND_FILL = 5;
-const int KIND_TEXT = 10;
 
 // The object kind of an insert tool, with nothing selected.
 int KindOfInsertType(int nInsertType)
@@ -32,7 +31,6 @@ int KindOfInsertType(int nInsertType)
     return -1;
 }
 
-// The lettering page joins the special page with the lettering; until then a text object has none.
 unsigned PagesOfKind(int nKind)
 {
     switch (nKind)
@@ -49,8 +47,6 @@ unsigned PagesOfKind(int nKind)
         return LINK | FILL;
     case 7:
         return LINK | SPECIAL;
-    case KIND_TEXT:
-        return LINK | FILL;
     case 12:
     case 13:
     case 14:
@@ -114,6 +110,7 @@ void CTessaloomView::OnStitchObjectProperties()
     if (pages & SPECIAL)
     {
         sheet.m_pageSpecial.SetObjType(nPageType);
+        sheet.m_pageSpecial.SetEditsObject(m_bCommonValid != 0);
         sheet.m_pageSpecial.SetPara(m_DrawState);
     }
     else

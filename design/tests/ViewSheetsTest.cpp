@@ -73,7 +73,7 @@ TEST_F(ViewSheetsTest, TheObjectKindDecidesThePages)
         {"rectangle tool: no page, no sheet", ID_TOOL_RECTANGLE, NONE},
         {"star tool", ID_TOOL_STAR, {L"连接线", L"特殊"}},
         {"manual stitches", ID_TOOL_MANUAL_STITCH, {L"连接线"}},
-        {"text: the special page comes with the lettering", ID_TOOL_TEXT, {L"连接线", L"针法"}},
+        {"text: the lettering on the special page", ID_TOOL_TEXT, {L"连接线", L"针法", L"特殊"}},
         {"double edge", ID_TOOL_DOUBLE_SIDES, {L"连接线", L"针法"}},
         {"no tool", ID_TOOL_SELECT, {L"连接线", L"针法", L"特殊"}},
     };

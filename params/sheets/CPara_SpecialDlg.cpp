@@ -1,5 +1,6 @@
 #include "CPara_SpecialDlg.h"
 
+#include "LetteringIds.h"
 #include "Localisation.h"
 #include "SheetsIds.h"
 
@@ -22,6 +23,7 @@ const InputType INPUT_TYPES[CPara_SpecialDlg::INPUT_TYPES] = {
     {5, IDD_SUNKEN, IDS_SPECIAL_SUNKEN},
     {16, IDD_ENCHASE, IDS_SPECIAL_ENCHASE},
     {7, IDD_STAR, IDS_SPECIAL_STAR},
+    {10, IDD_FONT, IDS_SPECIAL_TEXT},
 };
 }  // namespace
 
@@ -50,6 +52,8 @@ CBasePage& CPara_SpecialDlg::PageOf(int nInputType)
         return m_pageSunken;
     case INPUT_ENCHASE:
         return m_pageEnchase;
+    case INPUT_TEXT:
+        return m_pageFont;
     default:
         return m_pageStar;
     }
@@ -66,6 +70,7 @@ void CPara_SpecialDlg::SetPara(const DRAW_STATE& state)
     m_pageSunken.SetPara(state.byCompoundDir);
     m_pageStar.SetPara(state.dStarSpacing);
     m_pageEnchase.SetPara(state.enchase);
+    m_pageFont.SetFontInfo(&state.fontInfo);
 }
 
 void CPara_SpecialDlg::GetPara(DRAW_STATE& state) const
@@ -79,6 +84,20 @@ void CPara_SpecialDlg::GetPara(DRAW_STATE& state) const
         m_pageEnchase.GetPara(state.enchase);
     if (nFixed < 0 || nFixed == INPUT_STAR)
         m_pageStar.GetPara(state.dStarSpacing);
+    if (nFixed < 0 || nFixed == INPUT_TEXT)
+        m_pageFont.GetFontInfo(&state.fontInfo);
+}
+
+BOOL CPara_SpecialDlg::OnApply()
+{
+    if (m_bEditsObject && FixedInputType(m_nObjType) == INPUT_TEXT && m_pageFont.IsTextEmpty())
+    {
+        AfxMessageBox(LoadLanguageStringCopy(IDS_FONT_EMPTY_TEXT), MB_OK | MB_ICONEXCLAMATION);
+        if (CPropertySheet* pSheet = GetSheet())
+            pSheet->SetActivePage(this);
+        return FALSE;
+    }
+    return CBasePage::OnApply();
 }
 
 void CPara_SpecialDlg::DoDataExchange(CDataExchange* pDX)

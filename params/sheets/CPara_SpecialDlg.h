@@ -1,11 +1,13 @@
 #pragma once
 // The special page "特殊" of the object property sheet: the parameters of the special input types, each on an
 // embedded page: centre input, compound fill, applique and star. An object of one of these types gets its own
-// page alone; any other type, and the defaults without such a tool, all of them, chosen in a list. The lettering
-// page joins as the fifth with the lettering; until then a text object's record is never touched here.
+// page alone; any other type, and the defaults without such a tool, all of them, chosen in a list. OK on a selected
+// text object whose text holds no character is refused with a message: an object without letters has no outline
+// to select it by.
 #include "CBasePage.h"
 #include "CCenterPage.h"
 #include "CEnchaseDlg.h"
+#include "CFontDlg.h"
 #include "CStarDlg.h"
 #include "CSunkenDlg.h"
 #include "DRAW_STATE.h"
@@ -15,12 +17,14 @@ class CPara_SpecialDlg : public CBasePage
     DECLARE_DYNAMIC(CPara_SpecialDlg)
 public:
     // The input types in list order.
-    enum { INPUT_CENTER, INPUT_SUNKEN, INPUT_ENCHASE, INPUT_STAR, INPUT_TYPES };
+    enum { INPUT_CENTER, INPUT_SUNKEN, INPUT_ENCHASE, INPUT_STAR, INPUT_TEXT, INPUT_TYPES };
 
     CPara_SpecialDlg();
     ~CPara_SpecialDlg() override;
 
     void SetObjType(int nObjType);
+    // The sheet edits a selected object rather than the defaults for new ones.
+    void SetEditsObject(bool bEditsObject) { m_bEditsObject = bEditsObject; }
     void SetPara(const DRAW_STATE& state);
     void GetPara(DRAW_STATE& state) const;
 
@@ -28,6 +32,7 @@ public:
     CSunkenDlg m_pageSunken;
     CEnchaseDlg m_pageEnchase;
     CStarDlg m_pageStar;
+    CFontDlg m_pageFont;
     CComboBox m_listKind;
     int m_nObjType = -1;
     int m_nSelected = 0;
@@ -35,6 +40,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    BOOL OnApply() override;
 
     void CreateChildPage(UINT nIDTemplate);
     afx_msg void OnSelchangeInputType();
@@ -44,4 +50,5 @@ private:
     // The input type an object type offers alone; -1 when it offers all.
     static int FixedInputType(int nObjType);
     CBasePage& PageOf(int nInputType);
+    bool m_bEditsObject = false;
 };

@@ -10,6 +10,7 @@
 #include "RecordArchive.h"
 #include "StoreArchive.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -18,6 +19,7 @@ const int END_MARK = 0x41524F46;  // "FORA"
 const UINT MIN_OBJECT_BYTES = 16;
 const UINT MIN_IMAGE_BYTES = 40;
 const UINT MIN_CONTOUR_BYTES = 4;
+const UINT MIN_LETTER_BYTES = 13;
 const UINT MIN_RHINESTONE_BYTES = 12;
 
 void ThrowDamaged(CArchive& ar)
@@ -131,7 +133,57 @@ void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVer
     ToList(object.stitches, stitches);
     SerializeStitchList(ar, stitches, ARCHIVE_VERSION);
     object.stitches = FromList(stitches);
+    if (nVersion >= 5 && object.Type() == CDesignObject::TYPE_TEXT)
+        ArchiveLetters(ar, object);
+    else if (ar.IsLoading() && object.Type() == CDesignObject::TYPE_TEXT)
+        LettersOfBoxes(object);
     if (ar.IsLoading() && !object.HasUsableCoordinates())
+        ThrowDamaged(ar);
+}
+
+// Older files keep a box per character: unsewn letters, the text anchored at the first box's bottom left, so that
+// a change of the lettering lays real letters out there.
+void CDesignArchive::LettersOfBoxes(CDesignObject& object)
+{
+    CDesignObject::Letters& letters = object.letters;
+    letters.counts.assign(object.contours.size(), 1);
+    letters.missing.assign(object.contours.size(), 1);
+    letters.angles.assign(object.contours.size(), 0.0);
+    letters.path.clear();
+    if (object.contours.empty() || object.contours.front().empty())
+        return;
+    su_dPOINT anchor = object.contours.front().front();
+    for (const su_dPOINT& point : object.contours.front())
+    {
+        anchor.x = std::min(anchor.x, point.x);
+        anchor.y = std::max(anchor.y, point.y);
+    }
+    letters.path.push_back(anchor);
+}
+
+void CDesignArchive::ArchiveLetters(CArchive& ar, CDesignObject& object)
+{
+    CDesignObject::Letters& letters = object.letters;
+    CList<su_dPOINT> path;
+    ToList(letters.path, path);
+    SerializePointList(ar, path, ARCHIVE_VERSION);
+    letters.path = FromList(path);
+    ArchiveFields(ar, letters.matrix);
+    const int nLetters = ArchiveCount(ar, static_cast<INT_PTR>(letters.counts.size()), MIN_LETTER_BYTES);
+    letters.counts.resize(static_cast<size_t>(nLetters));
+    letters.missing.resize(static_cast<size_t>(nLetters));
+    letters.angles.resize(static_cast<size_t>(nLetters));
+    size_t nContours = 0;
+    for (int i = 0; i < nLetters; ++i)
+    {
+        ArchiveField(ar, letters.counts[i]);
+        ArchiveField(ar, letters.missing[i]);
+        ArchiveField(ar, letters.angles[i]);
+        if (letters.counts[i] < 0 || letters.missing[i] > 1 || !std::isfinite(letters.angles[i]))
+            ThrowDamaged(ar);
+        nContours += static_cast<size_t>(letters.counts[i]);
+    }
+    if (nContours != object.contours.size())
         ThrowDamaged(ar);
 }
 

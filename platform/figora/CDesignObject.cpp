@@ -21,6 +21,7 @@ CDesignObject::CDesignObject(const CDesignObject& other)
 {
     contours = other.contours;
     stitches = other.stitches;
+    letters = other.letters;
     bSelected = other.bSelected;
     bStitchesKept = other.bStitchesKept;
     bClosed = other.bClosed;
@@ -98,6 +99,12 @@ bool CDesignObject::HasUsableCoordinates() const
     for (const STITCH_PT& stitch : stitches)
         if (!IsUsable(stitch.x, stitch.y))
             return false;
+    for (const su_dPOINT& point : letters.path)
+        if (!IsUsable(point.x, point.y))
+            return false;
+    for (double dValue : letters.matrix)
+        if (!std::isfinite(dValue) || std::fabs(dValue) > COORDINATE_LIMIT)
+            return false;
     return true;
 }
 
@@ -118,6 +125,7 @@ bool CDesignObject::IsRegion() const
     {
     case TYPE_FILL:
     case TYPE_FILL_INNER:
+    case TYPE_TEXT:
     case TYPE_STAR:
     case TYPE_RECTANGLE:
     case TYPE_ELLIPSE:

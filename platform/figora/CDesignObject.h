@@ -53,11 +53,25 @@ public:
         return m_nType == TYPE_POLYLINE || m_nType == TYPE_RECTANGLE || m_nType == TYPE_ELLIPSE;
     }
 
+    // A text object's letters. They are laid out from the lettering record along the path (the tool's clicks) in
+    // the layout frame and then placed by the matrix, which gathers the moves, resizes, turns, mirrors and skews
+    // made since, so a new layout never undoes them. contours hold the letters' outlines in sewing order, counts[i]
+    // of them for letter i; a missing letter is a crossed box, drawn and not sewn.
+    struct Letters
+    {
+        std::vector<su_dPOINT> path;
+        double matrix[6] = {1.0, 0.0, 0.0, 1.0, 0.0, 0.0};  // x' = m0 x + m2 y + m4, y' = m1 x + m3 y + m5
+        std::vector<int> counts;
+        std::vector<BYTE> missing;
+        std::vector<double> angles;  // degrees, each letter's reading direction in the layout frame
+    };
+
     DRAW_STATE state;
     STITCH_FILL fill;
     STITCH_EFFECT effect;
     std::vector<std::vector<su_dPOINT>> contours;
     std::vector<STITCH_PT> stitches;
+    Letters letters;
     bool bSelected = false;
     bool bStitchesKept = false;
     bool bClosed = false;  // a polyline that closes back to its first point (imported outlines)

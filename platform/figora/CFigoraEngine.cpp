@@ -92,8 +92,7 @@ bool CFigoraEngine::Locate(int nStitch, size_t& nObject, size_t& nOffset) const
 
 void CFigoraEngine::Restitch(CDesignObject& object) const
 {
-    // Text objects show boxes without stitches until their glyphs come.
-    if (bCreateStitch && object.Type() != CDesignObject::TYPE_MANUAL && object.Type() != CDesignObject::TYPE_TEXT)
+    if (bCreateStitch && object.Type() != CDesignObject::TYPE_MANUAL)
     {
         object.bStitchesKept = false;  // a change of outline or records outdates hand edits
         object.stitches = CObjectStitcher::Generate(object);

@@ -2,6 +2,7 @@
 
 #include "CCurveOutline.h"
 #include "CFigoraEngine.h"
+#include "CLettering.h"
 #include "CObjectHit.h"
 #include "CSelection.h"
 #include "EngineMessages.h"
@@ -16,9 +17,6 @@ namespace
 const double ELLIPSE_KAPPA = 0.5522847498;
 const int STAR_POINTS = 5;
 const double STAR_INNER_RATIO = 0.4;
-const double DEFAULT_LETTER_HEIGHT = 10.0;  // millimetres
-const double LETTER_WIDTH_RATIO = 0.6;      // a box's width at 100 % of the normal width, per unit of height
-const double PERCENT = 100.0;
 const wchar_t FIRST_PRINTABLE = L' ';
 
 // Status group 3 prompts.
@@ -66,23 +64,6 @@ std::vector<su_dPOINT> Star(const su_dPOINT& centre, const su_dPOINT& outer)
         star.push_back(Point(centre.x + r * std::cos(a), centre.y + r * std::sin(a)));
     }
     return star;
-}
-
-// One closed box per character, standing on the baseline from the start point.
-std::vector<std::vector<su_dPOINT>> LetterBoxes(const su_dPOINT& start, size_t nCharacters, const FONT_INFO& font)
-{
-    const double dHeight = UserValueToLogic(font.dHeight > 0.0 ? font.dHeight : DEFAULT_LETTER_HEIGHT);
-    const double dWidth = dHeight * LETTER_WIDTH_RATIO * (font.dWidth > 0.0 ? font.dWidth : PERCENT) / PERCENT;
-    const double dAdvance = dWidth + dHeight * font.dCharSpace / PERCENT;
-    std::vector<std::vector<su_dPOINT>> boxes;
-    for (size_t i = 0; i < nCharacters; ++i)
-    {
-        const double x = start.x + i * dAdvance;
-        std::vector<su_dPOINT> box = Rectangle(Point(x, start.y - dHeight), Point(x + dWidth, start.y));
-        box.push_back(box.front());
-        boxes.push_back(box);
-    }
-    return boxes;
 }
 
 double Cross(const su_dPOINT& o, const su_dPOINT& a, const su_dPOINT& b)
@@ -212,7 +193,7 @@ std::vector<std::vector<su_dPOINT>> CInsertTool::Outline(const MYCDC& context, c
     case CDesignObject::TYPE_RECTANGLE: return {Rectangle(first.front(), first.back())};
     case CDesignObject::TYPE_ELLIPSE: return {Ellipse(first.front(), first.back())};
     case CDesignObject::TYPE_STAR: return {Star(first.front(), first.back())};
-    case CDesignObject::TYPE_TEXT: return LetterBoxes(first.front(), m_text.size(), object.state.fontInfo);
+    case CDesignObject::TYPE_TEXT: return {};  // the letters come from the layout
     default:
         outlines = m_contours;
         while (outlines.size() > 1 && outlines.back().size() < MinPoints(nType))
@@ -237,13 +218,16 @@ std::unique_ptr<CDesignObject> CInsertTool::MakeObject(const MYCDC& context, int
     else if (nType == CDesignObject::TYPE_CENTRE_SATIN || nType == CDesignObject::TYPE_SATIN_RAILS ||
              nType == CDesignObject::TYPE_SATIN_ALTERNATE || nType == CDesignObject::TYPE_APPLIQUE)
         byCode = STITCH_FILL::CODE_SATIN;
-    else if (object->IsRegion() && (byCode == STITCH_FILL::CODE_RUN || byCode == STITCH_FILL::CODE_SATIN))
+    else if (nType != CDesignObject::TYPE_TEXT && object->IsRegion() &&
+             (byCode == STITCH_FILL::CODE_RUN || byCode == STITCH_FILL::CODE_SATIN))
         byCode = STITCH_FILL::CODE_TATAMI;
     if (nType == CDesignObject::TYPE_TEXT)
     {
         object->state.fontInfo.lstChar.RemoveAll();
         for (wchar_t ch : m_text)
             object->state.fontInfo.lstChar.AddTail(CString(ch));
+        object->letters.path = m_contours[0];
+        CLettering::Layout(*object);
     }
     if (nType == CDesignObject::TYPE_MANUAL)
     {
@@ -293,8 +277,9 @@ void CInsertTool::AddPoint(MYCDC& context, int nType, const su_dPOINT& point)
     std::vector<su_dPOINT>& last = m_contours.back();
     const bool bTwoPoints = nType == CDesignObject::TYPE_STAR || nType == CDesignObject::TYPE_RECTANGLE ||
                             nType == CDesignObject::TYPE_ELLIPSE;
-    if ((bTwoPoints && last.size() == 2) || (nType == CDesignObject::TYPE_TEXT && last.size() == 1))
-        last.pop_back();  // a further click moves the last point
+    // A further click moves the last point; the text's clicks before its first character make its free curve.
+    if ((bTwoPoints && last.size() == 2) || (nType == CDesignObject::TYPE_TEXT && !m_text.empty()))
+        last.pop_back();
     if (nType == CDesignObject::TYPE_BRANCH && last.empty() && m_contours.size() > 1)
         last.push_back(NearestOnBranches(std::vector<std::vector<su_dPOINT>>(m_contours.begin(), m_contours.end() - 1),
                                          point));

@@ -5,6 +5,7 @@
 #include "CContourStitcher.h"
 #include "CGradientSpacing.h"
 #include "CGridStitcher.h"
+#include "CLetterStitcher.h"
 #include "CLineStitcher.h"
 #include "CLinkLine.h"
 #include "CRowWarp.h"
@@ -373,22 +374,30 @@ std::vector<STITCH_PT> CObjectStitcher::Applique(const CDesignObject& object)
     return CAppliqueStitcher::Stitch(outlines[0], setup, object.fill.linkInside);
 }
 
+std::vector<STITCH_PT> CObjectStitcher::Body(const CDesignObject& object)
+{
+    const BYTE byCode = object.fill.byStitchType;
+    if (object.Type() == CDesignObject::TYPE_TEXT)
+        return CLetterStitcher::Sew(object);
+    if (object.Type() == CDesignObject::TYPE_APPLIQUE)
+        return Applique(object);
+    if (object.IsRegion() && byCode != STITCH_FILL::CODE_RUN && byCode != STITCH_FILL::CODE_ECHAR)
+        return Fill(object);
+    if ((byCode == STITCH_FILL::CODE_SATIN || byCode == STITCH_FILL::CODE_LINE) && IsColumn(object))
+        return Satin(object);
+    return Lines(object);
+}
+
 std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object)
 {
     if (object.KeepsStitches())
         return object.stitches;
     if (object.IsVector())
         return {};
-    const BYTE byCode = object.fill.byStitchType;
-    std::vector<STITCH_PT> out;
-    if (object.Type() == CDesignObject::TYPE_APPLIQUE)
-        out = Applique(object);
-    else if (object.IsRegion() && byCode != STITCH_FILL::CODE_RUN && byCode != STITCH_FILL::CODE_ECHAR)
-        out = CLinkLine::Inside(object.fill.linkInside, Fill(object));
-    else if ((byCode == STITCH_FILL::CODE_SATIN || byCode == STITCH_FILL::CODE_LINE) && IsColumn(object))
-        out = CLinkLine::Inside(object.fill.linkInside, Satin(object));
-    else
-        out = CLinkLine::Inside(object.fill.linkInside, Lines(object));
+    std::vector<STITCH_PT> out = Body(object);
+    // The applique's stages bring their own moves.
+    if (object.Type() != CDesignObject::TYPE_APPLIQUE)
+        out = CLinkLine::Inside(object.fill.linkInside, out);
     if (!out.empty())
         set_pos_run(out.front(), CODE_JUMP_RUN);  // the move from the object before
     return CAutoJump::Apply(out, object.effect.autoJump);

@@ -21,6 +21,8 @@ public:
     static constexpr double MIN_STEP = 1.0;
 
     static std::vector<STITCH_PT> Generate(const CDesignObject& object);
+    // The stitches before the inside links and auto jump: a line, column or region as its type and code say.
+    static std::vector<STITCH_PT> Body(const CDesignObject& object);
 
 private:
     static std::vector<STITCH_PT> Lines(const CDesignObject& object);

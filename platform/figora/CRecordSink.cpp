@@ -22,3 +22,14 @@ std::vector<BYTE> CRecordSink::RecordBytes(DRAW_STATE& state, STITCH_FILL& fill,
     }
     return sink.m_bytes;
 }
+
+std::vector<BYTE> CRecordSink::LetteringBytes(FONT_INFO& font)
+{
+    CRecordSink sink;
+    {
+        CArchive ar(&sink, CArchive::store);
+        SerializeFontInfo(ar, font);
+        ar.Close();
+    }
+    return sink.m_bytes;
+}

@@ -19,6 +19,8 @@ public:
 
     // The archived bytes of an object's three records.
     static std::vector<BYTE> RecordBytes(DRAW_STATE& state, STITCH_FILL& fill, STITCH_EFFECT& effect);
+    // The archived bytes of a lettering record.
+    static std::vector<BYTE> LetteringBytes(FONT_INFO& font);
 
 private:
     std::vector<BYTE> m_bytes;

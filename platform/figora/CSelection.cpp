@@ -1,5 +1,7 @@
 #include "CSelection.h"
 
+
+#include "CLettering.h"
 #include "CObjectHit.h"
 #include "ClassLib.h"
 #include "EngineMessages.h"
@@ -133,13 +135,16 @@ bool CSelection::Transform(MYCDC& context, CFigoraEngine& engine, const std::fun
     engine.RecordStep();
     for (CDesignObject* pObject : selected)
     {
-        for (std::vector<su_dPOINT>& contour : pObject->contours)
-            for (su_dPOINT& point : contour)
-            {
-                const DPoint moved = Mapped(map, point.x, point.y);
-                point.x = moved.x;
-                point.y = moved.y;
-            }
+        if (pObject->Type() == CDesignObject::TYPE_TEXT)
+            CLettering::Place(*pObject, map);
+        else
+            for (std::vector<su_dPOINT>& contour : pObject->contours)
+                for (su_dPOINT& point : contour)
+                {
+                    const DPoint moved = Mapped(map, point.x, point.y);
+                    point.x = moved.x;
+                    point.y = moved.y;
+                }
         for (STITCH_PT& stitch : pObject->stitches)
         {
             const DPoint moved = Mapped(map, stitch.x, stitch.y);

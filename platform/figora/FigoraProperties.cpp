@@ -1,6 +1,7 @@
 #include "Figora.h"
 
 #include "CFigoraEngine.h"
+#include "CLettering.h"
 #include "CRecordSink.h"
 #include "EngineMessages.h"
 #include "Needlora.h"
@@ -29,10 +30,14 @@ bool Differs(CDesignObject& object, DRAW_STATE& state, STITCH_FILL& fill, STITCH
 void Apply(CDesignObject& object, const DRAW_STATE& state, const STITCH_FILL& fill, const STITCH_EFFECT& effect)
 {
     const int nColor = object.state.nColorIndex;
+    const std::vector<BYTE> lettering = CRecordSink::LetteringBytes(object.state.fontInfo);
     COPY_STITCH_PARA(state, object.state);
     object.state.nColorIndex = nColor;
     COPY_STITCH_PARA(fill, object.fill);
     COPY_STITCH_PARA(effect, object.effect);
+    // Only a change of the lettering lays the letters out again.
+    if (object.Type() == CDesignObject::TYPE_TEXT && CRecordSink::LetteringBytes(object.state.fontInfo) != lettering)
+        CLettering::Layout(object);
 }
 
 void SetProperties(MYCDC& context, CFigoraEngine& engine, DRAW_STATE& state, STITCH_FILL& fill, STITCH_EFFECT& effect)

@@ -188,6 +188,8 @@ void SetDefaults(ENCHASE_PARA& r)
 // The lettering page, and the recommended conversion values and baseline values of its dialogs.
 void SetDefaults(FONT_INFO& r)
 {
+    r.strFontName = L"宋体";  // the face of the program's dialogs
+    r.bTrueType = 1;
     r.dCornerAngle = 120.0;
     r.dCornerFactor = 0.6;
     r.bBreakOn = 1;

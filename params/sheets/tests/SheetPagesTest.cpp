@@ -80,6 +80,10 @@ DRAW_STATE OddState()
     s.byCompoundDir = 2;
     s.enchase = {1, 2.7, -1.3, 2, 2, 1.7, 0.3, 2.0, 3, 3.3, 0.6, 0.4, 2.9, 4, 3.1, 0.7, 0.3, 1, 4.3, 0.65, 0.35, 7.3, 0.7};
     s.dStarSpacing = 0.43;
+    s.fontInfo.dHeight = 13.3;
+    s.fontInfo.dCharSpace = 7.0;
+    s.fontInfo.strFontName = L"Tahoma";
+    s.fontInfo.lstChar.AddTail(L"A");
     return s;
 }
 
@@ -197,7 +201,7 @@ TEST_F(SheetPagesTest, NeverShownPagesStoreExactlyWhatTheyLoadedInEveryUnit)
         link.GetPara(storedLinks);
         EXPECT_EQ(FillBytes(links), FillBytes(storedLinks)) << dUnit;
 
-        for (int nObjType : {-1, 2, 5, 7, 16})
+        for (int nObjType : {-1, 2, 5, 7, 10, 16})
         {
             DRAW_STATE odd = OddState();
             CPara_SpecialDlg special;
@@ -213,6 +217,8 @@ TEST_F(SheetPagesTest, NeverShownPagesStoreExactlyWhatTheyLoadedInEveryUnit)
                 stored.enchase = fresh.enchase;
             if (nObjType == -1 || nObjType == 7)
                 stored.dStarSpacing = fresh.dStarSpacing;
+            if (nObjType == -1 || nObjType == 10)
+                COPY_STITCH_PARA(fresh.fontInfo, stored.fontInfo);
             special.GetPara(stored);
             EXPECT_EQ(StateBytes(odd), StateBytes(stored)) << dUnit << ", object type " << nObjType;
         }
@@ -408,8 +414,9 @@ TEST_F(SheetPagesTest, SpecialPageOffersTheInputTypesOfTheObject)
         int nObjType;
         std::vector<std::wstring> entries;
     } cases[] = {
-        {-1, {L"中心输入", L"复合填针", L"镶绣", L"星形"}},
+        {-1, {L"中心输入", L"复合填针", L"镶绣", L"星形", L"文字"}},
         {2, {L"中心输入"}},
+        {10, {L"文字"}},
         {5, {L"复合填针"}},
         {7, {L"星形"}},
         {16, {L"镶绣"}},
@@ -423,12 +430,12 @@ TEST_F(SheetPagesTest, SpecialPageOffersTheInputTypesOfTheObject)
             CPara_SpecialDlg& special = s.special;
             EXPECT_EQ(c.entries, Entries(special.m_listKind)) << c.nObjType;
             CBasePage* pages[] = {&special.m_pageCenter, &special.m_pageSunken, &special.m_pageEnchase,
-                                  &special.m_pageStar};
+                                  &special.m_pageStar, &special.m_pageFont};
             std::vector<bool> shown;
             for (CBasePage* pPage : pages)
                 shown.push_back(pPage->GetSafeHwnd() != nullptr && pPage->IsWindowVisible());
-            const int nShown = c.nObjType == 5 ? 1 : c.nObjType == 16 ? 2 : c.nObjType == 7 ? 3 : 0;
-            for (int k = 0; k < 4; ++k)
+            const int nShown = c.nObjType == 5 ? 1 : c.nObjType == 16 ? 2 : c.nObjType == 7 ? 3 : c.nObjType == 10 ? 4 : 0;
+            for (int k = 0; k < 5; ++k)
                 EXPECT_EQ(k == nShown, shown[k]) << c.nObjType << " page " << k;
             if (c.nObjType == 7)
             {

@@ -4,6 +4,7 @@
 // view), and for information the tatami fill of a 300 x 300 mm square (straight, curved and waved), an applique
 // on a 2,000-point outline and a BMP export.
 #include "CBenchReport.h"
+#include "CLettering.h"
 #include "CObjectStitcher.h"
 #include "CTapeFile.h"
 #include "CTapeLayout.h"
@@ -242,6 +243,45 @@ void Applique(CBenchReport& report)
                 CBenchReport::Time(RUNS, [&] { CObjectStitcher::Generate(applique); }));
     report.Check("the applique sews", CObjectStitcher::Generate(applique).size() > 1000);
 }
+
+// Layout and stitches of a text: 500 Chinese characters in 宋体 and 5,000 Latin ones in Tahoma, satin, 10 mm,
+// fifty to a line.
+void Lettering(CBenchReport& report)
+{
+    MYCDC context;
+    DRAW_STATE state;
+    STITCH_FILL fill;
+    STITCH_EFFECT effect;
+    Default_STITCH_PARA(&context, state);
+    Default_STITCH_PARA(&context, fill);
+    Default_STITCH_PARA(&context, effect);
+    const struct
+    {
+        const wchar_t* pszFace;
+        const wchar_t* pszText;
+        int nCount;
+        const char* pszWhat;
+    } texts[] = {{L"宋体", L"刺绣花样设计中文字体针迹", 500, "Lettering: 500 Chinese characters in 宋体, laid out and sewn"},
+                 {L"Tahoma", L"Sorvane embroidery lettering", 5000, "Lettering: 5,000 Latin characters in Tahoma"}};
+    for (const auto& text : texts)
+    {
+        CDesignObject object(CDesignObject::TYPE_TEXT, state, fill, effect);
+        object.state.fontInfo.strFontName = text.pszFace;
+        const std::wstring strText(text.pszText);
+        for (int i = 0; i < text.nCount; ++i)
+        {
+            object.state.fontInfo.lstChar.AddTail(CString(strText[i % strText.size()]));
+            if (i % 50 == 49)
+                object.state.fontInfo.lstChar.AddTail(L"\r");
+        }
+        object.letters.path = {Pt(0, 0)};
+        report.Info(text.pszWhat, CBenchReport::Time(3, [&] {
+            CLettering::Layout(object);
+            object.stitches = CObjectStitcher::Generate(object);
+        }));
+        report.Check("the text sews", object.stitches.size() > static_cast<size_t>(text.nCount));
+    }
+}
 }  // namespace
 
 int main()
@@ -251,5 +291,6 @@ int main()
     Painting(report);
     TatamiFill(report);
     Applique(report);
+    Lettering(report);
     return report.ExitCode();
 }

@@ -1,6 +1,7 @@
 // The engine's sections of a native design file through the exported calls: a design of every generated
 // kind written between the document's own sections and read back equal, and damaged sections refused.
 #include "CFigoraEngine.h"
+#include "CLettering.h"
 #include "Figora.h"
 #include "FigoraTestFiles.h"
 #include "Needlora.h"
@@ -95,7 +96,17 @@ void FillDesign(Design& design)
                {{Pt(500, 0), Pt(800, 0)}, {Pt(500, 40), Pt(800, 40)}});
     design.Add(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI, 2,
                {{Pt(-900, -900), Pt(-300, -900), Pt(-300, -300), Pt(-900, -300)}, {Pt(-700, -700), Pt(-500, -700), Pt(-500, -500)}});
-    design.Add(CDesignObject::TYPE_TEXT, STITCH_FILL::CODE_SATIN, 1, {{Pt(100, 100)}});
+    design.Add(CDesignObject::TYPE_TEXT, STITCH_FILL::CODE_SATIN, 1, {});
+    CDesignObject& text = *design.Engine().Objects()[3];
+    text.state.fontInfo.lstChar.AddTail(L"A");
+    text.state.fontInfo.lstChar.AddTail(L"中");
+    text.letters.path = {Pt(100, 100)};
+    text.letters.matrix[4] = 50.0;
+    CLettering::Layout(text);
+    design.Engine().Restitch(text);
+    design.Engine().Publish(design.context);
+    // A face this computer lacks: the saved letters open as they were.
+    text.state.fontInfo.strFontName = L"NoSuchFace";
     design.Engine().Objects()[2]->dFillAngle = 30.0;
     design.Engine().Objects()[0]->bStitchesKept = true;  // edited by hand
     design.context.nStopRun = 4;
@@ -111,13 +122,13 @@ TEST(DesignFile, EngineSectionsRoundTripBetweenTheDocumentsSections)
     FillDesign(written);
     written.Save(files.Path(L"design.tsf"), true);
     EXPECT_EQ(written.head.nStitches, written.context.nStitchCount);
-    EXPECT_EQ(written.head.nColorChanges, 2);  // the text placeholder has no stitches
+    EXPECT_EQ(written.head.nColorChanges, 3);
     EXPECT_NEAR(written.head.dWidth, 170.0, 0.5);  // -900 .. 800 units
 
     Design read;
     ASSERT_TRUE(read.Load(files.Path(L"design.tsf"), true));
     EXPECT_EQ(read.head.nStitches, written.head.nStitches);
-    EXPECT_EQ(read.head.nColorChanges, 2);
+    EXPECT_EQ(read.head.nColorChanges, 3);
     EXPECT_DOUBLE_EQ(read.head.dWidth, written.head.dWidth);
     EXPECT_DOUBLE_EQ(read.head.dHeight, written.head.dHeight);
     ASSERT_GT(read.head.nPreviewSize, 8);
@@ -145,7 +156,16 @@ TEST(DesignFile, EngineSectionsRoundTripBetweenTheDocumentsSections)
         ASSERT_EQ(after[i]->stitches.size(), before[i]->stitches.size()) << i;
         for (size_t k = 0; k < after[i]->stitches.size(); ++k)
             EXPECT_EQ(memcmp(&after[i]->stitches[k], &before[i]->stitches[k], sizeof(STITCH_PT)), 0) << i << "/" << k;
+        const CDesignObject::Letters &a = after[i]->letters, &b = before[i]->letters;
+        EXPECT_EQ(a.counts, b.counts) << i;
+        EXPECT_EQ(a.missing, b.missing) << i;
+        EXPECT_EQ(a.angles, b.angles) << i;
+        EXPECT_TRUE(std::equal(std::begin(a.matrix), std::end(a.matrix), std::begin(b.matrix))) << i;
+        EXPECT_EQ(a.path.size(), b.path.size()) << i;
     }
+    EXPECT_EQ(after[3]->state.fontInfo.strFontName, CString(L"NoSuchFace"));
+    EXPECT_EQ(after[3]->letters.counts.size(), 2u);
+    EXPECT_FALSE(after[3]->stitches.empty());
     EXPECT_EQ(read.context.nStitchCount, written.context.nStitchCount);
     EXPECT_EQ(read.context.nStopRun, 4);
     EXPECT_EQ(read.context.HeadPos, -3);

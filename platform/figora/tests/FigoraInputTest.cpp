@@ -3,6 +3,9 @@
 #include "FigoraBoard.h"
 #include "Needlora.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 const int ENTER = 13;
@@ -418,7 +421,7 @@ TEST_F(Board, FunctionCodesGoToTheFirstAndLastStitchAndSurviveRestitching)
     EXPECT_EQ(get_pos_small(Objects()[0]->stitches.front()), -1);
 }
 
-TEST_F(Board, TextToolTakesCharactersAndMakesABoxForEach)
+TEST_F(Board, TextToolTakesCharactersAndMakesALetterForEach)
 {
     context.nInsertType = 6;
     Click(0, 100);
@@ -437,11 +440,14 @@ TEST_F(Board, TextToolTakesCharactersAndMakesABoxForEach)
     ASSERT_EQ(text.state.fontInfo.lstChar.GetCount(), 2);
     EXPECT_EQ(text.state.fontInfo.lstChar.GetHead(), CString(L"A"));
     EXPECT_EQ(text.state.fontInfo.lstChar.GetTail(), CString(L"C"));
-    ASSERT_EQ(text.contours.size(), 2u);
-    EXPECT_DOUBLE_EQ(text.contours[0][0].x, 0.0);
-    EXPECT_DOUBLE_EQ(text.contours[0][2].y, 100.0) << "the boxes stand on the baseline through the click";
-    EXPECT_GT(text.contours[1][0].x, text.contours[0][1].x - 1e-9);
-    EXPECT_TRUE(text.stitches.empty());
+    ASSERT_EQ(text.letters.counts.size(), 2u);
+    EXPECT_EQ(text.letters.missing, std::vector<BYTE>({0, 0}));
+    double dLowest = -HUGE_VAL;
+    for (const std::vector<su_dPOINT>& contour : text.contours)
+        for (const su_dPOINT& point : contour)
+            dLowest = std::max(dLowest, point.y);
+    EXPECT_NEAR(dLowest, 100.0, 3.0) << "the letters stand on the baseline through the click";
+    EXPECT_FALSE(text.stitches.empty());
     EXPECT_EQ(context.nObjKind, 10);
 
     context.nInsertType = 6;
@@ -449,6 +455,20 @@ TEST_F(Board, TextToolTakesCharactersAndMakesABoxForEach)
     Key(ENTER);  // a start point without characters is not a text
     EXPECT_EQ(Objects().size(), 1u);
     EXPECT_GT(context.nInputStep, 0);
+
+    // Clicks before the first character make the free curve; a click after it moves the last one.
+    Key(ESCAPE);
+    context.nInsertType = 6;
+    Click(0, 300);
+    Click(100, 250);
+    context.nKey = 'X';
+    OnChar_Draw(&context);
+    Click(200, 300);
+    Key(ENTER);
+    ASSERT_EQ(Objects().size(), 2u);
+    const std::vector<su_dPOINT>& path = Objects()[1]->letters.path;
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_DOUBLE_EQ(path[1].x, 200.0);
 }
 
 TEST_F(Board, ABranchStartsAtTheNearestPointOfTheBranchesBefore)

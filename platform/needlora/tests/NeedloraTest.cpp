@@ -320,5 +320,7 @@ TEST(NeedloraTest, DefaultsAreThePagesConstructionValues)
     EXPECT_EQ(0.4, state.dStarSpacing);
     EXPECT_EQ(15.0, state.center.dTipAngle);
     EXPECT_EQ(10.0, state.fontInfo.dHeight);
+    EXPECT_EQ(CString(L"宋体"), state.fontInfo.strFontName);
+    EXPECT_EQ(1, state.fontInfo.bTrueType);
     EXPECT_TRUE(state.fontInfo.lstChar.IsEmpty());
 }

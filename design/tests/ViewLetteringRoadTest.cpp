@@ -1,0 +1,160 @@
+// A new user's road with the text tool: typed text becomes sewn letters, key A shows the lettering on 特殊, a
+// taller height and an arc from 布局 lay the letters out again, and a save and reopen keeps letters and stitches.
+#include "CFigoraEngine.h"
+#include "CFontBaseLine.h"
+#include "LetteringIds.h"
+#include "ViewSheetsFixture.h"
+#include "resource.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+class ViewLetteringRoadTest : public ViewSheetsFixture
+{
+protected:
+    static const CDesignObject& Object(CTessaloomView* pView, size_t nIndex)
+    {
+        return *CFigoraEngine::Of(&Context(pView))->Objects().at(nIndex);
+    }
+
+    static void KeyA(CTessaloomView* pView)
+    {
+        pView->SetFocus();
+        ::PostMessageW(pView->m_hWnd, WM_KEYDOWN, 'A', 0x001E0001);
+        ::PostMessageW(pView->m_hWnd, WM_KEYUP, 'A', 0xC01E0001);
+        Pump();
+    }
+
+    static void Type(CEdit& field, const wchar_t* pszText)
+    {
+        field.SetFocus();
+        field.SetSel(0, -1);
+        for (const wchar_t* p = pszText; *p != L'\0'; ++p)
+            field.SendMessage(WM_CHAR, *p, 1);
+    }
+
+    // The letters' centres, in sewing order.
+    static std::vector<DPoint> Centres(const CDesignObject& text)
+    {
+        std::vector<DPoint> centres;
+        size_t nFirst = 0;
+        for (int nCount : text.letters.counts)
+        {
+            double x = 0, y = 0;
+            int n = 0;
+            for (size_t c = nFirst; c < nFirst + nCount; ++c)
+                for (const su_dPOINT& p : text.contours[c])
+                {
+                    x += p.x;
+                    y += p.y;
+                    ++n;
+                }
+            if (n > 0)
+                centres.push_back(DPoint{x / n, y / n});
+            nFirst += nCount;
+        }
+        return centres;
+    }
+};
+}  // namespace
+
+TEST_F(ViewLetteringRoadTest, TypedTextBecomesSewnLettersOnAnArc)
+{
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
+    Pump();
+    CTessaloomView* pView = NewView();
+    ASSERT_NE(pView, nullptr);
+    MYCDC& dc = Context(pView);
+
+    // 1. The text tool, a click and the text typed.
+    pView->SendMessage(WM_COMMAND, ID_TOOL_TEXT, 0);
+    Click(pView, CPoint(150, 380));
+    for (wchar_t ch : std::wstring(L"Sorvane 中文"))
+        pView->SendMessage(WM_CHAR, ch, 1);
+    Key(pView, VK_RETURN);
+    Pump();
+    EndTool(pView);
+    const CDesignObject& text = Object(pView, 0);
+    ASSERT_EQ(CDesignObject::TYPE_TEXT, text.Type());
+    ASSERT_EQ(10u, text.letters.counts.size());
+    EXPECT_EQ(std::vector<BYTE>(10, 0), text.letters.missing) << "宋体 has every letter";
+    EXPECT_GT(dc.nStitchCount, 200);
+    SaveScreenshot(m_pFrame->m_hWnd, L"LetteringRoadText");
+    pView->SendMessage(WM_COMMAND, ID_VIEW_ZOOM_FIT, 0);
+    Pump();
+    SaveScreenshot(m_pFrame->m_hWnd, L"LetteringRoadTextNear");
+    pView->SendMessage(WM_COMMAND, ID_DISPLAY_TRUE_VIEW_1, 0);
+    Pump();
+    SaveScreenshot(m_pFrame->m_hWnd, L"LetteringRoadTextTrueView");
+    pView->SendMessage(WM_COMMAND, ID_DISPLAY_TRUE_VIEW_1, 0);
+    pView->SendMessage(WM_COMMAND, ID_VIEW_ZOOM_1TO1, 0);
+    Pump();
+
+    // 2. Key A: 特殊 shows the text in 宋体; height 20, >> an arc of radii 40, OK with the pointer.
+    CString strText, strFont;
+    int nStage = 0;
+    m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+        ::SetForegroundWindow(info.hWnd);
+        Pump();
+        if (info.nKind == afxModalDialog && nStage == 1)
+        {
+            CFontBaseLine& layout = *static_cast<CFontBaseLine*>(CWnd::FromHandlePermanent(info.hWnd));
+            nStage = 2;
+            Choose(layout.m_listType, 2);
+            for (int nField : {CFontBaseLine::FIELD_RADIUS_X, CFontBaseLine::FIELD_RADIUS_Y})
+            {
+                layout.m_edit[nField].SetFocus();
+                layout.m_edit[nField].SetWindowText(L"40.00");
+            }
+            layout.m_edit[CFontBaseLine::FIELD_ALIGN].SetFocus();
+            PressButton(layout.GetDlgItem(IDOK)->m_hWnd);
+            return;
+        }
+        if (info.nKind != afxModalSheet || nStage != 0 || !info.pObject->IsKindOf(RUNTIME_CLASS(CObjParaSheet)))
+            return;
+        CObjParaSheet& sheet = *static_cast<CObjParaSheet*>(info.pObject);
+        nStage = 1;
+        EXPECT_EQ((std::vector<std::wstring>{L"通用", L"连接线", L"针法", L"特殊"}), SheetTabTitles(sheet));
+        sheet.SetActivePage(&sheet.m_pageSpecial);
+        Pump();
+        CFontDlg& page = sheet.m_pageSpecial.m_pageFont;
+        page.m_editText.GetWindowText(strText);
+        page.m_listFont.GetLBText(page.m_listFont.GetCurSel(), strFont);
+        Type(page.m_editHeight, L"20");
+        PressButton(page.GetDlgItem(IDC_FONT_LAYOUT)->m_hWnd);
+        SaveScreenshot(sheet.m_hWnd, L"LetteringRoadSheet");
+        ClickWithPointer(SheetButton(sheet, IDOK));
+    };
+    KeyA(pView);
+    m_hook.m_onIdle = nullptr;
+    ASSERT_EQ(2, nStage);
+    EXPECT_EQ(CString(L"Sorvane 中文"), strText);
+    EXPECT_EQ(CString(L"宋体"), strFont);
+    const CDesignObject& arc = Object(pView, 0);
+    EXPECT_EQ(20.0, arc.state.fontInfo.dHeight);
+    EXPECT_EQ(2, arc.state.fontInfo.byBaseLine);
+    EXPECT_EQ(40.0, arc.state.fontInfo.dRadiusX2);
+    const std::vector<DPoint> centres = Centres(arc);
+    ASSERT_GE(centres.size(), 3u);
+    const DPoint middle = centres[centres.size() / 2];
+    EXPECT_LT(middle.y, centres.front().y - 50.0) << "the middle letters ride over the top of the arc";
+    EXPECT_LT(middle.y, centres.back().y - 50.0);
+    SaveScreenshot(m_pFrame->m_hWnd, L"LetteringRoadArc");
+
+    // 3. Saved, closed and opened again: the same lettering, letters and stitches.
+    CScratchFolder folder;
+    const std::wstring strPath = folder.PathOf(L"letters.tsf").GetString();
+    ASSERT_TRUE(pView->GetDocument()->DoSave(strPath.c_str(), TRUE));
+    const int nSaved = dc.nStitchCount;
+    const std::vector<int> counts = arc.letters.counts;
+    pView->GetParentFrame()->SendMessage(WM_CLOSE);
+    Pump();
+    CTessaloomView* pReopened = OpenView(strPath);
+    ASSERT_NE(pReopened, nullptr);
+    EXPECT_EQ(nSaved, Context(pReopened).nStitchCount);
+    const CDesignObject& reopened = Object(pReopened, 0);
+    EXPECT_EQ(counts, reopened.letters.counts);
+    EXPECT_EQ(40.0, reopened.state.fontInfo.dRadiusX2);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// "布局": the baseline the text follows, with the parameters of the chosen type (slant, length, radii, alignment
+// and arc angles), the text's position against the line and the letters' direction. A private copy of the
+// lettering record keeps every type's parameters while the user switches types.
+#include "CBaseDlg.h"
+#include "CGeneralEdit.h"
+#include "CShownValue.h"
+#include "FONT_INFO.h"
+
+class CFontBaseLine : public CBaseDlg
+{
+public:
+    enum { FIELD_SLANT, FIELD_LENGTH, FIELD_RADIUS_X, FIELD_RADIUS_Y, FIELD_ALIGN, FIELD_SWEEP, FIELDS };
+    enum { TYPES = 9 };
+
+    explicit CFontBaseLine(CWnd* pParent = nullptr);
+
+    void SetFontInfo(const FONT_INFO* pInfo);
+    void GetFontInfo(FONT_INFO* pInfo);
+    void LoadTypeParams(const FONT_INFO* pInfo);
+    void StoreTypeParams(FONT_INFO* pInfo) const;
+    void EnableTypeFields();
+
+    CShownValue m_field[FIELDS];
+    CShownValue m_dirAngle;
+    int m_nType = 0;
+    int m_nPosition = 0;
+    int m_nDirection = 0;
+    FONT_INFO m_info;
+    CComboBoxEx m_listType;
+    CImageList m_images;
+    CGeneralEdit m_edit[FIELDS];
+    CGeneralEdit m_editDirAngle;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnSelchangeType();
+    afx_msg void OnPosition(UINT nID);
+    afx_msg void OnDirection(UINT nID);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The record's members behind the fields for a type; null where the type has none.
+    static void Members(FONT_INFO& info, int nType, double* (&members)[FIELDS]);
+    static bool IsLength(int nField) { return nField == FIELD_LENGTH || nField == FIELD_RADIUS_X || nField == FIELD_RADIUS_Y; }
+    void ShowChoices();
+    CBitmap m_bmpPosition[3];
+};

@@ -1,0 +1,334 @@
+#include "CFontDlg.h"
+
+#include "CFaceList.h"
+#include "CFontBaseLine.h"
+#include "CFontConvert.h"
+#include "CFontOrderDlg.h"
+#include "ImageStrip.h"
+#include "LetteringIds.h"
+#include "Localisation.h"
+#include "Needlora.h"
+#include "RecordBytes.h"
+#include "UnitScale.h"
+
+#include <cmath>
+
+IMPLEMENT_DYNAMIC(CFontDlg, CBasePage)
+
+BEGIN_MESSAGE_MAP(CFontDlg, CBasePage)
+    ON_CBN_SELCHANGE(IDC_FONT_NAME, &CFontDlg::OnSelchangeFont)
+    ON_CBN_SELCHANGE(IDC_FONT_BASELINE, &CFontDlg::OnSelchangeBaseLine)
+    ON_EN_CHANGE(IDC_FONT_HEIGHT, &CFontDlg::OnChangeHeight)
+    ON_EN_CHANGE(IDC_FONT_WIDTH, &CFontDlg::OnChangePlain)
+    ON_EN_CHANGE(IDC_FONT_ITALIC, &CFontDlg::OnChangePlain)
+    ON_EN_CHANGE(IDC_FONT_CHAR_PERCENT, &CFontDlg::OnChangeCharPercent)
+    ON_EN_CHANGE(IDC_FONT_CHAR_LENGTH, &CFontDlg::OnChangeCharLength)
+    ON_EN_CHANGE(IDC_FONT_LINE_PERCENT, &CFontDlg::OnChangeLinePercent)
+    ON_EN_CHANGE(IDC_FONT_LINE_LENGTH, &CFontDlg::OnChangeLineLength)
+    ON_EN_CHANGE(IDC_FONT_TEXT, &CFontDlg::OnChangeText)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_FONT_ALIGN_LEFT, IDC_FONT_ALIGN_JUSTIFY, &CFontDlg::OnAlign)
+    ON_BN_CLICKED(IDC_FONT_CONVERT, &CFontDlg::OnConvert)
+    ON_BN_CLICKED(IDC_FONT_LAYOUT, &CFontDlg::OnLayout)
+    ON_BN_CLICKED(IDC_FONT_ORDER, &CFontDlg::OnOrder)
+END_MESSAGE_MAP()
+
+namespace
+{
+const double PER_CENT = 100.0;
+const int BASELINE_PICTURE = 32;
+const int BASELINE_TYPES = 9;
+const COLORREF WHITE = RGB(255, 255, 255);
+const UINT ALIGN_PICTURES[] = {IDB_ALIGN_LEFT, IDB_ALIGN_CENTRE, IDB_ALIGN_RIGHT, IDB_ALIGN_JUSTIFY};
+
+// Characters the record keeps: every one from the space up, and the carriage return that ends a line.
+bool IsKept(wchar_t ch)
+{
+    return ch >= L' ' || ch == L'\r';
+}
+
+}  // namespace
+
+CFontDlg::CFontDlg(CWnd*) : CBasePage(IDD_FONT)
+{
+    const DRAW_STATE defaults = DefaultRecord<DRAW_STATE>();
+    SetFontInfo(&defaults.fontInfo);
+}
+
+CFontDlg::~CFontDlg() = default;
+
+void CFontDlg::SetFontInfo(const FONT_INFO* pInfo)
+{
+    COPY_STITCH_PARA(*pInfo, m_font);
+    m_height.LoadLength(pInfo->dHeight);
+    m_width.LoadPlain(pInfo->dWidth);
+    m_italic.LoadPlain(pInfo->dItalic);
+    m_charPercent.LoadPlain(pInfo->dCharSpace);
+    m_linePercent.LoadPlain(pInfo->dLineSpace);
+    const double dHeight = m_height.m_dShown;
+    m_dCharLength = dHeight * pInfo->dCharSpace / PER_CENT;
+    m_dLineLength = dHeight * pInfo->dLineSpace / PER_CENT;
+    m_strText.Empty();
+    m_strLoaded.Empty();
+}
+
+void CFontDlg::GetFontInfo(FONT_INFO* pInfo) const
+{
+    COPY_STITCH_PARA(m_font, *pInfo);
+    if (m_strText != m_strLoaded)
+    {
+        pInfo->lstChar.RemoveAll();
+        for (int i = 0; i < m_strText.GetLength(); ++i)
+            if (IsKept(m_strText[i]))
+                pInfo->lstChar.AddTail(CString(m_strText[i]));
+    }
+    pInfo->dHeight = m_height.StoreLength();
+    pInfo->dWidth = m_width.StorePlain();
+    pInfo->dItalic = m_italic.StorePlain();
+    pInfo->dCharSpace = m_charPercent.StorePlain();
+    pInfo->dLineSpace = m_linePercent.StorePlain();
+}
+
+bool CFontDlg::IsTextEmpty() const
+{
+    if (m_strText == m_strLoaded)
+    {
+        for (POSITION pos = m_font.lstChar.GetHeadPosition(); pos != nullptr;)
+        {
+            const CString& entry = m_font.lstChar.GetNext(pos);
+            if (!entry.IsEmpty() && entry[0] >= L' ')
+                return false;
+        }
+        return true;
+    }
+    for (int i = 0; i < m_strText.GetLength(); ++i)
+        if (m_strText[i] >= L' ')
+            return false;
+    return true;
+}
+
+void CFontDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CBasePage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_FONT_NAME, m_listFont);
+    DDX_Control(pDX, IDC_FONT_BASELINE, m_listBaseLine);
+    DDX_Control(pDX, IDC_FONT_TEXT, m_editText);
+    DDX_GeneralEdit(pDX, IDC_FONT_HEIGHT, m_editHeight, m_height.m_dShown);
+    DDX_GeneralEdit(pDX, IDC_FONT_WIDTH, m_editWidth, m_width.m_dShown);
+    DDX_GeneralEdit(pDX, IDC_FONT_ITALIC, m_editItalic, m_italic.m_dShown);
+    DDX_GeneralEdit(pDX, IDC_FONT_CHAR_PERCENT, m_editCharPercent, m_charPercent.m_dShown);
+    DDX_GeneralEdit(pDX, IDC_FONT_CHAR_LENGTH, m_editCharLength, m_dCharLength);
+    DDX_GeneralEdit(pDX, IDC_FONT_LINE_PERCENT, m_editLinePercent, m_linePercent.m_dShown);
+    DDX_GeneralEdit(pDX, IDC_FONT_LINE_LENGTH, m_editLineLength, m_dLineLength);
+}
+
+BOOL CFontDlg::OnInitDialog()
+{
+    CBasePage::OnInitDialog();
+    m_bSyncing = true;  // setting the fields up is no edit
+    FillFontList();
+    FillBaseLineList();
+    for (int i = 0; i < 4; ++i)
+    {
+        m_bmpAlign[i].LoadBitmap(ALIGN_PICTURES[i]);
+        SendDlgItemMessage(IDC_FONT_ALIGN_LEFT + i, BM_SETIMAGE, IMAGE_BITMAP,
+                           reinterpret_cast<LPARAM>(HBITMAP(m_bmpAlign[i])));
+    }
+    const double dHeight = m_height.m_dShown;
+    SetUpField(IDC_FONT_HEIGHT, m_editHeight, ToUserUnit(2.5), ToUserUnit(500.0), 0.01, 2, m_height);
+    SetUpField(IDC_FONT_WIDTH, m_editWidth, 1.0, 1000.0, 1.0, 0, m_width);
+    SetUpField(IDC_FONT_ITALIC, m_editItalic, -360.0, 360.0, 1.0, 0, m_italic);
+    SetUpField(IDC_FONT_CHAR_PERCENT, m_editCharPercent, -100.0, 1000.0, 1.0, 0, m_charPercent);
+    SetUpField(IDC_FONT_CHAR_LENGTH, m_editCharLength, -dHeight, 10.0 * dHeight, 0.01, 2, m_dCharLength);
+    SetUpField(IDC_FONT_LINE_PERCENT, m_editLinePercent, 1.0, 1000.0, 1.0, 0, m_linePercent);
+    SetUpField(IDC_FONT_LINE_LENGTH, m_editLineLength, 0.01 * dHeight, 10.0 * dHeight, 0.01, 2, m_dLineLength);
+    ShowAlignment();
+    m_strText.Empty();
+    for (POSITION pos = m_font.lstChar.GetHeadPosition(); pos != nullptr;)
+    {
+        const CString& entry = m_font.lstChar.GetNext(pos);
+        m_strText += entry;
+        if (!entry.IsEmpty() && entry[0] == L'\r')
+            m_strText += L'\n';
+    }
+    m_strLoaded = m_strText;
+    m_editText.SetWindowText(m_strText);
+    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FONT));
+    m_bSyncing = false;
+    return TRUE;
+}
+
+void CFontDlg::FillFontList()
+{
+    m_listFont.ResetContent();
+    m_nLibraryFonts = 0;  // the embroidery-font families join with the element library
+    CFaceList::Fill(*this, m_listFont, m_imagesFont, m_nLibraryFonts);
+    SelectFont();
+}
+
+void CFontDlg::SelectFont()
+{
+    int nSelect = -1;
+    if (m_font.bTrueType != 0)
+    {
+        // Exact, as the face names are compared everywhere else.
+        for (int i = m_nLibraryFonts; i < m_listFont.GetCount() && nSelect < 0; ++i)
+        {
+            CString strItem;
+            m_listFont.GetLBText(i, strItem);
+            if (strItem == m_font.strFontName)
+                nSelect = i;
+        }
+    }
+    else
+    {
+        for (int i = 0; i < m_nLibraryFonts && nSelect < 0; ++i)
+        {
+            CString strItem;
+            m_listFont.GetLBText(i, strItem);
+            if (strItem == m_font.strFontName)
+                nSelect = i;
+        }
+        if (nSelect < 0 && m_nLibraryFonts < m_listFont.GetCount())
+            nSelect = m_nLibraryFonts;
+    }
+    m_listFont.SetCurSel(nSelect);
+}
+
+void CFontDlg::FillBaseLineList()
+{
+    m_imagesBaseLine.DeleteImageList();
+    LoadImageStrip(m_imagesBaseLine, IDB_BASELINE_TYPES, BASELINE_PICTURE, WHITE);
+    m_listBaseLine.SetImageList(&m_imagesBaseLine);
+    m_listBaseLine.ResetContent();
+    for (int i = 0; i < BASELINE_TYPES; ++i)
+        CFaceList::InsertAt(m_listBaseLine, i, CString(), i);
+    m_listBaseLine.SetCurSel(m_font.byBaseLine < BASELINE_TYPES ? m_font.byBaseLine : -1);
+}
+
+void CFontDlg::OnSelchangeFont()
+{
+    const int nIndex = m_listFont.GetCurSel();
+    if (nIndex < 0)
+        return;
+    m_font.bTrueType = nIndex >= m_nLibraryFonts ? 1 : 0;
+    m_listFont.GetLBText(nIndex, m_font.strFontName);
+}
+
+void CFontDlg::OnSelchangeBaseLine()
+{
+    const int nIndex = m_listBaseLine.GetCurSel();
+    if (nIndex >= 0)
+        m_font.byBaseLine = static_cast<BYTE>(nIndex);
+}
+
+void CFontDlg::SetLengthBounds()
+{
+    const double dHeight = m_height.m_dShown;
+    m_editCharLength.SetMin(-dHeight);
+    m_editCharLength.SetMax(10.0 * dHeight);
+    m_editLineLength.SetMin(0.01 * dHeight);
+    m_editLineLength.SetMax(10.0 * dHeight);
+}
+
+void CFontDlg::Sync(Edited edited, CGeneralEdit& field)
+{
+    if (m_bSyncing)
+        return;
+    m_bSyncing = true;
+    UpdateData(TRUE);
+    CString strText;
+    field.GetWindowText(strText);
+    const double dHeight = m_height.m_dShown;
+    if (!strText.IsEmpty() && dHeight > 0.0 && std::isfinite(dHeight))
+    {
+        switch (edited)
+        {
+        case HEIGHT:
+            SetLengthBounds();
+            m_dCharLength = dHeight * m_charPercent.m_dShown / PER_CENT;
+            m_dLineLength = dHeight * m_linePercent.m_dShown / PER_CENT;
+            break;
+        case CHAR_PERCENT: m_dCharLength = dHeight * m_charPercent.m_dShown / PER_CENT; break;
+        case CHAR_LENGTH: m_charPercent.m_dShown = m_dCharLength / dHeight * PER_CENT; break;
+        case LINE_PERCENT: m_dLineLength = dHeight * m_linePercent.m_dShown / PER_CENT; break;
+        case LINE_LENGTH: m_linePercent.m_dShown = m_dLineLength / dHeight * PER_CENT; break;
+        }
+        if (strText[strText.GetLength() - 1] != L'.')
+            RewriteFieldsBut(field);
+    }
+    m_bSyncing = false;
+}
+
+void CFontDlg::OnChangeHeight()
+{
+    Sync(HEIGHT, m_editHeight);
+}
+
+void CFontDlg::OnChangePlain()
+{
+    if (!m_bSyncing)
+        UpdateData(TRUE);
+}
+
+void CFontDlg::OnChangeCharPercent()
+{
+    Sync(CHAR_PERCENT, m_editCharPercent);
+}
+
+void CFontDlg::OnChangeCharLength()
+{
+    Sync(CHAR_LENGTH, m_editCharLength);
+}
+
+void CFontDlg::OnChangeLinePercent()
+{
+    Sync(LINE_PERCENT, m_editLinePercent);
+}
+
+void CFontDlg::OnChangeLineLength()
+{
+    Sync(LINE_LENGTH, m_editLineLength);
+}
+
+void CFontDlg::OnChangeText()
+{
+    m_editText.GetWindowText(m_strText);
+}
+
+void CFontDlg::ShowAlignment()
+{
+    for (int i = 0; i < 4; ++i)
+        CheckDlgButton(IDC_FONT_ALIGN_LEFT + i, i == m_font.byAlign ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CFontDlg::OnAlign(UINT nID)
+{
+    m_font.byAlign = static_cast<BYTE>(nID - IDC_FONT_ALIGN_LEFT);
+    ShowAlignment();
+}
+
+void CFontDlg::OnConvert()
+{
+    CFontConvert dialog(this);
+    dialog.SetFontInfo(&m_font);
+    if (dialog.DoModal() == IDOK)
+        dialog.GetFontInfo(&m_font);
+}
+
+void CFontDlg::OnLayout()
+{
+    CFontBaseLine dialog(this);
+    dialog.SetFontInfo(&m_font);
+    if (dialog.DoModal() != IDOK)
+        return;
+    dialog.GetFontInfo(&m_font);
+    m_listBaseLine.SetCurSel(m_font.byBaseLine < BASELINE_TYPES ? m_font.byBaseLine : -1);
+}
+
+void CFontDlg::OnOrder()
+{
+    CFontOrderDlg dialog(this);
+    dialog.SetFontInfo(&m_font);
+    if (dialog.DoModal() == IDOK)
+        dialog.GetFontInfo(&m_font);
+}

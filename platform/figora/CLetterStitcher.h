@@ -1,0 +1,32 @@
+#pragma once
+// Sews a text object's letters in order. A letter's parts are its outer contours with the holes inside them (the
+// non-zero rule); an outer contour overlapping another stays a part of its own, so the strokes of Chinese faces stay
+// strokes. Rotating fill sews each part across its long axis (across the reading direction when the part has none);
+// compound fill sews the union of a letter's contours at the lettering's fill angle in the letter's frame. Without
+// overlap each later part loses what earlier parts of the letter cover. Satin sews parts no wider than the satin
+// split length by the region rule and wider parts tatami; other codes sew each part as they sew a region. Crossed
+// boxes of missing letters are not sewn. Join 1 starts each letter at its outline point nearest where the one before
+// ended, join 2 starts and ends each at its lowest point.
+#include "CDesignObject.h"
+#include "CPolyline.h"
+
+class CLetterStitcher
+{
+public:
+    enum { FILL_ROTATING = 0, FILL_COMPOUND = 1, JOIN_NEAREST = 1, JOIN_LOWEST = 2 };
+    // Principal moments within this ratio give a part no long axis.
+    static constexpr double ROUND_RATIO = 1.5;
+
+    static std::vector<STITCH_PT> Sew(const CDesignObject& object);
+    // Outer contours with their holes, by the non-zero rule.
+    static std::vector<std::vector<CPolyline>> Parts(const std::vector<CPolyline>& contours);
+    // Row direction (raw degrees) across a part's long axis; dAcross when its principal moments are alike.
+    static double RowAngle(const std::vector<CPolyline>& part, double dAcross);
+    // The longest piece a row at dAngle cuts from a region, rows sampled dStep apart.
+    static double LongestRowPiece(const std::vector<CPolyline>& part, double dAngle, double dStep);
+
+private:
+    static std::vector<std::vector<CPolyline>> LetterParts(const CDesignObject& object, size_t nFirst, size_t nCount);
+    // region: a fill object of the text's records, whose outline becomes the part.
+    static std::vector<STITCH_PT> SewPart(CDesignObject& region, const std::vector<CPolyline>& part, double dRowAngle);
+};

@@ -1,0 +1,406 @@
+// Lettering: TrueType letters, crossed boxes for what is missing, shape, spacing, lines, alignment, baselines,
+// placement, sewing order, and the stitches of a letter's parts.
+#include "CLetterStitcher.h"
+#include "CLettering.h"
+#include "CObjectStitcher.h"
+#include "CTrueTypeFace.h"
+#include "StitchFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+const double H = 100.0;  // 10 mm in logical units
+const double TOLERANCE = 0.5;  // 0.05 mm
+
+struct Box
+{
+    double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+};
+
+class Lettering : public ::testing::Test
+{
+protected:
+    std::unique_ptr<CDesignObject> Text(const wchar_t* pText, const wchar_t* pFace = L"NoSuchFace") const
+    {
+        auto object = defaults.Make(CDesignObject::TYPE_TEXT, STITCH_FILL::CODE_SATIN, {});
+        FONT_INFO& font = object->state.fontInfo;
+        font.strFontName = pFace;
+        for (const wchar_t* p = pText; *p != 0; ++p)
+            font.lstChar.AddTail(*p == L'\n' ? CString(L"\r") : CString(*p));
+        object->letters.path = {Pt(0, 0)};
+        return object;
+    }
+
+    static void Layout(CDesignObject& object)
+    {
+        CLettering::Layout(object);
+        object.stitches = CObjectStitcher::Generate(object);
+    }
+
+    static size_t FirstContour(const CDesignObject& object, size_t nLetter)
+    {
+        size_t nFirst = 0;
+        for (size_t i = 0; i < nLetter; ++i)
+            nFirst += static_cast<size_t>(object.letters.counts[i]);
+        return nFirst;
+    }
+
+    static Box LetterBox(const CDesignObject& object, size_t nLetter)
+    {
+        Box box;
+        const size_t nFirst = FirstContour(object, nLetter);
+        for (size_t c = nFirst; c < nFirst + static_cast<size_t>(object.letters.counts[nLetter]); ++c)
+        {
+            const CPolyline line = CPolyline::Flatten(object.contours[c], true);
+            for (const DPoint& p : line.Points())
+            {
+                box.left = std::min(box.left, p.x);
+                box.right = std::max(box.right, p.x);
+                box.top = std::min(box.top, p.y);
+                box.bottom = std::max(box.bottom, p.y);
+            }
+        }
+        return box;
+    }
+
+    Defaults defaults;
+};
+
+// GDI's own metrics of a glyph of the face at the em size, unhinted.
+GLYPHMETRICS Metrics(const wchar_t* pFace, wchar_t ch, bool bBold = false)
+{
+    HDC hDC = ::CreateCompatibleDC(nullptr);
+    HFONT hFont = ::CreateFontW(-CTrueTypeFace::EM, 0, 0, 0, bBold ? 700 : 400, 0, 0, 0, DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS,
+                                0, ANTIALIASED_QUALITY, 0, pFace);
+    HGDIOBJ hOld = ::SelectObject(hDC, hFont);
+    const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    GLYPHMETRICS metrics = {};
+    ::GetGlyphOutlineW(hDC, ch, GGO_METRICS | GGO_UNHINTED, &metrics, 0, nullptr, &identity);
+    ::SelectObject(hDC, hOld);
+    ::DeleteObject(hFont);
+    ::DeleteDC(hDC);
+    return metrics;
+}
+
+bool OnOutline(const DPoint& p, const CDesignObject& object, double dTolerance)
+{
+    for (const std::vector<su_dPOINT>& contour : object.contours)
+    {
+        const CPolyline line = CPolyline::Flatten(contour, true);
+        double dDistance = 0.0;
+        line.Project(p, &dDistance);
+        if (dDistance <= dTolerance)
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+TEST_F(Lettering, TrueTypeLettersTakeGdiMetrics)
+{
+    auto text = Text(L"ABC", L"Tahoma");
+    Layout(*text);
+    ASSERT_EQ(text->letters.counts.size(), 3u);
+    const double dScale = H / CTrueTypeFace::EM;
+    double dPen = 0.0;
+    for (size_t i = 0; i < 3; ++i)
+    {
+        const GLYPHMETRICS m = Metrics(L"Tahoma", L"ABC"[i]);
+        const Box box = LetterBox(*text, i);
+        EXPECT_EQ(text->letters.missing[i], 0);
+        EXPECT_NEAR(box.left, dPen + m.gmptGlyphOrigin.x * dScale, 1.0) << i;
+        EXPECT_NEAR(box.right - box.left, m.gmBlackBoxX * dScale, 1.0) << i;
+        EXPECT_NEAR(box.top, -m.gmptGlyphOrigin.y * dScale, 1.0) << i;
+        dPen += m.gmCellIncX * dScale;
+    }
+    EXPECT_FALSE(text->stitches.empty());
+
+    auto bold = Text(L"I", L"DejaVu Sans");
+    bold->state.fontInfo.byStyle = 1;
+    Layout(*bold);
+    auto plain = Text(L"I", L"DejaVu Sans");
+    Layout(*plain);
+    const Box b = LetterBox(*bold, 0), p = LetterBox(*plain, 0);
+    EXPECT_GT(b.right - b.left, (p.right - p.left) * 1.5) << "bold widens the stem";
+}
+
+TEST_F(Lettering, UnderlineAddsOneBarPerLineBelowTheBaseline)
+{
+    auto text = Text(L"AB\nC", L"Tahoma");
+    text->state.fontInfo.byStyle = 4;
+    Layout(*text);
+    ASSERT_EQ(text->letters.counts.size(), 5u);  // A, B, bar, C, bar
+    const Box bar = LetterBox(*text, 2);
+    EXPECT_GT(bar.top, 0.0);
+    EXPECT_NEAR(bar.left, LetterBox(*text, 0).left, 20.0);
+    EXPECT_GT(LetterBox(*text, 4).top, LetterBox(*text, 3).bottom - 1.0);
+}
+
+TEST_F(Lettering, ChineseNamesAreTheMappedFaceAndEveryMissingThingIsACrossedBox)
+{
+    auto song = Text(L"中文", L"宋体");
+    auto wqy = Text(L"中文", L"WenQuanYi Micro Hei");
+    Layout(*song);
+    Layout(*wqy);
+    ASSERT_EQ(song->letters.counts, wqy->letters.counts);
+    EXPECT_EQ(song->letters.missing, std::vector<BYTE>({0, 0}));
+    ASSERT_EQ(song->contours.size(), wqy->contours.size());
+    for (size_t c = 0; c < song->contours.size(); ++c)
+        ASSERT_EQ(song->contours[c].size(), wqy->contours[c].size());
+    EXPECT_GT(song->contours.size(), 2u) << "real outlines, not boxes";
+    EXPECT_EQ(song->stitches.size(), wqy->stitches.size());
+    EXPECT_FALSE(song->stitches.empty());
+
+    auto empty = Text(L"中");
+    empty->state.fontInfo.strFontName.Empty();
+    Layout(*empty);
+    EXPECT_EQ(empty->letters.missing, std::vector<BYTE>({0})) << "an empty name is the default face";
+
+    for (const auto& missing : {Text(L"中", L"Tahoma"), Text(L"Ab", L"NoSuchFace")})
+    {
+        Layout(*missing);
+        for (BYTE byMissing : missing->letters.missing)
+            EXPECT_EQ(byMissing, 1);
+        EXPECT_TRUE(missing->stitches.empty());
+    }
+}
+
+TEST_F(Lettering, ShapeSpacingLinesAndAlignment)
+{
+    struct Case
+    {
+        const wchar_t* pText;
+        void (*set)(FONT_INFO&);
+        size_t nLetter;
+        Box expected;
+    };
+    const Case cases[] = {
+        {L"AB", [](FONT_INFO&) {}, 0, {0, -100, 60, 0}},
+        {L"AB", [](FONT_INFO&) {}, 1, {60, -100, 120, 0}},
+        {L"AB", [](FONT_INFO& f) { f.dCharSpace = 10; }, 1, {70, -100, 130, 0}},
+        {L"A", [](FONT_INFO& f) { f.dWidth = 50; }, 0, {0, -100, 30, 0}},
+        {L"A", [](FONT_INFO& f) { f.dItalic = 45; }, 0, {0, -100, 160, 0}},
+        {L"A", [](FONT_INFO& f) { f.dItalic = 135; }, 0, {-100, -100, 60, 0}},  // folds to -45
+        {L"A", [](FONT_INFO& f) { f.dItalic = 89; }, 0, {0, -100, 60 + 100 * std::tan(80 * PI / 180), 0}},
+        {L"A\nA", [](FONT_INFO& f) { f.dLineSpace = 50; }, 1, {0, 50, 60, 150}},
+        {L"A", [](FONT_INFO& f) { f.byAlign = 1; }, 0, {-30, -100, 30, 0}},
+        {L"A", [](FONT_INFO& f) { f.byAlign = 2; }, 0, {-60, -100, 0, 0}},
+        {L"AAA", [](FONT_INFO& f) { f.byBaseLine = 1; f.dLength1 = 100; f.byAlign = 3; }, 2, {940, -100, 1000, 0}},
+        {L"A", [](FONT_INFO& f) { f.byBaseLine = 2; f.dRadiusX2 = f.dRadiusY2 = 50; f.byAlign = 1; }, 0,
+         {-30, -600, 30, -500}},
+        {L"A", [](FONT_INFO& f) { f.byBaseLine = 3; f.dRadiusX3 = f.dRadiusY3 = 50; f.byAlign = 1; }, 0,
+         {-30, 500, 30, 600}},
+        {L"AA", [](FONT_INFO& f) { f.byBaseLine = 7; f.dCharSpace = 10; }, 1, {-30, 110, 30, 210}},
+        {L"A", [](FONT_INFO& f) { f.byPosition = 1; }, 0, {0, -50, 60, 50}},
+        {L"A", [](FONT_INFO& f) { f.byPosition = 2; }, 0, {0, 0, 60, 100}},
+    };
+    for (const Case& c : cases)
+    {
+        auto text = Text(c.pText);
+        c.set(text->state.fontInfo);
+        Layout(*text);
+        const Box box = LetterBox(*text, c.nLetter);
+        EXPECT_NEAR(box.left, c.expected.left, TOLERANCE) << testing::PrintToString(std::wstring(c.pText));
+        EXPECT_NEAR(box.top, c.expected.top, TOLERANCE);
+        EXPECT_NEAR(box.right, c.expected.right, TOLERANCE);
+        EXPECT_NEAR(box.bottom, c.expected.bottom, TOLERANCE);
+    }
+}
+
+TEST_F(Lettering, DirectionTurnsEveryLetter)
+{
+    auto text = Text(L"AA");
+    FONT_INFO& font = text->state.fontInfo;
+    font.byBaseLine = 2;
+    font.dRadiusX2 = font.dRadiusY2 = 50;
+    font.byDirection = 1;
+    font.dDirAngle = 30;
+    Layout(*text);
+    for (size_t i = 0; i < 2; ++i)
+    {
+        const su_dPOINT& a = text->contours[FirstContour(*text, i)][2];  // bottom edge, right to left
+        const su_dPOINT& b = text->contours[FirstContour(*text, i)][3];
+        EXPECT_NEAR(std::atan2(-(a.y - b.y), a.x - b.x) * 180 / PI, 30.0, 1e-6);
+    }
+}
+
+TEST_F(Lettering, FreeCurveRunsThroughTheClicks)
+{
+    auto text = Text(L"AA");
+    text->state.fontInfo.byBaseLine = 6;
+    text->letters.path = {Pt(0, 0), Pt(300, -300), Pt(600, 0)};
+    Layout(*text);
+    const su_dPOINT& a = text->contours[FirstContour(*text, 0)][3];  // bottom left, then bottom right
+    const su_dPOINT& b = text->contours[FirstContour(*text, 0)][2];
+    EXPECT_NEAR(a.x, 0.0, 1e-6);
+    EXPECT_NEAR(a.y, 0.0, 1e-6);
+    EXPECT_NEAR(std::atan2(-(b.y - a.y), b.x - a.x) * 180 / PI, 45.0, 1e-6) << "along the first piece";
+    text->letters.path = {Pt(0, 0)};
+    Layout(*text);
+    EXPECT_NEAR(LetterBox(*text, 1).left, 60.0, 1e-6) << "one click: a level line";
+}
+
+TEST_F(Lettering, SewingOrder)
+{
+    struct Case
+    {
+        const wchar_t* pText;
+        BYTE byMode, byRow, byLine;
+        std::vector<double> lefts;  // of the letters in sewing order
+    };
+    const Case cases[] = {
+        {L"ABCDE", 1, 0, 0, {120, 180, 60, 240, 0}},
+        {L"ABCDE", 2, 0, 0, {120, 180, 240, 60, 0}},
+        {L"AB\nCD", 3, 0, 0, {0, 60, 60, 0}},
+        {L"ABC", 0, 1, 0, {120, 60, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        auto text = Text(c.pText);
+        text->state.fontInfo.byOrderMode = c.byMode;
+        text->state.fontInfo.byRowOrder = c.byRow;
+        text->state.fontInfo.byLineOrder = c.byLine;
+        Layout(*text);
+        std::vector<double> lefts;
+        for (size_t i = 0; i < text->letters.counts.size(); ++i)
+            lefts.push_back(std::round(LetterBox(*text, i).left));
+        EXPECT_EQ(lefts, c.lefts) << c.byMode;
+    }
+    auto lines = Text(L"A\nB");
+    lines->state.fontInfo.byLineOrder = 1;
+    Layout(*lines);
+    EXPECT_GT(LetterBox(*lines, 0).top, LetterBox(*lines, 1).top) << "the last line first";
+}
+
+TEST_F(Lettering, PlacementSurvivesANewLayout)
+{
+    auto text = Text(L"AB");
+    Layout(*text);
+    CLettering::Place(*text, [](const DPoint& p) { return DPoint{p.x + 100, p.y}; });
+    EXPECT_NEAR(LetterBox(*text, 0).left, 100, 1e-9);
+    text->state.fontInfo.dHeight = 20;
+    Layout(*text);
+    const Box box = LetterBox(*text, 0);
+    EXPECT_NEAR(box.left, 100, 1e-9);
+    EXPECT_NEAR(box.top, -200, 1e-9);
+    CLettering::Place(*text, [](const DPoint& p) { return DPoint{-p.x, p.y}; });
+    Layout(*text);
+    EXPECT_NEAR(LetterBox(*text, 0).right, -100, 1e-9) << "a mirror stays";
+}
+
+TEST_F(Lettering, SatinNarrowPartsTatamiWideOnes)
+{
+    for (double dHeight : {10.0, 100.0})
+    {
+        auto text = Text(L"I", L"Tahoma");
+        text->state.fontInfo.dHeight = dHeight;
+        Layout(*text);
+        ASSERT_FALSE(text->stitches.empty());
+        size_t nOnOutline = 0;
+        for (const STITCH_PT& stitch : text->stitches)
+            nOnOutline += OnOutline(DPoint{stitch.x, stitch.y}, *text, 1.0) ? 1 : 0;
+        if (dHeight == 10.0)
+            EXPECT_EQ(nOnOutline, text->stitches.size()) << "satin: every needle point on the outline";
+        else
+            EXPECT_LT(nOnOutline, text->stitches.size() / 2) << "tatami: points inside";
+    }
+}
+
+TEST_F(Lettering, CompoundFillRowsAtTheFillAngle)
+{
+    auto text = Text(L"OL", L"Tahoma");
+    text->fill.byStitchType = STITCH_FILL::CODE_TATAMI;
+    text->state.fontInfo.byFillType = 1;
+    text->state.fontInfo.dFillAngle = 45;
+    text->state.fontInfo.dHeight = 50;
+    Layout(*text);
+    size_t nAlong = 0, nLong = 0;
+    for (size_t i = 1; i < text->stitches.size(); ++i)
+    {
+        const double dx = text->stitches[i].x - text->stitches[i - 1].x, dy = text->stitches[i].y - text->stitches[i - 1].y;
+        if (std::hypot(dx, dy) < 20.0)
+            continue;
+        ++nLong;
+        const double dAngle = std::fmod(std::atan2(-dy, dx) * 180 / PI + 360.0, 180.0);
+        nAlong += std::fabs(dAngle - 45.0) < 3.0 ? 1 : 0;
+    }
+    EXPECT_GT(nAlong, nLong * 8 / 10);
+}
+
+TEST_F(Lettering, WithoutOverlapALaterPartLosesWhatEarlierOnesCover)
+{
+    auto text = Text(L"X");
+    text->fill.byStitchType = STITCH_FILL::CODE_TATAMI;
+    text->state.fontInfo.bOverlap = 0;
+    text->contours = {{Pt(0, 0), Pt(200, 0), Pt(200, 40), Pt(0, 40)}, {Pt(80, -100), Pt(120, -100), Pt(120, 140), Pt(80, 140)}};
+    text->letters.counts = {2};
+    text->letters.missing = {0};
+    text->letters.angles = {0};
+    const std::vector<std::vector<CPolyline>> parts =
+        CLetterStitcher::Parts({CPolyline::Flatten(text->contours[0], true), CPolyline::Flatten(text->contours[1], true)});
+    EXPECT_EQ(parts.size(), 2u) << "overlapping outers stay parts of their own";
+    const std::vector<STITCH_PT> stitches = CLetterStitcher::Sew(*text);
+    text->state.fontInfo.bOverlap = 1;
+    const size_t nWhole = CLetterStitcher::Sew(*text).size();
+    text->letters.counts = {1};  // the bar alone: the first part's stitches
+    const size_t nFirst = CLetterStitcher::Sew(*text).size();
+    ASSERT_LT(nFirst, stitches.size());
+    for (size_t i = nFirst; i < stitches.size(); ++i)
+        EXPECT_FALSE(stitches[i].x > 81 && stitches[i].x < 119 && stitches[i].y > 1 && stitches[i].y < 39) << i;
+    EXPECT_LT(stitches.size(), nWhole);
+}
+
+TEST_F(Lettering, JoinsBetweenLetters)
+{
+    auto text = Text(L"VA", L"Tahoma");
+    text->state.fontInfo.byJoin = 2;
+    CLettering::Layout(*text);
+    std::vector<STITCH_PT> stitches = CLetterStitcher::Sew(*text);
+    ASSERT_FALSE(stitches.empty());
+    EXPECT_NEAR(stitches.front().y, LetterBox(*text, 0).bottom, 1.0) << "at the lowest point";
+    EXPECT_NEAR(stitches.back().y, LetterBox(*text, 1).bottom, 1.0);
+
+    text->state.fontInfo.byJoin = 1;
+    stitches = CLetterStitcher::Sew(*text);
+    const std::vector<int> both = text->letters.counts;
+    text->letters.counts = {both[0]};
+    const size_t nFirst = CLetterStitcher::Sew(*text).size();
+    text->letters.counts = both;
+    ASSERT_LT(nFirst, stitches.size());
+    const STITCH_PT& end = stitches[nFirst - 1];
+    const STITCH_PT& start = stitches[nFirst];
+    double dNearest = HUGE_VAL;
+    for (size_t c = FirstContour(*text, 1); c < text->contours.size(); ++c)
+    {
+        const CPolyline line = CPolyline::Flatten(text->contours[c], true);
+        for (const DPoint& p : line.Points())
+            dNearest = std::min(dNearest, std::hypot(p.x - end.x, p.y - end.y));
+    }
+    EXPECT_NEAR(std::hypot(start.x - end.x, start.y - end.y), dNearest, 1e-9) << "at the point nearest the last end";
+}
+
+TEST(TrueTypeFace, DecodeRefusesCountsPastTheBytes)
+{
+    std::vector<BYTE> bytes(sizeof(TTPOLYGONHEADER) + sizeof(TTPOLYCURVE));
+    TTPOLYGONHEADER header = {};
+    header.cb = static_cast<DWORD>(bytes.size());
+    header.dwType = TT_POLYGON_TYPE;
+    TTPOLYCURVE curve = {};
+    curve.wType = TT_PRIM_LINE;
+    curve.cpfx = 1;
+    std::memcpy(bytes.data(), &header, sizeof(header));
+    std::memcpy(bytes.data() + sizeof(header), &curve, sizeof(curve));
+    std::vector<std::vector<su_dPOINT>> contours;
+    EXPECT_TRUE(CTrueTypeFace::Decode(bytes.data(), static_cast<DWORD>(bytes.size()), contours));
+    curve.cpfx = 2;
+    std::memcpy(bytes.data() + sizeof(header), &curve, sizeof(curve));
+    EXPECT_FALSE(CTrueTypeFace::Decode(bytes.data(), static_cast<DWORD>(bytes.size()), contours));
+    header.cb = static_cast<DWORD>(bytes.size() + 1);
+    std::memcpy(bytes.data(), &header, sizeof(header));
+    EXPECT_FALSE(CTrueTypeFace::Decode(bytes.data(), static_cast<DWORD>(bytes.size()), contours));
+}
