@@ -67,6 +67,7 @@ public:
 
     // Input helpers.
     void SetViewCursor(int nShape);
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     // TRUE when a menu was shown; the right click then does not reach the engine.
     BOOL ShowContextMenu(UINT nFlags, CPoint point);
     // The menu the tool mode and selection give, greyed as they say, or NULL for none. *phTrack is the
@@ -131,9 +132,6 @@ public:
     void LoadFirstTexture();
     void LoadFirstMotif();
     void LoadFirstPattern();
-
-    // Edit.
-    void OnEditSelectNone();
 
     // Stitch effects: the sheet of the working stitch type, and the effect buttons.
     afx_msg void OnStitchEffects();
@@ -360,6 +358,34 @@ protected:
     afx_msg void OnHideObjects();
     afx_msg void OnUpdateHideObjects(CCmdUI* pCmdUI);
 
+    // The clipboard, deleting and copying, cancelling the selection, the running object, splitting stitches.
+    afx_msg void OnEditCut();
+    afx_msg void OnEditCopy();
+    afx_msg void OnEditPaste();
+    afx_msg void OnPasteOffset();
+    afx_msg void OnPasteStitchCenter();
+    afx_msg void OnPasteStitchStart();
+    afx_msg void OnEditDelete();
+    afx_msg void OnEditDuplicate();
+    afx_msg void OnEditSelectNone();
+    afx_msg void OnSelectRunObject();
+    afx_msg void OnSplitStitches();
+
+    // Alignment, spacing and equal sizes.
+    afx_msg void OnAlignLeft();
+    afx_msg void OnAlignRight();
+    afx_msg void OnAlignTop();
+    afx_msg void OnAlignBottom();
+    afx_msg void OnAlignHCenter();
+    afx_msg void OnAlignVCenter();
+    afx_msg void OnSpaceHorz();
+    afx_msg void OnSpaceVert();
+    afx_msg void OnAlignCenter();
+    afx_msg void OnUpdateAlign(CCmdUI* pCmdUI);
+    afx_msg void OnSameWidth();
+    afx_msg void OnSameHeight();
+    afx_msg void OnSameSize();
+
     // Import, printing and help.
     afx_msg void OnInsertImage();
     afx_msg void OnInsertGraphic();
@@ -379,6 +405,10 @@ private:
     bool InputBusyGateOpen() const;
     // One arrange call of the engine inside a bracket, when no insert tool runs.
     void Arrange(void (*pfnCall)(MYCDC*));
+    // Gate B: not busy, no input running and no insert tool.
+    bool EditGateOpen() const;
+    // One paste call and the selection's rectangle inside a bracket, when no insert tool runs (bEdit: gate B).
+    void Paste(void (*pfnPaste)(MYCDC*), bool bEdit);
 
     // A tool command goes ahead unless its tool is active, the engine is busy or an input other than text
     // runs.

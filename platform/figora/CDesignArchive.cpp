@@ -15,7 +15,6 @@
 namespace
 {
 const int END_MARK = 0x41524F46;  // "FORA"
-const UINT MIN_OBJECT_BYTES = 16;
 const UINT MIN_IMAGE_BYTES = 40;
 const UINT MIN_CONTOUR_BYTES = 4;
 const UINT MIN_RHINESTONE_BYTES = 12;
@@ -135,6 +134,12 @@ void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVer
         ThrowDamaged(ar);
 }
 
+void CDesignArchive::StoreObject(CArchive& ar, CDesignObject& object)
+{
+    ar << object.Type();
+    ArchiveObject(ar, object, OBJECTS_VERSION);
+}
+
 std::unique_ptr<CDesignObject> CDesignArchive::LoadObject(CArchive& ar, int nVersion)
 {
     int nType = 0;
@@ -228,10 +233,7 @@ void CDesignArchive::StoreObjects(CArchive& ar, MYCDC& context, const CFigoraEng
 {
     ar << static_cast<int>(OBJECTS_VERSION) << static_cast<int>(engine.Objects().size());
     for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
-    {
-        ar << object->Type();
-        ArchiveObject(ar, *object, OBJECTS_VERSION);
-    }
+        StoreObject(ar, *object);
     ar << static_cast<int>(engine.Images().size());
     for (const CImageObject& image : engine.Images())
         StoreImage(ar, image);

@@ -27,10 +27,16 @@ public:
     // Copies what LoadObjects read into the scratch context over the real context.
     static void CommitContext(MYCDC& scratch, MYCDC& context);
 
+    // One object as the objects section holds it: its type, then its fields at the current version. Loading
+    // throws on damaged data as the section does.
+    static void StoreObject(CArchive& ar, CDesignObject& object);
+    static std::unique_ptr<CDesignObject> LoadObject(CArchive& ar, int nVersion);
+    // The least bytes an object takes, for bounding counts by the bytes left.
+    enum { MIN_OBJECT_BYTES = 16 };
+
 private:
     static void ArchiveObject(CArchive& ar, CDesignObject& object, int nVersion);
     static void ArchiveArrangement(CArchive& ar, CDesignObject& object);
-    static std::unique_ptr<CDesignObject> LoadObject(CArchive& ar, int nVersion);
     static void StoreImage(CArchive& ar, const CImageObject& image);
     static CImageObject LoadImage(CArchive& ar);
     static void ArchiveStartEnd(CArchive& ar, MYCDC& context);

@@ -73,6 +73,10 @@ public:
     // Set by the stepping calls: the stitches after the current one show dimmed and the current one marked,
     // until the next tool command or change of the design.
     bool bStepping = false;
+    // The clipboard block of the last offset paste and how many times running it was pasted so: each further
+    // offset paste of the same block lands further off.
+    std::vector<BYTE> offsetPasted;
+    int nOffsetPastes = 0;
 
 private:
     void AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, bool bToOutlines, const MYCDC& context);

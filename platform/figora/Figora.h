@@ -237,6 +237,55 @@ FIGORA_API void SelAllObjs_Draw(MYCDC* pContext);
 // carries pos; nothing for a selected object, no object or no selection.
 FIGORA_API void OnLoc_To_Draw(MYCDC* pContext, POSITION pos, bool bBefore);
 
+// The clipboard and copies (CClipboardBlock: the format "Sorvane.DesignObjects", between open designs). Each
+// change is one undo step; the new objects come visible and unlocked, grouped and combined among themselves,
+// after the last object and selected. Copy puts the selection on the clipboard (false without one or while
+// another program holds it); Cut then deletes it. Paste puts the objects where they were copied; OffsetPaste
+// 2 mm right and down, 2 mm more for each further offset paste of the same block; PalettePaste centres them on
+// the current stitch and StitchPaste puts their first stitch on it, both after the object sewing it (at the
+// copied place in a design without stitches). A pasted object takes the first thread of the palette with its
+// colour, else keeps its index within the palette. A damaged block pastes nothing. Delete removes the selected
+// objects but the locked and hidden ones (nothing in stitch editing); Duplicate adds copies 2 mm right and
+// down, false without a selection.
+FIGORA_API bool OnEdit_Copy_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_Cut_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_Paste_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_OffsetPaste_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_PalettePaste_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_StitchPaste_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_Delete_Draw(MYCDC* pContext);
+FIGORA_API bool OnEdit_Duplicate_Draw(MYCDC* pContext);
+// Selects the object (the combination) sewing the current stitch. Divided adds a needle point halfway between
+// the current stitch and the one before to the object sewing it, as a hand edit (one undo step), and keeps the
+// current stitch; false for the first stitch, one outside every object, or a locked or hidden object.
+FIGORA_API void SelObjsAtCurRun_Draw(MYCDC* pContext);
+FIGORA_API bool DividedStitch_Draw(MYCDC* pContext);
+
+// Laying out the selection (one undo step each; locked and hidden objects stay). Alignment acts on the selected
+// units (a combination is one) against the selection's rectangle: edges, middles, and Center both middles;
+// HSpace (VSpace) sorts them by left (top) edge, keeps the first and last and makes the gaps equal (fewer than
+// three: nothing). WSize, HSize, SSize give the other units the width, height or both of the first selected
+// unit in sewing order, scaled about their top-left (fewer than two: nothing). Move shifts by millimetres; Size
+// scales about the selection's top-left to millimetres (a zero extent stays zero); Rotate turns about the
+// selection's centre, counter-clockwise as seen for positive degrees; Mirror mirrors in the line through the
+// two points, or with nCopy adds mirrored copies, selected, and keeps the originals.
+FIGORA_API void OnLayout_Left_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_Right_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_Top_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_Bottom_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_HMid_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_VMid_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_Center_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_HSpace_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_VSpace_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_WSize_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_HSize_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_SSize_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_Move_Draw(MYCDC* pContext, const double& dx, const double& dy);
+FIGORA_API void OnLayout_Size_Draw(MYCDC* pContext, const double& dWidth, const double& dHeight);
+FIGORA_API void OnLayout_Rotate_Draw(MYCDC* pContext, const double& dAngle);
+FIGORA_API void OnLayout_Mirror_Draw(MYCDC* pContext, const su_dPOINT& first, const su_dPOINT& second, const int& nCopy);
+
 // Refills pObjList (OBJ_INFO per object) and pColorObjList (OBJ_COLOR per colour block); false for an empty
 // design. IsInObject_Draw finds stitch nNumber (1-based) in one of the records' stitch parts.
 FIGORA_API bool GetObjInfoToList_Draw(MYCDC* pContext);

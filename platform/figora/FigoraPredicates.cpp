@@ -112,11 +112,6 @@ bool IsSelPoint_Draw(MYCDC*)
     return false;
 }
 
-bool IsCopyObj(MYCDC*)
-{
-    return false;
-}
-
 bool IsReferenceObj(MYCDC*)
 {
     return false;

@@ -1,0 +1,336 @@
+// The clipboard, deleting, copying and laying out the selection through the exported calls: objects travel
+// between two designs with their colours matched, a damaged block pastes nothing, each change is one undo step,
+// and the layout calls give plain geometry on small boxes (10 logical units a millimetre).
+#include "CClipboardBlock.h"
+#include "FigoraBoard.h"
+#include "Needlora.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+namespace
+{
+const COLORREF RED = RGB(220, 20, 20);
+const COLORREF BLUE = RGB(20, 20, 220);
+const COLORREF GREEN = RGB(20, 200, 20);
+const double CLOSE = 0.5;  // 0.05 mm
+
+struct Box
+{
+    double dLeft, dTop, dRight, dBottom;
+};
+
+void FillPalette(CList<COLOR_SELPAL>& palette, std::initializer_list<COLORREF> colours)
+{
+    for (COLORREF colour : colours)
+    {
+        const BYTE byIndex = static_cast<BYTE>(palette.GetCount());
+        palette.AddTail(COLOR_SELPAL{0, GetRValue(colour), GetGValue(colour), GetBValue(colour), 0.4, byIndex, byIndex});
+    }
+}
+
+// A run line round a rectangle in the engine of a context, unselected, with its stitches.
+void AddBox(MYCDC& context, double x, double y, double w, double h, int nColour = 0)
+{
+    CFigoraEngine& engine = *CFigoraEngine::Of(&context);
+    auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_RUN_LINE, *context.pDefDrawState,
+                                                  *context.pDefStitchFill, *context.pDefStitchEffect);
+    object->fill.byStitchType = STITCH_FILL::CODE_RUN;
+    object->state.nColorIndex = nColour;
+    std::vector<su_dPOINT> line(5);
+    const double xs[] = {x, x + w, x + w, x, x}, ys[] = {y, y, y + h, y + h, y};
+    for (size_t i = 0; i < line.size(); ++i)
+    {
+        OffSetData(line[i]);
+        line[i].x = xs[i];
+        line[i].y = ys[i];
+    }
+    object->contours.push_back(line);
+    engine.Restitch(*object);
+    engine.Append(std::move(object));
+    engine.Publish(context);
+}
+
+Box BoxOf(const CDesignObject& object)
+{
+    Box box{0, 0, 0, 0};
+    bool bAny = false;
+    object.Widen(box.dLeft, box.dTop, box.dRight, box.dBottom, bAny);
+    return box;
+}
+
+class Editing : public Board
+{
+protected:
+    void SetUp() override
+    {
+        Board::SetUp();
+        FillPalette(palette, {RED, BLUE, GREEN});
+        context.pSelPalList = &palette;
+        context.nInsertType = -1;
+        context.nToolMode = 0;
+    }
+    void TearDown() override
+    {
+        context.pSelPalList = nullptr;
+        Board::TearDown();
+    }
+    CFigoraEngine& Engine() { return *CFigoraEngine::Of(&context); }
+    void SelectOnly(std::initializer_list<size_t> indices)
+    {
+        for (size_t i = 0; i < Objects().size(); ++i)
+            Objects()[i]->bSelected = std::find(indices.begin(), indices.end(), i) != indices.end();
+    }
+    void SelectEverything() { SelAllObjs_Draw(&context); }
+    std::vector<bool> Selected()
+    {
+        std::vector<bool> out;
+        for (const auto& object : Objects())
+            out.push_back(object->bSelected);
+        return out;
+    }
+
+    CList<COLOR_SELPAL> palette;
+};
+
+void ExpectBox(const CDesignObject& object, Box expected)
+{
+    const Box box = BoxOf(object);
+    EXPECT_NEAR(box.dLeft, expected.dLeft, CLOSE);
+    EXPECT_NEAR(box.dTop, expected.dTop, CLOSE);
+    EXPECT_NEAR(box.dRight, expected.dRight, CLOSE);
+    EXPECT_NEAR(box.dBottom, expected.dBottom, CLOSE);
+}
+}  // namespace
+
+TEST_F(Editing, CopyInOneDesignPastesTheSameObjectsIntoAnotherWithTheirColoursMatched)
+{
+    AddBox(context, 0, 0, 100, 50, 1);  // blue
+    AddBox(context, 200, 0, 100, 50, 2);  // green
+    SelectOnly({0, 1});
+    ASSERT_TRUE(OnEdit_Copy_Draw(&context));
+    EXPECT_TRUE(IsCopyObj(&context));
+
+    // The second design's palette holds green first and no blue at all.
+    MYCDC other;
+    InitDeviceContext(&other);
+    other.pWnd = &m_wnd;
+    CList<COLOR_SELPAL> otherPalette;
+    FillPalette(otherPalette, {GREEN, RED});
+    other.pSelPalList = &otherPalette;
+    OnEdit_Paste_Draw(&other);
+    const auto& pasted = CFigoraEngine::Of(&other)->Objects();
+    ASSERT_EQ(pasted.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(pasted[i]->bSelected);
+        ASSERT_EQ(pasted[i]->stitches.size(), Objects()[i]->stitches.size());
+        for (size_t k = 0; k < pasted[i]->stitches.size(); ++k)
+            EXPECT_EQ(pasted[i]->stitches[k].x, Objects()[i]->stitches[k].x);
+        EXPECT_EQ(pasted[i]->contours[0].size(), Objects()[i]->contours[0].size());
+    }
+    EXPECT_EQ(pasted[0]->state.nColorIndex, 1) << "blue is missing: index 1 kept, within the palette";
+    EXPECT_EQ(pasted[1]->state.nColorIndex, 0) << "green is the second design's first thread";
+    EXPECT_EQ(CFigoraEngine::Of(&other)->UndoCount(), 1u);
+    EXPECT_EQ(other.nStitchCount, context.nStitchCount);
+    other.pSelPalList = nullptr;
+    UninitDeviceContext(&other);
+}
+
+TEST_F(Editing, ADamagedBlockPastesNothing)
+{
+    AddBox(context, 0, 0, 100, 50);
+    SelectOnly({0});
+    std::vector<CDesignObject*> one{Objects()[0].get()};
+    const std::vector<BYTE> good = CClipboardBlock::Encode(context, one);
+    const auto withLength = [](std::vector<BYTE> bytes, UINT nLength) {
+        std::memcpy(bytes.data() + 8, &nLength, sizeof nLength);
+        return bytes;
+    };
+    CDesignObject bad(*Objects()[0]);
+    bad.contours[0][2].x = std::nan("");
+    std::vector<BYTE> nan = CClipboardBlock::Encode(context, {&bad});
+    struct Case
+    {
+        const char* pszDamage;
+        std::vector<BYTE> bytes;
+    } cases[] = {
+        {"cut short", withLength(std::vector<BYTE>(good.begin(), good.end() - 9), static_cast<UINT>(good.size() - 9))},
+        {"a count beyond the data", [&] { std::vector<BYTE> b = good; b[12] = 200; return b; }()},
+        {"a NaN coordinate", nan},
+        {"an unknown version", [&] { std::vector<BYTE> b = good; b[4] = 2; return b; }()},
+        {"a length disagreeing with the block", withLength(good, static_cast<UINT>(good.size() + 40))},
+        {"a length short of the block", withLength(good, static_cast<UINT>(good.size() - 4))},
+        {"no header", std::vector<BYTE>(good.begin(), good.begin() + 10)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszDamage);
+        ObjectList objects;
+        std::vector<COLORREF> threads;
+        EXPECT_FALSE(CClipboardBlock::Decode(c.bytes, objects, threads));
+        ASSERT_TRUE(CClipboardBlock::Put(m_hWnd, c.bytes));
+        OnEdit_Paste_Draw(&context);
+        EXPECT_EQ(Objects().size(), 1u);
+        EXPECT_EQ(Engine().UndoCount(), 0u);
+    }
+    ASSERT_TRUE(CClipboardBlock::Put(m_hWnd, good));
+    OnEdit_Paste_Draw(&context);
+    EXPECT_EQ(Objects().size(), 2u) << "the good block pastes";
+}
+
+TEST_F(Editing, CutDeleteDuplicateAndThePasteVariantsAreOneStepEach)
+{
+    AddBox(context, 0, 0, 100, 100);
+    AddBox(context, 300, 0, 100, 100);
+    const size_t nStitches0 = Objects()[0]->stitches.size();
+    SelectOnly({0});
+    OnEdit_Cut_Draw(&context);
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(Engine().UndoCount(), 1u) << "cut is one step";
+    OnEdit_Undo_Draw(&context);
+    EXPECT_EQ(Objects().size(), 2u);
+
+    // Delete keeps a locked object; in stitch editing it deletes nothing.
+    SelectOnly({0, 1});
+    OnEdit_Lock_Draw(&context);
+    SelectOnly({0, 1});
+    Objects()[0]->bLocked = false;
+    context.nToolMode = 10;
+    OnEdit_Delete_Draw(&context);
+    EXPECT_EQ(Objects().size(), 2u);
+    context.nToolMode = 0;
+    OnEdit_Delete_Draw(&context);
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_TRUE(Objects()[0]->bLocked);
+    OnEdit_Undo_Draw(&context);
+    OnEdit_Undo_Draw(&context);
+
+    // Duplicate and offset pastes: 2 mm, then 4 mm off; a copy comes unlocked and selected.
+    SelectOnly({});
+    EXPECT_FALSE(OnEdit_Duplicate_Draw(&context));
+    SelectOnly({1});
+    Objects()[1]->bLocked = true;
+    ASSERT_TRUE(OnEdit_Duplicate_Draw(&context));
+    ASSERT_EQ(Objects().size(), 3u);
+    ExpectBox(*Objects()[2], {320, 20, 420, 120});
+    EXPECT_FALSE(Objects()[2]->bLocked);
+    EXPECT_EQ(Selected(), (std::vector<bool>{false, false, true}));
+    SelectOnly({0});
+    OnEdit_Copy_Draw(&context);
+    OnEdit_OffsetPaste_Draw(&context);
+    OnEdit_OffsetPaste_Draw(&context);
+    ASSERT_EQ(Objects().size(), 5u);
+    ExpectBox(*Objects()[3], {20, 20, 120, 120});
+    ExpectBox(*Objects()[4], {40, 40, 140, 140});
+
+    // At the current stitch: a stitch of the second box; centred on it, or its first stitch on it, after it.
+    const size_t nSteps = Engine().UndoCount();
+    std::vector<int> starts;
+    const std::vector<STITCH_PT> stitches = Engine().DesignStitches(&starts);
+    context.nCurStitch = starts[1] + 3;
+    const STITCH_PT target = stitches[static_cast<size_t>(context.nCurStitch)];
+    OnEdit_PalettePaste_Draw(&context);
+    ASSERT_EQ(Objects().size(), 6u);
+    const Box centred = BoxOf(*Objects()[2]);
+    EXPECT_NEAR((centred.dLeft + centred.dRight) / 2, target.x, CLOSE);
+    EXPECT_NEAR((centred.dTop + centred.dBottom) / 2, target.y, CLOSE);
+    EXPECT_TRUE(Objects()[2]->bSelected) << "placed after the object sewing the stitch";
+    OnEdit_StitchPaste_Draw(&context);
+    EXPECT_NEAR(Objects()[2]->stitches.front().x, target.x, CLOSE);
+    EXPECT_NEAR(Objects()[2]->stitches.front().y, target.y, CLOSE);
+    EXPECT_EQ(Objects()[0]->stitches.size(), nStitches0);
+    EXPECT_EQ(Engine().UndoCount(), nSteps + 2);
+}
+
+TEST_F(Editing, LayoutGivesPlainGeometry)
+{
+    struct Case
+    {
+        const char* pszCall;
+        std::vector<Box> boxes;  // in sewing order, all selected
+        std::function<void(MYCDC*)> call;
+        std::vector<Box> expected;
+    } cases[] = {
+        {"left", {{100, 0, 300, 50}, {500, 100, 700, 150}}, OnLayout_Left_Draw,
+         {{100, 0, 300, 50}, {100, 100, 300, 150}}},
+        {"bottom", {{100, 0, 300, 50}, {500, 100, 700, 150}}, OnLayout_Bottom_Draw,
+         {{100, 100, 300, 150}, {500, 100, 700, 150}}},
+        {"centre", {{0, 0, 100, 100}, {200, 200, 400, 400}}, OnLayout_Center_Draw,
+         {{150, 150, 250, 250}, {100, 100, 300, 300}}},
+        {"equal horizontal spacing", {{0, 0, 100, 100}, {150, 0, 250, 100}, {600, 0, 700, 100}}, OnLayout_HSpace_Draw,
+         {{0, 0, 100, 100}, {300, 0, 400, 100}, {600, 0, 700, 100}}},
+        {"equal spacing of two", {{0, 0, 100, 100}, {150, 0, 250, 100}}, OnLayout_HSpace_Draw,
+         {{0, 0, 100, 100}, {150, 0, 250, 100}}},
+        {"same width", {{0, 0, 400, 100}, {500, 0, 600, 100}}, OnLayout_WSize_Draw,
+         {{0, 0, 400, 100}, {500, 0, 900, 100}}},
+        {"same size", {{0, 0, 400, 200}, {500, 0, 600, 100}}, OnLayout_SSize_Draw,
+         {{0, 0, 400, 200}, {500, 0, 900, 200}}},
+        {"move 3 mm right, 5 mm up", {{0, 0, 100, 100}}, [](MYCDC* p) { OnLayout_Move_Draw(p, 3.0, -5.0); },
+         {{30, -50, 130, 50}}},
+        {"size 20 x 5 mm", {{100, 100, 200, 300}}, [](MYCDC* p) { OnLayout_Size_Draw(p, 20.0, 5.0); },
+         {{100, 100, 300, 150}}},
+        {"rotate 90", {{0, 0, 200, 100}}, [](MYCDC* p) { OnLayout_Rotate_Draw(p, 90.0); }, {{50, -50, 150, 150}}},
+        {"mirror about the right edge with a copy", {{0, 0, 200, 100}},
+         [](MYCDC* p) {
+             su_dPOINT a, b;
+             OffSetData(a);
+             OffSetData(b);
+             a.x = b.x = 200;
+             a.y = 0;
+             b.y = 100;
+             OnLayout_Mirror_Draw(p, a, b, 1);
+         },
+         {{0, 0, 200, 100}, {200, 0, 400, 100}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCall);
+        Engine().Clear();
+        for (const Box& b : c.boxes)
+            AddBox(context, b.dLeft, b.dTop, b.dRight - b.dLeft, b.dBottom - b.dTop);
+        SelectEverything();
+        const size_t nSteps = Engine().UndoCount();
+        c.call(&context);
+        ASSERT_EQ(Objects().size(), c.expected.size());
+        for (size_t i = 0; i < c.expected.size(); ++i)
+            ExpectBox(*Objects()[i], c.expected[i]);
+        const bool bChanged = Engine().UndoCount() != nSteps;
+        if (bChanged)
+        {
+            EXPECT_EQ(Engine().UndoCount(), nSteps + 1);
+            OnEdit_Undo_Draw(&context);
+            ASSERT_EQ(Objects().size(), c.boxes.size());
+            for (size_t i = 0; i < c.boxes.size(); ++i)
+                ExpectBox(*Objects()[i], c.boxes[i]);
+        }
+    }
+}
+
+TEST_F(Editing, SplittingAStitchAddsTheMidpointAndTheRunningObjectIsSelected)
+{
+    AddBox(context, 0, 0, 100, 100);
+    AddBox(context, 300, 0, 100, 100);
+    std::vector<int> starts;
+    std::vector<STITCH_PT> before = Engine().DesignStitches(&starts);
+    context.nCurStitch = starts[1] + 2;
+    SelObjsAtCurRun_Draw(&context);
+    EXPECT_EQ(Selected(), (std::vector<bool>{false, true}));
+
+    const STITCH_PT a = before[static_cast<size_t>(context.nCurStitch) - 1];
+    const STITCH_PT b = before[static_cast<size_t>(context.nCurStitch)];
+    ASSERT_TRUE(DividedStitch_Draw(&context));
+    const std::vector<STITCH_PT> after = Engine().DesignStitches();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    const STITCH_PT& middle = after[static_cast<size_t>(starts[1] + 2)];
+    EXPECT_NEAR(middle.x, (a.x + b.x) / 2, 1e-9);
+    EXPECT_NEAR(middle.y, (a.y + b.y) / 2, 1e-9);
+    EXPECT_EQ(context.nCurStitch, starts[1] + 3) << "still on the same stitch";
+    OnEdit_Undo_Draw(&context);
+    EXPECT_EQ(Engine().DesignStitches().size(), before.size());
+    context.nCurStitch = 0;
+    EXPECT_FALSE(DividedStitch_Draw(&context)) << "the first stitch";
+}
