@@ -386,6 +386,14 @@ protected:
     afx_msg void OnSameHeight();
     afx_msg void OnSameSize();
 
+    // Matrix copies and the transform dialogs; their items need a selection.
+    afx_msg void OnEditMatrixCopy();
+    afx_msg void OnResize();
+    afx_msg void OnMove();
+    afx_msg void OnRotate();
+    afx_msg void OnMirror();
+    afx_msg void OnUpdateNeedsSelection(CCmdUI* pCmdUI);
+
     // Import, printing and help.
     afx_msg void OnInsertImage();
     afx_msg void OnInsertGraphic();
@@ -405,6 +413,8 @@ private:
     bool InputBusyGateOpen() const;
     // One arrange call of the engine inside a bracket, when no insert tool runs.
     void Arrange(void (*pfnCall)(MYCDC*));
+    // The selection's record; false without a context or a selection.
+    bool SelectionCommon(OBJ_COMMON& common) const;
     // Gate B: not busy, no input running and no insert tool.
     bool EditGateOpen() const;
     // One paste call and the selection's rectangle inside a bracket, when no insert tool runs (bEdit: gate B).

@@ -1,8 +1,16 @@
-// Aligning, spacing and sizing the selected objects alike. The engine does the work; the view decides when a
-// command may run.
+// Aligning, spacing and sizing the selected objects alike, matrix copies and the transform dialogs. The engine
+// does the work; the view decides when a command may run and converts the dialogs' display units.
 #include "CTessaloomView.h"
 
+#include "CEngineCall.h"
+#include "CMatrixCopyDlg.h"
+#include "CMoveDlg.h"
+#include "CReflectDlg.h"
+#include "CResizeGRDlg.h"
+#include "CRotateDlg.h"
 #include "Figora.h"
+#include "Needlora.h"
+#include "UnitScale.h"
 
 void CTessaloomView::OnAlignLeft()
 {
@@ -67,4 +75,99 @@ void CTessaloomView::OnSameHeight()
 void CTessaloomView::OnSameSize()
 {
     Arrange(OnLayout_SSize_Draw);
+}
+
+void CTessaloomView::OnEditMatrixCopy()
+{
+    if (m_pMyCDC == nullptr)
+        return;
+    CMatrixCopyDlg dlg;
+    if (dlg.DoModal() != IDOK || !dlg.HasCopies() || !InsertGateOpen())
+        return;
+    CEngineCall call(this, m_pMyCDC);
+    OnEdit_XCopy_Draw(m_pMyCDC, dlg.m_nRows, dlg.m_nColumns, FromUserUnit(dlg.m_dRowSpacing),
+                      FromUserUnit(dlg.m_dColumnSpacing));
+}
+
+void CTessaloomView::OnUpdateNeedsSelection(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pMyCDC != nullptr && IsSelSomeObjs(m_pMyCDC));
+}
+
+bool CTessaloomView::SelectionCommon(OBJ_COMMON& common) const
+{
+    return m_pMyCDC != nullptr && GetObjCommon_Draw(m_pMyCDC, common);
+}
+
+void CTessaloomView::OnResize()
+{
+    OBJ_COMMON common;
+    if (!SelectionCommon(common))
+        return;
+    CResizeGRDlg dlg;
+    dlg.m_pDoc = GetDocument();
+    dlg.m_dWidth = dlg.m_dOrigWidth = ToUserUnit(common.dWidth);
+    dlg.m_dHeight = dlg.m_dOrigHeight = ToUserUnit(common.dHeight);
+    if (dlg.DoModal() != IDOK)
+        return;
+    CEngineCall call(this, m_pMyCDC);
+    OnLayout_Size_Draw(m_pMyCDC, FromUserUnit(dlg.m_dWidth), FromUserUnit(dlg.m_dHeight));
+}
+
+void CTessaloomView::OnMove()
+{
+    OBJ_COMMON common;
+    if (!SelectionCommon(common))
+        return;
+    CMoveDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    CEngineCall call(this, m_pMyCDC);
+    OnLayout_Move_Draw(m_pMyCDC, FromUserUnit(dlg.m_dX), FromUserUnit(-dlg.m_dY));
+}
+
+void CTessaloomView::OnRotate()
+{
+    OBJ_COMMON common;
+    if (!SelectionCommon(common))
+        return;
+    CRotateDlg dlg;
+    if (dlg.DoModal() != IDOK || dlg.m_dAngle == 0.0)
+        return;
+    CEngineCall call(this, m_pMyCDC);
+    OnLayout_Rotate_Draw(m_pMyCDC, dlg.m_nClockwise == 0 ? -dlg.m_dAngle : dlg.m_dAngle);
+}
+
+void CTessaloomView::OnMirror()
+{
+    OBJ_COMMON common;
+    if (!SelectionCommon(common))
+        return;
+    CReflectDlg dlg;
+    if (dlg.DoModal() != IDOK || dlg.m_nMode == 0)
+        return;
+    CEngineCall call(this, m_pMyCDC);
+    su_dRECT rect;
+    GetSelectedBoundRect_Draw(m_pMyCDC, rect);
+    su_dPOINT first, second;
+    OffSetData(first);
+    OffSetData(second);
+    const su_dPOINT &low = rect.ptLow, &high = rect.ptHigh, &centre = rect.ptCenter;
+    // Modes 1-3: a vertical axis at the second corner's x, the centre's or the first corner's; 4-6 a horizontal
+    // one at the second corner's y, the centre's or the first corner's.
+    const double dVertical[] = {0, high.x, centre.x, low.x};
+    const double dHorizontal[] = {0, high.y, centre.y, low.y};
+    if (dlg.m_nMode <= 3)
+    {
+        first.x = second.x = dVertical[dlg.m_nMode];
+        first.y = low.y;
+        second.y = high.y;
+    }
+    else
+    {
+        first.y = second.y = dHorizontal[dlg.m_nMode - 3];
+        first.x = low.x;
+        second.x = high.x;
+    }
+    OnLayout_Mirror_Draw(m_pMyCDC, first, second, dlg.m_bCopy);
 }

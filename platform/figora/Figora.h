@@ -259,6 +259,10 @@ FIGORA_API bool OnEdit_Duplicate_Draw(MYCDC* pContext);
 // the current stitch and the one before to the object sewing it, as a hand edit (one undo step), and keeps the
 // current stitch; false for the first stitch, one outside every object, or a locked or hidden object.
 FIGORA_API void SelObjsAtCurRun_Draw(MYCDC* pContext);
+// Rows x columns - 1 copies of the selection (1-30 each): columns to the right, rows downwards, the spacings
+// (millimetres) the gaps between neighbouring boxes (0: touching).
+FIGORA_API void OnEdit_XCopy_Draw(MYCDC* pContext, const int& nRows, const int& nColumns, const double& dRowSpacing,
+                                  const double& dColumnSpacing);
 FIGORA_API bool DividedStitch_Draw(MYCDC* pContext);
 
 // Laying out the selection (one undo step each; locked and hidden objects stay). Alignment acts on the selected

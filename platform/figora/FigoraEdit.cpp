@@ -10,11 +10,13 @@
 #include "Needlora.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
 const double COPY_SHIFT = 20.0;  // logical units (2 mm) right and down of a duplicate or an offset paste
 const int TOOL_EDIT_STITCHES = 10;
+const int MAX_MATRIX = 30;  // rows or columns of a matrix copy
 
 HWND Owner(const MYCDC& context)
 {
@@ -181,6 +183,28 @@ bool Duplicate(MYCDC& context, CFigoraEngine& engine)
     CObjectCopies::Insert(context, engine, std::move(copies), engine.Objects().size());
     return true;
 }
+// Rows x columns - 1 copies of the selection: columns to the right, rows downwards, the spacings (millimetres)
+// being the gaps between neighbouring boxes.
+void MatrixCopy(MYCDC& context, CFigoraEngine& engine, int nRows, int nColumns, double dRowGap, double dColumnGap)
+{
+    double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
+    if (nRows < 1 || nColumns < 1 || nRows > MAX_MATRIX || nColumns > MAX_MATRIX || nRows * nColumns < 2 ||
+        !std::isfinite(dRowGap) || !std::isfinite(dColumnGap) || !CSelection::Box(engine, dLeft, dTop, dRight, dBottom))
+        return;
+    const double dColumnPitch = dRight - dLeft + UserValueToLogic(dColumnGap);
+    const double dRowPitch = dBottom - dTop + UserValueToLogic(dRowGap);
+    ObjectList copies;
+    for (int r = 0; r < nRows; ++r)
+        for (int c = 0; c < nColumns; ++c)
+        {
+            if (r == 0 && c == 0)
+                continue;
+            ObjectList one = CObjectCopies::OfSelection(engine);
+            CObjectCopies::Shift(one, dColumnPitch * c, dRowPitch * r);
+            copies.insert(copies.end(), std::make_move_iterator(one.begin()), std::make_move_iterator(one.end()));
+        }
+    CObjectCopies::Insert(context, engine, std::move(copies), engine.Objects().size());
+}
 }  // namespace
 
 bool OnEdit_Copy_Draw(MYCDC* pContext)
@@ -237,6 +261,14 @@ void SelObjsAtCurRun_Draw(MYCDC* pContext)
 bool DividedStitch_Draw(MYCDC* pContext)
 {
     return EngineCall(pContext, false, [](MYCDC& context, CFigoraEngine& engine) { return Divide(context, engine); });
+}
+
+void OnEdit_XCopy_Draw(MYCDC* pContext, const int& nRows, const int& nColumns, const double& dRowSpacing,
+                       const double& dColumnSpacing)
+{
+    EngineCall(pContext, [&](MYCDC& context, CFigoraEngine& engine) {
+        MatrixCopy(context, engine, nRows, nColumns, dRowSpacing, dColumnSpacing);
+    });
 }
 
 bool IsCopyObj(MYCDC*)

@@ -1,0 +1,386 @@
+// The edit and layout commands of the view: what reaches the engine through the real dialogs (scripted through
+// the modal hook), when each command runs, what its items show, and the clipboard between two open designs.
+#include "CFigoraEngine.h"
+#include "CommandDialogsIds.h"
+#include "Figora.h"
+#include "Needlora.h"
+#include "UnitScale.h"
+#include "ViewIds.h"
+#include "ViewToolsFixture.h"
+#include "resource.h"
+
+#include <functional>
+#include <string>
+
+namespace
+{
+const double CLOSE = 0.5;  // logical units: 0.05 mm
+const double INCH = 1.0 / 25.4;
+
+struct Box
+{
+    double dLeft, dTop, dRight, dBottom;
+};
+
+class ViewEditTest : public ViewToolsFixture
+{
+protected:
+    void TearDown() override
+    {
+        g_dUnitScale = 1.0;
+        ViewToolsFixture::TearDown();
+    }
+    CFigoraEngine& Engine(CTessaloomView* pView = nullptr) { return *CFigoraEngine::Of(&Context(pView ? pView : m_pView)); }
+    const ObjectList& Objects() { return Engine().Objects(); }
+
+    // A run line round a rectangle (logical units), selected alone.
+    void AddBox(Box b)
+    {
+        MYCDC& dc = Context(m_pView);
+        auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_RUN_LINE, *dc.pDefDrawState,
+                                                      *dc.pDefStitchFill, *dc.pDefStitchEffect);
+        object->fill.byStitchType = STITCH_FILL::CODE_RUN;
+        const double xs[] = {b.dLeft, b.dRight, b.dRight, b.dLeft, b.dLeft};
+        const double ys[] = {b.dTop, b.dTop, b.dBottom, b.dBottom, b.dTop};
+        std::vector<su_dPOINT> line(5);
+        for (size_t i = 0; i < line.size(); ++i)
+        {
+            OffSetData(line[i]);
+            line[i].x = xs[i];
+            line[i].y = ys[i];
+        }
+        object->contours.push_back(line);
+        Engine().Restitch(*object);
+        for (const auto& other : Objects())
+            other->bSelected = false;
+        object->bSelected = true;
+        Engine().Append(std::move(object));
+        Engine().Publish(dc);
+    }
+    static Box BoxOf(const CDesignObject& object)
+    {
+        Box box{0, 0, 0, 0};
+        bool bAny = false;
+        object.Widen(box.dLeft, box.dTop, box.dRight, box.dBottom, bAny);
+        return box;
+    }
+    void ExpectBoxes(const std::vector<Box>& expected)
+    {
+        ASSERT_EQ(Objects().size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+        {
+            const Box box = BoxOf(*Objects()[i]);
+            EXPECT_NEAR(box.dLeft, expected[i].dLeft, CLOSE) << "object " << i;
+            EXPECT_NEAR(box.dTop, expected[i].dTop, CLOSE) << "object " << i;
+            EXPECT_NEAR(box.dRight, expected[i].dRight, CLOSE) << "object " << i;
+            EXPECT_NEAR(box.dBottom, expected[i].dBottom, CLOSE) << "object " << i;
+        }
+    }
+    void Fresh()
+    {
+        Engine().Clear();
+        MYCDC& dc = Context(m_pView);
+        dc.nBusy = 0;
+        dc.nInputStep = 0;
+        dc.nInsertType = -1;
+        dc.nToolMode = 0;
+        Engine().Publish(dc);
+    }
+
+    // Sends the command; the script gets the dialog it opens (once) and ends it. False when none opened.
+    bool WithDialog(UINT nCommand, const std::function<void(HWND)>& script)
+    {
+        bool bShown = false;
+        CScriptHook hook;
+        hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            if (bShown)
+                return;
+            bShown = true;
+            script(info.hWnd);
+        };
+        AfxSetModalHook(&hook);
+        Command(nCommand);
+        AfxSetModalHook(nullptr);
+        Pump();
+        EXPECT_FALSE(hook.m_bTimedOut);
+        return bShown;
+    }
+    static void Type(HWND hDialog, int nID, const wchar_t* pszText) { ::SetDlgItemTextW(hDialog, nID, pszText); }
+    static std::wstring Text(HWND hDialog, int nID)
+    {
+        wchar_t szText[64] = L"";
+        ::GetDlgItemTextW(hDialog, nID, szText, 64);
+        return szText;
+    }
+    static void Press(HWND hDialog, int nID) { ::SendMessageW(::GetDlgItem(hDialog, nID), BM_CLICK, 0, 0); }
+    static void Ok(HWND hDialog) { Press(hDialog, IDOK); }
+};
+}  // namespace
+
+TEST_F(ViewEditTest, TheDialogsHandTheirArgumentsToTheEngine)
+{
+    const Box square{0, 0, 100, 100}, wide{0, 0, 200, 100};
+    struct Case
+    {
+        const char* pszCase;
+        double dUnit;
+        std::vector<Box> boxes;  // the last one selected
+        UINT nCommand;
+        std::function<void(HWND)> script;
+        std::vector<Box> expected;
+        wchar_t const* pszScreenshot;
+    } cases[] = {
+        {"move X 3, Y 5 (mm)", 1.0, {square}, ID_LAYOUT_MOVE,
+         [](HWND h) { Type(h, IDC_MOVE_X, L"3"); Type(h, IDC_MOVE_Y, L"5"); Ok(h); }, {{30, -50, 130, 50}}, L"dialog_move"},
+        {"move X 1 (inch)", INCH, {square}, ID_LAYOUT_MOVE, [](HWND h) { Type(h, IDC_MOVE_X, L"1"); Ok(h); },
+         {{254, 0, 354, 100}}, nullptr},
+        {"rotate 90 clockwise", 1.0, {wide}, ID_LAYOUT_ROTATE, [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"90"); Ok(h); },
+         {{50, -50, 150, 150}}, L"dialog_rotate"},
+        {"rotate 0", 1.0, {wide}, ID_LAYOUT_ROTATE,
+         [](HWND h) { Press(h, IDC_ROTATE_COUNTER_CLOCKWISE); Ok(h); }, {wide}, nullptr},
+        {"mirror mode 0", 1.0, {wide}, ID_LAYOUT_MIRROR, [](HWND h) { Press(h, IDC_REFLECT_COPY); Ok(h); }, {wide},
+         L"dialog_mirror"},
+        {"mirror X about right, with copies", 1.0, {wide}, ID_LAYOUT_MIRROR,
+         [](HWND h) { Press(h, IDC_REFLECT_X_RIGHT); Press(h, IDC_REFLECT_COPY); Ok(h); },
+         {wide, {200, 0, 400, 100}}, nullptr},
+        {"mirror X about left", 1.0, {wide}, ID_LAYOUT_MIRROR, [](HWND h) { Press(h, IDC_REFLECT_X_LEFT); Ok(h); },
+         {{-200, 0, 0, 100}}, nullptr},
+        {"mirror Y about the second corner", 1.0, {wide}, ID_LAYOUT_MIRROR,
+         [](HWND h) { Press(h, IDC_REFLECT_Y_SECOND_CORNER); Ok(h); }, {{0, 100, 200, 200}}, nullptr},
+        {"mirror Y about the first corner", 1.0, {wide}, ID_LAYOUT_MIRROR,
+         [](HWND h) { Press(h, IDC_REFLECT_Y_FIRST_CORNER); Ok(h); }, {{0, -100, 200, 0}}, nullptr},
+        {"resize with 同步 to width 5 (mm)", 1.0, {{0, 0, 100, 40}}, ID_LAYOUT_RESIZE,
+         [](HWND h) { Type(h, IDC_RESIZE_WIDTH, L"5"); Ok(h); }, {{0, 0, 50, 20}}, L"dialog_resize"},
+        {"matrix copy defaults", 1.0, {square}, ID_MATRIX_COPY, [](HWND h) { Ok(h); },
+         {square, {100, 0, 200, 100}, {0, 100, 100, 200}, {100, 100, 200, 200}}, L"dialog_matrix_copy"},
+        {"matrix copy 1 x 1", 1.0, {square}, ID_MATRIX_COPY,
+         [](HWND h) { Type(h, IDC_MATRIX_ROWS, L"1"); Type(h, IDC_MATRIX_COLUMNS, L"1"); Ok(h); }, {square}, nullptr},
+        {"matrix copy 2 x 3, gaps 0.5 and 0.2 (cm)", 0.1, {square}, ID_MATRIX_COPY,
+         [](HWND h) {
+             Type(h, IDC_MATRIX_COLUMNS, L"3");
+             Type(h, IDC_MATRIX_ROW_SPACING, L"0.5");
+             Type(h, IDC_MATRIX_COLUMN_SPACING, L"0.2");
+             Ok(h);
+         },
+         {square, {120, 0, 220, 100}, {240, 0, 340, 100}, {0, 150, 100, 250}, {120, 150, 220, 250}, {240, 150, 340, 250}},
+         nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        Fresh();
+        for (const Box& b : c.boxes)
+            AddBox(b);
+        g_dUnitScale = c.dUnit;
+        const size_t nSteps = Engine().UndoCount();
+        EXPECT_TRUE(WithDialog(c.nCommand, [&](HWND h) {
+            if (c.pszScreenshot != nullptr)
+                SaveScreenshot(h, c.pszScreenshot);
+            c.script(h);
+        }));
+        ExpectBoxes(c.expected);
+        const bool bChanged = Engine().UndoCount() != nSteps;
+        if (bChanged)
+        {
+            EXPECT_EQ(Engine().UndoCount(), nSteps + 1) << "one step";
+            Command(ID_UNDO);
+            ExpectBoxes(c.boxes);
+        }
+    }
+}
+
+TEST_F(ViewEditTest, ResizeKeepsWidthHeightAndPercentagesInStepAndApplyActsAtOnce)
+{
+    Fresh();
+    AddBox({0, 0, 1000, 400});  // 100 x 40 mm
+    const size_t nSteps = Engine().UndoCount();
+    EXPECT_TRUE(WithDialog(ID_LAYOUT_RESIZE, [&](HWND h) {
+        EXPECT_EQ(Text(h, IDC_RESIZE_WIDTH), L"100.00");
+        EXPECT_EQ(Text(h, IDC_RESIZE_WIDTH_PERCENT), L"100.00");
+        Type(h, IDC_RESIZE_WIDTH, L"50");
+        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"20.00");
+        EXPECT_EQ(Text(h, IDC_RESIZE_WIDTH_PERCENT), L"50.00");
+        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT_PERCENT), L"50.00");
+        Type(h, IDC_RESIZE_WIDTH, L"12.");
+        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"20.00") << "\"12.\" waits for its next digit";
+        Type(h, IDC_RESIZE_WIDTH, L"12.5");
+        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"5.00");
+
+        // Without 同步: a width leaves the percentages, a width percentage sets the width.
+        Press(h, IDC_RESIZE_KEEP_RATIO);
+        Type(h, IDC_RESIZE_WIDTH, L"80");
+        EXPECT_EQ(Text(h, IDC_RESIZE_WIDTH_PERCENT), L"12.50");
+        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"5.00");
+        Type(h, IDC_RESIZE_WIDTH_PERCENT, L"30");
+        EXPECT_EQ(Text(h, IDC_RESIZE_WIDTH), L"30.00");
+        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"5.00");
+        Type(h, IDC_RESIZE_HEIGHT, L"10");
+        Press(h, IDC_RESIZE_APPLY);
+        const Box applied = BoxOf(*Objects()[0]);
+        EXPECT_NEAR(applied.dRight - applied.dLeft, 300, CLOSE) << "Apply resizes at once";
+        EXPECT_NEAR(applied.dBottom - applied.dTop, 100, CLOSE);
+        Press(h, IDCANCEL);
+    }));
+    ExpectBoxes({{0, 0, 300, 100}});  // Cancel keeps what was applied
+    EXPECT_EQ(Engine().UndoCount(), nSteps + 1);
+    Command(ID_UNDO);
+    ExpectBoxes({{0, 0, 1000, 400}});
+}
+
+TEST_F(ViewEditTest, BadInputIsBoundedOrRefusedAndCancelChangesNothing)
+{
+    Fresh();
+    AddBox({0, 0, 100, 100});
+    struct Case
+    {
+        const char* pszField;
+        UINT nCommand;
+        int nField;
+        const wchar_t* pszTyped;
+        const wchar_t* pszShown;  // after the field was left; null: the dialog refuses OK
+    } cases[] = {
+        {"rows 0", ID_MATRIX_COPY, IDC_MATRIX_ROWS, L"0", L"1"},
+        {"columns 31", ID_MATRIX_COPY, IDC_MATRIX_COLUMNS, L"31", L"30"},
+        {"rotation angle x", ID_LAYOUT_ROTATE, IDC_ROTATE_ANGLE, L"x", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszField);
+        EXPECT_TRUE(WithDialog(c.nCommand, [&](HWND h) {
+            Type(h, c.nField, c.pszTyped);
+            if (c.pszShown != nullptr)
+            {
+                ::SetFocus(::GetDlgItem(h, c.nField));
+                ::SetFocus(::GetDlgItem(h, IDCANCEL));
+                Pump();
+                EXPECT_EQ(Text(h, c.nField), c.pszShown);
+            }
+            else
+            {
+                Ok(h);
+                EXPECT_TRUE(::IsWindow(h) && ::IsWindowVisible(h)) << "OK refused";
+            }
+            Press(h, IDCANCEL);
+        }));
+        ExpectBoxes({{0, 0, 100, 100}});
+        EXPECT_EQ(Engine().UndoCount(), 0u);
+    }
+}
+
+TEST_F(ViewEditTest, EachEditCommandRunsOnlyWhereItsGateIsOpen)
+{
+    struct Case
+    {
+        const char* pszCommand;
+        UINT nCommand;
+        size_t nObjectsAfter;  // from two boxes, the second selected, copied
+        bool bRunsInInsertTool;
+    } cases[] = {
+        {"cut", ID_CUT, 1, false},
+        {"paste", ID_PASTE, 3, false},
+        {"offset paste", ID_PASTE_OFFSET, 3, false},
+        {"paste at the current stitch", ID_PASTE_STITCH_CENTER, 3, false},
+        {"paste from the current stitch", ID_PASTE_STITCH_START, 3, false},
+        {"delete", ID_DELETE, 1, false},
+        {"duplicate", ID_DUPLICATE, 3, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCommand);
+        for (bool bInsertTool : {true, false})
+        {
+            Fresh();
+            AddBox({0, 0, 100, 100});
+            AddBox({200, 0, 300, 100});
+            Command(ID_COPY);
+            if (bInsertTool)
+                Context(m_pView).nInsertType = 8;
+            Command(c.nCommand);
+            EXPECT_EQ(Objects().size(), bInsertTool && !c.bRunsInInsertTool ? 2u : c.nObjectsAfter)
+                << (bInsertTool ? "with an insert tool" : "without");
+        }
+    }
+    // Busy: nothing copies; alignment waits for no insert tool.
+    Fresh();
+    AddBox({0, 0, 100, 100});
+    Context(m_pView).nBusy = 2;
+    Command(ID_DUPLICATE);
+    EXPECT_EQ(Objects().size(), 1u);
+    Fresh();
+    AddBox({100, 0, 300, 100});
+    AddBox({500, 200, 700, 300});
+    Command(ID_SELECT_ALL);
+    Context(m_pView).nInsertType = 8;
+    Command(ID_ALIGN_LEFT);
+    ExpectBoxes({{100, 0, 300, 100}, {500, 200, 700, 300}});
+    Context(m_pView).nInsertType = -1;
+    Command(ID_ALIGN_LEFT);
+    ExpectBoxes({{100, 0, 300, 100}, {100, 200, 300, 300}});
+}
+
+TEST_F(ViewEditTest, ItemsNeedingASelectionAreGreyedWithoutOneAndTheObjectMenuOffersOnlyPaste)
+{
+    const UINT needSelection[] = {ID_MATRIX_COPY, ID_LAYOUT_RESIZE, ID_LAYOUT_MOVE, ID_LAYOUT_ROTATE, ID_LAYOUT_MIRROR};
+    Fresh();
+    for (UINT nID : needSelection)
+        EXPECT_FALSE(StateOf(nID).bEnabled) << nID;
+    EXPECT_FALSE(StateOf(ID_ALIGN_LEFT).bEnabled);
+    AddBox({0, 0, 100, 100});
+    for (UINT nID : needSelection)
+        EXPECT_TRUE(StateOf(nID).bEnabled) << nID;
+    EXPECT_FALSE(StateOf(ID_ALIGN_LEFT).bEnabled) << "one object";
+    AddBox({200, 0, 300, 100});
+    Command(ID_SELECT_ALL);
+    EXPECT_TRUE(StateOf(ID_ALIGN_LEFT).bEnabled);
+
+    // Copied, then nothing selected: the object menu is its paste submenu.
+    Command(ID_COPY);
+    Command(ID_SELECT_NONE);
+    EXPECT_FALSE(IsSelSomeObjs(&Context(m_pView))) << "Esc drops the selection";
+    HMENU hTrack = NULL;
+    HMENU hMenu = m_pView->BuildContextMenu(&hTrack);
+    ASSERT_NE(hMenu, nullptr);
+    EXPECT_EQ(hTrack, ::GetSubMenu(::GetSubMenu(hMenu, 0), CTessaloomView::MENU_PASTE_POS));
+    ::DestroyMenu(hMenu);
+}
+
+TEST_F(ViewEditTest, EscInBoxZoomReturnsToTheToolBefore)
+{
+    struct Case
+    {
+        UINT nTool;
+        int nMode;
+    } cases[] = {{ID_TOOL_RESHAPE, 3}, {ID_TOOL_EDIT_STITCHES, 10}, {ID_TOOL_SELECT, 0}};
+    Fresh();
+    AddBox({0, 0, 100, 100});
+    for (const Case& c : cases)
+    {
+        Command(c.nTool);
+        Command(ID_VIEW_ZOOM_BOX);
+        ASSERT_EQ(Context(m_pView).nToolMode, 1);
+        Command(ID_SELECT_NONE);
+        EXPECT_EQ(Context(m_pView).nToolMode, c.nMode);
+    }
+}
+
+TEST_F(ViewEditTest, CopiedObjectsPasteIntoAnotherOpenDesignAtTheirPlace)
+{
+    Fresh();
+    AddBox({0, 0, 100, 100});
+    AddBox({200, 50, 400, 150});
+    Command(ID_COPY);
+    const Box copied = BoxOf(*Objects()[1]);
+    CTessaloomView* pOther = NewView();
+    ASSERT_NE(pOther, nullptr);
+    Command(pOther, ID_PASTE);
+    const ObjectList& pasted = Engine(pOther).Objects();
+    ASSERT_EQ(pasted.size(), 1u);
+    const Box box = BoxOf(*pasted[0]);
+    EXPECT_NEAR(box.dLeft, copied.dLeft, CLOSE);
+    EXPECT_NEAR(box.dBottom, copied.dBottom, CLOSE);
+    EXPECT_EQ(pasted[0]->stitches.size(), Objects()[1]->stitches.size());
+    EXPECT_TRUE(Engine(pOther).bModified);
+    Command(pOther, ID_UNDO);
+    EXPECT_TRUE(Engine(pOther).Objects().empty());
+    Activate(m_pView);
+}
