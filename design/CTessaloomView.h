@@ -357,6 +357,10 @@ protected:
     afx_msg void OnUpdateShowObjects(CCmdUI* pCmdUI);
     afx_msg void OnHideObjects();
     afx_msg void OnUpdateHideObjects(CCmdUI* pCmdUI);
+    afx_msg void OnCloseOpen();
+    afx_msg void OnReference();
+    afx_msg void OnUnreference();
+    afx_msg void OnUpdateUnreference(CCmdUI* pCmdUI);
 
     // The clipboard, deleting and copying, cancelling the selection, the running object, splitting stitches.
     afx_msg void OnEditCut();

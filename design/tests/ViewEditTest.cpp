@@ -316,11 +316,28 @@ TEST_F(ViewEditTest, EachEditCommandRunsOnlyWhereItsGateIsOpen)
     Context(m_pView).nInsertType = -1;
     Command(ID_ALIGN_LEFT);
     ExpectBoxes({{100, 0, 300, 100}, {100, 200, 300, 300}});
+
+    // Reference and unreference run with an insert tool active; closing does not.
+    Fresh();
+    AddBox({0, 0, 100, 100});
+    Context(m_pView).nInsertType = 8;
+    Command(ID_ARRANGE_CLOSE);
+    EXPECT_FALSE(Objects()[0]->bClosed);
+    Command(ID_ARRANGE_REFERENCE);
+    EXPECT_TRUE(Objects()[0]->bReference);
+    EXPECT_TRUE(StateOf(ID_ARRANGE_UNREFERENCE).bEnabled);
+    Command(ID_ARRANGE_UNREFERENCE);
+    EXPECT_FALSE(Objects()[0]->bReference);
+    EXPECT_FALSE(StateOf(ID_ARRANGE_UNREFERENCE).bEnabled);
+    Context(m_pView).nInsertType = -1;
+    Command(ID_ARRANGE_CLOSE);
+    EXPECT_TRUE(Objects()[0]->bClosed);
 }
 
 TEST_F(ViewEditTest, ItemsNeedingASelectionAreGreyedWithoutOneAndTheObjectMenuOffersOnlyPaste)
 {
-    const UINT needSelection[] = {ID_MATRIX_COPY, ID_LAYOUT_RESIZE, ID_LAYOUT_MOVE, ID_LAYOUT_ROTATE, ID_LAYOUT_MIRROR};
+    const UINT needSelection[] = {ID_MATRIX_COPY,  ID_LAYOUT_RESIZE, ID_LAYOUT_MOVE,      ID_LAYOUT_ROTATE,
+                                  ID_LAYOUT_MIRROR, ID_ARRANGE_CLOSE, ID_ARRANGE_REFERENCE};
     Fresh();
     for (UINT nID : needSelection)
         EXPECT_FALSE(StateOf(nID).bEnabled) << nID;

@@ -111,6 +111,12 @@ void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVer
         ThrowDamaged(ar);
     if (nVersion >= 3)
         ArchiveArrangement(ar, object);
+    BYTE byReference = object.bReference ? 1 : 0;
+    if (nVersion >= 4)
+        ArchiveField(ar, byReference);
+    if (byReference > 1)
+        ThrowDamaged(ar);
+    object.bReference = byReference == 1;
     if (!CFunctionCode::IsValid(object.nStartCode) && object.nStartCode != -1)
         ThrowDamaged(ar);
     if (!CFunctionCode::IsValid(object.nEndCode) && object.nEndCode != -1)

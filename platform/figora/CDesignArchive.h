@@ -9,9 +9,9 @@ class CDesignArchive
 {
 public:
     // The objects section's version 2 adds each object's closed flag and the image objects, version 3 its
-    // visible and locked flags and its group and combination numbers; versions 1 and 2 read, every object
-    // shown, unlocked, ungrouped and uncombined.
-    enum { HEAD_VERSION = 1, OBJECTS_VERSION = 3, PREVIEW_MAX = 200 };
+    // visible and locked flags and its group and combination numbers, version 4 its reference flag; earlier
+    // versions read, every object shown, unlocked, ungrouped, uncombined and sewn.
+    enum { HEAD_VERSION = 1, OBJECTS_VERSION = 4, PREVIEW_MAX = 200 };
 
     // Header: version, sizes in millimetres, stitch and colour-change counts, then the preview as a length
     // and that many bytes (width, height, bottom-up 24-bit rows). Storing fills the header from the design.

@@ -32,7 +32,7 @@ std::vector<STITCH_PT> CFigoraEngine::DesignStitches(std::vector<int>* pBodyStar
     for (size_t i = 0; i < m_objects.size(); ++i)
     {
         const CDesignObject& object = *m_objects[i];
-        if (object.stitches.empty())
+        if (object.stitches.empty() || object.bReference)
             continue;
         const bool bNewColor = pPrevious != nullptr && nColor != object.state.nColorIndex;
         STITCH_PT first = object.stitches.front();

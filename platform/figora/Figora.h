@@ -231,6 +231,13 @@ FIGORA_API void OnEdit_Ungroup_Draw(MYCDC* pContext);
 FIGORA_API void OnEdit_Lock_Draw(MYCDC* pContext);
 FIGORA_API void OnEdit_Unlock_Draw(MYCDC* pContext);
 FIGORA_API void OnEdit_Hide_Draw(MYCDC* pContext, POSITION pos, bool bShow);
+// Close toggles the closing of the selected run lines and polylines (a line of three points or more closes);
+// Reference makes the selected objects reference objects, which show their outline dotted (pen 1's colour) and
+// are not sewn: left out of the stitch list and count, machine files and the work sheet, kept in the design
+// file. UnReference sews them again.
+FIGORA_API void OnEdit_Close_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_Reference_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_UnReference_Draw(MYCDC* pContext);
 // Selects every object, hidden and locked ones too.
 FIGORA_API void SelAllObjs_Draw(MYCDC* pContext);
 // Moves the selected objects, in their order, just before (or after) the unselected object whose OBJ_INFO

@@ -112,9 +112,9 @@ bool IsSelPoint_Draw(MYCDC*)
     return false;
 }
 
-bool IsReferenceObj(MYCDC*)
+bool IsReferenceObj(MYCDC* pContext)
 {
-    return false;
+    return CountSelected(pContext, [](const CDesignObject* p) { return p->bReference; }) >= 1;
 }
 
 void GetExchState(MYCDC*, bool* pStates)

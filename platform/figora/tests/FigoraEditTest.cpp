@@ -1,7 +1,10 @@
 // The clipboard, deleting, copying and laying out the selection through the exported calls: objects travel
 // between two designs with their colours matched, a damaged block pastes nothing, each change is one undo step,
 // and the layout calls give plain geometry on small boxes (10 logical units a millimetre).
+#include "CByteFile.h"
 #include "CClipboardBlock.h"
+#include "FigoraCanvas.h"
+#include "FigoraTestFiles.h"
 #include "FigoraBoard.h"
 #include "Needlora.h"
 
@@ -31,26 +34,33 @@ void FillPalette(CList<COLOR_SELPAL>& palette, std::initializer_list<COLORREF> c
     }
 }
 
-// A run line round a rectangle in the engine of a context, unselected, with its stitches.
-void AddBox(MYCDC& context, double x, double y, double w, double h, int nColour = 0)
+// A run line through the points in the engine of a context, unselected, with its stitches.
+void AddLine(MYCDC& context, std::initializer_list<std::pair<double, double>> points, int nColour = 0)
 {
     CFigoraEngine& engine = *CFigoraEngine::Of(&context);
     auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_RUN_LINE, *context.pDefDrawState,
                                                   *context.pDefStitchFill, *context.pDefStitchEffect);
     object->fill.byStitchType = STITCH_FILL::CODE_RUN;
     object->state.nColorIndex = nColour;
-    std::vector<su_dPOINT> line(5);
-    const double xs[] = {x, x + w, x + w, x, x}, ys[] = {y, y, y + h, y + h, y};
-    for (size_t i = 0; i < line.size(); ++i)
+    std::vector<su_dPOINT> line;
+    for (const auto& point : points)
     {
-        OffSetData(line[i]);
-        line[i].x = xs[i];
-        line[i].y = ys[i];
+        su_dPOINT p;
+        OffSetData(p);
+        p.x = point.first;
+        p.y = point.second;
+        line.push_back(p);
     }
     object->contours.push_back(line);
     engine.Restitch(*object);
     engine.Append(std::move(object));
     engine.Publish(context);
+}
+
+// A run line round a rectangle.
+void AddBox(MYCDC& context, double x, double y, double w, double h, int nColour = 0)
+{
+    AddLine(context, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}}, nColour);
 }
 
 Box BoxOf(const CDesignObject& object)
@@ -333,4 +343,76 @@ TEST_F(Editing, SplittingAStitchAddsTheMidpointAndTheRunningObjectIsSelected)
     EXPECT_EQ(Engine().DesignStitches().size(), before.size());
     context.nCurStitch = 0;
     EXPECT_FALSE(DividedStitch_Draw(&context)) << "the first stitch";
+}
+
+TEST_F(Editing, ClosingTogglesAndAReferenceObjectIsShownDottedButNotSewn)
+{
+    FigoraCanvas canvas(context);
+    context.pSelPalList = &palette;
+    AddLine(context, {{20, 120}, {100, 120}, {100, 180}});
+    AddBox(context, 20, 20, 60, 60);
+    AddBox(context, 120, 20, 60, 60);
+
+    // Closing: the open line gets its closing stretch, a second time it opens again; one step each.
+    SelectOnly({0});
+    const size_t nOpen = Objects()[0]->stitches.size();
+    OnEdit_Close_Draw(&context);
+    EXPECT_TRUE(Objects()[0]->bClosed);
+    EXPECT_GT(Objects()[0]->stitches.size(), nOpen);
+    OnEdit_Close_Draw(&context);
+    EXPECT_FALSE(Objects()[0]->bClosed);
+    EXPECT_EQ(Objects()[0]->stitches.size(), nOpen);
+    EXPECT_EQ(Engine().UndoCount(), 2u);
+    OnEdit_Close_Draw(&context);
+
+    // A reference object: out of the stitch count and the machine file, its outline dotted, its stitches gone.
+    FigoraTestFiles files;
+    const std::wstring strAll = files.Path(L"ALL.dst"), strSewn = files.Path(L"SEWN.dst");
+    std::wstring path = strAll;
+    ASSERT_TRUE(WriteTapeFile_Draw(&context, &path[0], static_cast<int>(path.size()), 0));
+    const int nAll = context.nStitchCount;
+    SelectOnly({2});
+    EXPECT_FALSE(IsReferenceObj(&context));
+    OnEdit_Reference_Draw(&context);
+    EXPECT_TRUE(IsReferenceObj(&context));
+    EXPECT_EQ(context.nStitchCount, static_cast<int>(Engine().DesignStitches().size()));
+    EXPECT_LT(context.nStitchCount, nAll);
+    path = strSewn;
+    ASSERT_TRUE(WriteTapeFile_Draw(&context, &path[0], static_cast<int>(path.size()), 0));
+    const std::vector<unsigned char> all = FigoraTestFiles::Read(strAll), sewn = FigoraTestFiles::Read(strSewn);
+    const std::string strHeaderAll(all.begin(), all.begin() + 512), strHeaderSewn(sewn.begin(), sewn.begin() + 512);
+    const size_t nAt = strHeaderAll.find("ST:");
+    ASSERT_NE(nAt, std::string::npos);
+    EXPECT_LT(std::stoi(strHeaderSewn.substr(nAt + 3, 7)), std::stoi(strHeaderAll.substr(nAt + 3, 7)));
+
+    SelectOnly({});
+    canvas.Wipe();
+    DrawObjs(&context);
+    int nDrawn = 0, nGaps = 0, nThread = 0;
+    for (int x = 125; x < 175; ++x)
+    {
+        const COLORREF pixel = canvas.Pixel(x, 20);
+        nDrawn += pixel != FigoraCanvas::BACKGROUND ? 1 : 0;
+        nGaps += pixel == FigoraCanvas::BACKGROUND ? 1 : 0;
+        nThread += pixel == RED ? 1 : 0;
+    }
+    EXPECT_GT(nDrawn, 10);
+    EXPECT_GT(nGaps, 10) << "dotted";
+    EXPECT_EQ(nThread, 0) << "no stitches";
+
+    // The design file keeps both states.
+    const std::vector<BYTE> bytes = CByteFile::Archived([&](CArchive& ar) { SerializeData_Draw(&context, ar); });
+    MYCDC other;
+    InitDeviceContext(&other);
+    ASSERT_TRUE(CByteFile::Unarchive(bytes, [&](CArchive& ar) { SerializeData_Draw(&other, ar); }));
+    const auto& read = CFigoraEngine::Of(&other)->Objects();
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_TRUE(read[0]->bClosed);
+    EXPECT_TRUE(read[2]->bReference);
+    EXPECT_FALSE(read[1]->bReference);
+    UninitDeviceContext(&other);
+
+    SelectOnly({2});
+    OnEdit_UnReference_Draw(&context);
+    EXPECT_EQ(context.nStitchCount, nAll);
 }
