@@ -194,6 +194,7 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     // Stitch effects.
     ON_COMMAND(ID_STITCH_EFFECTS, &CTessaloomView::OnStitchEffects)
     ON_UPDATE_COMMAND_UI(ID_STITCH_EFFECTS, &CTessaloomView::OnUpdateStitchEffects)
+    ON_COMMAND(ID_STITCH_SHORT, &CTessaloomView::OnStitchShortStitches)
     ON_COMMAND(ID_EFFECT_AUTO_JUMP, &CTessaloomView::OnEffectAutoJump)
     ON_COMMAND(ID_EFFECT_SHORT_STITCH, &CTessaloomView::OnEffectShortStitch)
     ON_COMMAND(ID_EFFECT_PULL_COMP, &CTessaloomView::OnEffectCompensation)

@@ -136,6 +136,7 @@ public:
     // Stitch effects: the sheet of the working stitch type, and the effect buttons.
     afx_msg void OnStitchEffects();
     afx_msg void OnUpdateStitchEffects(CCmdUI* pCmdUI);
+    afx_msg void OnStitchShortStitches();
     afx_msg void OnEffectAutoJump();
     afx_msg void OnEffectShortStitch();
     afx_msg void OnEffectCompensation();

@@ -240,6 +240,7 @@ TEST_F(ViewEditTest, BadInputIsBoundedOrRefusedAndCancelChangesNothing)
         const wchar_t* pszShown;  // after the field was left; null: the dialog refuses OK
     } cases[] = {
         {"rows 0", ID_MATRIX_COPY, IDC_MATRIX_ROWS, L"0", L"1"},
+        {"a minimum stitch of 5 mm", ID_STITCH_SHORT, IDC_SHORT_MINIMUM, L"5", L"3.30"},
         {"columns 31", ID_MATRIX_COPY, IDC_MATRIX_COLUMNS, L"31", L"30"},
         {"rotation angle x", ID_LAYOUT_ROTATE, IDC_ROTATE_ANGLE, L"x", nullptr},
     };
@@ -400,4 +401,31 @@ TEST_F(ViewEditTest, CopiedObjectsPasteIntoAnotherOpenDesignAtTheirPlace)
     Command(pOther, ID_UNDO);
     EXPECT_TRUE(Engine(pOther).Objects().empty());
     Activate(m_pView);
+}
+
+TEST_F(ViewEditTest, ShortStitchSettingsGoThroughTheDialogInTheDisplayUnit)
+{
+    MYCDC& dc = Context(m_pView);
+    dc.bShortRemove = 0;
+    dc.dShortMinLength = 0.3;
+    g_dUnitScale = 0.1;  // centimetres
+    EXPECT_TRUE(WithDialog(ID_STITCH_SHORT, [](HWND h) {
+        SaveScreenshot(h, L"dialog_short_stitches");
+        EXPECT_EQ(Text(h, IDC_SHORT_MINIMUM), L"0.03");
+        Type(h, IDC_SHORT_MINIMUM, L"0.2");
+        Press(h, IDC_SHORT_REMOVE);
+        Ok(h);
+    }));
+    EXPECT_EQ(dc.bShortRemove, 1);
+    EXPECT_NEAR(dc.dShortMinLength, 2.0, 1e-9);
+    EXPECT_TRUE(WithDialog(ID_STITCH_SHORT, [](HWND h) {
+        Type(h, IDC_SHORT_MINIMUM, L"0.4");
+        ::SetFocus(::GetDlgItem(h, IDC_SHORT_MINIMUM));
+        ::SetFocus(::GetDlgItem(h, IDC_SHORT_REMOVE));
+        EXPECT_EQ(Text(h, IDC_SHORT_MINIMUM), L"0.33") << "3.3 mm at most";
+        Press(h, IDC_SHORT_REMOVE);
+        Press(h, IDCANCEL);
+    }));
+    EXPECT_EQ(dc.bShortRemove, 1) << "Cancel keeps the settings";
+    EXPECT_NEAR(dc.dShortMinLength, 2.0, 1e-9);
 }

@@ -67,3 +67,10 @@
 #define IDC_MATRIX_COLUMNS 1086
 #define IDC_MATRIX_ROW_SPACING 1087
 #define IDC_MATRIX_COLUMN_SPACING 1088
+
+// Short stitches: whether they are removed after every stitch generation, and the minimum length.
+#define IDD_SHORT_STITCHES 332
+#define IDC_SHORT_EXPLANATION 1391
+#define IDC_SHORT_MINIMUM_LABEL 1392
+#define IDC_SHORT_MINIMUM 1393
+#define IDC_SHORT_REMOVE 1394

@@ -416,3 +416,22 @@ TEST_F(Editing, ClosingTogglesAndAReferenceObjectIsShownDottedButNotSewn)
     OnEdit_UnReference_Draw(&context);
     EXPECT_EQ(context.nStitchCount, nAll);
 }
+
+TEST_F(Editing, ShortStitchesGoFromEveryGenerationWhenAsked)
+{
+    AddLine(context, {{0, 0}, {300, 0}, {300, 3}});
+    Objects()[0]->fill.run.dLength = 0.2;
+    SelectOnly({0});
+    context.bShortRemove = 1;
+    context.dShortMinLength = 0.5;
+    OnEdit_Close_Draw(&context);  // made again
+    const std::vector<STITCH_PT>& stitches = Objects()[0]->stitches;
+    ASSERT_GT(stitches.size(), 10u);
+    for (size_t i = 1; i + 1 < stitches.size(); ++i)
+        EXPECT_GE(std::hypot(stitches[i].x - stitches[i - 1].x, stitches[i].y - stitches[i - 1].y), 5.0 - 1e-9) << i;
+    const size_t nShortened = stitches.size();
+    context.bShortRemove = 0;
+    OnEdit_Close_Draw(&context);
+    OnEdit_Close_Draw(&context);
+    EXPECT_GT(Objects()[0]->stitches.size(), 2 * nShortened) << "switched off, every 0.2 mm step stays";
+}
