@@ -398,6 +398,10 @@ protected:
     afx_msg void OnRotate();
     afx_msg void OnMirror();
     afx_msg void OnUpdateNeedsSelection(CCmdUI* pCmdUI);
+    afx_msg void OnOffset();
+    afx_msg void OnUpdateOffset(CCmdUI* pCmdUI);
+    afx_msg void OnFillHole();
+    afx_msg void OnUpdateFillHole(CCmdUI* pCmdUI);
 
     // Import, printing and help.
     afx_msg void OnInsertImage();

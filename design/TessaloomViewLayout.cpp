@@ -1,10 +1,13 @@
-// Aligning, spacing and sizing the selected objects alike, matrix copies and the transform dialogs. The engine
-// does the work; the view decides when a command may run and converts the dialogs' display units.
+// Aligning, spacing and sizing the selected objects alike, matrix copies, the transform dialogs, offset outlines
+// and filled holes. The engine does the work; the view decides when a command may run and converts the dialogs'
+// display units.
 #include "CTessaloomView.h"
 
 #include "CEngineCall.h"
+#include "CFillHoleDlg.h"
 #include "CMatrixCopyDlg.h"
 #include "CMoveDlg.h"
+#include "COffsetDlg.h"
 #include "CReflectDlg.h"
 #include "CResizeGRDlg.h"
 #include "CRotateDlg.h"
@@ -170,4 +173,37 @@ void CTessaloomView::OnMirror()
         second.x = high.x;
     }
     OnLayout_Mirror_Draw(m_pMyCDC, first, second, dlg.m_bCopy);
+}
+
+void CTessaloomView::OnOffset()
+{
+    if (!InsertGateOpen())
+        return;
+    COffsetDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    CEngineCall call(this, m_pMyCDC);
+    OnEdit_OffSet_Draw(m_pMyCDC, FromUserUnit(dlg.m_dOffsetA), FromUserUnit(dlg.m_dOffsetB), dlg.m_nEndJoin,
+                       dlg.m_nCornerJoin, dlg.m_dRoundFactor, dlg.m_nCountA, dlg.m_nCountB);
+}
+
+void CTessaloomView::OnUpdateOffset(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pMyCDC != nullptr && IsSelSomeVectorgraph(m_pMyCDC));
+}
+
+void CTessaloomView::OnFillHole()
+{
+    if (m_pMyCDC == nullptr)
+        return;
+    CFillHoleDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    CEngineCall call(this, m_pMyCDC);
+    FillSunkenVector_Draw(m_pMyCDC, FromUserUnit(dlg.m_dOffset));
+}
+
+void CTessaloomView::OnUpdateFillHole(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsSelHoleObj(m_pMyCDC));
 }

@@ -3,20 +3,9 @@
 #include "CommandDialogsIds.h"
 #include "Localisation.h"
 
-#include <cmath>
-
 namespace
 {
 const double MAX_COUNT = 30.0;
-
-// A count field exchanged through the field's double.
-void DDX_Count(CDataExchange* pDX, int nIDC, CGeneralEdit& field, int& nValue)
-{
-    double dValue = nValue;
-    DDX_GeneralEdit(pDX, nIDC, field, dValue);
-    if (pDX->m_bSaveAndValidate)
-        nValue = static_cast<int>(std::lround(dValue));
-}
 
 void SetUp(CGeneralEdit& field, double dMin, double dMax, double dStep, int nDecimals)
 {
@@ -35,8 +24,8 @@ CMatrixCopyDlg::CMatrixCopyDlg(CWnd* pParent) : CBaseDlg(IDD_MATRIX_COPY, pParen
 void CMatrixCopyDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBaseDlg::DoDataExchange(pDX);
-    DDX_Count(pDX, IDC_MATRIX_ROWS, m_editRows, m_nRows);
-    DDX_Count(pDX, IDC_MATRIX_COLUMNS, m_editColumns, m_nColumns);
+    DDX_GeneralEdit(pDX, IDC_MATRIX_ROWS, m_editRows, m_nRows);
+    DDX_GeneralEdit(pDX, IDC_MATRIX_COLUMNS, m_editColumns, m_nColumns);
     DDX_GeneralEdit(pDX, IDC_MATRIX_ROW_SPACING, m_editRowSpacing, m_dRowSpacing);
     DDX_GeneralEdit(pDX, IDC_MATRIX_COLUMN_SPACING, m_editColumnSpacing, m_dColumnSpacing);
 }

@@ -2,6 +2,7 @@
 
 #include "clipper.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -62,6 +63,43 @@ std::vector<CPolyline> COutlineOffset::Inset(const std::vector<CPolyline>& regio
     for (const ClipperLib::Path& path : inset)
         if (path.size() >= 3)
             out.push_back(ToRing(path));
+    return out;
+}
+
+std::vector<CPolyline> COutlineOffset::Offset(const CPolyline& line, bool bClosed, double dDistance, const Shape& shape)
+{
+    const ClipperLib::Path path = ToPath(line);
+    if (path.size() < (bClosed ? 3u : 2u) || !std::isfinite(dDistance))
+        return {};
+    const ClipperLib::JoinType joins[] = {ClipperLib::jtMiter, ClipperLib::jtRound, ClipperLib::jtSquare};
+    const ClipperLib::EndType ends[] = {ClipperLib::etOpenButt, ClipperLib::etOpenSquare, ClipperLib::etOpenRound,
+                                        ClipperLib::etOpenSquare};
+    const ClipperLib::JoinType join = joins[shape.nCorner >= 0 && shape.nCorner < 3 ? shape.nCorner : 0];
+    const ClipperLib::EndType end = bClosed ? ClipperLib::etClosedPolygon : ends[shape.nEnd >= 0 && shape.nEnd < 4 ? shape.nEnd : 0];
+    ClipperLib::Paths result;
+    try
+    {
+        ClipperLib::Paths simple;
+        if (bClosed)
+            ClipperLib::SimplifyPolygon(path, simple, ClipperLib::pftNonZero);
+        else
+            simple.push_back(path);
+        ClipperLib::ClipperOffset offset(MITRE_LIMIT, std::max(shape.dArcTolerance, 0.01) * SCALE);
+        // Outwards for either turning of the closed line.
+        for (ClipperLib::Path& ring : simple)
+            if (bClosed && !ClipperLib::Orientation(ring))
+                ClipperLib::ReversePath(ring);
+        offset.AddPaths(simple, join, end);
+        offset.Execute(result, (bClosed ? dDistance : std::fabs(dDistance)) * SCALE);
+    }
+    catch (const std::exception&)
+    {
+        return {};
+    }
+    std::vector<CPolyline> out;
+    for (const ClipperLib::Path& ring : result)
+        if (ring.size() >= 3)
+            out.push_back(ToRing(ring));
     return out;
 }
 

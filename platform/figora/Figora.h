@@ -297,6 +297,18 @@ FIGORA_API void OnLayout_Size_Draw(MYCDC* pContext, const double& dWidth, const 
 FIGORA_API void OnLayout_Rotate_Draw(MYCDC* pContext, const double& dAngle);
 FIGORA_API void OnLayout_Mirror_Draw(MYCDC* pContext, const su_dPOINT& first, const su_dPOINT& second, const int& nCopy);
 
+// Offset outlines of the selected vector outlines (one undo step), closed polylines (type 12) after their source
+// and selected: a closed outline gets nCountA rings outwards at k x dOffsetA and nCountB inwards at k x dOffsetB
+// (millimetres; a vanished inner ring adds nothing), an open one nCountA closed bands of half-width k x
+// dOffsetA. Corners 0 mitred (limit 2), 1 rounded, 2 bevelled; open ends 0 cut, 1 and 3 squared, 2 rounded;
+// rounded parts within 0.01 mm + (1 - factor) x 0.24 mm (see COutlineOffset).
+FIGORA_API void OnEdit_OffSet_Draw(MYCDC* pContext, const double& dOffsetA, const double& dOffsetB, const int& nEndJoin,
+                                   const int& nCornerJoin, const double& dFactor, int nCountA, int nCountB);
+// For each hole of the selected fills a new fill (type 5) on the hole grown by dOffset millimetres (mitred;
+// negative shrinks; a vanished hole adds nothing), after its source, in the current thread with the default
+// records (a region stitch code), selected; one undo step. True when any was made.
+FIGORA_API bool FillSunkenVector_Draw(MYCDC* pContext, const double& dOffset);
+
 // Refills pObjList (OBJ_INFO per object) and pColorObjList (OBJ_COLOR per colour block); false for an empty
 // design. IsInObject_Draw finds stitch nNumber (1-based) in one of the records' stitch parts.
 FIGORA_API bool GetObjInfoToList_Draw(MYCDC* pContext);

@@ -1,5 +1,6 @@
-"""The pictures of the transform dialogs: the two turning directions of the rotate dialog (bitmaps, an arc
-with its arrow head) and the seven icons of the mirror dialog. Each mirror icon shows a flag (blue), its
+"""The pictures of the transform and offset dialogs: the two turning directions of the rotate dialog (bitmaps,
+an arc with its arrow head), the seven icons of the mirror dialog, and the corner and end shapes of the offset
+dialog (a band round a thin line, as the offset makes it). Each mirror icon shows a flag (blue), its
 mirror image (orange) and the axis (red, dashed) where the dialog's mode really puts it: on screen the first
 corner of the selection's rectangle is its top edge, the second its bottom edge."""
 import math
@@ -97,6 +98,43 @@ def reflect(mode, s):
     return c
 
 
+JOIN_SIZE = (24, 20)
+BAND = (30, 70, 200)
+LINE = (210, 0, 0)
+
+
+def corner(kind):
+    """A band round a right-angled line, its outer corner mitred, rounded or bevelled."""
+    c = Canvas(JOIN_SIZE[0], JOIN_SIZE[1], WHITE)
+    x0, y0, w = 8, 8, 6  # the line's corner and the band's half width
+    outer = {'mitre': [(x0 - w, 19), (x0 - w, y0 - w), (23, y0 - w)],
+             'bevel': [(x0 - w, 19), (x0 - w, y0), (x0, y0 - w), (23, y0 - w)],
+             'round': [(x0 - w, 19)] + [(x0 - w * math.cos(math.radians(a)), y0 - w * math.sin(math.radians(a)))
+                                        for a in range(0, 91, 15)] + [(23, y0 - w)]}[kind]
+    c.fill_polygon(outer + [(23, y0 + w), (x0 + w, y0 + w), (x0 + w, 19)], BAND)
+    c.line(x0, 19, x0, y0, LINE)
+    c.line(x0, y0, 23, y0, LINE)
+    return c
+
+
+def end(kind):
+    """A band round a line's end: cut at the end, squared off beyond it, rounded or bevelled."""
+    c = Canvas(JOIN_SIZE[0], JOIN_SIZE[1], WHITE)
+    x1, y, w = 14, 10, 4
+    cap = {'none': [(x1, y - w), (x1, y + w)],
+           'mitre': [(x1 + w, y - w), (x1 + w, y + w)],
+           'bevel': [(x1, y - w), (x1 + w, y), (x1, y + w)],
+           'round': [(x1 + w * math.sin(math.radians(a)), y - w * math.cos(math.radians(a))) for a in range(0, 181, 15)]}[kind]
+    c.fill_polygon([(1, y - w)] + cap + [(1, y + w)], BAND)
+    c.line(1, y, x1, y, LINE)
+    return c
+
+
+JOINS = (('join_corner_round.bmp', corner, 'round'), ('join_corner_mitre.bmp', corner, 'mitre'),
+         ('join_corner_bevel.bmp', corner, 'bevel'), ('join_end_round.bmp', end, 'round'),
+         ('join_end_none.bmp', end, 'none'), ('join_end_mitre.bmp', end, 'mitre'),
+         ('join_end_bevel.bmp', end, 'bevel'))
+
 ICONS = (('reflect_arbitrary.ico', 0), ('reflect_x_right.ico', 1), ('reflect_x_centre.ico', 2),
          ('reflect_x_left.ico', 3), ('reflect_y_second_corner.ico', 4), ('reflect_y_centre.ico', 5),
          ('reflect_y_first_corner.ico', 6))
@@ -107,3 +145,5 @@ def build(out_dir):
     save_bmp(rotation(False), os.path.join(out_dir, 'rotate_counter_clockwise.bmp'))
     for name, mode in ICONS:
         save_ico([reflect(mode, s) for s in (16, 32)], os.path.join(out_dir, name))
+    for name, draw, kind in JOINS:
+        save_bmp(draw(kind), os.path.join(out_dir, name))

@@ -57,6 +57,32 @@ void AddLine(MYCDC& context, std::initializer_list<std::pair<double, double>> po
     engine.Publish(context);
 }
 
+// An outline object of the type through the points (each list one contour), closed where asked.
+void AddOutline(MYCDC& context, int nType, std::vector<std::vector<std::pair<double, double>>> contours, bool bClosed)
+{
+    CFigoraEngine& engine = *CFigoraEngine::Of(&context);
+    auto object = std::make_unique<CDesignObject>(nType, *context.pDefDrawState, *context.pDefStitchFill,
+                                                  *context.pDefStitchEffect);
+    object->fill.byStitchType = nType == CDesignObject::TYPE_FILL ? STITCH_FILL::CODE_TATAMI : STITCH_FILL::CODE_RUN;
+    for (const auto& points : contours)
+    {
+        std::vector<su_dPOINT> line;
+        for (const auto& point : points)
+        {
+            su_dPOINT p;
+            OffSetData(p);
+            p.x = point.first;
+            p.y = point.second;
+            line.push_back(p);
+        }
+        object->contours.push_back(line);
+    }
+    object->bClosed = bClosed;
+    engine.Restitch(*object);
+    engine.Append(std::move(object));
+    engine.Publish(context);
+}
+
 // A run line round a rectangle.
 void AddBox(MYCDC& context, double x, double y, double w, double h, int nColour = 0)
 {
@@ -434,4 +460,70 @@ TEST_F(Editing, ShortStitchesGoFromEveryGenerationWhenAsked)
     OnEdit_Close_Draw(&context);
     OnEdit_Close_Draw(&context);
     EXPECT_GT(Objects()[0]->stitches.size(), 2 * nShortened) << "switched off, every 0.2 mm step stays";
+}
+
+TEST_F(Editing, OffsetOutlinesAndFilledHolesGivePlainGeometry)
+{
+    const std::vector<std::vector<std::pair<double, double>>> rectangle{{{0, 0}, {200, 0}, {200, 100}, {0, 100}}};
+    struct Case
+    {
+        const char* pszCase;
+        std::function<void()> make;
+        std::function<void(MYCDC*)> call;
+        std::vector<Box> made;  // after the source, in order
+    } cases[] = {
+        {"a rectangle, A 1.27 twice and B 1.27, mitred",
+         [&] { AddOutline(context, CDesignObject::TYPE_POLYLINE, rectangle, true); },
+         [](MYCDC* p) { OnEdit_OffSet_Draw(p, 1.27, 1.27, 0, 0, 0.5, 2, 1); },
+         {{-12.7, -12.7, 212.7, 112.7}, {-25.4, -25.4, 225.4, 125.4}, {12.7, 12.7, 187.3, 87.3}}},
+        {"an open 30 mm line, A 1", [&] { AddOutline(context, CDesignObject::TYPE_POLYLINE, {{{0, 0}, {300, 0}}}, false); },
+         [](MYCDC* p) { OnEdit_OffSet_Draw(p, 1.0, 1.0, 0, 0, 0.5, 1, 1); }, {{0, -10, 300, 10}}},
+        {"a 40 mm square with a 10 mm hole, filled at 0",
+         [&] {
+             AddOutline(context, CDesignObject::TYPE_FILL,
+                        {{{0, 0}, {400, 0}, {400, 400}, {0, 400}}, {{150, 150}, {250, 150}, {250, 250}, {150, 250}}}, false);
+         },
+         [](MYCDC* p) { EXPECT_TRUE(FillSunkenVector_Draw(p, 0.0)); }, {{150, 150, 250, 250}}},
+        {"the same filled at 1 mm",
+         [&] {
+             AddOutline(context, CDesignObject::TYPE_FILL,
+                        {{{0, 0}, {400, 0}, {400, 400}, {0, 400}}, {{150, 150}, {250, 150}, {250, 250}, {150, 250}}}, false);
+         },
+         [](MYCDC* p) { EXPECT_TRUE(FillSunkenVector_Draw(p, 1.0)); }, {{140, 140, 260, 260}}},
+        {"a hole shrunk away", [&] {
+             AddOutline(context, CDesignObject::TYPE_FILL,
+                        {{{0, 0}, {400, 0}, {400, 400}, {0, 400}}, {{150, 150}, {250, 150}, {250, 250}, {150, 250}}}, false);
+         },
+         [](MYCDC* p) { EXPECT_FALSE(FillSunkenVector_Draw(p, -6.0)); }, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        Engine().Clear();
+        c.make();
+        SelectOnly({0});
+        c.call(&context);
+        ASSERT_EQ(Objects().size(), 1 + c.made.size());
+        for (size_t i = 0; i < c.made.size(); ++i)
+        {
+            const CDesignObject& made = *Objects()[i + 1];
+            EXPECT_TRUE(made.bSelected);
+            EXPECT_TRUE(made.IsRegion());
+            ExpectBox(made, c.made[i]);
+        }
+        EXPECT_EQ(Engine().UndoCount(), c.made.empty() ? 0u : 1u);
+    }
+
+    // Rounded corners: every point of the outward ring lies 1.27 mm from the rectangle.
+    Engine().Clear();
+    AddOutline(context, CDesignObject::TYPE_POLYLINE, rectangle, true);
+    SelectOnly({0});
+    OnEdit_OffSet_Draw(&context, 1.27, 1.27, 0, 1, 1.0, 1, 0);
+    ASSERT_EQ(Objects().size(), 2u);
+    for (const su_dPOINT& point : Objects()[1]->contours[0])
+    {
+        const double dx = std::max({0.0 - point.x, 0.0, point.x - 200.0});
+        const double dy = std::max({0.0 - point.y, 0.0, point.y - 100.0});
+        EXPECT_NEAR(std::hypot(dx, dy), 12.7, 0.2);
+    }
 }
