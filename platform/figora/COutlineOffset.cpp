@@ -11,6 +11,7 @@ namespace
 // Clipper works in whole numbers: this many steps to a logical unit (0.1 mm).
 const double SCALE = 1024.0;
 const double MITRE_LIMIT = 2.0;
+const double CLEAN_DISTANCE = 0.1;  // logical units, a fifth of the outlines' flattening tolerance
 const double MAX_COORDINATE = 1e9;  // far beyond any design; keeps the scaled numbers in Clipper's range
 
 bool Usable(const DPoint& p)
@@ -79,17 +80,19 @@ std::vector<CPolyline> COutlineOffset::Offset(const CPolyline& line, bool bClose
     ClipperLib::Paths result;
     try
     {
-        ClipperLib::Paths simple;
+        // Outwards for either turning of a closed line: the offset takes positive turning as outside.
+        ClipperLib::Path oriented = path;
         if (bClosed)
-            ClipperLib::SimplifyPolygon(path, simple, ClipperLib::pftNonZero);
-        else
-            simple.push_back(path);
+        {
+            // Points within 0.01 mm of the line through their neighbours add nothing but time.
+            ClipperLib::CleanPolygon(oriented, CLEAN_DISTANCE * SCALE);
+            if (oriented.size() < 3)
+                return {};
+            if (!ClipperLib::Orientation(oriented))
+                ClipperLib::ReversePath(oriented);
+        }
         ClipperLib::ClipperOffset offset(MITRE_LIMIT, std::max(shape.dArcTolerance, 0.01) * SCALE);
-        // Outwards for either turning of the closed line.
-        for (ClipperLib::Path& ring : simple)
-            if (bClosed && !ClipperLib::Orientation(ring))
-                ClipperLib::ReversePath(ring);
-        offset.AddPaths(simple, join, end);
+        offset.AddPath(oriented, join, end);
         offset.Execute(result, (bClosed ? dDistance : std::fabs(dDistance)) * SCALE);
     }
     catch (const std::exception&)
