@@ -375,6 +375,12 @@ protected:
     afx_msg void OnEditSelectNone();
     afx_msg void OnSelectRunObject();
     afx_msg void OnSplitStitches();
+    afx_msg void OnCopyMatrixMirror();
+    afx_msg void OnCopyMatrixOffset();
+    afx_msg void OnCopyArcMirror();
+    afx_msg void OnCopyArcOffset();
+    afx_msg void OnCopyArcRotate();
+    afx_msg void OnEditStretchCopy();
 
     // Alignment, spacing and equal sizes.
     afx_msg void OnAlignLeft();
@@ -424,6 +430,8 @@ private:
     void Arrange(void (*pfnCall)(MYCDC*));
     // The selection's record; false without a context or a selection.
     bool SelectionCommon(OBJ_COMMON& common) const;
+    // A multi-copy tool: its counts from the dialog (arc mode 1: rows only), then placed with the mouse.
+    void MultiCopy(int nToolMode, int nArcMode);
     // Gate B: not busy, no input running and no insert tool.
     bool EditGateOpen() const;
     // One paste call and the selection's rectangle inside a bracket, when no insert tool runs (bEdit: gate B).

@@ -1,7 +1,8 @@
-// The clipboard, deleting and copying the selection, cancelling it, selecting the running object and splitting
-// stitches. The engine does the work; the view decides when a command may run.
+// The clipboard, deleting and copying the selection (also with the copy tools placed by the mouse), cancelling
+// it, selecting the running object and splitting stitches. The engine does the work; the view decides when a command may run.
 #include "CTessaloomView.h"
 
+#include "CACParaDlg.h"
 #include "CEngineCall.h"
 #include "Figora.h"
 #include "ViewIds.h"
@@ -15,6 +16,13 @@ const int TOOL_BOX_ZOOM = 1;
 const int TOOL_SELECT_ALT = 2;
 const int TOOL_RESHAPE = 3;
 const int TOOL_EDIT_STITCHES = 10;
+// The copy tools placed with the mouse.
+const int TOOL_MATRIX_OFFSET = 4;
+const int TOOL_MATRIX_MIRROR = 5;
+const int TOOL_ARC_ROTATE = 6;
+const int TOOL_ARC_MIRROR = 7;
+const int TOOL_ARC_OFFSET = 8;
+const int TOOL_STRETCH_COPY = 9;
 }  // namespace
 
 bool CTessaloomView::EditGateOpen() const
@@ -122,4 +130,57 @@ void CTessaloomView::OnSplitStitches()
         return;
     CEngineCall call(this, m_pMyCDC);
     DividedStitch_Draw(m_pMyCDC);
+}
+
+void CTessaloomView::MultiCopy(int nToolMode, int nArcMode)
+{
+    if (!InputBusyGateOpen())
+        return;
+    CEngineCall call(this, m_pMyCDC);
+    UninitACPointList_Draw(m_pMyCDC);
+    m_pMyCDC->nToolMode = nToolMode;
+    CACParaDlg dlg;
+    dlg.m_nArcMode = nArcMode;
+    if (dlg.DoModal() == IDOK)
+    {
+        dlg.AdjustCounts();
+        InitACFirstMove_Draw(m_pMyCDC, dlg.m_nRows, dlg.m_nColumns);
+        SetSelectedBoundRect_Draw(m_pMyCDC);
+    }
+    Invalidate_Draw(m_pMyCDC);
+}
+
+void CTessaloomView::OnCopyMatrixMirror()
+{
+    MultiCopy(TOOL_MATRIX_MIRROR, 0);
+}
+
+void CTessaloomView::OnCopyMatrixOffset()
+{
+    MultiCopy(TOOL_MATRIX_OFFSET, 0);
+}
+
+void CTessaloomView::OnCopyArcMirror()
+{
+    MultiCopy(TOOL_ARC_MIRROR, 1);
+}
+
+void CTessaloomView::OnCopyArcOffset()
+{
+    MultiCopy(TOOL_ARC_OFFSET, 1);
+}
+
+void CTessaloomView::OnCopyArcRotate()
+{
+    MultiCopy(TOOL_ARC_ROTATE, 1);
+}
+
+void CTessaloomView::OnEditStretchCopy()
+{
+    if (!InsertGateOpen())
+        return;
+    CEngineCall call(this, m_pMyCDC);
+    OnEdit_EdgeCopy_Draw(m_pMyCDC);
+    m_pMyCDC->nToolMode = TOOL_STRETCH_COPY;
+    SetSelectedBoundRect_Draw(m_pMyCDC);
 }

@@ -476,3 +476,77 @@ TEST_F(ViewEditTest, ShortStitchSettingsGoThroughTheDialogInTheDisplayUnit)
     EXPECT_EQ(dc.bShortRemove, 1) << "Cancel keeps the settings";
     EXPECT_NEAR(dc.dShortMinLength, 2.0, 1e-9);
 }
+
+TEST_F(ViewEditTest, MultiCopyCountsComeFromTheDialogAndAClickPlacesTheCopies)
+{
+    struct Case
+    {
+        const char* pszCase;
+        UINT nCommand;
+        const wchar_t* pszRows;
+        const wchar_t* pszColumns;
+        size_t nCopies;
+        const wchar_t* pszScreenshot;
+    } cases[] = {
+        {"矩阵偏移 3 x 4", ID_COPY_MATRIX_OFFSET, L"3", L"4", 11, L"dialog_multi_copy"},
+        {"圆弧偏移 1 row", ID_COPY_ARC_OFFSET, L"1", nullptr, 1, nullptr},
+        {"圆弧偏移 5 rows", ID_COPY_ARC_OFFSET, L"5", L"9", 4, L"dialog_multi_copy_arc"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        Fresh();
+        AddBox({0, 0, 100, 100});
+        Command(ID_VIEW_ZOOM_FIT);
+        EXPECT_TRUE(WithDialog(c.nCommand, [&](HWND h) {
+            EXPECT_EQ(::IsWindowEnabled(::GetDlgItem(h, IDC_MULTI_COLUMNS)) != FALSE, c.nCommand == ID_COPY_MATRIX_OFFSET);
+            Type(h, IDC_MULTI_ROWS, c.pszRows);
+            if (c.pszColumns != nullptr)
+                Type(h, IDC_MULTI_COLUMNS, c.pszColumns);
+            if (c.pszScreenshot != nullptr)
+                SaveScreenshot(h, c.pszScreenshot);
+            Ok(h);
+        }));
+        su_dPOINT target;
+        OffSetData(target);
+        target.x = 130;
+        target.y = 130;
+        POINT device;
+        LogicToDevice(&Context(m_pView), target, device);
+        Click(m_pView, CPoint(device));
+        Pump();
+        EXPECT_EQ(Objects().size(), 1 + c.nCopies);
+        EXPECT_EQ(Engine().UndoCount(), 1u);
+        if (c.nCommand == ID_COPY_MATRIX_OFFSET)
+        {
+            Command(ID_VIEW_ZOOM_FIT);
+            Pump();
+            SaveScreenshot(m_pView->GetSafeHwnd(), L"view_matrix_offset_copies");
+        }
+    }
+    // Esc closes the dialog: the tool mode stays set, nothing is placed.
+    Fresh();
+    AddBox({0, 0, 100, 100});
+    EXPECT_TRUE(WithDialog(ID_COPY_MATRIX_MIRROR, [](HWND h) { ::SendMessageW(h, WM_COMMAND, IDCANCEL, 0); }));
+    EXPECT_EQ(Context(m_pView).nToolMode, 5);
+    Click(m_pView, CPoint(300, 300));
+    EXPECT_EQ(Objects().size(), 1u);
+    Command(ID_TOOL_SELECT);
+    Fresh();
+    EXPECT_FALSE(StateOf(ID_COPY_ARC_OFFSET).bEnabled) << "nothing selected";
+}
+
+TEST_F(ViewEditTest, OffsetOutlinesShowInTheDesign)
+{
+    Fresh();
+    AddBox({0, 0, 200, 100}, POLYLINE);
+    EXPECT_TRUE(WithDialog(ID_INSERT_OFFSET, [](HWND h) {
+        Type(h, IDC_OFFSET_COUNT_A, L"3");
+        Press(h, IDC_OFFSET_CORNER_ROUND);
+        Ok(h);
+    }));
+    EXPECT_EQ(Objects().size(), 5u);
+    Command(ID_VIEW_ZOOM_FIT);
+    Pump();
+    SaveScreenshot(m_pView->GetSafeHwnd(), L"view_offset_outlines");
+}

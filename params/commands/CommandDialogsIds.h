@@ -110,3 +110,10 @@
 #define IDD_FILL_HOLE 317
 #define IDC_FILL_HOLE_LABEL 1226
 #define IDC_FILL_HOLE_OFFSET 1227
+
+// Multi-function copy: rows and columns of the copies placed with the mouse.
+#define IDD_MULTI_COPY 304
+#define IDC_MULTI_ROWS_LABEL 1076
+#define IDC_MULTI_COLUMNS_LABEL 1077
+#define IDC_MULTI_ROWS 1078
+#define IDC_MULTI_COLUMNS 1079

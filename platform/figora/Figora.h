@@ -262,6 +262,12 @@ FIGORA_API void OnEdit_PalettePaste_Draw(MYCDC* pContext);
 FIGORA_API void OnEdit_StitchPaste_Draw(MYCDC* pContext);
 FIGORA_API void OnEdit_Delete_Draw(MYCDC* pContext);
 FIGORA_API bool OnEdit_Duplicate_Draw(MYCDC* pContext);
+// The copy tools placed with the mouse (CMultiCopyTool): tool modes 4-8 take the counts of InitACFirstMove_Draw
+// (as the multi-copy dialog adjusted them) until UninitACPointList_Draw drops them; EdgeCopy readies the stretch
+// copy of tool mode 9. Each placing is one undo step; the copies become the selection and the tool stays.
+FIGORA_API void UninitACPointList_Draw(MYCDC* pContext);
+FIGORA_API void InitACFirstMove_Draw(MYCDC* pContext, int nRows, int nColumns);
+FIGORA_API void OnEdit_EdgeCopy_Draw(MYCDC* pContext);
 // Selects the object (the combination) sewing the current stitch. Divided adds a needle point halfway between
 // the current stitch and the one before to the object sewing it, as a hand edit (one undo step), and keeps the
 // current stitch; false for the first stitch, one outside every object, or a locked or hidden object.

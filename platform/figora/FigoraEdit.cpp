@@ -271,6 +271,21 @@ void OnEdit_XCopy_Draw(MYCDC* pContext, const int& nRows, const int& nColumns, c
     });
 }
 
+void UninitACPointList_Draw(MYCDC* pContext)
+{
+    EngineCall(pContext, [](MYCDC& context, CFigoraEngine& engine) { engine.input.multiCopy.Uninit(context); });
+}
+
+void InitACFirstMove_Draw(MYCDC* pContext, int nRows, int nColumns)
+{
+    EngineCall(pContext, [&](MYCDC&, CFigoraEngine& engine) { engine.input.multiCopy.Init(nRows, nColumns); });
+}
+
+void OnEdit_EdgeCopy_Draw(MYCDC* pContext)
+{
+    EngineCall(pContext, [](MYCDC& context, CFigoraEngine& engine) { engine.input.multiCopy.Cancel(context); });
+}
+
 bool IsCopyObj(MYCDC*)
 {
     return CClipboardBlock::IsOnClipboard();

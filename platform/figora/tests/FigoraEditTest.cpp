@@ -527,3 +527,55 @@ TEST_F(Editing, OffsetOutlinesAndFilledHolesGivePlainGeometry)
         EXPECT_NEAR(std::hypot(dx, dy), 12.7, 0.2);
     }
 }
+
+TEST_F(Editing, CopyToolsPlaceTheirCopiesWhereTheMouseSays)
+{
+    struct Case
+    {
+        const char* pszCase;
+        int nToolMode;
+        int nRows, nColumns;  // as the dialog adjusted them; -1: none given
+        std::vector<std::pair<double, double>> path;  // press, moves, release
+        std::vector<Box> copies;
+    } cases[] = {
+        {"matrix offset 1 x 1, a click 15 mm right and down", 4, 1, 1, {{150, 150}},
+         {{150, 0, 250, 100}, {0, 150, 100, 250}, {150, 150, 250, 250}}},
+        {"matrix mirror 0 x 1", 5, 0, 1, {{120, 0}}, {{120, 0, 220, 100}}},
+        {"without counts nothing", 4, -1, -1, {{150, 150}}, {}},
+        {"arc offset, 4 rows about a point 150 left of the centre", 8, 4, 0, {{-100, 50}},
+         {{-150, -150, -50, -50}, {-300, 0, -200, 100}, {-150, 150, -50, 250}}},
+        {"arc rotation, 2 rows", 6, 2, 0, {{-100, 50}}, {{-300, 0, -200, 100}}},
+        {"stretch copy, a drag of 3.2 boxes to the right", 9, -1, -1, {{50, 50}, {200, 60}, {370, 60}},
+         {{100, 0, 200, 100}, {200, 0, 300, 100}, {300, 0, 400, 100}}},
+        {"stretch copy from outside the box", 9, -1, -1, {{150, 50}, {400, 60}}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        Engine().Clear();
+        AddBox(context, 0, 0, 100, 100);
+        SelectOnly({0});
+        context.nToolMode = c.nToolMode;
+        UninitACPointList_Draw(&context);
+        if (c.nRows >= 0)
+            InitACFirstMove_Draw(&context, c.nRows, c.nColumns);
+        if (c.nToolMode == 9)
+            OnEdit_EdgeCopy_Draw(&context);
+        for (size_t i = 0; i < c.path.size(); ++i)
+        {
+            context.ptCursor.x = c.path[i].first;
+            context.ptCursor.y = c.path[i].second;
+            if (i == 0)
+                OnLButtonDown_Draw(&context);
+            else
+                OnMouseMove_Draw(&context);
+        }
+        OnLButtonUp_Draw(&context);
+        ASSERT_EQ(Objects().size(), 1 + c.copies.size());
+        for (size_t i = 0; i < c.copies.size(); ++i)
+            ExpectBox(*Objects()[i + 1], c.copies[i]);
+        EXPECT_EQ(Engine().UndoCount(), c.copies.empty() ? 0u : 1u);
+        EXPECT_EQ(context.nToolMode, c.nToolMode) << "the tool stays";
+    }
+    context.nToolMode = 0;
+}
