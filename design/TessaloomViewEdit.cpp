@@ -97,23 +97,21 @@ void CTessaloomView::OnEditSelectNone()
     if (m_pMyCDC == nullptr)
         return;
     const int nMode = m_pMyCDC->nToolMode;
+    if ((nMode == TOOL_SELECT || nMode == TOOL_SELECT_ALT) && m_pMyCDC->nInsertType == INSERT_NONE)
+    {
+        CancelOtherObjSelected_Draw(m_pMyCDC);
+        return;
+    }
+    // An insert tool ends; a box zoom goes back to the tool it interrupted. The tool commands run as sent.
+    UINT nCommand = 0;
     if (nMode == TOOL_SELECT || nMode == TOOL_SELECT_ALT)
-    {
-        if (m_pMyCDC->nInsertType == INSERT_NONE)
-            CancelOtherObjSelected_Draw(m_pMyCDC);
-        else
-            OnToolSelect();
-    }
+        nCommand = ID_TOOL_SELECT;
     else if (nMode == TOOL_BOX_ZOOM)
-    {
-        // Back to the tool the box zoom interrupted.
-        if (m_nSavedToolMode == TOOL_RESHAPE)
-            OnToolReshape();
-        else if (m_nSavedToolMode == TOOL_EDIT_STITCHES)
-            OnToolEditStitch();
-        else
-            OnToolSelect();
-    }
+        nCommand = m_nSavedToolMode == TOOL_RESHAPE         ? ID_TOOL_RESHAPE
+                   : m_nSavedToolMode == TOOL_EDIT_STITCHES ? ID_TOOL_EDIT_STITCHES
+                                                            : ID_TOOL_SELECT;
+    if (nCommand != 0)
+        SendMessage(WM_COMMAND, nCommand, 0);
 }
 
 void CTessaloomView::OnSelectRunObject()

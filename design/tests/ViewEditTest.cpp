@@ -107,6 +107,11 @@ protected:
     // Sends the command; the script gets the dialog it opens (once) and ends it. False when none opened.
     bool WithDialog(UINT nCommand, const std::function<void(HWND)>& script)
     {
+        return WithDialog([this, nCommand] { Command(nCommand); }, script);
+    }
+    // The same for a dialog that an action opens (a bar's button, a frame command).
+    bool WithDialog(const std::function<void()>& action, const std::function<void(HWND)>& script)
+    {
         bool bShown = false;
         CScriptHook hook;
         hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
@@ -116,7 +121,7 @@ protected:
             script(info.hWnd);
         };
         AfxSetModalHook(&hook);
-        Command(nCommand);
+        action();
         AfxSetModalHook(nullptr);
         Pump();
         EXPECT_FALSE(hook.m_bTimedOut);
@@ -549,4 +554,89 @@ TEST_F(ViewEditTest, OffsetOutlinesShowInTheDesign)
     Command(ID_VIEW_ZOOM_FIT);
     Pump();
     SaveScreenshot(m_pView->GetSafeHwnd(), L"view_offset_outlines");
+}
+
+// A new user's road: copy from an opened design into a new one, transform it through the dialogs, align, offset,
+// multi-copy from bar 万花筒, paste at the current stitch, step back with Ctrl+Z, save and reopen.
+TEST_F(ViewEditTest, RoadOfANewUserThroughCopyingAndLayingOut)
+{
+    CScratchFolder folder;
+    const std::wstring strTwo(folder.PathOf(L"two.tsf")), strResult(folder.PathOf(L"result.tsf"));
+    Fresh();
+    AddBox({0, 0, 100, 100});
+    AddBox({300, 0, 400, 100});
+    ASSERT_TRUE(m_pView->GetDocument()->OnSaveDocument(strTwo.c_str()));
+    CTessaloomView* pSource = OpenView(strTwo);
+    ASSERT_NE(pSource, nullptr);
+    m_pView = pSource;
+    ASSERT_EQ(Objects().size(), 2u);
+    for (size_t i = 0; i < Objects().size(); ++i)
+        Objects()[i]->bSelected = i == 1;
+    m_pFrame->SendMessage(WM_COMMAND, ID_COPY);  // Ctrl+C goes to the active design window
+
+    // File > 新建, Ctrl+V: the object at its place.
+    m_pView = NewView();
+    ASSERT_NE(m_pView, nullptr);
+    m_pFrame->SendMessage(WM_COMMAND, ID_PASTE);
+    ExpectBoxes({{300, 0, 400, 100}});
+
+    // 移动... 10, 0; 旋转... 90 顺时针; 镜像... about the middle with 复制镜像.
+    EXPECT_TRUE(WithDialog(ID_LAYOUT_MOVE, [](HWND h) { Type(h, IDC_MOVE_X, L"10"); Ok(h); }));
+    ExpectBoxes({{400, 0, 500, 100}});
+    EXPECT_TRUE(WithDialog(ID_LAYOUT_ROTATE, [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"90"); Ok(h); }));
+    EXPECT_TRUE(WithDialog(ID_LAYOUT_MIRROR, [](HWND h) {
+        Press(h, IDC_REFLECT_X_CENTRE);
+        Press(h, IDC_REFLECT_COPY);
+        Ok(h);
+    }));
+    ExpectBoxes({{400, 0, 500, 100}, {400, 0, 500, 100}});
+
+    // Ctrl+A, 排列 > 对齐 > 左 (after moving the copy away), 插入 > 偏移对象... on a rectangle outline.
+    EXPECT_TRUE(WithDialog(ID_LAYOUT_MOVE, [](HWND h) { Type(h, IDC_MOVE_X, L"30"); Type(h, IDC_MOVE_Y, L"-20"); Ok(h); }));
+    m_pFrame->SendMessage(WM_COMMAND, ID_SELECT_ALL);
+    m_pFrame->SendMessage(WM_COMMAND, ID_ALIGN_LEFT);
+    ExpectBoxes({{400, 0, 500, 100}, {400, 200, 500, 300}});
+    AddBox({0, 400, 200, 500}, POLYLINE);
+    EXPECT_TRUE(WithDialog(ID_INSERT_OFFSET, [](HWND h) { Ok(h); }));
+    ASSERT_EQ(Objects().size(), 5u);
+
+    // 矩阵偏移 on bar 万花筒, 2 x 2, then a click.
+    for (size_t i = 0; i < Objects().size(); ++i)
+        Objects()[i]->bSelected = i == 0;
+    IdleUpdate();
+    ASSERT_TRUE(ButtonEnabled(135, ID_COPY_MATRIX_OFFSET));
+    EXPECT_TRUE(WithDialog([this] { ClickButton(135, ID_COPY_MATRIX_OFFSET); }, [](HWND h) { Ok(h); }));
+    su_dPOINT target;
+    OffSetData(target);
+    target.x = 600;
+    target.y = 150;
+    POINT device;
+    LogicToDevice(&Context(m_pView), target, device);
+    Click(m_pView, CPoint(device));
+    ASSERT_EQ(Objects().size(), 8u);
+    Command(ID_TOOL_SELECT);
+
+    // The object menu's 粘贴 > 粘贴到当前针迹的中心.
+    Context(m_pView).nCurStitch = 3;
+    Command(ID_PASTE_STITCH_CENTER);
+    ASSERT_EQ(Objects().size(), 9u);
+
+    // Ctrl+Z steps back through each: the paste, the copies, the offset rings; Ctrl+Y brings the rings back.
+    for (size_t nExpected : {8u, 5u, 3u})
+    {
+        m_pFrame->SendMessage(WM_COMMAND, ID_UNDO);
+        EXPECT_EQ(Objects().size(), nExpected);
+    }
+    m_pFrame->SendMessage(WM_COMMAND, ID_REDO);
+    ASSERT_EQ(Objects().size(), 5u);
+
+    // Save, reopen: what remains is as left.
+    std::vector<Box> left;
+    for (const auto& object : Objects())
+        left.push_back(BoxOf(*object));
+    ASSERT_TRUE(m_pView->GetDocument()->OnSaveDocument(strResult.c_str()));
+    m_pView = OpenView(strResult);
+    ASSERT_NE(m_pView, nullptr);
+    ExpectBoxes(left);
+    SaveScreenshot(m_pView->GetParentFrame()->GetSafeHwnd(), L"road_edit_result");
 }
