@@ -146,7 +146,7 @@ TEST_F(ViewEditTest, TheDialogsHandTheirArgumentsToTheEngine)
     {
         const char* pszCase;
         double dUnit;
-        std::vector<Box> boxes;  // the last one selected
+        std::vector<Box> boxes;  // all selected
         UINT nCommand;
         std::function<void(HWND)> script;
         std::vector<Box> expected;
@@ -156,8 +156,12 @@ TEST_F(ViewEditTest, TheDialogsHandTheirArgumentsToTheEngine)
          [](HWND h) { Type(h, IDC_MOVE_X, L"3"); Type(h, IDC_MOVE_Y, L"5"); Ok(h); }, {{30, -50, 130, 50}}, L"dialog_move"},
         {"move X 1 (inch)", INCH, {square}, ID_LAYOUT_MOVE, [](HWND h) { Type(h, IDC_MOVE_X, L"1"); Ok(h); },
          {{254, 0, 354, 100}}, nullptr},
-        {"rotate 90 clockwise", 1.0, {wide}, ID_LAYOUT_ROTATE, [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"90"); Ok(h); },
-         {{50, -50, 150, 150}}, L"dialog_rotate"},
+        {"rotate 90 clockwise", 1.0, {square, {200, 0, 300, 100}}, ID_LAYOUT_ROTATE,
+         [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"90"); Ok(h); }, {{100, -100, 200, 0}, {100, 100, 200, 200}},
+         L"dialog_rotate"},
+        {"rotate 90 counter-clockwise", 1.0, {square, {200, 0, 300, 100}}, ID_LAYOUT_ROTATE,
+         [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"90"); Press(h, IDC_ROTATE_COUNTER_CLOCKWISE); Ok(h); },
+         {{100, 100, 200, 200}, {100, -100, 200, 0}}, nullptr},
         {"rotate 0", 1.0, {wide}, ID_LAYOUT_ROTATE,
          [](HWND h) { Press(h, IDC_ROTATE_COUNTER_CLOCKWISE); Ok(h); }, {wide}, nullptr},
         {"mirror mode 0", 1.0, {wide}, ID_LAYOUT_MIRROR, [](HWND h) { Press(h, IDC_REFLECT_COPY); Ok(h); }, {wide},
@@ -200,6 +204,7 @@ TEST_F(ViewEditTest, TheDialogsHandTheirArgumentsToTheEngine)
                                                               : RUN_LINE;
         for (const Box& b : c.boxes)
             AddBox(b, kind);
+        Command(ID_SELECT_ALL);
         g_dUnitScale = c.dUnit;
         const size_t nSteps = Engine().UndoCount();
         EXPECT_TRUE(WithDialog(c.nCommand, [&](HWND h) {
