@@ -386,6 +386,34 @@ TEST_F(ViewEditTest, ItemsNeedingASelectionAreGreyedWithoutOneAndTheObjectMenuOf
     AddBox({200, 0, 300, 100});
     Command(ID_SELECT_ALL);
     EXPECT_TRUE(StateOf(ID_ALIGN_LEFT).bEnabled);
+    IdleUpdate();
+    EXPECT_TRUE(ButtonEnabled(136, ID_ALIGN_LEFT)) << "bar 排列";
+    EXPECT_TRUE(ButtonEnabled(135, ID_COPY_MATRIX_OFFSET)) << "bar 万花筒";
+
+    // The object menu as it opens: what answers is enabled, what nothing answers yet is greyed.
+    {
+        HMENU hTrack = NULL;
+        HMENU hMenu = m_pView->BuildContextMenu(&hTrack);
+        ASSERT_NE(hMenu, nullptr);
+        const auto opened = [this](HMENU hPopup, UINT nID) {
+            m_pView->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hPopup), 0);
+            return (::GetMenuState(hPopup, nID, MF_BYCOMMAND) & MF_GRAYED) == 0;
+        };
+        const struct
+        {
+            int nSubmenu;  // -1: the first popup itself
+            UINT nID;
+            bool bEnabled;
+        } items[] = {{-1, ID_CUT, true},          {-1, ID_LAYOUT_MOVE, true},
+                     {CTessaloomView::MENU_PASTE_POS, ID_PASTE_STITCH_CENTER, true},
+                     {8, ID_COPY_ARC_ROTATE, true}, {12, ID_ENVELOPE_FIRST, false}};
+        for (const auto& item : items)
+        {
+            HMENU hPopup = item.nSubmenu < 0 ? hTrack : ::GetSubMenu(hTrack, item.nSubmenu);
+            EXPECT_EQ(opened(hPopup, item.nID), item.bEnabled) << item.nID;
+        }
+        ::DestroyMenu(hMenu);
+    }
 
     // Copied, then nothing selected: the object menu is its paste submenu.
     Command(ID_COPY);
