@@ -3,6 +3,7 @@
 #include "Basora.h"
 #include "CBasePage.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -340,4 +341,12 @@ void DDX_GeneralEdit(CDataExchange* pDX, int nIDC, CGeneralEdit& rField, double&
 {
     DDX_Control(pDX, nIDC, rField);
     rField.Exchange(pDX, dValue);
+}
+
+void DDX_GeneralEdit(CDataExchange* pDX, int nIDC, CGeneralEdit& rField, int& nValue)
+{
+    double dValue = nValue;
+    DDX_GeneralEdit(pDX, nIDC, rField, dValue);
+    if (pDX->m_bSaveAndValidate)
+        nValue = static_cast<int>(std::lround(dValue));
 }

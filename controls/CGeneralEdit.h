@@ -105,3 +105,5 @@ private:
 
 // Binds the numeric field to control nIDC (the first time) and exchanges its text with dValue.
 void DDX_GeneralEdit(CDataExchange* pDX, int nIDC, CGeneralEdit& rField, double& dValue);
+// The same for a count: the field's value rounded to the nearest whole number.
+void DDX_GeneralEdit(CDataExchange* pDX, int nIDC, CGeneralEdit& rField, int& nValue);

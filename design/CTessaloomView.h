@@ -70,6 +70,7 @@ public:
 
     // Input helpers.
     void SetViewCursor(int nShape);
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     // TRUE when a menu was shown; the right click then does not reach the engine.
     BOOL ShowContextMenu(UINT nFlags, CPoint point);
     // The menu the tool mode and selection give, greyed as they say, or NULL for none. *phTrack is the
@@ -179,12 +180,10 @@ public:
     void LoadFirstMotif();
     void LoadFirstPattern();
 
-    // Edit.
-    void OnEditSelectNone();
-
     // Stitch effects: the sheet of the working stitch type, and the effect buttons.
     afx_msg void OnStitchEffects();
     afx_msg void OnUpdateStitchEffects(CCmdUI* pCmdUI);
+    afx_msg void OnStitchShortStitches();
     afx_msg void OnEffectAutoJump();
     afx_msg void OnEffectShortStitch();
     afx_msg void OnEffectCompensation();
@@ -236,7 +235,6 @@ public:
     afx_msg void OnInsertFunctionCode();
     afx_msg void OnUpdateInsertFunctionCode(CCmdUI* pCmdUI);
     afx_msg void OnEditDelete();
-    afx_msg void OnUpdateEditDelete(CCmdUI* pCmdUI);
 
     // Members, in their order.
     Print_Para m_PrintPara;
@@ -452,6 +450,55 @@ protected:
     afx_msg void OnUpdateShowObjects(CCmdUI* pCmdUI);
     afx_msg void OnHideObjects();
     afx_msg void OnUpdateHideObjects(CCmdUI* pCmdUI);
+    afx_msg void OnCloseOpen();
+    afx_msg void OnReference();
+    afx_msg void OnUnreference();
+    afx_msg void OnUpdateUnreference(CCmdUI* pCmdUI);
+
+    // The clipboard, deleting and copying, cancelling the selection, the running object, splitting stitches.
+    afx_msg void OnEditCut();
+    afx_msg void OnEditCopy();
+    afx_msg void OnEditPaste();
+    afx_msg void OnPasteOffset();
+    afx_msg void OnPasteStitchCenter();
+    afx_msg void OnPasteStitchStart();
+    afx_msg void OnEditDuplicate();
+    afx_msg void OnEditSelectNone();
+    afx_msg void OnSelectRunObject();
+    afx_msg void OnSplitStitches();
+    afx_msg void OnCopyMatrixMirror();
+    afx_msg void OnCopyMatrixOffset();
+    afx_msg void OnCopyArcMirror();
+    afx_msg void OnCopyArcOffset();
+    afx_msg void OnCopyArcRotate();
+    afx_msg void OnEditStretchCopy();
+
+    // Alignment, spacing and equal sizes.
+    afx_msg void OnAlignLeft();
+    afx_msg void OnAlignRight();
+    afx_msg void OnAlignTop();
+    afx_msg void OnAlignBottom();
+    afx_msg void OnAlignHCenter();
+    afx_msg void OnAlignVCenter();
+    afx_msg void OnSpaceHorz();
+    afx_msg void OnSpaceVert();
+    afx_msg void OnAlignCenter();
+    afx_msg void OnUpdateAlign(CCmdUI* pCmdUI);
+    afx_msg void OnSameWidth();
+    afx_msg void OnSameHeight();
+    afx_msg void OnSameSize();
+
+    // Matrix copies and the transform dialogs; their items need a selection.
+    afx_msg void OnEditMatrixCopy();
+    afx_msg void OnResize();
+    afx_msg void OnMove();
+    afx_msg void OnRotate();
+    afx_msg void OnMirror();
+    afx_msg void OnUpdateNeedsSelection(CCmdUI* pCmdUI);
+    afx_msg void OnOffset();
+    afx_msg void OnUpdateOffset(CCmdUI* pCmdUI);
+    afx_msg void OnFillHole();
+    afx_msg void OnUpdateFillHole(CCmdUI* pCmdUI);
 
     // Import, printing and help.
     afx_msg void OnInsertImage();
@@ -472,6 +519,14 @@ private:
     bool InputBusyGateOpen() const;
     // One arrange call of the engine inside a bracket, when no insert tool runs.
     void Arrange(void (*pfnCall)(MYCDC*));
+    // The selection's record; false without a context or a selection.
+    bool SelectionCommon(OBJ_COMMON& common) const;
+    // A multi-copy tool: its counts from the dialog (arc mode 1: rows only), then placed with the mouse.
+    void MultiCopy(int nToolMode, int nArcMode);
+    // Gate B: not busy, no input running and no insert tool.
+    bool EditGateOpen() const;
+    // One paste call and the selection's rectangle inside a bracket, when no insert tool runs (bEdit: gate B).
+    void Paste(void (*pfnPaste)(MYCDC*), bool bEdit);
 
     // A tool command goes ahead unless its tool is active, the engine is busy or an input other than text
     // runs.

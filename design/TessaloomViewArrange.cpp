@@ -159,3 +159,29 @@ void CTessaloomView::OnUpdateHideObjects(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(m_pMyCDC != nullptr && IsShowObj(m_pMyCDC));
 }
+
+void CTessaloomView::OnCloseOpen()
+{
+    Arrange(OnEdit_Close_Draw);
+}
+
+void CTessaloomView::OnReference()
+{
+    if (m_pMyCDC == nullptr)
+        return;
+    CEngineCall call(this, m_pMyCDC);
+    OnEdit_Reference_Draw(m_pMyCDC);
+}
+
+void CTessaloomView::OnUnreference()
+{
+    if (m_pMyCDC == nullptr)
+        return;
+    CEngineCall call(this, m_pMyCDC);
+    OnEdit_UnReference_Draw(m_pMyCDC);
+}
+
+void CTessaloomView::OnUpdateUnreference(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pMyCDC != nullptr && IsReferenceObj(m_pMyCDC));
+}

@@ -60,13 +60,3 @@ void CTessaloomView::LoadRhinestoneDevices() {}
 void CTessaloomView::LoadFirstTexture() {}
 void CTessaloomView::LoadFirstMotif() {}
 void CTessaloomView::LoadFirstPattern() {}
-
-void CTessaloomView::OnEditSelectNone()
-{
-    if (m_pMyCDC == nullptr || m_pMyCDC->nToolMode != 1)
-        return;
-    UINT nCommand = m_nSavedToolMode == 3 ? ID_TOOL_RESHAPE
-                    : m_nSavedToolMode == 10 ? ID_TOOL_EDIT_STITCHES
-                                             : ID_TOOL_SELECT;
-    SendMessage(WM_COMMAND, nCommand, 0);
-}

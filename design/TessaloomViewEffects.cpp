@@ -2,6 +2,7 @@
 // check and enable states of the stitch-type and effect buttons.
 #include "CTessaloomView.h"
 
+#include "CDoShortDlg.h"
 #include "CEffectSheet.h"
 #include "CEngineCall.h"
 #include "EffectsIds.h"
@@ -9,6 +10,7 @@
 #include "Localisation.h"
 #include "MYCDC.h"
 #include "Needlora.h"
+#include "UnitScale.h"
 #include "resource.h"
 
 namespace
@@ -466,4 +468,18 @@ void CTessaloomView::UpdateToolEnables()
     for (int i = 0; i < TOOL_BUTTONS - FIRST_EFFECT; ++i)
         if (effects & (1u << i))
             m_bToolEnable[FIRST_EFFECT + i] = 1;
+}
+
+void CTessaloomView::OnStitchShortStitches()
+{
+    if (m_pMyCDC == nullptr)
+        return;
+    CDoShortDlg dlg;
+    dlg.m_bRemove = m_pMyCDC->bShortRemove != 0 ? 1 : 0;
+    dlg.m_dMinLength = ToUserUnit(m_pMyCDC->dShortMinLength);
+    if (dlg.DoModal() != IDOK)
+        return;
+    // Kept in the context for the next stitch generation; nothing is redrawn.
+    m_pMyCDC->bShortRemove = dlg.m_bRemove != 0 ? 1 : 0;
+    m_pMyCDC->dShortMinLength = FromUserUnit(dlg.m_dMinLength);
 }

@@ -110,3 +110,22 @@ BOOL CTessaloomView::ShowContextMenu(UINT, CPoint point)
     ::DestroyMenu(hMenu);
     return TRUE;
 }
+
+void CTessaloomView::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
+{
+    Default();
+    if (bSysMenu || pPopupMenu == NULL)
+        return;
+    // As the frame's menus: a command nothing here answers is greyed. What the menu's own rules greyed stays.
+    CCmdUI state;
+    state.m_pMenu = pPopupMenu;
+    state.m_nIndexMax = static_cast<UINT>(pPopupMenu->GetMenuItemCount());
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; state.m_nIndex++)
+    {
+        state.m_nID = pPopupMenu->GetMenuItemID(static_cast<int>(state.m_nIndex));
+        if (state.m_nID == 0 || state.m_nID == static_cast<UINT>(-1) ||
+            (pPopupMenu->GetMenuState(state.m_nIndex, MF_BYPOSITION) & MF_GRAYED) != 0)
+            continue;
+        state.DoUpdate(this, TRUE);
+    }
+}

@@ -60,22 +60,6 @@ void CTessaloomView::PlaceStitchList()
                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
-void CTessaloomView::OnEditDelete()
-{
-    if (m_pMyCDC == nullptr || m_pMyCDC->nBusy == BUSY || !InputGateOpen() || m_pMyCDC->nInsertType != INSERT_NONE)
-        return;
-    CEngineCall call(this, m_pMyCDC);
-    call.Prepare();
-    OnEdit_Delete_Draw(m_pMyCDC);
-    SetSelectedBoundRectEx_Draw(m_pMyCDC);
-}
-
-void CTessaloomView::OnUpdateEditDelete(CCmdUI* pCmdUI)
-{
-    // Until objects can be deleted the command serves stitch editing alone.
-    pCmdUI->Enable(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == TOOL_EDIT_STITCHES);
-}
-
 void CTessaloomView::OnInsertFunctionCode()
 {
     if (m_pMyCDC == nullptr || m_pMyCDC->nToolMode != TOOL_EDIT_STITCHES || m_pMyCDC->nInsertType != INSERT_NONE)

@@ -158,3 +158,41 @@
 #define ID_ARRANGE_UNLOCK 33076
 #define ID_ARRANGE_SHOW 33078
 #define ID_ARRANGE_HIDE 33079
+
+// Copies, selecting and splitting (menu 编辑), and the multi-copy tools (bar 万花筒).
+#define ID_MATRIX_COPY 33011
+#define ID_STRETCH_COPY 33012
+#define ID_SELECT_NONE 33014
+#define ID_SPLIT_STITCH 33015
+#define ID_SELECT_RUN_OBJECT 33143
+#define ID_COPY_MATRIX_MIRROR 32816
+#define ID_COPY_MATRIX_OFFSET 32817
+#define ID_COPY_ARC_MIRROR 32818
+#define ID_COPY_ARC_OFFSET 32819
+#define ID_COPY_ARC_ROTATE 32820
+
+// Alignment and spacing (menu 排列 > 对齐, bar 排列), equal sizes (排列 > 尺寸), closing and reference objects.
+#define ID_ALIGN_LEFT 32821
+#define ID_ALIGN_RIGHT 32822
+#define ID_ALIGN_BOTTOM 32823
+#define ID_ALIGN_TOP 32824
+#define ID_ALIGN_H_CENTER 32825
+#define ID_ALIGN_V_CENTER 32826
+#define ID_SPACE_HORZ 32827
+#define ID_SPACE_VERT 32828
+#define ID_ALIGN_CENTER 32829
+#define ID_SAME_WIDTH 33221
+#define ID_SAME_HEIGHT 33222
+#define ID_SAME_SIZE 33223
+#define ID_ARRANGE_CLOSE 33077
+#define ID_ARRANGE_REFERENCE 33080
+#define ID_ARRANGE_UNREFERENCE 33081
+
+// The transform dialogs (menu 编辑 and the object menu), offset outlines, filling holes and short stitches.
+#define ID_LAYOUT_RESIZE 33017
+#define ID_LAYOUT_MOVE 33018
+#define ID_LAYOUT_ROTATE 33019
+#define ID_LAYOUT_MIRROR 33020
+#define ID_INSERT_OFFSET 32865
+#define ID_INSERT_FILL_HOLE 33041
+#define ID_STITCH_SHORT 33067

@@ -16,7 +16,6 @@
 namespace
 {
 const int END_MARK = 0x41524F46;  // "FORA"
-const UINT MIN_OBJECT_BYTES = 16;
 const UINT MIN_IMAGE_BYTES = 40;
 const UINT MIN_CONTOUR_BYTES = 4;
 const UINT MIN_LETTER_BYTES = 13;
@@ -114,6 +113,12 @@ void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVer
         ThrowDamaged(ar);
     if (nVersion >= 3)
         ArchiveArrangement(ar, object);
+    BYTE byReference = object.bReference ? 1 : 0;
+    if (nVersion >= 6)
+        ArchiveField(ar, byReference);
+    if (byReference > 1)
+        ThrowDamaged(ar);
+    object.bReference = byReference == 1;
     if (!CFunctionCode::IsValid(object.nStartCode) && object.nStartCode != -1)
         ThrowDamaged(ar);
     if (!CFunctionCode::IsValid(object.nEndCode) && object.nEndCode != -1)
@@ -185,6 +190,12 @@ void CDesignArchive::ArchiveLetters(CArchive& ar, CDesignObject& object)
     }
     if (nContours != object.contours.size())
         ThrowDamaged(ar);
+}
+
+void CDesignArchive::StoreObject(CArchive& ar, CDesignObject& object)
+{
+    ar << object.Type();
+    ArchiveObject(ar, object, OBJECTS_VERSION);
 }
 
 std::unique_ptr<CDesignObject> CDesignArchive::LoadObject(CArchive& ar, int nVersion)
@@ -281,10 +292,7 @@ void CDesignArchive::StoreObjects(CArchive& ar, MYCDC& context, const CFigoraEng
 {
     ar << static_cast<int>(OBJECTS_VERSION) << static_cast<int>(engine.Objects().size());
     for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
-    {
-        ar << object->Type();
-        ArchiveObject(ar, *object, OBJECTS_VERSION);
-    }
+        StoreObject(ar, *object);
     ar << static_cast<int>(engine.Images().size());
     for (const CImageObject& image : engine.Images())
         StoreImage(ar, image);

@@ -10,9 +10,10 @@ class CDesignArchive
 public:
     // The objects section's version 2 adds each object's closed flag and the image objects, version 3 its
     // visible and locked flags and its group and combination numbers, version 4 the placed start and end
-    // stitches after the start and end block, version 5 a text object's letters; earlier versions read, every
-    // object shown, unlocked, ungrouped and uncombined, with no placed points and text objects without letters.
-    enum { HEAD_VERSION = 1, OBJECTS_VERSION = 5, PREVIEW_MAX = 200 };
+    // stitches after the start and end block, version 5 a text object's letters, version 6 its reference flag;
+    // earlier versions read, every object shown, unlocked, ungrouped, uncombined and sewn, with no placed points
+    // and text objects without letters.
+    enum { HEAD_VERSION = 1, OBJECTS_VERSION = 6, PREVIEW_MAX = 200 };
 
     // Header: version, sizes in millimetres, stitch and colour-change counts, then the preview as a length
     // and that many bytes (width, height, bottom-up 24-bit rows). Storing fills the header from the design.
@@ -29,13 +30,19 @@ public:
     // Copies what LoadObjects read into the scratch context over the real context.
     static void CommitContext(MYCDC& scratch, MYCDC& context);
 
+    // One object as the objects section holds it: its type, then its fields at the current version. Loading
+    // throws on damaged data as the section does.
+    static void StoreObject(CArchive& ar, CDesignObject& object);
+    static std::unique_ptr<CDesignObject> LoadObject(CArchive& ar, int nVersion);
+    // The least bytes an object takes, for bounding counts by the bytes left.
+    enum { MIN_OBJECT_BYTES = 16 };
+
 private:
     static void ArchiveObject(CArchive& ar, CDesignObject& object, int nVersion);
     static void ArchiveArrangement(CArchive& ar, CDesignObject& object);
-    // A text object's path, placement and letters (objects section 4 on).
+    // A text object's path, placement and letters (objects section 5 on).
     static void ArchiveLetters(CArchive& ar, CDesignObject& object);
     static void LettersOfBoxes(CDesignObject& object);
-    static std::unique_ptr<CDesignObject> LoadObject(CArchive& ar, int nVersion);
     static void StoreImage(CArchive& ar, const CImageObject& image);
     static CImageObject LoadImage(CArchive& ar);
     static void ArchiveStartEnd(CArchive& ar, MYCDC& context);

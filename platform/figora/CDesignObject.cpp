@@ -25,6 +25,7 @@ CDesignObject::CDesignObject(const CDesignObject& other)
     bSelected = other.bSelected;
     bStitchesKept = other.bStitchesKept;
     bClosed = other.bClosed;
+    bReference = other.bReference;
     dFillAngle = other.dFillAngle;
     nStartCode = other.nStartCode;
     nStartArg = other.nStartArg;
@@ -130,6 +131,7 @@ bool CDesignObject::IsRegion() const
     case TYPE_RECTANGLE:
     case TYPE_ELLIPSE:
     case TYPE_APPLIQUE: return true;
+    case TYPE_RUN_LINE:
     case TYPE_POLYLINE: return bClosed;
     default: return false;
     }

@@ -74,7 +74,9 @@ public:
     Letters letters;
     bool bSelected = false;
     bool bStitchesKept = false;
-    bool bClosed = false;  // a polyline that closes back to its first point (imported outlines)
+    bool bClosed = false;  // a run line or polyline that closes back to its first point
+    // A reference object shows its outline (dotted) and is not sewn: it is left out of the design's stitches.
+    bool bReference = false;
     double dFillAngle = 0.0;  // degrees, the direction of fill rows in design coordinates (the angle line sets it)
     // Function codes at the start and end (CFunctionCode), -1 for none, with their arguments.
     int nStartCode = -1;

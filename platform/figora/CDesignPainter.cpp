@@ -192,6 +192,21 @@ void CDesignPainter::Guides(HDC hDC) const
     }
 }
 
+void CDesignPainter::ReferenceOutlines(HDC hDC) const
+{
+    // Dotted in the colour of the reference pen, whatever its own style.
+    LOGPEN style = {PS_SOLID, {1, 0}, RGB(0, 0, 0)};
+    if (HGDIOBJ hReference = Tool(PEN_REFERENCE))
+        ::GetObjectW(hReference, sizeof style, &style);
+    HPEN hDotted = ::CreatePen(PS_DOT, 1, style.lopnColor);
+    const int nOldMode = ::SetBkMode(hDC, TRANSPARENT);  // the gaps show what lies below
+    for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
+        if (object->bReference && !object->bSelected && !object->bHidden)
+            Outline(hDC, *object, hDotted);
+    ::SetBkMode(hDC, nOldMode);
+    ::DeleteObject(hDotted);
+}
+
 void CDesignPainter::Outline(HDC hDC, const CDesignObject& object, HGDIOBJ hPen) const
 {
     CSelected pen(hDC, hPen);
@@ -455,8 +470,9 @@ void CDesignPainter::PaintAll(bool bRunToCurrent)
     // The simulation sews onto an empty view: no outlines.
     if (Switch(5) && !(m_bTrueView && m_context.bTrueView1 == 0) && m_context.bSlowShow == 0)
         for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
-            if (!object->bSelected && !object->bHidden)
+            if (!object->bSelected && !object->bHidden && !object->bReference)
                 Outline(hDC, *object, Tool(PEN_OUTLINE));
+    ReferenceOutlines(hDC);
     const std::vector<STITCH_PT> stitches = m_engine.DesignStitches();
     m_hidden = m_engine.HiddenStitches();
     const size_t nEnd = StitchLimit(stitches.size(), bRunToCurrent);

@@ -24,6 +24,7 @@ public:
     enum Pen
     {
         PEN_OUTLINE = 0,
+        PEN_REFERENCE = 1,
         PEN_SELECTED = 4,
         PEN_SELECTION_BOX = 5,
         PEN_HANDLE = 6,
@@ -97,6 +98,8 @@ private:
     // The guide lines placed from the rulers, across the whole view.
     void Guides(HDC hDC) const;
     void Outline(HDC hDC, const CDesignObject& object, HGDIOBJ hPen) const;
+    // The outlines of the reference objects, dotted.
+    void ReferenceOutlines(HDC hDC) const;
     void StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd);
     // The stitches and the jumps (from, to) of one colour collected so far.
     void FlushColour(HDC hDC, int nColor, Lines& sewn, std::vector<POINT>& jumps);

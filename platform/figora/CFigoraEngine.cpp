@@ -5,6 +5,7 @@
 #include "Needlora.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -32,7 +33,7 @@ std::vector<STITCH_PT> CFigoraEngine::DesignStitches(std::vector<int>* pBodyStar
     for (size_t i = 0; i < m_objects.size(); ++i)
     {
         const CDesignObject& object = *m_objects[i];
-        if (object.stitches.empty())
+        if (object.stitches.empty() || object.bReference)
             continue;
         const bool bNewColor = pPrevious != nullptr && nColor != object.state.nColorIndex;
         STITCH_PT first = object.stitches.front();
@@ -90,12 +91,36 @@ bool CFigoraEngine::Locate(int nStitch, size_t& nObject, size_t& nOffset) const
     return false;
 }
 
+namespace
+{
+// Drops every plain stitch closer than dMinimum to the needle point kept before it; the first, the last and
+// stitches with a code or a jump stay.
+void DropShortStitches(std::vector<STITCH_PT>& stitches, double dMinimum)
+{
+    if (stitches.size() < 3 || !(dMinimum > 0.0))
+        return;
+    std::vector<STITCH_PT> kept;
+    kept.reserve(stitches.size());
+    kept.push_back(stitches.front());
+    for (size_t i = 1; i + 1 < stitches.size(); ++i)
+    {
+        const STITCH_PT& stitch = stitches[i];
+        const bool bCoded = get_pos_big(stitch) != -1 || get_pos_small(stitch) != -1 || get_pos_run(stitch) != 0;
+        if (bCoded || std::hypot(stitch.x - kept.back().x, stitch.y - kept.back().y) >= dMinimum)
+            kept.push_back(stitch);
+    }
+    kept.push_back(stitches.back());
+    stitches.swap(kept);
+}
+}  // namespace
+
 void CFigoraEngine::Restitch(CDesignObject& object) const
 {
     if (bCreateStitch && object.Type() != CDesignObject::TYPE_MANUAL)
     {
         object.bStitchesKept = false;  // a change of outline or records outdates hand edits
         object.stitches = CObjectStitcher::Generate(object);
+        DropShortStitches(object.stitches, dShortMinimum);
         object.TakeNewStitches(false);
         object.ApplyCodes();
     }

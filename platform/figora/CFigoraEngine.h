@@ -29,7 +29,8 @@ public:
     // Replaces the design by the stitches of a machine file: one manual-stitch object per colour block, or
     // with bToOutlines one run line per run between jumps.
     void LoadStitches(const std::vector<STITCH_PT>& stitches, bool bToOutlines, const MYCDC& context);
-    // Regenerates the object's stitches (hand edits included) unless the switch is off or it is manual.
+    // Regenerates the object's stitches (hand edits included) unless the switch is off or it is manual; short
+    // stitches go as dShortMinimum says.
     void Restitch(CDesignObject& object) const;
     // The rectangle around all outlines and stitches; false for an empty design.
     bool Bounds(double& dLeft, double& dTop, double& dRight, double& dBottom) const;
@@ -60,6 +61,10 @@ public:
     ImageList& Images() { return m_images; }
 
     bool bCreateStitch = true;
+    // Stitches shorter than this (logical units) from the needle point before are dropped from every generated
+    // object, its first and last and coded stitches kept; 0 keeps every stitch. Taken from the context's
+    // short-stitch settings at every call.
+    double dShortMinimum = 0.0;
     int nThreadColor = 0;  // colour index of new objects
     CInputTools input;
     CHeadTailPoints headTail;      // the design's start and end points around its stitches
@@ -73,6 +78,10 @@ public:
     // Set by the stepping calls: the stitches after the current one show dimmed and the current one marked,
     // until the next tool command or change of the design.
     bool bStepping = false;
+    // The clipboard block of the last offset paste and how many times running it was pasted so: each further
+    // offset paste of the same block lands further off.
+    std::vector<BYTE> offsetPasted;
+    int nOffsetPastes = 0;
 
 private:
     void AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, bool bToOutlines, const MYCDC& context);

@@ -25,6 +25,8 @@ void CInputTools::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
         guideLine.OnButtonDown(context);
     else if (CBoxZoomTool::IsActive(context))
         boxZoom.OnButtonDown(context);
+    else if (CMultiCopyTool::IsActive(context))
+        multiCopy.OnButtonDown(context, engine);
     else if (CStitchEditTool::IsActive(context))
         stitchEdit.OnClick(context, engine);
     else if (CReshapeTool::IsActive(context))
@@ -43,6 +45,7 @@ void CInputTools::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
     rubberLine.OnButtonUp(context, engine);
     guideLine.OnButtonUp(context);
     boxZoom.OnButtonUp(context);
+    multiCopy.OnButtonUp(context, engine);
 }
 
 void CInputTools::OnDoubleClick(MYCDC& context, CFigoraEngine& engine)
@@ -66,6 +69,7 @@ void CInputTools::EndAll(MYCDC& context)
     reshape.Cancel(context);
     rubberLine.Cancel(context);
     boxZoom.Cancel(context);
+    multiCopy.Cancel(context);
     polygon.Drop(context);
     headTail.Drop();
     if (CGuideLineTool::IsActive(context))
@@ -128,6 +132,8 @@ int CInputTools::OnMouseMove(MYCDC& context, CFigoraEngine& engine)
         guideLine.OnMouseMove(context);
     else if (CBoxZoomTool::IsActive(context))
         nDirection = boxZoom.OnMouseMove(context);
+    else if (CMultiCopyTool::IsActive(context))
+        nDirection = multiCopy.OnMouseMove(context, engine);
     else if (reshape.IsDragging())
         nDirection = reshape.OnMouseMove(context);
     else if (CSelectionTool::IsActive(context) || CReshapeTool::IsActive(context))
@@ -140,7 +146,7 @@ void CInputTools::RestoreFeedback(MYCDC& context) const
 {
     for (const CXorFeedback* pFeedback :
          {&m_crossHair, &insert.Feedback(), &selection.Feedback(), &reshape.Feedback(), &polygon.Feedback(),
-          &rubberLine.Feedback(), &guideLine.Feedback(), &boxZoom.Feedback()})
+          &rubberLine.Feedback(), &guideLine.Feedback(), &boxZoom.Feedback(), &multiCopy.Feedback()})
         pFeedback->Restore(context);
 }
 

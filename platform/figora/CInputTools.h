@@ -1,12 +1,13 @@
 #pragma once
 // Routes the view's input calls to the tool that the context's insert type and tool mode name: the insert
 // tools, the select tool, reshaping (points first, the select tool elsewhere), polygon select, measuring and the angle line, start and end points, guide lines,
-// stitch editing and box zoom. Every mouse move also reports the cursor position and keeps the cross-hair
+// stitch editing, box zoom and the copy tools placed with the mouse. Every mouse move also reports the cursor position and keeps the cross-hair
 // (display switch 9) under the cursor.
 #include "CBoxZoomTool.h"
 #include "CGuideLineTool.h"
 #include "CHeadTailTool.h"
 #include "CInsertTool.h"
+#include "CMultiCopyTool.h"
 #include "CPolygonSelectTool.h"
 #include "CReshapeTool.h"
 #include "CRubberLineTool.h"
@@ -40,6 +41,7 @@ public:
     CGuideLineTool guideLine;
     CStitchEditTool stitchEdit;
     CBoxZoomTool boxZoom;
+    CMultiCopyTool multiCopy;
 
 private:
     void Create(MYCDC& context, bool bCurve);

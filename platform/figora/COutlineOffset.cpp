@@ -11,6 +11,7 @@ namespace
 // Clipper works in whole numbers: this many steps to a logical unit (0.1 mm).
 const double SCALE = 1024.0;
 const double MITRE_LIMIT = 2.0;
+const double CLEAN_DISTANCE = 0.1;  // logical units, a fifth of the outlines' flattening tolerance
 const double MAX_COORDINATE = 1e9;  // far beyond any design; keeps the scaled numbers in Clipper's range
 
 bool Usable(const DPoint& p)
@@ -98,6 +99,45 @@ CPolyline COutlineOffset::Offset(const CPolyline& ring, double dDistance)
     std::rotate(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(nStart), points.end());
     points.push_back(points.front());
     return CPolyline(std::move(points));
+}
+
+std::vector<CPolyline> COutlineOffset::Offset(const CPolyline& line, bool bClosed, double dDistance, const Shape& shape)
+{
+    const ClipperLib::Path path = ToPath(line);
+    if (path.size() < (bClosed ? 3u : 2u) || !std::isfinite(dDistance))
+        return {};
+    const ClipperLib::JoinType joins[] = {ClipperLib::jtMiter, ClipperLib::jtRound, ClipperLib::jtSquare};
+    const ClipperLib::EndType ends[] = {ClipperLib::etOpenButt, ClipperLib::etOpenSquare, ClipperLib::etOpenRound,
+                                        ClipperLib::etOpenSquare};
+    const ClipperLib::JoinType join = joins[shape.nCorner >= 0 && shape.nCorner < 3 ? shape.nCorner : 0];
+    const ClipperLib::EndType end = bClosed ? ClipperLib::etClosedPolygon : ends[shape.nEnd >= 0 && shape.nEnd < 4 ? shape.nEnd : 0];
+    ClipperLib::Paths result;
+    try
+    {
+        // Outwards for either turning of a closed line: the offset takes positive turning as outside.
+        ClipperLib::Path oriented = path;
+        if (bClosed)
+        {
+            // Points within 0.01 mm of the line through their neighbours add nothing but time.
+            ClipperLib::CleanPolygon(oriented, CLEAN_DISTANCE * SCALE);
+            if (oriented.size() < 3)
+                return {};
+            if (!ClipperLib::Orientation(oriented))
+                ClipperLib::ReversePath(oriented);
+        }
+        ClipperLib::ClipperOffset offset(MITRE_LIMIT, std::max(shape.dArcTolerance, 0.01) * SCALE);
+        offset.AddPath(oriented, join, end);
+        offset.Execute(result, (bClosed ? dDistance : std::fabs(dDistance)) * SCALE);
+    }
+    catch (const std::exception&)
+    {
+        return {};
+    }
+    std::vector<CPolyline> out;
+    for (const ClipperLib::Path& ring : result)
+        if (ring.size() >= 3)
+            out.push_back(ToRing(ring));
+    return out;
 }
 
 CPolyline COutlineOffset::ColumnOutline(const CPolyline& railA, const CPolyline& railB)

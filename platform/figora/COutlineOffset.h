@@ -13,6 +13,18 @@ public:
     static CPolyline Offset(const CPolyline& ring, double dDistance);
     // Twice the signed area of a ring (the shoelace sum).
     static double SignedArea(const std::vector<DPoint>& ring);
+    // How offset outlines turn: corners 0 mitred (limit 2), 1 rounded, 2 bevelled; the ends of an open line
+    // 0 cut square at the line's end, 1 and 3 squared off beyond it, 2 rounded; rounded parts within the arc
+    // tolerance (logical units).
+    struct Shape
+    {
+        int nCorner;
+        int nEnd;
+        double dArcTolerance;
+    };
+    // A closed line moved outwards by dDistance (inwards when negative; empty once nothing is left), or the
+    // closed band of half-width dDistance round an open line.
+    static std::vector<CPolyline> Offset(const CPolyline& line, bool bClosed, double dDistance, const Shape& shape);
     // A closed outline round a satin column: rail A forwards, rail B backwards.
     static CPolyline ColumnOutline(const CPolyline& railA, const CPolyline& railB);
 };

@@ -1,7 +1,6 @@
 #include "CSelection.h"
 
-
-#include "CLettering.h"
+#include "CObjectCopies.h"
 #include "CObjectHit.h"
 #include "ClassLib.h"
 #include "EngineMessages.h"
@@ -33,10 +32,6 @@ void StitchValues(const STITCH_FILL& fill, double& dValue, double& dStep)
     }
 }
 
-DPoint Mapped(const std::function<DPoint(const DPoint&)>& map, double x, double y)
-{
-    return map(DPoint{x, y});
-}
 }  // namespace
 
 std::vector<CDesignObject*> CSelection::Selected(const CFigoraEngine& engine)
@@ -135,22 +130,7 @@ bool CSelection::Transform(MYCDC& context, CFigoraEngine& engine, const std::fun
     engine.RecordStep();
     for (CDesignObject* pObject : selected)
     {
-        if (pObject->Type() == CDesignObject::TYPE_TEXT)
-            CLettering::Place(*pObject, map);
-        else
-            for (std::vector<su_dPOINT>& contour : pObject->contours)
-                for (su_dPOINT& point : contour)
-                {
-                    const DPoint moved = Mapped(map, point.x, point.y);
-                    point.x = moved.x;
-                    point.y = moved.y;
-                }
-        for (STITCH_PT& stitch : pObject->stitches)
-        {
-            const DPoint moved = Mapped(map, stitch.x, stitch.y);
-            stitch.x = moved.x;
-            stitch.y = moved.y;
-        }
+        CObjectCopies::Apply(*pObject, map);
         if (bRestitch)
             engine.Restitch(*pObject);
     }

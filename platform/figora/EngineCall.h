@@ -3,6 +3,7 @@
 // the work throws, the call gives the fallback.
 #include "CFigoraEngine.h"
 #include "ClassLib.h"
+#include "Needlora.h"
 
 template <class TResult, class TWork>
 TResult EngineCall(MYCDC* pContext, TResult fallback, TWork work)
@@ -10,6 +11,7 @@ TResult EngineCall(MYCDC* pContext, TResult fallback, TWork work)
     CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
     if (pEngine == nullptr)
         return fallback;
+    pEngine->dShortMinimum = pContext->bShortRemove != 0 ? UserValueToLogic(pContext->dShortMinLength) : 0.0;
     try
     {
         return work(*pContext, *pEngine);

@@ -232,11 +232,90 @@ FIGORA_API void OnEdit_Ungroup_Draw(MYCDC* pContext);
 FIGORA_API void OnEdit_Lock_Draw(MYCDC* pContext);
 FIGORA_API void OnEdit_Unlock_Draw(MYCDC* pContext);
 FIGORA_API void OnEdit_Hide_Draw(MYCDC* pContext, POSITION pos, bool bShow);
+// Close toggles the closing of the selected run lines and polylines (a line of three points or more closes);
+// Reference makes the selected objects reference objects, which show their outline dotted (pen 1's colour) and
+// are not sewn: left out of the stitch list and count, machine files and the work sheet, kept in the design
+// file. UnReference sews them again.
+FIGORA_API void OnEdit_Close_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_Reference_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_UnReference_Draw(MYCDC* pContext);
 // Selects every object, hidden and locked ones too.
 FIGORA_API void SelAllObjs_Draw(MYCDC* pContext);
 // Moves the selected objects, in their order, just before (or after) the unselected object whose OBJ_INFO
 // carries pos; nothing for a selected object, no object or no selection.
 FIGORA_API void OnLoc_To_Draw(MYCDC* pContext, POSITION pos, bool bBefore);
+
+// The clipboard and copies (CClipboardBlock: the format "Sorvane.DesignObjects", between open designs). Each
+// change is one undo step; the new objects come visible and unlocked, grouped and combined among themselves,
+// after the last object and selected. Copy puts the selection on the clipboard (false without one or while
+// another program holds it); Cut then deletes it. Paste puts the objects where they were copied; OffsetPaste
+// 2 mm right and down, 2 mm more for each further offset paste of the same block; PalettePaste centres them on
+// the current stitch and StitchPaste puts their first stitch on it, both after the object sewing it (at the
+// copied place in a design without stitches). A pasted object takes the first thread of the palette with its
+// colour, else keeps its index within the palette. A damaged block pastes nothing. Delete removes the selected
+// objects but the locked and hidden ones; in stitch editing the current stitch instead (one undo step, kept as hand
+// edits; a start or end point and an object's only stitch stay). Duplicate adds copies 2 mm right and
+// down, false without a selection.
+FIGORA_API bool OnEdit_Copy_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_Cut_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_Paste_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_OffsetPaste_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_PalettePaste_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_StitchPaste_Draw(MYCDC* pContext);
+FIGORA_API void OnEdit_Delete_Draw(MYCDC* pContext);
+FIGORA_API bool OnEdit_Duplicate_Draw(MYCDC* pContext);
+// The copy tools placed with the mouse (CMultiCopyTool): tool modes 4-8 take the counts of InitACFirstMove_Draw
+// (as the multi-copy dialog adjusted them) until UninitACPointList_Draw drops them; EdgeCopy readies the stretch
+// copy of tool mode 9. Each placing is one undo step; the copies become the selection and the tool stays.
+FIGORA_API void UninitACPointList_Draw(MYCDC* pContext);
+FIGORA_API void InitACFirstMove_Draw(MYCDC* pContext, int nRows, int nColumns);
+FIGORA_API void OnEdit_EdgeCopy_Draw(MYCDC* pContext);
+// Selects the object (the combination) sewing the current stitch. Divided adds a needle point halfway between
+// the current stitch and the one before to the object sewing it, as a hand edit (one undo step), and keeps the
+// current stitch; false for the first stitch, one outside every object, or a locked or hidden object.
+FIGORA_API void SelObjsAtCurRun_Draw(MYCDC* pContext);
+// Rows x columns - 1 copies of the selection (1-30 each): columns to the right, rows downwards, the spacings
+// (millimetres) the gaps between neighbouring boxes (0: touching).
+FIGORA_API void OnEdit_XCopy_Draw(MYCDC* pContext, const int& nRows, const int& nColumns, const double& dRowSpacing,
+                                  const double& dColumnSpacing);
+FIGORA_API bool DividedStitch_Draw(MYCDC* pContext);
+
+// Laying out the selection (one undo step each; locked and hidden objects stay). Alignment acts on the selected
+// units (a combination is one) against the selection's rectangle: edges, middles, and Center both middles;
+// HSpace (VSpace) sorts them by left (top) edge, keeps the first and last and makes the gaps equal (fewer than
+// three: nothing). WSize, HSize, SSize give the other units the width, height or both of the first selected
+// unit in sewing order, scaled about their top-left (fewer than two: nothing). Move shifts by millimetres; Size
+// scales about the selection's top-left to millimetres (a zero extent stays zero); Rotate turns about the
+// selection's centre, counter-clockwise as seen for positive degrees; Mirror mirrors in the line through the
+// two points, or with nCopy adds mirrored copies, selected, and keeps the originals.
+FIGORA_API void OnLayout_Left_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_Right_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_Top_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_Bottom_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_HMid_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_VMid_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_Center_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_HSpace_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_VSpace_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_WSize_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_HSize_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_SSize_Draw(MYCDC* pContext);
+FIGORA_API void OnLayout_Move_Draw(MYCDC* pContext, const double& dx, const double& dy);
+FIGORA_API void OnLayout_Size_Draw(MYCDC* pContext, const double& dWidth, const double& dHeight);
+FIGORA_API void OnLayout_Rotate_Draw(MYCDC* pContext, const double& dAngle);
+FIGORA_API void OnLayout_Mirror_Draw(MYCDC* pContext, const su_dPOINT& first, const su_dPOINT& second, const int& nCopy);
+
+// Offset outlines of the selected vector outlines (one undo step), closed polylines (type 12) after their source
+// and selected: a closed outline gets nCountA rings outwards at k x dOffsetA and nCountB inwards at k x dOffsetB
+// (millimetres; a vanished inner ring adds nothing), an open one nCountA closed bands of half-width k x
+// dOffsetA. Corners 0 mitred (limit 2), 1 rounded, 2 bevelled; open ends 0 cut, 1 and 3 squared, 2 rounded;
+// rounded parts within 0.01 mm + (1 - factor) x 0.24 mm (see COutlineOffset).
+FIGORA_API void OnEdit_OffSet_Draw(MYCDC* pContext, const double& dOffsetA, const double& dOffsetB, const int& nEndJoin,
+                                   const int& nCornerJoin, const double& dFactor, int nCountA, int nCountB);
+// For each hole of the selected fills a new fill (type 5) on the hole grown by dOffset millimetres (mitred;
+// negative shrinks; a vanished hole adds nothing), after its source, in the current thread with the default
+// records (a region stitch code), selected; one undo step. True when any was made.
+FIGORA_API bool FillSunkenVector_Draw(MYCDC* pContext, const double& dOffset);
 
 // Refills pObjList (OBJ_INFO per object) and pColorObjList (OBJ_COLOR per colour block); false for an empty
 // design. IsInObject_Draw finds stitch nNumber (1-based) in one of the records' stitch parts.
@@ -246,6 +325,3 @@ FIGORA_API bool IsInObject_Draw(MYCDC* pContext, CList<STITCH_PT>& part, long nN
 FIGORA_API void MoveStitch_Draw(MYCDC* pContext);
 // Applies the start-and-end settings of the context; user-given points wait for their clicks (-6, -7).
 FIGORA_API void ChangeHeadTailCreateFlag_Draw(MYCDC* pContext);
-// In stitch editing: the current stitch leaves its object (one undo step, kept as hand edits); the current
-// number stays, or becomes the last. A start or end point and an object's only stitch stay.
-FIGORA_API void OnEdit_Delete_Draw(MYCDC* pContext);

@@ -222,6 +222,38 @@ void OnEdit_Hide_Draw(MYCDC* pContext, POSITION pos, bool bShow)
     EngineCall(pContext, [&](MYCDC& context, CFigoraEngine& engine) { Hide(context, engine, pos, bShow); });
 }
 
+void OnEdit_Close_Draw(MYCDC* pContext)
+{
+    // A line closes once it has three points; it always opens again.
+    const auto closable = [](const CDesignObject& o) {
+        const bool bLine = o.Type() == CDesignObject::TYPE_RUN_LINE || o.Type() == CDesignObject::TYPE_POLYLINE;
+        return o.bSelected && !o.IsFixed() && bLine && !o.contours.empty() &&
+               (o.bClosed || o.contours.front().size() >= 3);
+    };
+    EngineCall(pContext, [&](MYCDC& context, CFigoraEngine& engine) {
+        ChangeEach(context, engine, closable, [&engine](CDesignObject& o) {
+            o.bClosed = !o.bClosed;
+            engine.Restitch(o);
+        }, false);
+    });
+}
+
+void OnEdit_Reference_Draw(MYCDC* pContext)
+{
+    EngineCall(pContext, [](MYCDC& context, CFigoraEngine& engine) {
+        ChangeEach(context, engine, [](const CDesignObject& o) { return o.bSelected && !o.bReference; },
+                   [](CDesignObject& o) { o.bReference = true; }, false);
+    });
+}
+
+void OnEdit_UnReference_Draw(MYCDC* pContext)
+{
+    EngineCall(pContext, [](MYCDC& context, CFigoraEngine& engine) {
+        ChangeEach(context, engine, [](const CDesignObject& o) { return o.bSelected && o.bReference; },
+                   [](CDesignObject& o) { o.bReference = false; }, false);
+    });
+}
+
 void SelAllObjs_Draw(MYCDC* pContext)
 {
     EngineCall(pContext, [](MYCDC& context, CFigoraEngine& engine) {

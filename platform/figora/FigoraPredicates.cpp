@@ -112,14 +112,9 @@ bool IsSelPoint_Draw(MYCDC*)
     return false;
 }
 
-bool IsCopyObj(MYCDC*)
+bool IsReferenceObj(MYCDC* pContext)
 {
-    return false;
-}
-
-bool IsReferenceObj(MYCDC*)
-{
-    return false;
+    return CountSelected(pContext, [](const CDesignObject* p) { return p->bReference; }) >= 1;
 }
 
 void GetExchState(MYCDC*, bool* pStates)

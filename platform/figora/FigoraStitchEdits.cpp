@@ -56,11 +56,3 @@ void ChangeHeadTailCreateFlag_Draw(MYCDC* pContext)
             CHeadTailTool::Apply(context, engine);
     });
 }
-
-void OnEdit_Delete_Draw(MYCDC* pContext)
-{
-    EngineCall(pContext, [](MYCDC& context, CFigoraEngine& engine) {
-        if (CStitchEditTool::IsActive(context))
-            CStitchEditTool::DeleteCurrent(context, engine);
-    });
-}

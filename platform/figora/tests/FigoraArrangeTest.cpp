@@ -464,9 +464,9 @@ TEST_F(Arranging, TheDesignFileKeepsOrderGroupsCombinationsLocksAndHiding)
     UninitDeviceContext(&read);
 }
 
-TEST(ArrangingFiles, EarlierVersionsLoadShownUnlockedUngroupedAndUncombined)
+TEST(ArrangingFiles, EarlierVersionsLoadShownUnlockedUngroupedUncombinedAndSewn)
 {
-    for (const wchar_t* pszName : {L"objects-v1.tsf", L"objects-v2.tsf"})
+    for (const wchar_t* pszName : {L"objects-v1.tsf", L"objects-v2.tsf", L"objects-v3.tsf"})
     {
         SCOPED_TRACE(testing::Message() << pszName);
         MYCDC read;
@@ -484,6 +484,7 @@ TEST(ArrangingFiles, EarlierVersionsLoadShownUnlockedUngroupedAndUncombined)
             EXPECT_FALSE(object->bLocked);
             EXPECT_EQ(object->nGroup, 0);
             EXPECT_EQ(object->nCombine, 0);
+            EXPECT_FALSE(object->bReference);
         }
         UninitDeviceContext(&read);
     }

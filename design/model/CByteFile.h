@@ -1,6 +1,6 @@
 #pragma once
-// A file in memory, so that store payloads pass through the class library's archive before they reach disk
-// and are checked whole before anything is decoded.
+// A file in memory: records pass through the class library's archive into bytes (store payloads, clipboard
+// blocks) and bytes are checked whole before anything is decoded.
 #include "ClassLibCore.h"
 
 #include <functional>

@@ -1,0 +1,675 @@
+// The edit and layout commands of the view: what reaches the engine through the real dialogs (scripted through
+// the modal hook), when each command runs, what its items show, and the clipboard between two open designs.
+#include "CFigoraEngine.h"
+#include "CommandDialogsIds.h"
+#include "Figora.h"
+#include "Needlora.h"
+#include "UnitScale.h"
+#include "ViewIds.h"
+#include "ViewToolsFixture.h"
+#include "resource.h"
+
+#include <functional>
+#include <string>
+
+namespace
+{
+const double CLOSE = 0.5;  // logical units: 0.05 mm
+const double INCH = 1.0 / 25.4;
+
+struct Box
+{
+    double dLeft, dTop, dRight, dBottom;
+};
+
+class ViewEditTest : public ViewToolsFixture
+{
+protected:
+    void TearDown() override
+    {
+        g_dUnitScale = 1.0;
+        ViewToolsFixture::TearDown();
+    }
+    CFigoraEngine& Engine(CTessaloomView* pView = nullptr) { return *CFigoraEngine::Of(&Context(pView ? pView : m_pView)); }
+    const ObjectList& Objects() { return Engine().Objects(); }
+
+    // A run line round a rectangle (logical units), selected alone; or a closed polyline; or a fill with the
+    // rectangle as its hole.
+    enum Kind
+    {
+        RUN_LINE,
+        POLYLINE,
+        FILL_WITH_HOLE
+    };
+    void AddBox(Box b, Kind kind = RUN_LINE)
+    {
+        MYCDC& dc = Context(m_pView);
+        const int nType = kind == RUN_LINE ? CDesignObject::TYPE_RUN_LINE
+                          : kind == POLYLINE ? CDesignObject::TYPE_POLYLINE
+                                             : CDesignObject::TYPE_FILL;
+        auto object = std::make_unique<CDesignObject>(nType, *dc.pDefDrawState, *dc.pDefStitchFill, *dc.pDefStitchEffect);
+        object->fill.byStitchType = kind == FILL_WITH_HOLE ? STITCH_FILL::CODE_TATAMI : STITCH_FILL::CODE_RUN;
+        object->bClosed = kind == POLYLINE;
+        const auto ring = [](Box r) {
+            const double xs[] = {r.dLeft, r.dRight, r.dRight, r.dLeft};
+            const double ys[] = {r.dTop, r.dTop, r.dBottom, r.dBottom};
+            std::vector<su_dPOINT> line(4);
+            for (size_t i = 0; i < line.size(); ++i)
+            {
+                OffSetData(line[i]);
+                line[i].x = xs[i];
+                line[i].y = ys[i];
+            }
+            return line;
+        };
+        if (kind == FILL_WITH_HOLE)
+            object->contours.push_back(ring({b.dLeft - 150, b.dTop - 150, b.dRight + 150, b.dBottom + 150}));
+        object->contours.push_back(ring(b));
+        if (kind == RUN_LINE)
+            object->contours.back().push_back(object->contours.back().front());
+        Engine().Restitch(*object);
+        for (const auto& other : Objects())
+            other->bSelected = false;
+        object->bSelected = true;
+        Engine().Append(std::move(object));
+        Engine().Publish(dc);
+    }
+    static Box BoxOf(const CDesignObject& object)
+    {
+        Box box{0, 0, 0, 0};
+        bool bAny = false;
+        object.Widen(box.dLeft, box.dTop, box.dRight, box.dBottom, bAny);
+        return box;
+    }
+    void ExpectBoxes(const std::vector<Box>& expected)
+    {
+        ASSERT_EQ(Objects().size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+        {
+            const Box box = BoxOf(*Objects()[i]);
+            EXPECT_NEAR(box.dLeft, expected[i].dLeft, CLOSE) << "object " << i;
+            EXPECT_NEAR(box.dTop, expected[i].dTop, CLOSE) << "object " << i;
+            EXPECT_NEAR(box.dRight, expected[i].dRight, CLOSE) << "object " << i;
+            EXPECT_NEAR(box.dBottom, expected[i].dBottom, CLOSE) << "object " << i;
+        }
+    }
+    void Fresh()
+    {
+        Engine().Clear();
+        MYCDC& dc = Context(m_pView);
+        dc.nBusy = 0;
+        dc.nInputStep = 0;
+        dc.nInsertType = -1;
+        dc.nToolMode = 0;
+        Engine().Publish(dc);
+    }
+
+    // Sends the command; the script gets the dialog it opens (once) and ends it. False when none opened.
+    bool WithDialog(UINT nCommand, const std::function<void(HWND)>& script)
+    {
+        return WithDialog([this, nCommand] { Command(nCommand); }, script);
+    }
+    // The same for a dialog that an action opens (a bar's button, a frame command).
+    bool WithDialog(const std::function<void()>& action, const std::function<void(HWND)>& script)
+    {
+        bool bShown = false;
+        CScriptHook hook;
+        hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            if (bShown)
+                return;
+            bShown = true;
+            script(info.hWnd);
+        };
+        AfxSetModalHook(&hook);
+        action();
+        AfxSetModalHook(nullptr);
+        Pump();
+        EXPECT_FALSE(hook.m_bTimedOut);
+        return bShown;
+    }
+    static void Type(HWND hDialog, int nID, const wchar_t* pszText) { ::SetDlgItemTextW(hDialog, nID, pszText); }
+    static std::wstring Text(HWND hDialog, int nID)
+    {
+        wchar_t szText[64] = L"";
+        ::GetDlgItemTextW(hDialog, nID, szText, 64);
+        return szText;
+    }
+    static void Press(HWND hDialog, int nID) { ::SendMessageW(::GetDlgItem(hDialog, nID), BM_CLICK, 0, 0); }
+    static void Ok(HWND hDialog) { Press(hDialog, IDOK); }
+};
+}  // namespace
+
+TEST_F(ViewEditTest, TheDialogsHandTheirArgumentsToTheEngine)
+{
+    const Box square{0, 0, 100, 100}, wide{0, 0, 200, 100};
+    struct Case
+    {
+        const char* pszCase;
+        double dUnit;
+        std::vector<Box> boxes;  // all selected
+        UINT nCommand;
+        std::function<void(HWND)> script;
+        std::vector<Box> expected;
+        wchar_t const* pszScreenshot;
+    } cases[] = {
+        {"move X 3, Y 5 (mm)", 1.0, {square}, ID_LAYOUT_MOVE,
+         [](HWND h) { Type(h, IDC_MOVE_X, L"3"); Type(h, IDC_MOVE_Y, L"5"); Ok(h); }, {{30, -50, 130, 50}}, L"dialog_move"},
+        {"move X 1 (inch)", INCH, {square}, ID_LAYOUT_MOVE, [](HWND h) { Type(h, IDC_MOVE_X, L"1"); Ok(h); },
+         {{254, 0, 354, 100}}, nullptr},
+        {"rotate 90 clockwise", 1.0, {square, {200, 0, 300, 100}}, ID_LAYOUT_ROTATE,
+         [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"90"); Ok(h); }, {{100, -100, 200, 0}, {100, 100, 200, 200}},
+         L"dialog_rotate"},
+        {"rotate 90 counter-clockwise", 1.0, {square, {200, 0, 300, 100}}, ID_LAYOUT_ROTATE,
+         [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"90"); Press(h, IDC_ROTATE_COUNTER_CLOCKWISE); Ok(h); },
+         {{100, 100, 200, 200}, {100, -100, 200, 0}}, nullptr},
+        {"rotate 0", 1.0, {wide}, ID_LAYOUT_ROTATE,
+         [](HWND h) { Press(h, IDC_ROTATE_COUNTER_CLOCKWISE); Ok(h); }, {wide}, nullptr},
+        {"mirror mode 0", 1.0, {wide}, ID_LAYOUT_MIRROR, [](HWND h) { Press(h, IDC_REFLECT_COPY); Ok(h); }, {wide},
+         L"dialog_mirror"},
+        {"mirror X about right, with copies", 1.0, {wide}, ID_LAYOUT_MIRROR,
+         [](HWND h) { Press(h, IDC_REFLECT_X_RIGHT); Press(h, IDC_REFLECT_COPY); Ok(h); },
+         {wide, {200, 0, 400, 100}}, nullptr},
+        {"mirror X about left", 1.0, {wide}, ID_LAYOUT_MIRROR, [](HWND h) { Press(h, IDC_REFLECT_X_LEFT); Ok(h); },
+         {{-200, 0, 0, 100}}, nullptr},
+        {"mirror Y about the second corner", 1.0, {wide}, ID_LAYOUT_MIRROR,
+         [](HWND h) { Press(h, IDC_REFLECT_Y_SECOND_CORNER); Ok(h); }, {{0, 100, 200, 200}}, nullptr},
+        {"mirror Y about the first corner", 1.0, {wide}, ID_LAYOUT_MIRROR,
+         [](HWND h) { Press(h, IDC_REFLECT_Y_FIRST_CORNER); Ok(h); }, {{0, -100, 200, 0}}, nullptr},
+        {"resize with 同步 to width 5 (mm)", 1.0, {{0, 0, 100, 40}}, ID_LAYOUT_RESIZE,
+         [](HWND h) { Type(h, IDC_RESIZE_WIDTH, L"5"); Ok(h); }, {{0, 0, 50, 20}}, L"dialog_resize"},
+        {"offset defaults (mm)", 1.0, {{0, 0, 200, 100}}, ID_INSERT_OFFSET, [](HWND h) { Ok(h); },
+         {{0, 0, 200, 100}, {-12.7, -12.7, 212.7, 112.7}, {12.7, 12.7, 187.3, 87.3}}, L"dialog_offset"},
+        {"fill hole at 0", 1.0, {{150, 150, 250, 250}}, ID_INSERT_FILL_HOLE, [](HWND h) { Ok(h); },
+         {{0, 0, 400, 400}, {150, 150, 250, 250}}, L"dialog_fill_hole"},
+        {"matrix copy defaults", 1.0, {square}, ID_MATRIX_COPY, [](HWND h) { Ok(h); },
+         {square, {100, 0, 200, 100}, {0, 100, 100, 200}, {100, 100, 200, 200}}, L"dialog_matrix_copy"},
+        {"matrix copy 1 x 1", 1.0, {square}, ID_MATRIX_COPY,
+         [](HWND h) { Type(h, IDC_MATRIX_ROWS, L"1"); Type(h, IDC_MATRIX_COLUMNS, L"1"); Ok(h); }, {square}, nullptr},
+        {"matrix copy 2 x 3, gaps 0.5 and 0.2 (cm)", 0.1, {square}, ID_MATRIX_COPY,
+         [](HWND h) {
+             Type(h, IDC_MATRIX_COLUMNS, L"3");
+             Type(h, IDC_MATRIX_ROW_SPACING, L"0.5");
+             Type(h, IDC_MATRIX_COLUMN_SPACING, L"0.2");
+             Ok(h);
+         },
+         {square, {120, 0, 220, 100}, {240, 0, 340, 100}, {0, 150, 100, 250}, {120, 150, 220, 250}, {240, 150, 340, 250}},
+         nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        Fresh();
+        const Kind kind = c.nCommand == ID_INSERT_OFFSET      ? POLYLINE
+                          : c.nCommand == ID_INSERT_FILL_HOLE ? FILL_WITH_HOLE
+                                                              : RUN_LINE;
+        for (const Box& b : c.boxes)
+            AddBox(b, kind);
+        Command(ID_SELECT_ALL);
+        g_dUnitScale = c.dUnit;
+        const size_t nSteps = Engine().UndoCount();
+        EXPECT_TRUE(WithDialog(c.nCommand, [&](HWND h) {
+            if (c.pszScreenshot != nullptr)
+                SaveScreenshot(h, c.pszScreenshot);
+            c.script(h);
+        }));
+        ExpectBoxes(c.expected);
+        const bool bChanged = Engine().UndoCount() != nSteps;
+        if (bChanged)
+        {
+            EXPECT_EQ(Engine().UndoCount(), nSteps + 1) << "one step";
+            Command(ID_UNDO);
+            EXPECT_EQ(Objects().size(), c.boxes.size());
+        }
+    }
+}
+
+TEST_F(ViewEditTest, ResizeKeepsWidthHeightAndPercentagesInStepAndApplyActsAtOnce)
+{
+    Fresh();
+    AddBox({0, 0, 1000, 400});  // 100 x 40 mm
+    const size_t nSteps = Engine().UndoCount();
+    EXPECT_TRUE(WithDialog(ID_LAYOUT_RESIZE, [&](HWND h) {
+        EXPECT_EQ(Text(h, IDC_RESIZE_WIDTH), L"100.00");
+        EXPECT_EQ(Text(h, IDC_RESIZE_WIDTH_PERCENT), L"100.00");
+        Type(h, IDC_RESIZE_WIDTH, L"50");
+        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"20.00");
+        EXPECT_EQ(Text(h, IDC_RESIZE_WIDTH_PERCENT), L"50.00");
+        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT_PERCENT), L"50.00");
+        Type(h, IDC_RESIZE_WIDTH, L"12.");
+        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"20.00") << "\"12.\" waits for its next digit";
+        Type(h, IDC_RESIZE_WIDTH, L"12.5");
+        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"5.00");
+
+        // Without 同步: a width leaves the percentages, a width percentage sets the width.
+        Press(h, IDC_RESIZE_KEEP_RATIO);
+        Type(h, IDC_RESIZE_WIDTH, L"80");
+        EXPECT_EQ(Text(h, IDC_RESIZE_WIDTH_PERCENT), L"12.50");
+        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"5.00");
+        Type(h, IDC_RESIZE_WIDTH_PERCENT, L"30");
+        EXPECT_EQ(Text(h, IDC_RESIZE_WIDTH), L"30.00");
+        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"5.00");
+        Type(h, IDC_RESIZE_HEIGHT, L"10");
+        Press(h, IDC_RESIZE_APPLY);
+        const Box applied = BoxOf(*Objects()[0]);
+        EXPECT_NEAR(applied.dRight - applied.dLeft, 300, CLOSE) << "Apply resizes at once";
+        EXPECT_NEAR(applied.dBottom - applied.dTop, 100, CLOSE);
+        Press(h, IDCANCEL);
+    }));
+    ExpectBoxes({{0, 0, 300, 100}});  // Cancel keeps what was applied
+    EXPECT_EQ(Engine().UndoCount(), nSteps + 1);
+    Command(ID_UNDO);
+    ExpectBoxes({{0, 0, 1000, 400}});
+}
+
+TEST_F(ViewEditTest, BadInputIsBoundedOrRefusedAndCancelChangesNothing)
+{
+    Fresh();
+    AddBox({0, 0, 100, 100}, POLYLINE);
+    struct Case
+    {
+        const char* pszField;
+        UINT nCommand;
+        int nField;
+        const wchar_t* pszTyped;
+        const wchar_t* pszShown;  // after the field was left; null: the dialog refuses OK
+    } cases[] = {
+        {"rows 0", ID_MATRIX_COPY, IDC_MATRIX_ROWS, L"0", L"1"},
+        {"a minimum stitch of 5 mm", ID_STITCH_SHORT, IDC_SHORT_MINIMUM, L"5", L"3.30"},
+        {"columns 31", ID_MATRIX_COPY, IDC_MATRIX_COLUMNS, L"31", L"30"},
+        {"rotation angle x", ID_LAYOUT_ROTATE, IDC_ROTATE_ANGLE, L"x", nullptr},
+        {"a negative offset", ID_INSERT_OFFSET, IDC_OFFSET_A, L"-2", L"0.00"},
+        {"a factor of 1.5", ID_INSERT_OFFSET, IDC_OFFSET_FACTOR, L"1.5", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszField);
+        EXPECT_TRUE(WithDialog(c.nCommand, [&](HWND h) {
+            Type(h, c.nField, c.pszTyped);
+            if (c.pszShown != nullptr)
+            {
+                ::SetFocus(::GetDlgItem(h, c.nField));
+                ::SetFocus(::GetDlgItem(h, IDCANCEL));
+                Pump();
+                EXPECT_EQ(Text(h, c.nField), c.pszShown);
+            }
+            else
+            {
+                Ok(h);
+                EXPECT_TRUE(::IsWindow(h) && ::IsWindowVisible(h)) << "OK refused";
+            }
+            Press(h, IDCANCEL);
+        }));
+        ExpectBoxes({{0, 0, 100, 100}});
+        EXPECT_EQ(Engine().UndoCount(), 0u);
+    }
+}
+
+TEST_F(ViewEditTest, EachEditCommandRunsOnlyWhereItsGateIsOpen)
+{
+    struct Case
+    {
+        const char* pszCommand;
+        UINT nCommand;
+        size_t nObjectsAfter;  // from two boxes, the second selected, copied
+        bool bRunsInInsertTool;
+    } cases[] = {
+        {"cut", ID_CUT, 1, false},
+        {"paste", ID_PASTE, 3, false},
+        {"offset paste", ID_PASTE_OFFSET, 3, false},
+        {"paste at the current stitch", ID_PASTE_STITCH_CENTER, 3, false},
+        {"paste from the current stitch", ID_PASTE_STITCH_START, 3, false},
+        {"delete", ID_DELETE, 1, false},
+        {"duplicate", ID_DUPLICATE, 3, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCommand);
+        for (bool bInsertTool : {true, false})
+        {
+            Fresh();
+            AddBox({0, 0, 100, 100});
+            AddBox({200, 0, 300, 100});
+            Command(ID_COPY);
+            if (bInsertTool)
+                Context(m_pView).nInsertType = 8;
+            Command(c.nCommand);
+            EXPECT_EQ(Objects().size(), bInsertTool && !c.bRunsInInsertTool ? 2u : c.nObjectsAfter)
+                << (bInsertTool ? "with an insert tool" : "without");
+        }
+    }
+    // Busy: nothing copies; alignment waits for no insert tool.
+    Fresh();
+    AddBox({0, 0, 100, 100});
+    Context(m_pView).nBusy = 2;
+    Command(ID_DUPLICATE);
+    EXPECT_EQ(Objects().size(), 1u);
+    Fresh();
+    AddBox({100, 0, 300, 100});
+    AddBox({500, 200, 700, 300});
+    Command(ID_SELECT_ALL);
+    Context(m_pView).nInsertType = 8;
+    Command(ID_ALIGN_LEFT);
+    ExpectBoxes({{100, 0, 300, 100}, {500, 200, 700, 300}});
+    Context(m_pView).nInsertType = -1;
+    Command(ID_ALIGN_LEFT);
+    ExpectBoxes({{100, 0, 300, 100}, {100, 200, 300, 300}});
+
+    // Reference and unreference run with an insert tool active; closing does not.
+    Fresh();
+    AddBox({0, 0, 100, 100});
+    Context(m_pView).nInsertType = 8;
+    Command(ID_ARRANGE_CLOSE);
+    EXPECT_FALSE(Objects()[0]->bClosed);
+    Command(ID_ARRANGE_REFERENCE);
+    EXPECT_TRUE(Objects()[0]->bReference);
+    EXPECT_TRUE(StateOf(ID_ARRANGE_UNREFERENCE).bEnabled);
+    Command(ID_ARRANGE_UNREFERENCE);
+    EXPECT_FALSE(Objects()[0]->bReference);
+    EXPECT_FALSE(StateOf(ID_ARRANGE_UNREFERENCE).bEnabled);
+    Context(m_pView).nInsertType = -1;
+    Command(ID_ARRANGE_CLOSE);
+    EXPECT_TRUE(Objects()[0]->bClosed);
+}
+
+TEST_F(ViewEditTest, ItemsNeedingASelectionAreGreyedWithoutOneAndTheObjectMenuOffersOnlyPaste)
+{
+    const UINT needSelection[] = {ID_MATRIX_COPY,  ID_LAYOUT_RESIZE, ID_LAYOUT_MOVE,      ID_LAYOUT_ROTATE,
+                                  ID_LAYOUT_MIRROR, ID_ARRANGE_CLOSE, ID_ARRANGE_REFERENCE};
+    Fresh();
+    for (UINT nID : needSelection)
+        EXPECT_FALSE(StateOf(nID).bEnabled) << nID;
+    EXPECT_FALSE(StateOf(ID_ALIGN_LEFT).bEnabled);
+    AddBox({0, 0, 100, 100});
+    for (UINT nID : needSelection)
+        EXPECT_TRUE(StateOf(nID).bEnabled) << nID;
+    EXPECT_FALSE(StateOf(ID_ALIGN_LEFT).bEnabled) << "one object";
+    AddBox({200, 0, 300, 100});
+    Command(ID_SELECT_ALL);
+    EXPECT_TRUE(StateOf(ID_ALIGN_LEFT).bEnabled);
+    IdleUpdate();
+    EXPECT_TRUE(ButtonEnabled(136, ID_ALIGN_LEFT)) << "bar 排列";
+    EXPECT_TRUE(ButtonEnabled(135, ID_COPY_MATRIX_OFFSET)) << "bar 万花筒";
+
+    // The object menu as it opens: what answers is enabled, what nothing answers yet is greyed.
+    {
+        HMENU hTrack = NULL;
+        HMENU hMenu = m_pView->BuildContextMenu(&hTrack);
+        ASSERT_NE(hMenu, nullptr);
+        const auto opened = [this](HMENU hPopup, UINT nID) {
+            m_pView->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hPopup), 0);
+            return (::GetMenuState(hPopup, nID, MF_BYCOMMAND) & MF_GRAYED) == 0;
+        };
+        const struct
+        {
+            int nSubmenu;  // -1: the first popup itself
+            UINT nID;
+            bool bEnabled;
+        } items[] = {{-1, ID_CUT, true},          {-1, ID_LAYOUT_MOVE, true},
+                     {CTessaloomView::MENU_PASTE_POS, ID_PASTE_STITCH_CENTER, true},
+                     {8, ID_COPY_ARC_ROTATE, true}, {12, ID_ENVELOPE_FIRST, false}};
+        for (const auto& item : items)
+        {
+            HMENU hPopup = item.nSubmenu < 0 ? hTrack : ::GetSubMenu(hTrack, item.nSubmenu);
+            EXPECT_EQ(opened(hPopup, item.nID), item.bEnabled) << item.nID;
+        }
+        ::DestroyMenu(hMenu);
+    }
+
+    // Copied, then nothing selected: the object menu is its paste submenu.
+    Command(ID_COPY);
+    Command(ID_SELECT_NONE);
+    EXPECT_FALSE(IsSelSomeObjs(&Context(m_pView))) << "Esc drops the selection";
+    HMENU hTrack = NULL;
+    HMENU hMenu = m_pView->BuildContextMenu(&hTrack);
+    ASSERT_NE(hMenu, nullptr);
+    EXPECT_EQ(hTrack, ::GetSubMenu(::GetSubMenu(hMenu, 0), CTessaloomView::MENU_PASTE_POS));
+    ::DestroyMenu(hMenu);
+}
+
+TEST_F(ViewEditTest, EscInBoxZoomReturnsToTheToolBefore)
+{
+    struct Case
+    {
+        UINT nTool;
+        int nMode;
+    } cases[] = {{ID_TOOL_RESHAPE, 3}, {ID_TOOL_EDIT_STITCHES, 10}, {ID_TOOL_SELECT, 0}};
+    Fresh();
+    AddBox({0, 0, 100, 100});
+    for (const Case& c : cases)
+    {
+        Command(c.nTool);
+        Command(ID_VIEW_ZOOM_BOX);
+        ASSERT_EQ(Context(m_pView).nToolMode, 1);
+        Command(ID_SELECT_NONE);
+        EXPECT_EQ(Context(m_pView).nToolMode, c.nMode);
+    }
+}
+
+TEST_F(ViewEditTest, CopiedObjectsPasteIntoAnotherOpenDesignAtTheirPlace)
+{
+    Fresh();
+    AddBox({0, 0, 100, 100});
+    AddBox({200, 50, 400, 150});
+    Command(ID_COPY);
+    const Box copied = BoxOf(*Objects()[1]);
+    CTessaloomView* pOther = NewView();
+    ASSERT_NE(pOther, nullptr);
+    Command(pOther, ID_PASTE);
+    const ObjectList& pasted = Engine(pOther).Objects();
+    ASSERT_EQ(pasted.size(), 1u);
+    const Box box = BoxOf(*pasted[0]);
+    EXPECT_NEAR(box.dLeft, copied.dLeft, CLOSE);
+    EXPECT_NEAR(box.dBottom, copied.dBottom, CLOSE);
+    EXPECT_EQ(pasted[0]->stitches.size(), Objects()[1]->stitches.size());
+    EXPECT_TRUE(Engine(pOther).bModified);
+    Command(pOther, ID_UNDO);
+    EXPECT_TRUE(Engine(pOther).Objects().empty());
+    Activate(m_pView);
+}
+
+TEST_F(ViewEditTest, OffsetFieldsStartAt127HundredthsOfAMillimetreInTheDisplayUnit)
+{
+    Fresh();
+    AddBox({0, 0, 200, 100}, POLYLINE);
+    g_dUnitScale = INCH;
+    EXPECT_TRUE(WithDialog(ID_INSERT_OFFSET, [](HWND h) {
+        EXPECT_EQ(Text(h, IDC_OFFSET_A), L"0.05");
+        EXPECT_EQ(Text(h, IDC_OFFSET_B), L"0.05");
+        EXPECT_EQ(Text(h, IDC_OFFSET_COUNT_A), L"1");
+        EXPECT_EQ(::IsDlgButtonChecked(h, IDC_OFFSET_CORNER_MITRE), BST_CHECKED);
+        EXPECT_EQ(::IsDlgButtonChecked(h, IDC_OFFSET_END_NONE), BST_CHECKED);
+        Press(h, IDCANCEL);
+    }));
+    EXPECT_EQ(Objects().size(), 1u);
+    EXPECT_FALSE(StateOf(ID_INSERT_FILL_HOLE).bEnabled) << "no hole";
+    EXPECT_TRUE(StateOf(ID_INSERT_OFFSET).bEnabled);
+    Fresh();
+    AddBox({0, 0, 200, 100});
+    EXPECT_FALSE(StateOf(ID_INSERT_OFFSET).bEnabled) << "not a vector outline";
+}
+
+TEST_F(ViewEditTest, ShortStitchSettingsGoThroughTheDialogInTheDisplayUnit)
+{
+    MYCDC& dc = Context(m_pView);
+    dc.bShortRemove = 0;
+    dc.dShortMinLength = 0.3;
+    g_dUnitScale = 0.1;  // centimetres
+    EXPECT_TRUE(WithDialog(ID_STITCH_SHORT, [](HWND h) {
+        SaveScreenshot(h, L"dialog_short_stitches");
+        EXPECT_EQ(Text(h, IDC_SHORT_MINIMUM), L"0.03");
+        Type(h, IDC_SHORT_MINIMUM, L"0.2");
+        Press(h, IDC_SHORT_REMOVE);
+        Ok(h);
+    }));
+    EXPECT_EQ(dc.bShortRemove, 1);
+    EXPECT_NEAR(dc.dShortMinLength, 2.0, 1e-9);
+    EXPECT_TRUE(WithDialog(ID_STITCH_SHORT, [](HWND h) {
+        Type(h, IDC_SHORT_MINIMUM, L"0.4");
+        ::SetFocus(::GetDlgItem(h, IDC_SHORT_MINIMUM));
+        ::SetFocus(::GetDlgItem(h, IDC_SHORT_REMOVE));
+        EXPECT_EQ(Text(h, IDC_SHORT_MINIMUM), L"0.33") << "3.3 mm at most";
+        Press(h, IDC_SHORT_REMOVE);
+        Press(h, IDCANCEL);
+    }));
+    EXPECT_EQ(dc.bShortRemove, 1) << "Cancel keeps the settings";
+    EXPECT_NEAR(dc.dShortMinLength, 2.0, 1e-9);
+}
+
+TEST_F(ViewEditTest, MultiCopyCountsComeFromTheDialogAndAClickPlacesTheCopies)
+{
+    struct Case
+    {
+        const char* pszCase;
+        UINT nCommand;
+        const wchar_t* pszRows;
+        const wchar_t* pszColumns;
+        size_t nCopies;
+        const wchar_t* pszScreenshot;
+    } cases[] = {
+        {"矩阵偏移 3 x 4", ID_COPY_MATRIX_OFFSET, L"3", L"4", 11, L"dialog_multi_copy"},
+        {"圆弧偏移 1 row", ID_COPY_ARC_OFFSET, L"1", nullptr, 1, nullptr},
+        {"圆弧偏移 5 rows", ID_COPY_ARC_OFFSET, L"5", L"9", 4, L"dialog_multi_copy_arc"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        Fresh();
+        AddBox({0, 0, 100, 100});
+        Command(ID_VIEW_ZOOM_FIT);
+        EXPECT_TRUE(WithDialog(c.nCommand, [&](HWND h) {
+            EXPECT_EQ(::IsWindowEnabled(::GetDlgItem(h, IDC_MULTI_COLUMNS)) != FALSE, c.nCommand == ID_COPY_MATRIX_OFFSET);
+            Type(h, IDC_MULTI_ROWS, c.pszRows);
+            if (c.pszColumns != nullptr)
+                Type(h, IDC_MULTI_COLUMNS, c.pszColumns);
+            if (c.pszScreenshot != nullptr)
+                SaveScreenshot(h, c.pszScreenshot);
+            Ok(h);
+        }));
+        su_dPOINT target;
+        OffSetData(target);
+        target.x = 130;
+        target.y = 130;
+        POINT device;
+        LogicToDevice(&Context(m_pView), target, device);
+        Click(m_pView, CPoint(device));
+        Pump();
+        EXPECT_EQ(Objects().size(), 1 + c.nCopies);
+        EXPECT_EQ(Engine().UndoCount(), 1u);
+        if (c.nCommand == ID_COPY_MATRIX_OFFSET)
+        {
+            Command(ID_VIEW_ZOOM_FIT);
+            Pump();
+            SaveScreenshot(m_pView->GetSafeHwnd(), L"view_matrix_offset_copies");
+        }
+    }
+    // Esc closes the dialog: the tool mode stays set, nothing is placed.
+    Fresh();
+    AddBox({0, 0, 100, 100});
+    EXPECT_TRUE(WithDialog(ID_COPY_MATRIX_MIRROR, [](HWND h) { ::SendMessageW(h, WM_COMMAND, IDCANCEL, 0); }));
+    EXPECT_EQ(Context(m_pView).nToolMode, 5);
+    Click(m_pView, CPoint(300, 300));
+    EXPECT_EQ(Objects().size(), 1u);
+    Command(ID_TOOL_SELECT);
+    Fresh();
+    EXPECT_FALSE(StateOf(ID_COPY_ARC_OFFSET).bEnabled) << "nothing selected";
+}
+
+TEST_F(ViewEditTest, OffsetOutlinesShowInTheDesign)
+{
+    Fresh();
+    AddBox({0, 0, 200, 100}, POLYLINE);
+    EXPECT_TRUE(WithDialog(ID_INSERT_OFFSET, [](HWND h) {
+        Type(h, IDC_OFFSET_COUNT_A, L"3");
+        Press(h, IDC_OFFSET_CORNER_ROUND);
+        Ok(h);
+    }));
+    EXPECT_EQ(Objects().size(), 5u);
+    Command(ID_VIEW_ZOOM_FIT);
+    Pump();
+    SaveScreenshot(m_pView->GetSafeHwnd(), L"view_offset_outlines");
+}
+
+// A new user's road: copy from an opened design into a new one, transform it through the dialogs, align, offset,
+// multi-copy from bar 万花筒, paste at the current stitch, step back with Ctrl+Z, save and reopen.
+TEST_F(ViewEditTest, RoadOfANewUserThroughCopyingAndLayingOut)
+{
+    CScratchFolder folder;
+    const std::wstring strTwo(folder.PathOf(L"two.tsf")), strResult(folder.PathOf(L"result.tsf"));
+    Fresh();
+    AddBox({0, 0, 100, 100});
+    AddBox({300, 0, 400, 100});
+    ASSERT_TRUE(m_pView->GetDocument()->OnSaveDocument(strTwo.c_str()));
+    CTessaloomView* pSource = OpenView(strTwo);
+    ASSERT_NE(pSource, nullptr);
+    m_pView = pSource;
+    ASSERT_EQ(Objects().size(), 2u);
+    for (size_t i = 0; i < Objects().size(); ++i)
+        Objects()[i]->bSelected = i == 1;
+    m_pFrame->SendMessage(WM_COMMAND, ID_COPY);  // Ctrl+C goes to the active design window
+
+    // File > 新建, Ctrl+V: the object at its place.
+    m_pView = NewView();
+    ASSERT_NE(m_pView, nullptr);
+    m_pFrame->SendMessage(WM_COMMAND, ID_PASTE);
+    ExpectBoxes({{300, 0, 400, 100}});
+
+    // 移动... 10, 0; 旋转... 90 顺时针; 镜像... about the middle with 复制镜像.
+    EXPECT_TRUE(WithDialog(ID_LAYOUT_MOVE, [](HWND h) { Type(h, IDC_MOVE_X, L"10"); Ok(h); }));
+    ExpectBoxes({{400, 0, 500, 100}});
+    EXPECT_TRUE(WithDialog(ID_LAYOUT_ROTATE, [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"90"); Ok(h); }));
+    EXPECT_TRUE(WithDialog(ID_LAYOUT_MIRROR, [](HWND h) {
+        Press(h, IDC_REFLECT_X_CENTRE);
+        Press(h, IDC_REFLECT_COPY);
+        Ok(h);
+    }));
+    ExpectBoxes({{400, 0, 500, 100}, {400, 0, 500, 100}});
+
+    // Ctrl+A, 排列 > 对齐 > 左 (after moving the copy away), 插入 > 偏移对象... on a rectangle outline.
+    EXPECT_TRUE(WithDialog(ID_LAYOUT_MOVE, [](HWND h) { Type(h, IDC_MOVE_X, L"30"); Type(h, IDC_MOVE_Y, L"-20"); Ok(h); }));
+    m_pFrame->SendMessage(WM_COMMAND, ID_SELECT_ALL);
+    m_pFrame->SendMessage(WM_COMMAND, ID_ALIGN_LEFT);
+    ExpectBoxes({{400, 0, 500, 100}, {400, 200, 500, 300}});
+    AddBox({0, 400, 200, 500}, POLYLINE);
+    EXPECT_TRUE(WithDialog(ID_INSERT_OFFSET, [](HWND h) { Ok(h); }));
+    ASSERT_EQ(Objects().size(), 5u);
+
+    // 矩阵偏移 on bar 万花筒, 2 x 2, then a click.
+    for (size_t i = 0; i < Objects().size(); ++i)
+        Objects()[i]->bSelected = i == 0;
+    IdleUpdate();
+    ASSERT_TRUE(ButtonEnabled(135, ID_COPY_MATRIX_OFFSET));
+    EXPECT_TRUE(WithDialog([this] { ClickButton(135, ID_COPY_MATRIX_OFFSET); }, [](HWND h) { Ok(h); }));
+    su_dPOINT target;
+    OffSetData(target);
+    target.x = 600;
+    target.y = 150;
+    POINT device;
+    LogicToDevice(&Context(m_pView), target, device);
+    Click(m_pView, CPoint(device));
+    ASSERT_EQ(Objects().size(), 8u);
+    Command(ID_TOOL_SELECT);
+
+    // The object menu's 粘贴 > 粘贴到当前针迹的中心.
+    Context(m_pView).nCurStitch = 3;
+    Command(ID_PASTE_STITCH_CENTER);
+    ASSERT_EQ(Objects().size(), 9u);
+
+    // Ctrl+Z steps back through each: the paste, the copies, the offset rings; Ctrl+Y brings the rings back.
+    for (size_t nExpected : {8u, 5u, 3u})
+    {
+        m_pFrame->SendMessage(WM_COMMAND, ID_UNDO);
+        EXPECT_EQ(Objects().size(), nExpected);
+    }
+    m_pFrame->SendMessage(WM_COMMAND, ID_REDO);
+    ASSERT_EQ(Objects().size(), 5u);
+
+    // Save, reopen: what remains is as left.
+    std::vector<Box> left;
+    for (const auto& object : Objects())
+        left.push_back(BoxOf(*object));
+    ASSERT_TRUE(m_pView->GetDocument()->OnSaveDocument(strResult.c_str()));
+    m_pView = OpenView(strResult);
+    ASSERT_NE(m_pView, nullptr);
+    ExpectBoxes(left);
+    SaveScreenshot(m_pView->GetParentFrame()->GetSafeHwnd(), L"road_edit_result");
+}

@@ -1,0 +1,150 @@
+#include "CResizeGRDlg.h"
+
+#include "Basora.h"
+#include "CEngineCall.h"
+#include "CTessaloomDoc.h"
+#include "CommandDialogsIds.h"
+#include "Figora.h"
+#include "Localisation.h"
+#include "UnitScale.h"
+
+BEGIN_MESSAGE_MAP(CResizeGRDlg, CBaseDlg)
+    ON_EN_CHANGE(IDC_RESIZE_WIDTH, &CResizeGRDlg::OnChangeWidth)
+    ON_EN_CHANGE(IDC_RESIZE_HEIGHT, &CResizeGRDlg::OnChangeHeight)
+    ON_EN_CHANGE(IDC_RESIZE_WIDTH_PERCENT, &CResizeGRDlg::OnChangeWidthPercent)
+    ON_EN_CHANGE(IDC_RESIZE_HEIGHT_PERCENT, &CResizeGRDlg::OnChangeHeightPercent)
+    ON_BN_CLICKED(IDC_RESIZE_KEEP_RATIO, &CResizeGRDlg::OnKeepRatio)
+    ON_BN_CLICKED(IDC_RESIZE_APPLY, &CResizeGRDlg::OnApply)
+END_MESSAGE_MAP()
+
+namespace
+{
+const double STEP = 0.01;
+const int DECIMALS = 2;
+
+double Two(double dValue)
+{
+    return ReserveDecimal(dValue, DECIMALS);
+}
+}  // namespace
+
+CResizeGRDlg::CResizeGRDlg(CWnd* pParent) : CBaseDlg(IDD_RESIZE, pParent)
+{
+}
+
+void CResizeGRDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CBaseDlg::DoDataExchange(pDX);
+    DDX_GeneralEdit(pDX, IDC_RESIZE_WIDTH, m_editWidth, m_dWidth);
+    DDX_GeneralEdit(pDX, IDC_RESIZE_HEIGHT, m_editHeight, m_dHeight);
+    DDX_GeneralEdit(pDX, IDC_RESIZE_WIDTH_PERCENT, m_editWidthPercent, m_dWidthPercent);
+    DDX_GeneralEdit(pDX, IDC_RESIZE_HEIGHT_PERCENT, m_editHeightPercent, m_dHeightPercent);
+    DDX_Check(pDX, IDC_RESIZE_KEEP_RATIO, m_bKeepRatio);
+}
+
+BOOL CResizeGRDlg::OnInitDialog()
+{
+    m_bWriting = true;  // the fields' first texts are no user's changes
+    CBaseDlg::OnInitDialog();
+    const std::pair<UINT, CGeneralEdit*> fields[] = {{IDC_RESIZE_WIDTH, &m_editWidth},
+                                                     {IDC_RESIZE_HEIGHT, &m_editHeight},
+                                                     {IDC_RESIZE_WIDTH_PERCENT, &m_editWidthPercent},
+                                                     {IDC_RESIZE_HEIGHT_PERCENT, &m_editHeightPercent}};
+    for (const auto& field : fields)
+    {
+        ReplaceWithGeneralEdit(field.first, field.second);
+        field.second->SetStep(STEP);
+        field.second->SetDecimals(DECIMALS);
+    }
+    m_bWriting = false;
+    Write();
+    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_RESIZE));
+    return TRUE;
+}
+
+bool CResizeGRDlg::Read()
+{
+    return !m_bWriting && UpdateData(TRUE);
+}
+
+void CResizeGRDlg::Write()
+{
+    m_bWriting = true;
+    UpdateData(FALSE);
+    m_bWriting = false;
+}
+
+void CResizeGRDlg::FollowLength(UINT nID, double dOrigThis, double dOrigOther, double& dOther)
+{
+    if (m_bWriting)
+        return;
+    CString strText;
+    GetDlgItemText(static_cast<int>(nID), strText);
+    // "12." is a number on its way: nothing follows until its next digit.
+    const int nDot = strText.Find(L'.');
+    if (m_bKeepRatio && nDot >= 0 && nDot == strText.GetLength() - 1)
+        return;
+    if (!Read())
+        return;
+    // A zero reference (a straight line) gives no ratio: the other fields stay.
+    if (m_bKeepRatio && dOrigThis > 0.0)
+    {
+        const double dRatio = StringToDouble(strText) / dOrigThis;
+        dOther = Two(dOrigOther * dRatio);
+        m_dWidthPercent = m_dHeightPercent = Two(dRatio * 100.0);
+    }
+    Write();
+}
+
+void CResizeGRDlg::FollowPercent(double dPercent, bool bWidth)
+{
+    (bWidth ? m_dWidth : m_dHeight) = Two((bWidth ? m_dOrigWidth : m_dOrigHeight) * dPercent / 100.0);
+    if (m_bKeepRatio)
+    {
+        (bWidth ? m_dHeight : m_dWidth) = Two((bWidth ? m_dOrigHeight : m_dOrigWidth) * dPercent / 100.0);
+        (bWidth ? m_dHeightPercent : m_dWidthPercent) = dPercent;
+    }
+    Write();
+}
+
+void CResizeGRDlg::OnChangeWidth()
+{
+    FollowLength(IDC_RESIZE_WIDTH, m_dOrigWidth, m_dOrigHeight, m_dHeight);
+}
+
+void CResizeGRDlg::OnChangeHeight()
+{
+    FollowLength(IDC_RESIZE_HEIGHT, m_dOrigHeight, m_dOrigWidth, m_dWidth);
+}
+
+void CResizeGRDlg::OnChangeWidthPercent()
+{
+    if (Read())
+        FollowPercent(m_dWidthPercent, true);
+}
+
+void CResizeGRDlg::OnChangeHeightPercent()
+{
+    if (Read())
+        FollowPercent(m_dHeightPercent, false);
+}
+
+void CResizeGRDlg::OnKeepRatio()
+{
+    if (!Read())
+        return;
+    Write();
+}
+
+void CResizeGRDlg::OnApply()
+{
+    if (m_pDoc == nullptr || !UpdateData(TRUE))
+        return;
+    POSITION pos = m_pDoc->GetFirstViewPosition();
+    CView* pView = pos != nullptr ? m_pDoc->GetNextView(pos) : nullptr;
+    MYCDC* pContext = &m_pDoc->m_DrawContext;
+    if (pView == nullptr)
+        return;
+    CEngineCall call(pView, pContext);
+    OnLayout_Size_Draw(pContext, FromUserUnit(m_dWidth), FromUserUnit(m_dHeight));
+}

@@ -1,0 +1,49 @@
+#pragma once
+// 重置尺寸: the selection's new width and height in the display unit, or as percentages of its size at opening;
+// with 同步 the two keep their ratio. 应用 resizes at once through the document's design context (one undo
+// step each) and leaves the dialog open; Cancel keeps what was applied.
+#include "CBaseDlg.h"
+#include "CGeneralEdit.h"
+
+class CTessaloomDoc;
+
+class CResizeGRDlg : public CBaseDlg
+{
+public:
+    explicit CResizeGRDlg(CWnd* pParent = nullptr);
+
+    CTessaloomDoc* m_pDoc = nullptr;
+    CGeneralEdit m_editWidth;
+    CGeneralEdit m_editHeight;
+    CGeneralEdit m_editWidthPercent;
+    CGeneralEdit m_editHeightPercent;
+    int m_bKeepRatio = 1;
+    double m_dWidth = 0.0;
+    double m_dHeight = 0.0;
+    double m_dWidthPercent = 100.0;
+    double m_dHeightPercent = 100.0;
+    double m_dOrigWidth = 0.0;
+    double m_dOrigHeight = 0.0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnChangeWidth();
+    afx_msg void OnChangeHeight();
+    afx_msg void OnChangeWidthPercent();
+    afx_msg void OnChangeHeightPercent();
+    afx_msg void OnKeepRatio();
+    afx_msg void OnApply();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // A length typed into one field: with the ratio kept, the other length and both percentages follow.
+    void FollowLength(UINT nID, double dOrigThis, double dOrigOther, double& dOther);
+    // A percentage typed: its length follows and, with the ratio kept, the other length and percentage.
+    void FollowPercent(double dPercent, bool bWidth);
+    // Reads the fields, or writes the members back, outside the changes this writing causes.
+    bool Read();
+    void Write();
+
+    bool m_bWriting = false;
+};

@@ -1,0 +1,107 @@
+#include "CObjectCopies.h"
+
+#include "CLettering.h"
+#include "CObjectUnits.h"
+#include "CSelection.h"
+
+#include <algorithm>
+#include <map>
+
+namespace
+{
+// Numbers above every number of the design, so copies never join a group or combination of it.
+void Renumber(const ObjectList& design, ObjectList& copies)
+{
+    int nNext = 1;
+    for (const std::unique_ptr<CDesignObject>& object : design)
+        nNext = std::max({nNext, object->nGroup + 1, object->nCombine + 1});
+    std::map<int, int> groups, combinations;
+    const auto fresh = [&nNext](std::map<int, int>& numbers, int nOld) {
+        if (nOld == 0)
+            return 0;
+        auto found = numbers.find(nOld);
+        return found != numbers.end() ? found->second : (numbers[nOld] = nNext++);
+    };
+    for (std::unique_ptr<CDesignObject>& copy : copies)
+    {
+        copy->nGroup = fresh(groups, copy->nGroup);
+        copy->nCombine = fresh(combinations, copy->nCombine);
+    }
+}
+}  // namespace
+
+ObjectList CObjectCopies::OfSelection(const CFigoraEngine& engine)
+{
+    ObjectList copies;
+    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+        if (object->bSelected)
+            copies.push_back(std::make_unique<CDesignObject>(*object));
+    return copies;
+}
+
+void CObjectCopies::Apply(CDesignObject& object, const Map& map)
+{
+    // A text object keeps the map in its placement, so the next layout of its letters keeps it too.
+    if (object.Type() == CDesignObject::TYPE_TEXT)
+        CLettering::Place(object, map);
+    else
+        for (std::vector<su_dPOINT>& contour : object.contours)
+            for (su_dPOINT& point : contour)
+            {
+                const DPoint moved = map(DPoint{point.x, point.y});
+                point.x = moved.x;
+                point.y = moved.y;
+            }
+    for (STITCH_PT& stitch : object.stitches)
+    {
+        const DPoint moved = map(DPoint{stitch.x, stitch.y});
+        stitch.x = moved.x;
+        stitch.y = moved.y;
+    }
+}
+
+void CObjectCopies::Apply(ObjectList& objects, const Map& map)
+{
+    for (std::unique_ptr<CDesignObject>& object : objects)
+        Apply(*object, map);
+}
+
+void CObjectCopies::Shift(ObjectList& objects, double dx, double dy)
+{
+    Apply(objects, [dx, dy](const DPoint& p) { return DPoint{p.x + dx, p.y + dy}; });
+}
+
+bool CObjectCopies::Box(const ObjectList& objects, double& dLeft, double& dTop, double& dRight, double& dBottom)
+{
+    bool bAny = false;
+    for (const std::unique_ptr<CDesignObject>& object : objects)
+        object->Widen(dLeft, dTop, dRight, dBottom, bAny);
+    return bAny;
+}
+
+void CObjectCopies::Insert(MYCDC& context, CFigoraEngine& engine, ObjectList copies, size_t nAt)
+{
+    if (copies.empty())
+        return;
+    engine.RecordStep();
+    Renumber(engine.Objects(), copies);
+    for (std::unique_ptr<CDesignObject>& copy : copies)
+    {
+        copy->bHidden = false;
+        copy->bLocked = false;
+        copy->bSelected = true;
+    }
+    CSelection::Clear(engine);
+    ObjectList& objects = engine.MutableObjects();
+    nAt = std::min(nAt, objects.size());
+    objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(nAt), std::make_move_iterator(copies.begin()),
+                   std::make_move_iterator(copies.end()));
+    Changed(context, engine);
+}
+
+void CObjectCopies::Changed(MYCDC& context, CFigoraEngine& engine)
+{
+    CObjectUnits::Normalise(engine.Objects());
+    CSelection::DesignChanged(context, engine);
+    CSelection::Announce(context, engine);
+}

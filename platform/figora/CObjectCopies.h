@@ -1,0 +1,26 @@
+#pragma once
+// New objects made from others: copies of the selection, shifted or mapped, and their entry into the design.
+#include "CFigoraEngine.h"
+#include "CPolyline.h"
+
+#include <functional>
+
+class CObjectCopies
+{
+public:
+    typedef std::function<DPoint(const DPoint&)> Map;
+
+    // Copies of the selected objects, in their order.
+    static ObjectList OfSelection(const CFigoraEngine& engine);
+    // Every outline point and stitch of the objects mapped (stitches mapped, not made again).
+    static void Apply(CDesignObject& object, const Map& map);
+    static void Apply(ObjectList& objects, const Map& map);
+    static void Shift(ObjectList& objects, double dx, double dy);
+    // The rectangle around the objects' outlines and stitches; false when they hold none.
+    static bool Box(const ObjectList& objects, double& dLeft, double& dTop, double& dRight, double& dBottom);
+    // One undo step: the copies, visible, unlocked and grouped and combined among themselves only, go into the
+    // design before object nAt (the end for the object count) and become the selection. Nothing for none.
+    static void Insert(MYCDC& context, CFigoraEngine& engine, ObjectList copies, size_t nAt);
+    // After a change of the objects: sound numbers, the design's lists, the view told of the selection.
+    static void Changed(MYCDC& context, CFigoraEngine& engine);
+};
