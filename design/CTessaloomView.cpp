@@ -153,6 +153,12 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_COMMAND(ID_OBJECT_PROPERTIES, &CTessaloomView::OnStitchObjectProperties)
     ON_BN_CLICKED(IDC_PROPBAR_PROPERTIES, &CTessaloomView::OnPropObjectProperties)
     ON_MESSAGE(WM_OPEN_EFFECTS, &CTessaloomView::OnOpenEffects)
+    // Element libraries.
+    ON_COMMAND(ID_MOTIF_NEW, &CTessaloomView::OnMotifNew)
+    ON_COMMAND(ID_MOTIF_APPEND, &CTessaloomView::OnMotifAppend)
+    ON_COMMAND(ID_MOTIF_SELECT, &CTessaloomView::OnMotifSelect)
+    ON_COMMAND(ID_TEXTURE_NEW, &CTessaloomView::OnTextureNew)
+    ON_COMMAND(ID_TEXTURE_SELECT, &CTessaloomView::OnTextureSelect)
 END_MESSAGE_MAP()
 
 namespace
@@ -296,6 +302,12 @@ void CTessaloomView::LoadDefaultParams()
 {
     if (m_pMyCDC == nullptr)
         return;
+    // The library loaders run whatever supplies the defaults.
+    LoadSequinDevices();
+    LoadRhinestoneDevices();
+    LoadFirstTexture();
+    LoadFirstMotif();
+    LoadFirstPattern();
     if (m_pMyCDC->nDefaultSource == 0)
     {
         CString strStyleLib;
@@ -317,11 +329,6 @@ void CTessaloomView::LoadDefaultParams()
     }
     else
     {
-        LoadSequinDevices();
-        LoadRhinestoneDevices();
-        LoadFirstTexture();
-        LoadFirstMotif();
-        LoadFirstPattern();
         Default_STITCH_PARA(m_pMyCDC, m_DrawState);
         Default_STITCH_PARA(m_pMyCDC, m_StitchFill);
         Default_STITCH_PARA(m_pMyCDC, m_StitchEffect);

@@ -126,12 +126,14 @@ public:
     void SetSequinCheck(int nValue);
     void SetRhinestoneCheck(int nValue);
 
-    // Element libraries.
+    // Element libraries: the start-up loaders hand the engine the first item of each library.
     void LoadSequinDevices();
     void LoadRhinestoneDevices();
     void LoadFirstTexture();
     void LoadFirstMotif();
     void LoadFirstPattern();
+    // The working records to the selection, or into the defaults for new objects without one.
+    void ApplyPropertyBar();
 
     // Edit.
     void OnEditSelectNone();
@@ -165,6 +167,14 @@ public:
     afx_msg void OnStitchObjectProperties();
     afx_msg void OnPropObjectProperties();
     afx_msg LRESULT OnOpenEffects(WPARAM wParam, LPARAM lParam);
+
+    // Element libraries (menu 插入): new motifs and textures from the selection, appending to a motif,
+    // browsing both libraries.
+    afx_msg void OnMotifNew();
+    afx_msg void OnMotifAppend();
+    afx_msg void OnMotifSelect();
+    afx_msg void OnTextureNew();
+    afx_msg void OnTextureSelect();
 
     // Members, in their order.
     Print_Para m_PrintPara;
@@ -419,4 +429,7 @@ private:
     void SendStitchTypePage(int nCode);
     // The object sheet's records to the selection, or into the defaults for new objects.
     void ApplyObjectRecords();
+    // The selection as a new motif or texture under a name the user gives.
+    void SaveSelectionAsItem(bool bMotif);
+    void LoadFirstOutline(bool bMotif);
 };

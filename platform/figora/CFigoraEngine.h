@@ -7,6 +7,7 @@
 #include "CObjectInfoList.h"
 #include "CUndoHistory.h"
 #include "MYCDC.h"
+#include "GROUP_INDEX.h"
 
 #include <memory>
 #include <vector>
@@ -66,6 +67,23 @@ public:
     // Set by the stepping calls: the stitches after the current one show dimmed and the current one marked,
     // until the next tool command or change of the design.
     bool bStepping = false;
+
+    // The current library items (the context's first-item pointers point here): new objects sewn with the
+    // motif or texture code take these outlines, tatami rows this pattern.
+    struct CurrentOutline
+    {
+        CString strName;
+        CList<su_dPOINT> points;
+        CList<GROUP_INDEX> groups;
+    };
+    struct CurrentPattern
+    {
+        CString strName;
+        CList<double> values;
+    };
+    CurrentOutline currentTexture;
+    CurrentOutline currentMotif;
+    CurrentPattern currentPattern;
 
 private:
     void AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, bool bToOutlines, const MYCDC& context);

@@ -145,6 +145,15 @@ TEST_F(LibrariesTest, EveryByteLibraryKeepsOrderBytesAndDeletes)
         EXPECT_TRUE(read.empty());
         EXPECT_EQ(0, library.read(library.pszLib, L"d", read));
         EXPECT_EQ(d, read);
+
+        // A rewrite (delete, then add of the same name) keeps the item's place; another add appends.
+        ASSERT_EQ(0, library.remove(library.pszLib, L"甲"));
+        ASSERT_EQ(0, library.add(library.pszLib, L"甲", b));
+        EXPECT_EQ((std::vector<std::wstring>{L"甲", L"c", L"d"}), Listed(library));
+        ASSERT_EQ(0, library.remove(library.pszLib, L"c"));
+        ASSERT_EQ(0, library.add(library.pszLib, L"e", c));
+        ASSERT_EQ(0, library.add(library.pszLib, L"c", c));
+        EXPECT_EQ((std::vector<std::wstring>{L"甲", L"d", L"e", L"c"}), Listed(library));
     }
 }
 

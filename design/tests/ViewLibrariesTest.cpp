@@ -1,0 +1,288 @@
+// The library commands of the 插入 menu from the view, with the real store in a program folder of the test's
+// own: new motifs and textures from the selection, appending to a motif, browsing and choosing motifs,
+// elements and textures, deleting motifs, and the loaders at a view's start.
+#include "CAttachMotifDlg.h"
+#include "CFigoraEngine.h"
+#include "CMotifLibDlg.h"
+#include "CNewNameDlg.h"
+#include "CRecordingApp.h"
+#include "CTextureLibDlg.h"
+#include "EngineMessages.h"
+#include "Figora.h"
+#include "Libora.h"
+#include "LiboraTest.h"
+#include "MotifsIds.h"
+#include "ViewSheetsFixture.h"
+#include "resource.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+class ViewLibrariesTest : public ViewSheetsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ViewSheetsFixture::SetUp();
+        LiboraTest_SetProgramFolder(m_store.Path());
+        TestApp().m_messages.clear();
+        m_pView = NewView();
+        ASSERT_NE(m_pView, nullptr);
+    }
+    void TearDown() override
+    {
+        LiboraTest_SetProgramFolder(ProgramFolder().c_str());
+        ViewSheetsFixture::TearDown();
+    }
+
+    // Runs the command; each modal dialog that comes up goes to the next driver, which closes it.
+    void Run(UINT nCommand, std::vector<std::function<void(CDialog&)>> drivers)
+    {
+        size_t nNext = 0;
+        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            if (info.nKind != afxModalDialog || nNext >= drivers.size())
+                return;
+            ::SetForegroundWindow(info.hWnd);
+            Pump();
+            drivers[nNext++](*static_cast<CDialog*>(info.pObject));
+        };
+        m_pView->SendMessage(WM_COMMAND, nCommand, 0);
+        Pump();
+        m_hook.m_onIdle = nullptr;
+        EXPECT_EQ(nNext, drivers.size()) << "dialogs shown for command " << nCommand;
+    }
+    static std::function<void(CDialog&)> Name(const wchar_t* pszName, std::wstring* pCaption = nullptr)
+    {
+        return [=](CDialog& dialog) {
+            if (pCaption != nullptr)
+            {
+                CString strCaption;
+                dialog.GetWindowText(strCaption);
+                *pCaption = strCaption.GetString();
+            }
+            const int nField = ::GetDlgItem(dialog.m_hWnd, IDC_NEW_NAME) != NULL ? IDC_NEW_NAME : IDC_ATTACH_MOTIF_NAME;
+            dialog.GetDlgItem(nField)->SetWindowText(pszName);
+            dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        };
+    }
+    // A left click on a cell of a library grid, as the mouse gives it.
+    static void ClickCell(CVectorWnd& grid, int nItem)
+    {
+        const CPoint centre = grid.GetSlotRect(nItem - grid.GetFirst()).CenterPoint();
+        grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+        grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+    }
+    static void Press(CDialog& dialog, int nID) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), LPARAM(::GetDlgItem(dialog.m_hWnd, nID))); }
+
+    std::vector<std::wstring> Names(const wchar_t* pszLib)
+    {
+        CStringList names;
+        if (std::wstring(pszLib) == L"Vector")
+            GetVMotifEnum_Export(pszLib, names);
+        else
+            GetTextureEnum_Export(pszLib, names);
+        std::vector<std::wstring> result;
+        for (POSITION pos = names.GetHeadPosition(); pos != nullptr;)
+            result.push_back(names.GetNext(pos).GetString());
+        return result;
+    }
+    int Elements(const wchar_t* pszName)
+    {
+        long nLength = 0;
+        BYTE* pBuffer = nullptr;
+        if (ReadVMotifFromLib_Export(L"Vector", pszName, nLength, pBuffer) < 0)
+            return -1;
+        CList<su_dPOINT> points;
+        CList<GROUP_INDEX> groups;
+        const int nGroups = GetLibVectorData_Draw(&Context(m_pView), pBuffer, nLength, points, groups);
+        delete[] pBuffer;
+        return nGroups;
+    }
+    std::vector<std::wstring> Messages()
+    {
+        std::vector<std::wstring> result(TestApp().m_messages.begin(), TestApp().m_messages.end());
+        TestApp().m_messages.clear();
+        return result;
+    }
+    // A compound fill at the corner, selected; a second one selects only itself.
+    void DrawFill(CPoint corner, CSize size = CSize(90, 60)) { DrawCompoundFill(m_pView, corner, size); }
+    void SelectNone()
+    {
+        CancelOtherObjSelected_Draw(&Context(m_pView));
+        m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
+        Pump();
+    }
+    void SaveMotif(const wchar_t* pszName) { Run(ID_MOTIF_NEW, {Name(pszName)}); }
+
+    CScratchFolder m_store;
+    CTessaloomView* m_pView = nullptr;
+};
+}  // namespace
+
+TEST_F(ViewLibrariesTest, NewMotifsAndTexturesFromTheSelection)
+{
+    DrawFill(CPoint(40, 40));
+    std::wstring strCaption;
+    Run(ID_MOTIF_NEW, {Name(L"star", &strCaption)});
+    EXPECT_EQ(strCaption, L"新建主题");
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"添加文件成功"});
+    EXPECT_EQ(Names(L"Vector"), std::vector<std::wstring>{L"star"});
+    EXPECT_EQ(Elements(L"star"), 2);  // the fill's outline and its hole
+
+    for (const wchar_t* pszName : {L"star", L""})
+    {
+        Run(ID_MOTIF_NEW, {Name(pszName)});
+        EXPECT_EQ(Messages(), std::vector<std::wstring>{L"添加文件失败"}) << pszName;
+        EXPECT_EQ(Names(L"Vector"), std::vector<std::wstring>{L"star"});
+    }
+
+    Run(ID_TEXTURE_NEW, {Name(L"t1", &strCaption)});
+    EXPECT_EQ(strCaption, L"新建纹理");
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"添加文件成功"});
+    EXPECT_EQ(Names(L"Texture"), std::vector<std::wstring>{L"t1"});
+
+    SelectNone();
+    Run(ID_MOTIF_NEW, {Name(L"none")});
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"得到主题数据失败"});
+    Run(ID_TEXTURE_NEW, {Name(L"none")});
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"得到纹理数据失败"});
+    EXPECT_EQ(Names(L"Vector"), std::vector<std::wstring>{L"star"});
+    EXPECT_EQ(Names(L"Texture"), std::vector<std::wstring>{L"t1"});
+
+    // Cancel ends the command before anything is asked of the engine or the store.
+    Run(ID_MOTIF_NEW, {[](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDCANCEL, 0); }});
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ViewLibrariesTest, AppendKeepsTheMotifsPlace)
+{
+    DrawFill(CPoint(40, 40));
+    SaveMotif(L"a");
+    SaveMotif(L"star");
+    SaveMotif(L"c");
+    Messages();
+    DrawFill(CPoint(200, 40), CSize(60, 60));
+    Run(ID_MOTIF_APPEND, {[](CDialog& dialog) {
+            CComboBox* pCombo = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_ATTACH_MOTIF_NAME));
+            EXPECT_EQ(pCombo->GetCount(), 3);
+            pCombo->SetCurSel(1);
+            dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        }});
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"添加文件成功"});
+    EXPECT_EQ(Elements(L"star"), 4);
+    EXPECT_EQ(Names(L"Vector"), (std::vector<std::wstring>{L"a", L"star", L"c"}));
+
+    Run(ID_MOTIF_APPEND, {Name(L"missing")});
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"读取主题文件失败"});
+}
+
+TEST_F(ViewLibrariesTest, ChoosingAnElementSetsTheCurrentMotifAndTheWorkingMotif)
+{
+    DrawFill(CPoint(40, 40));
+    SaveMotif(L"a");
+    SaveMotif(L"b");
+    SaveMotif(L"c");
+    Messages();
+    SelectNone();
+
+    struct Case
+    {
+        const char* name;
+        BYTE byCode;
+        int nWorkingPoints;  // the element: the fill's 4-point hole
+    };
+    for (const Case& c : {Case{"motif code", STITCH_FILL::CODE_MOTIF, 4}, Case{"tatami code", STITCH_FILL::CODE_TATAMI, 0}})
+    {
+        SCOPED_TRACE(c.name);
+        m_pView->m_StitchFill.byStitchType = c.byCode;
+        m_pView->m_StitchFill.motif.lstPoint.RemoveAll();
+        Run(ID_MOTIF_SELECT, {[](CDialog& dialog) {
+                CMotifLibDlg& library = static_cast<CMotifLibDlg&>(dialog);
+                EXPECT_EQ(library.m_wndMotifs.GetCount(), 3);
+                EXPECT_EQ(library.m_wndElements.GetCount(), 2);
+                SaveScreenshot(dialog.m_hWnd, L"motif_library");
+                ClickCell(library.m_wndMotifs, 1);
+                ClickCell(library.m_wndElements, 1);
+                CString strName;
+                dialog.GetDlgItemText(IDC_MOTIF_LIB_NAME, strName);
+                EXPECT_EQ(strName, CString(L"b_#1"));
+                Press(dialog, IDC_MOTIF_LIB_USE);
+            }});
+        EXPECT_EQ(CFigoraEngine::Of(&Context(m_pView))->currentMotif.strName, CString(L"b_#1"));
+        EXPECT_EQ(m_pView->m_StitchFill.motif.lstPoint.GetCount(), c.nWorkingPoints);
+        EXPECT_EQ(Context(m_pView).pDefStitchFill->motif.lstPoint.GetCount(), c.nWorkingPoints);
+    }
+}
+
+TEST_F(ViewLibrariesTest, DeletingMotifsSparesTheFirst)
+{
+    DrawFill(CPoint(40, 40));
+    for (const wchar_t* pszName : {L"a", L"b", L"c"})
+        SaveMotif(pszName);
+    Messages();
+    Run(ID_MOTIF_SELECT, {[](CDialog& dialog) {
+            CMotifLibDlg& library = static_cast<CMotifLibDlg&>(dialog);
+            ClickCell(library.m_wndMotifs, 0);
+            EXPECT_FALSE(dialog.GetDlgItem(IDC_MOTIF_LIB_DELETE)->IsWindowEnabled());
+            Press(dialog, IDC_MOTIF_LIB_DELETE);
+            EXPECT_EQ(library.m_wndMotifs.GetCount(), 3);
+            ClickCell(library.m_wndMotifs, 2);
+            EXPECT_TRUE(dialog.GetDlgItem(IDC_MOTIF_LIB_DELETE)->IsWindowEnabled());
+            Press(dialog, IDC_MOTIF_LIB_DELETE);
+            EXPECT_EQ(library.m_wndMotifs.GetCount(), 2);
+            EXPECT_EQ(library.m_NameList.GetCount(), 2);
+            // An element of a two-element motif goes; the last one stays.
+            ClickCell(library.m_wndElements, 1);
+            Press(dialog, IDC_MOTIF_LIB_DELETE);
+            EXPECT_EQ(library.m_wndElements.GetCount(), 1);
+            ClickCell(library.m_wndElements, 0);
+            EXPECT_FALSE(dialog.GetDlgItem(IDC_MOTIF_LIB_DELETE)->IsWindowEnabled());
+            dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        }});
+    EXPECT_EQ(Names(L"Vector"), (std::vector<std::wstring>{L"a", L"b"}));
+    EXPECT_EQ(Elements(L"b"), 1);
+    EXPECT_EQ(Elements(L"a"), 2);
+}
+
+TEST_F(ViewLibrariesTest, ChoosingATextureMakesItCurrentInStoreAndEngine)
+{
+    DrawFill(CPoint(40, 40));
+    for (const wchar_t* pszName : {L"t1", L"t2"})
+        Run(ID_TEXTURE_NEW, {Name(pszName)});
+    Messages();
+    Run(ID_TEXTURE_SELECT, {[](CDialog& dialog) {
+            CTextureLibDlg& library = static_cast<CTextureLibDlg&>(dialog);
+            EXPECT_EQ(library.m_wndTextures.GetCount(), 2);
+            EXPECT_FALSE(dialog.GetDlgItem(IDC_TEXTURE_LIB_DELETE)->IsWindowEnabled());
+            SaveScreenshot(dialog.m_hWnd, L"texture_library");
+            ClickCell(library.m_wndTextures, 1);
+            Press(dialog, IDC_TEXTURE_LIB_USE);
+        }});
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(CFigoraEngine::Of(&Context(m_pView))->currentTexture.strName, CString(L"t2"));
+    EXPECT_EQ(CFigoraEngine::Of(&Context(m_pView))->currentTexture.groups.GetCount(), 2);
+
+    // A new view's loaders take the first texture and motif of the libraries.
+    SaveMotif(L"m1");
+    Messages();
+    CTessaloomView* pSecond = NewView();
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(CFigoraEngine::Of(&Context(pSecond))->currentTexture.strName, CString(L"t1"));
+    EXPECT_EQ(CFigoraEngine::Of(&Context(pSecond))->currentMotif.strName, CString(L"m1"));
+    EXPECT_EQ(CFigoraEngine::Of(&Context(pSecond))->currentMotif.points.GetCount(), 8);
+}
+
+TEST_F(ViewLibrariesTest, NamePromptAndAppendDialogShots)
+{
+    Run(ID_MOTIF_NEW, {[](CDialog& dialog) {
+            SaveScreenshot(dialog.m_hWnd, L"new_name");
+            dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        }});
+    Run(ID_MOTIF_APPEND, {[](CDialog& dialog) {
+            SaveScreenshot(dialog.m_hWnd, L"attach_motif");
+            dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        }});
+}
