@@ -80,12 +80,16 @@ CRect GroupsBox(const POINTLIST& points, const CList<GROUP_INFO>& groups)
     return rect;
 }
 
+// A box w wide covers w + 1 pixels: it fits a cell of cx pixels when w < cx, so the last row and column of the
+// outline stay inside the thumbnail.
 double FitFactor(const CSize& cell, const CRect& box)
 {
     const int w = box.Width();
     const int h = box.Height();
-    if (cell.cx < w || cell.cy < h)
-        return std::min(double(cell.cx) / w, double(cell.cy) / h);
+    const int nRoomX = cell.cx - 1;
+    const int nRoomY = cell.cy - 1;
+    if (nRoomX < w || nRoomY < h)
+        return std::min(double(nRoomX) / std::max(w, 1), double(nRoomY) / std::max(h, 1));
     return 1.0;
 }
 

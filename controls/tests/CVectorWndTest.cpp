@@ -350,8 +350,13 @@ TEST(VectorWndThumbnails, OutlinesAreFittedAboutTheirCornerWithoutEnlarging)
     CList<GROUP_INFO> bigGroups;
     Groups(bigGroups, big, {{0, 3}}, 1);
     grid.AddOutlineItem(&bigGroups, &big, nullptr);
-    EXPECT_DOUBLE_EQ(big.GetAt(big.FindIndex(1)).x, 100 + 2000 * 0.037);
-    EXPECT_DOUBLE_EQ(big.GetAt(big.FindIndex(2)).y, 200 + 1000 * 0.037);
+    // 73 pixels of room: the outline's last column stays in the 74-pixel thumbnail.
+    const double dFactor = 73.0 / 2000;
+    EXPECT_DOUBLE_EQ(big.GetAt(big.FindIndex(1)).x, 100 + 2000 * dFactor);
+    EXPECT_DOUBLE_EQ(big.GetAt(big.FindIndex(2)).y, 200 + 1000 * dFactor);
+    CBitmap* pBig = grid.GetThumbnail(0);
+    EXPECT_EQ(ThumbPixel(pBig, 73, 20), kBlack);  // the right side
+    EXPECT_EQ(ThumbPixel(pBig, 20, 37), kBlack);  // the bottom side, 36.5 rounded
     const su_dPOINT size = grid.GetSizeList().GetHead();
     EXPECT_DOUBLE_EQ(size.x, LogicValueToUser(2000));
     EXPECT_DOUBLE_EQ(size.y, LogicValueToUser(1000));
@@ -397,13 +402,13 @@ TEST(VectorWndThumbnails, ElementsShareOneScaleEachCentred)
     ASSERT_EQ(grid.GetItemCount(), 2);
     EXPECT_DOUBLE_EQ(points.GetAt(points.FindIndex(1)).x, 100.0);  // the caller's list stays
     EXPECT_EQ(grid.GetSizeList().GetCount(), 0);
-    // 3000 units fit 74 pixels: the small square is about 2 pixels wide, the large one 49, both centred.
+    // 3000 units fit 73 pixels: the small square is about 2 pixels wide, the large one 48, both centred.
     CBitmap* pSmall = grid.GetThumbnail(0);
     EXPECT_TRUE(AnyPixel(pSmall, 35, 39, 40, kBlack));
     EXPECT_FALSE(AnyPixel(pSmall, 0, 30, 40, kBlack));
     CBitmap* pLarge = grid.GetThumbnail(1);
     EXPECT_TRUE(AnyPixel(pLarge, 12, 13, 40, kBlack));
-    EXPECT_TRUE(AnyPixel(pLarge, 61, 62, 40, kBlack));
+    EXPECT_TRUE(AnyPixel(pLarge, 60, 62, 40, kBlack));
     EXPECT_FALSE(AnyPixel(pLarge, 20, 55, 40, kBlack));
 }
 
