@@ -159,6 +159,7 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_COMMAND(ID_MOTIF_SELECT, &CTessaloomView::OnMotifSelect)
     ON_COMMAND(ID_TEXTURE_NEW, &CTessaloomView::OnTextureNew)
     ON_COMMAND(ID_TEXTURE_SELECT, &CTessaloomView::OnTextureSelect)
+    ON_COMMAND(ID_STANDARD_PATTERN, &CTessaloomView::OnStandardPattern)
 END_MESSAGE_MAP()
 
 namespace

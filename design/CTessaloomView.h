@@ -169,12 +169,13 @@ public:
     afx_msg LRESULT OnOpenEffects(WPARAM wParam, LPARAM lParam);
 
     // Element libraries (menu 插入): new motifs and textures from the selection, appending to a motif,
-    // browsing both libraries.
+    // browsing both libraries, the standard-pattern editor.
     afx_msg void OnMotifNew();
     afx_msg void OnMotifAppend();
     afx_msg void OnMotifSelect();
     afx_msg void OnTextureNew();
     afx_msg void OnTextureSelect();
+    afx_msg void OnStandardPattern();
 
     // Members, in their order.
     Print_Para m_PrintPara;

@@ -7,6 +7,7 @@
 #include "CEngineCall.h"
 #include "CMotifLibDlg.h"
 #include "CNewNameDlg.h"
+#include "CPatterndlg.h"
 #include "CTextureLibDlg.h"
 #include "DocumentIds.h"
 #include "Figora.h"
@@ -276,4 +277,18 @@ void CTessaloomView::LoadFirstPattern()
     if (pattern.pBytes != nullptr)
         BytesToDoubleList(pattern.pBytes, &nLength, &values);
     InitPatternInfo_Draw(m_pMyCDC, strName, values, false);
+}
+
+// The editor changes the library itself; a pattern chosen with 使用所选 becomes the engine's current one.
+void CTessaloomView::OnStandardPattern()
+{
+    if (m_pMyCDC == nullptr)
+        return;
+    CPatterndlg dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CList<double> values;
+    for (int i = 0; i < dialog.m_nCountOut; ++i)
+        values.AddTail(dialog.m_dOffsetsOut[i]);
+    InitPatternInfo_Draw(m_pMyCDC, dialog.m_strNameOut, values, false);
 }

@@ -308,6 +308,7 @@ void CPatterndlg::OnUseSelected()
     m_nCountOut = std::min(m_nCount, int(MAX_OFFSETS));
     for (int i = 0; i < m_nCountOut && i < int(m_Offsets.GetSize()); ++i)
         m_dOffsetsOut[i] = m_Offsets[i];
-    AddNewItemToLib_Export(PatternLibrary(), SelectedName());
+    m_strNameOut = SelectedName();
+    AddNewItemToLib_Export(PatternLibrary(), m_strNameOut);
     CDialog::OnOK();
 }

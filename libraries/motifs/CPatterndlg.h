@@ -21,6 +21,7 @@ public:
     double m_dSpacing = 40.0;
     int m_nClickedRow = 0;
     int m_nCountOut = 0;
+    CString m_strNameOut;
     double m_dOffsetsOut[MAX_OFFSETS] = {};
     CGeneralEdit m_editSpacing;
     CListCtrl m_List;

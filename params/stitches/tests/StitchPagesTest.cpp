@@ -520,7 +520,7 @@ TEST_F(StitchPagesTest, EnablingRulesFollowTheSwitchesAndDisabledValuesStillStor
                                                           Enabled(tatami, IDC_TATAMI_OFFSET_B),
                                                           Enabled(tatami, IDC_TATAMI_SPLIT_ANGLE)}))
                 << "offset type " << nType;
-            EXPECT_FALSE(Enabled(tatami, IDC_TATAMI_PATTERN));
+            EXPECT_EQ(nType == 2, Enabled(tatami, IDC_TATAMI_PATTERN)) << "offset type " << nType;
         }
         Choose(tatami.m_listOffsetType, 0);
         // Grid: the needle-point radios follow the rule.
