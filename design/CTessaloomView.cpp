@@ -160,6 +160,10 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_COMMAND(ID_TEXTURE_NEW, &CTessaloomView::OnTextureNew)
     ON_COMMAND(ID_TEXTURE_SELECT, &CTessaloomView::OnTextureSelect)
     ON_COMMAND(ID_STANDARD_PATTERN, &CTessaloomView::OnStandardPattern)
+    // Stitch styles.
+    ON_COMMAND(ID_STITCH_SAVE_STYLE, &CTessaloomView::OnStitchSaveStyle)
+    ON_COMMAND(ID_STITCH_APPLY_STYLE, &CTessaloomView::OnStitchApplyStyle)
+    ON_COMMAND(ID_STITCH_DEFAULT_STYLE, &CTessaloomView::OnStitchDefaultStyle)
 END_MESSAGE_MAP()
 
 namespace

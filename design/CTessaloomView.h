@@ -177,6 +177,11 @@ public:
     afx_msg void OnTextureSelect();
     afx_msg void OnStandardPattern();
 
+    // Stitch styles (menu 针迹).
+    afx_msg void OnStitchSaveStyle();
+    afx_msg void OnStitchApplyStyle();
+    afx_msg void OnStitchDefaultStyle();
+
     // Members, in their order.
     Print_Para m_PrintPara;
     CColorWayDlg* m_pColorWayDlg = nullptr;
@@ -433,4 +438,6 @@ private:
     // The selection as a new motif or texture under a name the user gives.
     void SaveSelectionAsItem(bool bMotif);
     void LoadFirstOutline(bool bMotif);
+    // After a style was read: the working records from the defaults when nothing is selected, the bars.
+    void TakeStyleDefaults();
 };

@@ -1,7 +1,9 @@
 // The library commands of the 插入 menu from the view, with the real store in a program folder of the test's
 // own: new motifs and textures from the selection, appending to a motif, browsing and choosing motifs,
 // elements and textures, deleting motifs, and the loaders at a view's start.
+#include "CApplyStyleDlg.h"
 #include "CAttachMotifDlg.h"
+#include "CDefineStyleDlg.h"
 #include "CFigoraEngine.h"
 #include "CMotifLibDlg.h"
 #include "CNewNameDlg.h"
@@ -285,4 +287,75 @@ TEST_F(ViewLibrariesTest, NamePromptAndAppendDialogShots)
             SaveScreenshot(dialog.m_hWnd, L"attach_motif");
             dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
         }});
+}
+
+TEST_F(ViewLibrariesTest, StylesSaveApplyDeleteAndTheDefault)
+{
+    MYCDC& dc = Context(m_pView);
+    auto saveStyle = [&](const wchar_t* pszName) {
+        Run(ID_STITCH_SAVE_STYLE, {[pszName](CDialog& dialog) {
+                dialog.SetDlgItemText(IDC_DEFINE_STYLE_NAME, pszName);
+                Press(dialog, IDC_DEFINE_STYLE_SAVE);
+            }});
+    };
+    dc.pDefStitchFill->byStitchType = STITCH_FILL::CODE_TATAMI;
+    dc.pDefStitchFill->tatami.dSpacing = 0.7;
+    saveStyle(L"s1");
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"添加样式成功"});
+    dc.pDefStitchFill->tatami.dSpacing = 0.3;
+    saveStyle(L"default");
+    Messages();
+
+    // Applied with nothing selected: the working records follow.
+    m_pView->m_StitchFill.tatami.dSpacing = 0.1;
+    Run(ID_STITCH_APPLY_STYLE, {[](CDialog& dialog) {
+            CApplyStyleDlg& apply = static_cast<CApplyStyleDlg&>(dialog);
+            EXPECT_EQ(apply.m_comboName.GetCount(), 2);
+            SaveScreenshot(dialog.m_hWnd, L"apply_style");
+            apply.m_comboName.SelectString(-1, L"s1");
+            dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        }});
+    EXPECT_EQ(m_pView->m_StitchFill.tatami.dSpacing, 0.7);
+    EXPECT_EQ(dc.pDefStitchFill->tatami.dSpacing, 0.7);
+    CString strCurrent;
+    GetCurrentStyle_Export(L"Style", strCurrent);
+    EXPECT_EQ(strCurrent, CString(L"s1"));
+
+    // Nothing chosen applies nothing.
+    m_pView->m_StitchFill.tatami.dSpacing = 0.1;
+    Run(ID_STITCH_APPLY_STYLE, {[](CDialog& dialog) {
+            static_cast<CApplyStyleDlg&>(dialog).m_comboName.SetCurSel(-1);
+            dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        }});
+    EXPECT_EQ(m_pView->m_StitchFill.tatami.dSpacing, 0.1);
+
+    // 使用默认样式: Cancel keeps everything; OK reads "default" and refreshes the working records.
+    TestApp().m_answers = {IDCANCEL};
+    m_pView->SendMessage(WM_COMMAND, ID_STITCH_DEFAULT_STYLE, 0);
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"确认应用默认样式"});
+    EXPECT_EQ(m_pView->m_StitchFill.tatami.dSpacing, 0.1);
+    m_pView->SendMessage(WM_COMMAND, ID_STITCH_DEFAULT_STYLE, 0);
+    Messages();
+    EXPECT_EQ(m_pView->m_StitchFill.tatami.dSpacing, 0.3);
+    GetCurrentStyle_Export(L"Style", strCurrent);
+    EXPECT_EQ(strCurrent, CString(L"default"));
+
+    // Delete needs the whole name; the dialog stays open for more.
+    Run(ID_STITCH_SAVE_STYLE, {[&](CDialog& dialog) {
+            CDefineStyleDlg& define = static_cast<CDefineStyleDlg&>(dialog);
+            SaveScreenshot(dialog.m_hWnd, L"define_style");
+            define.m_comboName.SetWindowText(L"s");
+            Press(dialog, IDC_DEFINE_STYLE_DELETE);
+            EXPECT_TRUE(Messages().empty());
+            define.m_comboName.SetWindowText(L"s1");
+            Press(dialog, IDC_DEFINE_STYLE_DELETE);
+            EXPECT_EQ(Messages(), (std::vector<std::wstring>{L"确认删除样式", L"删除样式成功"}));
+            EXPECT_EQ(define.m_comboName.GetCount(), 1);
+            EXPECT_EQ(define.m_NameList.GetCount(), 1);
+            EXPECT_TRUE(::IsWindow(dialog.m_hWnd));
+            Press(dialog, IDC_DEFINE_STYLE_CANCEL);
+        }});
+    CStringList names;
+    GetStyleEnum_Export(L"Style", names);
+    EXPECT_EQ(names.GetCount(), 1);
 }
