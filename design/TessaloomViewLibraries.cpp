@@ -55,29 +55,6 @@ private:
     CDC* m_pDC;
 };
 
-// Fills a library dialog's grid from its name list; false (the read message shown) when an item cannot be
-// read or decoded.
-template <class TDialog>
-bool FillThumbnails(MYCDC* pContext, OutlineLibrary library, TDialog& dialog, CDC* pDC)
-{
-    for (POSITION pos = dialog.m_NameList.GetHeadPosition(); pos != nullptr;)
-    {
-        CList<su_dPOINT> points;
-        CList<GROUP_INDEX> groups;
-        const OutlineRead read = ReadOutline(pContext, library, dialog.m_NameList.GetNext(pos), points, groups);
-        const bool bDecoded = library == OutlineLibrary::MOTIFS ? read.nDecode >= 0 : read.nDecode > 0;
-        if (read.nRead < 0 || !bDecoded)
-        {
-            ShowMessage(IDS_LIB_READ_FAILED);
-            return false;
-        }
-        CList<GROUP_INFO> infos;
-        ExchToGroupInfo(points, groups, infos);
-        dialog.SetThumbnailSize();
-        dialog.AddThumbnail(&infos, &points, pDC);
-    }
-    return true;
-}
 }  // namespace
 
 // --- new items from the selection ---
@@ -159,8 +136,11 @@ void CTessaloomView::OnMotifSelect()
         ShowMessage(IDS_LIB_READ_FAILED);
         return;
     }
-    if (!FillThumbnails(m_pMyCDC, OutlineLibrary::MOTIFS, dialog, dc.Get()))
+    if (!AddLibraryThumbnails(m_pMyCDC, OutlineLibrary::MOTIFS, dialog, dc.Get(), true))
+    {
+        ShowMessage(IDS_LIB_READ_FAILED);
         return;
+    }
     dialog.SetDrawContext(m_pMyCDC);
     dialog.SetCurSel(0);
     dialog.LoadMotifElements(0, dc.Get());
@@ -197,8 +177,11 @@ void CTessaloomView::OnTextureSelect()
         ShowMessage(IDS_LIB_READ_FAILED);
         return;
     }
-    if (!FillThumbnails(m_pMyCDC, OutlineLibrary::TEXTURES, dialog, dc.Get()))
+    if (!AddLibraryThumbnails(m_pMyCDC, OutlineLibrary::TEXTURES, dialog, dc.Get(), true))
+    {
+        ShowMessage(IDS_LIB_READ_FAILED);
         return;
+    }
     dialog.SetDrawContext(m_pMyCDC);
     dialog.SetCurSel(0);
     dialog.ShowPreview(0, dc.Get());

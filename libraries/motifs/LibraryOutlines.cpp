@@ -1,8 +1,11 @@
 #include "LibraryOutlines.h"
 
 #include "BuiltInString.h"
+#include "CMotifLibDlg.h"
+#include "CTextureLibDlg.h"
 #include "CVectorWnd.h"
 #include "DocumentIds.h"
+#include "LibraryGrid.h"
 #include "Figora.h"
 #include "Libora.h"
 #include "ListHelpers.h"
@@ -124,4 +127,53 @@ void AddElementThumbnails(CVectorWnd& grid, const CList<su_dPOINT>& points, cons
     ExchToGroupInfo(copy, groups, infos);
     grid.SetCellSize(kCellWidth, kCellHeight);
     grid.AddOutlineGroupItems(&infos, &copy, pRefDC);
+}
+
+void ShowPageThumbnail(CWnd& page, CVectorWnd& grid, UINT nAreaId, UINT nCellId, const CList<su_dPOINT>& points,
+                       const CList<GROUP_INDEX>& groups, bool bShow)
+{
+    grid.RemoveAllItems();
+    grid.SetCellSize(kCellWidth, kCellHeight);
+    if (bShow)
+    {
+        CClientDC dc(&page);
+        AddOutlineThumbnail(grid, points, groups, &dc);
+    }
+    LayoutLibraryGrid(page, grid, nAreaId, nCellId, 2, 1);
+    page.Invalidate();
+}
+
+bool ChooseLibraryOutline(MYCDC* pContext, OutlineLibrary library, CWnd& page, CList<su_dPOINT>& points,
+                          CList<GROUP_INDEX>& groups)
+{
+    if (pContext == nullptr)
+        return false;
+    CClientDC dc(&page);
+    CString strChosen;
+    if (library == OutlineLibrary::MOTIFS)
+    {
+        CMotifLibDlg dialog;
+        EnumerateOutlines(library, dialog.m_NameList);
+        AddLibraryThumbnails(pContext, library, dialog, &dc, false);
+        dialog.SetDrawContext(pContext);
+        dialog.SetCurSel(0);
+        dialog.LoadMotifElements(0, &dc);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        strChosen = dialog.m_strName;
+    }
+    else
+    {
+        CTextureLibDlg dialog;
+        EnumerateOutlines(library, dialog.m_NameList);
+        AddLibraryThumbnails(pContext, library, dialog, &dc, false);
+        dialog.SetDrawContext(pContext);
+        dialog.SetCurSel(0);
+        dialog.ShowPreview(0, &dc);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        strChosen = dialog.m_strSelName;
+    }
+    ReadOutline(pContext, library, strChosen, points, groups);
+    return true;
 }
