@@ -2,6 +2,7 @@
 
 #include "CLinkLine.h"
 #include "CObjectStitcher.h"
+#include "ListHelpers.h"
 #include "Needlora.h"
 
 namespace
@@ -85,8 +86,33 @@ bool CFigoraEngine::Locate(int nStitch, size_t& nObject, size_t& nOffset) const
     return false;
 }
 
+void CFigoraEngine::TakeCurrentItems(CDesignObject& object) const
+{
+    STITCH_FILL& fill = object.fill;
+    auto take = [](const CurrentOutline& current, CList<su_dPOINT>& points, CList<GROUP_INDEX>& groups) {
+        if (!points.IsEmpty() || current.points.IsEmpty())
+            return;
+        CopyPointList(&points, &current.points);
+        CopyGroupIndexList(&groups, &current.groups);
+    };
+    if (fill.byStitchType == STITCH_FILL::CODE_MOTIF)
+        take(currentMotif, fill.motif.lstPoint, fill.motif.lstGroup);
+    else if (fill.byStitchType == STITCH_FILL::CODE_TEXTURE)
+        take(currentTexture, fill.texture.lstPoint, fill.texture.lstGroup);
+    else if (fill.byStitchType == STITCH_FILL::CODE_TATAMI && fill.tatami.byOffsetType == 2 &&
+             fill.tatami.byPatternCount == 0)
+    {
+        BYTE byCount = 0;
+        for (POSITION pos = currentPattern.values.GetHeadPosition();
+             pos != nullptr && byCount < STITCH_TATAMI::PATTERN_SIZE;)
+            fill.tatami.dPattern[byCount++] = currentPattern.values.GetNext(pos) / 100.0;
+        fill.tatami.byPatternCount = byCount;
+    }
+}
+
 void CFigoraEngine::Restitch(CDesignObject& object) const
 {
+    TakeCurrentItems(object);
     // Text objects show boxes without stitches until their glyphs come.
     if (bCreateStitch && object.Type() != CDesignObject::TYPE_MANUAL && object.Type() != CDesignObject::TYPE_TEXT)
     {

@@ -30,7 +30,9 @@ public:
     // Replaces the design by the stitches of a machine file: one manual-stitch object per colour block, or
     // with bToOutlines one run line per run between jumps.
     void LoadStitches(const std::vector<STITCH_PT>& stitches, bool bToOutlines, const MYCDC& context);
-    // Regenerates the object's stitches (hand edits included) unless the switch is off or it is manual.
+    // Regenerates the object's stitches (hand edits included) unless the switch is off or it is manual. An
+    // object sewn with the motif or texture code without an outline of its own first takes a copy of the
+    // current motif or texture, a tatami of pattern offsets without a pattern the current pattern.
     void Restitch(CDesignObject& object) const;
     // The rectangle around all outlines and stitches; false for an empty design.
     bool Bounds(double& dLeft, double& dTop, double& dRight, double& dBottom) const;
@@ -86,6 +88,7 @@ public:
     CurrentPattern currentPattern;
 
 private:
+    void TakeCurrentItems(CDesignObject& object) const;
     void AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, bool bToOutlines, const MYCDC& context);
 
     ObjectList m_objects;

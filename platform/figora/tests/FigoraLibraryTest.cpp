@@ -227,3 +227,50 @@ TEST_F(LibraryItems, CurrentItemsLiveBehindTheContextPointers)
     UninitDeviceContext(&context);
     EXPECT_EQ(context.pFirstMotif, nullptr);
 }
+
+TEST_F(LibraryItems, ObjectsWithoutTheirOwnOutlineTakeTheCurrentItems)
+{
+    CList<su_dPOINT> points;
+    CList<GROUP_INDEX> groups;
+    for (double x : {0.0, 40.0, 40.0, 0.0})
+        points.AddTail(P(x, x == 0.0 ? 0.0 : 40.0));
+    GROUP_INDEX group;
+    group.nFirst = 0;
+    group.nLast = 3;
+    group.byClosed = 1;
+    groups.AddTail(group);
+    CString strTexture = L"t1";
+    InitTextrueInfo_Draw(&context, strTexture, points, groups, false);
+    CList<double> pattern;
+    for (double v : {0.0, 50.0, 25.0})
+        pattern.AddTail(v);
+    CString strPattern = L"p";
+    InitPatternInfo_Draw(&context, strPattern, pattern, false);
+
+    struct Case
+    {
+        BYTE byCode;
+        int nPoints;
+        int nPatternCount;
+    };
+    for (const Case& c : {Case{STITCH_FILL::CODE_TEXTURE, 4, 0}, Case{STITCH_FILL::CODE_MOTIF, 0, 0},
+                          Case{STITCH_FILL::CODE_TATAMI, 0, 3}})
+    {
+        SCOPED_TRACE(int(c.byCode));
+        Engine().Clear();
+        CDesignObject& fill = Add(CDesignObject::TYPE_FILL, {Square(0, 0, 200)});
+        fill.fill.byStitchType = c.byCode;
+        fill.fill.tatami.byOffsetType = 2;
+        fill.fill.tatami.byPatternCount = 0;
+        Engine().Restitch(fill);
+        int nType = 0;
+        DRAW_STATE state;
+        STITCH_FILL stitchFill;
+        STITCH_EFFECT effect;
+        ASSERT_TRUE(GetObjProperty_Draw(&context, nType, state, stitchFill, effect));
+        EXPECT_EQ(stitchFill.texture.lstPoint.GetCount(), c.nPoints);
+        EXPECT_EQ(stitchFill.tatami.byPatternCount, c.nPatternCount);
+        if (c.nPatternCount > 0)
+            EXPECT_EQ(stitchFill.tatami.dPattern[1], 0.5);
+    }
+}
