@@ -7,6 +7,7 @@
 #include "CGridStitcher.h"
 #include "CLineStitcher.h"
 #include "CLinkLine.h"
+#include "CMotifStitcher.h"
 #include "CRowWarp.h"
 #include "CRunRepeat.h"
 #include "CRungEnds.h"
@@ -330,7 +331,15 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
                                          Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), rows.dAngle),
                    out);
         break;
-    default:  // tatami, and the library fills (motif, texture, ringer, spiral, snake) until their shapes come
+    case STITCH_FILL::CODE_MOTIF:
+        if (!fill.motif.lstPoint.IsEmpty())
+        {
+            AppendFill(CMotifStitcher::Region(region, fill.motif, Step(fill.run.dLength, DEFAULT_LENGTH)), out);
+            break;
+        }
+        AppendFill(TopRows(object, region, rows), out);  // without a motif: tatami rows
+        break;
+    default:  // tatami, and the library fills without a sewing of their own (texture, ringer, spiral, snake)
         if (SewsEffectsAsTatami(fill.byStitchType))
             return TatamiWithEffects(object, rows);
         AppendFill(TopRows(object, region, rows), out);

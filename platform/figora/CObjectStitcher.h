@@ -3,8 +3,9 @@
 // lines take running stitches (repeated or swung as the run record says), E-stitch (spikes) or towel loops;
 // satin columns satin, or lines across them; regions (fills, closed outlines) their fill: tatami, satin rows,
 // grid (one or two layers), line (lines across joined along the outline), contour (runs along insets) or towel
-// (loops over rows); stars tatami rows at the star spacing; applique its stages. Motif, texture, ringer, spiral
-// and snake fills sew as tatami rows until their library shapes come. Satin columns (types 2-4) and tatami,
+// (loops over rows); stars tatami rows at the star spacing; applique its stages. A motif fill sews copies of its
+// motif as runs (CMotifStitcher), as tatami rows without one; texture, ringer, spiral and snake fills sew as
+// tatami rows. Satin columns (types 2-4) and tatami,
 // texture and satin fills of regions (types 5-7) take the stitch effects: underlay first, then the top stitches
 // with pull compensation, sawtooth and gradient spacing; satin columns also short stitches, centre-line satin
 // smart corners. The moves between the parts of an object follow its inside link; auto jump is applied last, to

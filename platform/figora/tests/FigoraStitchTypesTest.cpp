@@ -2,6 +2,7 @@
 // compound-fill direction, the centre line's offset, the applique's stages and the link records, each on a small
 // fixture with its exact figures.
 #include "CFigoraEngine.h"
+#include "CMotifStitcher.h"
 #include "CObjectStitcher.h"
 #include "StitchFixtures.h"
 
@@ -469,4 +470,65 @@ TEST(StitchTypes, LinkRecordsGovernTheMoves)
     EXPECT_TRUE(IsJump(design[nFirst]));
     engine.Objects()[0]->fill.linkAfter.dTrimLength = 50.0;  // shorter than the trim length: running again
     EXPECT_EQ(-1, get_pos_small(engine.DesignStitches()[nFirst - 1]));
+}
+
+// A 40 x 20 mm region with a 4 mm square motif at 10 mm spacings: eight copies centred at (5, 5) ... (35, 15) mm.
+TEST(StitchTypes, MotifFillSewsClippedCopiesAsRuns)
+{
+    TypeDefaults defaults;
+    STITCH_MOTIF& motif = defaults.fill.motif;
+    motif.lstPoint.RemoveAll();
+    motif.lstGroup.RemoveAll();
+    for (const su_dPOINT& p : Box(0, 0, 40, 40))
+        motif.lstPoint.AddTail(p);
+    GROUP_INDEX group;
+    group.nFirst = 0;
+    group.nLast = 3;
+    group.byClosed = 1;
+    motif.lstGroup.AddTail(group);
+    motif.dWidth = motif.dHeight = 0.0;
+    motif.dColSpacing = motif.dRowSpacing = 10.0;
+    motif.dColOffset = motif.dRowOffset = 0.0;
+    motif.byDensity = motif.byFirework = 0;
+    const std::vector<CPolyline> region = {CPolyline::Flatten(Box(0, 0, 400, 200), true)};
+
+    const std::vector<CMotifStitcher::Copy> copies = CMotifStitcher::Layout(region, motif);
+    ASSERT_EQ(copies.size(), 8u);
+    std::vector<std::pair<double, double>> centres;
+    for (const CMotifStitcher::Copy& copy : copies)
+        centres.push_back({copy.centre.x, copy.centre.y});
+    std::sort(centres.begin(), centres.end());
+    EXPECT_EQ(centres.front(), (std::pair<double, double>{50.0, 50.0}));
+    EXPECT_EQ(centres.back(), (std::pair<double, double>{350.0, 150.0}));
+
+    auto fill = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_MOTIF, {Box(0, 0, 400, 200)});
+    const std::vector<STITCH_PT> stitches = Sew(*fill);
+    EXPECT_EQ(Count(stitches, IsJump), 8) << "one move to each copy";
+    for (const STITCH_PT& p : stitches)
+    {
+        const double dx = std::fmod(p.x, 100.0), dy = std::fmod(p.y, 100.0);
+        EXPECT_TRUE(std::fabs(dx - 50.0) <= 20.0 + 1e-6 && std::fabs(dy - 50.0) <= 20.0 + 1e-6) << p.x << ", " << p.y;
+    }
+
+    // Sunken: the inner copies smaller than the outer ones.
+    motif.byDensity = 1;
+    const std::vector<CMotifStitcher::Copy> sunken = CMotifStitcher::Layout(region, motif);
+    const auto inner = std::min_element(sunken.begin(), sunken.end(), [](const auto& a, const auto& b) {
+        return std::hypot(a.centre.x - 200, a.centre.y - 100) < std::hypot(b.centre.x - 200, b.centre.y - 100);
+    });
+    EXPECT_LT(inner->dScale, 1.0);
+    EXPECT_EQ(std::max_element(sunken.begin(), sunken.end(), [](const auto& a, const auto& b) {
+                  return a.dScale < b.dScale;
+              })->dScale,
+              1.0);
+
+    // Copies are capped: a 0.1 mm spacing over the region does not stall.
+    motif.byDensity = 0;
+    motif.dColSpacing = motif.dRowSpacing = 0.1;
+    EXPECT_LE(CMotifStitcher::Layout(region, motif).size(), size_t(CMotifStitcher::MAX_COPIES));
+    // A copy standing over the edge is cut by the region.
+    motif.dColSpacing = motif.dRowSpacing = 10.0;
+    motif.dRowOffset = 0.5;
+    for (const FillStitch& s : CMotifStitcher::Region(region, motif, 20.0))
+        EXPECT_LE(s.point.x, 400.0 + 1e-6);
 }
