@@ -359,3 +359,36 @@ TEST_F(ViewLibrariesTest, StylesSaveApplyDeleteAndTheDefault)
     GetStyleEnum_Export(L"Style", names);
     EXPECT_EQ(names.GetCount(), 1);
 }
+
+// A new user's road: a drawn shape saved as a motif, a fill given 主题针, the motif chosen from the library: the
+// fill sews copies of it.
+TEST_F(ViewLibrariesTest, RoadAFillSewsCopiesOfAChosenMotif)
+{
+    DrawFill(CPoint(60, 60), CSize(40, 40));
+    SaveMotif(L"star");
+    Messages();
+    SelectNone();
+    DrawFill(CPoint(160, 60), CSize(300, 200));
+    ASSERT_TRUE(m_pView->m_bObjSelected);
+    m_pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_MOTIF, 0);
+    Pump();
+    ASSERT_EQ(m_pView->m_StitchFill.byStitchType, STITCH_FILL::CODE_MOTIF);
+    const int nTatami = Context(m_pView).nStitchCount;
+    m_pView->m_StitchFill.motif.dColSpacing = m_pView->m_StitchFill.motif.dRowSpacing = 20.0;
+    Run(ID_MOTIF_SELECT, {[](CDialog& dialog) {
+            ClickCell(static_cast<CMotifLibDlg&>(dialog).m_wndMotifs, 0);
+            Press(dialog, IDC_MOTIF_LIB_USE);
+        }});
+    Pump();
+    int nType = 0;
+    DRAW_STATE state;
+    STITCH_FILL fill;
+    STITCH_EFFECT effect;
+    ASSERT_TRUE(GetObjProperty_Draw(&Context(m_pView), nType, state, fill, effect));
+    EXPECT_EQ(fill.byStitchType, STITCH_FILL::CODE_MOTIF);
+    EXPECT_EQ(fill.motif.lstPoint.GetCount(), 8) << "the star's outline and hole";
+    EXPECT_NE(Context(m_pView).nStitchCount, nTatami) << "copies instead of tatami rows";
+    m_pView->Invalidate();
+    m_pView->UpdateWindow();
+    SaveScreenshot(m_pFrame->GetSafeHwnd(), L"motif_fill");
+}
