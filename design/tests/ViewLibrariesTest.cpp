@@ -13,6 +13,7 @@
 #include "Figora.h"
 #include "Libora.h"
 #include "LiboraTest.h"
+#include "Localisation.h"
 #include "MotifsIds.h"
 #include "ViewSheetsFixture.h"
 #include "resource.h"
@@ -391,4 +392,35 @@ TEST_F(ViewLibrariesTest, RoadAFillSewsCopiesOfAChosenMotif)
     m_pView->Invalidate();
     m_pView->UpdateWindow();
     SaveScreenshot(m_pFrame->GetSafeHwnd(), L"motif_fill");
+}
+
+// A language file that translates the library names leaves every command on the same libraries.
+TEST_F(ViewLibrariesTest, TranslatedLibraryNamesAddressTheSameLibraries)
+{
+    CScratchFolder language;
+    const std::wstring strText = L"\xFEFF[String]\r\n6143=Motive\r\n6144=Textur\r\n6145=Muster\r\n6146=Stil\r\n";
+    const BYTE* pBytes = reinterpret_cast<const BYTE*>(strText.c_str());
+    language.Write(L"other.lng", std::vector<BYTE>(pBytes, pBytes + strText.size() * sizeof(wchar_t)));
+    wcscpy(g_szLanguageFile, language.PathOf(L"other.lng").GetString());
+    DrawFill(CPoint(40, 40));
+    SaveMotif(L"m1");
+    Run(ID_TEXTURE_NEW, {Name(L"t1")});
+    Run(ID_STITCH_SAVE_STYLE, {[](CDialog& dialog) {
+            dialog.SetDlgItemText(IDC_DEFINE_STYLE_NAME, L"s1");
+            Press(dialog, IDC_DEFINE_STYLE_SAVE);
+        }});
+    Run(ID_MOTIF_APPEND, {[](CDialog& dialog) {
+            EXPECT_EQ(static_cast<CAttachMotifDlg&>(dialog).m_NameList.GetCount(), 1);
+            dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        }});
+    Run(ID_STITCH_APPLY_STYLE, {[](CDialog& dialog) {
+            EXPECT_EQ(static_cast<CApplyStyleDlg&>(dialog).m_comboName.GetCount(), 1);
+            dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        }});
+    g_szLanguageFile[0] = 0;
+    EXPECT_EQ(Names(L"Vector"), std::vector<std::wstring>{L"m1"});
+    EXPECT_EQ(Names(L"Texture"), std::vector<std::wstring>{L"t1"});
+    CStringList styles;
+    GetStyleEnum_Export(L"Style", styles);
+    EXPECT_EQ(styles.GetCount(), 1);
 }
