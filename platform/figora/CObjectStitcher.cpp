@@ -3,6 +3,7 @@
 #include "CAppliqueStitcher.h"
 #include "CAutoJump.h"
 #include "CContourStitcher.h"
+#include "CFlexibleSplit.h"
 #include "CGradientSpacing.h"
 #include "CGridStitcher.h"
 #include "CLineStitcher.h"
@@ -122,6 +123,23 @@ double CObjectStitcher::Step(double dMillimetres, double dDefault)
     return std::max(MIN_STEP, UserValueToLogic(dValue));
 }
 
+CFlexibleSplit CObjectStitcher::FlexibleSplit(const CDesignObject& object)
+{
+    double dLeft = 0.0, dTop = 0.0, dRight = 0.0, dBottom = 0.0;
+    bool bAny = false;
+    for (const std::vector<su_dPOINT>& contour : object.contours)
+        for (const su_dPOINT& p : contour)
+        {
+            dLeft = bAny ? std::min(dLeft, p.x) : p.x;
+            dRight = bAny ? std::max(dRight, p.x) : p.x;
+            dTop = bAny ? std::min(dTop, p.y) : p.y;
+            dBottom = bAny ? std::max(dBottom, p.y) : p.y;
+            bAny = true;
+        }
+    static const FILL_PARA_TEXTRUE off;
+    return CFlexibleSplit(bAny ? object.effect.texture : off, dLeft, dTop, dRight, dBottom);
+}
+
 std::vector<CPolyline> CObjectStitcher::Polylines(const CDesignObject& object, bool bClosed)
 {
     std::vector<CPolyline> lines;
@@ -234,6 +252,7 @@ std::vector<STITCH_PT> CObjectStitcher::Satin(const CDesignObject& object)
     }
     if (satin.bAutoSplit != 0)
         top = CSatinOptions::Split(top, Step(satin.dSplitLength, DEFAULT_SPLIT), Finite(satin.dSplitRandom, 0.0), nSeed);
+    top = FlexibleSplit(object).Split(top);
     AppendTop(AsFill(CSatinOptions::Passes(top, satin.byRepeat, satin.byOverlap)), out);
     return out;
 }
@@ -269,7 +288,7 @@ std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& o
     const CGradientSpacing gradient(effect.gradient);
     if (effect.gradient.bOn != 0)
         rows.gap = [&gradient](double t) { return gradient.Gap(t); };
-    AppendTop(TopRows(object, region, rows), out);
+    AppendTop(FlexibleSplit(object).Split(TopRows(object, region, rows)), out);
     return out;
 }
 

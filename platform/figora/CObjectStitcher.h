@@ -7,10 +7,11 @@
 // motif as runs (CMotifStitcher), as tatami rows without one; texture, ringer, spiral and snake fills sew as
 // tatami rows. Satin columns (types 2-4) and tatami,
 // texture and satin fills of regions (types 5-7) take the stitch effects: underlay first, then the top stitches
-// with pull compensation, sawtooth and gradient spacing; satin columns also short stitches, centre-line satin
-// smart corners. The moves between the parts of an object follow its inside link; auto jump is applied last, to
+// with pull compensation, sawtooth and gradient spacing, then the flexible split; satin columns also short
+// stitches, centre-line satin smart corners. The moves between the parts of an object follow its inside link; auto jump is applied last, to
 // every kind.
 #include "CDesignObject.h"
+#include "CFlexibleSplit.h"
 #include "CPolyline.h"
 #include "CSmartCorner.h"
 #include "CTatamiStitcher.h"
@@ -36,6 +37,8 @@ private:
     static std::vector<STITCH_PT> TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows);
     static std::vector<STITCH_PT> Applique(const CDesignObject& object);
     static std::vector<CPolyline> Polylines(const CDesignObject& object, bool bClosed);
+    // The object's flexible split over its extent (inactive when the effect is off or has no shape).
+    static CFlexibleSplit FlexibleSplit(const CDesignObject& object);
     static bool IsColumn(const CDesignObject& object);
     static double Step(double dMillimetres, double dDefault);
 };

@@ -2,6 +2,7 @@
 // compound-fill direction, the centre line's offset, the applique's stages and the link records, each on a small
 // fixture with its exact figures.
 #include "CFigoraEngine.h"
+#include "CFlexibleSplit.h"
 #include "CMotifStitcher.h"
 #include "CObjectStitcher.h"
 #include "StitchFixtures.h"
@@ -531,4 +532,47 @@ TEST(StitchTypes, MotifFillSewsClippedCopiesAsRuns)
     motif.dRowOffset = 0.5;
     for (const FillStitch& s : CMotifStitcher::Region(region, motif, 20.0))
         EXPECT_LE(s.point.x, 400.0 + 1e-6);
+}
+
+// A 4 mm square tiled at 10 mm across and 30 mm down on a 30 x 20 mm satin column: a rung that crosses a copy
+// gets two needle points there (type 0), one (types 1 and 2) or three (type 3).
+TEST(StitchTypes, FlexibleSplitAddsNeedlePointsWhereRungsCrossTheShape)
+{
+    TypeDefaults defaults;
+    FILL_PARA_TEXTRUE& split = defaults.effect.texture;
+    split.bOn = 1;
+    split.lstPoint.RemoveAll();
+    split.lstGroup.RemoveAll();
+    for (const su_dPOINT& p : Box(0, 0, 40, 40))
+        split.lstPoint.AddTail(p);
+    GROUP_INDEX group;
+    group.nFirst = 0;
+    group.nLast = 3;
+    group.byClosed = 1;
+    split.lstGroup.AddTail(group);
+    split.dSizeX = split.dSizeY = 0.0;
+    split.dRotation = 0.0;
+    split.dIndent = 1.0;
+    split.dColSpacing = 10.0;
+    split.dRowSpacing = 30.0;
+    split.dColOffset = split.dRowOffset = 0.0;
+    // Rungs straight across at x = 150 (through a copy) and x = 100 (between copies).
+    for (const auto& [nType, nPoints] : {std::pair<BYTE, size_t>{0, 2}, {1, 1}, {2, 1}, {3, 3}})
+    {
+        split.byType = nType;
+        const CFlexibleSplit typed(split, 0, 0, 300, 200);
+        const std::vector<DPoint> across = typed.Between(DPoint{150, 0}, DPoint{150, 200});
+        EXPECT_EQ(across.size(), nPoints) << int(nType);
+        EXPECT_TRUE(typed.Between(DPoint{100, 0}, DPoint{100, 200}).empty()) << int(nType);
+        if (nType == 1)
+            EXPECT_DOUBLE_EQ(across[0].y, 80.0);
+        if (nType == 2)
+            EXPECT_DOUBLE_EQ(across[0].y, 120.0);
+    }
+    // The column sewn with the split has more needle points than without it.
+    split.byType = 0;
+    auto column = Column(defaults);
+    const size_t nWith = Sew(*column).size();
+    column->effect.texture.bOn = 0;
+    EXPECT_GT(nWith, Sew(*column).size());
 }
