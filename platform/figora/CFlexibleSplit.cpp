@@ -157,6 +157,18 @@ std::vector<DPoint> CFlexibleSplit::Between(const DPoint& a, const DPoint& b) co
     return out;
 }
 
+bool CFlexibleSplit::Covers(const DPoint& point) const
+{
+    for (size_t k = 0; k < m_copies.size(); ++k)
+    {
+        const Bounds& box = m_bounds[k];
+        if (point.x >= box.left && point.x <= box.right && point.y >= box.top && point.y <= box.bottom &&
+            Inside(m_copies[k], point))
+            return true;
+    }
+    return false;
+}
+
 std::vector<DPoint> CFlexibleSplit::Split(const std::vector<DPoint>& points) const
 {
     std::vector<DPoint> out;

@@ -20,6 +20,8 @@ public:
 
     // The needle points the split puts between a and b, in order from a.
     std::vector<DPoint> Between(const DPoint& a, const DPoint& b) const;
+    // Whether a point lies inside a copy.
+    bool Covers(const DPoint& point) const;
     // Every stitch to a point that is not a jump split.
     std::vector<DPoint> Split(const std::vector<DPoint>& points) const;
     std::vector<FillStitch> Split(const std::vector<FillStitch>& stitches) const;

@@ -16,6 +16,7 @@
 #include "CSatinStitcher.h"
 #include "CShortStitches.h"
 #include "CSpikeStitcher.h"
+#include "CTextureStitcher.h"
 #include "CUnderlay.h"
 #include "Needlora.h"
 
@@ -123,21 +124,42 @@ double CObjectStitcher::Step(double dMillimetres, double dDefault)
     return std::max(MIN_STEP, UserValueToLogic(dValue));
 }
 
-CFlexibleSplit CObjectStitcher::FlexibleSplit(const CDesignObject& object)
+CObjectStitcher::Extent CObjectStitcher::ExtentOf(const CDesignObject& object)
 {
-    double dLeft = 0.0, dTop = 0.0, dRight = 0.0, dBottom = 0.0;
-    bool bAny = false;
+    Extent extent;
     for (const std::vector<su_dPOINT>& contour : object.contours)
         for (const su_dPOINT& p : contour)
         {
-            dLeft = bAny ? std::min(dLeft, p.x) : p.x;
-            dRight = bAny ? std::max(dRight, p.x) : p.x;
-            dTop = bAny ? std::min(dTop, p.y) : p.y;
-            dBottom = bAny ? std::max(dBottom, p.y) : p.y;
-            bAny = true;
+            extent.dLeft = extent.bAny ? std::min(extent.dLeft, p.x) : p.x;
+            extent.dRight = extent.bAny ? std::max(extent.dRight, p.x) : p.x;
+            extent.dTop = extent.bAny ? std::min(extent.dTop, p.y) : p.y;
+            extent.dBottom = extent.bAny ? std::max(extent.dBottom, p.y) : p.y;
+            extent.bAny = true;
         }
+    return extent;
+}
+
+CFlexibleSplit CObjectStitcher::FlexibleSplit(const CDesignObject& object)
+{
+    const Extent e = ExtentOf(object);
     static const FILL_PARA_TEXTRUE off;
-    return CFlexibleSplit(bAny ? object.effect.texture : off, dLeft, dTop, dRight, dBottom);
+    return CFlexibleSplit(e.bAny ? object.effect.texture : off, e.dLeft, e.dTop, e.dRight, e.dBottom);
+}
+
+bool CObjectStitcher::HasTexture(const CDesignObject& object)
+{
+    return object.fill.byStitchType == STITCH_FILL::CODE_TEXTURE && !object.fill.texture.lstPoint.IsEmpty();
+}
+
+std::vector<FillStitch> CObjectStitcher::TextureRows(const CDesignObject& object, const std::vector<FillStitch>& rows)
+{
+    if (!HasTexture(object))
+        return rows;
+    const STITCH_TEXTURE& texture = object.fill.texture;
+    const Extent e = ExtentOf(object);
+    const CFlexibleSplit tiles = CTextureStitcher::Tiles(texture, e.dLeft, e.dTop, e.dRight, e.dBottom);
+    return CTextureStitcher::Rows(rows, tiles, texture.byType, Step(texture.dMinStep, DEFAULT_SPACING),
+                                  Step(texture.dStitchLength, DEFAULT_LENGTH));
 }
 
 std::vector<CPolyline> CObjectStitcher::Polylines(const CDesignObject& object, bool bClosed)
@@ -288,7 +310,7 @@ std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& o
     const CGradientSpacing gradient(effect.gradient);
     if (effect.gradient.bOn != 0)
         rows.gap = [&gradient](double t) { return gradient.Gap(t); };
-    AppendTop(FlexibleSplit(object).Split(TopRows(object, region, rows)), out);
+    AppendTop(FlexibleSplit(object).Split(TextureRows(object, TopRows(object, region, rows))), out);
     return out;
 }
 
@@ -358,7 +380,12 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
         }
         AppendFill(TopRows(object, region, rows), out);  // without a motif: tatami rows
         break;
-    default:  // tatami, and the library fills without a sewing of their own (texture, ringer, spiral, snake)
+    default:  // tatami, texture (rows shaped by its copies), and ringer, spiral and snake as tatami
+        if (HasTexture(object))
+        {
+            rows.dSpacing = Step(fill.texture.dStitchSpacing, DEFAULT_SPACING);
+            rows.dLength = Step(fill.texture.dStitchLength, DEFAULT_LENGTH);
+        }
         if (SewsEffectsAsTatami(fill.byStitchType))
             return TatamiWithEffects(object, rows);
         AppendFill(TopRows(object, region, rows), out);

@@ -5,6 +5,7 @@
 #include "CFlexibleSplit.h"
 #include "CMotifStitcher.h"
 #include "CObjectStitcher.h"
+#include "CTextureStitcher.h"
 #include "StitchFixtures.h"
 
 #include <gtest/gtest.h>
@@ -575,4 +576,48 @@ TEST(StitchTypes, FlexibleSplitAddsNeedlePointsWhereRungsCrossTheShape)
     const size_t nWith = Sew(*column).size();
     column->effect.texture.bOn = 0;
     EXPECT_GT(nWith, Sew(*column).size());
+}
+
+// A 30 mm square texture fill with a 4 mm square texture tiled at 10 mm: along a row through the copies, type 1
+// keeps only the copies' edges inside them, type 0 only the crossings and ends, evenly split at the length.
+TEST(StitchTypes, TextureRowsFollowTheCopiesOutlines)
+{
+    STITCH_TEXTURE texture;
+    for (const su_dPOINT& p : Box(0, 0, 40, 40))
+        texture.lstPoint.AddTail(p);
+    GROUP_INDEX group;
+    group.nFirst = 0;
+    group.nLast = 3;
+    group.byClosed = 1;
+    texture.lstGroup.AddTail(group);
+    texture.dColSpacing = texture.dRowSpacing = 10.0;
+    const CFlexibleSplit tiles = CTextureStitcher::Tiles(texture, 0, 0, 300, 300);
+    std::vector<FillStitch> row;
+    for (double x = 0.0; x <= 300.0; x += 40.0)
+        row.push_back(FillStitch{DPoint{x, 150.0}, x == 0.0});
+    row.push_back(FillStitch{DPoint{300.0, 150.0}, false});
+
+    const std::vector<FillStitch> outside = CTextureStitcher::Rows(row, tiles, 1, 4.0, 40.0);
+    for (const FillStitch& s : outside)
+    {
+        const double dInCopy = std::fmod(s.point.x - 30.0 + 1000.0, 100.0);  // 0 .. 40 within a copy
+        EXPECT_FALSE(dInCopy > 0.5 && dInCopy < 39.5) << "a point inside a copy at " << s.point.x;
+    }
+    EXPECT_EQ(std::count_if(outside.begin(), outside.end(),
+                            [](const FillStitch& s) { return std::fabs(s.point.x - 30.0) < 0.5 || std::fabs(s.point.x - 70.0) < 0.5; }),
+              2);
+
+    const std::vector<FillStitch> edges = CTextureStitcher::Rows(row, tiles, 0, 4.0, 40.0);
+    ASSERT_GE(edges.size(), 8u);
+    EXPECT_TRUE(edges.front().bJump);
+    for (size_t i = 1; i < edges.size(); ++i)
+        EXPECT_LE(edges[i].point.x - edges[i - 1].point.x, 40.0 + 1e-6);
+    // Between the crossings at 70 and 130 two even pieces of 30.
+    EXPECT_TRUE(std::any_of(edges.begin(), edges.end(), [](const FillStitch& s) { return std::fabs(s.point.x - 100.0) < 1e-6; }));
+
+    // A texture fill sews.
+    TypeDefaults defaults;
+    defaults.fill.texture = texture;
+    auto fill = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TEXTURE, {Box(0, 0, 300, 300)});
+    EXPECT_FALSE(Sew(*fill).empty());
 }
