@@ -7,6 +7,7 @@
 #include "CFigoraEngine.h"
 #include "CMotifLibDlg.h"
 #include "CNewNameDlg.h"
+#include "CObjParaSheet.h"
 #include "CRecordingApp.h"
 #include "CTextureLibDlg.h"
 #include "EngineMessages.h"
@@ -15,6 +16,7 @@
 #include "LiboraTest.h"
 #include "Localisation.h"
 #include "MotifsIds.h"
+#include "StitchesIds.h"
 #include "ViewSheetsFixture.h"
 #include "resource.h"
 
@@ -423,4 +425,79 @@ TEST_F(ViewLibrariesTest, TranslatedLibraryNamesAddressTheSameLibraries)
     CStringList styles;
     GetStyleEnum_Export(L"Style", styles);
     EXPECT_EQ(styles.GetCount(), 1);
+}
+
+// 主题针 > 选择 on the object sheet: the chosen motif reaches the object only through the sheet's OK, exactly as
+// the library holds it; Cancel leaves the object's outline.
+TEST_F(ViewLibrariesTest, MotifPageTakesTheLibraryOutlineOnlyWithOk)
+{
+    DrawFill(CPoint(60, 60), CSize(40, 40));
+    SaveMotif(L"m");
+    Messages();
+    CList<su_dPOINT> library;
+    CList<GROUP_INDEX> groups;
+    {
+        long nLength = 0;
+        BYTE* pBuffer = nullptr;
+        ASSERT_EQ(0, ReadVMotifFromLib_Export(L"Vector", L"m", nLength, pBuffer));
+        GetLibVectorData_Draw(&Context(m_pView), pBuffer, nLength, library, groups);
+        delete[] pBuffer;
+    }
+    SelectNone();
+    DrawFill(CPoint(160, 60), CSize(300, 200));
+    for (const bool bOk : {false, true})
+    {
+        SCOPED_TRACE(bOk ? "OK" : "Cancel");
+        int nShownPoints = -1;
+        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            ::SetForegroundWindow(info.hWnd);
+            Pump();
+            if (info.nKind == afxModalDialog && info.pObject->IsKindOf(RUNTIME_CLASS(CMotifLibDlg)))
+            {
+                CMotifLibDlg& dialog = *static_cast<CMotifLibDlg*>(info.pObject);
+                ClickCell(dialog.m_wndMotifs, 0);
+                Press(dialog, IDC_MOTIF_LIB_USE);
+                return;
+            }
+            if (info.nKind != afxModalSheet || !info.pObject->IsKindOf(RUNTIME_CLASS(CObjParaSheet)))
+                return;
+            CObjParaSheet& sheet = *static_cast<CObjParaSheet*>(info.pObject);
+            sheet.SetActivePage(&sheet.m_pageFillStitch);
+            Pump();
+            CFillStitch& host = sheet.m_pageFillStitch;
+            for (int i = 0; i < host.m_listStitchType.GetCount(); ++i)
+                if (host.CodeOfEntry(i) == STITCH_FILL::CODE_MOTIF)
+                    Choose(host.m_listStitchType, i);
+            host.m_pageMotif.GetDlgItem(IDC_MOTIF_CHOOSE)->SendMessage(BM_CLICK);
+            nShownPoints = int(host.m_pageMotif.m_points.GetCount());
+            EXPECT_EQ(host.m_pageMotif.m_wndMotif.GetItemCount(), 1);
+            if (bOk)
+                SaveScreenshot(sheet.m_hWnd, L"motif_page_chosen");
+            Click(Button(sheet, bOk ? IDOK : IDCANCEL));
+        };
+        m_pView->SendMessage(WM_COMMAND, ID_OBJECT_PROPERTIES, 0);
+        Pump();
+        m_hook.m_onIdle = nullptr;
+        EXPECT_EQ(nShownPoints, int(library.GetCount()));
+        int nType = 0;
+        DRAW_STATE state;
+        STITCH_FILL fill;
+        STITCH_EFFECT effect;
+        ASSERT_TRUE(GetObjProperty_Draw(&Context(m_pView), nType, state, fill, effect));
+        if (!bOk)
+        {
+            EXPECT_NE(fill.byStitchType, STITCH_FILL::CODE_MOTIF);
+            continue;
+        }
+        EXPECT_EQ(fill.byStitchType, STITCH_FILL::CODE_MOTIF);
+        ASSERT_EQ(fill.motif.lstPoint.GetCount(), library.GetCount());
+        POSITION a = fill.motif.lstPoint.GetHeadPosition(), b = library.GetHeadPosition();
+        while (a != nullptr && b != nullptr)
+        {
+            const su_dPOINT& p = fill.motif.lstPoint.GetNext(a);
+            const su_dPOINT& q = library.GetNext(b);
+            EXPECT_EQ(p.x, q.x);
+            EXPECT_EQ(p.y, q.y);
+        }
+    }
 }
