@@ -95,6 +95,21 @@ void SewRun(const ClipperLib::Path& path, double dLength, std::vector<FillStitch
 }
 }  // namespace
 
+// The run from the last point of out to p, at most dLength a stitch.
+void RunTo(std::vector<DPoint>& out, const DPoint& p, double dLength)
+{
+    if (out.empty())
+    {
+        out.push_back(p);
+        return;
+    }
+    const DPoint from = out.back();
+    const double d = std::hypot(p.x - from.x, p.y - from.y);
+    const int nSteps = std::max(1, static_cast<int>(std::ceil(d / dLength - 1e-9)));
+    for (int k = 1; k <= nSteps; ++k)
+        out.push_back(DPoint{from.x + (p.x - from.x) * k / nSteps, from.y + (p.y - from.y) * k / nSteps});
+}
+
 std::vector<CMotifStitcher::Copy> CMotifStitcher::Layout(const std::vector<CPolyline>& region, const STITCH_MOTIF& motif)
 {
     const Box area = BoxOf(region);
@@ -147,6 +162,60 @@ std::vector<CMotifStitcher::Copy> CMotifStitcher::Layout(const std::vector<CPoly
             copy.dTurn = std::atan2(copy.centre.y - centre.y, copy.centre.x - centre.x) + PI / 2.0;
     }
     return copies;
+}
+
+std::vector<DPoint> CMotifStitcher::Line(const CPolyline& line, const STITCH_MOTIF& motif, double dRunLength)
+{
+    std::vector<DPoint> out;
+    const std::vector<CPolyline> lines = MotifLines(motif);
+    const Box own = BoxOf(lines);
+    if (line.Points().empty())
+        return out;
+    out.push_back(line.Points().front());
+    const double dSpacing = std::max(Spacing(motif.dColSpacing), line.Length() / MAX_COPIES);
+    const double dWidth = Spacing(motif.dWidth), dHeight = Spacing(motif.dHeight);
+    const double sx = dWidth > 0.0 && own.Width() > 0.0 ? dWidth / own.Width() : 1.0;
+    const double sy = dHeight > 0.0 && own.Height() > 0.0 ? dHeight / own.Height() : 1.0;
+    const DPoint middle = own.Centre();
+    double dAt = 0.0;
+    size_t nNext = 1;  // the line's next point
+    auto runAlong = [&](double dTo) {
+        while (nNext < line.Points().size() && line.LengthAt(nNext) <= dTo)
+            RunTo(out, line.Points()[nNext++], dRunLength);
+        RunTo(out, line.At(dTo), dRunLength);
+        dAt = dTo;
+    };
+    if (own.bAny && dSpacing > 0.0)
+    {
+        for (double s = dSpacing / 2.0; s <= line.Length(); s += dSpacing)
+        {
+            runAlong(s);
+            const DPoint at = line.At(s);
+            const DPoint dir = line.DirectionAt(s);
+            for (const CPolyline& group : lines)
+            {
+                std::vector<DPoint> placed;
+                for (const DPoint& p : group.Points())
+                {
+                    const double x = (p.x - middle.x) * sx, y = (p.y - middle.y) * sy;
+                    placed.push_back(DPoint{at.x + x * dir.x - y * dir.y, at.y + x * dir.y + y * dir.x});
+                }
+                if (placed.empty())
+                    continue;
+                size_t nEntry = 0;
+                for (size_t i = 1; i < placed.size(); ++i)
+                    if (std::hypot(placed[i].x - at.x, placed[i].y - at.y) <
+                        std::hypot(placed[nEntry].x - at.x, placed[nEntry].y - at.y))
+                        nEntry = i;
+                RunTo(out, placed[nEntry], dRunLength);
+                for (size_t k = 1; k <= placed.size(); ++k)
+                    RunTo(out, placed[(nEntry + k) % placed.size()], dRunLength);
+                RunTo(out, at, dRunLength);
+            }
+        }
+    }
+    runAlong(line.Length());
+    return out;
 }
 
 std::vector<FillStitch> CMotifStitcher::Region(const std::vector<CPolyline>& region, const STITCH_MOTIF& motif,

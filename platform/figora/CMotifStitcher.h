@@ -25,4 +25,8 @@ public:
     // Empty without a motif outline or a region.
     static std::vector<FillStitch> Region(const std::vector<CPolyline>& region, const STITCH_MOTIF& motif,
                                           double dRunLength);
+    // A run line with a copy every column spacing (the first half a spacing in), its x axis along the line:
+    // the run goes from the line to each of the copy's outlines at its point nearest the line, round it and
+    // back. Without a motif outline the plain run.
+    static std::vector<DPoint> Line(const CPolyline& line, const STITCH_MOTIF& motif, double dRunLength);
 };

@@ -198,6 +198,8 @@ std::vector<STITCH_PT> CObjectStitcher::Lines(const CDesignObject& object)
         if (fill.byStitchType == STITCH_FILL::CODE_ECHAR)  // spikes as wide as a centre-line satin
             points = CSpikeStitcher::EStitch(line, Step(fill.eChar.dSpacing, DEFAULT_ESTITCH_SPACING),
                                              Step(object.state.center.dWidth, DEFAULT_WIDTH), Count(fill.eChar.byRunCount));
+        else if (fill.byStitchType == STITCH_FILL::CODE_MOTIF && !fill.motif.lstPoint.IsEmpty())
+            points = CMotifStitcher::Line(line, fill.motif, Step(fill.run.dLength, DEFAULT_LENGTH));
         else
             points = CRunRepeat::Stitch(line, run);
         for (size_t i = 0; i < points.size(); ++i)

@@ -621,3 +621,36 @@ TEST(StitchTypes, TextureRowsFollowTheCopiesOutlines)
     auto fill = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TEXTURE, {Box(0, 0, 300, 300)});
     EXPECT_FALSE(Sew(*fill).empty());
 }
+
+// A motif on a run line: a copy every column spacing, its x axis along the line, entered at its point nearest
+// the line; no stitch longer than the run length.
+TEST(StitchTypes, MotifOnARunLine)
+{
+    STITCH_MOTIF motif;
+    for (const su_dPOINT& p : Box(0, 0, 40, 40))
+        motif.lstPoint.AddTail(p);
+    GROUP_INDEX group;
+    group.nFirst = 0;
+    group.nLast = 3;
+    group.byClosed = 1;
+    motif.lstGroup.AddTail(group);
+    motif.dColSpacing = 20.0;
+    const CPolyline line = CPolyline::Flatten({Pt(0, 0), Pt(600, 0)}, false);
+    const std::vector<DPoint> points = CMotifStitcher::Line(line, motif, 25.0);
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(points.front().x, 0.0);
+    EXPECT_EQ(points.back().x, 600.0);
+    int nCorners = 0;
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        if (i > 0)
+            EXPECT_LE(std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y), 25.0 + 1e-6);
+        if (std::fabs(std::fabs(points[i].y) - 20.0) < 1e-6 && std::fabs(std::fmod(points[i].x + 20.0, 200.0) - 100.0) < 1e-6)
+            ++nCorners;
+    }
+    EXPECT_GE(nCorners, 3 * 4) << "the corners of three copies at x = 100, 300, 500";
+    // Turned with the line: along y, the copies' corners lie at x = +-20.
+    const CPolyline upright = CPolyline::Flatten({Pt(0, 0), Pt(0, 600)}, false);
+    const std::vector<DPoint> turned = CMotifStitcher::Line(upright, motif, 25.0);
+    EXPECT_TRUE(std::any_of(turned.begin(), turned.end(), [](const DPoint& p) { return std::fabs(p.x + 20.0) < 1e-6; }));
+}
