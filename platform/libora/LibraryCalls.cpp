@@ -7,10 +7,10 @@ int CreateLibrary(const CString& strLib, LibraryFamily family)
     return LibraryFileName(strLib, family, pszFile) ? CreateLibraryFile(pszFile) : CANNOT_CREATE;
 }
 
-bool ReadLibrary(const CString& strLib, LibraryFamily family, CItemLibrary& library)
+std::shared_ptr<const CItemLibrary> ReadLibrary(const CString& strLib, LibraryFamily family)
 {
     LPCWSTR pszFile = nullptr;
-    return LibraryFileName(strLib, family, pszFile) && ReadLibraryFile(pszFile, library);
+    return LibraryFileName(strLib, family, pszFile) ? SharedLibraryFile(pszFile) : nullptr;
 }
 
 bool ChangeLibrary(const CString& strLib, LibraryFamily family, const std::function<bool(CItemLibrary&)>& change)
@@ -55,18 +55,18 @@ int AddItem(const CString& strLib, LibraryFamily family, const CItemLibrary::Ite
 
 int EnumerateLibrary(const CString& strLib, LibraryFamily family, CStringList& names)
 {
-    CItemLibrary library;
-    if (!ReadLibrary(strLib, family, library))
+    const std::shared_ptr<const CItemLibrary> library = ReadLibrary(strLib, family);
+    if (library == nullptr)
         return STORE_FAILURE;
-    library.AppendNames(names);
-    return int(library.GetCount());
+    library->AppendNames(names);
+    return int(library->GetCount());
 }
 
 int FindItem(const CString& strLib, LibraryFamily family, const CString& strName, CItemLibrary::Item& item)
 {
-    CItemLibrary library;
+    const std::shared_ptr<const CItemLibrary> library = ReadLibrary(strLib, family);
     const CItemLibrary::Item* pFound = nullptr;
-    if (!ReadLibrary(strLib, family, library) || (pFound = library.Find(strName)) == nullptr)
+    if (library == nullptr || (pFound = library->Find(strName)) == nullptr)
         return STORE_FAILURE;
     item = *pFound;
     return 0;
@@ -98,6 +98,6 @@ int SetCurrentItem(const CString& strLib, LibraryFamily family, const CString& s
 int ReadCurrentItem(const CString& strLib, LibraryFamily family, CString& strName, bool bAllowSuffix)
 {
     strName.Empty();
-    CItemLibrary library;
-    return ReadLibrary(strLib, family, library) && library.GetCurrent(strName, bAllowSuffix) ? 0 : STORE_FAILURE;
+    const std::shared_ptr<const CItemLibrary> library = ReadLibrary(strLib, family);
+    return library != nullptr && library->GetCurrent(strName, bAllowSuffix) ? 0 : STORE_FAILURE;
 }
