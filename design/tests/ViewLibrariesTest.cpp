@@ -15,6 +15,7 @@
 #include "Libora.h"
 #include "LiboraTest.h"
 #include "Localisation.h"
+#include "EffectsIds.h"
 #include "MotifsIds.h"
 #include "StitchesIds.h"
 #include "ViewSheetsFixture.h"
@@ -500,4 +501,60 @@ TEST_F(ViewLibrariesTest, MotifPageTakesTheLibraryOutlineOnlyWithOk)
             EXPECT_EQ(p.y, q.y);
         }
     }
+}
+
+// The other two fills on the road: a fill sewn with 纹理针 takes the texture chosen with 选择纹理, and a satin
+// column takes the flexible split with a texture chosen on the effect sheet's 柔性分割 tab.
+TEST_F(ViewLibrariesTest, RoadTextureFillAndFlexibleSplit)
+{
+    DrawFill(CPoint(60, 60), CSize(30, 30));
+    Run(ID_TEXTURE_NEW, {Name(L"t")});
+    Messages();
+    Run(ID_TEXTURE_SELECT, {[](CDialog& dialog) {
+            ClickCell(static_cast<CTextureLibDlg&>(dialog).m_wndTextures, 0);
+            Press(dialog, IDC_TEXTURE_LIB_USE);
+        }});
+    SelectNone();
+    DrawFill(CPoint(160, 60), CSize(300, 200));
+    m_pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_TEXTURE, 0);
+    Pump();
+    int nType = 0;
+    DRAW_STATE state;
+    STITCH_FILL fill;
+    STITCH_EFFECT effect;
+    ASSERT_TRUE(GetObjProperty_Draw(&Context(m_pView), nType, state, fill, effect));
+    EXPECT_EQ(fill.byStitchType, STITCH_FILL::CODE_TEXTURE);
+    EXPECT_EQ(fill.texture.lstPoint.GetCount(), 8) << "the current texture taken into the record";
+
+    SelectNone();
+    DrawSatinRails(m_pView, CPoint(160, 320), 300, 60);
+    const int nPlain = Context(m_pView).nStitchCount;
+    m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+        ::SetForegroundWindow(info.hWnd);
+        Pump();
+        if (info.nKind == afxModalDialog && info.pObject->IsKindOf(RUNTIME_CLASS(CTextureLibDlg)))
+        {
+            Press(*static_cast<CDialog*>(info.pObject), IDC_TEXTURE_LIB_USE);
+            return;
+        }
+        if (info.nKind != afxModalSheet || !info.pObject->IsKindOf(RUNTIME_CLASS(CEffectSheet)))
+            return;
+        CEffectSheet& sheet = *static_cast<CEffectSheet*>(info.pObject);
+        sheet.SetActivePage(&sheet.m_pageTexture);
+        Pump();
+        CEffectTexture& split = sheet.m_pageTexture;
+        split.GetDlgItem(IDC_SPLIT_ON)->SendMessage(BM_CLICK);
+        split.GetDlgItem(IDC_SPLIT_CHOOSE)->SendMessage(BM_CLICK);
+        EXPECT_EQ(split.m_points.GetCount(), 8);
+        SaveScreenshot(sheet.m_hWnd, L"flexible_split_chosen");
+        Click(Button(sheet, IDOK));
+    };
+    m_pView->SendMessage(WM_COMMAND, ID_STITCH_EFFECTS, 0);
+    Pump();
+    m_hook.m_onIdle = nullptr;
+    EXPECT_EQ(SelectedEffect(m_pView).texture.bOn, 1);
+    EXPECT_GT(Context(m_pView).nStitchCount, nPlain) << "needle points where the rungs cross the shapes";
+    m_pView->Invalidate();
+    m_pView->UpdateWindow();
+    SaveScreenshot(m_pFrame->GetSafeHwnd(), L"texture_and_split");
 }
