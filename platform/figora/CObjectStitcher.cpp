@@ -385,8 +385,16 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
     default:  // tatami, texture (rows shaped by its copies), and ringer, spiral and snake as tatami
         if (HasTexture(object))
         {
+            // The texture's own grid: each row shifted by the offset more than the row before, plus randomness.
             rows.dSpacing = Step(fill.texture.dStitchSpacing, DEFAULT_SPACING);
             rows.dLength = Step(fill.texture.dStitchLength, DEFAULT_LENGTH);
+            const double dOffset = Finite(fill.texture.dOffset, 0.0);
+            const double dRandom = std::max(0.0, Finite(fill.texture.dRandom, 0.0));
+            const unsigned int nSeed = rows.nSeed;
+            rows.shift = [dOffset, dRandom, nSeed](int nRow, double) {
+                const double dShift = nRow * dOffset + dRandom * CTatamiStitcher::Noise(nSeed, nRow);
+                return dShift - std::floor(dShift);
+            };
         }
         if (SewsEffectsAsTatami(fill.byStitchType))
             return TatamiWithEffects(object, rows);

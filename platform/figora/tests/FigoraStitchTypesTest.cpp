@@ -619,7 +619,15 @@ TEST(StitchTypes, TextureRowsFollowTheCopiesOutlines)
     TypeDefaults defaults;
     defaults.fill.texture = texture;
     auto fill = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TEXTURE, {Box(0, 0, 300, 300)});
-    EXPECT_FALSE(Sew(*fill).empty());
+    fill->fill.texture.byType = 2;
+    fill->fill.texture.dOffset = 0.0;
+    const std::vector<STITCH_PT> plain = Sew(*fill);
+    EXPECT_FALSE(plain.empty());
+    // The texture's own offset moves every row's grid by a quarter length more than the row before.
+    fill->fill.texture.dOffset = 0.25;
+    const std::vector<STITCH_PT> shifted = Sew(*fill);
+    EXPECT_FALSE(std::equal(plain.begin(), plain.end(), shifted.begin(), shifted.end(),
+                            [](const STITCH_PT& a, const STITCH_PT& b) { return a.x == b.x && a.y == b.y; }));
 }
 
 // A motif on a run line: a copy every column spacing, its x axis along the line, entered at its point nearest
