@@ -9,6 +9,7 @@
 #include "CLineStitcher.h"
 #include "CLinkLine.h"
 #include "CMotifStitcher.h"
+#include "COutlineOffset.h"
 #include "CRowWarp.h"
 #include "CRunRepeat.h"
 #include "CRungEnds.h"
@@ -149,6 +150,37 @@ CFlexibleSplit CObjectStitcher::FlexibleSplit(const CDesignObject& object)
 bool CObjectStitcher::HasTexture(const CDesignObject& object)
 {
     return object.fill.byStitchType == STITCH_FILL::CODE_TEXTURE && !object.fill.texture.lstPoint.IsEmpty();
+}
+
+// The texture's own grid: its spacing and length, each row shifted by the offset more than the row before, plus
+// randomness.
+void CObjectStitcher::TextureGrid(const CDesignObject& object, CTatamiStitcher::Rows& rows)
+{
+    const STITCH_TEXTURE& texture = object.fill.texture;
+    rows.dSpacing = Step(texture.dStitchSpacing, DEFAULT_SPACING);
+    rows.dLength = Step(texture.dStitchLength, DEFAULT_LENGTH);
+    const double dOffset = Finite(texture.dOffset, 0.0);
+    const double dRandom = std::max(0.0, Finite(texture.dRandom, 0.0));
+    const unsigned int nSeed = rows.nSeed;
+    rows.shift = [dOffset, dRandom, nSeed](int nRow, double) {
+        const double dShift = nRow * dOffset + dRandom * CTatamiStitcher::Noise(nSeed, nRow);
+        return dShift - std::floor(dShift);
+    };
+}
+
+// A satin column sewn with a texture: the area between its rails filled as a texture region.
+std::vector<STITCH_PT> CObjectStitcher::ColumnTexture(const CDesignObject& object)
+{
+    const CSmartCorner corner(object.effect.corner, Step(object.state.center.dWidth, DEFAULT_WIDTH),
+                              Finite(object.state.center.dOffsetRatio, 0.5));
+    std::vector<CPolyline> region;
+    for (const SatinRails& column : Columns(object, Polylines(object, false), corner))
+        region.push_back(COutlineOffset::ColumnOutline(column.railA, column.railB));
+    CTatamiStitcher::Rows rows;
+    rows.dAngle = std::isfinite(object.dFillAngle) ? object.dFillAngle : 0.0;
+    rows.nSeed = CShortStitches::Seed(object.contours);
+    TextureGrid(object, rows);
+    return TatamiWithEffects(object, rows, region);
 }
 
 std::vector<FillStitch> CObjectStitcher::TextureRows(const CDesignObject& object, const std::vector<FillStitch>& rows)
@@ -297,8 +329,13 @@ std::vector<FillStitch> CObjectStitcher::TopRows(const CDesignObject& object, co
 
 std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows)
 {
+    return TatamiWithEffects(object, rows, Polylines(object, true));
+}
+
+std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows,
+                                                          const std::vector<CPolyline>& region)
+{
     const STITCH_EFFECT& effect = object.effect;
-    const std::vector<CPolyline> region = Polylines(object, true);
     std::vector<STITCH_PT> out;
     AppendFill(CUnderlay(effect.underlay, object.fill.tatami).Region(region, rows.dAngle), out);
     const CRungEnds ends(effect.compensate, effect.sawtooth);
@@ -384,18 +421,7 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
         break;
     default:  // tatami, texture (rows shaped by its copies), and ringer, spiral and snake as tatami
         if (HasTexture(object))
-        {
-            // The texture's own grid: each row shifted by the offset more than the row before, plus randomness.
-            rows.dSpacing = Step(fill.texture.dStitchSpacing, DEFAULT_SPACING);
-            rows.dLength = Step(fill.texture.dStitchLength, DEFAULT_LENGTH);
-            const double dOffset = Finite(fill.texture.dOffset, 0.0);
-            const double dRandom = std::max(0.0, Finite(fill.texture.dRandom, 0.0));
-            const unsigned int nSeed = rows.nSeed;
-            rows.shift = [dOffset, dRandom, nSeed](int nRow, double) {
-                const double dShift = nRow * dOffset + dRandom * CTatamiStitcher::Noise(nSeed, nRow);
-                return dShift - std::floor(dShift);
-            };
-        }
+            TextureGrid(object, rows);
         if (SewsEffectsAsTatami(fill.byStitchType))
             return TatamiWithEffects(object, rows);
         AppendFill(TopRows(object, region, rows), out);
@@ -452,6 +478,8 @@ std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object)
         out = CLinkLine::Inside(object.fill.linkInside, Fill(object));
     else if ((byCode == STITCH_FILL::CODE_SATIN || byCode == STITCH_FILL::CODE_LINE) && IsColumn(object))
         out = CLinkLine::Inside(object.fill.linkInside, Satin(object));
+    else if (HasTexture(object) && IsColumn(object))
+        out = CLinkLine::Inside(object.fill.linkInside, ColumnTexture(object));
     else
         out = CLinkLine::Inside(object.fill.linkInside, Lines(object));
     if (!out.empty())

@@ -35,6 +35,8 @@ private:
                                            const CTatamiStitcher::Rows& rows);
     // Tatami rows with the effects: underlay, compensation and sawtooth at the row ends, gradient spacing.
     static std::vector<STITCH_PT> TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows);
+    static std::vector<STITCH_PT> TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows,
+                                                    const std::vector<CPolyline>& region);
     static std::vector<STITCH_PT> Applique(const CDesignObject& object);
     static std::vector<CPolyline> Polylines(const CDesignObject& object, bool bClosed);
     struct Extent
@@ -48,6 +50,8 @@ private:
     // A texture fill with an outline of its own reshapes its tatami rows by the texture's copies.
     static bool HasTexture(const CDesignObject& object);
     static std::vector<FillStitch> TextureRows(const CDesignObject& object, const std::vector<FillStitch>& rows);
+    static void TextureGrid(const CDesignObject& object, CTatamiStitcher::Rows& rows);
+    static std::vector<STITCH_PT> ColumnTexture(const CDesignObject& object);
     static bool IsColumn(const CDesignObject& object);
     static double Step(double dMillimetres, double dDefault);
 };

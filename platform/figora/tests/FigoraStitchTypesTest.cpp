@@ -623,6 +623,13 @@ TEST(StitchTypes, TextureRowsFollowTheCopiesOutlines)
     fill->fill.texture.dOffset = 0.0;
     const std::vector<STITCH_PT> plain = Sew(*fill);
     EXPECT_FALSE(plain.empty());
+    // On a satin column the area between the rails is filled.
+    auto column = Column(defaults);
+    column->fill.byStitchType = STITCH_FILL::CODE_TEXTURE;
+    const std::vector<STITCH_PT> between = Sew(*column);
+    EXPECT_GT(between.size(), 20u);
+    for (const STITCH_PT& p : between)
+        EXPECT_TRUE(p.x >= -1e-6 && p.x <= 300.0 + 1e-6 && p.y >= -1e-6 && p.y <= 200.0 + 1e-6) << p.x << ", " << p.y;
     // The texture's own offset moves every row's grid by a quarter length more than the row before.
     fill->fill.texture.dOffset = 0.25;
     const std::vector<STITCH_PT> shifted = Sew(*fill);
