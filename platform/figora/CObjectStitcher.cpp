@@ -414,7 +414,17 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
     case STITCH_FILL::CODE_MOTIF:
         if (!fill.motif.lstPoint.IsEmpty())
         {
-            AppendFill(CMotifStitcher::Region(region, fill.motif, Step(fill.run.dLength, DEFAULT_LENGTH)), out);
+            // The direction bends the copies' layout as it bends tatami rows.
+            const double dRun = Step(fill.run.dLength, DEFAULT_LENGTH);
+            const CRowWarp warp(static_cast<int>(object.state.byCompoundDir), region, rows.dAngle);
+            if (!warp.IsActive())
+            {
+                AppendFill(CMotifStitcher::Region(region, fill.motif, dRun), out);
+                break;
+            }
+            std::vector<FillStitch> copies = CMotifStitcher::Region(warp.Warp(region), fill.motif, dRun);
+            warp.Unwarp(copies);
+            AppendFill(copies, out);
             break;
         }
         AppendFill(TopRows(object, region, rows), out);  // without a motif: tatami rows

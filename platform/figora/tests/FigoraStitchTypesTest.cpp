@@ -528,6 +528,16 @@ TEST(StitchTypes, MotifFillSewsClippedCopiesAsRuns)
     motif.byDensity = 0;
     motif.dColSpacing = motif.dRowSpacing = 0.1;
     EXPECT_LE(CMotifStitcher::Layout(region, motif).size(), size_t(CMotifStitcher::MAX_COPIES));
+    // The direction bends the layout and keeps the copies inside the region.
+    motif.dColSpacing = motif.dRowSpacing = 10.0;
+    auto bent = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_MOTIF, {Box(0, 0, 400, 200)});
+    bent->state.byCompoundDir = 2;
+    const std::vector<STITCH_PT> waved = Sew(*bent);
+    ASSERT_FALSE(waved.empty());
+    for (const STITCH_PT& p : waved)
+        EXPECT_TRUE(InsideRegion(p, bent->contours, 0.5)) << p.x << ", " << p.y;
+    EXPECT_FALSE(std::equal(waved.begin(), waved.end(), stitches.begin(), stitches.end(),
+                            [](const STITCH_PT& a, const STITCH_PT& b) { return a.x == b.x && a.y == b.y; }));
     // A copy standing over the edge is cut by the region.
     motif.dColSpacing = motif.dRowSpacing = 10.0;
     motif.dRowOffset = 0.5;
