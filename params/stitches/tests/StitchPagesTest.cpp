@@ -4,7 +4,11 @@
 #include "AppMessages.h"
 #include "ArchiveBytes.h"
 #include "CObjParaSheet.h"
+#include "CPatterndlg.h"
 #include "CRecordingApp.h"
+#include "Libora.h"
+#include "LiboraTest.h"
+#include "MotifsIds.h"
 #include "ParameterArchive.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
@@ -756,6 +760,47 @@ TEST_F(StitchPagesTest, MotifAndTexturePagesKeepTheirRecordsAndOutlines)
     kindOne.host.GetPara(stored);
     EXPECT_EQ(1, stored.motif.byKind);
     EXPECT_EQ(2, stored.motif.lstPoint.GetCount());
+}
+
+// 选择图案 on the tatami page: a pattern of six offsets 0-100 % chosen in the editor becomes the page's six
+// fractions 0-1.0; the editor cancelled changes nothing.
+TEST_F(StitchPagesTest, TatamiPageTakesTheChosenPattern)
+{
+    CScratchFolder store;
+    LiboraTest_SetProgramFolder(store.Path());
+    std::vector<BYTE> six = {0, 0, 20, 0, 40, 0, 60, 0, 80, 0, 100, 0};
+    ASSERT_EQ(0, AddPatternToLib_Export(L"Standard", L"six", long(six.size()), six.data(), 0.4));
+    AddNewItemToLib_Export(L"Standard", L"six");
+    STITCH_FILL loaded = OddFill();
+    loaded.tatami.byOffsetType = 2;
+    loaded.tatami.byPatternCount = 2;
+    FillSheet fill(-1, loaded);
+    CScriptHook editor;
+    const INT_PTR nResult = Run(fill, [&] {
+        Choose(fill.host.m_listStitchType, 2);
+        CStitchTatamiDlg& tatami = fill.host.m_pageTatami;
+        for (const int nButton : {IDCANCEL, IDC_PATTERN_USE})
+        {
+            editor.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+                Pump();
+                CDialog& dialog = *static_cast<CDialog*>(info.pObject);
+                dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), LPARAM(::GetDlgItem(dialog.m_hWnd, nButton)));
+            };
+            AfxSetModalHook(&editor);
+            tatami.GetDlgItem(IDC_TATAMI_PATTERN)->SendMessage(BM_CLICK);
+            AfxSetModalHook(&m_hook);
+            EXPECT_EQ(tatami.m_nPatternCount, nButton == IDCANCEL ? 2 : 6);
+        }
+        PressButton(SheetButton(fill.sheet, IDOK));
+    });
+    LiboraTest_SetProgramFolder(nullptr);
+    ASSERT_EQ(IDOK, nResult);
+    EXPECT_FALSE(editor.m_bTimedOut);
+    STITCH_FILL stored = OddFill();
+    fill.host.GetPara(stored);
+    ASSERT_EQ(6, stored.tatami.byPatternCount);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_DOUBLE_EQ(0.2 * k, stored.tatami.dPattern[k]) << k;
 }
 
 TEST_F(StitchPagesTest, PicturesOfEveryStitchPage)
