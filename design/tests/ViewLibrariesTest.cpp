@@ -395,6 +395,19 @@ TEST_F(ViewLibrariesTest, RoadAFillSewsCopiesOfAChosenMotif)
     m_pView->Invalidate();
     m_pView->UpdateWindow();
     SaveScreenshot(m_pFrame->GetSafeHwnd(), L"motif_fill");
+
+    // Saved, closed and opened again: the same stitches; the new window's engine takes the library's motif.
+    CScratchFolder folder;
+    const std::wstring strPath = folder.PathOf(L"motifs.tsf").GetString();
+    ASSERT_TRUE(m_pView->GetDocument()->DoSave(strPath.c_str(), TRUE));
+    const int nSaved = Context(m_pView).nStitchCount;
+    m_pView->GetParentFrame()->SendMessage(WM_CLOSE);
+    Pump();
+    CTessaloomView* pReopened = OpenView(strPath);
+    ASSERT_NE(pReopened, nullptr);
+    EXPECT_EQ(nSaved, Context(pReopened).nStitchCount);
+    EXPECT_EQ(CFigoraEngine::Of(&Context(pReopened))->currentMotif.strName, CString(L"star"));
+    m_pView = pReopened;
 }
 
 // A language file that translates the library names leaves every command on the same libraries.
