@@ -2,6 +2,7 @@
 
 #include "AppMessages.h"
 #include "Basora.h"
+#include "BuiltInString.h"
 #include "CEddHandOff.h"
 #include "CSafeSave.h"
 #include "DesignFileArchive.h"
@@ -80,13 +81,6 @@ CString ReplaceExtension(const CString& strPath, LPCWSTR pszExtension)
             nDot = i;
     }
     return (nDot >= 0 ? strPath.Left(nDot) : strPath) + pszExtension;
-}
-
-CString BuiltInString(UINT nID)
-{
-    CString strText;
-    strText.LoadString(nID);
-    return strText;
 }
 
 // The path in a buffer of its own, as the engine's tape calls take it.

@@ -281,6 +281,17 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_COMMAND(ID_VIEW_TOOLBARS, &CTessaloomView::OnViewToolbars)
     ON_COMMAND(ID_INSERT_FUNCTION_CODE, &CTessaloomView::OnInsertFunctionCode)
     ON_UPDATE_COMMAND_UI(ID_INSERT_FUNCTION_CODE, &CTessaloomView::OnUpdateInsertFunctionCode)
+    // Element libraries.
+    ON_COMMAND(ID_MOTIF_NEW, &CTessaloomView::OnMotifNew)
+    ON_COMMAND(ID_MOTIF_APPEND, &CTessaloomView::OnMotifAppend)
+    ON_COMMAND(ID_MOTIF_SELECT, &CTessaloomView::OnMotifSelect)
+    ON_COMMAND(ID_TEXTURE_NEW, &CTessaloomView::OnTextureNew)
+    ON_COMMAND(ID_TEXTURE_SELECT, &CTessaloomView::OnTextureSelect)
+    ON_COMMAND(ID_STANDARD_PATTERN, &CTessaloomView::OnStandardPattern)
+    // Stitch styles.
+    ON_COMMAND(ID_STITCH_SAVE_STYLE, &CTessaloomView::OnStitchSaveStyle)
+    ON_COMMAND(ID_STITCH_APPLY_STYLE, &CTessaloomView::OnStitchApplyStyle)
+    ON_COMMAND(ID_STITCH_DEFAULT_STYLE, &CTessaloomView::OnStitchDefaultStyle)
 END_MESSAGE_MAP()
 
 namespace
@@ -422,6 +433,12 @@ void CTessaloomView::LoadDefaultParams()
 {
     if (m_pMyCDC == nullptr)
         return;
+    // The library loaders run whatever supplies the defaults.
+    LoadSequinDevices();
+    LoadRhinestoneDevices();
+    LoadFirstTexture();
+    LoadFirstMotif();
+    LoadFirstPattern();
     if (m_pMyCDC->nDefaultSource == 0)
     {
         CString strStyleLib;
@@ -437,11 +454,6 @@ void CTessaloomView::LoadDefaultParams()
     }
     else
     {
-        LoadSequinDevices();
-        LoadRhinestoneDevices();
-        LoadFirstTexture();
-        LoadFirstMotif();
-        LoadFirstPattern();
         Default_STITCH_PARA(m_pMyCDC, m_DrawState);
         Default_STITCH_PARA(m_pMyCDC, m_StitchFill);
         Default_STITCH_PARA(m_pMyCDC, m_StitchEffect);

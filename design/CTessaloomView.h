@@ -173,7 +173,7 @@ public:
     void SetSequinCheck(int nValue);
     void SetRhinestoneCheck(int nValue);
 
-    // Element libraries.
+    // Element libraries: the start-up loaders hand the engine the first item of each library.
     void LoadSequinDevices();
     void LoadRhinestoneDevices();
     void LoadFirstTexture();
@@ -235,6 +235,20 @@ public:
     afx_msg void OnInsertFunctionCode();
     afx_msg void OnUpdateInsertFunctionCode(CCmdUI* pCmdUI);
     afx_msg void OnEditDelete();
+
+    // Element libraries (menu 插入): new motifs and textures from the selection, appending to a motif,
+    // browsing both libraries, the standard-pattern editor.
+    afx_msg void OnMotifNew();
+    afx_msg void OnMotifAppend();
+    afx_msg void OnMotifSelect();
+    afx_msg void OnTextureNew();
+    afx_msg void OnTextureSelect();
+    afx_msg void OnStandardPattern();
+
+    // Stitch styles (menu 针迹).
+    afx_msg void OnStitchSaveStyle();
+    afx_msg void OnStitchApplyStyle();
+    afx_msg void OnStitchDefaultStyle();
 
     // Members, in their order.
     Print_Para m_PrintPara;
@@ -611,4 +625,9 @@ private:
     CEdit* PropBarEdit(int nEdit) const;
     void ShowStitchCombos(int nCode);
     void ChooseTatamiOffset(int nType);
+    // The selection as a new motif or texture under a name the user gives.
+    void SaveSelectionAsItem(bool bMotif);
+    void LoadFirstOutline(bool bMotif);
+    // After a style was read: the working records from the defaults when nothing is selected, the bars.
+    void TakeStyleDefaults();
 };

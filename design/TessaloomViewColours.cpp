@@ -54,9 +54,6 @@ void CTessaloomView::SetFlexSplitCheck(int nValue) { SetEffectCheck(m_bToolCheck
 void CTessaloomView::SetSequinCheck(int nValue) { SetEffectCheck(m_bToolCheck, 17, nValue); }
 void CTessaloomView::SetRhinestoneCheck(int nValue) { SetEffectCheck(m_bToolCheck, 18, nValue); }
 
-// The element-library loaders arrive with the library commands.
+// The sequin and rhinestone device loaders arrive with the sequin libraries.
 void CTessaloomView::LoadSequinDevices() {}
 void CTessaloomView::LoadRhinestoneDevices() {}
-void CTessaloomView::LoadFirstTexture() {}
-void CTessaloomView::LoadFirstMotif() {}
-void CTessaloomView::LoadFirstPattern() {}

@@ -317,9 +317,11 @@ void LoadPages(CEffectSheet& sheet, unsigned pages, const STITCH_EFFECT& effect)
         sheet.m_pageSawtooth.SetPara(effect.sawtooth);
     if (pages & GR)
         sheet.m_pageDegrade.SetPara(effect.gradient);
+    if (pages & SP)
+        sheet.m_pageTexture.SetPara(effect.texture);
 }
 
-void StorePages(const CEffectSheet& sheet, unsigned pages, STITCH_EFFECT& effect)
+void StorePages(CEffectSheet& sheet, unsigned pages, STITCH_EFFECT& effect)
 {
     if (pages & AJ)
         sheet.m_pageAutoJump.GetPara(effect.autoJump);
@@ -335,6 +337,8 @@ void StorePages(const CEffectSheet& sheet, unsigned pages, STITCH_EFFECT& effect
         sheet.m_pageSawtooth.GetPara(effect.sawtooth);
     if (pages & GR)
         sheet.m_pageDegrade.GetPara(effect.gradient);
+    if (pages & SP)
+        sheet.m_pageTexture.GetPara(effect.texture);
 }
 }  // namespace
 
@@ -346,9 +350,10 @@ void CTessaloomView::OnStitchEffects()
         return;
     CEffectSheet sheet(LoadLanguageStringCopy(IDS_EFFECT_SHEET), nullptr, 0);
     const SheetPlan plan = SheetPlanFor(nCode, m_nObjType);
+    sheet.m_pageTexture.SetDrawContext(m_pMyCDC);
     CPropertyPage* const pages[] = {&sheet.m_pageAutoJump, &sheet.m_pageShort,    &sheet.m_pageCompensate,
                                     &sheet.m_pageUnderlay, &sheet.m_pageAngle,    &sheet.m_pageSawtooth,
-                                    &sheet.m_pageDegrade};
+                                    &sheet.m_pageDegrade,  &sheet.m_pageTexture};
     for (int i = static_cast<int>(sizeof(pages) / sizeof(pages[0])) - 1; i >= 0; --i)
         if (!(plan.kept & (1u << i)))
             sheet.RemovePage(pages[i]);

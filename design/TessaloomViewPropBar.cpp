@@ -209,12 +209,7 @@ void CTessaloomView::ApplyPropertyBar()
         Invalidate_Draw(m_pMyCDC);
         return;
     }
-    if (m_pMyCDC->pDefDrawState != nullptr)
-        COPY_STITCH_PARA(m_DrawState, *m_pMyCDC->pDefDrawState);
-    if (m_pMyCDC->pDefStitchFill != nullptr)
-        COPY_STITCH_PARA(m_StitchFill, *m_pMyCDC->pDefStitchFill);
-    if (m_pMyCDC->pDefStitchEffect != nullptr)
-        COPY_STITCH_PARA(m_StitchEffect, *m_pMyCDC->pDefStitchEffect);
+    StoreWorkingRecordsAsDefaults();
 }
 
 // --- edit fields ------------------------------------------------------------------------------------------

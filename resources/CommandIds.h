@@ -136,6 +136,17 @@
 #define ID_INSERT_IMAGE 33091
 #define ID_INSERT_GRAPHIC 33092
 
+// Element libraries: motifs, textures and standard patterns (menu 插入), stitch styles (menu 针迹).
+#define ID_MOTIF_NEW 33042
+#define ID_MOTIF_APPEND 33043
+#define ID_MOTIF_SELECT 33044
+#define ID_TEXTURE_NEW 33045
+#define ID_TEXTURE_SELECT 33046
+#define ID_STANDARD_PATTERN 33053
+#define ID_STITCH_SAVE_STYLE 33061
+#define ID_STITCH_APPLY_STYLE 33062
+#define ID_STITCH_DEFAULT_STYLE 33063
+
 // Help: the manual, the company home page and the update check.
 #define ID_HELP_MANUAL 33101
 #define ID_HELP_HOME_PAGE 33102

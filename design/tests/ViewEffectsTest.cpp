@@ -8,8 +8,8 @@
 
 namespace
 {
-const std::vector<std::wstring> ALL_SEVEN = {L"自动跳针", L"短针步",   L"收缩补偿", L"自动下缝",
-                                             L"智能拐角", L"锯齿边线", L"渐变填充"};
+const std::vector<std::wstring> ALL_EIGHT = {L"自动跳针", L"短针步",   L"收缩补偿", L"自动下缝",
+                                             L"智能拐角", L"锯齿边线", L"渐变填充", L"柔性分割"};
 
 class ViewEffectsTest : public ViewEffectsFixture
 {
@@ -56,7 +56,7 @@ TEST_F(ViewEffectsTest, NothingSelectedChangesOnlyTheDefaultsAndTheNextSatinCarr
         sheet.m_pageAngle.GetDlgItem(IDC_ANGLE_ON)->SendMessage(BM_CLICK);
         Click(SheetButton(sheet, IDOK));
     }));
-    EXPECT_EQ(ALL_SEVEN, tabs);
+    EXPECT_EQ(ALL_EIGHT, tabs);
     EXPECT_EQ(1, dc.pDefStitchEffect->underlay.bOn);
     EXPECT_EQ(1, dc.pDefStitchEffect->corner.bOn) << "a page the user saw stores, with nothing selected too";
     EXPECT_EQ(fillBefore.byStitchType, dc.pDefStitchFill->byStitchType);
@@ -84,7 +84,9 @@ TEST_F(ViewEffectsTest, ASelectedColumnIsStitchedAgainAndItsCornerRecordUntouche
         sheet.m_pageCompensate.m_editValue.SetWindowText(L"0.5");
         Click(SheetButton(sheet, IDOK));
     }));
-    EXPECT_EQ((std::vector<std::wstring>{L"自动跳针", L"短针步", L"收缩补偿", L"自动下缝", L"锯齿边线", L"渐变填充"}), tabs);
+    EXPECT_EQ((std::vector<std::wstring>{L"自动跳针", L"短针步", L"收缩补偿", L"自动下缝", L"锯齿边线", L"渐变填充",
+                                         L"柔性分割"}),
+              tabs);
     const STITCH_EFFECT after = SelectedEffect(m_pView);
     EXPECT_EQ(1, after.compensate.bOn);
     EXPECT_EQ(0.5, after.compensate.dValue);
@@ -339,12 +341,12 @@ TEST_F(ViewEffectsTest, CheckTableFollowsTheRecord)
     EXPECT_EQ(1, m_pView->m_bToolCheck[9]);
 }
 
-// Every numeric field of the seven pages: a value above its maximum and one below its minimum show the bound,
+// Every numeric field of the eight pages: a value above its maximum and one below its minimum show the bound,
 // keep the focus and refuse the next OK once; Cancel then leaves the object's record as it was.
 TEST_F(ViewEffectsTest, EveryNumericFieldOutOfRange)
 {
     DrawCentreSatin(m_pView, {CPoint(120, 200), CPoint(360, 200)});
-    ASSERT_EQ(2, m_pView->m_nObjType) << "a centre-line satin shows all seven pages";
+    ASSERT_EQ(2, m_pView->m_nObjType) << "a centre-line satin shows all eight pages";
     // Every underlay kind on, so that each field can take the focus.
     STITCH_EFFECT& working = m_pView->m_StitchEffect;
     working.underlay.bEdgeRun = working.underlay.bTatami = working.underlay.bZigzag = 1;
@@ -372,12 +374,16 @@ TEST_F(ViewEffectsTest, EveryNumericFieldOutOfRange)
         {4, IDC_ANGLE_CAP_OVERLAP, L"25.10", L"0.00"},      {4, IDC_ANGLE_MAX_LENGTH, L"50.10", L"0.50"},
         {5, IDC_SAWTOOTH_LEVEL, L"10", L"0"},               {5, IDC_SAWTOOTH_RANGE, L"25.10", L"0.10"},
         {6, IDC_DEGRADE_MAX, L"50.10", L"0.10"},            {6, IDC_DEGRADE_MIN, L"10.00", L"0.10"},
+        {7, IDC_SPLIT_SIZE_X, L"200.00", L"0.10"},          {7, IDC_SPLIT_SIZE_Y, L"200.00", L"0.10"},
+        {7, IDC_SPLIT_ROTATION, L"180", L"0"},              {7, IDC_SPLIT_INDENT, L"100", L"0"},
+        {7, IDC_SPLIT_ROW_SPACING, L"20.00", L"0.00"},      {7, IDC_SPLIT_COL_SPACING, L"20.00", L"0.00"},
+        {7, IDC_SPLIT_ROW_OFFSET, L"20.00", L"0.00"},       {7, IDC_SPLIT_COL_OFFSET, L"20.00", L"0.00"},
     };
     for (int k = 0; k < EFFECT_SHORT::FRACTIONS; ++k)
         rows.push_back({1, IDC_SHORT_FIRST + k, L"100", L"50"});
 
     ASSERT_TRUE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) {
-        ASSERT_EQ(ALL_SEVEN, SheetTabTitles(sheet));
+        ASSERT_EQ(ALL_EIGHT, SheetTabTitles(sheet));
         for (const Row& row : rows)
         {
             sheet.SetActivePage(row.nPage);
@@ -408,4 +414,6 @@ TEST_F(ViewEffectsTest, EveryNumericFieldOutOfRange)
     EXPECT_EQ(before.corner.dMaxLength, after.corner.dMaxLength);
     EXPECT_EQ(before.shortStitch.dFraction[14], after.shortStitch.dFraction[14]);
     EXPECT_EQ(before.gradient.dMinSpacing, after.gradient.dMinSpacing);
+    EXPECT_EQ(before.texture.dSizeX, after.texture.dSizeX);
+    EXPECT_EQ(before.texture.dColOffset, after.texture.dColOffset);
 }

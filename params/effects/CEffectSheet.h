@@ -9,6 +9,7 @@
 #include "CEffectSawtooth.h"
 #include "CEffectShort.h"
 #include "CEffectSolid.h"
+#include "CEffectTexture.h"
 #include "CEffectTowel.h"
 #include "CEffectUnderlay.h"
 
@@ -20,7 +21,7 @@ public:
     ~CEffectSheet() override;
 
     // The pages in the order of their tabs; the spherical-distortion and chenille pages are never shown.
-    // The flexible-split, sequin and rhinestone pages join after the gradient page.
+    // The sequin and rhinestone pages join after the flexible-split page.
     CEffectAutoJump m_pageAutoJump;
     CEffectShort m_pageShort;
     CEffectCompensate m_pageCompensate;
@@ -28,6 +29,7 @@ public:
     CEffectAngle m_pageAngle;
     CEffectSawtooth m_pageSawtooth;
     CEffectDegrade m_pageDegrade;
+    CEffectTexture m_pageTexture;
     CEffectSolid m_pageSolid;
     CEffectTowel m_pageTowel;
 

@@ -3,8 +3,8 @@
 
 #define IDS_EFFECT_SHEET 6100
 
-// Pages, in the sheet's order, with their tab titles. The flexible-split, sequin and rhinestone templates arrive
-// with their pages; their numbers already name them in the sheet's exclusion.
+// Pages, in the sheet's order, with their tab titles. The sequin and rhinestone templates arrive with their
+// pages; their numbers already name them in the sheet's exclusion.
 #define IDD_EFFECT_AUTOJUMP 358
 #define IDD_EFFECT_SHORT 359
 #define IDD_EFFECT_COMPENSATE 360
@@ -132,6 +132,27 @@
 #define IDB_GRADIENT_4 415
 #define IDB_GRADIENT_5 416
 #define IDB_GRADIENT_6 417
+
+// Flexible split: split type k is radio IDC_SPLIT_FIRST + k; the thumbnail's frame and cell; the shape's fields.
+#define IDC_SPLIT_TYPE_GROUP 2026
+#define IDC_SPLIT_ON 2035
+#define IDC_SPLIT_FIRST 2036
+#define IDC_SPLIT_LAST 2039
+#define IDC_SPLIT_CHOOSE 2040
+#define IDC_SPLIT_SIZE_X 2041
+#define IDC_SPLIT_SIZE_Y 2042
+#define IDC_SPLIT_ROTATION 2043
+#define IDC_SPLIT_INDENT 2044
+#define IDC_SPLIT_ROW_SPACING 2045
+#define IDC_SPLIT_ROW_OFFSET 2046
+#define IDC_SPLIT_COL_SPACING 2047
+#define IDC_SPLIT_COL_OFFSET 2048
+#define IDC_SPLIT_FRAME 2049
+#define IDC_SPLIT_CELL 2050
+#define IDB_SPLIT_MIDDLE 419
+#define IDB_SPLIT_CROSS 420
+#define IDB_SPLIT_ENTER 421
+#define IDB_SPLIT_LEAVE 422
 
 // Spherical distortion (never shown).
 #define IDC_SOLID_ON 2102

@@ -108,10 +108,12 @@ BOOL CFillStitch::SetView(CWnd* pView)
     return TRUE;
 }
 
-// The motif and texture pages, which decode library elements with the context, come with the element libraries.
+// The motif and texture pages decode library items with the context.
 void CFillStitch::SetDrawContext(MYCDC* pContext)
 {
     m_pContext = pContext;
+    m_pageMotif.SetDrawContext(pContext);
+    m_pageTexture.SetDrawContext(pContext);
 }
 
 void CFillStitch::SetObjType(int nObjType)
@@ -141,6 +143,10 @@ CBasePage* CFillStitch::PageOfCode(int nCode)
         return &m_pageContour;
     case GRID:
         return &m_pageGrid;
+    case MOTIF:
+        return &m_pageMotif;
+    case TEXTURE:
+        return &m_pageTexture;
     case LINE:
         return &m_pageLine;
     case TOWEL:
@@ -176,6 +182,8 @@ void CFillStitch::SetPara(const STITCH_FILL& fill)
     m_pageEChar.SetPara(fill.eChar);
     m_pageContour.SetPara(fill.contour);
     m_pageGrid.SetPara(fill.grid);
+    m_pageMotif.SetPara(fill.motif);
+    m_pageTexture.SetPara(fill.texture);
     m_pageLine.SetPara(fill.line);
     m_pageTowel.SetPara(fill.towel);
 }
@@ -201,6 +209,12 @@ void CFillStitch::StorePage(int nCode, STITCH_FILL& fill) const
         break;
     case GRID:
         m_pageGrid.GetPara(fill.grid);
+        break;
+    case MOTIF:
+        m_pageMotif.GetPara(fill.motif);
+        break;
+    case TEXTURE:
+        m_pageTexture.GetPara(fill.texture);
         break;
     case LINE:
         m_pageLine.GetPara(fill.line);
@@ -251,7 +265,7 @@ BOOL CFillStitch::OnInitDialog()
     return TRUE;
 }
 
-// Every page's window is made whether or not it is ever chosen; the motif and texture entries have none yet.
+// Every page's window is made whether or not it is ever chosen.
 void CFillStitch::AddStitchPage(UINT nIDTemplate)
 {
     m_listStitchType.AddString(LoadLanguageStringCopy(IDS_STITCH_RUN + (nIDTemplate - IDD_STITCH_RUN)));

@@ -1,9 +1,9 @@
 #pragma once
 // The stitch-type page "针法" of the object property sheet: the stitch types an object of its type may take, one
 // stitch page each, shown one at a time in the list's order, and "效果", which asks the design view to open the
-// stitch-effect sheet for the chosen type. The motif and texture entries keep their places in the lists; their
-// pages come with the element libraries, and until then they show an empty area and keep their sub-records.
+// stitch-effect sheet for the chosen type.
 #include "CBasePage.h"
+#include "CMotifDlg.h"
 #include "CRepeatRunDlg.h"
 #include "CStitchContourDlg.h"
 #include "CStitchECharDlg.h"
@@ -11,6 +11,7 @@
 #include "CStitchLineDlg.h"
 #include "CStitchSatinDlg.h"
 #include "CStitchTatamiDlg.h"
+#include "CStitchTextureDlg.h"
 #include "CStitchTowelDlg.h"
 
 struct MYCDC;
@@ -42,6 +43,8 @@ public:
     CStitchECharDlg m_pageEChar;
     CStitchContourDlg m_pageContour;
     CStitchGridDlg m_pageGrid;
+    CMotifDlg m_pageMotif;
+    CStitchTextureDlg m_pageTexture;
     CStitchLineDlg m_pageLine;
     CStitchTowelDlg m_pageTowel;
     CComboBox m_listStitchType;

@@ -1,5 +1,6 @@
 #include "CStitchTatamiDlg.h"
 
+#include "CPatterndlg.h"
 #include "Localisation.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
@@ -14,6 +15,7 @@ BEGIN_MESSAGE_MAP(CStitchTatamiDlg, CBasePage)
     ON_BN_CLICKED(IDC_TATAMI_SQUARE, &CStitchTatamiDlg::OnSquare)
     ON_BN_CLICKED(IDC_TATAMI_TIP, &CStitchTatamiDlg::OnTipShape)
     ON_CBN_SELCHANGE(IDC_TATAMI_OFFSET_TYPE, &CStitchTatamiDlg::OnSelchangeOffsetType)
+    ON_BN_CLICKED(IDC_TATAMI_PATTERN, &CStitchTatamiDlg::OnChoosePattern)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -104,12 +106,11 @@ BOOL CStitchTatamiDlg::OnInitDialog()
     return TRUE;
 }
 
-// The pattern button stays disabled until the standard-pattern library brings its dialog.
 void CStitchTatamiDlg::UpdateControls()
 {
     if (m_nTip >= 0 && m_nTip < 3)
         CheckRadioButton(TIP_RADIOS[0], TIP_RADIOS[2], TIP_RADIOS[m_nTip]);
-    GetDlgItem(IDC_TATAMI_PATTERN)->EnableWindow(FALSE);
+    GetDlgItem(IDC_TATAMI_PATTERN)->EnableWindow(m_nOffsetType == 2);
     if (m_nOffsetType < 0 || m_nOffsetType >= OFFSET_TYPES)
         return;
     m_editOffsetA.EnableWindow(m_nOffsetType == 0);
@@ -143,6 +144,17 @@ void CStitchTatamiDlg::OnSelchangeOffsetType()
 {
     UpdateData(TRUE);
     UpdateControls();
+}
+
+// The chosen pattern's offsets, percentages in the dialog, become the page's fractions.
+void CStitchTatamiDlg::OnChoosePattern()
+{
+    CPatterndlg dialog;
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_nPatternCount = std::min<int>(dialog.m_nCountOut, PATTERN_SIZE);
+    for (int k = 0; k < m_nPatternCount; ++k)
+        m_dPattern[k] = dialog.m_dOffsetsOut[k] / PER_CENT;
 }
 
 void CStitchTatamiDlg::OnDestroy()

@@ -1,8 +1,7 @@
 #pragma once
 // The tatami stitch page "榻榻米" of the stitch-type host: spacing, stitch length, minimum spacing, randomness, the
 // rows' tip shape, and how neighbouring rows' needle points are offset: by the offsets A and B, along a split
-// line, or by a standard pattern. The pattern is chosen from the standard-pattern library, which comes with the
-// element libraries; until then "选择图案" stays disabled and a stored pattern is kept.
+// line, or by a standard pattern chosen from the standard-pattern library with "选择图案".
 #include "CBasePage.h"
 #include "CGeneralEdit.h"
 #include "CShownValue.h"
@@ -50,6 +49,7 @@ protected:
     afx_msg void OnSquare();
     afx_msg void OnTipShape();
     afx_msg void OnSelchangeOffsetType();
+    afx_msg void OnChoosePattern();
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 

@@ -2,6 +2,7 @@
 
 #include "CLinkLine.h"
 #include "CObjectStitcher.h"
+#include "ListHelpers.h"
 #include "Needlora.h"
 
 #include <algorithm>
@@ -91,6 +92,30 @@ bool CFigoraEngine::Locate(int nStitch, size_t& nObject, size_t& nOffset) const
     return false;
 }
 
+void CFigoraEngine::TakeCurrentItems(CDesignObject& object) const
+{
+    STITCH_FILL& fill = object.fill;
+    auto take = [](const CurrentOutline& current, CList<su_dPOINT>& points, CList<GROUP_INDEX>& groups) {
+        if (!points.IsEmpty() || current.points.IsEmpty())
+            return;
+        CopyPointList(&points, &current.points);
+        CopyGroupIndexList(&groups, &current.groups);
+    };
+    if (fill.byStitchType == STITCH_FILL::CODE_MOTIF)
+        take(currentMotif, fill.motif.lstPoint, fill.motif.lstGroup);
+    else if (fill.byStitchType == STITCH_FILL::CODE_TEXTURE)
+        take(currentTexture, fill.texture.lstPoint, fill.texture.lstGroup);
+    else if (fill.byStitchType == STITCH_FILL::CODE_TATAMI && fill.tatami.byOffsetType == 2 &&
+             fill.tatami.byPatternCount == 0)
+    {
+        BYTE byCount = 0;
+        for (POSITION pos = currentPattern.values.GetHeadPosition();
+             pos != nullptr && byCount < STITCH_TATAMI::PATTERN_SIZE;)
+            fill.tatami.dPattern[byCount++] = currentPattern.values.GetNext(pos) / 100.0;
+        fill.tatami.byPatternCount = byCount;
+    }
+}
+
 namespace
 {
 // Drops every plain stitch closer than dMinimum to the needle point kept before it; the first, the last and
@@ -116,6 +141,7 @@ void DropShortStitches(std::vector<STITCH_PT>& stitches, double dMinimum)
 
 void CFigoraEngine::Restitch(CDesignObject& object) const
 {
+    TakeCurrentItems(object);
     if (bCreateStitch && object.Type() != CDesignObject::TYPE_MANUAL)
     {
         object.bStitchesKept = false;  // a change of outline or records outdates hand edits

@@ -7,6 +7,7 @@
 #include "CObjectInfoList.h"
 #include "CUndoHistory.h"
 #include "MYCDC.h"
+#include "GROUP_INDEX.h"
 
 #include <memory>
 #include <vector>
@@ -30,7 +31,9 @@ public:
     // with bToOutlines one run line per run between jumps.
     void LoadStitches(const std::vector<STITCH_PT>& stitches, bool bToOutlines, const MYCDC& context);
     // Regenerates the object's stitches (hand edits included) unless the switch is off or it is manual; short
-    // stitches go as dShortMinimum says.
+    // stitches go as dShortMinimum says. An object sewn with the motif or texture code without an outline of its
+    // own first takes a copy of the current motif or texture, a tatami of pattern offsets without a pattern the
+    // current pattern.
     void Restitch(CDesignObject& object) const;
     // The rectangle around all outlines and stitches; false for an empty design.
     bool Bounds(double& dLeft, double& dTop, double& dRight, double& dBottom) const;
@@ -83,7 +86,25 @@ public:
     std::vector<BYTE> offsetPasted;
     int nOffsetPastes = 0;
 
+    // The current library items (the context's first-item pointers point here): new objects sewn with the
+    // motif or texture code take these outlines, tatami rows this pattern.
+    struct CurrentOutline
+    {
+        CString strName;
+        CList<su_dPOINT> points;
+        CList<GROUP_INDEX> groups;
+    };
+    struct CurrentPattern
+    {
+        CString strName;
+        CList<double> values;
+    };
+    CurrentOutline currentTexture;
+    CurrentOutline currentMotif;
+    CurrentPattern currentPattern;
+
 private:
+    void TakeCurrentItems(CDesignObject& object) const;
     void AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, bool bToOutlines, const MYCDC& context);
 
     ObjectList m_objects;

@@ -3,11 +3,14 @@
 #include "CAppliqueStitcher.h"
 #include "CAutoJump.h"
 #include "CContourStitcher.h"
+#include "CFlexibleSplit.h"
 #include "CGradientSpacing.h"
 #include "CGridStitcher.h"
 #include "CLetterStitcher.h"
 #include "CLineStitcher.h"
 #include "CLinkLine.h"
+#include "CMotifStitcher.h"
+#include "COutlineOffset.h"
 #include "CRowWarp.h"
 #include "CRunRepeat.h"
 #include "CRungEnds.h"
@@ -15,6 +18,7 @@
 #include "CSatinStitcher.h"
 #include "CShortStitches.h"
 #include "CSpikeStitcher.h"
+#include "CTextureStitcher.h"
 #include "CUnderlay.h"
 #include "Needlora.h"
 
@@ -122,6 +126,75 @@ double CObjectStitcher::Step(double dMillimetres, double dDefault)
     return std::max(MIN_STEP, UserValueToLogic(dValue));
 }
 
+CObjectStitcher::Extent CObjectStitcher::ExtentOf(const CDesignObject& object)
+{
+    Extent extent;
+    for (const std::vector<su_dPOINT>& contour : object.contours)
+        for (const su_dPOINT& p : contour)
+        {
+            extent.dLeft = extent.bAny ? std::min(extent.dLeft, p.x) : p.x;
+            extent.dRight = extent.bAny ? std::max(extent.dRight, p.x) : p.x;
+            extent.dTop = extent.bAny ? std::min(extent.dTop, p.y) : p.y;
+            extent.dBottom = extent.bAny ? std::max(extent.dBottom, p.y) : p.y;
+            extent.bAny = true;
+        }
+    return extent;
+}
+
+CFlexibleSplit CObjectStitcher::FlexibleSplit(const CDesignObject& object)
+{
+    const Extent e = ExtentOf(object);
+    static const FILL_PARA_TEXTRUE off;
+    return CFlexibleSplit(e.bAny ? object.effect.texture : off, e.dLeft, e.dTop, e.dRight, e.dBottom);
+}
+
+bool CObjectStitcher::HasTexture(const CDesignObject& object)
+{
+    return object.fill.byStitchType == STITCH_FILL::CODE_TEXTURE && !object.fill.texture.lstPoint.IsEmpty();
+}
+
+// The texture's own grid: its spacing and length, each row shifted by the offset more than the row before, plus
+// randomness.
+void CObjectStitcher::TextureGrid(const CDesignObject& object, CTatamiStitcher::Rows& rows)
+{
+    const STITCH_TEXTURE& texture = object.fill.texture;
+    rows.dSpacing = Step(texture.dStitchSpacing, DEFAULT_SPACING);
+    rows.dLength = Step(texture.dStitchLength, DEFAULT_LENGTH);
+    const double dOffset = Finite(texture.dOffset, 0.0);
+    const double dRandom = std::max(0.0, Finite(texture.dRandom, 0.0));
+    const unsigned int nSeed = rows.nSeed;
+    rows.shift = [dOffset, dRandom, nSeed](int nRow, double) {
+        const double dShift = nRow * dOffset + dRandom * CTatamiStitcher::Noise(nSeed, nRow);
+        return dShift - std::floor(dShift);
+    };
+}
+
+// A satin column sewn with a texture: the area between its rails filled as a texture region.
+std::vector<STITCH_PT> CObjectStitcher::ColumnTexture(const CDesignObject& object)
+{
+    const CSmartCorner corner(object.effect.corner, Step(object.state.center.dWidth, DEFAULT_WIDTH),
+                              Finite(object.state.center.dOffsetRatio, 0.5));
+    std::vector<CPolyline> region;
+    for (const SatinRails& column : Columns(object, Polylines(object, false), corner))
+        region.push_back(COutlineOffset::ColumnOutline(column.railA, column.railB));
+    CTatamiStitcher::Rows rows;
+    rows.dAngle = std::isfinite(object.dFillAngle) ? object.dFillAngle : 0.0;
+    rows.nSeed = CShortStitches::Seed(object.contours);
+    TextureGrid(object, rows);
+    return TatamiWithEffects(object, rows, region);
+}
+
+std::vector<FillStitch> CObjectStitcher::TextureRows(const CDesignObject& object, const std::vector<FillStitch>& rows)
+{
+    if (!HasTexture(object))
+        return rows;
+    const STITCH_TEXTURE& texture = object.fill.texture;
+    const Extent e = ExtentOf(object);
+    const CFlexibleSplit tiles = CTextureStitcher::Tiles(texture, e.dLeft, e.dTop, e.dRight, e.dBottom);
+    return CTextureStitcher::Rows(rows, tiles, texture.byType, Step(texture.dMinStep, DEFAULT_SPACING),
+                                  Step(texture.dStitchLength, DEFAULT_LENGTH));
+}
+
 std::vector<CPolyline> CObjectStitcher::Polylines(const CDesignObject& object, bool bClosed)
 {
     std::vector<CPolyline> lines;
@@ -158,6 +231,8 @@ std::vector<STITCH_PT> CObjectStitcher::Lines(const CDesignObject& object)
         if (fill.byStitchType == STITCH_FILL::CODE_ECHAR)  // spikes as wide as a centre-line satin
             points = CSpikeStitcher::EStitch(line, Step(fill.eChar.dSpacing, DEFAULT_ESTITCH_SPACING),
                                              Step(object.state.center.dWidth, DEFAULT_WIDTH), Count(fill.eChar.byRunCount));
+        else if (fill.byStitchType == STITCH_FILL::CODE_MOTIF && !fill.motif.lstPoint.IsEmpty())
+            points = CMotifStitcher::Line(line, fill.motif, Step(fill.run.dLength, DEFAULT_LENGTH));
         else
             points = CRunRepeat::Stitch(line, run);
         for (size_t i = 0; i < points.size(); ++i)
@@ -234,6 +309,7 @@ std::vector<STITCH_PT> CObjectStitcher::Satin(const CDesignObject& object)
     }
     if (satin.bAutoSplit != 0)
         top = CSatinOptions::Split(top, Step(satin.dSplitLength, DEFAULT_SPLIT), Finite(satin.dSplitRandom, 0.0), nSeed);
+    top = FlexibleSplit(object).Split(top);
     AppendTop(AsFill(CSatinOptions::Passes(top, satin.byRepeat, satin.byOverlap)), out);
     return out;
 }
@@ -254,8 +330,13 @@ std::vector<FillStitch> CObjectStitcher::TopRows(const CDesignObject& object, co
 
 std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows)
 {
+    return TatamiWithEffects(object, rows, Polylines(object, true));
+}
+
+std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows,
+                                                          const std::vector<CPolyline>& region)
+{
     const STITCH_EFFECT& effect = object.effect;
-    const std::vector<CPolyline> region = Polylines(object, true);
     std::vector<STITCH_PT> out;
     AppendFill(CUnderlay(effect.underlay, object.fill.tatami).Region(region, rows.dAngle), out);
     const CRungEnds ends(effect.compensate, effect.sawtooth);
@@ -269,7 +350,7 @@ std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& o
     const CGradientSpacing gradient(effect.gradient);
     if (effect.gradient.bOn != 0)
         rows.gap = [&gradient](double t) { return gradient.Gap(t); };
-    AppendTop(TopRows(object, region, rows), out);
+    AppendTop(FlexibleSplit(object).Split(TextureRows(object, TopRows(object, region, rows))), out);
     return out;
 }
 
@@ -331,7 +412,27 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
                                          Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), rows.dAngle),
                    out);
         break;
-    default:  // tatami, and the library fills (motif, texture, ringer, spiral, snake) until their shapes come
+    case STITCH_FILL::CODE_MOTIF:
+        if (!fill.motif.lstPoint.IsEmpty())
+        {
+            // The direction bends the copies' layout as it bends tatami rows.
+            const double dRun = Step(fill.run.dLength, DEFAULT_LENGTH);
+            const CRowWarp warp(static_cast<int>(object.state.byCompoundDir), region, rows.dAngle);
+            if (!warp.IsActive())
+            {
+                AppendFill(CMotifStitcher::Region(region, fill.motif, dRun), out);
+                break;
+            }
+            std::vector<FillStitch> copies = CMotifStitcher::Region(warp.Warp(region), fill.motif, dRun);
+            warp.Unwarp(copies);
+            AppendFill(copies, out);
+            break;
+        }
+        AppendFill(TopRows(object, region, rows), out);  // without a motif: tatami rows
+        break;
+    default:  // tatami, texture (rows shaped by its copies), and ringer, spiral and snake as tatami
+        if (HasTexture(object))
+            TextureGrid(object, rows);
         if (SewsEffectsAsTatami(fill.byStitchType))
             return TatamiWithEffects(object, rows);
         AppendFill(TopRows(object, region, rows), out);
@@ -385,6 +486,8 @@ std::vector<STITCH_PT> CObjectStitcher::Body(const CDesignObject& object)
         return Fill(object);
     if ((byCode == STITCH_FILL::CODE_SATIN || byCode == STITCH_FILL::CODE_LINE) && IsColumn(object))
         return Satin(object);
+    if (HasTexture(object) && IsColumn(object))
+        return ColumnTexture(object);
     return Lines(object);
 }
 

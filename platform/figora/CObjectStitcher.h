@@ -3,13 +3,15 @@
 // lines take running stitches (repeated or swung as the run record says), E-stitch (spikes) or towel loops;
 // satin columns satin, or lines across them; regions (fills, closed outlines) their fill: tatami, satin rows,
 // grid (one or two layers), line (lines across joined along the outline), contour (runs along insets) or towel
-// (loops over rows); stars tatami rows at the star spacing; applique its stages. Motif, texture, ringer, spiral
-// and snake fills sew as tatami rows until their library shapes come. Satin columns (types 2-4) and tatami,
+// (loops over rows); stars tatami rows at the star spacing; applique its stages. A motif fill sews copies of its
+// motif as runs (CMotifStitcher), as tatami rows without one; a texture fill tatami rows reshaped by its
+// texture (CTextureStitcher); ringer, spiral and snake fills sew as tatami rows. Satin columns (types 2-4) and tatami,
 // texture and satin fills of regions (types 5-7) take the stitch effects: underlay first, then the top stitches
-// with pull compensation, sawtooth and gradient spacing; satin columns also short stitches, centre-line satin
-// smart corners. The moves between the parts of an object follow its inside link; auto jump is applied last, to
+// with pull compensation, sawtooth and gradient spacing, then the flexible split; satin columns also short
+// stitches, centre-line satin smart corners. The moves between the parts of an object follow its inside link; auto jump is applied last, to
 // every kind.
 #include "CDesignObject.h"
+#include "CFlexibleSplit.h"
 #include "CPolyline.h"
 #include "CSmartCorner.h"
 #include "CTatamiStitcher.h"
@@ -35,8 +37,23 @@ private:
                                            const CTatamiStitcher::Rows& rows);
     // Tatami rows with the effects: underlay, compensation and sawtooth at the row ends, gradient spacing.
     static std::vector<STITCH_PT> TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows);
+    static std::vector<STITCH_PT> TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows,
+                                                    const std::vector<CPolyline>& region);
     static std::vector<STITCH_PT> Applique(const CDesignObject& object);
     static std::vector<CPolyline> Polylines(const CDesignObject& object, bool bClosed);
+    struct Extent
+    {
+        double dLeft = 0.0, dTop = 0.0, dRight = 0.0, dBottom = 0.0;
+        bool bAny = false;
+    };
+    static Extent ExtentOf(const CDesignObject& object);
+    // The object's flexible split over its extent (inactive when the effect is off or has no shape).
+    static CFlexibleSplit FlexibleSplit(const CDesignObject& object);
+    // A texture fill with an outline of its own reshapes its tatami rows by the texture's copies.
+    static bool HasTexture(const CDesignObject& object);
+    static std::vector<FillStitch> TextureRows(const CDesignObject& object, const std::vector<FillStitch>& rows);
+    static void TextureGrid(const CDesignObject& object, CTatamiStitcher::Rows& rows);
+    static std::vector<STITCH_PT> ColumnTexture(const CDesignObject& object);
     static bool IsColumn(const CDesignObject& object);
     static double Step(double dMillimetres, double dDefault);
 };

@@ -5,6 +5,7 @@
 #include "DRAW_STATE.h"
 #include "EDD_STRUCT.h"
 #include "GLOBE_PARA.h"
+#include "GROUP_INDEX.h"
 #include "GROUP_INFO.h"
 #include "MYCDC.h"
 #include "OBJ_COMMON.h"
@@ -325,3 +326,27 @@ FIGORA_API bool IsInObject_Draw(MYCDC* pContext, CList<STITCH_PT>& part, long nN
 FIGORA_API void MoveStitch_Draw(MYCDC* pContext);
 // Applies the start-and-end settings of the context; user-given points wait for their clicks (-6, -7).
 FIGORA_API void ChangeHeadTailCreateFlag_Draw(MYCDC* pContext);
+
+// Library items (motifs, textures): the selected objects' outlines, one group per point list (closed for
+// regions, Bezier kinds kept; an object without an outline gives its stitches as an open group), as bytes
+// handed out with new[] (the caller frees them with delete[]). The result is the length, or 0 with a null
+// buffer when nothing selected has geometry. The motif call's fourth argument is not used.
+FIGORA_API int GetMotifLibData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength, int nUnused);
+FIGORA_API int GetTextrueLibData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength);
+// Empties the lists, then decodes: the group count (at least 1), or -1 with empty lists for damaged bytes.
+FIGORA_API int GetLibVectorData_Draw(MYCDC* pContext, BYTE* pBuffer, const long& nLength, CList<su_dPOINT>& points,
+                                     CList<GROUP_INDEX>& groups);
+// The selection's groups appended to the motif as elements, the buffer replaced (the old one freed); 0, the
+// buffer untouched, with nothing selected or damaged bytes.
+FIGORA_API int AttachMotifToBuf_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength);
+// Element nElement removed and the buffer replaced; 0, untouched, for an element out of range or the only one.
+FIGORA_API int DelMotifItem_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength, int nElement);
+// The engine's current texture, motif and pattern (name and a copy of the outline or values; the bool is not
+// used). The context's pFirstTexture, pFirstMotif and pFirstPattern point at the engine's holders of them.
+FIGORA_API void InitTextrueInfo_Draw(MYCDC* pContext, CString& strName, CList<su_dPOINT>& points,
+                                     CList<GROUP_INDEX>& groups, bool bUnused);
+FIGORA_API void InitVectorMotifInfo_Draw(MYCDC* pContext, CString& strName, CList<su_dPOINT>& points,
+                                         CList<GROUP_INDEX>& groups, bool bUnused);
+FIGORA_API void InitPatternInfo_Draw(MYCDC* pContext, CString& strName, CList<double>& values, bool bUnused);
+// Sequin device 0-3 taken afresh from the context (a repaint for now); other numbers do nothing.
+FIGORA_API void InitSequinDraw(MYCDC* pContext, const int& nDevice);

@@ -35,6 +35,7 @@ void UninitDeviceContext(MYCDC* pContext)
         return;
     delete CFigoraEngine::Of(pContext);
     pContext->pEngine = nullptr;
+    pContext->pFirstTexture = pContext->pFirstMotif = pContext->pFirstPattern = nullptr;
     DeleteAndClear(pContext->pDefDrawState);
     DeleteAndClear(pContext->pDefStitchFill);
     DeleteAndClear(pContext->pDefStitchEffect);
@@ -53,7 +54,11 @@ bool InitDeviceContext(MYCDC* pContext)
     try
     {
         UninitDeviceContext(pContext);
-        pContext->pEngine = new CFigoraEngine;
+        CFigoraEngine* pEngine = new CFigoraEngine;
+        pContext->pEngine = pEngine;
+        pContext->pFirstTexture = &pEngine->currentTexture;
+        pContext->pFirstMotif = &pEngine->currentMotif;
+        pContext->pFirstPattern = &pEngine->currentPattern;
         pContext->pDefDrawState = NewDefault<DRAW_STATE>(pContext);
         pContext->pDefStitchFill = NewDefault<STITCH_FILL>(pContext);
         pContext->pDefStitchEffect = NewDefault<STITCH_EFFECT>(pContext);

@@ -1,5 +1,7 @@
 #include "CItemLibrary.h"
 
+#include <algorithm>
+
 #include "ArchiveField.h"
 #include "CStoreFile.h"
 
@@ -57,12 +59,20 @@ const CItemLibrary::Item* CItemLibrary::Find(const CString& strName) const
     return nullptr;
 }
 
-bool CItemLibrary::Add(const Item& item)
+bool CItemLibrary::Add(const Item& item, size_t nAt)
 {
     if (Find(item.strName) != nullptr)
         return false;
-    m_items.push_back(item);
+    m_items.insert(m_items.begin() + std::min(nAt, m_items.size()), item);
     return true;
+}
+
+int CItemLibrary::IndexOf(const CString& strName) const
+{
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i].strName == strName)
+            return int(i);
+    return -1;
 }
 
 void CItemLibrary::Put(const Item& item)

@@ -20,8 +20,10 @@ public:
     bool Save(const CString& strPath);
 
     const Item* Find(const CString& strName) const;
-    // Appends a new item; false when the name exists.
-    bool Add(const Item& item);
+    // Adds a new item at nAt (appended when past the end); false when the name exists.
+    bool Add(const Item& item, size_t nAt = size_t(-1));
+    // The item's place in library order, -1 without one.
+    int IndexOf(const CString& strName) const;
     // Replaces the item of that name in place, or appends it.
     void Put(const Item& item);
     bool Remove(const CString& strName);

@@ -1,5 +1,6 @@
 #include "LibraryAccess.h"
 
+#include "CLibraryCache.h"
 #include "CStorePaths.h"
 #include "LibraryNames.h"
 
@@ -25,21 +26,41 @@ int CreateLibraryFile(LPCWSTR pszFileName)
     CItemLibrary library;
     if (library.Load(strPath) && FileExists(strPath))
         return READY;
+    CLibraryCache::Forget(strPath);
     return CItemLibrary().Save(strPath) ? READY : CANNOT_CREATE;
+}
+
+std::shared_ptr<const CItemLibrary> SharedLibraryFile(LPCWSTR pszFileName)
+{
+    CString strPath;
+    if (!CStorePaths::StoreFile(pszFileName, false, strPath))
+        return nullptr;
+    if (std::shared_ptr<const CItemLibrary> kept = CLibraryCache::Find(strPath))
+        return kept;
+    auto library = std::make_shared<CItemLibrary>();
+    if (!library->Load(strPath))
+        return nullptr;
+    CLibraryCache::Keep(strPath, *library);
+    return library;
 }
 
 bool ReadLibraryFile(LPCWSTR pszFileName, CItemLibrary& library)
 {
-    CString strPath;
-    return CStorePaths::StoreFile(pszFileName, false, strPath) && library.Load(strPath);
+    const std::shared_ptr<const CItemLibrary> shared = SharedLibraryFile(pszFileName);
+    if (shared == nullptr)
+        return false;
+    library = *shared;
+    return true;
 }
 
 bool ChangeLibraryFile(LPCWSTR pszFileName, const std::function<bool(CItemLibrary&)>& change)
 {
     CString strPath;
     CItemLibrary library;
-    return CStorePaths::StoreFile(pszFileName, true, strPath) && library.Load(strPath) && change(library) &&
-           library.Save(strPath);
+    if (!CStorePaths::StoreFile(pszFileName, true, strPath))
+        return false;
+    CLibraryCache::Forget(strPath);
+    return library.Load(strPath) && change(library) && library.Save(strPath);
 }
 
 bool MakeItem(const CString& strName, long nLength, const BYTE* pBuffer, double dSpacing, CItemLibrary::Item& item)

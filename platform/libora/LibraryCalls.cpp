@@ -7,10 +7,10 @@ int CreateLibrary(const CString& strLib, LibraryFamily family)
     return LibraryFileName(strLib, family, pszFile) ? CreateLibraryFile(pszFile) : CANNOT_CREATE;
 }
 
-bool ReadLibrary(const CString& strLib, LibraryFamily family, CItemLibrary& library)
+std::shared_ptr<const CItemLibrary> ReadLibrary(const CString& strLib, LibraryFamily family)
 {
     LPCWSTR pszFile = nullptr;
-    return LibraryFileName(strLib, family, pszFile) && ReadLibraryFile(pszFile, library);
+    return LibraryFileName(strLib, family, pszFile) ? SharedLibraryFile(pszFile) : nullptr;
 }
 
 bool ChangeLibrary(const CString& strLib, LibraryFamily family, const std::function<bool(CItemLibrary&)>& change)
@@ -19,11 +19,34 @@ bool ChangeLibrary(const CString& strLib, LibraryFamily family, const std::funct
     return LibraryFileName(strLib, family, pszFile) && ChangeLibraryFile(pszFile, change);
 }
 
+namespace
+{
+// The place an item left by its last delete: a delete followed by an add of the same name (a rewrite) puts
+// the item back there instead of at the end.
+struct VacatedPlace
+{
+    CString strLib;
+    LibraryFamily family;
+    CString strName;
+    int nIndex = -1;
+};
+VacatedPlace g_vacated;
+
+size_t PlaceFor(const CString& strLib, LibraryFamily family, const CString& strName)
+{
+    const bool bRewrite = g_vacated.nIndex >= 0 && g_vacated.strLib == strLib && g_vacated.family == family &&
+                          g_vacated.strName == strName;
+    return bRewrite ? size_t(g_vacated.nIndex) : size_t(-1);
+}
+}  // namespace
+
 int AddItem(const CString& strLib, LibraryFamily family, const CItemLibrary::Item& item, bool bReplace)
 {
+    const size_t nAt = PlaceFor(strLib, family, item.strName);
+    g_vacated.nIndex = -1;
     const bool bDone = ChangeLibrary(strLib, family, [&](CItemLibrary& library) {
         if (!bReplace)
-            return library.Add(item);
+            return library.Add(item, nAt);
         library.Put(item);
         return true;
     });
@@ -32,18 +55,18 @@ int AddItem(const CString& strLib, LibraryFamily family, const CItemLibrary::Ite
 
 int EnumerateLibrary(const CString& strLib, LibraryFamily family, CStringList& names)
 {
-    CItemLibrary library;
-    if (!ReadLibrary(strLib, family, library))
+    const std::shared_ptr<const CItemLibrary> library = ReadLibrary(strLib, family);
+    if (library == nullptr)
         return STORE_FAILURE;
-    library.AppendNames(names);
-    return int(library.GetCount());
+    library->AppendNames(names);
+    return int(library->GetCount());
 }
 
 int FindItem(const CString& strLib, LibraryFamily family, const CString& strName, CItemLibrary::Item& item)
 {
-    CItemLibrary library;
+    const std::shared_ptr<const CItemLibrary> library = ReadLibrary(strLib, family);
     const CItemLibrary::Item* pFound = nullptr;
-    if (!ReadLibrary(strLib, family, library) || (pFound = library.Find(strName)) == nullptr)
+    if (library == nullptr || (pFound = library->Find(strName)) == nullptr)
         return STORE_FAILURE;
     item = *pFound;
     return 0;
@@ -51,8 +74,12 @@ int FindItem(const CString& strLib, LibraryFamily family, const CString& strName
 
 int DeleteItem(const CString& strLib, LibraryFamily family, const CString& strName)
 {
-    const bool bDone =
-        ChangeLibrary(strLib, family, [&](CItemLibrary& library) { return library.Remove(strName); });
+    int nIndex = -1;
+    const bool bDone = ChangeLibrary(strLib, family, [&](CItemLibrary& library) {
+        nIndex = library.IndexOf(strName);
+        return library.Remove(strName);
+    });
+    g_vacated = {strLib, family, strName, bDone ? nIndex : -1};
     return bDone ? 0 : STORE_FAILURE;
 }
 
@@ -71,6 +98,6 @@ int SetCurrentItem(const CString& strLib, LibraryFamily family, const CString& s
 int ReadCurrentItem(const CString& strLib, LibraryFamily family, CString& strName, bool bAllowSuffix)
 {
     strName.Empty();
-    CItemLibrary library;
-    return ReadLibrary(strLib, family, library) && library.GetCurrent(strName, bAllowSuffix) ? 0 : STORE_FAILURE;
+    const std::shared_ptr<const CItemLibrary> library = ReadLibrary(strLib, family);
+    return library != nullptr && library->GetCurrent(strName, bAllowSuffix) ? 0 : STORE_FAILURE;
 }

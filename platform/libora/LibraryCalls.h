@@ -7,7 +7,8 @@ const int STORE_FAILURE = -1;
 
 // -1 ready, -3 cannot be created (an unknown name included).
 int CreateLibrary(const CString& strLib, LibraryFamily family);
-bool ReadLibrary(const CString& strLib, LibraryFamily family, CItemLibrary& library);
+// The parsed library (shared with the cache); null when the name is unknown or the file damaged.
+std::shared_ptr<const CItemLibrary> ReadLibrary(const CString& strLib, LibraryFamily family);
 bool ChangeLibrary(const CString& strLib, LibraryFamily family, const std::function<bool(CItemLibrary&)>& change);
 // 0, or -1 when the library is unknown, damaged or the change cannot be saved.
 int AddItem(const CString& strLib, LibraryFamily family, const CItemLibrary::Item& item, bool bReplace);

@@ -309,7 +309,7 @@ TEST_F(EffectPagesTest, ConversionsIntoThePagesAndCountsThatNeverWrap)
     }
 }
 
-TEST_F(EffectPagesTest, SheetHasSevenTabsNoApplyAndItsCaption)
+TEST_F(EffectPagesTest, SheetHasEightTabsNoApplyAndItsCaption)
 {
     CEffectSheet sheet(L"针迹效果", nullptr, 0);
     EXPECT_TRUE(sheet.m_psh.dwFlags & PSH_NOAPPLYNOW);
@@ -317,9 +317,10 @@ TEST_F(EffectPagesTest, SheetHasSevenTabsNoApplyAndItsCaption)
         EXPECT_EQ(CString(L"针迹效果"), TextOf(sheet));
         CWnd* pTabs = CWnd::FromHandle(SheetTabs(sheet));
         ASSERT_NE(nullptr, pTabs);
-        const wchar_t* titles[] = {L"自动跳针", L"短针步", L"收缩补偿", L"自动下缝", L"智能拐角", L"锯齿边线", L"渐变填充"};
-        ASSERT_EQ(7, pTabs->SendMessage(TCM_GETITEMCOUNT));
-        for (int i = 0; i < 7; ++i)
+        const wchar_t* titles[] = {L"自动跳针", L"短针步",   L"收缩补偿", L"自动下缝",
+                                   L"智能拐角", L"锯齿边线", L"渐变填充", L"柔性分割"};
+        ASSERT_EQ(8, pTabs->SendMessage(TCM_GETITEMCOUNT));
+        for (int i = 0; i < 8; ++i)
         {
             wchar_t szText[64] = {};
             TCITEMW item = {};
@@ -525,12 +526,12 @@ TEST_F(EffectPagesTest, JumpDirectionKeepsTheTypedLengthAndGradientShowsItsPatte
 TEST_F(EffectPagesTest, SwitchingOneExclusiveEffectOnSwitchesTheOthersOff)
 {
     CEffectSheet sheet(L"针迹效果", nullptr, 0);
-    CTestExclusivePage split(IDD_EFFECT_TEXTURE), sequin(IDD_EFFECT_SEQUIN), rhinestone(IDD_EFFECT_RHINESTONE);
-    for (CPropertyPage* pPage : {static_cast<CPropertyPage*>(&split), static_cast<CPropertyPage*>(&sequin),
-                                 static_cast<CPropertyPage*>(&rhinestone)})
-        sheet.AddPage(pPage);
+    CEffectTexture& split = sheet.m_pageTexture;
+    CTestExclusivePage sequin(IDD_EFFECT_SEQUIN), rhinestone(IDD_EFFECT_RHINESTONE);
+    sheet.AddPage(&sequin);
+    sheet.AddPage(&rhinestone);
     const INT_PTR nResult = Run(sheet, 7, [&] {
-        split.GetDlgItem(IDC_TEST_EXCLUSIVE_ON)->SendMessage(BM_CLICK);
+        split.GetDlgItem(IDC_SPLIT_ON)->SendMessage(BM_CLICK);
         EXPECT_EQ(1, split.m_bOn);
         rhinestone.m_bOn = 1;
         sheet.SetActivePage(8);
@@ -538,7 +539,7 @@ TEST_F(EffectPagesTest, SwitchingOneExclusiveEffectOnSwitchesTheOthersOff)
         EXPECT_EQ(1, sequin.m_bOn);
         EXPECT_EQ(0, split.m_bOn);
         EXPECT_EQ(0, rhinestone.m_bOn);
-        EXPECT_EQ(BST_UNCHECKED, split.IsDlgButtonChecked(IDC_TEST_EXCLUSIVE_ON)) << "a shown page's box too";
+        EXPECT_EQ(BST_UNCHECKED, split.IsDlgButtonChecked(IDC_SPLIT_ON)) << "a shown page's box too";
         // Switching one off sends nothing.
         rhinestone.m_bOn = 1;
         sequin.GetDlgItem(IDC_TEST_EXCLUSIVE_ON)->SendMessage(BM_CLICK);
@@ -549,11 +550,58 @@ TEST_F(EffectPagesTest, SwitchingOneExclusiveEffectOnSwitchesTheOthersOff)
         EXPECT_EQ(1, rhinestone.m_bOn);
         sheet.SendMessage(WM_EFFECT_EXCLUSIVE, IDD_EFFECT_SEQUIN, 0);
         EXPECT_EQ(0, rhinestone.m_bOn);
+        // The flexible split switched on switches both off.
+        sequin.m_bOn = rhinestone.m_bOn = 1;
         sheet.SetActivePage(7);
+        split.GetDlgItem(IDC_SPLIT_ON)->SendMessage(BM_CLICK);
+        EXPECT_EQ(0, sequin.m_bOn);
+        EXPECT_EQ(0, rhinestone.m_bOn);
+        split.GetDlgItem(IDC_SPLIT_ON)->SendMessage(BM_CLICK);
         ClickOk(sheet);
     });
     ASSERT_EQ(IDOK, nResult);
     EXPECT_EQ(0, split.m_bOn) << "leaving the shown page set nothing on again";
+}
+
+TEST_F(EffectPagesTest, FlexibleSplitPageKeepsItsRecordAndOutline)
+{
+    CEffectSheet sheet(L"针迹效果", nullptr, 0);
+    FILL_PARA_TEXTRUE loaded = Constructed<CEffectTexture, FILL_PARA_TEXTRUE>();
+    loaded.dIndent = 0.5;
+    loaded.byType = 3;
+    su_dPOINT point;
+    for (double x : {0.0, 500.0, 500.0})
+    {
+        point.x = x;
+        point.y = x == 0.0 ? 0.0 : 300.0;
+        loaded.lstPoint.AddTail(point);
+    }
+    GROUP_INDEX group;
+    group.nFirst = 0;
+    group.nLast = 2;
+    group.byClosed = 1;
+    loaded.lstGroup.AddTail(group);
+    sheet.m_pageTexture.SetPara(loaded);
+    const INT_PTR nResult = Run(sheet, 7, [&] {
+        CEffectTexture& split = sheet.m_pageTexture;
+        EXPECT_EQ(CString(L"50"), TextOf(split.m_editIndent));
+        EXPECT_EQ(BST_CHECKED, split.IsDlgButtonChecked(IDC_SPLIT_LAST));
+        EXPECT_EQ(split.m_wndShape.GetItemCount(), 1);
+        // Without a design context 选择 opens nothing.
+        split.GetDlgItem(IDC_SPLIT_CHOOSE)->SendMessage(BM_CLICK);
+        split.GetDlgItem(IDC_SPLIT_FIRST + 1)->SendMessage(BM_CLICK);
+        SaveScreenshot(sheet.m_hWnd, L"EffectTexture");
+        ClickOk(sheet);
+    });
+    ASSERT_EQ(IDOK, nResult);
+    FILL_PARA_TEXTRUE stored;
+    sheet.m_pageTexture.GetPara(stored);
+    EXPECT_EQ(0.5, stored.dIndent);
+    EXPECT_EQ(1, stored.byType);
+    ASSERT_EQ(3, stored.lstPoint.GetCount());
+    EXPECT_EQ(500.0, stored.lstPoint.GetTail().x) << "the outline keeps its own scale";
+    EXPECT_EQ(1, stored.lstGroup.GetHead().byClosed);
+    EXPECT_TRUE(sheet.m_pageTexture.m_points.IsEmpty()) << "the outline moved into the record";
 }
 
 TEST_F(EffectPagesTest, PicturesOfEveryPage)

@@ -4,7 +4,11 @@
 #include "AppMessages.h"
 #include "ArchiveBytes.h"
 #include "CObjParaSheet.h"
+#include "CPatterndlg.h"
 #include "CRecordingApp.h"
+#include "Libora.h"
+#include "LiboraTest.h"
+#include "MotifsIds.h"
 #include "ParameterArchive.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
@@ -485,7 +489,7 @@ TEST_F(StitchPagesTest, EnablingRulesFollowTheSwitchesAndDisabledValuesStillStor
                                                           Enabled(tatami, IDC_TATAMI_OFFSET_B),
                                                           Enabled(tatami, IDC_TATAMI_SPLIT_ANGLE)}))
                 << "offset type " << nType;
-            EXPECT_FALSE(Enabled(tatami, IDC_TATAMI_PATTERN));
+            EXPECT_EQ(nType == 2, Enabled(tatami, IDC_TATAMI_PATTERN)) << "offset type " << nType;
         }
         Choose(tatami.m_listOffsetType, 0);
         // Grid: the needle-point radios follow the rule.
@@ -595,6 +599,23 @@ TEST_F(StitchPagesTest, EveryFieldKeepsItsBoundsAndRefusesTheNextOkOnce)
         {5, &host.m_pageGrid, IDC_GRID_SPACING, 0.01, 7.55, 2, true, -1},
         {5, &host.m_pageGrid, IDC_GRID_LENGTH, 0.1, 15.1, 2, true, -1},
         {5, &host.m_pageGrid, IDC_GRID_ANGLE, 15.0, 165.0, 0, false, -1},
+        {6, &host.m_pageMotif, IDC_MOTIF_WIDTH, 0.1, 100.0, 2, true, -1},
+        {6, &host.m_pageMotif, IDC_MOTIF_HEIGHT, 0.1, 100.0, 2, true, -1},
+        {6, &host.m_pageMotif, IDC_MOTIF_COL_SPACING, 0.1, 200.0, 2, true, -1},
+        {6, &host.m_pageMotif, IDC_MOTIF_ROW_SPACING, 0.1, 200.0, 2, true, -1},
+        {6, &host.m_pageMotif, IDC_MOTIF_COL_OFFSET, 0.0, 1.0, 2, false, -1},
+        {6, &host.m_pageMotif, IDC_MOTIF_ROW_OFFSET, 0.0, 1.0, 2, false, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_SIZE_X, 0.1, 100.0, 2, true, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_SIZE_Y, 0.1, 100.0, 2, true, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_COL_SPACING, 0.05, 200.0, 2, true, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_COL_OFFSET, 0.0, 200.0, 2, true, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_ROW_SPACING, 0.05, 200.0, 2, true, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_ROW_OFFSET, 0.0, 200.0, 2, true, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_STITCH_SPACING, 0.01, 50.0, 2, true, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_STITCH_LENGTH, 0.1, 25.5, 2, true, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_MIN_STEP, 0.1, 25.5, 2, true, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_OFFSET, 0.0, 1.0, 2, false, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_RANDOM, 0.0, 100.0, 0, false, -1},
         {8, &host.m_pageLine, IDC_LINE_SPACING, 0.85, 2.35, 2, true, -1},
         {8, &host.m_pageLine, IDC_LINE_EDGE, 0.1, 15.1, 2, true, -1},
         {9, &host.m_pageTowel, IDC_TOWEL_SPACING, 0.01, 7.5, 2, true, -1},
@@ -632,6 +653,119 @@ TEST_F(StitchPagesTest, EveryFieldKeepsItsBoundsAndRefusesTheNextOkOnce)
         PressButton(SheetButton(fill.sheet, IDCANCEL));
     });
     EXPECT_EQ(IDCANCEL, nResult);
+}
+
+TEST_F(StitchPagesTest, MotifAndTexturePagesKeepTheirRecordsAndOutlines)
+{
+    STITCH_FILL loaded = OddFill();
+    loaded.motif.byKind = 0;
+    loaded.motif.dColOffset = 0.3;
+    loaded.motif.dRowOffset = 0.7;
+    loaded.motif.lstPoint.RemoveAll();
+    loaded.motif.lstGroup.RemoveAll();
+    su_dPOINT corner;
+    for (double x : {0.0, 400.0})
+    {
+        corner.x = x;
+        loaded.motif.lstPoint.AddTail(corner);
+    }
+    GROUP_INDEX group;
+    group.nFirst = 0;
+    group.nLast = 1;
+    loaded.motif.lstGroup.AddTail(group);
+    loaded.texture.dRandom = 0.2;
+    loaded.texture.dColSpacing = 4.5;
+    loaded.texture.dColOffset = 1.5;
+    loaded.texture.dRowSpacing = 6.5;
+    loaded.texture.dRowOffset = 2.5;
+    FillSheet fill(-1, loaded);
+    const INT_PTR nResult = Run(fill, [&] {
+        CFillStitch& host = fill.host;
+        Choose(host.m_listStitchType, 6);
+        CMotifDlg& motif = host.m_pageMotif;
+        EXPECT_EQ(CString(L"0.30"), TextOf(motif.m_editColOffset));
+        EXPECT_EQ(CString(L"0.70"), TextOf(motif.m_editRowOffset));
+        EXPECT_EQ(motif.m_wndMotif.GetItemCount(), 1);
+        Choose(motif.m_listDensity, 3);
+        Choose(motif.m_listFirework, 1);
+        EXPECT_EQ(CString(L"上升"), SelectedText(motif.m_listDensity));
+        // Without a design context 选择 opens nothing.
+        Click(motif, IDC_MOTIF_CHOOSE);
+        Choose(host.m_listStitchType, 7);
+        CStitchTextureDlg& texture = host.m_pageTexture;
+        EXPECT_EQ(CString(L"20"), TextOf(texture.m_editRandom));
+        EXPECT_EQ(texture.m_wndTexture.GetItemCount(), 1);
+        Click(texture, IDC_TEXTURE_TYPE_ALL);
+        PressButton(SheetButton(fill.sheet, IDOK));
+    });
+    ASSERT_EQ(IDOK, nResult);
+    STITCH_FILL stored = OddFill();
+    fill.host.GetPara(stored);
+    EXPECT_EQ(0.3, stored.motif.dColOffset);
+    EXPECT_EQ(0.7, stored.motif.dRowOffset);
+    EXPECT_EQ(3, stored.motif.byDensity);
+    EXPECT_EQ(1, stored.motif.byFirework);
+    ASSERT_EQ(2, stored.motif.lstPoint.GetCount());
+    EXPECT_EQ(400.0, stored.motif.lstPoint.GetTail().x) << "the outline keeps its own scale";
+    EXPECT_EQ(0.2, stored.texture.dRandom);
+    EXPECT_EQ(2, stored.texture.byType);
+    EXPECT_EQ(4.5, stored.texture.dColSpacing);
+    EXPECT_EQ(1.5, stored.texture.dColOffset);
+    EXPECT_EQ(6.5, stored.texture.dRowSpacing);
+    EXPECT_EQ(2.5, stored.texture.dRowOffset);
+
+    // Kind 1 shows no thumbnail and keeps its lists.
+    loaded.motif.byKind = 1;
+    FillSheet kindOne(-1, loaded);
+    Run(kindOne, [&] {
+        Choose(kindOne.host.m_listStitchType, 6);
+        EXPECT_EQ(kindOne.host.m_pageMotif.m_wndMotif.GetItemCount(), 0);
+        PressButton(SheetButton(kindOne.sheet, IDOK));
+    });
+    kindOne.host.GetPara(stored);
+    EXPECT_EQ(1, stored.motif.byKind);
+    EXPECT_EQ(2, stored.motif.lstPoint.GetCount());
+}
+
+// 选择图案 on the tatami page: a pattern of six offsets 0-100 % chosen in the editor becomes the page's six
+// fractions 0-1.0; the editor cancelled changes nothing.
+TEST_F(StitchPagesTest, TatamiPageTakesTheChosenPattern)
+{
+    CScratchFolder store;
+    LiboraTest_SetProgramFolder(store.Path());
+    std::vector<BYTE> six = {0, 0, 20, 0, 40, 0, 60, 0, 80, 0, 100, 0};
+    ASSERT_EQ(0, AddPatternToLib_Export(L"Standard", L"six", long(six.size()), six.data(), 0.4));
+    AddNewItemToLib_Export(L"Standard", L"six");
+    STITCH_FILL loaded = OddFill();
+    loaded.tatami.byOffsetType = 2;
+    loaded.tatami.byPatternCount = 2;
+    FillSheet fill(-1, loaded);
+    CScriptHook editor;
+    const INT_PTR nResult = Run(fill, [&] {
+        Choose(fill.host.m_listStitchType, 2);
+        CStitchTatamiDlg& tatami = fill.host.m_pageTatami;
+        for (const int nButton : {IDCANCEL, IDC_PATTERN_USE})
+        {
+            editor.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+                Pump();
+                CDialog& dialog = *static_cast<CDialog*>(info.pObject);
+                dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), LPARAM(::GetDlgItem(dialog.m_hWnd, nButton)));
+            };
+            AfxSetModalHook(&editor);
+            tatami.GetDlgItem(IDC_TATAMI_PATTERN)->SendMessage(BM_CLICK);
+            AfxSetModalHook(&m_hook);
+            EXPECT_EQ(tatami.m_nPatternCount, nButton == IDCANCEL ? 2 : 6);
+        }
+        PressButton(SheetButton(fill.sheet, IDOK));
+    });
+    LiboraTest_SetProgramFolder(nullptr);
+    ASSERT_EQ(IDOK, nResult);
+    EXPECT_FALSE(editor.m_bTimedOut);
+    STITCH_FILL stored = OddFill();
+    fill.host.GetPara(stored);
+    ASSERT_EQ(6, stored.tatami.byPatternCount);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_DOUBLE_EQ(0.2 * k, stored.tatami.dPattern[k]) << k;
 }
 
 TEST_F(StitchPagesTest, PicturesOfEveryStitchPage)

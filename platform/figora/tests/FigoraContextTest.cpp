@@ -27,7 +27,10 @@ TEST(ContextLife, InitGivesListsDefaultsAndSchemeCatalogues)
         EXPECT_EQ(context.pSequinSchemes->GetNext(pos)->nDevices, nMask);
     ASSERT_NE(context.pRhinestoneSchemes, nullptr);
     EXPECT_EQ(context.pRhinestoneSchemes->GetCount(), 3);
-    EXPECT_EQ(context.pFirstMotif, nullptr);
+    // The first library items point at the engine's holders of its current texture, motif and pattern.
+    EXPECT_NE(context.pFirstTexture, nullptr);
+    EXPECT_NE(context.pFirstMotif, nullptr);
+    EXPECT_NE(context.pFirstPattern, nullptr);
     EXPECT_EQ(context.nBusy, 0);
 
     ASSERT_TRUE(InitDeviceContext(&context));  // a second init starts afresh
@@ -37,6 +40,7 @@ TEST(ContextLife, InitGivesListsDefaultsAndSchemeCatalogues)
     EXPECT_EQ(context.pDefDrawState, nullptr);
     EXPECT_EQ(context.pStitchList, nullptr);
     EXPECT_EQ(context.pSequinSchemes, nullptr);
+    EXPECT_EQ(context.pFirstMotif, nullptr);
     UninitDeviceContext(&context);  // twice is harmless
     UninitDeviceContext(nullptr);
 }

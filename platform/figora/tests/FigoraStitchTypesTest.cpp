@@ -2,7 +2,10 @@
 // compound-fill direction, the centre line's offset, the applique's stages and the link records, each on a small
 // fixture with its exact figures.
 #include "CFigoraEngine.h"
+#include "CFlexibleSplit.h"
+#include "CMotifStitcher.h"
 #include "CObjectStitcher.h"
+#include "CTextureStitcher.h"
 #include "StitchFixtures.h"
 
 #include <gtest/gtest.h>
@@ -469,4 +472,210 @@ TEST(StitchTypes, LinkRecordsGovernTheMoves)
     EXPECT_TRUE(IsJump(design[nFirst]));
     engine.Objects()[0]->fill.linkAfter.dTrimLength = 50.0;  // shorter than the trim length: running again
     EXPECT_EQ(-1, get_pos_small(engine.DesignStitches()[nFirst - 1]));
+}
+
+// A 40 x 20 mm region with a 4 mm square motif at 10 mm spacings: eight copies centred at (5, 5) ... (35, 15) mm.
+TEST(StitchTypes, MotifFillSewsClippedCopiesAsRuns)
+{
+    TypeDefaults defaults;
+    STITCH_MOTIF& motif = defaults.fill.motif;
+    motif.lstPoint.RemoveAll();
+    motif.lstGroup.RemoveAll();
+    for (const su_dPOINT& p : Box(0, 0, 40, 40))
+        motif.lstPoint.AddTail(p);
+    GROUP_INDEX group;
+    group.nFirst = 0;
+    group.nLast = 3;
+    group.byClosed = 1;
+    motif.lstGroup.AddTail(group);
+    motif.dWidth = motif.dHeight = 0.0;
+    motif.dColSpacing = motif.dRowSpacing = 10.0;
+    motif.dColOffset = motif.dRowOffset = 0.0;
+    motif.byDensity = motif.byFirework = 0;
+    const std::vector<CPolyline> region = {CPolyline::Flatten(Box(0, 0, 400, 200), true)};
+
+    const std::vector<CMotifStitcher::Copy> copies = CMotifStitcher::Layout(region, motif);
+    ASSERT_EQ(copies.size(), 8u);
+    std::vector<std::pair<double, double>> centres;
+    for (const CMotifStitcher::Copy& copy : copies)
+        centres.push_back({copy.centre.x, copy.centre.y});
+    std::sort(centres.begin(), centres.end());
+    EXPECT_EQ(centres.front(), (std::pair<double, double>{50.0, 50.0}));
+    EXPECT_EQ(centres.back(), (std::pair<double, double>{350.0, 150.0}));
+
+    auto fill = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_MOTIF, {Box(0, 0, 400, 200)});
+    const std::vector<STITCH_PT> stitches = Sew(*fill);
+    EXPECT_EQ(Count(stitches, IsJump), 8) << "one move to each copy";
+    for (const STITCH_PT& p : stitches)
+    {
+        const double dx = std::fmod(p.x, 100.0), dy = std::fmod(p.y, 100.0);
+        EXPECT_TRUE(std::fabs(dx - 50.0) <= 20.0 + 1e-6 && std::fabs(dy - 50.0) <= 20.0 + 1e-6) << p.x << ", " << p.y;
+    }
+
+    // Sunken: the inner copies smaller than the outer ones.
+    motif.byDensity = 1;
+    const std::vector<CMotifStitcher::Copy> sunken = CMotifStitcher::Layout(region, motif);
+    const auto inner = std::min_element(sunken.begin(), sunken.end(), [](const auto& a, const auto& b) {
+        return std::hypot(a.centre.x - 200, a.centre.y - 100) < std::hypot(b.centre.x - 200, b.centre.y - 100);
+    });
+    EXPECT_LT(inner->dScale, 1.0);
+    EXPECT_EQ(std::max_element(sunken.begin(), sunken.end(), [](const auto& a, const auto& b) {
+                  return a.dScale < b.dScale;
+              })->dScale,
+              1.0);
+
+    // Copies are capped: a 0.1 mm spacing over the region does not stall.
+    motif.byDensity = 0;
+    motif.dColSpacing = motif.dRowSpacing = 0.1;
+    EXPECT_LE(CMotifStitcher::Layout(region, motif).size(), size_t(CMotifStitcher::MAX_COPIES));
+    // The direction bends the layout and keeps the copies inside the region.
+    motif.dColSpacing = motif.dRowSpacing = 10.0;
+    auto bent = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_MOTIF, {Box(0, 0, 400, 200)});
+    bent->state.byCompoundDir = 2;
+    const std::vector<STITCH_PT> waved = Sew(*bent);
+    ASSERT_FALSE(waved.empty());
+    for (const STITCH_PT& p : waved)
+        EXPECT_TRUE(InsideRegion(p, bent->contours, 0.5)) << p.x << ", " << p.y;
+    EXPECT_FALSE(std::equal(waved.begin(), waved.end(), stitches.begin(), stitches.end(),
+                            [](const STITCH_PT& a, const STITCH_PT& b) { return a.x == b.x && a.y == b.y; }));
+    // A copy standing over the edge is cut by the region.
+    motif.dColSpacing = motif.dRowSpacing = 10.0;
+    motif.dRowOffset = 0.5;
+    for (const FillStitch& s : CMotifStitcher::Region(region, motif, 20.0))
+        EXPECT_LE(s.point.x, 400.0 + 1e-6);
+}
+
+// A 4 mm square tiled at 10 mm across and 30 mm down on a 30 x 20 mm satin column: a rung that crosses a copy
+// gets two needle points there (type 0), one (types 1 and 2) or three (type 3).
+TEST(StitchTypes, FlexibleSplitAddsNeedlePointsWhereRungsCrossTheShape)
+{
+    TypeDefaults defaults;
+    FILL_PARA_TEXTRUE& split = defaults.effect.texture;
+    split.bOn = 1;
+    split.lstPoint.RemoveAll();
+    split.lstGroup.RemoveAll();
+    for (const su_dPOINT& p : Box(0, 0, 40, 40))
+        split.lstPoint.AddTail(p);
+    GROUP_INDEX group;
+    group.nFirst = 0;
+    group.nLast = 3;
+    group.byClosed = 1;
+    split.lstGroup.AddTail(group);
+    split.dSizeX = split.dSizeY = 0.0;
+    split.dRotation = 0.0;
+    split.dIndent = 1.0;
+    split.dColSpacing = 10.0;
+    split.dRowSpacing = 30.0;
+    split.dColOffset = split.dRowOffset = 0.0;
+    // Rungs straight across at x = 150 (through a copy) and x = 100 (between copies).
+    for (const auto& [nType, nPoints] : {std::pair<BYTE, size_t>{0, 2}, {1, 1}, {2, 1}, {3, 3}})
+    {
+        split.byType = nType;
+        const CFlexibleSplit typed(split, 0, 0, 300, 200);
+        const std::vector<DPoint> across = typed.Between(DPoint{150, 0}, DPoint{150, 200});
+        EXPECT_EQ(across.size(), nPoints) << int(nType);
+        EXPECT_TRUE(typed.Between(DPoint{100, 0}, DPoint{100, 200}).empty()) << int(nType);
+        if (nType == 1)
+            EXPECT_DOUBLE_EQ(across[0].y, 80.0);
+        if (nType == 2)
+            EXPECT_DOUBLE_EQ(across[0].y, 120.0);
+    }
+    // The column sewn with the split has more needle points than without it.
+    split.byType = 0;
+    auto column = Column(defaults);
+    const size_t nWith = Sew(*column).size();
+    column->effect.texture.bOn = 0;
+    EXPECT_GT(nWith, Sew(*column).size());
+}
+
+// A 30 mm square texture fill with a 4 mm square texture tiled at 10 mm: along a row through the copies, type 1
+// keeps only the copies' edges inside them, type 0 only the crossings and ends, evenly split at the length.
+TEST(StitchTypes, TextureRowsFollowTheCopiesOutlines)
+{
+    STITCH_TEXTURE texture;
+    for (const su_dPOINT& p : Box(0, 0, 40, 40))
+        texture.lstPoint.AddTail(p);
+    GROUP_INDEX group;
+    group.nFirst = 0;
+    group.nLast = 3;
+    group.byClosed = 1;
+    texture.lstGroup.AddTail(group);
+    texture.dColSpacing = texture.dRowSpacing = 10.0;
+    const CFlexibleSplit tiles = CTextureStitcher::Tiles(texture, 0, 0, 300, 300);
+    std::vector<FillStitch> row;
+    for (double x = 0.0; x <= 300.0; x += 40.0)
+        row.push_back(FillStitch{DPoint{x, 150.0}, x == 0.0});
+    row.push_back(FillStitch{DPoint{300.0, 150.0}, false});
+
+    const std::vector<FillStitch> outside = CTextureStitcher::Rows(row, tiles, 1, 4.0, 40.0);
+    for (const FillStitch& s : outside)
+    {
+        const double dInCopy = std::fmod(s.point.x - 30.0 + 1000.0, 100.0);  // 0 .. 40 within a copy
+        EXPECT_FALSE(dInCopy > 0.5 && dInCopy < 39.5) << "a point inside a copy at " << s.point.x;
+    }
+    EXPECT_EQ(std::count_if(outside.begin(), outside.end(),
+                            [](const FillStitch& s) { return std::fabs(s.point.x - 30.0) < 0.5 || std::fabs(s.point.x - 70.0) < 0.5; }),
+              2);
+
+    const std::vector<FillStitch> edges = CTextureStitcher::Rows(row, tiles, 0, 4.0, 40.0);
+    ASSERT_GE(edges.size(), 8u);
+    EXPECT_TRUE(edges.front().bJump);
+    for (size_t i = 1; i < edges.size(); ++i)
+        EXPECT_LE(edges[i].point.x - edges[i - 1].point.x, 40.0 + 1e-6);
+    // Between the crossings at 70 and 130 two even pieces of 30.
+    EXPECT_TRUE(std::any_of(edges.begin(), edges.end(), [](const FillStitch& s) { return std::fabs(s.point.x - 100.0) < 1e-6; }));
+
+    // A texture fill sews.
+    TypeDefaults defaults;
+    defaults.fill.texture = texture;
+    auto fill = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TEXTURE, {Box(0, 0, 300, 300)});
+    fill->fill.texture.byType = 2;
+    fill->fill.texture.dOffset = 0.0;
+    const std::vector<STITCH_PT> plain = Sew(*fill);
+    EXPECT_FALSE(plain.empty());
+    // On a satin column the area between the rails is filled.
+    auto column = Column(defaults);
+    column->fill.byStitchType = STITCH_FILL::CODE_TEXTURE;
+    const std::vector<STITCH_PT> between = Sew(*column);
+    EXPECT_GT(between.size(), 20u);
+    for (const STITCH_PT& p : between)
+        EXPECT_TRUE(p.x >= -1e-6 && p.x <= 300.0 + 1e-6 && p.y >= -1e-6 && p.y <= 200.0 + 1e-6) << p.x << ", " << p.y;
+    // The texture's own offset moves every row's grid by a quarter length more than the row before.
+    fill->fill.texture.dOffset = 0.25;
+    const std::vector<STITCH_PT> shifted = Sew(*fill);
+    EXPECT_FALSE(std::equal(plain.begin(), plain.end(), shifted.begin(), shifted.end(),
+                            [](const STITCH_PT& a, const STITCH_PT& b) { return a.x == b.x && a.y == b.y; }));
+}
+
+// A motif on a run line: a copy every column spacing, its x axis along the line, entered at its point nearest
+// the line; no stitch longer than the run length.
+TEST(StitchTypes, MotifOnARunLine)
+{
+    STITCH_MOTIF motif;
+    for (const su_dPOINT& p : Box(0, 0, 40, 40))
+        motif.lstPoint.AddTail(p);
+    GROUP_INDEX group;
+    group.nFirst = 0;
+    group.nLast = 3;
+    group.byClosed = 1;
+    motif.lstGroup.AddTail(group);
+    motif.dColSpacing = 20.0;
+    const CPolyline line = CPolyline::Flatten({Pt(0, 0), Pt(600, 0)}, false);
+    const std::vector<DPoint> points = CMotifStitcher::Line(line, motif, 25.0);
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(points.front().x, 0.0);
+    EXPECT_EQ(points.back().x, 600.0);
+    int nCorners = 0;
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        if (i > 0)
+            EXPECT_LE(std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y), 25.0 + 1e-6);
+        if (std::fabs(std::fabs(points[i].y) - 20.0) < 1e-6 && std::fabs(std::fmod(points[i].x + 20.0, 200.0) - 100.0) < 1e-6)
+            ++nCorners;
+    }
+    EXPECT_GE(nCorners, 3 * 4) << "the corners of three copies at x = 100, 300, 500";
+    // Turned with the line: along y, the copies' corners lie at x = +-20.
+    const CPolyline upright = CPolyline::Flatten({Pt(0, 0), Pt(0, 600)}, false);
+    const std::vector<DPoint> turned = CMotifStitcher::Line(upright, motif, 25.0);
+    EXPECT_TRUE(std::any_of(turned.begin(), turned.end(), [](const DPoint& p) { return std::fabs(p.x + 20.0) < 1e-6; }));
 }

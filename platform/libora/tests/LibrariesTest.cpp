@@ -145,6 +145,15 @@ TEST_F(LibrariesTest, EveryByteLibraryKeepsOrderBytesAndDeletes)
         EXPECT_TRUE(read.empty());
         EXPECT_EQ(0, library.read(library.pszLib, L"d", read));
         EXPECT_EQ(d, read);
+
+        // A rewrite (delete, then add of the same name) keeps the item's place; another add appends.
+        ASSERT_EQ(0, library.remove(library.pszLib, L"甲"));
+        ASSERT_EQ(0, library.add(library.pszLib, L"甲", b));
+        EXPECT_EQ((std::vector<std::wstring>{L"甲", L"c", L"d"}), Listed(library));
+        ASSERT_EQ(0, library.remove(library.pszLib, L"c"));
+        ASSERT_EQ(0, library.add(library.pszLib, L"e", c));
+        ASSERT_EQ(0, library.add(library.pszLib, L"c", c));
+        EXPECT_EQ((std::vector<std::wstring>{L"甲", L"d", L"e", L"c"}), Listed(library));
     }
 }
 
@@ -312,4 +321,28 @@ TEST_F(LibrariesTest, StylesListDeleteAndKeepTheCurrentName)
     EXPECT_EQ(0, SetCurrentStyle_Export(L"Style", L"")) << "the empty name clears the current style";
     EXPECT_EQ(-1, GetCurrentStyle_Export(L"Style", strCurrent));
     EXPECT_TRUE(strCurrent.IsEmpty());
+}
+
+// The parsed library is kept between reads, but a file changed behind the store's back is read again.
+TEST_F(LibrariesTest, AKeptLibraryFollowsItsFile)
+{
+    const Bytes a = SomeBytes(40, 1), b = SomeBytes(80, 2);
+    ASSERT_EQ(0, AddVMotifToLib_Export(L"Vector", L"a", long(a.size()), Bytes(a).data()));
+    CStringList names;
+    ASSERT_EQ(0, GetVMotifEnum_Export(L"Vector", names));
+    const CString strFile = StorePath(L"Vector.lib");
+    const CString strSaved = Path(L"saved.lib");
+    ASSERT_TRUE(::CopyFileW(strFile, strSaved, FALSE));
+    ASSERT_EQ(0, AddVMotifToLib_Export(L"Vector", L"b", long(b.size()), Bytes(b).data()));
+    names.RemoveAll();
+    GetVMotifEnum_Export(L"Vector", names);
+    EXPECT_EQ((std::vector<std::wstring>{L"a", L"b"}), Names(names)) << "a write drops the kept library";
+    ASSERT_TRUE(::CopyFileW(strSaved, strFile, FALSE));  // another program puts the older file back
+    names.RemoveAll();
+    GetVMotifEnum_Export(L"Vector", names);
+    EXPECT_EQ(std::vector<std::wstring>{L"a"}, Names(names));
+    long nLength = 0;
+    BYTE* pBuffer = nullptr;
+    EXPECT_EQ(-1, ReadVMotifFromLib_Export(L"Vector", L"b", nLength, pBuffer));
+    delete[] pBuffer;
 }

@@ -1,0 +1,18 @@
+#pragma once
+// Chooses the stitch style to apply; OK records it as the library's current style.
+#include "ClassLib.h"
+
+class CApplyStyleDlg : public CDialog
+{
+public:
+    explicit CApplyStyleDlg(CWnd* pParent = NULL);
+
+    CString m_strName;
+    CStringList m_NameList;
+    CComboBox m_comboName;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+};

@@ -1,0 +1,28 @@
+#include "CAttachMotifDlg.h"
+
+#include "BuiltInString.h"
+#include "DocumentIds.h"
+#include "Libora.h"
+#include "Localisation.h"
+#include "MotifsIds.h"
+
+CAttachMotifDlg::CAttachMotifDlg(CWnd* pParent) : CDialog(IDD_ATTACH_MOTIF, pParent), m_NameList(10)
+{
+}
+
+BOOL CAttachMotifDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    GetVMotifEnum_Export(BuiltInString(IDS_LIB_VECTOR), m_NameList);
+    for (POSITION pos = m_NameList.GetHeadPosition(); pos != nullptr;)
+        m_comboName.AddString(m_NameList.GetNext(pos));
+    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_ATTACH_MOTIF));
+    return TRUE;
+}
+
+void CAttachMotifDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_ATTACH_MOTIF_NAME, m_comboName);
+    DDX_CBString(pDX, IDC_ATTACH_MOTIF_NAME, m_strName);
+}

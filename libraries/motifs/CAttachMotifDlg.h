@@ -1,0 +1,19 @@
+#pragma once
+// Picks or takes the name of the motif the selection is appended to.
+#include "ClassLib.h"
+
+class CAttachMotifDlg : public CDialog
+{
+public:
+    explicit CAttachMotifDlg(CWnd* pParent = NULL);
+
+    CString m_strName;
+    CStringList m_NameList;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    CComboBox m_comboName;
+};

@@ -1,0 +1,314 @@
+#include "CPatterndlg.h"
+
+#include "AppMessages.h"
+#include "Basora.h"
+#include "BuiltInString.h"
+#include "DocumentIds.h"
+#include "Libora.h"
+#include "ListHelpers.h"
+#include "Localisation.h"
+#include "MotifsIds.h"
+
+#include <algorithm>
+
+BEGIN_MESSAGE_MAP(CPatterndlg, CDialog)
+    ON_MESSAGE(WM_PATTERN_OFFSET, &CPatterndlg::OnPatternOffset)
+    ON_EN_KILLFOCUS(IDC_PATTERN_COUNT, &CPatterndlg::OnCountEdited)
+    ON_EN_KILLFOCUS(IDC_PATTERN_MODIFY, &CPatterndlg::OnModifyEdited)
+    ON_CBN_SELCHANGE(IDC_PATTERN_NAME, &CPatterndlg::OnNameChosen)
+    ON_NOTIFY(NM_CLICK, IDC_PATTERN_LIST, &CPatterndlg::OnListClick)
+    ON_BN_CLICKED(IDC_PATTERN_DELETE, &CPatterndlg::OnDelete)
+    ON_BN_CLICKED(IDC_PATTERN_INSERT, &CPatterndlg::OnInsert)
+    ON_BN_CLICKED(IDC_PATTERN_OVERWRITE, &CPatterndlg::OnOverwrite)
+    ON_BN_CLICKED(IDC_PATTERN_USE, &CPatterndlg::OnUseSelected)
+END_MESSAGE_MAP()
+
+namespace
+{
+const wchar_t kDefault[] = L"default";
+
+CString PatternLibrary()
+{
+    return BuiltInString(IDS_LIB_STANDARD);
+}
+
+CString Percent(double dValue)
+{
+    CString strText;
+    strText.Format(L"%.1f", dValue);
+    return strText;
+}
+}  // namespace
+
+CPatterndlg::CPatterndlg(CWnd* pParent) : CDialog(IDD_PATTERN, pParent)
+{
+    for (int i = 0; i < 4; ++i)
+        m_Offsets.Add(0.0);
+}
+
+BOOL CPatterndlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_editSpacing.CreateInPlaceOf(this, IDC_PATTERN_SPACING);
+    m_editSpacing.SetMin(0.1);
+    m_editSpacing.SetMax(12.1);
+    m_editSpacing.SetStep(0.1);
+    m_editSpacing.SetDecimals(1);
+    m_dSpacing = 0.4;
+    m_editSpacing.SetValue(m_dSpacing);
+
+    m_List.SetExtendedStyle(m_List.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    m_List.InsertColumn(0, L"ID", LVCFMT_CENTER, 30);
+    m_List.InsertColumn(1, L"%", LVCFMT_CENTER, 50);
+    RefillList();
+
+    CRect rect;
+    GetDlgItem(IDC_PATTERN_PREVIEW)->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    m_wndPattern.CreateEx(0, NULL, NULL, WS_CHILD | WS_VISIBLE | WS_BORDER, rect, this, 1);
+    m_wndPattern.LayOut();
+    m_wndPattern.SetPeriod(m_nCount);
+
+    CStringList names;
+    if (GetPatternEnum_Export(PatternLibrary(), names) != -1)
+        for (POSITION pos = names.GetHeadPosition(); pos != nullptr;)
+            m_comboName.AddString(names.GetNext(pos));
+    m_comboName.SetCurSel(m_nSel);
+
+    CString strCurrent;
+    ReadCurNameFromLib_Export(strCurrent);
+    const int nFound = m_comboName.FindString(-1, strCurrent);
+    m_nSel = nFound;
+    m_comboName.SetCurSel(nFound);
+    if (nFound >= 0)
+    {
+        GetDlgItem(IDC_PATTERN_DELETE)->EnableWindow(strCurrent != kDefault);
+        LoadPattern(SelectedName());
+        ShowPattern();
+    }
+    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_PATTERN));
+    return TRUE;
+}
+
+void CPatterndlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_PATTERN_NAME, m_comboName);
+    DDX_CBIndex(pDX, IDC_PATTERN_NAME, m_nSel);
+    DDX_Text(pDX, IDC_PATTERN_NEW_NAME, m_strNewName);
+    DDX_Text(pDX, IDC_PATTERN_COUNT, m_nCount);
+    DDX_Text(pDX, IDC_PATTERN_MODIFY, m_dModify);
+    DDV_MinMaxDouble(pDX, m_dModify, 0.0, 100.0);
+    if (m_editSpacing.GetSafeHwnd() != NULL)
+        DDX_GeneralEdit(pDX, IDC_PATTERN_SPACING, m_editSpacing, m_dSpacing);
+    DDX_Control(pDX, IDC_PATTERN_LIST, m_List);
+}
+
+BOOL CPatterndlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
+        SendMessage(WM_NEXTDLGCTL, WPARAM(m_List.m_hWnd), TRUE);
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+CString CPatterndlg::SelectedName() const
+{
+    CString strName;
+    const int nSel = m_comboName.GetCurSel();
+    if (nSel >= 0)
+        m_comboName.GetLBText(nSel, strName);
+    return strName;
+}
+
+void CPatterndlg::LoadPattern(const CString& strName)
+{
+    long nLength = 0;
+    BYTE* pBuffer = nullptr;
+    if (ReadPatternFromLib_Export(PatternLibrary(), strName, nLength, pBuffer, m_dSpacing) != 0)
+    {
+        delete[] pBuffer;
+        return;
+    }
+    CList<double> values;
+    const int nBytes = int(nLength);
+    BytesToDoubleList(pBuffer, &nBytes, &values);
+    delete[] pBuffer;
+    m_Offsets.RemoveAll();
+    for (POSITION pos = values.GetHeadPosition(); pos != nullptr && m_Offsets.GetSize() < MAX_OFFSETS;)
+        m_Offsets.Add(values.GetNext(pos));
+    m_nCount = int(m_Offsets.GetSize());
+    m_wndPattern.SetPeriod(m_nCount);
+    for (int i = 0; i < m_nCount; ++i)
+        m_wndPattern.SetOffset(i, m_Offsets[i]);
+}
+
+void CPatterndlg::RefillList()
+{
+    if (m_Offsets.GetSize() == 0)
+        return;
+    m_List.DeleteAllItems();
+    for (int i = 0; i < int(m_Offsets.GetSize()); ++i)
+    {
+        CString strRow;
+        strRow.Format(L"%d", i + 1);
+        m_List.InsertItem(i, strRow);
+        m_List.SetItemText(i, 1, Percent(m_Offsets[i]));
+    }
+}
+
+void CPatterndlg::ShowPattern()
+{
+    RefillList();
+    m_wndPattern.Invalidate(TRUE);
+    UpdateData(FALSE);
+}
+
+void CPatterndlg::OnNameChosen()
+{
+    m_nSel = m_comboName.GetCurSel();
+    const CString strName = SelectedName();
+    GetDlgItem(IDC_PATTERN_DELETE)->EnableWindow(strName != kDefault);
+    if (strName.IsEmpty())
+        return;
+    LoadPattern(strName);
+    ShowPattern();
+}
+
+void CPatterndlg::OnCountEdited()
+{
+    CString strText;
+    GetDlgItemText(IDC_PATTERN_COUNT, strText);
+    int n = StringToInt(strText);
+    if (n == m_nCount)
+        return;
+    if (n < 1)
+    {
+        SetDlgItemInt(IDC_PATTERN_COUNT, UINT(m_nCount), FALSE);
+        return;
+    }
+    n = std::min(n, int(MAX_OFFSETS));
+    while (int(m_Offsets.GetSize()) < n)
+    {
+        m_wndPattern.SetOffset(int(m_Offsets.GetSize()), 0.0);
+        m_Offsets.Add(0.0);
+    }
+    while (int(m_Offsets.GetSize()) > n)
+    {
+        m_Offsets.RemoveAt(m_Offsets.GetSize() - 1);
+        m_wndPattern.SetOffset(int(m_Offsets.GetSize()), 0.0);
+    }
+    m_nCount = n;
+    SetDlgItemInt(IDC_PATTERN_COUNT, UINT(n), FALSE);
+    m_wndPattern.SetPeriod(n);
+    m_wndPattern.Invalidate(TRUE);
+    RefillList();
+}
+
+void CPatterndlg::OnListClick(NMHDR* pNotify, LRESULT* pResult)
+{
+    const NMITEMACTIVATE* pItem = reinterpret_cast<const NMITEMACTIVATE*>(pNotify);
+    *pResult = 0;
+    if (pItem->iItem < 0)
+        return;
+    m_nClickedRow = pItem->iItem;
+    m_dModify = StringToDouble(m_List.GetItemText(m_nClickedRow, 1));
+    SetDlgItemText(IDC_PATTERN_MODIFY, Percent(m_dModify));
+}
+
+void CPatterndlg::OnModifyEdited()
+{
+    if (!UpdateData(TRUE))
+        return;
+    if (m_dModify < 0.0 || m_dModify > 100.0 || m_nClickedRow < 0 || m_nClickedRow >= int(m_Offsets.GetSize()))
+        return;
+    m_List.SetItemText(m_nClickedRow, 1, Percent(m_dModify));
+    m_Offsets[m_nClickedRow] = m_dModify;
+    m_wndPattern.SetOffset(m_nClickedRow, m_dModify);
+}
+
+LRESULT CPatterndlg::OnPatternOffset(WPARAM wParam, LPARAM)
+{
+    const int nColumn = int(wParam);
+    if (nColumn < 0 || nColumn >= m_wndPattern.GetPeriod() || nColumn >= int(m_Offsets.GetSize()))
+        return 0;
+    m_Offsets[nColumn] = m_wndPattern.GetOffsetPercent(nColumn);
+    m_List.SetItemText(nColumn, 1, Percent(m_Offsets[nColumn]));
+    return 0;
+}
+
+BYTE* CPatterndlg::EncodeOffsets(bool bAll, int& nLength) const
+{
+    CList<double> values;
+    const int nCount = bAll ? int(m_Offsets.GetSize()) : std::min(m_nCount, int(m_Offsets.GetSize()));
+    for (int i = 0; i < nCount; ++i)
+        values.AddTail(m_Offsets[i]);
+    BYTE* pBytes = nullptr;
+    DoubleListToBytes(&pBytes, &nLength, &values);
+    return pBytes;
+}
+
+void CPatterndlg::OnInsert()
+{
+    if (!UpdateData(TRUE) || m_strNewName.IsEmpty() || m_nCount < 1)
+        return;
+    CStringList names;
+    GetPatternEnum_Export(PatternLibrary(), names);
+    for (POSITION pos = names.GetHeadPosition(); pos != nullptr;)
+        if (names.GetNext(pos) == m_strNewName)
+            return;
+    int nLength = 0;
+    BYTE* pBytes = EncodeOffsets(false, nLength);
+    AddPatternToLib_Export(PatternLibrary(), m_strNewName, nLength, pBytes, m_dSpacing);
+    AddNewItemToLib_Export(PatternLibrary(), m_strNewName);
+    delete[] pBytes;
+    m_comboName.AddString(m_strNewName);
+    m_comboName.SetCurSel(m_comboName.FindString(-1, m_strNewName));
+    OnNameChosen();
+}
+
+// The selected entry's own name is rewritten, whatever deletes went before.
+void CPatterndlg::OnOverwrite()
+{
+    if (!UpdateData(TRUE) || m_Offsets.GetSize() == 0 || m_comboName.GetCurSel() < 0)
+        return;
+    const CString strName = SelectedName();
+    int nLength = 0;
+    BYTE* pBytes = EncodeOffsets(true, nLength);
+    DelPatternFromLib_Export(PatternLibrary(), strName);
+    AddPatternToLib_Export(PatternLibrary(), strName, nLength, pBytes, m_dSpacing);
+    delete[] pBytes;
+}
+
+// The entry goes only when the store deleted the pattern.
+void CPatterndlg::OnDelete()
+{
+    if (AfxMessageBox(LoadLanguageStringCopy(IDS_PATTERN_DELETE_ASK), MB_YESNO) != IDYES)
+        return;
+    const int nSel = m_comboName.GetCurSel();
+    if (nSel < 0)
+        return;
+    const CString strName = SelectedName();
+    if (DelPatternFromLib_Export(PatternLibrary(), strName) != 0)
+        return;
+    m_comboName.DeleteString(UINT(nSel));
+    m_nCount = 1;
+    m_Offsets.RemoveAll();
+    m_Offsets.Add(0.0);
+    m_wndPattern.SetOffset(0, 0.0);
+    m_wndPattern.SetPeriod(1);
+    m_comboName.SetCurSel(-1);
+    m_nSel = -1;
+    ShowPattern();
+}
+
+void CPatterndlg::OnUseSelected()
+{
+    if (!UpdateData(TRUE) || m_comboName.GetCurSel() < 0)
+        return;
+    m_nCountOut = std::min(m_nCount, int(MAX_OFFSETS));
+    for (int i = 0; i < m_nCountOut && i < int(m_Offsets.GetSize()); ++i)
+        m_dOffsetsOut[i] = m_Offsets[i];
+    m_strNameOut = SelectedName();
+    AddNewItemToLib_Export(PatternLibrary(), m_strNameOut);
+    CDialog::OnOK();
+}

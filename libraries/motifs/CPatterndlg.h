@@ -1,0 +1,53 @@
+#pragma once
+// The standard-pattern editor over the "Standard" library: choose, insert, overwrite and delete patterns, edit
+// their offsets (percentages of a stitch length, one per row of a period of 1-16 rows) in the list or by
+// dragging the preview's columns. 使用所选 leaves the chosen pattern in m_nCountOut and m_dOffsetsOut.
+#include "CGeneralEdit.h"
+#include "CPatternWnd.h"
+#include "ClassLib.h"
+
+class CPatterndlg : public CDialog
+{
+public:
+    enum { MAX_OFFSETS = 16 };
+
+    explicit CPatterndlg(CWnd* pParent = NULL);
+
+    CArray<double> m_Offsets;
+    int m_nCount = 4;
+    int m_nSel = 0;
+    CString m_strNewName;
+    double m_dModify = 0.0;
+    double m_dSpacing = 40.0;
+    int m_nClickedRow = 0;
+    int m_nCountOut = 0;
+    CString m_strNameOut;
+    double m_dOffsetsOut[MAX_OFFSETS] = {};
+    CGeneralEdit m_editSpacing;
+    CListCtrl m_List;
+    CComboBox m_comboName;
+    CPatternWnd m_wndPattern;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    afx_msg LRESULT OnPatternOffset(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnCountEdited();
+    afx_msg void OnModifyEdited();
+    afx_msg void OnNameChosen();
+    afx_msg void OnListClick(NMHDR* pNotify, LRESULT* pResult);
+    afx_msg void OnDelete();
+    afx_msg void OnInsert();
+    afx_msg void OnOverwrite();
+    afx_msg void OnUseSelected();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void LoadPattern(const CString& strName);
+    void RefillList();
+    void ShowPattern();
+    CString SelectedName() const;
+    // The first m_nCount offsets (all of them with bAll) as the library's byte pairs; the caller frees them.
+    BYTE* EncodeOffsets(bool bAll, int& nLength) const;
+};

@@ -1,0 +1,73 @@
+#include "CTextureLibDlg.h"
+
+#include "AppMessages.h"
+#include "LibraryGrid.h"
+#include "Libora.h"
+#include "Localisation.h"
+#include "MotifsIds.h"
+
+BEGIN_MESSAGE_MAP(CTextureLibDlg, CDialog)
+    ON_MESSAGE(WM_VECTOR_CELL, &CTextureLibDlg::OnVectorCell)
+    ON_BN_CLICKED(IDC_TEXTURE_LIB_USE, &CTextureLibDlg::OnUseSelected)
+END_MESSAGE_MAP()
+
+CTextureLibDlg::CTextureLibDlg(CWnd* pParent) : CDialog(IDD_TEXTURE_LIB, pParent), m_NameList(10)
+{
+}
+
+void CTextureLibDlg::SetThumbnailSize()
+{
+    m_wndTextures.SetCellSize(74, 80);
+}
+
+void CTextureLibDlg::AddThumbnail(CList<GROUP_INFO>* pGroups, CList<su_dPOINT>* pPoints, CDC* pDC)
+{
+    m_wndTextures.AddOutlineItem(pGroups, pPoints, pDC);
+}
+
+void CTextureLibDlg::SetCurSel(int nIndex)
+{
+    m_wndTextures.SetCurSel(nIndex);
+    const POSITION pos = nIndex >= 0 ? m_NameList.FindIndex(nIndex) : nullptr;
+    if (pos != nullptr)
+        m_strName = m_strSelName = m_NameList.GetAt(pos);
+}
+
+BOOL CTextureLibDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    const int nSelected = m_wndTextures.GetCurSel();
+    LayoutLibraryGrid(*this, m_wndTextures, IDC_TEXTURE_LIB_GRID, IDC_TEXTURE_LIB_CELL, 24, 3);
+    m_wndTextures.SetCurSel(nSelected);
+    GetDlgItem(IDC_TEXTURE_LIB_USE)->EnableWindow(!m_strSelName.IsEmpty());
+    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_TEXTURE_LIB));
+    return TRUE;
+}
+
+void CTextureLibDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_TEXTURE_LIB_NAME, m_strName);
+}
+
+LRESULT CTextureLibDlg::OnVectorCell(WPARAM wParam, LPARAM)
+{
+    const int nIndex = int(wParam);
+    int i = 0;
+    for (POSITION pos = m_NameList.GetHeadPosition(); pos != nullptr; ++i)
+    {
+        m_strName = m_NameList.GetNext(pos);
+        if (i == nIndex)
+            break;
+    }
+    m_strSelName = m_strName;
+    GetDlgItem(IDC_TEXTURE_LIB_USE)->EnableWindow(TRUE);
+    UpdateData(FALSE);
+    return 0;
+}
+
+void CTextureLibDlg::OnUseSelected()
+{
+    AddCurNameToLib_Export(m_strSelName);
+    CDialog::OnOK();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The flexible-split page "柔性分割" of the stitch-effect sheet: stitches split along a shape from the "Texture"
+// library (shown as a thumbnail), laid out in rows and columns with sizes, rotation, indent, spacings and
+// offsets. Switching it on switches sequins and rhinestones off.
+#include "CExclusiveEffectPage.h"
+#include "CGeneralEdit.h"
+#include "CShownValue.h"
+#include "CVectorWnd.h"
+#include "MYCDC.h"
+#include "STITCH_EFFECT.h"
+
+class CEffectTexture : public CExclusiveEffectPage
+{
+    DECLARE_DYNAMIC(CEffectTexture)
+public:
+    enum { TYPES = 4 };
+
+    CEffectTexture();
+    ~CEffectTexture() override;
+
+    void SetDrawContext(MYCDC* pContext) { m_pContext = pContext; }
+    void SetPara(const FILL_PARA_TEXTRUE& para);
+    // Moves the page's outline into the record.
+    void GetPara(FILL_PARA_TEXTRUE& para);
+
+    CGeneralEdit m_editSizeX;
+    CGeneralEdit m_editSizeY;
+    CGeneralEdit m_editRotation;
+    CGeneralEdit m_editIndent;
+    CGeneralEdit m_editRowSpacing;
+    CGeneralEdit m_editColSpacing;
+    CGeneralEdit m_editRowOffset;
+    CGeneralEdit m_editColOffset;
+    CVectorWnd m_wndShape;
+    int m_nType = 0;
+    CList<su_dPOINT> m_points;
+    CList<GROUP_INDEX> m_groups;
+    CShownValue m_sizeX;
+    CShownValue m_sizeY;
+    CShownValue m_rotation;
+    CShownValue m_indent;  // per cent
+    CShownValue m_colSpacing;
+    CShownValue m_colOffset;
+    CShownValue m_rowSpacing;
+    CShownValue m_rowOffset;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnSwitch();
+    afx_msg void OnType(UINT nID);
+    afx_msg void OnChooseShape();
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ShowType();
+    void ShowShape();
+
+    MYCDC* m_pContext = nullptr;
+    CBitmap m_bmpTypes[TYPES];
+};

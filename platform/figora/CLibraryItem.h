@@ -1,0 +1,39 @@
+#pragma once
+// A library item as the libraries keep it (motifs, textures, sequin forms): outline groups written field by
+// field, little-endian. Tag, version, group count; per group its closed byte and point count; per point x and
+// y (doubles, logical units as drawn) and the kind byte.
+#include "GROUP_INDEX.h"
+#include "ClassLib.h"
+#include "su_dPOINT.h"
+
+#include <vector>
+
+class CDesignObject;
+
+class CLibraryItem
+{
+public:
+    struct Group
+    {
+        bool bClosed = false;
+        std::vector<su_dPOINT> points;
+    };
+
+    static const unsigned TAG = 0x494C5653;  // "SVLI"
+    static const unsigned VERSION = 1;
+
+    std::vector<Group> groups;
+
+    // The selected objects' outlines, one group per point list (closed for regions); an object without an
+    // outline gives its stitches as one open group.
+    static CLibraryItem FromSelection(const std::vector<const CDesignObject*>& selected);
+    std::vector<BYTE> Encode() const;
+    // False for anything damaged: wrong length, tag or version, counts beyond the bytes, coordinates that
+    // are not finite or lie beyond the design area.
+    bool Decode(const BYTE* pData, long nLength);
+    void ToLists(CList<su_dPOINT>& points, CList<GROUP_INDEX>& groupList) const;
+    static CLibraryItem FromLists(const CList<su_dPOINT>& points, const CList<GROUP_INDEX>& groupList);
+    bool HasGeometry() const;
+    // The buffer handed out across the DLL boundary (new[], freed by the caller with delete[]).
+    static BYTE* HandOut(const std::vector<BYTE>& bytes, long& nLength);
+};

@@ -1,0 +1,264 @@
+#include "CMotifStitcher.h"
+
+#include "Needlora.h"
+#include "clipper.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const double SCALE = 1024.0;  // Clipper steps to a logical unit
+const double MIN_SPACING = 1.0;
+
+struct Box
+{
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+    bool bAny = false;
+    void Widen(const DPoint& p)
+    {
+        if (!bAny)
+        {
+            left = right = p.x;
+            top = bottom = p.y;
+            bAny = true;
+            return;
+        }
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    double Width() const { return right - left; }
+    double Height() const { return bottom - top; }
+    DPoint Centre() const { return DPoint{(left + right) / 2.0, (top + bottom) / 2.0}; }
+};
+
+// The motif's groups as flattened lines.
+std::vector<CPolyline> MotifLines(const STITCH_MOTIF& motif)
+{
+    std::vector<su_dPOINT> all;
+    for (POSITION pos = motif.lstPoint.GetHeadPosition(); pos != nullptr;)
+        all.push_back(motif.lstPoint.GetNext(pos));
+    std::vector<CPolyline> lines;
+    for (POSITION pos = motif.lstGroup.GetHeadPosition(); pos != nullptr;)
+    {
+        const GROUP_INDEX& group = motif.lstGroup.GetNext(pos);
+        if (group.nFirst < 0 || group.nLast < group.nFirst || size_t(group.nLast) >= all.size())
+            continue;
+        const std::vector<su_dPOINT> points(all.begin() + group.nFirst, all.begin() + group.nLast + 1);
+        lines.push_back(CPolyline::Flatten(points, group.byClosed == 1));
+    }
+    return lines;
+}
+
+Box BoxOf(const std::vector<CPolyline>& lines)
+{
+    Box box;
+    for (const CPolyline& line : lines)
+        for (const DPoint& p : line.Points())
+            box.Widen(p);
+    return box;
+}
+
+double Spacing(double dMillimetres)
+{
+    return std::isfinite(dMillimetres) && dMillimetres > 0.0 ? UserValueToLogic(dMillimetres) : 0.0;
+}
+
+double Fraction(double dValue)
+{
+    return std::isfinite(dValue) ? dValue : 0.0;
+}
+
+ClipperLib::Path ToPath(const std::vector<DPoint>& points)
+{
+    ClipperLib::Path path;
+    for (const DPoint& p : points)
+        path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(p.x * SCALE)),
+                          static_cast<ClipperLib::cInt>(std::llround(p.y * SCALE)));
+    return path;
+}
+
+// Runs along the points at most dLength apart, the first one a jump.
+void SewRun(const ClipperLib::Path& path, double dLength, std::vector<FillStitch>& out)
+{
+    if (path.size() < 2)
+        return;
+    std::vector<DPoint> points;
+    for (const ClipperLib::IntPoint& p : path)
+        points.push_back(DPoint{p.X / SCALE, p.Y / SCALE});
+    const CPolyline line(points);
+    const int nSteps = std::max(1, static_cast<int>(std::ceil(line.Length() / dLength - 1e-9)));
+    for (int k = 0; k <= nSteps; ++k)
+        out.push_back(FillStitch{line.At(line.Length() * k / nSteps), k == 0});
+}
+}  // namespace
+
+// The run from the last point of out to p, at most dLength a stitch.
+void RunTo(std::vector<DPoint>& out, const DPoint& p, double dLength)
+{
+    if (out.empty())
+    {
+        out.push_back(p);
+        return;
+    }
+    const DPoint from = out.back();
+    const double d = std::hypot(p.x - from.x, p.y - from.y);
+    const int nSteps = std::max(1, static_cast<int>(std::ceil(d / dLength - 1e-9)));
+    for (int k = 1; k <= nSteps; ++k)
+        out.push_back(DPoint{from.x + (p.x - from.x) * k / nSteps, from.y + (p.y - from.y) * k / nSteps});
+}
+
+std::vector<CMotifStitcher::Copy> CMotifStitcher::Layout(const std::vector<CPolyline>& region, const STITCH_MOTIF& motif)
+{
+    const Box area = BoxOf(region);
+    if (!area.bAny)
+        return {};
+    double dCol = Spacing(motif.dColSpacing);
+    double dRow = Spacing(motif.dRowSpacing);
+    // A spacing of 0 gives one column or row; a spacing that would make too many copies is widened.
+    auto count = [](double dSpan, double dStep) {
+        return dStep <= 0.0 ? 1.0 : std::floor(std::max(0.0, dSpan - dStep / 2.0) / dStep) + 1.0;
+    };
+    while (count(area.Width(), dCol) * count(area.Height(), dRow) > MAX_COPIES)
+    {
+        dCol = std::max(dCol * 1.25, MIN_SPACING);
+        dRow = std::max(dRow * 1.25, MIN_SPACING);
+    }
+    const int nCols = static_cast<int>(count(area.Width(), dCol));
+    const int nRows = static_cast<int>(count(area.Height(), dRow));
+    const double dRowShift = Fraction(motif.dRowOffset) * dCol;
+    const double dColShift = Fraction(motif.dColOffset) * dRow;
+    const DPoint centre = area.Centre();
+    std::vector<Copy> copies;
+    double dFarthest = 0.0;
+    for (int r = 0; r < nRows; ++r)
+    {
+        for (int i = 0; i < nCols; ++i)
+        {
+            const int c = r % 2 == 0 ? i : nCols - 1 - i;  // every second row sews back
+            Copy copy;
+            copy.centre.x = (dCol > 0.0 ? area.left + dCol / 2.0 + c * dCol : centre.x) + (r % 2 == 1 ? dRowShift : 0.0);
+            copy.centre.y = (dRow > 0.0 ? area.top + dRow / 2.0 + r * dRow : centre.y) + (c % 2 == 1 ? dColShift : 0.0);
+            dFarthest = std::max(dFarthest, std::hypot(copy.centre.x - centre.x, copy.centre.y - centre.y));
+            copies.push_back(copy);
+        }
+    }
+    for (Copy& copy : copies)
+    {
+        const double dFromCentre = dFarthest > 0.0 ? std::hypot(copy.centre.x - centre.x, copy.centre.y - centre.y) / dFarthest : 0.0;
+        const double dAcross = area.Width() > 0.0 ? (copy.centre.x - area.left) / area.Width() : 0.0;
+        switch (motif.byDensity)
+        {
+        case 1: copy.dScale = 0.5 + 0.5 * dFromCentre; break;  // sunken
+        case 2: copy.dScale = 1.0 - 0.5 * dFromCentre; break;  // raised
+        case 3: copy.dScale = 0.5 + 0.5 * std::clamp(dAcross, 0.0, 1.0); break;  // rising
+        case 4: copy.dScale = 1.0 - 0.5 * std::clamp(dAcross, 0.0, 1.0); break;  // falling
+        default: break;
+        }
+        // Firework: the copy's top (towards -y) turns away from the centre.
+        if (motif.byFirework == 1 && (copy.centre.x != centre.x || copy.centre.y != centre.y))
+            copy.dTurn = std::atan2(copy.centre.y - centre.y, copy.centre.x - centre.x) + PI / 2.0;
+    }
+    return copies;
+}
+
+std::vector<DPoint> CMotifStitcher::Line(const CPolyline& line, const STITCH_MOTIF& motif, double dRunLength)
+{
+    std::vector<DPoint> out;
+    const std::vector<CPolyline> lines = MotifLines(motif);
+    const Box own = BoxOf(lines);
+    if (line.Points().empty())
+        return out;
+    out.push_back(line.Points().front());
+    const double dSpacing = std::max(Spacing(motif.dColSpacing), line.Length() / MAX_COPIES);
+    const double dWidth = Spacing(motif.dWidth), dHeight = Spacing(motif.dHeight);
+    const double sx = dWidth > 0.0 && own.Width() > 0.0 ? dWidth / own.Width() : 1.0;
+    const double sy = dHeight > 0.0 && own.Height() > 0.0 ? dHeight / own.Height() : 1.0;
+    const DPoint middle = own.Centre();
+    double dAt = 0.0;
+    size_t nNext = 1;  // the line's next point
+    auto runAlong = [&](double dTo) {
+        while (nNext < line.Points().size() && line.LengthAt(nNext) <= dTo)
+            RunTo(out, line.Points()[nNext++], dRunLength);
+        RunTo(out, line.At(dTo), dRunLength);
+        dAt = dTo;
+    };
+    if (own.bAny && dSpacing > 0.0)
+    {
+        for (double s = dSpacing / 2.0; s <= line.Length(); s += dSpacing)
+        {
+            runAlong(s);
+            const DPoint at = line.At(s);
+            const DPoint dir = line.DirectionAt(s);
+            for (const CPolyline& group : lines)
+            {
+                std::vector<DPoint> placed;
+                for (const DPoint& p : group.Points())
+                {
+                    const double x = (p.x - middle.x) * sx, y = (p.y - middle.y) * sy;
+                    placed.push_back(DPoint{at.x + x * dir.x - y * dir.y, at.y + x * dir.y + y * dir.x});
+                }
+                if (placed.empty())
+                    continue;
+                size_t nEntry = 0;
+                for (size_t i = 1; i < placed.size(); ++i)
+                    if (std::hypot(placed[i].x - at.x, placed[i].y - at.y) <
+                        std::hypot(placed[nEntry].x - at.x, placed[nEntry].y - at.y))
+                        nEntry = i;
+                RunTo(out, placed[nEntry], dRunLength);
+                for (size_t k = 1; k <= placed.size(); ++k)
+                    RunTo(out, placed[(nEntry + k) % placed.size()], dRunLength);
+                RunTo(out, at, dRunLength);
+            }
+        }
+    }
+    runAlong(line.Length());
+    return out;
+}
+
+std::vector<FillStitch> CMotifStitcher::Region(const std::vector<CPolyline>& region, const STITCH_MOTIF& motif,
+                                               double dRunLength)
+{
+    const std::vector<CPolyline> lines = MotifLines(motif);
+    const Box own = BoxOf(lines);
+    if (region.empty() || !own.bAny)
+        return {};
+    const double dWidth = Spacing(motif.dWidth);
+    const double dHeight = Spacing(motif.dHeight);
+    const double sx = dWidth > 0.0 && own.Width() > 0.0 ? dWidth / own.Width() : 1.0;
+    const double sy = dHeight > 0.0 && own.Height() > 0.0 ? dHeight / own.Height() : 1.0;
+    const DPoint middle = own.Centre();
+
+    ClipperLib::Paths clip;
+    for (const CPolyline& ring : region)
+        clip.push_back(ToPath(ring.Points()));
+    std::vector<FillStitch> out;
+    for (const Copy& copy : Layout(region, motif))
+    {
+        const double c = std::cos(copy.dTurn), s = std::sin(copy.dTurn);
+        ClipperLib::Paths subject;
+        for (const CPolyline& line : lines)
+        {
+            std::vector<DPoint> placed;
+            for (const DPoint& p : line.Points())
+            {
+                const double x = (p.x - middle.x) * sx * copy.dScale;
+                const double y = (p.y - middle.y) * sy * copy.dScale;
+                placed.push_back(DPoint{copy.centre.x + x * c - y * s, copy.centre.y + x * s + y * c});
+            }
+            subject.push_back(ToPath(placed));
+        }
+        ClipperLib::Clipper clipper;
+        clipper.AddPaths(subject, ClipperLib::ptSubject, false);
+        clipper.AddPaths(clip, ClipperLib::ptClip, true);
+        ClipperLib::PolyTree tree;
+        clipper.Execute(ClipperLib::ctIntersection, tree, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+        ClipperLib::Paths pieces;
+        ClipperLib::OpenPathsFromPolyTree(tree, pieces);
+        for (const ClipperLib::Path& piece : pieces)
+            SewRun(piece, dRunLength, out);
+    }
+    return out;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The motif fill of a region: copies of the motif outline on a grid of column and row spacing (every second
+// row shifted along x, every second column along y), scaled by the density effect and turned by the firework
+// effect, clipped to the region and sewn as runs, row by row in alternating directions. Each copy's pieces start
+// with a jump; the object's inside link rules those moves.
+#include "CPolyline.h"
+#include "CTatamiStitcher.h"
+#include "STITCH_FILL.h"
+
+class CMotifStitcher
+{
+public:
+    // Copies per object at most; closer spacings are widened to stay under it.
+    static constexpr int MAX_COPIES = 4000;
+
+    struct Copy
+    {
+        DPoint centre;
+        double dScale = 1.0;
+        double dTurn = 0.0;  // radians
+    };
+
+    // The copies' places, row by row (each row in sewing order).
+    static std::vector<Copy> Layout(const std::vector<CPolyline>& region, const STITCH_MOTIF& motif);
+    // Empty without a motif outline or a region.
+    static std::vector<FillStitch> Region(const std::vector<CPolyline>& region, const STITCH_MOTIF& motif,
+                                          double dRunLength);
+    // A run line with a copy every column spacing (the first half a spacing in), its x axis along the line:
+    // the run goes from the line to each of the copy's outlines at its point nearest the line, round it and
+    // back. Without a motif outline the plain run.
+    static std::vector<DPoint> Line(const CPolyline& line, const STITCH_MOTIF& motif, double dRunLength);
+};

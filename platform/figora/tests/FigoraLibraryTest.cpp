@@ -1,0 +1,276 @@
+// Library items: the selection's outlines as bytes, decoding with its refusals of damaged bytes, appending
+// and deleting motif elements, and the engine's current items behind the context's first-item pointers.
+#include "CFigoraEngine.h"
+#include "CLibraryItem.h"
+#include "Figora.h"
+#include "Needlora.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace
+{
+class LibraryItems : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(InitDeviceContext(&context)); }
+    void TearDown() override { UninitDeviceContext(&context); }
+
+    CFigoraEngine& Engine() { return *CFigoraEngine::Of(&context); }
+
+    CDesignObject& Add(int nType, std::vector<std::vector<su_dPOINT>> contours, bool bSelected = true)
+    {
+        auto object = std::make_unique<CDesignObject>(nType, *context.pDefDrawState, *context.pDefStitchFill,
+                                                      *context.pDefStitchEffect);
+        object->contours = std::move(contours);
+        object->bSelected = bSelected;
+        CDesignObject& ref = *object;
+        Engine().Append(std::move(object));
+        return ref;
+    }
+    static su_dPOINT P(double x, double y, BYTE kind = 0)
+    {
+        su_dPOINT point;
+        point.x = x;
+        point.y = y;
+        point.byKind = kind;
+        return point;
+    }
+    static std::vector<su_dPOINT> Square(double x, double y, double s)
+    {
+        return {P(x, y), P(x + s, y), P(x + s, y + s), P(x, y + s)};
+    }
+    std::vector<BYTE> Take(BYTE* pBuffer, long nLength)
+    {
+        std::vector<BYTE> bytes(pBuffer, pBuffer + nLength);
+        delete[] pBuffer;
+        return bytes;
+    }
+    std::vector<BYTE> SelectionBytes()
+    {
+        BYTE* pBuffer = nullptr;
+        long nLength = 0;
+        const int nResult = GetMotifLibData_Draw(&context, &pBuffer, nLength, 0);
+        EXPECT_EQ(nResult, nLength);
+        return pBuffer == nullptr ? std::vector<BYTE>() : Take(pBuffer, nLength);
+    }
+    int Decode(std::vector<BYTE> bytes, CList<su_dPOINT>& points, CList<GROUP_INDEX>& groups)
+    {
+        const long nLength = long(bytes.size());
+        return GetLibVectorData_Draw(&context, bytes.empty() ? nullptr : bytes.data(), nLength, points, groups);
+    }
+
+    MYCDC context;
+};
+}  // namespace
+
+TEST_F(LibraryItems, RoundTripKeepsPointsKindsAndClosedFlags)
+{
+    Add(CDesignObject::TYPE_FILL, {Square(0, 0, 100)});
+    Add(CDesignObject::TYPE_RUN_LINE, {{P(0, 0, 1), P(10, 20, 3), P(30, 20, 3), P(40, 0, 0)}});
+    Add(CDesignObject::TYPE_FILL, {Square(500, 500, 10)}, false);
+    const std::vector<BYTE> bytes = SelectionBytes();
+    ASSERT_FALSE(bytes.empty());
+
+    CList<su_dPOINT> points;
+    CList<GROUP_INDEX> groups;
+    EXPECT_EQ(Decode(bytes, points, groups), 2);
+    ASSERT_EQ(points.GetCount(), 8);
+    ASSERT_EQ(groups.GetCount(), 2);
+    const GROUP_INDEX square = groups.GetHead();
+    const GROUP_INDEX line = groups.GetTail();
+    EXPECT_EQ(square.nFirst, 0);
+    EXPECT_EQ(square.nLast, 3);
+    EXPECT_EQ(square.byClosed, 1);
+    EXPECT_EQ(line.nFirst, 4);
+    EXPECT_EQ(line.nLast, 7);
+    EXPECT_EQ(line.byClosed, 0);
+    const su_dPOINT second = points.GetAt(points.FindIndex(5));
+    EXPECT_EQ(second.x, 10.0);
+    EXPECT_EQ(second.y, 20.0);
+    EXPECT_EQ(second.byKind, 3);
+    EXPECT_EQ(points.GetAt(points.FindIndex(4)).byKind, 1);
+}
+
+TEST_F(LibraryItems, DamagedBytesGiveMinusOneAndEmptyLists)
+{
+    Add(CDesignObject::TYPE_FILL, {Square(0, 0, 100)});
+    const std::vector<BYTE> good = SelectionBytes();
+    auto patched = [&](size_t at, const void* p, size_t n) {
+        std::vector<BYTE> bytes = good;
+        std::memcpy(bytes.data() + at, p, n);
+        return bytes;
+    };
+    const unsigned huge = 0x10000000;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double dFar = 2.0e6;
+    const unsigned version = 99;
+    struct Case
+    {
+        const char* name;
+        std::vector<BYTE> bytes;
+    };
+    const Case cases[] = {
+        {"null", {}},
+        {"truncated", std::vector<BYTE>(good.begin(), good.end() - 3)},
+        {"one byte too many", [&] { auto b = good; b.push_back(0); return b; }()},
+        {"retagged", patched(0, "XXXX", 4)},
+        {"unknown version", patched(4, &version, 4)},
+        {"group count overflow", patched(8, &huge, 4)},
+        {"point count overflow", patched(13, &huge, 4)},
+        {"not finite", patched(17, &nan, 8)},
+        {"beyond 10 m", patched(17 + 8, &dFar, 8)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CList<su_dPOINT> points;
+        CList<GROUP_INDEX> groups;
+        points.AddTail(P(1, 1));
+        groups.AddTail(GROUP_INDEX());
+        EXPECT_EQ(Decode(c.bytes, points, groups), -1);
+        EXPECT_TRUE(points.IsEmpty());
+        EXPECT_TRUE(groups.IsEmpty());
+    }
+}
+
+TEST_F(LibraryItems, AttachAndDeleteElements)
+{
+    CDesignObject& first = Add(CDesignObject::TYPE_FILL, {Square(0, 0, 10)});
+    CDesignObject& second = Add(CDesignObject::TYPE_FILL, {Square(20, 0, 10)}, false);
+    CDesignObject& third = Add(CDesignObject::TYPE_FILL, {Square(40, 0, 10)}, false);
+    std::vector<BYTE> bytes = SelectionBytes();
+    long nLength = long(bytes.size());
+    BYTE* pBuffer = new BYTE[nLength];
+    std::memcpy(pBuffer, bytes.data(), nLength);
+
+    // Nothing selected: nothing attached.
+    first.bSelected = false;
+    BYTE* const pBefore = pBuffer;
+    EXPECT_EQ(AttachMotifToBuf_Draw(&context, &pBuffer, nLength), 0);
+    EXPECT_EQ(pBuffer, pBefore);
+    BYTE* pNothing = reinterpret_cast<BYTE*>(1);
+    long nNothing = 5;
+    EXPECT_EQ(GetTextrueLibData_Draw(&context, &pNothing, nNothing), 0);
+    EXPECT_EQ(pNothing, nullptr);
+    EXPECT_EQ(nNothing, 0);
+
+    second.bSelected = true;
+    EXPECT_EQ(AttachMotifToBuf_Draw(&context, &pBuffer, nLength), 1);
+    second.bSelected = false;
+    third.bSelected = true;
+    EXPECT_EQ(AttachMotifToBuf_Draw(&context, &pBuffer, nLength), 1);
+    CList<su_dPOINT> points;
+    CList<GROUP_INDEX> groups;
+    EXPECT_EQ(GetLibVectorData_Draw(&context, pBuffer, nLength, points, groups), 3);
+
+    EXPECT_EQ(DelMotifItem_Draw(&context, &pBuffer, nLength, 1), 1);
+    EXPECT_EQ(GetLibVectorData_Draw(&context, pBuffer, nLength, points, groups), 2);
+    EXPECT_EQ(points.GetHead().x, 0.0);
+    EXPECT_EQ(points.GetAt(points.FindIndex(4)).x, 40.0);
+
+    for (int nElement : {-1, 2})
+        EXPECT_EQ(DelMotifItem_Draw(&context, &pBuffer, nLength, nElement), 0);
+    EXPECT_EQ(DelMotifItem_Draw(&context, &pBuffer, nLength, 0), 1);
+    const std::vector<BYTE> only(pBuffer, pBuffer + nLength);
+    EXPECT_EQ(DelMotifItem_Draw(&context, &pBuffer, nLength, 0), 0);
+    EXPECT_EQ(std::vector<BYTE>(pBuffer, pBuffer + nLength), only);
+    delete[] pBuffer;
+}
+
+TEST_F(LibraryItems, AnObjectWithoutOutlineGivesItsStitches)
+{
+    CDesignObject& manual = Add(CDesignObject::TYPE_MANUAL, {});
+    for (double x : {0.0, 5.0, 9.0})
+    {
+        STITCH_PT stitch;
+        stitch.x = x;
+        stitch.y = 1.0;
+        manual.stitches.push_back(stitch);
+    }
+    CList<su_dPOINT> points;
+    CList<GROUP_INDEX> groups;
+    EXPECT_EQ(Decode(SelectionBytes(), points, groups), 1);
+    EXPECT_EQ(points.GetCount(), 3);
+    EXPECT_EQ(groups.GetHead().byClosed, 0);
+}
+
+TEST_F(LibraryItems, CurrentItemsLiveBehindTheContextPointers)
+{
+    ASSERT_NE(context.pFirstTexture, nullptr);
+    ASSERT_NE(context.pFirstMotif, nullptr);
+    ASSERT_NE(context.pFirstPattern, nullptr);
+    CList<su_dPOINT> points;
+    CList<GROUP_INDEX> groups;
+    points.AddTail(P(1, 2));
+    GROUP_INDEX group;
+    group.nFirst = group.nLast = 0;
+    groups.AddTail(group);
+    CString strName = L"t1";
+    InitTextrueInfo_Draw(&context, strName, points, groups, false);
+    points.RemoveAll();
+    EXPECT_EQ(Engine().currentTexture.strName, CString(L"t1"));
+    EXPECT_EQ(Engine().currentTexture.points.GetCount(), 1);
+    EXPECT_EQ(context.pFirstTexture, &Engine().currentTexture);
+
+    CList<double> values;
+    values.AddTail(0.25);
+    CString strPattern = L"p";
+    InitPatternInfo_Draw(&context, strPattern, values, false);
+    EXPECT_EQ(Engine().currentPattern.values.GetHead(), 0.25);
+    for (int nDevice : {-1, 0, 3, 4})
+        InitSequinDraw(&context, nDevice);
+    UninitDeviceContext(&context);
+    EXPECT_EQ(context.pFirstMotif, nullptr);
+}
+
+TEST_F(LibraryItems, ObjectsWithoutTheirOwnOutlineTakeTheCurrentItems)
+{
+    CList<su_dPOINT> points;
+    CList<GROUP_INDEX> groups;
+    for (double x : {0.0, 40.0, 40.0, 0.0})
+        points.AddTail(P(x, x == 0.0 ? 0.0 : 40.0));
+    GROUP_INDEX group;
+    group.nFirst = 0;
+    group.nLast = 3;
+    group.byClosed = 1;
+    groups.AddTail(group);
+    CString strTexture = L"t1";
+    InitTextrueInfo_Draw(&context, strTexture, points, groups, false);
+    CList<double> pattern;
+    for (double v : {0.0, 50.0, 25.0})
+        pattern.AddTail(v);
+    CString strPattern = L"p";
+    InitPatternInfo_Draw(&context, strPattern, pattern, false);
+
+    struct Case
+    {
+        BYTE byCode;
+        int nPoints;
+        int nPatternCount;
+    };
+    for (const Case& c : {Case{STITCH_FILL::CODE_TEXTURE, 4, 0}, Case{STITCH_FILL::CODE_MOTIF, 0, 0},
+                          Case{STITCH_FILL::CODE_TATAMI, 0, 3}})
+    {
+        SCOPED_TRACE(int(c.byCode));
+        Engine().Clear();
+        CDesignObject& fill = Add(CDesignObject::TYPE_FILL, {Square(0, 0, 200)});
+        fill.fill.byStitchType = c.byCode;
+        fill.fill.tatami.byOffsetType = 2;
+        fill.fill.tatami.byPatternCount = 0;
+        Engine().Restitch(fill);
+        int nType = 0;
+        DRAW_STATE state;
+        STITCH_FILL stitchFill;
+        STITCH_EFFECT effect;
+        ASSERT_TRUE(GetObjProperty_Draw(&context, nType, state, stitchFill, effect));
+        EXPECT_EQ(stitchFill.texture.lstPoint.GetCount(), c.nPoints);
+        EXPECT_EQ(stitchFill.tatami.byPatternCount, c.nPatternCount);
+        if (c.nPatternCount > 0)
+            EXPECT_EQ(stitchFill.tatami.dPattern[1], 0.5);
+    }
+}
