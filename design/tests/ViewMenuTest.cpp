@@ -187,8 +187,8 @@ TEST_F(ViewMenuTest, ToolFiveShowsNoMenuAndTheClickGoesToTheEngine)
 
 TEST_F(ViewMenuTest, RightClickTracksTheObjectMenuUntilEsc)
 {
-    // The pointer away from where the menu opens: resting on 粘贴 it would open that submenu.
-    ::SetCursorPos(0, 0);
+    // With something copied and nothing selected the menu would offer pasting alone.
+    ClearSystemClipboard();
     CMenuDismisser menus;
     MYCDC& dc = Context(m_pView);
     dc.nInsertType = -1;
