@@ -408,6 +408,18 @@ protected:
     afx_msg void OnHideObjects();
     afx_msg void OnUpdateHideObjects(CCmdUI* pCmdUI);
 
+    // Shaping the outlines.
+    afx_msg void OnWeld();
+    afx_msg void OnIntersect();
+    afx_msg void OnExclude();
+    afx_msg void OnTrim();
+    afx_msg void OnUpdateShape(CCmdUI* pCmdUI);
+    afx_msg void OnFillOutline();
+    afx_msg void OnUpdateFillOutline(CCmdUI* pCmdUI);
+    // Conversions into another input type (格式转换), one engine call each.
+    afx_msg void OnConvert(UINT nID);
+    afx_msg void OnUpdateConvert(CCmdUI* pCmdUI);
+
     // Import, printing and help.
     afx_msg void OnInsertImage();
     afx_msg void OnInsertGraphic();
@@ -427,6 +439,9 @@ private:
     bool InputBusyGateOpen() const;
     // One arrange call of the engine inside a bracket, when no insert tool runs.
     void Arrange(void (*pfnCall)(MYCDC*));
+
+    // One shaping call of the engine (gate A) in its bracket; a call that made nothing says so.
+    void Shape(bool (*pfnCall)(MYCDC*));
 
     // A tool command goes ahead unless its tool is active, the engine is busy or an input other than text
     // runs.

@@ -151,3 +151,12 @@
 #define ID_ARRANGE_UNLOCK 33076
 #define ID_ARRANGE_SHOW 33078
 #define ID_ARRANGE_HIDE 33079
+
+// Shaping the outlines (menus 排列 > 成形 and 图像, bar 140) and converting objects (编辑 > 格式转换).
+#define ID_SHAPE_WELD 32861
+#define ID_SHAPE_INTERSECT 32862
+#define ID_SHAPE_EXCLUDE 32863
+#define ID_SHAPE_TRIM 32864
+#define ID_OUTLINE_FILL 32867
+#define ID_CONVERT_FIRST 32941
+#define ID_CONVERT_LAST 32954

@@ -91,6 +91,18 @@ void CDesignArchive::ArchiveArrangement(CArchive& ar, CDesignObject& object)
     object.bLocked = byLocked == 1;
 }
 
+void CDesignArchive::ArchiveFill(CArchive& ar, CDesignObject& object)
+{
+    BYTE byFilled = object.bFilled ? 1 : 0;
+    DWORD dwColour = object.crFill;
+    ArchiveField(ar, byFilled);
+    ArchiveField(ar, dwColour);
+    if (byFilled > 1 || (dwColour & 0xFF000000) != 0)
+        ThrowDamaged(ar);
+    object.bFilled = byFilled == 1;
+    object.crFill = dwColour;
+}
+
 void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVersion)
 {
     SerializeDrawState(ar, object.state);
@@ -112,6 +124,8 @@ void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVer
         ThrowDamaged(ar);
     if (nVersion >= 3)
         ArchiveArrangement(ar, object);
+    if (nVersion >= 4)
+        ArchiveFill(ar, object);
     if (!CFunctionCode::IsValid(object.nStartCode) && object.nStartCode != -1)
         ThrowDamaged(ar);
     if (!CFunctionCode::IsValid(object.nEndCode) && object.nEndCode != -1)

@@ -11,7 +11,7 @@ public:
     // The objects section's version 2 adds each object's closed flag and the image objects, version 3 its
     // visible and locked flags and its group and combination numbers; versions 1 and 2 read, every object
     // shown, unlocked, ungrouped and uncombined.
-    enum { HEAD_VERSION = 1, OBJECTS_VERSION = 3, PREVIEW_MAX = 200 };
+    enum { HEAD_VERSION = 1, OBJECTS_VERSION = 4, PREVIEW_MAX = 200 };
 
     // Header: version, sizes in millimetres, stitch and colour-change counts, then the preview as a length
     // and that many bytes (width, height, bottom-up 24-bit rows). Storing fills the header from the design.
@@ -30,6 +30,8 @@ public:
 private:
     static void ArchiveObject(CArchive& ar, CDesignObject& object, int nVersion);
     static void ArchiveArrangement(CArchive& ar, CDesignObject& object);
+    // The display-only fill of an outline (version 4).
+    static void ArchiveFill(CArchive& ar, CDesignObject& object);
     static std::unique_ptr<CDesignObject> LoadObject(CArchive& ar, int nVersion);
     static void StoreImage(CArchive& ar, const CImageObject& image);
     static CImageObject LoadImage(CArchive& ar);

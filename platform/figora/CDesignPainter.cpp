@@ -206,6 +206,32 @@ void CDesignPainter::Outline(HDC hDC, const CDesignObject& object, HGDIOBJ hPen)
     }
 }
 
+void CDesignPainter::Fill(HDC hDC, const CDesignObject& object) const
+{
+    std::vector<POINT> points;
+    std::vector<INT> counts;
+    for (const std::vector<su_dPOINT>& contour : object.contours)
+    {
+        const CPolyline line = CPolyline::Flatten(contour, true);
+        if (line.Points().size() < 3)
+            continue;
+        for (const DPoint& point : line.Points())
+            points.push_back(ToDevice(point.x, point.y));
+        counts.push_back(static_cast<INT>(line.Points().size()));
+    }
+    if (counts.empty())
+        return;
+    HBRUSH hBrush = ::CreateSolidBrush(object.crFill);
+    {
+        CSelected brush(hDC, hBrush);
+        CSelected pen(hDC, ::GetStockObject(NULL_PEN));
+        const int nOldMode = ::SetPolyFillMode(hDC, ALTERNATE);  // holes stay open, as fills are sewn
+        ::PolyPolygon(hDC, points.data(), counts.data(), static_cast<int>(counts.size()));
+        ::SetPolyFillMode(hDC, nOldMode);
+    }
+    ::DeleteObject(hBrush);
+}
+
 void CDesignPainter::FlushColour(HDC hDC, int nColor, Lines& sewn, std::vector<POINT>& jumps)
 {
     const COLORREF crThread = ThreadColour(nColor);
@@ -452,6 +478,9 @@ void CDesignPainter::PaintAll(bool bRunToCurrent)
         images.Pictures(hDC);
     if (Switch(6))
         Grid(hDC);
+    for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
+        if (object->bFilled && !object->bHidden && object->IsRegion())
+            Fill(hDC, *object);
     if (Switch(5) && !(m_bTrueView && m_context.bTrueView1 == 0))
         for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
             if (!object->bSelected && !object->bHidden)

@@ -94,6 +94,8 @@ private:
     // The guide lines placed from the rulers, across the whole view.
     void Guides(HDC hDC) const;
     void Outline(HDC hDC, const CDesignObject& object, HGDIOBJ hPen) const;
+    // The display-only fill of a filled outline, under the outlines and stitches.
+    void Fill(HDC hDC, const CDesignObject& object) const;
     void StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd);
     // The stitches and the jumps (from, to) of one colour collected so far.
     void FlushColour(HDC hDC, int nColor, Lines& sewn, std::vector<POINT>& jumps);

@@ -20,7 +20,12 @@ public:
     // Needle steps are never below this (0.1 mm), whatever the record says.
     static constexpr double MIN_STEP = 1.0;
 
+    // Centre-line satin and E-stitch width when the record leaves it 0 (millimetres).
+    static constexpr double DEFAULT_WIDTH = 3.0;
+
     static std::vector<STITCH_PT> Generate(const CDesignObject& object);
+    // A record's length in logical units: the default for 0 or non-finite values, never below MIN_STEP.
+    static double Step(double dMillimetres, double dDefault);
 
 private:
     static std::vector<STITCH_PT> Lines(const CDesignObject& object);
@@ -36,5 +41,4 @@ private:
     static std::vector<STITCH_PT> Applique(const CDesignObject& object);
     static std::vector<CPolyline> Polylines(const CDesignObject& object, bool bClosed);
     static bool IsColumn(const CDesignObject& object);
-    static double Step(double dMillimetres, double dDefault);
 };

@@ -193,7 +193,8 @@ FIGORA_API bool IsLockObj(MYCDC* pContext);
 FIGORA_API bool IsHideObj(MYCDC* pContext);
 FIGORA_API bool IsShowObj(MYCDC* pContext);
 FIGORA_API bool IsReferenceObj(MYCDC* pContext);
-// Which of the 18 format conversions the selection allows (indexed by the target's insert kind).
+// Which of the 18 format conversions the selection allows (indexed by the target's insert kind): entry k is true
+// when a selected object passes the very test the conversion makes (see CObjectConversion).
 enum { EXCH_STATES = 18 };
 FIGORA_API void GetExchState(MYCDC* pContext, bool* pStates);
 
@@ -236,6 +237,44 @@ FIGORA_API void SelAllObjs_Draw(MYCDC* pContext);
 // Moves the selected objects, in their order, just before (or after) the unselected object whose OBJ_INFO
 // carries pos; nothing for a selected object, no object or no selection.
 FIGORA_API void OnLoc_To_Draw(MYCDC* pContext, POSITION pos, bool bBefore);
+
+// Shaping the selected vector outlines that are neither locked nor hidden (areas under the even-odd rule,
+// outlines flattened at 0.05 mm); true when the design changed (one undo step), false and nothing changed with
+// fewer than two closed outlines, an empty result or unusable coordinates. Weld: the union of the closed outlines
+// becomes one closed polyline in the place, colour and group of the first; intersect (Across): the area common
+// to all, open polylines keeping their pieces inside it; exclude (Elimiate): the area covered an odd number of
+// times; trim (Clip): the last closed outline cuts its area out of every other one (open ones into pieces).
+FIGORA_API bool OnEdit_Weld_Draw(MYCDC* pContext);
+FIGORA_API bool OnEdit_Across_Draw(MYCDC* pContext);
+FIGORA_API bool OnEdit_Elimiate_Draw(MYCDC* pContext);
+FIGORA_API bool OnEdit_Clip_Draw(MYCDC* pContext);
+
+// The selected closed vector outlines get (SetFill false: lose) a fill of the colour, painted under their
+// outlines; it is never sewn, counted or exported, and is kept in the design file and in undo. SetFill(true)
+// fills again with the kept colour. True when the design changed (one undo step).
+FIGORA_API bool OnEdit_Fill_Draw(MYCDC* pContext, COLORREF crFill);
+FIGORA_API bool OnEdit_SetFill_Draw(MYCDC* pContext, bool bFill);
+
+// Conversions of the selected objects (locked and hidden ones left alone) into another input type: polyline
+// (Curve), ellipse, rectangle, manual stitches (Manaul), run line (Adjust), branches (Tree), satin columns by
+// alternating clicks (Opposite) and by rails (Twain), centre-line satin (Centric), fill (Sunken), star, fill
+// with inner outline (Race), satin rebuilt from manual stitches (Stitch) and applique (Inlay). Each convertible
+// object is replaced in its place by its new objects, stitched and selected; true when any converted (one
+// undo step).
+FIGORA_API bool OnExchTo_Curve_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Ellipse_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Rect_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Manaul_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Adjust_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Tree_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Opposite_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Twain_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Centric_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Sunken_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Star_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Race_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Stitch_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Inlay_Draw(MYCDC* pContext);
 
 // Refills pObjList (OBJ_INFO per object) and pColorObjList (OBJ_COLOR per colour block); false for an empty
 // design. IsInObject_Draw finds stitch nNumber (1-based) in one of the records' stitch parts.

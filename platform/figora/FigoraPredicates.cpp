@@ -100,13 +100,8 @@ bool IsShowObj(MYCDC* pContext)
     return CountSelected(pContext, [](const CDesignObject* p) { return !p->bHidden; }) >= 1;
 }
 
-// The design holds no filled outlines, node selections, copies or reference objects until the editing commands
-// that make them exist.
-bool IsFillDrawObj(MYCDC*)
-{
-    return false;
-}
-
+// The design holds no node selections, copies or reference objects until the editing commands that make them
+// exist.
 bool IsSelPoint_Draw(MYCDC*)
 {
     return false;
@@ -120,10 +115,4 @@ bool IsCopyObj(MYCDC*)
 bool IsReferenceObj(MYCDC*)
 {
     return false;
-}
-
-void GetExchState(MYCDC*, bool* pStates)
-{
-    if (pStates != nullptr)
-        std::fill(pStates, pStates + EXCH_STATES, false);  // no conversion is possible yet
 }

@@ -1,0 +1,483 @@
+// Shaping the selected outlines through the exported calls: the areas of weld, intersect, exclude and trim, the
+// place and colour of the result, open lines, refused input, locked outlines and the undo step.
+#include "CObjectConversion.h"
+#include "CShapeBoolean.h"
+#include "FigoraBoard.h"
+#include "FigoraTestFiles.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace
+{
+const int ENTER = 13;
+const int INSERT_POLYLINE = 1;
+const int INSERT_RECTANGLE = 3;
+const double MM = 10.0;  // logical units per millimetre
+
+class Shaping : public Board
+{
+protected:
+    // A rectangle outline from corner to corner, in millimetres, in the colour index given.
+    void Rect(double x0, double y0, double x1, double y1, int nColour = 0)
+    {
+        Draw(INSERT_RECTANGLE, {{x0, y0}, {x1, y1}}, nColour);
+    }
+    void Line(std::initializer_list<DPoint> points) { Draw(INSERT_POLYLINE, points, 0); }
+    void Draw(int nInsertType, std::initializer_list<DPoint> points, int nColour)
+    {
+        CancelOtherObjSelected_Draw(&context);
+        SetThreadColor_Draw(&context, nColour);
+        context.nInsertType = nInsertType;
+        for (const DPoint& p : points)
+            Click(p.x * MM, p.y * MM);
+        Key(ENTER);
+        context.nInsertType = -1;
+    }
+    void SelectAll()
+    {
+        for (const auto& object : Objects())
+            object->bSelected = true;
+    }
+    // Square millimetres of an object's area (even-odd).
+    static double Area(const CDesignObject& object)
+    {
+        CShapeBoolean::Area area;
+        EXPECT_TRUE(CShapeBoolean::AreaOf(object, area));
+        return CShapeBoolean::Size(area) / (MM * MM);
+    }
+    static void Box(const CDesignObject& object, double& l, double& t, double& r, double& b)
+    {
+        bool bAny = false;
+        object.Widen(l, t, r, b, bAny);
+        l /= MM, t /= MM, r /= MM, b /= MM;
+    }
+    size_t Steps() { return CFigoraEngine::Of(&context)->UndoCount(); }
+};
+
+typedef bool (*Call)(MYCDC*);
+}  // namespace
+
+TEST_F(Shaping, TwoOverlappingSquaresGiveTheAreasOfTheirOperations)
+{
+    struct Case
+    {
+        const char* pszName;
+        Call call;
+        size_t nObjects;
+        size_t nContours;  // of the first object
+        double dArea;      // of the first object
+    } cases[] = {
+        {"weld", OnEdit_Weld_Draw, 1, 1, 150.0},
+        {"intersect", OnEdit_Across_Draw, 1, 1, 50.0},
+        {"exclude", OnEdit_Elimiate_Draw, 1, 2, 100.0},
+        {"trim", OnEdit_Clip_Draw, 2, 1, 50.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CFigoraEngine::Of(&context)->Clear();
+        Rect(0, 0, 10, 10, 2);
+        Rect(5, 0, 15, 10, 1);
+        SelectAll();
+        const size_t nSteps = Steps();
+        ClearMessages();
+        ASSERT_TRUE(c.call(&context));
+        EXPECT_EQ(Steps(), nSteps + 1);
+        EXPECT_FALSE(Messages(WM_DRAW_SELCHANGE).empty());
+        EXPECT_TRUE(GetObjModifiedFlag(&context));
+        ASSERT_EQ(Objects().size(), c.nObjects);
+        const CDesignObject& first = *Objects()[0];
+        EXPECT_EQ(first.Type(), CDesignObject::TYPE_POLYLINE);
+        EXPECT_TRUE(first.bClosed);
+        EXPECT_EQ(first.state.nColorIndex, 2) << "the first one's colour";
+        EXPECT_EQ(first.contours.size(), c.nContours);
+        EXPECT_NEAR(Area(first), c.dArea, 0.05);
+        double l = 0, t = 0, r = 0, b = 0;
+        Box(first, l, t, r, b);
+        if (c.call == OnEdit_Clip_Draw)
+        {
+            EXPECT_NEAR(r, 5.0, 0.01);
+            EXPECT_NEAR(l, 0.0, 0.01);
+            EXPECT_EQ(Objects()[1]->Type(), CDesignObject::TYPE_RECTANGLE) << "the trimming outline stays";
+            EXPECT_NEAR(Area(*Objects()[1]), 100.0, 0.05);
+        }
+        if (c.call == OnEdit_Elimiate_Draw)
+        {
+            CShapeBoolean::Area area;
+            CShapeBoolean::AreaOf(first, area);
+            for (const CShapeBoolean::Ring& ring : area)
+                EXPECT_NEAR(CShapeBoolean::Size({ring}) / (MM * MM), 50.0, 0.05);
+        }
+        OnEdit_Undo_Draw(&context);
+        ASSERT_EQ(Objects().size(), 2u);
+        EXPECT_EQ(Objects()[0]->Type(), CDesignObject::TYPE_RECTANGLE);
+    }
+}
+
+TEST_F(Shaping, AFrameOfFourBarsWeldsIntoOneOutlineWithAHole)
+{
+    Rect(0, 0, 30, 5);
+    Rect(0, 25, 30, 30);
+    Rect(0, 0, 5, 30);
+    Rect(25, 0, 30, 30);
+    SelectAll();
+    ASSERT_TRUE(OnEdit_Weld_Draw(&context));
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(Objects()[0]->contours.size(), 2u);
+    EXPECT_NEAR(Area(*Objects()[0]), 900.0 - 400.0, 0.05);
+}
+
+TEST_F(Shaping, IntersectKeepsTheOpenLinesPiecesInsideAndTrimCutsThemApart)
+{
+    Rect(0, 0, 10, 10);
+    Line({{-5, 5}, {15, 5}});
+    SelectAll();
+    ASSERT_TRUE(OnEdit_Across_Draw(&context));
+    ASSERT_EQ(Objects().size(), 2u);
+    const CDesignObject& piece = *Objects()[1];
+    EXPECT_FALSE(piece.bClosed);
+    double l = 0, t = 0, r = 0, b = 0;
+    Box(piece, l, t, r, b);
+    EXPECT_NEAR(l, 0.0, 0.01);
+    EXPECT_NEAR(r, 10.0, 0.01);
+    OnEdit_Undo_Draw(&context);
+
+    SelectAll();
+    ASSERT_TRUE(OnEdit_Clip_Draw(&context));
+    ASSERT_EQ(Objects().size(), 3u) << "the outline and the line's two pieces outside it";
+    EXPECT_EQ(Objects()[0]->Type(), CDesignObject::TYPE_RECTANGLE) << "the knife stays";
+    for (size_t i : {1, 2})
+    {
+        EXPECT_FALSE(Objects()[i]->bClosed);
+        double l = 0, t = 0, r = 0, b = 0;
+        Box(*Objects()[i], l, t, r, b);
+        EXPECT_NEAR(r - l, 5.0, 0.01);
+    }
+}
+
+TEST_F(Shaping, WhatGivesNoOutlineChangesNothing)
+{
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        const char* pszName;
+        std::function<void()> make;
+        Call call;
+    } cases[] = {
+        {"disjoint squares", [this] { Rect(0, 0, 10, 10); Rect(20, 0, 30, 10); }, OnEdit_Across_Draw},
+        {"one square", [this] { Rect(0, 0, 10, 10); }, OnEdit_Weld_Draw},
+        {"trim of a disjoint one", [this] { Rect(0, 0, 10, 10); Rect(20, 0, 30, 10); }, OnEdit_Clip_Draw},
+        {"a locked partner", [this] { Rect(0, 0, 10, 10); Rect(5, 0, 15, 10); Objects()[1]->bLocked = true; },
+         OnEdit_Weld_Draw},
+        {"a hidden partner", [this] { Rect(0, 0, 10, 10); Rect(5, 0, 15, 10); Objects()[1]->bHidden = true; },
+         OnEdit_Elimiate_Draw},
+        {"a point beyond 10 m", [this] { Rect(0, 0, 10, 10); Rect(5, 0, 15, 10); Objects()[1]->contours[0][2].x = 1.5e5; },
+         OnEdit_Weld_Draw},
+        {"a point not finite", [this, dNaN] { Rect(0, 0, 10, 10); Rect(5, 0, 15, 10); Objects()[1]->contours[0][2].y = dNaN; },
+         OnEdit_Weld_Draw},
+        {"a collinear outline", [this] { Rect(0, 0, 10, 10); Rect(20, 0, 20, 10); }, OnEdit_Across_Draw},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CFigoraEngine::Of(&context)->Clear();
+        c.make();
+        SelectAll();
+        const size_t nSteps = Steps(), nObjects = Objects().size();
+        EXPECT_FALSE(c.call(&context));
+        EXPECT_EQ(Steps(), nSteps);
+        EXPECT_EQ(Objects().size(), nObjects);
+        EXPECT_EQ(Objects()[0]->Type(), CDesignObject::TYPE_RECTANGLE);
+    }
+}
+
+TEST_F(Shaping, EvenOddAreasAndCoincidentSquares)
+{
+    // A figure eight counts its two lobes; two identical squares weld into one and exclude to nothing.
+    CShapeBoolean::Area eight = {{{0, 0}, {100, 100}, {100, 0}, {0, 100}}};
+    EXPECT_NEAR(CShapeBoolean::Size(eight), 5000.0, 1.0);
+    const CShapeBoolean::Area square = {{{0, 0}, {100, 0}, {100, 100}, {0, 100}}};
+    EXPECT_NEAR(CShapeBoolean::Size(CShapeBoolean::Combine(square, square, CShapeBoolean::OP_UNION)), 10000.0, 1.0);
+    EXPECT_NEAR(CShapeBoolean::Size(CShapeBoolean::Combine(square, square, CShapeBoolean::OP_EXCLUSIVE_OR)), 0.0, 1.0);
+    // A square with a square hole (even-odd: nested rings) keeps its hole through a union with a far square.
+    const CShapeBoolean::Area framed = {square[0], {{25, 25}, {75, 25}, {75, 75}, {25, 75}}};
+    const CShapeBoolean::Area distant = {{{200, 0}, {300, 0}, {300, 100}, {200, 100}}};
+    EXPECT_NEAR(CShapeBoolean::Size(CShapeBoolean::Combine(framed, distant, CShapeBoolean::OP_UNION)), 17500.0, 1.0);
+}
+
+TEST_F(Shaping, AFillIsShownKeptAndUndoneButNeverSewn)
+{
+    const COLORREF RED = RGB(255, 0, 0);
+    Rect(0, 0, 10, 10);
+    Line({{0, 20}, {10, 20}});
+    Objects()[0]->bSelected = true;
+    EXPECT_TRUE(IsSelFillObj(&context));
+    EXPECT_FALSE(IsFillDrawObj(&context));
+    const int nStitches = context.nStitchCount;
+    ASSERT_TRUE(OnEdit_Fill_Draw(&context, RED));
+    EXPECT_TRUE(IsFillDrawObj(&context));
+    EXPECT_EQ(context.nStitchCount, nStitches);
+    EXPECT_FALSE(OnEdit_Fill_Draw(&context, RED)) << "already so";
+    Objects()[1]->bSelected = true;
+    EXPECT_TRUE(IsFillDrawObj(&context));
+    EXPECT_FALSE(Objects()[1]->bFilled) << "an open line takes no fill";
+
+    // Off and on again with the kept colour; each change one step.
+    const size_t nSteps = Steps();
+    ASSERT_TRUE(OnEdit_SetFill_Draw(&context, false));
+    EXPECT_FALSE(IsFillDrawObj(&context));
+    ASSERT_TRUE(OnEdit_SetFill_Draw(&context, true));
+    EXPECT_EQ(Objects()[0]->crFill, RED);
+    EXPECT_EQ(Steps(), nSteps + 2);
+    OnEdit_Undo_Draw(&context);
+    EXPECT_FALSE(Objects()[0]->bFilled);
+    OnEdit_Redo_Draw(&context);
+    EXPECT_TRUE(Objects()[0]->bFilled);
+
+    // A locked outline keeps its look.
+    Objects()[0]->bLocked = true;
+    EXPECT_FALSE(OnEdit_SetFill_Draw(&context, false));
+    Objects()[0]->bLocked = false;
+
+    // The design file keeps it.
+    FigoraTestFiles files;
+    const std::wstring strPath = files.Path(L"filled.tsf");
+    {
+        CFile file(strPath.c_str(), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        ASSERT_TRUE(SerializeData_Draw(&context, ar));
+    }
+    MYCDC read;
+    InitDeviceContext(&read);
+    {
+        CFile file(strPath.c_str(), CFile::modeRead);
+        CArchive ar(&file, CArchive::load);
+        ASSERT_TRUE(SerializeData_Draw(&read, ar));
+    }
+    const auto& loaded = CFigoraEngine::Of(&read)->Objects();
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_TRUE(loaded[0]->bFilled);
+    EXPECT_EQ(loaded[0]->crFill, RED);
+    EXPECT_FALSE(loaded[1]->bFilled);
+    UninitDeviceContext(&read);
+}
+
+namespace
+{
+const int INSERT_MANUAL = 7;
+const int INSERT_RAILS = 11;
+const int INSERT_FILL = 13;
+
+class Converting : public Shaping
+{
+protected:
+    std::vector<bool> States()
+    {
+        bool states[EXCH_STATES] = {};
+        GetExchState(&context, states);
+        return std::vector<bool>(states, states + EXCH_STATES);
+    }
+    static std::vector<bool> Only(std::initializer_list<int> entries)
+    {
+        std::vector<bool> out(EXCH_STATES, false);
+        for (int k : entries)
+            out[static_cast<size_t>(k)] = true;
+        return out;
+    }
+    void Fill(std::initializer_list<DPoint> outline, std::initializer_list<DPoint> hole = {})
+    {
+        CancelOtherObjSelected_Draw(&context);
+        context.nInsertType = INSERT_FILL;
+        for (const DPoint& p : outline)
+            Click(p.x * MM, p.y * MM);
+        Key(ENTER);
+        for (const DPoint& p : hole)
+            Click(p.x * MM, p.y * MM);
+        if (hole.size() > 0)
+            Key(ENTER);
+        Key(ENTER);
+        context.nInsertType = -1;
+    }
+    void Column()
+    {
+        CancelOtherObjSelected_Draw(&context);
+        context.nInsertType = INSERT_RAILS;
+        Click(0, 0);
+        Click(300, 0);
+        Key(ENTER);
+        Click(0, 50);
+        Click(300, 50);
+        Key(ENTER);
+        context.nInsertType = -1;
+    }
+    // A manual zig-zag of n stitches between y = 0 and y = 5 mm.
+    void ZigZag(int n)
+    {
+        CancelOtherObjSelected_Draw(&context);
+        context.nInsertType = INSERT_MANUAL;
+        for (int i = 0; i < n; ++i)
+            Click(i * 10.0, i % 2 == 0 ? 0.0 : 50.0);
+        Key(ENTER);
+        context.nInsertType = -1;
+    }
+    static std::vector<std::pair<double, double>> Points(const std::vector<su_dPOINT>& contour)
+    {
+        std::vector<std::pair<double, double>> out;
+        for (const su_dPOINT& p : contour)
+            out.emplace_back(p.x / MM, p.y / MM);
+        return out;
+    }
+    static std::vector<std::pair<double, double>> Points(const std::vector<STITCH_PT>& stitches)
+    {
+        std::vector<std::pair<double, double>> out;
+        for (const STITCH_PT& s : stitches)
+            out.emplace_back(s.x, s.y);
+        return out;
+    }
+};
+}  // namespace
+
+TEST_F(Converting, TheStateOfEachConversionFollowsTheSelection)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::function<void()> make;
+        std::vector<bool> expected;
+    } cases[] = {
+        {"nothing", [] {}, Only({})},
+        {"a rectangle outline", [this] { Rect(0, 0, 10, 10); }, Only({1, 2, 8, 10, 11, 13, 14, 17})},
+        {"a satin column", [this] { Column(); }, Only({1, 7, 8, 10, 12, 13})},
+        {"a manual object of ten stitches", [this] { ZigZag(10); }, Only({16})},
+        {"a locked outline", [this] { Rect(0, 0, 10, 10); Objects()[0]->bLocked = true; }, Only({})},
+        {"a fill with a hole", [this] { Fill({{0, 0}, {20, 0}, {20, 20}, {0, 20}}, {{5, 5}, {15, 5}, {15, 15}, {5, 15}}); },
+         Only({1, 2, 3, 7, 8, 10, 11, 14, 15, 17})},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CFigoraEngine::Of(&context)->Clear();
+        c.make();
+        SelectAll();
+        EXPECT_EQ(States(), c.expected);
+    }
+}
+
+TEST_F(Converting, EachConversionGivesItsTargetAndIsOneUndoStep)
+{
+    // A 10 x 10 mm rectangle to a polyline: its four corners, closed.
+    Rect(0, 0, 10, 10);
+    const size_t nSteps = Steps();
+    ASSERT_TRUE(OnExchTo_Curve_Draw(&context));
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(Objects()[0]->Type(), CDesignObject::TYPE_POLYLINE);
+    EXPECT_TRUE(Objects()[0]->bClosed);
+    EXPECT_TRUE(Objects()[0]->bSelected);
+    EXPECT_EQ(Points(Objects()[0]->contours[0]),
+              (std::vector<std::pair<double, double>>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+    EXPECT_EQ(Steps(), nSteps + 1);
+    OnEdit_Undo_Draw(&context);
+    EXPECT_EQ(Objects()[0]->Type(), CDesignObject::TYPE_RECTANGLE);
+
+    // To an ellipse touching its sides.
+    ASSERT_TRUE(OnExchTo_Ellipse_Draw(&context));
+    double l = 0, t = 0, r = 0, b = 0;
+    Box(*Objects()[0], l, t, r, b);
+    EXPECT_EQ(Objects()[0]->Type(), CDesignObject::TYPE_ELLIPSE);
+    EXPECT_NEAR(l, 0.0, 0.01);
+    EXPECT_NEAR(r, 10.0, 0.01);
+    EXPECT_NEAR(b, 10.0, 0.01);
+    OnEdit_Undo_Draw(&context);
+
+    // To a run: one closed line, stitched with the run record.
+    ASSERT_TRUE(OnExchTo_Adjust_Draw(&context));
+    const CDesignObject& run = *Objects()[0];
+    EXPECT_EQ(run.Type(), CDesignObject::TYPE_RUN_LINE);
+    EXPECT_EQ(run.fill.byStitchType, STITCH_FILL::CODE_RUN);
+    ASSERT_EQ(run.contours[0].size(), 5u);
+    EXPECT_EQ(Points({run.contours[0].front()}), Points({run.contours[0].back()}));
+    EXPECT_GT(run.stitches.size(), 4u);
+    OnEdit_Undo_Draw(&context);
+
+    // To a fill: the stitches of a fill drawn on that outline.
+    ASSERT_TRUE(OnExchTo_Sunken_Draw(&context));
+    EXPECT_EQ(Objects()[0]->Type(), CDesignObject::TYPE_FILL);
+    const auto converted = Points(Objects()[0]->stitches);
+    CFigoraEngine::Of(&context)->Clear();
+    Fill({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(converted, Points(Objects()[0]->stitches));
+
+    // That tatami fill to manual stitches: the very same stitches.
+    const auto sewn = Points(Objects()[0]->stitches);
+    ASSERT_TRUE(OnExchTo_Manaul_Draw(&context));
+    EXPECT_EQ(Objects()[0]->Type(), CDesignObject::TYPE_MANUAL);
+    EXPECT_EQ(Points(Objects()[0]->stitches), sewn);
+
+    // A 30 x 10 rectangle to satin by rails: from the top-left to the bottom-right corner, one each way round.
+    CFigoraEngine::Of(&context)->Clear();
+    Rect(0, 0, 30, 10);
+    ASSERT_TRUE(OnExchTo_Twain_Draw(&context));
+    const CDesignObject& satin = *Objects()[0];
+    EXPECT_EQ(satin.Type(), CDesignObject::TYPE_SATIN_RAILS);
+    EXPECT_EQ(satin.fill.byStitchType, STITCH_FILL::CODE_SATIN);
+    EXPECT_EQ(Points(satin.contours[0]), (std::vector<std::pair<double, double>>{{0, 0}, {30, 0}, {30, 10}}));
+    EXPECT_EQ(Points(satin.contours[1]), (std::vector<std::pair<double, double>>{{0, 0}, {0, 10}, {30, 10}}));
+    EXPECT_FALSE(satin.stitches.empty());
+
+    // A manual zig-zag of ten stitches to a designed satin: five points on each rail.
+    CFigoraEngine::Of(&context)->Clear();
+    ZigZag(10);
+    ASSERT_TRUE(OnExchTo_Stitch_Draw(&context));
+    EXPECT_EQ(Objects()[0]->Type(), CDesignObject::TYPE_SATIN_RAILS);
+    EXPECT_EQ(Objects()[0]->contours[0].size(), 5u);
+    EXPECT_EQ(Objects()[0]->contours[1].size(), 5u);
+
+    // A fill with one hole to a fill with inner outline.
+    CFigoraEngine::Of(&context)->Clear();
+    Fill({{0, 0}, {20, 0}, {20, 20}, {0, 20}}, {{5, 5}, {15, 5}, {15, 15}, {5, 15}});
+    ASSERT_TRUE(OnExchTo_Race_Draw(&context));
+    EXPECT_EQ(Objects()[0]->Type(), CDesignObject::TYPE_FILL_INNER);
+    OnEdit_Undo_Draw(&context);
+    EXPECT_EQ(Objects()[0]->Type(), CDesignObject::TYPE_FILL);
+
+    // A satin column to its centre line: the midline, as wide as the column.
+    CFigoraEngine::Of(&context)->Clear();
+    Column();
+    ASSERT_TRUE(OnExchTo_Centric_Draw(&context));
+    const CDesignObject& centre = *Objects()[0];
+    EXPECT_EQ(centre.Type(), CDesignObject::TYPE_CENTRE_SATIN);
+    EXPECT_NEAR(centre.state.center.dWidth, 5.0, 0.01);
+    EXPECT_NEAR(centre.contours[0].front().y, 25.0, 0.01);
+
+    // A conversion nothing passes changes nothing.
+    const size_t nBefore = Steps();
+    EXPECT_FALSE(OnExchTo_Stitch_Draw(&context));
+    EXPECT_EQ(Steps(), nBefore);
+}
+
+TEST(ContourReversal, CurvePiecesRunTheOtherWay)
+{
+    // A straight stretch, then two cubic pieces.
+    std::vector<su_dPOINT> contour(8);
+    const BYTE L = su_dPOINT::KIND_LINE, B = su_dPOINT::KIND_BEZIER, J = su_dPOINT::KIND_BEZIER_JOIN,
+               C = su_dPOINT::KIND_CONTROL;
+    const BYTE kinds[] = {L, B, C, C, J, C, C, L};
+    for (size_t i = 0; i < contour.size(); ++i)
+    {
+        contour[i].x = static_cast<double>(i);
+        contour[i].byKind = kinds[i];
+    }
+    const std::vector<su_dPOINT> back = CObjectConversion::Reversed(contour);
+    ASSERT_EQ(back.size(), contour.size());
+    const double xs[] = {7, 6, 5, 4, 3, 2, 1, 0};
+    const BYTE backKinds[] = {B, C, C, J, C, C, L, L};
+    for (size_t i = 0; i < back.size(); ++i)
+    {
+        EXPECT_EQ(back[i].x, xs[i]) << i;
+        EXPECT_EQ(back[i].byKind, backKinds[i]) << i;
+    }
+    EXPECT_EQ(CPolyline::Flatten(back, false).Length(), CPolyline::Flatten(contour, false).Length());
+}
