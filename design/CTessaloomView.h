@@ -369,8 +369,7 @@ protected:
     afx_msg void OnToolCreateStitch();
     afx_msg void OnUpdateToolCreateStitch(CCmdUI* pCmdUI);
     afx_msg void OnToolHandTexture();
-    // The commands whose receivers are still to come: sequin editing, the envelope shapes, the start and
-    // end dialog.
+    // The commands whose receivers are still to come: sequin editing, the start and end dialog.
     afx_msg void OnUpdateAwaitingReceiver(CCmdUI* pCmdUI);
 
     // Stitch stepping (bar 运针 and keys).
@@ -414,8 +413,12 @@ protected:
     afx_msg void OnExclude();
     afx_msg void OnTrim();
     afx_msg void OnUpdateShape(CCmdUI* pCmdUI);
+    afx_msg void OnSplitOutline();
+    afx_msg void OnUpdateSplitOutline(CCmdUI* pCmdUI);
     afx_msg void OnFillOutline();
     afx_msg void OnUpdateFillOutline(CCmdUI* pCmdUI);
+    // The envelope presets (编辑 > 封套变形, the object menu and the 应用变形 pop-up).
+    afx_msg void OnEnvelope(UINT nID);
     // Conversions into another input type (格式转换), one engine call each.
     afx_msg void OnConvert(UINT nID);
     afx_msg void OnUpdateConvert(CCmdUI* pCmdUI);

@@ -1,5 +1,5 @@
-// Shaping the selected outlines (weld, intersect, exclude, trim, fill) and converting objects into another input
-// type. The engine does the geometry; a shaping command that made no outline says so, since a command that
+// Shaping the selected outlines (weld, intersect, exclude, trim, split, fill), bending them into envelopes and converting
+// objects into another input type. The engine does the geometry; a shaping command that made no outline says so, since a command that
 // visibly does nothing looks broken.
 #include "CTessaloomView.h"
 
@@ -7,9 +7,12 @@
 #include "Figora.h"
 #include "Localisation.h"
 #include "ViewIds.h"
+#include "resource.h"
 
 namespace
 {
+const int TOOL_SPLIT = 11;
+
 // Each conversion command, its engine call and the entry of the conversion state that enables it.
 struct Conversion
 {
@@ -26,6 +29,16 @@ const Conversion CONVERSIONS[] = {
     {ID_CONVERT_FIRST + 10, OnExchTo_Star_Draw, 14},     {ID_CONVERT_FIRST + 11, OnExchTo_Sunken_Draw, 13},
     {ID_CONVERT_FIRST + 12, OnExchTo_Race_Draw, 15},     {ID_CONVERT_FIRST + 13, OnExchTo_Inlay_Draw, 17},
 };
+
+// Each envelope command's preset and the tool mode whose handles then reshape it.
+struct EnvelopePreset
+{
+    int nPreset;
+    int nToolMode;
+};
+const EnvelopePreset ENVELOPES[ID_ENVELOPE_LAST - ID_ENVELOPE_FIRST + 1] = {
+    {21, 15}, {23, 15}, {14, 15}, {22, 15}, {24, 15}, {15, 15}, {16, 15},
+    {17, 15}, {19, 17}, {20, 17}, {12, 16}, {13, 16}, {18, 17}};
 
 const Conversion* ConversionOf(UINT nID)
 {
@@ -76,6 +89,21 @@ void CTessaloomView::OnUpdateShape(CCmdUI* pCmdUI)
     pCmdUI->Enable(m_pMyCDC != nullptr && IsSelMoreVectorgraph(m_pMyCDC));
 }
 
+void CTessaloomView::OnSplitOutline()
+{
+    if (m_pMyCDC == nullptr)
+        return;
+    CEngineCall call(this, m_pMyCDC);
+    m_pMyCDC->nToolMode = TOOL_SPLIT;
+    DrawEditPreSelected_Draw(m_pMyCDC);
+    SetSelectedBoundRect_Draw(m_pMyCDC);
+}
+
+void CTessaloomView::OnUpdateSplitOutline(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pMyCDC != nullptr && IsSelSomeVectorgraph(m_pMyCDC));
+}
+
 void CTessaloomView::OnFillOutline()
 {
     if (!InsertGateOpen())
@@ -111,4 +139,14 @@ void CTessaloomView::OnUpdateConvert(CCmdUI* pCmdUI)
 {
     const Conversion* pConversion = ConversionOf(pCmdUI->m_nID);
     pCmdUI->Enable(pConversion != nullptr && m_ExchState[pConversion->nEntry] != 0);
+}
+
+void CTessaloomView::OnEnvelope(UINT nID)
+{
+    // Runs without a device context: the engine repaints through the view window.
+    if (m_pMyCDC == nullptr || nID < ID_ENVELOPE_FIRST || nID > ID_ENVELOPE_LAST)
+        return;
+    const EnvelopePreset& preset = ENVELOPES[nID - ID_ENVELOPE_FIRST];
+    if (SetBoundDisplaceRect_Draw(m_pMyCDC, preset.nPreset))
+        m_pMyCDC->nToolMode = preset.nToolMode;
 }

@@ -1,10 +1,14 @@
 // The shaping commands of the view: when they are enabled, what they do when sent as the menus and bar 140 send
 // them, the message when they make no outline, and one undo step each.
+#include "CEngineCall.h"
 #include "CFigoraEngine.h"
+#include "CViewMapping.h"
 #include "Figora.h"
 #include "TestSupport.h"
 #include "ViewToolsFixture.h"
 #include "resource.h"
+
+#include <cmath>
 
 namespace
 {
@@ -117,4 +121,89 @@ TEST_F(ViewShapingTest, FillTakesItsColourFromTheColourDialogAndFillAgainTakesIt
     EXPECT_FALSE(Objects()[0]->bFilled);
     EXPECT_EQ(StateOf(ID_OUTLINE_FILL).nCheck, 0);
     EXPECT_NE(PixelAt(m_pView, CPoint(250, 300)), RGB(255, 0, 0));
+}
+
+TEST_F(ViewShapingTest, TheEnvelopePopUpBendsTheSelectionAndItsHandleReshapesIt)
+{
+    MYCDC& dc = Context(m_pView);
+    Rectangle(CPoint(200, 200), CPoint(500, 350));
+    SelectAll();
+    IdleUpdate();
+    ASSERT_TRUE(ButtonEnabled(IDR_BAR_STITCHEDIT, ID_TOOL_APPLY_ENVELOPE));
+    ::SetCursorPos(400, 300);
+    MenuVisit visit;
+    visit.nChoose = 0;  // 上凹弧
+    visit.onShown = [](HWND hMenuWnd) { SaveScreenshot(hMenuWnd, L"ViewShapingEnvelopePopup"); };
+    const size_t nSteps = Steps();
+    {
+        CMenuDismisser menus(visit);
+        ASSERT_TRUE(ClickButton(IDR_BAR_STITCHEDIT, ID_TOOL_APPLY_ENVELOPE));
+        Pump();
+    }
+    ASSERT_TRUE(visit.bSeen);
+    EXPECT_EQ(visit.ids.front(), static_cast<UINT>(ID_ENVELOPE_FIRST));
+    EXPECT_EQ(dc.nToolMode, 15);
+    EXPECT_EQ(Steps(), nSteps + 1);
+    const CEnvelopeTool& envelope = CFigoraEngine::Of(&dc)->input.envelope;
+    ASSERT_EQ(envelope.Handles().size(), 2u);
+    m_pView->UpdateWindow();
+    SaveScreenshot(m_pFrame->m_hWnd, L"ViewShapingEnvelope");
+
+    // The top handle dragged 5 mm further down with the mouse: one more step, the sag from the start.
+    const DPoint handle = envelope.Handles()[0];
+    POINT at;
+    {
+        CEngineCall call(m_pView, &dc);
+        call.Prepare();
+        at = CViewMapping(dc).ToClient(handle.x, handle.y);
+    }
+    const int nDown = static_cast<int>(std::lround(50.0 * dc.dZoom));
+    Press(m_pView, CPoint(at.x, at.y));
+    Move(m_pView, CPoint(at.x, at.y + nDown), MK_LBUTTON);
+    Release(m_pView, CPoint(at.x, at.y + nDown));
+    Pump();
+    EXPECT_EQ(Steps(), nSteps + 2);
+    EXPECT_NEAR(envelope.Handles()[0].y, handle.y + 50.0, 1.0 / dc.dZoom + 0.01);
+    m_pView->UpdateWindow();
+    SaveScreenshot(m_pFrame->m_hWnd, L"ViewShapingEnvelopeDragged");
+
+    // Esc ends it and keeps the shape; Ctrl+Z takes back one release at a time.
+    Key(m_pView, VK_ESCAPE);
+    EXPECT_EQ(dc.nToolMode, 0);
+    Command(ID_UNDO);
+    Command(ID_UNDO);
+    EXPECT_EQ(Objects()[0]->contours[0].size(), 4u) << "the rectangle as drawn";
+}
+
+TEST_F(ViewShapingTest, ConversionsFollowTheirStateAndLockedObjectsStayAsTheyAre)
+{
+    const UINT TO_FILL = ID_CONVERT_FIRST + 11, TO_RECTANGLE = ID_CONVERT_FIRST + 3, TO_POLYLINE = ID_CONVERT_FIRST + 1;
+    Rectangle(CPoint(200, 200), CPoint(400, 400));
+    SelectAll();
+    EXPECT_TRUE(StateOf(TO_FILL).bEnabled);
+    EXPECT_TRUE(StateOf(TO_POLYLINE).bEnabled);
+    EXPECT_FALSE(StateOf(TO_RECTANGLE).bEnabled);
+
+    Command(TO_FILL);
+    Pump();
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(Objects()[0]->Type(), CDesignObject::TYPE_FILL);
+    EXPECT_GT(Context(m_pView).nStitchCount, 50);
+    EXPECT_TRUE(StateOf(TO_RECTANGLE).bEnabled);
+    EXPECT_FALSE(StateOf(TO_FILL).bEnabled);
+    m_pView->UpdateWindow();
+    SaveScreenshot(m_pFrame->m_hWnd, L"ViewShapingToFill");
+    Command(ID_UNDO);
+    Pump();
+    EXPECT_EQ(Objects()[0]->Type(), CDesignObject::TYPE_RECTANGLE);
+
+    // Locked: no conversion, no envelope.
+    SelectAll();
+    Command(ID_ARRANGE_LOCK);
+    Pump();
+    for (UINT nID = ID_CONVERT_FIRST; nID <= ID_CONVERT_LAST; ++nID)
+        EXPECT_FALSE(StateOf(nID).bEnabled) << nID;
+    Command(ID_ENVELOPE_FIRST);
+    EXPECT_EQ(Context(m_pView).nToolMode, 0);
+    Command(ID_ARRANGE_UNLOCK);
 }

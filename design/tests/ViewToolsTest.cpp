@@ -366,8 +366,9 @@ TEST_F(ViewToolsTest, HandTextureDoesNothing)
 TEST_F(ViewToolsTest, CommandsAwaitingTheirReceiversAreGreyedButWork)
 {
     MYCDC& dc = Context(m_pView);
-    for (UINT nID : {ID_TOOL_EDIT_SEQUINS, ID_TOOL_APPLY_ENVELOPE, ID_TOOL_START_END})
+    for (UINT nID : {ID_TOOL_EDIT_SEQUINS, ID_TOOL_START_END})
         EXPECT_FALSE(StateOf(nID).bEnabled) << nID;
+    EXPECT_TRUE(StateOf(ID_TOOL_APPLY_ENVELOPE).bEnabled) << "its shapes have their receivers";
 
     // The envelope shapes pop up at the cursor, not in backdrop editing.
     ::SetCursorPos(400, 300);

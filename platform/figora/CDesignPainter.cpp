@@ -5,6 +5,8 @@
 #include "CPolyline.h"
 #include "ClassLib.h"
 #include "Needlora.h"
+#include "CEnvelopeTool.h"
+#include "CFigoraEngine.h"
 #include "CReshapeTool.h"
 #include "PaletteLookup.h"
 #include "RoundHalfAway.h"
@@ -434,6 +436,31 @@ void CDesignPainter::Nodes(HDC hDC) const
     ::SetROP2(hDC, nOldRop);
 }
 
+void CDesignPainter::Envelope(HDC hDC) const
+{
+    const CEnvelopeTool& envelope = m_engine.input.envelope;
+    {
+        CSelected pen(hDC, Tool(PEN_SELECTION_BOX));
+        for (const std::vector<DPoint>& edge : envelope.Edges(envelope.Handles()))
+        {
+            std::vector<POINT> points;
+            for (const DPoint& point : edge)
+                points.push_back(ToDevice(point.x, point.y));
+            ::Polyline(hDC, points.data(), static_cast<int>(points.size()));
+        }
+    }
+    const int nOldRop = ::SetROP2(hDC, R2_XORPEN);
+    CSelected pen(hDC, Tool(PEN_NODE));
+    CSelected brush(hDC, Tool(BRUSH_NODE));
+    const int nHalf = CEnvelopeTool::HANDLE_HALF;
+    for (const DPoint& handle : envelope.Handles())
+    {
+        const POINT at = ToDevice(handle.x, handle.y);
+        ::Rectangle(hDC, at.x - nHalf, at.y - nHalf, at.x + nHalf + 1, at.y + nHalf + 1);
+    }
+    ::SetROP2(hDC, nOldRop);
+}
+
 void CDesignPainter::Selection(HDC hDC) const
 {
     double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
@@ -505,6 +532,8 @@ void CDesignPainter::PaintAll(bool bRunToCurrent)
     Selection(hDC);
     if (CReshapeTool::IsActive(m_context))
         Nodes(hDC);
+    if (CEnvelopeTool::IsActive(m_context) && m_engine.input.envelope.IsRunning())
+        Envelope(hDC);
 }
 
 void CDesignPainter::RenderDesign(HDC hDC, const View& view)

@@ -109,6 +109,8 @@ private:
     void Handles(HDC hDC, const RECT& box) const;
     // Reshaping: a small square on every outline point of the selected objects (XOR pen 8, brush 9).
     void Nodes(HDC hDC) const;
+    // The envelope's edges and handles while its tool mode lasts.
+    void Envelope(HDC hDC) const;
     void PaintAll(bool bRunToCurrent);
     bool ToTarget(bool bRunToCurrent);
     size_t StitchLimit(size_t nCount, bool bRunToCurrent) const;

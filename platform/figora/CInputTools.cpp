@@ -27,6 +27,10 @@ void CInputTools::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
         boxZoom.OnButtonDown(context);
     else if (CStitchEditTool::IsActive(context))
         stitchEdit.OnClick(context, engine);
+    else if (CEnvelopeTool::IsActive(context))
+        envelope.OnButtonDown(context);
+    else if (CSplitTool::IsActive(context))
+        split.OnButtonDown(context);
     else if (CReshapeTool::IsActive(context))
     {
         if (!reshape.OnButtonDown(context, engine))  // a press away from the points selects
@@ -43,6 +47,8 @@ void CInputTools::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
     rubberLine.OnButtonUp(context, engine);
     guideLine.OnButtonUp(context);
     boxZoom.OnButtonUp(context);
+    envelope.OnButtonUp(context, engine);
+    split.OnButtonUp(context, engine);
 }
 
 void CInputTools::OnDoubleClick(MYCDC& context, CFigoraEngine& engine)
@@ -57,6 +63,8 @@ void CInputTools::OnRightButtonDown(MYCDC& context, CFigoraEngine& engine)
         selection.OnButtonUp(context, engine);
     if (reshape.IsDragging())
         reshape.OnButtonUp(context, engine);
+    if (envelope.IsDragging())
+        envelope.OnButtonUp(context, engine);
     Create(context, context.bSwapButtons == 0);
 }
 
@@ -66,6 +74,8 @@ void CInputTools::EndAll(MYCDC& context)
     reshape.Cancel(context);
     rubberLine.Cancel(context);
     boxZoom.Cancel(context);
+    envelope.Cancel(context);
+    split.Cancel(context);
     polygon.Drop(context);
     headTail.Drop();
     if (CGuideLineTool::IsActive(context))
@@ -80,7 +90,16 @@ void CInputTools::OnKeyDown(MYCDC& context, CFigoraEngine& engine)
     if (bEnd || context.nKey == CInsertTool::KEY_ESCAPE)
     {
         const bool bSpecial = context.nInsertType < -1;
+        const bool bSplitIdle = CSplitTool::IsActive(context) && !split.IsDragging();
         EndAll(context);
+        if (bSplitIdle)
+            context.nToolMode = 0;  // Esc during a drag drops the cut line only
+        if (envelope.IsRunning())
+        {
+            envelope.End(context);  // the shape stays; the select tool takes over
+            if (CEnvelopeTool::IsActive(context))
+                context.nToolMode = 0;
+        }
         if (bEnd && bSpecial)
             context.nInsertType = -1;
     }
@@ -128,6 +147,10 @@ int CInputTools::OnMouseMove(MYCDC& context, CFigoraEngine& engine)
         nDirection = boxZoom.OnMouseMove(context);
     else if (reshape.IsDragging())
         nDirection = reshape.OnMouseMove(context);
+    else if (envelope.IsDragging())
+        nDirection = envelope.OnMouseMove(context);
+    else if (split.IsDragging())
+        nDirection = split.OnMouseMove(context);
     else if (CSelectionTool::IsActive(context) || CReshapeTool::IsActive(context))
         nDirection = selection.OnMouseMove(context, engine);
     ReportPosition(context);
@@ -138,7 +161,8 @@ void CInputTools::RestoreFeedback(MYCDC& context) const
 {
     for (const CXorFeedback* pFeedback :
          {&m_crossHair, &insert.Feedback(), &selection.Feedback(), &reshape.Feedback(), &polygon.Feedback(),
-          &rubberLine.Feedback(), &guideLine.Feedback(), &boxZoom.Feedback()})
+          &rubberLine.Feedback(), &guideLine.Feedback(), &boxZoom.Feedback(), &envelope.Feedback(),
+          &split.Feedback()})
         pFeedback->Restore(context);
 }
 

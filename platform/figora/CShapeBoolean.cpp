@@ -179,3 +179,56 @@ double CShapeBoolean::Size(const Area& area)
     }
     return std::fabs(dSize) / (SCALE * SCALE);
 }
+
+std::vector<CShapeBoolean::Area> CShapeBoolean::Pieces(const Area& area)
+{
+    std::vector<Area> out;
+    try
+    {
+        ClipperLib::Clipper clipper;
+        clipper.AddPaths(Simple(area), ClipperLib::ptSubject, true);
+        ClipperLib::PolyTree tree;
+        clipper.Execute(ClipperLib::ctUnion, tree, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+        std::vector<const ClipperLib::PolyNode*> outers(tree.Childs.begin(), tree.Childs.end());
+        for (size_t k = 0; k < outers.size(); ++k)
+        {
+            Area piece{ToRing(outers[k]->Contour)};
+            for (const ClipperLib::PolyNode* hole : outers[k]->Childs)
+            {
+                piece.push_back(ToRing(hole->Contour));
+                outers.insert(outers.end(), hole->Childs.begin(), hole->Childs.end());  // islands in the holes
+            }
+            out.push_back(std::move(piece));
+        }
+    }
+    catch (const std::exception&)
+    {
+        out.clear();
+    }
+    return out;
+}
+
+std::vector<CShapeBoolean::Area> CShapeBoolean::Halves(const Area& area, const DPoint& a, const DPoint& b)
+{
+    std::vector<Area> out;
+    const double dLength = std::hypot(b.x - a.x, b.y - a.y);
+    if (!(dLength > 0.0))
+        return out;
+    double dReach = dLength;
+    for (const Ring& ring : area)
+        for (const DPoint& p : ring)
+            dReach = std::max(dReach, std::hypot(p.x - a.x, p.y - a.y));
+    dReach *= 4.0;
+    const DPoint u{(b.x - a.x) / dLength, (b.y - a.y) / dLength};
+    for (double dSide : {-1.0, 1.0})
+    {
+        const DPoint n{-u.y * dSide, u.x * dSide};
+        const Ring half = {{a.x - u.x * dReach, a.y - u.y * dReach},
+                           {a.x + u.x * dReach, a.y + u.y * dReach},
+                           {a.x + u.x * dReach + n.x * dReach, a.y + u.y * dReach + n.y * dReach},
+                           {a.x - u.x * dReach + n.x * dReach, a.y - u.y * dReach + n.y * dReach}};
+        for (Area& piece : Pieces(Combine(area, {half}, OP_INTERSECTION)))
+            out.push_back(std::move(piece));
+    }
+    return out;
+}

@@ -29,6 +29,10 @@ public:
     static Area Combine(const Area& first, const Area& second, Operation operation);
     // The pieces of an open line inside (or, with bInside false, outside) the area.
     static std::vector<Ring> CutLine(const Ring& line, const Area& area, bool bInside);
+    // The area parted into its pieces: each outer ring with the holes directly inside it.
+    static std::vector<Area> Pieces(const Area& area);
+    // The pieces of an area on either side of the line through a and b (left side first, as seen on screen).
+    static std::vector<Area> Halves(const Area& area, const DPoint& a, const DPoint& b);
     // The size of an area under the even-odd rule (logical units squared).
     static double Size(const Area& area);
 };

@@ -255,6 +255,13 @@ FIGORA_API bool OnEdit_Clip_Draw(MYCDC* pContext);
 FIGORA_API bool OnEdit_Fill_Draw(MYCDC* pContext, COLORREF crFill);
 FIGORA_API bool OnEdit_SetFill_Draw(MYCDC* pContext, bool bFill);
 
+// Bends the selection into the envelope preset (12-24; see CEnvelopeTool) over its box and applies it at once,
+// one undo step; the view then sets the preset's tool mode (15 arcs, 16 waves, 17 corners), whose handles
+// reshape the envelope with the mouse until Esc or another tool. False, with nothing changed, while an insert
+// tool is active, for a box without width or height, or when the selection holds nothing it can bend (text,
+// locked and hidden objects are left out).
+FIGORA_API bool SetBoundDisplaceRect_Draw(MYCDC* pContext, int nPreset);
+
 // Conversions of the selected objects (locked and hidden ones left alone) into another input type: polyline
 // (Curve), ellipse, rectangle, manual stitches (Manaul), run line (Adjust), branches (Tree), satin columns by
 // alternating clicks (Opposite) and by rails (Twain), centre-line satin (Centric), fill (Sunken), star, fill

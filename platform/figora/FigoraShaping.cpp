@@ -3,7 +3,7 @@
 // design changed.
 #include "Figora.h"
 
-#include "CObjectUnits.h"
+#include "COutlineReplacement.h"
 #include "CSelection.h"
 #include "CShapeBoolean.h"
 #include "EngineCall.h"
@@ -57,57 +57,6 @@ Takers TakersOf(const CFigoraEngine& engine)
     return takers;
 }
 
-std::vector<su_dPOINT> Contour(const Ring& ring)
-{
-    std::vector<su_dPOINT> contour(ring.size());
-    for (size_t i = 0; i < ring.size(); ++i)
-    {
-        contour[i].x = ring[i].x;
-        contour[i].y = ring[i].y;
-    }
-    return contour;
-}
-
-// A selected polyline in the place of the model, with its records, colour and group, holding the rings.
-std::unique_ptr<CDesignObject> Polyline(const CDesignObject& model, const std::vector<Ring>& rings, bool bClosed)
-{
-    auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_POLYLINE, model.state, model.fill, model.effect);
-    for (const Ring& ring : rings)
-        object->contours.push_back(Contour(ring));
-    object->bClosed = bClosed;
-    object->bSelected = true;
-    object->nGroup = model.nGroup;
-    object->nCombine = model.nCombine;
-    object->dFillAngle = model.dFillAngle;
-    return object;
-}
-
-// Replaces objects: each index of the map by its new objects (none: the object goes); one undo step.
-void Replace(MYCDC& context, CFigoraEngine& engine, std::vector<std::vector<std::unique_ptr<CDesignObject>>>& news,
-             const std::vector<bool>& replaced)
-{
-    engine.RecordStep();
-    ObjectList& objects = engine.MutableObjects();
-    ObjectList out;
-    for (size_t i = 0; i < objects.size(); ++i)
-    {
-        if (!replaced[i])
-        {
-            out.push_back(std::move(objects[i]));
-            continue;
-        }
-        for (std::unique_ptr<CDesignObject>& object : news[i])
-        {
-            engine.Restitch(*object);
-            out.push_back(std::move(object));
-        }
-    }
-    objects = std::move(out);
-    CObjectUnits::Normalise(engine.Objects());
-    CSelection::DesignChanged(context, engine);
-    CSelection::Announce(context, engine);
-}
-
 // Weld, intersect and exclude: the closed outlines become one, in the place of the first; with bCutLines the open
 // ones keep only their pieces inside it.
 bool Merge(MYCDC& context, CFigoraEngine& engine, CShapeBoolean::Operation operation, bool bCutLines)
@@ -122,20 +71,19 @@ bool Merge(MYCDC& context, CFigoraEngine& engine, CShapeBoolean::Operation opera
     if (CShapeBoolean::Size(result) < LEAST_AREA)
         return false;
     const auto& objects = engine.Objects();
-    std::vector<std::vector<std::unique_ptr<CDesignObject>>> news(objects.size());
-    std::vector<bool> replaced(objects.size(), false);
+    COutlineReplacement replacement(engine);
     for (size_t i : takers.closed)
-        replaced[i] = true;
-    news[takers.closed.front()].push_back(Polyline(*objects[takers.closed.front()], result, true));
+        replacement.Replace(i);
+    replacement.Add(takers.closed.front(), COutlineReplacement::Polyline(*objects[takers.closed.front()], result, true));
     if (bCutLines)
         for (size_t k = 0; k < takers.open.size(); ++k)
         {
             const size_t i = takers.open[k];
-            replaced[i] = true;
+            replacement.Replace(i);
             for (const Ring& piece : CShapeBoolean::CutLine(takers.lines[k], result, true))
-                news[i].push_back(Polyline(*objects[i], {piece}, false));
+                replacement.Add(i, COutlineReplacement::Polyline(*objects[i], {piece}, false));
         }
-    Replace(context, engine, news, replaced);
+    replacement.Commit(context, engine);
     return true;
 }
 
@@ -147,30 +95,29 @@ bool Trim(MYCDC& context, CFigoraEngine& engine)
         return false;
     const Area& knife = takers.areas.back();
     const auto& objects = engine.Objects();
-    std::vector<std::vector<std::unique_ptr<CDesignObject>>> news(objects.size());
-    std::vector<bool> replaced(objects.size(), false);
+    COutlineReplacement replacement(engine);
     for (size_t k = 0; k + 1 < takers.closed.size(); ++k)
     {
         if (CShapeBoolean::Size(CShapeBoolean::Combine(takers.areas[k], knife, CShapeBoolean::OP_INTERSECTION)) < LEAST_AREA)
             continue;
         const size_t i = takers.closed[k];
-        replaced[i] = true;
+        replacement.Replace(i);
         const Area rest = CShapeBoolean::Combine(takers.areas[k], knife, CShapeBoolean::OP_DIFFERENCE);
         if (CShapeBoolean::Size(rest) >= LEAST_AREA)
-            news[i].push_back(Polyline(*objects[i], rest, true));
+            replacement.Add(i, COutlineReplacement::Polyline(*objects[i], rest, true));
     }
     for (size_t k = 0; k < takers.open.size(); ++k)
     {
         if (CShapeBoolean::CutLine(takers.lines[k], knife, true).empty())
             continue;
         const size_t i = takers.open[k];
-        replaced[i] = true;
+        replacement.Replace(i);
         for (const Ring& piece : CShapeBoolean::CutLine(takers.lines[k], knife, false))
-            news[i].push_back(Polyline(*objects[i], {piece}, false));
+            replacement.Add(i, COutlineReplacement::Polyline(*objects[i], {piece}, false));
     }
-    if (std::find(replaced.begin(), replaced.end(), true) == replaced.end())
+    if (!replacement.Any())
         return false;
-    Replace(context, engine, news, replaced);
+    replacement.Commit(context, engine);
     return true;
 }
 }  // namespace
@@ -252,5 +199,12 @@ bool IsFillDrawObj(MYCDC* pContext)
         return std::any_of(objects.begin(), objects.end(), [](const std::unique_ptr<CDesignObject>& p) {
             return p->bSelected && p->IsVector() && p->IsRegion() && p->bFilled;
         });
+    });
+}
+
+bool SetBoundDisplaceRect_Draw(MYCDC* pContext, int nPreset)
+{
+    return EngineCall(pContext, false, [nPreset](MYCDC& context, CFigoraEngine& engine) {
+        return engine.input.envelope.Start(context, engine, nPreset);
     });
 }

@@ -1,10 +1,14 @@
 // Shaping the selected outlines through the exported calls: the areas of weld, intersect, exclude and trim, the
 // place and colour of the result, open lines, refused input, locked outlines and the undo step.
+#include "CEnvelopeTool.h"
 #include "CObjectConversion.h"
+#include "CShapeOutlines.h"
+#include "CSplitTool.h"
 #include "CShapeBoolean.h"
 #include "FigoraBoard.h"
 #include "FigoraTestFiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -480,4 +484,190 @@ TEST(ContourReversal, CurvePiecesRunTheOtherWay)
         EXPECT_EQ(back[i].byKind, backKinds[i]) << i;
     }
     EXPECT_EQ(CPolyline::Flatten(back, false).Length(), CPolyline::Flatten(contour, false).Length());
+}
+
+namespace
+{
+class Enveloping : public Shaping
+{
+protected:
+    void SetUp() override
+    {
+        Shaping::SetUp();
+        Rect(0, 0, 20, 9);  // d = 3 mm
+        SelectAll();
+    }
+    CEnvelopeTool& Envelope() { return CFigoraEngine::Of(&context)->input.envelope; }
+    // Where the envelope puts a point of the box, in millimetres.
+    DPoint Mapped(double x, double y) { return Envelope().Map(DPoint{x * MM, y * MM}, Envelope().Handles()); }
+    // Whether the outline holds the point (millimetres).
+    bool Holds(double x, double y)
+    {
+        for (const su_dPOINT& p : Objects()[0]->contours[0])
+            if (std::fabs(p.x - x * MM) < 0.5 && std::fabs(p.y - y * MM) < 0.5)
+                return true;
+        return false;
+    }
+    void Drag(double x0, double y0, double x1, double y1)
+    {
+        context.ptCursor.x = x0 * MM;
+        context.ptCursor.y = y0 * MM;
+        OnLButtonDown_Draw(&context);
+        context.ptCursor.x = x1 * MM;
+        context.ptCursor.y = y1 * MM;
+        OnMouseMove_Draw(&context);
+        OnLButtonUp_Draw(&context);
+    }
+};
+}  // namespace
+
+TEST_F(Enveloping, EachPresetStartsAsItsPictureShows)
+{
+    struct Point
+    {
+        double x, y;    // a point of the 20 x 9 box
+        double dx, dy;  // where it goes, relative
+    };
+    struct Case
+    {
+        const char* pszName;
+        int nPreset;
+        std::vector<Point> points;
+    } cases[] = {
+        {"上凹弧", 21, {{10, 0, 0, 3}, {0, 0, 0, 0}, {20, 0, 0, 0}, {10, 9, 0, 0}, {10, 4.5, 0, 1.5}}},
+        {"上凸弧", 22, {{10, 0, 0, -3}, {0, 0, 0, 0}}},
+        {"凹弧", 14, {{10, 0, 0, 3}, {10, 9, 0, -3}}},
+        {"左四边形", 19, {{20, 0, 0, 3}, {20, 9, 0, -3}, {0, 0, 0, 0}, {0, 9, 0, 0}}},
+        {"右四边形", 20, {{0, 0, 0, 3}, {0, 9, 0, -3}, {20, 0, 0, 0}}},
+        {"曲线一", 12, {{5, 0, 0, 2.25}, {15, 0, 0, -2.25}, {0, 0, 0, 0}, {5, 9, 0, 2.25}}},
+        {"曲线二", 13, {{5, 0, 0, -2.25}, {15, 0, 0, 2.25}}},
+        {"四边形", 18, {{0, 0, 0, 3}, {20, 9, 0, -1}, {20, 0, 0, 0}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        const size_t nSteps = Steps();
+        ASSERT_TRUE(SetBoundDisplaceRect_Draw(&context, c.nPreset));
+        EXPECT_EQ(Steps(), nSteps + 1);
+        for (const Point& p : c.points)
+        {
+            const DPoint at = Mapped(p.x, p.y);
+            EXPECT_NEAR(at.x / MM, p.x + p.dx, 0.05) << p.x << "," << p.y;
+            EXPECT_NEAR(at.y / MM, p.y + p.dy, 0.05) << p.x << "," << p.y;
+            if (p.y == 0 || p.y == 9)
+            {
+                EXPECT_TRUE(Holds(p.x + p.dx, p.y + p.dy)) << "the outline itself " << p.x << "," << p.y;
+            }
+        }
+        OnEdit_Undo_Draw(&context);
+        Key(27);
+    }
+}
+
+TEST_F(Enveloping, AHandleReleaseMapsAgainFromTheStartAsOneStep)
+{
+    ASSERT_TRUE(SetBoundDisplaceRect_Draw(&context, 21));
+    context.nToolMode = CEnvelopeTool::MODE_ARC;
+    const size_t nSteps = Steps();
+    Drag(10, 3, 10, 5);
+    EXPECT_EQ(Steps(), nSteps + 1);
+    EXPECT_TRUE(Holds(10, 5)) << "a sag of 5 from the original, not 5 on top of 3";
+    EXPECT_FALSE(Holds(10, 8));
+    EXPECT_TRUE(Holds(0, 0));
+    OnEdit_Undo_Draw(&context);
+    EXPECT_TRUE(Holds(10, 3));
+    Drag(2, 2, 2, 6);  // no handle there
+    EXPECT_TRUE(Holds(10, 3));
+    // Esc ends the envelope, keeps the shape and gives the select tool.
+    Key(27);
+    EXPECT_EQ(context.nToolMode, 0);
+    EXPECT_FALSE(Envelope().IsRunning());
+    EXPECT_TRUE(Holds(10, 3));
+}
+
+TEST_F(Enveloping, WhatCannotBeBentIsRefused)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::function<void()> prepare;
+        int nPreset;
+    } cases[] = {
+        {"an insert tool running", [this] { context.nInsertType = INSERT_RECTANGLE; }, 21},
+        {"a locked outline", [this] { Objects()[0]->bLocked = true; }, 21},
+        {"nothing selected", [this] { Objects()[0]->bSelected = false; }, 21},
+        {"text only",
+         [this] {
+             Objects()[0]->bSelected = false;
+             auto text = std::make_unique<CDesignObject>(CDesignObject::TYPE_TEXT, DRAW_STATE(), STITCH_FILL(), STITCH_EFFECT());
+             text->contours = {{CShapeOutlines::Point(0, 0), CShapeOutlines::Point(50, 0), CShapeOutlines::Point(50, 50)}};
+             text->bSelected = true;
+             CFigoraEngine::Of(&context)->Append(std::move(text));
+         },
+         21},
+        {"a flat line", [this] { Objects()[0]->bSelected = false; Line({{0, 20}, {10, 20}}); }, 21},
+        {"an unknown preset", [] {}, 11},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        c.prepare();
+        const size_t nSteps = Steps();
+        EXPECT_FALSE(SetBoundDisplaceRect_Draw(&context, c.nPreset));
+        EXPECT_EQ(Steps(), nSteps);
+        EXPECT_FALSE(Envelope().IsRunning());
+        context.nInsertType = -1;
+        CFigoraEngine::Of(&context)->Clear();
+        Rect(0, 0, 20, 9);
+        SelectAll();
+    }
+}
+
+TEST_F(Shaping, SplitCutsAlongTheWholeLineThroughTheDraggedSegment)
+{
+    // A vertical cut through x = 4 of S1, dragged only part of the way across.
+    Rect(0, 0, 10, 10, 2);
+    SelectAll();
+    context.nToolMode = CSplitTool::TOOL_MODE;
+    const size_t nSteps = Steps();
+    const auto drag = [this](double x0, double y0, double x1, double y1) {
+        context.ptCursor.x = x0 * MM;
+        context.ptCursor.y = y0 * MM;
+        OnLButtonDown_Draw(&context);
+        context.ptCursor.x = x1 * MM;
+        context.ptCursor.y = y1 * MM;
+        OnMouseMove_Draw(&context);
+        OnLButtonUp_Draw(&context);
+    };
+    drag(4, -2, 4, 3);
+    ASSERT_EQ(Objects().size(), 2u);
+    EXPECT_EQ(Steps(), nSteps + 1);
+    std::vector<double> areas;
+    for (const auto& object : Objects())
+    {
+        EXPECT_TRUE(object->bSelected);
+        EXPECT_TRUE(object->bClosed);
+        EXPECT_EQ(object->state.nColorIndex, 2);
+        areas.push_back(Area(*object));
+    }
+    std::sort(areas.begin(), areas.end());
+    EXPECT_NEAR(areas[0], 40.0, 0.05);
+    EXPECT_NEAR(areas[1], 60.0, 0.05);
+    EXPECT_EQ(context.nToolMode, CSplitTool::TOOL_MODE) << "the tool stays";
+
+    // A cut that misses every outline changes nothing.
+    drag(20, 0, 30, 10);
+    EXPECT_EQ(Objects().size(), 2u);
+    EXPECT_EQ(Steps(), nSteps + 1);
+
+    // An open polyline crossed twice gives three pieces.
+    CFigoraEngine::Of(&context)->Clear();
+    Line({{0, 0}, {10, 10}, {20, 0}});
+    context.nToolMode = CSplitTool::TOOL_MODE;
+    drag(0, 5, 20, 5);
+    ASSERT_EQ(Objects().size(), 3u);
+    for (const auto& object : Objects())
+        EXPECT_FALSE(object->bClosed);
+    Key(27);
+    EXPECT_EQ(context.nToolMode, 0) << "Esc ends the tool";
 }
