@@ -155,6 +155,7 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_COMMAND(ID_OUTLINE_FILL, &CTessaloomView::OnFillOutline)
     ON_UPDATE_COMMAND_UI(ID_OUTLINE_FILL, &CTessaloomView::OnUpdateFillOutline)
     ON_COMMAND_RANGE(ID_ENVELOPE_FIRST, ID_ENVELOPE_LAST, &CTessaloomView::OnEnvelope)
+    ON_COMMAND_RANGE(ID_NODE_CORNER, ID_NODE_LINE, &CTessaloomView::OnNodeCommand)
     ON_COMMAND_RANGE(ID_CONVERT_FIRST, ID_CONVERT_LAST, &CTessaloomView::OnConvert)
     ON_UPDATE_COMMAND_UI_RANGE(ID_CONVERT_FIRST, ID_CONVERT_LAST, &CTessaloomView::OnUpdateConvert)
     // Import, printing and help; the update check is the application's.

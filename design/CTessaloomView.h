@@ -419,6 +419,8 @@ protected:
     afx_msg void OnUpdateFillOutline(CCmdUI* pCmdUI);
     // The envelope presets (编辑 > 封套变形, the object menu and the 应用变形 pop-up).
     afx_msg void OnEnvelope(UINT nID);
+    // The node commands of the reshape tool's menu.
+    afx_msg void OnNodeCommand(UINT nID);
     // Conversions into another input type (格式转换), one engine call each.
     afx_msg void OnConvert(UINT nID);
     afx_msg void OnUpdateConvert(CCmdUI* pCmdUI);

@@ -1,5 +1,5 @@
-// Shaping the selected outlines (weld, intersect, exclude, trim, split, fill), bending them into envelopes and converting
-// objects into another input type. The engine does the geometry; a shaping command that made no outline says so, since a command that
+// Shaping the selected outlines (weld, intersect, exclude, trim, split, fill), bending them into envelopes,
+// converting objects into another input type and the reshape tool's node commands. The engine does the geometry; a shaping command that made no outline says so, since a command that
 // visibly does nothing looks broken.
 #include "CTessaloomView.h"
 
@@ -13,14 +13,14 @@ namespace
 {
 const int TOOL_SPLIT = 11;
 
-// Each conversion command, its engine call and the entry of the conversion state that enables it.
-struct Conversion
+// A command and its engine call; for a conversion, the entry of the conversion state that enables it.
+struct EngineCommand
 {
     UINT nID;
     bool (*pfnCall)(MYCDC*);
     int nEntry;
 };
-const Conversion CONVERSIONS[] = {
+const EngineCommand CONVERSIONS[] = {
     {ID_CONVERT_FIRST + 0, OnExchTo_Stitch_Draw, 16},    {ID_CONVERT_FIRST + 1, OnExchTo_Curve_Draw, 1},
     {ID_CONVERT_FIRST + 2, OnExchTo_Ellipse_Draw, 2},    {ID_CONVERT_FIRST + 3, OnExchTo_Rect_Draw, 3},
     {ID_CONVERT_FIRST + 4, OnExchTo_Adjust_Draw, 8},     {ID_CONVERT_FIRST + 5, OnExchTo_Manaul_Draw, 7},
@@ -40,11 +40,17 @@ const EnvelopePreset ENVELOPES[ID_ENVELOPE_LAST - ID_ENVELOPE_FIRST + 1] = {
     {21, 15}, {23, 15}, {14, 15}, {22, 15}, {24, 15}, {15, 15}, {16, 15},
     {17, 15}, {19, 17}, {20, 17}, {12, 16}, {13, 16}, {18, 17}};
 
-const Conversion* ConversionOf(UINT nID)
+// Each node command and its engine call.
+const EngineCommand NODE_COMMANDS[] = {
+    {ID_NODE_CORNER, ToAngle_Draw, 0}, {ID_NODE_SMOOTH, ToSmooth_Draw, 0},
+    {ID_NODE_SYMMETRIC, ToSymmetry_Draw, 0}, {ID_NODE_LINE, ToLine_Draw, 0}};
+
+template <size_t N>
+const EngineCommand* CommandOf(const EngineCommand (&commands)[N], UINT nID)
 {
-    for (const Conversion& conversion : CONVERSIONS)
-        if (conversion.nID == nID)
-            return &conversion;
+    for (const EngineCommand& command : commands)
+        if (command.nID == nID)
+            return &command;
     return nullptr;
 }
 }  // namespace
@@ -128,7 +134,7 @@ void CTessaloomView::OnUpdateFillOutline(CCmdUI* pCmdUI)
 
 void CTessaloomView::OnConvert(UINT nID)
 {
-    const Conversion* pConversion = ConversionOf(nID);
+    const EngineCommand* pConversion = CommandOf(CONVERSIONS, nID);
     if (pConversion == nullptr || !InsertGateOpen())
         return;
     CEngineCall call(this, m_pMyCDC);
@@ -137,7 +143,7 @@ void CTessaloomView::OnConvert(UINT nID)
 
 void CTessaloomView::OnUpdateConvert(CCmdUI* pCmdUI)
 {
-    const Conversion* pConversion = ConversionOf(pCmdUI->m_nID);
+    const EngineCommand* pConversion = CommandOf(CONVERSIONS, pCmdUI->m_nID);
     pCmdUI->Enable(pConversion != nullptr && m_ExchState[pConversion->nEntry] != 0);
 }
 
@@ -149,4 +155,13 @@ void CTessaloomView::OnEnvelope(UINT nID)
     const EnvelopePreset& preset = ENVELOPES[nID - ID_ENVELOPE_FIRST];
     if (SetBoundDisplaceRect_Draw(m_pMyCDC, preset.nPreset))
         m_pMyCDC->nToolMode = preset.nToolMode;
+}
+
+void CTessaloomView::OnNodeCommand(UINT nID)
+{
+    const EngineCommand* pCommand = CommandOf(NODE_COMMANDS, nID);
+    if (m_pMyCDC == nullptr || pCommand == nullptr)
+        return;
+    CEngineCall call(this, m_pMyCDC);
+    pCommand->pfnCall(m_pMyCDC);
 }

@@ -262,6 +262,14 @@ FIGORA_API bool OnEdit_SetFill_Draw(MYCDC* pContext, bool bFill);
 // locked and hidden objects are left out).
 FIGORA_API bool SetBoundDisplaceRect_Draw(MYCDC* pContext, int nPreset);
 
+// Node commands on the node the reshape tool picked (IsSelPoint_Draw): corner (Angle), smooth, symmetric, and
+// the piece after it straight (Line). A node's kind is kept in its point's flag byte; dragging a handle of a
+// smooth or symmetric node turns the other. True when the outline changed (one undo step).
+FIGORA_API bool ToAngle_Draw(MYCDC* pContext);
+FIGORA_API bool ToSmooth_Draw(MYCDC* pContext);
+FIGORA_API bool ToSymmetry_Draw(MYCDC* pContext);
+FIGORA_API bool ToLine_Draw(MYCDC* pContext);
+
 // Conversions of the selected objects (locked and hidden ones left alone) into another input type: polyline
 // (Curve), ellipse, rectangle, manual stitches (Manaul), run line (Adjust), branches (Tree), satin columns by
 // alternating clicks (Opposite) and by rails (Twain), centre-line satin (Centric), fill (Sunken), star, fill

@@ -100,13 +100,7 @@ bool IsShowObj(MYCDC* pContext)
     return CountSelected(pContext, [](const CDesignObject* p) { return !p->bHidden; }) >= 1;
 }
 
-// The design holds no node selections, copies or reference objects until the editing commands that make them
-// exist.
-bool IsSelPoint_Draw(MYCDC*)
-{
-    return false;
-}
-
+// The design holds no copies or reference objects until the editing commands that make them exist.
 bool IsCopyObj(MYCDC*)
 {
     return false;

@@ -1,7 +1,9 @@
 // Shaping the selected outlines through the exported calls: the areas of weld, intersect, exclude and trim, the
 // place and colour of the result, open lines, refused input, locked outlines and the undo step.
+#include "CContourNodes.h"
 #include "CEnvelopeTool.h"
 #include "CObjectConversion.h"
+#include "CReshapeTool.h"
 #include "CShapeOutlines.h"
 #include "CSplitTool.h"
 #include "CShapeBoolean.h"
@@ -670,4 +672,118 @@ TEST_F(Shaping, SplitCutsAlongTheWholeLineThroughTheDraggedSegment)
         EXPECT_FALSE(object->bClosed);
     Key(27);
     EXPECT_EQ(context.nToolMode, 0) << "Esc ends the tool";
+}
+
+namespace
+{
+class Nodes : public Shaping
+{
+protected:
+    void SetUp() override
+    {
+        Shaping::SetUp();
+        // A closed polyline square, picked at corner 1 (10, 0) with the reshape tool.
+        auto square = std::make_unique<CDesignObject>(CDesignObject::TYPE_POLYLINE, DRAW_STATE(), STITCH_FILL(), STITCH_EFFECT());
+        square->contours = {{CShapeOutlines::Point(0, 0), CShapeOutlines::Point(100, 0), CShapeOutlines::Point(100, 100),
+                             CShapeOutlines::Point(0, 100)}};
+        square->bClosed = true;
+        square->bSelected = true;
+        CFigoraEngine::Of(&context)->Append(std::move(square));
+        context.nToolMode = CReshapeTool::TOOL_MODE;
+        Press(10, 0);
+    }
+    void Press(double x, double y)
+    {
+        context.ptCursor.x = x * MM;
+        context.ptCursor.y = y * MM;
+        OnLButtonDown_Draw(&context);
+        OnLButtonUp_Draw(&context);
+    }
+    void Drag(double x0, double y0, double x1, double y1)
+    {
+        context.ptCursor.x = x0;
+        context.ptCursor.y = y0;
+        OnLButtonDown_Draw(&context);
+        context.ptCursor.x = x1;
+        context.ptCursor.y = y1;
+        OnMouseMove_Draw(&context);
+        OnLButtonUp_Draw(&context);
+    }
+    const std::vector<su_dPOINT>& Contour() { return Objects()[0]->contours[0]; }
+    static double Cross(const su_dPOINT& o, const su_dPOINT& a, const su_dPOINT& b)
+    {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    }
+    static double Length(const su_dPOINT& a, const su_dPOINT& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+};
+}  // namespace
+
+TEST_F(Nodes, NodeKindsShapeTheCurvesAndStayInTheFile)
+{
+    ASSERT_TRUE(IsSelPoint_Draw(&context));
+    // Smooth: both neighbouring pieces become curves, the handles in line through the node.
+    ASSERT_TRUE(ToSmooth_Draw(&context));
+    ASSERT_EQ(Contour().size(), 8u) << "square, node 1 with a curve on each side";
+    // Contour: 0 (bezier), c, c, 1 (join), c, c, 2, 3.
+    const su_dPOINT& in = Contour()[2];
+    const su_dPOINT& node = Contour()[3];
+    const su_dPOINT& out = Contour()[4];
+    EXPECT_EQ(node.x, 100.0);
+    EXPECT_EQ(node.byFlag, CContourNodes::NODE_SMOOTH);
+    EXPECT_NEAR(Cross(node, in, out), 0.0, 1e-6) << "handles in line";
+    EXPECT_NEAR(Length(node, in), 100.0 / 3, 1e-6);
+    EXPECT_TRUE(IsSelPoint_Draw(&context)) << "the node stays picked";
+
+    // Symmetric: equally long handles; dragging one moves the other opposite.
+    ASSERT_TRUE(ToSymmetry_Draw(&context));
+    EXPECT_NEAR(Length(Contour()[3], Contour()[2]), Length(Contour()[3], Contour()[4]), 1e-6);
+    Drag(Contour()[4].x, Contour()[4].y, 130, 40);
+    EXPECT_NEAR(Contour()[4].x, 130.0, 1e-6);
+    EXPECT_NEAR(Contour()[2].x, 70.0, 1e-6);
+    EXPECT_NEAR(Contour()[2].y, -40.0, 1e-6);
+
+    // Corner: the handles then move apart.
+    Press(10, 0);
+    ASSERT_TRUE(ToAngle_Draw(&context));
+    Drag(Contour()[4].x, Contour()[4].y, 100, 60);
+    EXPECT_NEAR(Contour()[2].x, 70.0, 1e-6) << "the other handle stays";
+
+    // Line: the piece after the node straight again.
+    Press(10, 0);
+    ASSERT_TRUE(ToLine_Draw(&context));
+    EXPECT_EQ(Contour()[3].byKind, su_dPOINT::KIND_LINE);
+    EXPECT_EQ(Contour().size(), 6u);
+    EXPECT_FALSE(ToLine_Draw(&context)) << "already straight";
+
+    // The kinds survive the design file.
+    Press(10, 0);
+    ASSERT_TRUE(ToSymmetry_Draw(&context));
+    const std::vector<su_dPOINT> saved = Contour();
+    FigoraTestFiles files;
+    const std::wstring strPath = files.Path(L"nodes.tsf");
+    {
+        CFile file(strPath.c_str(), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        ASSERT_TRUE(SerializeData_Draw(&context, ar));
+    }
+    MYCDC read;
+    InitDeviceContext(&read);
+    {
+        CFile file(strPath.c_str(), CFile::modeRead);
+        CArchive ar(&file, CArchive::load);
+        ASSERT_TRUE(SerializeData_Draw(&read, ar));
+    }
+    const std::vector<su_dPOINT>& loaded = CFigoraEngine::Of(&read)->Objects()[0]->contours[0];
+    ASSERT_EQ(loaded.size(), saved.size());
+    for (size_t i = 0; i < saved.size(); ++i)
+    {
+        EXPECT_EQ(loaded[i].byKind, saved[i].byKind) << i;
+        EXPECT_EQ(loaded[i].byFlag, saved[i].byFlag) << i;
+    }
+    UninitDeviceContext(&read);
+
+    // Away from the reshape tool no node is picked.
+    context.nToolMode = 0;
+    EXPECT_FALSE(IsSelPoint_Draw(&context));
+    EXPECT_FALSE(ToSmooth_Draw(&context));
 }
