@@ -4,7 +4,9 @@
 #include "CFigoraEngine.h"
 #include "CViewMapping.h"
 #include "Figora.h"
+#include "CRecordingApp.h"
 #include "TestSupport.h"
+#include "ViewIds.h"
 #include "ViewToolsFixture.h"
 #include "resource.h"
 
@@ -108,7 +110,10 @@ TEST_F(ViewShapingTest, FillTakesItsColourFromTheColourDialogAndFillAgainTakesIt
         SaveScreenshot(info.hWnd, L"ViewShapingFillColour");
         ::PostMessageW(info.hWnd, WM_COMMAND, IDOK, 0);
     };
+    CModalHook* pPrevious = AfxSetModalHook(&hook);
     Command(ID_OUTLINE_FILL);
+    AfxSetModalHook(pPrevious);
+    EXPECT_FALSE(hook.m_bTimedOut);
     EXPECT_EQ(nDialogs, 1);
     ASSERT_TRUE(Objects()[0]->bFilled);
     EXPECT_EQ(Objects()[0]->crFill, RGB(255, 0, 0));
@@ -206,4 +211,51 @@ TEST_F(ViewShapingTest, ConversionsFollowTheirStateAndLockedObjectsStayAsTheyAre
     Command(ID_ENVELOPE_FIRST);
     EXPECT_EQ(Context(m_pView).nToolMode, 0);
     Command(ID_ARRANGE_UNLOCK);
+}
+
+TEST_F(ViewShapingTest, SplitCutsWithTheDraggedLineAndNodesTurnSmoothFromTheNodeMenu)
+{
+    MYCDC& dc = Context(m_pView);
+    Rectangle(CPoint(200, 200), CPoint(500, 350));
+    SelectAll();
+    EXPECT_TRUE(StateOf(ID_OUTLINE_SPLIT).bEnabled);
+    Command(ID_OUTLINE_SPLIT);
+    EXPECT_EQ(dc.nToolMode, 11);
+    Press(m_pView, CPoint(300, 150));
+    Move(m_pView, CPoint(320, 400), MK_LBUTTON);
+    SaveScreenshot(m_pFrame->m_hWnd, L"ViewShapingSplitLine");
+    Release(m_pView, CPoint(320, 400));
+    Pump();
+    ASSERT_EQ(Objects().size(), 2u);
+    m_pView->UpdateWindow();
+    SaveScreenshot(m_pFrame->m_hWnd, L"ViewShapingSplit");
+    Key(m_pView, VK_ESCAPE);
+    EXPECT_EQ(dc.nToolMode, 0);
+
+    // The reshape tool: a click picks the node at the rectangle's top-right corner, the node menu makes it smooth.
+    CancelOtherObjSelected_Draw(&dc);
+    Click(m_pView, CPoint(450, 275));  // inside the right-hand piece
+    Pump();
+    Command(ID_TOOL_RESHAPE);
+    ASSERT_EQ(dc.nToolMode, 3);
+    Click(m_pView, CPoint(500, 200));
+    ASSERT_TRUE(IsSelPoint_Draw(&dc));
+    const size_t nSteps = Steps();
+    MenuVisit visit;
+    visit.nChoose = 1;  // 化为平滑
+    {
+        CMenuDismisser menus(visit);
+        RightClick(m_pView, CPoint(500, 200));
+    }
+    ASSERT_TRUE(visit.bSeen);
+    EXPECT_EQ(visit.ids, (std::vector<UINT>{ID_NODE_CORNER, ID_NODE_SMOOTH, ID_NODE_SYMMETRIC, ID_NODE_LINE}));
+    EXPECT_EQ(Steps(), nSteps + 1);
+    bool bCurve = false;
+    for (const auto& object : Objects())
+        for (const su_dPOINT& point : object->contours[0])
+            bCurve = bCurve || point.byKind == su_dPOINT::KIND_CONTROL;
+    EXPECT_TRUE(bCurve);
+    m_pView->UpdateWindow();
+    SaveScreenshot(m_pFrame->m_hWnd, L"ViewShapingSmoothNode");
+    Command(ID_TOOL_SELECT);
 }

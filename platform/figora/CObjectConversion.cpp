@@ -4,6 +4,7 @@
 #include "CPolyline.h"
 #include "CSatinStitcher.h"
 #include "CObjectStitcher.h"
+#include "CShapeBoolean.h"
 #include "CShapeOutlines.h"
 #include "Needlora.h"
 
@@ -135,26 +136,17 @@ double RingArea(const std::vector<DPoint>& ring)
     return dArea / 2.0;
 }
 
-bool Inside(const std::vector<DPoint>& ring, const DPoint& p)
-{
-    bool bInside = false;
-    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-        if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
-            p.x < (ring[j].x - ring[i].x) * (p.y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x)
-            bInside = !bInside;
-    return bInside;
-}
-
 // The two closed contours, outer first, when the object has exactly two and one lies inside the other.
 bool NestedPair(const CDesignObject& object, Contour& outer, Contour& inner)
 {
     const std::vector<Contour> closed = ClosedContours(object);
     if (closed.size() != 2 || object.Type() == CDesignObject::TYPE_TEXT)
         return false;
-    const std::vector<DPoint> a = CPolyline::Flatten(closed[0], true).Points();
-    const std::vector<DPoint> b = CPolyline::Flatten(closed[1], true).Points();
-    const auto within = [](const std::vector<DPoint>& ring, const std::vector<DPoint>& points) {
-        return std::all_of(points.begin(), points.end(), [&](const DPoint& p) { return Inside(ring, p); });
+    CShapeBoolean::Area a{CPolyline::Flatten(closed[0], true).Points()}, b{CPolyline::Flatten(closed[1], true).Points()};
+    const auto within = [](const CShapeBoolean::Area& ring, const CShapeBoolean::Area& inside) {
+        const double dInside = CShapeBoolean::Size(inside);
+        return dInside > 0.0 && CShapeBoolean::Size(CShapeBoolean::Combine(inside, ring, CShapeBoolean::OP_DIFFERENCE)) <=
+                                    dInside * 1e-9;
     };
     if (within(a, b))
     {
@@ -389,16 +381,19 @@ CObjectConversion::Contour CObjectConversion::Reversed(const Contour& contour)
 
 void CObjectConversion::FarthestPair(const std::vector<DPoint>& points, size_t& nFirst, size_t& nSecond)
 {
-    // The farthest pair lies on the convex hull: search its corners only.
+    nFirst = nSecond = 0;
+    if (points.size() < 2)
+        return;
+    // The farthest pairs are antipodal corners of the convex hull: rotating calipers find them in linear time.
     std::vector<size_t> order(points.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return points[a].x < points[b].x || (points[a].x == points[b].x && points[a].y < points[b].y);
+        return points[a].x < points[b].x || (points[a].x == points[b].x && (points[a].y < points[b].y ||
+                                                                            (points[a].y == points[b].y && a < b)));
     });
-    const auto cross = [&](size_t o, size_t a, size_t b) {
-        return (points[a].x - points[o].x) * (points[b].y - points[o].y) -
-               (points[a].y - points[o].y) * (points[b].x - points[o].x);
+    const auto cross = [&](const DPoint& o, const DPoint& a, const DPoint& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
     };
     std::vector<size_t> hull;
     for (int nPass = 0; nPass < 2; ++nPass)
@@ -407,28 +402,55 @@ void CObjectConversion::FarthestPair(const std::vector<DPoint>& points, size_t& 
         for (size_t k = 0; k < order.size(); ++k)
         {
             const size_t i = nPass == 0 ? order[k] : order[order.size() - 1 - k];
-            while (hull.size() >= nBase + 2 && cross(hull[hull.size() - 2], hull.back(), i) < 0)
+            while (hull.size() >= nBase + 2 && cross(points[hull[hull.size() - 2]], points[hull.back()], points[i]) <= 0)
                 hull.pop_back();
             hull.push_back(i);
         }
+        hull.pop_back();  // the last point of each chain starts the other
     }
-    std::sort(hull.begin(), hull.end());
-    hull.erase(std::unique(hull.begin(), hull.end()), hull.end());
-    nFirst = nSecond = 0;
     double dBest = -1.0;
-    for (size_t a = 0; a < hull.size(); ++a)
-        for (size_t b = a + 1; b < hull.size(); ++b)
+    const auto consider = [&](size_t a, size_t b) {
+        const DPoint& p = points[a];
+        const DPoint& q = points[b];
+        const double d = (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y);
+        const size_t nLow = std::min(a, b), nHigh = std::max(a, b);
+        const double dTie = dBest * 1e-9;
+        if (d > dBest + dTie || (d >= dBest - dTie && (nLow < nFirst || (nLow == nFirst && nHigh < nSecond))))
         {
-            const DPoint& p = points[hull[a]];
-            const DPoint& q = points[hull[b]];
-            const double d = (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y);
-            if (d > dBest * (1.0 + 1e-12))
-            {
-                dBest = d;
-                nFirst = hull[a];
-                nSecond = hull[b];
-            }
+            dBest = std::max(dBest, d);
+            nFirst = nLow;
+            nSecond = nHigh;
         }
+    };
+    const size_t m = hull.size();
+    if (m < 3)
+    {
+        consider(hull.front(), hull.back());
+        return;
+    }
+    size_t j = 1;
+    for (size_t i = 0; i < m; ++i)
+    {
+        const size_t ni = (i + 1) % m;
+        const DPoint edge{points[hull[ni]].x - points[hull[i]].x, points[hull[ni]].y - points[hull[i]].y};
+        for (size_t nGuard = 0; nGuard < m; ++nGuard)
+        {
+            const size_t nj = (j + 1) % m;
+            const DPoint step{points[hull[nj]].x - points[hull[j]].x, points[hull[nj]].y - points[hull[j]].y};
+            if (edge.x * step.y - edge.y * step.x <= 0)
+                break;
+            j = nj;
+        }
+        consider(hull[i], hull[j]);
+        consider(hull[ni], hull[j]);
+        const size_t nj = (j + 1) % m;
+        const DPoint step{points[hull[nj]].x - points[hull[j]].x, points[hull[nj]].y - points[hull[j]].y};
+        if (edge.x * step.y - edge.y * step.x == 0)  // parallel sides: both ends of the far side are antipodal
+        {
+            consider(hull[i], hull[nj]);
+            consider(hull[ni], hull[nj]);
+        }
+    }
 }
 
 bool CObjectConversion::Converts(const CDesignObject& object, int nTarget)

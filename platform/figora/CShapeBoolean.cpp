@@ -11,8 +11,6 @@ namespace
 {
 // Clipper works in whole numbers: this many steps to a logical unit (0.1 mm), as the offsets take it.
 const double SCALE = 1024.0;
-// Points closer than this (in Clipper's steps) to their neighbours' line are dropped from results.
-const double CLEAN_DISTANCE = 1.415;
 
 ClipperLib::Path ToPath(const CShapeBoolean::Ring& ring)
 {
@@ -46,8 +44,11 @@ CShapeBoolean::Ring ToRing(const ClipperLib::Path& path)
 // the operations needs them.
 ClipperLib::Paths Simple(const CShapeBoolean::Area& area)
 {
+    // A union under the even-odd rule, not SimplifyPolygons: its strictly simple pass is quadratic in the points.
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(ToPaths(area), ClipperLib::ptSubject, true);
     ClipperLib::Paths simple;
-    ClipperLib::SimplifyPolygons(ToPaths(area), simple, ClipperLib::pftEvenOdd);
+    clipper.Execute(ClipperLib::ctUnion, simple, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
     return simple;
 }
 
@@ -60,18 +61,12 @@ void Collect(const ClipperLib::PolyNode& node, CShapeBoolean::Area& out)
     });
     for (const ClipperLib::PolyNode* child : children)
     {
-        ClipperLib::Path contour = child->Contour;
-        ClipperLib::CleanPolygon(contour, CLEAN_DISTANCE);
-        if (contour.size() >= 3)
-            out.push_back(ToRing(contour));
+        if (child->Contour.size() >= 3)
+            out.push_back(ToRing(child->Contour));
         if (!child->IsHole())
             for (const ClipperLib::PolyNode* hole : child->Childs)
-            {
-                ClipperLib::Path ring = hole->Contour;
-                ClipperLib::CleanPolygon(ring, CLEAN_DISTANCE);
-                if (ring.size() >= 3)
-                    out.push_back(ToRing(ring));
-            }
+                if (hole->Contour.size() >= 3)
+                    out.push_back(ToRing(hole->Contour));
     }
     for (const ClipperLib::PolyNode* child : children)
         for (const ClipperLib::PolyNode* hole : child->Childs)
@@ -122,6 +117,10 @@ bool CShapeBoolean::LineOf(const CDesignObject& object, Ring& line)
 
 CShapeBoolean::Area CShapeBoolean::Combine(const Area& first, const Area& second, Operation operation)
 {
+    // Clipper's own exclusive or can leave slivers where the two sets' edges cross: the union of both
+    // differences is exact.
+    if (operation == OP_EXCLUSIVE_OR)
+        return Combine(Combine(first, second, OP_DIFFERENCE), Combine(second, first, OP_DIFFERENCE), OP_UNION);
     Area out;
     try
     {

@@ -12,8 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <functional>
 #include <limits>
+#include <string>
 
 namespace
 {
@@ -787,3 +790,188 @@ TEST_F(Nodes, NodeKindsShapeTheCurvesAndStayInTheFile)
     EXPECT_FALSE(IsSelPoint_Draw(&context));
     EXPECT_FALSE(ToSmooth_Draw(&context));
 }
+
+namespace
+{
+// The design's objects section as bytes, through a file.
+std::vector<unsigned char> DesignBytes(MYCDC& context, const FigoraTestFiles& files)
+{
+    const std::wstring strPath = files.Path(L"bytes.tsf");
+    {
+        CFile file(strPath.c_str(), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        SerializeData_Draw(&context, ar);
+    }
+    return FigoraTestFiles::Read(strPath);
+}
+
+bool AllFinite(const CFigoraEngine& engine, double dLimit)
+{
+    for (const auto& object : engine.Objects())
+    {
+        for (const auto& contour : object->contours)
+            for (const su_dPOINT& p : contour)
+                if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > dLimit || std::fabs(p.y) > dLimit)
+                    return false;
+        for (const STITCH_PT& s : object->stitches)
+            if (!std::isfinite(s.x) || !std::isfinite(s.y))
+                return false;
+    }
+    return true;
+}
+
+typedef std::function<bool(MYCDC&)> Operation;
+struct NamedOperation
+{
+    const char* pszName;
+    Operation run;
+};
+
+std::vector<NamedOperation> Operations()
+{
+    return {
+        {"weld", [](MYCDC& c) { return OnEdit_Weld_Draw(&c); }},
+        {"intersect", [](MYCDC& c) { return OnEdit_Across_Draw(&c); }},
+        {"exclude", [](MYCDC& c) { return OnEdit_Elimiate_Draw(&c); }},
+        {"trim", [](MYCDC& c) { return OnEdit_Clip_Draw(&c); }},
+        {"split", [](MYCDC& c) { return CSplitTool::Cut(c, *CFigoraEngine::Of(&c), DPoint{5, -500}, DPoint{37, 900}); }},
+        {"envelope", [](MYCDC& c) { return SetBoundDisplaceRect_Draw(&c, 16); }},
+        {"to fill", [](MYCDC& c) { return OnExchTo_Sunken_Draw(&c); }},
+        {"to satin", [](MYCDC& c) { return OnExchTo_Twain_Draw(&c); }},
+        {"to run", [](MYCDC& c) { return OnExchTo_Adjust_Draw(&c); }},
+        {"fill", [](MYCDC& c) { return OnEdit_Fill_Draw(&c, RGB(1, 2, 3)); }},
+    };
+}
+
+// A closed polyline of the points (logical units), selected.
+void Outline(MYCDC& context, const std::vector<DPoint>& points)
+{
+    auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_POLYLINE, *context.pDefDrawState,
+                                                  *context.pDefStitchFill, *context.pDefStitchEffect);
+    std::vector<su_dPOINT> contour;
+    for (const DPoint& p : points)
+        contour.push_back(CShapeOutlines::Point(p.x, p.y));
+    object->contours = {contour};
+    object->bClosed = true;
+    object->bSelected = true;
+    CFigoraEngine::Of(&context)->Append(std::move(object));
+}
+}  // namespace
+
+TEST_F(Shaping, OddOutlinesGiveADefinedResultInEveryOperation)
+{
+    std::vector<DPoint> big;
+    const size_t nBig = 200000;
+    for (size_t i = 0; i < nBig; ++i)
+    {
+        const double a = 2 * PI * static_cast<double>(i) / nBig;
+        big.push_back(DPoint{50 + 1000 * std::cos(a), 50 + 1000 * std::sin(a)});
+    }
+    const double dEdge = CDesignObject::COORDINATE_LIMIT;
+    struct Input
+    {
+        const char* pszName;
+        std::vector<DPoint> points;
+        bool bRefused;  // beyond the limit: no operation takes it
+    } inputs[] = {
+        {"collinear", {{0, 0}, {50, 50}, {100, 100}}, false},
+        {"one point", {{30, 30}}, false},
+        {"repeated points", {{0, 0}, {0, 0}, {100, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 100}}, false},
+        {"figure eight", {{0, 0}, {100, 100}, {100, 0}, {0, 100}}, false},
+        {"the same square", {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, false},
+        {"200,000 points", big, false},
+        {"at 10 m", {{dEdge - 100, dEdge - 100}, {dEdge, dEdge - 100}, {dEdge, dEdge}}, false},
+        {"beyond 10 m", {{0, 0}, {dEdge * 2, 0}, {dEdge * 2, 100}}, true},
+    };
+    for (const Input& input : inputs)
+        for (const NamedOperation& operation : Operations())
+        {
+            SCOPED_TRACE(std::string(input.pszName) + " / " + operation.pszName);
+            CFigoraEngine::Of(&context)->Clear();
+            Outline(context, {{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+            Outline(context, input.points);
+            const size_t nSteps = Steps();
+            const bool bChanged = operation.run(context);
+            EXPECT_EQ(Steps(), nSteps + (bChanged ? 1 : 0));
+            EXPECT_TRUE(AllFinite(*CFigoraEngine::Of(&context), dEdge * 2));
+            const std::string strName = operation.pszName;
+            if (input.bRefused && (strName == "weld" || strName == "intersect" || strName == "exclude" || strName == "trim"))
+            {
+                EXPECT_FALSE(bChanged) << "refused before Clipper sees it";
+            }
+            context.nToolMode = 0;
+            Key(27);
+        }
+}
+
+TEST_F(Shaping, RandomOutlinesKeepTheAreaRulesUndoAndTheFile)
+{
+    const unsigned nSeed = 20261215;
+    std::printf("seed %u\n", nSeed);
+    std::mt19937 random(nSeed);
+    std::uniform_real_distribution<double> coordinate(0.0, 1000.0);
+    std::uniform_int_distribution<int> corners(3, 40);
+    const auto polygon = [&] {
+        std::vector<DPoint> points;
+        const int n = corners(random);
+        for (int i = 0; i < n; ++i)
+        {
+            points.push_back(DPoint{coordinate(random), coordinate(random)});
+            if (random() % 8 == 0)
+                points.push_back(points.back());  // a repeated point
+        }
+        return points;
+    };
+    FigoraTestFiles files;
+    const std::vector<NamedOperation> operations = Operations();
+    for (int nRound = 0; nRound < 40; ++nRound)
+    {
+        SCOPED_TRACE(nRound);
+        const CShapeBoolean::Area a{polygon()}, b{polygon()};
+        const double dA = CShapeBoolean::Size(a), dB = CShapeBoolean::Size(b);
+        const double dU = CShapeBoolean::Size(CShapeBoolean::Combine(a, b, CShapeBoolean::OP_UNION));
+        const double dI = CShapeBoolean::Size(CShapeBoolean::Combine(a, b, CShapeBoolean::OP_INTERSECTION));
+        const double dX = CShapeBoolean::Size(CShapeBoolean::Combine(a, b, CShapeBoolean::OP_EXCLUSIVE_OR));
+        const double dD = CShapeBoolean::Size(CShapeBoolean::Combine(a, b, CShapeBoolean::OP_DIFFERENCE));
+        const double dTolerance = 0.005 * (dA + dB) + 1.0;
+        EXPECT_NEAR(dU + dI, dA + dB, dTolerance);
+        EXPECT_NEAR(dX, dU - dI, dTolerance);
+        EXPECT_NEAR(dD, dA - dI, dTolerance);
+
+        CFigoraEngine::Of(&context)->Clear();
+        Outline(context, a[0]);
+        Outline(context, b[0]);
+        const std::vector<unsigned char> before = DesignBytes(context, files);
+        const NamedOperation& operation = operations[random() % operations.size()];
+        SCOPED_TRACE(operation.pszName);
+        if (operation.run(context))
+        {
+            const CFigoraEngine& engine = *CFigoraEngine::Of(&context);
+            // Within the inputs' box (an envelope's edges stay within a third of the height around it).
+            EXPECT_TRUE(AllFinite(engine, 1000.0 + 1000.0));
+            for (const auto& object : engine.Objects())
+                for (const auto& contour : object->contours)
+                    for (const su_dPOINT& p : contour)
+                    {
+                        EXPECT_GE(p.x, -1e-6);
+                        EXPECT_LE(p.x, 1000.0 + 1e-6);
+                    }
+            // A file written and read back is equal.
+            const std::vector<unsigned char> after = DesignBytes(context, files);
+            MYCDC read;
+            InitDeviceContext(&read);
+            {
+                CFile file(files.Path(L"bytes.tsf").c_str(), CFile::modeRead);
+                CArchive ar(&file, CArchive::load);
+                EXPECT_TRUE(SerializeData_Draw(&read, ar));
+            }
+            EXPECT_EQ(DesignBytes(read, files), after);
+            UninitDeviceContext(&read);
+            OnEdit_Undo_Draw(&context);
+            EXPECT_EQ(DesignBytes(context, files), before) << "undo restores the objects byte for byte";
+        }
+        context.nToolMode = 0;
+        Key(27);
+    }
+}
+
