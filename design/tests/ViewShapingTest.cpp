@@ -136,9 +136,16 @@ TEST_F(ViewShapingTest, TheEnvelopePopUpBendsTheSelectionAndItsHandleReshapesIt)
     IdleUpdate();
     ASSERT_TRUE(ButtonEnabled(IDR_BAR_STITCHEDIT, ID_TOOL_APPLY_ENVELOPE));
     ::SetCursorPos(400, 300);
+    MenuVisit look;
+    look.nSelect = 0;
+    look.onShown = [](HWND hMenuWnd) { SaveScreenshot(hMenuWnd, L"ViewShapingEnvelopePopup"); };
+    {
+        CMenuDismisser menus(look);
+        Command(ID_TOOL_APPLY_ENVELOPE);
+    }
+    EXPECT_EQ(look.ids.size(), static_cast<size_t>(ID_ENVELOPE_LAST - ID_ENVELOPE_FIRST + 1));
     MenuVisit visit;
     visit.nChoose = 0;  // 上凹弧
-    visit.onShown = [](HWND hMenuWnd) { SaveScreenshot(hMenuWnd, L"ViewShapingEnvelopePopup"); };
     const size_t nSteps = Steps();
     {
         CMenuDismisser menus(visit);
