@@ -428,7 +428,7 @@ protected:
     afx_msg void OnToolCreateStitch();
     afx_msg void OnUpdateToolCreateStitch(CCmdUI* pCmdUI);
     afx_msg void OnToolHandTexture();
-    // The commands whose receivers are still to come: sequin editing, the envelope shapes.
+    // The command whose receiver is still to come: sequin editing.
     afx_msg void OnUpdateAwaitingReceiver(CCmdUI* pCmdUI);
 
     // Stitch stepping (bar 运针 and keys).
@@ -515,6 +515,24 @@ protected:
     afx_msg void OnFillHole();
     afx_msg void OnUpdateFillHole(CCmdUI* pCmdUI);
 
+    // Shaping the outlines.
+    afx_msg void OnWeld();
+    afx_msg void OnIntersect();
+    afx_msg void OnExclude();
+    afx_msg void OnTrim();
+    afx_msg void OnUpdateShape(CCmdUI* pCmdUI);
+    afx_msg void OnSplitOutline();
+    afx_msg void OnUpdateSplitOutline(CCmdUI* pCmdUI);
+    afx_msg void OnFillOutline();
+    afx_msg void OnUpdateFillOutline(CCmdUI* pCmdUI);
+    // The envelope presets (编辑 > 封套变形, the object menu and the 应用变形 pop-up).
+    afx_msg void OnEnvelope(UINT nID);
+    // The node commands of the reshape tool's menu.
+    afx_msg void OnNodeCommand(UINT nID);
+    // Conversions into another input type (格式转换), one engine call each.
+    afx_msg void OnConvert(UINT nID);
+    afx_msg void OnUpdateConvert(CCmdUI* pCmdUI);
+
     // Import, printing and help.
     afx_msg void OnInsertImage();
     afx_msg void OnInsertGraphic();
@@ -542,6 +560,9 @@ private:
     bool EditGateOpen() const;
     // One paste call and the selection's rectangle inside a bracket, when no insert tool runs (bEdit: gate B).
     void Paste(void (*pfnPaste)(MYCDC*), bool bEdit);
+
+    // One shaping call of the engine (gate A) in its bracket; a call that made nothing says so.
+    void Shape(bool (*pfnCall)(MYCDC*));
 
     // A tool command goes ahead unless its tool is active, the engine is busy or an input other than text
     // runs.

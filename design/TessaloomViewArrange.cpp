@@ -34,16 +34,22 @@ void CTessaloomView::OnEditUndo()
 {
     if (!BusyGateOpen())
         return;
-    CEngineCall call(this, m_pMyCDC);
-    OnEdit_Undo_Draw(m_pMyCDC);
+    {
+        CEngineCall call(this, m_pMyCDC);
+        OnEdit_Undo_Draw(m_pMyCDC);
+    }
+    RefreshConversionState();
 }
 
 void CTessaloomView::OnEditRedo()
 {
     if (!BusyGateOpen())
         return;
-    CEngineCall call(this, m_pMyCDC);
-    OnEdit_Redo_Draw(m_pMyCDC);
+    {
+        CEngineCall call(this, m_pMyCDC);
+        OnEdit_Redo_Draw(m_pMyCDC);
+    }
+    RefreshConversionState();
 }
 
 void CTessaloomView::OnEditSelectAll()
@@ -76,8 +82,11 @@ void CTessaloomView::Arrange(void (*pfnCall)(MYCDC*))
 {
     if (!InsertGateOpen())
         return;
-    CEngineCall call(this, m_pMyCDC);
-    pfnCall(m_pMyCDC);
+    {
+        CEngineCall call(this, m_pMyCDC);
+        pfnCall(m_pMyCDC);
+    }
+    RefreshConversionState();  // a locked or hidden object converts no more, without a change of the selection
 }
 
 void CTessaloomView::OnCombine()

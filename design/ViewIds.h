@@ -82,3 +82,6 @@
 #define IDS_MANUAL_NOT_OPENED 6903    // %1: the manual's full path; the shell could not open it
 #define IDS_HOME_PAGE_NOT_SET 6904
 #define IDS_HOME_PAGE_NOT_OPENED 6905 // %1: the address
+
+// Shaping commands.
+#define IDS_SHAPE_NO_OUTLINE 6960  // a shaping command made no outline

@@ -207,3 +207,12 @@
 #define ID_INSERT_OFFSET 32865
 #define ID_INSERT_FILL_HOLE 33041
 #define ID_STITCH_SHORT 33067
+// Shaping the outlines (menus 排列 > 成形 and 图像, bar 140) and converting objects (编辑 > 格式转换).
+#define ID_SHAPE_WELD 32861
+#define ID_SHAPE_INTERSECT 32862
+#define ID_SHAPE_EXCLUDE 32863
+#define ID_SHAPE_TRIM 32864
+#define ID_OUTLINE_SPLIT 32866
+#define ID_OUTLINE_FILL 32867
+#define ID_CONVERT_FIRST 32941
+#define ID_CONVERT_LAST 32954

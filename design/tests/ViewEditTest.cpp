@@ -390,7 +390,7 @@ TEST_F(ViewEditTest, ItemsNeedingASelectionAreGreyedWithoutOneAndTheObjectMenuOf
     EXPECT_TRUE(ButtonEnabled(136, ID_ALIGN_LEFT)) << "bar 排列";
     EXPECT_TRUE(ButtonEnabled(135, ID_COPY_MATRIX_OFFSET)) << "bar 万花筒";
 
-    // The object menu as it opens: what answers is enabled, what nothing answers yet is greyed.
+    // The object menu as it opens: what answers is enabled.
     {
         HMENU hTrack = NULL;
         HMENU hMenu = m_pView->BuildContextMenu(&hTrack);
@@ -406,7 +406,7 @@ TEST_F(ViewEditTest, ItemsNeedingASelectionAreGreyedWithoutOneAndTheObjectMenuOf
             bool bEnabled;
         } items[] = {{-1, ID_CUT, true},          {-1, ID_LAYOUT_MOVE, true},
                      {CTessaloomView::MENU_PASTE_POS, ID_PASTE_STITCH_CENTER, true},
-                     {8, ID_COPY_ARC_ROTATE, true}, {12, ID_ENVELOPE_FIRST, false}};
+                     {8, ID_COPY_ARC_ROTATE, true}, {12, ID_ENVELOPE_FIRST, true}};
         for (const auto& item : items)
         {
             HMENU hPopup = item.nSubmenu < 0 ? hTrack : ::GetSubMenu(hTrack, item.nSubmenu);

@@ -366,8 +366,8 @@ TEST_F(ViewToolsTest, HandTextureDoesNothing)
 TEST_F(ViewToolsTest, CommandsAwaitingTheirReceiversAreGreyedButWork)
 {
     MYCDC& dc = Context(m_pView);
-    for (UINT nID : {ID_TOOL_EDIT_SEQUINS, ID_TOOL_APPLY_ENVELOPE})
-        EXPECT_FALSE(StateOf(nID).bEnabled) << nID;
+    EXPECT_FALSE(StateOf(ID_TOOL_EDIT_SEQUINS).bEnabled);
+    EXPECT_TRUE(StateOf(ID_TOOL_APPLY_ENVELOPE).bEnabled) << "its shapes have their receivers";
 
     // The envelope shapes pop up at the cursor, not in backdrop editing.
     ::SetCursorPos(400, 300);

@@ -92,6 +92,18 @@ void CDesignArchive::ArchiveArrangement(CArchive& ar, CDesignObject& object)
     object.bLocked = byLocked == 1;
 }
 
+void CDesignArchive::ArchiveFill(CArchive& ar, CDesignObject& object)
+{
+    BYTE byFilled = object.bFilled ? 1 : 0;
+    DWORD dwColour = object.crFill;
+    ArchiveField(ar, byFilled);
+    ArchiveField(ar, dwColour);
+    if (byFilled > 1 || (dwColour & 0xFF000000) != 0)
+        ThrowDamaged(ar);
+    object.bFilled = byFilled == 1;
+    object.crFill = dwColour;
+}
+
 void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVersion)
 {
     SerializeDrawState(ar, object.state);
@@ -119,6 +131,8 @@ void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVer
     if (byReference > 1)
         ThrowDamaged(ar);
     object.bReference = byReference == 1;
+    if (nVersion >= 7)
+        ArchiveFill(ar, object);
     if (!CFunctionCode::IsValid(object.nStartCode) && object.nStartCode != -1)
         ThrowDamaged(ar);
     if (!CFunctionCode::IsValid(object.nEndCode) && object.nEndCode != -1)

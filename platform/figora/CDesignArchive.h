@@ -10,10 +10,10 @@ class CDesignArchive
 public:
     // The objects section's version 2 adds each object's closed flag and the image objects, version 3 its
     // visible and locked flags and its group and combination numbers, version 4 the placed start and end
-    // stitches after the start and end block, version 5 a text object's letters, version 6 its reference flag;
-    // earlier versions read, every object shown, unlocked, ungrouped, uncombined and sewn, with no placed points
-    // and text objects without letters.
-    enum { HEAD_VERSION = 1, OBJECTS_VERSION = 6, PREVIEW_MAX = 200 };
+    // stitches after the start and end block, version 5 a text object's letters, version 6 its reference flag,
+    // version 7 an outline's display-only fill; earlier versions read, every object shown, unlocked, ungrouped,
+    // uncombined, unfilled and sewn, with no placed points and text objects without letters.
+    enum { HEAD_VERSION = 1, OBJECTS_VERSION = 7, PREVIEW_MAX = 200 };
 
     // Header: version, sizes in millimetres, stitch and colour-change counts, then the preview as a length
     // and that many bytes (width, height, bottom-up 24-bit rows). Storing fills the header from the design.
@@ -43,6 +43,8 @@ private:
     // A text object's path, placement and letters (objects section 5 on).
     static void ArchiveLetters(CArchive& ar, CDesignObject& object);
     static void LettersOfBoxes(CDesignObject& object);
+    // The display-only fill of an outline (objects section 7 on).
+    static void ArchiveFill(CArchive& ar, CDesignObject& object);
     static void StoreImage(CArchive& ar, const CImageObject& image);
     static CImageObject LoadImage(CArchive& ar);
     static void ArchiveStartEnd(CArchive& ar, MYCDC& context);

@@ -37,6 +37,8 @@ CDesignObject::CDesignObject(const CDesignObject& other)
     bLocked = other.bLocked;
     nGroup = other.nGroup;
     nCombine = other.nCombine;
+    bFilled = other.bFilled;
+    crFill = other.crFill;
 }
 
 void CDesignObject::ApplyCodes()

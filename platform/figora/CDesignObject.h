@@ -85,6 +85,9 @@ public:
     int nEndArg = 0;
     // Arrangement. A hidden object is sewn but neither painted nor picked in the design; hidden and locked objects
     // keep their place and shape. Group and combination numbers, 0 for none (CObjectUnits).
+    // A closed vector outline may be painted filled on screen: display only, never sewn, counted or exported.
+    bool bFilled = false;
+    COLORREF crFill = 0;  // kept when the fill is taken away, for filling again
     bool bHidden = false;
     bool bLocked = false;
     int nGroup = 0;

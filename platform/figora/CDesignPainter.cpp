@@ -5,6 +5,8 @@
 #include "CPolyline.h"
 #include "ClassLib.h"
 #include "Needlora.h"
+#include "CEnvelopeTool.h"
+#include "CFigoraEngine.h"
 #include "CReshapeTool.h"
 #include "PaletteLookup.h"
 #include "RoundHalfAway.h"
@@ -221,6 +223,32 @@ void CDesignPainter::Outline(HDC hDC, const CDesignObject& object, HGDIOBJ hPen)
     }
 }
 
+void CDesignPainter::Fill(HDC hDC, const CDesignObject& object) const
+{
+    std::vector<POINT> points;
+    std::vector<INT> counts;
+    for (const std::vector<su_dPOINT>& contour : object.contours)
+    {
+        const CPolyline line = CPolyline::Flatten(contour, true);
+        if (line.Points().size() < 3)
+            continue;
+        for (const DPoint& point : line.Points())
+            points.push_back(ToDevice(point.x, point.y));
+        counts.push_back(static_cast<INT>(line.Points().size()));
+    }
+    if (counts.empty())
+        return;
+    HBRUSH hBrush = ::CreateSolidBrush(object.crFill);
+    {
+        CSelected brush(hDC, hBrush);
+        CSelected pen(hDC, ::GetStockObject(NULL_PEN));
+        const int nOldMode = ::SetPolyFillMode(hDC, ALTERNATE);  // holes stay open, as fills are sewn
+        ::PolyPolygon(hDC, points.data(), counts.data(), static_cast<int>(counts.size()));
+        ::SetPolyFillMode(hDC, nOldMode);
+    }
+    ::DeleteObject(hBrush);
+}
+
 void CDesignPainter::FlushColour(HDC hDC, int nColor, Lines& sewn, std::vector<POINT>& jumps)
 {
     const COLORREF crThread = ThreadColour(nColor);
@@ -423,6 +451,31 @@ void CDesignPainter::Nodes(HDC hDC) const
     ::SetROP2(hDC, nOldRop);
 }
 
+void CDesignPainter::Envelope(HDC hDC) const
+{
+    const CEnvelopeTool& envelope = m_engine.input.envelope;
+    {
+        CSelected pen(hDC, Tool(PEN_SELECTION_BOX));
+        for (const std::vector<DPoint>& edge : envelope.Edges(envelope.Handles()))
+        {
+            std::vector<POINT> points;
+            for (const DPoint& point : edge)
+                points.push_back(ToDevice(point.x, point.y));
+            ::Polyline(hDC, points.data(), static_cast<int>(points.size()));
+        }
+    }
+    const int nOldRop = ::SetROP2(hDC, R2_XORPEN);
+    CSelected pen(hDC, Tool(PEN_NODE));
+    CSelected brush(hDC, Tool(BRUSH_NODE));
+    const int nHalf = CEnvelopeTool::HANDLE_HALF;
+    for (const DPoint& handle : envelope.Handles())
+    {
+        const POINT at = ToDevice(handle.x, handle.y);
+        ::Rectangle(hDC, at.x - nHalf, at.y - nHalf, at.x + nHalf + 1, at.y + nHalf + 1);
+    }
+    ::SetROP2(hDC, nOldRop);
+}
+
 void CDesignPainter::Selection(HDC hDC) const
 {
     double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
@@ -467,8 +520,13 @@ void CDesignPainter::PaintAll(bool bRunToCurrent)
         images.Pictures(hDC);
     if (Switch(6))
         Grid(hDC);
-    // The simulation sews onto an empty view: no outlines.
-    if (Switch(5) && !(m_bTrueView && m_context.bTrueView1 == 0) && m_context.bSlowShow == 0)
+    // The simulation sews onto an empty view: no fills or outlines.
+    const bool bSimulating = m_context.bSlowShow != 0;
+    if (!bSimulating)
+        for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
+            if (object->bFilled && !object->bHidden && object->IsRegion())
+                Fill(hDC, *object);
+    if (Switch(5) && !(m_bTrueView && m_context.bTrueView1 == 0) && !bSimulating)
         for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
             if (!object->bSelected && !object->bHidden && !object->bReference)
                 Outline(hDC, *object, Tool(PEN_OUTLINE));
@@ -493,6 +551,8 @@ void CDesignPainter::PaintAll(bool bRunToCurrent)
     Selection(hDC);
     if (CReshapeTool::IsActive(m_context))
         Nodes(hDC);
+    if (CEnvelopeTool::IsActive(m_context) && m_engine.input.envelope.IsRunning())
+        Envelope(hDC);
 }
 
 void CDesignPainter::RenderDesign(HDC hDC, const View& view)

@@ -100,6 +100,8 @@ private:
     void Outline(HDC hDC, const CDesignObject& object, HGDIOBJ hPen) const;
     // The outlines of the reference objects, dotted.
     void ReferenceOutlines(HDC hDC) const;
+    // The display-only fill of a filled outline, under the outlines and stitches.
+    void Fill(HDC hDC, const CDesignObject& object) const;
     void StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd);
     // The stitches and the jumps (from, to) of one colour collected so far.
     void FlushColour(HDC hDC, int nColor, Lines& sewn, std::vector<POINT>& jumps);
@@ -113,6 +115,8 @@ private:
     void Handles(HDC hDC, const RECT& box) const;
     // Reshaping: a small square on every outline point of the selected objects (XOR pen 8, brush 9).
     void Nodes(HDC hDC) const;
+    // The envelope's edges and handles while its tool mode lasts.
+    void Envelope(HDC hDC) const;
     void PaintAll(bool bRunToCurrent);
     bool ToTarget(bool bRunToCurrent);
     size_t StitchLimit(size_t nCount, bool bRunToCurrent) const;

@@ -29,6 +29,10 @@ void CInputTools::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
         multiCopy.OnButtonDown(context, engine);
     else if (CStitchEditTool::IsActive(context))
         stitchEdit.OnClick(context, engine);
+    else if (CEnvelopeTool::IsActive(context))
+        envelope.OnButtonDown(context);
+    else if (CSplitTool::IsActive(context))
+        split.OnButtonDown(context);
     else if (CReshapeTool::IsActive(context))
     {
         if (!reshape.OnButtonDown(context, engine))  // a press away from the points selects
@@ -46,6 +50,8 @@ void CInputTools::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
     guideLine.OnButtonUp(context);
     boxZoom.OnButtonUp(context);
     multiCopy.OnButtonUp(context, engine);
+    envelope.OnButtonUp(context, engine);
+    split.OnButtonUp(context, engine);
 }
 
 void CInputTools::OnDoubleClick(MYCDC& context, CFigoraEngine& engine)
@@ -60,6 +66,8 @@ void CInputTools::OnRightButtonDown(MYCDC& context, CFigoraEngine& engine)
         selection.OnButtonUp(context, engine);
     if (reshape.IsDragging())
         reshape.OnButtonUp(context, engine);
+    if (envelope.IsDragging())
+        envelope.OnButtonUp(context, engine);
     Create(context, context.bSwapButtons == 0);
 }
 
@@ -70,6 +78,8 @@ void CInputTools::EndAll(MYCDC& context)
     rubberLine.Cancel(context);
     boxZoom.Cancel(context);
     multiCopy.Cancel(context);
+    envelope.Cancel(context);
+    split.Cancel(context);
     polygon.Drop(context);
     headTail.Drop();
     if (CGuideLineTool::IsActive(context))
@@ -84,7 +94,16 @@ void CInputTools::OnKeyDown(MYCDC& context, CFigoraEngine& engine)
     if (bEnd || context.nKey == CInsertTool::KEY_ESCAPE)
     {
         const bool bSpecial = context.nInsertType < -1;
+        const bool bSplitIdle = CSplitTool::IsActive(context) && !split.IsDragging();
         EndAll(context);
+        if (bSplitIdle)
+            context.nToolMode = 0;  // Esc during a drag drops the cut line only
+        if (envelope.IsRunning())
+        {
+            envelope.End(context);  // the shape stays; the select tool takes over
+            if (CEnvelopeTool::IsActive(context))
+                context.nToolMode = 0;
+        }
         if (bEnd && bSpecial)
             context.nInsertType = -1;
     }
@@ -136,6 +155,10 @@ int CInputTools::OnMouseMove(MYCDC& context, CFigoraEngine& engine)
         nDirection = multiCopy.OnMouseMove(context, engine);
     else if (reshape.IsDragging())
         nDirection = reshape.OnMouseMove(context);
+    else if (envelope.IsDragging())
+        nDirection = envelope.OnMouseMove(context);
+    else if (split.IsDragging())
+        nDirection = split.OnMouseMove(context);
     else if (CSelectionTool::IsActive(context) || CReshapeTool::IsActive(context))
         nDirection = selection.OnMouseMove(context, engine);
     ReportPosition(context);
@@ -146,7 +169,8 @@ void CInputTools::RestoreFeedback(MYCDC& context) const
 {
     for (const CXorFeedback* pFeedback :
          {&m_crossHair, &insert.Feedback(), &selection.Feedback(), &reshape.Feedback(), &polygon.Feedback(),
-          &rubberLine.Feedback(), &guideLine.Feedback(), &boxZoom.Feedback(), &multiCopy.Feedback()})
+          &rubberLine.Feedback(), &guideLine.Feedback(), &boxZoom.Feedback(), &multiCopy.Feedback(),
+          &envelope.Feedback(), &split.Feedback()})
         pFeedback->Restore(context);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Routes the view's input calls to the tool that the context's insert type and tool mode name: the insert
 // tools, the select tool, reshaping (points first, the select tool elsewhere), polygon select, measuring and the angle line, start and end points, guide lines,
-// stitch editing, box zoom and the copy tools placed with the mouse. Every mouse move also reports the cursor position and keeps the cross-hair
+// stitch editing, box zoom, the copy tools placed with the mouse, splitting outlines (tool mode 11) and the envelope
+// handles (tool modes 15-17). Every mouse move also reports the cursor position and keeps the cross-hair
 // (display switch 9) under the cursor.
 #include "CBoxZoomTool.h"
+#include "CEnvelopeTool.h"
 #include "CGuideLineTool.h"
 #include "CHeadTailTool.h"
 #include "CInsertTool.h"
@@ -12,6 +14,7 @@
 #include "CReshapeTool.h"
 #include "CRubberLineTool.h"
 #include "CSelectionTool.h"
+#include "CSplitTool.h"
 #include "CStitchEditTool.h"
 
 class CInputTools
@@ -42,6 +45,8 @@ public:
     CStitchEditTool stitchEdit;
     CBoxZoomTool boxZoom;
     CMultiCopyTool multiCopy;
+    CEnvelopeTool envelope;
+    CSplitTool split;
 
 private:
     void Create(MYCDC& context, bool bCurve);

@@ -5,6 +5,7 @@
 #include "CLettering.h"
 #include "CObjectHit.h"
 #include "CSelection.h"
+#include "CShapeOutlines.h"
 #include "EngineMessages.h"
 #include "Needlora.h"
 
@@ -13,10 +14,6 @@
 
 namespace
 {
-// The control-point distance of a cubic quarter ellipse, as a fraction of the radius.
-const double ELLIPSE_KAPPA = 0.5522847498;
-const int STAR_POINTS = 5;
-const double STAR_INNER_RATIO = 0.4;
 const wchar_t FIRST_PRINTABLE = L' ';
 
 // Status group 3 prompts.
@@ -25,45 +22,9 @@ const int STATUS_EDGE_POINT = 3;
 const int STATUS_CONTOUR_POINT = 4;
 const int STATUS_BOX_POINT = 6;
 
-su_dPOINT Point(double x, double y, BYTE byKind = su_dPOINT::KIND_LINE)
+su_dPOINT Point(double x, double y)
 {
-    su_dPOINT point;
-    point.x = x;
-    point.y = y;
-    point.byKind = byKind;
-    return point;
-}
-
-std::vector<su_dPOINT> Rectangle(const su_dPOINT& a, const su_dPOINT& b)
-{
-    return {Point(a.x, a.y), Point(b.x, a.y), Point(b.x, b.y), Point(a.x, b.y)};
-}
-
-// Four cubic pieces through the ellipse's left, top, right and bottom points.
-std::vector<su_dPOINT> Ellipse(const su_dPOINT& a, const su_dPOINT& b)
-{
-    const double cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2, rx = std::fabs(b.x - a.x) / 2, ry = std::fabs(b.y - a.y) / 2;
-    const double kx = rx * ELLIPSE_KAPPA, ky = ry * ELLIPSE_KAPPA;
-    const BYTE C = su_dPOINT::KIND_CONTROL, J = su_dPOINT::KIND_BEZIER_JOIN;
-    return {Point(cx - rx, cy, su_dPOINT::KIND_BEZIER), Point(cx - rx, cy - ky, C), Point(cx - kx, cy - ry, C),
-            Point(cx, cy - ry, J), Point(cx + kx, cy - ry, C), Point(cx + rx, cy - ky, C),
-            Point(cx + rx, cy, J), Point(cx + rx, cy + ky, C), Point(cx + kx, cy + ry, C),
-            Point(cx, cy + ry, J), Point(cx - kx, cy + ry, C), Point(cx - rx, cy + ky, C)};
-}
-
-// A five-pointed star whose first point is the outer point clicked.
-std::vector<su_dPOINT> Star(const su_dPOINT& centre, const su_dPOINT& outer)
-{
-    const double dRadius = std::hypot(outer.x - centre.x, outer.y - centre.y);
-    const double dStart = std::atan2(outer.y - centre.y, outer.x - centre.x);
-    std::vector<su_dPOINT> star;
-    for (int i = 0; i < 2 * STAR_POINTS; ++i)
-    {
-        const double r = i % 2 == 0 ? dRadius : dRadius * STAR_INNER_RATIO;
-        const double a = dStart + i * PI / STAR_POINTS;
-        star.push_back(Point(centre.x + r * std::cos(a), centre.y + r * std::sin(a)));
-    }
-    return star;
+    return CShapeOutlines::Point(x, y);
 }
 
 double Cross(const su_dPOINT& o, const su_dPOINT& a, const su_dPOINT& b)
@@ -190,9 +151,9 @@ std::vector<std::vector<su_dPOINT>> CInsertTool::Outline(const MYCDC& context, c
         for (size_t i = 0; i < first.size(); ++i)
             outlines[i % 2].push_back(first[i]);
         break;
-    case CDesignObject::TYPE_RECTANGLE: return {Rectangle(first.front(), first.back())};
-    case CDesignObject::TYPE_ELLIPSE: return {Ellipse(first.front(), first.back())};
-    case CDesignObject::TYPE_STAR: return {Star(first.front(), first.back())};
+    case CDesignObject::TYPE_RECTANGLE: return {CShapeOutlines::Rectangle(first.front(), first.back())};
+    case CDesignObject::TYPE_ELLIPSE: return {CShapeOutlines::Ellipse(first.front(), first.back())};
+    case CDesignObject::TYPE_STAR: return {CShapeOutlines::Star(first.front(), first.back())};
     case CDesignObject::TYPE_TEXT: return {};  // the letters come from the layout
     default:
         outlines = m_contours;
@@ -206,21 +167,27 @@ std::vector<std::vector<su_dPOINT>> CInsertTool::Outline(const MYCDC& context, c
     return outlines;
 }
 
+void CInsertTool::FitStitchCode(CDesignObject& object)
+{
+    const int nType = object.Type();
+    BYTE& byCode = object.fill.byStitchType;
+    if (nType == CDesignObject::TYPE_RUN_LINE || nType == CDesignObject::TYPE_BRANCH)
+        byCode = STITCH_FILL::CODE_RUN;
+    else if (nType == CDesignObject::TYPE_CENTRE_SATIN || nType == CDesignObject::TYPE_SATIN_RAILS ||
+             nType == CDesignObject::TYPE_SATIN_ALTERNATE || nType == CDesignObject::TYPE_APPLIQUE)
+        byCode = STITCH_FILL::CODE_SATIN;
+    else if (nType != CDesignObject::TYPE_TEXT && object.IsRegion() &&
+             (byCode == STITCH_FILL::CODE_RUN || byCode == STITCH_FILL::CODE_SATIN))
+        byCode = STITCH_FILL::CODE_TATAMI;
+}
+
 std::unique_ptr<CDesignObject> CInsertTool::MakeObject(const MYCDC& context, int nType, int nColor) const
 {
     auto object = std::make_unique<CDesignObject>(nType, *context.pDefDrawState, *context.pDefStitchFill,
                                                   *context.pDefStitchEffect);
     object->state.nColorIndex = nColor;
     object->contours = Outline(context, *object);
-    BYTE& byCode = object->fill.byStitchType;
-    if (nType == CDesignObject::TYPE_RUN_LINE || nType == CDesignObject::TYPE_BRANCH)
-        byCode = STITCH_FILL::CODE_RUN;
-    else if (nType == CDesignObject::TYPE_CENTRE_SATIN || nType == CDesignObject::TYPE_SATIN_RAILS ||
-             nType == CDesignObject::TYPE_SATIN_ALTERNATE || nType == CDesignObject::TYPE_APPLIQUE)
-        byCode = STITCH_FILL::CODE_SATIN;
-    else if (nType != CDesignObject::TYPE_TEXT && object->IsRegion() &&
-             (byCode == STITCH_FILL::CODE_RUN || byCode == STITCH_FILL::CODE_SATIN))
-        byCode = STITCH_FILL::CODE_TATAMI;
+    FitStitchCode(*object);
     if (nType == CDesignObject::TYPE_TEXT)
     {
         object->state.fontInfo.lstChar.RemoveAll();

@@ -30,6 +30,9 @@ public:
     // The insert type that creates an object type (the manual-stitch tool for imported stitches).
     static int InsertTypeOf(int nObjectType);
     static bool IsActive(const MYCDC& context) { return ObjectTypeOf(context.nInsertType) >= 0; }
+    // The stitch code of the tool that draws the object's type: run for lines and branches, satin for the
+    // columns and applique, a fill code for regions.
+    static void FitStitchCode(CDesignObject& object);
 
     void OnClick(MYCDC& context) { Place(context, false); }
     void OnCurveClick(MYCDC& context) { Place(context, true); }

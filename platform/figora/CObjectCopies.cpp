@@ -39,6 +39,23 @@ ObjectList CObjectCopies::OfSelection(const CFigoraEngine& engine)
     return copies;
 }
 
+bool CObjectCopies::StaysUsable(const CDesignObject& object, const Map& map)
+{
+    if (!object.HasUsableCoordinates())
+        return false;
+    double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
+    bool bAny = false;
+    object.Widen(dLeft, dTop, dRight, dBottom, bAny);
+    // An affine map takes the box's corners to the extremes of the result.
+    for (const DPoint& corner : {DPoint{dLeft, dTop}, DPoint{dRight, dTop}, DPoint{dLeft, dBottom}, DPoint{dRight, dBottom}})
+    {
+        const DPoint mapped = map(corner);
+        if (!CDesignObject::IsUsable(mapped.x, mapped.y))
+            return false;
+    }
+    return true;
+}
+
 void CObjectCopies::Apply(CDesignObject& object, const Map& map)
 {
     // A text object keeps the map in its placement, so the next layout of its letters keeps it too.
@@ -81,7 +98,9 @@ bool CObjectCopies::Box(const ObjectList& objects, double& dLeft, double& dTop, 
 
 void CObjectCopies::Insert(MYCDC& context, CFigoraEngine& engine, ObjectList copies, size_t nAt)
 {
-    if (copies.empty())
+    if (copies.empty() || !std::all_of(copies.begin(), copies.end(), [](const std::unique_ptr<CDesignObject>& copy) {
+            return copy->HasUsableCoordinates();
+        }))
         return;
     engine.RecordStep();
     Renumber(engine.Objects(), copies);

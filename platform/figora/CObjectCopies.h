@@ -15,11 +15,15 @@ public:
     // Every outline point and stitch of the objects mapped (stitches mapped, not made again).
     static void Apply(CDesignObject& object, const Map& map);
     static void Apply(ObjectList& objects, const Map& map);
+    // Whether the object's points stay finite and within the files' reach (10 m) under the map, which is affine,
+    // so that a saved design always reads back.
+    static bool StaysUsable(const CDesignObject& object, const Map& map);
     static void Shift(ObjectList& objects, double dx, double dy);
     // The rectangle around the objects' outlines and stitches; false when they hold none.
     static bool Box(const ObjectList& objects, double& dLeft, double& dTop, double& dRight, double& dBottom);
     // One undo step: the copies, visible, unlocked and grouped and combined among themselves only, go into the
-    // design before object nAt (the end for the object count) and become the selection. Nothing for none.
+    // design before object nAt (the end for the object count) and become the selection. Nothing for none, nor
+    // when one of them lies beyond the files' reach.
     static void Insert(MYCDC& context, CFigoraEngine& engine, ObjectList copies, size_t nAt);
     // After a change of the objects: sound numbers, the design's lists, the view told of the selection.
     static void Changed(MYCDC& context, CFigoraEngine& engine);

@@ -35,7 +35,6 @@ const double DEFAULT_CHORD = 0.05;
 const double DEFAULT_SWING = 2.0;
 const double DEFAULT_SPACING = 0.4;
 const double DEFAULT_LENGTH = 4.0;
-const double DEFAULT_WIDTH = 3.0;
 const double DEFAULT_LINE_SPACING = 1.6;
 const double DEFAULT_EDGE = 2.0;
 const double DEFAULT_ESTITCH_SPACING = 6.0;

@@ -22,9 +22,14 @@ public:
     // Needle steps are never below this (0.1 mm), whatever the record says.
     static constexpr double MIN_STEP = 1.0;
 
+    // Centre-line satin and E-stitch width when the record leaves it 0 (millimetres).
+    static constexpr double DEFAULT_WIDTH = 3.0;
+
     static std::vector<STITCH_PT> Generate(const CDesignObject& object);
     // The stitches before the inside links and auto jump: a line, column or region as its type and code say.
     static std::vector<STITCH_PT> Body(const CDesignObject& object);
+    // A record's length in logical units: the default for 0 or non-finite values, never below MIN_STEP.
+    static double Step(double dMillimetres, double dDefault);
 
 private:
     static std::vector<STITCH_PT> Lines(const CDesignObject& object);
@@ -55,5 +60,4 @@ private:
     static void TextureGrid(const CDesignObject& object, CTatamiStitcher::Rows& rows);
     static std::vector<STITCH_PT> ColumnTexture(const CDesignObject& object);
     static bool IsColumn(const CDesignObject& object);
-    static double Step(double dMillimetres, double dDefault);
 };

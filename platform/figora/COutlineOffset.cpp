@@ -51,7 +51,10 @@ std::vector<CPolyline> COutlineOffset::Inset(const std::vector<CPolyline>& regio
     ClipperLib::Paths simple, inset;
     try
     {
-        ClipperLib::SimplifyPolygons(paths, simple, ClipperLib::pftEvenOdd);
+        // A union under the even-odd rule: SimplifyPolygons' strictly simple pass is quadratic in the points.
+        ClipperLib::Clipper clipper;
+        clipper.AddPaths(paths, ClipperLib::ptSubject, true);
+        clipper.Execute(ClipperLib::ctUnion, simple, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
         ClipperLib::ClipperOffset offset(MITRE_LIMIT);
         offset.AddPaths(simple, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
         offset.Execute(inset, -dDistance * SCALE);

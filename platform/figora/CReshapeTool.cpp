@@ -1,5 +1,6 @@
 #include "CReshapeTool.h"
 
+#include "CContourNodes.h"
 #include "CFigoraEngine.h"
 #include "CObjectHit.h"
 #include "CSelection.h"
@@ -49,7 +50,9 @@ su_dPOINT* CReshapeTool::Picked(CFigoraEngine& engine) const
 bool CReshapeTool::OnButtonDown(MYCDC& context, const CFigoraEngine& engine)
 {
     Cancel(context);
-    if (!NodeAt(context, engine, DPoint{context.ptCursor.x, context.ptCursor.y}, m_node))
+    m_pressed = DPoint{context.ptCursor.x, context.ptCursor.y};
+    m_bPicked = NodeAt(context, engine, m_pressed, m_node);
+    if (!m_bPicked)
         return false;
     const CDesignObject& object = *engine.Objects()[m_node.nObject];
     const std::vector<su_dPOINT>& contour = object.contours[m_node.nContour];
@@ -81,12 +84,23 @@ void CReshapeTool::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
         return;
     Cancel(context);
     su_dPOINT* pPoint = Picked(engine);
-    if (pPoint == nullptr || (pPoint->x == context.ptCursor.x && pPoint->y == context.ptCursor.y))
+    const bool bClickOnly = m_pressed.x == context.ptCursor.x && m_pressed.y == context.ptCursor.y;  // picks, never nudges
+    if (pPoint == nullptr || bClickOnly || (pPoint->x == context.ptCursor.x && pPoint->y == context.ptCursor.y))
         return;
     engine.RecordStep();  // copies the objects; the point stays where it is
     pPoint->x = context.ptCursor.x;
     pPoint->y = context.ptCursor.y;
-    engine.Restitch(*engine.Objects()[m_node.nObject]);
+    CDesignObject& object = *engine.Objects()[m_node.nObject];
+    std::vector<su_dPOINT>& contour = object.contours[m_node.nContour];
+    CContourNodes nodes(contour, object.IsRegion());
+    size_t nNode = 0;
+    CContourNodes::Role role = CContourNodes::ROLE_NODE;
+    if (nodes.RoleOf(m_node.nPoint, nNode, role) && role != CContourNodes::ROLE_NODE)
+    {
+        nodes.FollowHandle(nNode, role);
+        contour = nodes.Contour();
+    }
+    engine.Restitch(object);
     CSelection::DesignChanged(context, engine);
 }
 
@@ -95,4 +109,21 @@ void CReshapeTool::Cancel(MYCDC& context)
     m_feedback.Hide(context);
     m_neighbours.clear();
     m_bDragging = false;
+}
+
+bool CReshapeTool::PickedNode(const CFigoraEngine& engine, size_t& nObject, size_t& nContour, size_t& nPoint) const
+{
+    const auto& objects = engine.Objects();
+    if (!m_bPicked || m_node.nObject >= objects.size())
+        return false;
+    const CDesignObject& object = *objects[m_node.nObject];
+    if (!object.bSelected || !HasNodes(object) || m_node.nContour >= object.contours.size())
+        return false;
+    const std::vector<su_dPOINT>& contour = object.contours[m_node.nContour];
+    if (m_node.nPoint >= contour.size() || contour[m_node.nPoint].byKind == su_dPOINT::KIND_CONTROL)
+        return false;
+    nObject = m_node.nObject;
+    nContour = m_node.nContour;
+    nPoint = m_node.nPoint;
+    return true;
 }

@@ -26,6 +26,11 @@ public:
     void OnButtonUp(MYCDC& context, CFigoraEngine& engine);
     void Cancel(MYCDC& context);
     bool IsDragging() const { return m_bDragging; }
+    // The node (a point the outline passes through) the last press picked, while its object is selected and
+    // still shows it; the node commands act on it.
+    bool PickedNode(const CFigoraEngine& engine, size_t& nObject, size_t& nContour, size_t& nPoint) const;
+    // The picked node moved to another place in its contour (the node commands add or take away handles).
+    void RepickNode(size_t nPoint) { m_node.nPoint = nPoint; }
 
     // What the tool shows over the design, drawn again after each repaint.
     const CXorFeedback& Feedback() const { return m_feedback; }
@@ -42,7 +47,9 @@ private:
     su_dPOINT* Picked(CFigoraEngine& engine) const;
 
     bool m_bDragging = false;
+    bool m_bPicked = false;
     Node m_node;
+    DPoint m_pressed;  // where the button went down
     std::vector<DPoint> m_neighbours;  // the points before and after the picked one
     CXorFeedback m_feedback;
 };

@@ -125,7 +125,9 @@ bool CSelection::Transform(MYCDC& context, CFigoraEngine& engine, const std::fun
     std::vector<CDesignObject*> selected = Selected(engine);
     selected.erase(std::remove_if(selected.begin(), selected.end(), [](const CDesignObject* p) { return p->IsFixed(); }),
                    selected.end());
-    if (selected.empty())
+    if (selected.empty() || !std::all_of(selected.begin(), selected.end(), [&map](const CDesignObject* p) {
+            return CObjectCopies::StaysUsable(*p, map);
+        }))
         return false;
     engine.RecordStep();
     for (CDesignObject* pObject : selected)

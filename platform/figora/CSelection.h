@@ -25,7 +25,8 @@ public:
     // After a change of the selection: the context's revision and fields, the status pane and WM_DRAW_SELCHANGE.
     static void Announce(MYCDC& context, const CFigoraEngine& engine);
     // Maps every point of the selected objects that are neither locked nor hidden (one undo step); generated
-    // stitches are made again unless bRestitch is false, when they are mapped too. False when none is there.
+    // stitches are made again unless bRestitch is false, when they are mapped too. False when none is there or
+    // when the map would take one of them beyond the files' reach (nothing then changes).
     static bool Transform(MYCDC& context, CFigoraEngine& engine, const std::function<DPoint(const DPoint&)>& map,
                           bool bRestitch);
     // The design changed: the stitch list, the modified flag, the stitch count pane and a repaint.

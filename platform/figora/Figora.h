@@ -195,7 +195,8 @@ FIGORA_API bool IsLockObj(MYCDC* pContext);
 FIGORA_API bool IsHideObj(MYCDC* pContext);
 FIGORA_API bool IsShowObj(MYCDC* pContext);
 FIGORA_API bool IsReferenceObj(MYCDC* pContext);
-// Which of the 18 format conversions the selection allows (indexed by the target's insert kind).
+// Which of the 18 format conversions the selection allows (indexed by the target's insert kind): entry k is true
+// when a selected object passes the very test the conversion makes (see CObjectConversion).
 enum { EXCH_STATES = 18 };
 FIGORA_API void GetExchState(MYCDC* pContext, bool* pStates);
 
@@ -317,6 +318,58 @@ FIGORA_API void OnEdit_OffSet_Draw(MYCDC* pContext, const double& dOffsetA, cons
 // negative shrinks; a vanished hole adds nothing), after its source, in the current thread with the default
 // records (a region stitch code), selected; one undo step. True when any was made.
 FIGORA_API bool FillSunkenVector_Draw(MYCDC* pContext, const double& dOffset);
+// Shaping the selected vector outlines that are neither locked nor hidden (areas under the even-odd rule,
+// outlines flattened at 0.05 mm); true when the design changed (one undo step), false and nothing changed with
+// fewer than two closed outlines, an empty result or unusable coordinates. Weld: the union of the closed outlines
+// becomes one closed polyline in the place, colour and group of the first; intersect (Across): the area common
+// to all, open polylines keeping their pieces inside it; exclude (Elimiate): the area covered an odd number of
+// times; trim (Clip): the last closed outline cuts its area out of every other one (open ones into pieces).
+FIGORA_API bool OnEdit_Weld_Draw(MYCDC* pContext);
+FIGORA_API bool OnEdit_Across_Draw(MYCDC* pContext);
+FIGORA_API bool OnEdit_Elimiate_Draw(MYCDC* pContext);
+FIGORA_API bool OnEdit_Clip_Draw(MYCDC* pContext);
+
+// The selected closed vector outlines get (SetFill false: lose) a fill of the colour, painted under their
+// outlines; it is never sewn, counted or exported, and is kept in the design file and in undo. SetFill(true)
+// fills again with the kept colour. True when the design changed (one undo step).
+FIGORA_API bool OnEdit_Fill_Draw(MYCDC* pContext, COLORREF crFill);
+FIGORA_API bool OnEdit_SetFill_Draw(MYCDC* pContext, bool bFill);
+
+// Bends the selection into the envelope preset (12-24; see CEnvelopeTool) over its box and applies it at once,
+// one undo step; the view then sets the preset's tool mode (15 arcs, 16 waves, 17 corners), whose handles
+// reshape the envelope with the mouse until Esc or another tool. False, with nothing changed, while an insert
+// tool is active, for a box without width or height, or when the selection holds nothing it can bend (text,
+// locked and hidden objects are left out).
+FIGORA_API bool SetBoundDisplaceRect_Draw(MYCDC* pContext, int nPreset);
+
+// Node commands on the node the reshape tool picked (IsSelPoint_Draw): corner (Angle), smooth, symmetric, and
+// the piece after it straight (Line). A node's kind is kept in its point's flag byte; dragging a handle of a
+// smooth or symmetric node turns the other. True when the outline changed (one undo step).
+FIGORA_API bool ToAngle_Draw(MYCDC* pContext);
+FIGORA_API bool ToSmooth_Draw(MYCDC* pContext);
+FIGORA_API bool ToSymmetry_Draw(MYCDC* pContext);
+FIGORA_API bool ToLine_Draw(MYCDC* pContext);
+
+// Conversions of the selected objects (locked and hidden ones left alone) into another input type: polyline
+// (Curve), ellipse, rectangle, manual stitches (Manaul), run line (Adjust), branches (Tree), satin columns by
+// alternating clicks (Opposite) and by rails (Twain), centre-line satin (Centric), fill (Sunken), star, fill
+// with inner outline (Race), satin rebuilt from manual stitches (Stitch) and applique (Inlay). Each convertible
+// object is replaced in its place by its new objects, stitched and selected; true when any converted (one
+// undo step).
+FIGORA_API bool OnExchTo_Curve_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Ellipse_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Rect_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Manaul_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Adjust_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Tree_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Opposite_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Twain_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Centric_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Sunken_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Star_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Race_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Stitch_Draw(MYCDC* pContext);
+FIGORA_API bool OnExchTo_Inlay_Draw(MYCDC* pContext);
 
 // Refills pObjList (OBJ_INFO per object) and pColorObjList (OBJ_COLOR per colour block); false for an empty
 // design. IsInObject_Draw finds stitch nNumber (1-based) in one of the records' stitch parts.

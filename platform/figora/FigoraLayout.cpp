@@ -62,7 +62,9 @@ void MapPieces(MYCDC& context, CFigoraEngine& engine, const std::vector<Piece>& 
             if (!objects[i]->IsFixed())
                 work.emplace_back(objects[i].get(), map);
     }
-    if (work.empty())
+    if (work.empty() || !std::all_of(work.begin(), work.end(), [](const auto& item) {
+            return CObjectCopies::StaysUsable(*item.first, item.second);
+        }))
         return;
     engine.RecordStep();
     for (auto& item : work)

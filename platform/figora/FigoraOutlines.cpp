@@ -39,16 +39,20 @@ std::unique_ptr<CDesignObject> RingObject(int nType, const DRAW_STATE& state, co
 }
 
 // The design with what makeFor gives each selected object right after it; the new objects alone selected.
-// False, with nothing changed, when nothing was made.
+// False, with nothing changed, when nothing was made. Sources and results beyond the files' reach (not finite or
+// past 10 m) are left out: Clipper never sees them and a saved design always reads back.
 bool AddAfterSources(MYCDC& context, CFigoraEngine& engine,
                      const std::function<ObjectList(const CDesignObject&)>& makeFor)
 {
     std::vector<std::pair<size_t, ObjectList>> made;
     const ObjectList& objects = engine.Objects();
     for (size_t i = 0; i < objects.size(); ++i)
-        if (objects[i]->bSelected)
+        if (objects[i]->bSelected && objects[i]->HasUsableCoordinates())
         {
             ObjectList list = makeFor(*objects[i]);
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [](const std::unique_ptr<CDesignObject>& o) { return !o->HasUsableCoordinates(); }),
+                       list.end());
             if (!list.empty())
                 made.emplace_back(i, std::move(list));
         }

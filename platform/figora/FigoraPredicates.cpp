@@ -100,25 +100,7 @@ bool IsShowObj(MYCDC* pContext)
     return CountSelected(pContext, [](const CDesignObject* p) { return !p->bHidden; }) >= 1;
 }
 
-// The design holds no filled outlines, node selections, copies or reference objects until the editing commands
-// that make them exist.
-bool IsFillDrawObj(MYCDC*)
-{
-    return false;
-}
-
-bool IsSelPoint_Draw(MYCDC*)
-{
-    return false;
-}
-
 bool IsReferenceObj(MYCDC* pContext)
 {
     return CountSelected(pContext, [](const CDesignObject* p) { return p->bReference; }) >= 1;
-}
-
-void GetExchState(MYCDC*, bool* pStates)
-{
-    if (pStates != nullptr)
-        std::fill(pStates, pStates + EXCH_STATES, false);  // no conversion is possible yet
 }

@@ -1,9 +1,11 @@
 // The engine's heavy paths through its exported calls, each figure the median of several runs against its
 // target: a 1,000,000-stitch DST read into the engine and written back, a DST of 100,000 jumps in one run,
 // painting 100,000 stitches into a view-sized memory DC with every display switch on (plainly and in true
-// view), and for information the tatami fill of a 300 x 300 mm square (straight, curved and waved), an applique
-// on a 2,000-point outline and a BMP export.
+// view), the weld of two 100,000-point outlines, an envelope handle drag over 100 objects of 200,000 stitches,
+// the conversion of a 300 x 300 mm square to a fill, and for information the tatami fill of a 300 x 300 mm square
+// (straight, curved and waved), an applique on a 2,000-point outline and a BMP export.
 #include "CBenchReport.h"
+#include "CFigoraEngine.h"
 #include "CLettering.h"
 #include "CObjectStitcher.h"
 #include "CTapeFile.h"
@@ -282,6 +284,84 @@ void Lettering(CBenchReport& report)
         report.Check("the text sews", object.stitches.size() > static_cast<size_t>(text.nCount));
     }
 }
+
+// A selected closed polyline of n points on a circle.
+std::unique_ptr<CDesignObject> Circle(MYCDC& context, double cx, double cy, double r, int n)
+{
+    auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_POLYLINE, *context.pDefDrawState,
+                                                  *context.pDefStitchFill, *context.pDefStitchEffect);
+    std::vector<su_dPOINT> ring;
+    for (int i = 0; i < n; ++i)
+    {
+        const double a = 2.0 * 3.14159265358979323846 * i / n;
+        ring.push_back(Pt(cx + r * std::cos(a), cy + r * std::sin(a)));
+    }
+    object->contours.push_back(ring);
+    object->bClosed = true;
+    object->bSelected = true;
+    return object;
+}
+
+void Shaping(CBenchReport& report)
+{
+    MYCDC context;
+    InitDeviceContext(&context);
+    CFigoraEngine& engine = *CFigoraEngine::Of(&context);
+    const auto twoCircles = [&] {
+        engine.Clear();
+        engine.Append(Circle(context, 0, 0, 500, 100000));
+        engine.Append(Circle(context, 300, 0, 500, 100000));
+    };
+    bool bWelded = true;
+    report.Seconds("Weld two 100,000-point outlines",
+                   CBenchReport::Time(RUNS, [&] { bWelded = OnEdit_Weld_Draw(&context) && bWelded; }, twoCircles), 1.0);
+    report.Check("the weld makes one outline", bWelded && engine.Objects().size() == 1);
+
+    // 100 manual objects of 2,000 stitches each, bent by an arc whose top handle is then dragged.
+    engine.Clear();
+    for (int k = 0; k < 100; ++k)
+    {
+        auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_MANUAL, *context.pDefDrawState,
+                                                      *context.pDefStitchFill, *context.pDefStitchEffect);
+        std::vector<su_dPOINT> clicks;
+        for (int i = 0; i < 2000; ++i)
+        {
+            const double x = (k % 10) * 300.0 + (i % 100) * 3.0, y = (k / 10) * 300.0 + (i / 100) * 15.0;
+            clicks.push_back(Pt(x, y));
+            object->stitches.push_back(At(x, y));
+        }
+        object->contours.push_back(clicks);
+        object->bSelected = true;
+        engine.Append(std::move(object));
+    }
+    report.Check("the envelope starts", SetBoundDisplaceRect_Draw(&context, 21));
+    context.nToolMode = 15;
+    int nDrag = 0;
+    report.Seconds("Drag an envelope handle over 100 objects of 200,000 stitches",
+                   CBenchReport::Time(RUNS, [&] {
+                       const DPoint handle = engine.input.envelope.Handles()[0];
+                       context.ptCursor.x = handle.x;
+                       context.ptCursor.y = handle.y;
+                       OnLButtonDown_Draw(&context);
+                       context.ptCursor.y = handle.y + ((++nDrag % 2) != 0 ? 100.0 : -100.0);
+                       OnLButtonUp_Draw(&context);
+                   }),
+                   1.0);
+
+    const auto square = [&] {
+        engine.Clear();
+        auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_RECTANGLE, *context.pDefDrawState,
+                                                      *context.pDefStitchFill, *context.pDefStitchEffect);
+        object->contours.push_back({Pt(0, 0), Pt(3000, 0), Pt(3000, 3000), Pt(0, 3000)});
+        object->bSelected = true;
+        engine.Append(std::move(object));
+    };
+    bool bConverted = true;
+    report.Seconds("Convert a 300 x 300 mm square to a fill",
+                   CBenchReport::Time(RUNS, [&] { bConverted = OnExchTo_Sunken_Draw(&context) && bConverted; }, square), 1.0);
+    report.Check("the square converts", bConverted && engine.Objects().front()->Type() == CDesignObject::TYPE_FILL);
+    UninitDeviceContext(&context);
+}
 }  // namespace
 
 int main()
@@ -292,5 +372,6 @@ int main()
     TatamiFill(report);
     Applique(report);
     Lettering(report);
+    Shaping(report);
     return report.ExitCode();
 }

@@ -266,10 +266,12 @@ TEST_F(Selecting, PredicatesFollowTheSelection)
     for (bool (*pNever)(MYCDC*) : {IsSelCombineObj, IsSelGroupObj, IsSelSequinObj, IsFillDrawObj, IsSelPoint_Draw,
                                    IsLockObj, IsHideObj, IsReferenceObj})
         EXPECT_FALSE(pNever(&context));
+    // A run line converts to a polyline, manual stitches, branches and a centre line.
     bool states[EXCH_STATES];
     std::fill(states, states + EXCH_STATES, true);
     GetExchState(&context, states);
-    EXPECT_EQ(std::count(states, states + EXCH_STATES, true), 0);
+    for (int k = 0; k < EXCH_STATES; ++k)
+        EXPECT_EQ(states[k], k == 1 || k == 7 || k == 9 || k == 12) << k;
     EXPECT_FALSE(IsSelSomeObjs(nullptr));
 }
 
