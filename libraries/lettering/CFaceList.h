@@ -6,7 +6,7 @@
 class CFaceList
 {
 public:
-    enum { TRUETYPE_PICTURE = 0, PICTURE_WIDTH = 16 };
+    enum { NO_PICTURE = -1, TRUETYPE_PICTURE = 0, PICTURE_WIDTH = 16 };
 
     // Gives the list the pictures and appends the faces (the owner's client device context enumerates them).
     static void Fill(CWnd& owner, CComboBoxEx& list, CImageList& images, int nFirst);

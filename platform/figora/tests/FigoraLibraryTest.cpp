@@ -1,5 +1,6 @@
 // Library items: the selection's outlines as bytes, decoding with its refusals of damaged bytes, appending
-// and deleting motif elements, and the engine's current items behind the context's first-item pointers.
+// and deleting motif elements, the engine's current items behind the context's first-item pointers, and the test
+// builds a test program loads.
 #include "CFigoraEngine.h"
 #include "CLibraryItem.h"
 #include "Figora.h"
@@ -342,4 +343,13 @@ TEST_F(LibraryItems, FontCharacterCallsRefuseNothingAndDamage)
     Onlayout_FontInsert_Draw(&context, pJunk, nJunk);
     Onlayout_FontInsert_Draw(&context, nullptr, 0);
     EXPECT_TRUE(Engine().Objects().empty());
+}
+
+// The engine reads the store: a test program runs the test builds of both, never a shipped DLL beside them.
+TEST(FigoraTestBuild, TestProgramsLoadTheTestBuildsOnly)
+{
+    EXPECT_NE(nullptr, GetModuleHandleW(L"FigoraTest.dll"));
+    EXPECT_NE(nullptr, GetModuleHandleW(L"LiboraTest.dll"));
+    EXPECT_EQ(nullptr, GetModuleHandleW(L"Figora.dll"));
+    EXPECT_EQ(nullptr, GetModuleHandleW(L"Libora.dll"));
 }
