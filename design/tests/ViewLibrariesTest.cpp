@@ -48,21 +48,9 @@ protected:
         ViewSheetsFixture::TearDown();
     }
 
-    // Runs the command; each modal dialog that comes up goes to the next driver, which closes it.
-    void Run(UINT nCommand, std::vector<std::function<void(CDialog&)>> drivers)
+    void Run(UINT nCommand, const std::vector<std::function<void(CDialog&)>>& drivers)
     {
-        size_t nNext = 0;
-        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
-            if (info.nKind != afxModalDialog || nNext >= drivers.size())
-                return;
-            ::SetForegroundWindow(info.hWnd);
-            Pump();
-            drivers[nNext++](*static_cast<CDialog*>(info.pObject));
-        };
-        m_pView->SendMessage(WM_COMMAND, nCommand, 0);
-        Pump();
-        m_hook.m_onIdle = nullptr;
-        EXPECT_EQ(nNext, drivers.size()) << "dialogs shown for command " << nCommand;
+        EXPECT_EQ(RunDialogs(m_pView, nCommand, drivers), drivers.size()) << "dialogs shown for command " << nCommand;
     }
     static std::function<void(CDialog&)> Name(const wchar_t* pszName, std::wstring* pCaption = nullptr)
     {

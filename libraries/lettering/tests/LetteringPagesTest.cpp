@@ -226,7 +226,7 @@ TEST_F(LetteringPagesTest, FontListOffersTheFamiliesThenTheSystemFaces)
             CString strItem;
             page.m_listFont.GetLBText(nIndex, strItem);
             EXPECT_EQ(CString(pszFamily), strItem) << "families first, sorted";
-            EXPECT_EQ(-1, image(page, nIndex++)) << "without a picture";
+            EXPECT_EQ(I_IMAGENONE, image(page, nIndex++)) << "without a picture";
         }
         CString strSelected;
         page.m_listFont.GetLBText(page.m_listFont.GetCurSel(), strSelected);
@@ -246,6 +246,7 @@ TEST_F(LetteringPagesTest, FontListOffersTheFamiliesThenTheSystemFaces)
     family.strFontName = L"Demo";
     ASSERT_EQ(IDOK, RunPage(family, [&](CObjParaSheet& sheet, CFontDlg& page) {
         EXPECT_EQ(1, page.m_listFont.GetCurSel()) << "the family of the record";
+        SaveScreenshot(sheet.m_hWnd, L"LetteringPageFamily");
         Choose(page.m_listFont, 0);
         Ok(sheet);
     }, &stored));
