@@ -55,7 +55,7 @@ function(sorvane_test name)
     set(T_TIMEOUT 300)
   endif()
   add_executable(${name} ${T_SOURCES})
-  # Test programs link the test builds of the DLLs that have one (Libora).
+  # Test programs link the test builds of the DLLs that have one (Libora, and Figora, which links it).
   set_target_properties(${name} PROPERTIES SORVANE_TEST_PROGRAM ON)
   target_link_libraries(${name} PRIVATE ${T_LIBS} gmock gtest_main)
   sorvane_manifest(${name})

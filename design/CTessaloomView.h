@@ -244,6 +244,9 @@ public:
     afx_msg void OnMotifSelect();
     afx_msg void OnTextureNew();
     afx_msg void OnTextureSelect();
+    afx_msg void OnFontFamilyNew();
+    afx_msg void OnFontCharAdd();
+    afx_msg void OnFontCharSelect();
     afx_msg void OnStandardPattern();
 
     // Stitch styles (menu 针迹).

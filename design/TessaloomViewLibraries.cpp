@@ -1,16 +1,19 @@
-// Element-library commands of the 插入 menu (motifs, textures, standard patterns) and the loaders that hand
-// the engine its first library items at start-up.
+// Element-library commands of the 插入 menu (motifs, textures, standard patterns, embroidery-font characters)
+// and the loaders that hand the engine its first library items at start-up.
 #include "CTessaloomView.h"
 
 #include "BuiltInString.h"
 #include "CAttachMotifDlg.h"
 #include "CEngineCall.h"
+#include "CFontItemDlg.h"
+#include "CFontLibDlg.h"
 #include "CMotifLibDlg.h"
 #include "CNewNameDlg.h"
 #include "CPatterndlg.h"
 #include "CTextureLibDlg.h"
 #include "DocumentIds.h"
 #include "Figora.h"
+#include "LetteringIds.h"
 #include "LibraryOutlines.h"
 #include "Libora.h"
 #include "ListHelpers.h"
@@ -196,6 +199,81 @@ void CTessaloomView::OnTextureSelect()
     }
     CString strName = dialog.m_strSelName;
     InitTextrueInfo_Draw(m_pMyCDC, strName, points, groups, false);
+}
+
+// --- embroidery-font characters ---
+
+void CTessaloomView::OnFontFamilyNew()
+{
+    CNewNameDlg dialog(this);
+    dialog.m_strTitle = LoadLanguageStringCopy(IDS_NEW_NAME_FONT_FAMILY);
+    if (dialog.DoModal() != IDOK)
+        return;
+    // A family that is there already was not created either: silence would read as success.
+    ShowMessage(CreateFontsLib_Export(dialog.m_strName) == 0 ? IDS_FONT_FAMILY_CREATED : IDS_FONT_FAMILY_FAILED);
+}
+
+// Codes up to the space are no characters to sew: nothing is added and nothing said.
+void CTessaloomView::OnFontCharAdd()
+{
+    if (m_pMyCDC == nullptr)
+        return;
+    CFontItemDlg dialog(this);
+    if (GetFontsLibEnum_Export(dialog.m_FamilyList) < 0)
+    {
+        ShowMessage(IDS_FONT_DATA_FAILED);
+        return;
+    }
+    if (dialog.m_FamilyList.IsEmpty() || dialog.DoModal() != IDOK)
+        return;
+    CItemBuffer item;
+    if (GetFontLibData_Draw(m_pMyCDC, &item.pBytes, item.nLength) == 0)
+    {
+        ShowMessage(IDS_FONT_DATA_FAILED);
+        return;
+    }
+    if (item.nLength <= 0 || dialog.m_nCode <= 32)
+        return;
+    const int nAdded = AddFontsToLib_Export(dialog.m_strFamily, dialog.m_nCode, item.nLength, item.pBytes);
+    if (nAdded < 0)
+        ShowMessage(IDS_FONT_ADD_FAILED);
+    else if (nAdded == 0)
+        ShowMessage(IDS_LIB_ADD_DONE);
+}
+
+// Only the first family is shown at first; the dialog's family combo shows the others.
+void CTessaloomView::OnFontCharSelect()
+{
+    if (m_pMyCDC == nullptr)
+        return;
+    CViewWindowDC dc(this);
+    CFontLibDlg dialog(this);
+    if (GetFontsLibEnum_Export(dialog.m_FamilyList) < 0)
+    {
+        ShowMessage(IDS_FONT_DATA_FAILED);
+        return;
+    }
+    if (dialog.m_FamilyList.IsEmpty())
+        return;
+    dialog.SetDrawContext(m_pMyCDC);
+    if (!dialog.LoadFamily(dialog.m_FamilyList.GetHead(), dc.Get(), true))
+    {
+        ShowMessage(IDS_FONT_DATA_FAILED);
+        return;
+    }
+    dialog.SelectFirstFamily();
+    dialog.SetCurSel(0);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CEngineCall call(this, m_pMyCDC);
+    call.Prepare();
+    CItemBuffer character;
+    if (ReadFontsFromLib_Export(dialog.m_strFamily, dialog.m_nCode, character.nLength, character.pBytes) < 0)
+    {
+        ShowMessage(IDS_FONT_DATA_FAILED);
+        return;
+    }
+    Onlayout_FontInsert_Draw(m_pMyCDC, character.pBytes, character.nLength);
 }
 
 // --- loaders ---

@@ -1,12 +1,22 @@
 // A new user's road with the text tool: typed text becomes sewn letters, key A shows the lettering on 特殊, a
 // taller height and an arc from 布局 lay the letters out again, and a save and reopen keeps letters and stitches.
+// Then an embroidery font from a rectangle: its family, the rectangle as its "A", placed from 字体库, and a text
+// in that family, saved and opened again.
 #include "CFigoraEngine.h"
 #include "CFontBaseLine.h"
+#include "CFontLibDlg.h"
+#include "CRecordingApp.h"
+#include "EngineMessages.h"
+#include "Figora.h"
 #include "LetteringIds.h"
+#include "LiboraTest.h"
+#include "MotifsIds.h"
+#include "Needlora.h"
 #include "ViewSheetsFixture.h"
 #include "resource.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace
@@ -33,6 +43,22 @@ protected:
         field.SetSel(0, -1);
         for (const wchar_t* p = pszText; *p != L'\0'; ++p)
             field.SendMessage(WM_CHAR, *p, 1);
+    }
+
+    static std::vector<std::wstring> Messages()
+    {
+        std::vector<std::wstring> messages(TestApp().m_messages.begin(), TestApp().m_messages.end());
+        TestApp().m_messages.clear();
+        return messages;
+    }
+
+    static size_t TextObject(CTessaloomView* pView)
+    {
+        const auto& objects = CFigoraEngine::Of(&Context(pView))->Objects();
+        for (size_t i = 0; i < objects.size(); ++i)
+            if (objects[i]->Type() == CDesignObject::TYPE_TEXT)
+                return i;
+        return objects.size();
     }
 
     // The letters' centres, in sewing order.
@@ -157,4 +183,115 @@ TEST_F(ViewLetteringRoadTest, TypedTextBecomesSewnLettersOnAnArc)
     const CDesignObject& reopened = Object(pReopened, 0);
     EXPECT_EQ(counts, reopened.letters.counts);
     EXPECT_EQ(40.0, reopened.state.fontInfo.dRadiusX2);
+}
+
+TEST_F(ViewLetteringRoadTest, AnEmbroideryFontFromARectangleLettersAText)
+{
+    CScratchFolder store;
+    LiboraTest_SetProgramFolder(store.Path());
+    TestApp().m_messages.clear();
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
+    Pump();
+    CTessaloomView* pView = NewView();
+    ASSERT_NE(pView, nullptr);
+    MYCDC& dc = Context(pView);
+    CFigoraEngine& engine = *CFigoraEngine::Of(&dc);
+
+    // 1. 新建字体族 "Demo", and again.
+    for (const wchar_t* pszSaid : {L"创建库文件成功", L"创建字体库失败"})
+    {
+        EXPECT_EQ(1u, RunDialogs(pView, ID_FONT_FAMILY_NEW, {[](CDialog& dialog) {
+                                     dialog.SetDlgItemText(IDC_NEW_NAME, L"Demo");
+                                     PressButton(dialog.GetDlgItem(IDOK)->m_hWnd);
+                                 }}));
+        EXPECT_EQ(std::vector<std::wstring>{pszSaid}, Messages());
+    }
+
+    // 2. A rectangle, 添加字 "A"; with nothing selected the same says it got no data.
+    pView->SendMessage(WM_COMMAND, ID_TOOL_RECTANGLE, 0);
+    Click(pView, CPoint(150, 150));
+    Click(pView, CPoint(250, 300));
+    Key(pView, VK_RETURN);
+    EndTool(pView);
+    ASSERT_EQ(1u, engine.Objects().size());
+    auto addA = [](CDialog& dialog) {
+        CComboBox* pFamily = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_FONT_ITEM_FAMILY));
+        EXPECT_EQ(0, pFamily->FindStringExact(-1, L"Demo"));
+        CEdit* pChar = static_cast<CEdit*>(dialog.GetDlgItem(IDC_FONT_ITEM_CHAR));
+        pChar->SetFocus();
+        pChar->SendMessage(WM_CHAR, L'A', 1);
+        SaveScreenshot(dialog.m_hWnd, L"LetteringRoadAddCharacter");
+        PressButton(dialog.GetDlgItem(IDOK)->m_hWnd);
+    };
+    EXPECT_EQ(1u, RunDialogs(pView, ID_FONT_CHAR_ADD, {addA}));
+    EXPECT_EQ(std::vector<std::wstring>{L"添加文件成功"}, Messages());
+    CancelOtherObjSelected_Draw(&dc);
+    pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
+    Pump();
+    EXPECT_EQ(1u, RunDialogs(pView, ID_FONT_CHAR_ADD, {addA}));
+    EXPECT_EQ(std::vector<std::wstring>{L"得到字体数据失败"}, Messages());
+
+    // 3. 选择字 shows the character; 使用 places it, sewn.
+    EXPECT_EQ(1u, RunDialogs(pView, ID_FONT_CHAR_SELECT, {[](CDialog& dialog) {
+                                 EXPECT_EQ(1, static_cast<CFontLibDlg&>(dialog).m_wndChars.GetCount());
+                                 SaveScreenshot(dialog.m_hWnd, L"LetteringRoadFontLibrary");
+                                 PressButton(dialog.GetDlgItem(IDOK)->m_hWnd);
+                             }}));
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(2u, engine.Objects().size());
+    EXPECT_EQ(CDesignObject::TYPE_FILL, engine.Objects()[1]->Type());
+    EXPECT_FALSE(engine.Objects()[1]->stitches.empty());
+
+    // 4. A text in the family: typed with the text tool, the family chosen on 特殊.
+    pView->SendMessage(WM_COMMAND, ID_TOOL_TEXT, 0);
+    Click(pView, CPoint(150, 500));
+    for (wchar_t ch : std::wstring(L"AAA"))
+        pView->SendMessage(WM_CHAR, ch, 1);
+    Key(pView, VK_RETURN);
+    Pump();
+    EndTool(pView);
+    const bool bShown = RunObjectSheet([&] { KeyA(pView); }, [&](CObjParaSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_pageSpecial);
+        Pump();
+        CFontDlg& page = sheet.m_pageSpecial.m_pageFont;
+        EXPECT_EQ(1, page.m_nLibraryFonts);
+        Choose(page.m_listFont, page.m_listFont.FindStringExact(-1, L"Demo"));
+        SaveScreenshot(sheet.m_hWnd, L"LetteringRoadFamilySheet");
+        ClickWithPointer(SheetButton(sheet, IDOK));
+    });
+    ASSERT_TRUE(bShown);
+    const size_t nText = TextObject(pView);
+    ASSERT_LT(nText, engine.Objects().size());
+    const CDesignObject& text = *engine.Objects()[nText];
+    EXPECT_EQ(CString(L"Demo"), text.state.fontInfo.strFontName);
+    EXPECT_EQ(0, text.state.fontInfo.bTrueType);
+    EXPECT_EQ(std::vector<BYTE>(3, 0), text.letters.missing) << "the rectangle is every A";
+    EXPECT_FALSE(text.stitches.empty());
+    double dTop = HUGE_VAL, dBottom = -HUGE_VAL;
+    for (const su_dPOINT& p : text.contours.at(0))
+    {
+        dTop = std::min(dTop, p.y);
+        dBottom = std::max(dBottom, p.y);
+    }
+    EXPECT_NEAR(UserValueToLogic(text.state.fontInfo.dHeight), dBottom - dTop, 0.5) << "the letter height";
+    pView->Invalidate();
+    pView->UpdateWindow();
+    SaveScreenshot(m_pFrame->m_hWnd, L"LetteringRoadFamilyText");
+
+    // 5. Saved, closed and opened again: the family, the letters and the stitches as they were.
+    CScratchFolder folder;
+    const std::wstring strPath = folder.PathOf(L"family.tsf").GetString();
+    ASSERT_TRUE(pView->GetDocument()->DoSave(strPath.c_str(), TRUE));
+    const int nSaved = dc.nStitchCount;
+    const std::vector<int> counts = text.letters.counts;
+    pView->GetParentFrame()->SendMessage(WM_CLOSE);
+    Pump();
+    CTessaloomView* pReopened = OpenView(strPath);
+    ASSERT_NE(pReopened, nullptr);
+    EXPECT_EQ(nSaved, Context(pReopened).nStitchCount);
+    const CDesignObject& reopened = Object(pReopened, TextObject(pReopened));
+    EXPECT_EQ(counts, reopened.letters.counts);
+    EXPECT_EQ(CString(L"Demo"), reopened.state.fontInfo.strFontName);
+    EXPECT_EQ(0, reopened.state.fontInfo.bTrueType);
+    LiboraTest_SetProgramFolder(ProgramFolder().c_str());
 }

@@ -1,9 +1,12 @@
 // The library commands of the 插入 menu from the view, with the real store in a program folder of the test's
 // own: new motifs and textures from the selection, appending to a motif, browsing and choosing motifs,
-// elements and textures, deleting motifs, and the loaders at a view's start.
+// elements and textures, deleting motifs, the loaders at a view's start, and embroidery-font families and
+// their characters.
 #include "CApplyStyleDlg.h"
 #include "CAttachMotifDlg.h"
 #include "CDefineStyleDlg.h"
+#include "CFontItemDlg.h"
+#include "CFontLibDlg.h"
 #include "CFigoraEngine.h"
 #include "CMotifLibDlg.h"
 #include "CNewNameDlg.h"
@@ -14,6 +17,7 @@
 #include "Figora.h"
 #include "Libora.h"
 #include "LiboraTest.h"
+#include "LetteringIds.h"
 #include "Localisation.h"
 #include "EffectsIds.h"
 #include "MotifsIds.h"
@@ -44,21 +48,9 @@ protected:
         ViewSheetsFixture::TearDown();
     }
 
-    // Runs the command; each modal dialog that comes up goes to the next driver, which closes it.
-    void Run(UINT nCommand, std::vector<std::function<void(CDialog&)>> drivers)
+    void Run(UINT nCommand, const std::vector<std::function<void(CDialog&)>>& drivers)
     {
-        size_t nNext = 0;
-        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
-            if (info.nKind != afxModalDialog || nNext >= drivers.size())
-                return;
-            ::SetForegroundWindow(info.hWnd);
-            Pump();
-            drivers[nNext++](*static_cast<CDialog*>(info.pObject));
-        };
-        m_pView->SendMessage(WM_COMMAND, nCommand, 0);
-        Pump();
-        m_hook.m_onIdle = nullptr;
-        EXPECT_EQ(nNext, drivers.size()) << "dialogs shown for command " << nCommand;
+        EXPECT_EQ(RunDialogs(m_pView, nCommand, drivers), drivers.size()) << "dialogs shown for command " << nCommand;
     }
     static std::function<void(CDialog&)> Name(const wchar_t* pszName, std::wstring* pCaption = nullptr)
     {
@@ -570,4 +562,124 @@ TEST_F(ViewLibrariesTest, RoadTextureFillAndFlexibleSplit)
     m_pView->Invalidate();
     m_pView->UpdateWindow();
     SaveScreenshot(m_pFrame->GetSafeHwnd(), L"texture_and_split");
+}
+
+namespace
+{
+// 添加字 driven as a user does: the family, the character typed, OK.
+std::function<void(CDialog&)> AddCharacter(const wchar_t* pszFamily, const wchar_t* pszChar, bool bByCode = false)
+{
+    return [=](CDialog& dialog) {
+        CComboBox* pCombo = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_FONT_ITEM_FAMILY));
+        pCombo->SetCurSel(pCombo->FindStringExact(-1, pszFamily));
+        dialog.SetDlgItemText(bByCode ? IDC_FONT_ITEM_CODE : IDC_FONT_ITEM_CHAR, pszChar);
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+}
+
+std::vector<UINT> Codes(const wchar_t* pszFamily)
+{
+    CList<UINT> codes;
+    GetFontsEnumFun_Export(pszFamily, codes);
+    std::vector<UINT> result;
+    for (POSITION pos = codes.GetHeadPosition(); pos != nullptr;)
+        result.push_back(codes.GetNext(pos));
+    return result;
+}
+}  // namespace
+
+TEST_F(ViewLibrariesTest, FontFamiliesAndCharactersFromTheSelection)
+{
+    // Without a family neither command shows a dialog or a message.
+    Run(ID_FONT_CHAR_ADD, {});
+    Run(ID_FONT_CHAR_SELECT, {});
+    EXPECT_TRUE(Messages().empty());
+
+    std::wstring strCaption;
+    Run(ID_FONT_FAMILY_NEW, {Name(L"Demo", &strCaption)});
+    EXPECT_EQ(strCaption, L"新建字体族");
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"创建库文件成功"});
+    for (const wchar_t* pszName : {L"Demo", L""})
+    {
+        Run(ID_FONT_FAMILY_NEW, {Name(pszName)});
+        EXPECT_EQ(Messages(), std::vector<std::wstring>{L"创建字体库失败"}) << pszName;
+    }
+
+    DrawFill(CPoint(40, 40));
+    Run(ID_FONT_CHAR_ADD, {AddCharacter(L"Demo", L"A")});
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"添加文件成功"});
+    Run(ID_FONT_CHAR_ADD, {AddCharacter(L"Demo", L"4e2d", true)});
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"添加文件成功"});
+    // The space and below are no characters to sew.
+    Run(ID_FONT_CHAR_ADD, {AddCharacter(L"Demo", L"20", true)});
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Codes(L"Demo"), (std::vector<UINT>{65, 0x4E2D}));
+
+    SelectNone();
+    Run(ID_FONT_CHAR_ADD, {AddCharacter(L"Demo", L"B")});
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"得到字体数据失败"});
+    Run(ID_FONT_CHAR_ADD, {[](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDCANCEL, 0); }});
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Codes(L"Demo"), (std::vector<UINT>{65, 0x4E2D}));
+
+    // 使用 at once places the first cell's character: the fill with its hole, selected, centred in the view.
+    const size_t nBefore = CFigoraEngine::Of(&Context(m_pView))->Objects().size();
+    Run(ID_FONT_CHAR_SELECT, {[](CDialog& dialog) {
+            CFontLibDlg& library = static_cast<CFontLibDlg&>(dialog);
+            EXPECT_EQ(library.m_wndChars.GetCount(), 2);
+            CString strChosen;
+            dialog.GetDlgItemText(IDC_FONT_LIB_CHOSEN, strChosen);
+            EXPECT_EQ(strChosen, CString(L"A (41)"));
+            EXPECT_FALSE(dialog.GetDlgItem(IDC_FONT_LIB_DELETE_FAMILY)->IsWindowEnabled());
+            EXPECT_FALSE(dialog.GetDlgItem(IDC_FONT_LIB_DELETE_CHAR)->IsWindowEnabled());
+            SaveScreenshot(dialog.m_hWnd, L"font_library");
+            Press(dialog, IDOK);
+        }});
+    EXPECT_TRUE(Messages().empty());
+    const auto& objects = CFigoraEngine::Of(&Context(m_pView))->Objects();
+    ASSERT_EQ(objects.size(), nBefore + 1);
+    EXPECT_EQ(objects.back()->Type(), CDesignObject::TYPE_FILL);
+    EXPECT_EQ(objects.back()->contours.size(), 2u);
+    EXPECT_TRUE(objects.back()->bSelected);
+    EXPECT_FALSE(objects.back()->stitches.empty());
+}
+
+TEST_F(ViewLibrariesTest, FontFamilyChangeFillsTheGridAgain)
+{
+    DrawFill(CPoint(40, 40));
+    BYTE* pBuffer = nullptr;
+    long nLength = 0;
+    ASSERT_GT(GetFontLibData_Draw(&Context(m_pView), &pBuffer, nLength), 0);
+    CreateFontsLib_Export(L"Demo");
+    CreateFontsLib_Export(L"Many");
+    AddFontsToLib_Export(L"Demo", 65, nLength, pBuffer);
+    for (UINT nCode = 0x4E00; nCode < 0x4E00 + 33; ++nCode)
+        AddFontsToLib_Export(L"Many", nCode, nLength, pBuffer);
+    delete[] pBuffer;
+    BYTE damaged[] = {1, 2, 3, 4, 5};
+    AddFontsToLib_Export(L"Many", 0x5000, long(sizeof(damaged)), damaged);
+
+    Run(ID_FONT_CHAR_SELECT, {[](CDialog& dialog) {
+            CFontLibDlg& library = static_cast<CFontLibDlg&>(dialog);
+            EXPECT_EQ(library.m_wndChars.GetCount(), 1);
+            CComboBox* pCombo = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_FONT_LIB_FAMILY));
+            pCombo->SetCurSel(pCombo->FindStringExact(-1, L"Many"));
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FONT_LIB_FAMILY, CBN_SELENDOK), LPARAM(pCombo->m_hWnd));
+            Pump();
+            EXPECT_EQ(library.m_wndChars.GetCount(), 34) << "the damaged character keeps an empty cell";
+            EXPECT_EQ(library.m_nCode, 0x4E00u);
+            EXPECT_TRUE(library.m_wndChars.HasScrollBar());
+            SaveScreenshot(dialog.m_hWnd, L"font_library_many");
+            ClickCell(library.m_wndChars, 2);
+            Press(dialog, IDOK);
+        }});
+    EXPECT_TRUE(Messages().empty());
+    const auto& objects = CFigoraEngine::Of(&Context(m_pView))->Objects();
+    EXPECT_EQ(objects.size(), 2u);
+
+    // The first family's characters must all read: a damaged one ends the command.
+    BYTE damagedFirst[] = {9, 9, 9};
+    AddFontsToLib_Export(L"Demo", 66, long(sizeof(damagedFirst)), damagedFirst);
+    Run(ID_FONT_CHAR_SELECT, {});
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"得到字体数据失败"});
 }

@@ -33,6 +33,23 @@ bool ViewSheetsFixture::RunObjectSheet(CTessaloomView* pView, const std::functio
     return RunObjectSheet([pView] { pView->SendMessage(WM_COMMAND, ID_OBJECT_PROPERTIES, 0); }, drive);
 }
 
+size_t ViewSheetsFixture::RunDialogs(CTessaloomView* pView, UINT nCommand,
+                                     const std::vector<std::function<void(CDialog&)>>& drivers)
+{
+    size_t nNext = 0;
+    m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+        if (info.nKind != afxModalDialog || nNext >= drivers.size())
+            return;
+        ::SetForegroundWindow(info.hWnd);
+        Pump();
+        drivers[nNext++](*static_cast<CDialog*>(info.pObject));
+    };
+    pView->SendMessage(WM_COMMAND, nCommand, 0);
+    Pump();
+    m_hook.m_onIdle = nullptr;
+    return nNext;
+}
+
 void ViewSheetsFixture::DrawCompoundFill(CTessaloomView* pView, CPoint corner, CSize size)
 {
     pView->SendMessage(WM_COMMAND, ID_TOOL_COMPOUND_FILL, 0);

@@ -6,6 +6,7 @@
 #include "ViewEffectsFixture.h"
 
 #include <functional>
+#include <vector>
 
 class ViewSheetsFixture : public ViewEffectsFixture
 {
@@ -16,6 +17,9 @@ protected:
                         const std::function<void(CEffectSheet&)>& effects = nullptr);
     bool RunObjectSheet(CTessaloomView* pView, const std::function<void(CObjParaSheet&)>& drive);
 
+    // Runs the command in the view; each modal dialog that comes up goes to the next driver, which closes it.
+    // Returns how many dialogs came up for a driver.
+    size_t RunDialogs(CTessaloomView* pView, UINT nCommand, const std::vector<std::function<void(CDialog&)>>& drivers);
     // A compound fill (insert type 13): the outline from corner with the size, a hole in the middle a third of
     // its size; the tool is ended afterwards and the fill is the selection.
     void DrawCompoundFill(CTessaloomView* pView, CPoint corner, CSize size);

@@ -6,7 +6,8 @@
 class CFaceList
 {
 public:
-    enum { TRUETYPE_PICTURE = 0, PICTURE_WIDTH = 16 };
+    // -1 would be I_IMAGECALLBACK: the control would ask the owner for a picture and, unanswered, draw picture 0.
+    enum { NO_PICTURE = I_IMAGENONE, TRUETYPE_PICTURE = 0, PICTURE_WIDTH = 16 };
 
     // Gives the list the pictures and appends the faces (the owner's client device context enumerates them).
     static void Fill(CWnd& owner, CComboBoxEx& list, CImageList& images, int nFirst);

@@ -6,6 +6,7 @@
 #include "CFontOrderDlg.h"
 #include "ImageStrip.h"
 #include "LetteringIds.h"
+#include "Libora.h"
 #include "Localisation.h"
 #include "Needlora.h"
 #include "RecordBytes.h"
@@ -160,7 +161,18 @@ BOOL CFontDlg::OnInitDialog()
 void CFontDlg::FillFontList()
 {
     m_listFont.ResetContent();
-    m_nLibraryFonts = 0;  // the embroidery-font families join with the element library
+    m_nLibraryFonts = 0;
+    CStringList families;
+    if (GetFontsLibEnum_Export(families) == 0)
+    {
+        for (POSITION pos = families.GetHeadPosition(); pos != nullptr;)
+        {
+            const CString& strFamily = families.GetNext(pos);
+            if (!CFaceList::Insert(m_listFont, strFamily, CFaceList::NO_PICTURE, 0))
+                CFaceList::InsertAt(m_listFont, m_listFont.GetCount(), strFamily, CFaceList::NO_PICTURE);
+        }
+        m_nLibraryFonts = m_listFont.GetCount();
+    }
     CFaceList::Fill(*this, m_listFont, m_imagesFont, m_nLibraryFonts);
     SelectFont();
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The lettering page "文字" inside the special page: the font (TrueType faces of the system, marked with their
-// picture), height, width and italic angle, the baseline type, alignment, character and line spacing as
-// percentages of the height or as lengths, and the text; its buttons open the conversion, layout and order
-// dialogs on the page's working copy of the lettering record. Lengths follow the height; while the height field
-// holds no number above 0 they stay as they are.
+// The lettering page "文字" inside the special page: the font (the embroidery-font families of the store first,
+// without a picture, then the TrueType faces of the system, marked with their picture), height, width and italic
+// angle, the baseline type, alignment, character and line spacing as percentages of the height or as lengths, and
+// the text; its buttons open the conversion, layout and order dialogs on the page's working copy of the lettering
+// record. Lengths follow the height; while the height field holds no number above 0 they stay as they are.
 #include "CBasePage.h"
 #include "CGeneralEdit.h"
 #include "CShownValue.h"

@@ -1,5 +1,6 @@
 #include "CLettering.h"
 
+#include "CFontFamily.h"
 #include "CTrueTypeFace.h"
 #include "Needlora.h"
 
@@ -77,6 +78,11 @@ public:
         if (font.bTrueType != 0 || font.strFontName.IsEmpty())
             m_face = std::make_unique<CTrueTypeFace>(strFace, (font.byStyle & STYLE_BOLD) != 0,
                                                      (font.byStyle & STYLE_ITALIC) != 0);
+        else
+        {
+            m_family = std::make_unique<CFontFamily>(strFace);
+            m_dUnits = m_family->Tallest();
+        }
     }
 
     std::vector<Placed> Run();
@@ -100,6 +106,8 @@ private:
     std::vector<DPoint> m_path;  // the clicks, repeats left out
     mutable std::map<wchar_t, GlyphShape> m_glyphs;  // a character's outline is read once
     std::unique_ptr<CTrueTypeFace> m_face;
+    std::unique_ptr<CFontFamily> m_family;
+    double m_dUnits = CTrueTypeFace::EM;  // the outlines' units in a letter height
     double m_dHeight = 0.0;
     double m_dWidth = 1.0;
     double m_dShear = 0.0;
@@ -112,9 +120,8 @@ Letter CLayout::Glyph(wchar_t ch) const
     Letter letter;
     auto found = m_glyphs.find(ch);
     if (found == m_glyphs.end())
-        found = m_glyphs.emplace(ch, m_face ? m_face->Glyph(ch) : GlyphShape()).first;
+        found = m_glyphs.emplace(ch, m_face ? m_face->Glyph(ch) : m_family->Glyph(ch)).first;
     const GlyphShape& shape = found->second;
-    const double dScale = m_dHeight / CTrueTypeFace::EM;
     if (!shape.bPresent)
     {
         const double w = m_dHeight * CLettering::MISSING_WIDTH * m_dWidth, h = m_dHeight;
@@ -131,6 +138,7 @@ Letter CLayout::Glyph(wchar_t ch) const
         letter.bMissing = true;
         return letter;
     }
+    const double dScale = m_dHeight / m_dUnits;
     letter.contours = shape.contours;
     for (std::vector<su_dPOINT>& contour : letter.contours)
         for (su_dPOINT& p : contour)

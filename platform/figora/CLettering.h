@@ -1,6 +1,7 @@
 #pragma once
-// Lays out a text object's letters from its lettering record: glyphs of the TrueType face (a face or character
-// that is missing gives a crossed box), scaled to the letter height, narrowed by the width, sheared by the italic
+// Lays out a text object's letters from its lettering record: glyphs of the TrueType face scaled from its em, or
+// characters of the embroidery-font family scaled from its tallest character (a face, family or character that is
+// missing gives a crossed box), to the letter height, narrowed by the width, sheared by the italic
 // angle, spaced, broken into lines at carriage returns, aligned per line, set along the baseline type and put in
 // sewing order; then placed by the object's placement.
 #include "CDesignObject.h"

@@ -1,7 +1,9 @@
 #include "CLibraryItem.h"
 
 #include "CDesignObject.h"
+#include "CPolyline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -193,6 +195,34 @@ bool CLibraryItem::HasGeometry() const
         if (!group.points.empty())
             return true;
     return false;
+}
+
+bool CLibraryItem::Bounds(double& dLeft, double& dTop, double& dRight, double& dBottom) const
+{
+    bool bAny = false;
+    for (const Group& group : groups)
+    {
+        const CPolyline flat = CPolyline::Flatten(group.points, group.bClosed);
+        for (const DPoint& point : flat.Points())
+        {
+            dLeft = bAny ? std::min(dLeft, point.x) : point.x;
+            dRight = bAny ? std::max(dRight, point.x) : point.x;
+            dTop = bAny ? std::min(dTop, point.y) : point.y;
+            dBottom = bAny ? std::max(dBottom, point.y) : point.y;
+            bAny = true;
+        }
+    }
+    return bAny;
+}
+
+void CLibraryItem::Offset(double dx, double dy)
+{
+    for (Group& group : groups)
+        for (su_dPOINT& point : group.points)
+        {
+            point.x += dx;
+            point.y += dy;
+        }
 }
 
 BYTE* CLibraryItem::HandOut(const std::vector<BYTE>& bytes, long& nLength)

@@ -34,6 +34,9 @@ public:
     void ToLists(CList<su_dPOINT>& points, CList<GROUP_INDEX>& groupList) const;
     static CLibraryItem FromLists(const CList<su_dPOINT>& points, const CList<GROUP_INDEX>& groupList);
     bool HasGeometry() const;
+    // The box of the groups as drawn (curves flattened); false when no group has a point.
+    bool Bounds(double& dLeft, double& dTop, double& dRight, double& dBottom) const;
+    void Offset(double dx, double dy);
     // The buffer handed out across the DLL boundary (new[], freed by the caller with delete[]).
     static BYTE* HandOut(const std::vector<BYTE>& bytes, long& nLength);
 };

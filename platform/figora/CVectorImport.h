@@ -17,6 +17,8 @@ public:
                        const CList<GROUP_INFO>& groups);
     // A group's points as an outline, by the rules above.
     static std::vector<su_dPOINT> Outline(const std::vector<su_dPOINT>& points, bool bClosed);
+    // The design point at the middle of the view's client area.
+    static DPoint VisibleCentre(const MYCDC& context);
 
 private:
     struct Group
@@ -28,5 +30,4 @@ private:
     // The groups whose first and last positions name points of the list in order, with finite coordinates.
     static std::vector<Group> Groups(const CList<su_dPOINT>& points, const CList<GROUP_INFO>& groups);
     static void AppendEllipse(const su_dPOINT& a, const su_dPOINT& b, const su_dPOINT& c, std::vector<su_dPOINT>& out);
-    static DPoint VisibleCentre(const MYCDC& context);
 };

@@ -394,6 +394,14 @@ FIGORA_API int GetLibVectorData_Draw(MYCDC* pContext, BYTE* pBuffer, const long&
 FIGORA_API int AttachMotifToBuf_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength);
 // Element nElement removed and the buffer replaced; 0, untouched, for an element out of range or the only one.
 FIGORA_API int DelMotifItem_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength, int nElement);
+// Embroidery-font characters: the selection as a library item moved so that its box starts at (0, 0) (0 with a
+// null buffer when nothing selected has geometry); the item decoded through the caller's buffer, which is never
+// replaced (the group count, or -1 with empty lists for damaged bytes); the character placed into the design
+// centred in the visible area at its stored size (see CFontCharacter).
+FIGORA_API int GetFontLibData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength);
+FIGORA_API int GetFontLibVectorData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength, CList<su_dPOINT>& points,
+                                         CList<GROUP_INDEX>& groups);
+FIGORA_API void Onlayout_FontInsert_Draw(MYCDC* pContext, BYTE* pBuffer, const long& nLength);
 // The engine's current texture, motif and pattern (name and a copy of the outline or values; the bool is not
 // used). The context's pFirstTexture, pFirstMotif and pFirstPattern point at the engine's holders of them.
 FIGORA_API void InitTextrueInfo_Draw(MYCDC* pContext, CString& strName, CList<su_dPOINT>& points,

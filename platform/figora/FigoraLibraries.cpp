@@ -1,5 +1,6 @@
 #include "Figora.h"
 
+#include "CFontCharacter.h"
 #include "CLibraryItem.h"
 #include "EngineCall.h"
 #include "ListHelpers.h"
@@ -15,7 +16,7 @@ std::vector<const CDesignObject*> Selected(const CFigoraEngine& engine)
     return selected;
 }
 
-int SelectionItem(MYCDC* pContext, BYTE** ppBuffer, long& nLength)
+int SelectionItem(MYCDC* pContext, BYTE** ppBuffer, long& nLength, bool bFontCharacter = false)
 {
     if (ppBuffer != nullptr)
         *ppBuffer = nullptr;
@@ -23,7 +24,8 @@ int SelectionItem(MYCDC* pContext, BYTE** ppBuffer, long& nLength)
     if (ppBuffer == nullptr)
         return 0;
     return EngineCall(pContext, 0, [&](MYCDC&, CFigoraEngine& engine) {
-        const CLibraryItem item = CLibraryItem::FromSelection(Selected(engine));
+        const CLibraryItem item = bFontCharacter ? CFontCharacter::FromSelection(Selected(engine))
+                                                 : CLibraryItem::FromSelection(Selected(engine));
         if (!item.HasGeometry())
             return 0;
         *ppBuffer = CLibraryItem::HandOut(item.Encode(), nLength);
@@ -78,6 +80,32 @@ int GetLibVectorData_Draw(MYCDC* pContext, BYTE* pBuffer, const long& nLength, C
         groups.RemoveAll();
         return -1;
     }
+}
+
+int GetFontLibData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength)
+{
+    return SelectionItem(pContext, ppBuffer, nLength, true);
+}
+
+int GetFontLibVectorData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength, CList<su_dPOINT>& points,
+                              CList<GROUP_INDEX>& groups)
+{
+    if (ppBuffer == nullptr)
+    {
+        points.RemoveAll();
+        groups.RemoveAll();
+        return -1;
+    }
+    return GetLibVectorData_Draw(pContext, *ppBuffer, nLength, points, groups);
+}
+
+void Onlayout_FontInsert_Draw(MYCDC* pContext, BYTE* pBuffer, const long& nLength)
+{
+    EngineCall(pContext, [&](MYCDC& context, CFigoraEngine& engine) {
+        CLibraryItem item;
+        if (item.Decode(pBuffer, nLength))
+            CFontCharacter::Insert(context, engine, item);
+    });
 }
 
 int AttachMotifToBuf_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength)

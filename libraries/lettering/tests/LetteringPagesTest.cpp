@@ -6,6 +6,7 @@
 #include "CObjParaSheet.h"
 #include "CRecordingApp.h"
 #include "LetteringIds.h"
+#include "LiboraTest.h"
 #include "Needlora.h"
 #include "RealInput.h"
 #include "RecordBytes.h"
@@ -203,15 +204,37 @@ TEST_F(LetteringPagesTest, LengthsFollowTheHeight)
     EXPECT_EQ(10.0, stored.dHeight) << "a visit changes nothing";
 }
 
-TEST_F(LetteringPagesTest, FontListOffersTheSystemFaces)
+TEST_F(LetteringPagesTest, FontListOffersTheFamiliesThenTheSystemFaces)
 {
+    CScratchFolder store;
+    LiboraTest_SetProgramFolder(store.Path());
+    for (const wchar_t* pszFamily : {L"Tahoma", L"Demo", L"Bar"})
+        ASSERT_EQ(0, CreateFontsLib_Export(pszFamily));
+    auto image = [](CFontDlg& page, int nIndex) {
+        COMBOBOXEXITEM item = {};
+        item.mask = CBEIF_IMAGE;
+        item.iItem = nIndex;
+        page.m_listFont.GetItem(&item);
+        return item.iImage;
+    };
     FONT_INFO stored;
     ASSERT_EQ(IDOK, RunPage(Lettering({L"A"}), [&](CObjParaSheet& sheet, CFontDlg& page) {
+        ASSERT_EQ(3, page.m_nLibraryFonts);
+        int nIndex = 0;
+        for (const wchar_t* pszFamily : {L"Bar", L"Demo", L"Tahoma"})
+        {
+            CString strItem;
+            page.m_listFont.GetLBText(nIndex, strItem);
+            EXPECT_EQ(CString(pszFamily), strItem) << "families first, sorted";
+            EXPECT_EQ(I_IMAGENONE, image(page, nIndex++)) << "without a picture";
+        }
         CString strSelected;
         page.m_listFont.GetLBText(page.m_listFont.GetCurSel(), strSelected);
         EXPECT_EQ(CString(L"宋体"), strSelected) << "the default face is offered and selected";
-        const int nTahoma = page.m_listFont.FindStringExact(-1, L"Tahoma");
-        ASSERT_GE(nTahoma, 0);
+        EXPECT_GE(page.m_listFont.GetCurSel(), 3);
+        const int nTahoma = page.m_listFont.FindStringExact(2, L"Tahoma");
+        ASSERT_GT(nTahoma, 2) << "a face named like a family is listed again";
+        EXPECT_EQ(0, image(page, nTahoma)) << "with the TrueType picture";
         Choose(page.m_listFont, nTahoma);
         Ok(sheet);
     }, &stored));
@@ -220,13 +243,24 @@ TEST_F(LetteringPagesTest, FontListOffersTheSystemFaces)
 
     FONT_INFO family = Lettering({L"A"});
     family.bTrueType = 0;
+    family.strFontName = L"Demo";
+    ASSERT_EQ(IDOK, RunPage(family, [&](CObjParaSheet& sheet, CFontDlg& page) {
+        EXPECT_EQ(1, page.m_listFont.GetCurSel()) << "the family of the record";
+        SaveScreenshot(sheet.m_hWnd, L"LetteringPageFamily");
+        Choose(page.m_listFont, 0);
+        Ok(sheet);
+    }, &stored));
+    EXPECT_EQ(CString(L"Bar"), stored.strFontName);
+    EXPECT_EQ(0, stored.bTrueType);
+
     family.strFontName = L"NoSuchFamily";
     ASSERT_EQ(IDOK, RunPage(family, [&](CObjParaSheet& sheet, CFontDlg& page) {
-        EXPECT_EQ(0, page.m_listFont.GetCurSel()) << "the first system font";
+        EXPECT_EQ(3, page.m_listFont.GetCurSel()) << "the first system font";
         Ok(sheet);
     }, &stored));
     EXPECT_EQ(CString(L"NoSuchFamily"), stored.strFontName);
     EXPECT_EQ(0, stored.bTrueType);
+    LiboraTest_SetProgramFolder(nullptr);
 }
 
 TEST_F(LetteringPagesTest, ConversionDialog)

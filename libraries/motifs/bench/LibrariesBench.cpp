@@ -1,15 +1,23 @@
 // The motif library with 1,000 motifs of 200 points: filling and showing the library dialog as 选择主题 does,
 // a page and a line scroll, a thumb drag to the end, a click that loads a motif's elements, and the GDI objects
-// the open dialog holds. Each figure is the median of several runs against its target.
+// the open dialog holds. An embroidery-font family of 200 such characters: filling and showing 字体库 as 选择字
+// does, and a text of 200 of its characters laid out and sewn. Each figure is the median of several runs against
+// its target.
 #include "CBenchReport.h"
+#include "CDesignObject.h"
+#include "CFontLibDlg.h"
+#include "CLettering.h"
 #include "CLibraryItem.h"
 #include "CMotifLibDlg.h"
+#include "CObjectStitcher.h"
+#include "Figora.h"
 #include "CRecordingApp.h"
 #include "LibraryOutlines.h"
 #include "Libora.h"
 #include "LiboraTest.h"
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -17,6 +25,8 @@
 namespace
 {
 const int MOTIFS = 1000;
+const int CHARACTERS = 200;
+const UINT FIRST_CODE = 0x4E00;
 const int POINTS = 200;
 const int RUNS = 5;
 
@@ -64,6 +74,58 @@ void RunDialog(const std::function<void(CMotifLibDlg&)>& drive)
     dialog.LoadMotifElements(0, &dc);
     dialog.DoModal();
     AfxSetModalHook(nullptr);
+}
+
+// Fills and shows 字体库 as 选择字 does; the dialog is cancelled once shown.
+void RunFontLibrary(MYCDC& context)
+{
+    CScriptHook hook;
+    CFontLibDlg dialog;
+    hook.m_onIdle = [&](const AFX_MODAL_INFO&) { dialog.EndDialog(IDCANCEL); };
+    AfxSetModalHook(&hook);
+    CClientDC dc(nullptr);
+    GetFontsLibEnum_Export(dialog.m_FamilyList);
+    dialog.SetDrawContext(&context);
+    dialog.LoadFamily(dialog.m_FamilyList.GetHead(), &dc, true);
+    dialog.SelectFirstFamily();
+    dialog.SetCurSel(0);
+    dialog.DoModal();
+    AfxSetModalHook(nullptr);
+}
+
+// A text of every character of the family, satin, 10 mm, fifty to a line, laid out and sewn.
+void FontFamily(CBenchReport& report)
+{
+    for (int n = 0; n < CHARACTERS; ++n)
+    {
+        std::vector<BYTE> bytes = Motif(n);
+        AddFontsToLib_Export(L"Bench", FIRST_CODE + n, long(bytes.size()), bytes.data());
+    }
+    MYCDC context;
+    InitDeviceContext(&context);
+    report.Seconds("选择字 with a family of 200 characters: fill and show 字体库",
+                   CBenchReport::Time(RUNS, [&] { RunFontLibrary(context); }), 1.0);
+    CDesignObject text(CDesignObject::TYPE_TEXT, *context.pDefDrawState, *context.pDefStitchFill,
+                       *context.pDefStitchEffect);
+    FONT_INFO& font = text.state.fontInfo;
+    font.strFontName = L"Bench";
+    font.bTrueType = 0;
+    for (int n = 0; n < CHARACTERS; ++n)
+    {
+        font.lstChar.AddTail(CString(wchar_t(FIRST_CODE + n)));
+        if (n % 50 == 49)
+            font.lstChar.AddTail(L"\r");
+    }
+    su_dPOINT anchor;
+    text.letters.path = {anchor};
+    report.Info("Its 200 characters as a text, read, laid out and sewn", CBenchReport::Time(RUNS, [&] {
+        CLettering::Layout(text);
+        text.stitches = CObjectStitcher::Generate(text);
+    }));
+    report.Check("every character laid out and sewn",
+                 std::count(text.letters.missing.begin(), text.letters.missing.end(), 0) == CHARACTERS &&
+                     text.stitches.size() > static_cast<size_t>(CHARACTERS));
+    UninitDeviceContext(&context);
 }
 
 void Click(CVectorWnd& grid, CPoint point)
@@ -118,5 +180,7 @@ int main()
     report.Seconds("Click loading a motif's elements", clicks, 0.1);
     std::printf("GDI objects with the dialog open: %lu\n", static_cast<unsigned long>(nGdi));
     report.Check("GDI objects under the process limit", nGdi < 10000);
+    CreateFontsLib_Export(L"Bench");
+    FontFamily(report);
     return report.ExitCode();
 }

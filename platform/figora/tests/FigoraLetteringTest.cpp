@@ -1,9 +1,12 @@
-// Lettering: TrueType letters, crossed boxes for what is missing, shape, spacing, lines, alignment, baselines,
+// Lettering: TrueType letters, embroidery-font characters, crossed boxes for what is missing, shape, spacing, lines, alignment, baselines,
 // placement, sewing order, and the stitches of a letter's parts.
 #include "CLetterStitcher.h"
 #include "CLettering.h"
+#include "CLibraryItem.h"
 #include "CObjectStitcher.h"
+#include "CScratchFolder.h"
 #include "CTrueTypeFace.h"
+#include "LiboraTest.h"
 #include "StitchFixtures.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +19,23 @@ namespace
 {
 const double H = 100.0;  // 10 mm in logical units
 const double TOLERANCE = 0.5;  // 0.05 mm
+const double A_WIDTH = H * 20.0 / 30.0;  // 'A' of the family "Demo": 20 x 30 mm, the tallest
+
+CLibraryItem::Group Rectangle(double x, double y, double w, double h)
+{
+    CLibraryItem::Group group;
+    group.bClosed = true;
+    group.points = {Pt(x, y), Pt(x + w, y), Pt(x + w, y + h), Pt(x, y + h)};
+    return group;
+}
+
+void AddCharacter(const wchar_t* pszFamily, wchar_t ch, const std::vector<CLibraryItem::Group>& groups)
+{
+    CLibraryItem item;
+    item.groups = groups;
+    std::vector<BYTE> bytes = item.Encode();
+    ASSERT_EQ(AddFontsToLib_Export(pszFamily, ch, long(bytes.size()), bytes.data()), 0);
+}
 
 struct Box
 {
@@ -25,6 +45,38 @@ struct Box
 class Lettering : public ::testing::Test
 {
 protected:
+    // The store's families: "Demo" with 'A' (20 x 30 mm), 'b' (10 x 15 mm), 'O' (a 20 x 30 mm rectangle round a
+    // 10 x 10 mm one, drawn the same way round), 'L' (an open line only) and a damaged 'd'; "Bar" with 'I' (2 x 10 mm).
+    static void SetUpTestSuite()
+    {
+        s_pStore = new CScratchFolder(L"sorvane-lettering");
+        LiboraTest_SetProgramFolder(s_pStore->Path());
+        ASSERT_EQ(CreateFontsLib_Export(L"Demo"), 0);
+        ASSERT_EQ(CreateFontsLib_Export(L"Bar"), 0);
+        AddCharacter(L"Demo", L'A', {Rectangle(0, 0, 200, 300)});
+        AddCharacter(L"Demo", L'b', {Rectangle(0, 0, 100, 150)});
+        AddCharacter(L"Demo", L'O', {Rectangle(0, 0, 200, 300), Rectangle(50, 100, 100, 100)});
+        CLibraryItem::Group line;
+        line.points = {Pt(0, 0), Pt(0, 300), Pt(200, 300)};
+        AddCharacter(L"Demo", L'L', {line});
+        BYTE damaged[] = {1, 2, 3, 4, 5};
+        AddFontsToLib_Export(L"Demo", L'd', long(sizeof(damaged)), damaged);
+        AddCharacter(L"Bar", L'I', {Rectangle(0, 0, 20, 100)});
+    }
+    static void TearDownTestSuite()
+    {
+        LiboraTest_SetProgramFolder(nullptr);
+        delete s_pStore;
+        s_pStore = nullptr;
+    }
+
+    std::unique_ptr<CDesignObject> Family(const wchar_t* pText, const wchar_t* pFamily = L"Demo") const
+    {
+        auto object = Text(pText, pFamily);
+        object->state.fontInfo.bTrueType = 0;
+        return object;
+    }
+
     std::unique_ptr<CDesignObject> Text(const wchar_t* pText, const wchar_t* pFace = L"NoSuchFace") const
     {
         auto object = defaults.Make(CDesignObject::TYPE_TEXT, STITCH_FILL::CODE_SATIN, {});
@@ -69,7 +121,10 @@ protected:
     }
 
     Defaults defaults;
+    static CScratchFolder* s_pStore;
 };
+
+CScratchFolder* Lettering::s_pStore = nullptr;
 
 // GDI's own metrics of a glyph of the face at the em size, unhinted.
 GLYPHMETRICS Metrics(const wchar_t* pFace, wchar_t ch, bool bBold = false)
@@ -161,13 +216,37 @@ TEST_F(Lettering, ChineseNamesAreTheMappedFaceAndEveryMissingThingIsACrossedBox)
     Layout(*empty);
     EXPECT_EQ(empty->letters.missing, std::vector<BYTE>({0})) << "an empty name is the default face";
 
-    for (const auto& missing : {Text(L"中", L"Tahoma"), Text(L"Ab", L"NoSuchFace")})
+    for (const auto& missing : {Text(L"中", L"Tahoma"), Text(L"Ab", L"NoSuchFace"), Family(L"Ab", L"NoSuchFamily"),
+                                Family(L"zdL")})
     {
         Layout(*missing);
         for (BYTE byMissing : missing->letters.missing)
             EXPECT_EQ(byMissing, 1);
         EXPECT_TRUE(missing->stitches.empty());
     }
+}
+
+TEST_F(Lettering, FamilyCharactersStandOnTheBaselineScaledByTheTallest)
+{
+    auto text = Family(L"AzO");
+    Layout(*text);
+    EXPECT_EQ(text->letters.missing, std::vector<BYTE>({0, 1, 0}));
+    const Box missing = LetterBox(*text, 1);
+    EXPECT_NEAR(missing.left, A_WIDTH, TOLERANCE) << "a crossed box, 0.6 of the height wide";
+    EXPECT_NEAR(missing.right, A_WIDTH + 60, TOLERANCE);
+    const Box o = LetterBox(*text, 2);
+    EXPECT_NEAR(o.left, A_WIDTH + 60, TOLERANCE);
+    EXPECT_NEAR(o.top, -100, TOLERANCE);
+    EXPECT_NEAR(o.bottom, 0, TOLERANCE);
+    // The inner rectangle of 'O' is a hole although drawn the same way round: nothing sewn inside it.
+    text->fill.byStitchType = STITCH_FILL::CODE_TATAMI;
+    Layout(*text);
+    ASSERT_FALSE(text->stitches.empty());
+    const double dHoleLeft = o.left + A_WIDTH / 4, dHoleTop = o.top + 100.0 / 3;
+    for (const STITCH_PT& stitch : text->stitches)
+        EXPECT_FALSE(stitch.x > dHoleLeft + 1 && stitch.x < dHoleLeft + A_WIDTH / 2 - 1 && stitch.y > dHoleTop + 1 &&
+                     stitch.y < dHoleTop + 100.0 / 3 - 1)
+            << stitch.x << ", " << stitch.y;
 }
 
 TEST_F(Lettering, ShapeSpacingLinesAndAlignment)
@@ -179,29 +258,31 @@ TEST_F(Lettering, ShapeSpacingLinesAndAlignment)
         size_t nLetter;
         Box expected;
     };
+    const double W = A_WIDTH;
     const Case cases[] = {
-        {L"AB", [](FONT_INFO&) {}, 0, {0, -100, 60, 0}},
-        {L"AB", [](FONT_INFO&) {}, 1, {60, -100, 120, 0}},
-        {L"AB", [](FONT_INFO& f) { f.dCharSpace = 10; }, 1, {70, -100, 130, 0}},
-        {L"A", [](FONT_INFO& f) { f.dWidth = 50; }, 0, {0, -100, 30, 0}},
-        {L"A", [](FONT_INFO& f) { f.dItalic = 45; }, 0, {0, -100, 160, 0}},
-        {L"A", [](FONT_INFO& f) { f.dItalic = 135; }, 0, {-100, -100, 60, 0}},  // folds to -45
-        {L"A", [](FONT_INFO& f) { f.dItalic = 89; }, 0, {0, -100, 60 + 100 * std::tan(80 * PI / 180), 0}},
-        {L"A\nA", [](FONT_INFO& f) { f.dLineSpace = 50; }, 1, {0, 50, 60, 150}},
-        {L"A", [](FONT_INFO& f) { f.byAlign = 1; }, 0, {-30, -100, 30, 0}},
-        {L"A", [](FONT_INFO& f) { f.byAlign = 2; }, 0, {-60, -100, 0, 0}},
-        {L"AAA", [](FONT_INFO& f) { f.byBaseLine = 1; f.dLength1 = 100; f.byAlign = 3; }, 2, {940, -100, 1000, 0}},
+        {L"Ab", [](FONT_INFO&) {}, 0, {0, -100, W, 0}},
+        {L"Ab", [](FONT_INFO&) {}, 1, {W, -50, W + W / 2, 0}},
+        {L"Ab", [](FONT_INFO& f) { f.dCharSpace = 10; }, 1, {W + 10, -50, W + 10 + W / 2, 0}},
+        {L"A", [](FONT_INFO& f) { f.dWidth = 50; }, 0, {0, -100, W / 2, 0}},
+        {L"A", [](FONT_INFO& f) { f.dItalic = 45; }, 0, {0, -100, W + 100, 0}},
+        {L"A", [](FONT_INFO& f) { f.dItalic = 135; }, 0, {-100, -100, W, 0}},  // folds to -45
+        {L"A", [](FONT_INFO& f) { f.dItalic = 89; }, 0, {0, -100, W + 100 * std::tan(80 * PI / 180), 0}},
+        {L"A\nA", [](FONT_INFO& f) { f.dLineSpace = 50; }, 1, {0, 50, W, 150}},
+        {L"A", [](FONT_INFO& f) { f.byAlign = 1; }, 0, {-W / 2, -100, W / 2, 0}},
+        {L"A", [](FONT_INFO& f) { f.byAlign = 2; }, 0, {-W, -100, 0, 0}},
+        {L"AAA", [](FONT_INFO& f) { f.byBaseLine = 1; f.dLength1 = 100; f.byAlign = 3; }, 0, {0, -100, W, 0}},
+        {L"AAA", [](FONT_INFO& f) { f.byBaseLine = 1; f.dLength1 = 100; f.byAlign = 3; }, 2, {1000 - W, -100, 1000, 0}},
         {L"A", [](FONT_INFO& f) { f.byBaseLine = 2; f.dRadiusX2 = f.dRadiusY2 = 50; f.byAlign = 1; }, 0,
-         {-30, -600, 30, -500}},
+         {-W / 2, -600, W / 2, -500}},
         {L"A", [](FONT_INFO& f) { f.byBaseLine = 3; f.dRadiusX3 = f.dRadiusY3 = 50; f.byAlign = 1; }, 0,
-         {-30, 500, 30, 600}},
-        {L"AA", [](FONT_INFO& f) { f.byBaseLine = 7; f.dCharSpace = 10; }, 1, {-30, 110, 30, 210}},
-        {L"A", [](FONT_INFO& f) { f.byPosition = 1; }, 0, {0, -50, 60, 50}},
-        {L"A", [](FONT_INFO& f) { f.byPosition = 2; }, 0, {0, 0, 60, 100}},
+         {-W / 2, 500, W / 2, 600}},
+        {L"AA", [](FONT_INFO& f) { f.byBaseLine = 7; f.dCharSpace = 10; }, 1, {-W / 2, 110, W / 2, 210}},
+        {L"A", [](FONT_INFO& f) { f.byPosition = 1; }, 0, {0, -50, W, 50}},
+        {L"A", [](FONT_INFO& f) { f.byPosition = 2; }, 0, {0, 0, W, 100}},
     };
     for (const Case& c : cases)
     {
-        auto text = Text(c.pText);
+        auto text = Family(c.pText);
         c.set(text->state.fontInfo);
         Layout(*text);
         const Box box = LetterBox(*text, c.nLetter);
@@ -295,9 +376,10 @@ TEST_F(Lettering, PlacementSurvivesANewLayout)
 
 TEST_F(Lettering, SatinNarrowPartsTatamiWideOnes)
 {
+    for (bool bFamily : {false, true})  // Tahoma's I, and the family "Bar" with a 2 x 10 mm rectangle
     for (double dHeight : {10.0, 100.0})
     {
-        auto text = Text(L"I", L"Tahoma");
+        auto text = bFamily ? Family(L"I", L"Bar") : Text(L"I", L"Tahoma");
         text->state.fontInfo.dHeight = dHeight;
         Layout(*text);
         ASSERT_FALSE(text->stitches.empty());
@@ -305,9 +387,9 @@ TEST_F(Lettering, SatinNarrowPartsTatamiWideOnes)
         for (const STITCH_PT& stitch : text->stitches)
             nOnOutline += OnOutline(DPoint{stitch.x, stitch.y}, *text, 1.0) ? 1 : 0;
         if (dHeight == 10.0)
-            EXPECT_EQ(nOnOutline, text->stitches.size()) << "satin: every needle point on the outline";
+            EXPECT_EQ(nOnOutline, text->stitches.size()) << "satin: every needle point on the outline " << bFamily;
         else
-            EXPECT_LT(nOnOutline, text->stitches.size() / 2) << "tatami: points inside";
+            EXPECT_LT(nOnOutline, text->stitches.size() / 2) << "tatami: points inside " << bFamily;
     }
 }
 

@@ -1,5 +1,6 @@
 // Library items: the selection's outlines as bytes, decoding with its refusals of damaged bytes, appending
-// and deleting motif elements, and the engine's current items behind the context's first-item pointers.
+// and deleting motif elements, the engine's current items behind the context's first-item pointers, and the test
+// builds a test program loads.
 #include "CFigoraEngine.h"
 #include "CLibraryItem.h"
 #include "Figora.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -273,4 +275,81 @@ TEST_F(LibraryItems, ObjectsWithoutTheirOwnOutlineTakeTheCurrentItems)
         if (c.nPatternCount > 0)
             EXPECT_EQ(stitchFill.tatami.dPattern[1], 0.5);
     }
+}
+
+// Embroidery-font characters: the selection's box moved to (0, 0), decoded through the caller's buffer, and
+// placed back centred in the view as one fill (outline and hole) and a run line.
+TEST_F(LibraryItems, FontCharactersStartAtTheOriginAndComeBackCentred)
+{
+    Add(CDesignObject::TYPE_FILL, {Square(300, 200, 200), Square(350, 250, 50)});
+    Add(CDesignObject::TYPE_RUN_LINE, {{P(300, 450), P(500, 450)}});
+    BYTE* pBuffer = nullptr;
+    long nLength = 0;
+    ASSERT_GT(GetFontLibData_Draw(&context, &pBuffer, nLength), 0);
+    BYTE* const pGiven = pBuffer;
+    CList<su_dPOINT> points;
+    CList<GROUP_INDEX> groups;
+    EXPECT_EQ(GetFontLibVectorData_Draw(&context, &pBuffer, nLength, points, groups), 3);
+    EXPECT_EQ(pBuffer, pGiven) << "decoding never replaces the buffer";
+    double dLeft = 1e9, dTop = 1e9;
+    for (POSITION pos = points.GetHeadPosition(); pos != nullptr;)
+    {
+        const su_dPOINT& point = points.GetNext(pos);
+        dLeft = std::min(dLeft, point.x);
+        dTop = std::min(dTop, point.y);
+    }
+    EXPECT_EQ(dLeft, 0.0);
+    EXPECT_EQ(dTop, 0.0);
+
+    Engine().Clear();
+    context.rcClient = RECT{0, 0, 400, 300};
+    context.ptOrigin.x = 1000;
+    context.ptOrigin.y = 2000;
+    context.dZoom = 2;
+    Onlayout_FontInsert_Draw(&context, pBuffer, nLength);
+    const auto& objects = Engine().Objects();
+    ASSERT_EQ(objects.size(), 2u);
+    const CDesignObject& fill = *objects[0];
+    EXPECT_EQ(fill.Type(), CDesignObject::TYPE_FILL);
+    ASSERT_EQ(fill.contours.size(), 2u);
+    EXPECT_EQ(fill.contours[0][0].x, 1000 + 100 - 100);  // centre x 1100, box 200 wide
+    EXPECT_EQ(fill.contours[0][0].y, 2000 + 75 - 125);   // centre y 2075, box 250 high
+    EXPECT_EQ(fill.fill.byStitchType, STITCH_FILL::CODE_TATAMI);
+    EXPECT_FALSE(fill.stitches.empty());
+    EXPECT_TRUE(fill.bSelected);
+    EXPECT_EQ(objects[1]->Type(), CDesignObject::TYPE_RUN_LINE);
+    EXPECT_EQ(objects[1]->fill.byStitchType, STITCH_FILL::CODE_RUN);
+    EXPECT_FALSE(objects[1]->stitches.empty());
+    OnEdit_Undo_Draw(&context);
+    EXPECT_TRUE(Engine().Objects().empty()) << "one undo step";
+    delete[] pBuffer;
+}
+
+TEST_F(LibraryItems, FontCharacterCallsRefuseNothingAndDamage)
+{
+    BYTE* pBuffer = reinterpret_cast<BYTE*>(1);
+    long nLength = 5;
+    EXPECT_EQ(GetFontLibData_Draw(&context, &pBuffer, nLength), 0);
+    EXPECT_EQ(pBuffer, nullptr);
+    EXPECT_EQ(nLength, 0);
+    CList<su_dPOINT> points;
+    CList<GROUP_INDEX> groups;
+    EXPECT_EQ(GetFontLibVectorData_Draw(&context, nullptr, nLength, points, groups), -1);
+    std::vector<BYTE> junk(20, 7);
+    BYTE* pJunk = junk.data();
+    long nJunk = long(junk.size());
+    EXPECT_EQ(GetFontLibVectorData_Draw(&context, &pJunk, nJunk, points, groups), -1);
+    EXPECT_EQ(pJunk, junk.data());
+    Onlayout_FontInsert_Draw(&context, pJunk, nJunk);
+    Onlayout_FontInsert_Draw(&context, nullptr, 0);
+    EXPECT_TRUE(Engine().Objects().empty());
+}
+
+// The engine reads the store: a test program runs the test builds of both, never a shipped DLL beside them.
+TEST(FigoraTestBuild, TestProgramsLoadTheTestBuildsOnly)
+{
+    EXPECT_NE(nullptr, GetModuleHandleW(L"FigoraTest.dll"));
+    EXPECT_NE(nullptr, GetModuleHandleW(L"LiboraTest.dll"));
+    EXPECT_EQ(nullptr, GetModuleHandleW(L"Figora.dll"));
+    EXPECT_EQ(nullptr, GetModuleHandleW(L"Libora.dll"));
 }

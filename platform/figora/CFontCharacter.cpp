@@ -1,0 +1,70 @@
+#include "CFontCharacter.h"
+
+#include "CSelection.h"
+#include "CVectorImport.h"
+
+CLibraryItem CFontCharacter::FromSelection(const std::vector<const CDesignObject*>& selected)
+{
+    CLibraryItem item = CLibraryItem::FromSelection(selected);
+    double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
+    if (item.Bounds(dLeft, dTop, dRight, dBottom))
+        item.Offset(-dLeft, -dTop);
+    return item;
+}
+
+std::unique_ptr<CDesignObject> CFontCharacter::MakeObject(const MYCDC& context, const CFigoraEngine& engine,
+                                                          int nType)
+{
+    auto object = std::make_unique<CDesignObject>(nType, *context.pDefDrawState, *context.pDefStitchFill,
+                                                  *context.pDefStitchEffect);
+    object->state.nColorIndex = engine.nThreadColor;
+    // Codes corrected as the drawing tools correct them: a line runs, a region is no run or satin.
+    BYTE& byCode = object->fill.byStitchType;
+    if (nType == CDesignObject::TYPE_RUN_LINE)
+        byCode = STITCH_FILL::CODE_RUN;
+    else if (byCode == STITCH_FILL::CODE_RUN || byCode == STITCH_FILL::CODE_SATIN)
+        byCode = STITCH_FILL::CODE_TATAMI;
+    object->bSelected = true;
+    return object;
+}
+
+bool CFontCharacter::Insert(MYCDC& context, CFigoraEngine& engine, const CLibraryItem& item)
+{
+    double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
+    if (!item.Bounds(dLeft, dTop, dRight, dBottom))
+        return false;
+    const DPoint centre = CVectorImport::VisibleCentre(context);
+    CLibraryItem placed = item;
+    placed.Offset(centre.x - (dLeft + dRight) / 2, centre.y - (dTop + dBottom) / 2);
+    ObjectList made;
+    std::unique_ptr<CDesignObject> fill;
+    for (const CLibraryItem::Group& group : placed.groups)
+    {
+        if (group.points.size() < 2)
+            continue;
+        if (group.bClosed)
+        {
+            if (!fill)
+                fill = MakeObject(context, engine, CDesignObject::TYPE_FILL);
+            fill->contours.push_back(group.points);
+            continue;
+        }
+        std::unique_ptr<CDesignObject> line = MakeObject(context, engine, CDesignObject::TYPE_RUN_LINE);
+        line->contours.push_back(group.points);
+        made.push_back(std::move(line));
+    }
+    if (fill)
+        made.insert(made.begin(), std::move(fill));
+    if (made.empty())
+        return false;
+    engine.RecordStep();
+    CSelection::Clear(engine);
+    for (std::unique_ptr<CDesignObject>& object : made)
+    {
+        engine.Restitch(*object);
+        engine.Append(std::move(object));
+    }
+    CSelection::DesignChanged(context, engine);
+    CSelection::Announce(context, engine);
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// An embroidery-font family of the store, read whole for one layout. Each character is the closed groups of its
+// library item, curves flattened, its box standing on the baseline at x 0 (y up), the box width its advance. Its
+// outlines alternate direction with their nesting, so that a group inside another is a hole, as the character's own
+// fill sews it; open groups are no part of a letter. A character that cannot be read or decoded, or has no closed
+// group, is missing; so is every character of a family the store does not have.
+#include "CTrueTypeFace.h"
+
+#include <map>
+#include <string>
+
+class CFontFamily
+{
+public:
+    explicit CFontFamily(const std::wstring& strName);
+
+    // The height of the family's tallest character; 0 when no character has one.
+    double Tallest() const { return m_dTallest; }
+    GlyphShape Glyph(wchar_t ch) const;
+    // A character from the bytes of its library item; not present when damaged or without a closed group.
+    static GlyphShape Character(const BYTE* pData, long nLength);
+
+private:
+    std::map<UINT, GlyphShape> m_characters;
+    double m_dTallest = 0.0;
+};
