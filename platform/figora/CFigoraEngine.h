@@ -5,6 +5,7 @@
 #include "CHeadTailPoints.h"
 #include "CInputTools.h"
 #include "CObjectInfoList.h"
+#include "CSequinStitcher.h"
 #include "CUndoHistory.h"
 #include "MYCDC.h"
 #include "GROUP_INDEX.h"
@@ -68,6 +69,8 @@ public:
     // object, its first and last and coded stitches kept; 0 keeps every stitch. Taken from the context's
     // short-stitch settings at every call.
     double dShortMinimum = 0.0;
+    // The devices' forms and the catalogues' first schemes, taken from the context at every call.
+    SequinForms sequinForms;
     int nThreadColor = 0;  // colour index of new objects
     CInputTools input;
     CHeadTailPoints headTail;      // the design's start and end points around its stitches
