@@ -33,8 +33,7 @@ void TakeSizes(const TDraw (&devices)[N], double (&sizes)[N])
 {
     for (size_t i = 0; i < N; ++i)
     {
-        const bool bForm = !devices[i].lstPoint.IsEmpty() && devices[i].dSize > 0.0 && std::isfinite(devices[i].dSize);
-        sizes[i] = bForm ? UserValueToLogic(devices[i].dSize) : 0.0;
+        sizes[i] = CSequinStitcher::HasForm(devices[i]) ? UserValueToLogic(devices[i].dSize) : 0.0;
     }
 }
 }  // namespace
@@ -68,6 +67,30 @@ double CSequinStitcher::FormSize(int nMask, const double* pSizes, int nDevices)
         if ((nMask & (1 << i)) != 0)
             dSize = std::max(dSize, pSizes[i]);
     return dSize > 0.0 ? dSize : DEFAULT_FORM;
+}
+
+bool CSequinStitcher::HasForm(const DEVICE_DRAW& device)
+{
+    return !device.lstPoint.IsEmpty() && device.dSize > 0.0 && std::isfinite(device.dSize);
+}
+
+void CSequinStitcher::WidestForm(const DEVICE_DRAW* pDevices, int nDevices, int nMask, double& dWidth,
+                                 COLORREF& crColor)
+{
+    double dSize = 0.0;
+    bool bAny = false;
+    crColor = RGB(0, 0, 0);
+    for (int i = 0; i < nDevices; ++i)
+    {
+        if ((nMask & (1 << i)) == 0)
+            continue;
+        if (!bAny || (HasForm(pDevices[i]) && pDevices[i].dSize > dSize))
+            crColor = pDevices[i].crColor;
+        if (HasForm(pDevices[i]))
+            dSize = std::max(dSize, pDevices[i].dSize);
+        bAny = true;
+    }
+    dWidth = dSize > 0.0 ? UserValueToLogic(dSize) : DEFAULT_FORM;
 }
 
 std::vector<double> CSequinStitcher::Drops(double dLength, const std::vector<double>& spacings, int nFillMode)

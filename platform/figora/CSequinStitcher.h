@@ -38,6 +38,10 @@ public:
 
     // The widest form among the devices of the mask (bit i device i); DEFAULT_FORM when none holds one.
     static double FormSize(int nMask, const double* pSizes, int nDevices);
+    static bool HasForm(const DEVICE_DRAW& device);
+    // The form a drop or stone of the scheme shows: the width (logical units) and colour of its widest device
+    // with a form; DEFAULT_FORM in the colour of its first device when none holds one.
+    static void WidestForm(const DEVICE_DRAW* pDevices, int nDevices, int nMask, double& dWidth, COLORREF& crColor);
     // Arc positions of the drops on a path of the length: the first at 0, drop k + 1 spacings[k mod n] after drop
     // k. Standard leaves the remainder at the end; expand stretches all spacings by one factor so that the last
     // drop lands on the end, shrink squeezes them so that one more drop fits and lands on it.

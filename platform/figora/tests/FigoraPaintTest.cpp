@@ -347,3 +347,29 @@ TEST_F(Canvas, JumpsAreDottedInTheirThreadColour)
     for (int x = 25; x < 175; ++x)
         EXPECT_EQ(Pixel(x, 100), BACKGROUND) << x;
 }
+
+TEST_F(Canvas, DropsShowTheirFormsInTheDeviceColour)
+{
+    const COLORREF FORM = RGB(240, 200, 10);
+    context.SequinDevices[0].dSize = 3.0;
+    context.SequinDevices[0].crColor = FORM;
+    context.SequinDevices[0].lstPoint.AddTail(su_dPOINT{});
+    Make(8, {{20, 100}, {180, 100}});
+    Deselect();
+    CFigoraEngine* pEngine = CFigoraEngine::Of(&context);
+    CDesignObject& line = *pEngine->Objects()[0];
+    line.effect.sequin.bOn = 1;
+    pEngine->sequinForms.TakeFrom(context);
+    pEngine->Restitch(line);
+    DrawObjs(&context);
+    int nTop = -1, nBottom = -1;  // the column through the first drop
+    for (int y = 0; y < SIDE; ++y)
+        if (Pixel(20, y) != BACKGROUND)
+        {
+            nTop = nTop < 0 ? y : nTop;
+            nBottom = y;
+        }
+    EXPECT_EQ(30, nBottom - nTop + 1);  // a 3 mm form at 1 pixel per 0.1 mm
+    EXPECT_EQ(FORM, Pixel(20, 95));
+    EXPECT_EQ(THREAD, Pixel(20, nTop));
+}
