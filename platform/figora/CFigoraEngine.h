@@ -4,6 +4,7 @@
 #include "CDesignObject.h"
 #include "CHeadTailPoints.h"
 #include "CInputTools.h"
+#include "CDevicesInUse.h"
 #include "CObjectInfoList.h"
 #include "CSequinStitcher.h"
 #include "CUndoHistory.h"
@@ -71,6 +72,7 @@ public:
     double dShortMinimum = 0.0;
     // The devices' forms and the catalogues' first schemes, taken from the context at every call.
     SequinForms sequinForms;
+    CDevicesInUse devicesInUse;
     int nThreadColor = 0;  // colour index of new objects
     CInputTools input;
     CHeadTailPoints headTail;      // the design's start and end points around its stitches
@@ -105,6 +107,7 @@ public:
     CurrentOutline currentTexture;
     CurrentOutline currentMotif;
     CurrentPattern currentPattern;
+    SEQUIN_LINE currentWrapLine;
 
 private:
     void TakeCurrentItems(CDesignObject& object) const;

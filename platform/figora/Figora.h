@@ -348,5 +348,13 @@ FIGORA_API void InitTextrueInfo_Draw(MYCDC* pContext, CString& strName, CList<su
 FIGORA_API void InitVectorMotifInfo_Draw(MYCDC* pContext, CString& strName, CList<su_dPOINT>& points,
                                          CList<GROUP_INDEX>& groups, bool bUnused);
 FIGORA_API void InitPatternInfo_Draw(MYCDC* pContext, CString& strName, CList<double>& values, bool bUnused);
-// Sequin device 0-3 taken afresh from the context (a repaint for now); other numbers do nothing.
+// Sequin device 0-3 (rhinestone device 0-1) as written into the context taken into use: when it differs from
+// the one in use, the objects sewing with it are sewn again, the design repainted and marked modified. Other
+// numbers and unchanged devices do nothing.
 FIGORA_API void InitSequinDraw(MYCDC* pContext, const int& nDevice);
+FIGORA_API void InitRhinestoneDraw(MYCDC* pContext, const int& nDevice);
+// The current wrap line; every scheme of the catalogue whose wrap line has no name takes a copy of it.
+FIGORA_API void InitSequinInfo_Draw(MYCDC* pContext, const SEQUIN_LINE& line);
+// Every selected object with the sequin effect takes copies of the sequence as its repeat list and is sewn again,
+// as one undo step; an empty sequence changes nothing.
+FIGORA_API void MakeSequinInfo_Draw(MYCDC* pContext, CList<SEQUIN_SCHEME*>& sequence);

@@ -132,9 +132,3 @@ void InitPatternInfo_Draw(MYCDC* pContext, CString& strName, CList<double>& valu
     });
 }
 
-void InitSequinDraw(MYCDC* pContext, const int& nDevice)
-{
-    if (nDevice < 0 || nDevice >= MYCDC::SEQUIN_DEVICES)
-        return;
-    EngineCall(pContext, [&](MYCDC&, CFigoraEngine&) { Invalidate_Draw(pContext); });
-}
