@@ -1,6 +1,7 @@
 #include "CSequinStitcher.h"
 
 #include "Needlora.h"
+#include "SchemeCatalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,14 +41,10 @@ void TakeSizes(const TDraw (&devices)[N], double (&sizes)[N])
 
 SequinForms::SequinForms()
 {
+    SetSchemeDefaults(sequinScheme);
     sequinScheme.nDevices = 1;
-    sequinScheme.byWrapDir = CSequinStitcher::WRAP_FORWARD;
-    sequinScheme.dWrapExtend = 0.2;
-    sequinScheme.dSpacing = 3.0;
-    sequinScheme.dOutAngle = 270.0;
-    sequinScheme.dFlyAngle = 90.0;
+    SetSchemeDefaults(rhinestoneScheme);
     rhinestoneScheme.nDevices = 1;
-    rhinestoneScheme.dSpacing = 3.0;
 }
 
 void SequinForms::TakeFrom(const MYCDC& context)
