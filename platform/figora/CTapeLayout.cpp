@@ -98,6 +98,7 @@ private:
     bool m_bAny = false;
     Bound m_low = {}, m_high = {};
 };
+
 // Writes records, toggling the sequin mode where a record needs it and the mode written differs.
 class CSequinWriter
 {
