@@ -535,8 +535,10 @@ void CObjectStitcher::AddDecorations(const CDesignObject& object, const SequinFo
     auto Append = [&](const std::vector<STITCH_PT>& part) {
         if (part.empty())
             return;
-        // A jump into the sequin mode would be read as a drop: the part is reached before it opens.
-        if (get_pos_run(part.front()) != CODE_JUMP_RUN)
+        // A jump into the sequin mode would be read as a drop: the part is reached before it opens (a jump of no
+        // length would read as a trim).
+        const bool bThere = !out.empty() && out.back().x == part.front().x && out.back().y == part.front().y;
+        if (get_pos_run(part.front()) != CODE_JUMP_RUN && !bThere)
             out.push_back(ToStitch(DPoint{part.front().x, part.front().y}, true));
         out.insert(out.end(), part.begin(), part.end());
     };
