@@ -155,6 +155,7 @@ public:
     void SuspendFrameAccelerators(BOOL bSuspend);
     // The chosen standard pattern's rates into the tatami record: their number, or -1 when it cannot be read.
     int LoadStandardPattern();
+    // The texture chosen on the bar, or the motif library's current motif, into the working record's outline.
     int LoadSelectedTexture();
     int LoadCurrentMotif();
     // The checks and enables of the stitch-type and effect buttons from the working records.

@@ -12,6 +12,7 @@
 #include "DocumentIds.h"
 #include "Figora.h"
 #include "Libora.h"
+#include "LibraryOutlines.h"
 #include "ListHelpers.h"
 #include "MYCDC.h"
 #include "Needlora.h"
@@ -478,12 +479,37 @@ int CTessaloomView::LoadStandardPattern()
 
 // The library items' decoder comes with the element libraries: until then the working outlines stay, and the
 // chosen name is the library's current one.
+namespace
+{
+// The library item into a working outline; a name the library cannot give leaves it as it was.
+void LoadOutline(MYCDC* pContext, OutlineLibrary library, const CString& strName, CList<su_dPOINT>& points,
+                 CList<GROUP_INDEX>& groups)
+{
+    CList<su_dPOINT> readPoints;
+    CList<GROUP_INDEX> readGroups;
+    if (pContext == nullptr || ReadOutline(pContext, library, strName, readPoints, readGroups).nDecode < 0)
+        return;
+    CopyPointList(&points, &readPoints);
+    CopyGroupIndexList(&groups, &readGroups);
+}
+}  // namespace
+
 int CTessaloomView::LoadSelectedTexture()
 {
+    CComboBox* pList = PropBarList(2);
+    if (pList == nullptr || pList->GetCurSel() < 0)
+        return 0;
+    CString strName;
+    pList->GetLBText(pList->GetCurSel(), strName);
+    LoadOutline(m_pMyCDC, OutlineLibrary::TEXTURES, strName, m_StitchFill.texture.lstPoint,
+                m_StitchFill.texture.lstGroup);
     return 0;
 }
 
 int CTessaloomView::LoadCurrentMotif()
 {
+    CString strName;
+    if (ReadCurVMNameFromLib_Export(strName) == 0)
+        LoadOutline(m_pMyCDC, OutlineLibrary::MOTIFS, strName, m_StitchFill.motif.lstPoint, m_StitchFill.motif.lstGroup);
     return 0;
 }

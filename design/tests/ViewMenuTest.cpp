@@ -187,6 +187,8 @@ TEST_F(ViewMenuTest, ToolFiveShowsNoMenuAndTheClickGoesToTheEngine)
 
 TEST_F(ViewMenuTest, RightClickTracksTheObjectMenuUntilEsc)
 {
+    // With something copied and nothing selected the menu would offer pasting alone.
+    ClearSystemClipboard();
     CMenuDismisser menus;
     MYCDC& dc = Context(m_pView);
     dc.nInsertType = -1;

@@ -2,6 +2,7 @@
 // the field is left (converted, clamped, written back), choices committed at once, the selection re-stitched or the
 // defaults changed; and a new user's road: a satin column's spacing typed on the bar, kept through a save and reopen.
 #include "CFigoraEngine.h"
+#include "CLibraryItem.h"
 #include "CTopToolbar.h"
 #include "Libora.h"
 #include "ListHelpers.h"
@@ -206,15 +207,25 @@ TEST_F(ViewPropBarTest, AStandardPatternGivesTheTatamiItsRates)
     DelPatternFromLib_Export(L"Standard", L"二十段");
 }
 
-TEST_F(ViewPropBarTest, AChosenMotifOrTextureBecomesItsLibrarysCurrentItem)
+TEST_F(ViewPropBarTest, AChosenMotifOrTextureBecomesItsLibrarysCurrentItemAndTheWorkingOutline)
 {
-    BYTE data[4] = {1, 2, 3, 4};
+    // 花瓣 a closed triangle, 叶子 an open line of two points.
+    auto item = [](std::vector<su_dPOINT> points, bool bClosed) {
+        CLibraryItem library;
+        library.groups.push_back({bClosed, std::move(points)});
+        return library.Encode();
+    };
+    const std::vector<BYTE> petal = item({{0, 0, 0}, {40, 0, 0}, {20, 30, 0}}, true);
+    const std::vector<BYTE> leaf = item({{0, 0, 0}, {50, 10, 0}}, false);
     CreateVMotifLib_Export(L"Vector");
     CreateTextureLib_Export(L"Texture");
-    for (const wchar_t* pszName : {L"花瓣", L"叶子"})
+    for (const auto& [pszName, bytes] : {std::make_pair(L"花瓣", petal), std::make_pair(L"叶子", leaf)})
     {
-        AddVMotifToLib_Export(L"Vector", pszName, 4, data);
-        AddTextureToLib_Export(L"Texture", pszName, 4, data);
+        DelVMotifFromLib_Export(L"Vector", pszName);
+        std::vector<BYTE> copy = bytes;
+        AddVMotifToLib_Export(L"Vector", pszName, static_cast<long>(copy.size()), copy.data());
+        // The store cannot delete textures: names of their own, which a later run finds as this one left them.
+        AddTextureToLib_Export(L"Texture", CString(pszName) + L"纹", static_cast<long>(copy.size()), copy.data());
     }
     CTessaloomView* pView = NewView();
     CString strCurrent;
@@ -224,11 +235,15 @@ TEST_F(ViewPropBarTest, AChosenMotifOrTextureBecomesItsLibrarysCurrentItem)
     ReadCurVMNameFromLib_Export(strCurrent);
     EXPECT_EQ(CString(L"叶子"), strCurrent);
     EXPECT_EQ(CString(L"叶子"), Selected(1));
+    ASSERT_EQ(2, pView->m_StitchFill.motif.lstPoint.GetCount());
+    EXPECT_DOUBLE_EQ(50, pView->m_StitchFill.motif.lstPoint.GetTail().x);
     pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_TEXTURE, 0);
     ASSERT_EQ(7, Bar().m_nItem);
-    ChooseOnBar(2, List(2).FindStringExact(-1, L"花瓣"));
+    ChooseOnBar(2, List(2).FindStringExact(-1, L"花瓣纹"));
     ReadCurTexNameFromLib_Export(strCurrent);
-    EXPECT_EQ(CString(L"花瓣"), strCurrent);
+    EXPECT_EQ(CString(L"花瓣纹"), strCurrent);
+    ASSERT_EQ(3, pView->m_StitchFill.texture.lstPoint.GetCount());
+    EXPECT_DOUBLE_EQ(30, pView->m_StitchFill.texture.lstPoint.GetTail().y);
     // Shown again, the bar selects the current items.
     pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_MOTIF, 0);
     EXPECT_EQ(CString(L"叶子"), Selected(1));

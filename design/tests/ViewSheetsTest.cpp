@@ -114,7 +114,8 @@ TEST_F(ViewSheetsTest, KeyMenuAndPropertyBarOpenTheSheet)
     EXPECT_TRUE(pButton->IsWindowEnabled());
     EXPECT_NE(nullptr, reinterpret_cast<HBITMAP>(pButton->SendMessage(BM_GETIMAGE, IMAGE_BITMAP)));
     EXPECT_EQ(ALL, TabsOf([pButton] { pButton->SendMessage(BM_CLICK); }));
-    // The design window's object menu with nothing selected: its one item.
+    // The design window's object menu with nothing selected and nothing copied: its one item.
+    ClearSystemClipboard();
     MenuVisit visit;
     visit.nChoose = 0;
     std::vector<std::wstring> tabs;

@@ -6,6 +6,7 @@
 #include "CPictureDC.h"
 #include "CScratchFolder.h"
 #include "CScriptHook.h"
+#include "Clipboard.h"
 #include "ControlText.h"
 #include "ExplorerDialogs.h"
 #include "FrameClass.h"

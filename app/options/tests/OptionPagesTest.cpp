@@ -9,6 +9,7 @@
 #include "Localisation.h"
 #include "MainFrameFixture.h"
 #include "OptionsIds.h"
+#include "ModalPageFixture.h"
 #include "TestSupport.h"
 #include "UnitScale.h"
 #include "resource.h"
@@ -83,24 +84,9 @@ std::vector<BYTE> BitmapFile(int nWidth, int nHeight, COLORREF cr)
     return bytes;
 }
 
-class OptionPagesTest : public MainFrameFixture
+class OptionPagesTest : public ModalPageFixture<MainFrameFixture>
 {
 protected:
-    void SetUp() override
-    {
-        MainFrameFixture::SetUp();
-        AfxSetModalHook(&m_hook);
-        TestApp().m_messages.clear();
-        g_dUnitScale = MILLIMETRE;
-    }
-    void TearDown() override
-    {
-        AfxSetModalHook(nullptr);
-        g_dUnitScale = MILLIMETRE;
-        EXPECT_FALSE(m_hook.m_bTimedOut) << "a window was left open";
-        MainFrameFixture::TearDown();
-    }
-
     // Answers the colour dialog with a colour (or Cancel without one) and presses pick button nColour.
     void Pick(COptionSysDlg& page, int nColour, const COLORREF* pColour)
     {
@@ -169,8 +155,6 @@ protected:
         list.GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(list.GetDlgCtrlID(), CBN_SELCHANGE),
                                       reinterpret_cast<LPARAM>(list.m_hWnd));
     }
-
-    CScriptHook m_hook;
 };
 }  // namespace
 

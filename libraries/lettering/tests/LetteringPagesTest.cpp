@@ -9,6 +9,7 @@
 #include "Needlora.h"
 #include "RealInput.h"
 #include "RecordBytes.h"
+#include "ModalPageFixture.h"
 #include "TestSupport.h"
 #include "UnitScale.h"
 
@@ -60,22 +61,9 @@ bool Checked(CWnd& window, int nID)
     return window.IsDlgButtonChecked(nID) == BST_CHECKED;
 }
 
-class LetteringPagesTest : public ::testing::Test
+class LetteringPagesTest : public ModalPageFixture<>
 {
 protected:
-    void SetUp() override
-    {
-        AfxSetModalHook(&m_hook);
-        TestApp().m_messages.clear();
-        g_dUnitScale = MILLIMETRE;
-    }
-    void TearDown() override
-    {
-        AfxSetModalHook(nullptr);
-        g_dUnitScale = MILLIMETRE;
-        EXPECT_FALSE(m_hook.m_bTimedOut) << "a window was left open";
-    }
-
     // The sheet of a text object with its special page alone; drive gets the lettering page.
     INT_PTR RunPage(FONT_INFO font, const std::function<void(CObjParaSheet&, CFontDlg&)>& drive,
                     FONT_INFO* pStored = nullptr, bool bEditsObject = true)
@@ -113,8 +101,6 @@ protected:
     }
 
     static void Ok(CObjParaSheet& sheet) { PressButton(SheetButton(sheet, IDOK)); }
-
-    CScriptHook m_hook;
 };
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "CRecordingApp.h"
 #include "EffectTestsRes.h"
 #include "EffectsIds.h"
+#include "ModalPageFixture.h"
 #include "TestSupport.h"
 #include "UnitScale.h"
 
@@ -158,22 +159,9 @@ BEGIN_MESSAGE_MAP(CTestExclusivePage, CExclusiveEffectPage)
     ON_BN_CLICKED(IDC_TEST_EXCLUSIVE_ON, &CTestExclusivePage::OnSwitch)
 END_MESSAGE_MAP()
 
-class EffectPagesTest : public ::testing::Test
+class EffectPagesTest : public ModalPageFixture<>
 {
 protected:
-    void SetUp() override
-    {
-        AfxSetModalHook(&m_hook);
-        TestApp().m_messages.clear();
-        g_dUnitScale = MILLIMETRE;
-    }
-    void TearDown() override
-    {
-        AfxSetModalHook(nullptr);
-        g_dUnitScale = MILLIMETRE;
-        EXPECT_FALSE(m_hook.m_bTimedOut) << "a sheet was left open";
-    }
-
     // Runs the sheet on page nPage; drive gets it open and must close it.
     INT_PTR Run(CPropertySheet& sheet, int nPage, const std::function<void()>& drive)
     {
@@ -206,8 +194,6 @@ protected:
         ::SetFocus(SheetTabs(sheet));
         Pump();
     }
-
-    CScriptHook m_hook;
 };
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "SheetsIds.h"
 #include "StitchesIds.h"
 #include "StoreArchive.h"
+#include "ModalPageFixture.h"
 #include "TestSupport.h"
 #include "UnitScale.h"
 
@@ -156,30 +157,15 @@ struct ObjectSheet
     CPara_SpecialDlg& special = sheet.m_pageSpecial;
 };
 
-class SheetPagesTest : public ::testing::Test
+class SheetPagesTest : public ModalPageFixture<>
 {
 protected:
-    void SetUp() override
-    {
-        AfxSetModalHook(&m_hook);
-        TestApp().m_messages.clear();
-        g_dUnitScale = MILLIMETRE;
-    }
-    void TearDown() override
-    {
-        AfxSetModalHook(nullptr);
-        g_dUnitScale = MILLIMETRE;
-        EXPECT_FALSE(m_hook.m_bTimedOut) << "a sheet was left open";
-    }
-
     INT_PTR Run(ObjectSheet& s, int nPage, const std::function<void()>& drive)
     {
         return RunSheet(m_hook, s.sheet, nPage, drive);
     }
     static void Ok(ObjectSheet& s) { PressButton(SheetButton(s.sheet, IDOK)); }
     static void Cancel(ObjectSheet& s) { PressButton(SheetButton(s.sheet, IDCANCEL)); }
-
-    CScriptHook m_hook;
 };
 }  // namespace
 

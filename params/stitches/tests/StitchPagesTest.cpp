@@ -12,6 +12,7 @@
 #include "ParameterArchive.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
+#include "ModalPageFixture.h"
 #include "TestSupport.h"
 #include "UnitScale.h"
 
@@ -142,25 +143,10 @@ BEGIN_MESSAGE_MAP(CEffectsRequests, CWnd)
     ON_MESSAGE(WM_OPEN_EFFECTS, &CEffectsRequests::OnOpenEffects)
 END_MESSAGE_MAP()
 
-class StitchPagesTest : public ::testing::Test
+class StitchPagesTest : public ModalPageFixture<>
 {
 protected:
-    void SetUp() override
-    {
-        AfxSetModalHook(&m_hook);
-        TestApp().m_messages.clear();
-        g_dUnitScale = MILLIMETRE;
-    }
-    void TearDown() override
-    {
-        AfxSetModalHook(nullptr);
-        g_dUnitScale = MILLIMETRE;
-        EXPECT_FALSE(m_hook.m_bTimedOut) << "a sheet was left open";
-    }
-
     INT_PTR Run(FillSheet& fill, const std::function<void()>& drive) { return RunSheet(m_hook, fill.sheet, 0, drive); }
-
-    CScriptHook m_hook;
 };
 }  // namespace
 

@@ -262,8 +262,9 @@ TEST_F(Selecting, PredicatesFollowTheSelection)
     EXPECT_FALSE(IsSelSomeVectorgraph(&context));
     EXPECT_FALSE(IsSelHoleObj(&context));
     EXPECT_TRUE(IsShowObj(&context));
+    // IsCopyObj reads the system clipboard, which tests running beside this one fill.
     for (bool (*pNever)(MYCDC*) : {IsSelCombineObj, IsSelGroupObj, IsSelSequinObj, IsFillDrawObj, IsSelPoint_Draw,
-                                   IsCopyObj, IsLockObj, IsHideObj, IsReferenceObj})
+                                   IsLockObj, IsHideObj, IsReferenceObj})
         EXPECT_FALSE(pNever(&context));
     bool states[EXCH_STATES];
     std::fill(states, states + EXCH_STATES, true);

@@ -1,0 +1,30 @@
+#pragma once
+// Dialogs and property pages run modally through the script hook: message boxes of earlier tests forgotten,
+// millimetres as the display unit, and every dialog closed by the test that opened it.
+#include "CRecordingApp.h"
+#include "CScriptHook.h"
+#include "UnitScale.h"
+
+#include <gtest/gtest.h>
+
+template <class Base = ::testing::Test>
+class ModalPageFixture : public Base
+{
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        AfxSetModalHook(&m_hook);
+        TestApp().m_messages.clear();
+        g_dUnitScale = 1.0;
+    }
+    void TearDown() override
+    {
+        AfxSetModalHook(nullptr);
+        g_dUnitScale = 1.0;
+        EXPECT_FALSE(m_hook.m_bTimedOut) << "a dialog was left open";
+        Base::TearDown();
+    }
+
+    CScriptHook m_hook;
+};
