@@ -159,11 +159,11 @@ void CDevicePage::OnBnClickedOk()
         DEVICE_DRAW& device = Copy(i);
         if (m_strSizes[i] != SizeText(device.dSize))
         {
-            m_dNewSize = FromUserUnit(StringToDouble(m_strSizes[i]));
-            if (m_dNewSize >= MIN_SIZE && m_dNewSize <= MAX_SIZE && device.dSize > 0.0)
+            const double dNewSize = FromUserUnit(StringToDouble(m_strSizes[i]));
+            if (dNewSize >= MIN_SIZE && dNewSize <= MAX_SIZE && device.dSize > 0.0)
             {
-                ScalePointList(&device.lstPoint, &device.lstGroup, m_dNewSize / device.dSize);
-                device.dSize = m_dNewSize;
+                ScalePointList(&device.lstPoint, &device.lstGroup, dNewSize / device.dSize);
+                device.dSize = dNewSize;
             }
         }
         if (WriteBack(i))

@@ -68,7 +68,6 @@ private:
     Controls m_controls;
     BYTE m_bChanged = 0;
     CString m_strName;
-    double m_dNewSize = 0.0;
     CString m_strSize;
     COLORREF m_crColor = RGB(0xC0, 0xC0, 0xC0);
     CComboBox m_boxType;

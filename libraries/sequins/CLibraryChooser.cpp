@@ -16,11 +16,6 @@ CLibraryChooser::CLibraryChooser(const Controls& controls, CWnd* pParent)
 {
 }
 
-CLibraryChooser::~CLibraryChooser()
-{
-    m_lstNames.RemoveAll();
-}
-
 void CLibraryChooser::SetThumbnailSize()
 {
     m_wndGrid.SetCellSize(kCellWidth, kCellHeight);

@@ -9,8 +9,6 @@
 class CLibraryChooser : public CDialog
 {
 public:
-    ~CLibraryChooser() override;
-
     void SetDrawContext(MYCDC* pDC) { m_pDC = pDC; }
     // The size every thumbnail is drawn at; callers set it before each one they add.
     void SetThumbnailSize();

@@ -54,10 +54,8 @@
 #define IDS_WRAP_TYPE_FISH_SCALE 6168
 #define IDS_WRAP_LINE_REFUSED 6970
 
-
-
-// Machine sheet 机器属性: the trim page 剪线 and the device pages 亮片装置 and 镶钻装置. The device words of the type
-// boxes are the function codes' 亮片 and 镶钻 (IDS_CODE_SEQUIN, IDS_CODE_RHINESTONE).
+// Machine sheet 机器属性: the trim page 剪线 and the device pages 亮片装置 and 镶钻装置. The device words of
+// the type boxes are the function codes' 亮片 and 镶钻 (IDS_CODE_SEQUIN, IDS_CODE_RHINESTONE).
 #define IDS_MACHINE_SHEET 6098
 #define IDS_PAGE_CUT 6611
 #define IDS_PAGE_SEQUIN_DEVICES 6612

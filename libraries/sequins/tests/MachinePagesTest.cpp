@@ -152,7 +152,8 @@ TEST_F(MachinePagesTest, PagesTitlesAndFirstLook)
         SaveScreenshot(sheet.m_hWnd, L"machine-sequins");
         sheet.SetActivePage(2);
         Pump();
-        EXPECT_EQ((std::vector<std::wstring>{L"镶钻A", L"镶钻B"}), Entries(Box(sheet.m_pageRhinestones, IDC_RHINESTONE_SET_TYPE)));
+        EXPECT_EQ((std::vector<std::wstring>{L"镶钻A", L"镶钻B"}),
+                  Entries(Box(sheet.m_pageRhinestones, IDC_RHINESTONE_SET_TYPE)));
         EXPECT_EQ(L"2.00", Text(sheet.m_pageRhinestones, IDC_RHINESTONE_SET_SIZE));
         SaveScreenshot(sheet.m_hWnd, L"machine-rhinestones");
         Cancel(sheet);

@@ -134,7 +134,8 @@ TEST_F(ThreadDefineTest, TypingANameStartsCountLinesAtZero)
         TypeAndLeave(dialog, IDC_THREAD_DEFINE_COUNT, L"6");
         EXPECT_EQ((Angles{0, 0, 0, 0, 360, 360}), AnglesOf(dialog.GetLine().lstAngle));
         EXPECT_EQ(L"360", Text(dialog, IDC_THREAD_DEFINE_ANGLE));
-        EXPECT_EQ(L"5", std::wstring(SelectedText(Box(dialog, IDC_THREAD_DEFINE_LINE)))) << "the line shown is the first new one";
+        EXPECT_EQ(L"5", std::wstring(SelectedText(Box(dialog, IDC_THREAD_DEFINE_LINE))))
+            << "the line shown is the first new one";
     });
 }
 
@@ -195,7 +196,8 @@ TEST_F(ThreadDefineTest, SavedLinesAreStoredAndReadBackByName)
         TypeAngles(dialog, {0, 120, 240});
         Choose(Box(dialog, IDC_THREAD_DEFINE_TYPE), 0);
         Notify(dialog, IDC_THREAD_DEFINE_SAVE, BN_CLICKED);
-        EXPECT_EQ((std::vector<std::wstring>{L"cross", L"cross", L"star"}), Entries(Box(dialog, IDC_THREAD_DEFINE_NAME)));
+        EXPECT_EQ((std::vector<std::wstring>{L"cross", L"cross", L"star"}),
+                  Entries(Box(dialog, IDC_THREAD_DEFINE_NAME)));
         SaveScreenshot(dialog.m_hWnd, L"thread-define");
         Choose(Box(dialog, IDC_THREAD_DEFINE_NAME), 0);
         EXPECT_EQ((Angles{0, 90}), AnglesOf(dialog.GetLine().lstAngle));
