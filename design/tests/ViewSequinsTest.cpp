@@ -2,6 +2,7 @@
 // forms from the selection, wrap lines, the loaders that give a new design's devices their forms, and the machine
 // properties written into the design.
 #include "CFigoraEngine.h"
+#include "CFormChooser.h"
 #include "CMachineSheet.h"
 #include "CRecordingApp.h"
 #include "CThreadDefine.h"
@@ -10,6 +11,7 @@
 #include "GeometryHelpers.h"
 #include "Libora.h"
 #include "LiboraTest.h"
+#include "Localisation.h"
 #include "MotifsIds.h"
 #include "Needlora.h"
 #include "SequinsIds.h"
@@ -340,4 +342,45 @@ TEST_F(ViewSequinsTest, MachinePropertiesTable)
         }
     }
     EXPECT_EQ(runs, std::vector<int>{5});
+}
+
+// A language file that translates the library names changes none of the libraries addressed: forms are saved,
+// listed, deleted from the chooser and loaded under the program's own names.
+TEST_F(ViewSequinsTest, TranslatedLibraryNamesAddressTheSameLibraries)
+{
+    CScratchFolder language;
+    const std::wstring strText = L"\xFEFF[String]\r\n6141=Pailletten\r\n6142=Faden\r\n6147=Strass\r\n";
+    const BYTE* pBytes = reinterpret_cast<const BYTE*>(strText.c_str());
+    language.Write(L"other.lng", std::vector<BYTE>(pBytes, pBytes + strText.size() * sizeof(wchar_t)));
+    wcscpy(g_szLanguageFile, language.PathOf(L"other.lng").GetString());
+    SaveForm(ID_SEQUIN_SHAPE_NEW, L"round");
+    SaveForm(ID_SEQUIN_SHAPE_NEW, L"star");
+    SaveForm(ID_RHINESTONE_SHAPE_NEW, L"stone");
+    size_t nShown = 0;
+    Run(ID_STITCH_MACHINE_PROPERTIES,
+        {[&](CWnd& wnd) {
+             CMachineSheet& sheet = static_cast<CMachineSheet&>(wnd);
+             sheet.SetActivePage(1);
+             Pump();
+             PressButton(sheet.m_pageSequins.GetDlgItem(IDC_SEQUIN_SET_CHOOSE_FORM)->m_hWnd);
+             PressButton(SheetButton(sheet, IDCANCEL));
+         },
+         [&](CWnd& wnd) {
+             CFormChooser& chooser = static_cast<CFormChooser&>(wnd);
+             nShown = size_t(chooser.GetGrid().GetItemCount());
+             const CPoint centre = chooser.GetGrid().GetSlotRect(1).CenterPoint();
+             chooser.GetGrid().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+             chooser.GetGrid().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+             chooser.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SEQUIN_CHOOSE_DELETE, BN_CLICKED),
+                                 LPARAM(::GetDlgItem(chooser.m_hWnd, IDC_SEQUIN_CHOOSE_DELETE)));
+             chooser.SendMessage(WM_COMMAND, IDCANCEL, 0);
+         }});
+    CTessaloomView* pView = NewView();
+    g_szLanguageFile[0] = 0;
+    EXPECT_EQ(2u, nShown);
+    EXPECT_EQ(Forms(L"SequinForm"), Strings{L"round"});
+    EXPECT_EQ(Forms(L"Rhinestone"), Strings{L"stone"});
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(CString(L"round"), Context(pView).SequinDevices[3].strName);
+    EXPECT_EQ(CString(L"stone"), Context(pView).RhinestoneDevices[1].strName);
 }
