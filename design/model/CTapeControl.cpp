@@ -44,6 +44,8 @@ CTapeControl::Code CTapeControl::DstRule(BYTE byThird)
         return Code{END, 0};
     if ((byThird & 0xC3) == 0xC3)
         return Code{COLOR, 0};
+    if (byThird == DST_SEQUIN)
+        return Code{SEQUIN, 0};
     return Code{(byThird & 0x80) ? JUMP : STITCH, 0};
 }
 

@@ -2,8 +2,8 @@
 // What the control bits of a machine stitch record mean. The engine's machine-file reader and the open
 // dialog's stitch-file preview both read records through this one table, so they agree on every file.
 //
-// DST: the third byte; end when its bits 0xF3 are all set, colour change when 0xC3 are, jump with 0x80,
-// otherwise a stitch. Colour changes name no needle.
+// DST: the third byte; end when its bits 0xF3 are all set, colour change when 0xC3 are, the sequin-mode toggle
+// when it is 0x43, jump with 0x80, otherwise a stitch. Colour changes name no needle.
 // DSB (control byte first) and DSZ (control byte last): a stitch when the low five bits of the control byte
 // are 0 and a jump when they are 1, whatever its bit 0x80 and its sign bits (DSB 0x20 x, 0x40 y; DSZ 0x40 x,
 // 0x20 y); our writer writes 0x80 and 0x81.
@@ -24,7 +24,8 @@ public:
         END,
         TRIM,
         STOP,
-        UNKNOWN
+        UNKNOWN,
+        SEQUIN  // DST: enters or leaves the sequin mode, in which a jump drops a sequin
     };
     struct Code
     {
@@ -43,7 +44,8 @@ public:
         DSZ_END = 0x91,
         DSZ_END_OTHER = 0x90,
         DSZ_X_NEGATIVE = 0x40,
-        DSZ_Y_NEGATIVE = 0x20
+        DSZ_Y_NEGATIVE = 0x20,
+        DST_SEQUIN = 0x43
     };
     enum { DSB_NEEDLES = 15, DSZ_NEEDLES = 14 };
 

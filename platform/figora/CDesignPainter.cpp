@@ -8,6 +8,7 @@
 #include "CEnvelopeTool.h"
 #include "CFigoraEngine.h"
 #include "CReshapeTool.h"
+#include "CSequinStitcher.h"
 #include "PaletteLookup.h"
 #include "RoundHalfAway.h"
 
@@ -364,6 +365,45 @@ bool CDesignPainter::IsStepping(bool bRunToCurrent) const
     return m_engine.bStepping && !bRunToCurrent && m_context.bSlowShow == 0;
 }
 
+int CDesignPainter::ColorAt(const std::vector<STITCH_PT>& stitches, size_t nAt) const
+{
+    int nColor = m_engine.FirstColor();
+    for (size_t i = 0; i < nAt && i < stitches.size(); ++i)
+        nColor = get_pos_big(stitches[i]) == BIG_COLOR ? get_pos_color(stitches[i]) : nColor;
+    return nColor;
+}
+
+void CDesignPainter::Forms(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nFrom, size_t nEnd, int nColor)
+{
+    CSelected brush(hDC, ::GetStockObject(DC_BRUSH));
+    for (size_t i = nFrom; i < nEnd && i < stitches.size(); ++i)
+    {
+        const STITCH_PT& stitch = stitches[i];
+        if (get_pos_big(stitch) == BIG_COLOR)
+            nColor = get_pos_color(stitch);
+        const int nSmall = get_pos_small(stitch);
+        const bool bStone = nSmall == CSequinStitcher::SMALL_STONE;
+        if ((nSmall != CSequinStitcher::SMALL_SEQUIN && !bStone) || IsHidden(i))
+            continue;
+        double dWidth = 0.0;
+        COLORREF crFill = 0;
+        if (bStone)
+            CSequinStitcher::WidestForm(m_context.RhinestoneDevices, MYCDC::RHINESTONE_DEVICES, get_pos_color(stitch),
+                                        dWidth, crFill);
+        else
+            CSequinStitcher::WidestForm(m_context.SequinDevices, MYCDC::SEQUIN_DEVICES, get_pos_color(stitch), dWidth,
+                                        crFill);
+        const POINT at = ToDevice(stitch.x, stitch.y);
+        const int nWidth = static_cast<int>(std::max<long long>(1, RoundHalfAway(dWidth * m_view.dZoom)));
+        const int nLeft = at.x - nWidth / 2, nTop = at.y - nWidth / 2;
+        if (nLeft > m_view.size.cx || nTop > m_view.size.cy || nLeft + nWidth < 0 || nTop + nWidth < 0)
+            continue;
+        CSelected pen(hDC, Pen(PS_SOLID, bStone ? RGB(0, 0, 0) : ThreadColour(nColor)));
+        ::SetDCBrushColor(hDC, crFill);
+        ::Ellipse(hDC, nLeft, nTop, nLeft + nWidth, nTop + nWidth);
+    }
+}
+
 void CDesignPainter::NeedlePoints(const std::vector<STITCH_PT>& stitches, size_t nEnd) const
 {
     const COLORREF crPoint = m_context.crColor[COLOUR_OUTLINE];
@@ -539,6 +579,7 @@ void CDesignPainter::PaintAll(bool bRunToCurrent)
         SteppedStitches(hDC, stitches);
     else
         StitchLines(hDC, stitches, nEnd);
+    Forms(hDC, stitches, 0, nEnd, m_engine.FirstColor());
     if (Switch(2))
         NeedlePoints(stitches, nEnd);
     if (Switch(1))
@@ -563,6 +604,7 @@ void CDesignPainter::RenderDesign(HDC hDC, const View& view)
     Background(hDC);
     const std::vector<STITCH_PT> stitches = m_engine.DesignStitches();
     StitchLines(hDC, stitches, stitches.size());
+    Forms(hDC, stitches, 0, stitches.size(), m_engine.FirstColor());
 }
 
 bool CDesignPainter::ToTarget(bool bRunToCurrent)
@@ -618,9 +660,8 @@ bool CDesignPainter::PaintSteps(size_t nFrom, size_t nTo)
         return false;
     const std::vector<STITCH_PT> stitches = m_engine.DesignStitches();
     nTo = std::min(nTo, stitches.size());
-    int nColor = m_engine.FirstColor();
-    for (size_t i = 0; i < nFrom && i < nTo; ++i)
-        nColor = get_pos_big(stitches[i]) == BIG_COLOR ? get_pos_color(stitches[i]) : nColor;
+    int nColor = ColorAt(stitches, std::min(nFrom, nTo));
+    const int nFormColor = nColor;
     HDC hTarget = m_context.pDC->GetSafeHdc();
     const int nSaved = ::SaveDC(hTarget);
     ::SetMapMode(hTarget, MM_TEXT);
@@ -639,6 +680,7 @@ bool CDesignPainter::PaintSteps(size_t nFrom, size_t nTo)
         ::LineTo(hTarget, to.x, to.y);
         ::SetPixelV(hTarget, to.x, to.y, ThreadColour(nColor));
     }
+    Forms(hTarget, stitches, nFrom, nTo, nFormColor);
     ::RestoreDC(hTarget, nSaved);
     return true;
 }

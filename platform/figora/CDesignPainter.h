@@ -105,11 +105,16 @@ private:
     void StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd);
     // The stitches and the jumps (from, to) of one colour collected so far.
     void FlushColour(HDC hDC, int nColor, Lines& sewn, std::vector<POINT>& jumps);
+    // A circle of its form's width on every drop and stone from nFrom to nEnd - 1, filled in the colour of its
+    // scheme's widest device and outlined in its thread (stones in black); nColor is the thread at nFrom.
+    void Forms(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nFrom, size_t nEnd, int nColor);
     void NeedlePoints(const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
     void CodeMarks(const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
     void CurrentMark(HDC hDC, const std::vector<STITCH_PT>& stitches);
     // The stepping view: every stitch dimmed, those up to the current one over them in their colours.
     void SteppedStitches(HDC hDC, const std::vector<STITCH_PT>& stitches);
+    // The thread colour index in use at stitch nAt.
+    int ColorAt(const std::vector<STITCH_PT>& stitches, size_t nAt) const;
     bool IsStepping(bool bRunToCurrent) const;
     void Selection(HDC hDC) const;
     void Handles(HDC hDC, const RECT& box) const;

@@ -59,10 +59,12 @@ const AxisTable Y_TABLE(Y_BITS);
 
 void CDstCodec::Encode(const TapeRecord& record, int /*nColorChanges*/, BYTE* pOut) const
 {
-    if (record.kind == TapeRecord::COLOR || record.kind == TapeRecord::END)
+    if (record.kind == TapeRecord::COLOR || record.kind == TapeRecord::END || record.kind == TapeRecord::SEQUIN)
     {
         pOut[0] = pOut[1] = 0;
-        pOut[2] = record.kind == TapeRecord::COLOR ? COLOR_BITS : END_BITS;
+        pOut[2] = record.kind == TapeRecord::COLOR ? COLOR_BITS
+                  : record.kind == TapeRecord::END ? END_BITS
+                                                   : BYTE(CTapeControl::DST_SEQUIN);
         return;
     }
     const BYTE* pX = X_TABLE.For(record.dx);

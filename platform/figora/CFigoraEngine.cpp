@@ -145,7 +145,7 @@ void CFigoraEngine::Restitch(CDesignObject& object) const
     if (bCreateStitch && object.Type() != CDesignObject::TYPE_MANUAL)
     {
         object.bStitchesKept = false;  // a change of outline or records outdates hand edits
-        object.stitches = CObjectStitcher::Generate(object);
+        object.stitches = CObjectStitcher::Generate(object, sequinForms);
         DropShortStitches(object.stitches, dShortMinimum);
         object.TakeNewStitches(false);
         object.ApplyCodes();

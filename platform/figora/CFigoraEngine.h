@@ -4,7 +4,9 @@
 #include "CDesignObject.h"
 #include "CHeadTailPoints.h"
 #include "CInputTools.h"
+#include "CDevicesInUse.h"
 #include "CObjectInfoList.h"
+#include "CSequinStitcher.h"
 #include "CUndoHistory.h"
 #include "MYCDC.h"
 #include "GROUP_INDEX.h"
@@ -68,6 +70,9 @@ public:
     // object, its first and last and coded stitches kept; 0 keeps every stitch. Taken from the context's
     // short-stitch settings at every call.
     double dShortMinimum = 0.0;
+    // The devices' forms and the catalogues' first schemes, taken from the context at every call.
+    SequinForms sequinForms;
+    CDevicesInUse devicesInUse;
     int nThreadColor = 0;  // colour index of new objects
     CInputTools input;
     CHeadTailPoints headTail;      // the design's start and end points around its stitches
@@ -102,6 +107,7 @@ public:
     CurrentOutline currentTexture;
     CurrentOutline currentMotif;
     CurrentPattern currentPattern;
+    SEQUIN_LINE currentWrapLine;
 
 private:
     void TakeCurrentItems(CDesignObject& object) const;

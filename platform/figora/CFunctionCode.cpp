@@ -43,7 +43,7 @@ const Flags CODE_FLAGS[] = {
     {NO_CODE, SMALL_SEQUIN, 0, true},                       // 14 sequin
     {18, NO_CODE, 0, false},                                // 15 rhinestone on
     {19, NO_CODE, 0, false},                                // 16 rhinestone off
-    {NO_CODE, SMALL_RHINESTONE, 0, false},                  // 17 rhinestone
+    {NO_CODE, SMALL_RHINESTONE, 0, true},                   // 17 rhinestone
     {20, NO_CODE, 0, false},                                // 18 cutter on
     {21, NO_CODE, 0, false},                                // 19 cutter off
     {NO_CODE, SMALL_CUTTER, 0, false},                      // 20 cutter

@@ -12,7 +12,7 @@
 // | 9 colour change                       | big 3, colour = argument             |                  |
 // | 10 slow, 11 fast                      | big 9 / big 8                        |                  |
 // | 12 sequin on, 13 off, 14 sequin       | big 16 / big 17 / small 11, argument |                  |
-// | 15 rhinestone on, 16 off, 17 rhinestone | big 18 / big 19 / small 10         |                  |
+// | 15 rhinestone on, 16 off, 17 rhinestone | big 18 / big 19 / small 10, argument |                |
 // | 18 cutter on, 19 off, 20 cutter       | big 20 / big 21 / small 12           |                  |
 // | 21-24 towel on, off, laser on, off    | big 22-25                            |                  |
 #include "STITCH_PT.h"

@@ -13,6 +13,7 @@
 #include "COutlineOffset.h"
 #include "CRowWarp.h"
 #include "CRunRepeat.h"
+#include "CRhinestoneStitcher.h"
 #include "CRungEnds.h"
 #include "CSatinOptions.h"
 #include "CSatinStitcher.h"
@@ -490,16 +491,78 @@ std::vector<STITCH_PT> CObjectStitcher::Body(const CDesignObject& object)
     return Lines(object);
 }
 
-std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object)
+bool CObjectStitcher::SequinPath(const CDesignObject& object, CPolyline& path)
+{
+    if (object.contours.empty() || object.contours[0].empty())
+        return false;
+    switch (object.Type())
+    {
+    case CDesignObject::TYPE_RUN_LINE:
+    case CDesignObject::TYPE_CENTRE_SATIN: path = CPolyline::Flatten(object.contours[0], false); return true;
+    case CDesignObject::TYPE_SATIN_RAILS:
+    case CDesignObject::TYPE_SATIN_ALTERNATE:
+    {
+        if (object.contours.size() < 2 || object.contours[1].empty())
+            return false;
+        // The middle: the rails walked at the same fraction of their lengths.
+        const CPolyline a = CPolyline::Flatten(object.contours[0], false);
+        const CPolyline b = CPolyline::Flatten(object.contours[1], false);
+        const size_t nSteps = std::max<size_t>(1, std::max(a.Points().size(), b.Points().size()) * 4);
+        std::vector<DPoint> middle;
+        for (size_t i = 0; i <= nSteps; ++i)
+        {
+            const double t = static_cast<double>(i) / nSteps;
+            const DPoint pa = a.At(t * a.Length()), pb = b.At(t * b.Length());
+            middle.push_back(DPoint{(pa.x + pb.x) / 2.0, (pa.y + pb.y) / 2.0});
+        }
+        path = CPolyline(std::move(middle));
+        return true;
+    }
+    case CDesignObject::TYPE_FILL:
+    case CDesignObject::TYPE_FILL_INNER:
+    case CDesignObject::TYPE_STAR: path = CPolyline::Flatten(object.contours[0], true); return true;
+    default: return false;
+    }
+}
+
+void CObjectStitcher::AddDecorations(const CDesignObject& object, const SequinForms& forms,
+                                     std::vector<STITCH_PT>& out)
+{
+    CPolyline path;
+    if (!SequinPath(object, path))
+        return;
+    auto Append = [&](const std::vector<STITCH_PT>& part) {
+        if (part.empty())
+            return;
+        // A jump into the sequin mode would be read as a drop: the part is reached before it opens (a jump of no
+        // length would read as a trim).
+        const bool bThere = !out.empty() && out.back().x == part.front().x && out.back().y == part.front().y;
+        if (get_pos_run(part.front()) != CODE_JUMP_RUN && !bThere)
+            out.push_back(ToStitch(DPoint{part.front().x, part.front().y}, true));
+        out.insert(out.end(), part.begin(), part.end());
+    };
+    if (object.effect.sequin.bOn != 0)
+        Append(CSequinStitcher::AlongPath(path, object.effect.sequin, forms));
+    if (object.effect.rhinestone.bOn == 0)
+        return;
+    if (object.IsRegion())
+        Append(CRhinestoneStitcher::Inside(Polylines(object, true), object.effect.rhinestone, forms));
+    else
+        Append(CRhinestoneStitcher::AlongPath(path, object.effect.rhinestone, forms));
+}
+
+std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object, const SequinForms& forms)
 {
     if (object.KeepsStitches())
         return object.stitches;
     if (object.IsVector())
         return {};
-    std::vector<STITCH_PT> out = Body(object);
+    const bool bRunReplaced = object.Type() == CDesignObject::TYPE_RUN_LINE && object.effect.sequin.bOn != 0;
+    std::vector<STITCH_PT> out = bRunReplaced ? std::vector<STITCH_PT>{} : Body(object);
     // The applique's stages bring their own moves.
     if (object.Type() != CDesignObject::TYPE_APPLIQUE)
         out = CLinkLine::Inside(object.fill.linkInside, out);
+    AddDecorations(object, forms, out);
     if (!out.empty())
         set_pos_run(out.front(), CODE_JUMP_RUN);  // the move from the object before
     return CAutoJump::Apply(out, object.effect.autoJump);

@@ -9,10 +9,12 @@
 // texture and satin fills of regions (types 5-7) take the stitch effects: underlay first, then the top stitches
 // with pull compensation, sawtooth and gradient spacing, then the flexible split; satin columns also short
 // stitches, centre-line satin smart corners. The moves between the parts of an object follow its inside link; auto jump is applied last, to
-// every kind.
+// every kind. Sequins follow a run line (replacing its run), a column's middle or a region's outline, after the
+// object's own stitches; rhinestones follow lines and fill regions, last.
 #include "CDesignObject.h"
 #include "CFlexibleSplit.h"
 #include "CPolyline.h"
+#include "CSequinStitcher.h"
 #include "CSmartCorner.h"
 #include "CTatamiStitcher.h"
 
@@ -25,13 +27,17 @@ public:
     // Centre-line satin and E-stitch width when the record leaves it 0 (millimetres).
     static constexpr double DEFAULT_WIDTH = 3.0;
 
-    static std::vector<STITCH_PT> Generate(const CDesignObject& object);
+    static std::vector<STITCH_PT> Generate(const CDesignObject& object, const SequinForms& forms = SequinForms());
     // The stitches before the inside links and auto jump: a line, column or region as its type and code say.
     static std::vector<STITCH_PT> Body(const CDesignObject& object);
     // A record's length in logical units: the default for 0 or non-finite values, never below MIN_STEP.
     static double Step(double dMillimetres, double dDefault);
 
 private:
+    // The line sequins and line rhinestones follow; false for an object that takes neither.
+    static bool SequinPath(const CDesignObject& object, CPolyline& path);
+    // The sequin and rhinestone parts, each reached by a jump from what comes before.
+    static void AddDecorations(const CDesignObject& object, const SequinForms& forms, std::vector<STITCH_PT>& out);
     static std::vector<STITCH_PT> Lines(const CDesignObject& object);
     static std::vector<STITCH_PT> Satin(const CDesignObject& object);
     static std::vector<SatinRails> Columns(const CDesignObject& object, const std::vector<CPolyline>& lines,

@@ -12,6 +12,10 @@ const int CODE_JUMP_RUN = 1;
 const int CODE_TRIM_SMALL = 4;
 const int CODE_COLOR_BIG = 3;
 const int CODE_STOP_BIG = 15;
+const int CODE_SEQUIN_ON_BIG = 16;
+const int CODE_SEQUIN_OFF_BIG = 17;
+const int CODE_SEQUIN_SMALL = 11;
+const int SCHEME_UNKNOWN = 1;
 const int NO_CODE = -1;
 
 long long RoundUnit(double dValue)
@@ -94,6 +98,33 @@ private:
     bool m_bAny = false;
     Bound m_low = {}, m_high = {};
 };
+
+// Writes records, toggling the sequin mode where a record needs it and the mode written differs.
+class CSequinWriter
+{
+public:
+    explicit CSequinWriter(std::vector<TapeRecord>& records) : m_records(records) {}
+    // bInside: the record belongs in the sequin mode; jumps that drop nothing never do.
+    void Put(const TapeRecord& record, bool bInside)
+    {
+        if (bInside != m_bWritten)
+        {
+            m_records.push_back(TapeRecord{0, 0, TapeRecord::SEQUIN});
+            m_bWritten = bInside;
+        }
+        m_records.push_back(record);
+    }
+    void Leave()
+    {
+        if (m_bWritten)
+            m_records.push_back(TapeRecord{0, 0, TapeRecord::SEQUIN});
+        m_bWritten = false;
+    }
+
+private:
+    std::vector<TapeRecord>& m_records;
+    bool m_bWritten = false;
+};
 }  // namespace
 
 void CTapeLayout::AppendMove(std::vector<TapeRecord>& records, long long dx, long long dy, TapeRecord::Kind kind)
@@ -120,33 +151,84 @@ void CTapeLayout::AppendMove(std::vector<TapeRecord>& records, long long dx, lon
     }
 }
 
-std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& stitches, int nTrimJumps)
+std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& stitches, int nTrimJumps,
+                                                  bool bSequinMode)
 {
     std::vector<TapeRecord> records;
     records.reserve(2 * stitches.size() + 1);  // room for long moves' jumps; pages never written cost nothing
     const int nTrims = std::min(std::max(nTrimJumps, 1), static_cast<int>(MAX_TRIM_JUMPS));
+    CSequinWriter writer(records);
+    std::vector<TapeRecord> parts;
+    bool bInSequins = false;
     long long nX = 0, nY = 0;
     for (size_t i = 0; i < stitches.size(); ++i)
     {
         const STITCH_PT& stitch = stitches[i];
         const long long nNewX = RoundUnit(stitch.x), nNewY = -RoundUnit(stitch.y);
+        bInSequins = bInSequins || (bSequinMode && get_pos_big(stitch) == CODE_SEQUIN_ON_BIG);
         if (i > 0)
         {
             if (get_pos_big(stitch) == CODE_COLOR_BIG)
-                records.push_back(TapeRecord{0, 0, TapeRecord::COLOR});
-            AppendMove(records, nNewX - nX, nNewY - nY, IsJump(stitch) ? TapeRecord::JUMP : TapeRecord::STITCH);
+                writer.Put(TapeRecord{0, 0, TapeRecord::COLOR}, bInSequins);
+            const bool bDrop = bInSequins && get_pos_small(stitch) == CODE_SEQUIN_SMALL;
+            parts.clear();
+            AppendMove(parts, nNewX - nX, nNewY - nY, bDrop || IsJump(stitch) ? TapeRecord::JUMP : TapeRecord::STITCH);
+            for (size_t k = 0; k < parts.size(); ++k)
+            {
+                // Only the drop's own record jumps inside the mode.
+                const bool bLast = k + 1 == parts.size();
+                writer.Put(parts[k], bInSequins && ((bLast && bDrop) || parts[k].kind != TapeRecord::JUMP));
+            }
         }
         nX = nNewX;
         nY = nNewY;
         if (get_pos_small(stitch) == CODE_TRIM_SMALL)
-            records.insert(records.end(), nTrims, TapeRecord{0, 0, TapeRecord::JUMP});
+            for (int k = 0; k < nTrims; ++k)
+                writer.Put(TapeRecord{0, 0, TapeRecord::JUMP}, false);
+        if (bInSequins && get_pos_big(stitch) == CODE_SEQUIN_OFF_BIG)
+        {
+            writer.Leave();
+            bInSequins = false;
+        }
     }
+    writer.Leave();
     records.push_back(TapeRecord{0, 0, TapeRecord::END});
     return records;
 }
 
-CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& records, const su_dPOINT& ptOrigin)
+void CTapeLayout::SequinModes(const std::vector<TapeRecord>& records, std::vector<TapeRecord>& kept,
+                              std::vector<char>& inMode)
 {
+    kept.reserve(records.size());
+    inMode.reserve(records.size());
+    bool bMode = false;
+    for (size_t i = 0; i < records.size(); ++i)
+    {
+        const TapeRecord& record = records[i];
+        if (record.kind == TapeRecord::SEQUIN && bMode && record.dx == 0 && record.dy == 0)
+        {
+            size_t j = i + 1;
+            while (j < records.size() && records[j].kind == TapeRecord::JUMP)
+                ++j;
+            if (j < records.size() && records[j].kind == TapeRecord::SEQUIN && records[j].dx == 0 && records[j].dy == 0)
+            {
+                kept.insert(kept.end(), records.begin() + i + 1, records.begin() + j);
+                inMode.insert(inMode.end(), j - i - 1, 0);
+                i = j;
+                continue;
+            }
+        }
+        bMode = record.kind == TapeRecord::SEQUIN ? !bMode : bMode;
+        kept.push_back(record);
+        inMode.push_back(bMode ? 1 : 0);
+    }
+}
+
+CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& fileRecords, const su_dPOINT& ptOrigin)
+{
+    std::vector<TapeRecord> records;
+    std::vector<char> inMode;
+    SequinModes(fileRecords, records, inMode);
     Reading reading;
     std::vector<STITCH_PT>& stitches = reading.stitches;
     stitches.reserve(records.size() + 1);
@@ -157,15 +239,21 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& reco
     stitches.push_back(first);
     int nColor = 0;
     int nColorPending = -1;
+    bool bSequinPending = false;
     long long nPendingX = 0, nPendingY = 0;  // moves of records that make no stitch
     for (size_t i = 0; i < records.size(); ++i)
     {
         const TapeRecord& record = records[i];
         if (record.kind == TapeRecord::END)
             break;
-        if (record.kind != TapeRecord::STITCH && !IsMove(record))
+        const bool bDrop = record.kind == TapeRecord::JUMP && inMode[i] != 0;
+        if (!bDrop && record.kind != TapeRecord::STITCH && !IsMove(record))
         {
-            if (record.kind == TapeRecord::COLOR)
+            if (record.kind == TapeRecord::SEQUIN && inMode[i] != 0)
+                bSequinPending = true;
+            else if (record.kind == TapeRecord::SEQUIN)
+                set_pos_big(stitches.back(), CODE_SEQUIN_OFF_BIG);
+            else if (record.kind == TapeRecord::COLOR)
                 nColorPending = std::min(record.nNeedle > 0 ? record.nNeedle : nColor + 1, int(MAX_COLOR_INDEX));
             else if (record.kind == TapeRecord::TRIM || record.kind == TapeRecord::JUMP)
                 set_pos_small(stitches.back(), CODE_TRIM_SMALL);
@@ -176,7 +264,7 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& reco
             nPendingY += record.dy;
             continue;
         }
-        if (const size_t nTrim = TrimRunLength(records, i))
+        if (const size_t nTrim = bDrop ? 0 : TrimRunLength(records, i))
         {
             set_pos_small(stitches.back(), CODE_TRIM_SMALL);
             i += nTrim - 1;
@@ -190,14 +278,25 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& reco
             dy += records[i + k].dy;
         }
         const bool bJump = records[i + nParts - 1].kind == TapeRecord::JUMP;
+        const bool bDropped = bJump && inMode[i + nParts - 1] != 0;
         i += nParts - 1;
         nPendingX = nPendingY = 0;
         STITCH_PT stitch;
         OffSetData(stitch);
         stitch.x = stitches.back().x + static_cast<double>(dx);
         stitch.y = stitches.back().y - static_cast<double>(dy);
-        if (bJump)
+        if (bDropped)
+        {
+            set_pos_small(stitch, CODE_SEQUIN_SMALL);
+            set_pos_color(stitch, SCHEME_UNKNOWN);
+        }
+        else if (bJump)
             set_pos_run(stitch, CODE_JUMP_RUN);
+        if (bSequinPending)
+        {
+            set_pos_big(stitch, CODE_SEQUIN_ON_BIG);
+            bSequinPending = false;
+        }
         if (nColorPending >= 0)
         {
             set_pos_big(stitch, CODE_COLOR_BIG);

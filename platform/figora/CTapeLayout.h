@@ -31,17 +31,27 @@ public:
         int nHighestColor = 0;
     };
 
-    // A trim becomes nTrimJumps zero-length jumps.
-    static std::vector<TapeRecord> FromStitches(const std::vector<STITCH_PT>& stitches, int nTrimJumps);
+    // A trim becomes nTrimJumps zero-length jumps. With bSequinMode (DST) the sequin part, from the stitch with
+    // big 16 to the one with big 17, is written in the sequin mode: a toggle record before it and after it, each
+    // drop (small 11) as a jump; whatever else would be a jump inside the mode (long-move parts, trims, jumps)
+    // leaves the mode and enters it again after. Without it drops are plain stitches.
+    static std::vector<TapeRecord> FromStitches(const std::vector<STITCH_PT>& stitches, int nTrimJumps,
+                                                bool bSequinMode = false);
     // The first stitch lands on ptOrigin. Records that are exactly how FromStitches splits one long move
     // become that one stitch again; every other stitch or jump record is a stitch of its own, so designs come
     // back with their stitch counts. Trims (records, zero-length jumps or a short jump run back to its start)
-    // and stops mark the stitch before them; a colour change gives the stitch after it the colour of its
-    // needle, or the next colour index when the format names no needle (at most MAX_COLOR_INDEX). Time and
-    // memory are linear in the number of records.
+    // and stops mark the stitch before them; entering the sequin mode marks the next stitch with big 16,
+    // leaving it the stitch before with big 17, and a jump in the mode is a drop (small 11, scheme 1: the file
+    // holds none), a leave and return around nothing but jumps adding no codes; a colour change gives the stitch
+    // after it the colour of its needle, or the next colour index when the format names no needle (at most
+    // MAX_COLOR_INDEX). Time and memory are linear in the number of records.
     static Reading ToStitches(const std::vector<TapeRecord>& records, const su_dPOINT& ptOrigin);
 
 private:
+    // The records with the toggles that only take jumps out of the sequin mode removed, and for each whether it
+    // lies in the mode.
+    static void SequinModes(const std::vector<TapeRecord>& records, std::vector<TapeRecord>& kept,
+                            std::vector<char>& inMode);
     static void AppendMove(std::vector<TapeRecord>& records, long long dx, long long dy, TapeRecord::Kind kind);
     // How many records from nFirst on are one split move (1 when they are not).
     static size_t SplitMoveLength(const std::vector<TapeRecord>& records, size_t nFirst);

@@ -12,6 +12,7 @@ TResult EngineCall(MYCDC* pContext, TResult fallback, TWork work)
     if (pEngine == nullptr)
         return fallback;
     pEngine->dShortMinimum = pContext->bShortRemove != 0 ? UserValueToLogic(pContext->dShortMinLength) : 0.0;
+    pEngine->sequinForms.TakeFrom(*pContext);
     try
     {
         return work(*pContext, *pEngine);

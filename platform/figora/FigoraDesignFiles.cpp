@@ -37,7 +37,10 @@ bool LoadObjects(MYCDC& context, CFigoraEngine& engine, CArchive& ar)
     CHeadTailPoints headTail;
     const bool bOk = Guarded([&] { CDesignArchive::LoadObjects(ar, scratch, objects, images, headTail); });
     if (bOk)
+    {
         CDesignArchive::CommitContext(scratch, context);
+        engine.devicesInUse.TakeAll(context);
+    }
     else
     {
         objects.clear();

@@ -60,6 +60,11 @@ int GetTextrueLibData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength)
     return SelectionItem(pContext, ppBuffer, nLength);
 }
 
+int GetSequinFormLibData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength)
+{
+    return SelectionItem(pContext, ppBuffer, nLength);
+}
+
 int GetLibVectorData_Draw(MYCDC* pContext, BYTE* pBuffer, const long& nLength, CList<su_dPOINT>& points,
                           CList<GROUP_INDEX>& groups)
 {
@@ -160,9 +165,3 @@ void InitPatternInfo_Draw(MYCDC* pContext, CString& strName, CList<double>& valu
     });
 }
 
-void InitSequinDraw(MYCDC* pContext, const int& nDevice)
-{
-    if (nDevice < 0 || nDevice >= MYCDC::SEQUIN_DEVICES)
-        return;
-    EngineCall(pContext, [&](MYCDC&, CFigoraEngine&) { Invalidate_Draw(pContext); });
-}

@@ -76,7 +76,8 @@ bool WriteTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTap
     try
     {
         const int nTrimJumps = pContext->nStopRun > 0 ? pContext->nStopRun : CTapeLayout::DEFAULT_TRIM_JUMPS;
-        return CTapeFile::Write(strPath, nTape, CTapeLayout::FromStitches(pEngine->DesignStitches(), nTrimJumps));
+        return CTapeFile::Write(strPath, nTape, CTapeLayout::FromStitches(pEngine->DesignStitches(), nTrimJumps,
+                                                                          nTape == CTapeCodec::TAPE_DST));
     }
     catch (...)
     {

@@ -15,7 +15,8 @@ struct TapeRecord
         END = CTapeControl::END,
         TRIM = CTapeControl::TRIM,
         STOP = CTapeControl::STOP,
-        UNKNOWN = CTapeControl::UNKNOWN
+        UNKNOWN = CTapeControl::UNKNOWN,
+        SEQUIN = CTapeControl::SEQUIN
     };
 
     int dx = 0;

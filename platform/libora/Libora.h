@@ -72,7 +72,8 @@ LIBORA_API int ReadCurTexNameFromLib_Export(CString& strName);
 LIBORA_API int ReadCurNameFromLib_Export(CString& strName);
 
 // Wrap lines of "SequinThread", stored under their names (a name stored again replaces the line). The
-// enumeration gives the number of names. A failed read leaves the record unchanged.
+// enumeration gives the number of names. A failed read leaves the record unchanged; a read without a name reads
+// the library's first line and gives the record its name.
 LIBORA_API int CreateSqThread_Export(CString strLib);
 LIBORA_API int AddSqThread_Export(CString strLib, SEQUIN_LINE& line);
 LIBORA_API int ReadSqThread_Export(CString strLib, SEQUIN_LINE& line);

@@ -30,11 +30,17 @@ int AddSqThread_Export(CString strLib, SEQUIN_LINE& line)
 int ReadSqThread_Export(CString strLib, SEQUIN_LINE& line)
 {
     return StoreCall(STORE_FAILURE, [&] {
+        // Without a name the library's first line is read: the device loaders start from it.
+        CString strName = line.strName;
+        CStringList names;
+        if (strName.IsEmpty() && EnumerateLibrary(strLib, WRAP_LINES, names) > 0)
+            strName = names.GetHead();
         CItemLibrary::Item item;
         SEQUIN_LINE stored;
-        if (FindItem(strLib, WRAP_LINES, line.strName, item) < 0 ||
+        if (strName.IsEmpty() || FindItem(strLib, WRAP_LINES, strName, item) < 0 ||
             !CByteFile::Unarchive(item.data, [&](CArchive& ar) { SerializeSequinLine(ar, stored); }))
             return STORE_FAILURE;
+        line.strName = strName;
         line.nNumber = stored.nNumber;
         line.byType = stored.byType;
         line.lstAngle = stored.lstAngle;

@@ -3,11 +3,14 @@
 // painting 100,000 stitches into a view-sized memory DC with every display switch on (plainly and in true
 // view), the weld of two 100,000-point outlines, an envelope handle drag over 100 objects of 200,000 stitches,
 // the conversion of a 300 x 300 mm square to a fill, and for information the tatami fill of a 300 x 300 mm square
-// (straight, curved and waved), an applique on a 2,000-point outline and a BMP export.
+// (straight, curved and waved), an applique on a 2,000-point outline, a BMP export, and sequins and stones: a 5 m
+// sequin path at 3 mm with wraps and a 300 x 300 mm region of stones at 3 mm, sewn and written as DST.
 #include "CBenchReport.h"
 #include "CFigoraEngine.h"
 #include "CLettering.h"
 #include "CObjectStitcher.h"
+#include "CRhinestoneStitcher.h"
+#include "CSequinStitcher.h"
 #include "CTapeFile.h"
 #include "CTapeLayout.h"
 #include "ClassLib.h"
@@ -364,6 +367,43 @@ void Shaping(CBenchReport& report)
 }
 }  // namespace
 
+void Sequins(CBenchReport& report)
+{
+    SequinForms forms;
+    forms.dSequin[0] = 30.0;
+    forms.dRhinestone[0] = 20.0;
+    FILL_PARA_SEQUIN sequin;
+    auto* pScheme = new SEQUIN_SCHEME;
+    pScheme->nDevices = 1;
+    pScheme->dSpacing = 3.0;
+    pScheme->byWrapDir = CSequinStitcher::WRAP_FORWARD;
+    pScheme->dWrapExtend = 0.2;
+    for (double dAngle : {0.0, 90.0, 180.0, 270.0})
+        pScheme->lineWrap.lstAngle.AddTail(dAngle);
+    sequin.lstScheme.AddTail(pScheme);
+    std::vector<DPoint> zigzag;  // 5 m in 100 mm legs
+    for (int i = 0; i <= 50; ++i)
+        zigzag.push_back(DPoint{i * 20.0, (i % 2) * 1000.0});
+    const CPolyline path(zigzag);
+    std::vector<STITCH_PT> stitches;
+    report.Info("Sequins along 5 m at 3 mm with four wrap angles",
+                CBenchReport::Time(RUNS, [&] { stitches = CSequinStitcher::AlongPath(path, sequin, forms); }));
+    report.Info("The same written as DST records", CBenchReport::Time(RUNS, [&] {
+                    CTapeFile::Encode(L"SEQ", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3, true));
+                }));
+    report.Check("the path drops its sequins", stitches.size() > 1600);
+
+    FILL_PARA_RHINESTONE stones;
+    const std::vector<CPolyline> square = {
+        CPolyline({DPoint{0, 0}, DPoint{3000, 0}, DPoint{3000, 3000}, DPoint{0, 3000}, DPoint{0, 0}})};
+    report.Info("Stones over a 300 x 300 mm region at 3 mm",
+                CBenchReport::Time(RUNS, [&] { stitches = CRhinestoneStitcher::Inside(square, stones, forms); }));
+    report.Info("The same written as DST records", CBenchReport::Time(RUNS, [&] {
+                    CTapeFile::Encode(L"STONES", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3, true));
+                }));
+    report.Check("the region takes its stones", stitches.size() == 100u * 100u);
+}
+
 int main()
 {
     CBenchReport report;
@@ -373,5 +413,6 @@ int main()
     Applique(report);
     Lettering(report);
     Shaping(report);
+    Sequins(report);
     return report.ExitCode();
 }

@@ -347,3 +347,41 @@ TEST_F(Canvas, JumpsAreDottedInTheirThreadColour)
     for (int x = 25; x < 175; ++x)
         EXPECT_EQ(Pixel(x, 100), BACKGROUND) << x;
 }
+
+TEST_F(Canvas, DropsShowTheirFormsInTheDeviceColourAndFollowTheirDevice)
+{
+    const COLORREF FORM = RGB(240, 200, 10);
+    Make(8, {{20, 100}, {180, 100}});
+    Deselect();
+    CFigoraEngine* pEngine = CFigoraEngine::Of(&context);
+    pEngine->Objects()[0]->effect.sequin.bOn = 1;  // the catalogue's first scheme: device A every 3 mm
+    auto FormHeight = [&]() {
+        DrawObjs(&context);
+        int nTop = -1, nBottom = -1;  // the column through the first drop
+        for (int y = 0; y < SIDE; ++y)
+            if (Pixel(20, y) != BACKGROUND)
+            {
+                nTop = nTop < 0 ? y : nTop;
+                nBottom = y;
+            }
+        EXPECT_EQ(THREAD, Pixel(20, nTop));
+        return nBottom - nTop + 1;
+    };
+    context.SequinDevices[0].dSize = 3.0;
+    context.SequinDevices[0].crColor = FORM;
+    context.SequinDevices[0].lstPoint.AddTail(su_dPOINT{});
+    pEngine->bModified = false;
+    InitSequinDraw(&context, 0);
+    EXPECT_TRUE(pEngine->bModified);
+    EXPECT_EQ(30, FormHeight());  // a 3 mm form at 1 pixel per 0.1 mm
+    EXPECT_EQ(FORM, Pixel(20, 95));
+
+    context.SequinDevices[0].dSize = 4.5;
+    InitSequinDraw(&context, 0);
+    EXPECT_EQ(45, FormHeight());
+    pEngine->bModified = false;
+    for (int nDevice : {0, 1, -1, 4})  // the device in use, one no object uses, numbers out of range
+        InitSequinDraw(&context, nDevice);
+    InitRhinestoneDraw(&context, 2);
+    EXPECT_FALSE(pEngine->bModified);
+}

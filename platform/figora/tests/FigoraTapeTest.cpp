@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -315,6 +316,89 @@ TEST(TapeLayout, CodesOfOtherWritersBecomeStitchCodes)
     EXPECT_EQ(get_pos_color(back[5]), 255);
     EXPECT_EQ(reading.nUnknown, 1);
     EXPECT_EQ(reading.nHighestColor, 255);
+}
+
+// A plain stitch, a jump to the sequin part and three drops 3 mm apart (the last dDistance further) with a running
+// stitch between the first two; a stone after the part when bStone.
+std::vector<STITCH_PT> SequinStitches(double dDistance, bool bStone)
+{
+    std::vector<STITCH_PT> stitches = {At(0, 0), At(100, 0, true), At(100, 0), At(115, 0), At(130, 0),
+                                       At(130 + dDistance, 0)};
+    for (size_t i : {2, 4, 5})
+    {
+        set_pos_small(stitches[i], 11);
+        set_pos_color(stitches[i], 3);
+    }
+    set_pos_big(stitches[2], 16);
+    set_pos_big(stitches[5], 17);
+    if (bStone)
+    {
+        stitches.push_back(At(400, 0, true));
+        set_pos_small(stitches.back(), 10);
+        set_pos_big(stitches.back(), 18);
+    }
+    return stitches;
+}
+
+size_t CountKind(const std::vector<TapeRecord>& records, TapeRecord::Kind kind)
+{
+    return std::count_if(records.begin(), records.end(), [&](const TapeRecord& r) { return r.kind == kind; });
+}
+
+TEST(TapeLayout, SequinsTravelInDstAndAsPlainStitchesElsewhere)
+{
+    struct Case
+    {
+        int nTape;
+        double dDistance;  // of the last drop
+        size_t nToggles;
+    };
+    const Case cases[] = {
+        {CTapeCodec::TAPE_DST, 30.0, 2},
+        {CTapeCodec::TAPE_DST, 150.0, 4},  // the 15 mm drop's jump part leaves the mode
+        {CTapeCodec::TAPE_DSB, 30.0, 0},
+        {CTapeCodec::TAPE_DSZ, 150.0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "tape " << c.nTape << " distance " << c.dDistance);
+        const std::vector<STITCH_PT> stitches = SequinStitches(c.dDistance, true);
+        const bool bDst = c.nTape == CTapeCodec::TAPE_DST;
+        const std::vector<TapeRecord> written = CTapeLayout::FromStitches(stitches, 3, bDst);
+        EXPECT_EQ(c.nToggles, CountKind(written, TapeRecord::SEQUIN));
+        std::vector<TapeRecord> records;
+        ASSERT_TRUE(CTapeFile::Decode(CTapeFile::Encode(L"SEQ", c.nTape, written), c.nTape, records));
+        const std::vector<STITCH_PT> back = CTapeLayout::ToStitches(records, su_dPOINT()).stitches;
+        ASSERT_EQ(stitches.size(), back.size());
+        for (size_t i = 0; i < back.size(); ++i)
+        {
+            EXPECT_NEAR(stitches[i].x, back[i].x, 0.5) << i;
+            const bool bDrop = bDst && get_pos_small(stitches[i]) == 11;
+            EXPECT_EQ(bDrop ? 11 : -1, get_pos_small(back[i])) << i;
+            if (bDrop)
+            {
+                EXPECT_EQ(1, get_pos_color(back[i])) << i;  // the file holds no scheme
+            }
+            EXPECT_EQ(get_pos_run(stitches[i]) == 1 && !bDrop ? 1 : 0, get_pos_run(back[i])) << i;
+        }
+        EXPECT_EQ(bDst ? 16 : -1, get_pos_big(back[2]));
+        EXPECT_EQ(bDst ? 17 : -1, get_pos_big(back[5]));
+        EXPECT_EQ(-1, get_pos_big(back[6]));  // stones have no record: a jump
+    }
+}
+
+TEST(TapeLayout, TrimsInsideTheSequinModeLeaveItAndAddNoCodes)
+{
+    std::vector<STITCH_PT> stitches = SequinStitches(30.0, false);
+    set_pos_small(stitches[3], 4);
+    const std::vector<TapeRecord> written = CTapeLayout::FromStitches(stitches, 3, true);
+    EXPECT_EQ(4u, CountKind(written, TapeRecord::SEQUIN));
+    const std::vector<STITCH_PT> back = CTapeLayout::ToStitches(written, su_dPOINT()).stitches;
+    ASSERT_EQ(stitches.size(), back.size());
+    EXPECT_EQ(4, get_pos_small(back[3]));
+    EXPECT_EQ(-1, get_pos_big(back[3]));
+    EXPECT_EQ(-1, get_pos_big(back[4]));
+    EXPECT_EQ(11, get_pos_small(back[4]));
 }
 
 TEST(TapeFiles, HandCheckedDstReadsAndWritesBackUnchanged)

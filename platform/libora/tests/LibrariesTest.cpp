@@ -238,6 +238,16 @@ TEST_F(LibrariesTest, WrapLinesAreStoredByNameAndReplaced)
     EXPECT_EQ(-1, ReadSqThread_Export(L"SequinThread", missing));
     EXPECT_EQ(5, missing.nNumber);
     EXPECT_EQ((std::vector<double>{8.0}), Angles(missing)) << "a failed read leaves the record";
+
+    SEQUIN_LINE first = WrapLine(L"", 0, {0.0});  // no name: the library's first line
+    ASSERT_EQ(0, ReadSqThread_Export(L"SequinThread", first));
+    EXPECT_EQ(CString(L"loop"), first.strName);
+    EXPECT_EQ(7, first.nNumber);
+    EXPECT_EQ(0, DelSqThread_Export(L"SequinThread", L"loop"));
+    EXPECT_EQ(0, DelSqThread_Export(L"SequinThread", L"fish"));
+    SEQUIN_LINE none = WrapLine(L"", 5, {8.0});
+    EXPECT_EQ(-1, ReadSqThread_Export(L"SequinThread", none));
+    EXPECT_TRUE(none.strName.IsEmpty());
 }
 
 TEST_F(LibrariesTest, FontFamiliesListCodesAscending)

@@ -1,0 +1,92 @@
+#pragma once
+// Sequin and rhinestone dialogs: scheme editors, pickers, the sequence dialog, form and wrap-line choosers,
+// the wrap-line definition and the machine sheet's device pages, and the messages of their commands.
+
+// ---- Scheme editors ----
+
+
+// ---- end of scheme editors ----
+
+// ---- Pickers and the sequence dialog ----
+
+
+// ---- end of pickers and the sequence dialog ----
+
+// ---- Choosers, wrap-line definition and machine pages ----
+// Form choosers 选择亮片 and 选择镶钻, wrap-line chooser 选择包线.
+#define IDD_SEQUIN_CHOOSE 325
+#define IDC_SEQUIN_CHOOSE_NAME_LABEL 1326
+#define IDC_SEQUIN_CHOOSE_NAME 1327
+#define IDC_SEQUIN_CHOOSE_DELETE 1328
+#define IDC_SEQUIN_CHOOSE_GRID 1329
+#define IDC_SEQUIN_CHOOSE_CELL 1330
+#define IDD_SEQUIN_THREAD 326
+#define IDC_SEQUIN_THREAD_LIST_LABEL 1331
+#define IDC_SEQUIN_THREAD_NAME_LABEL 1332
+#define IDC_SEQUIN_THREAD_NAME 1333
+#define IDC_SEQUIN_THREAD_DELETE 1334
+#define IDC_SEQUIN_THREAD_GRID 1335
+#define IDC_SEQUIN_THREAD_CELL 1336
+#define IDD_RHINESTONE_CHOOSE 327
+#define IDC_RHINESTONE_CHOOSE_NAME_LABEL 1341
+#define IDC_RHINESTONE_CHOOSE_NAME 1342
+#define IDC_RHINESTONE_CHOOSE_DELETE 1343
+#define IDC_RHINESTONE_CHOOSE_GRID 1344
+#define IDC_RHINESTONE_CHOOSE_CELL 1345
+
+// Wrap-line definition 自定义包线, its types and its message.
+#define IDD_THREAD_DEFINE 324
+#define IDC_THREAD_DEFINE_NAME_LABEL 1311
+#define IDC_THREAD_DEFINE_COUNT_LABEL 1312
+#define IDC_THREAD_DEFINE_LINE_LABEL 1313
+#define IDC_THREAD_DEFINE_ANGLE_LABEL 1314
+#define IDC_THREAD_DEFINE_TYPE_LABEL 1315
+#define IDC_THREAD_DEFINE_PREVIEW 1316
+#define IDC_THREAD_DEFINE_CELL 1317
+#define IDC_THREAD_DEFINE_COUNT 1318
+#define IDC_THREAD_DEFINE_ANGLE 1319
+#define IDC_THREAD_DEFINE_SAVE 1320
+#define IDC_THREAD_DEFINE_NAME 1321
+#define IDC_THREAD_DEFINE_LINE 1322
+#define IDC_THREAD_DEFINE_TYPE 1323
+#define IDS_WRAP_TYPE_LOOP 6166
+#define IDS_WRAP_TYPE_CONCENTRIC 6167
+#define IDS_WRAP_TYPE_FISH_SCALE 6168
+#define IDS_WRAP_LINE_REFUSED 6970
+
+// Machine sheet 机器属性: the trim page 剪线 and the device pages 亮片装置 and 镶钻装置. The device words of
+// the type boxes are the function codes' 亮片 and 镶钻 (IDS_CODE_SEQUIN, IDS_CODE_RHINESTONE).
+#define IDS_MACHINE_SHEET 6098
+#define IDS_PAGE_CUT 6611
+#define IDS_PAGE_SEQUIN_DEVICES 6612
+#define IDS_PAGE_RHINESTONE_DEVICES 6613
+#define IDD_CUT 370
+#define IDC_CUT_LABEL 2136
+#define IDC_CUT_JUMPS 2137
+#define IDD_SEQUIN_SET 371
+#define IDC_SEQUIN_SET_TYPE_LABEL 2141
+#define IDC_SEQUIN_SET_NAME_LABEL 2142
+#define IDC_SEQUIN_SET_SIZE_LABEL 2143
+#define IDC_SEQUIN_SET_COLOR_LABEL 2144
+#define IDC_SEQUIN_SET_TYPE 2145
+#define IDC_SEQUIN_SET_NAME 2146
+#define IDC_SEQUIN_SET_SIZE 2147
+#define IDC_SEQUIN_SET_COLOR 2148
+#define IDC_SEQUIN_SET_CHOOSE_FORM 2149
+#define IDC_SEQUIN_SET_CHOOSE_COLOR 2150
+#define IDD_RHINESTONE_SET 372
+#define IDC_RHINESTONE_SET_TYPE_LABEL 2151
+#define IDC_RHINESTONE_SET_NAME_LABEL 2152
+#define IDC_RHINESTONE_SET_SIZE_LABEL 2153
+#define IDC_RHINESTONE_SET_COLOR_LABEL 2154
+#define IDC_RHINESTONE_SET_TYPE 2155
+#define IDC_RHINESTONE_SET_NAME 2156
+#define IDC_RHINESTONE_SET_SIZE 2157
+#define IDC_RHINESTONE_SET_COLOR 2158
+#define IDC_RHINESTONE_SET_CHOOSE_FORM 2159
+#define IDC_RHINESTONE_SET_CHOOSE_COLOR 2160
+
+// Messages of the sequin and rhinestone commands.
+#define IDS_LIB_NO_FORM_DATA 6243
+
+// ---- end of choosers, wrap-line definition and machine pages ----

@@ -1,0 +1,91 @@
+// Exported calls of sequins and rhinestones: the devices taken into use, the current wrap line, and the repeat
+// lists of the selected objects.
+#include "EngineCall.h"
+#include "Figora.h"
+
+namespace
+{
+// A device written into the context taken into use: the objects sewing with it are sewn again and the design
+// repainted; an unchanged device changes nothing.
+void TakeDevice(MYCDC* pContext, bool bStone, int nDevice)
+{
+    EngineCall(pContext, [&](MYCDC& context, CFigoraEngine& engine) {
+        if (!engine.devicesInUse.Take(context, bStone, nDevice))
+            return;
+        for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+            if (CDevicesInUse::Uses(*object, bStone, nDevice))
+                engine.Restitch(*object);
+        engine.bModified = true;
+        engine.Publish(context);
+        Invalidate_Draw(pContext);
+    });
+}
+
+void TakeDevicesQuietly(const MYCDC& context, CFigoraEngine& engine, bool bStone)
+{
+    const int nDevices = bStone ? MYCDC::RHINESTONE_DEVICES : MYCDC::SEQUIN_DEVICES;
+    for (int i = 0; i < nDevices; ++i)
+        engine.devicesInUse.Take(context, bStone, i);
+}
+}  // namespace
+
+void InitSequinDraw(MYCDC* pContext, const int& nDevice)
+{
+    TakeDevice(pContext, false, nDevice);
+}
+
+void InitRhinestoneDraw(MYCDC* pContext, const int& nDevice)
+{
+    TakeDevice(pContext, true, nDevice);
+}
+
+void InitSequinInfo_Draw(MYCDC* pContext, const SEQUIN_LINE& line)
+{
+    EngineCall(pContext, [&](MYCDC& context, CFigoraEngine& engine) {
+        COPY_STITCH_PARA(line, engine.currentWrapLine);
+        TakeDevicesQuietly(context, engine, false);
+        if (context.pSequinSchemes == nullptr)
+            return;
+        for (POSITION pos = context.pSequinSchemes->GetHeadPosition(); pos != nullptr;)
+        {
+            SEQUIN_SCHEME* pScheme = context.pSequinSchemes->GetNext(pos);
+            if (pScheme->lineWrap.strName.IsEmpty())
+                COPY_STITCH_PARA(line, pScheme->lineWrap);
+        }
+    });
+}
+
+void InitRhinestoneInfo_Draw(MYCDC* pContext)
+{
+    EngineCall(pContext, [&](MYCDC& context, CFigoraEngine& engine) { TakeDevicesQuietly(context, engine, true); });
+}
+
+void MakeSequinInfo_Draw(MYCDC* pContext, CList<SEQUIN_SCHEME*>& sequence)
+{
+    if (sequence.IsEmpty())
+        return;
+    EngineCall(pContext, [&](MYCDC& context, CFigoraEngine& engine) {
+        std::vector<CDesignObject*> targets;
+        for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+            if (object->bSelected && object->effect.sequin.bOn != 0)
+                targets.push_back(object.get());
+        if (targets.empty())
+            return;
+        engine.RecordStep();
+        for (CDesignObject* pObject : targets)
+        {
+            COwningList<SEQUIN_SCHEME>& schemes = pObject->effect.sequin.lstScheme;
+            schemes.ReleaseAll();
+            for (POSITION pos = sequence.GetHeadPosition(); pos != nullptr;)
+            {
+                auto* pCopy = new SEQUIN_SCHEME;
+                COPY_STITCH_PARA(*sequence.GetNext(pos), *pCopy);
+                schemes.AddTail(pCopy);
+            }
+            engine.Restitch(*pObject);
+        }
+        engine.bModified = true;
+        engine.Publish(context);
+        Invalidate_Draw(pContext);
+    });
+}
