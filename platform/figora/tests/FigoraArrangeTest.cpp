@@ -431,35 +431,16 @@ TEST_F(Arranging, TheDesignFileKeepsOrderGroupsCombinationsLocksAndHiding)
         return out;
     };
     FigoraTestFiles files;
-    const std::wstring strPath = files.Path(L"arranged.tsf");
-    {
-        CFile file(strPath.c_str(), CFile::modeCreate | CFile::modeWrite);
-        CArchive ar(&file, CArchive::store);
-        ASSERT_TRUE(SerializeData_Draw(&context, ar));
-    }
     MYCDC read;
     InitDeviceContext(&read);
-    {
-        CFile file(strPath.c_str(), CFile::modeRead);
-        CArchive ar(&file, CArchive::load);
-        ASSERT_TRUE(SerializeData_Draw(&read, ar));
-    }
+    ASSERT_TRUE(files.SaveAndLoad(context, read, L"arranged.tsf"));
     EXPECT_EQ(describe(read), describe(context));
     EXPECT_EQ(read.nStitchCount, context.nStitchCount);
 
     // A combination whose members do not lie side by side is damaged data.
     const auto& objects = CFigoraEngine::Of(&context)->Objects();
     objects[4]->nCombine = objects[2]->nCombine;
-    {
-        CFile file(strPath.c_str(), CFile::modeCreate | CFile::modeWrite);
-        CArchive ar(&file, CArchive::store);
-        ASSERT_TRUE(SerializeData_Draw(&context, ar));
-    }
-    {
-        CFile file(strPath.c_str(), CFile::modeRead);
-        CArchive ar(&file, CArchive::load);
-        EXPECT_FALSE(SerializeData_Draw(&read, ar));
-    }
+    EXPECT_FALSE(files.SaveAndLoad(context, read, L"arranged.tsf"));
     EXPECT_TRUE(CFigoraEngine::Of(&read)->Objects().empty());
     UninitDeviceContext(&read);
 }

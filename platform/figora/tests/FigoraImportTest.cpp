@@ -336,19 +336,9 @@ TEST_F(Importing, DesignFileKeepsImageObjectsAndClosedOutlinesAndReadsVersionsOn
     group.byClosed = 1;
     groups.AddTail(group);
     ASSERT_TRUE(CreateVectorObjsFromFile_Draw(&context, &points, &groups, false));
-    const std::wstring strPath = files.Path(L"design.tsf");
-    {
-        CFile file(strPath.c_str(), CFile::modeCreate | CFile::modeWrite);
-        CArchive ar(&file, CArchive::store);
-        ASSERT_TRUE(SerializeData_Draw(&context, ar));
-    }
     MYCDC read;
     InitDeviceContext(&read);
-    {
-        CFile file(strPath.c_str(), CFile::modeRead);
-        CArchive ar(&file, CArchive::load);
-        ASSERT_TRUE(SerializeData_Draw(&read, ar));
-    }
+    ASSERT_TRUE(files.SaveAndLoad(context, read, L"design.tsf"));
     const CFigoraEngine& engine = *CFigoraEngine::Of(&read);
     ASSERT_EQ(engine.Images().size(), 1u);
     ExpectRectangle(engine.Images()[0], 100, 200, 30, 20);
@@ -359,7 +349,7 @@ TEST_F(Importing, DesignFileKeepsImageObjectsAndClosedOutlinesAndReadsVersionsOn
     EXPECT_TRUE(engine.Objects()[0]->IsRegion());
 
     // Damaged picture bytes refuse the section.
-    std::vector<unsigned char> bytes = FigoraTestFiles::Read(strPath);
+    std::vector<unsigned char> bytes = FigoraTestFiles::Read(files.Path(L"design.tsf"));
     const std::vector<BYTE>& picture = Images()[0].picture->Bytes();
     const auto at = std::search(bytes.begin(), bytes.end(), picture.begin(), picture.end());
     ASSERT_NE(at, bytes.end());

@@ -256,19 +256,9 @@ TEST_F(Shaping, AFillIsShownKeptAndUndoneButNeverSewn)
 
     // The design file keeps it.
     FigoraTestFiles files;
-    const std::wstring strPath = files.Path(L"filled.tsf");
-    {
-        CFile file(strPath.c_str(), CFile::modeCreate | CFile::modeWrite);
-        CArchive ar(&file, CArchive::store);
-        ASSERT_TRUE(SerializeData_Draw(&context, ar));
-    }
     MYCDC read;
     InitDeviceContext(&read);
-    {
-        CFile file(strPath.c_str(), CFile::modeRead);
-        CArchive ar(&file, CArchive::load);
-        ASSERT_TRUE(SerializeData_Draw(&read, ar));
-    }
+    ASSERT_TRUE(files.SaveAndLoad(context, read, L"filled.tsf"));
     const auto& loaded = CFigoraEngine::Of(&read)->Objects();
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_TRUE(loaded[0]->bFilled);
@@ -767,19 +757,9 @@ TEST_F(Nodes, NodeKindsShapeTheCurvesAndStayInTheFile)
     ASSERT_TRUE(ToSymmetry_Draw(&context));
     const std::vector<su_dPOINT> saved = Contour();
     FigoraTestFiles files;
-    const std::wstring strPath = files.Path(L"nodes.tsf");
-    {
-        CFile file(strPath.c_str(), CFile::modeCreate | CFile::modeWrite);
-        CArchive ar(&file, CArchive::store);
-        ASSERT_TRUE(SerializeData_Draw(&context, ar));
-    }
     MYCDC read;
     InitDeviceContext(&read);
-    {
-        CFile file(strPath.c_str(), CFile::modeRead);
-        CArchive ar(&file, CArchive::load);
-        ASSERT_TRUE(SerializeData_Draw(&read, ar));
-    }
+    ASSERT_TRUE(files.SaveAndLoad(context, read, L"nodes.tsf"));
     const std::vector<su_dPOINT>& loaded = CFigoraEngine::Of(&read)->Objects()[0]->contours[0];
     ASSERT_EQ(loaded.size(), saved.size());
     for (size_t i = 0; i < saved.size(); ++i)

@@ -59,3 +59,17 @@ bool FigoraTestFiles::Exists(const std::wstring& strPath)
 {
     return ::GetFileAttributesW(strPath.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
+
+bool FigoraTestFiles::SaveAndLoad(MYCDC& from, MYCDC& into, const std::wstring& strName) const
+{
+    const std::wstring strPath = Path(strName);
+    {
+        CFile file(strPath.c_str(), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        if (!SerializeData_Draw(&from, ar))
+            return false;
+    }
+    CFile file(strPath.c_str(), CFile::modeRead);
+    CArchive ar(&file, CArchive::load);
+    return SerializeData_Draw(&into, ar);
+}

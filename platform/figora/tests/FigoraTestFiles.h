@@ -1,5 +1,7 @@
 #pragma once
 // A scratch folder for one test program, removed with its files at the end.
+#include "Figora.h"
+
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@ public:
     static std::vector<unsigned char> Read(const std::wstring& strPath);
     static void Write(const std::wstring& strPath, const std::vector<unsigned char>& bytes);
     static bool Exists(const std::wstring& strPath);
+    // The design of one context written as the file of that name and read into another, already initialised.
+    bool SaveAndLoad(MYCDC& from, MYCDC& into, const std::wstring& strName) const;
 
 private:
     std::wstring m_strFolder;
