@@ -291,6 +291,11 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_COMMAND(ID_TEXTURE_NEW, &CTessaloomView::OnTextureNew)
     ON_COMMAND(ID_TEXTURE_SELECT, &CTessaloomView::OnTextureSelect)
     ON_COMMAND(ID_STANDARD_PATTERN, &CTessaloomView::OnStandardPattern)
+    // Sequins and rhinestones.
+    ON_COMMAND(ID_SEQUIN_SHAPE_NEW, &CTessaloomView::OnSequinShapeNew)
+    ON_COMMAND(ID_SEQUIN_THREAD_NEW, &CTessaloomView::OnSequinThreadNew)
+    ON_COMMAND(ID_RHINESTONE_SHAPE_NEW, &CTessaloomView::OnRhinestoneShapeNew)
+    ON_COMMAND(ID_STITCH_MACHINE_PROPERTIES, &CTessaloomView::OnStitchMachineProperties)
     // Stitch styles.
     ON_COMMAND(ID_STITCH_SAVE_STYLE, &CTessaloomView::OnStitchSaveStyle)
     ON_COMMAND(ID_STITCH_APPLY_STYLE, &CTessaloomView::OnStitchApplyStyle)

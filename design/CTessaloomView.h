@@ -249,6 +249,13 @@ public:
     afx_msg void OnTextureSelect();
     afx_msg void OnStandardPattern();
 
+    // Sequins and rhinestones: new forms from the selection and wrap lines (menu 插入), the machine properties
+    // (menu 针迹).
+    afx_msg void OnSequinShapeNew();
+    afx_msg void OnSequinThreadNew();
+    afx_msg void OnRhinestoneShapeNew();
+    afx_msg void OnStitchMachineProperties();
+
     // Stitch styles (menu 针迹).
     afx_msg void OnStitchSaveStyle();
     afx_msg void OnStitchApplyStyle();
@@ -632,6 +639,10 @@ private:
     // The selection as a new motif or texture under a name the user gives.
     void SaveSelectionAsItem(bool bMotif);
     void LoadFirstOutline(bool bMotif);
+    // The selection as a new sequin or rhinestone form under a name the user gives.
+    void SaveSelectionAsForm(bool bStones);
+    // The library's forms for the sequin or rhinestone devices that hold none.
+    void LoadDevices(bool bStones);
     // After a style was read: the working records from the defaults when nothing is selected, the bars.
     void TakeStyleDefaults();
 };

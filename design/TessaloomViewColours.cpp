@@ -53,7 +53,3 @@ void CTessaloomView::SetGradientCheck(int nValue) { SetEffectCheck(m_bToolCheck,
 void CTessaloomView::SetFlexSplitCheck(int nValue) { SetEffectCheck(m_bToolCheck, 16, nValue); }
 void CTessaloomView::SetSequinCheck(int nValue) { SetEffectCheck(m_bToolCheck, 17, nValue); }
 void CTessaloomView::SetRhinestoneCheck(int nValue) { SetEffectCheck(m_bToolCheck, 18, nValue); }
-
-// The sequin and rhinestone device loaders arrive with the sequin libraries.
-void CTessaloomView::LoadSequinDevices() {}
-void CTessaloomView::LoadRhinestoneDevices() {}

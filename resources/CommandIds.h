@@ -147,6 +147,12 @@
 #define ID_STITCH_APPLY_STYLE 33062
 #define ID_STITCH_DEFAULT_STYLE 33063
 
+// Sequins and rhinestones: new forms and wrap lines (menu 插入), the machine properties (menu 针迹).
+#define ID_SEQUIN_SHAPE_NEW 33050
+#define ID_SEQUIN_THREAD_NEW 33051
+#define ID_RHINESTONE_SHAPE_NEW 33052
+#define ID_STITCH_MACHINE_PROPERTIES 33066
+
 // Help: the manual, the company home page and the update check.
 #define ID_HELP_MANUAL 33101
 #define ID_HELP_HOME_PAGE 33102

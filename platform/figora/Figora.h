@@ -327,12 +327,13 @@ FIGORA_API void MoveStitch_Draw(MYCDC* pContext);
 // Applies the start-and-end settings of the context; user-given points wait for their clicks (-6, -7).
 FIGORA_API void ChangeHeadTailCreateFlag_Draw(MYCDC* pContext);
 
-// Library items (motifs, textures): the selected objects' outlines, one group per point list (closed for
+// Library items (motifs, textures, sequin and rhinestone forms): the selected objects' outlines, one group per point list (closed for
 // regions, Bezier kinds kept; an object without an outline gives its stitches as an open group), as bytes
 // handed out with new[] (the caller frees them with delete[]). The result is the length, or 0 with a null
 // buffer when nothing selected has geometry. The motif call's fourth argument is not used.
 FIGORA_API int GetMotifLibData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength, int nUnused);
 FIGORA_API int GetTextrueLibData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength);
+FIGORA_API int GetSequinFormLibData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength);
 // Empties the lists, then decodes: the group count (at least 1), or -1 with empty lists for damaged bytes.
 FIGORA_API int GetLibVectorData_Draw(MYCDC* pContext, BYTE* pBuffer, const long& nLength, CList<su_dPOINT>& points,
                                      CList<GROUP_INDEX>& groups);
@@ -353,8 +354,11 @@ FIGORA_API void InitPatternInfo_Draw(MYCDC* pContext, CString& strName, CList<do
 // numbers and unchanged devices do nothing.
 FIGORA_API void InitSequinDraw(MYCDC* pContext, const int& nDevice);
 FIGORA_API void InitRhinestoneDraw(MYCDC* pContext, const int& nDevice);
-// The current wrap line; every scheme of the catalogue whose wrap line has no name takes a copy of it.
+// The current wrap line; every scheme of the catalogue whose wrap line has no name takes a copy of it. The sequin
+// devices of the context are taken as in use (the start-up loaders filled them): nothing is sewn again or marked.
 FIGORA_API void InitSequinInfo_Draw(MYCDC* pContext, const SEQUIN_LINE& line);
+// The rhinestone devices of the context are taken as in use, as the sequin devices above.
+FIGORA_API void InitRhinestoneInfo_Draw(MYCDC* pContext);
 // Every selected object with the sequin effect takes copies of the sequence as its repeat list and is sewn again,
 // as one undo step; an empty sequence changes nothing.
 FIGORA_API void MakeSequinInfo_Draw(MYCDC* pContext, CList<SEQUIN_SCHEME*>& sequence);

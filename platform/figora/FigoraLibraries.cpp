@@ -58,6 +58,11 @@ int GetTextrueLibData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength)
     return SelectionItem(pContext, ppBuffer, nLength);
 }
 
+int GetSequinFormLibData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength)
+{
+    return SelectionItem(pContext, ppBuffer, nLength);
+}
+
 int GetLibVectorData_Draw(MYCDC* pContext, BYTE* pBuffer, const long& nLength, CList<su_dPOINT>& points,
                           CList<GROUP_INDEX>& groups)
 {

@@ -20,6 +20,13 @@ void TakeDevice(MYCDC* pContext, bool bStone, int nDevice)
         Invalidate_Draw(pContext);
     });
 }
+
+void TakeDevicesQuietly(const MYCDC& context, CFigoraEngine& engine, bool bStone)
+{
+    const int nDevices = bStone ? MYCDC::RHINESTONE_DEVICES : MYCDC::SEQUIN_DEVICES;
+    for (int i = 0; i < nDevices; ++i)
+        engine.devicesInUse.Take(context, bStone, i);
+}
 }  // namespace
 
 void InitSequinDraw(MYCDC* pContext, const int& nDevice)
@@ -36,6 +43,7 @@ void InitSequinInfo_Draw(MYCDC* pContext, const SEQUIN_LINE& line)
 {
     EngineCall(pContext, [&](MYCDC& context, CFigoraEngine& engine) {
         COPY_STITCH_PARA(line, engine.currentWrapLine);
+        TakeDevicesQuietly(context, engine, false);
         if (context.pSequinSchemes == nullptr)
             return;
         for (POSITION pos = context.pSequinSchemes->GetHeadPosition(); pos != nullptr;)
@@ -45,6 +53,11 @@ void InitSequinInfo_Draw(MYCDC* pContext, const SEQUIN_LINE& line)
                 COPY_STITCH_PARA(line, pScheme->lineWrap);
         }
     });
+}
+
+void InitRhinestoneInfo_Draw(MYCDC* pContext)
+{
+    EngineCall(pContext, [&](MYCDC& context, CFigoraEngine& engine) { TakeDevicesQuietly(context, engine, true); });
 }
 
 void MakeSequinInfo_Draw(MYCDC* pContext, CList<SEQUIN_SCHEME*>& sequence)

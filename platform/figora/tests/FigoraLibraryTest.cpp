@@ -75,6 +75,11 @@ TEST_F(LibraryItems, RoundTripKeepsPointsKindsAndClosedFlags)
     Add(CDesignObject::TYPE_FILL, {Square(500, 500, 10)}, false);
     const std::vector<BYTE> bytes = SelectionBytes();
     ASSERT_FALSE(bytes.empty());
+    // Sequin and rhinestone forms are items of the same kind.
+    BYTE* pForm = nullptr;
+    long nForm = 0;
+    EXPECT_EQ(GetSequinFormLibData_Draw(&context, &pForm, nForm), nForm);
+    EXPECT_EQ(Take(pForm, nForm), bytes);
 
     CList<su_dPOINT> points;
     CList<GROUP_INDEX> groups;
@@ -153,11 +158,14 @@ TEST_F(LibraryItems, AttachAndDeleteElements)
     BYTE* const pBefore = pBuffer;
     EXPECT_EQ(AttachMotifToBuf_Draw(&context, &pBuffer, nLength), 0);
     EXPECT_EQ(pBuffer, pBefore);
-    BYTE* pNothing = reinterpret_cast<BYTE*>(1);
-    long nNothing = 5;
-    EXPECT_EQ(GetTextrueLibData_Draw(&context, &pNothing, nNothing), 0);
-    EXPECT_EQ(pNothing, nullptr);
-    EXPECT_EQ(nNothing, 0);
+    for (auto get : {&GetTextrueLibData_Draw, &GetSequinFormLibData_Draw})
+    {
+        BYTE* pNothing = reinterpret_cast<BYTE*>(1);
+        long nNothing = 5;
+        EXPECT_EQ(get(&context, &pNothing, nNothing), 0);
+        EXPECT_EQ(pNothing, nullptr);
+        EXPECT_EQ(nNothing, 0);
+    }
 
     second.bSelected = true;
     EXPECT_EQ(AttachMotifToBuf_Draw(&context, &pBuffer, nLength), 1);

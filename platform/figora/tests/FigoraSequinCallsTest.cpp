@@ -97,3 +97,25 @@ TEST_F(SequinCalls, TheCurrentWrapLineGoesToTheSchemesWithoutOne)
     }
     EXPECT_EQ(CString(L"cross"), CFigoraEngine::Of(&context)->currentWrapLine.strName);
 }
+
+// Devices the start-up loaders wrote are taken as they are: nothing sewn again, nothing marked; the same device
+// written later by the machine sheet changes nothing either.
+TEST_F(SequinCalls, LoadedDevicesAreTakenQuietly)
+{
+    SequinLine();
+    CFigoraEngine& engine = *CFigoraEngine::Of(&context);
+    engine.bModified = false;
+    for (SEQUIN_DRAW& device : context.SequinDevices)
+        device.dSize = 5.0;
+    for (RHINESTONE_DRAW& device : context.RhinestoneDevices)
+        device.dSize = 4.0;
+    InitSequinInfo_Draw(&context, SEQUIN_LINE());
+    InitRhinestoneInfo_Draw(&context);
+    EXPECT_FALSE(engine.bModified);
+    InitSequinDraw(&context, 0);
+    InitRhinestoneDraw(&context, 1);
+    EXPECT_FALSE(engine.bModified);
+    context.SequinDevices[0].dSize = 6.0;
+    InitSequinDraw(&context, 0);
+    EXPECT_TRUE(engine.bModified);
+}
