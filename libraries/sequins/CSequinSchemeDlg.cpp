@@ -1,12 +1,10 @@
 #include "CSequinSchemeDlg.h"
 
 #include "BuiltInString.h"
-#include "Basora.h"
+#include "CSequinThreadDlg.h"
 #include "DeviceLetters.h"
 #include "DocumentIds.h"
-#include "GeometryHelpers.h"
 #include "Libora.h"
-#include "ListHelpers.h"
 #include "Localisation.h"
 #include "Needlora.h"
 #include "SchemeEditing.h"
@@ -22,6 +20,7 @@ BEGIN_MESSAGE_MAP(CSequinSchemeDlg, CDialog)
     ON_EN_KILLFOCUS(IDC_SCHEME_OUT_ANGLE, &CSequinSchemeDlg::OnKillFocusOutAngle)
     ON_EN_KILLFOCUS(IDC_SCHEME_FLY_ANGLE, &CSequinSchemeDlg::OnKillFocusFlyAngle)
     ON_CBN_SELCHANGE(IDC_SCHEME_WRAP_LINE, &CSequinSchemeDlg::OnSelChangeWrapLine)
+    ON_BN_CLICKED(IDC_SCHEME_CHOOSE_LINE, &CSequinSchemeDlg::OnChooseWrapLine)
 END_MESSAGE_MAP()
 
 namespace
@@ -76,8 +75,6 @@ BOOL CSequinSchemeDlg::OnInitDialog()
     m_listScheme.FillRows();
     LoadScheme(m_nCurRow);
     FillWrapLineBox();
-    // The wrap-line chooser is not part of this build.
-    GetDlgItem(IDC_SCHEME_CHOOSE_LINE)->EnableWindow(FALSE);
     UpdateData(FALSE);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_SEQUIN_SCHEME));
     return TRUE;
@@ -218,4 +215,33 @@ void CSequinSchemeDlg::OnSelChangeWrapLine()
         m_listScheme.BuildImageList();
         m_listScheme.Invalidate();
     });
+}
+
+// An item of the library that cannot be read ends the command before the chooser shows.
+void CSequinSchemeDlg::OnChooseWrapLine()
+{
+    const CString strLib = BuiltInString(IDS_LIB_SEQUINTHREAD);
+    CClientDC dc(this);
+    CSequinThreadDlg chooser;
+    chooser.SetDrawContext(m_pContext);
+    GetSqThreadEnum_Export(strLib, chooser.m_lstNames);
+    for (POSITION pos = chooser.m_lstNames.GetHeadPosition(); pos != nullptr;)
+    {
+        SEQUIN_LINE line;
+        line.strName = chooser.m_lstNames.GetNext(pos);
+        if (ReadSqThread_Export(strLib, line) == -1)
+            return;
+        chooser.SetThumbnailSize();
+        chooser.AddThumbnail(&line.lstAngle, &dc);
+    }
+    chooser.m_strChosenName = m_strWrapName;
+    chooser.SetInitialSel(m_comboWrapLine.GetCurSel());
+    if (chooser.DoModal() != IDOK)
+        return;
+    FillWrapLineBox();
+    m_strWrapName = chooser.m_strChosenName;
+    const int nFound = m_comboWrapLine.FindString(-1, m_strWrapName);
+    if (nFound != CB_ERR)
+        m_comboWrapLine.SetCurSel(nFound);
+    OnSelChangeWrapLine();
 }

@@ -42,6 +42,7 @@ protected:
     afx_msg void OnKillFocusOutAngle();
     afx_msg void OnKillFocusFlyAngle();
     afx_msg void OnSelChangeWrapLine();
+    afx_msg void OnChooseWrapLine();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -3,6 +3,7 @@
 // field writes into the catalogue when left (in every display unit), what it refuses, and Cancel.
 #include "BuiltInString.h"
 #include "CRhinestoneSchemeDlg.h"
+#include "CSequinThreadDlg.h"
 #include "CSequinSchemeDlg.h"
 #include "DocumentIds.h"
 #include "Libora.h"
@@ -50,14 +51,22 @@ protected:
         ModalPageFixture<>::TearDown();
     }
 
-    // Runs the editor on the test's catalogue; drive works on it and closes it.
+    // Runs the editor on the test's catalogue; drive works on it and closes it, chooser any wrap-line chooser it
+    // opens.
     template <class TDialog>
-    INT_PTR Run(TDialog& dialog, const std::function<void(TDialog&)>& drive)
+    INT_PTR Run(TDialog& dialog, const std::function<void(TDialog&)>& drive,
+                const std::function<void(CSequinThreadDlg&)>& chooser = {})
     {
         dialog.SetDrawContext(m_schemes.Context());
         m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
             if (info.nKind != afxModalDialog)
                 return;
+            if (info.pObject != &dialog)
+            {
+                if (chooser)
+                    chooser(*static_cast<CSequinThreadDlg*>(info.pObject));
+                return;
+            }
             ::SetForegroundWindow(info.hWnd);
             Pump();
             drive(dialog);
@@ -331,4 +340,40 @@ TEST_F(SchemeEditorsTest, RhinestoneEditorShowsTwoDevicesAndBoundsTheSpacing)
         EXPECT_EQ(CSchemeContext::SpacingOf(3), m_schemes.Stone(3).dSpacing);
     }
     EXPECT_TRUE(TestApp().m_messages.empty());
+}
+
+TEST_F(SchemeEditorsTest, TheWrapLineChooserGivesTheCurrentRowItsLine)
+{
+    CSequinSchemeDlg dialog;
+    int nOpenedOn = -1;
+    CString strNamedAtOpening;
+    int nThumbnails = 0;
+    std::vector<BYTE> row0Before, row0After;
+    Run<CSequinSchemeDlg>(
+        dialog,
+        [&](CSequinSchemeDlg& d) {
+            ClickRow(d, IDC_SCHEME_LIST, 1);
+            row0Before = Bits(d.m_listScheme, 2, 0);
+            PressButton(d.GetDlgItem(IDC_SCHEME_CHOOSE_LINE)->m_hWnd);
+            EXPECT_EQ(CString(L"three"), SelectedText(d.m_comboWrapLine));
+            row0After = Bits(d.m_listScheme, 2, 0);
+            Close(d, IDOK);
+        },
+        [&](CSequinThreadDlg& chooser) {
+            nOpenedOn = chooser.GetGrid().GetCurSel();
+            strNamedAtOpening = chooser.m_strChosenName;
+            nThumbnails = chooser.GetGrid().GetItemCount();
+            // A left click on the second cell, as the mouse gives it.
+            CVectorWnd& grid = chooser.GetGrid();
+            const CPoint centre = grid.GetSlotRect(1 - grid.GetFirst()).CenterPoint();
+            grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+            grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+            PressButton(chooser.GetDlgItem(IDOK)->m_hWnd);
+        });
+    EXPECT_EQ(0, nOpenedOn) << "the box's entry";
+    EXPECT_EQ(2, nThumbnails);
+    EXPECT_EQ(CString(L"three"), m_schemes.Sequin(2).lineWrap.strName);
+    EXPECT_EQ(3, m_schemes.Sequin(2).lineWrap.lstAngle.GetCount());
+    EXPECT_EQ(CString(), m_schemes.Sequin(1).lineWrap.strName);
+    EXPECT_EQ(row0Before, row0After);
 }
