@@ -363,7 +363,8 @@ void CTessaloomListCtrl::ReplaceWrapLineBitmap(int nRow, int nKey, const CList<d
 void CTessaloomListCtrl::AddColorBitmap(int nKey, COLORREF crColor)
 {
     if (LISTCTRL_COLUMN* pColumn = FindColumn(nKey, LISTCTRL_COLUMN::PICTURE))
-        AppendBitmap(*pColumn, Render([&](CDC& dc) { dc.FillSolidRect(0, 0, m_sizeBitmap.cx, m_sizeBitmap.cy, crColor); }));
+        AppendBitmap(*pColumn,
+                     Render([&](CDC& dc) { dc.FillSolidRect(0, 0, m_sizeBitmap.cx, m_sizeBitmap.cy, crColor); }));
 }
 
 void CTessaloomListCtrl::AddImageBitmap(int nKey, CBitmap* pBitmap)

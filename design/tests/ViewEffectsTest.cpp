@@ -279,8 +279,9 @@ TEST_F(ViewEffectsTest, EffectButtonsSwitchAndFollowTheSelection)
         Pump();
         UpdateBars();
         const STITCH_EFFECT effect = SelectedEffect(m_pView);
-        EXPECT_EQ((std::vector<int>{nID == ID_EFFECT_FLEXIBLE_SPLIT, nID == ID_EFFECT_SEQUIN, nID == ID_EFFECT_RHINESTONE}),
-                  (std::vector<int>{effect.texture.bOn, effect.sequin.bOn, effect.rhinestone.bOn}))
+        const std::vector<int> expected = {nID == ID_EFFECT_FLEXIBLE_SPLIT, nID == ID_EFFECT_SEQUIN,
+                                           nID == ID_EFFECT_RHINESTONE};
+        EXPECT_EQ(expected, (std::vector<int>{effect.texture.bOn, effect.sequin.bOn, effect.rhinestone.bOn}))
             << nID;
         for (UINT nOther : EXCLUSIVE)
             EXPECT_EQ(nOther == nID, IsButtonChecked(IDR_BAR_EFFECT, nOther)) << nID << " " << nOther;

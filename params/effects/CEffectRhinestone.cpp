@@ -6,6 +6,7 @@
 #include "Localisation.h"
 #include "Needlora.h"
 #include "RecordBytes.h"
+#include "RepeatList.h"
 #include "UnitScale.h"
 
 IMPLEMENT_DYNAMIC(CEffectRhinestone, CExclusiveEffectPage)
@@ -88,16 +89,14 @@ BOOL CEffectRhinestone::OnInitDialog()
 
 void CEffectRhinestone::FillRepeatList()
 {
-    for (POSITION pos = m_para.lstScheme.GetHeadPosition(); pos != nullptr;)
-        m_listRepeat.AddString(MaskToLetters(m_para.lstScheme.GetNext(pos)->nDevices));
+    AddLetters(m_listRepeat, m_para.lstScheme, &MaskToLetters);
 }
 
 void CEffectRhinestone::FillSchemeList()
 {
     if (m_pContext == nullptr || m_pContext->pRhinestoneSchemes == nullptr)
         return;
-    for (POSITION pos = m_pContext->pRhinestoneSchemes->GetHeadPosition(); pos != nullptr;)
-        m_listSchemes.AddString(MaskToLetters(m_pContext->pRhinestoneSchemes->GetNext(pos)->nDevices));
+    AddLetters(m_listSchemes, *m_pContext->pRhinestoneSchemes, &MaskToLetters);
 }
 
 // A mode other than 0-2 changes no radio.
@@ -150,18 +149,10 @@ void CEffectRhinestone::OnAddScheme()
     if (m_pContext == nullptr || m_pContext->pRhinestoneSchemes == nullptr)
         return;
     m_nSelRow = m_listRepeat.GetCurSel();
-    POSITION chosen = m_nSchemeIndex >= 0 ? m_pContext->pRhinestoneSchemes->FindIndex(m_nSchemeIndex) : nullptr;
-    if (chosen != nullptr)
+    const int nRow = InsertCopy(m_para.lstScheme, *m_pContext->pRhinestoneSchemes, m_nSchemeIndex, m_nSelRow,
+                                m_listRepeat, &MaskToLetters);
+    if (nRow >= 0)
     {
-        RHINESTONE_SCHEME* pNew = new RHINESTONE_SCHEME;
-        COPY_STITCH_PARA(*m_pContext->pRhinestoneSchemes->GetAt(chosen), *pNew);
-        POSITION after = m_nSelRow >= 0 ? m_para.lstScheme.FindIndex(m_nSelRow) : nullptr;
-        if (after != nullptr)
-            m_para.lstScheme.InsertAfter(after, pNew);
-        else
-            m_para.lstScheme.AddTail(pNew);
-        const int nRow = after != nullptr ? m_nSelRow + 1 : m_nCount;
-        m_listRepeat.InsertString(nRow, MaskToLetters(pNew->nDevices));
         ++m_nCount;
         m_nSelRow = nRow;
         m_listRepeat.SetCurSel(nRow);
@@ -176,17 +167,10 @@ void CEffectRhinestone::OnDeleteScheme()
     const int nRow = m_listRepeat.GetCurSel();
     if (m_listRepeat.GetCount() == 1 || nRow < 0)
         return;
-    POSITION pos = m_para.lstScheme.FindIndex(nRow);
-    if (pos != nullptr)
-    {
-        delete m_para.lstScheme.GetAt(pos);
-        m_para.lstScheme.RemoveAt(pos);
-    }
-    m_listRepeat.DeleteString(nRow);
+    m_nSelRow = DeleteEntry(m_para.lstScheme, nRow, m_listRepeat);
     m_nCount = static_cast<int>(m_para.lstScheme.GetCount());
     if (m_nCount < 2)
         GetDlgItem(IDC_RHINESTONE_DELETE)->EnableWindow(FALSE);
-    m_nSelRow = nRow >= m_listRepeat.GetCount() ? nRow - 1 : nRow;
     m_listRepeat.SetCurSel(m_nSelRow);
     ShowRepeatEntry(m_nSelRow);
 }
@@ -217,13 +201,7 @@ void CEffectRhinestone::SyncRepeatList()
         CString strRow;
         m_listRepeat.GetText(i, strRow);
         const int nPosition = strRow == L"A" ? 0 : strRow == L"B" ? 1 : -1;
-        POSITION entry = m_para.lstScheme.FindIndex(i);
-        POSITION scheme = nPosition >= 0 ? m_pContext->pRhinestoneSchemes->FindIndex(nPosition) : nullptr;
-        if (entry == nullptr || scheme == nullptr)
-            continue;
-        const RHINESTONE_SCHEME& catalogue = *m_pContext->pRhinestoneSchemes->GetAt(scheme);
-        if (!CMP_STITCH_PARA(catalogue, *m_para.lstScheme.GetAt(entry)))
-            COPY_STITCH_PARA(catalogue, *m_para.lstScheme.GetAt(entry));
+        FollowCatalogue(m_para.lstScheme, i, *m_pContext->pRhinestoneSchemes, nPosition);
     }
 }
 

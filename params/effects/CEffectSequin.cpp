@@ -6,6 +6,7 @@
 #include "Localisation.h"
 #include "Needlora.h"
 #include "RecordBytes.h"
+#include "RepeatList.h"
 #include "UnitScale.h"
 
 IMPLEMENT_DYNAMIC(CEffectSequin, CExclusiveEffectPage)
@@ -111,16 +112,14 @@ void CEffectSequin::FillRepeatList()
 {
     if (m_para.lstScheme.IsEmpty())
         GetDlgItem(IDC_SEQUIN_DELETE)->EnableWindow(FALSE);
-    for (POSITION pos = m_para.lstScheme.GetHeadPosition(); pos != nullptr;)
-        m_listRepeat.AddString(MaskToLetters(m_para.lstScheme.GetNext(pos)->nDevices));
+    AddLetters(m_listRepeat, m_para.lstScheme, &MaskToLetters);
 }
 
 void CEffectSequin::FillSchemeList()
 {
     if (m_pContext == nullptr || m_pContext->pSequinSchemes == nullptr)
         return;
-    for (POSITION pos = m_pContext->pSequinSchemes->GetHeadPosition(); pos != nullptr;)
-        m_listSchemes.AddString(MaskToLetters(m_pContext->pSequinSchemes->GetNext(pos)->nDevices));
+    AddLetters(m_listSchemes, *m_pContext->pSequinSchemes, &MaskToLetters);
 }
 
 // A mode other than 0-2 checks none.
@@ -182,18 +181,10 @@ void CEffectSequin::OnAddScheme()
     if (m_pContext == nullptr || m_pContext->pSequinSchemes == nullptr)
         return;
     m_nSelRow = m_listRepeat.GetCurSel();
-    POSITION chosen = m_nSchemeIndex >= 0 ? m_pContext->pSequinSchemes->FindIndex(m_nSchemeIndex) : nullptr;
-    if (chosen != nullptr)
+    const int nRow = InsertCopy(m_para.lstScheme, *m_pContext->pSequinSchemes, m_nSchemeIndex, m_nSelRow, m_listRepeat,
+                                &MaskToLetters);
+    if (nRow >= 0)
     {
-        SEQUIN_SCHEME* pNew = new SEQUIN_SCHEME;
-        COPY_STITCH_PARA(*m_pContext->pSequinSchemes->GetAt(chosen), *pNew);
-        POSITION after = m_nSelRow >= 0 ? m_para.lstScheme.FindIndex(m_nSelRow) : nullptr;
-        if (after != nullptr)
-            m_para.lstScheme.InsertAfter(after, pNew);
-        else
-            m_para.lstScheme.AddTail(pNew);
-        const int nRow = after != nullptr ? m_nSelRow + 1 : m_nCount;
-        m_listRepeat.InsertString(nRow, MaskToLetters(pNew->nDevices));
         ++m_nCount;
         m_nSelRow = nRow;
         m_listRepeat.SetCurSel(nRow);
@@ -210,15 +201,8 @@ void CEffectSequin::OnDeleteScheme()
         return;
     if (m_nCount <= 2)
         GetDlgItem(IDC_SEQUIN_DELETE)->EnableWindow(FALSE);
-    POSITION pos = m_para.lstScheme.FindIndex(nRow);
-    if (pos != nullptr)
-    {
-        delete m_para.lstScheme.GetAt(pos);
-        m_para.lstScheme.RemoveAt(pos);
-    }
-    m_listRepeat.DeleteString(nRow);
+    m_nSelRow = DeleteEntry(m_para.lstScheme, nRow, m_listRepeat);
     --m_nCount;
-    m_nSelRow = nRow >= m_listRepeat.GetCount() ? nRow - 1 : nRow;
     m_listRepeat.SetCurSel(m_nSelRow);
     ShowRepeatEntry(m_nSelRow);
 }
@@ -252,13 +236,7 @@ void CEffectSequin::SyncRepeatList()
         for (int c = 0; c < strRow.GetLength(); ++c)
             if (strRow[c] >= L'A' && strRow[c] <= L'D')
                 nMask |= 1 << (strRow[c] - L'A');
-        POSITION entry = m_para.lstScheme.FindIndex(i);
-        POSITION scheme = nMask > 0 ? m_pContext->pSequinSchemes->FindIndex(nMask - 1) : nullptr;
-        if (entry == nullptr || scheme == nullptr)
-            continue;
-        const SEQUIN_SCHEME& catalogue = *m_pContext->pSequinSchemes->GetAt(scheme);
-        if (!CMP_STITCH_PARA(catalogue, *m_para.lstScheme.GetAt(entry)))
-            COPY_STITCH_PARA(catalogue, *m_para.lstScheme.GetAt(entry));
+        FollowCatalogue(m_para.lstScheme, i, *m_pContext->pSequinSchemes, nMask - 1);
     }
 }
 

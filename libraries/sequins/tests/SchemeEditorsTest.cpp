@@ -125,7 +125,8 @@ protected:
             pBitmap->GetObject(sizeof(info), &info);
             EXPECT_EQ(32, info.bmBitsPixel) << "read as 32-bit pixels";
             std::vector<BYTE> bits(static_cast<size_t>(info.bmWidthBytes) * info.bmHeight);
-            ::GetBitmapBits(static_cast<HBITMAP>(pBitmap->GetSafeHandle()), static_cast<LONG>(bits.size()), bits.data());
+            ::GetBitmapBits(static_cast<HBITMAP>(pBitmap->GetSafeHandle()), static_cast<LONG>(bits.size()),
+                            bits.data());
             return bits;
         }
         return {};
@@ -195,7 +196,8 @@ TEST_F(SchemeEditorsTest, SequinSpacingIsBoundedAndOnlyAChangedNumberIsWritten)
             strShownAfter = TextOf(*d.GetDlgItem(IDC_SCHEME_SPACING));
             Close(d, IDCANCEL);
         });
-        EXPECT_NEAR(c.dStored, m_schemes.Sequin(1).dSpacing, 1e-9) << c.dUnit << " " << CStringA(c.pszTyped).GetString();
+        EXPECT_NEAR(c.dStored, m_schemes.Sequin(1).dSpacing, 1e-9)
+            << c.dUnit << " " << CStringA(c.pszTyped).GetString();
         EXPECT_EQ(CString(c.pszTyped), strShownAfter) << "the field keeps the typed text";
         EXPECT_EQ(CSchemeContext::SpacingOf(2), m_schemes.Sequin(2).dSpacing);
     }
