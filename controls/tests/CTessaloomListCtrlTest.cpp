@@ -21,6 +21,7 @@ protected:
     {
         s_pParent = new CFrameWnd;
         ASSERT_TRUE(s_pParent->Create(NULL, L"List", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+        s_pParent->ShowWindow(SW_SHOW);
     }
     static void TearDownTestSuite()
     {
@@ -226,5 +227,6 @@ TEST_F(TessaloomListCtrlTest, RowsShowTheirNumbersAndTheImagesOfEveryPictureColu
     m_list->FillRows();
     EXPECT_EQ(2, m_list->GetItemCount());
     EXPECT_EQ(3, ImageOf(1, 2));
+    Pump();
     SaveScreenshot(s_pParent->m_hWnd, L"TessaloomListCtrl");
 }
