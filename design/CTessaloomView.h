@@ -192,6 +192,9 @@ public:
     afx_msg void OnEffectSmartCorner();
     afx_msg void OnEffectSawtooth();
     afx_msg void OnEffectGradient();
+    afx_msg void OnEffectFlexSplit();
+    afx_msg void OnEffectSequin();
+    afx_msg void OnEffectRhinestone();
     // Both tables' buttons: enabled as m_bToolEnable says, checked as m_bToolCheck says while enabled.
     afx_msg void OnUpdateToolButton(CCmdUI* pCmdUI);
 

@@ -319,6 +319,10 @@ void LoadPages(CEffectSheet& sheet, unsigned pages, const STITCH_EFFECT& effect)
         sheet.m_pageDegrade.SetPara(effect.gradient);
     if (pages & SP)
         sheet.m_pageTexture.SetPara(effect.texture);
+    if (pages & SQ)
+        sheet.m_pageSequin.SetPara(effect.sequin);
+    if (pages & RH)
+        sheet.m_pageRhinestone.SetPara(effect.rhinestone);
 }
 
 void StorePages(CEffectSheet& sheet, unsigned pages, STITCH_EFFECT& effect)
@@ -339,6 +343,10 @@ void StorePages(CEffectSheet& sheet, unsigned pages, STITCH_EFFECT& effect)
         sheet.m_pageDegrade.GetPara(effect.gradient);
     if (pages & SP)
         sheet.m_pageTexture.GetPara(effect.texture);
+    if (pages & SQ)
+        sheet.m_pageSequin.GetPara(effect.sequin);
+    if (pages & RH)
+        sheet.m_pageRhinestone.GetPara(effect.rhinestone);
 }
 }  // namespace
 
@@ -350,12 +358,17 @@ void CTessaloomView::OnStitchEffects()
         return;
     CEffectSheet sheet(LoadLanguageStringCopy(IDS_EFFECT_SHEET), nullptr, 0);
     const SheetPlan plan = SheetPlanFor(nCode, m_nObjType);
+    sheet.m_pageSequin.SetDrawContext(m_pMyCDC);
+    sheet.m_pageRhinestone.SetDrawContext(m_pMyCDC);
     sheet.m_pageTexture.SetDrawContext(m_pMyCDC);
     CPropertyPage* const pages[] = {&sheet.m_pageAutoJump, &sheet.m_pageShort,    &sheet.m_pageCompensate,
                                     &sheet.m_pageUnderlay, &sheet.m_pageAngle,    &sheet.m_pageSawtooth,
-                                    &sheet.m_pageDegrade,  &sheet.m_pageTexture};
+                                    &sheet.m_pageDegrade,  &sheet.m_pageTexture,  &sheet.m_pageSequin,
+                                    &sheet.m_pageRhinestone};
+    // The rhinestone page leaves with its button.
+    const unsigned kept = m_bToolEnable[FIRST_EFFECT + 9] ? plan.kept : plan.kept & ~RH;
     for (int i = static_cast<int>(sizeof(pages) / sizeof(pages[0])) - 1; i >= 0; --i)
-        if (!(plan.kept & (1u << i)))
+        if (!(kept & (1u << i)))
             sheet.RemovePage(pages[i]);
     LoadPages(sheet, plan.loaded, m_StitchEffect);
     if (plan.bChenille)
@@ -402,14 +415,22 @@ void CTessaloomView::OnEffectUnderlay() { ToggleEffect(FIRST_EFFECT + 3); }
 void CTessaloomView::OnEffectSmartCorner() { ToggleEffect(FIRST_EFFECT + 4); }
 void CTessaloomView::OnEffectSawtooth() { ToggleEffect(FIRST_EFFECT + 5); }
 void CTessaloomView::OnEffectGradient() { ToggleEffect(FIRST_EFFECT + 6); }
+void CTessaloomView::OnEffectFlexSplit() { ToggleEffect(FIRST_EFFECT + 7); }
+void CTessaloomView::OnEffectSequin() { ToggleEffect(FIRST_EFFECT + 8); }
+void CTessaloomView::OnEffectRhinestone() { ToggleEffect(FIRST_EFFECT + 9); }
 
-// The button inverts what it shows: the check decides, not the record.
+// The button inverts what it shows: the check decides, not the record. Flexible split, sequins and rhinestones
+// exclude each other in the working record; the defaults take only the button's own byte.
 void CTessaloomView::ToggleEffect(int nIndex)
 {
     if (m_pMyCDC == nullptr)
         return;
     const int nWasChecked = m_bToolCheck[nIndex];
     const BYTE bOn = nWasChecked == 0 ? 1 : 0;
+    const int EXCLUSIVE = FIRST_EFFECT + 7;
+    if (bOn && nIndex >= EXCLUSIVE)
+        for (int i = EXCLUSIVE; i < EXCLUSIVE + 3; ++i)
+            EffectOnByte(m_StitchEffect, i) = 0;
     EffectOnByte(m_StitchEffect, nIndex) = bOn;
     {
         CEngineCall call(this, m_pMyCDC);

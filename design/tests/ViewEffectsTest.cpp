@@ -1,15 +1,16 @@
 // The view's stitch effects: the effect sheet by stitch type and object type (driven through the modal hook and
 // read back from the working record and the engine), the effect buttons and the check and enable tables, and
-// every numeric field of the seven pages out of range.
+// every numeric field of the pages out of range.
 #include "EffectsIds.h"
 #include "Figora.h"
+#include "Needlora.h"
 #include "ViewEffectsFixture.h"
 #include "resource.h"
 
 namespace
 {
-const std::vector<std::wstring> ALL_EIGHT = {L"自动跳针", L"短针步",   L"收缩补偿", L"自动下缝",
-                                             L"智能拐角", L"锯齿边线", L"渐变填充", L"柔性分割"};
+const std::vector<std::wstring> ALL_TEN = {L"自动跳针", L"短针步",   L"收缩补偿", L"自动下缝", L"智能拐角",
+                                           L"锯齿边线", L"渐变填充", L"柔性分割", L"亮片",     L"镶钻"};
 
 class ViewEffectsTest : public ViewEffectsFixture
 {
@@ -56,7 +57,7 @@ TEST_F(ViewEffectsTest, NothingSelectedChangesOnlyTheDefaultsAndTheNextSatinCarr
         sheet.m_pageAngle.GetDlgItem(IDC_ANGLE_ON)->SendMessage(BM_CLICK);
         Click(SheetButton(sheet, IDOK));
     }));
-    EXPECT_EQ(ALL_EIGHT, tabs);
+    EXPECT_EQ(ALL_TEN, tabs);
     EXPECT_EQ(1, dc.pDefStitchEffect->underlay.bOn);
     EXPECT_EQ(1, dc.pDefStitchEffect->corner.bOn) << "a page the user saw stores, with nothing selected too";
     EXPECT_EQ(fillBefore.byStitchType, dc.pDefStitchFill->byStitchType);
@@ -85,7 +86,7 @@ TEST_F(ViewEffectsTest, ASelectedColumnIsStitchedAgainAndItsCornerRecordUntouche
         Click(SheetButton(sheet, IDOK));
     }));
     EXPECT_EQ((std::vector<std::wstring>{L"自动跳针", L"短针步", L"收缩补偿", L"自动下缝", L"锯齿边线", L"渐变填充",
-                                         L"柔性分割"}),
+                                         L"柔性分割", L"亮片", L"镶钻"}),
               tabs);
     const STITCH_EFFECT after = SelectedEffect(m_pView);
     EXPECT_EQ(1, after.compensate.bOn);
@@ -226,6 +227,39 @@ TEST_F(ViewEffectsTest, RightClickOnAnEffectButtonOpensItsPage)
     EXPECT_EQ(L"锯齿边线", strOpened);
 }
 
+TEST_F(ViewEffectsTest, RightClickOnTheSequinButtonOpensTheSequinTabOfARunLine)
+{
+    DrawRunLine(m_pView, CPoint(150, 150));
+    ASSERT_TRUE(m_pView->m_bObjSelected);
+    ASSERT_EQ(1, m_pView->m_nObjType);
+    UpdateBars();
+    std::vector<std::wstring> tabs;
+    int nOpenedOn = -1;
+    ASSERT_TRUE(RunEffectSheet([&] { RightClickButton(IDR_BAR_EFFECT, ID_EFFECT_SEQUIN); },
+                               [&](CEffectSheet& sheet) {
+                                   tabs = SheetTabTitles(sheet);
+                                   nOpenedOn = sheet.GetActiveIndex();
+                                   CEffectSequin& page = sheet.m_pageSequin;
+                                   EXPECT_EQ(15, page.m_listSchemes.GetCount()) << "the design's catalogue";
+                                   Click(page.GetDlgItem(IDC_SEQUIN_ON)->m_hWnd);
+                                   Choose(page.m_listSchemes, 2);
+                                   Click(page.GetDlgItem(IDC_SEQUIN_ADD)->m_hWnd);
+                                   Click(SheetButton(sheet, IDOK));
+                               }));
+    EXPECT_EQ((std::vector<std::wstring>{L"自动跳针", L"亮片", L"镶钻"}), tabs);
+    EXPECT_EQ(1, nOpenedOn) << "the sequin page, the eighth of all, is the run line's second";
+    EXPECT_EQ(1, m_pView->m_nToolParamPage);
+    const STITCH_EFFECT effect = SelectedEffect(m_pView);
+    EXPECT_EQ(1, effect.sequin.bOn);
+    ASSERT_EQ(1, effect.sequin.lstScheme.GetCount());
+    EXPECT_EQ(3, effect.sequin.lstScheme.GetHead()->nDevices);
+    int nDrops = 0;
+    const CList<STITCH_PT>& stitches = *Context(m_pView).pStitchList;
+    for (POSITION pos = stitches.GetHeadPosition(); pos != nullptr;)
+        nDrops += get_pos_small(stitches.GetNext(pos)) == 11 ? 1 : 0;
+    EXPECT_GT(nDrops, 0) << "the line is sewn with sequins";
+}
+
 TEST_F(ViewEffectsTest, EffectButtonsSwitchAndFollowTheSelection)
 {
     DrawSatinRails(m_pView, CPoint(120, 120));
@@ -234,8 +268,27 @@ TEST_F(ViewEffectsTest, EffectButtonsSwitchAndFollowTheSelection)
                           ID_EFFECT_SMART_CORNER, ID_EFFECT_SAWTOOTH, ID_EFFECT_GRADIENT};
     for (UINT nID : SEVEN)
         EXPECT_EQ(nID != ID_EFFECT_SMART_CORNER, IsButtonEnabled(IDR_BAR_EFFECT, nID)) << nID;
-    for (UINT nID : {ID_EFFECT_FLEXIBLE_SPLIT, ID_EFFECT_SEQUIN, ID_EFFECT_RHINESTONE})
-        EXPECT_FALSE(IsButtonEnabled(IDR_BAR_EFFECT, nID)) << "greyed until its page comes";
+    const UINT EXCLUSIVE[] = {ID_EFFECT_FLEXIBLE_SPLIT, ID_EFFECT_SEQUIN, ID_EFFECT_RHINESTONE};
+    for (UINT nID : EXCLUSIVE)
+        EXPECT_TRUE(IsButtonEnabled(IDR_BAR_EFFECT, nID)) << nID;
+
+    // Flexible split, sequins and rhinestones: switching one on switches the other two off.
+    for (UINT nID : {ID_EFFECT_FLEXIBLE_SPLIT, ID_EFFECT_RHINESTONE, ID_EFFECT_SEQUIN})
+    {
+        m_pFrame->SendMessage(WM_COMMAND, nID, 0);
+        Pump();
+        UpdateBars();
+        const STITCH_EFFECT effect = SelectedEffect(m_pView);
+        const std::vector<int> expected = {nID == ID_EFFECT_FLEXIBLE_SPLIT, nID == ID_EFFECT_SEQUIN,
+                                           nID == ID_EFFECT_RHINESTONE};
+        EXPECT_EQ(expected, (std::vector<int>{effect.texture.bOn, effect.sequin.bOn, effect.rhinestone.bOn}))
+            << nID;
+        for (UINT nOther : EXCLUSIVE)
+            EXPECT_EQ(nOther == nID, IsButtonChecked(IDR_BAR_EFFECT, nOther)) << nID << " " << nOther;
+    }
+    m_pFrame->SendMessage(WM_COMMAND, ID_EFFECT_SEQUIN, 0);
+    Pump();
+    EXPECT_EQ(0, SelectedEffect(m_pView).sequin.bOn) << "the checked button switches its effect off";
 
     const BYTE bBefore = SelectedEffect(m_pView).underlay.bOn;
     m_pFrame->SendMessage(WM_COMMAND, ID_EFFECT_UNDERLAY, 0);
@@ -346,7 +399,7 @@ TEST_F(ViewEffectsTest, CheckTableFollowsTheRecord)
 TEST_F(ViewEffectsTest, EveryNumericFieldOutOfRange)
 {
     DrawCentreSatin(m_pView, {CPoint(120, 200), CPoint(360, 200)});
-    ASSERT_EQ(2, m_pView->m_nObjType) << "a centre-line satin shows all eight pages";
+    ASSERT_EQ(2, m_pView->m_nObjType) << "a centre-line satin shows all ten pages";
     // Every underlay kind on, so that each field can take the focus.
     STITCH_EFFECT& working = m_pView->m_StitchEffect;
     working.underlay.bEdgeRun = working.underlay.bTatami = working.underlay.bZigzag = 1;
@@ -378,12 +431,14 @@ TEST_F(ViewEffectsTest, EveryNumericFieldOutOfRange)
         {7, IDC_SPLIT_ROTATION, L"180", L"0"},              {7, IDC_SPLIT_INDENT, L"100", L"0"},
         {7, IDC_SPLIT_ROW_SPACING, L"20.00", L"0.00"},      {7, IDC_SPLIT_COL_SPACING, L"20.00", L"0.00"},
         {7, IDC_SPLIT_ROW_OFFSET, L"20.00", L"0.00"},       {7, IDC_SPLIT_COL_OFFSET, L"20.00", L"0.00"},
+        {8, IDC_SEQUIN_MIN, L"6.00", L"0.10"},              {8, IDC_SEQUIN_FLAT, L"6.00", L"2.00"},
+        {8, IDC_SEQUIN_MAX, L"16.70", L"0.10"},
     };
     for (int k = 0; k < EFFECT_SHORT::FRACTIONS; ++k)
         rows.push_back({1, IDC_SHORT_FIRST + k, L"100", L"50"});
 
     ASSERT_TRUE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) {
-        ASSERT_EQ(ALL_EIGHT, SheetTabTitles(sheet));
+        ASSERT_EQ(ALL_TEN, SheetTabTitles(sheet));
         for (const Row& row : rows)
         {
             sheet.SetActivePage(row.nPage);
@@ -416,4 +471,5 @@ TEST_F(ViewEffectsTest, EveryNumericFieldOutOfRange)
     EXPECT_EQ(before.gradient.dMinSpacing, after.gradient.dMinSpacing);
     EXPECT_EQ(before.texture.dSizeX, after.texture.dSizeX);
     EXPECT_EQ(before.texture.dColOffset, after.texture.dColOffset);
+    EXPECT_EQ(before.sequin.dFlatStitch, after.sequin.dFlatStitch);
 }

@@ -205,8 +205,9 @@ TEST_F(ViewSheetsTest, EffectsFromTheFillPageShowTheChosenTypesPages)
         }));
     EXPECT_EQ(2, nEffectSheets);
     ASSERT_EQ(2u, effectTabs.size());
-    EXPECT_EQ(std::vector<std::wstring>{L"自动跳针"}, effectTabs[0]) << "E-stitch on a compound fill";
-    EXPECT_EQ((std::vector<std::wstring>{L"自动跳针", L"短针步", L"收缩补偿", L"自动下缝", L"锯齿边线", L"渐变填充"}),
+    EXPECT_EQ((std::vector<std::wstring>{L"自动跳针", L"亮片", L"镶钻"}), effectTabs[0]) << "E-stitch on a compound fill";
+    EXPECT_EQ((std::vector<std::wstring>{L"自动跳针", L"短针步", L"收缩补偿", L"自动下缝", L"锯齿边线", L"渐变填充", L"亮片",
+                                         L"镶钻"}),
               effectTabs[1])
         << "satin on a compound fill";
     EXPECT_TRUE(bCodeKept) << "the working code is the object's while the effect sheet is up and after";

@@ -29,7 +29,8 @@ CEffectSheet::CEffectSheet(LPCTSTR pszCaption, CWnd* pParent, UINT iSelectPage)
 {
     for (CPropertyPage* pPage : std::initializer_list<CPropertyPage*>{&m_pageAutoJump, &m_pageShort, &m_pageCompensate,
                                                                       &m_pageUnderlay, &m_pageAngle, &m_pageSawtooth,
-                                                                      &m_pageDegrade, &m_pageTexture})
+                                                                      &m_pageDegrade, &m_pageTexture, &m_pageSequin,
+                                                                      &m_pageRhinestone})
         AddPage(pPage);
 }
 

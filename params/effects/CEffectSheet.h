@@ -6,7 +6,9 @@
 #include "CEffectAutoJump.h"
 #include "CEffectCompensate.h"
 #include "CEffectDegrade.h"
+#include "CEffectRhinestone.h"
 #include "CEffectSawtooth.h"
+#include "CEffectSequin.h"
 #include "CEffectShort.h"
 #include "CEffectSolid.h"
 #include "CEffectTexture.h"
@@ -21,7 +23,6 @@ public:
     ~CEffectSheet() override;
 
     // The pages in the order of their tabs; the spherical-distortion and chenille pages are never shown.
-    // The sequin and rhinestone pages join after the flexible-split page.
     CEffectAutoJump m_pageAutoJump;
     CEffectShort m_pageShort;
     CEffectCompensate m_pageCompensate;
@@ -30,6 +31,8 @@ public:
     CEffectSawtooth m_pageSawtooth;
     CEffectDegrade m_pageDegrade;
     CEffectTexture m_pageTexture;
+    CEffectSequin m_pageSequin;
+    CEffectRhinestone m_pageRhinestone;
     CEffectSolid m_pageSolid;
     CEffectTowel m_pageTowel;
 

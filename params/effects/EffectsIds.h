@@ -3,8 +3,8 @@
 
 #define IDS_EFFECT_SHEET 6100
 
-// Pages, in the sheet's order, with their tab titles. The sequin and rhinestone templates arrive with their
-// pages; their numbers already name them in the sheet's exclusion.
+// Pages, in the sheet's order, with their tab titles. The exclusive pages' template numbers also name them in the
+// sheet's exclusion.
 #define IDD_EFFECT_AUTOJUMP 358
 #define IDD_EFFECT_SHORT 359
 #define IDD_EFFECT_COMPENSATE 360
@@ -153,6 +153,46 @@
 #define IDB_SPLIT_CROSS 420
 #define IDB_SPLIT_ENTER 421
 #define IDB_SPLIT_LEAVE 422
+
+// Sequins: the fill modes are 2067-2069, the shown repeat entry's read-only fields 2071-2077.
+#define IDC_SEQUIN_FILL_GROUP 2051
+#define IDC_SEQUIN_STITCH_GROUP 2052
+#define IDC_SEQUIN_SCHEME_GROUP 2064
+#define IDC_SEQUIN_ON 2065
+#define IDC_SEQUIN_MANUAL 2066
+#define IDC_SEQUIN_FILL_STANDARD 2067
+#define IDC_SEQUIN_FILL_EXPAND 2068
+#define IDC_SEQUIN_FILL_SHRINK 2069
+#define IDC_SEQUIN_REPEAT_LIST 2070
+#define IDC_SEQUIN_NUMBER 2071
+#define IDC_SEQUIN_WRAP_DIR 2072
+#define IDC_SEQUIN_WRAP_REPEAT 2073
+#define IDC_SEQUIN_WRAP_EXTEND 2074
+#define IDC_SEQUIN_SPACING 2075
+#define IDC_SEQUIN_OUT_ANGLE 2076
+#define IDC_SEQUIN_FLY_ANGLE 2077
+#define IDC_SEQUIN_MIN 2078
+#define IDC_SEQUIN_FLAT 2079
+#define IDC_SEQUIN_MAX 2080
+#define IDC_SEQUIN_SCHEMES 2081
+#define IDC_SEQUIN_ADD 2082
+#define IDC_SEQUIN_DELETE 2083
+#define IDC_SEQUIN_MODIFY 2084
+
+// Rhinestones: the fill modes are 2091-2093.
+#define IDC_RHINESTONE_FILL_GROUP 2086
+#define IDC_RHINESTONE_SCHEME_GROUP 2087
+#define IDC_RHINESTONE_ON 2090
+#define IDC_RHINESTONE_FILL_STANDARD 2091
+#define IDC_RHINESTONE_FILL_EXPAND 2092
+#define IDC_RHINESTONE_FILL_SHRINK 2093
+#define IDC_RHINESTONE_REPEAT_LIST 2094
+#define IDC_RHINESTONE_NUMBER 2095
+#define IDC_RHINESTONE_SPACING 2096
+#define IDC_RHINESTONE_SCHEMES 2097
+#define IDC_RHINESTONE_ADD 2098
+#define IDC_RHINESTONE_DELETE 2099
+#define IDC_RHINESTONE_MODIFY 2100
 
 // Spherical distortion (never shown).
 #define IDC_SOLID_ON 2102

@@ -2,9 +2,7 @@
 // own rules when shown, the sheet's tabs, its OK filter and its exclusion, and a picture of every page.
 #include "AppMessages.h"
 #include "CEffectSheet.h"
-#include "CExclusiveEffectPage.h"
 #include "CRecordingApp.h"
-#include "EffectTestsRes.h"
 #include "EffectsIds.h"
 #include "ModalPageFixture.h"
 #include "TestSupport.h"
@@ -136,28 +134,6 @@ TRecord Constructed()
     page.GetPara(stored);
     return stored;
 }
-
-// A test page of an exclusive effect: its check box announces the effect switched on.
-class CTestExclusivePage : public CExclusiveEffectPage
-{
-public:
-    explicit CTestExclusivePage(UINT nEffect) : CExclusiveEffectPage(IDD_TEST_EXCLUSIVE, nEffect, IDC_TEST_EXCLUSIVE_ON)
-    {
-    }
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override { DDX_Check(pDX, IDC_TEST_EXCLUSIVE_ON, m_bOn); }
-    afx_msg void OnSwitch()
-    {
-        UpdateData(TRUE);
-        AnnounceSwitchedOn();
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CTestExclusivePage, CExclusiveEffectPage)
-    ON_BN_CLICKED(IDC_TEST_EXCLUSIVE_ON, &CTestExclusivePage::OnSwitch)
-END_MESSAGE_MAP()
 
 class EffectPagesTest : public ModalPageFixture<>
 {
@@ -295,7 +271,7 @@ TEST_F(EffectPagesTest, ConversionsIntoThePagesAndCountsThatNeverWrap)
     }
 }
 
-TEST_F(EffectPagesTest, SheetHasEightTabsNoApplyAndItsCaption)
+TEST_F(EffectPagesTest, SheetHasTenTabsNoApplyAndItsCaption)
 {
     CEffectSheet sheet(L"针迹效果", nullptr, 0);
     EXPECT_TRUE(sheet.m_psh.dwFlags & PSH_NOAPPLYNOW);
@@ -304,9 +280,9 @@ TEST_F(EffectPagesTest, SheetHasEightTabsNoApplyAndItsCaption)
         CWnd* pTabs = CWnd::FromHandle(SheetTabs(sheet));
         ASSERT_NE(nullptr, pTabs);
         const wchar_t* titles[] = {L"自动跳针", L"短针步",   L"收缩补偿", L"自动下缝",
-                                   L"智能拐角", L"锯齿边线", L"渐变填充", L"柔性分割"};
-        ASSERT_EQ(8, pTabs->SendMessage(TCM_GETITEMCOUNT));
-        for (int i = 0; i < 8; ++i)
+                                   L"智能拐角", L"锯齿边线", L"渐变填充", L"柔性分割", L"亮片", L"镶钻"};
+        ASSERT_EQ(10, pTabs->SendMessage(TCM_GETITEMCOUNT));
+        for (int i = 0; i < 10; ++i)
         {
             wchar_t szText[64] = {};
             TCITEMW item = {};
@@ -513,22 +489,21 @@ TEST_F(EffectPagesTest, SwitchingOneExclusiveEffectOnSwitchesTheOthersOff)
 {
     CEffectSheet sheet(L"针迹效果", nullptr, 0);
     CEffectTexture& split = sheet.m_pageTexture;
-    CTestExclusivePage sequin(IDD_EFFECT_SEQUIN), rhinestone(IDD_EFFECT_RHINESTONE);
-    sheet.AddPage(&sequin);
-    sheet.AddPage(&rhinestone);
+    CEffectSequin& sequin = sheet.m_pageSequin;
+    CEffectRhinestone& rhinestone = sheet.m_pageRhinestone;
     const INT_PTR nResult = Run(sheet, 7, [&] {
         split.GetDlgItem(IDC_SPLIT_ON)->SendMessage(BM_CLICK);
         EXPECT_EQ(1, split.m_bOn);
         rhinestone.m_bOn = 1;
         sheet.SetActivePage(8);
-        sequin.GetDlgItem(IDC_TEST_EXCLUSIVE_ON)->SendMessage(BM_CLICK);
+        sequin.GetDlgItem(IDC_SEQUIN_ON)->SendMessage(BM_CLICK);
         EXPECT_EQ(1, sequin.m_bOn);
         EXPECT_EQ(0, split.m_bOn);
         EXPECT_EQ(0, rhinestone.m_bOn);
         EXPECT_EQ(BST_UNCHECKED, split.IsDlgButtonChecked(IDC_SPLIT_ON)) << "a shown page's box too";
         // Switching one off sends nothing.
         rhinestone.m_bOn = 1;
-        sequin.GetDlgItem(IDC_TEST_EXCLUSIVE_ON)->SendMessage(BM_CLICK);
+        sequin.GetDlgItem(IDC_SEQUIN_ON)->SendMessage(BM_CLICK);
         EXPECT_EQ(0, sequin.m_bOn);
         EXPECT_EQ(1, rhinestone.m_bOn);
         // Any other number changes nothing.
@@ -536,8 +511,15 @@ TEST_F(EffectPagesTest, SwitchingOneExclusiveEffectOnSwitchesTheOthersOff)
         EXPECT_EQ(1, rhinestone.m_bOn);
         sheet.SendMessage(WM_EFFECT_EXCLUSIVE, IDD_EFFECT_SEQUIN, 0);
         EXPECT_EQ(0, rhinestone.m_bOn);
+        // The rhinestone box switches the sequins off.
+        sequin.GetDlgItem(IDC_SEQUIN_ON)->SendMessage(BM_CLICK);
+        sheet.SetActivePage(9);
+        rhinestone.GetDlgItem(IDC_RHINESTONE_ON)->SendMessage(BM_CLICK);
+        EXPECT_EQ(1, rhinestone.m_bOn);
+        EXPECT_EQ(0, sequin.m_bOn);
+        EXPECT_EQ(BST_UNCHECKED, sequin.IsDlgButtonChecked(IDC_SEQUIN_ON));
         // The flexible split switched on switches both off.
-        sequin.m_bOn = rhinestone.m_bOn = 1;
+        sequin.m_bOn = 1;
         sheet.SetActivePage(7);
         split.GetDlgItem(IDC_SPLIT_ON)->SendMessage(BM_CLICK);
         EXPECT_EQ(0, sequin.m_bOn);
@@ -547,6 +529,8 @@ TEST_F(EffectPagesTest, SwitchingOneExclusiveEffectOnSwitchesTheOthersOff)
     });
     ASSERT_EQ(IDOK, nResult);
     EXPECT_EQ(0, split.m_bOn) << "leaving the shown page set nothing on again";
+    EXPECT_EQ(0, sequin.m_bOn);
+    EXPECT_EQ(0, rhinestone.m_bOn);
 }
 
 TEST_F(EffectPagesTest, FlexibleSplitPageKeepsItsRecordAndOutline)

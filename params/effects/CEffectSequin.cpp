@@ -1,0 +1,247 @@
+#include "CEffectSequin.h"
+
+#include "CSequinSchemeDlg.h"
+#include "DeviceLetters.h"
+#include "EffectsIds.h"
+#include "Localisation.h"
+#include "Needlora.h"
+#include "RecordBytes.h"
+#include "RepeatList.h"
+#include "UnitScale.h"
+
+IMPLEMENT_DYNAMIC(CEffectSequin, CExclusiveEffectPage)
+
+BEGIN_MESSAGE_MAP(CEffectSequin, CExclusiveEffectPage)
+    ON_BN_CLICKED(IDC_SEQUIN_ON, &CEffectSequin::OnSwitch)
+    ON_BN_CLICKED(IDC_SEQUIN_MANUAL, &CEffectSequin::OnManual)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_SEQUIN_FILL_STANDARD, IDC_SEQUIN_FILL_SHRINK, &CEffectSequin::OnFillMode)
+    ON_LBN_SELCHANGE(IDC_SEQUIN_REPEAT_LIST, &CEffectSequin::OnSelChangeRepeat)
+    ON_CBN_SELCHANGE(IDC_SEQUIN_SCHEMES, &CEffectSequin::OnSelChangeScheme)
+    ON_BN_CLICKED(IDC_SEQUIN_ADD, &CEffectSequin::OnAddScheme)
+    ON_BN_CLICKED(IDC_SEQUIN_DELETE, &CEffectSequin::OnDeleteScheme)
+    ON_BN_CLICKED(IDC_SEQUIN_MODIFY, &CEffectSequin::OnModifySchemes)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CEffectSequin::CEffectSequin() : CExclusiveEffectPage(IDD_EFFECT_SEQUIN, IDD_EFFECT_SEQUIN, IDC_SEQUIN_ON)
+{
+    SetPageTitle(IDS_EFFECT_TITLE_SEQUIN);
+}
+
+CEffectSequin::~CEffectSequin()
+{
+    ReleaseSequinPara(&m_para);
+}
+
+CString CEffectSequin::MaskToLetters(int nMask)
+{
+    return DeviceLetters(nMask, MYCDC::SEQUIN_DEVICES);
+}
+
+void CEffectSequin::SetPara(const FILL_PARA_SEQUIN& para)
+{
+    COPY_STITCH_PARA(para, m_para);
+    m_bOn = para.bOn != 0 ? 1 : 0;
+    m_bManual = para.bManual != 0 ? 1 : 0;
+    m_nFillMode = para.byFillMode;
+    m_minStitch.LoadLength(para.dMinStitch);
+    m_flatStitch.LoadLength(para.dFlatStitch);
+    m_maxStitch.LoadLength(para.dMaxStitch);
+    m_nCount = static_cast<int>(para.lstScheme.GetCount());
+}
+
+void CEffectSequin::GetPara(FILL_PARA_SEQUIN& para)
+{
+    m_para.bOn = FlagByte(m_bOn);
+    m_para.bManual = FlagByte(m_bManual);
+    m_para.byFillMode = ChoiceByte(m_nFillMode);
+    m_para.dMinStitch = m_minStitch.StoreLength();
+    m_para.dFlatStitch = m_flatStitch.StoreLength();
+    m_para.dMaxStitch = m_maxStitch.StoreLength();
+    COPY_STITCH_PARA(m_para, para);
+}
+
+void CEffectSequin::DoDataExchange(CDataExchange* pDX)
+{
+    CExclusiveEffectPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SEQUIN_REPEAT_LIST, m_listRepeat);
+    DDX_Control(pDX, IDC_SEQUIN_SCHEMES, m_listSchemes);
+    ExchangeEntry(pDX);
+    DDX_GeneralEdit(pDX, IDC_SEQUIN_MIN, m_editMin, m_minStitch.m_dShown);
+    DDX_GeneralEdit(pDX, IDC_SEQUIN_FLAT, m_editFlat, m_flatStitch.m_dShown);
+    DDX_GeneralEdit(pDX, IDC_SEQUIN_MAX, m_editMax, m_maxStitch.m_dShown);
+    DDX_Check(pDX, IDC_SEQUIN_ON, m_bOn);
+    DDX_Check(pDX, IDC_SEQUIN_MANUAL, m_bManual);
+    DDX_CBIndex(pDX, IDC_SEQUIN_SCHEMES, m_nSchemeIndex);
+}
+
+void CEffectSequin::ExchangeEntry(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_SEQUIN_NUMBER, m_strLetters);
+    DDX_Text(pDX, IDC_SEQUIN_WRAP_DIR, m_byWrapDir);
+    DDX_Text(pDX, IDC_SEQUIN_WRAP_REPEAT, m_byWrapRepeat);
+    DDX_Text(pDX, IDC_SEQUIN_WRAP_EXTEND, m_dWrapExtend);
+    DDX_Text(pDX, IDC_SEQUIN_SPACING, m_dSpacing);
+    DDX_Text(pDX, IDC_SEQUIN_OUT_ANGLE, m_dOutAngle);
+    DDX_Text(pDX, IDC_SEQUIN_FLY_ANGLE, m_dFlyAngle);
+}
+
+BOOL CEffectSequin::OnInitDialog()
+{
+    CExclusiveEffectPage::OnInitDialog();
+    FillRepeatList();
+    m_listRepeat.SetCurSel(0);
+    m_nSelRow = 0;
+    if (m_nCount > 0)
+        ShowRepeatEntry(0);
+    FillSchemeList();
+    m_listSchemes.SetCurSel(0);
+    if (m_nCount <= 1)
+        GetDlgItem(IDC_SEQUIN_DELETE)->EnableWindow(FALSE);
+    ShowFillMode();
+    // The minimum and flat fields are bounded by the lengths as loaded, for this opening of the page.
+    const double dMaxLoaded = m_maxStitch.m_dShown;
+    SetUpField(IDC_SEQUIN_MIN, m_editMin, ToUserUnit(0.1), dMaxLoaded, 0.01, 2, m_minStitch);
+    SetUpField(IDC_SEQUIN_FLAT, m_editFlat, m_minStitch.m_dShown, dMaxLoaded, 0.01, 2, m_flatStitch);
+    SetUpField(IDC_SEQUIN_MAX, m_editMax, ToUserUnit(0.1), ToUserUnit(16.7), 0.01, 2, m_maxStitch);
+    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_SEQUIN));
+    return TRUE;
+}
+
+void CEffectSequin::FillRepeatList()
+{
+    if (m_para.lstScheme.IsEmpty())
+        GetDlgItem(IDC_SEQUIN_DELETE)->EnableWindow(FALSE);
+    AddLetters(m_listRepeat, m_para.lstScheme, &MaskToLetters);
+}
+
+void CEffectSequin::FillSchemeList()
+{
+    if (m_pContext == nullptr || m_pContext->pSequinSchemes == nullptr)
+        return;
+    AddLetters(m_listSchemes, *m_pContext->pSequinSchemes, &MaskToLetters);
+}
+
+// A mode other than 0-2 checks none.
+void CEffectSequin::ShowFillMode()
+{
+    for (int k = 0; k < 3; ++k)
+        CheckDlgButton(IDC_SEQUIN_FILL_STANDARD + k, k == m_nFillMode ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CEffectSequin::ShowRepeatEntry(int nRow)
+{
+    POSITION pos = nRow >= 0 ? m_para.lstScheme.FindIndex(nRow) : nullptr;
+    if (pos == nullptr)
+        return;
+    const SEQUIN_SCHEME& scheme = *m_para.lstScheme.GetAt(pos);
+    m_nNumber = scheme.nDevices;
+    m_strLetters = MaskToLetters(scheme.nDevices);
+    m_byWrapDir = scheme.byWrapDir;
+    m_byWrapRepeat = scheme.byWrapRepeat;
+    m_dWrapExtend = ToUserUnit(scheme.dWrapExtend);
+    m_dSpacing = ToUserUnit(scheme.dSpacing);
+    m_dOutAngle = scheme.dOutAngle;
+    m_dFlyAngle = scheme.dFlyAngle;
+    CDataExchange dx(this, FALSE);
+    ExchangeEntry(&dx);
+}
+
+void CEffectSequin::OnSwitch()
+{
+    UpdateData(TRUE);
+    AnnounceSwitchedOn();
+}
+
+void CEffectSequin::OnManual()
+{
+    UpdateData(TRUE);
+    m_para.bManual = FlagByte(m_bManual);
+}
+
+void CEffectSequin::OnFillMode(UINT nID)
+{
+    m_nFillMode = static_cast<int>(nID - IDC_SEQUIN_FILL_STANDARD);
+    ShowFillMode();
+}
+
+void CEffectSequin::OnSelChangeRepeat()
+{
+    m_nSelRow = m_listRepeat.GetCurSel();
+    ShowRepeatEntry(m_nSelRow);
+}
+
+void CEffectSequin::OnSelChangeScheme()
+{
+    m_nSchemeIndex = m_listSchemes.GetCurSel();
+}
+
+void CEffectSequin::OnAddScheme()
+{
+    if (m_pContext == nullptr || m_pContext->pSequinSchemes == nullptr)
+        return;
+    m_nSelRow = m_listRepeat.GetCurSel();
+    const int nRow = InsertCopy(m_para.lstScheme, *m_pContext->pSequinSchemes, m_nSchemeIndex, m_nSelRow, m_listRepeat,
+                                &MaskToLetters);
+    if (nRow >= 0)
+    {
+        ++m_nCount;
+        m_nSelRow = nRow;
+        m_listRepeat.SetCurSel(nRow);
+        ShowRepeatEntry(nRow);
+    }
+    if (m_nCount > 1)
+        GetDlgItem(IDC_SEQUIN_DELETE)->EnableWindow(TRUE);
+}
+
+void CEffectSequin::OnDeleteScheme()
+{
+    const int nRow = m_listRepeat.GetCurSel();
+    if (m_listRepeat.GetCount() == 1 || nRow < 0)
+        return;
+    if (m_nCount <= 2)
+        GetDlgItem(IDC_SEQUIN_DELETE)->EnableWindow(FALSE);
+    m_nSelRow = DeleteEntry(m_para.lstScheme, nRow, m_listRepeat);
+    --m_nCount;
+    m_listRepeat.SetCurSel(m_nSelRow);
+    ShowRepeatEntry(m_nSelRow);
+}
+
+void CEffectSequin::OnModifySchemes()
+{
+    CSequinSchemeDlg dialog;
+    dialog.SetDrawContext(m_pContext);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_listSchemes.ResetContent();
+    FillSchemeList();
+    m_listSchemes.SetCurSel(0);
+    SyncRepeatList();
+    m_listRepeat.ResetContent();
+    FillRepeatList();
+    m_listRepeat.SetCurSel(0);
+    m_nSelRow = 0;
+    ShowRepeatEntry(0);
+}
+
+void CEffectSequin::SyncRepeatList()
+{
+    if (m_pContext == nullptr || m_pContext->pSequinSchemes == nullptr)
+        return;
+    for (int i = 0; i < m_listRepeat.GetCount(); ++i)
+    {
+        CString strRow;
+        m_listRepeat.GetText(i, strRow);
+        int nMask = 0;
+        for (int c = 0; c < strRow.GetLength(); ++c)
+            if (strRow[c] >= L'A' && strRow[c] <= L'D')
+                nMask |= 1 << (strRow[c] - L'A');
+        FollowCatalogue(m_para.lstScheme, i, *m_pContext->pSequinSchemes, nMask - 1);
+    }
+}
+
+void CEffectSequin::OnDestroy()
+{
+    SaveControlsOnDestroy();
+    CExclusiveEffectPage::OnDestroy();
+}
