@@ -253,11 +253,13 @@ public:
     afx_msg void OnStandardPattern();
 
     // Sequins and rhinestones: new forms from the selection and wrap lines (menu 插入), the machine properties
-    // (menu 针迹).
+    // (menu 针迹), a new sequence of schemes for the sequin objects picked with 编辑亮片 (menu 编辑).
     afx_msg void OnSequinShapeNew();
     afx_msg void OnSequinThreadNew();
     afx_msg void OnRhinestoneShapeNew();
     afx_msg void OnStitchMachineProperties();
+    afx_msg void OnModifySequin();
+    afx_msg void OnUpdateModifySequin(CCmdUI* pCmdUI);
 
     // Stitch styles (menu 针迹).
     afx_msg void OnStitchSaveStyle();
@@ -430,6 +432,7 @@ protected:
     afx_msg void OnToolEditStitch();
     afx_msg void OnUpdateToolEditStitch(CCmdUI* pCmdUI);
     afx_msg void OnToolEditSequin();
+    afx_msg void OnUpdateToolEditSequin(CCmdUI* pCmdUI);
     afx_msg void OnToolAngleLine();
     afx_msg void OnUpdateToolAngleLine(CCmdUI* pCmdUI);
     afx_msg void OnToolApplyEnvelope();
@@ -442,7 +445,6 @@ protected:
     afx_msg void OnUpdateToolCreateStitch(CCmdUI* pCmdUI);
     afx_msg void OnToolHandTexture();
     // The command whose receiver is still to come: sequin editing.
-    afx_msg void OnUpdateAwaitingReceiver(CCmdUI* pCmdUI);
 
     // Stitch stepping (bar 运针 and keys).
     afx_msg void OnStep(UINT nID);

@@ -1,11 +1,13 @@
 // Sequins and rhinestones: new forms from the selection and wrap lines (menu 插入), the machine properties with the
-// trim count and the devices (menu 针迹), and the loaders that give a new design's devices their forms.
+// trim count and the devices (menu 针迹), a new sequence of schemes for the picked sequin objects (menu 编辑), and
+// the loaders that give a new design's devices their forms.
 #include "CTessaloomView.h"
 
 #include "BuiltInString.h"
 #include "CEngineCall.h"
 #include "CMachineSheet.h"
 #include "CNewNameDlg.h"
+#include "CSequinModifyDlg.h"
 #include "CThreadDefine.h"
 #include "DocumentIds.h"
 #include "Figora.h"
@@ -22,6 +24,7 @@ namespace
 {
 const int CREATE_FAILED = -3;  // the store could not create the library
 const COLORREF NEW_DEVICE_COLOR = RGB(0xDC, 0xDC, 0xDC);
+const int TOOL_EDIT_SEQUINS = 20;
 
 void ShowMessage(UINT nID)
 {
@@ -111,6 +114,21 @@ void CTessaloomView::OnStitchMachineProperties()
     if ((m_pMyCDC->nCutRepaint != 0 && sheet.m_pageCut.HasChanged()) || sheet.m_pageSequins.HasChanged() ||
         sheet.m_pageRhinestones.HasChanged())
         Invalidate_Draw(m_pMyCDC);
+}
+
+// The dialog hands the sequence to the engine itself.
+void CTessaloomView::OnModifySequin()
+{
+    if (m_pMyCDC == nullptr)
+        return;
+    CSequinModifyDlg dialog(nullptr);
+    dialog.SetDrawContext(m_pMyCDC);
+    dialog.DoModal();
+}
+
+void CTessaloomView::OnUpdateModifySequin(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == TOOL_EDIT_SEQUINS && IsSelSequinObj(m_pMyCDC));
 }
 
 void CTessaloomView::LoadSequinDevices() { LoadDevices(false); }

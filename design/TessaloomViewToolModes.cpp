@@ -131,6 +131,11 @@ void CTessaloomView::OnToolEditSequin()
     StartToolMode(TOOL_EDIT_SEQUINS);
 }
 
+void CTessaloomView::OnUpdateToolEditSequin(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == TOOL_EDIT_SEQUINS ? 1 : 0);
+}
+
 void CTessaloomView::OnToolAngleLine()
 {
     if (m_pMyCDC == nullptr || m_pMyCDC->bPictureEdit || !ToolGateOpen(m_pMyCDC->nToolMode == TOOL_ANGLE_LINE))
@@ -176,11 +181,6 @@ void CTessaloomView::ApplyStartEndPoints()
     if (m_pMyCDC->HeadPos == HEAD_USER_POSITION)
         m_pMyCDC->nInsertType = m_pMyCDC->HeadTailTwo != 0 ? INSERT_START_POINTS : INSERT_START_POINT;
     ChangeHeadTailCreateFlag_Draw(m_pMyCDC);
-}
-
-void CTessaloomView::OnUpdateAwaitingReceiver(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(FALSE);
 }
 
 void CTessaloomView::OnToolPictureEdit()

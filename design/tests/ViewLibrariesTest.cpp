@@ -22,7 +22,7 @@
 #include "EffectsIds.h"
 #include "MotifsIds.h"
 #include "StitchesIds.h"
-#include "ViewSheetsFixture.h"
+#include "ViewStoreFixture.h"
 #include "resource.h"
 
 #include <functional>
@@ -31,23 +31,9 @@
 
 namespace
 {
-class ViewLibrariesTest : public ViewSheetsFixture
+class ViewLibrariesTest : public ViewStoreFixture
 {
 protected:
-    void SetUp() override
-    {
-        ViewSheetsFixture::SetUp();
-        LiboraTest_SetProgramFolder(m_store.Path());
-        TestApp().m_messages.clear();
-        m_pView = NewView();
-        ASSERT_NE(m_pView, nullptr);
-    }
-    void TearDown() override
-    {
-        LiboraTest_SetProgramFolder(ProgramFolder().c_str());
-        ViewSheetsFixture::TearDown();
-    }
-
     void Run(UINT nCommand, const std::vector<std::function<void(CDialog&)>>& drivers)
     {
         EXPECT_EQ(RunDialogs(m_pView, nCommand, drivers), drivers.size()) << "dialogs shown for command " << nCommand;
@@ -107,16 +93,7 @@ protected:
     }
     // A compound fill at the corner, selected; a second one selects only itself.
     void DrawFill(CPoint corner, CSize size = CSize(90, 60)) { DrawCompoundFill(m_pView, corner, size); }
-    void SelectNone()
-    {
-        CancelOtherObjSelected_Draw(&Context(m_pView));
-        m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
-        Pump();
-    }
     void SaveMotif(const wchar_t* pszName) { Run(ID_MOTIF_NEW, {Name(pszName)}); }
-
-    CScratchFolder m_store;
-    CTessaloomView* m_pView = nullptr;
 };
 }  // namespace
 

@@ -6,6 +6,9 @@
 #include "ViewIds.h"
 #include "resource.h"
 
+#include <functional>
+#include <vector>
+
 namespace
 {
 const CPoint INSIDE(220, 160);
@@ -203,4 +206,35 @@ TEST_F(ViewMenuTest, RightClickTracksTheObjectMenuUntilEsc)
     EXPECT_EQ(items[11], L"格式转换");
     EXPECT_EQ(dc.ptCursor.x, -1.0) << "a shown menu keeps the click from the engine";
     EXPECT_EQ(dc.pDC, nullptr);
+}
+
+// Every command of the menus reaches a handler somewhere on the command route of an active design window, so that
+// none is offered that does nothing: what a handler greys is greyed for a reason of its own.
+TEST_F(ViewMenuTest, EveryMenuCommandHasAReceiver)
+{
+    std::vector<UINT> missing;
+    std::function<void(HMENU)> walk = [&](HMENU hMenu) {
+        for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
+        {
+            if (HMENU hSub = ::GetSubMenu(hMenu, i))
+                walk(hSub);
+            else if ((ItemInfo(hMenu, i).fType & MFT_SEPARATOR) == 0)
+            {
+                const UINT nID = ::GetMenuItemID(hMenu, i);
+                AFX_CMDHANDLERINFO info = {};
+                if (!m_pFrame->OnCmdMsg(nID, CN_COMMAND, nullptr, &info))
+                    missing.push_back(nID);
+            }
+        }
+    };
+    for (UINT nMenu : {IDR_MAINFRAME, IDR_DESIGNTYPE, IDR_VIEW_FUNCTION, IDR_VIEW_RIGHTTIP, IDR_VIEW_NODE,
+                       IDR_VIEW_SEQUIN})
+    {
+        SCOPED_TRACE(testing::Message() << "menu " << nMenu);
+        HMENU hMenu = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nMenu));
+        ASSERT_NE(hMenu, nullptr);
+        walk(hMenu);
+        ::DestroyMenu(hMenu);
+    }
+    EXPECT_EQ(std::vector<UINT>{}, missing);
 }

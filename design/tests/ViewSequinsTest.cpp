@@ -15,7 +15,7 @@
 #include "MotifsIds.h"
 #include "Needlora.h"
 #include "SequinsIds.h"
-#include "ViewSheetsFixture.h"
+#include "ViewStoreFixture.h"
 #include "resource.h"
 
 #include <fstream>
@@ -28,38 +28,10 @@ namespace
 {
 using Strings = std::vector<std::wstring>;
 
-class ViewSequinsTest : public ViewSheetsFixture
+class ViewSequinsTest : public ViewStoreFixture
 {
 protected:
-    void SetUp() override
-    {
-        ViewSheetsFixture::SetUp();
-        LiboraTest_SetProgramFolder(m_store.Path());
-        TestApp().m_messages.clear();
-        m_pView = NewView();
-        ASSERT_NE(m_pView, nullptr);
-    }
-    void TearDown() override
-    {
-        LiboraTest_SetProgramFolder(ProgramFolder().c_str());
-        ViewSheetsFixture::TearDown();
-    }
-
-    // Runs the command; each modal dialog or sheet that comes up goes to the next driver, which closes it.
-    void Run(UINT nCommand, std::vector<std::function<void(CWnd&)>> drivers)
-    {
-        size_t nNext = 0;
-        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
-            if ((info.nKind != afxModalDialog && info.nKind != afxModalSheet) || nNext >= drivers.size())
-                return;
-            ::SetForegroundWindow(info.hWnd);
-            Pump();
-            drivers[nNext++](*static_cast<CWnd*>(info.pObject));
-        };
-        m_pView->SendMessage(WM_COMMAND, nCommand, 0);
-        m_hook.m_onIdle = nullptr;
-        EXPECT_EQ(nNext, drivers.size()) << "windows shown for command " << nCommand;
-    }
+    void Run(UINT nCommand, const std::vector<std::function<void(CWnd&)>>& drivers) { RunWindows(nCommand, drivers); }
     static std::function<void(CWnd&)> Name(const wchar_t* pszName, std::wstring* pCaption = nullptr)
     {
         return [=](CWnd& dialog) {
@@ -84,12 +56,6 @@ protected:
         TestApp().m_messages.clear();
         return result;
     }
-    void SelectNone()
-    {
-        CancelOtherObjSelected_Draw(&Context(m_pView));
-        m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
-        Pump();
-    }
     // A 90 x 90 pixel fill saved as a form of the library.
     void SaveForm(UINT nCommand, const wchar_t* pszName)
     {
@@ -103,9 +69,6 @@ protected:
         GetGroupListBoundRect(&device.lstPoint, &device.lstGroup, &box);
         return box.ptHigh.x - box.ptLow.x;
     }
-
-    CScratchFolder m_store;
-    CTessaloomView* m_pView = nullptr;
 };
 }  // namespace
 

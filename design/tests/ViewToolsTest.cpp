@@ -249,9 +249,10 @@ TEST_F(ViewToolsTest, ToolModes)
         EXPECT_EQ(dc.nToolMode, c.nToolMode);
         EXPECT_EQ(dc.nInsertType, c.nInsertType);
         EXPECT_EQ(dc.nKey, c.bPictureEdit ? 0 : 15);
-        if (!c.bPictureEdit && c.nCommand != ID_TOOL_EDIT_SEQUINS)
+        if (!c.bPictureEdit)
         {
             EXPECT_EQ(StateOf(c.nCommand).nCheck, 1);
+            EXPECT_TRUE(StateOf(c.nCommand).bEnabled);
         }
         dc.bPictureEdit = 0;
     }
@@ -363,11 +364,10 @@ TEST_F(ViewToolsTest, HandTextureDoesNothing)
     EXPECT_TRUE(StateOf(ID_TOOL_HAND_TEXTURE).bEnabled);
 }
 
-TEST_F(ViewToolsTest, CommandsAwaitingTheirReceiversAreGreyedButWork)
+TEST_F(ViewToolsTest, ApplyEnvelopePopsUpItsShapesOutsideBackdropEditing)
 {
     MYCDC& dc = Context(m_pView);
-    EXPECT_FALSE(StateOf(ID_TOOL_EDIT_SEQUINS).bEnabled);
-    EXPECT_TRUE(StateOf(ID_TOOL_APPLY_ENVELOPE).bEnabled) << "its shapes have their receivers";
+    EXPECT_TRUE(StateOf(ID_TOOL_APPLY_ENVELOPE).bEnabled);
 
     // The envelope shapes pop up at the cursor, not in backdrop editing.
     ::SetCursorPos(400, 300);

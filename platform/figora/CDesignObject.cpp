@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "CFunctionCode.h"
+#include "CRhinestoneStitcher.h"
+#include "CSequinStitcher.h"
 #include "Needlora.h"
 
 #include <algorithm>
@@ -33,6 +35,7 @@ CDesignObject::CDesignObject(const CDesignObject& other)
     nEndArg = other.nEndArg;
     m_nAddedByStart = other.m_nAddedByStart;
     m_nAddedByEnd = other.m_nAddedByEnd;
+    m_bEndCarrierAdded = other.m_bEndCarrierAdded;
     bHidden = other.bHidden;
     bLocked = other.bLocked;
     nGroup = other.nGroup;
@@ -46,13 +49,20 @@ void CDesignObject::ApplyCodes()
     RemoveAddedStitches();
     if (stitches.empty())
         return;
-    const size_t nLast = stitches.size() - 1;
+    size_t nLast = stitches.size() - 1;
     if (nStartCode >= 0)
     {
         const bool bMove = get_pos_run(stitches.front()) == CFunctionCode::RUN_JUMP;
         CFunctionCode::Apply(stitches.front(), nStartCode, nStartArg);
         if (bMove)  // the move from the object before stays unsewn, whatever the code
             set_pos_run(stitches.front(), CFunctionCode::RUN_JUMP);
+    }
+    if (nEndCode >= 0 && ClosesPart(stitches[nLast]))
+    {
+        // A code written over the sequin or stone part's closing code would leave the machine in that mode.
+        stitches.push_back(stitches[nLast]);
+        m_bEndCarrierAdded = true;
+        ++nLast;
     }
     if (nEndCode >= 0)
         CFunctionCode::Apply(stitches[nLast], nEndCode, nEndArg);
@@ -73,6 +83,22 @@ void CDesignObject::TakeNewStitches(bool bAsStored)
 {
     m_nAddedByStart = bAsStored ? nStartCode : -1;
     m_nAddedByEnd = bAsStored ? nEndCode : -1;
+    STITCH_PT added;
+    const size_t nAdded = nEndCode >= 0 && !stitches.empty() &&
+                                  CFunctionCode::AddedStitch(nEndCode, stitches.back(), added) ? 1 : 0;
+    m_bEndCarrierAdded = bAsStored && nEndCode >= 0 && stitches.size() >= nAdded + 2 &&
+                         IsCarrier(stitches[stitches.size() - nAdded - 2], stitches[stitches.size() - nAdded - 1]);
+}
+
+bool CDesignObject::ClosesPart(const STITCH_PT& stitch)
+{
+    const int nBig = get_pos_big(stitch);
+    return nBig == CSequinStitcher::BIG_SEQUIN_OFF || nBig == CRhinestoneStitcher::BIG_STONES_OFF;
+}
+
+bool CDesignObject::IsCarrier(const STITCH_PT& closer, const STITCH_PT& stitch)
+{
+    return ClosesPart(closer) && stitch.x == closer.x && stitch.y == closer.y;
 }
 
 void CDesignObject::RemoveAddedStitches()
@@ -85,7 +111,10 @@ void CDesignObject::RemoveAddedStitches()
     if (m_nAddedByStart >= 0 && stitches.size() >= 2 &&
         CFunctionCode::IsAddedStitch(m_nAddedByStart, stitches[0], stitches[1]))
         stitches.erase(stitches.begin() + 1);
+    if (m_bEndCarrierAdded && stitches.size() >= 2 && IsCarrier(stitches[stitches.size() - 2], stitches.back()))
+        stitches.pop_back();
     m_nAddedByStart = m_nAddedByEnd = -1;
+    m_bEndCarrierAdded = false;
 }
 
 bool CDesignObject::IsUsable(double x, double y)

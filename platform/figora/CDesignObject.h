@@ -103,9 +103,15 @@ public:
 
 private:
     void RemoveAddedStitches();
+    // The closing stitch of a sequin or stone part (big 17 or 19).
+    static bool ClosesPart(const STITCH_PT& stitch);
+    // The stitch that took the end code in place of the closing stitch before it.
+    static bool IsCarrier(const STITCH_PT& closer, const STITCH_PT& stitch);
 
     int m_nType;
     // The codes whose added stitches the stitches hold, -1 for none.
     int m_nAddedByStart = -1;
     int m_nAddedByEnd = -1;
+    // The end code sits on a stitch of its own after the closing stitch of a sequin or stone part.
+    bool m_bEndCarrierAdded = false;
 };

@@ -142,7 +142,7 @@ void DropShortStitches(std::vector<STITCH_PT>& stitches, double dMinimum)
 void CFigoraEngine::Restitch(CDesignObject& object) const
 {
     TakeCurrentItems(object);
-    if (bCreateStitch && object.Type() != CDesignObject::TYPE_MANUAL)
+    if (bCreateStitch && CObjectStitcher::Generates(object))
     {
         object.bStitchesKept = false;  // a change of outline or records outdates hand edits
         object.stitches = CObjectStitcher::Generate(object, sequinForms);

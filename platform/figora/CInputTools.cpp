@@ -29,6 +29,8 @@ void CInputTools::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
         multiCopy.OnButtonDown(context, engine);
     else if (CStitchEditTool::IsActive(context))
         stitchEdit.OnClick(context, engine);
+    else if (CSequinEditTool::IsActive(context))
+        sequinEdit.OnClick(context, engine);
     else if (CEnvelopeTool::IsActive(context))
         envelope.OnButtonDown(context);
     else if (CSplitTool::IsActive(context))

@@ -1,7 +1,7 @@
 #pragma once
 // Routes the view's input calls to the tool that the context's insert type and tool mode name: the insert
-// tools, the select tool, reshaping (points first, the select tool elsewhere), polygon select, measuring and the angle line, start and end points, guide lines,
-// stitch editing, box zoom, the copy tools placed with the mouse, splitting outlines (tool mode 11) and the envelope
+// tools, the select tool, reshaping (points first, the select tool elsewhere), polygon select, measuring and the
+// angle line, start and end points, guide lines, stitch and sequin editing, box zoom, the copy tools placed with the mouse, splitting outlines (tool mode 11) and the envelope
 // handles (tool modes 15-17). Every mouse move also reports the cursor position and keeps the cross-hair
 // (display switch 9) under the cursor.
 #include "CBoxZoomTool.h"
@@ -14,6 +14,7 @@
 #include "CReshapeTool.h"
 #include "CRubberLineTool.h"
 #include "CSelectionTool.h"
+#include "CSequinEditTool.h"
 #include "CSplitTool.h"
 #include "CStitchEditTool.h"
 
@@ -43,6 +44,7 @@ public:
     CHeadTailTool headTail;
     CGuideLineTool guideLine;
     CStitchEditTool stitchEdit;
+    CSequinEditTool sequinEdit;
     CBoxZoomTool boxZoom;
     CMultiCopyTool multiCopy;
     CEnvelopeTool envelope;

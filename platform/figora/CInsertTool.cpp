@@ -4,6 +4,7 @@
 #include "CFigoraEngine.h"
 #include "CLettering.h"
 #include "CObjectHit.h"
+#include "CObjectStitcher.h"
 #include "CSelection.h"
 #include "CShapeOutlines.h"
 #include "EngineMessages.h"
@@ -197,16 +198,7 @@ std::unique_ptr<CDesignObject> CInsertTool::MakeObject(const MYCDC& context, int
         CLettering::Layout(*object);
     }
     if (nType == CDesignObject::TYPE_MANUAL)
-    {
-        for (const su_dPOINT& point : object->contours[0])
-        {
-            STITCH_PT stitch;
-            OffSetData(stitch);
-            stitch.x = point.x;
-            stitch.y = point.y;
-            object->stitches.push_back(stitch);
-        }
-    }
+        object->stitches = CObjectStitcher::AtPoints(object->contours[0]);
     return object;
 }
 

@@ -497,6 +497,7 @@ bool CObjectStitcher::SequinPath(const CDesignObject& object, CPolyline& path)
         return false;
     switch (object.Type())
     {
+    case CDesignObject::TYPE_MANUAL:
     case CDesignObject::TYPE_RUN_LINE:
     case CDesignObject::TYPE_CENTRE_SATIN: path = CPolyline::Flatten(object.contours[0], false); return true;
     case CDesignObject::TYPE_SATIN_RAILS:
@@ -541,7 +542,10 @@ void CObjectStitcher::AddDecorations(const CDesignObject& object, const SequinFo
             out.push_back(ToStitch(DPoint{part.front().x, part.front().y}, true));
         out.insert(out.end(), part.begin(), part.end());
     };
-    if (object.effect.sequin.bOn != 0)
+    const bool bOnPoints = object.Type() == CDesignObject::TYPE_MANUAL && object.effect.sequin.bManual != 0;
+    if (object.effect.sequin.bOn != 0 && bOnPoints)
+        Append(CSequinStitcher::AtPoints(path.Points(), object.effect.sequin, forms));
+    else if (object.effect.sequin.bOn != 0)
         Append(CSequinStitcher::AlongPath(path, object.effect.sequin, forms));
     if (object.effect.rhinestone.bOn == 0)
         return;
@@ -551,8 +555,44 @@ void CObjectStitcher::AddDecorations(const CDesignObject& object, const SequinFo
         Append(CRhinestoneStitcher::AlongPath(path, object.effect.rhinestone, forms));
 }
 
+bool CObjectStitcher::Generates(const CDesignObject& object)
+{
+    if (object.Type() != CDesignObject::TYPE_MANUAL)
+        return true;
+    if (object.contours.empty() || object.contours[0].empty())
+        return false;
+    if (object.effect.sequin.bOn != 0 || object.effect.rhinestone.bOn != 0)
+        return true;
+    // Switched off again: the clicks are sewn as they were.
+    return std::any_of(object.stitches.begin(), object.stitches.end(), [](const STITCH_PT& stitch) {
+        const int nBig = get_pos_big(stitch);
+        return nBig == CSequinStitcher::BIG_SEQUIN_ON || nBig == CRhinestoneStitcher::BIG_STONES_ON;
+    });
+}
+
+std::vector<STITCH_PT> CObjectStitcher::AtPoints(const std::vector<su_dPOINT>& points)
+{
+    std::vector<STITCH_PT> out;
+    for (const su_dPOINT& point : points)
+        out.push_back(ToStitch(DPoint{point.x, point.y}, false));
+    return out;
+}
+
+std::vector<STITCH_PT> CObjectStitcher::Manual(const CDesignObject& object, const SequinForms& forms)
+{
+    if (!Generates(object))
+        return object.stitches;
+    // The sequins replace the stitches as they replace a run; stones come after them.
+    std::vector<STITCH_PT> out =
+        object.effect.sequin.bOn != 0 ? std::vector<STITCH_PT>{} : AtPoints(object.contours[0]);
+    AddDecorations(object, forms, out);
+    return out;
+}
+
 std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object, const SequinForms& forms)
 {
+    if (object.Type() == CDesignObject::TYPE_MANUAL)
+        return Manual(object, forms);
     if (object.KeepsStitches())
         return object.stitches;
     if (object.IsVector())

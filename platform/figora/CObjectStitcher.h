@@ -28,12 +28,19 @@ public:
     static constexpr double DEFAULT_WIDTH = 3.0;
 
     static std::vector<STITCH_PT> Generate(const CDesignObject& object, const SequinForms& forms = SequinForms());
+    // Whether the object's stitches are made by Generate: every object but manual stitches, and those too while
+    // they take sequins or stones, or still carry them, and have their clicks (contour 0) to sew from.
+    static bool Generates(const CDesignObject& object);
+    // Manual stitches on the points, as the clicks place them.
+    static std::vector<STITCH_PT> AtPoints(const std::vector<su_dPOINT>& points);
     // The stitches before the inside links and auto jump: a line, column or region as its type and code say.
     static std::vector<STITCH_PT> Body(const CDesignObject& object);
     // A record's length in logical units: the default for 0 or non-finite values, never below MIN_STEP.
     static double Step(double dMillimetres, double dDefault);
 
 private:
+    // A manual-stitch object: its stitches, or its clicks sewn again with its sequins and stones.
+    static std::vector<STITCH_PT> Manual(const CDesignObject& object, const SequinForms& forms);
     // The line sequins and line rhinestones follow; false for an object that takes neither.
     static bool SequinPath(const CDesignObject& object, CPolyline& path);
     // The sequin and rhinestone parts, each reached by a jump from what comes before.

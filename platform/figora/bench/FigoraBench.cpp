@@ -4,7 +4,7 @@
 // view), the weld of two 100,000-point outlines, an envelope handle drag over 100 objects of 200,000 stitches,
 // the conversion of a 300 x 300 mm square to a fill, and for information the tatami fill of a 300 x 300 mm square
 // (straight, curved and waved), an applique on a 2,000-point outline, a BMP export, and sequins and stones: a 5 m
-// sequin path at 3 mm with wraps and a 300 x 300 mm region of stones at 3 mm, sewn and written as DST.
+// sequin path at 3 mm with wraps and a 300 x 300 mm region of stones at 3 mm, sewn, written as DST and painted.
 #include "CBenchReport.h"
 #include "CFigoraEngine.h"
 #include "CLettering.h"
@@ -74,6 +74,41 @@ void WriteJumpRunDst(const std::wstring& strPath)
     CTapeFile::Write(strPath, CTapeCodec::TAPE_DST, records);
 }
 
+// A view-sized memory DC that the context paints into while this lives, the design's zero at the top left and
+// dZoom pixels a logical unit.
+class MemoryView
+{
+public:
+    MemoryView(MYCDC& context, double dZoom) : m_context(context)
+    {
+        HDC hScreen = ::GetDC(nullptr);
+        m_dc.Attach(::CreateCompatibleDC(hScreen));
+        m_hBitmap = ::CreateCompatibleBitmap(hScreen, VIEW_WIDTH, VIEW_HEIGHT);
+        ::ReleaseDC(nullptr, hScreen);
+        m_hOld = ::SelectObject(m_dc.m_hDC, m_hBitmap);
+        context.pDC = &m_dc;
+        context.rcClient = RECT{0, 0, VIEW_WIDTH, VIEW_HEIGHT};
+        context.ptOrigin.x = context.ptDesignZero.x;
+        context.ptOrigin.y = context.ptDesignZero.y;
+        context.dZoom = dZoom;
+    }
+    ~MemoryView()
+    {
+        m_context.pDC = nullptr;
+        ::SelectObject(m_dc.m_hDC, m_hOld);
+        ::DeleteObject(m_hBitmap);
+        ::DeleteDC(m_dc.Detach());
+    }
+    MemoryView(const MemoryView&) = delete;
+    MemoryView& operator=(const MemoryView&) = delete;
+
+private:
+    MYCDC& m_context;
+    CDC m_dc;
+    HBITMAP m_hBitmap;
+    HGDIOBJ m_hOld;
+};
+
 class Context
 {
 public:
@@ -141,12 +176,6 @@ void Painting(CBenchReport& report)
     report.Check("the painting design reads", design.Read(strPath));
     ::DeleteFileW(strPath.c_str());
 
-    HDC hScreen = ::GetDC(nullptr);
-    CDC dc;
-    dc.Attach(::CreateCompatibleDC(hScreen));
-    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, VIEW_WIDTH, VIEW_HEIGHT);
-    ::ReleaseDC(nullptr, hScreen);
-    HGDIOBJ hOld = ::SelectObject(dc.m_hDC, hBitmap);
     CList<COLOR_SELPAL> palette;
     for (int i = 0; i < 10; ++i)
     {
@@ -160,11 +189,7 @@ void Painting(CBenchReport& report)
     }
     MYCDC& context = design.context;
     context.pSelPalList = &palette;
-    context.pDC = &dc;
-    context.rcClient = RECT{0, 0, VIEW_WIDTH, VIEW_HEIGHT};
-    context.ptOrigin.x = context.ptDesignZero.x;
-    context.ptOrigin.y = context.ptDesignZero.y;
-    context.dZoom = 1.25;
+    const MemoryView view(context, 1.25);
     context.dGridX = context.dGridY = 100.0;
     for (int i = 0; i < 9; ++i)
         context.DisplaySwitch(i) = 1;
@@ -181,10 +206,6 @@ void Painting(CBenchReport& report)
                 CBenchReport::Time(RUNS, [&] { WriteBmpFile_Draw(&context, CString(strBmp.c_str())); }));
     ::DeleteFileW(strBmp.c_str());
     context.pSelPalList = nullptr;
-    context.pDC = nullptr;
-    ::SelectObject(dc.m_hDC, hOld);
-    ::DeleteObject(hBitmap);
-    ::DeleteDC(dc.Detach());
 }
 
 su_dPOINT Pt(double x, double y)
@@ -367,6 +388,22 @@ void Shaping(CBenchReport& report)
 }
 }  // namespace
 
+// The stitches as one manual object of a new design, painted into a view-sized memory DC at the zoom.
+void PaintDrops(CBenchReport& report, const char* pszWhat, const std::vector<STITCH_PT>& stitches, double dZoom)
+{
+    MYCDC context;
+    InitDeviceContext(&context);
+    {
+        auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_MANUAL, *context.pDefDrawState,
+                                                      *context.pDefStitchFill, *context.pDefStitchEffect);
+        object->stitches = stitches;
+        CFigoraEngine::Of(&context)->Append(std::move(object));
+        const MemoryView view(context, dZoom);
+        report.Info(pszWhat, CBenchReport::Time(RUNS, [&] { DrawObjs(&context); }));
+    }
+    UninitDeviceContext(&context);
+}
+
 void Sequins(CBenchReport& report)
 {
     SequinForms forms;
@@ -392,6 +429,7 @@ void Sequins(CBenchReport& report)
                     CTapeFile::Encode(L"SEQ", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3, true));
                 }));
     report.Check("the path drops its sequins", stitches.size() > 1600);
+    PaintDrops(report, "The sequins painted, a circle each", stitches, 1.0);
 
     FILL_PARA_RHINESTONE stones;
     const std::vector<CPolyline> square = {
@@ -402,6 +440,7 @@ void Sequins(CBenchReport& report)
                     CTapeFile::Encode(L"STONES", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3, true));
                 }));
     report.Check("the region takes its stones", stitches.size() == 100u * 100u);
+    PaintDrops(report, "The stones painted, a circle each", stitches, 0.33);
 }
 
 int main()

@@ -290,4 +290,78 @@ TEST(SequinObjects, TheEffectsJoinTheObjectsStitches)
     EXPECT_GT(stitches.size(), 100u);
     EXPECT_EQ(&stitches.back(), stones.back());
 }
+
+TEST(SequinObjects, ManualStitchesSewTheirClicksWithTheirSequins)
+{
+    Defaults defaults;
+    defaults.effect.sequin.bOn = 1;
+    defaults.effect.sequin.lstScheme.AddTail(Scheme(1, 3.0));
+    const std::vector<su_dPOINT> clicks = {Pt(0, 0), Pt(100, 0), Pt(200, 50), Pt(300, 0), Pt(400, 0)};
+    auto manual = defaults.Make(CDesignObject::TYPE_MANUAL, STITCH_FILL::CODE_RUN, {clicks});
+    manual->stitches = CObjectStitcher::AtPoints(clicks);
+
+    struct Case
+    {
+        BYTE bOn, bManual;
+        size_t nDrops;
+    } cases[] = {{1, 1, 5}, {1, 0, 0}, {0, 0, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "on " << int(c.bOn) << " manual fill " << int(c.bManual));
+        manual->effect.sequin.bOn = c.bOn;
+        manual->effect.sequin.bManual = c.bManual;
+        ASSERT_TRUE(CObjectStitcher::Generates(*manual));
+        manual->stitches = CObjectStitcher::Generate(*manual, SequinForms());
+        const std::vector<const STITCH_PT*> drops = Drops(manual->stitches);
+        if (c.nDrops > 0)
+        {
+            ASSERT_EQ(c.nDrops, drops.size());
+            for (size_t i = 0; i < clicks.size(); ++i)
+                EXPECT_EQ(clicks[i].x, drops[i]->x);
+        }
+        else if (c.bOn)
+            EXPECT_GT(drops.size(), 5u) << "along the line through the clicks";
+        else
+            EXPECT_EQ(clicks.size(), manual->stitches.size()) << "the clicks again, once the sequins are off";
+    }
+    // Without sequins and without a sequin part, manual stitches stay as they are, hand edits included.
+    EXPECT_FALSE(CObjectStitcher::Generates(*manual));
+    manual->contours.clear();
+    manual->effect.sequin.bOn = 1;
+    EXPECT_FALSE(CObjectStitcher::Generates(*manual)) << "no clicks to sew from (an imported block)";
+}
+
+TEST(SequinObjects, AnEndCodeLeavesThePartsClosingCode)
+{
+    Defaults defaults;
+    defaults.effect.sequin.bOn = 1;
+    auto run = defaults.Make(CDesignObject::TYPE_RUN_LINE, STITCH_FILL::CODE_RUN, {{Pt(0, 0), Pt(310, 0)}});
+    run->stitches = CObjectStitcher::Generate(*run, SequinForms());
+    run->TakeNewStitches(false);
+    const size_t nCount = run->stitches.size();
+    ASSERT_EQ(CSequinStitcher::BIG_SEQUIN_OFF, get_pos_big(run->stitches.back()));
+
+    for (int nCode : {2, 6, 0})  // trim, two stops (adds a stitch), normal
+    {
+        SCOPED_TRACE(testing::Message() << "end code " << nCode);
+        run->nEndCode = nCode;
+        run->ApplyCodes();
+        const size_t nCloser = nCount - 1;
+        ASSERT_GE(run->stitches.size(), nCount + 1);
+        EXPECT_EQ(run->stitches.size(), nCount + (nCode == 6 ? 2 : 1));
+        EXPECT_EQ(CSequinStitcher::BIG_SEQUIN_OFF, get_pos_big(run->stitches[nCloser]));
+        EXPECT_EQ(run->stitches[nCloser].x, run->stitches[nCloser + 1].x);
+    }
+    // A stored object keeps its end stitch as stored and changes it as a new one.
+    CDesignObject stored(*run);
+    stored.TakeNewStitches(true);
+    stored.nEndCode = 2;
+    stored.ApplyCodes();
+    EXPECT_EQ(nCount + 1, stored.stitches.size());
+
+    run->nEndCode = -1;
+    run->ApplyCodes();
+    EXPECT_EQ(nCount, run->stitches.size());
+    EXPECT_EQ(CSequinStitcher::BIG_SEQUIN_OFF, get_pos_big(run->stitches.back()));
+}
 }  // namespace

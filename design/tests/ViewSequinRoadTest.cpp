@@ -1,0 +1,254 @@
+// A new user's road to sequins and stones, with the real store: a drawn circle becomes the sequin form, the machine
+// sheet sizes two devices, the effect sheet gives a run line its sequins and a scheme a new spacing, sequin editing
+// gives it a new sequence from the right-button menu, a tatami rectangle takes stones, and the design goes through
+// a DST file and a .tsf.
+#include "CEffectSheet.h"
+#include "CFigoraEngine.h"
+#include "CMachineSheet.h"
+#include "CSequinSchemeDlg.h"
+#include "EffectsIds.h"
+#include "Figora.h"
+#include "MotifsIds.h"
+#include "Needlora.h"
+#include "SequinsIds.h"
+#include "ViewStoreFixture.h"
+#include "resource.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+const int SMALL_STONE = 10;
+const int SMALL_SEQUIN = 11;
+
+class ViewSequinRoadTest : public ViewStoreFixture
+{
+protected:
+    // The stitches of the design that carry the small code, in sewing order.
+    static std::vector<STITCH_PT> Coded(MYCDC& dc, int nSmall)
+    {
+        std::vector<STITCH_PT> coded;
+        for (POSITION pos = dc.pStitchList->GetHeadPosition(); pos != nullptr;)
+        {
+            const STITCH_PT& stitch = dc.pStitchList->GetNext(pos);
+            if (get_pos_small(stitch) == nSmall)
+                coded.push_back(stitch);
+        }
+        return coded;
+    }
+    static std::vector<int> Arguments(const std::vector<STITCH_PT>& drops)
+    {
+        std::vector<int> arguments;
+        for (const STITCH_PT& drop : drops)
+            arguments.push_back(get_pos_color(drop));
+        return arguments;
+    }
+    static std::vector<int> Masks(const CDesignObject& object)
+    {
+        std::vector<int> masks;
+        for (POSITION pos = object.effect.sequin.lstScheme.GetHeadPosition(); pos != nullptr;)
+            masks.push_back(object.effect.sequin.lstScheme.GetNext(pos)->nDevices);
+        return masks;
+    }
+    static CDesignObject& ObjectAt(CTessaloomView* pView, size_t nIndex)
+    {
+        return *CFigoraEngine::Of(&Context(pView))->Objects().at(nIndex);
+    }
+    // A choice in a drop-down list as the user makes it: the entry, then the notification to the parent.
+    static void ChooseEntry(CWnd& parent, int nID, int nEntry)
+    {
+        parent.SendDlgItemMessage(nID, CB_SETCURSEL, static_cast<WPARAM>(nEntry), 0);
+        parent.SendMessage(WM_COMMAND, MAKEWPARAM(nID, CBN_SELCHANGE), LPARAM(::GetDlgItem(parent.m_hWnd, nID)));
+    }
+    static void PressIn(CWnd& parent, int nID) { PressButton(::GetDlgItem(parent.m_hWnd, nID)); }
+    static void ClickRow(CDialog& dialog, int nListID, int nRow)
+    {
+        NMITEMACTIVATE click = {};
+        click.hdr.hwndFrom = dialog.GetDlgItem(nListID)->m_hWnd;
+        click.hdr.idFrom = static_cast<UINT_PTR>(nListID);
+        click.hdr.code = NM_CLICK;
+        click.iItem = nRow;
+        dialog.SendMessage(WM_NOTIFY, static_cast<WPARAM>(nListID), reinterpret_cast<LPARAM>(&click));
+    }
+    // Types into a dialog's field and leaves it for its Cancel button.
+    static void TypeAndLeave(CDialog& dialog, int nID, const wchar_t* pszText)
+    {
+        CWnd* pField = dialog.GetDlgItem(nID);
+        pField->SetFocus();
+        pField->SetWindowText(pszText);
+        ::SetFocus(::GetDlgItem(dialog.m_hWnd, IDCANCEL));
+        Pump();
+    }
+    void Draw(UINT nTool, std::initializer_list<CPoint> points, int nEnters)
+    {
+        m_pView->SendMessage(WM_COMMAND, nTool, 0);
+        for (const CPoint& point : points)
+            Click(m_pView, point);
+        for (int i = 0; i < nEnters; ++i)
+        {
+            Key(m_pView, VK_RETURN);
+            Pump();
+        }
+        EndTool(m_pView);
+    }
+};
+}  // namespace
+
+TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
+{
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
+    Pump();
+
+    // 1. A circle saved as the sequin form "round"; a new design's four devices hold it.
+    Draw(ID_TOOL_ELLIPSE, {CPoint(600, 80), CPoint(660, 140)}, 1);
+    RunWindows(ID_SEQUIN_SHAPE_NEW, {[](CWnd& dialog) {
+                   dialog.GetDlgItem(IDC_NEW_NAME)->SetWindowText(L"round");
+                   dialog.SendMessage(WM_COMMAND, IDOK, 0);
+               }});
+    m_pView = NewView();
+    ASSERT_NE(m_pView, nullptr);
+    MYCDC& dc = Context(m_pView);
+    for (const SEQUIN_DRAW& device : dc.SequinDevices)
+        EXPECT_EQ(CString(L"round"), device.strName);
+
+    // 2. 针迹 > 机器属性: devices A and B 4.0 mm, OK with the pointer.
+    RunWindows(ID_STITCH_MACHINE_PROPERTIES, {[&](CWnd& wnd) {
+                   auto& sheet = static_cast<CMachineSheet&>(wnd);
+                   sheet.SetActivePage(1);
+                   Pump();
+                   CWnd& page = sheet.m_pageSequins;
+                   TypeAndLeave(sheet, *page.GetDlgItem(IDC_SEQUIN_SET_SIZE), L"4.0");
+                   ChooseEntry(page, IDC_SEQUIN_SET_TYPE, 1);
+                   TypeAndLeave(sheet, *page.GetDlgItem(IDC_SEQUIN_SET_SIZE), L"4.0");
+                   SaveScreenshot(sheet.m_hWnd, L"SequinRoadMachineSheet");
+                   ClickWithPointer(SheetButton(sheet, IDOK));
+               }});
+    EXPECT_DOUBLE_EQ(4.0, dc.SequinDevices[0].dSize);
+    EXPECT_DOUBLE_EQ(4.0, dc.SequinDevices[1].dSize);
+
+    // 3. A straight run line; 针迹效果 > 亮片: on, AB's spacing 5 in the scheme editor, then A and AB added.
+    Draw(ID_TOOL_AUTO_STITCH, {CPoint(80, 300), CPoint(560, 300)}, 1);
+    ASSERT_TRUE(IsSelSomeObjs(&dc));
+    RunWindows(ID_STITCH_EFFECTS, {[&](CWnd& wnd) {
+                                       auto& sheet = static_cast<CEffectSheet&>(wnd);
+                                       sheet.SetActivePage(&sheet.m_pageSequin);
+                                       Pump();
+                                       CEffectSequin& page = sheet.m_pageSequin;
+                                       Click(page.GetDlgItem(IDC_SEQUIN_ON)->m_hWnd);
+                                       PressIn(page, IDC_SEQUIN_MODIFY);
+                                       for (int nEntry : {0, 2})
+                                       {
+                                           ChooseEntry(page, IDC_SEQUIN_SCHEMES, nEntry);
+                                           PressIn(page, IDC_SEQUIN_ADD);
+                                       }
+                                       SaveScreenshot(sheet.m_hWnd, L"SequinRoadEffectPage");
+                                       ClickWithPointer(SheetButton(sheet, IDOK));
+                                   },
+                                   [&](CWnd& wnd) {
+                                       auto& editor = static_cast<CSequinSchemeDlg&>(wnd);
+                                       ClickRow(editor, IDC_SCHEME_LIST, 2);
+                                       TypeAndLeave(editor, IDC_SCHEME_SPACING, L"5");
+                                       SaveScreenshot(editor.m_hWnd, L"SequinRoadSchemeEditor");
+                                       PressIn(editor, IDOK);
+                                   }});
+    const size_t nLine = CFigoraEngine::Of(&dc)->Objects().size() - 1;
+    EXPECT_EQ((std::vector<int>{1, 3}), Masks(ObjectAt(m_pView, nLine)));
+    std::vector<STITCH_PT> drops = Coded(dc, SMALL_SEQUIN);
+    ASSERT_GE(drops.size(), 6u);
+    for (size_t k = 1; k < drops.size(); ++k)
+    {
+        EXPECT_NEAR(k % 2 == 1 ? 30.0 : 50.0, drops[k].x - drops[k - 1].x, 1e-6) << "drop " << k;
+        EXPECT_NEAR(drops[0].y, drops[k].y, 1e-6);
+    }
+    m_pView->UpdateWindow();
+    SaveScreenshot(m_pFrame->m_hWnd, L"SequinRoadDrops");
+
+    // Reopened, the page shows the repeat list.
+    std::vector<std::wstring> rows;
+    RunWindows(ID_STITCH_EFFECTS, {[&](CWnd& wnd) {
+                   auto& sheet = static_cast<CEffectSheet&>(wnd);
+                   sheet.SetActivePage(&sheet.m_pageSequin);
+                   Pump();
+                   CListBox& list = sheet.m_pageSequin.m_listRepeat;
+                   for (int i = 0; i < list.GetCount(); ++i)
+                   {
+                       CString strRow;
+                       list.GetText(i, strRow);
+                       rows.push_back(strRow.GetString());
+                   }
+                   ClickWithPointer(SheetButton(sheet, IDCANCEL));
+               }});
+    EXPECT_EQ((std::vector<std::wstring>{L"A", L"AB"}), rows);
+
+    // 4. 编辑亮片, a click on the line, the right-button menu's 修改亮片...: C, A, C.
+    m_pView->SendMessage(WM_COMMAND, ID_TOOL_EDIT_SEQUINS, 0);
+    ASSERT_EQ(20, dc.nToolMode);
+    Click(m_pView, CPoint(320, 300));
+    ASSERT_TRUE(IsSelSequinObj(&dc));
+    MenuVisit visit;
+    visit.nChoose = 0;
+    {
+        CMenuDismisser menus(visit);
+        RunWindowsAfter([&] { m_pView->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(320, 300)); },
+                        {[&](CWnd& dialog) {
+                            for (int nEntry : {3, 0, 3})
+                            {
+                                ChooseEntry(dialog, IDC_SEQUIN_MODIFY_SCHEMES, nEntry);
+                                PressIn(dialog, IDC_SEQUIN_MODIFY_ADD);
+                            }
+                            SaveScreenshot(dialog.m_hWnd, L"SequinRoadModify");
+                            PressIn(dialog, IDOK);
+                        }});
+    }
+    ASSERT_TRUE(visit.bSeen);
+    EXPECT_EQ(std::vector<std::wstring>{L"修改亮片..."}, visit.texts);
+    EXPECT_EQ((std::vector<int>{4, 1, 4}), Masks(ObjectAt(m_pView, nLine)));
+    drops = Coded(dc, SMALL_SEQUIN);
+    ASSERT_GE(drops.size(), 4u);
+    const std::vector<int> arguments = Arguments(drops);
+    EXPECT_EQ((std::vector<int>{4, 1, 4, 4}), std::vector<int>(arguments.begin(), arguments.begin() + 4));
+    m_pView->SendMessage(WM_COMMAND, ID_TOOL_SELECT, 0);
+
+    // 5. A tatami rectangle with 镶钻: stones on a grid inside it.
+    Draw(ID_TOOL_COMPOUND_FILL, {CPoint(120, 420), CPoint(320, 420), CPoint(320, 560), CPoint(120, 560)}, 2);
+    RunWindows(ID_STITCH_EFFECTS, {[&](CWnd& wnd) {
+                   auto& sheet = static_cast<CEffectSheet&>(wnd);
+                   sheet.SetActivePage(&sheet.m_pageRhinestone);
+                   Pump();
+                   Click(sheet.m_pageRhinestone.GetDlgItem(IDC_RHINESTONE_ON)->m_hWnd);
+                   SaveScreenshot(sheet.m_hWnd, L"SequinRoadRhinestonePage");
+                   ClickWithPointer(SheetButton(sheet, IDOK));
+               }});
+    const std::vector<STITCH_PT> stones = Coded(dc, SMALL_STONE);
+    EXPECT_GT(stones.size(), 10u);
+    m_pView->UpdateWindow();
+    SaveScreenshot(m_pFrame->m_hWnd, L"SequinRoadStones");
+
+    // 6. Exported as DST and opened: the drops are back; the stones are jumps.
+    const std::wstring strDst = std::wstring(m_store.Path()) + L"\\road.dst";
+    ASSERT_TRUE(m_pView->GetDocument()->OnSaveDocument(strDst.c_str()));
+    CTessaloomView* pDst = OpenView(strDst);
+    ASSERT_NE(pDst, nullptr);
+    EXPECT_EQ(drops.size(), Coded(Context(pDst), SMALL_SEQUIN).size());
+    EXPECT_TRUE(Coded(Context(pDst), SMALL_STONE).empty());
+    pDst->GetDocument()->OnCloseDocument();
+    Pump();
+
+    // 7. Saved as .tsf and opened: the same stitches, devices and schemes.
+    Activate(m_pView);
+    const std::wstring strTsf = std::wstring(m_store.Path()) + L"\\road.tsf";
+    ASSERT_TRUE(m_pView->GetDocument()->DoSave(strTsf.c_str(), TRUE));
+    CTessaloomView* pTsf = OpenView(strTsf);
+    ASSERT_NE(pTsf, nullptr);
+    ASSERT_NE(pTsf, m_pView);
+    MYCDC& opened = Context(pTsf);
+    EXPECT_EQ(dc.nStitchCount, opened.nStitchCount);
+    EXPECT_EQ(Arguments(drops), Arguments(Coded(opened, SMALL_SEQUIN)));
+    EXPECT_EQ(stones.size(), Coded(opened, SMALL_STONE).size());
+    EXPECT_DOUBLE_EQ(4.0, opened.SequinDevices[1].dSize);
+    EXPECT_EQ(CString(L"round"), opened.SequinDevices[3].strName);
+    ASSERT_NE(opened.pSequinSchemes, nullptr);
+    EXPECT_DOUBLE_EQ(5.0, opened.pSequinSchemes->GetAt(opened.pSequinSchemes->FindIndex(2))->dSpacing);
+    EXPECT_EQ((std::vector<int>{4, 1, 4}), Masks(ObjectAt(pTsf, nLine)));
+}
