@@ -2,6 +2,8 @@
 
 #include "Basora.h"
 #include "CSelCOLOR.h"
+#include "CSelRhinestoneDlg.h"
+#include "CSelSequinDlg.h"
 #include "Figora.h"
 #include "Localisation.h"
 #include "MYCDC.h"
@@ -203,12 +205,32 @@ void CStitchInsert::OnPosition(UINT nID)
 
 int CStitchInsert::FunctionArgument(int nCode) const
 {
-    // The sequin and rhinestone codes take their scheme pickers' numbers once those pickers exist; until then
-    // they go in as a cancelled picker gives them.
-    if (nCode != CODE_COLOR_CHANGE)
+    switch (nCode)
+    {
+    case CODE_COLOR_CHANGE:
+    {
+        CSelCOLOR picker(nullptr);
+        return picker.DoModal() == IDOK ? picker.m_nColorCode : -1;
+    }
+    case CODE_SEQUIN:
+    {
+        CSelSequinDlg picker(nullptr);
+        return PickedScheme(picker);
+    }
+    case CODE_RHINESTONE:
+    {
+        CSelRhinestoneDlg picker(nullptr);
+        return PickedScheme(picker);
+    }
+    default:
         return -1;
-    CSelCOLOR picker(nullptr);
-    return picker.DoModal() == IDOK ? picker.m_nColorCode : -1;
+    }
+}
+
+int CStitchInsert::PickedScheme(CSchemePickerDlg& picker) const
+{
+    picker.SetDrawContext(m_pContext);
+    return picker.DoModal() == IDOK ? picker.GetSchemeNumber() : -1;
 }
 
 void CStitchInsert::BuildCodeList()

@@ -5,6 +5,7 @@
 #include "ClassLib.h"
 
 struct MYCDC;
+class CSchemePickerDlg;
 
 class CStitchInsert : public CDialog
 {
@@ -19,6 +20,8 @@ public:
         CODE_EMPTY_STITCH = 7,
         CODE_EMPTY_JUMP = 8,
         CODE_COLOR_CHANGE = 9,
+        CODE_SEQUIN = 14,
+        CODE_RHINESTONE = 17,
         POSITION_BEFORE = 0,
         POSITION_ON = 1,
         POSITION_AFTER = 2
@@ -28,7 +31,7 @@ public:
     virtual ~CStitchInsert();
 
     void SetDrawContext(MYCDC* pContext) { m_pContext = pContext; }
-    // The records of the order list as they stand (the colour picker asked for a colour change).
+    // The records of the order list as they stand (a picker asked for the function's argument).
     void BuildCodeList();
 
     CList<CODE_OBJ> m_CodeList;
@@ -64,8 +67,10 @@ private:
     void ApplyButtonRule();
     void EnableButtons(BOOL bBeforeAfter, BOOL bAddRemove);
     void ShowPosition();
-    // The argument of the function entry: the colour picker's choice for a colour change, else -1.
+    // The argument of the function entry: the colour picker's choice for a colour change, the scheme pickers'
+    // for sequins and rhinestones, else -1 (also for a cancelled picker).
     int FunctionArgument(int nCode) const;
+    int PickedScheme(CSchemePickerDlg& picker) const;
 
     MYCDC* m_pContext = nullptr;
 };

@@ -32,7 +32,20 @@
 // ---- end of scheme editors ----
 
 // ---- Pickers and the sequence dialog ----
-
+// The scheme pickers 选择亮片 and 选择镶钻 of the sequin and rhinestone function codes.
+#define IDD_SEL_SEQUIN 376
+#define IDC_SEL_SEQUIN_LABEL 2196
+#define IDC_SEL_SEQUIN_SCHEMES 2197
+#define IDD_SEL_RHINESTONE 377
+#define IDC_SEL_RHINESTONE_LABEL 2201
+#define IDC_SEL_RHINESTONE_SCHEMES 2202
+// The sequin sequence dialog 亮片修改.
+#define IDD_SEQUIN_MODIFY 308
+#define IDC_SEQUIN_MODIFY_LABEL 1101
+#define IDC_SEQUIN_MODIFY_SEQUENCE 1102
+#define IDC_SEQUIN_MODIFY_SCHEMES 1103
+#define IDC_SEQUIN_MODIFY_ADD 1104
+#define IDC_SEQUIN_MODIFY_DELETE 1105
 
 // ---- end of pickers and the sequence dialog ----
 

@@ -1,5 +1,6 @@
 #include "CEffectSequin.h"
 
+#include "CSequinModifyDlg.h"
 #include "CSequinSchemeDlg.h"
 #include "DeviceLetters.h"
 #include "EffectsIds.h"
@@ -232,11 +233,8 @@ void CEffectSequin::SyncRepeatList()
     {
         CString strRow;
         m_listRepeat.GetText(i, strRow);
-        int nMask = 0;
-        for (int c = 0; c < strRow.GetLength(); ++c)
-            if (strRow[c] >= L'A' && strRow[c] <= L'D')
-                nMask |= 1 << (strRow[c] - L'A');
-        FollowCatalogue(m_para.lstScheme, i, *m_pContext->pSequinSchemes, nMask - 1);
+        FollowCatalogue(m_para.lstScheme, i, *m_pContext->pSequinSchemes,
+                        CSequinModifyDlg::ParseDeviceLetters(strRow) - 1);
     }
 }
 
