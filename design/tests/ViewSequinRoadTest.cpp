@@ -1,7 +1,7 @@
-// A new user's road to sequins and stones, with the real store: a drawn circle becomes the sequin form, the machine
-// sheet sizes two devices, the effect sheet gives a run line its sequins and a scheme a new spacing, sequin editing
-// gives it a new sequence from the right-button menu, a tatami rectangle takes stones, and the design goes through
-// a DST file and a .tsf.
+// A new user's road to sequins and stones, with the real store: a drawn circle becomes the sequin and stone form,
+// the machine sheet sizes two devices, the effect sheet gives a run line its sequins and a scheme a new spacing,
+// sequin editing gives it a new sequence from the right-button menu, a tatami rectangle takes stones, and the
+// design goes through a DST file and a .tsf.
 #include "CEffectSheet.h"
 #include "CFigoraEngine.h"
 #include "CMachineSheet.h"
@@ -72,7 +72,7 @@ protected:
         dialog.SendMessage(WM_NOTIFY, static_cast<WPARAM>(nListID), reinterpret_cast<LPARAM>(&click));
     }
     // Types into a dialog's field and leaves it for its Cancel button.
-    static void TypeAndLeave(CDialog& dialog, int nID, const wchar_t* pszText)
+    static void TypeIntoDialog(CDialog& dialog, int nID, const wchar_t* pszText)
     {
         CWnd* pField = dialog.GetDlgItem(nID);
         pField->SetFocus();
@@ -100,17 +100,19 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
     m_pFrame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
     Pump();
 
-    // 1. A circle saved as the sequin form "round"; a new design's four devices hold it.
-    Draw(ID_TOOL_ELLIPSE, {CPoint(600, 80), CPoint(660, 140)}, 1);
-    RunWindows(ID_SEQUIN_SHAPE_NEW, {[](CWnd& dialog) {
-                   dialog.GetDlgItem(IDC_NEW_NAME)->SetWindowText(L"round");
-                   dialog.SendMessage(WM_COMMAND, IDOK, 0);
-               }});
+    // 1. A small circle saved as the sequin and the rhinestone form "round"; a new design's devices hold it.
+    Draw(ID_TOOL_ELLIPSE, {CPoint(600, 80), CPoint(607, 87)}, 1);
+    for (UINT nCommand : {ID_SEQUIN_SHAPE_NEW, ID_RHINESTONE_SHAPE_NEW})
+        RunWindows(nCommand, {[](CWnd& dialog) {
+                       dialog.GetDlgItem(IDC_NEW_NAME)->SetWindowText(L"round");
+                       dialog.SendMessage(WM_COMMAND, IDOK, 0);
+                   }});
     m_pView = NewView();
     ASSERT_NE(m_pView, nullptr);
     MYCDC& dc = Context(m_pView);
     for (const SEQUIN_DRAW& device : dc.SequinDevices)
         EXPECT_EQ(CString(L"round"), device.strName);
+    EXPECT_EQ(CString(L"round"), dc.RhinestoneDevices[0].strName);
 
     // 2. 针迹 > 机器属性: devices A and B 4.0 mm, OK with the pointer.
     RunWindows(ID_STITCH_MACHINE_PROPERTIES, {[&](CWnd& wnd) {
@@ -148,7 +150,7 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
                                    [&](CWnd& wnd) {
                                        auto& editor = static_cast<CSequinSchemeDlg&>(wnd);
                                        ClickRow(editor, IDC_SCHEME_LIST, 2);
-                                       TypeAndLeave(editor, IDC_SCHEME_SPACING, L"5");
+                                       TypeIntoDialog(editor, IDC_SCHEME_SPACING, L"5");
                                        SaveScreenshot(editor.m_hWnd, L"SequinRoadSchemeEditor");
                                        PressIn(editor, IDOK);
                                    }});
@@ -190,7 +192,11 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
     visit.nChoose = 0;
     {
         CMenuDismisser menus(visit);
-        RunWindowsAfter([&] { m_pView->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(320, 300)); },
+        RunWindowsAfter(
+            [&] {
+                m_pView->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(320, 300));
+                Pump();  // the chosen item's command
+            },
                         {[&](CWnd& dialog) {
                             for (int nEntry : {3, 0, 3})
                             {

@@ -38,7 +38,6 @@ void ViewStoreFixture::RunWindowsAfter(const std::function<void()>& action,
         drivers[nNext++](*static_cast<CWnd*>(info.pObject));
     };
     action();
-    Pump();
     m_hook.m_onIdle = nullptr;
     EXPECT_EQ(nNext, drivers.size()) << "windows shown";
 }
