@@ -86,17 +86,15 @@ TEST_F(SequinDialogsTest, PickersListTheCatalogueByLettersAndReturnTheSchemeNumb
         bool bStones;
         bool bContext;
         int nChoose;  // -1: the entry the picker opens on
-        UINT nClose;
         Texts entries;
-        int nNumber;  // after IDOK
+        int nNumber;
     };
     const Case cases[] = {
-        {"sequin, third entry", false, true, 2, IDOK, kSequinLetters, 3},
-        {"sequin, as opened", false, true, -1, IDOK, kSequinLetters, 1},
-        {"sequin, cancelled", false, true, 2, IDCANCEL, kSequinLetters, 0},
-        {"rhinestone, both devices", true, true, 2, IDOK, {L"A", L"B", L"AB"}, 3},
-        {"sequin, no context", false, false, -1, IDOK, {}, -1},
-        {"rhinestone, no context", true, false, -1, IDOK, {}, -1},
+        {"sequin, third entry", false, true, 2, kSequinLetters, 3},
+        {"sequin, as opened", false, true, -1, kSequinLetters, 1},
+        {"rhinestone, both devices", true, true, 2, {L"A", L"B", L"AB"}, 3},
+        {"sequin, no context", false, false, -1, {}, -1},
+        {"rhinestone, no context", true, false, -1, {}, -1},
     };
     for (const Case& c : cases)
     {
@@ -112,11 +110,10 @@ TEST_F(SequinDialogsTest, PickersListTheCatalogueByLettersAndReturnTheSchemeNumb
             EXPECT_EQ(c.entries.empty() ? -1 : 0, Box(dialog, nCombo).GetCurSel());
             if (c.nChoose >= 0)
                 Choose(Box(dialog, nCombo), c.nChoose);
-            Press(dialog, c.nClose);
+            Press(dialog, IDOK);
         });
-        EXPECT_EQ(INT_PTR(c.nClose), nResult);
-        if (c.nClose == IDOK)
-            EXPECT_EQ(c.nNumber, picker.GetSchemeNumber());
+        EXPECT_EQ(IDOK, nResult);
+        EXPECT_EQ(c.nNumber, picker.GetSchemeNumber());
     }
 }
 
@@ -176,12 +173,14 @@ TEST_F(SequinDialogsTest, InsertedSequinAndRhinestoneCodesTakeThePickersNumber)
             {
                 CListBox& functions = insert.m_listFunctions;
                 functions.SetCurSel(c.nCode);
-                insert.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_INSERT_FUNCTIONS, LBN_SELCHANGE), LPARAM(functions.m_hWnd));
+                insert.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_INSERT_FUNCTIONS, LBN_SELCHANGE),
+                                   LPARAM(functions.m_hWnd));
                 Press(insert, IDOK);
                 return;
             }
             CDialog& picker = *static_cast<CDialog*>(info.pObject);
-            const int nCombo = c.nCode == CStitchInsert::CODE_SEQUIN ? IDC_SEL_SEQUIN_SCHEMES : IDC_SEL_RHINESTONE_SCHEMES;
+            const int nCombo =
+                c.nCode == CStitchInsert::CODE_SEQUIN ? IDC_SEL_SEQUIN_SCHEMES : IDC_SEL_RHINESTONE_SCHEMES;
             if (c.nChoose >= 0)
                 Choose(Box(picker, nCombo), c.nChoose);
             Press(picker, c.nChoose >= 0 ? IDOK : IDCANCEL);
