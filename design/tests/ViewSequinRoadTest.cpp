@@ -55,31 +55,7 @@ protected:
     {
         return *CFigoraEngine::Of(&Context(pView))->Objects().at(nIndex);
     }
-    // A choice in a drop-down list as the user makes it: the entry, then the notification to the parent.
-    static void ChooseEntry(CWnd& parent, int nID, int nEntry)
-    {
-        parent.SendDlgItemMessage(nID, CB_SETCURSEL, static_cast<WPARAM>(nEntry), 0);
-        parent.SendMessage(WM_COMMAND, MAKEWPARAM(nID, CBN_SELCHANGE), LPARAM(::GetDlgItem(parent.m_hWnd, nID)));
-    }
     static void PressIn(CWnd& parent, int nID) { PressButton(::GetDlgItem(parent.m_hWnd, nID)); }
-    static void ClickRow(CDialog& dialog, int nListID, int nRow)
-    {
-        NMITEMACTIVATE click = {};
-        click.hdr.hwndFrom = dialog.GetDlgItem(nListID)->m_hWnd;
-        click.hdr.idFrom = static_cast<UINT_PTR>(nListID);
-        click.hdr.code = NM_CLICK;
-        click.iItem = nRow;
-        dialog.SendMessage(WM_NOTIFY, static_cast<WPARAM>(nListID), reinterpret_cast<LPARAM>(&click));
-    }
-    // Types into a dialog's field and leaves it for its Cancel button.
-    static void TypeIntoDialog(CDialog& dialog, int nID, const wchar_t* pszText)
-    {
-        CWnd* pField = dialog.GetDlgItem(nID);
-        pField->SetFocus();
-        pField->SetWindowText(pszText);
-        ::SetFocus(::GetDlgItem(dialog.m_hWnd, IDCANCEL));
-        Pump();
-    }
     void Draw(UINT nTool, std::initializer_list<CPoint> points, int nEnters)
     {
         m_pView->SendMessage(WM_COMMAND, nTool, 0);
@@ -121,7 +97,7 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
                    Pump();
                    CWnd& page = sheet.m_pageSequins;
                    TypeAndLeave(sheet, *page.GetDlgItem(IDC_SEQUIN_SET_SIZE), L"4.0");
-                   ChooseEntry(page, IDC_SEQUIN_SET_TYPE, 1);
+                   Choose(page, IDC_SEQUIN_SET_TYPE, 1);
                    TypeAndLeave(sheet, *page.GetDlgItem(IDC_SEQUIN_SET_SIZE), L"4.0");
                    SaveScreenshot(sheet.m_hWnd, L"SequinRoadMachineSheet");
                    ClickWithPointer(SheetButton(sheet, IDOK));
@@ -141,7 +117,7 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
                                        PressIn(page, IDC_SEQUIN_MODIFY);
                                        for (int nEntry : {0, 2})
                                        {
-                                           ChooseEntry(page, IDC_SEQUIN_SCHEMES, nEntry);
+                                           Choose(page, IDC_SEQUIN_SCHEMES, nEntry);
                                            PressIn(page, IDC_SEQUIN_ADD);
                                        }
                                        SaveScreenshot(sheet.m_hWnd, L"SequinRoadEffectPage");
@@ -149,8 +125,8 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
                                    },
                                    [&](CWnd& wnd) {
                                        auto& editor = static_cast<CSequinSchemeDlg&>(wnd);
-                                       ClickRow(editor, IDC_SCHEME_LIST, 2);
-                                       TypeIntoDialog(editor, IDC_SCHEME_SPACING, L"5");
+                                       ClickListRow(editor, IDC_SCHEME_LIST, 2);
+                                       TypeAndLeave(editor, IDC_SCHEME_SPACING, L"5");
                                        SaveScreenshot(editor.m_hWnd, L"SequinRoadSchemeEditor");
                                        PressIn(editor, IDOK);
                                    }});
@@ -200,7 +176,7 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
                         {[&](CWnd& dialog) {
                             for (int nEntry : {3, 0, 3})
                             {
-                                ChooseEntry(dialog, IDC_SEQUIN_MODIFY_SCHEMES, nEntry);
+                                Choose(dialog, IDC_SEQUIN_MODIFY_SCHEMES, nEntry);
                                 PressIn(dialog, IDC_SEQUIN_MODIFY_ADD);
                             }
                             SaveScreenshot(dialog.m_hWnd, L"SequinRoadModify");

@@ -77,11 +77,3 @@ void ViewSheetsFixture::LeftClickButton(UINT nBar, UINT nCommand)
     ::PostMessageW(bar.m_hWnd, WM_LBUTTONUP, 0, lCentre);
     Pump();
 }
-
-void ViewSheetsFixture::Choose(CComboBox& list, int nEntry)
-{
-    list.SetCurSel(nEntry);
-    list.GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(list.GetDlgCtrlID(), CBN_SELCHANGE),
-                                  reinterpret_cast<LPARAM>(list.m_hWnd));
-    Pump();
-}

@@ -25,6 +25,4 @@ protected:
     void DrawCompoundFill(CTessaloomView* pView, CPoint corner, CSize size);
     // A left click on a button of a bar, as the mouse gives it.
     void LeftClickButton(UINT nBar, UINT nCommand);
-    // A user's choice in a drop-down list of a page: the selection, then its notification.
-    static void Choose(CComboBox& list, int nEntry);
 };

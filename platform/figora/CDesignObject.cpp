@@ -35,7 +35,7 @@ CDesignObject::CDesignObject(const CDesignObject& other)
     nEndArg = other.nEndArg;
     m_nAddedByStart = other.m_nAddedByStart;
     m_nAddedByEnd = other.m_nAddedByEnd;
-    m_bEndCarrierAdded = other.m_bEndCarrierAdded;
+    m_endPlace = other.m_endPlace;
     bHidden = other.bHidden;
     bLocked = other.bLocked;
     nGroup = other.nGroup;
@@ -46,7 +46,7 @@ CDesignObject::CDesignObject(const CDesignObject& other)
 
 void CDesignObject::ApplyCodes()
 {
-    RemoveAddedStitches();
+    const bool bLastOwnCodes = RemoveAddedStitches();
     if (stitches.empty())
         return;
     size_t nLast = stitches.size() - 1;
@@ -57,15 +57,18 @@ void CDesignObject::ApplyCodes()
         if (bMove)  // the move from the object before stays unsewn, whatever the code
             set_pos_run(stitches.front(), CFunctionCode::RUN_JUMP);
     }
-    if (nEndCode >= 0 && ClosesPart(stitches[nLast]))
-    {
-        // A code written over the sequin or stone part's closing code would leave the machine in that mode.
-        stitches.push_back(stitches[nLast]);
-        m_bEndCarrierAdded = true;
-        ++nLast;
-    }
     if (nEndCode >= 0)
+    {
+        m_endPlace = END_OVER_LAST;
+        if (bLastOwnCodes && ClosesPart(stitches[nLast]))
+        {
+            // Written over the sequin or stone part's closing code, it would leave the machine in that mode.
+            stitches.push_back(stitches[nLast]);
+            m_endPlace = END_ON_CARRIER;
+            ++nLast;
+        }
         CFunctionCode::Apply(stitches[nLast], nEndCode, nEndArg);
+    }
     STITCH_PT added;
     if (nEndCode >= 0 && CFunctionCode::AddedStitch(nEndCode, stitches[nLast], added))
     {
@@ -83,11 +86,14 @@ void CDesignObject::TakeNewStitches(bool bAsStored)
 {
     m_nAddedByStart = bAsStored ? nStartCode : -1;
     m_nAddedByEnd = bAsStored ? nEndCode : -1;
+    m_endPlace = END_NONE;
+    if (!bAsStored || nEndCode < 0)
+        return;
     STITCH_PT added;
-    const size_t nAdded = nEndCode >= 0 && !stitches.empty() &&
-                                  CFunctionCode::AddedStitch(nEndCode, stitches.back(), added) ? 1 : 0;
-    m_bEndCarrierAdded = bAsStored && nEndCode >= 0 && stitches.size() >= nAdded + 2 &&
-                         IsCarrier(stitches[stitches.size() - nAdded - 2], stitches[stitches.size() - nAdded - 1]);
+    const size_t nAdded = !stitches.empty() && CFunctionCode::AddedStitch(nEndCode, stitches.back(), added) ? 1 : 0;
+    const size_t nCount = stitches.size();
+    const bool bCarrier = nCount >= nAdded + 2 && IsCarrier(stitches[nCount - nAdded - 2], stitches[nCount - nAdded - 1]);
+    m_endPlace = bCarrier ? END_ON_CARRIER : END_OVER_LAST;
 }
 
 bool CDesignObject::ClosesPart(const STITCH_PT& stitch)
@@ -101,7 +107,7 @@ bool CDesignObject::IsCarrier(const STITCH_PT& closer, const STITCH_PT& stitch)
     return ClosesPart(closer) && stitch.x == closer.x && stitch.y == closer.y;
 }
 
-void CDesignObject::RemoveAddedStitches()
+bool CDesignObject::RemoveAddedStitches()
 {
     // A stitch is taken out only where the code put it and as the code made it: hand edits may have moved it.
     const size_t nCount = stitches.size();
@@ -111,10 +117,13 @@ void CDesignObject::RemoveAddedStitches()
     if (m_nAddedByStart >= 0 && stitches.size() >= 2 &&
         CFunctionCode::IsAddedStitch(m_nAddedByStart, stitches[0], stitches[1]))
         stitches.erase(stitches.begin() + 1);
-    if (m_bEndCarrierAdded && stitches.size() >= 2 && IsCarrier(stitches[stitches.size() - 2], stitches.back()))
+    if (m_endPlace == END_ON_CARRIER && stitches.size() >= 2 &&
+        IsCarrier(stitches[stitches.size() - 2], stitches.back()))
         stitches.pop_back();
+    const bool bLastOwnCodes = m_endPlace != END_OVER_LAST;
     m_nAddedByStart = m_nAddedByEnd = -1;
-    m_bEndCarrierAdded = false;
+    m_endPlace = END_NONE;
+    return bLastOwnCodes;
 }
 
 bool CDesignObject::IsUsable(double x, double y)

@@ -95,14 +95,24 @@ public:
     bool IsFixed() const { return bHidden || bLocked; }
 
     // Writes the start and end codes into the first and last stitch, with the stitches the codes add after
-    // them; the stitches the codes added before are taken out first.
+    // them; the stitches the codes added before are taken out first. After a sequin or stone part's closing
+    // stitch the end code goes onto a zero-length stitch of its own.
     void ApplyCodes();
     // The stitches were replaced (generated, loaded): they hold no stitch added by a code, or (bAsStored) the
     // ones the object's codes add, as a stored object keeps them.
     void TakeNewStitches(bool bAsStored);
 
 private:
-    void RemoveAddedStitches();
+    // Where the end code's flags are.
+    enum EndPlace
+    {
+        END_NONE,        // nowhere: the last stitch holds its own codes
+        END_OVER_LAST,   // written over the last stitch's codes
+        END_ON_CARRIER,  // on a zero-length stitch of its own after a part's closing stitch
+    };
+
+    // False when the last stitch left holds the end code's flags rather than its own.
+    bool RemoveAddedStitches();
     // The closing stitch of a sequin or stone part (big 17 or 19).
     static bool ClosesPart(const STITCH_PT& stitch);
     // The stitch that took the end code in place of the closing stitch before it.
@@ -112,6 +122,5 @@ private:
     // The codes whose added stitches the stitches hold, -1 for none.
     int m_nAddedByStart = -1;
     int m_nAddedByEnd = -1;
-    // The end code sits on a stitch of its own after the closing stitch of a sequin or stone part.
-    bool m_bEndCarrierAdded = false;
+    EndPlace m_endPlace = END_NONE;
 };

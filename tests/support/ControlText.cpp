@@ -36,3 +36,29 @@ void Choose(CComboBox& list, int nEntry)
                                   reinterpret_cast<LPARAM>(list.m_hWnd));
     Pump();
 }
+
+void Choose(CWnd& parent, int nID, int nEntry)
+{
+    parent.SendDlgItemMessage(nID, CB_SETCURSEL, static_cast<WPARAM>(nEntry), 0);
+    parent.SendMessage(WM_COMMAND, MAKEWPARAM(nID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(::GetDlgItem(parent.m_hWnd, nID)));
+    Pump();
+}
+
+void ClickListRow(CWnd& parent, int nListID, int nRow)
+{
+    NMITEMACTIVATE click = {};
+    click.hdr.hwndFrom = ::GetDlgItem(parent.m_hWnd, nListID);
+    click.hdr.idFrom = static_cast<UINT_PTR>(nListID);
+    click.hdr.code = NM_CLICK;
+    click.iItem = nRow;
+    parent.SendMessage(WM_NOTIFY, static_cast<WPARAM>(nListID), reinterpret_cast<LPARAM>(&click));
+}
+
+void TypeAndLeave(CDialog& dialog, int nID, const wchar_t* pszText)
+{
+    CWnd* pField = dialog.GetDlgItem(nID);
+    pField->SetFocus();
+    pField->SetWindowText(pszText);
+    ::SetFocus(::GetDlgItem(dialog.m_hWnd, IDCANCEL));
+    Pump();
+}

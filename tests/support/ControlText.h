@@ -1,5 +1,6 @@
 #pragma once
-// What a control shows, read back, and a combo entry chosen as the user's choice announces it.
+// What a control shows, read back; a combo entry chosen and a list row clicked as the user's choice announces
+// them; a dialog's field typed into and left.
 #include "ClassLib.h"
 
 #include <string>
@@ -11,3 +12,9 @@ CString SelectedText(CComboBox& list);
 std::vector<std::wstring> Entries(CComboBox& list);
 // Chooses the entry and tells the parent with CBN_SELCHANGE, as a choice by the user does.
 void Choose(CComboBox& list, int nEntry);
+// The same for the drop-down list nID of the parent.
+void Choose(CWnd& parent, int nID, int nEntry);
+// A row of the list view nListID clicked, as the list reports it to its parent with NM_CLICK.
+void ClickListRow(CWnd& parent, int nListID, int nRow);
+// Types the text into the dialog's field nID and leaves it for the dialog's Cancel button.
+void TypeAndLeave(CDialog& dialog, int nID, const wchar_t* pszText);

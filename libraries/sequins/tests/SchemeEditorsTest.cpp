@@ -76,24 +76,6 @@ protected:
         return nResult;
     }
 
-    static void ClickRow(CDialog& dialog, int nListID, int nRow)
-    {
-        NMITEMACTIVATE click = {};
-        click.hdr.hwndFrom = dialog.GetDlgItem(nListID)->m_hWnd;
-        click.hdr.idFrom = static_cast<UINT_PTR>(nListID);
-        click.hdr.code = NM_CLICK;
-        click.iItem = nRow;
-        dialog.SendMessage(WM_NOTIFY, static_cast<WPARAM>(nListID), reinterpret_cast<LPARAM>(&click));
-    }
-    // Types the text and leaves the field for the Cancel button.
-    static void TypeAndLeave(CDialog& dialog, int nID, const wchar_t* pszText)
-    {
-        CWnd* pField = dialog.GetDlgItem(nID);
-        pField->SetFocus();
-        pField->SetWindowText(pszText);
-        ::SetFocus(::GetDlgItem(dialog.m_hWnd, IDCANCEL));
-        Pump();
-    }
     static void Close(CDialog& dialog, int nID) { PressButton(dialog.GetDlgItem(nID)->m_hWnd); }
 
     // Every scheme of the catalogue, for telling whether an edit wrote anything.
@@ -235,7 +217,7 @@ TEST_F(SchemeEditorsTest, SequinFieldsWriteOnlyTheirOwnValueAndRefuseBadInput)
         CSequinSchemeDlg dialog;
         bool bFocusBack = false;
         Run<CSequinSchemeDlg>(dialog, [&](CSequinSchemeDlg& d) {
-            ClickRow(d, IDC_SCHEME_LIST, 2);
+            ClickListRow(d, IDC_SCHEME_LIST, 2);
             TypeAndLeave(d, c.nID, c.pszTyped);
             bFocusBack = CWnd::GetFocus() == d.GetDlgItem(c.nID);
             if (c.bMessage)
@@ -275,7 +257,7 @@ TEST_F(SchemeEditorsTest, BoxesWriteTheCurrentRowAndAClickOffTheRowsWritesNothin
     CSequinSchemeDlg dialog;
     std::vector<BYTE> row0Before, row1Before, row0After, row1After;
     const INT_PTR nResult = Run<CSequinSchemeDlg>(dialog, [&](CSequinSchemeDlg& d) {
-        ClickRow(d, IDC_SCHEME_LIST, 1);
+        ClickListRow(d, IDC_SCHEME_LIST, 1);
         EXPECT_EQ(CString(L"B"), TextOf(*d.GetDlgItem(IDC_SCHEME_LETTERS)));
         Choose(d.m_comboWrapDir, 2);
         Choose(d.m_comboWrapRepeat, 7);
@@ -287,7 +269,7 @@ TEST_F(SchemeEditorsTest, BoxesWriteTheCurrentRowAndAClickOffTheRowsWritesNothin
 
         // Off the rows nothing is loaded and nothing written.
         const std::vector<SEQUIN_SCHEME> before = Snapshot();
-        ClickRow(d, IDC_SCHEME_LIST, -1);
+        ClickListRow(d, IDC_SCHEME_LIST, -1);
         EXPECT_EQ(-1, d.m_nCurRow);
         EXPECT_EQ(CString(L"B"), TextOf(*d.GetDlgItem(IDC_SCHEME_LETTERS)));
         TypeAndLeave(d, IDC_SCHEME_OUT_ANGLE, L"12");
@@ -327,7 +309,7 @@ TEST_F(SchemeEditorsTest, RhinestoneEditorShowsTwoDevicesAndBoundsTheSpacing)
         const INT_PTR nResult = Run<CRhinestoneSchemeDlg>(dialog, [&](CRhinestoneSchemeDlg& d) {
             for (int r = 0; r < d.m_listScheme.GetItemCount(); ++r)
                 rows.emplace_back(d.m_listScheme.GetItemText(r, 1).GetString());
-            ClickRow(d, IDC_STONE_SCHEME_LIST, 1);
+            ClickListRow(d, IDC_STONE_SCHEME_LIST, 1);
             EXPECT_EQ(CString(L"B"), TextOf(*d.GetDlgItem(IDC_STONE_SCHEME_LETTERS)));
             TypeAndLeave(d, IDC_STONE_SCHEME_SPACING, c.pszTyped);
             if (c.dUnit == MILLIMETRE && c.dStored == 25.5)
@@ -354,7 +336,7 @@ TEST_F(SchemeEditorsTest, TheWrapLineChooserGivesTheCurrentRowItsLine)
     Run<CSequinSchemeDlg>(
         dialog,
         [&](CSequinSchemeDlg& d) {
-            ClickRow(d, IDC_SCHEME_LIST, 1);
+            ClickListRow(d, IDC_SCHEME_LIST, 1);
             row0Before = Bits(d.m_listScheme, 2, 0);
             PressButton(d.GetDlgItem(IDC_SCHEME_CHOOSE_LINE)->m_hWnd);
             EXPECT_EQ(CString(L"three"), SelectedText(d.m_comboWrapLine));

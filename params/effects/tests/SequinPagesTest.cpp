@@ -106,24 +106,6 @@ protected:
             masks.push_back(schemes.GetNext(pos)->nDevices);
         return masks;
     }
-    // A row of a scheme editor's list clicked, as the list view reports it.
-    static void ClickSchemeRow(CDialog& dialog, int nListID, int nRow)
-    {
-        NMITEMACTIVATE click = {};
-        click.hdr.hwndFrom = dialog.GetDlgItem(nListID)->m_hWnd;
-        click.hdr.idFrom = static_cast<UINT_PTR>(nListID);
-        click.hdr.code = NM_CLICK;
-        click.iItem = nRow;
-        dialog.SendMessage(WM_NOTIFY, static_cast<WPARAM>(nListID), reinterpret_cast<LPARAM>(&click));
-    }
-    static void TypeInto(CDialog& dialog, int nID, const wchar_t* pszText)
-    {
-        CWnd* pField = dialog.GetDlgItem(nID);
-        pField->SetFocus();
-        pField->SetWindowText(pszText);
-        ::SetFocus(::GetDlgItem(dialog.m_hWnd, IDCANCEL));
-        Pump();
-    }
 
     CSchemeContext m_schemes;
 };
@@ -282,8 +264,8 @@ TEST_F(SequinPagesTest, RepeatRowsFollowTheSchemesTheEditorsChanged)
             PressButton(SheetButton(sheet, IDOK));
         },
         [&](CDialog& editor) {
-            ClickSchemeRow(editor, IDC_SCHEME_LIST, 2);
-            TypeInto(editor, IDC_SCHEME_SPACING, L"5");
+            ClickListRow(editor, IDC_SCHEME_LIST, 2);
+            TypeAndLeave(editor, IDC_SCHEME_SPACING, L"5");
             PressButton(editor.GetDlgItem(IDOK)->m_hWnd);
         });
     EXPECT_EQ(5.0, m_schemes.Sequin(3).dSpacing);
@@ -302,7 +284,7 @@ TEST_F(SequinPagesTest, RepeatRowsFollowTheSchemesTheEditorsChanged)
             PressButton(SheetButton(stones, IDOK));
         },
         [&](CDialog& editor) {
-            TypeInto(editor, IDC_STONE_SCHEME_SPACING, L"7");
+            TypeAndLeave(editor, IDC_STONE_SCHEME_SPACING, L"7");
             m_schemes.Stone(3).dSpacing = 9.0;
             PressButton(editor.GetDlgItem(IDOK)->m_hWnd);
         });
