@@ -563,8 +563,8 @@ bool CObjectStitcher::Generates(const CDesignObject& object)
         return false;
     if (object.effect.sequin.bOn != 0 || object.effect.rhinestone.bOn != 0)
         return true;
-    // Switched off again: the clicks are sewn as they were.
-    return std::any_of(object.stitches.begin(), object.stitches.end(), [](const STITCH_PT& stitch) {
+    // Switched off again: the clicks are sewn as they were, unless the stitches were edited by hand since.
+    return !object.bStitchesKept && std::any_of(object.stitches.begin(), object.stitches.end(), [](const STITCH_PT& stitch) {
         const int nBig = get_pos_big(stitch);
         return nBig == CSequinStitcher::BIG_SEQUIN_ON || nBig == CRhinestoneStitcher::BIG_STONES_ON;
     });

@@ -29,7 +29,8 @@ public:
 
     static std::vector<STITCH_PT> Generate(const CDesignObject& object, const SequinForms& forms = SequinForms());
     // Whether the object's stitches are made by Generate: every object but manual stitches, and those too while
-    // they take sequins or stones, or still carry them, and have their clicks (contour 0) to sew from.
+    // they take sequins or stones, or still carry the parts made for them, and have their clicks (contour 0) to
+    // sew from.
     static bool Generates(const CDesignObject& object);
     // Manual stitches on the points, as the clicks place them.
     static std::vector<STITCH_PT> AtPoints(const std::vector<su_dPOINT>& points);

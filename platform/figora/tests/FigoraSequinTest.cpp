@@ -324,8 +324,13 @@ TEST(SequinObjects, ManualStitchesSewTheirClicksWithTheirSequins)
         else
             EXPECT_EQ(clicks.size(), manual->stitches.size()) << "the clicks again, once the sequins are off";
     }
-    // Without sequins and without a sequin part, manual stitches stay as they are, hand edits included.
+    // Without sequins and without a sequin part, manual stitches stay as they are; so do hand-edited ones.
     EXPECT_FALSE(CObjectStitcher::Generates(*manual));
+    manual->effect.sequin.bOn = 1;
+    manual->stitches = CObjectStitcher::Generate(*manual, SequinForms());
+    manual->effect.sequin.bOn = 0;
+    manual->bStitchesKept = true;
+    EXPECT_FALSE(CObjectStitcher::Generates(*manual)) << "codes put in by hand stay";
     manual->contours.clear();
     manual->effect.sequin.bOn = 1;
     EXPECT_FALSE(CObjectStitcher::Generates(*manual)) << "no clicks to sew from (an imported block)";
