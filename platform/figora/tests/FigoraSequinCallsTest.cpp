@@ -119,3 +119,34 @@ TEST_F(SequinCalls, LoadedDevicesAreTakenQuietly)
     InitSequinDraw(&context, 0);
     EXPECT_TRUE(engine.bModified);
 }
+
+// Sequin editing (tool mode 20): a click picks the sequin object under the cursor alone, even beneath a plain line
+// drawn over it; a click on anything else picks nothing; a drag moves nothing.
+TEST_F(SequinCalls, SequinEditingPicksSequinObjectsAlone)
+{
+    SequinLine();
+    context.nInsertType = 8;
+    Click(150, -50);
+    Click(150, 50);
+    Key(ENTER);
+    context.nInsertType = -1;
+    ASSERT_EQ(2u, Objects().size());
+    context.nToolMode = 20;
+    struct Case
+    {
+        double x, y;
+        bool bSequin, bPlain;
+    } cases[] = {{150, 0, true, false}, {150, 40, false, false}, {100, 0, true, false}, {200, 100, false, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        Click(c.x, c.y);
+        context.ptCursor.x = c.x + 50;
+        OnMouseMove_Draw(&context);
+        OnLButtonUp_Draw(&context);
+        EXPECT_EQ(c.bSequin, Objects()[0]->bSelected);
+        EXPECT_EQ(c.bPlain, Objects()[1]->bSelected);
+        EXPECT_EQ(310.0, Objects()[0]->contours[0].back().x) << "nothing moves";
+    }
+    context.nToolMode = 0;
+}
