@@ -33,20 +33,6 @@ protected:
         ModalPageFixture<>::TearDown();
     }
 
-    // Runs the chooser; drive works on it and closes it.
-    INT_PTR Run(CDialog& dialog, const std::function<void(CDialog&)>& drive)
-    {
-        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
-            if (info.nKind != afxModalDialog || info.hWnd != dialog.m_hWnd)
-                return;
-            Pump();
-            drive(dialog);
-        };
-        const INT_PTR nResult = dialog.DoModal();
-        m_hook.m_onIdle = nullptr;
-        return nResult;
-    }
-
     // The forms as the store keeps them; the choosers never look inside the bytes.
     static void AddForms(const wchar_t* pszLib, const Names& names)
     {
@@ -161,7 +147,7 @@ TEST_F(ChoosersTest, TwentyFormsFillTwoPagesOfTwoRowsOfEight)
     AddForms(L"SequinForm", names);
     CSequinChooseDlg chooser;
     FillForms(chooser, L"SequinForm");
-    Run(chooser, [&](CDialog& dialog) {
+    RunDialog(chooser, [&](CDialog& dialog) {
         CVectorWnd& grid = chooser.GetGrid();
         EXPECT_EQ(20, grid.GetItemCount());
         EXPECT_TRUE(grid.HasScrollBar());
@@ -210,7 +196,7 @@ TEST_F(ChoosersTest, DeleteButtonOfTheFormChoosers)
         AddForms(L"Rhinestone", c.forms);
         CRhinestoneChooseDlg chooser;
         FillForms(chooser, L"Rhinestone");
-        Run(chooser, [&](CDialog& dialog) {
+        RunDialog(chooser, [&](CDialog& dialog) {
             EXPECT_EQ(c.bEnabled, Enabled(dialog, IDC_RHINESTONE_CHOOSE_DELETE)) << c.forms.size() << c.forms[0];
             if (c.forms.size() > 1)
             {
@@ -231,7 +217,7 @@ TEST_F(ChoosersTest, DeletingFormsKeepsTheResultAnExistingItem)
     AddForms(L"Rhinestone", {L"round", L"star"});
     CSequinChooseDlg chooser;
     FillForms(chooser, L"SequinForm");
-    const INT_PTR nResult = Run(chooser, [&](CDialog& dialog) {
+    const INT_PTR nResult = RunDialog(chooser, [&](CDialog& dialog) {
         ClickCell(chooser.GetGrid(), 0);
         Press(dialog, IDC_SEQUIN_CHOOSE_DELETE);
         EXPECT_EQ(4, chooser.GetGrid().GetItemCount()) << "the first item stays";
@@ -258,7 +244,7 @@ TEST_F(ChoosersTest, WrapLineChooserOpensOnItsInitialCellAndDeletesFromItsLibrar
     CSequinThreadDlg chooser;
     FillLines(chooser);
     chooser.SetInitialSel(3);
-    Run(chooser, [&](CDialog& dialog) {
+    RunDialog(chooser, [&](CDialog& dialog) {
         EXPECT_EQ(L"four", Text(dialog, IDC_SEQUIN_THREAD_NAME));
         EXPECT_EQ(3, chooser.GetGrid().GetCurSel());
         EXPECT_FALSE(Enabled(dialog, IDC_SEQUIN_THREAD_NAME));
@@ -289,7 +275,7 @@ TEST_F(ChoosersTest, WrapLineChooserKeepsItsFirstAndOnlyLines)
         CSequinThreadDlg chooser;
         FillLines(chooser);
         chooser.SetInitialSel(c.nInitial);
-        Run(chooser, [&](CDialog& dialog) {
+        RunDialog(chooser, [&](CDialog& dialog) {
             EXPECT_EQ(c.bEnabled, Enabled(dialog, IDC_SEQUIN_THREAD_DELETE));
             Press(dialog, IDC_SEQUIN_THREAD_DELETE);
             Press(dialog, IDCANCEL);

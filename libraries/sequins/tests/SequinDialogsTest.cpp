@@ -29,20 +29,6 @@ const Texts kSequinLetters = {L"A",  L"B",  L"AB",  L"C",  L"AC",  L"BC",  L"ABC
 class SequinDialogsTest : public ModalPageFixture<>
 {
 protected:
-    // Runs the dialog; drive works on it and closes it.
-    INT_PTR Run(CDialog& dialog, const std::function<void(CDialog&)>& drive)
-    {
-        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
-            if (info.nKind != afxModalDialog || info.hWnd != dialog.m_hWnd)
-                return;
-            Pump();
-            drive(dialog);
-        };
-        const INT_PTR nResult = dialog.DoModal();
-        m_hook.m_onIdle = nullptr;
-        return nResult;
-    }
-
     static void Press(CDialog& dialog, int nID)
     {
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), LPARAM(::GetDlgItem(dialog.m_hWnd, nID)));
@@ -105,7 +91,7 @@ TEST_F(SequinDialogsTest, PickersListTheCatalogueByLettersAndReturnTheSchemeNumb
         const int nCombo = c.bStones ? IDC_SEL_RHINESTONE_SCHEMES : IDC_SEL_SEQUIN_SCHEMES;
         if (c.bContext)
             picker.SetDrawContext(m_schemes.Context());
-        const INT_PTR nResult = Run(picker, [&](CDialog& dialog) {
+        const INT_PTR nResult = RunDialog(picker, [&](CDialog& dialog) {
             EXPECT_EQ(c.entries, Entries(Box(dialog, nCombo)));
             EXPECT_EQ(c.entries.empty() ? -1 : 0, Box(dialog, nCombo).GetCurSel());
             if (c.nChoose >= 0)
@@ -137,7 +123,7 @@ TEST_F(SequinDialogsTest, PickersReadAsTheirTemplatesSay)
         CSelRhinestoneDlg stone;
         CSchemePickerDlg& picker = c.bStones ? static_cast<CSchemePickerDlg&>(stone) : sequin;
         picker.SetDrawContext(m_schemes.Context());
-        Run(picker, [&](CDialog& dialog) {
+        RunDialog(picker, [&](CDialog& dialog) {
             EXPECT_EQ(c.pszCaption, std::wstring(TextOf(dialog).GetString()));
             EXPECT_EQ(c.pszLabel, Text(dialog, c.nLabel));
             EXPECT_EQ(L"确定", Text(dialog, IDOK));
@@ -227,7 +213,7 @@ TEST_F(SequinDialogsTest, DeletingKeepsTheLastEntryAndSelectsTheOneBefore)
         SCOPED_TRACE(c.pszName);
         CSequinModifyDlg modify;
         modify.SetDrawContext(m_schemes.Context());
-        Run(modify, [&](CDialog& dialog) {
+        RunDialog(modify, [&](CDialog& dialog) {
             EXPECT_EQ(kSequinLetters, Entries(Box(dialog, IDC_SEQUIN_MODIFY_SCHEMES)));
             EXPECT_FALSE(Enabled(dialog, IDC_SEQUIN_MODIFY_DELETE)) << "empty at first";
             AddSchemes(dialog, c.adds);
@@ -248,7 +234,7 @@ TEST_F(SequinDialogsTest, DeletingKeepsTheLastEntryAndSelectsTheOneBefore)
 TEST_F(SequinDialogsTest, WithoutACatalogueNothingIsAddedAndOkStaysOpen)
 {
     CSequinModifyDlg modify;
-    const INT_PTR nResult = Run(modify, [&](CDialog& dialog) {
+    const INT_PTR nResult = RunDialog(modify, [&](CDialog& dialog) {
         EXPECT_TRUE(Entries(Box(dialog, IDC_SEQUIN_MODIFY_SCHEMES)).empty());
         Press(dialog, IDC_SEQUIN_MODIFY_ADD);
         EXPECT_EQ(0, Sequence(dialog).GetCount());
@@ -315,7 +301,7 @@ TEST_F(SequinSequenceTest, OkGivesTheSelectedObjectTheSequenceInListOrder)
         SCOPED_TRACE(c.pszName);
         CSequinModifyDlg modify;
         modify.SetDrawContext(&m_design);
-        const INT_PTR nResult = Run(modify, [&](CDialog& dialog) {
+        const INT_PTR nResult = RunDialog(modify, [&](CDialog& dialog) {
             AddSchemes(dialog, c.adds);
             if (c.pszPicture != nullptr)
                 SaveScreenshot(dialog.m_hWnd, c.pszPicture);
@@ -340,7 +326,7 @@ TEST_F(SequinSequenceTest, OkWithAnEmptyListOrCancelLeavesTheRepeatList)
         SCOPED_TRACE(c.first);
         CSequinModifyDlg modify;
         modify.SetDrawContext(&m_design);
-        const INT_PTR nResult = Run(modify, [&](CDialog& dialog) {
+        const INT_PTR nResult = RunDialog(modify, [&](CDialog& dialog) {
             if (c.second == IDCANCEL)
                 AddSchemes(dialog, {0, 1});
             Press(dialog, c.second);
