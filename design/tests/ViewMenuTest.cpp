@@ -2,6 +2,7 @@
 #include "ViewFixture.h"
 
 #include "AppIds.h"
+#include "CBaseBar.h"
 #include "DocumentIds.h"
 #include "Figora.h"
 #include "STITCH_EFFECT.h"
@@ -211,10 +212,10 @@ TEST_F(ViewMenuTest, RightClickTracksTheObjectMenuUntilEsc)
     EXPECT_EQ(dc.pDC, nullptr);
 }
 
-// Every command of the menus reaches a handler on the command route of an active design window, so that none is
-// offered that does nothing: what a handler greys is greyed for a reason of its own. The program's own commands
-// (new, open, print setup, exit, about, updates, languages) are the application's, tested with it.
-TEST_F(ViewMenuTest, EveryMenuCommandHasAReceiver)
+// Every command of the menus and bars reaches a handler on the command route of an active design window, so that
+// none is offered that does nothing: what a handler greys is greyed for a reason of its own. The program's own
+// commands (new, open, print setup, exit, about, updates, languages) are the application's, tested with it.
+TEST_F(ViewMenuTest, EveryMenuCommandAndButtonHasAReceiver)
 {
     const auto IsProgramCommand = [](UINT nID) {
         return nID >= ID_FILE_NEW || nID == ID_HELP_CHECK_UPDATE || nID == ID_LANGUAGE_BUILTIN;
@@ -243,6 +244,26 @@ TEST_F(ViewMenuTest, EveryMenuCommandHasAReceiver)
         walk(hMenu);
         ::DestroyMenu(hMenu);
     }
+    // The buttons of the bars likewise.
+    size_t nButtons = 0;
+    for (UINT nBar = IDR_BAR_STANDARD; nBar <= IDR_BAR_COLOR; ++nBar)
+    {
+        CBaseBar* pBar = m_pFrame->GetToolBar(nBar);
+        if (pBar == nullptr)
+            continue;
+        CToolBarCtrl& buttons = pBar->GetToolBarCtrl();
+        for (int i = 0; i < buttons.GetButtonCount(); ++i)
+        {
+            TBBUTTON button = {};
+            buttons.GetButton(i, &button);
+            ++nButtons;
+            AFX_CMDHANDLERINFO info = {};
+            if ((button.fsStyle & TBSTYLE_SEP) == 0 && !IsProgramCommand(static_cast<UINT>(button.idCommand)) &&
+                !m_pFrame->OnCmdMsg(static_cast<UINT>(button.idCommand), CN_COMMAND, nullptr, &info))
+                missing.push_back(static_cast<UINT>(button.idCommand));
+        }
+    }
+    EXPECT_GT(nButtons, 50u) << "the bars were walked";
     // 转换多个edd文件 has no function: greyed, as the README says.
     EXPECT_EQ(std::vector<UINT>{33001}, missing);
 }
