@@ -164,24 +164,24 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
     ASSERT_EQ(20, dc.nToolMode);
     Click(m_pView, CPoint(320, 300));
     ASSERT_TRUE(IsSelSequinObj(&dc));
+    const auto cac = [&](CWnd& dialog) {
+        for (int nEntry : {3, 0, 3})
+        {
+            Choose(dialog, IDC_SEQUIN_MODIFY_SCHEMES, nEntry);
+            PressIn(dialog, IDC_SEQUIN_MODIFY_ADD);
+        }
+        SaveScreenshot(dialog.m_hWnd, L"SequinRoadModify");
+        PressIn(dialog, IDOK);
+    };
     MenuVisit visit;
     visit.nChoose = 0;
     {
         CMenuDismisser menus(visit);
-        RunWindowsAfter(
-            [&] {
-                m_pView->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(320, 300));
-                Pump();  // the chosen item's command
-            },
-                        {[&](CWnd& dialog) {
-                            for (int nEntry : {3, 0, 3})
-                            {
-                                Choose(dialog, IDC_SEQUIN_MODIFY_SCHEMES, nEntry);
-                                PressIn(dialog, IDC_SEQUIN_MODIFY_ADD);
-                            }
-                            SaveScreenshot(dialog.m_hWnd, L"SequinRoadModify");
-                            PressIn(dialog, IDOK);
-                        }});
+        const auto rightClick = [&] {
+            m_pView->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(320, 300));
+            Pump();  // the chosen item's command
+        };
+        RunWindowsAfter(rightClick, {cac});
     }
     ASSERT_TRUE(visit.bSeen);
     EXPECT_EQ(std::vector<std::wstring>{L"修改亮片..."}, visit.texts);
