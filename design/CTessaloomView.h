@@ -662,6 +662,8 @@ private:
     CEdit* PropBarEdit(int nEdit) const;
     void ShowStitchCombos(int nCode);
     void ChooseTatamiOffset(int nType);
+    // A string of the string table, in the chosen language, told with OK (the library and sequin commands).
+    static void ShowMessage(UINT nID);
     // The selection as a new motif or texture under a name the user gives.
     void SaveSelectionAsItem(bool bMotif);
     void LoadFirstOutline(bool bMotif);

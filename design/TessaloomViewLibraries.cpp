@@ -26,11 +26,6 @@
 
 namespace
 {
-void ShowMessage(UINT nID)
-{
-    AfxMessageBox(LoadLanguageStringCopy(nID), MB_OK);
-}
-
 // Owns a buffer handed out by the engine or the store.
 class CItemBuffer
 {
@@ -59,6 +54,11 @@ private:
 };
 
 }  // namespace
+
+void CTessaloomView::ShowMessage(UINT nID)
+{
+    AfxMessageBox(LoadLanguageStringCopy(nID), MB_OK);
+}
 
 // --- new items from the selection ---
 

@@ -26,11 +26,6 @@ const int CREATE_FAILED = -3;  // the store could not create the library
 const COLORREF NEW_DEVICE_COLOR = RGB(0xDC, 0xDC, 0xDC);
 const int TOOL_EDIT_SEQUINS = 20;
 
-void ShowMessage(UINT nID)
-{
-    AfxMessageBox(LoadLanguageStringCopy(nID), MB_OK);
-}
-
 FormLibrary LibraryOf(bool bStones)
 {
     return bStones ? FormLibrary::RHINESTONES : FormLibrary::SEQUINS;

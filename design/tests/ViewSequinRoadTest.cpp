@@ -181,7 +181,7 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
             m_pView->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(320, 300));
             Pump();  // the chosen item's command
         };
-        RunWindowsAfter(rightClick, {cac});
+        EXPECT_EQ(1u, RunModals(rightClick, {cac}));
     }
     ASSERT_TRUE(visit.bSeen);
     EXPECT_EQ(std::vector<std::wstring>{L"修改亮片..."}, visit.texts);

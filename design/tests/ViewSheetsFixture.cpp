@@ -33,21 +33,34 @@ bool ViewSheetsFixture::RunObjectSheet(CTessaloomView* pView, const std::functio
     return RunObjectSheet([pView] { pView->SendMessage(WM_COMMAND, ID_OBJECT_PROPERTIES, 0); }, drive);
 }
 
-size_t ViewSheetsFixture::RunDialogs(CTessaloomView* pView, UINT nCommand,
-                                     const std::vector<std::function<void(CDialog&)>>& drivers)
+size_t ViewSheetsFixture::RunModals(const std::function<void()>& action,
+                                    const std::vector<std::function<void(CWnd&)>>& drivers)
 {
     size_t nNext = 0;
     m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
-        if (info.nKind != afxModalDialog || nNext >= drivers.size())
+        if ((info.nKind != afxModalDialog && info.nKind != afxModalSheet) || nNext >= drivers.size())
             return;
         ::SetForegroundWindow(info.hWnd);
         Pump();
-        drivers[nNext++](*static_cast<CDialog*>(info.pObject));
+        drivers[nNext++](*static_cast<CWnd*>(info.pObject));
     };
-    pView->SendMessage(WM_COMMAND, nCommand, 0);
-    Pump();
+    action();
     m_hook.m_onIdle = nullptr;
     return nNext;
+}
+
+size_t ViewSheetsFixture::RunDialogs(CTessaloomView* pView, UINT nCommand,
+                                     const std::vector<std::function<void(CDialog&)>>& drivers)
+{
+    std::vector<std::function<void(CWnd&)>> windows;
+    for (const std::function<void(CDialog&)>& drive : drivers)
+        windows.push_back([&drive](CWnd& wnd) { drive(static_cast<CDialog&>(wnd)); });
+    return RunModals(
+        [&] {
+            pView->SendMessage(WM_COMMAND, nCommand, 0);
+            Pump();
+        },
+        windows);
 }
 
 void ViewSheetsFixture::DrawCompoundFill(CTessaloomView* pView, CPoint corner, CSize size)

@@ -17,8 +17,10 @@ protected:
                         const std::function<void(CEffectSheet&)>& effects = nullptr);
     bool RunObjectSheet(CTessaloomView* pView, const std::function<void(CObjParaSheet&)>& drive);
 
-    // Runs the command in the view; each modal dialog that comes up goes to the next driver, which closes it.
-    // Returns how many dialogs came up for a driver.
+    // Runs the action (a command, a click); each modal dialog or sheet that comes up goes to the next driver, which
+    // closes it (one that a driver opens goes to the driver after it). Returns how many came up for a driver.
+    size_t RunModals(const std::function<void()>& action, const std::vector<std::function<void(CWnd&)>>& drivers);
+    // The same for a command of the view that brings up dialogs, the messages it posts handled after it.
     size_t RunDialogs(CTessaloomView* pView, UINT nCommand, const std::vector<std::function<void(CDialog&)>>& drivers);
     // A compound fill (insert type 13): the outline from corner with the size, a hole in the middle a third of
     // its size; the tool is ended afterwards and the fill is the selection.

@@ -22,24 +22,8 @@ void ViewStoreFixture::TearDown()
 
 void ViewStoreFixture::RunWindows(UINT nCommand, const std::vector<std::function<void(CWnd&)>>& drivers)
 {
-    SCOPED_TRACE(testing::Message() << "command " << nCommand);
-    RunWindowsAfter([&] { m_pView->SendMessage(WM_COMMAND, nCommand, 0); }, drivers);
-}
-
-void ViewStoreFixture::RunWindowsAfter(const std::function<void()>& action,
-                                       const std::vector<std::function<void(CWnd&)>>& drivers)
-{
-    size_t nNext = 0;
-    m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
-        if ((info.nKind != afxModalDialog && info.nKind != afxModalSheet) || nNext >= drivers.size())
-            return;
-        ::SetForegroundWindow(info.hWnd);
-        Pump();
-        drivers[nNext++](*static_cast<CWnd*>(info.pObject));
-    };
-    action();
-    m_hook.m_onIdle = nullptr;
-    EXPECT_EQ(nNext, drivers.size()) << "windows shown";
+    EXPECT_EQ(RunModals([&] { m_pView->SendMessage(WM_COMMAND, nCommand, 0); }, drivers), drivers.size())
+        << "windows shown for command " << nCommand;
 }
 
 void ViewStoreFixture::SelectNone()

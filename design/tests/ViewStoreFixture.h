@@ -13,11 +13,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs the command in m_pView; each modal dialog or sheet that comes up goes to the next driver, which closes
-    // it (one that a driver opens goes to the driver after it).
+    // RunModals for a command of m_pView; every driver must be used.
     void RunWindows(UINT nCommand, const std::vector<std::function<void(CWnd&)>>& drivers);
-    // The same for what a user action (a click, a key) brings up.
-    void RunWindowsAfter(const std::function<void()>& action, const std::vector<std::function<void(CWnd&)>>& drivers);
     // Nothing selected, and the view told.
     void SelectNone();
 

@@ -1,14 +1,14 @@
 #include "CDesignPainter.h"
 
+#include "CEnvelopeTool.h"
+#include "CFigoraEngine.h"
 #include "CImagePainter.h"
 #include "CPixelCanvas.h"
 #include "CPolyline.h"
-#include "ClassLib.h"
-#include "Needlora.h"
-#include "CEnvelopeTool.h"
-#include "CFigoraEngine.h"
 #include "CReshapeTool.h"
 #include "CSequinStitcher.h"
+#include "ClassLib.h"
+#include "Needlora.h"
 #include "PaletteLookup.h"
 #include "RoundHalfAway.h"
 

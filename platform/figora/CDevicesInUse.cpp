@@ -30,10 +30,15 @@ bool TakeOne(const TDraw (&written)[N], TDraw (&used)[N], int nDevice)
 
 void CDevicesInUse::TakeAll(const MYCDC& context)
 {
-    for (int i = 0; i < MYCDC::SEQUIN_DEVICES; ++i)
-        TakeOne(context.SequinDevices, m_sequin, i);
-    for (int i = 0; i < MYCDC::RHINESTONE_DEVICES; ++i)
-        TakeOne(context.RhinestoneDevices, m_rhinestone, i);
+    TakeAll(context, false);
+    TakeAll(context, true);
+}
+
+void CDevicesInUse::TakeAll(const MYCDC& context, bool bStone)
+{
+    const int nDevices = bStone ? MYCDC::RHINESTONE_DEVICES : MYCDC::SEQUIN_DEVICES;
+    for (int i = 0; i < nDevices; ++i)
+        Take(context, bStone, i);
 }
 
 bool CDevicesInUse::Take(const MYCDC& context, bool bStone, int nDevice)

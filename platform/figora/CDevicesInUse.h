@@ -8,8 +8,9 @@ class CDesignObject;
 class CDevicesInUse
 {
 public:
-    // Takes every device of the context as in use (a new or opened design).
+    // Takes every device of the context as in use (a new or opened design), or those of one kind.
     void TakeAll(const MYCDC& context);
+    void TakeAll(const MYCDC& context, bool bStone);
     // Takes one device of the context; false when it equals the one in use or the number is out of range.
     bool Take(const MYCDC& context, bool bStone, int nDevice);
     // The object sews the effect with a scheme that uses the device (an empty repeat list: scheme 1, device A).

@@ -570,7 +570,7 @@ bool CObjectStitcher::Generates(const CDesignObject& object)
     });
 }
 
-std::vector<STITCH_PT> CObjectStitcher::AtPoints(const std::vector<su_dPOINT>& points)
+std::vector<STITCH_PT> CObjectStitcher::PlainStitches(const std::vector<su_dPOINT>& points)
 {
     std::vector<STITCH_PT> out;
     for (const su_dPOINT& point : points)
@@ -584,7 +584,7 @@ std::vector<STITCH_PT> CObjectStitcher::Manual(const CDesignObject& object, cons
         return object.stitches;
     // The sequins replace the stitches as they replace a run; stones come after them.
     std::vector<STITCH_PT> out =
-        object.effect.sequin.bOn != 0 ? std::vector<STITCH_PT>{} : AtPoints(object.contours[0]);
+        object.effect.sequin.bOn != 0 ? std::vector<STITCH_PT>{} : PlainStitches(object.contours[0]);
     AddDecorations(object, forms, out);
     return out;
 }

@@ -33,7 +33,7 @@ public:
     // sew from.
     static bool Generates(const CDesignObject& object);
     // Manual stitches on the points, as the clicks place them.
-    static std::vector<STITCH_PT> AtPoints(const std::vector<su_dPOINT>& points);
+    static std::vector<STITCH_PT> PlainStitches(const std::vector<su_dPOINT>& points);
     // The stitches before the inside links and auto jump: a line, column or region as its type and code say.
     static std::vector<STITCH_PT> Body(const CDesignObject& object);
     // A record's length in logical units: the default for 0 or non-finite values, never below MIN_STEP.

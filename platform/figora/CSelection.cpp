@@ -65,11 +65,13 @@ bool CSelection::Box(const CFigoraEngine& engine, double& dLeft, double& dTop, d
     return bAny;
 }
 
-int CSelection::TopmostAt(const CFigoraEngine& engine, const DPoint& point, double dTolerance)
+int CSelection::TopmostAt(const CFigoraEngine& engine, const DPoint& point, double dTolerance,
+                          bool (*pAccept)(const CDesignObject&))
 {
     const auto& objects = engine.Objects();
     for (size_t i = objects.size(); i-- > 0;)
-        if (!objects[i]->bHidden && CObjectHit::Touches(*objects[i], point, dTolerance))
+        if (!objects[i]->bHidden && (pAccept == nullptr || pAccept(*objects[i])) &&
+            CObjectHit::Touches(*objects[i], point, dTolerance))
             return static_cast<int>(i);
     return -1;
 }

@@ -14,8 +14,9 @@ public:
     static size_t Count(const CFigoraEngine& engine);
     // The rectangle around the selected objects that are shown; false without one.
     static bool Box(const CFigoraEngine& engine, double& dLeft, double& dTop, double& dRight, double& dBottom);
-    // The topmost shown object (the last sewn) touched at the point, -1 for none.
-    static int TopmostAt(const CFigoraEngine& engine, const DPoint& point, double dTolerance);
+    // The topmost shown object (the last sewn) touched at the point that pAccept (when given) takes, -1 for none.
+    static int TopmostAt(const CFigoraEngine& engine, const DPoint& point, double dTolerance,
+                         bool (*pAccept)(const CDesignObject&) = nullptr);
     // True when the selection changed.
     static bool Clear(CFigoraEngine& engine);
     static bool SelectOnly(CFigoraEngine& engine, size_t nIndex);

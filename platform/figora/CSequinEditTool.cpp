@@ -1,6 +1,5 @@
 #include "CSequinEditTool.h"
 
-#include "CObjectHit.h"
 #include "CSelection.h"
 #include "CSelectionTool.h"
 #include "CViewMapping.h"
@@ -8,17 +7,10 @@
 void CSequinEditTool::OnClick(MYCDC& context, CFigoraEngine& engine) const
 {
     const DPoint cursor{context.ptCursor.x, context.ptCursor.y};
-    const double dTolerance = CViewMapping(context).Pixels(CSelectionTool::PICK_PIXELS);
-    const auto& objects = engine.Objects();
-    size_t nHit = objects.size();
-    for (size_t i = objects.size(); i-- > 0 && nHit == objects.size();)
-    {
-        const CDesignObject& object = *objects[i];
-        if (!object.bHidden && object.effect.sequin.bOn != 0 && CObjectHit::Touches(object, cursor, dTolerance))
-            nHit = i;
-    }
+    const int nHit = CSelection::TopmostAt(engine, cursor, CViewMapping(context).Pixels(CSelectionTool::PICK_PIXELS),
+                                           [](const CDesignObject& object) { return object.effect.sequin.bOn != 0; });
     const bool bChanged =
-        nHit < objects.size() ? CSelection::SelectOnly(engine, nHit) : CSelection::Clear(engine);
+        nHit >= 0 ? CSelection::SelectOnly(engine, static_cast<size_t>(nHit)) : CSelection::Clear(engine);
     if (bChanged)
         CSelection::Announce(context, engine);
 }

@@ -20,13 +20,6 @@ void TakeDevice(MYCDC* pContext, bool bStone, int nDevice)
         Invalidate_Draw(pContext);
     });
 }
-
-void TakeDevicesQuietly(const MYCDC& context, CFigoraEngine& engine, bool bStone)
-{
-    const int nDevices = bStone ? MYCDC::RHINESTONE_DEVICES : MYCDC::SEQUIN_DEVICES;
-    for (int i = 0; i < nDevices; ++i)
-        engine.devicesInUse.Take(context, bStone, i);
-}
 }  // namespace
 
 void InitSequinDraw(MYCDC* pContext, const int& nDevice)
@@ -43,7 +36,7 @@ void InitSequinInfo_Draw(MYCDC* pContext, const SEQUIN_LINE& line)
 {
     EngineCall(pContext, [&](MYCDC& context, CFigoraEngine& engine) {
         COPY_STITCH_PARA(line, engine.currentWrapLine);
-        TakeDevicesQuietly(context, engine, false);
+        engine.devicesInUse.TakeAll(context, false);
         if (context.pSequinSchemes == nullptr)
             return;
         for (POSITION pos = context.pSequinSchemes->GetHeadPosition(); pos != nullptr;)
@@ -57,7 +50,7 @@ void InitSequinInfo_Draw(MYCDC* pContext, const SEQUIN_LINE& line)
 
 void InitRhinestoneInfo_Draw(MYCDC* pContext)
 {
-    EngineCall(pContext, [&](MYCDC& context, CFigoraEngine& engine) { TakeDevicesQuietly(context, engine, true); });
+    EngineCall(pContext, [&](MYCDC& context, CFigoraEngine& engine) { engine.devicesInUse.TakeAll(context, true); });
 }
 
 void MakeSequinInfo_Draw(MYCDC* pContext, CList<SEQUIN_SCHEME*>& sequence)

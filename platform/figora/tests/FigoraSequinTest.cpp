@@ -298,7 +298,7 @@ TEST(SequinObjects, ManualStitchesSewTheirClicksWithTheirSequins)
     defaults.effect.sequin.lstScheme.AddTail(Scheme(1, 3.0));
     const std::vector<su_dPOINT> clicks = {Pt(0, 0), Pt(100, 0), Pt(200, 50), Pt(300, 0), Pt(400, 0)};
     auto manual = defaults.Make(CDesignObject::TYPE_MANUAL, STITCH_FILL::CODE_RUN, {clicks});
-    manual->stitches = CObjectStitcher::AtPoints(clicks);
+    manual->stitches = CObjectStitcher::PlainStitches(clicks);
 
     struct Case
     {
