@@ -33,11 +33,10 @@ bool IsMove(const TapeRecord& record)
     return (record.kind == TapeRecord::STITCH || record.kind == TapeRecord::JUMP) && (record.dx != 0 || record.dy != 0);
 }
 
-// The part sizes q along one axis that agree with how the writer rounds the parts of a split: the writer
-// puts the k-th cumulative position of a move of S units in n parts at llround(S * k / n), so a prefix of
-// records whose cumulative positions are C_1, C_2, ... is such a split only when q = S / n satisfies
-// llround(q * k) == C_k for every k. Each condition is an interval of q; their intersection shrinks with
-// every record, in constant time, which keeps the search for splits linear.
+// The shares q of a full part on the other axis of a split that agree with how the writer rounds: after k full
+// parts the other axis lies at llround(q x k) (halves away from zero), so records whose cumulative positions
+// there are C_1, C_2, ... fit only when llround(q x k) == C_k for every k. Each condition is an interval of q;
+// their intersection shrinks with every record, in constant time, which keeps the search for splits linear.
 class PartRange
 {
 public:
@@ -127,6 +126,24 @@ private:
 };
 }  // namespace
 
+long long CTapeLayout::RoundedShare(long long nTotal, long long nAt, long long nLength)
+{
+    // nTotal x nAt / nLength rounded half away from zero, in whole numbers: the reader checks it exactly.
+    const long long nNum = nTotal * nAt;
+    const long long nRounded = (2 * std::llabs(nNum) + nLength) / (2 * nLength);
+    return nNum < 0 ? -nRounded : nRounded;
+}
+
+long long CTapeLayout::PartSize(long long nLength)
+{
+    // The reach, or one or two units less where the reach divides the move: the last part is always shorter
+    // than the others, so a split never runs on into the move after it.
+    long long nPart = CTapeCodec::MAX_MOVE;
+    while (nLength % nPart == 0 && nPart > CTapeCodec::MAX_MOVE - MAX_PART_SHORTFALL)
+        --nPart;
+    return nPart;
+}
+
 void CTapeLayout::AppendMove(std::vector<TapeRecord>& records, long long dx, long long dy, TapeRecord::Kind kind)
 {
     if (std::llabs(dx) <= CTapeCodec::MAX_MOVE && std::llabs(dy) <= CTapeCodec::MAX_MOVE)
@@ -134,20 +151,22 @@ void CTapeLayout::AppendMove(std::vector<TapeRecord>& records, long long dx, lon
         records.push_back(TapeRecord{static_cast<int>(dx), static_cast<int>(dy), kind});
         return;
     }
-    const long long nLongest = std::max(std::llabs(dx), std::llabs(dy));
-    const long long nParts = std::max(1LL, (nLongest + CTapeCodec::MAX_MOVE - 1) / CTapeCodec::MAX_MOVE);
-    long long nDoneX = 0, nDoneY = 0;
+    // Along the longer axis every part but the last is a full part; the other axis follows the line.
+    const bool bAlongX = std::llabs(dx) >= std::llabs(dy);
+    const long long nLong = bAlongX ? dx : dy, nOther = bAlongX ? dy : dx;
+    const long long nLength = std::llabs(nLong), nSign = nLong < 0 ? -1 : 1;
+    const long long nPart = PartSize(nLength);
+    const long long nParts = (nLength + nPart - 1) / nPart;
+    long long nDoneLong = 0, nDoneOther = 0;
     for (long long i = 1; i <= nParts; ++i)
     {
-        const long long nX = std::llround(static_cast<double>(dx) * i / nParts);
-        const long long nY = std::llround(static_cast<double>(dy) * i / nParts);
-        TapeRecord record;
-        record.dx = static_cast<int>(nX - nDoneX);
-        record.dy = static_cast<int>(nY - nDoneY);
-        record.kind = i < nParts ? TapeRecord::JUMP : kind;
-        records.push_back(record);
-        nDoneX = nX;
-        nDoneY = nY;
+        const long long nAt = i < nParts ? nPart * i : nLength;
+        const long long nLongAt = nSign * nAt, nOtherAt = RoundedShare(nOther, nAt, nLength);
+        const int nStepLong = static_cast<int>(nLongAt - nDoneLong), nStepOther = static_cast<int>(nOtherAt - nDoneOther);
+        records.push_back(TapeRecord{bAlongX ? nStepLong : nStepOther, bAlongX ? nStepOther : nStepLong,
+                                     i < nParts ? TapeRecord::JUMP : kind});
+        nDoneLong = nLongAt;
+        nDoneOther = nOtherAt;
     }
 }
 
@@ -328,33 +347,41 @@ size_t CTapeLayout::TrimRunLength(const std::vector<TapeRecord>& records, size_t
     return 0;
 }
 
+size_t CTapeLayout::SplitAlong(const std::vector<TapeRecord>& records, size_t nFirst, bool bAlongX)
+{
+    auto along = [bAlongX](const TapeRecord& record) { return bAlongX ? record.dx : record.dy; };
+    auto across = [bAlongX](const TapeRecord& record) { return bAlongX ? record.dy : record.dx; };
+    const int nSign = along(records[nFirst]) < 0 ? -1 : 1;
+    const int nPart = nSign * along(records[nFirst]);
+    if (nPart > CTapeCodec::MAX_MOVE || nPart < CTapeCodec::MAX_MOVE - MAX_PART_SHORTFALL)
+        return 1;
+    PartRange range;  // the other axis: llround(q x k) after k full parts, q its share of a full part
+    long long nAcross = 0;
+    size_t k = 0;
+    for (; k + 1 < MAX_SPLIT_PARTS && nFirst + k < records.size(); ++k)
+    {
+        const TapeRecord& full = records[nFirst + k];
+        if (full.kind != TapeRecord::JUMP || along(full) != nSign * nPart || std::abs(across(full)) > nPart)
+            break;
+        nAcross += across(full);
+        range.Add(nAcross, static_cast<long long>(k + 1));
+        if (range.Empty())
+            return 1;
+    }
+    // The first record after the full parts is the last part: the rest of the move, shorter, on its line.
+    if (k == 0 || nFirst + k >= records.size())
+        return 1;
+    const TapeRecord& last = records[nFirst + k];
+    const long long nLength = static_cast<long long>(nPart) * static_cast<long long>(k) + nSign * along(last);
+    const long long nOther = nAcross + across(last);
+    const bool bLonger = bAlongX ? std::llabs(nOther) <= nLength : std::llabs(nOther) < nLength;
+    const bool bFits = IsMove(last) && nSign * along(last) > 0 && nSign * along(last) < nPart &&
+                       std::abs(across(last)) <= CTapeCodec::MAX_MOVE && bLonger &&
+                       range.Admits(nOther * nPart, nLength);
+    return bFits ? k + 1 : 1;
+}
+
 size_t CTapeLayout::SplitMoveLength(const std::vector<TapeRecord>& records, size_t nFirst)
 {
-    // A split is n = ceil(longest axis / MAX_MOVE) parts: moving jumps, the last of the move's own kind.
-    // The longest axis grows by at most MAX_MOVE a record, so once it falls short of MAX_MOVE x (n - 1) no
-    // longer prefix can be a split either; nor can one once the part ranges are empty.
-    PartRange rangeX, rangeY;
-    long long nSumX = 0, nSumY = 0;
-    size_t nLongest = 1;
-    for (size_t n = 1; n <= MAX_SPLIT_PARTS && nFirst + n <= records.size(); ++n)
-    {
-        const TapeRecord& record = records[nFirst + n - 1];
-        if (!IsMove(record) || std::abs(record.dx) > CTapeCodec::MAX_MOVE || std::abs(record.dy) > CTapeCodec::MAX_MOVE)
-            break;
-        nSumX += record.dx;
-        nSumY += record.dy;
-        const long long nAxis = std::max(std::llabs(nSumX), std::llabs(nSumY));
-        if (nAxis <= static_cast<long long>(CTapeCodec::MAX_MOVE) * static_cast<long long>(n - 1))
-            break;
-        const long long nParts = static_cast<long long>(n);
-        if (n >= 2 && rangeX.Admits(nSumX, nParts) && rangeY.Admits(nSumY, nParts))
-            nLongest = n;
-        if (record.kind != TapeRecord::JUMP)
-            break;
-        rangeX.Add(nSumX, nParts);
-        rangeY.Add(nSumY, nParts);
-        if (rangeX.Empty() || rangeY.Empty())
-            break;
-    }
-    return nLongest;
+    return std::max(SplitAlong(records, nFirst, true), SplitAlong(records, nFirst, false));
 }

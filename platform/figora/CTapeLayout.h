@@ -1,7 +1,9 @@
 #pragma once
 // Turns a design's stitch list into machine records and back. Machine units equal logical units (0.1 mm);
 // the machine's y axis points up. Positions are rounded first and each record is the difference of rounded
-// positions, so long designs do not drift; moves over MAX_MOVE units are split into equal jumps.
+// positions, so long designs do not drift; a move over MAX_MOVE units on an axis is split along its line into
+// jumps of a full part on its longer axis (MAX_MOVE units, or one or two less where that divides the move) and a
+// last, shorter part of the rest.
 #include "Needlora.h"
 #include "CTapeCodec.h"
 
@@ -17,9 +19,11 @@ public:
         // A trim written as jumps by other programs: two or three jumps of at most this many units an axis
         // that start a run of jumps and return to where they started.
         TRIM_RUN_STEP = 5,
-        // Longest split of one move that reading joins again: more than any move across the largest header
-        // extents (99,999 units each way).
+        // Most parts of one split move that reading joins again: more than any move across the largest header
+        // extents (99,999 units each way) takes.
         MAX_SPLIT_PARTS = 2048,
+        // A split's full part is the reach less at most this many units.
+        MAX_PART_SHORTFALL = 2,
         // Colour indexes a design can hold.
         MAX_COLOR_INDEX = 255
     };
@@ -37,9 +41,9 @@ public:
     // leaves the mode and enters it again after. Without it drops are plain stitches.
     static std::vector<TapeRecord> FromStitches(const std::vector<STITCH_PT>& stitches, int nTrimJumps,
                                                 bool bSequinMode = false);
-    // The first stitch lands on ptOrigin. Records that are exactly how FromStitches splits one long move
-    // become that one stitch again; every other stitch or jump record is a stitch of its own, so designs come
-    // back with their stitch counts. Trims (records, zero-length jumps or a short jump run back to its start)
+    // The first stitch lands on ptOrigin. Records that are exactly how FromStitches splits one long move (jumps
+    // of one full part on the longer axis, all on the move's line, then its shorter last part) become that one
+    // stitch again; every other stitch or jump record is a stitch of its own, so designs come back stitch for stitch. Trims (records, zero-length jumps or a short jump run back to its start)
     // and stops mark the stitch before them; entering the sequin mode marks the next stitch with big 16,
     // leaving it the stitch before with big 17, and a jump in the mode is a drop (small 11, scheme 1: the file
     // holds none), a leave and return around nothing but jumps adding no codes; a colour change gives the stitch
@@ -53,8 +57,14 @@ private:
     static void SequinModes(const std::vector<TapeRecord>& records, std::vector<TapeRecord>& kept,
                             std::vector<char>& inMode);
     static void AppendMove(std::vector<TapeRecord>& records, long long dx, long long dy, TapeRecord::Kind kind);
+    // The full part of a split of a move nLength units long on its longer axis.
+    static long long PartSize(long long nLength);
+    // nTotal x nAt / nLength rounded half away from zero: where a split puts the other axis after nAt units.
+    static long long RoundedShare(long long nTotal, long long nAt, long long nLength);
     // How many records from nFirst on are one split move (1 when they are not).
     static size_t SplitMoveLength(const std::vector<TapeRecord>& records, size_t nFirst);
+    // The same for a split whose longer axis is x (bAlongX) or y.
+    static size_t SplitAlong(const std::vector<TapeRecord>& records, size_t nFirst, bool bAlongX);
     // How many jumps from nFirst on are a trim written as jumps (0 when they are not).
     static size_t TrimRunLength(const std::vector<TapeRecord>& records, size_t nFirst);
 };

@@ -51,7 +51,7 @@ std::vector<unsigned char> SquareDst()
     strHeader[124] = 0x1A;
     std::vector<unsigned char> bytes(strHeader.begin(), strHeader.end());
     const unsigned char records[] = {0x05, 0x00, 0x03, 0x50, 0x00, 0x03, 0x00, 0x00, 0xC3,
-                                     0x06, 0x08, 0x8B, 0x06, 0x08, 0x0B, 0x00, 0x00, 0xF3};
+                                     0x0A, 0x0A, 0x8B, 0x02, 0x01, 0x0B, 0x00, 0x00, 0xF3};
     bytes.insert(bytes.end(), std::begin(records), std::end(records));
     return bytes;
 }
@@ -95,17 +95,17 @@ int CountColorChanges(const std::vector<STITCH_PT>& stitches)
     return nCount;
 }
 
-// A run line, a satin column and a tatami square in three colours, stitched by the engine's generators.
-// Its moves are one jump each: a machine file keeps no split of a move apart from the writer's own (equal jumps of
-// up to 12.1 mm read back as one jump), while the link records split moves into jumps of 7 mm.
+// A run line, a satin column and a tatami square in three colours, stitched by the engine's generators: the links
+// split the moves between them into jumps of 7 mm, and the run line's 25 mm stitches become auto jumps of 7 mm.
 std::vector<STITCH_PT> GeneratedDesign(MYCDC& defaults)
 {
     CFigoraEngine engine;
     auto add = [&](int nType, BYTE byCode, int nColor, std::vector<std::vector<su_dPOINT>> contours) {
         auto object = std::make_unique<CDesignObject>(nType, *defaults.pDefDrawState, *defaults.pDefStitchFill,
                                                       *defaults.pDefStitchEffect);
-        object->fill.linkAfter.dJumpLength = object->fill.linkInside.dJumpLength = 1000.0;
         object->fill.byStitchType = byCode;
+        object->fill.run.dLength = 25.0;
+        object->effect.autoJump.bOn = 1;
         object->state.nColorIndex = nColor;
         object->contours = std::move(contours);
         engine.Restitch(*object);
@@ -175,25 +175,43 @@ TEST(TapeLayout, HandCheckedDstByteForByte)
     EXPECT_EQ(CTapeFile::Encode(L"SQUARE", CTapeCodec::TAPE_DST, records), SquareDst());
 }
 
-TEST(TapeLayout, LongMovesSplitIntoEqualPartsWithJumpsFirst)
+TEST(TapeLayout, LongMovesSplitIntoFullPartsWithJumpsFirst)
 {
     const struct
     {
         int dx, dy;
         size_t nParts;
-    } cases[] = {{500, -300, 5}, {121, 121, 1}, {122, 0, 2}, {-243, 5, 3}, {0, 1000, 9}};
+        int nFull;  // the parts before the last, on the longer axis
+    } cases[] = {{500, -300, 5, 121}, {121, 121, 1, 121}, {122, 0, 2, 121}, {-243, 5, 3, 121}, {0, 1000, 9, 121},
+                 {242, 7, 3, 120},      // 121 divides the move: the parts are a unit shorter, the last shorter still
+                 {-30, -363, 4, 120},
+                 {14520, 100, 123, 119}};  // 121 and 120 both divide it
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
         const std::vector<TapeRecord> records = CTapeLayout::FromStitches({At(0, 0), At(c.dx, -c.dy)}, 3);
-        ASSERT_EQ(records.size(), c.nParts + 1) << c.dx << "," << c.dy;
+        ASSERT_EQ(records.size(), c.nParts + 1);
+        const bool bAlongX = std::abs(c.dx) >= std::abs(c.dy);
         int nX = 0, nY = 0;
         for (size_t i = 0; i < c.nParts; ++i)
         {
             EXPECT_LE(std::abs(records[i].dx), 121);
             EXPECT_LE(std::abs(records[i].dy), 121);
+            const int nLong = std::abs(bAlongX ? records[i].dx : records[i].dy);
+            if (i + 1 < c.nParts)
+            {
+                EXPECT_EQ(nLong, c.nFull) << i;
+            }
+            else if (c.nParts > 1)
+            {
+                EXPECT_LT(nLong, c.nFull);
+            }
             EXPECT_EQ(records[i].kind, i + 1 < c.nParts ? TapeRecord::JUMP : TapeRecord::STITCH);
             nX += records[i].dx;
             nY += records[i].dy;
+            // Every part ends on the move's line, the other axis rounded.
+            const double dAcross = bAlongX ? nY - double(nX) * c.dy / c.dx : nX - double(nY) * c.dx / c.dy;
+            EXPECT_LE(std::fabs(dAcross), 0.5) << i;
         }
         EXPECT_EQ(nX, c.dx);
         EXPECT_EQ(nY, c.dy);
@@ -257,6 +275,32 @@ TEST(TapeLayout, EveryWrittenSplitReadsBackAsOneStitch)
         }
 }
 
+TEST(TapeLayout, OnlyTheWritersOwnSplitsFoldIntoOneStitch)
+{
+    const auto jump = [](int dx, int dy) { return TapeRecord{dx, dy, TapeRecord::JUMP}; };
+    const auto stitch = [](int dx, int dy) { return TapeRecord{dx, dy, TapeRecord::STITCH}; };
+    const struct
+    {
+        const char* name;
+        std::vector<TapeRecord> run;
+        size_t nStitches;  // after the origin
+    } cases[] = {
+        {"7 mm auto-jump pieces, in pairs over 12.1 mm", {jump(70, 0), jump(70, 0), jump(70, 0), stitch(70, 0)}, 4},
+        {"another writer's equal halves of a long move", {jump(-100, 0), stitch(-100, 0)}, 2},
+        {"full parts and a shorter rest on one line", {jump(121, 30), jump(121, 30), stitch(58, 14)}, 1},
+        {"a unit short where 121 divides the move", {jump(0, -120), jump(0, -120), jump(0, -2)}, 1},
+        {"the rest off the line", {jump(121, 30), jump(121, 30), stitch(58, -15)}, 3},
+        {"a full part alone is a jump", {jump(121, 0), stitch(0, 50)}, 2},
+        {"the rest as long as a full part", {jump(121, 0), stitch(121, 0)}, 2},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<TapeRecord> records = c.run;
+        records.push_back(TapeRecord{0, 0, TapeRecord::END});
+        EXPECT_EQ(CTapeLayout::ToStitches(records, su_dPOINT()).stitches.size(), 1 + c.nStitches) << c.name;
+    }
+}
+
 TEST(TapeLayout, JumpRunsThatReturnToTheirStartAreTrims)
 {
     const TapeRecord stitch = {10, 0, TapeRecord::STITCH};
@@ -274,8 +318,8 @@ TEST(TapeLayout, JumpRunsThatReturnToTheirStartAreTrims)
         {"a run that does not return is a move", {jump(2, 2), jump(-4, -4), jump(2, 3)}, 4, false},
         {"a step over half a millimetre is a move", {jump(6, 0), jump(-6, 0)}, 3, false},
         {"four jumps are no trim run", {jump(1, 0), jump(1, 0), jump(-1, 0), jump(-1, 0)}, 5, false},
-        {"the trim comes first, the long jump after it stays",
-         {jump(2, 2), jump(-2, -2), jump(100, 0), jump(100, 0)}, 2, true},
+        {"the trim comes first, the jumps after it stay jumps",
+         {jump(2, 2), jump(-2, -2), jump(100, 0), jump(100, 0)}, 3, true},
     };
     for (const auto& c : cases)
     {
@@ -409,7 +453,7 @@ TEST(TapeFiles, HandCheckedDstReadsAndWritesBackUnchanged)
     Context design;
     ASSERT_TRUE(design.Read(files.Path(L"SQUARE.dst"), 0));
     const std::vector<STITCH_PT> stitches = design.Stitches();
-    // The jump and stitch of -100 each are how the writer splits the one stitch of -200: one stitch again.
+    // The jump of -121 and the stitch of -79 are how the writer splits the one stitch of -200: one stitch again.
     ASSERT_EQ(stitches.size(), 4u);
     EXPECT_EQ(design.context.nStitchCount, 4);
     const double expected[][2] = {{0, 0}, {10, 0}, {10, 10}, {-190, 10}};
@@ -432,6 +476,18 @@ TEST(TapeFiles, GeneratedDesignRoundTripsThroughEachFormat)
     const std::vector<STITCH_PT> design = GeneratedDesign(defaults.context);
     ASSERT_GT(design.size(), 100u);
     ASSERT_EQ(CountColorChanges(design), 2);
+    // Equal jumps over 6.05 mm side by side: two of them together look like one move split at the record's reach.
+    int nLongPairs = 0;
+    for (size_t i = 2; i < design.size(); ++i)
+    {
+        const double dOne = std::hypot(design[i].x - design[i - 1].x, design[i].y - design[i - 1].y);
+        const double dBefore = std::hypot(design[i - 1].x - design[i - 2].x, design[i - 1].y - design[i - 2].y);
+        nLongPairs += get_pos_run(design[i]) == 1 && get_pos_run(design[i - 1]) == 1 && dOne > 60.5 &&
+                              std::fabs(dOne - dBefore) < 1.0
+                          ? 1
+                          : 0;
+    }
+    ASSERT_GT(nLongPairs, 10);
     for (int nTape : TAPES)
     {
         const std::wstring strPath = files.Path(L"design" + std::to_wstring(nTape) + L".tap");
@@ -447,13 +503,15 @@ TEST(TapeFiles, GeneratedDesignRoundTripsThroughEachFormat)
             nX += r.dx;
             nY += r.dy;
             nColors += r.kind == 'c' ? 1 : 0;
-            if (r.kind == 's' && nNext < design.size())
+            if (r.kind != 's')
+                continue;
+            while (nNext < design.size() && get_pos_run(design[nNext]) == 1)
+                ++nNext;  // jumps are checked through the engine's reader below
+            if (nNext < design.size())
             {
                 EXPECT_NEAR(nX, design[nNext].x - design[0].x, 1.0) << "tape " << nTape << " stitch " << nNext;
                 EXPECT_NEAR(-nY, design[nNext].y - design[0].y, 1.0) << "tape " << nTape << " stitch " << nNext;
                 ++nNext;
-                while (nNext < design.size() && get_pos_run(design[nNext]) == 1)
-                    ++nNext;  // jumps are checked through the engine's reader below
             }
         }
         EXPECT_EQ(nColors, 2);
