@@ -62,8 +62,8 @@ TEST_F(ViewEffectsRoadTest, UnderlayAndCompensationOnASatinColumn)
     ASSERT_NE(pView, nullptr);
     MYCDC& dc = Context(pView);
 
-    // 1. A satin column with 对边, selected as it is drawn.
-    DrawSatinRungs(pView, CPoint(200, 200), 300, 40);
+    // 1. A satin column with 对边, selected as it is drawn, narrow enough for one stitch a rung.
+    DrawSatinRungs(pView, CPoint(200, 200), 300, 25);
     ASSERT_TRUE(pView->m_bObjSelected);
     ASSERT_EQ(4, pView->m_nObjType);
     const int nPlainStitches = dc.nStitchCount;

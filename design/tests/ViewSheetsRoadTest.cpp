@@ -1,13 +1,18 @@
 // A new user's road through the object property sheet, with real pointer clicks on its OK: a satin column drawn
 // with 双边 gets twice its spacing from key A and 针法; a compound fill with a hole gets tatami, a water wave and
-// running links inside; both keep their values and stitches through a save and reopen.
+// running links inside; both keep their values and stitches through a save and reopen. Then the fields that sew
+// on every page family: pull compensation on a grid fill and the underlay's zigzag length and gap type from the
+// effect sheet, the satin's interval count and the applique's method from the object sheet.
 #include "CFigoraEngine.h"
+#include "EffectsIds.h"
+#include "Figora.h"
 #include "Needlora.h"
 #include "SheetsIds.h"
 #include "StitchesIds.h"
 #include "ViewSheetsFixture.h"
 #include "resource.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,6 +21,14 @@ namespace
 class ViewSheetsRoadTest : public ViewSheetsFixture
 {
 protected:
+    // A new design window in a frame of 1024 x 768.
+    CTessaloomView* Start()
+    {
+        m_pFrame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
+        Pump();
+        return NewView();
+    }
+
     // Opens the object sheet with key A, as the user does, and drives it.
     bool KeyA(CTessaloomView* pView, const std::function<void(CObjParaSheet&)>& drive)
     {
@@ -48,19 +61,66 @@ protected:
     {
         return *CFigoraEngine::Of(&Context(pView))->Objects().at(nIndex);
     }
+
+    // The design's stitches as the view has them.
+    static std::vector<STITCH_PT> Stitches(MYCDC& dc)
+    {
+        std::vector<STITCH_PT> stitches;
+        for (POSITION pos = dc.pStitchList != nullptr ? dc.pStitchList->GetHeadPosition() : nullptr; pos != nullptr;)
+            stitches.push_back(dc.pStitchList->GetNext(pos));
+        return stitches;
+    }
+
+    // What the view paints, freshly.
+    static std::vector<COLORREF> Painted(CTessaloomView* pView)
+    {
+        pView->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        CRect rect;
+        pView->GetClientRect(&rect);
+        return Shown(*pView, rect);
+    }
+
+    // 针迹 > 针迹效果... on the selection, driven and closed with OK.
+    bool Effects(CTessaloomView* pView, const std::function<void(CEffectSheet&)>& drive)
+    {
+        return RunEffectSheet(pView, [&](CEffectSheet& sheet) {
+            drive(sheet);
+            ClickWithPointer(SheetButton(sheet, IDOK));
+        });
+    }
+
+    static bool Checked(CWnd& page, int nID) { return page.IsDlgButtonChecked(nID) == BST_CHECKED; }
+    static void Check(CWnd& page, int nID)
+    {
+        if (!Checked(page, nID))
+            Click(page.GetDlgItem(nID)->m_hWnd);
+    }
+};
+
+struct Extent
+{
+    double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+    explicit Extent(const std::vector<STITCH_PT>& stitches)
+    {
+        for (const STITCH_PT& stitch : stitches)
+        {
+            dLeft = std::min(dLeft, stitch.x);
+            dRight = std::max(dRight, stitch.x);
+            dTop = std::min(dTop, stitch.y);
+            dBottom = std::max(dBottom, stitch.y);
+        }
+    }
 };
 }  // namespace
 
 TEST_F(ViewSheetsRoadTest, ColumnSpacingAndAWavingFillWithRunningLinks)
 {
-    m_pFrame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
-    Pump();
-    CTessaloomView* pView = NewView();
+    CTessaloomView* pView = Start();
     ASSERT_NE(pView, nullptr);
     MYCDC& dc = Context(pView);
 
-    // 1. A satin column with 双边, selected as it is drawn.
-    DrawSatinRails(pView, CPoint(200, 150), 360, 50);
+    // 1. A satin column with 双边, selected as it is drawn, narrow enough for one stitch a rung.
+    DrawSatinRails(pView, CPoint(200, 150), 360, 20);
     ASSERT_TRUE(pView->m_bObjSelected);
     ASSERT_EQ(3, pView->m_nObjType);
     const std::vector<su_dPOINT>& railA = Object(pView, 0).contours.at(0);
@@ -156,4 +216,152 @@ TEST_F(ViewSheetsRoadTest, ColumnSpacingAndAWavingFillWithRunningLinks)
     EXPECT_EQ(1, reopenedFill.fill.linkInside.byMode);
     EXPECT_EQ(nFillStitches, reopenedFill.stitches.size());
     SaveScreenshot(m_pFrame->m_hWnd, L"SheetsRoadReopened");
+}
+
+TEST_F(ViewSheetsRoadTest, EffectPagesSewOnAGridAndUnderTheirObjects)
+{
+    CTessaloomView* pView = Start();
+    ASSERT_NE(pView, nullptr);
+    MYCDC& dc = Context(pView);
+
+    // 1. A compound fill sewn as grid (the stitch-type bar): the effect sheet offers 自动跳针 and 收缩补偿.
+    DrawCompoundFill(pView, CPoint(200, 150), CSize(300, 200));
+    LeftClickButton(IDR_BAR_STITCHTYPE, ID_STITCHTYPE_GRID);
+    ASSERT_EQ(STITCH_FILL::CODE_GRID, Object(pView, 0).fill.byStitchType);
+    const Extent plain(Stitches(dc));
+    const std::vector<COLORREF> plainPixels = Painted(pView);
+    SaveScreenshot(m_pFrame->m_hWnd, L"FieldsRoadGridPlain");
+    std::vector<std::wstring> tabs;
+    ASSERT_TRUE(Effects(pView, [&](CEffectSheet& sheet) {
+        tabs = SheetTabTitles(sheet);
+        sheet.SetActivePage(&sheet.m_pageCompensate);
+        Pump();
+        Check(sheet.m_pageCompensate, IDC_COMPENSATE_ON);
+        Type(sheet.m_pageCompensate.m_editValue, L"2.0");
+        SaveScreenshot(sheet.m_hWnd, L"FieldsRoadGridCompensationPage");
+    }));
+    EXPECT_EQ((std::vector<std::wstring>{L"自动跳针", L"收缩补偿"}), tabs);
+    // Each layer's rows 1 mm longer at each end: the stitches reach 1 mm further on every side.
+    const Extent wider(Stitches(dc));
+    EXPECT_NEAR(plain.dLeft - 10.0, wider.dLeft, 0.5);
+    EXPECT_NEAR(plain.dRight + 10.0, wider.dRight, 0.5);
+    EXPECT_NEAR(plain.dTop - 10.0, wider.dTop, 0.5);
+    EXPECT_NEAR(plain.dBottom + 10.0, wider.dBottom, 0.5);
+    EXPECT_NE(plainPixels, Painted(pView));
+    SaveScreenshot(m_pFrame->m_hWnd, L"FieldsRoadGridCompensated");
+
+    // 2. A satin column with a zigzag underlay: its length 1 mm splits the zigzag's stitches.
+    CancelOtherObjSelected_Draw(&dc);
+    DrawSatinRails(pView, CPoint(200, 450), 300, 60);
+    ASSERT_TRUE(Effects(pView, [&](CEffectSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_pageUnderlay);
+        Pump();
+        Check(sheet.m_pageUnderlay, IDC_UNDERLAY_ON);
+        Check(sheet.m_pageUnderlay, IDC_UNDERLAY_ZIGZAG);
+    }));
+    const int nZigzag = dc.nStitchCount;
+    ASSERT_TRUE(Effects(pView, [&](CEffectSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_pageUnderlay);
+        Pump();
+        Type(sheet.m_pageUnderlay.m_editZigzagLength, L"1.00");
+        SaveScreenshot(sheet.m_hWnd, L"FieldsRoadZigzagLengthPage");
+    }));
+    EXPECT_EQ(1.0, SelectedEffect(pView).underlay.dZigzagLength);
+    EXPECT_GT(dc.nStitchCount, nZigzag + 20) << "each zigzag stitch in pieces of at most 1 mm";
+
+    // 3. A region with slanted sides and a tatami underlay in rows: 正方 turns them square.
+    CancelOtherObjSelected_Draw(&dc);
+    DrawRegion(pView, {{CPoint(600, 120), CPoint(900, 120), CPoint(850, 320), CPoint(650, 320)}});
+    ASSERT_TRUE(Effects(pView, [&](CEffectSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_pageUnderlay);
+        Pump();
+        Check(sheet.m_pageUnderlay, IDC_UNDERLAY_ON);
+        Check(sheet.m_pageUnderlay, IDC_UNDERLAY_TATAMI);
+        Type(sheet.m_pageUnderlay.m_editTatamiAngle, L"0");
+    }));
+    const std::vector<STITCH_PT> chisel = Object(pView, 2).stitches;
+    const std::vector<COLORREF> chiselPixels = Painted(pView);
+    SaveScreenshot(m_pFrame->m_hWnd, L"FieldsRoadGapChisel");
+    ASSERT_TRUE(Effects(pView, [&](CEffectSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_pageUnderlay);
+        Pump();
+        Choose(sheet.m_pageUnderlay.m_listGapType, 1);
+        SaveScreenshot(sheet.m_hWnd, L"FieldsRoadGapTypePage");
+    }));
+    EXPECT_EQ(1, SelectedEffect(pView).underlay.byGapType);
+    const std::vector<STITCH_PT> square = Object(pView, 2).stitches;
+    // The turns now run straight across the rows: no stitch of the underlay both climbs and slants.
+    auto slantedTurns = [](const std::vector<STITCH_PT>& stitches) {
+        int nSlanted = 0;
+        for (size_t i = 1; i < stitches.size() && get_pos_run(stitches[i]) != 1; ++i)
+            nSlanted += stitches[i].y != stitches[i - 1].y && std::fabs(stitches[i].x - stitches[i - 1].x) > 1.0 ? 1 : 0;
+        return nSlanted;
+    };
+    EXPECT_GT(slantedTurns(chisel), 4);
+    EXPECT_EQ(0, slantedTurns(square));
+    EXPECT_NE(chiselPixels, Painted(pView));
+    SaveScreenshot(m_pFrame->m_hWnd, L"FieldsRoadGapSquare");
+}
+
+TEST_F(ViewSheetsRoadTest, SatinIntervalAndAppliqueMethodSewThroughTheObjectSheet)
+{
+    CTessaloomView* pView = Start();
+    ASSERT_NE(pView, nullptr);
+    MYCDC& dc = Context(pView);
+
+    // 1. A satin column; 针法 间隔数 2: the same needle points, sewn in two passes.
+    DrawSatinRails(pView, CPoint(200, 150), 360, 20);
+    const std::vector<STITCH_PT> inOrder = Stitches(dc);
+    const std::vector<COLORREF> orderPixels = Painted(pView);
+    SaveScreenshot(m_pFrame->m_hWnd, L"FieldsRoadSatinInOrder");
+    ASSERT_TRUE(KeyA(pView, [&](CObjParaSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_pageFillStitch);
+        Pump();
+        Type(sheet.m_pageFillStitch.m_pageSatin.m_editInterval, L"2");
+        SaveScreenshot(sheet.m_hWnd, L"FieldsRoadSatinIntervalPage");
+        ClickWithPointer(SheetButton(sheet, IDOK));
+    }));
+    EXPECT_EQ(2, Object(pView, 0).fill.satin.byInterval);
+    const std::vector<STITCH_PT> passes = Stitches(dc);
+    ASSERT_EQ(inOrder.size(), passes.size());
+    // The first pass has every second rung: its needle points two spacings apart along the column.
+    EXPECT_NEAR(passes[3].x - passes[1].x, 2.0 * (inOrder[3].x - inOrder[1].x), 0.5);
+    EXPECT_NE(orderPixels, Painted(pView));
+    SaveScreenshot(m_pFrame->m_hWnd, L"FieldsRoadSatinPasses");
+
+    // 2. An applique with no frame-outs; 当场剪线: a stop before the cover, the frame moved out and back.
+    CancelOtherObjSelected_Draw(&dc);
+    pView->SendMessage(WM_COMMAND, ID_TOOL_INLAY, 0);
+    for (const CPoint& point : {CPoint(300, 350), CPoint(600, 350), CPoint(600, 600), CPoint(300, 600)})
+        Click(pView, point);
+    Key(pView, VK_RETURN);
+    Pump();
+    EndTool(pView);
+    ASSERT_EQ(16, pView->m_nObjType);
+    auto stops = [&] {
+        const std::vector<STITCH_PT>& stitches = Object(pView, 1).stitches;
+        return std::count_if(stitches.begin(), stitches.end(), [](const STITCH_PT& p) { return get_pos_big(p) == 15; });
+    };
+    ASSERT_TRUE(KeyA(pView, [&](CObjParaSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_pageSpecial);
+        Pump();
+        Click(sheet.m_pageSpecial.m_pageEnchase.GetDlgItem(IDC_ENCHASE_PLACE_NONE)->m_hWnd);
+        ClickWithPointer(SheetButton(sheet, IDOK));
+    }));
+    EXPECT_EQ(0, stops());
+    const int nPreCut = dc.nStitchCount;
+    const std::vector<COLORREF> preCutPixels = Painted(pView);
+    SaveScreenshot(m_pFrame->m_hWnd, L"FieldsRoadAppliquePreCut");
+    ASSERT_TRUE(KeyA(pView, [&](CObjParaSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_pageSpecial);
+        Pump();
+        Click(sheet.m_pageSpecial.m_pageEnchase.GetDlgItem(IDC_ENCHASE_TRIM)->m_hWnd);
+        SaveScreenshot(sheet.m_hWnd, L"FieldsRoadAppliqueMethodPage");
+        ClickWithPointer(SheetButton(sheet, IDOK));
+    }));
+    EXPECT_EQ(1, Object(pView, 1).state.enchase.byMethod);
+    EXPECT_EQ(1, stops());
+    EXPECT_EQ(nPreCut + 2, dc.nStitchCount) << "the frame moved out and back at the stop";
+    EXPECT_NE(preCutPixels, Painted(pView)) << "the stop's code mark and the frame-out's jump";
+    SaveScreenshot(m_pFrame->m_hWnd, L"FieldsRoadAppliqueTrimmed");
 }

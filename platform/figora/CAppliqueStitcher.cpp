@@ -49,14 +49,15 @@ public:
             Add(ToStitch(points[i]));
     }
 
-    void FrameOut(int nFrameOut)
+    // bTrim: the fabric is trimmed here, so the machine stops whatever the frame-out.
+    void FrameOut(int nFrameOut, bool bTrim)
     {
-        if (m_out.empty() || (nFrameOut != FRAME_STOP && nFrameOut != FRAME_COLOUR))
+        const bool bStop = nFrameOut == FRAME_STOP || bTrim;
+        if (m_out.empty() || (!bStop && nFrameOut != FRAME_COLOUR))
             return;
-        if (nFrameOut == FRAME_STOP)
+        if (bStop)
             set_pos_big(m_out.back(), BIG_STOP);
-        else
-            m_bColourPending = true;
+        m_bColourPending = m_bColourPending || nFrameOut == FRAME_COLOUR;
         if (m_setup.dFrameX == 0.0 && m_setup.dFrameY == 0.0)
             return;
         const STITCH_PT at = ToStitch(DPoint{m_out.back().x, m_out.back().y});
@@ -121,8 +122,10 @@ std::vector<STITCH_PT> CAppliqueStitcher::Stitch(const CPolyline& outline, const
 {
     CBuilder builder(setup, inside);
     const CPolyline placement = Moved(outline, setup.dPlaceOffset);
+    const bool bTackDown = setup.nTackDown >= TACK_RUN && setup.nTackDown <= TACK_ZIGZAG;
+    const bool bTrim = setup.nMethod == METHOD_TRIM_IN_PLACE;
     builder.Stage(CRunStitcher::Stitch(placement, setup.dPlaceLength));
-    builder.FrameOut(setup.nPlaceFrameOut);
+    builder.FrameOut(setup.nPlaceFrameOut, bTrim && !bTackDown);
     switch (setup.nTackDown)
     {
     case TACK_RUN:
@@ -138,8 +141,8 @@ std::vector<STITCH_PT> CAppliqueStitcher::Stitch(const CPolyline& outline, const
     default:
         break;
     }
-    if (setup.nTackDown >= TACK_RUN && setup.nTackDown <= TACK_ZIGZAG)
-        builder.FrameOut(setup.nTackFrameOut);
+    if (bTackDown)
+        builder.FrameOut(setup.nTackFrameOut, bTrim);
     builder.Stage(setup.bCoverSatin ? Zigzag(outline, setup.dCoverWidth, setup.dCoverInward, setup.dCoverOutward,
                                              setup.dCoverSpacing)
                                     : Spikes(outline, setup.dCoverWidth, setup.dCoverOutward, setup.dCoverSpacing,

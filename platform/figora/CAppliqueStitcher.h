@@ -4,8 +4,11 @@
 // whose spikes reach from its width x outer outside to its width x inner inside, or a zigzag between the same
 // lines sewn count times back and forth), its own frame-out, and the cover stitch by the object's code: satin
 // between the outline moved in by the cover width x inward and out by the width x outward, or an E-stitch of that
-// width. Each stop or colour change moves the frame out by (X, Y): a jump there and back. The moves between the
-// stages follow the object's inside link.
+// width. Each stop or colour change moves the frame out by (X, Y): a jump there and back. The method says how
+// the fabric is cut: pre-cut (0) pieces are placed on the positioning run; trimmed in place (1) the fabric is
+// cut on the machine after it is tacked down, so the stage before the cover (the tack-down, or the positioning
+// run without one) always ends in a stop, whatever its frame-out (a colour change there stays). The moves
+// between the stages follow the object's inside link.
 #include "CPolyline.h"
 #include "LINK_LINE_PARA.h"
 #include "STITCH_PT.h"
@@ -15,10 +18,12 @@ class CAppliqueStitcher
 public:
     enum FrameOut { FRAME_STOP = 0, FRAME_COLOUR = 1, FRAME_NONE = 2 };
     enum TackDown { TACK_NONE = 0, TACK_RUN = 1, TACK_ECHAR = 2, TACK_ZIGZAG = 3 };
+    enum Method { METHOD_PRE_CUT = 0, METHOD_TRIM_IN_PLACE = 1 };
 
     // Lengths in logical units, ratios as fractions.
     struct Setup
     {
+        int nMethod = METHOD_PRE_CUT;
         double dPlaceLength = 25.0;
         double dPlaceOffset = 0.0;
         int nPlaceFrameOut = FRAME_STOP;

@@ -198,7 +198,7 @@ std::unique_ptr<CDesignObject> CInsertTool::MakeObject(const MYCDC& context, int
         CLettering::Layout(*object);
     }
     if (nType == CDesignObject::TYPE_MANUAL)
-        object->stitches = CObjectStitcher::PlainStitches(object->contours[0]);
+        object->stitches = CObjectStitcher::ManualStitches(*object);
     return object;
 }
 

@@ -76,39 +76,61 @@ std::vector<FillStitch> CLineStitcher::Region(const std::vector<CPolyline>& regi
     return out;
 }
 
-std::vector<FillStitch> CLineStitcher::Column(const SatinRails& rails, double dSpacing, double dEdge)
+std::vector<SatinRung> CLineStitcher::Across(const SatinRails& rails, const std::vector<double>& fractions)
+{
+    std::vector<SatinRung> lines;
+    if (!(rails.dLength > 0.0) || !std::isfinite(rails.dLength))
+        return lines;
+    const std::vector<double> lengths = CSatinStitcher::Lengths(rails);
+    lines.reserve(fractions.size());
+    for (double f : fractions)
+    {
+        SatinRung line;
+        CSatinStitcher::At(rails, lengths, f, line.a, line.b);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<FillStitch> CLineStitcher::Column(const SatinRails& rails, const std::vector<double>& fractions,
+                                              const std::vector<SatinRung>& lines, double dEdge)
 {
     std::vector<FillStitch> out;
-    const double dLength = rails.dLength;
-    if (!(dSpacing > 0.0) || !(dLength > 0.0) || !std::isfinite(dLength) || !(dEdge > 0.0))
+    if (!(dEdge > 0.0) || lines.size() != fractions.size())
         return out;
     const std::vector<double> lengths = CSatinStitcher::Lengths(rails);
-    const std::vector<double> fractions = CSatinStitcher::EvenFractions(dLength, dSpacing);
-    DPoint lastA, lastB;
-    for (size_t k = 0; k < fractions.size() && out.size() < MAX_STITCHES; ++k)
-    {
+    // How far an end lies from its rail point: the join between two lines moves by these in turn.
+    auto offset = [&](size_t k, bool bA) {
         DPoint a, b;
         CSatinStitcher::At(rails, lengths, fractions[k], a, b);
+        const DPoint& rail = bA ? a : b;
+        const DPoint& end = bA ? lines[k].a : lines[k].b;
+        return DPoint{end.x - rail.x, end.y - rail.y};
+    };
+    for (size_t k = 0; k < lines.size() && out.size() < MAX_STITCHES; ++k)
+    {
         const bool bForward = k % 2 == 0;
+        const DPoint& start = bForward ? lines[k].a : lines[k].b;
         if (k > 0)
         {
             // Along the rail the last line ended on, to where this one starts.
-            const DPoint& from = bForward ? lastA : lastB;
-            const DPoint& to = bForward ? a : b;
-            const int nPieces = static_cast<int>(std::min(std::ceil(std::hypot(to.x - from.x, to.y - from.y) / dEdge),
-                                                          1e6));
+            const DPoint& from = out.back().point;
+            const int nPieces = static_cast<int>(
+                std::min(std::ceil(std::hypot(start.x - from.x, start.y - from.y) / dEdge), 1e6));
             const double f0 = fractions[k - 1], f1 = fractions[k];
+            const DPoint o0 = offset(k - 1, bForward), o1 = offset(k, bForward);
             for (int j = 1; j < nPieces; ++j)
             {
+                const double t = static_cast<double>(j) / nPieces;
                 DPoint pa, pb;
-                CSatinStitcher::At(rails, lengths, f0 + (f1 - f0) * j / nPieces, pa, pb);
-                out.push_back(FillStitch{bForward ? pa : pb, false});
+                CSatinStitcher::At(rails, lengths, f0 + (f1 - f0) * t, pa, pb);
+                const DPoint& rail = bForward ? pa : pb;
+                out.push_back(FillStitch{DPoint{rail.x + o0.x + (o1.x - o0.x) * t, rail.y + o0.y + (o1.y - o0.y) * t},
+                                         false});
             }
         }
-        out.push_back(FillStitch{bForward ? a : b, false});
-        out.push_back(FillStitch{bForward ? b : a, false});
-        lastA = a;
-        lastB = b;
+        out.push_back(FillStitch{start, false});
+        out.push_back(FillStitch{bForward ? lines[k].b : lines[k].a, false});
     }
     return out;
 }

@@ -66,6 +66,15 @@ bool CObjectHit::Inside(const std::vector<std::vector<DPoint>>& region, const DP
     return bInside;
 }
 
+bool CObjectHit::Inside(const std::vector<CPolyline>& region, const DPoint& point)
+{
+    std::vector<std::vector<DPoint>> rings;
+    rings.reserve(region.size());
+    for (const CPolyline& ring : region)
+        rings.push_back(ring.Points());
+    return Inside(rings, point);
+}
+
 bool CObjectHit::Touches(const CDesignObject& object, const DPoint& point, double dTolerance)
 {
     const std::vector<std::vector<DPoint>> lines = Flattened(object);

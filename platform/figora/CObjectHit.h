@@ -16,6 +16,7 @@ public:
     static bool WhollyInside(const CDesignObject& object, const std::vector<DPoint>& polygon);
     // Even-odd rule over closed polylines (an outline and its holes).
     static bool Inside(const std::vector<std::vector<DPoint>>& region, const DPoint& point);
+    static bool Inside(const std::vector<CPolyline>& region, const DPoint& point);
     static DPoint NearestOnSegment(const DPoint& point, const DPoint& a, const DPoint& b);
     static double Distance(const DPoint& a, const DPoint& b);
 

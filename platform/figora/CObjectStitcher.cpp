@@ -2,19 +2,21 @@
 
 #include "CAppliqueStitcher.h"
 #include "CAutoJump.h"
+#include "CChenilleStitcher.h"
 #include "CContourStitcher.h"
+#include "CEdgeSawtooth.h"
+#include "CFillEffects.h"
 #include "CFlexibleSplit.h"
-#include "CGradientSpacing.h"
 #include "CGridStitcher.h"
 #include "CLetterStitcher.h"
 #include "CLineStitcher.h"
 #include "CLinkLine.h"
+#include "CLongStitches.h"
 #include "CMotifStitcher.h"
 #include "COutlineOffset.h"
 #include "CRowWarp.h"
 #include "CRunRepeat.h"
 #include "CRhinestoneStitcher.h"
-#include "CRungEnds.h"
 #include "CSatinOptions.h"
 #include "CSatinStitcher.h"
 #include "CShortStitches.h"
@@ -83,12 +85,6 @@ std::vector<FillStitch> AsFill(const std::vector<DPoint>& points)
     for (const DPoint& point : points)
         out.push_back(FillStitch{point, false});
     return out;
-}
-
-bool SewsEffectsAsTatami(BYTE byCode)
-{
-    return byCode == STITCH_FILL::CODE_TATAMI || byCode == STITCH_FILL::CODE_TEXTURE ||
-           byCode == STITCH_FILL::CODE_SATIN;
 }
 
 double Finite(double dValue, double dDefault)
@@ -169,19 +165,29 @@ void CObjectStitcher::TextureGrid(const CDesignObject& object, CTatamiStitcher::
     };
 }
 
+CSmartCorner CObjectStitcher::Corner(const CDesignObject& object)
+{
+    // The centre line's column lies the width x offset ratio to its left.
+    return CSmartCorner(object.effect.corner, Step(object.state.center.dWidth, DEFAULT_WIDTH),
+                        Finite(object.state.center.dOffsetRatio, 0.5));
+}
+
+std::vector<CPolyline> CObjectStitcher::ColumnArea(const CDesignObject& object)
+{
+    std::vector<CPolyline> area;
+    for (const SatinRails& column : Columns(object, Polylines(object, false), Corner(object)))
+        area.push_back(COutlineOffset::ColumnOutline(column.railA, column.railB));
+    return area;
+}
+
 // A satin column sewn with a texture: the area between its rails filled as a texture region.
 std::vector<STITCH_PT> CObjectStitcher::ColumnTexture(const CDesignObject& object)
 {
-    const CSmartCorner corner(object.effect.corner, Step(object.state.center.dWidth, DEFAULT_WIDTH),
-                              Finite(object.state.center.dOffsetRatio, 0.5));
-    std::vector<CPolyline> region;
-    for (const SatinRails& column : Columns(object, Polylines(object, false), corner))
-        region.push_back(COutlineOffset::ColumnOutline(column.railA, column.railB));
     CTatamiStitcher::Rows rows;
     rows.dAngle = std::isfinite(object.dFillAngle) ? object.dFillAngle : 0.0;
     rows.nSeed = CShortStitches::Seed(object.contours);
     TextureGrid(object, rows);
-    return TatamiWithEffects(object, rows, region);
+    return TatamiWithEffects(object, rows, ColumnArea(object));
 }
 
 std::vector<FillStitch> CObjectStitcher::TextureRows(const CDesignObject& object, const std::vector<FillStitch>& rows)
@@ -259,57 +265,68 @@ std::vector<SatinRails> CObjectStitcher::Columns(const CDesignObject& object, co
     return {CSatinStitcher::Rails(lines[0], lines[1])};
 }
 
+std::vector<double> CObjectStitcher::ColumnFractions(const CDesignObject& object, const SatinRails& column,
+                                                     const CFillEffects& effects)
+{
+    const STITCH_FILL& fill = object.fill;
+    std::vector<double> fractions;
+    if (effects.HasGradient())  // the gradient's fractions replace these
+        return effects.Fractions(column.dLength, fractions);
+    if (fill.byStitchType == STITCH_FILL::CODE_LINE)
+        fractions = CSatinStitcher::EvenFractions(column.dLength, Step(fill.line.dSpacing, DEFAULT_LINE_SPACING));
+    else if (fill.satin.byCarried != 0)
+        fractions = CSatinOptions::AutoFractions(column, fill.satin);
+    else
+        fractions = CSatinStitcher::EvenFractions(column.dLength, Step(fill.satin.dSpacing, DEFAULT_SPACING));
+    return effects.Fractions(column.dLength, std::move(fractions));
+}
+
 std::vector<STITCH_PT> CObjectStitcher::Satin(const CDesignObject& object)
 {
     const int nType = object.Type();
-    static const STITCH_EFFECT none;  // the effects are satin columns' only
-    const STITCH_EFFECT& effect = IsColumn(object) ? object.effect : none;
+    const STITCH_EFFECT& effect = object.effect;
     const STITCH_SATIN& satin = object.fill.satin;
-    const double dSpacing = Step(satin.dSpacing, DEFAULT_SPACING);
+    const bool bLines = object.fill.byStitchType == STITCH_FILL::CODE_LINE;
     const std::vector<CPolyline> lines = Polylines(object, false);
-    // The centre line's column lies the width x offset ratio to its left.
-    const CSmartCorner corner(effect.corner, Step(object.state.center.dWidth, DEFAULT_WIDTH),
-                              Finite(object.state.center.dOffsetRatio, 0.5));
+    const CSmartCorner corner = Corner(object);
     const std::vector<SatinRails> columns = Columns(object, lines, corner);
-    if (object.fill.byStitchType == STITCH_FILL::CODE_LINE)
-    {
-        std::vector<STITCH_PT> out;
-        for (const SatinRails& column : columns)
-            AppendTop(CLineStitcher::Column(column, Step(object.fill.line.dSpacing, DEFAULT_LINE_SPACING),
-                                            Step(object.fill.line.dEdgeLength, DEFAULT_EDGE)),
-                      out);
-        return out;
-    }
     const CUnderlay underlay(effect.underlay, object.fill.tatami);
     std::vector<STITCH_PT> out;
     for (const SatinRails& column : columns)
         AppendFill(underlay.Column(column), out);
     const unsigned int nSeed = CShortStitches::Seed(object.contours);
     const CShortStitches shortStitches(effect.shortStitch, nSeed);
-    const CRungEnds ends(effect.compensate, effect.sawtooth);
-    const CGradientSpacing gradient(effect.gradient);
+    const CFillEffects effects(effect);
+    const CFlexibleSplit split = FlexibleSplit(object);
     std::vector<DPoint> top;
     int nRung = 0;
     for (const SatinRails& column : columns)
     {
-        const std::vector<double> fractions = effect.gradient.bOn != 0 ? gradient.Fractions(column.dLength)
-                                              : satin.byCarried != 0 ? CSatinOptions::AutoFractions(column, satin)
-                                                                      : CSatinStitcher::EvenFractions(column.dLength,
-                                                                                                      dSpacing);
-        std::vector<SatinRung> rungs = CSatinStitcher::Rungs(column, fractions);
+        const std::vector<double> fractions = ColumnFractions(object, column, effects);
+        std::vector<SatinRung> rungs =
+            bLines ? CLineStitcher::Across(column, fractions) : CSatinStitcher::Rungs(column, fractions);
         shortStitches.Apply(rungs);
         for (SatinRung& rung : rungs)
-            ends.Apply(nRung++, rung.a, rung.b);
+            effects.RungEnds().Apply(nRung++, rung.a, rung.b);
+        if (bLines)
+        {
+            AppendTop(split.Split(CLineStitcher::Column(column, fractions, rungs,
+                                                        Step(object.fill.line.dEdgeLength, DEFAULT_EDGE))),
+                      out);
+            continue;
+        }
         if (nType == CDesignObject::TYPE_CENTRE_SATIN)
             corner.Limit(lines[0], rungs);
         if (satin.byTip == CSatinOptions::TIP_SHARP)
             CSatinOptions::SharpenEnds(rungs);
-        const std::vector<DPoint> sewn = CSatinStitcher::Sew(rungs);
+        const std::vector<DPoint> sewn = CSatinStitcher::Sew(CSatinOptions::Interleave(rungs, satin.byInterval));
         top.insert(top.end(), sewn.begin(), sewn.end());
     }
+    if (bLines)
+        return out;
     if (satin.bAutoSplit != 0)
         top = CSatinOptions::Split(top, Step(satin.dSplitLength, DEFAULT_SPLIT), Finite(satin.dSplitRandom, 0.0), nSeed);
-    top = FlexibleSplit(object).Split(top);
+    top = split.Split(top);
     AppendTop(AsFill(CSatinOptions::Passes(top, satin.byRepeat, satin.byOverlap)), out);
     return out;
 }
@@ -328,30 +345,53 @@ std::vector<FillStitch> CObjectStitcher::TopRows(const CDesignObject& object, co
     return stitches;
 }
 
-std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows)
+std::vector<STITCH_PT> CObjectStitcher::WithUnderlay(const CDesignObject& object, const std::vector<CPolyline>& region,
+                                                     double dAngle, const std::vector<FillStitch>& top)
 {
-    return TatamiWithEffects(object, rows, Polylines(object, true));
+    std::vector<STITCH_PT> out;
+    AppendFill(CUnderlay(object.effect.underlay, object.fill.tatami).Region(region, dAngle), out);
+    AppendTop(FlexibleSplit(object).Split(top), out);
+    return out;
 }
 
 std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows,
                                                           const std::vector<CPolyline>& region)
 {
-    const STITCH_EFFECT& effect = object.effect;
-    std::vector<STITCH_PT> out;
-    AppendFill(CUnderlay(effect.underlay, object.fill.tatami).Region(region, rows.dAngle), out);
-    const CRungEnds ends(effect.compensate, effect.sawtooth);
-    if (ends.IsActive())
-        rows.ends = [&ends](int nRow, double& xLow, double& xHigh) {
-            DPoint a{xLow, 0.0}, b{xHigh, 0.0};
-            ends.Apply(nRow, a, b);
-            xLow = a.x;
-            xHigh = b.x;
-        };
-    const CGradientSpacing gradient(effect.gradient);
-    if (effect.gradient.bOn != 0)
-        rows.gap = [&gradient](double t) { return gradient.Gap(t); };
-    AppendTop(FlexibleSplit(object).Split(TextureRows(object, TopRows(object, region, rows))), out);
-    return out;
+    const CFillEffects effects(object.effect);
+    effects.Ends(rows);
+    effects.Gaps(rows);
+    return WithUnderlay(object, region, rows.dAngle, TextureRows(object, TopRows(object, region, rows)));
+}
+
+std::vector<FillStitch> CObjectStitcher::MotifCopies(const CDesignObject& object, const std::vector<CPolyline>& region,
+                                                     double dAngle)
+{
+    // The direction bends the copies' layout as it bends tatami rows.
+    const double dRun = Step(object.fill.run.dLength, DEFAULT_LENGTH);
+    const CRowWarp warp(static_cast<int>(object.state.byCompoundDir), region, dAngle);
+    if (!warp.IsActive())
+        return CMotifStitcher::Region(region, object.fill.motif, dRun);
+    std::vector<FillStitch> copies = CMotifStitcher::Region(warp.Warp(region), object.fill.motif, dRun);
+    warp.Unwarp(copies);
+    return copies;
+}
+
+std::vector<FillStitch> CObjectStitcher::Contour(const CDesignObject& object, const std::vector<CPolyline>& region,
+                                                 unsigned int nSeed)
+{
+    if (region.empty())
+        return {};
+    const STITCH_CONTOUR& record = object.fill.contour;
+    CContourStitcher::Setup contour;
+    contour.dSpacing = Step(record.dSpacing, DEFAULT_CONTOUR_SPACING);
+    contour.dLength = Step(record.dLength, DEFAULT_LENGTH);
+    contour.dOffset = Finite(record.dOffset, 0.0);
+    contour.dRandom = Finite(record.dRandom, 0.0);
+    contour.bChord = record.bChord != 0;
+    contour.dChordLength = Step(record.dChordLength, DEFAULT_CHORD_LENGTH);
+    contour.dChordHeight = Height(record.dChordHeight, DEFAULT_CHORD_HEIGHT);
+    contour.nSeed = nSeed;
+    return CEdgeSawtooth(object.effect.sawtooth).Apply(CContourStitcher::Stitch(region[0], contour), region);
 }
 
 std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
@@ -362,83 +402,58 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
     rows.dLength = Step(fill.tatami.dLength, DEFAULT_LENGTH);
     rows.dAngle = std::isfinite(object.dFillAngle) ? object.dFillAngle : 0.0;
     rows.nSeed = CShortStitches::Seed(object.contours);
+    const std::vector<CPolyline> region = Polylines(object, true);
     if (object.Type() == CDesignObject::TYPE_STAR)  // a star has no stitch type of its own
     {
         rows.dSpacing = Step(object.state.dStarSpacing, DEFAULT_SPACING);
-        return TatamiWithEffects(object, rows);
+        return TatamiWithEffects(object, rows, region);
     }
-    const std::vector<CPolyline> region = Polylines(object, true);
-    std::vector<STITCH_PT> out;
+    const CFillEffects effects(object.effect);
+    std::vector<FillStitch> top;
     switch (fill.byStitchType)
     {
     case STITCH_FILL::CODE_SATIN:  // one stitch across each row piece
         rows.dSpacing = Step(fill.satin.dSpacing, DEFAULT_SPACING);
         rows.dJumpOver = rows.dLength;
         rows.dLength = NO_GRID;
-        return TatamiWithEffects(object, rows);
+        return TatamiWithEffects(object, rows, region);
     case STITCH_FILL::CODE_GRID:
     {
         STITCH_GRID grid = fill.grid;
         grid.dAngle = grid.dAngle != 0.0 ? grid.dAngle : DEFAULT_GRID_ANGLE;
         rows.dSpacing = Step(grid.dSpacing, DEFAULT_SPACING);
         rows.dLength = Step(grid.dLength, DEFAULT_LENGTH);
-        AppendFill(CGridStitcher::Stitch(region, rows, grid, fill.tatami), out);
+        effects.Ends(rows);  // each layer's rows; their even spacing places the needle points
+        top = CGridStitcher::Stitch(region, rows, grid, fill.tatami);
         break;
     }
     case STITCH_FILL::CODE_LINE:
         rows.dSpacing = Step(fill.line.dSpacing, DEFAULT_LINE_SPACING);
-        AppendFill(CLineStitcher::Region(region, rows, Step(fill.line.dEdgeLength, DEFAULT_EDGE)), out);
+        effects.Gaps(rows);
+        top = CLineStitcher::Region(effects.Widened(region), rows, Step(fill.line.dEdgeLength, DEFAULT_EDGE));
         break;
     case STITCH_FILL::CODE_CONTOUR:
-    {
-        if (region.empty())
-            break;
-        CContourStitcher::Setup contour;
-        contour.dSpacing = Step(fill.contour.dSpacing, DEFAULT_CONTOUR_SPACING);
-        contour.dLength = Step(fill.contour.dLength, DEFAULT_LENGTH);
-        contour.dOffset = Finite(fill.contour.dOffset, 0.0);
-        contour.dRandom = Finite(fill.contour.dRandom, 0.0);
-        contour.bChord = fill.contour.bChord != 0;
-        contour.dChordLength = Step(fill.contour.dChordLength, DEFAULT_CHORD_LENGTH);
-        contour.dChordHeight = Height(fill.contour.dChordHeight, DEFAULT_CHORD_HEIGHT);
-        contour.nSeed = rows.nSeed;
-        AppendFill(CContourStitcher::Stitch(region[0], contour), out);
+        top = Contour(object, effects.Widened(region), rows.nSeed);
         break;
-    }
     case STITCH_FILL::CODE_TOWEL:
         rows.dSpacing = Step(fill.towel.dSpacing, DEFAULT_SPACING);
         rows.dLength = Step(fill.towel.dRunLength, DEFAULT_SPACING);
-        AppendFill(CSpikeStitcher::Loops(CTatamiStitcher::Stitch(region, rows, fill.tatami),
-                                         Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), rows.dAngle),
-                   out);
+        effects.Ends(rows);
+        effects.Gaps(rows);
+        top = CSpikeStitcher::Loops(CTatamiStitcher::Stitch(region, rows, fill.tatami),
+                                    Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), rows.dAngle);
         break;
     case STITCH_FILL::CODE_MOTIF:
-        if (!fill.motif.lstPoint.IsEmpty())
-        {
-            // The direction bends the copies' layout as it bends tatami rows.
-            const double dRun = Step(fill.run.dLength, DEFAULT_LENGTH);
-            const CRowWarp warp(static_cast<int>(object.state.byCompoundDir), region, rows.dAngle);
-            if (!warp.IsActive())
-            {
-                AppendFill(CMotifStitcher::Region(region, fill.motif, dRun), out);
-                break;
-            }
-            std::vector<FillStitch> copies = CMotifStitcher::Region(warp.Warp(region), fill.motif, dRun);
-            warp.Unwarp(copies);
-            AppendFill(copies, out);
-            break;
-        }
-        AppendFill(TopRows(object, region, rows), out);  // without a motif: tatami rows
+        if (fill.motif.lstPoint.IsEmpty())  // without a motif: tatami rows
+            return TatamiWithEffects(object, rows, region);
+        top = MotifCopies(object, effects.Widened(region), rows.dAngle);
         break;
     default:  // tatami, texture (rows shaped by its copies), and ringer, spiral and snake as tatami
         if (HasTexture(object))
             TextureGrid(object, rows);
-        if (SewsEffectsAsTatami(fill.byStitchType))
-            return TatamiWithEffects(object, rows);
-        AppendFill(TopRows(object, region, rows), out);
-        break;
+        return TatamiWithEffects(object, rows, region);
     }
-    return out;
+    return WithUnderlay(object, region, rows.dAngle, top);
 }
 
 std::vector<STITCH_PT> CObjectStitcher::Applique(const CDesignObject& object)
@@ -448,6 +463,7 @@ std::vector<STITCH_PT> CObjectStitcher::Applique(const CDesignObject& object)
         return {};
     const ENCHASE_PARA& e = object.state.enchase;
     CAppliqueStitcher::Setup setup;
+    setup.nMethod = e.byMethod;
     setup.dPlaceLength = Step(e.dPlaceLength, DEFAULT_PLACE);
     setup.dPlaceOffset = UserValueToLogic(Finite(e.dPlaceOffset, 0.0));
     setup.nPlaceFrameOut = e.byPlaceFrameOut;
@@ -578,32 +594,58 @@ std::vector<STITCH_PT> CObjectStitcher::PlainStitches(const std::vector<su_dPOIN
     return out;
 }
 
+std::vector<STITCH_PT> CObjectStitcher::ManualStitches(const CDesignObject& object)
+{
+    return Limited(object, PlainStitches(object.contours.empty() ? std::vector<su_dPOINT>() : object.contours[0]));
+}
+
+std::vector<STITCH_PT> CObjectStitcher::Limited(const CDesignObject& object, const std::vector<STITCH_PT>& stitches)
+{
+    const EFFECT_AUTOJUMP& autoJump = object.effect.autoJump;
+    return CLongStitches::Split(CAutoJump::Apply(stitches, autoJump), CLongStitches::MaxLength(autoJump));
+}
+
 std::vector<STITCH_PT> CObjectStitcher::Manual(const CDesignObject& object, const SequinForms& forms)
 {
-    if (!Generates(object))
-        return object.stitches;
     // The sequins replace the stitches as they replace a run; stones come after them.
     std::vector<STITCH_PT> out =
         object.effect.sequin.bOn != 0 ? std::vector<STITCH_PT>{} : PlainStitches(object.contours[0]);
     AddDecorations(object, forms, out);
-    return out;
+    return Limited(object, out);
+}
+
+void CObjectStitcher::AddChenille(const CDesignObject& object, std::vector<STITCH_PT>& body)
+{
+    const EFFECT_CHENILLE& chenille = object.effect.chenille;
+    if (chenille.bOn == 0 || chenille.byKind == CChenilleStitcher::BODY_ONLY)
+        return;
+    const std::vector<CPolyline> area = object.IsRegion() ? Polylines(object, true)
+                                        : IsColumn(object) ? ColumnArea(object)
+                                                           : std::vector<CPolyline>();
+    if (area.empty())
+        return;  // lines have no area to sew it in
+    if (chenille.byKind == CChenilleStitcher::CHENILLE_ONLY)
+        body.clear();
+    AppendTop(CChenilleStitcher::Stitch(area, chenille), body);
 }
 
 std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object, const SequinForms& forms)
 {
     if (object.Type() == CDesignObject::TYPE_MANUAL)
-        return Manual(object, forms);
+        return Generates(object) ? Manual(object, forms) : object.stitches;
     if (object.KeepsStitches())
         return object.stitches;
     if (object.IsVector())
         return {};
     const bool bRunReplaced = object.Type() == CDesignObject::TYPE_RUN_LINE && object.effect.sequin.bOn != 0;
     std::vector<STITCH_PT> out = bRunReplaced ? std::vector<STITCH_PT>{} : Body(object);
+    if (object.Type() != CDesignObject::TYPE_TEXT && object.Type() != CDesignObject::TYPE_APPLIQUE)
+        AddChenille(object, out);
     // The applique's stages bring their own moves.
     if (object.Type() != CDesignObject::TYPE_APPLIQUE)
         out = CLinkLine::Inside(object.fill.linkInside, out);
     AddDecorations(object, forms, out);
     if (!out.empty())
         set_pos_run(out.front(), CODE_JUMP_RUN);  // the move from the object before
-    return CAutoJump::Apply(out, object.effect.autoJump);
+    return Limited(object, out);
 }

@@ -5,13 +5,16 @@
 // grid (one or two layers), line (lines across joined along the outline), contour (runs along insets) or towel
 // (loops over rows); stars tatami rows at the star spacing; applique its stages. A motif fill sews copies of its
 // motif as runs (CMotifStitcher), as tatami rows without one; a texture fill tatami rows reshaped by its
-// texture (CTextureStitcher); ringer, spiral and snake fills sew as tatami rows. Satin columns (types 2-4) and tatami,
-// texture and satin fills of regions (types 5-7) take the stitch effects: underlay first, then the top stitches
-// with pull compensation, sawtooth and gradient spacing, then the flexible split; satin columns also short
-// stitches, centre-line satin smart corners. The moves between the parts of an object follow its inside link; auto jump is applied last, to
-// every kind. Sequins follow a run line (replacing its run), a column's middle or a region's outline, after the
+// texture (CTextureStitcher); ringer, spiral and snake fills sew as tatami rows. Every region fill and every
+// column sewn across takes the underlay and the flexible split; row and rung fills their ends' compensation and
+// sawtooth, gradient spacing and spherical distortion (CFillEffects); fills along the outline (line, contour,
+// motif) the outline widened by the compensation, contour the sawtooth on its edge rings; satin columns also
+// short stitches, centre-line satin smart corners. Regions and columns may add chenille. The moves between the
+// parts of an object follow its inside link; auto jump and the maximum stitch length are applied last, to every
+// kind. Sequins follow a run line (replacing its run), a column's middle or a region's outline, after the
 // object's own stitches; rhinestones follow lines and fill regions, last.
 #include "CDesignObject.h"
+#include "CFillEffects.h"
 #include "CFlexibleSplit.h"
 #include "CPolyline.h"
 #include "CSequinStitcher.h"
@@ -34,30 +37,48 @@ public:
     static bool Generates(const CDesignObject& object);
     // Manual stitches on the points, as the clicks place them.
     static std::vector<STITCH_PT> PlainStitches(const std::vector<su_dPOINT>& points);
+    // A manual-stitch object's stitches as its clicks make them: with its auto jump and maximum stitch length.
+    static std::vector<STITCH_PT> ManualStitches(const CDesignObject& object);
     // The stitches before the inside links and auto jump: a line, column or region as its type and code say.
     static std::vector<STITCH_PT> Body(const CDesignObject& object);
     // A record's length in logical units: the default for 0 or non-finite values, never below MIN_STEP.
     static double Step(double dMillimetres, double dDefault);
 
 private:
-    // A manual-stitch object: its stitches, or its clicks sewn again with its sequins and stones.
+    // A manual-stitch object's clicks sewn again with its sequins and stones.
     static std::vector<STITCH_PT> Manual(const CDesignObject& object, const SequinForms& forms);
+    // The stitches with the object's auto jump, then split at its maximum stitch length.
+    static std::vector<STITCH_PT> Limited(const CDesignObject& object, const std::vector<STITCH_PT>& stitches);
+    // The chenille of a region or column after (or instead of) its body, as its kind says.
+    static void AddChenille(const CDesignObject& object, std::vector<STITCH_PT>& body);
     // The line sequins and line rhinestones follow; false for an object that takes neither.
     static bool SequinPath(const CDesignObject& object, CPolyline& path);
     // The sequin and rhinestone parts, each reached by a jump from what comes before.
     static void AddDecorations(const CDesignObject& object, const SequinForms& forms, std::vector<STITCH_PT>& out);
     static std::vector<STITCH_PT> Lines(const CDesignObject& object);
     static std::vector<STITCH_PT> Satin(const CDesignObject& object);
+    static CSmartCorner Corner(const CDesignObject& object);
+    // The fractions of a column for its needle points (satin) or lines (line code), with the effects.
+    static std::vector<double> ColumnFractions(const CDesignObject& object, const SatinRails& column,
+                                               const CFillEffects& effects);
+    // A column's area: each of its columns' outlines (rail A, then rail B backwards).
+    static std::vector<CPolyline> ColumnArea(const CDesignObject& object);
     static std::vector<SatinRails> Columns(const CDesignObject& object, const std::vector<CPolyline>& lines,
                                            const CSmartCorner& corner);
     static std::vector<STITCH_PT> Fill(const CDesignObject& object);
     // The top rows of a fill, warped as the compound-fill direction says for tatami and motif.
     static std::vector<FillStitch> TopRows(const CDesignObject& object, const std::vector<CPolyline>& region,
                                            const CTatamiStitcher::Rows& rows);
-    // Tatami rows with the effects: underlay, compensation and sawtooth at the row ends, gradient spacing.
-    static std::vector<STITCH_PT> TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows);
+    // A region's underlay, then its top stitches with the flexible split.
+    static std::vector<STITCH_PT> WithUnderlay(const CDesignObject& object, const std::vector<CPolyline>& region,
+                                               double dAngle, const std::vector<FillStitch>& top);
+    // Tatami rows with the effects: underlay, compensation and sawtooth at the row ends, the rows' gaps.
     static std::vector<STITCH_PT> TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows,
                                                     const std::vector<CPolyline>& region);
+    static std::vector<FillStitch> MotifCopies(const CDesignObject& object, const std::vector<CPolyline>& region,
+                                               double dAngle);
+    static std::vector<FillStitch> Contour(const CDesignObject& object, const std::vector<CPolyline>& region,
+                                           unsigned int nSeed);
     static std::vector<STITCH_PT> Applique(const CDesignObject& object);
     static std::vector<CPolyline> Polylines(const CDesignObject& object, bool bClosed);
     struct Extent

@@ -93,6 +93,24 @@ void CSatinOptions::SharpenEnds(std::vector<SatinRung>& rungs)
     }
 }
 
+std::vector<SatinRung> CSatinOptions::Interleave(const std::vector<SatinRung>& rungs, int nInterval)
+{
+    if (nInterval < 2)
+        return rungs;
+    std::vector<SatinRung> out;
+    out.reserve(rungs.size());
+    for (int nPass = 0; nPass < nInterval; ++nPass)
+    {
+        std::vector<SatinRung> pass;
+        for (size_t i = static_cast<size_t>(nPass); i < rungs.size(); i += static_cast<size_t>(nInterval))
+            pass.push_back(rungs[i]);
+        if (nPass % 2 == 1)
+            std::reverse(pass.begin(), pass.end());
+        out.insert(out.end(), pass.begin(), pass.end());
+    }
+    return out;
+}
+
 std::vector<DPoint> CSatinOptions::Split(const std::vector<DPoint>& points, double dSplit, double dRandom,
                                          unsigned int nSeed)
 {

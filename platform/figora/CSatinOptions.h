@@ -6,6 +6,9 @@
 // - auto split: a stitch longer than the split length becomes ceil(length / split) pieces, the split points of
 //   every other stitch shifted by half a piece, plus a repeatable pseudo-random part of a piece up to the
 //   randomness;
+// - interval count n (2 or more): the column sewn in n passes, back and forth, pass p taking rungs p, p + n,
+//   p + 2n, ... (each rung still sewn from rail A to rail B), so each pass is a satin n times as open and the
+//   passes together close it; 0 and 1 sew the rungs in order;
 // - repeat n: the column sewn n times, back and forth over the same needle points; overlap n: n more stitches
 //   back over the last needle points at the exit.
 #include "CSatinStitcher.h"
@@ -19,6 +22,7 @@ public:
     // Fractions of the column for its needle points; the table's lengths and spacings are millimetres.
     static std::vector<double> AutoFractions(const SatinRails& rails, const STITCH_SATIN& satin);
     static void SharpenEnds(std::vector<SatinRung>& rungs);
+    static std::vector<SatinRung> Interleave(const std::vector<SatinRung>& rungs, int nInterval);
     // dSplit in logical units; dRandom a fraction of a piece.
     static std::vector<DPoint> Split(const std::vector<DPoint>& points, double dSplit, double dRandom,
                                      unsigned int nSeed);

@@ -1,5 +1,6 @@
 #include "CUnderlay.h"
 
+#include "CLongStitches.h"
 #include "COutlineOffset.h"
 #include "CRunStitcher.h"
 #include "CSatinStitcher.h"
@@ -12,6 +13,8 @@ namespace
 {
 const double MIN_STEP = 1.0;  // 0.1 mm
 const double MIN_SINE = 1e-3;  // grid layers closer to parallel than this have no crossings to speak of
+const double DEFAULT_ZIGZAG_LENGTH = 4.0;  // the page's construction value, for records that leave it 0
+const double SAME_ROW = 1e-6;  // logical units across the rows
 
 double Length(double dMillimetres)
 {
@@ -23,6 +26,50 @@ double Step(double dMillimetres)
 {
     return std::max(MIN_STEP, Length(dMillimetres));
 }
+
+// A length the record leaves 0 (or not finite) takes the page's construction value.
+double StepOr(double dMillimetres, double dDefault)
+{
+    const double dValue = Length(dMillimetres);
+    return std::max(MIN_STEP, dValue > 0.0 ? dValue : UserValueToLogic(dDefault));
+}
+
+DPoint Rotate(const DPoint& p, double dCos, double dSin)
+{
+    return DPoint{p.x * dCos - p.y * dSin, p.x * dSin + p.y * dCos};
+}
+
+// One row piece in the rows' frame: its points run along x at one y.
+struct Piece
+{
+    std::vector<DPoint> points;
+    bool bJump = false;
+    double Direction() const
+    {
+        const double dx = points.back().x - points.front().x;
+        return dx > 0.0 ? 1.0 : (dx < 0.0 ? -1.0 : 0.0);
+    }
+    // Cuts the piece's end (bEnd) or start back to x, dropping the points beyond it.
+    void Cut(double x, bool bEnd)
+    {
+        const double dDir = Direction();
+        const double y = bEnd ? points.back().y : points.front().y;  // the other end may be a turn's tip
+        if (bEnd)
+        {
+            while (points.size() > 1 && dDir * (points.back().x - x) > 0.0)
+                points.pop_back();
+            if (points.back().x != x)
+                points.push_back(DPoint{x, y});
+            return;
+        }
+        size_t nDrop = 0;
+        while (nDrop + 1 < points.size() && dDir * (x - points[nDrop].x) > 0.0)
+            ++nDrop;
+        points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(nDrop));
+        if (points.front().x != x)
+            points.insert(points.begin(), DPoint{x, y});
+    }
+};
 
 double Degrees(double dValue)
 {
@@ -66,7 +113,48 @@ void CUnderlay::Tatami(const std::vector<CPolyline>& inset, double dFillAngle, s
     rows.dSpacing = Step(m_record.dTatamiSpacing);
     rows.dLength = Step(m_record.dTatamiLength);
     rows.dAngle = dFillAngle + Degrees(m_record.dTatamiAngle);
-    Append(CTatamiStitcher::Stitch(inset, rows, m_tatami), out);
+    Append(Turns(CTatamiStitcher::Stitch(inset, rows, m_tatami), rows.dAngle, rows.dSpacing), out);
+}
+
+std::vector<FillStitch> CUnderlay::Turns(const std::vector<FillStitch>& rows, double dAngle, double dSpacing) const
+{
+    const int nGap = m_record.byGapType;
+    if (nGap != GAP_SQUARE && nGap != GAP_SHARP)
+        return rows;
+    const double dCos = std::cos(-dAngle * PI / 180.0), dSin = std::sin(-dAngle * PI / 180.0);
+    std::vector<Piece> pieces;
+    for (const FillStitch& stitch : rows)
+    {
+        const DPoint p = Rotate(stitch.point, dCos, dSin);
+        if (pieces.empty() || stitch.bJump || std::fabs(p.y - pieces.back().points.back().y) > SAME_ROW)
+            pieces.push_back(Piece{{}, stitch.bJump});
+        pieces.back().points.push_back(p);
+    }
+    const double dBack = nGap == GAP_SHARP ? dSpacing : 0.0;
+    for (size_t i = 1; i < pieces.size(); ++i)
+    {
+        Piece &before = pieces[i - 1], &after = pieces[i];
+        const double dDir = before.Direction();
+        if (after.bJump || dDir == 0.0 || after.Direction() != -dDir)
+            continue;
+        const double xCut = dDir > 0.0 ? std::min(before.points.back().x, after.points.front().x)
+                                       : std::max(before.points.back().x, after.points.front().x);
+        const double xEnd = xCut - dDir * dBack;
+        // Both rows keep at least a needle step.
+        if (dDir * (xEnd - before.points.front().x) < MIN_STEP || dDir * (xEnd - after.points.back().x) < MIN_STEP)
+            continue;
+        before.Cut(xEnd, true);
+        after.Cut(xEnd, false);
+        if (nGap == GAP_SHARP)
+            after.points.insert(after.points.begin(),
+                                DPoint{xCut, (before.points.back().y + after.points.front().y) / 2.0});
+    }
+    std::vector<FillStitch> out;
+    out.reserve(rows.size() + pieces.size());
+    for (const Piece& piece : pieces)
+        for (size_t k = 0; k < piece.points.size(); ++k)
+            out.push_back(FillStitch{Rotate(piece.points[k], dCos, -dSin), k == 0 && piece.bJump});
+    return out;
 }
 
 std::vector<FillStitch> CUnderlay::GridLayer(const std::vector<CPolyline>& inset, double dAngle, double dOther) const
@@ -130,7 +218,7 @@ void CUnderlay::Zigzag(const SatinRails& rails, std::vector<FillStitch>& out) co
         const std::vector<DPoint> back(points.rbegin() + 1, points.rend());
         points.insert(points.end(), back.begin(), back.end());
     }
-    Append(Run(points), out);
+    Append(Run(CLongStitches::Split(points, StepOr(m_record.dZigzagLength, DEFAULT_ZIGZAG_LENGTH))), out);
 }
 
 void CUnderlay::Vertical(const SatinRails& rails, std::vector<FillStitch>& out) const

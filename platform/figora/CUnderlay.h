@@ -3,9 +3,14 @@
 // its own are on, in the record's order, and starts with a jump from where the one before ended:
 // - edge run: a run at its length along the outline inset by its inset;
 // - tatami: rows at its spacing and length, at the fill angle plus its angle, inside the outline inset by the
-//   X margin (as every kind but the edge run); a satin column's fill angle is its overall direction;
+//   X margin (as every kind but the edge run); a satin column's fill angle is its overall direction. The gap
+//   type shapes each turn from one row to the next at the outline: 0 (chisel) the rows end on the outline and
+//   the turn follows it; 1 (square) the longer row of the two is cut back level with the shorter, so the turn
+//   runs square across the rows; 2 (sharp triangle) both are cut back one row spacing further and the turn goes
+//   out to a point on the square cut midway between them;
 // - zigzag (satin columns): a needle point every spacing, alternating between the rails moved towards each
-//   other by the X margin; type 1 comes back the same way;
+//   other by the X margin; type 1 comes back the same way; a zigzag stitch longer than the zigzag length is
+//   split into equal pieces;
 // - grid: two such layers of rows at the grid spacing, at the fill angle and at the fill angle + 90 degrees +
 //   the second-line angle. Needle rule 1 puts the needle points where a row crosses the other layer's rows,
 //   2 midway between those crossings, 0 at the tatami underlay's stitch length;
@@ -26,10 +31,13 @@ public:
 
 private:
     enum { GRID_FREE = 0, GRID_ON_CROSSINGS = 1, GRID_BETWEEN = 2 };
+    enum { GAP_CHISEL = 0, GAP_SQUARE = 1, GAP_SHARP = 2 };
 
     bool Sews(BYTE bKind) const { return m_record.bOn != 0 && bKind != 0; }
     void EdgeRun(const std::vector<CPolyline>& region, std::vector<FillStitch>& out) const;
     void Tatami(const std::vector<CPolyline>& inset, double dFillAngle, std::vector<FillStitch>& out) const;
+    // The rows' turns shaped by the gap type; the rows run along x of their frame, turned by dAngle degrees.
+    std::vector<FillStitch> Turns(const std::vector<FillStitch>& rows, double dAngle, double dSpacing) const;
     void Grid(const std::vector<CPolyline>& inset, double dFillAngle, std::vector<FillStitch>& out) const;
     // The layer at dAngle whose needle points the rule places against the layer at dOther.
     std::vector<FillStitch> GridLayer(const std::vector<CPolyline>& inset, double dAngle, double dOther) const;

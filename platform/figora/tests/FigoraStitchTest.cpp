@@ -292,15 +292,16 @@ TEST(ObjectStitches, EStitchLineContourTowelStarAndApplique)
     EXPECT_EQ(eStitch.size(), 11u * 3);
     EXPECT_NEAR(low(eStitch, &STITCH_PT::y), -30.0, 1e-6);
 
-    // Line: a straight stitch across every 1.6 mm, the lines joined along the outline.
+    // Line: a straight line across every 1.6 mm (of 20 mm: two equal stitches under the 12.1 mm maximum), the
+    // lines joined along the outline.
     const std::vector<STITCH_PT> line = generate(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_LINE, {square});
-    int nAcross = 0;
+    int nHalves = 0;
     for (size_t i = 0; i < line.size(); ++i)
     {
         EXPECT_TRUE(Inside(DPoint{line[i].x, line[i].y}, 0, 200));
-        nAcross += i > 0 && std::fabs(line[i].x - line[i - 1].x) > 199.0 ? 1 : 0;
+        nHalves += i > 0 && std::fabs(std::fabs(line[i].x - line[i - 1].x) - 100.0) < 1e-6 ? 1 : 0;
     }
-    EXPECT_NEAR(static_cast<double>(nAcross), 200 / 16.0, 1.5);
+    EXPECT_NEAR(static_cast<double>(nHalves), 2 * 200 / 16.0, 3.0);
 
     // Contour: rings from the outline inwards, each a jump away from the one before.
     const std::vector<STITCH_PT> contour = generate(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_CONTOUR, {square});
@@ -341,15 +342,74 @@ TEST(Effects, AutoJumpSplitsOverlongStitches)
     Defaults defaults;
     std::unique_ptr<CDesignObject> satin = defaults.Make(CDesignObject::TYPE_SATIN_RAILS, STITCH_FILL::CODE_SATIN,
                                                          {{Pt(0, 0), Pt(100, 0)}, {Pt(0, 200), Pt(100, 200)}});
+    // Without auto jump the 20 mm rungs are sewn in two equal stitches under the 12.1 mm maximum.
     const size_t nPlain = CObjectStitcher::Generate(*satin).size();
-    satin->effect.autoJump.bOn = 1;  // 20 mm rungs over the 12.1 mm maximum, jumps of at most 7 mm
+    ASSERT_EQ((nPlain - 1) % 2, 0u);
+    const size_t nRungs = (nPlain - 1) / 2;
+    satin->effect.autoJump.bOn = 1;  // jumps of at most 7 mm, the last piece sewn
     const std::vector<STITCH_PT> stitches = CObjectStitcher::Generate(*satin);
-    EXPECT_EQ(stitches.size(), nPlain + 2 * (nPlain - 1));
+    EXPECT_EQ(stitches.size(), 1 + 3 * nRungs);
     for (size_t i = 1; i < stitches.size(); ++i)
     {
         const double dLength = std::hypot(stitches[i].x - stitches[i - 1].x, stitches[i].y - stitches[i - 1].y);
         EXPECT_LE(dLength, 70.0 + 1e-6) << i;
     }
+}
+
+TEST(ObjectStitches, NoSewnStitchLongerThanTheMaximumLength)
+{
+    Defaults defaults;
+    // Objects whose stitches are longer than 12.1 mm: manual clicks 30 and 40 mm apart, a satin column 20 mm wide,
+    // a run line at its longest run length (25.5 mm).
+    const std::function<std::unique_ptr<CDesignObject>()> fixtures[] = {
+        [&] { return defaults.Make(CDesignObject::TYPE_MANUAL, STITCH_FILL::CODE_RUN, {{Pt(0, 0), Pt(300, 0), Pt(300, 400)}}); },
+        [&] {
+            return defaults.Make(CDesignObject::TYPE_SATIN_RAILS, STITCH_FILL::CODE_SATIN,
+                                 {{Pt(0, 0), Pt(100, 0)}, {Pt(0, 200), Pt(100, 200)}});
+        },
+        [&] {
+            auto line = defaults.Make(CDesignObject::TYPE_RUN_LINE, STITCH_FILL::CODE_RUN, {{Pt(0, 0), Pt(1000, 0)}});
+            line->fill.run.dLength = 25.5;
+            return line;
+        },
+    };
+    const struct
+    {
+        double dMaxLength;  // the auto-jump record's, millimetres
+        double dLimit;      // the longest sewn stitch that follows, logical units
+    } cases[] = {{12.1, 121}, {5.0, 50}, {0.0, 121}, {-3.0, 121}, {1e9, 121}, {std::nan(""), 121}, {0.01, 1}};
+    for (const auto& fixture : fixtures)
+        for (const auto& c : cases)
+        {
+            std::unique_ptr<CDesignObject> object = fixture();
+            SCOPED_TRACE(testing::Message() << "type " << object->Type() << " maximum " << c.dMaxLength);
+            object->effect.autoJump.dMaxLength = c.dMaxLength;
+            const std::vector<STITCH_PT> stitches = object->Type() == CDesignObject::TYPE_MANUAL
+                                                        ? CObjectStitcher::ManualStitches(*object)
+                                                        : CObjectStitcher::Generate(*object);
+            ASSERT_GT(stitches.size(), 2u);
+            double dLongest = 0.0;
+            for (size_t i = 1; i < stitches.size(); ++i)
+                if (get_pos_run(stitches[i]) != 1)
+                    dLongest = std::max(dLongest, std::hypot(stitches[i].x - stitches[i - 1].x,
+                                                             stitches[i].y - stitches[i - 1].y));
+            EXPECT_LE(dLongest, c.dLimit + 1e-6);
+            EXPECT_GT(dLongest, c.dLimit / 2.0) << "equal pieces, each over half the maximum";
+        }
+    // The clicks' stitches in equal pieces, each click kept: 30 mm in 3, 40 mm in 4; with auto jump the jumps
+    // take them instead, as for every other object.
+    std::unique_ptr<CDesignObject> manual = defaults.Make(CDesignObject::TYPE_MANUAL, STITCH_FILL::CODE_RUN,
+                                                          {{Pt(0, 0), Pt(300, 0), Pt(300, 400)}});
+    const std::vector<STITCH_PT> pieces = CObjectStitcher::ManualStitches(*manual);
+    ASSERT_EQ(pieces.size(), 1u + 3 + 4);
+    EXPECT_DOUBLE_EQ(pieces[1].x, 100.0);
+    EXPECT_DOUBLE_EQ(pieces[3].x, 300.0);
+    EXPECT_DOUBLE_EQ(pieces[4].y, 100.0);
+    EXPECT_DOUBLE_EQ(pieces[7].y, 400.0);
+    manual->effect.autoJump.bOn = 1;
+    const std::vector<STITCH_PT> jumped = CObjectStitcher::ManualStitches(*manual);
+    EXPECT_EQ(jumped.size(), 1u + 5 + 6);
+    EXPECT_EQ(std::count_if(jumped.begin(), jumped.end(), [](const STITCH_PT& p) { return get_pos_run(p) == 1; }), 4 + 5);
 }
 
 TEST(SchemeCatalogue, DefaultsOfTheSchemes)

@@ -47,11 +47,11 @@ std::vector<STITCH_PT> Sew(const CDesignObject& object)
     return CObjectStitcher::Generate(object);
 }
 
-// A satin column 30 mm long and 20 mm wide (rails along x), and a fill 20 x 20 mm with a 6 x 6 mm hole.
+// A satin column 30 mm long and 10 mm wide (rails along x), and a fill 20 x 20 mm with a 6 x 6 mm hole.
 std::unique_ptr<CDesignObject> Column(const Defaults& defaults)
 {
     return defaults.Make(CDesignObject::TYPE_SATIN_RAILS, STITCH_FILL::CODE_SATIN,
-                         {{Pt(0, 0), Pt(300, 0)}, {Pt(0, 200), Pt(300, 200)}});
+                         {{Pt(0, 0), Pt(300, 0)}, {Pt(0, 100), Pt(300, 100)}});
 }
 
 std::unique_ptr<CDesignObject> Holed(const Defaults& defaults, BYTE byCode)
@@ -103,26 +103,26 @@ TEST(StitchTypes, SatinRecordShapesTheColumn)
              EXPECT_EQ(st[nPlain - 2].x, st[nPlain].x);
              EXPECT_EQ(st[nPlain - 3].y, st[nPlain + 1].y);
          }},
-        {"split 7 mm of 20 mm rungs: three pieces each", [](STITCH_SATIN& s) { s.bAutoSplit = 1; },
+        {"split 7 mm of 10 mm rungs: two pieces each", [](STITCH_SATIN& s) { s.bAutoSplit = 1; },
          [&](const std::vector<STITCH_PT>& st) {
-             ASSERT_EQ(1 + 3 * (nPlain - 1), st.size());
-             // Every other stitch's split points half a piece on: at 1.5 and 2.5 thirds, or at 1 and 2.
-             EXPECT_NEAR(100.0, st[1].y, 0.1);
-             EXPECT_NEAR(200.0 - 200.0 / 3.0, st[4].y, 0.1);
+             ASSERT_EQ(1 + 2 * (nPlain - 1), st.size());
+             // Every other stitch's split point half a piece on: at 1.5 halves, or at 1.
+             EXPECT_NEAR(75.0, st[1].y, 0.1);
+             EXPECT_NEAR(50.0, st[3].y, 0.1);
          }},
         {"sharp tip: the ends close to a point", [](STITCH_SATIN& s) { s.byTip = 1; },
          [&](const std::vector<STITCH_PT>& st) {
              ASSERT_EQ(nPlain, st.size());
-             EXPECT_NEAR(st[0].y, 100.0, 1e-6) << "the first rung is a point on the middle line";
-             EXPECT_NEAR(st[nPlain - 1].y, 100.0, 1e-6);
-             // Half the width (10 mm) in, the column is full again.
+             EXPECT_NEAR(st[0].y, 50.0, 1e-6) << "the first rung is a point on the middle line";
+             EXPECT_NEAR(st[nPlain - 1].y, 50.0, 1e-6);
+             // Half the width (5 mm) in, the column is full again.
              for (const STITCH_PT& p : st)
              {
-                 if (p.x >= 110.0 && p.x <= 190.0)
-                     EXPECT_TRUE(std::fabs(p.y) < 1e-6 || std::fabs(p.y - 200.0) < 1e-6) << p.x;
+                 if (p.x >= 60.0 && p.x <= 240.0)
+                     EXPECT_TRUE(std::fabs(p.y) < 1e-6 || std::fabs(p.y - 100.0) < 1e-6) << p.x;
              }
          }},
-        {"auto spacing: the table's spacing for 20 mm rungs (0.34) plus thread A's 0.01",
+        {"auto spacing: the table's spacing for 10 mm rungs (0.34) plus thread A's 0.01",
          [](STITCH_SATIN& s) { s.byCarried = 1; },
          [&](const std::vector<STITCH_PT>& st) { EXPECT_EQ(size_t(std::ceil(300 / 3.5)) + 1, st.size()); }},
     };
@@ -136,11 +136,58 @@ TEST(StitchTypes, SatinRecordShapesTheColumn)
 
     // A fill with the satin code: one stitch across each row piece, rows at the satin spacing.
     std::unique_ptr<CDesignObject> fill = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_SATIN,
-                                                        {Box(0, 0, 200, 100)});
+                                                        {Box(0, 0, 100, 100)});
     const std::vector<STITCH_PT> rows = Sew(*fill);
     EXPECT_EQ(2u * 25, rows.size());
     for (size_t i = 1; i < rows.size(); i += 2)
-        EXPECT_NEAR(Length(rows[i - 1], rows[i]), 200.0, 1e-6) << i;
+        EXPECT_NEAR(Length(rows[i - 1], rows[i]), 100.0, 1e-6) << i;
+}
+
+TEST(StitchTypes, SatinIntervalCountSewsTheColumnInInterleavedPasses)
+{
+    const TypeDefaults defaults;
+    const std::vector<STITCH_PT> plain = Sew(*Column(defaults));
+    ASSERT_GT(plain.size(), 40u);
+    const size_t nRungs = plain.size() / 2;
+    // The rungs (A then B) of the plain column in the order a count of n sews them: pass p over rungs p, p + n,
+    // ..., every second pass backwards. 0, 1 and counts of at least the rungs sew them in order.
+    auto interleaved = [&](size_t n) {
+        std::vector<size_t> order;
+        for (size_t p = 0; p < std::max<size_t>(n, 1); ++p)
+        {
+            std::vector<size_t> pass;
+            for (size_t r = p; r < nRungs; r += std::max<size_t>(n, 1))
+                pass.push_back(r);
+            if (p % 2 == 1)
+                std::reverse(pass.begin(), pass.end());
+            order.insert(order.end(), pass.begin(), pass.end());
+        }
+        return order;
+    };
+    for (int nInterval : {0, 1, 2, 3, 5, 50, 255})
+    {
+        SCOPED_TRACE(nInterval);
+        std::unique_ptr<CDesignObject> column = Column(defaults);
+        column->fill.satin.byInterval = static_cast<BYTE>(nInterval);
+        const std::vector<STITCH_PT> sewn = Sew(*column);
+        ASSERT_EQ(sewn.size(), plain.size());
+        const std::vector<size_t> order = interleaved(static_cast<size_t>(nInterval));
+        for (size_t k = 0; k < order.size(); ++k)
+            for (size_t j : {0u, 1u})
+            {
+                EXPECT_DOUBLE_EQ(sewn[2 * k + j].x, plain[2 * order[k] + j].x) << k;
+                EXPECT_DOUBLE_EQ(sewn[2 * k + j].y, plain[2 * order[k] + j].y) << k;
+            }
+    }
+    // With repeat 3 the interleaved passes are the column, sewn three times back and forth.
+    std::unique_ptr<CDesignObject> column = Column(defaults);
+    column->fill.satin.byInterval = 2;
+    const std::vector<STITCH_PT> once = Sew(*column);
+    column->fill.satin.byRepeat = 3;
+    const std::vector<STITCH_PT> thrice = Sew(*column);
+    ASSERT_EQ(thrice.size(), 3 * once.size());
+    for (size_t i = 0; i < once.size(); ++i)
+        EXPECT_DOUBLE_EQ(thrice[2 * once.size() - 1 - i].x, once[i].x) << i;
 }
 
 TEST(StitchTypes, RunRecordRepeatsAndSwings)
@@ -405,6 +452,59 @@ TEST(StitchTypes, AppliqueStagesFrameOutsAndOffsets)
     }
 }
 
+TEST(StitchTypes, AppliqueTrimmedInPlaceStopsBeforeTheCover)
+{
+    const TypeDefaults defaults;
+    // Method, frame-outs and tack-down, and the stops and colour changes (colour 4) that follow.
+    struct Case
+    {
+        BYTE byMethod;
+        BYTE byPlace;
+        BYTE byTackDown;
+        BYTE byTack;
+        int nStops;
+        int nColours;
+        bool bStopBeforeCover;
+    } cases[] = {
+        {0, 0, 1, 0, 2, 0, true},   // both frame-outs stop already: the method adds nothing
+        {1, 0, 1, 0, 2, 0, true},
+        {0, 0, 1, 2, 1, 0, false},  // pre-cut: nothing to trim before the cover
+        {1, 0, 1, 2, 2, 0, true},   // trimmed in place: a stop after the tack-down whatever its frame-out
+        {1, 2, 0, 2, 1, 0, true},   // no tack-down: the positioning run is the one trimmed against
+        {0, 2, 0, 2, 0, 0, false},
+        {1, 2, 3, 1, 1, 1, true},   // a colour change stays, after the stop
+        {7, 0, 1, 2, 1, 0, false},  // a method the page does not have: pre-cut
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << int(c.byMethod) << ": " << int(c.byPlace) << "/" << int(c.byTackDown) << "/"
+                                        << int(c.byTack));
+        std::unique_ptr<CDesignObject> object =
+            defaults.Make(CDesignObject::TYPE_APPLIQUE, STITCH_FILL::CODE_SATIN, {Box(-200, -200, 200, 200)});
+        object->state.nColorIndex = 4;
+        ENCHASE_PARA& e = object->state.enchase;
+        e.byMethod = c.byMethod;
+        e.byPlaceFrameOut = c.byPlace;
+        e.byTackDown = c.byTackDown;
+        e.byTackFrameOut = c.byTack;
+        e.dFrameOutX = 50.0;
+        e.dFrameOutY = 0.0;
+        const std::vector<STITCH_PT> stitches = Sew(*object);
+        EXPECT_EQ(c.nStops, Count(stitches, [](const STITCH_PT& p) { return get_pos_big(p) == BIG_STOP; }));
+        EXPECT_EQ(c.nColours, Count(stitches, [](const STITCH_PT& p) {
+                      return get_pos_big(p) == BIG_COLOUR && get_pos_color(p) == 4;
+                  }));
+        // The cover is the last stage: the stop, the frame moved out and back, then the move to the cover.
+        size_t nCover = stitches.size() - 1;
+        while (nCover > 0 && !IsJump(stitches[nCover]))
+            --nCover;
+        size_t nLastStop = 0;
+        for (size_t i = 0; i < nCover; ++i)
+            nLastStop = get_pos_big(stitches[i]) == BIG_STOP ? i : nLastStop;
+        EXPECT_EQ(c.bStopBeforeCover, nLastStop > 0 && nCover - nLastStop <= 3) << nCover << " " << nLastStop;
+    }
+}
+
 TEST(StitchTypes, LinkRecordsGovernTheMoves)
 {
     const Defaults defaults;
@@ -479,19 +579,7 @@ TEST(StitchTypes, MotifFillSewsClippedCopiesAsRuns)
 {
     TypeDefaults defaults;
     STITCH_MOTIF& motif = defaults.fill.motif;
-    motif.lstPoint.RemoveAll();
-    motif.lstGroup.RemoveAll();
-    for (const su_dPOINT& p : Box(0, 0, 40, 40))
-        motif.lstPoint.AddTail(p);
-    GROUP_INDEX group;
-    group.nFirst = 0;
-    group.nLast = 3;
-    group.byClosed = 1;
-    motif.lstGroup.AddTail(group);
-    motif.dWidth = motif.dHeight = 0.0;
-    motif.dColSpacing = motif.dRowSpacing = 10.0;
-    motif.dColOffset = motif.dRowOffset = 0.0;
-    motif.byDensity = motif.byFirework = 0;
+    SquareMotif(motif, 40, 10.0);
     const std::vector<CPolyline> region = {CPolyline::Flatten(Box(0, 0, 400, 200), true)};
 
     const std::vector<CMotifStitcher::Copy> copies = CMotifStitcher::Layout(region, motif);
@@ -552,15 +640,7 @@ TEST(StitchTypes, FlexibleSplitAddsNeedlePointsWhereRungsCrossTheShape)
     TypeDefaults defaults;
     FILL_PARA_TEXTRUE& split = defaults.effect.texture;
     split.bOn = 1;
-    split.lstPoint.RemoveAll();
-    split.lstGroup.RemoveAll();
-    for (const su_dPOINT& p : Box(0, 0, 40, 40))
-        split.lstPoint.AddTail(p);
-    GROUP_INDEX group;
-    group.nFirst = 0;
-    group.nLast = 3;
-    group.byClosed = 1;
-    split.lstGroup.AddTail(group);
+    SquareOutline(split.lstPoint, split.lstGroup, 40);
     split.dSizeX = split.dSizeY = 0.0;
     split.dRotation = 0.0;
     split.dIndent = 1.0;
