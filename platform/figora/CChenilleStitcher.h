@@ -5,13 +5,13 @@
 // - Loop (毛巾绣) row: a needle point every loop step along the ring, each followed by a loop out to the fill's
 //   side of the ring, as tall as the loop step, and back.
 // - Chain (链目绣) row: needle points every chain step along the ring; the ring is sewn twice, the first time
-//   through a point a quarter step to the left of each link's middle, the second through a point a quarter step
-//   to its right, so that each link closes into an eye.
+//   through a point a quarter of each link's length to the left of its middle, the second through one to its
+//   right, so that each link closes into an eye.
 // The chenille: the offset rows before the fill (each of the three whose kind is not 0, on the outline moved in
 // by its value), the fill (loop rows on the rings a fill offset, two, three ... fill offsets in, while any is
-// left) and the offset rows after it. Steps are tenths of a millimetre, whole numbers 1-255 (0 takes the page's
-// 2.0 and 3.0 mm); offsets are millimetres, the fill offset held to the page's 0.5-20 mm (0 takes 2.8 mm), row
-// offsets to 0-20 mm.
+// left) and the offset rows after it; kind 0 sews none of it. Steps are tenths of a millimetre, whole numbers
+// 1-255 (0 takes the page's 2.0 and 3.0 mm); offsets are millimetres, the fill offset held to the page's 0.5-20 mm
+// (0 takes 2.8 mm), row offsets to 0-20 mm.
 #include "CTatamiStitcher.h"
 #include "STITCH_EFFECT.h"
 
