@@ -207,25 +207,31 @@ TEST_F(ViewRepaintTest, UndoRedoAndSplittingAStitchShowTheDesignAsItIsNow)
     ::SetActiveWindow(m_pFrame->m_hWnd);
     Activate(m_pView);
 
-    // As 编辑 > 撤消 and 重做 give them: the window, the stitch count and the colour-object list follow.
+    // As 编辑 > 撤消 and 重做 give them: the stitch count, the colour-object list and the window follow.
     m_pFrame->SendMessage(WM_COMMAND, ID_UNDO);
-    ExpectFreshRepaint("撤消");
+    Pump();
     EXPECT_EQ(Pane(ID_INDICATOR_STITCHES), CString(L"0"));
-    Pump();
     EXPECT_EQ(list.RowCount(), 0) << "an empty design lists nothing";
+    ExpectFreshRepaint("撤消");
     m_pFrame->SendMessage(WM_COMMAND, ID_REDO);
-    ExpectFreshRepaint("重做");
-    EXPECT_EQ(Pane(ID_INDICATOR_STITCHES), std::to_wstring(nStitches).c_str());
     Pump();
+    EXPECT_EQ(Pane(ID_INDICATOR_STITCHES), std::to_wstring(nStitches).c_str());
     EXPECT_EQ(list.RowCount(), 1);
+    ExpectFreshRepaint("重做");
 
     // 分割针迹 at the stitch on the corner, picked with the stitch-editing tool.
     Command(ID_TOOL_EDIT_STITCHES);
     Click(m_pView, corner);
     ASSERT_GT(dc.nCurStitch, 0);
     ExpectFreshRepaint("picking a stitch");
+    const int nPicked = dc.nCurStitch;
     m_pFrame->SendMessage(WM_COMMAND, ID_SPLIT_STITCH);
+    Pump();
     EXPECT_EQ(dc.nStitchCount, nStitches + 1);
+    EXPECT_EQ(Pane(ID_INDICATOR_STITCHES), std::to_wstring(nStitches + 1).c_str());
+    // The picked stitch has moved one on, and the pane counting from 1 says so.
+    EXPECT_NE(Pane(ID_INDICATOR_PROMPT).Find((L" " + std::to_wstring(nPicked + 2) + L" ").c_str()), -1)
+        << CStringA(Pane(ID_INDICATOR_PROMPT)).GetString();
     ExpectFreshRepaint("分割针迹");
     Shot("SplitStitch");
     m_pFrame->SendMessage(WM_COMMAND, ID_UNDO);
