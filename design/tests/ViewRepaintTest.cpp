@@ -1,7 +1,7 @@
-// What the window shows while objects are drawn and the design changes, read back from the screen and set against
-// a fresh repaint (视图 > 重新显示): the input as it is placed (outlines, a satin column's rungs, the letters of a
-// text) through scrolls, a refused zoom, Enter and Esc; undo, redo and splitting a stitch, with the status panes
-// and the colour-object window following.
+// What the window shows while objects are drawn and the design changes, read back from the screen and set
+// against a fresh repaint (视图 > 重新显示): the input as it is placed (outlines, a satin column's rungs, the letters
+// of a text) through scrolls, a refused zoom, Enter and Esc; undo, redo and splitting a stitch, with the status
+// panes and the colour-object window following.
 #include "ViewToolsFixture.h"
 
 #include "CFigoraEngine.h"

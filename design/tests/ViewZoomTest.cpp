@@ -398,7 +398,8 @@ TEST_F(ViewZoomTest, RulersOfTheWindowUncoveredAsAMaximisedOneClosesArePaintedAf
         pRuler->GetClientRect(&rect);
         const std::vector<COLORREF> shown = Shown(*pRuler, rect);
         pRuler->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        EXPECT_EQ(DifferingPixels(shown, Shown(*pRuler, rect)), 0u) << "vertical: " << (pRuler == &pChild->GetVerticalRuler());
+        EXPECT_EQ(DifferingPixels(shown, Shown(*pRuler, rect)), 0u)
+            << "vertical: " << (pRuler == &pChild->GetVerticalRuler());
     }
 
     // R repaints the rulers with the design.

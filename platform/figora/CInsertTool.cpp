@@ -6,8 +6,8 @@
 #include "CObjectHit.h"
 #include "CObjectStitcher.h"
 #include "CSelection.h"
-#include "CViewMapping.h"
 #include "CShapeOutlines.h"
+#include "CViewMapping.h"
 #include "EngineMessages.h"
 #include "Needlora.h"
 
@@ -218,8 +218,10 @@ std::vector<std::vector<DPoint>> CInsertTool::InputShapes(const MYCDC& context, 
     }
     default:
         for (const std::vector<su_dPOINT>& clicks : m_contours)
-            shapes.push_back(Flattened(TakesCurves(nType) ? CCurveOutline::Build(clicks, false, context.nArcMode) : clicks,
-                                       false));
+        {
+            const bool bCurves = TakesCurves(nType);
+            shapes.push_back(Flattened(bCurves ? CCurveOutline::Build(clicks, false, context.nArcMode) : clicks, false));
+        }
         return shapes;
     }
 }
