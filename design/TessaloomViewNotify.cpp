@@ -420,8 +420,9 @@ void CTessaloomView::RefreshListWindows()
         return;
     if (m_ObjColorDlg.GetSafeHwnd() != NULL && m_ObjColorDlg.m_bShown)
     {
-        bool bListEmpty = m_pMyCDC->pColorObjList == nullptr || m_pMyCDC->pColorObjList->IsEmpty();
-        if (GetObjInfoToList_Draw(m_pMyCDC) || bListEmpty)
+        // A design without objects builds empty lists (and says it built none): the window shows them empty.
+        const bool bBuilt = GetObjInfoToList_Draw(m_pMyCDC);
+        if (bBuilt || m_pMyCDC->pColorObjList == nullptr || m_pMyCDC->pColorObjList->IsEmpty())
         {
             m_ObjColorDlg.m_wndList.m_bScrollToSel = 1;
             m_ObjColorDlg.m_wndList.RefreshRows(m_pMyCDC, true);

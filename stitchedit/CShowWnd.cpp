@@ -49,18 +49,21 @@ void CShowWnd::SetMarkerPos(int x)
 {
     if (x == m_nMarker)
         return;
-    CRect rect;
-    if (m_hWnd != NULL)
+    if (m_hWnd == NULL)
     {
-        GetClientRect(&rect);
-        if (x > rect.right - 8)
-            x = rect.right - 8;
-        if (x < rect.left + 2)
-            x = rect.left + 2;
+        m_nMarker = x;
+        return;
     }
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    CClientDC dc(this);
+    DrawCaps(dc, rectClient, ::GetSysColor(COLOR_MENUBAR));  // outside the frame; the strip covers the stem
+    if (x > rectClient.right - 8)
+        x = rectClient.right - 8;
+    if (x < rectClient.left + 2)
+        x = rectClient.left + 2;
     m_nMarker = x;
-    if (m_hWnd != NULL)
-        Invalidate(FALSE);
+    PaintStrip(dc, rectClient);
 }
 
 int CShowWnd::GetMarkerEnd() const
@@ -78,7 +81,23 @@ void CShowWnd::OnPaint()
     CPaintDC dc(this);
     CRect rectClient;
     GetClientRect(&rectClient);
-    CRect rectFrame(rectClient.left + 2, rectClient.top + 5, rectClient.right - 2, rectClient.bottom - 5);
+    // Round the frame the strip shows the bar's colour, as the marker's erase leaves it.
+    const int nSaved = dc.SaveDC();
+    const CRect rectFrame = FrameRect(rectClient);
+    dc.ExcludeClipRect(&rectFrame);
+    dc.FillSolidRect(&rectClient, ::GetSysColor(COLOR_MENUBAR));
+    dc.RestoreDC(nSaved);
+    PaintStrip(dc, rectClient);
+}
+
+CRect CShowWnd::FrameRect(const CRect& rectClient)
+{
+    return CRect(rectClient.left + 2, rectClient.top + 5, rectClient.right - 2, rectClient.bottom - 5);
+}
+
+void CShowWnd::PaintStrip(CDC& dc, const CRect& rectClient)
+{
+    CRect rectFrame = FrameRect(rectClient);
     CPen penFrame(PS_SOLID, 1, kFrameColor);
     CPen* pOldPen = dc.SelectObject(&penFrame);
     CGdiObject* pOldBrush = dc.SelectStockObject(NULL_BRUSH);
@@ -98,10 +117,10 @@ void CShowWnd::OnPaint()
         dc.FillSolidRect(CRect(segment.nLeft, rectClient.top + 6, segment.nRight, rectClient.bottom - 6),
                          segment.crColor);
     }
-    PaintMarker(dc, rectClient);
+    DrawMarker(dc, rectClient);
 }
 
-void CShowWnd::PaintMarker(CDC& dc, const CRect& rectClient) const
+void CShowWnd::DrawMarker(CDC& dc, const CRect& rectClient) const
 {
     const int L = m_nMarker, T = rectClient.top + 2, B = rectClient.bottom - 3;
     CPen pen(PS_SOLID, 1, kMarkerColor);
@@ -111,7 +130,16 @@ void CShowWnd::PaintMarker(CDC& dc, const CRect& rectClient) const
         dc.MoveTo(x, T + 3);
         dc.LineTo(x, B - 2);
     }
-    // Two caps of three lines narrowing towards the stem.
+    dc.SelectObject(pOldPen);
+    DrawCaps(dc, rectClient, kMarkerColor);
+}
+
+void CShowWnd::DrawCaps(CDC& dc, const CRect& rectClient, COLORREF crColor) const
+{
+    const int L = m_nMarker, T = rectClient.top + 2, B = rectClient.bottom - 3;
+    CPen pen(PS_SOLID, 1, crColor);
+    CPen* pOldPen = dc.SelectObject(&pen);
+    // Three lines each, narrowing towards the stem.
     for (int i = 0; i < 3; ++i)
     {
         dc.MoveTo(L + i, T + i);

@@ -14,7 +14,8 @@ public:
 
     // Segments as wide as each block's share of the strip, at least one pixel, from x = 3 on.
     void SetColorList(const CList<SLOW_COLOR>& colors);
-    // Clamped to the strip (left + 2 .. right - 8); repaints.
+    // Clamped to the strip (left + 2 .. right - 8): the marker's caps are erased at the old place and the strip
+    // is drawn again with the marker at the new one.
     void SetMarkerPos(int x);
     int GetMarkerPos() const { return m_nMarker; }
     // -1 at or left of the strip's left end, 1 at or right of its right end, else 0.
@@ -26,7 +27,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void PaintMarker(CDC& dc, const CRect& rectClient) const;
+    static CRect FrameRect(const CRect& rectClient);
+    // The frame, and the empty strip or the segments and the marker.
+    void PaintStrip(CDC& dc, const CRect& rectClient);
+    void DrawMarker(CDC& dc, const CRect& rectClient) const;
+    // The marker's two caps, which lie outside the frame.
+    void DrawCaps(CDC& dc, const CRect& rectClient, COLORREF crColor) const;
 
     int m_nMarker;   // left edge of the marker, client pixels
     int m_nWidth;    // inner width of the strip

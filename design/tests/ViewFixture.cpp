@@ -159,15 +159,7 @@ void ViewFixture::Key(CTessaloomView* pView, UINT nKey)
 
 std::vector<COLORREF> ViewFixture::Shown(CWnd& wnd, const CRect& rect)
 {
-    CPictureDC picture(rect.Width(), rect.Height());
-    CClientDC dc(&wnd);
-    picture.BitBlt(0, 0, rect.Width(), rect.Height(), &dc, rect.left, rect.top, SRCCOPY);
-    std::vector<COLORREF> pixels;
-    pixels.reserve(static_cast<size_t>(rect.Width()) * rect.Height());
-    for (int y = 0; y < rect.Height(); ++y)
-        for (int x = 0; x < rect.Width(); ++x)
-            pixels.push_back(picture.GetPixel(x, y));
-    return pixels;
+    return ShownPixels(wnd.GetSafeHwnd(), rect);
 }
 
 void ViewFixture::DrawRunLine(CTessaloomView* pView, CPoint start)

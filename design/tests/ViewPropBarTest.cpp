@@ -11,6 +11,7 @@
 #include "ViewSheetsFixture.h"
 #include "resource.h"
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -61,6 +62,11 @@ protected:
         Bar().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PROPBAR_LIST_FIRST + nList, CBN_SELCHANGE),
                           reinterpret_cast<LPARAM>(List(nList).m_hWnd));
         Pump();
+    }
+    CString Pane(UINT nID)
+    {
+        CStatusBar& bar = m_pFrame->GetStatusBar();
+        return bar.GetPaneText(bar.CommandToIndex(nID));
     }
     static const CDesignObject& Object(CTessaloomView* pView, size_t nIndex)
     {
@@ -330,11 +336,38 @@ TEST_F(ViewPropBarTest, RoadASatinColumnsSpacingTypedOnTheBarSurvivesASave)
     Pump();
     CTessaloomView* pReopened = OpenView(strPath);
     ASSERT_NE(pReopened, nullptr);
-    // Selecting the column shows its spacing.
-    Click(pReopened, CPoint(200, 150 + 25));
-    if (!pReopened->m_bObjSelected)
-        pReopened->SendMessage(WM_COMMAND, ID_SELECT_NEXT, 0);
-    Pump();
+    // A click between the rails, in the middle of the column as the opened design shows it, selects the column,
+    // which shows its spacing.
+    const CDesignObject& column = Object(pReopened, 0);
+    const MYCDC& reopened = Context(pReopened);
+    const double x = (column.contours[0].front().x + column.contours[1].back().x) / 2;
+    const double y = (column.contours[0].front().y + column.contours[1].back().y) / 2;
+    Click(pReopened, CPoint(static_cast<int>(std::lround((x - reopened.ptOrigin.x) * reopened.dZoom)),
+                            static_cast<int>(std::lround((y - reopened.ptOrigin.y) * reopened.dZoom))));
     ASSERT_TRUE(pReopened->m_bObjSelected);
     EXPECT_EQ(CString(L"0.80"), TextOf(Edit(0)));
+}
+
+TEST_F(ViewPropBarTest, TheStatusPanesFollowEveryChangeOfTheSelectionsRecords)
+{
+    CTessaloomView* pView = NewView();
+    DrawSatinRails(pView, CPoint(200, 150), 360, 50);
+    ASSERT_TRUE(pView->m_bObjSelected);
+    EXPECT_EQ(CString(L"平包针:0.4 S= 0.0"), Pane(ID_INDICATOR_VALUES));
+    const CString strKind = Pane(ID_INDICATOR_PROMPT);
+    EXPECT_EQ(CString(L"双边"), strKind);
+
+    // 针迹间距 typed on the bar.
+    TypeAndLeave(pView, 0, L"0.8");
+    ASSERT_EQ(0.8, Object(pView, 0).fill.satin.dSpacing);
+    EXPECT_EQ(CString(L"平包针:0.8 S= 0.0"), Pane(ID_INDICATOR_VALUES));
+
+    // Converted into a fill and back with 撤消.
+    pView->SendMessage(WM_COMMAND, ID_CONVERT_FIRST + 11, 0);
+    Pump();
+    ASSERT_NE(strKind, Pane(ID_INDICATOR_PROMPT)) << "the converted kind";
+    m_pFrame->SendMessage(WM_COMMAND, ID_UNDO);
+    Pump();
+    EXPECT_EQ(strKind, Pane(ID_INDICATOR_PROMPT));
+    EXPECT_EQ(CString(L"平包针:0.8 S= 0.0"), Pane(ID_INDICATOR_VALUES));
 }

@@ -10,6 +10,7 @@
 #include "resource.h"
 
 #include <functional>
+#include <set>
 
 namespace
 {
@@ -56,6 +57,20 @@ protected:
             Pump();
             ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
         }
+    }
+
+    // The strip as it stands, and painted afresh.
+    std::vector<COLORREF> Strip()
+    {
+        CRect rect;
+        SlowBar().m_wndShow.GetClientRect(&rect);
+        return ShownPixels(SlowBar().m_wndShow.m_hWnd, rect);
+    }
+    std::vector<COLORREF> FreshStrip()
+    {
+        CRect rect;
+        SlowBar().m_wndShow.GetClientRect(&rect);
+        return FreshPixels(SlowBar().m_wndShow.m_hWnd, rect);
     }
 
     CScriptHook m_hook;
@@ -147,6 +162,37 @@ TEST_F(ViewSlowShowTest, ARunShowsTheDesignPartlySewn)
     Command(ID_SLOW_STOP);
     Run(200);
     EXPECT_EQ(dc.bSlowShow, 0);
+}
+
+TEST_F(ViewSlowShowTest, TheStripAfterPlayAndStopIsAFreshPaintOfIt)
+{
+    DrawDesign();
+    if (!g_GlobePara.nToolbar[SLOWSHOW_FLAG])
+        Command(ID_VIEW_SLOWSHOW);
+    SlowBar().SetSpeed(0);
+    Command(ID_SLOW_PLAY);
+    // Until the marker has come a way along the strip, standing at many places.
+    std::set<int> places;
+    const DWORD dwEnd = ::GetTickCount() + 20000;
+    while (SlowBar().m_wndShow.GetMarkerPos() < 60 && ::GetTickCount() < dwEnd && Context(m_pView).bSlowShow)
+    {
+        Pump();
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        places.insert(SlowBar().m_wndShow.GetMarkerPos());
+    }
+    ASSERT_GE(SlowBar().m_wndShow.GetMarkerPos(), 60);
+    EXPECT_GE(places.size(), 4u);
+    Command(ID_SLOW_PAUSE);
+    const std::vector<COLORREF> playing = Strip();
+    EXPECT_EQ(DifferingPixels(playing, FreshStrip()), 0u) << "while it plays";
+    m_pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    SaveScreenshot(SlowBar().m_wndShow.m_hWnd, L"SlowShowStripPlaying");
+    Command(ID_SLOW_STOP);
+    Pump();
+    EXPECT_EQ(SlowBar().m_wndShow.GetMarkerPos(), 2);
+    const std::vector<COLORREF> stopped = Strip();
+    EXPECT_EQ(DifferingPixels(stopped, FreshStrip()), 0u) << "after 停止";
+    SaveScreenshot(SlowBar().m_wndShow.m_hWnd, L"SlowShowStripStopped");
 }
 
 TEST_F(ViewSlowShowTest, TheBarsFlagFollowsEveryShowAndHideButPrinting)

@@ -342,18 +342,6 @@ TEST_F(ViewZoomTest, ResizingKeepsTheRangesOfTheZoom)
     EXPECT_EQ(m_pView->GetScrollPos(SB_VERT), 4000);
 }
 
-namespace
-{
-// The pixels that differ between two pictures of one rectangle.
-size_t Differing(const std::vector<COLORREF>& first, const std::vector<COLORREF>& second)
-{
-    size_t nCount = first.size() == second.size() ? 0 : std::max(first.size(), second.size());
-    for (size_t i = 0; i < std::min(first.size(), second.size()); ++i)
-        nCount += first[i] != second[i] ? 1 : 0;
-    return nCount;
-}
-}  // namespace
-
 TEST_F(ViewZoomTest, FitAndZoomInATiledWindowUseThatWindowsOwnSize)
 {
     DrawRunLine(m_pView, CPoint(150, 150));
@@ -410,7 +398,8 @@ TEST_F(ViewZoomTest, RulersOfTheWindowUncoveredAsAMaximisedOneClosesArePaintedAf
         pRuler->GetClientRect(&rect);
         const std::vector<COLORREF> shown = Shown(*pRuler, rect);
         pRuler->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        EXPECT_EQ(Differing(shown, Shown(*pRuler, rect)), 0u) << "vertical: " << (pRuler == &pChild->GetVerticalRuler());
+        EXPECT_EQ(DifferingPixels(shown, Shown(*pRuler, rect)), 0u)
+            << "vertical: " << (pRuler == &pChild->GetVerticalRuler());
     }
 
     // R repaints the rulers with the design.

@@ -40,5 +40,5 @@ private:
     int m_nKind = FROM_CORNER;
     std::vector<double> m_horizontal;
     std::vector<double> m_vertical;
-    CXorFeedback m_feedback;
+    CXorFeedback m_feedback{CXorFeedback::ON_WINDOW};
 };

@@ -170,9 +170,9 @@ int CInputTools::OnMouseMove(MYCDC& context, CFigoraEngine& engine)
 void CInputTools::RestoreFeedback(MYCDC& context) const
 {
     for (const CXorFeedback* pFeedback :
-         {&m_crossHair, &insert.Feedback(), &selection.Feedback(), &reshape.Feedback(), &polygon.Feedback(),
-          &rubberLine.Feedback(), &guideLine.Feedback(), &boxZoom.Feedback(), &multiCopy.Feedback(),
-          &envelope.Feedback(), &split.Feedback()})
+         {&m_crossHair, &insert.Feedback(), &insert.InputFeedback(), &selection.Feedback(), &reshape.Feedback(),
+          &polygon.Feedback(), &rubberLine.Feedback(), &guideLine.Feedback(), &boxZoom.Feedback(),
+          &multiCopy.Feedback(), &envelope.Feedback(), &split.Feedback()})
         pFeedback->Restore(context);
 }
 

@@ -56,5 +56,5 @@ private:
     void ReportPosition(MYCDC& context) const;
     void TrackCrossHair(MYCDC& context);
 
-    CXorFeedback m_crossHair;
+    CXorFeedback m_crossHair{CXorFeedback::ON_WINDOW};
 };

@@ -7,6 +7,7 @@
 #include "CObjectStitcher.h"
 #include "CSelection.h"
 #include "CShapeOutlines.h"
+#include "CViewMapping.h"
 #include "EngineMessages.h"
 #include "Needlora.h"
 
@@ -16,6 +17,7 @@
 namespace
 {
 const wchar_t FIRST_PRINTABLE = L' ';
+const double CARET_PIXELS = 16.0;  // the text's start point before its first character
 
 // Status group 3 prompts.
 const int STATUS_ENTER_ENDS = 2;
@@ -82,6 +84,11 @@ su_dPOINT NearestOnBranches(const std::vector<std::vector<su_dPOINT>>& branches,
                 best = candidate;
         }
     return Point(best.x, best.y);
+}
+
+std::vector<DPoint> Flattened(const std::vector<su_dPOINT>& outline, bool bClosed)
+{
+    return CPolyline::Flatten(outline, bClosed).Points();
 }
 }  // namespace
 
@@ -166,6 +173,62 @@ std::vector<std::vector<su_dPOINT>> CInsertTool::Outline(const MYCDC& context, c
         for (std::vector<su_dPOINT>& outline : outlines)
             outline = CCurveOutline::Build(outline, object.IsRegion(), context.nArcMode);
     return outlines;
+}
+
+std::vector<std::vector<DPoint>> CInsertTool::TextShapes(const MYCDC& context) const
+{
+    const std::vector<su_dPOINT>& path = m_contours[0];
+    if (!m_text.empty())
+    {
+        const std::unique_ptr<CDesignObject> text = MakeObject(context, CDesignObject::TYPE_TEXT, 0);
+        std::vector<std::vector<DPoint>> letters;
+        for (const std::vector<su_dPOINT>& outline : text->contours)
+            letters.push_back(Flattened(outline, true));
+        return letters;
+    }
+    if (path.size() > 1)
+        return {Flattened(path, false)};
+    const double dCaret = CViewMapping(context).Pixels(CARET_PIXELS);
+    return {{DPoint{path[0].x, path[0].y}, DPoint{path[0].x, path[0].y - dCaret}}};
+}
+
+std::vector<std::vector<DPoint>> CInsertTool::InputShapes(const MYCDC& context, int nType) const
+{
+    std::vector<std::vector<DPoint>> shapes;
+    switch (nType)
+    {
+    case CDesignObject::TYPE_TEXT: return TextShapes(context);
+    case CDesignObject::TYPE_RECTANGLE:
+    case CDesignObject::TYPE_ELLIPSE:
+    case CDesignObject::TYPE_STAR:
+        if (m_contours[0].size() == 2)
+            shapes.push_back(Flattened(MakeObject(context, nType, 0)->contours[0], true));
+        return shapes;
+    case CDesignObject::TYPE_SATIN_ALTERNATE:
+    {
+        const std::vector<su_dPOINT>& clicks = m_contours[0];
+        std::vector<su_dPOINT> rails[2];
+        for (size_t i = 0; i < clicks.size(); ++i)
+            rails[i % 2].push_back(clicks[i]);
+        for (const std::vector<su_dPOINT>& rail : rails)
+            shapes.push_back(Flattened(CCurveOutline::Build(rail, false, context.nArcMode), false));
+        for (size_t i = 0; i + 1 < clicks.size(); i += 2)
+            shapes.push_back({DPoint{clicks[i].x, clicks[i].y}, DPoint{clicks[i + 1].x, clicks[i + 1].y}});
+        return shapes;
+    }
+    default:
+        for (const std::vector<su_dPOINT>& clicks : m_contours)
+        {
+            const bool bCurves = TakesCurves(nType);
+            shapes.push_back(Flattened(bCurves ? CCurveOutline::Build(clicks, false, context.nArcMode) : clicks, false));
+        }
+        return shapes;
+    }
+}
+
+void CInsertTool::ShowInput(MYCDC& context, int nType)
+{
+    m_input.Show(context, CXorFeedback::PEN_INPUT, InputShapes(context, nType));
 }
 
 void CInsertTool::FitStitchCode(CDesignObject& object)
@@ -265,6 +328,7 @@ void CInsertTool::Place(MYCDC& context, bool bCurve)
     su_dPOINT point = Point(context.ptCursor.x, context.ptCursor.y);
     point.byFlag = bCurve ? CCurveOutline::CURVE_CLICK : 0;
     AddPoint(context, nType, point);
+    ShowInput(context, nType);
     Prompt(context, nType);
 }
 
@@ -273,6 +337,7 @@ void CInsertTool::OnChar(MYCDC& context)
     if (!IsRunning() || ObjectTypeOf(context.nInsertType) != CDesignObject::TYPE_TEXT || context.nKey < FIRST_PRINTABLE)
         return;
     m_text.push_back(static_cast<wchar_t>(context.nKey));
+    ShowInput(context, CDesignObject::TYPE_TEXT);
     Prompt(context, CDesignObject::TYPE_TEXT);
 }
 
@@ -289,6 +354,7 @@ void CInsertTool::OnMouseMove(MYCDC& context)
 void CInsertTool::Drop(MYCDC& context)
 {
     m_feedback.Hide(context);
+    m_input.Hide(context);
     if (!IsRunning())
         return;
     m_contours.clear();
@@ -327,7 +393,10 @@ void CInsertTool::Backspace(MYCDC& context)
     if (m_contours.back().empty())
         Drop(context);
     else
+    {
+        ShowInput(context, nType);
         Prompt(context, nType);
+    }
 }
 
 void CInsertTool::OnKey(MYCDC& context, CFigoraEngine& engine)

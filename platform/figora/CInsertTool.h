@@ -42,8 +42,9 @@ public:
     void OnMouseMove(MYCDC& context);
     bool IsRunning() const { return !m_contours.empty(); }
 
-    // What the tool shows over the design, drawn again after each repaint.
+    // What the tool shows over the design, drawn again after each repaint: the rubber line, and the input so far.
     const CXorFeedback& Feedback() const { return m_feedback; }
+    const CXorFeedback& InputFeedback() const { return m_input; }
 
 private:
     // Outlines through the clicks, which curve points can bend.
@@ -59,8 +60,14 @@ private:
     void Backspace(MYCDC& context);
     std::unique_ptr<CDesignObject> MakeObject(const MYCDC& context, int nType, int nColor) const;
     std::vector<std::vector<su_dPOINT>> Outline(const MYCDC& context, const CDesignObject& object) const;
+    // The input as the object will join it: each outline through its clicks (open while it is drawn), the rungs
+    // of a satin column by alternating clicks, the whole shape of the two-point tools, the text's letters.
+    std::vector<std::vector<DPoint>> InputShapes(const MYCDC& context, int nType) const;
+    std::vector<std::vector<DPoint>> TextShapes(const MYCDC& context) const;
+    void ShowInput(MYCDC& context, int nType);
 
     std::vector<std::vector<su_dPOINT>> m_contours;  // the points clicked, per outline
     std::wstring m_text;                              // the text tool's characters
     CXorFeedback m_feedback;
+    CXorFeedback m_input;
 };

@@ -1,5 +1,8 @@
 #include "CObjectHit.h"
 
+#include "CFunctionCode.h"
+#include "Needlora.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -75,13 +78,41 @@ bool CObjectHit::Inside(const std::vector<CPolyline>& region, const DPoint& poin
     return Inside(rings, point);
 }
 
+bool CObjectHit::InsideColumn(const CDesignObject& object, const std::vector<std::vector<DPoint>>& lines,
+                              const DPoint& point)
+{
+    const bool bColumn =
+        object.Type() == CDesignObject::TYPE_SATIN_RAILS || object.Type() == CDesignObject::TYPE_SATIN_ALTERNATE;
+    if (!bColumn || lines.size() != 2)
+        return false;
+    std::vector<DPoint> column = lines[0];
+    column.insert(column.end(), lines[1].rbegin(), lines[1].rend());
+    return Inside({column}, point);
+}
+
+bool CObjectHit::NearStitches(const CDesignObject& object, const DPoint& point, double dTolerance)
+{
+    const std::vector<STITCH_PT>& stitches = object.stitches;
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        if (get_pos_run(stitches[i]) == CFunctionCode::RUN_JUMP)
+            continue;
+        const DPoint a{stitches[i - 1].x, stitches[i - 1].y}, b{stitches[i].x, stitches[i].y};
+        if (Distance(NearestOnSegment(point, a, b), point) <= dTolerance)
+            return true;
+    }
+    return false;
+}
+
 bool CObjectHit::Touches(const CDesignObject& object, const DPoint& point, double dTolerance)
 {
     const std::vector<std::vector<DPoint>> lines = Flattened(object);
     for (const std::vector<DPoint>& line : lines)
         if (NearLine(line, object.IsRegion(), point, dTolerance))
             return true;
-    return object.IsRegion() && Inside(lines, point);
+    if (object.IsRegion())
+        return Inside(lines, point);  // a hole stays free, whatever moves cross it
+    return InsideColumn(object, lines, point) || NearStitches(object, point, dTolerance);
 }
 
 bool CObjectHit::WhollyInside(const CDesignObject& object, double dLeft, double dTop, double dRight, double dBottom)

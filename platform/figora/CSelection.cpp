@@ -111,12 +111,17 @@ void CSelection::Publish(MYCDC& context, const CFigoraEngine& engine)
     StitchValues(pObject->fill, context.dStitchValue, context.dStepLength);
 }
 
+void CSelection::ShowValues(MYCDC& context, const CFigoraEngine& engine)
+{
+    if (First(engine) != nullptr)
+        SendEngineMessage(context, WM_DRAW_STATUS, STATUS_SELECTION, STATUS_SELECTION_VALUES);
+}
+
 void CSelection::Announce(MYCDC& context, const CFigoraEngine& engine)
 {
     ++context.nRevision;
     Publish(context, engine);
-    if (First(engine) != nullptr)
-        SendEngineMessage(context, WM_DRAW_STATUS, STATUS_SELECTION, STATUS_SELECTION_VALUES);
+    ShowValues(context, engine);
     PostEngineMessage(context, WM_DRAW_SELCHANGE, 0, 0);
     RequestRepaint(context);
 }
@@ -147,9 +152,16 @@ void CSelection::DesignChanged(MYCDC& context, CFigoraEngine& engine)
     engine.bModified = true;
     const int nOldCount = context.nStitchCount;
     engine.Publish(context);
+    Publish(context, engine);
     if (context.nStitchCount != nOldCount)
         SendEngineMessage(context, WM_DRAW_STATUS, STATUS_STITCH_COUNT, 0);
     RequestRepaint(context);
+}
+
+void CSelection::RecordsChanged(MYCDC& context, CFigoraEngine& engine)
+{
+    DesignChanged(context, engine);
+    ShowValues(context, engine);
 }
 
 void CSelection::RequestRepaint(const MYCDC& context)

@@ -30,8 +30,15 @@ public:
     // when the map would take one of them beyond the files' reach (nothing then changes).
     static bool Transform(MYCDC& context, CFigoraEngine& engine, const std::function<DPoint(const DPoint&)>& map,
                           bool bRestitch);
-    // The design changed: the stitch list, the modified flag, the stitch count pane and a repaint.
+    // The design changed: the stitch list, the selection's fields, the modified flag, the stitch count pane and a
+    // repaint.
     static void DesignChanged(MYCDC& context, CFigoraEngine& engine);
+    // The selected objects' records changed: DesignChanged, and the status pane of the stitch type's values.
+    static void RecordsChanged(MYCDC& context, CFigoraEngine& engine);
     // Asks the view window to repaint; the engine paints in its paint handler.
     static void RequestRepaint(const MYCDC& context);
+
+private:
+    // The status pane of the first selected object's stitch type and values; nothing without a selection.
+    static void ShowValues(MYCDC& context, const CFigoraEngine& engine);
 };

@@ -22,24 +22,40 @@ void CXorFeedback::Draw(MYCDC& context) const
     ::RestoreDC(hDC, nSaved);
 }
 
-void CXorFeedback::Show(MYCDC& context, int nPen, const std::vector<std::vector<DPoint>>& shapes)
+void CXorFeedback::Map(const MYCDC& context) const
 {
-    Hide(context);
     const CViewMapping mapping(context);
-    m_nPen = nPen;
-    for (const std::vector<DPoint>& shape : shapes)
+    m_shown.clear();
+    for (const std::vector<DPoint>& shape : m_shapes)
     {
         m_shown.emplace_back();
         for (const DPoint& point : shape)
             m_shown.back().push_back(mapping.ToClient(point.x, point.y));
     }
+}
+
+void CXorFeedback::Show(MYCDC& context, int nPen, const std::vector<std::vector<DPoint>>& shapes)
+{
+    Hide(context);
+    m_nPen = nPen;
+    m_shapes = shapes;
+    Map(context);
     Draw(context);
 }
 
 void CXorFeedback::Hide(MYCDC& context)
 {
     Draw(context);
+    m_shapes.clear();
     m_shown.clear();
+}
+
+void CXorFeedback::Restore(MYCDC& context) const
+{
+    // Only a zoom or a scroll moves the design under the shapes, and both repaint the whole window.
+    if (m_anchor == ON_DESIGN)
+        Map(context);
+    Draw(context);
 }
 
 std::vector<DPoint> CXorFeedback::Frame(double dLeft, double dTop, double dRight, double dBottom)

@@ -17,19 +17,6 @@ bool Differs(const CDesignObject& object, int nCode, int nArg, bool bAtStart)
                     : (object.nEndCode != nCode || object.nEndArg != nArg);
 }
 
-void ReportCodes(MYCDC& context, const CFigoraEngine& engine)
-{
-    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
-    {
-        if (object->bSelected)
-        {
-            context.nStartCode = object->nStartCode;
-            context.nEndCode = object->nEndCode;
-            return;
-        }
-    }
-}
-
 void SetCode(MYCDC& context, CFigoraEngine& engine, int nCode, int nArg, bool bAtStart)
 {
     bool bAny = false;
@@ -46,9 +33,7 @@ void SetCode(MYCDC& context, CFigoraEngine& engine, int nCode, int nArg, bool bA
         (bAtStart ? object->nStartArg : object->nEndArg) = nArg;
         object->ApplyCodes();
     }
-    engine.bModified = true;
-    engine.Publish(context);
-    ReportCodes(context, engine);
+    CSelection::DesignChanged(context, engine);
 }
 // The thread sewing at stitch nStitch of the design.
 int ColorAt(const CFigoraEngine& engine, const std::vector<STITCH_PT>& stitches, int nStitch)
@@ -78,11 +63,8 @@ void InsertCodes(MYCDC& context, CFigoraEngine& engine, const CList<CODE_OBJ>& r
     const STITCH_PT& previous = stitches[static_cast<size_t>(nCurrent > 0 ? nCurrent - 1 : nCurrent)];
     context.nCurStitch += static_cast<int>(insertion.Apply(object.stitches, nOffset, previous));
     object.bStitchesKept = true;
-    engine.bModified = true;
-    engine.Publish(context);
-    SendEngineMessage(context, WM_DRAW_STATUS, STATUS_STITCH_COUNT, 0);
+    CSelection::DesignChanged(context, engine);
     PostEngineMessage(context, WM_DRAW_SELCHANGE, SELCHANGE_CURRENT_STITCH, 0);
-    CSelection::RequestRepaint(context);
 }
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "CFigoraEngine.h"
 #include "CPaletteRenumbering.h"
-#include "EngineMessages.h"
+#include "CSelection.h"
 #include "Needlora.h"
 
 namespace
@@ -21,12 +21,7 @@ void Recolour(MYCDC& context, CFigoraEngine& engine, int nColor)
     for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
         if (object->bSelected)
             object->state.nColorIndex = nColor;
-    engine.bModified = true;
-    const int nOldCount = context.nStitchCount;
-    engine.Publish(context);
-    if (context.nStitchCount != nOldCount)
-        SendEngineMessage(context, WM_DRAW_STATUS, STATUS_STITCH_COUNT, 0);
-    Invalidate_Draw(&context);
+    CSelection::DesignChanged(context, engine);
 }
 }  // namespace
 
@@ -63,10 +58,7 @@ void ExchangeColorIndex_Draw(MYCDC* pContext)
     {
         CPaletteRenumbering renumbering(*pContext->pSelPalList);
         if (renumbering.Apply(*pContext, *pEngine))
-        {
-            pEngine->bModified = true;
-            pEngine->Publish(*pContext);
-        }
+            CSelection::DesignChanged(*pContext, *pEngine);
         renumbering.Renumber(*pContext->pSelPalList);
     }
     catch (...)

@@ -154,6 +154,7 @@ bool Divide(MYCDC& context, CFigoraEngine& engine)
     object.bStitchesKept = true;
     CSelection::DesignChanged(context, engine);
     context.nCurStitch = nCurrent + 1;
+    CStitchEditTool::ShowCurrent(context, engine);  // the status pane and the stitch list follow
     return true;
 }
 

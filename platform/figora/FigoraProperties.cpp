@@ -3,9 +3,8 @@
 #include "CFigoraEngine.h"
 #include "CLettering.h"
 #include "CRecordSink.h"
-#include "EngineMessages.h"
+#include "CSelection.h"
 #include "Needlora.h"
-#include "ObjectNames.h"
 
 namespace
 {
@@ -54,12 +53,7 @@ void SetProperties(MYCDC& context, CFigoraEngine& engine, DRAW_STATE& state, STI
         Apply(*pObject, state, fill, effect);
         engine.Restitch(*pObject);
     }
-    engine.bModified = true;
-    const int nOldCount = context.nStitchCount;
-    engine.Publish(context);
-    context.nStitchCode = StitchCodeNameOf(fill.byStitchType);
-    if (context.nStitchCount != nOldCount)
-        SendEngineMessage(context, WM_DRAW_STATUS, STATUS_STITCH_COUNT, 0);
+    CSelection::RecordsChanged(context, engine);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Exported calls of sequins and rhinestones: the devices taken into use, the current wrap line, and the repeat
 // lists of the selected objects.
+#include "CSelection.h"
 #include "EngineCall.h"
 #include "Figora.h"
 
@@ -15,9 +16,7 @@ void TakeDevice(MYCDC* pContext, bool bStone, int nDevice)
         for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
             if (CDevicesInUse::Uses(*object, bStone, nDevice))
                 engine.Restitch(*object);
-        engine.bModified = true;
-        engine.Publish(context);
-        Invalidate_Draw(pContext);
+        CSelection::DesignChanged(context, engine);
     });
 }
 }  // namespace
@@ -77,8 +76,6 @@ void MakeSequinInfo_Draw(MYCDC* pContext, CList<SEQUIN_SCHEME*>& sequence)
             }
             engine.Restitch(*pObject);
         }
-        engine.bModified = true;
-        engine.Publish(context);
-        Invalidate_Draw(pContext);
+        CSelection::DesignChanged(context, engine);
     });
 }

@@ -1,16 +1,15 @@
 #include "Figora.h"
 
 #include "CFigoraEngine.h"
-#include "EngineMessages.h"
+#include "CSelection.h"
 
 namespace
 {
+// The objects and their selection are those of the step: both are shown again.
 void AfterStep(MYCDC& context, CFigoraEngine& engine)
 {
-    engine.bModified = true;
-    engine.Publish(context);
-    SendEngineMessage(context, WM_DRAW_STATUS, STATUS_STITCH_COUNT, 0);
-    PostEngineMessage(context, WM_DRAW_SELCHANGE, 0, 0);
+    CSelection::DesignChanged(context, engine);
+    CSelection::Announce(context, engine);
 }
 }  // namespace
 

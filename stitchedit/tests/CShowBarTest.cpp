@@ -1,10 +1,13 @@
 // The slow-show bar in a frame under Wine and Xvfb: its strip and speed slider in place of the first and
 // last buttons, the strip's segments and its clamped marker, read back from the screen.
 #include "CShowBar.h"
+#include "ShownPixels.h"
 #include "StitchEditIds.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -62,6 +65,19 @@ protected:
     {
         CClientDC dc(&m_bar.m_wndShow);
         return dc.GetPixel(x, y);
+    }
+
+    std::vector<COLORREF> Strip()
+    {
+        CRect rect;
+        m_bar.m_wndShow.GetClientRect(&rect);
+        return ShownPixels(m_bar.m_wndShow.m_hWnd, rect);
+    }
+    std::vector<COLORREF> FreshStrip()
+    {
+        CRect rect;
+        m_bar.m_wndShow.GetClientRect(&rect);
+        return FreshPixels(m_bar.m_wndShow.m_hWnd, rect);
     }
 
     CFrameWnd* m_pFrame = nullptr;
@@ -179,4 +195,26 @@ TEST_F(ShowBarTest, StripShowsItsSegmentsAndMarker)
     m_bar.m_wndShow.UpdateWindow();
     EXPECT_EQ(StripPixel(103, yMiddle), RGB(255, 0, 0));
     EXPECT_EQ(StripPixel(303, yMiddle), kMarkerColor);
+}
+
+TEST_F(ShowBarTest, AMovedMarkerLeavesNothingBehind)
+{
+    ShowBar();
+    CList<SLOW_COLOR> colors;
+    colors.AddTail(SLOW_COLOR{0.3, RGB(255, 0, 0)});
+    colors.AddTail(SLOW_COLOR{0.7, RGB(0, 0, 255)});
+    m_bar.m_wndShow.SetColorList(colors);
+    m_bar.m_wndShow.SetMarkerPos(2);
+    const std::vector<COLORREF> fresh = FreshStrip();
+    for (int x : {40, 41, 120, 300, 478, 2})
+        m_bar.m_wndShow.SetMarkerPos(x);
+    EXPECT_EQ(DifferingPixels(Strip(), fresh), 0u) << "back at the start, as a fresh paint shows it";
+    m_bar.m_wndShow.SetMarkerPos(200);
+    const std::vector<COLORREF> moved = Strip();
+    EXPECT_EQ(DifferingPixels(moved, FreshStrip()), 0u);
+    CRect rect;
+    m_bar.m_wndShow.GetClientRect(&rect);
+    EXPECT_EQ(StripPixel(203, 3), kMarkerColor) << "the top cap";
+    EXPECT_EQ(StripPixel(203, rect.bottom - 4), kMarkerColor) << "the bottom cap";
+    EXPECT_EQ(StripPixel(5, 2), ::GetSysColor(COLOR_MENUBAR)) << "round the frame";
 }

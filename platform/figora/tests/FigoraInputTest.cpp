@@ -225,7 +225,13 @@ TEST_F(Board, NewSatinSpacingRestitchesAndTheSameRecordsChangeNothing)
     const int nSparse = context.nStitchCount;
     EXPECT_LT(nSparse, nDense);
     EXPECT_TRUE(GetObjModifiedFlag(&context));
-    EXPECT_EQ(Messages(WM_DRAW_STATUS).size(), 1u);
+    // The stitch count and the selection's values (stitch type, spacing) in the status panes.
+    const std::vector<Caught> statuses = Messages(WM_DRAW_STATUS);
+    ASSERT_EQ(statuses.size(), 2u);
+    EXPECT_EQ(statuses[0].wParam, static_cast<WPARAM>(STATUS_STITCH_COUNT));
+    EXPECT_EQ(statuses[1].wParam, static_cast<WPARAM>(STATUS_SELECTION));
+    EXPECT_EQ(statuses[1].lParam, 2);
+    EXPECT_DOUBLE_EQ(context.dStitchValue, fill.satin.dSpacing);
     EXPECT_TRUE(Messages(WM_DRAW_SELCHANGE).empty());
 
     OnEdit_Undo_Draw(&context);

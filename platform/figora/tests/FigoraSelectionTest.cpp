@@ -114,6 +114,44 @@ TEST_F(Selecting, ClickShiftClickCtrlClickAndEmptySpace)
     EXPECT_EQ(Messages(WM_DRAW_SELCHANGE).size(), 5u);
 }
 
+TEST_F(Selecting, AClickInsideAColumnOrAFillOrOnStitchesPicksTheObject)
+{
+    const auto draw = [this](int nInsertType, std::initializer_list<std::initializer_list<double>> clicks) {
+        context.nInsertType = nInsertType;
+        for (const auto& click : clicks)
+            if (click.size() == 2)
+                Click(click.begin()[0], click.begin()[1]);
+            else
+                Key(ENTER);
+    };
+    draw(11, {{20, 100}, {120, 100}, {}, {20, 140}, {120, 140}, {}});                   // a column by its rails: 3
+    draw(10, {{150, 100}, {150, 140}, {250, 100}, {250, 140}, {}});                      // by alternating clicks: 4
+    draw(12, {{280, 120}, {380, 120}, {}});                                              // a centre-line satin: 5
+    draw(13, {{20, 200}, {120, 200}, {120, 290}, {20, 290}, {},                          // a fill with a hole: 6
+              {50, 230}, {90, 230}, {90, 260}, {50, 260}, {}, {}});
+    context.nInsertType = -1;
+    ASSERT_EQ(Objects().size(), 7u);
+    ASSERT_FALSE(Objects()[5]->stitches.empty());
+    const struct
+    {
+        const char* pszWhere;
+        double x, y;
+        int nPicked;  // -1: none
+    } cases[] = {{"between the rails", 70, 120, 3},         {"between alternating clicks' rails", 200, 125, 4},
+                 {"on a centre satin's stitches", 330, 125, 5}, {"past its stitches", 330, 160, -1},
+                 {"in the fill", 35, 245, 6},                {"in the fill's hole", 70, 245, -1},
+                 {"beyond the column's end", 130, 120, -1}};
+    for (const auto& c : cases)
+    {
+        Press(390, 290);  // empty space: a press inside the selection's box would keep it
+        Press(c.x, c.y);
+        std::vector<bool> expected(Objects().size(), false);
+        if (c.nPicked >= 0)
+            expected[static_cast<size_t>(c.nPicked)] = true;
+        EXPECT_EQ(Selection(), expected) << c.pszWhere;
+    }
+}
+
 TEST_F(Selecting, RubberBandSelectsTheObjectsWhollyInside)
 {
     Drag(0, 0, 250, 60);
