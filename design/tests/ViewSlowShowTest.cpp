@@ -48,15 +48,17 @@ protected:
 
     CShowBar& SlowBar() { return m_pFrame->GetShowBar(); }
 
-    // Messages for a while, the timers' included.
-    static void Run(DWORD dwMilliseconds)
+    // Messages, the timers' included, until the condition holds (a loaded machine's timers come late).
+    template <class Condition>
+    static bool RunUntil(Condition done)
     {
-        const DWORD dwEnd = ::GetTickCount() + dwMilliseconds;
-        while (::GetTickCount() < dwEnd)
+        const DWORD dwEnd = ::GetTickCount() + 20000;
+        while (!done() && ::GetTickCount() < dwEnd)
         {
             Pump();
             ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
         }
+        return done();
     }
 
     // The strip as it stands, and painted afresh.
@@ -147,21 +149,18 @@ TEST_F(ViewSlowShowTest, ARunShowsTheDesignPartlySewn)
         Command(ID_VIEW_SLOWSHOW);
     SlowBar().SetSpeed(0);
     Command(ID_SLOW_PLAY);
-    Run(400);
+    ASSERT_TRUE(RunUntil([&] { return dc.nSlowShowPos > 0; }));
     ASSERT_EQ(dc.bSlowShow, 1);
-    EXPECT_GT(dc.nSlowShowPos, 0);
     EXPECT_LT(dc.nSlowShowPos, dc.nStitchCount);
     m_pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     SaveScreenshot(m_pFrame->m_hWnd, L"SlowShowRunFirst");
     const int nFirst = dc.nSlowShowPos;
-    Run(400);
-    EXPECT_GT(dc.nSlowShowPos, nFirst);
+    EXPECT_TRUE(RunUntil([&] { return dc.nSlowShowPos > nFirst; }));
     EXPECT_GT(SlowBar().m_wndShow.GetMarkerPos(), 2);
     m_pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     SaveScreenshot(m_pFrame->m_hWnd, L"SlowShowRunLater");
     Command(ID_SLOW_STOP);
-    Run(200);
-    EXPECT_EQ(dc.bSlowShow, 0);
+    EXPECT_TRUE(RunUntil([&] { return dc.bSlowShow == 0; }));
 }
 
 TEST_F(ViewSlowShowTest, TheStripAfterPlayAndStopIsAFreshPaintOfIt)
