@@ -74,14 +74,22 @@ CString PathOnServer(const CWebAddress& server, LPCWSTR pszPath)
     return strBase + pszPath;
 }
 
+// The path and query of an address; a fragment is never sent.
+CString ObjectOf(const CWebAddress& address)
+{
+    const CString strObject = address.Path() + address.Extra();
+    const int nFragment = strObject.Find(L'#');
+    return nFragment >= 0 ? strObject.Left(nFragment) : strObject;
+}
+
 void ShowMessage(const CString& strText)
 {
     AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
 }
 }  // namespace
 
-CUpdateCheck::CUpdateCheck(const CString& strServer, const CString& strFileVersion)
-    : m_strServer(strServer), m_strFileVersion(strFileVersion)
+CUpdateCheck::CUpdateCheck(const CString& strServer, const CString& strFileVersion, DWORD dwDeadlineMs)
+    : m_strServer(strServer), m_strFileVersion(strFileVersion), m_dwDeadlineMs(dwDeadlineMs)
 {
 }
 
@@ -96,6 +104,7 @@ void CUpdateCheck::Run(CInternetSession*& rpSession)
         return;
     }
     CWaitCursor wait;
+    m_nDeadline = ::GetTickCount64() + m_dwDeadlineMs;
     try
     {
         // A loopback server is never reached through a proxy.
@@ -121,22 +130,18 @@ bool CUpdateCheck::ParseServer(CWebAddress& server) const
     return server.Parse(strServer) && (server.IsSecure() || server.IsLoopback()) && server.Extra().IsEmpty();
 }
 
-DWORD CUpdateCheck::RequestFlags(const CWebAddress& server) const
+DWORD CUpdateCheck::TimeLeft() const
 {
-    // Every check asks the server afresh; certificate errors stay errors.
-    return INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_UI |
-           (server.IsSecure() ? INTERNET_FLAG_SECURE : 0);
+    const ULONGLONG nNow = ::GetTickCount64();
+    if (nNow >= m_nDeadline)
+        AfxThrowInternetException(0, ERROR_INTERNET_TIMEOUT);
+    return static_cast<DWORD>(std::min<ULONGLONG>(m_nDeadline - nNow, TIMEOUT_MS));
 }
 
 void CUpdateCheck::CheckWith(CInternetSession& session, const CWebAddress& server)
 {
-    session.SetOption(INTERNET_OPTION_CONNECT_TIMEOUT, TIMEOUT_MS);
-    session.SetOption(INTERNET_OPTION_SEND_TIMEOUT, TIMEOUT_MS);
-    session.SetOption(INTERNET_OPTION_RECEIVE_TIMEOUT, TIMEOUT_MS);
-    std::unique_ptr<CHttpConnection> connection(
-        session.GetHttpConnection(server.Host(), server.IsSecure() ? INTERNET_FLAG_SECURE : 0, server.Port()));
     std::string page;
-    if (!ReadPage(*connection, server, page))
+    if (!ReadPage(session, server, page))
         return;
     CString strPageDate;
     CString strOwnDate;
@@ -144,7 +149,7 @@ void CUpdateCheck::CheckWith(CInternetSession& session, const CWebAddress& serve
         strPageDate.Compare(strOwnDate) <= 0)
         return;
     CString strTarget;
-    if (!AskDownloadAddress(*connection, server, strTarget))
+    if (!AskDownloadAddress(session, server, strTarget))
         return;
     if (!IsAllowedTarget(strTarget, server))
     {
@@ -160,57 +165,86 @@ void CUpdateCheck::CheckWith(CInternetSession& session, const CWebAddress& serve
     }
 }
 
-bool CUpdateCheck::ReadPage(CHttpConnection& connection, const CWebAddress& server, std::string& page)
+void CUpdateCheck::Send(CInternetSession& session, const CWebAddress& address, const CString& strObject, int nVerb,
+                        CRequest& request)
 {
-    std::unique_ptr<CHttpFile> file(connection.OpenRequest(HTTP_VERB_GET, PathOnServer(server, PRODUCT_PAGE), NULL, 1,
-                                                           NULL, NULL, RequestFlags(server)));
-    file->SendRequest();
-    if (!ReportStatus(*file))
+    const DWORD dwTimeout = TimeLeft();
+    for (DWORD dwOption : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
+        session.SetOption(dwOption, dwTimeout);
+    // Every check asks the server afresh; certificate errors stay errors.
+    const DWORD dwSecure = address.IsSecure() ? INTERNET_FLAG_SECURE : 0;
+    const DWORD dwFlags = INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
+                          INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_AUTO_REDIRECT | dwSecure;
+    request.file.reset();
+    request.connection.reset(session.GetHttpConnection(address.Host(), dwSecure, address.Port()));
+    request.file.reset(request.connection->OpenRequest(nVerb, strObject, NULL, 1, NULL, NULL, dwFlags));
+    request.file->SendRequest();
+    request.file->QueryInfoStatusCode(request.dwStatus);
+    wchar_t szAsked[ADDRESS_CHARS] = L"";
+    DWORD cbAsked = sizeof(szAsked);  // in bytes
+    request.file->QueryOption(INTERNET_OPTION_URL, szAsked, &cbAsked);
+    request.strAsked = szAsked;
+    request.strRedirect.Empty();
+    if (!IsRedirect(request.dwStatus))
+        return;
+    // A location that does not fit the buffer is left empty, and so refused.
+    wchar_t szLocation[ADDRESS_CHARS] = L"";
+    DWORD cbLocation = sizeof(szLocation);
+    if (!request.file->QueryInfo(HTTP_QUERY_LOCATION, szLocation, &cbLocation) || szLocation[0] == L'\0')
+        return;
+    // A relative location is taken against the address asked.
+    wchar_t szTarget[ADDRESS_CHARS] = L"";
+    DWORD nTarget = ADDRESS_CHARS;
+    if (::InternetCombineUrlW(szAsked, szLocation, szTarget, &nTarget, ICU_NO_ENCODE))
+        request.strRedirect = szTarget;
+}
+
+bool CUpdateCheck::ReadPage(CInternetSession& session, const CWebAddress& server, std::string& page)
+{
+    CRequest request;
+    Send(session, server, PathOnServer(server, PRODUCT_PAGE), HTTP_VERB_GET, request);
+    for (int nRedirects = 0; IsRedirect(request.dwStatus) && nRedirects < MAX_REDIRECTS; ++nRedirects)
+    {
+        CWebAddress target;
+        if (!IsAllowedTarget(request.strRedirect, server) || !target.Parse(request.strRedirect))
+            break;
+        Send(session, target, ObjectOf(target), HTTP_VERB_GET, request);
+    }
+    if (!ReportStatus(*request.file))
         return false;
-    // Whatever length the server names, no more than the cap is read.
+    ReadBody(*request.file, page);
+    return true;
+}
+
+void CUpdateCheck::ReadBody(CHttpFile& file, std::string& page) const
+{
+    // Whatever length the server names, no more than the cap is read, and nothing after the deadline.
     std::vector<char> chunk(READ_CHUNK);
     while (page.size() < BODY_CAP)
     {
+        DWORD dwTimeout = TimeLeft();
+        ::InternetSetOptionW(file, INTERNET_OPTION_RECEIVE_TIMEOUT, &dwTimeout, sizeof(dwTimeout));
         const UINT nWanted = static_cast<UINT>(std::min<size_t>(chunk.size(), BODY_CAP - page.size()));
-        const UINT nRead = file->Read(chunk.data(), nWanted);
+        const UINT nRead = file.Read(chunk.data(), nWanted);
         if (nRead == 0)
             break;
         page.append(chunk.data(), nRead);
     }
-    return true;
 }
 
-bool CUpdateCheck::AskDownloadAddress(CHttpConnection& connection, const CWebAddress& server, CString& strAddress)
+bool CUpdateCheck::AskDownloadAddress(CInternetSession& session, const CWebAddress& server, CString& strAddress)
 {
     // The redirection is read, not followed: the target is checked before anything goes near it.
-    const DWORD dwFlags = RequestFlags(server) | INTERNET_FLAG_NO_AUTO_REDIRECT;
-    std::unique_ptr<CHttpFile> file(
-        connection.OpenRequest(HTTP_VERB_HEAD, PathOnServer(server, DOWNLOAD_ADDRESS), NULL, 1, NULL, NULL, dwFlags));
-    file->SendRequest();
-    DWORD dwStatus = 0;
-    file->QueryInfoStatusCode(dwStatus);
-    wchar_t szAsked[ADDRESS_CHARS] = L"";
-    DWORD cbAsked = sizeof(szAsked);  // in bytes
-    file->QueryOption(INTERNET_OPTION_URL, szAsked, &cbAsked);
-    if (IsRedirect(dwStatus))
+    CRequest request;
+    Send(session, server, PathOnServer(server, DOWNLOAD_ADDRESS), HTTP_VERB_HEAD, request);
+    if (IsRedirect(request.dwStatus))
     {
-        // A location that does not fit the buffer is left empty, and so refused.
-        wchar_t szLocation[ADDRESS_CHARS] = L"";
-        DWORD cbLocation = sizeof(szLocation);
-        if (!file->QueryInfo(HTTP_QUERY_LOCATION, szLocation, &cbLocation))
-            szLocation[0] = L'\0';
-        // A relative location is taken against the address asked.
-        wchar_t szTarget[ADDRESS_CHARS] = L"";
-        DWORD nTarget = ADDRESS_CHARS;
-        if (szLocation[0] != L'\0' &&
-            !::InternetCombineUrlW(szAsked, szLocation, szTarget, &nTarget, ICU_NO_ENCODE))
-            szTarget[0] = L'\0';
-        strAddress = szTarget;
+        strAddress = request.strRedirect;
         return true;
     }
-    if (!ReportStatus(*file))
+    if (!ReportStatus(*request.file))
         return false;
-    strAddress = szAsked;
+    strAddress = request.strAsked;
     return true;
 }
 

@@ -45,3 +45,9 @@ void CBaseDlg::SetUpField(UINT nID, CGeneralEdit& field, double dMin, double dMa
     field.SetDecimals(nDecimals);
     field.SetValue(value.m_dShown);
 }
+
+void CBaseDlg::SetUpField(UINT nID, CGeneralEdit& field, const ValueRange& shown, double dStep, int nDecimals,
+                          CShownValue& value)
+{
+    SetUpField(nID, field, shown.dMin, shown.dMax, dStep, nDecimals, value);
+}

@@ -5,6 +5,7 @@
 
 class CGeneralEdit;
 class CShownValue;
+struct ValueRange;
 
 class CBaseDlg : public CDialog
 {
@@ -23,5 +24,7 @@ public:
 protected:
     // A numeric field in the place of placeholder nID, as the pages set theirs up (CBasePage::SetUpField).
     void SetUpField(UINT nID, CGeneralEdit& field, double dMin, double dMax, double dStep, int nDecimals,
+                    CShownValue& value);
+    void SetUpField(UINT nID, CGeneralEdit& field, const ValueRange& shown, double dStep, int nDecimals,
                     CShownValue& value);
 };

@@ -96,6 +96,18 @@ void CBasePage::SetUpField(UINT nID, CGeneralEdit& field, double dMin, double dM
     SetUpField(nID, field, dMin, dMax, dStep, nDecimals, value.m_dShown);
 }
 
+void CBasePage::SetUpField(UINT nID, CGeneralEdit& field, const ValueRange& shown, double dStep, int nDecimals,
+                           CShownValue& value)
+{
+    SetUpField(nID, field, shown.dMin, shown.dMax, dStep, nDecimals, value);
+}
+
+void CBasePage::SetUpField(UINT nID, CGeneralEdit& field, const ValueRange& shown, double dStep, int nDecimals,
+                           double dValue)
+{
+    SetUpField(nID, field, shown.dMin, shown.dMax, dStep, nDecimals, dValue);
+}
+
 void CBasePage::RewriteFieldsBut(CGeneralEdit& edited)
 {
     edited.HoldText(true);

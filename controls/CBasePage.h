@@ -9,6 +9,7 @@
 
 class CGeneralEdit;
 class CShownValue;
+struct ValueRange;
 
 class CBasePage : public CPropertyPage
 {
@@ -47,6 +48,11 @@ protected:
     // unchanged while the field is left alone.
     void SetUpField(UINT nID, CGeneralEdit& field, double dMin, double dMax, double dStep, int nDecimals,
                     CShownValue& value);
+    // The same within a range as shown (CShownValue::LengthRange of a record's range, ...).
+    void SetUpField(UINT nID, CGeneralEdit& field, const ValueRange& shown, double dStep, int nDecimals,
+                    CShownValue& value);
+    void SetUpField(UINT nID, CGeneralEdit& field, const ValueRange& shown, double dStep, int nDecimals,
+                    double dValue);
     // A drop-down list filled with strings through the language file, showing entry nSelect.
     static void FillList(CComboBox& list, std::initializer_list<UINT> strings, int nSelect);
 

@@ -1,5 +1,7 @@
 #include "CGdiplusPicture.h"
 
+#include "CPictureHeader.h"
+
 #include <gdiplus.h>
 
 namespace
@@ -13,7 +15,9 @@ using namespace Gdiplus::DllExports;
 
 CGdiplusPicture::CGdiplusPicture(const CString& strPath)
 {
-    if (strPath.IsEmpty() || strPath.GetLength() > MAX_PICTURE_PATH)
+    // The header is read first: a decoder allocates whatever size it announces.
+    if (strPath.IsEmpty() || strPath.GetLength() > MAX_PICTURE_PATH ||
+        !CPictureHeader::OfFile(static_cast<LPCWSTR>(strPath)).IsAcceptable())
         return;
     GpImage* pImage = nullptr;
     if (GdipLoadImageFromFile(strPath, &pImage) == Ok)

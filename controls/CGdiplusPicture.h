@@ -1,6 +1,7 @@
 #pragma once
 // A picture or metafile read from a file by GDI+ (which the application starts), drawn scaled onto a
-// device context. A file GDI+ cannot read leaves the picture empty.
+// device context. A file whose header is refused (CPictureHeader), or that GDI+ cannot read, leaves the picture
+// empty.
 #include "ClassLib.h"
 
 namespace Gdiplus

@@ -7,6 +7,16 @@ namespace
 const double PER_CENT = 100.0;
 }
 
+ValueRange CShownValue::LengthRange(const ValueRange& millimetres)
+{
+    return {ToUserUnit(millimetres.dMin), ToUserUnit(millimetres.dMax)};
+}
+
+ValueRange CShownValue::PercentRange(const ValueRange& fractions)
+{
+    return {fractions.dMin * PER_CENT, fractions.dMax * PER_CENT};
+}
+
 void CShownValue::Load(double dValue, double dShown)
 {
     m_bLoaded = true;

@@ -3,9 +3,15 @@
 // step in millimetres. Storing converts back, except that a value still shown as it was loaded gives back the
 // record's value exactly: a conversion there and back can miss the last bit, a field shows a loaded value beyond
 // its bounds at the bound, and a visit changes nothing.
+#include "RecordBounds.h"
+
 class CShownValue
 {
 public:
+    // A record's range (RecordBounds) as a page shows it: lengths in the display unit, fractions in per cent.
+    static ValueRange LengthRange(const ValueRange& millimetres);
+    static ValueRange PercentRange(const ValueRange& fractions);
+
     explicit CShownValue(double dShown = 0.0) : m_dShown(dShown) {}
 
     void Load(double dValue, double dShown);

@@ -253,7 +253,7 @@ BOOL CVectorWnd::Create(CRect rect, CWnd* pParent)
 void CVectorWnd::RecalcLayout(CRect rect, BOOL bRedraw)
 {
     m_nScrollStep = std::max(1, m_nPageSize > 0 ? std::min(m_nScrollStep, m_nPageSize) : m_nScrollStep);
-    m_nCount = int(m_BitmapList.GetCount());
+    m_nCount = GetItemCount();
     m_bHasScrollBar = m_nPageSize < m_nCount;
     m_ptBarOrigin = CPoint(rect.Width() - 10 - m_nBarWidth, 5);
     m_nTrackHeight = rect.Height() - 14 - 2 * m_nBarWidth;
@@ -278,17 +278,31 @@ void CVectorWnd::RecalcLayout(CRect rect, BOOL bRedraw)
         Invalidate(TRUE);
 }
 
-CBitmap* CVectorWnd::GetThumbnail(int nIndex) const
+CBitmap* CVectorWnd::GetThumbnail(int nIndex, CDC* pRefDC)
 {
-    const POSITION pos = nIndex >= 0 ? m_BitmapList.FindIndex(nIndex) : nullptr;
-    return pos != nullptr ? m_BitmapList.GetAt(pos) : nullptr;
+    if (nIndex < 0 || nIndex >= GetItemCount())
+        return nullptr;
+    Thumbnail& thumbnail = m_thumbnails[size_t(nIndex)];
+    if (!thumbnail.bitmap && thumbnail.paint)
+    {
+        CBitmapDC dc(thumbnail.size.cx, thumbnail.size.cy, pRefDC, kWhite);
+        thumbnail.paint(dc);
+        thumbnail.bitmap.reset(dc.DetachBitmap());
+        thumbnail.paint = nullptr;
+    }
+    return thumbnail.bitmap.get();
+}
+
+void CVectorWnd::AppendBitmap(CBitmap* pBitmap)
+{
+    Thumbnail thumbnail;
+    thumbnail.bitmap.reset(pBitmap);
+    m_thumbnails.push_back(std::move(thumbnail));
 }
 
 void CVectorWnd::RemoveAllItems()
 {
-    for (POSITION pos = m_BitmapList.GetHeadPosition(); pos != nullptr;)
-        delete m_BitmapList.GetNext(pos);
-    m_BitmapList.RemoveAll();
+    m_thumbnails.clear();
     m_SizeList.RemoveAll();
 }
 
@@ -302,12 +316,8 @@ void CVectorWnd::RemoveSelectedItem(CStringList* pNames)
         if (pos != nullptr)
             pNames->RemoveAt(pos);
     }
-    const POSITION pos = m_BitmapList.FindIndex(m_nCurSel);
-    if (pos != nullptr)
-    {
-        delete m_BitmapList.GetAt(pos);
-        m_BitmapList.RemoveAt(pos);
-    }
+    if (m_nCurSel < GetItemCount())
+        m_thumbnails.erase(m_thumbnails.begin() + m_nCurSel);
     const POSITION posSize = m_SizeList.FindIndex(m_nCurSel);
     if (posSize != nullptr)
         m_SizeList.RemoveAt(posSize);
@@ -396,19 +406,17 @@ void CVectorWnd::OnPaint()
 
 void CVectorWnd::PaintCells(CDC& dc)
 {
-    if (m_BitmapList.IsEmpty() || m_nPageSize <= 0)
+    if (m_thumbnails.empty() || m_nPageSize <= 0)
         return;
     CRect client;
     GetClientRect(&client);
     dc.FillSolidRect(&client, ::GetSysColor(COLOR_INACTIVEBORDER));
     CDC memory;
     memory.CreateCompatibleDC(&dc);
-    int nSlot = 0;
-    POSITION pos = m_BitmapList.FindIndex(m_nFirst);
-    while (pos != nullptr && nSlot < m_nPageSize)
+    for (int nSlot = 0; nSlot < m_nPageSize && m_nFirst + nSlot < GetItemCount(); ++nSlot)
     {
-        CBitmap* pBitmap = m_BitmapList.GetNext(pos);
-        CRect slot = GetSlotRect(nSlot++);
+        CBitmap* pBitmap = GetThumbnail(m_nFirst + nSlot, &dc);
+        CRect slot = GetSlotRect(nSlot);
         slot.DeflateRect(2, 2);
         BITMAP info = {};
         pBitmap->GetBitmap(&info);
@@ -810,7 +818,7 @@ int CVectorWnd::AddOutlineItem(CList<GROUP_INFO>* pGroups, CList<su_dPOINT>* pPo
     return 0;
 }
 
-int CVectorWnd::AddOutlineGroupItems(CList<GROUP_INFO>* pGroups, CList<su_dPOINT>* pPoints, CDC* pRefDC)
+int CVectorWnd::AddOutlineGroupItems(CList<GROUP_INFO>* pGroups, CList<su_dPOINT>* pPoints)
 {
     CRect whole(0, 0, 0, 0);
     WidenByGroup(*pPoints, pPoints->GetHeadPosition(), pPoints->GetTailPosition(), whole);
@@ -834,13 +842,16 @@ int CVectorWnd::AddOutlineGroupItems(CList<GROUP_INFO>* pGroups, CList<su_dPOINT
             box.bottom = std::max(box.bottom, pt.y);
             bAny = true;
         }
-        CBitmapDC dc(m_sizeCell.cx, m_sizeCell.cy, pRefDC, kWhite);
-        CPen black(PS_SOLID, 1, kBlack);
-        CPen* pOld = dc.SelectObject(&black);
         const CPoint offset((m_sizeCell.cx - box.Width()) / 2 - box.left, (m_sizeCell.cy - box.Height()) / 2 - box.top);
-        PaintGroup(dc, copy, group.byClosed == 1, offset);
-        dc.SelectObject(pOld);
-        AppendBitmap(dc.DetachBitmap());
+        Thumbnail thumbnail;
+        thumbnail.size = m_sizeCell;
+        thumbnail.paint = [copy = std::move(copy), bClosed = group.byClosed == 1, offset](CDC& dc) {
+            CPen black(PS_SOLID, 1, kBlack);
+            CPen* pOld = dc.SelectObject(&black);
+            PaintGroup(dc, copy, bClosed, offset);
+            dc.SelectObject(pOld);
+        };
+        m_thumbnails.push_back(std::move(thumbnail));
     }
     return 0;
 }

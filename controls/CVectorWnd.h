@@ -1,11 +1,16 @@
 #pragma once
 // A grid of thumbnails with its own painted scroll bar. Owners add the items (outlines, elements, stitch
 // lists, wrap lines), give each item the rectangle of its slot, create the window and hear of a pick through
-// WM_VECTOR_CELL (wParam item, lParam grid number). The thumbnails are rendered once, when added.
+// WM_VECTOR_CELL (wParam item, lParam grid number). The thumbnails are rendered once: when added, or, for a
+// motif's elements (of which there may be many), the first time they are shown or asked for.
 #include "ClassLib.h"
 #include "GROUP_INFO.h"
 #include "STITCH_PT.h"
 #include "su_dPOINT.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 class CVectorWnd : public CWnd
 {
@@ -37,21 +42,23 @@ public:
 
     // Each appends a thumbnail of m_sizeCell. The outline and stitch adders scale the caller's list in place.
     int AddOutlineItem(CList<GROUP_INFO>* pGroups, CList<su_dPOINT>* pPoints, CDC* pRefDC);
-    // One thumbnail per group, all at one scale, each centred; the caller's list stays as it was.
-    int AddOutlineGroupItems(CList<GROUP_INFO>* pGroups, CList<su_dPOINT>* pPoints, CDC* pRefDC);
+    // One thumbnail per group, all at one scale, each centred and drawn when first shown; the caller's list stays
+    // as it was.
+    int AddOutlineGroupItems(CList<GROUP_INFO>* pGroups, CList<su_dPOINT>* pPoints);
     int AddStitchItem(CList<GROUP_INFO>* pGroups, CList<STITCH_PT>* pStitches, CDC* pRefDC);
     int AddWrapLineItem(CList<double>* pAngles, CDC* pRefDC);
 
     // Read-outs for owners and tests.
     int GetCount() const { return m_nCount; }
-    int GetItemCount() const { return int(m_BitmapList.GetCount()); }
+    int GetItemCount() const { return int(m_thumbnails.size()); }
     int GetFirst() const { return m_nFirst; }
     int GetThumbPos() const { return m_nThumbPos; }
     int GetThumbHeight() const { return m_nThumbHeight; }
     int GetThumbStep() const { return m_nThumbStep; }
     int GetTrackHeight() const { return m_nTrackHeight; }
     BOOL HasScrollBar() const { return m_bHasScrollBar; }
-    CBitmap* GetThumbnail(int nIndex) const;
+    // Drawn now if it was not yet.
+    CBitmap* GetThumbnail(int nIndex, CDC* pRefDC = nullptr);
     const CList<su_dPOINT>& GetSizeList() const { return m_SizeList; }
     // Client rectangles of the scroll bar's parts and of an item's slot.
     CRect GetPartRect(int nPart) const;
@@ -94,7 +101,14 @@ private:
     int ThumbPosOfFirst(int nFirst) const;
     int FirstOfThumbPos(int nPos) const;
     void MoveThumbFirst(int nFirst);
-    void AppendBitmap(CBitmap* pBitmap) { m_BitmapList.AddTail(pBitmap); }
+    // A thumbnail, drawn by its painter onto a white cell of its size when first wanted.
+    struct Thumbnail
+    {
+        std::unique_ptr<CBitmap> bitmap;
+        CSize size;
+        std::function<void(CDC&)> paint;
+    };
+    void AppendBitmap(CBitmap* pBitmap);
 
     CRect* m_pCellRects = nullptr;
     int m_nCells = 0;
@@ -122,6 +136,6 @@ private:
     int m_nBaseRed;
     int m_nBaseGreen;
     int m_nBaseBlue;
-    CList<CBitmap*> m_BitmapList;
+    std::vector<Thumbnail> m_thumbnails;
     CList<su_dPOINT> m_SizeList;
 };

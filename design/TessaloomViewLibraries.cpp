@@ -114,7 +114,10 @@ void CTessaloomView::OnMotifAppend()
     }
     const std::vector<BYTE> old(motif.pBytes, motif.pBytes + motif.nLength);
     if (AttachMotifToBuf_Draw(m_pMyCDC, &motif.pBytes, motif.nLength) == 0)
+    {
+        ShowMessage(IDS_LIB_NO_MOTIF_DATA);
         return;
+    }
     DelVMotifFromLib_Export(strLib, dialog.m_strName);
     if (AddVMotifToLib_Export(strLib, dialog.m_strName, motif.nLength, motif.pBytes) < 0)
     {
@@ -146,7 +149,7 @@ void CTessaloomView::OnMotifSelect()
     }
     dialog.SetDrawContext(m_pMyCDC);
     dialog.SetCurSel(0);
-    dialog.LoadMotifElements(0, dc.Get());
+    dialog.LoadMotifElements(0);
     if (dialog.DoModal() == IDOK)
     {
         CList<su_dPOINT> points;

@@ -1,4 +1,5 @@
 #include "CToolRect.h"
+#include "CPictureHeader.h"
 #include "CRecordCursor.h"
 #include "CTextFit.h"
 #include "CToolFontScope.h"
@@ -156,7 +157,7 @@ void CToolRect::DrawPictureFile(CDC* pDC, const CRect& device)
         m_strPictureLoaded = m_strPicture;
         if (m_strPicture.IsEmpty())
             return;
-        HANDLE hImage = ::LoadImageW(nullptr, m_strPicture, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
+        const HBITMAP hImage = CPictureHeader::LoadBmpFile(static_cast<LPCWSTR>(m_strPicture));
         if (hImage == nullptr)
             return;
         m_pPicture = new CBitmap;

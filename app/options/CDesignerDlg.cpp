@@ -1,6 +1,7 @@
 #include "CDesignerDlg.h"
 
 #include "Basora.h"
+#include "CPictureHeader.h"
 #include "Localisation.h"
 #include "OptionsIds.h"
 #include "UnitScale.h"
@@ -98,9 +99,7 @@ void CDesignerDlg::LoadLogo()
 {
     if (m_hLogo != NULL)
         ::DeleteObject(m_hLogo);
-    m_hLogo = m_strLogo.IsEmpty() ? NULL
-                                  : static_cast<HBITMAP>(::LoadImageW(NULL, m_strLogo, IMAGE_BITMAP, 0, 0,
-                                                                      LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    m_hLogo = m_strLogo.IsEmpty() ? NULL : CPictureHeader::LoadBmpFile(static_cast<LPCWSTR>(m_strLogo));
     if (CWnd* pFrame = GetDlgItem(IDC_DESIGNER_LOGO))
     {
         CRect rect;

@@ -2,6 +2,7 @@
 // each answer of the server leads to, what the check refuses, and that a running check is not started again.
 #include "AppIds.h"
 #include "CTessaloomApp.h"
+#include "CUpdateCheck.h"
 #include "ShellOpen.h"
 #include "TestSupport.h"
 #include "resource.h"
@@ -16,6 +17,7 @@ namespace
 const wchar_t SETTINGS[] = L"Settings";
 const wchar_t UPDATE_SERVER[] = L"UpdateServer";
 const char PAGE_REQUEST[] = "GET /Item/2001.aspx HTTP/1.1";
+const char MOVED_PAGE_REQUEST[] = "GET /moved HTTP/1.1";
 const char DOWNLOAD_REQUEST[] = "HEAD /Common/ShowDownloadUrl.aspx?urlid=0&id=2001 HTTP/1.1";
 
 struct ShellCall
@@ -86,6 +88,12 @@ protected:
     }
     std::string Answer(const std::string& strRequest) const
     {
+        if (m_nAnswerDelayMs > 0)
+            ::Sleep(m_nAnswerDelayMs);  // a slow server
+        if (strRequest.compare(0, sizeof(MOVED_PAGE_REQUEST) - 1, MOVED_PAGE_REQUEST) == 0)
+            return CLoopbackHttpServer::Response(200, "OK", m_strPage);
+        if (!m_strPageMovedTo.empty() && strRequest.compare(0, 4, "GET ") == 0)
+            return CLoopbackHttpServer::Response(301, "Moved Permanently", "", "Location: " + m_strPageMovedTo + "\r\n");
         if (strRequest.compare(0, sizeof(PAGE_REQUEST) - 1, PAGE_REQUEST) == 0)
             return CLoopbackHttpServer::Response(200, "OK", m_strPage, "Content-Type: text/html; charset=utf-8\r\n");
         if (strRequest.compare(0, sizeof(DOWNLOAD_REQUEST) - 1, DOWNLOAD_REQUEST) == 0)
@@ -105,6 +113,8 @@ protected:
     PFN_SHELL_OPEN m_pfnShell = nullptr;
     std::string m_strPage;
     std::string m_strHeadAnswer;
+    std::string m_strPageMovedTo;  // every GET but the moved page's is sent there
+    DWORD m_nAnswerDelayMs = 0;
     CLoopbackHttpServer m_server{[this](const std::string& strRequest) { return Answer(strRequest); }};
 };
 }  // namespace
@@ -171,6 +181,71 @@ TEST_F(UpdateCheckTest, TheServersAnswersDecideWhatOpens)
         }
         EXPECT_EQ(m_app.m_pInternet, nullptr);
     }
+}
+
+TEST_F(UpdateCheckTest, TheProductPageIsFollowedThroughAFewRedirectionsToAllowedTargetsOnly)
+{
+    const std::string strNetwork = Utf8(L"无法连接更新服务器，请检查网络连接。\nHTTP 301 Moved Permanently");
+    const std::vector<std::string> loop(6, "GET /a HTTP/1.1");
+    struct Case
+    {
+        const char* pszName;
+        std::string strMovedTo;
+        std::vector<std::string> requests;  // after the first
+        std::string strMessage;  // its start; empty: none
+    } cases[] = {
+        {"to the page", "/moved", {MOVED_PAGE_REQUEST, DOWNLOAD_REQUEST}, ""},
+        {"absolute, same host", "http://127.0.0.1:" + std::to_string(m_server.Port()) + "/moved",
+         {MOVED_PAGE_REQUEST, DOWNLOAD_REQUEST}, ""},
+        {"in a loop", "/a", {loop.begin(), loop.end() - 1}, strNetwork},
+        {"relative, the path growing each time", "a/",
+         {"GET /Item/a/ HTTP/1.1", "GET /Item/a/a/ HTTP/1.1", "GET /Item/a/a/a/ HTTP/1.1",
+          "GET /Item/a/a/a/a/ HTTP/1.1", "GET /Item/a/a/a/a/a/ HTTP/1.1"},
+         strNetwork},
+        {"another host", "https://other.example/moved", {}, strNetwork},
+        {"another port, nobody there", "http://127.0.0.1:" + std::to_string(CLoopbackHttpServer::ClosedPort()) + "/x",
+         {}, Utf8(L"无法连接更新服务器，请检查网络连接。\n")},
+        {"a program file", "file:///C:/x.exe", {}, strNetwork},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        g_shellCalls.clear();
+        m_strPageMovedTo = c.strMovedTo;
+        CheckAgainst(Utf8(L"更新时间2013年5月2日"), Redirect(OwnDownload()));
+        std::vector<std::string> expected = {PAGE_REQUEST};
+        expected.insert(expected.end(), c.requests.begin(), c.requests.end());
+        EXPECT_EQ(m_server.Requests(), expected);
+        EXPECT_EQ(g_shellCalls.size(), c.strMessage.empty() ? 1u : 0u);
+        if (c.strMessage.empty())
+        {
+            EXPECT_TRUE(m_app.m_messages.empty());
+        }
+        else
+        {
+            ASSERT_EQ(m_app.m_messages.size(), 1u);
+            EXPECT_EQ(Utf8(m_app.m_messages[0]).compare(0, c.strMessage.size(), c.strMessage), 0)
+                << Utf8(m_app.m_messages[0]);
+        }
+        EXPECT_EQ(m_app.m_pInternet, nullptr);
+    }
+}
+
+TEST_F(UpdateCheckTest, TheWholeCheckEndsAtItsDeadline)
+{
+    // Each answer takes 400 ms, and every one sends the check on; a deadline of one second ends it after a few.
+    m_strPageMovedTo = "/a";
+    m_nAnswerDelayMs = 400;
+    m_app.m_messages.clear();
+    CUpdateCheck check(CString(m_server.Address().c_str()), L"5.2.13.0415", 1000);
+    CInternetSession* pSession = nullptr;
+    check.Run(pSession);
+    EXPECT_EQ(pSession, nullptr);
+    EXPECT_LT(m_server.Requests().size(), 4u);
+    ASSERT_EQ(m_app.m_messages.size(), 1u);
+    const std::wstring strFirstLine = L"无法连接更新服务器，请检查网络连接。\n";
+    EXPECT_EQ(m_app.m_messages[0].compare(0, strFirstLine.size(), strFirstLine), 0);
+    EXPECT_EQ(m_app.m_messages[0].find(L"HTTP"), std::wstring::npos) << Utf8(m_app.m_messages[0]);
 }
 
 TEST_F(UpdateCheckTest, AFailedConnectionShowsTheNetworkMessageWithTheErrorText)

@@ -3,6 +3,7 @@
 #include "CBitmapDC.h"
 #include "COwnFileDlg.h"
 #include "FileDialogIds.h"
+#include "HostilePictures.h"
 #include "SampleFiles.h"
 #include "TestSupport.h"
 #include "UnitScale.h"
@@ -291,6 +292,30 @@ TEST_F(PreviewPainters, UnreadablePicturesAndNoResolutionLeaveEmptySizes)
     Paint();
     ExpectFields(_T(""), _T(""), _T(""), _T(""));
     EXPECT_TRUE(IsRectWhite());
+}
+
+// The campaign's pictures announce gigabytes in a few bytes: refused from their headers, they preview as
+// unreadable ones.
+TEST_F(PreviewPainters, PicturesAnnouncingMoreThanTheyHoldPreviewAsUnreadable)
+{
+    Open(COwnFileDlg::MODE_PICTURES, CString(), TRUE, TRUE);
+    const struct
+    {
+        LPCTSTR pszName;
+        std::vector<BYTE> bytes;
+    } cases[] = {
+        {_T("huge.bmp"), HostilePictures::Bmp(30000, 30000)},
+        {_T("bits.tif"), HostilePictures::Tiff(0x1A000000)},
+        {_T("over.png"), HostilePictures::Png(8193, 8192)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(CStringA(c.pszName).GetString());
+        m_pDialog->m_strFilePath = m_folder.Write(c.pszName, c.bytes);
+        Paint();
+        ExpectFields(_T(""), _T(""), _T(""), _T(""));
+        EXPECT_TRUE(IsRectWhite());
+    }
 }
 
 TEST_F(PreviewPainters, ANativeDesignShowsItsHeaderValuesReadAfreshEachTime)

@@ -398,7 +398,7 @@ TEST(VectorWndThumbnails, ElementsShareOneScaleEachCentred)
     Fill(points, {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}, {1000, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}, {1000, 2000, 0}});
     CList<GROUP_INFO> groups;
     Groups(groups, points, {{0, 3}, {4, 7}}, 1);
-    grid.AddOutlineGroupItems(&groups, &points, nullptr);
+    grid.AddOutlineGroupItems(&groups, &points);
     ASSERT_EQ(grid.GetItemCount(), 2);
     EXPECT_DOUBLE_EQ(points.GetAt(points.FindIndex(1)).x, 100.0);  // the caller's list stays
     EXPECT_EQ(grid.GetSizeList().GetCount(), 0);

@@ -29,6 +29,13 @@ void ArchiveRecordVersion(CArchive& ar, int nVersion)
         AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
 }
 
+void ArchiveFinite(CArchive& ar, double& dValue)
+{
+    ArchiveField(ar, dValue);
+    if (ar.IsLoading() && !std::isfinite(dValue))
+        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+}
+
 void ArchiveCoordinate(CArchive& ar, double& dValue)
 {
     ArchiveField(ar, dValue);

@@ -26,6 +26,8 @@ void ArchiveFields(CArchive& ar, T (&values)[N])
 // beyond COORDINATE_BOUND (a kilometre in logical units): damage, which every later calculation would carry.
 const double COORDINATE_BOUND = 1e7;
 void ArchiveCoordinate(CArchive& ar, double& dValue);
+// A number no page bounds; a loading archive refuses one that is not finite.
+void ArchiveFinite(CArchive& ar, double& dValue);
 
 // Reads a count and refuses a negative one or one that the rest of the file cannot hold, taking each
 // element as at least nMinBytes long.

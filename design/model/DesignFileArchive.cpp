@@ -68,7 +68,7 @@ void SerializeThreadPara(CArchive& ar, THREAD_PARA& thread)
     ArchiveField(ar, thread.nInUse);
     ArchiveField(ar, thread.nCode);
     ArchiveTextField(ar, thread.szType);
-    ArchiveField(ar, thread.dThickness);
+    ArchiveFinite(ar, thread.dThickness);
     ArchiveField(ar, thread.nRed);
     ArchiveField(ar, thread.nGreen);
     ArchiveField(ar, thread.nBlue);

@@ -2,6 +2,7 @@
 
 #include "ArchiveField.h"
 #include "RecordArchive.h"
+#include "RecordBounds.h"
 
 namespace
 {
@@ -332,8 +333,7 @@ void SerializeRhinestoneEffect(CArchive& ar, FILL_PARA_RHINESTONE& r)
             r.lstScheme.AddTail(pScheme = new RHINESTONE_SCHEME);
         else
             pScheme = r.lstScheme.GetNext(pos);
-        ArchiveField(ar, pScheme->nDevices);
-        ArchiveField(ar, pScheme->dSpacing);
+        SerializeRhinestoneScheme(ar, *pScheme);
     }
 }
 
@@ -350,6 +350,7 @@ void SerializeStitchEffect(CArchive& ar, STITCH_EFFECT& effect, double dVersion)
     Archive(ar, effect.sequin, dVersion);
     Archive(ar, effect.sphere, dVersion);
     Archive(ar, effect.chenille);
+    KeepLoadedInBounds(ar, effect);
 }
 
 void SerializeStitchFill(CArchive& ar, STITCH_FILL& fill, double dVersion)
@@ -370,6 +371,7 @@ void SerializeStitchFill(CArchive& ar, STITCH_FILL& fill, double dVersion)
     Archive(ar, fill.towel);
     Archive(ar, fill.linkAfter);
     Archive(ar, fill.linkInside);
+    KeepLoadedInBounds(ar, fill);
 }
 
 void SerializeEddStruct(CArchive& ar, EDD_STRUCT& object, double dVersion)

@@ -2,6 +2,9 @@
 
 #include "ArchiveField.h"
 #include "ParameterArchive.h"
+#include "RecordBounds.h"
+
+#include <climits>
 
 namespace
 {
@@ -105,7 +108,8 @@ void LoadOldGroup(CArchive& ar, GROUP_INDEX& group, double dVersion)
 }
 
 template <class T>
-void ArchivePlainList(CArchive& ar, CList<T>& list, UINT nMinBytes, void (*pfnElement)(CArchive&, T&))
+void ArchivePlainList(CArchive& ar, CList<T>& list, UINT nMinBytes, void (*pfnElement)(CArchive&, T&),
+                      int nMaxCount = INT_MAX)
 {
     if (ar.IsStoring())
     {
@@ -116,6 +120,8 @@ void ArchivePlainList(CArchive& ar, CList<T>& list, UINT nMinBytes, void (*pfnEl
     }
     list.RemoveAll();
     const int nCount = ReadCount(ar, nMinBytes);
+    if (nCount > nMaxCount)
+        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
     for (int i = 0; i < nCount; ++i)
     {
         T element;
@@ -129,11 +135,6 @@ void ArchiveStitch(CArchive& ar, STITCH_PT& stitch)
     ArchiveCoordinate(ar, stitch.x);
     ArchiveCoordinate(ar, stitch.y);
     ArchiveFields(ar, stitch.byFlags);
-}
-
-void ArchiveAngle(CArchive& ar, double& dAngle)
-{
-    ArchiveField(ar, dAngle);
 }
 
 void StoreSchemes(CArchive& ar, CList<SEQUIN_SCHEME*>& schemes)
@@ -201,7 +202,7 @@ void SerializeSequinLine(CArchive& ar, SEQUIN_LINE& line)
     ArchiveField(ar, line.nNumber);
     ArchiveField(ar, line.strName);
     ArchiveField(ar, line.byType);
-    ArchivePlainList<double>(ar, line.lstAngle, DOUBLE_BYTES, ArchiveAngle);
+    ArchivePlainList<double>(ar, line.lstAngle, DOUBLE_BYTES, ArchiveFinite, SEQUIN_LINE::MAX_ANGLES);
 }
 
 void SerializeSequinScheme(CArchive& ar, SEQUIN_SCHEME& scheme)
@@ -214,6 +215,14 @@ void SerializeSequinScheme(CArchive& ar, SEQUIN_SCHEME& scheme)
     ArchiveField(ar, scheme.dOutAngle);
     ArchiveField(ar, scheme.dFlyAngle);
     SerializeSequinLine(ar, scheme.lineWrap);
+    KeepLoadedInBounds(ar, scheme);
+}
+
+void SerializeRhinestoneScheme(CArchive& ar, RHINESTONE_SCHEME& scheme)
+{
+    ArchiveField(ar, scheme.nDevices);
+    ArchiveField(ar, scheme.dSpacing);
+    KeepLoadedInBounds(ar, scheme);
 }
 
 void SerializePointList(CArchive& ar, CList<su_dPOINT>& points, double /*dVersion*/)

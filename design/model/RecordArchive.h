@@ -3,6 +3,7 @@
 // Loading a list empties it first and appends in file order; the file version reaches the group records,
 // which read the older layout below version 1.55.
 #include "GROUP_INDEX.h"
+#include "RHINESTONE_SCHEME.h"
 #include "SEQUIN_SCHEME.h"
 #include "STITCH_PT.h"
 #include "su_dPOINT.h"
@@ -14,6 +15,8 @@ void SerializePoint(CArchive& ar, su_dPOINT& point);
 void SerializeGroupIndex(CArchive& ar, GROUP_INDEX& group, double dVersion);
 void SerializeSequinLine(CArchive& ar, SEQUIN_LINE& line);
 void SerializeSequinScheme(CArchive& ar, SEQUIN_SCHEME& scheme);
+// The device mask, then the spacing.
+void SerializeRhinestoneScheme(CArchive& ar, RHINESTONE_SCHEME& scheme);
 
 void SerializePointList(CArchive& ar, CList<su_dPOINT>& points, double dVersion);
 void SerializeStitchList(CArchive& ar, CList<STITCH_PT>& stitches, double dVersion);

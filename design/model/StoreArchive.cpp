@@ -5,6 +5,7 @@
 #include "ArchiveField.h"
 #include "ParameterArchive.h"
 #include "RecordArchive.h"
+#include "RecordBounds.h"
 
 #include <memory>
 
@@ -72,6 +73,7 @@ void ArchiveDevice(CArchive& ar, DEVICE_DRAW& device)
     ArchiveField(ar, device.crColor);
     SerializePointList(ar, device.lstPoint, ARCHIVE_VERSION);
     SerializeGroupList(ar, device.lstGroup, ARCHIVE_VERSION);
+    KeepLoadedInBounds(ar, device);
 }
 }  // namespace
 
@@ -112,7 +114,7 @@ void SerializeOptionPrintData(CArchive& ar, OPTIONPRINT_DATA& print)
     ArchiveField(ar, print.strWeb);
     ArchiveField(ar, print.strLogo);
     ArchiveField(ar, print.strMachine);
-    ArchiveField(ar, print.dThickness);
+    ArchiveFinite(ar, print.dThickness);
 }
 
 void SerializeAccelTable(CArchive& ar, ACCEL*& pTable, int& nCount)
@@ -162,6 +164,7 @@ void SerializeFontInfo(CArchive& ar, FONT_INFO& f)
     ArchiveField(ar, f.dLineSpace);
     for (BYTE* pByte : {&f.byRowOrder, &f.byLineOrder, &f.byOrderMode, &f.byJoin})
         ArchiveField(ar, *pByte);
+    KeepLoadedInBounds(ar, f);
 }
 
 void SerializeDrawState(CArchive& ar, DRAW_STATE& state)
@@ -173,6 +176,7 @@ void SerializeDrawState(CArchive& ar, DRAW_STATE& state)
     ArchiveEnchase(ar, state.enchase);
     ArchiveField(ar, state.dStarSpacing);
     SerializeFontInfo(ar, state.fontInfo);
+    KeepLoadedInBounds(ar, state);
 }
 
 void SerializeSequinDraw(CArchive& ar, SEQUIN_DRAW& device)

@@ -3,6 +3,7 @@
 #include "DocFixture.h"
 
 #include "AppMessages.h"
+#include "ArchiveBytes.h"
 #include "CEddFile.h"
 #include "CEddHandOff.h"
 #include "CJobBlock.h"
@@ -395,7 +396,7 @@ TEST(PatternBuilderTest, ShapesThatWouldMakeStitchesWithoutBoundAreRefused)
     const CPatternBuilder builder(fill, effect);
     CEddFile edd;
     ASSERT_TRUE(edd.Parse("EDD 1\nFILL 1 0 0 100 0 100 100 0 100\n"));
-    const double dSquare = builder.StitchEstimate(edd.Shapes());
+    const double dSquare = builder.CostOf(edd.Shapes()).dStitches;
     EXPECT_GT(dSquare, 100 * 100 / (0.4 * 4.0));  // at least the stitches the engine's tatami makes
     EXPECT_LT(dSquare, 5 * 100 * 100 / (0.4 * 4.0));
     std::string strText = "EDD 1\n";
@@ -408,6 +409,39 @@ TEST(PatternBuilderTest, ShapesThatWouldMakeStitchesWithoutBoundAreRefused)
     ASSERT_TRUE(edd.Parse("EDD 1\nRUN 1 -1000 -1000 1000 1000 -1000 1000 1000 -1000\n"));
     fill.run.dLength = 0.5;  // the shortest run stitch: 5,657 stitches a diagonal
     EXPECT_TRUE(builder.Build(edd.Shapes(), objects));
+}
+
+// A 19 KB file of long run lines under the stitch bound once wrote a 47.8 MB pattern file: the converter is bound
+// by the bytes it will write, which it knows exactly before it makes an object.
+TEST(PatternBuilderTest, ShapesThatWouldWriteAPatternFileBeyondItsCapAreRefused)
+{
+    STITCH_FILL fill;
+    STITCH_EFFECT effect;
+    fill.run.dLength = 2.5;
+    const CPatternBuilder builder(fill, effect);
+    CEddFile edd;
+    std::string strText = "EDD 1\n";
+    for (int i = 0; i < 700; ++i)
+        strText += "RUN 0 -1000 -1000 1000 1000\n";  // 1,132 run stitches a line
+    ASSERT_LT(strText.size(), 20000u);
+    ASSERT_TRUE(edd.Parse(strText));
+    const CPatternBuilder::Cost cost = builder.CostOf(edd.Shapes());
+    EXPECT_LT(cost.dStitches, double(CPatternBuilder::MAX_STITCHES)) << "under the stitch bound";
+    EXPECT_GT(cost.dBytes, double(CPatternBuilder::MAX_PATTERN_BYTES));
+    COwningList<EDD_STRUCT> objects;
+    EXPECT_FALSE(builder.Build(edd.Shapes(), objects));
+    EXPECT_EQ(objects.GetCount(), 0);
+
+    // What it counts is what it writes.
+    ASSERT_TRUE(edd.Parse("EDD 1\nRUN 4 0 0 10 0 10 7\nFILL 7 -1 -2 3 -2 3 4\n"));
+    ASSERT_TRUE(builder.Build(edd.Shapes(), objects));
+    const CString strNone = TempFilePath(L"none.tst"), strTwo = TempFilePath(L"two.tst");
+    COwningList<EDD_STRUCT> noObjects;
+    ASSERT_TRUE(WriteTstFile(strNone, noObjects));
+    ASSERT_TRUE(WriteTstFile(strTwo, objects));
+    EXPECT_EQ(double(ReadFileBytes(strTwo).size() - ReadFileBytes(strNone).size()), builder.CostOf(edd.Shapes()).dBytes);
+    ::DeleteFileW(strNone);
+    ::DeleteFileW(strTwo);
 }
 
 TEST(PatternBuilderTest, ShapesBecomeObjectsInTheAgreedForm)

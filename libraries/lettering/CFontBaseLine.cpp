@@ -4,7 +4,10 @@
 #include "LetteringIds.h"
 #include "Localisation.h"
 #include "Needlora.h"
+#include "RecordBounds.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 BEGIN_MESSAGE_MAP(CFontBaseLine, CBaseDlg)
     ON_CBN_SELCHANGE(IDC_BASELINE_TYPE, &CFontBaseLine::OnSelchangeType)
@@ -19,7 +22,7 @@ const UINT FIELD_IDS[CFontBaseLine::FIELDS] = {IDC_BASELINE_SLANT,    IDC_BASELI
 const UINT POSITION_PICTURES[] = {IDB_POSITION_ON_LINE, IDB_POSITION_THROUGH, IDB_POSITION_ABOVE};
 const int PICTURE_WIDTH = 32;
 const COLORREF WHITE = RGB(255, 255, 255);
-const double MAX_LENGTH = 1000.0;  // millimetres
+const double SMALLEST_LENGTH_SHOWN = 0.01;  // in the display unit
 }  // namespace
 
 CFontBaseLine::CFontBaseLine(CWnd* pParent) : CBaseDlg(IDD_FONT_BASELINE, pParent)
@@ -145,13 +148,14 @@ BOOL CFontBaseLine::OnInitDialog()
         SendDlgItemMessage(IDC_BASELINE_ON_LINE + i, BM_SETIMAGE, IMAGE_BITMAP,
                            reinterpret_cast<LPARAM>(HBITMAP(m_bmpPosition[i])));
     }
-    const double dMaxLength = ToUserUnit(MAX_LENGTH);
-    SetUpField(IDC_BASELINE_SLANT, m_edit[FIELD_SLANT], 0.0, 360.0, 1.0, 0, m_field[FIELD_SLANT]);
+    SetUpField(IDC_BASELINE_SLANT, m_edit[FIELD_SLANT], FONT_ANGLE, 1.0, 0, m_field[FIELD_SLANT]);
+    // Lengths from the smallest the display shows.
+    const ValueRange lengths = {SMALLEST_LENGTH_SHOWN, ToUserUnit(FONT_RADIUS.dMax)};
     for (int i : {FIELD_LENGTH, FIELD_RADIUS_X, FIELD_RADIUS_Y})
-        SetUpField(FIELD_IDS[i], m_edit[i], 0.01, dMaxLength, 0.01, 2, m_field[i]);
+        SetUpField(FIELD_IDS[i], m_edit[i], lengths, 0.01, 2, m_field[i]);
     for (int i : {FIELD_ALIGN, FIELD_SWEEP})
-        SetUpField(FIELD_IDS[i], m_edit[i], 0.0, 360.0, 1.0, 0, m_field[i]);
-    SetUpField(IDC_BASELINE_DIR_ANGLE, m_editDirAngle, 0.0, 360.0, 1.0, 0, m_dirAngle);
+        SetUpField(FIELD_IDS[i], m_edit[i], FONT_ANGLE, 1.0, 0, m_field[i]);
+    SetUpField(IDC_BASELINE_DIR_ANGLE, m_editDirAngle, FONT_ANGLE, 1.0, 0, m_dirAngle);
     EnableTypeFields();
     ShowChoices();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FONT_BASELINE));

@@ -2,7 +2,10 @@
 
 #include "LetteringIds.h"
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 BEGIN_MESSAGE_MAP(CFontConvert, CBaseDlg)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_CONVERT_BOLD, IDC_CONVERT_UNDERLINE, &CFontConvert::OnStyle)
@@ -13,7 +16,6 @@ END_MESSAGE_MAP()
 namespace
 {
 const UINT STYLE_PICTURES[] = {IDB_STYLE_BOLD, IDB_STYLE_ITALIC, IDB_STYLE_UNDERLINE};
-const double MAX_JOIN = 10.0;  // millimetres
 }  // namespace
 
 CFontConvert::CFontConvert(CWnd* pParent) : CBaseDlg(IDD_FONT_CONVERT, pParent)
@@ -95,12 +97,12 @@ BOOL CFontConvert::OnInitDialog()
         m_bmpStyle[i].LoadBitmap(STYLE_PICTURES[i]);
         SendDlgItemMessage(IDC_CONVERT_BOLD + i, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(m_bmpStyle[i])));
     }
-    SetUpField(IDC_CONVERT_CORNER_ANGLE, m_editCornerAngle, 0.0, 150.0, 1.0, 0, m_cornerAngle);
-    SetUpField(IDC_CONVERT_CORNER_FACTOR, m_editCornerFactor, 0.0, 1.0, 0.01, 2, m_cornerFactor);
-    SetUpField(IDC_CONVERT_BREAK_ANGLE, m_editBreakAngle, 0.0, 150.0, 1.0, 0, m_breakAngle);
-    SetUpField(IDC_CONVERT_JOIN_T, m_editJoinT, 0.0, ToUserUnit(MAX_JOIN), 0.01, 2, m_joinT);
-    SetUpField(IDC_CONVERT_JOIN_O, m_editJoinO, 0.0, ToUserUnit(MAX_JOIN), 0.01, 2, m_joinO);
-    SetUpField(IDC_CONVERT_FILL_ANGLE, m_editFillAngle, 0.0, 180.0, 1.0, 0, m_fillAngle);
+    SetUpField(IDC_CONVERT_CORNER_ANGLE, m_editCornerAngle, FONT_CONVERT_ANGLE, 1.0, 0, m_cornerAngle);
+    SetUpField(IDC_CONVERT_CORNER_FACTOR, m_editCornerFactor, FRACTION, 0.01, 2, m_cornerFactor);
+    SetUpField(IDC_CONVERT_BREAK_ANGLE, m_editBreakAngle, FONT_CONVERT_ANGLE, 1.0, 0, m_breakAngle);
+    SetUpField(IDC_CONVERT_JOIN_T, m_editJoinT, CShownValue::LengthRange(FONT_JOIN), 0.01, 2, m_joinT);
+    SetUpField(IDC_CONVERT_JOIN_O, m_editJoinO, CShownValue::LengthRange(FONT_JOIN), 0.01, 2, m_joinO);
+    SetUpField(IDC_CONVERT_FILL_ANGLE, m_editFillAngle, ANGLE_180, 1.0, 0, m_fillAngle);
     UpdateData(FALSE);
     ShowChoices();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FONT_CONVERT));

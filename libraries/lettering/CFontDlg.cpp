@@ -9,10 +9,13 @@
 #include "Libora.h"
 #include "Localisation.h"
 #include "Needlora.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "UnitScale.h"
 
 #include <cmath>
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CFontDlg, CBasePage)
 
@@ -135,12 +138,12 @@ BOOL CFontDlg::OnInitDialog()
                            reinterpret_cast<LPARAM>(HBITMAP(m_bmpAlign[i])));
     }
     const double dHeight = m_height.m_dShown;
-    SetUpField(IDC_FONT_HEIGHT, m_editHeight, ToUserUnit(2.5), ToUserUnit(500.0), 0.01, 2, m_height);
-    SetUpField(IDC_FONT_WIDTH, m_editWidth, 1.0, 1000.0, 1.0, 0, m_width);
-    SetUpField(IDC_FONT_ITALIC, m_editItalic, -360.0, 360.0, 1.0, 0, m_italic);
-    SetUpField(IDC_FONT_CHAR_PERCENT, m_editCharPercent, -100.0, 1000.0, 1.0, 0, m_charPercent);
+    SetUpField(IDC_FONT_HEIGHT, m_editHeight, CShownValue::LengthRange(FONT_HEIGHT), 0.01, 2, m_height);
+    SetUpField(IDC_FONT_WIDTH, m_editWidth, FONT_WIDTH, 1.0, 0, m_width);
+    SetUpField(IDC_FONT_ITALIC, m_editItalic, FONT_ITALIC, 1.0, 0, m_italic);
+    SetUpField(IDC_FONT_CHAR_PERCENT, m_editCharPercent, FONT_CHAR_SPACE, 1.0, 0, m_charPercent);
     SetUpField(IDC_FONT_CHAR_LENGTH, m_editCharLength, -dHeight, 10.0 * dHeight, 0.01, 2, m_dCharLength);
-    SetUpField(IDC_FONT_LINE_PERCENT, m_editLinePercent, 1.0, 1000.0, 1.0, 0, m_linePercent);
+    SetUpField(IDC_FONT_LINE_PERCENT, m_editLinePercent, FONT_LINE_SPACE, 1.0, 0, m_linePercent);
     SetUpField(IDC_FONT_LINE_LENGTH, m_editLineLength, 0.01 * dHeight, 10.0 * dHeight, 0.01, 2, m_dLineLength);
     ShowAlignment();
     m_strText.Empty();

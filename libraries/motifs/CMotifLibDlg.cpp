@@ -48,7 +48,7 @@ void CMotifLibDlg::SetCurSel(int nIndex)
         m_strName = m_strSelName = m_NameList.GetAt(pos);
 }
 
-void CMotifLibDlg::LoadMotifElements(int nIndex, CDC* pDC)
+void CMotifLibDlg::LoadMotifElements(int nIndex)
 {
     m_wndElements.RemoveAllItems();
     const POSITION pos = nIndex >= 0 ? m_NameList.FindIndex(nIndex) : nullptr;
@@ -57,7 +57,7 @@ void CMotifLibDlg::LoadMotifElements(int nIndex, CDC* pDC)
     CList<su_dPOINT> points;
     CList<GROUP_INDEX> groups;
     if (ReadOutline(m_pDC, OutlineLibrary::MOTIFS, m_NameList.GetAt(pos), points, groups).nDecode > 0)
-        AddElementThumbnails(m_wndElements, points, groups, pDC);
+        AddElementThumbnails(m_wndElements, points, groups);
 }
 
 BOOL CMotifLibDlg::OnInitDialog()
@@ -94,8 +94,7 @@ void CMotifLibDlg::LayoutElementGrid()
 
 void CMotifLibDlg::LoadElementsOfSelection()
 {
-    CClientDC dc(this);
-    LoadMotifElements(m_wndMotifs.GetCurSel(), &dc);
+    LoadMotifElements(m_wndMotifs.GetCurSel());
     LayoutElementGrid();
 }
 

@@ -15,7 +15,8 @@ public:
     void AddThumbnail(CList<GROUP_INFO>* pGroups, CList<su_dPOINT>* pPoints, CDC* pDC);
     void SetDrawContext(MYCDC* pContext) { m_pDC = pContext; }
     void SetCurSel(int nIndex);
-    void LoadMotifElements(int nIndex, CDC* pDC);
+    // The elements of the item as thumbnails, each drawn when first shown.
+    void LoadMotifElements(int nIndex);
 
     CString m_strName;     // the result: a motif, or an element as "name_#n"
     CString m_strSelName;  // the motif chosen last

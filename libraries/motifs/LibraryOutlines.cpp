@@ -118,15 +118,14 @@ void AddOutlineThumbnail(CVectorWnd& grid, const CList<su_dPOINT>& points, const
     grid.AddOutlineItem(&infos, &copy, pRefDC);
 }
 
-void AddElementThumbnails(CVectorWnd& grid, const CList<su_dPOINT>& points, const CList<GROUP_INDEX>& groups,
-                          CDC* pRefDC)
+void AddElementThumbnails(CVectorWnd& grid, const CList<su_dPOINT>& points, const CList<GROUP_INDEX>& groups)
 {
     CList<su_dPOINT> copy;
     CopyPointList(&copy, &points);
     CList<GROUP_INFO> infos;
     ExchToGroupInfo(copy, groups, infos);
     grid.SetCellSize(kCellWidth, kCellHeight);
-    grid.AddOutlineGroupItems(&infos, &copy, pRefDC);
+    grid.AddOutlineGroupItems(&infos, &copy);
 }
 
 void ShowPageThumbnail(CWnd& page, CVectorWnd& grid, UINT nAreaId, UINT nCellId, const CList<su_dPOINT>& points,
@@ -157,7 +156,7 @@ bool ChooseLibraryOutline(MYCDC* pContext, OutlineLibrary library, CWnd& page, C
         AddLibraryThumbnails(pContext, library, dialog, &dc, false);
         dialog.SetDrawContext(pContext);
         dialog.SetCurSel(0);
-        dialog.LoadMotifElements(0, &dc);
+        dialog.LoadMotifElements(0);
         if (dialog.DoModal() != IDOK)
             return false;
         strChosen = dialog.m_strName;

@@ -32,9 +32,8 @@ OutlineRead ReadOutline(MYCDC* pContext, OutlineLibrary library, const CString& 
 // The outline as one thumbnail (a 74 x 80 cell) drawn from a copy, so the caller's lists keep their scale.
 void AddOutlineThumbnail(CVectorWnd& grid, const CList<su_dPOINT>& points, const CList<GROUP_INDEX>& groups,
                          CDC* pRefDC);
-// One thumbnail per element, all at one scale.
-void AddElementThumbnails(CVectorWnd& grid, const CList<su_dPOINT>& points, const CList<GROUP_INDEX>& groups,
-                          CDC* pRefDC);
+// One thumbnail per element, all at one scale, each drawn when first shown.
+void AddElementThumbnails(CVectorWnd& grid, const CList<su_dPOINT>& points, const CList<GROUP_INDEX>& groups);
 
 // A page's one-cell thumbnail of its outline (none with bShow false) over its hidden frames; the grid window
 // is made the first time.

@@ -6,6 +6,7 @@
 #include "DEVICE_DRAW.h"
 #include "FormLibraries.h"
 #include "MYCDC.h"
+#include "RecordBounds.h"
 
 class CFormChooser;
 
@@ -20,8 +21,8 @@ public:
     bool HasChanged() const { return m_bChanged != 0; }
 
     // Sizes a user may give, millimetres.
-    static constexpr double MIN_SIZE = 0.5;
-    static constexpr double MAX_SIZE = 100.0;
+    static constexpr double MIN_SIZE = RecordBounds::DEVICE_SIZE.dMin;
+    static constexpr double MAX_SIZE = RecordBounds::DEVICE_SIZE.dMax;
 
 protected:
     struct Controls

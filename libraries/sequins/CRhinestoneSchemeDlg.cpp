@@ -2,6 +2,7 @@
 
 #include "DeviceLetters.h"
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "SchemeEditing.h"
 #include "SequinsIds.h"
 #include "UnitScale.h"
@@ -96,7 +97,8 @@ void CRhinestoneSchemeDlg::OnKillFocusSpacing()
     {
         RHINESTONE_SCHEME& scheme = *m_pContext->pRhinestoneSchemes->GetNext(pos);
         double dTaken = 0.0;
-        if (scheme.nDevices == m_nCurRow + 1 && TakeSpacing(m_strSpacing, scheme.dSpacing, 0.1, 25.5, dTaken))
+        if (scheme.nDevices == m_nCurRow + 1 &&
+            TakeSpacing(m_strSpacing, scheme.dSpacing, RecordBounds::RHINESTONE_SPACING, dTaken))
         {
             scheme.dSpacing = dTaken;
             m_dSpacing = ToUserUnit(dTaken);

@@ -7,6 +7,7 @@
 #include "Libora.h"
 #include "Localisation.h"
 #include "Needlora.h"
+#include "RecordBounds.h"
 #include "SchemeEditing.h"
 #include "SequinsIds.h"
 #include "UnitScale.h"
@@ -49,7 +50,8 @@ void CSequinSchemeDlg::DoDataExchange(CDataExchange* pDX)
     DDX_CBIndex(pDX, IDC_SCHEME_WRAP_REPEAT, m_nWrapRepeat);
     // The bounds are millimetres, shown in the display unit.
     DDX_Text(pDX, IDC_SCHEME_WRAP_EXTEND, m_dWrapExtend);
-    DDV_MinMaxDouble(pDX, m_dWrapExtend, ToUserUnit(0.1), ToUserUnit(1.5));
+    DDV_MinMaxDouble(pDX, m_dWrapExtend, ToUserUnit(RecordBounds::SEQUIN_WRAP_EXTEND.dMin),
+                     ToUserUnit(RecordBounds::SEQUIN_WRAP_EXTEND.dMax));
     DDX_Text(pDX, IDC_SCHEME_SPACING, m_strSpacing);
     DDX_Text(pDX, IDC_SCHEME_OUT_ANGLE, m_dOutAngle);
     DDX_Text(pDX, IDC_SCHEME_FLY_ANGLE, m_dFlyAngle);
@@ -195,7 +197,7 @@ void CSequinSchemeDlg::OnKillFocusSpacing()
 {
     WriteCurrent([&](SEQUIN_SCHEME& scheme) {
         double dStored = 0.0;
-        if (TakeSpacing(m_strSpacing, scheme.dSpacing, 1.0, 20.0, dStored))
+        if (TakeSpacing(m_strSpacing, scheme.dSpacing, RecordBounds::SEQUIN_SPACING, dStored))
         {
             scheme.dSpacing = dStored;
             m_dSpacing = ToUserUnit(dStored);

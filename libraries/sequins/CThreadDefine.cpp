@@ -122,11 +122,13 @@ void CThreadDefine::OnSelChangeName()
 }
 
 // More lines append lines at 360 degrees, and the first of them is shown; fewer keep the former last angle
-// last. Leaving the field with the count the line already has changes nothing.
+// last; a pattern holds at most SEQUIN_LINE::MAX_ANGLES lines. Leaving the field with the count the line already
+// has changes nothing.
 void CThreadDefine::OnChangeCount()
 {
     if (!UpdateData(TRUE))
         return;
+    m_nCount = std::min(m_nCount, int(SEQUIN_LINE::MAX_ANGLES));
     const int nAngles = int(m_line.lstAngle.GetCount());
     if (m_nCount <= 0 || (m_nCount == nAngles && m_boxLine.GetCount() == m_nCount))
     {

@@ -35,7 +35,7 @@ CString SpacingText(double dShown)
     return strText;
 }
 
-bool TakeSpacing(const CString& strText, double dStored, double dMin, double dMax, double& dTaken)
+bool TakeSpacing(const CString& strText, double dStored, const ValueRange& range, double& dTaken)
 {
     if (strText == SpacingText(ToUserUnit(dStored)))
         return false;
@@ -46,7 +46,7 @@ bool TakeSpacing(const CString& strText, double dStored, double dMin, double dMa
     std::wcstod(pszStart, &pszEnd);
     if (pszEnd == pszStart)
         return false;
-    dTaken = std::min(dMax, std::max(dMin, FromUserUnit(StringToDouble(strText))));
+    dTaken = std::min(range.dMax, std::max(range.dMin, FromUserUnit(StringToDouble(strText))));
     return true;
 }
 

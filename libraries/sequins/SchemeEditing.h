@@ -4,6 +4,7 @@
 #include "ClassLib.h"
 #include "DEVICE_DRAW.h"
 #include "GROUP_INFO.h"
+#include "RecordBounds.h"
 
 // Appends the device's outline moved so that the centre of its reference group (the first of kind 1) lies on
 // the origin; a device without one adds nothing.
@@ -11,9 +12,9 @@ void AppendCentredDevice(const DEVICE_DRAW& device, CList<su_dPOINT>& points, CL
 
 // A spacing in the display unit as its field shows it.
 CString SpacingText(double dShown);
-// The millimetres a spacing text stands for, bounded to dMin-dMax mm; false when the text still shows the stored
+// The millimetres a spacing text stands for, bounded to the range; false when the text still shows the stored
 // spacing or does not start with a number, so that nothing is written.
-bool TakeSpacing(const CString& strText, double dStored, double dMin, double dMax, double& dTaken);
+bool TakeSpacing(const CString& strText, double dStored, const ValueRange& range, double& dTaken);
 
 // A drop-down list of names exchanged by text: loading selects the first entry that begins with the name and
 // keeps the selection when none does; saving takes the selected entry's text and keeps the name without one.

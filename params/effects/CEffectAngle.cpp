@@ -1,9 +1,12 @@
 #include "CEffectAngle.h"
 
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CEffectAngle, CBasePage)
 
@@ -62,13 +65,11 @@ void CEffectAngle::DoDataExchange(CDataExchange* pDX)
 BOOL CEffectAngle::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    SetUpField(IDC_ANGLE_BEVEL_ANGLE, m_editBevelAngle, 1.0, 90.0, 1.0, 0, m_dBevelAngle);
-    SetUpField(IDC_ANGLE_BEVEL_OVERLAP, m_editBevelOverlap, ToUserUnit(0.1), ToUserUnit(25.1), 0.01, 2,
-               m_bevelOverlap.m_dShown);
-    SetUpField(IDC_ANGLE_CAP_ANGLE, m_editCapAngle, 1.0, 90.0, 1.0, 0, m_dCapAngle);
-    SetUpField(IDC_ANGLE_CAP_OVERLAP, m_editCapOverlap, 0.0, ToUserUnit(25.1), 0.01, 2, m_capOverlap.m_dShown);
-    SetUpField(IDC_ANGLE_MAX_LENGTH, m_editMaxLength, ToUserUnit(0.5), ToUserUnit(50.1), 0.01, 2,
-               m_maxLength.m_dShown);
+    SetUpField(IDC_ANGLE_BEVEL_ANGLE, m_editBevelAngle, CORNER_ANGLE, 1.0, 0, m_dBevelAngle);
+    SetUpField(IDC_ANGLE_BEVEL_OVERLAP, m_editBevelOverlap, CShownValue::LengthRange(CORNER_BEVEL_OVERLAP), 0.01, 2, m_bevelOverlap.m_dShown);
+    SetUpField(IDC_ANGLE_CAP_ANGLE, m_editCapAngle, CORNER_ANGLE, 1.0, 0, m_dCapAngle);
+    SetUpField(IDC_ANGLE_CAP_OVERLAP, m_editCapOverlap, CShownValue::LengthRange(CORNER_CAP_OVERLAP), 0.01, 2, m_capOverlap.m_dShown);
+    SetUpField(IDC_ANGLE_MAX_LENGTH, m_editMaxLength, CShownValue::LengthRange(CORNER_MAX_LENGTH), 0.01, 2, m_maxLength.m_dShown);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_ANGLE));
     return TRUE;
 }

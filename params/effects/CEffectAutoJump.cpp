@@ -1,9 +1,12 @@
 #include "CEffectAutoJump.h"
 
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CEffectAutoJump, CBasePage)
 
@@ -55,8 +58,8 @@ BOOL CEffectAutoJump::OnInitDialog()
     SendDlgItemMessage(IDC_AUTOJUMP_SLANT, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(m_bmpSlant)));
     SendDlgItemMessage(IDC_AUTOJUMP_STRAIGHT, BM_SETIMAGE, IMAGE_BITMAP,
                        reinterpret_cast<LPARAM>(HBITMAP(m_bmpStraight)));
-    SetUpField(IDC_AUTOJUMP_JUMP, m_editJump, ToUserUnit(0.3), ToUserUnit(7.0), 0.01, 2, m_jumpLength.m_dShown);
-    SetUpField(IDC_AUTOJUMP_MAX, m_editMax, ToUserUnit(0.3), ToUserUnit(12.1), 0.01, 2, m_maxLength.m_dShown);
+    SetUpField(IDC_AUTOJUMP_JUMP, m_editJump, CShownValue::LengthRange(AUTOJUMP_JUMP), 0.01, 2, m_jumpLength.m_dShown);
+    SetUpField(IDC_AUTOJUMP_MAX, m_editMax, CShownValue::LengthRange(AUTOJUMP_MAX), 0.01, 2, m_maxLength.m_dShown);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_AUTOJUMP));
     return TRUE;
 }

@@ -1,9 +1,12 @@
 #include "CEffectCompensate.h"
 
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CEffectCompensate, CBasePage)
 
@@ -48,7 +51,7 @@ BOOL CEffectCompensate::OnInitDialog()
 {
     CBasePage::OnInitDialog();
     FillList(m_listSide, {IDS_COMPENSATE_BOTH, IDS_COMPENSATE_SIDE_A, IDS_COMPENSATE_SIDE_B}, m_nSide);
-    SetUpField(IDC_COMPENSATE_VALUE, m_editValue, ToUserUnit(-5.0), ToUserUnit(5.0), 0.01, 2, m_value.m_dShown);
+    SetUpField(IDC_COMPENSATE_VALUE, m_editValue, CShownValue::LengthRange(COMPENSATE), 0.01, 2, m_value.m_dShown);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_COMPENSATE));
     return TRUE;
 }

@@ -1,9 +1,12 @@
 #include "CEffectDegrade.h"
 
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CEffectDegrade, CBasePage)
 
@@ -61,8 +64,8 @@ BOOL CEffectDegrade::OnInitDialog()
         SendDlgItemMessage(IDC_DEGRADE_FIRST + k, BM_SETIMAGE, IMAGE_BITMAP,
                            reinterpret_cast<LPARAM>(HBITMAP(m_bmpPattern[k])));
     }
-    SetUpField(IDC_DEGRADE_MAX, m_editMax, ToUserUnit(0.1), ToUserUnit(50.1), 0.01, 2, m_maxSpacing.m_dShown);
-    SetUpField(IDC_DEGRADE_MIN, m_editMin, ToUserUnit(0.1), ToUserUnit(10.0), 0.01, 2, m_minSpacing.m_dShown);
+    SetUpField(IDC_DEGRADE_MAX, m_editMax, CShownValue::LengthRange(GRADIENT_MAX), 0.01, 2, m_maxSpacing.m_dShown);
+    SetUpField(IDC_DEGRADE_MIN, m_editMin, CShownValue::LengthRange(GRADIENT_MIN), 0.01, 2, m_minSpacing.m_dShown);
     ShowPattern();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_DEGRADE));
     return TRUE;

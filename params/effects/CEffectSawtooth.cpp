@@ -1,9 +1,12 @@
 #include "CEffectSawtooth.h"
 
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CEffectSawtooth, CBasePage)
 
@@ -13,10 +16,6 @@ BEGIN_MESSAGE_MAP(CEffectSawtooth, CBasePage)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-namespace
-{
-const int LEVEL_MAX = 10;
-}
 
 CEffectSawtooth::CEffectSawtooth() : CBasePage(IDD_EFFECT_SAWTOOTH)
 {
@@ -56,8 +55,8 @@ BOOL CEffectSawtooth::OnInitDialog()
 {
     CBasePage::OnInitDialog();
     FillList(m_listSide, {IDS_SAWTOOTH_BOTH, IDS_SAWTOOTH_SIDE_1, IDS_SAWTOOTH_SIDE_2}, m_nSide);
-    SetUpField(IDC_SAWTOOTH_LEVEL, m_editLevel, 0.0, LEVEL_MAX, 1.0, 0, m_dLevel);
-    SetUpField(IDC_SAWTOOTH_RANGE, m_editRange, ToUserUnit(0.1), ToUserUnit(25.1), 0.01, 2, m_range.m_dShown);
+    SetUpField(IDC_SAWTOOTH_LEVEL, m_editLevel, SAWTOOTH_LEVEL, 1.0, 0, m_dLevel);
+    SetUpField(IDC_SAWTOOTH_RANGE, m_editRange, CShownValue::LengthRange(SAWTOOTH_RANGE), 0.01, 2, m_range.m_dShown);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_SAWTOOTH));
     return TRUE;
 }

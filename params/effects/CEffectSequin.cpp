@@ -6,9 +6,12 @@
 #include "EffectsIds.h"
 #include "Localisation.h"
 #include "Needlora.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "RepeatList.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CEffectSequin, CExclusiveEffectPage)
 
@@ -102,9 +105,9 @@ BOOL CEffectSequin::OnInitDialog()
     ShowFillMode();
     // The minimum and flat fields are bounded by the lengths as loaded, for this opening of the page.
     const double dMaxLoaded = m_maxStitch.m_dShown;
-    SetUpField(IDC_SEQUIN_MIN, m_editMin, ToUserUnit(0.1), dMaxLoaded, 0.01, 2, m_minStitch);
+    SetUpField(IDC_SEQUIN_MIN, m_editMin, ToUserUnit(SEQUIN_STITCH.dMin), dMaxLoaded, 0.01, 2, m_minStitch);
     SetUpField(IDC_SEQUIN_FLAT, m_editFlat, m_minStitch.m_dShown, dMaxLoaded, 0.01, 2, m_flatStitch);
-    SetUpField(IDC_SEQUIN_MAX, m_editMax, ToUserUnit(0.1), ToUserUnit(16.7), 0.01, 2, m_maxStitch);
+    SetUpField(IDC_SEQUIN_MAX, m_editMax, CShownValue::LengthRange(SEQUIN_STITCH), 0.01, 2, m_maxStitch);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_SEQUIN));
     return TRUE;
 }

@@ -1,8 +1,11 @@
 #include "CEffectShort.h"
 
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CEffectShort, CBasePage)
 
@@ -64,9 +67,9 @@ BOOL CEffectShort::OnInitDialog()
         strCount.Format(L"%d", n);
         m_listCount.AddString(strCount);
     }
-    SetUpField(IDC_SHORT_RATIO, m_editRatio, 0.01, 0.5, 0.01, 2, m_dRatio);
+    SetUpField(IDC_SHORT_RATIO, m_editRatio, SHORT_RATIO, 0.01, 2, m_dRatio);
     for (int k = 0; k < FRACTIONS; ++k)
-        SetUpField(IDC_SHORT_FIRST + k, m_editPercent[k], 50.0, 100.0, 1.0, 0, m_percent[k].m_dShown);
+        SetUpField(IDC_SHORT_FIRST + k, m_editPercent[k], CShownValue::PercentRange(SHORT_FRACTION), 1.0, 0, m_percent[k].m_dShown);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_SHORT));
     return TRUE;
 }

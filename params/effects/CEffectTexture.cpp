@@ -4,8 +4,11 @@
 #include "LibraryOutlines.h"
 #include "ListHelpers.h"
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CEffectTexture, CExclusiveEffectPage)
 
@@ -88,14 +91,14 @@ BOOL CEffectTexture::OnInitDialog()
         m_bmpTypes[k].LoadBitmap(TYPE_BITMAPS[k]);
         SendDlgItemMessage(IDC_SPLIT_FIRST + k, BM_SETIMAGE, IMAGE_BITMAP, LPARAM(m_bmpTypes[k].GetSafeHandle()));
     }
-    SetUpField(IDC_SPLIT_SIZE_X, m_editSizeX, ToUserUnit(0.1), ToUserUnit(200.0), 0.01, 2, m_sizeX);
-    SetUpField(IDC_SPLIT_SIZE_Y, m_editSizeY, ToUserUnit(0.1), ToUserUnit(200.0), 0.01, 2, m_sizeY);
-    SetUpField(IDC_SPLIT_ROTATION, m_editRotation, 0.0, 180.0, 1.0, 0, m_rotation);
-    SetUpField(IDC_SPLIT_INDENT, m_editIndent, 0.0, 100.0, 1.0, 0, m_indent);
-    SetUpField(IDC_SPLIT_ROW_SPACING, m_editRowSpacing, 0.0, ToUserUnit(20.0), 0.01, 2, m_rowSpacing);
-    SetUpField(IDC_SPLIT_COL_SPACING, m_editColSpacing, 0.0, ToUserUnit(20.0), 0.01, 2, m_colSpacing);
-    SetUpField(IDC_SPLIT_ROW_OFFSET, m_editRowOffset, 0.0, ToUserUnit(20.0), 0.01, 2, m_rowOffset);
-    SetUpField(IDC_SPLIT_COL_OFFSET, m_editColOffset, 0.0, ToUserUnit(20.0), 0.01, 2, m_colOffset);
+    SetUpField(IDC_SPLIT_SIZE_X, m_editSizeX, CShownValue::LengthRange(SPLIT_SIZE), 0.01, 2, m_sizeX);
+    SetUpField(IDC_SPLIT_SIZE_Y, m_editSizeY, CShownValue::LengthRange(SPLIT_SIZE), 0.01, 2, m_sizeY);
+    SetUpField(IDC_SPLIT_ROTATION, m_editRotation, ANGLE_180, 1.0, 0, m_rotation);
+    SetUpField(IDC_SPLIT_INDENT, m_editIndent, CShownValue::PercentRange(FRACTION), 1.0, 0, m_indent);
+    SetUpField(IDC_SPLIT_ROW_SPACING, m_editRowSpacing, CShownValue::LengthRange(SPLIT_SPACING), 0.01, 2, m_rowSpacing);
+    SetUpField(IDC_SPLIT_COL_SPACING, m_editColSpacing, CShownValue::LengthRange(SPLIT_SPACING), 0.01, 2, m_colSpacing);
+    SetUpField(IDC_SPLIT_ROW_OFFSET, m_editRowOffset, CShownValue::LengthRange(SPLIT_SPACING), 0.01, 2, m_rowOffset);
+    SetUpField(IDC_SPLIT_COL_OFFSET, m_editColOffset, CShownValue::LengthRange(SPLIT_SPACING), 0.01, 2, m_colOffset);
     ShowType();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_TEXTURE));
     return TRUE;

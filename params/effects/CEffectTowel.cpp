@@ -1,8 +1,11 @@
 #include "CEffectTowel.h"
 
-#include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
+#include "RecordBounds.h"
+#include "RecordBytes.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CEffectTowel, CBasePage)
 
@@ -108,9 +111,10 @@ BOOL CEffectTowel::OnInitDialog()
     for (int k = 0; k < OFFSETS; ++k)
         FillList(m_listOffsetKind[k], {IDS_TOWEL_OFFSET_NONE, IDS_TOWEL_OFFSET_LOOP, IDS_TOWEL_OFFSET_CHAIN},
                  m_nOffsetKind[m_nFillPosition * OFFSETS + k]);
-    SetUpField(IDC_TOWEL_FILL_OFFSET, m_editFillOffset, 0.5, 20.0, 0.1, 1, m_dFillOffset);
-    SetUpField(IDC_TOWEL_LOOP_STEP, m_editLoopStep, 0.1, 12.1, 0.1, 1, m_loopStep.m_dShown);
-    SetUpField(IDC_TOWEL_CHAIN_STEP, m_editChainStep, 0.1, 12.1, 0.1, 1, m_chainStep.m_dShown);
+    SetUpField(IDC_TOWEL_FILL_OFFSET, m_editFillOffset, CHENILLE_FILL_OFFSET, 0.1, 1, m_dFillOffset);
+    const ValueRange steps = {CHENILLE_STEP.dMin / TENTHS, CHENILLE_STEP.dMax / TENTHS};  // millimetres
+    SetUpField(IDC_TOWEL_LOOP_STEP, m_editLoopStep, steps, 0.1, 1, m_loopStep.m_dShown);
+    SetUpField(IDC_TOWEL_CHAIN_STEP, m_editChainStep, steps, 0.1, 1, m_chainStep.m_dShown);
     for (int k = 0; k < OFFSETS; ++k)
     {
         ReplaceWithGeneralEdit(OFFSET_VALUE_IDS[k], &m_editOffset[k]);

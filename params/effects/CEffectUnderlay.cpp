@@ -1,10 +1,18 @@
 #include "CEffectUnderlay.h"
 
 #include "Basora.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
+
+namespace
+{
+const double SMALLEST_SHOWN = 0.01;  // in the display unit
+}
 
 IMPLEMENT_DYNAMIC(CEffectUnderlay, CBasePage)
 
@@ -115,23 +123,20 @@ BOOL CEffectUnderlay::OnInitDialog()
     FillList(m_listZigzagType, {IDS_UNDERLAY_ZIGZAG, IDS_UNDERLAY_DOUBLE_ZIGZAG}, m_nZigzagType);
     FillList(m_listGridRule, {IDS_UNDERLAY_GRID_FREE, IDS_UNDERLAY_GRID_CROSSINGS, IDS_UNDERLAY_GRID_BETWEEN},
              m_nGridRule);
-    SetUpField(IDC_UNDERLAY_MARGIN, m_editMarginX, 0.01, ToUserUnit(10.0), 0.01, 2, m_marginX.m_dShown);
-    SetUpField(IDC_UNDERLAY_EDGE_LENGTH, m_editEdgeLength, 0.01, ToUserUnit(25.1), 0.01, 2, m_edgeLength.m_dShown);
-    SetUpField(IDC_UNDERLAY_EDGE_INSET, m_editEdgeInset, 0.01, ToUserUnit(10.0), 0.01, 2, m_edgeInset.m_dShown);
-    SetUpField(IDC_UNDERLAY_TATAMI_LENGTH, m_editTatamiLength, ToUserUnit(0.1), ToUserUnit(25.1), 0.01, 2,
-               m_tatamiLength.m_dShown);
-    SetUpField(IDC_UNDERLAY_TATAMI_SPACING, m_editTatamiSpacing, ToUserUnit(0.1), ToUserUnit(200.0), 0.01, 2,
-               m_tatamiSpacing.m_dShown);
-    SetUpField(IDC_UNDERLAY_TATAMI_ANGLE, m_editTatamiAngle, 0.0, 180.0, 1.0, 0, m_dTatamiAngle);
-    SetUpField(IDC_UNDERLAY_ZIGZAG_SPACING, m_editZigzagSpacing, ToUserUnit(0.1), ToUserUnit(200.0), 0.01, 2,
-               m_zigzagSpacing.m_dShown);
-    SetUpField(IDC_UNDERLAY_ZIGZAG_LENGTH, m_editZigzagLength, ToUserUnit(0.1), ToUserUnit(25.1), 0.01, 2,
-               m_zigzagLength.m_dShown);
-    SetUpField(IDC_UNDERLAY_GRID_SPACING, m_editGridSpacing, ToUserUnit(0.1), ToUserUnit(200.0), 0.01, 2,
-               m_gridSpacing.m_dShown);
-    SetUpField(IDC_UNDERLAY_GRID_ANGLE, m_editGridAngle, 0.0, 180.0, 1.0, 0, m_dGridAngle);
-    SetUpField(IDC_UNDERLAY_VERTICAL_LENGTH, m_editVerticalLength, 0.0, ToUserUnit(25.1), 0.01, 2,
-               m_verticalLength.m_dShown);
+    // These three start at the smallest length the display shows.
+    const ValueRange margins = {SMALLEST_SHOWN, ToUserUnit(UNDERLAY_MARGIN.dMax)};
+    SetUpField(IDC_UNDERLAY_MARGIN, m_editMarginX, margins, 0.01, 2, m_marginX.m_dShown);
+    SetUpField(IDC_UNDERLAY_EDGE_LENGTH, m_editEdgeLength, {SMALLEST_SHOWN, ToUserUnit(UNDERLAY_EDGE_LENGTH.dMax)}, 0.01,
+               2, m_edgeLength.m_dShown);
+    SetUpField(IDC_UNDERLAY_EDGE_INSET, m_editEdgeInset, margins, 0.01, 2, m_edgeInset.m_dShown);
+    SetUpField(IDC_UNDERLAY_TATAMI_LENGTH, m_editTatamiLength, CShownValue::LengthRange(UNDERLAY_LENGTH), 0.01, 2, m_tatamiLength.m_dShown);
+    SetUpField(IDC_UNDERLAY_TATAMI_SPACING, m_editTatamiSpacing, CShownValue::LengthRange(UNDERLAY_SPACING), 0.01, 2, m_tatamiSpacing.m_dShown);
+    SetUpField(IDC_UNDERLAY_TATAMI_ANGLE, m_editTatamiAngle, ANGLE_180, 1.0, 0, m_dTatamiAngle);
+    SetUpField(IDC_UNDERLAY_ZIGZAG_SPACING, m_editZigzagSpacing, CShownValue::LengthRange(UNDERLAY_SPACING), 0.01, 2, m_zigzagSpacing.m_dShown);
+    SetUpField(IDC_UNDERLAY_ZIGZAG_LENGTH, m_editZigzagLength, CShownValue::LengthRange(UNDERLAY_LENGTH), 0.01, 2, m_zigzagLength.m_dShown);
+    SetUpField(IDC_UNDERLAY_GRID_SPACING, m_editGridSpacing, CShownValue::LengthRange(UNDERLAY_SPACING), 0.01, 2, m_gridSpacing.m_dShown);
+    SetUpField(IDC_UNDERLAY_GRID_ANGLE, m_editGridAngle, ANGLE_180, 1.0, 0, m_dGridAngle);
+    SetUpField(IDC_UNDERLAY_VERTICAL_LENGTH, m_editVerticalLength, CShownValue::LengthRange(UNDERLAY_VERTICAL_LENGTH), 0.01, 2, m_verticalLength.m_dShown);
     ApplyEnableRules();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_UNDERLAY));
     return TRUE;

@@ -1,9 +1,12 @@
 #include "CCenterPage.h"
 
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "SheetsIds.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CCenterPage, CBasePage)
 
@@ -49,10 +52,10 @@ void CCenterPage::DoDataExchange(CDataExchange* pDX)
 BOOL CCenterPage::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    SetUpField(IDC_CENTER_WIDTH, m_editWidth, ToUserUnit(0.1), ToUserUnit(200.0), 0.01, 2, m_width);
-    SetUpField(IDC_CENTER_OFFSET, m_editOffsetRatio, 0.0, 1.0, 0.01, 2, m_offsetRatio);
-    SetUpField(IDC_CENTER_CORNER, m_editCornerFactor, 0.0, 1.0, 0.01, 2, m_cornerFactor);
-    SetUpField(IDC_CENTER_TIP, m_editTipAngle, 1.0, 90.0, 0.01, 2, m_tipAngle);
+    SetUpField(IDC_CENTER_WIDTH, m_editWidth, CShownValue::LengthRange(CENTER_WIDTH), 0.01, 2, m_width);
+    SetUpField(IDC_CENTER_OFFSET, m_editOffsetRatio, FRACTION, 0.01, 2, m_offsetRatio);
+    SetUpField(IDC_CENTER_CORNER, m_editCornerFactor, FRACTION, 0.01, 2, m_cornerFactor);
+    SetUpField(IDC_CENTER_TIP, m_editTipAngle, CENTER_TIP_ANGLE, 0.01, 2, m_tipAngle);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_CENTER));
     return TRUE;
 }

@@ -1,12 +1,15 @@
 #include "CEnchaseDlg.h"
 
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "SheetsIds.h"
 #include "StitchesIds.h"
 #include "UnitScale.h"
 
 #include <cmath>
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CEnchaseDlg, CBasePage)
 
@@ -38,24 +41,23 @@ const double SUM_TOLERANCE = 1e-9;  // a pair within this of 1 already adds up
 // Bounds of a field in millimetres (converted) or plain.
 struct FieldSetup
 {
-    double dMin;
-    double dMax;
+    ValueRange range;
     double dStep;
     int nDecimals;
     bool bLength;
 };
-const FieldSetup LENGTH_25_5 = {0.1, 25.5, 0.01, 2, true};
-const FieldSetup OFFSET_30 = {-30.0, 30.0, 0.01, 2, true};
-const FieldSetup SPACING_50 = {0.1, 50.0, 0.01, 2, true};
-const FieldSetup COUNT_50 = {1.0, 50.0, 1.0, 0, false};
-const FieldSetup TACK_WIDTH = {0.1, 99.6, 0.01, 2, true};
-const FieldSetup RATIO = {0.0, 1.0, 0.01, 2, false};
-const FieldSetup COVER_WIDTH = {0.1, 100.0, 0.01, 2, true};
-const FieldSetup FRAME_OUT = {0.0, 1000.0, 0.01, 2, true};
+const FieldSetup LENGTH_25_5 = {ENCHASE_LENGTH, 0.01, 2, true};
+const FieldSetup OFFSET_30 = {ENCHASE_OFFSET, 0.01, 2, true};
+const FieldSetup SPACING_50 = {ENCHASE_SPACING, 0.01, 2, true};
+const FieldSetup COUNT_50 = {ENCHASE_COUNT, 1.0, 0, false};
+const FieldSetup TACK_WIDTH = {ENCHASE_WIDTH, 0.01, 2, true};
+const FieldSetup RATIO = {FRACTION, 0.01, 2, false};
+const FieldSetup COVER_WIDTH = {ENCHASE_COVER_WIDTH, 0.01, 2, true};
+const FieldSetup FRAME_OUT = {ENCHASE_FRAME_OUT, 0.01, 2, true};
 
-double Bound(const FieldSetup& setup, double dValue)
+ValueRange Shown(const FieldSetup& setup)
 {
-    return setup.bLength ? ToUserUnit(dValue) : dValue;
+    return setup.bLength ? CShownValue::LengthRange(setup.range) : setup.range;
 }
 
 bool EndsInPoint(const CString& strText)
@@ -181,8 +183,7 @@ BOOL CEnchaseDlg::OnInitDialog()
         const FieldSetup& field = setup.pSetup != nullptr        ? *setup.pSetup
                                   : setup.nID == IDC_ENCHASE_VALUE1 ? first
                                                                     : second;
-        SetUpField(setup.nID, Field(setup.nID), Bound(field, field.dMin), Bound(field, field.dMax), field.dStep,
-                   field.nDecimals, *setup.pValue);
+        SetUpField(setup.nID, Field(setup.nID), Shown(field), field.dStep, field.nDecimals, *setup.pValue);
     }
     ShowTackDownFrameOut();
     ShowTackDownType();
@@ -217,8 +218,9 @@ void CEnchaseDlg::ShowTackDownType()
         if (pSetups[k] == nullptr)
             continue;
         CGeneralEdit& field = Field(IDC_ENCHASE_VALUE1 + k);
-        field.SetMin(Bound(*pSetups[k], pSetups[k]->dMin));
-        field.SetMax(Bound(*pSetups[k], pSetups[k]->dMax));
+        const ValueRange shown = Shown(*pSetups[k]);
+        field.SetMin(shown.dMin);
+        field.SetMax(shown.dMax);
         field.SetStep(pSetups[k]->dStep);
         field.SetDecimals(pSetups[k]->nDecimals);
     }

@@ -4,12 +4,7 @@
 
 IMPLEMENT_DYNAMIC(CInnerLineDlg, CLinkLinePage)
 
-namespace
-{
-const CLinkLinePage::Bounds BOUNDS = {{0.1, 12.1}, {0.1, 12.1}, {0.1, 12.1}, {0.1, 12.1}, {0.1, 12.1}};
-}
-
-CInnerLineDlg::CInnerLineDlg() : CLinkLinePage(IDD_INNER_LINE, IDC_INNER_RUN_LENGTH, BOUNDS)
+CInnerLineDlg::CInnerLineDlg() : CLinkLinePage(IDD_INNER_LINE, IDC_INNER_RUN_LENGTH, RecordBounds::LINK_INSIDE)
 {
 }
 

@@ -14,7 +14,7 @@ BEGIN_MESSAGE_MAP(CLinkLinePage, CBasePage)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CLinkLinePage::CLinkLinePage(UINT nIDTemplate, UINT nFirstID, const Bounds& bounds)
+CLinkLinePage::CLinkLinePage(UINT nIDTemplate, UINT nFirstID, const RecordBounds::LinkBounds& bounds)
     : CBasePage(nIDTemplate), m_nFirstID(nFirstID), m_bounds(bounds)
 {
     SetPara(DefaultRecord<STITCH_FILL>().linkAfter);
@@ -81,16 +81,15 @@ BOOL CLinkLinePage::OnInitDialog()
     {
         Control control;
         CGeneralEdit& edit;
-        const double* pBounds;
+        const ValueRange& range;
         CShownValue& value;
-    } fields[] = {{RUN_LENGTH, m_editRun, m_bounds.dRun, m_runLength},
-                  {JUMP_LENGTH, m_editJump, m_bounds.dJump, m_jumpLength},
-                  {TRIM_LENGTH, m_editTrim, m_bounds.dTrim, m_trimLength},
-                  {START_LENGTH, m_editStartLock, m_bounds.dStartLock, m_startLockLength},
-                  {END_LENGTH, m_editEndLock, m_bounds.dEndLock, m_endLockLength}};
+    } fields[] = {{RUN_LENGTH, m_editRun, m_bounds.run, m_runLength},
+                  {JUMP_LENGTH, m_editJump, m_bounds.jump, m_jumpLength},
+                  {TRIM_LENGTH, m_editTrim, m_bounds.trim, m_trimLength},
+                  {START_LENGTH, m_editStartLock, m_bounds.startLock, m_startLockLength},
+                  {END_LENGTH, m_editEndLock, m_bounds.endLock, m_endLockLength}};
     for (Field& field : fields)
-        SetUpField(ControlId(field.control), field.edit, ToUserUnit(field.pBounds[0]), ToUserUnit(field.pBounds[1]),
-                   0.01, 2, field.value);
+        SetUpField(ControlId(field.control), field.edit, CShownValue::LengthRange(field.range), 0.01, 2, field.value);
     UpdateControls();
     ShowShapes();
     LocalizeDialog(m_hWnd, m_lpszTemplateName);

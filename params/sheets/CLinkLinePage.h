@@ -12,15 +12,6 @@ class CLinkLinePage : public CBasePage
 {
     DECLARE_DYNAMIC(CLinkLinePage)
 public:
-    // Minimum and maximum of each length in millimetres.
-    struct Bounds
-    {
-        double dRun[2];
-        double dJump[2];
-        double dTrim[2];
-        double dStartLock[2];
-        double dEndLock[2];
-    };
     // The controls, as offsets from the page's first id (its running-stitch length).
     enum Control
     {
@@ -28,7 +19,7 @@ public:
         START_STANDARD, START_STRAIGHT, END_STANDARD, END_STRAIGHT, CONTROLS
     };
 
-    CLinkLinePage(UINT nIDTemplate, UINT nFirstID, const Bounds& bounds);
+    CLinkLinePage(UINT nIDTemplate, UINT nFirstID, const RecordBounds::LinkBounds& bounds);
     ~CLinkLinePage() override;
 
     void SetPara(const LINK_LINE_PARA& para);
@@ -70,5 +61,5 @@ private:
     void ShowShapes();
 
     UINT m_nFirstID;
-    Bounds m_bounds;
+    RecordBounds::LinkBounds m_bounds;
 };

@@ -1,9 +1,12 @@
 #include "CStarDlg.h"
 
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "SheetsIds.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CStarDlg, CBasePage)
 
@@ -37,7 +40,7 @@ void CStarDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CStarDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    SetUpField(IDC_STAR_SPACING, m_editSpacing, ToUserUnit(0.1), ToUserUnit(200.0), 0.01, 2, m_spacing);
+    SetUpField(IDC_STAR_SPACING, m_editSpacing, CShownValue::LengthRange(STAR_SPACING), 0.01, 2, m_spacing);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STAR));
     return TRUE;
 }

@@ -1,6 +1,7 @@
 #include "CAutoSpace.h"
 
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
 #include "UnitScale.h"
@@ -13,8 +14,7 @@ END_MESSAGE_MAP()
 namespace
 {
 const int SWAPPED_ROW = 5;  // rows 5 and 6 hold each other's ids
-const double TABLE_MIN = 0.01;
-const double TABLE_MAX = 99.99;
+const double TABLE_MIN = 0.01;  // in the display unit
 }  // namespace
 
 CAutoSpace::CAutoSpace(CWnd* pParent) : CBaseDlg(IDD_AUTO_SPACE, pParent)
@@ -76,17 +76,18 @@ BOOL CAutoSpace::OnInitDialog()
     for (int nRow = 0; nRow < ROWS; ++nRow)
         SetUpField(SpacingId(nRow), m_editSpacing[nRow], TABLE_MIN, m_spacing[nRow]);
     for (int k = 0; k < OFFSETS; ++k)
-        SetUpField(IDC_AUTO_OFFSET_FIRST + k, m_editOffset[k], ToUserUnit(-TABLE_MAX), m_offset[k]);
+        SetUpField(IDC_AUTO_OFFSET_FIRST + k, m_editOffset[k], ToUserUnit(RecordBounds::SATIN_THREAD_OFFSET.dMin),
+                   m_offset[k]);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_AUTO_SPACE));
     return TRUE;
 }
 
-// Lengths and spacings start at 0.01 in the display unit; every field ends at 99.99 mm.
+// Lengths and spacings start at 0.01 in the display unit; every field ends where the table does.
 void CAutoSpace::SetUpField(UINT nID, CGeneralEdit& field, double dMin, CShownValue& value)
 {
     ReplaceWithGeneralEdit(nID, &field);
     field.SetMin(dMin);
-    field.SetMax(ToUserUnit(TABLE_MAX));
+    field.SetMax(ToUserUnit(RecordBounds::SATIN_TABLE.dMax));
     field.SetStep(0.01);
     field.SetDecimals(2);
     field.SetValue(value.m_dShown);

@@ -3,10 +3,13 @@
 #include "LibraryOutlines.h"
 #include "ListHelpers.h"
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "SheetsIds.h"
 #include "StitchesIds.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CMotifDlg, CBasePage)
 
@@ -83,12 +86,12 @@ BOOL CMotifDlg::OnInitDialog()
              {IDS_ENCHASE_NONE, IDS_MOTIF_DENSITY_SUNKEN, IDS_MOTIF_DENSITY_RAISED, IDS_MOTIF_DENSITY_RISING,
               IDS_MOTIF_DENSITY_FALLING},
              m_nDensity);
-    SetUpField(IDC_MOTIF_WIDTH, m_editWidth, ToUserUnit(0.1), ToUserUnit(100.0), 0.01, 2, m_width);
-    SetUpField(IDC_MOTIF_HEIGHT, m_editHeight, ToUserUnit(0.1), ToUserUnit(100.0), 0.01, 2, m_height);
-    SetUpField(IDC_MOTIF_ROW_SPACING, m_editRowSpacing, ToUserUnit(0.1), ToUserUnit(200.0), 0.01, 2, m_rowSpacing);
-    SetUpField(IDC_MOTIF_COL_SPACING, m_editColSpacing, ToUserUnit(0.1), ToUserUnit(200.0), 0.01, 2, m_colSpacing);
-    SetUpField(IDC_MOTIF_COL_OFFSET, m_editColOffset, 0.0, 1.0, 0.01, 2, m_colOffset);
-    SetUpField(IDC_MOTIF_ROW_OFFSET, m_editRowOffset, 0.0, 1.0, 0.01, 2, m_rowOffset);
+    SetUpField(IDC_MOTIF_WIDTH, m_editWidth, CShownValue::LengthRange(MOTIF_SIZE), 0.01, 2, m_width);
+    SetUpField(IDC_MOTIF_HEIGHT, m_editHeight, CShownValue::LengthRange(MOTIF_SIZE), 0.01, 2, m_height);
+    SetUpField(IDC_MOTIF_ROW_SPACING, m_editRowSpacing, CShownValue::LengthRange(MOTIF_SPACING), 0.01, 2, m_rowSpacing);
+    SetUpField(IDC_MOTIF_COL_SPACING, m_editColSpacing, CShownValue::LengthRange(MOTIF_SPACING), 0.01, 2, m_colSpacing);
+    SetUpField(IDC_MOTIF_COL_OFFSET, m_editColOffset, FRACTION, 0.01, 2, m_colOffset);
+    SetUpField(IDC_MOTIF_ROW_OFFSET, m_editRowOffset, FRACTION, 0.01, 2, m_rowOffset);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_MOTIF));
     return TRUE;
 }

@@ -1,12 +1,15 @@
 #include "CRepeatRunDlg.h"
 
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
 #include "UnitScale.h"
 
 #include <cwchar>
 #include <string>
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CRepeatRunDlg, CBasePage)
 
@@ -98,11 +101,11 @@ BOOL CRepeatRunDlg::OnInitDialog()
         m_listBackForth.AddString(std::to_wstring(n).c_str());
     m_listBackForth.SetCurSel(m_nBackForthEntry);
     SendDlgItemMessage(IDC_RUN_INTERVAL, EM_LIMITTEXT, INTERVAL_DIGITS);
-    SetUpField(IDC_RUN_LENGTH, m_editLength, ToUserUnit(0.1), ToUserUnit(25.5), 0.01, 2, m_length);
-    SetUpField(IDC_RUN_MIN_STEP, m_editMinStep, ToUserUnit(0.1), ToUserUnit(25.5), 0.01, 2, m_minStep);
-    SetUpField(IDC_RUN_CHORD, m_editChord, ToUserUnit(0.05), ToUserUnit(5.0), 0.01, 2, m_chord);
-    SetUpField(IDC_RUN_SWING, m_editSwing, ToUserUnit(0.1), ToUserUnit(17.1), 0.01, 2, m_swing);
-    SetUpField(IDC_RUN_SPACING, m_editSpacing, 0.0, 100.0, 1.0, 0, m_spacing);
+    SetUpField(IDC_RUN_LENGTH, m_editLength, CShownValue::LengthRange(RUN_LENGTH), 0.01, 2, m_length);
+    SetUpField(IDC_RUN_MIN_STEP, m_editMinStep, CShownValue::LengthRange(RUN_LENGTH), 0.01, 2, m_minStep);
+    SetUpField(IDC_RUN_CHORD, m_editChord, CShownValue::LengthRange(RUN_CHORD_HEIGHT), 0.01, 2, m_chord);
+    SetUpField(IDC_RUN_SWING, m_editSwing, CShownValue::LengthRange(RUN_SWING_WIDTH), 0.01, 2, m_swing);
+    SetUpField(IDC_RUN_SPACING, m_editSpacing, CShownValue::PercentRange(FRACTION), 1.0, 0, m_spacing);
     UpdateControls();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_RUN));
     return TRUE;

@@ -1,9 +1,12 @@
 #include "CStitchContourDlg.h"
 
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CStitchContourDlg, CBasePage)
 
@@ -64,12 +67,12 @@ BOOL CStitchContourDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
     FillList(m_listTip, {IDS_TIP_CHISEL, IDS_TIP_SQUARE}, m_nTip);
-    SetUpField(IDC_CONTOUR_LENGTH, m_editLength, ToUserUnit(0.1), ToUserUnit(15.1), 0.01, 2, m_length);
-    SetUpField(IDC_CONTOUR_SPACING, m_editSpacing, ToUserUnit(0.1), ToUserUnit(25.1), 0.01, 2, m_spacing);
-    SetUpField(IDC_CONTOUR_OFFSET, m_editOffset, 0.0, 1.0, 0.01, 2, m_offset);
-    SetUpField(IDC_CONTOUR_RANDOM, m_editRandom, 0.0, 100.0, 1.0, 0, m_random);
-    SetUpField(IDC_CONTOUR_CHORD_LENGTH, m_editChordLength, ToUserUnit(0.1), ToUserUnit(15.1), 0.01, 2, m_chordLength);
-    SetUpField(IDC_CONTOUR_CHORD_HEIGHT, m_editChordHeight, ToUserUnit(0.05), ToUserUnit(5.0), 0.01, 2, m_chordHeight);
+    SetUpField(IDC_CONTOUR_LENGTH, m_editLength, CShownValue::LengthRange(CONTOUR_LENGTH), 0.01, 2, m_length);
+    SetUpField(IDC_CONTOUR_SPACING, m_editSpacing, CShownValue::LengthRange(CONTOUR_SPACING), 0.01, 2, m_spacing);
+    SetUpField(IDC_CONTOUR_OFFSET, m_editOffset, FRACTION, 0.01, 2, m_offset);
+    SetUpField(IDC_CONTOUR_RANDOM, m_editRandom, CShownValue::PercentRange(FRACTION), 1.0, 0, m_random);
+    SetUpField(IDC_CONTOUR_CHORD_LENGTH, m_editChordLength, CShownValue::LengthRange(CONTOUR_LENGTH), 0.01, 2, m_chordLength);
+    SetUpField(IDC_CONTOUR_CHORD_HEIGHT, m_editChordHeight, CShownValue::LengthRange(RUN_CHORD_HEIGHT), 0.01, 2, m_chordHeight);
     UpdateControls();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_CONTOUR));
     return TRUE;

@@ -1,9 +1,12 @@
 #include "CStitchECharDlg.h"
 
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CStitchECharDlg, CBasePage)
 
@@ -44,8 +47,8 @@ void CStitchECharDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CStitchECharDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    SetUpField(IDC_ECHAR_SPACING, m_editSpacing, ToUserUnit(0.01), ToUserUnit(50.0), 0.01, 2, m_spacing);
-    SetUpField(IDC_ECHAR_COUNT, m_editCount, 1.0, 100.0, 1.0, 0, m_count);
+    SetUpField(IDC_ECHAR_SPACING, m_editSpacing, CShownValue::LengthRange(ECHAR_SPACING), 0.01, 2, m_spacing);
+    SetUpField(IDC_ECHAR_COUNT, m_editCount, ECHAR_RUN_COUNT, 1.0, 0, m_count);
     UpdateData(FALSE);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_ECHAR));
     return TRUE;

@@ -1,9 +1,12 @@
 #include "CStitchGridDlg.h"
 
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CStitchGridDlg, CBasePage)
 
@@ -58,9 +61,9 @@ void CStitchGridDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CStitchGridDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    SetUpField(IDC_GRID_SPACING, m_editSpacing, ToUserUnit(0.01), ToUserUnit(7.55), 0.01, 2, m_spacing);
-    SetUpField(IDC_GRID_LENGTH, m_editLength, ToUserUnit(0.1), ToUserUnit(15.1), 0.01, 2, m_length);
-    SetUpField(IDC_GRID_ANGLE, m_editAngle, 15.0, 165.0, 1.0, 0, m_angle);
+    SetUpField(IDC_GRID_SPACING, m_editSpacing, CShownValue::LengthRange(GRID_SPACING), 0.01, 2, m_spacing);
+    SetUpField(IDC_GRID_LENGTH, m_editLength, CShownValue::LengthRange(GRID_LENGTH), 0.01, 2, m_length);
+    SetUpField(IDC_GRID_ANGLE, m_editAngle, GRID_ANGLE, 1.0, 0, m_angle);
     UpdateControls();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_GRID));
     return TRUE;

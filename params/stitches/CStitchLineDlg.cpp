@@ -1,9 +1,12 @@
 #include "CStitchLineDlg.h"
 
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CStitchLineDlg, CBasePage)
 
@@ -42,8 +45,8 @@ void CStitchLineDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CStitchLineDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    SetUpField(IDC_LINE_EDGE, m_editEdge, ToUserUnit(0.1), ToUserUnit(15.1), 0.01, 2, m_edge);
-    SetUpField(IDC_LINE_SPACING, m_editSpacing, ToUserUnit(0.85), ToUserUnit(2.35), 0.01, 2, m_spacing);
+    SetUpField(IDC_LINE_EDGE, m_editEdge, CShownValue::LengthRange(LINE_EDGE), 0.01, 2, m_edge);
+    SetUpField(IDC_LINE_SPACING, m_editSpacing, CShownValue::LengthRange(LINE_SPACING), 0.01, 2, m_spacing);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_LINE));
     return TRUE;
 }

@@ -1,11 +1,14 @@
 #include "CStitchSatinDlg.h"
 
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
 #include "UnitScale.h"
 
 #include <string>
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CStitchSatinDlg, CBasePage)
 
@@ -98,11 +101,11 @@ BOOL CStitchSatinDlg::OnInitDialog()
     for (int nEntry = 0; nEntry < REPEAT_ENTRIES; ++nEntry)
         pRepeat->AddString(std::to_wstring(2 * nEntry + 1).c_str());
     pRepeat->SetCurSel(m_nRepeatEntry);
-    SetUpField(IDC_SATIN_SPACING, m_editSpacing, ToUserUnit(0.1), ToUserUnit(50.1), 0.01, 2, m_spacing);
-    SetUpField(IDC_SATIN_OVERLAP, m_editOverlap, 0.0, 9.0, 1.0, 0, m_overlap);
-    SetUpField(IDC_SATIN_INTERVAL, m_editInterval, 0.0, 50.0, 1.0, 0, m_interval);
-    SetUpField(IDC_SATIN_SPLIT_LENGTH, m_editSplitLength, ToUserUnit(0.1), ToUserUnit(15.1), 0.01, 2, m_splitLength);
-    SetUpField(IDC_SATIN_SPLIT_RANDOM, m_editSplitRandom, 0.0, 100.0, 1.0, 0, m_splitRandom);
+    SetUpField(IDC_SATIN_SPACING, m_editSpacing, CShownValue::LengthRange(SATIN_SPACING), 0.01, 2, m_spacing);
+    SetUpField(IDC_SATIN_OVERLAP, m_editOverlap, SATIN_OVERLAP, 1.0, 0, m_overlap);
+    SetUpField(IDC_SATIN_INTERVAL, m_editInterval, SATIN_INTERVAL, 1.0, 0, m_interval);
+    SetUpField(IDC_SATIN_SPLIT_LENGTH, m_editSplitLength, CShownValue::LengthRange(SATIN_SPLIT_LENGTH), 0.01, 2, m_splitLength);
+    SetUpField(IDC_SATIN_SPLIT_RANDOM, m_editSplitRandom, CShownValue::PercentRange(FRACTION), 1.0, 0, m_splitRandom);
     UpdateControls();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_SATIN));
     return TRUE;

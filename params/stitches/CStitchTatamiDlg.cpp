@@ -2,11 +2,14 @@
 
 #include "CPatterndlg.h"
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
 #include "UnitScale.h"
 
 #include <algorithm>
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CStitchTatamiDlg, CBasePage)
 
@@ -94,13 +97,13 @@ BOOL CStitchTatamiDlg::OnInitDialog()
         pictures[k]->LoadBitmap(BITMAPS[k]);
         SendDlgItemMessage(TIP_RADIOS[k], BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(*pictures[k])));
     }
-    SetUpField(IDC_TATAMI_SPACING, m_editSpacing, ToUserUnit(0.1), ToUserUnit(50.1), 0.01, 2, m_spacing);
-    SetUpField(IDC_TATAMI_LENGTH, m_editLength, ToUserUnit(0.1), ToUserUnit(25.5), 0.01, 2, m_length);
-    SetUpField(IDC_TATAMI_MIN_SPACING, m_editMinSpacing, ToUserUnit(0.01), ToUserUnit(25.5), 0.01, 2, m_minSpacing);
-    SetUpField(IDC_TATAMI_RANDOM, m_editRandom, 0.0, 100.0, 1.0, 0, m_random);
-    SetUpField(IDC_TATAMI_OFFSET_A, m_editOffsetA, 0.0, 1.0, 0.01, 2, m_offsetA);
-    SetUpField(IDC_TATAMI_OFFSET_B, m_editOffsetB, 0.0, 1.0, 0.01, 2, m_offsetB);
-    SetUpField(IDC_TATAMI_SPLIT_ANGLE, m_editSplitAngle, 15.0, 165.0, 1.0, 0, m_splitAngle);
+    SetUpField(IDC_TATAMI_SPACING, m_editSpacing, CShownValue::LengthRange(TATAMI_SPACING), 0.01, 2, m_spacing);
+    SetUpField(IDC_TATAMI_LENGTH, m_editLength, CShownValue::LengthRange(TATAMI_LENGTH), 0.01, 2, m_length);
+    SetUpField(IDC_TATAMI_MIN_SPACING, m_editMinSpacing, CShownValue::LengthRange(TATAMI_MIN_SPACING), 0.01, 2, m_minSpacing);
+    SetUpField(IDC_TATAMI_RANDOM, m_editRandom, CShownValue::PercentRange(FRACTION), 1.0, 0, m_random);
+    SetUpField(IDC_TATAMI_OFFSET_A, m_editOffsetA, FRACTION, 0.01, 2, m_offsetA);
+    SetUpField(IDC_TATAMI_OFFSET_B, m_editOffsetB, FRACTION, 0.01, 2, m_offsetB);
+    SetUpField(IDC_TATAMI_SPLIT_ANGLE, m_editSplitAngle, TATAMI_SPLIT_ANGLE, 1.0, 0, m_splitAngle);
     UpdateControls();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_TATAMI));
     return TRUE;

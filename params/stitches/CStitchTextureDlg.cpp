@@ -3,9 +3,12 @@
 #include "LibraryOutlines.h"
 #include "ListHelpers.h"
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CStitchTextureDlg, CBasePage)
 
@@ -92,19 +95,17 @@ BOOL CStitchTextureDlg::OnInitDialog()
         m_bmpTypes[i].LoadBitmap(TYPE_PICTURES[i]);
         SendDlgItemMessage(TYPE_RADIOS[i], BM_SETIMAGE, IMAGE_BITMAP, LPARAM(m_bmpTypes[i].GetSafeHandle()));
     }
-    SetUpField(IDC_TEXTURE_SIZE_X, m_editSizeX, ToUserUnit(0.1), ToUserUnit(100.0), 0.01, 2, m_sizeX);
-    SetUpField(IDC_TEXTURE_SIZE_Y, m_editSizeY, ToUserUnit(0.1), ToUserUnit(100.0), 0.01, 2, m_sizeY);
-    SetUpField(IDC_TEXTURE_STITCH_SPACING, m_editStitchSpacing, ToUserUnit(0.01), ToUserUnit(50.0), 0.01, 2,
-               m_stitchSpacing);
-    SetUpField(IDC_TEXTURE_STITCH_LENGTH, m_editStitchLength, ToUserUnit(0.1), ToUserUnit(25.5), 0.01, 2,
-               m_stitchLength);
-    SetUpField(IDC_TEXTURE_MIN_STEP, m_editMinStep, ToUserUnit(0.1), ToUserUnit(25.5), 0.01, 2, m_minStep);
-    SetUpField(IDC_TEXTURE_ROW_SPACING, m_editRowSpacing, ToUserUnit(0.05), ToUserUnit(200.0), 0.01, 2, m_rowSpacing);
-    SetUpField(IDC_TEXTURE_COL_SPACING, m_editColSpacing, ToUserUnit(0.05), ToUserUnit(200.0), 0.01, 2, m_colSpacing);
-    SetUpField(IDC_TEXTURE_ROW_OFFSET, m_editRowOffset, 0.0, ToUserUnit(200.0), 0.01, 2, m_rowOffset);
-    SetUpField(IDC_TEXTURE_COL_OFFSET, m_editColOffset, 0.0, ToUserUnit(200.0), 0.01, 2, m_colOffset);
-    SetUpField(IDC_TEXTURE_OFFSET, m_editOffset, 0.0, 1.0, 0.01, 2, m_offset);
-    SetUpField(IDC_TEXTURE_RANDOM, m_editRandom, 0.0, 100.0, 1.0, 0, m_random);
+    SetUpField(IDC_TEXTURE_SIZE_X, m_editSizeX, CShownValue::LengthRange(TEXTURE_SIZE), 0.01, 2, m_sizeX);
+    SetUpField(IDC_TEXTURE_SIZE_Y, m_editSizeY, CShownValue::LengthRange(TEXTURE_SIZE), 0.01, 2, m_sizeY);
+    SetUpField(IDC_TEXTURE_STITCH_SPACING, m_editStitchSpacing, CShownValue::LengthRange(TEXTURE_STITCH_SPACING), 0.01, 2, m_stitchSpacing);
+    SetUpField(IDC_TEXTURE_STITCH_LENGTH, m_editStitchLength, CShownValue::LengthRange(TEXTURE_STITCH_LENGTH), 0.01, 2, m_stitchLength);
+    SetUpField(IDC_TEXTURE_MIN_STEP, m_editMinStep, CShownValue::LengthRange(TEXTURE_STITCH_LENGTH), 0.01, 2, m_minStep);
+    SetUpField(IDC_TEXTURE_ROW_SPACING, m_editRowSpacing, CShownValue::LengthRange(TEXTURE_SPACING), 0.01, 2, m_rowSpacing);
+    SetUpField(IDC_TEXTURE_COL_SPACING, m_editColSpacing, CShownValue::LengthRange(TEXTURE_SPACING), 0.01, 2, m_colSpacing);
+    SetUpField(IDC_TEXTURE_ROW_OFFSET, m_editRowOffset, CShownValue::LengthRange(TEXTURE_OFFSET), 0.01, 2, m_rowOffset);
+    SetUpField(IDC_TEXTURE_COL_OFFSET, m_editColOffset, CShownValue::LengthRange(TEXTURE_OFFSET), 0.01, 2, m_colOffset);
+    SetUpField(IDC_TEXTURE_OFFSET, m_editOffset, FRACTION, 0.01, 2, m_offset);
+    SetUpField(IDC_TEXTURE_RANDOM, m_editRandom, CShownValue::PercentRange(FRACTION), 1.0, 0, m_random);
     UpdateControls();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_TEXTURE));
     return TRUE;

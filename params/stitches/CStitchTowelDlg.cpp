@@ -1,9 +1,12 @@
 #include "CStitchTowelDlg.h"
 
 #include "Localisation.h"
+#include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
 #include "UnitScale.h"
+
+using namespace RecordBounds;
 
 IMPLEMENT_DYNAMIC(CStitchTowelDlg, CBasePage)
 
@@ -45,9 +48,9 @@ void CStitchTowelDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CStitchTowelDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    SetUpField(IDC_TOWEL_SPACING, m_editSpacing, ToUserUnit(0.01), ToUserUnit(7.5), 0.01, 2, m_spacing);
-    SetUpField(IDC_TOWEL_LENGTH, m_editLength, ToUserUnit(0.1), ToUserUnit(15.1), 0.01, 2, m_length);
-    SetUpField(IDC_TOWEL_RUN, m_editRun, ToUserUnit(0.01), ToUserUnit(7.5), 0.01, 2, m_run);
+    SetUpField(IDC_TOWEL_SPACING, m_editSpacing, CShownValue::LengthRange(TOWEL_SPACING), 0.01, 2, m_spacing);
+    SetUpField(IDC_TOWEL_LENGTH, m_editLength, CShownValue::LengthRange(TOWEL_LENGTH), 0.01, 2, m_length);
+    SetUpField(IDC_TOWEL_RUN, m_editRun, CShownValue::LengthRange(TOWEL_SPACING), 0.01, 2, m_run);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_TOWEL));
     return TRUE;
 }

@@ -286,18 +286,13 @@ void CDesignArchive::ArchiveRhinestoneSchemes(CArchive& ar, CList<RHINESTONE_SCH
     if (ar.IsStoring())
     {
         for (POSITION pos = schemes.GetHeadPosition(); pos != nullptr;)
-        {
-            RHINESTONE_SCHEME* pScheme = schemes.GetNext(pos);
-            ar << pScheme->nDevices << pScheme->dSpacing;
-        }
+            SerializeRhinestoneScheme(ar, *schemes.GetNext(pos));
         return;
     }
     for (int i = 0; i < nCount; ++i)
     {
         std::unique_ptr<RHINESTONE_SCHEME> scheme(new RHINESTONE_SCHEME);
-        ar >> scheme->nDevices >> scheme->dSpacing;
-        if (!std::isfinite(scheme->dSpacing))
-            ThrowDamaged(ar);
+        SerializeRhinestoneScheme(ar, *scheme);
         schemes.AddTail(scheme.release());
     }
 }

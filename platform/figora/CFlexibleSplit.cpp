@@ -1,5 +1,6 @@
 #include "CFlexibleSplit.h"
 
+#include "CLibraryItem.h"
 #include "Needlora.h"
 
 #include <algorithm>
@@ -81,7 +82,11 @@ CFlexibleSplit::CFlexibleSplit(const FILL_PARA_TEXTRUE& para, double dLeft, doub
     // The copies stand symmetrically about the extent's centre; a spacing of 0 gives one column or row.
     double dCol = Millimetres(para.dColSpacing), dRow = Millimetres(para.dRowSpacing);
     auto half = [](double dSpan, double dStep) { return dStep <= 0.0 ? 0 : static_cast<int>(dSpan / 2.0 / dStep) + 1; };
-    while (double(2 * half(dRight - dLeft, dCol) + 1) * (2 * half(dBottom - dTop, dRow) + 1) > MAX_COPIES)
+    size_t nShapePoints = 0;
+    for (const std::vector<DPoint>& ring : shape)
+        nShapePoints += ring.size();
+    const double dMaxCopies = CLibraryItem::CopiesFor(nShapePoints, MAX_COPIES);
+    while (double(2 * half(dRight - dLeft, dCol) + 1) * (2 * half(dBottom - dTop, dRow) + 1) > dMaxCopies)
     {
         dCol = std::max(dCol * 1.25, 1.0);
         dRow = std::max(dRow * 1.25, 1.0);

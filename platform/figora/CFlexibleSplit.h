@@ -10,7 +10,7 @@
 class CFlexibleSplit
 {
 public:
-    // Copies at most; closer spacings are widened to stay under it.
+    // Copies at most (fewer for a large shape: CLibraryItem::CopiesFor); closer spacings are widened to stay under it.
     static constexpr int MAX_COPIES = 4000;
 
     // The copies cover the rectangle (the object's extent).

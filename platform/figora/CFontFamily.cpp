@@ -29,34 +29,33 @@ CFontFamily::CFontFamily(const std::wstring& strName)
         const UINT nCode = codes.GetNext(pos);
         long nLength = 0;
         BYTE* pBuffer = nullptr;
-        GlyphShape shape;
-        if (ReadFontsFromLib_Export(strFamily, nCode, nLength, pBuffer) >= 0)
-            shape = Character(pBuffer, nLength);
+        CLibraryItem item;
+        Rings rings;
+        const bool bRead = ReadFontsFromLib_Export(strFamily, nCode, nLength, pBuffer) >= 0 &&
+                           item.Decode(pBuffer, nLength) && RingsOf(item, rings);
         delete[] pBuffer;
-        if (!shape.bPresent)
+        if (!bRead)
             continue;
-        double dTop = 0.0;
-        for (const std::vector<su_dPOINT>& contour : shape.contours)
-            for (const su_dPOINT& p : contour)
-                dTop = std::max(dTop, p.y);
-        m_dTallest = std::max(m_dTallest, dTop);
-        m_characters[nCode] = std::move(shape);
+        m_dTallest = std::max(m_dTallest, rings.dBottom - rings.dTop);
+        m_characters[nCode] = std::move(rings);
     }
 }
 
 GlyphShape CFontFamily::Glyph(wchar_t ch) const
 {
     const auto found = m_characters.find(static_cast<UINT>(ch));
-    return found != m_characters.end() ? found->second : GlyphShape();
+    return found != m_characters.end() ? Shape(found->second) : GlyphShape();
 }
 
 GlyphShape CFontFamily::Character(const BYTE* pData, long nLength)
 {
-    GlyphShape shape;
     CLibraryItem item;
-    if (!item.Decode(pData, nLength))
-        return shape;
-    std::vector<std::vector<DPoint>> rings;
+    Rings rings;
+    return item.Decode(pData, nLength) && RingsOf(item, rings) ? Shape(rings) : GlyphShape();
+}
+
+bool CFontFamily::RingsOf(const CLibraryItem& item, Rings& rings)
+{
     for (const CLibraryItem::Group& group : item.groups)
     {
         if (!group.bClosed)
@@ -65,37 +64,46 @@ GlyphShape CFontFamily::Character(const BYTE* pData, long nLength)
         if (ring.size() > 1 && ring.front().x == ring.back().x && ring.front().y == ring.back().y)
             ring.pop_back();
         if (ring.size() >= 3 && SignedArea(ring) != 0.0)
-            rings.push_back(std::move(ring));
+            rings.rings.push_back(std::move(ring));
     }
-    if (rings.empty())
-        return shape;
-    double dLeft = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
-    for (const std::vector<DPoint>& ring : rings)
+    if (rings.rings.empty())
+        return false;
+    rings.dLeft = rings.dTop = HUGE_VAL;
+    rings.dRight = rings.dBottom = -HUGE_VAL;
+    for (const std::vector<DPoint>& ring : rings.rings)
         for (const DPoint& p : ring)
         {
-            dLeft = std::min(dLeft, p.x);
-            dRight = std::max(dRight, p.x);
-            dBottom = std::max(dBottom, p.y);
+            rings.dLeft = std::min(rings.dLeft, p.x);
+            rings.dRight = std::max(rings.dRight, p.x);
+            rings.dTop = std::min(rings.dTop, p.y);
+            rings.dBottom = std::max(rings.dBottom, p.y);
         }
-    for (size_t i = 0; i < rings.size(); ++i)
+    return true;
+}
+
+GlyphShape CFontFamily::Shape(const Rings& rings)
+{
+    GlyphShape shape;
+    const std::vector<std::vector<DPoint>>& all = rings.rings;
+    for (size_t i = 0; i < all.size(); ++i)
     {
         int nDepth = 0;
-        for (size_t k = 0; k < rings.size(); ++k)
-            nDepth += k != i && CObjectHit::Inside({rings[k]}, rings[i].front()) ? 1 : 0;
-        std::vector<DPoint> ring = rings[i];
+        for (size_t k = 0; k < all.size(); ++k)
+            nDepth += k != i && CObjectHit::Inside({all[k]}, all[i].front()) ? 1 : 0;
+        std::vector<DPoint> ring = all[i];
         if ((SignedArea(ring) > 0.0) != (nDepth % 2 == 0))
             std::reverse(ring.begin(), ring.end());
         std::vector<su_dPOINT> contour;
         for (const DPoint& p : ring)
         {
             su_dPOINT point;
-            point.x = p.x - dLeft;
-            point.y = dBottom - p.y;  // up from the box's bottom
+            point.x = p.x - rings.dLeft;
+            point.y = rings.dBottom - p.y;  // up from the box's bottom
             contour.push_back(point);
         }
         shape.contours.push_back(std::move(contour));
     }
-    shape.dAdvance = dRight - dLeft;
+    shape.dAdvance = rings.dRight - rings.dLeft;
     shape.bPresent = true;
     return shape;
 }

@@ -33,7 +33,11 @@ std::vector<double> CGradientSpacing::Fractions(double dLength) const
     if (!(dLength > 0.0) || !std::isfinite(dLength))
         return fractions;
     for (double s = Gap(0.0); s < dLength; s += Gap(s / dLength))
+    {
         fractions.push_back(s / dLength);
+        if (!(s + Gap(s / dLength) > s))
+            break;  // a gap below the resolution
+    }
     fractions.push_back(1.0);
     return fractions;
 }

@@ -1,5 +1,7 @@
 #include "CImagePicture.h"
 
+#include "CPictureHeader.h"
+
 #include <gdiplus.h>
 #include <shlwapi.h>
 
@@ -30,7 +32,7 @@ struct CDecoding
 std::shared_ptr<const CImagePicture> CImagePicture::Decode(std::vector<BYTE> bytes)
 {
     using namespace Gdiplus;
-    if (bytes.empty() || bytes.size() > MAX_FILE_BYTES)
+    if (bytes.empty() || bytes.size() > MAX_FILE_BYTES || !CPictureHeader::OfBytes(bytes.data(), bytes.size()).IsRaster())
         return nullptr;
     CDecoding decoding;
     decoding.pStream = ::SHCreateMemStream(bytes.data(), static_cast<UINT>(bytes.size()));

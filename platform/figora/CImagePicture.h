@@ -1,6 +1,8 @@
 #pragma once
 // The picture of an image object: the file's bytes as read (the design file keeps them) and its pixels, decoded
 // once by GDI+ into a 32-bit premultiplied bitmap for painting. Shared by the undo steps, never changed.
+#include "CPictureHeader.h"
+
 #include <windows.h>
 
 #include <memory>
@@ -10,11 +12,12 @@ class CImagePicture
 {
 public:
     static constexpr ULONGLONG MAX_FILE_BYTES = 64ull << 20;  // 64 MiB
-    static constexpr ULONGLONG MAX_PIXELS = 1ull << 26;       // 256 MiB of decoded pixels
+    static constexpr ULONGLONG MAX_PIXELS = CPictureHeader::MAX_PIXELS;  // 256 MiB of decoded pixels
     static constexpr double DEFAULT_DPI = 96.0;
 
-    // Null when the bytes are more than MAX_FILE_BYTES, GDI+ (started by the program) cannot decode them or
-    // the picture has more than MAX_PIXELS pixels.
+    // Null when the bytes are more than MAX_FILE_BYTES, their header is refused (CPictureHeader: read before
+    // GDI+ sees them), GDI+ (started by the program) cannot decode them or the picture has more than MAX_PIXELS
+    // pixels.
     static std::shared_ptr<const CImagePicture> Decode(std::vector<BYTE> bytes);
     ~CImagePicture();
     CImagePicture(const CImagePicture&) = delete;

@@ -129,14 +129,16 @@ bool CLibraryItem::Decode(const BYTE* pData, long nLength)
     unsigned tag = 0, version = 0, count = 0;
     if (!r.U32(tag) || !r.U32(version) || !r.U32(count) || tag != TAG || version != VERSION)
         return false;
-    if (count > r.Left() / kGroupHead)
+    if (count > r.Left() / kGroupHead || count > MAX_GROUPS)
         return false;
     std::vector<Group> read(count);
+    size_t nAllPoints = 0;
     for (Group& group : read)
     {
         BYTE closed = 0;
         unsigned points = 0;
-        if (!r.Byte(closed) || !r.U32(points) || closed > 1 || points > r.Left() / kPointBytes)
+        if (!r.Byte(closed) || !r.U32(points) || closed > 1 || points > r.Left() / kPointBytes ||
+            (nAllPoints += points) > MAX_POINTS)
             return false;
         group.bClosed = closed == 1;
         group.points.resize(points);
@@ -151,7 +153,35 @@ bool CLibraryItem::Decode(const BYTE* pData, long nLength)
     if (r.Left() != 0)
         return false;
     groups = std::move(read);
-    return true;
+    if (IsWithinCaps())
+        return true;
+    groups.clear();
+    return false;
+}
+
+double CLibraryItem::CopiesFor(size_t nPoints, int nMaxCopies)
+{
+    return std::max(1.0, std::min(static_cast<double>(nMaxCopies), MAX_PLACED_POINTS / std::max<size_t>(nPoints, 1)));
+}
+
+// The extent is that of the points as stored: a curve stays within its control points.
+bool CLibraryItem::IsWithinCaps() const
+{
+    size_t nPoints = 0;
+    double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+    for (const Group& group : groups)
+    {
+        nPoints += group.points.size();
+        for (const su_dPOINT& point : group.points)
+        {
+            dLeft = std::min(dLeft, point.x);
+            dRight = std::max(dRight, point.x);
+            dTop = std::min(dTop, point.y);
+            dBottom = std::max(dBottom, point.y);
+        }
+    }
+    return groups.size() <= MAX_GROUPS && nPoints <= MAX_POINTS &&
+           (nPoints == 0 || (dRight - dLeft <= MAX_EXTENT && dBottom - dTop <= MAX_EXTENT));
 }
 
 void CLibraryItem::ToLists(CList<su_dPOINT>& points, CList<GROUP_INDEX>& groupList) const

@@ -1,5 +1,6 @@
 #include "CMotifStitcher.h"
 
+#include "CLibraryItem.h"
 #include "Needlora.h"
 #include "clipper.hpp"
 
@@ -50,6 +51,14 @@ std::vector<CPolyline> MotifLines(const STITCH_MOTIF& motif)
         lines.push_back(CPolyline::Flatten(points, group.byClosed == 1));
     }
     return lines;
+}
+
+size_t PointCount(const std::vector<CPolyline>& lines)
+{
+    size_t nPoints = 0;
+    for (const CPolyline& line : lines)
+        nPoints += line.Points().size();
+    return nPoints;
 }
 
 Box BoxOf(const std::vector<CPolyline>& lines)
@@ -121,7 +130,8 @@ std::vector<CMotifStitcher::Copy> CMotifStitcher::Layout(const std::vector<CPoly
     auto count = [](double dSpan, double dStep) {
         return dStep <= 0.0 ? 1.0 : std::floor(std::max(0.0, dSpan - dStep / 2.0) / dStep) + 1.0;
     };
-    while (count(area.Width(), dCol) * count(area.Height(), dRow) > MAX_COPIES)
+    const double dMaxCopies = CLibraryItem::CopiesFor(PointCount(MotifLines(motif)), MAX_COPIES);
+    while (count(area.Width(), dCol) * count(area.Height(), dRow) > dMaxCopies)
     {
         dCol = std::max(dCol * 1.25, MIN_SPACING);
         dRow = std::max(dRow * 1.25, MIN_SPACING);
@@ -172,7 +182,8 @@ std::vector<DPoint> CMotifStitcher::Line(const CPolyline& line, const STITCH_MOT
     if (line.Points().empty())
         return out;
     out.push_back(line.Points().front());
-    const double dSpacing = std::max(Spacing(motif.dColSpacing), line.Length() / MAX_COPIES);
+    const double dSpacing =
+        std::max(Spacing(motif.dColSpacing), line.Length() / CLibraryItem::CopiesFor(PointCount(lines), MAX_COPIES));
     const double dWidth = Spacing(motif.dWidth), dHeight = Spacing(motif.dHeight);
     const double sx = dWidth > 0.0 && own.Width() > 0.0 ? dWidth / own.Width() : 1.0;
     const double sy = dHeight > 0.0 && own.Height() > 0.0 ? dHeight / own.Height() : 1.0;
@@ -187,7 +198,7 @@ std::vector<DPoint> CMotifStitcher::Line(const CPolyline& line, const STITCH_MOT
     };
     if (own.bAny && dSpacing > 0.0)
     {
-        for (double s = dSpacing / 2.0; s <= line.Length(); s += dSpacing)
+        for (double s = dSpacing / 2.0; s <= line.Length() && s + dSpacing > s; s += dSpacing)
         {
             runAlong(s);
             const DPoint at = line.At(s);

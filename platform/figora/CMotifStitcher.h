@@ -10,7 +10,8 @@
 class CMotifStitcher
 {
 public:
-    // Copies per object at most; closer spacings are widened to stay under it.
+    // Copies per object at most (fewer for a large motif: CLibraryItem::CopiesFor); closer spacings are widened to
+    // stay under it.
     static constexpr int MAX_COPIES = 4000;
 
     struct Copy

@@ -105,7 +105,7 @@ std::vector<STITCH_PT> CRhinestoneStitcher::Inside(const std::vector<CPolyline>&
     const long long nColumns = static_cast<long long>((dRight - dLeft) / dSpacing) + 1;
     std::vector<STITCH_PT> out;
     bool bForward = true;
-    for (double y = dTop + dSpacing / 2.0; y <= dBottom && out.size() < MAX_STONES; y += dSpacing)
+    for (double y = dTop + dSpacing / 2.0; y <= dBottom && out.size() < MAX_STONES && y + dSpacing > y; y += dSpacing)
     {
         for (long long c = 0; c < nColumns && out.size() < MAX_STONES; ++c)
         {

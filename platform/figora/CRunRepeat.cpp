@@ -58,7 +58,8 @@ std::vector<DPoint> CRunRepeat::Swing(const CPolyline& line, const Setup& setup)
         const double dShift = std::fmod(nPass * setup.dSpacing * setup.dLength, setup.dLength);
         std::vector<DPoint> pass;
         int nSide = 0;
-        for (double dAt = dShift; dAt <= dTotal + 1e-9 && pass.size() < MAX_POINTS; dAt += setup.dLength, ++nSide)
+        for (double dAt = dShift; dAt <= dTotal + 1e-9 && pass.size() < MAX_POINTS && dAt + setup.dLength > dAt;
+             dAt += setup.dLength, ++nSide)
         {
             const DPoint p = line.At(dAt);
             const DPoint d = line.DirectionAt(dAt);

@@ -40,7 +40,7 @@ std::vector<double> CRunStitcher::Positions(const CPolyline& line, double dStep)
     for (size_t i = 1; i < points.size(); ++i)
     {
         const double dEnd = line.LengthAt(i);
-        while (dEnd - dLast >= dStep)
+        while (dEnd - dLast >= dStep && dLast + dStep > dLast)  // a step below the resolution ends the run
         {
             dLast += dStep;
             out.push_back(dLast);
@@ -99,6 +99,8 @@ std::vector<double> CRunStitcher::VariablePositions(const CPolyline& line, doubl
                 }
             dNext = dLow;
         }
+        if (!(dNext > dAt))
+            break;  // a step below the resolution
         dAt = dNext;
         out.push_back(dAt);
     }

@@ -62,7 +62,10 @@ std::vector<double> CSatinOptions::AutoFractions(const SatinRails& rails, const 
         fractions.push_back(dAt / dLength);
         DPoint a, b;
         CSatinStitcher::At(rails, lengths, dAt / dLength, a, b);
-        dAt += TableSpacing(satin, Distance(a, b));
+        const double dNext = dAt + TableSpacing(satin, Distance(a, b));
+        if (!(dNext > dAt))
+            break;  // a spacing below the resolution
+        dAt = dNext;
     }
     fractions.push_back(1.0);
     return fractions;

@@ -96,8 +96,8 @@ std::vector<double> CSequinStitcher::Drops(double dLength, const std::vector<dou
     if (!(dLength > 0.0) || spacings.empty())
         return at;
     auto Spacing = [&](size_t k) { return std::max(MIN_SPACING, spacings[k % spacings.size()]); };
-    while (at.back() + Spacing(at.size() - 1) <= dLength + EPSILON)
-        at.push_back(at.back() + Spacing(at.size() - 1));
+    for (double dNext = Spacing(0); dNext <= dLength + EPSILON && dNext > at.back(); dNext += Spacing(at.size() - 1))
+        at.push_back(dNext);
     const double dLast = at.back();
     if (dLength - dLast <= EPSILON)
         return at;
@@ -139,7 +139,7 @@ void CSequinStitcher::Run(const CPolyline& path, double dFrom, double dTo, const
                           std::vector<STITCH_PT>& out)
 {
     std::vector<double> at;
-    for (double d = dFrom + steps.dFlat; d < dTo - EPSILON; d += steps.dFlat)
+    for (double d = dFrom + steps.dFlat; d < dTo - EPSILON && d + steps.dFlat > d; d += steps.dFlat)
         at.push_back(d);
     // A short last piece joins the one before; a joined piece over the maximum is halved.
     if (!at.empty() && dTo - at.back() < steps.dMin)

@@ -80,7 +80,8 @@ void CTatamiStitcher::SewPiece(double x0, double x1, double y, double dShift, co
     // Grid points a quarter length clear of the ends, or, without the ends, every one inside the piece.
     const double dClear = rows.bEnds ? dMinGap : 0.0;
     std::vector<double> grid;
-    for (double x = dGridStart; x < dHigh - dClear; x += rows.dLength)
+    // A step below the coordinates' resolution ends the row.
+    for (double x = dGridStart; x < dHigh - dClear && x + rows.dLength > x; x += rows.dLength)
         if (x > dLow + dClear || (!rows.bEnds && x >= dLow))
             grid.push_back(x);
     if (dDir < 0)
@@ -133,8 +134,7 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
     auto gap = [&rows](double t) { return rows.gap ? std::max(MIN_GAP, rows.gap(t)) : rows.dSpacing; };
     const double dFirst = dTop + gap(0.0) / 2.0;
     int nRow = 0;
-    for (double y = dFirst; y < dBottom && out.size() < MAX_STITCHES;
-         y += gap((y - dFirst) / (dBottom - dFirst)), ++nRow)
+    for (double y = dFirst; y < dBottom && out.size() < MAX_STITCHES; ++nRow)
     {
         const std::vector<double> xs = Crossings(rotated, y);
         const double dShift = rows.shift ? rows.shift(nRow, y) : RowShift(tatami, nRow, rows);
@@ -147,6 +147,10 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
                 rows.ends(nRow, xa, xb);
             SewPiece(nRow % 2 == 0 ? xa : xb, nRow % 2 == 0 ? xb : xa, y, dShift, rows, dCos, dSin, out);
         }
+        const double dNext = y + gap((y - dFirst) / (dBottom - dFirst));
+        if (!(dNext > y))
+            break;  // a gap below the coordinates' resolution ends the rows
+        y = dNext;
     }
     return out;
 }

@@ -145,8 +145,7 @@ bool CVectorImport::Create(MYCDC& context, CFigoraEngine& engine, const CList<su
         return false;
     const DPoint centre = VisibleCentre(context);
     const double dx = centre.x - (dLeft + dRight) / 2, dy = centre.y - (dTop + dBottom) / 2;
-    engine.RecordStep();
-    CSelection::Clear(engine);
+    // A drawing that does not fit the design area even centred is refused: no file could hold it.
     for (std::unique_ptr<CDesignObject>& object : made)
     {
         for (su_dPOINT& point : object->contours[0])
@@ -154,8 +153,13 @@ bool CVectorImport::Create(MYCDC& context, CFigoraEngine& engine, const CList<su
             point.x += dx;
             point.y += dy;
         }
-        engine.Append(std::move(object));
+        if (!object->HasUsableCoordinates())
+            return false;
     }
+    engine.RecordStep();
+    CSelection::Clear(engine);
+    for (std::unique_ptr<CDesignObject>& object : made)
+        engine.Append(std::move(object));
     CSelection::DesignChanged(context, engine);
     CSelection::Announce(context, engine);
     return true;

@@ -26,7 +26,7 @@ int SelectionItem(MYCDC* pContext, BYTE** ppBuffer, long& nLength, bool bFontCha
     return EngineCall(pContext, 0, [&](MYCDC&, CFigoraEngine& engine) {
         const CLibraryItem item = bFontCharacter ? CFontCharacter::FromSelection(Selected(engine))
                                                  : CLibraryItem::FromSelection(Selected(engine));
-        if (!item.HasGeometry())
+        if (!item.HasGeometry() || !item.IsWithinCaps())
             return 0;
         *ppBuffer = CLibraryItem::HandOut(item.Encode(), nLength);
         return int(nLength);
@@ -123,6 +123,8 @@ int AttachMotifToBuf_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength)
         if (!added.HasGeometry() || !motif.Decode(*ppBuffer, nLength))
             return 0;
         motif.groups.insert(motif.groups.end(), added.groups.begin(), added.groups.end());
+        if (!motif.IsWithinCaps())
+            return 0;
         ReplaceBuffer(ppBuffer, nLength, motif);
         return 1;
     });

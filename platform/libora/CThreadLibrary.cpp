@@ -26,7 +26,7 @@ void SerializeThread(CArchive& ar, CThreadLibrary::Thread& thread)
     ArchiveField(ar, thread.nCode);
     ArchiveField(ar, thread.strName);
     ArchiveField(ar, thread.strType);
-    ArchiveField(ar, thread.dThickness);
+    ArchiveFinite(ar, thread.dThickness);
     ArchiveField(ar, thread.nRed);
     ArchiveField(ar, thread.nGreen);
     ArchiveField(ar, thread.nBlue);

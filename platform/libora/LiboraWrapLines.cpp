@@ -18,7 +18,7 @@ int CreateSqThread_Export(CString strLib)
 int AddSqThread_Export(CString strLib, SEQUIN_LINE& line)
 {
     return StoreCall(STORE_FAILURE, [&] {
-        if (!IsValidName(line.strName))
+        if (!IsValidName(line.strName) || line.lstAngle.GetCount() > SEQUIN_LINE::MAX_ANGLES)
             return STORE_FAILURE;
         CItemLibrary::Item item;
         item.strName = line.strName;

@@ -1,6 +1,9 @@
 #include "CPatternBuilder.h"
 
+#include "ArchiveField.h"
+#include "CByteFile.h"
 #include "Needlora.h"
+#include "ParameterArchive.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,41 +34,64 @@ STITCH_PT MakeStitch(double x, double y, int nColor, bool bJump)
 
 bool CPatternBuilder::Build(const std::vector<CEddFile::Shape>& shapes, CList<EDD_STRUCT*>& objects) const
 {
-    if (!(StitchEstimate(shapes) <= static_cast<double>(MAX_STITCHES)))
+    const Cost cost = CostOf(shapes);
+    if (!(cost.dStitches <= static_cast<double>(MAX_STITCHES)) ||
+        !(cost.dBytes <= static_cast<double>(MAX_PATTERN_BYTES)))
         return false;
     for (const CEddFile::Shape& shape : shapes)
         objects.AddTail(NewObject(shape));
     return true;
 }
 
-double CPatternBuilder::StitchEstimate(const std::vector<CEddFile::Shape>& shapes) const
+CPatternBuilder::Cost CPatternBuilder::CostOf(const std::vector<CEddFile::Shape>& shapes) const
 {
     const auto atLeast = [](double dValue) { return dValue >= MIN_FILL_STEP_MM ? dValue : MIN_FILL_STEP_MM; };
     const double dSpacing = atLeast(m_fill.tatami.dSpacing), dLength = atLeast(m_fill.tatami.dLength);
-    double dStitches = 0.0;
+    const double dEmpty = ObjectBytes(0, 0), dPoint = ObjectBytes(1, 0) - dEmpty,
+                 dStitch = ObjectBytes(0, 1) - dEmpty;
+    Cost cost;
     for (const CEddFile::Shape& shape : shapes)
     {
         const std::vector<double>& c = shape.coordinates;
         double dLeft = c[0], dRight = c[0], dTop = c[1], dBottom = c[1];
         const size_t nPoints = c.size() / 2;
+        double dRunStitches = 1.0;  // the jump to the start
         for (size_t i = 0; i < nPoints; ++i)
         {
             const size_t nNext = (i + 1) % nPoints;
             if (nNext != 0 || shape.bFill)
-                dStitches += RunSteps(UserValueToLogic(c[2 * nNext] - c[2 * i]),
-                                      UserValueToLogic(c[2 * nNext + 1] - c[2 * i + 1]));
+                dRunStitches += RunSteps(UserValueToLogic(c[2 * nNext] - c[2 * i]),
+                                         UserValueToLogic(c[2 * nNext + 1] - c[2 * i + 1]));
             dLeft = std::min(dLeft, c[2 * i]);
             dRight = std::max(dRight, c[2 * i]);
             dTop = std::min(dTop, c[2 * i + 1]);
             dBottom = std::max(dBottom, c[2 * i + 1]);
         }
+        cost.dStitches += dRunStitches;
+        cost.dBytes += dEmpty + dPoint * static_cast<double>(nPoints) + dStitch * dRunStitches;
         if (shape.bFill)
         {
             const double dDiagonal = std::hypot(dRight - dLeft, dBottom - dTop);
-            dStitches += (dDiagonal / dSpacing + 1.0) * (dDiagonal / dLength + 2.0);
+            cost.dStitches += (dDiagonal / dSpacing + 1.0) * (dDiagonal / dLength + 2.0);
         }
     }
-    return dStitches;
+    return cost;
+}
+
+double CPatternBuilder::ObjectBytes(size_t nPoints, size_t nStitches) const
+{
+    EDD_STRUCT object;
+    object.pStitchFill = new STITCH_FILL(m_fill);
+    object.pStitchEffect = new STITCH_EFFECT(m_effect);
+    for (size_t i = 0; i < nPoints; ++i)
+        object.lstPoint.AddTail(su_dPOINT());
+    for (size_t i = 0; i < nStitches; ++i)
+        object.lstStitch.AddTail(STITCH_PT());
+    GROUP_INDEX group;
+    InitGroupIndex(&group);
+    object.lstGroup.AddTail(group);
+    return static_cast<double>(
+        CByteFile::Archived([&](CArchive& ar) { SerializeEddStruct(ar, object, ARCHIVE_VERSION); }).size());
 }
 
 int CPatternBuilder::RunSteps(double dx, double dy) const

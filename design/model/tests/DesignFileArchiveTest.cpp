@@ -184,3 +184,15 @@ TEST_F(ThreadFolderTest, ThreadListRefusesCountsTheFileCannotHold)
         EXPECT_TRUE(loaded.IsEmpty());
     }
 }
+
+TEST_F(ThreadFolderTest, AThreadThicknessThatIsNotFiniteRefusesTheRecord)
+{
+    for (double dThickness : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()})
+    {
+        THREAD_PARA thread = RedThread();
+        thread.dThickness = dThickness;
+        const Bytes bytes = StoreToBytes([&](CArchive& ar) { SerializeThreadPara(ar, thread); });
+        THREAD_PARA loaded;
+        EXPECT_FALSE(LoadFromBytes(bytes, [&](CArchive& ar) { SerializeThreadPara(ar, loaded); })) << dThickness;
+    }
+}

@@ -127,9 +127,9 @@ TEST_F(PatternFilesTest, ParameterFileRoundTripsEveryFieldExceptTheRhinestoneEff
     STITCH_FILL readFill;
     STITCH_EFFECT readEffect;
     ASSERT_TRUE(ReadParaFile(m_strParaFile, readFill, readEffect));
-    EXPECT_EQ(Flatten(fill), Flatten(readFill));
+    EXPECT_EQ(Flatten(AsRead(fill)), Flatten(readFill));
     effect.rhinestone = FILL_PARA_RHINESTONE();
-    EXPECT_EQ(Flatten(effect), Flatten(readEffect));
+    EXPECT_EQ(Flatten(AsRead(effect)), Flatten(readEffect));
 }
 
 TEST_F(PatternFilesTest, ParameterFileHoldsTheVersionThenTheEffectsThenTheStitchType)
@@ -167,7 +167,7 @@ TEST_F(PatternFilesTest, ParameterFileWrittenTwiceHoldsOnlyTheSecondSet)
     STITCH_FILL readFill;
     STITCH_EFFECT readEffect;
     ASSERT_TRUE(ReadParaFile(m_strParaFile, readFill, readEffect));
-    EXPECT_EQ(Flatten(second), Flatten(readFill));
+    EXPECT_EQ(Flatten(AsRead(second)), Flatten(readFill));
 }
 
 TEST_F(PatternFilesTest, ReadingADamagedParameterFileLeavesTheRecordsAlone)
@@ -200,6 +200,7 @@ TEST_F(PatternFilesTest, PatternFileRoundTripsEveryObjectFieldByField)
         EDD_STRUCT expected;
         FillRecord(expected, nSeed);
         expected.pStitchEffect->rhinestone = FILL_PARA_RHINESTONE();
+        KeepAllInBounds(expected);
         EXPECT_EQ(Flatten(expected), Flatten(*m_list.GetNext(pos))) << "object " << nSeed - 10;
     }
 }

@@ -1,5 +1,7 @@
 #include "RecordFixtures.h"
 
+#include "RecordBounds.h"
+
 namespace
 {
 // Field visitors: F gets operator() for every number and string, Flag() for flag bytes and one call per list.
@@ -675,4 +677,37 @@ Fields Flatten(const CList<GROUP_INDEX>& groups)
     CFieldFlattener flattener(fields);
     flattener.Groups(groups);
     return fields;
+}
+
+void KeepAllInBounds(STITCH_FILL& fill)
+{
+    KeepInBounds(fill);
+}
+
+void KeepAllInBounds(STITCH_EFFECT& effect)
+{
+    KeepInBounds(effect);
+    for (POSITION pos = effect.sequin.lstScheme.GetHeadPosition(); pos != nullptr;)
+        KeepInBounds(*effect.sequin.lstScheme.GetNext(pos));
+    for (POSITION pos = effect.rhinestone.lstScheme.GetHeadPosition(); pos != nullptr;)
+        KeepInBounds(*effect.rhinestone.lstScheme.GetNext(pos));
+}
+
+void KeepAllInBounds(DRAW_STATE& state)
+{
+    KeepInBounds(state);
+    KeepInBounds(state.fontInfo);
+}
+
+void KeepAllInBounds(DEVICE_DRAW& device)
+{
+    KeepInBounds(device);
+}
+
+void KeepAllInBounds(EDD_STRUCT& object)
+{
+    if (object.pStitchFill != nullptr)
+        KeepAllInBounds(*object.pStitchFill);
+    if (object.pStitchEffect != nullptr)
+        KeepAllInBounds(*object.pStitchEffect);
 }

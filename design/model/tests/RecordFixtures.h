@@ -25,6 +25,19 @@ void FillRecord(DRAW_STATE& state, int nSeed);
 void FillRecord(DEVICE_DRAW& device, int nSeed);
 void FillRecord(EDD_STRUCT& object, int nSeed);
 
+// What every reader makes of a record (the archive routines): each number brought into its page's range.
+void KeepAllInBounds(STITCH_FILL& fill);
+void KeepAllInBounds(STITCH_EFFECT& effect);
+void KeepAllInBounds(DRAW_STATE& state);
+void KeepAllInBounds(DEVICE_DRAW& device);
+void KeepAllInBounds(EDD_STRUCT& object);
+template <class T>
+T AsRead(T record)
+{
+    KeepAllInBounds(record);
+    return record;
+}
+
 // Every field in declaration order; strings by character, lists by count and elements, links by presence.
 Fields Flatten(const STITCH_FILL& fill);
 Fields Flatten(const STITCH_EFFECT& effect);

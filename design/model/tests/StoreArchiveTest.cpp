@@ -111,25 +111,25 @@ TEST(StoreArchiveTest, EngineRecordsRoundTripEveryField)
     FillRecord(state, 1);
     DRAW_STATE stateBack;
     ASSERT_TRUE(Load(SerializeDrawState, Store(SerializeDrawState, state), stateBack));
-    EXPECT_EQ(Flatten(state), Flatten(stateBack));
+    EXPECT_EQ(Flatten(AsRead(state)), Flatten(stateBack));
 
     SEQUIN_DRAW sequin;
     FillRecord(sequin, 2);
     SEQUIN_DRAW sequinBack;
     ASSERT_TRUE(Load(SerializeSequinDraw, Store(SerializeSequinDraw, sequin), sequinBack));
-    EXPECT_EQ(Flatten(sequin), Flatten(sequinBack));
+    EXPECT_EQ(Flatten(AsRead(sequin)), Flatten(sequinBack));
 
     RHINESTONE_DRAW stone;
     FillRecord(stone, 3);
     RHINESTONE_DRAW stoneBack;
     ASSERT_TRUE(Load(SerializeRhinestoneDraw, Store(SerializeRhinestoneDraw, stone), stoneBack));
-    EXPECT_EQ(Flatten(stone), Flatten(stoneBack));
+    EXPECT_EQ(Flatten(AsRead(stone)), Flatten(stoneBack));
 
     STITCH_EFFECT effect;
     FillRecord(effect, 4);
     STITCH_EFFECT effectBack;
     ASSERT_TRUE(Load(SerializeStitchEffectEx, Store(SerializeStitchEffectEx, effect), effectBack));
-    EXPECT_EQ(Flatten(effect), Flatten(effectBack));
+    EXPECT_EQ(Flatten(AsRead(effect)), Flatten(effectBack));
     EXPECT_EQ(3, effectBack.rhinestone.lstScheme.GetCount());
 }
 

@@ -71,7 +71,7 @@ void RunDialog(const std::function<void(CMotifLibDlg&)>& drive)
     EnumerateOutlines(OutlineLibrary::MOTIFS, dialog.m_NameList);
     AddLibraryThumbnails(nullptr, OutlineLibrary::MOTIFS, dialog, &dc, true);
     dialog.SetCurSel(0);
-    dialog.LoadMotifElements(0, &dc);
+    dialog.LoadMotifElements(0);
     dialog.DoModal();
     AfxSetModalHook(nullptr);
 }

@@ -1,5 +1,6 @@
 // The engine's sections of a native design file through the exported calls: a design of every generated
 // kind written between the document's own sections and read back equal, and damaged sections refused.
+#include "CClipboardBlock.h"
 #include "CFigoraEngine.h"
 #include "CLettering.h"
 #include "Figora.h"
@@ -261,4 +262,80 @@ TEST(DesignFile, CoordinatesThatAreNotUsableNumbersRefuseTheFile)
         Design good;
         EXPECT_TRUE(good.Load(files.Path(L"marked.tsf"), false)) << nPlace;
     }
+}
+
+// The campaign's records in a design file and in a clipboard block, which hold objects alike: each number comes
+// into the range its page allows, one that is not finite refuses the block, and what reads sews at once.
+TEST(DesignFile, HostileRecordsComeIntoThePagesRangesFromTheFileAndTheClipboard)
+{
+    FigoraTestFiles files;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        const char* pszName;
+        size_t nObject;  // of FillDesign's
+        std::function<void(CDesignObject&)> change;
+        std::function<double(const CDesignObject&)> read;  // null: refused
+        double dExpected;
+    } cases[] = {
+        {"letter width 3.4e270 %", 3, [](CDesignObject& o) { o.state.fontInfo.dWidth = 3.4e270; },
+         [](const CDesignObject& o) { return o.state.fontInfo.dWidth; }, 1000.0},
+        {"letter height 130,816 mm", 3, [](CDesignObject& o) { o.state.fontInfo.dHeight = 130816.0; },
+         [](const CDesignObject& o) { return o.state.fontInfo.dHeight; }, 500.0},
+        {"centre width 1e10 mm", 1, [](CDesignObject& o) { o.state.center.dWidth = 1e10; },
+         [](const CDesignObject& o) { return o.state.center.dWidth; }, 200.0},
+        {"tatami stitch length 1e-300 mm", 2, [](CDesignObject& o) { o.fill.tatami.dLength = 1e-300; },
+         [](const CDesignObject& o) { return o.fill.tatami.dLength; }, 0.1},
+        {"satin spacing 1e300 mm", 1, [](CDesignObject& o) { o.fill.satin.dSpacing = 1e300; },
+         [](const CDesignObject& o) { return o.fill.satin.dSpacing; }, 50.1},
+        {"letter height not a number", 3, [&](CDesignObject& o) { o.state.fontInfo.dHeight = nan; }, nullptr, 0.0},
+        {"a spiral value not a number", 0, [&](CDesignObject& o) { o.fill.spiral.dValue3 = nan; }, nullptr, 0.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        Design written;
+        FillDesign(written);
+        CDesignObject& changed = *written.Engine().Objects()[c.nObject];
+        c.change(changed);
+        written.Save(files.Path(L"hostile.tsf"), false);
+        Design read;
+        ASSERT_EQ(read.Load(files.Path(L"hostile.tsf"), false), c.read != nullptr);
+        ObjectList pasted;
+        std::vector<COLORREF> threads;
+        EXPECT_EQ(CClipboardBlock::Decode(CClipboardBlock::Encode(written.context, {&changed}), pasted, threads),
+                  c.read != nullptr);
+        if (c.read == nullptr)
+            continue;
+        CDesignObject& object = *read.Engine().Objects()[c.nObject];
+        EXPECT_EQ(c.read(object), c.dExpected);
+        EXPECT_EQ(c.read(*pasted.front()), c.dExpected);
+        // Laid out (in a face this computer has) and sewn again as any change would: within the ranges, at once.
+        if (object.Type() == CDesignObject::TYPE_TEXT)
+        {
+            object.state.fontInfo.strFontName.Empty();
+            CLettering::Layout(object);
+        }
+        read.Engine().Restitch(object);
+        EXPECT_FALSE(object.stitches.empty());
+    }
+}
+
+// The shape that made the link between two objects read freed memory: a 300 mm square tatami fill and a run line
+// 100 mm away in the same colour, so that the link from one to the other is long. It reads and sews.
+TEST(DesignFile, ObjectsThatNeedALongLinkReadAndSew)
+{
+    FigoraTestFiles files;
+    Design written;
+    written.Add(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI, 0,
+                {{Pt(0, 0), Pt(3000, 0), Pt(3000, 3000), Pt(0, 3000)}});
+    written.Add(CDesignObject::TYPE_RUN_LINE, STITCH_FILL::CODE_RUN, 0, {{Pt(4000, 0), Pt(4000, 3000)}});
+    written.Save(files.Path(L"link.tsf"), false);
+    Design read;
+    ASSERT_TRUE(read.Load(files.Path(L"link.tsf"), false));
+    ASSERT_EQ(read.Engine().Objects().size(), 2u);
+    for (const std::unique_ptr<CDesignObject>& object : read.Engine().Objects())
+        read.Engine().Restitch(*object);
+    read.Engine().Publish(read.context);
+    EXPECT_GT(static_cast<size_t>(read.context.nStitchCount), written.Engine().Objects()[0]->stitches.size());
 }

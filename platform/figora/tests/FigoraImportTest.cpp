@@ -1,9 +1,11 @@
 // Pictures as backdrop image objects and DXF or metafile groups as outline objects, through the exported calls;
 // GDI+ is started here as the program starts it. The pictures are made by GDI+, the DXF is read by Peekora.
+#include "CImagePicture.h"
 #include "CPolyline.h"
 #include "FigoraBoard.h"
 #include "FigoraCanvas.h"
 #include "FigoraTestFiles.h"
+#include "HostilePictures.h"
 #include "Needlora.h"
 #include "Peekora.h"
 
@@ -194,6 +196,31 @@ TEST_F(Importing, UnreadablePicturesMakeNothing)
     EXPECT_EQ(CFigoraEngine::Of(&context)->UndoCount(), nSteps);
     EXPECT_TRUE(Copies().empty());
     ::DeleteFileW(files.Path(L"big.png").c_str());
+}
+
+// The campaign's pictures announce gigabytes in a few bytes; their headers refuse them before GDI+ sees them.
+TEST_F(Importing, PicturesAnnouncingMoreThanTheyHoldAreRefusedBeforeDecoding)
+{
+    const struct
+    {
+        const wchar_t* pszName;
+        std::vector<unsigned char> bytes;
+        int nType;
+    } cases[] = {
+        {L"huge.bmp", HostilePictures::Bmp(30000, 30000), 7},
+        {L"bits.tif", HostilePictures::Tiff(0x1A000000), 8},
+        {L"over.png", HostilePictures::Png(8193, 8192), 10},
+        {L"huge.jpg", HostilePictures::Jpeg(65535, 65535), 1},
+        {L"huge.gif", HostilePictures::Gif(65535, 65535, 65535, 65535), 4},
+    };
+    for (const auto& c : cases)
+    {
+        FigoraTestFiles::Write(files.Path(c.pszName), c.bytes);
+        EXPECT_FALSE(Create(files.Path(c.pszName), c.nType, 0, 0)) << c.pszName;
+    }
+    EXPECT_TRUE(Images().empty());
+    EXPECT_TRUE(Copies().empty());
+    EXPECT_EQ(CImagePicture::Decode(HostilePictures::Png(8193, 8192)), nullptr);
 }
 
 TEST_F(Importing, ImageObjectsAreNeverSewnOrCountedAndTakePartInUndo)
@@ -516,6 +543,25 @@ TEST_F(Outlines, NothingWithoutAGroupOfTwoPoints)
     EXPECT_TRUE(Objects().empty());
     EXPECT_EQ(CFigoraEngine::Of(&context)->UndoCount(), 0u);
     EXPECT_TRUE(Messages(WM_DRAW_SELCHANGE).empty());
+}
+
+// The DXF reader takes coordinates up to 2^30 units: a drawing that would reach beyond the design area even
+// centred is refused, since no design file could hold it; one that fits is placed.
+TEST_F(Outlines, ADrawingBeyondTheDesignAreaIsRefused)
+{
+    const std::wstring strDxf = files.Path(L"huge.dxf");
+    const std::string text = "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n-1e300\n 20\n0\n 11\n1e300\n 21\n50\n"
+                             "  0\nENDSEC\n  0\nEOF\n";
+    FigoraTestFiles::Write(strDxf, std::vector<unsigned char>(text.begin(), text.end()));
+    GetInfoFromDxfFile(strDxf.c_str(), &groups, &points);
+    ASSERT_EQ(points.GetCount(), 2);
+    EXPECT_FALSE(CreateVectorObjsFromFile_Draw(&context, &points, &groups, false));
+    EXPECT_TRUE(Objects().empty());
+    EXPECT_EQ(CFigoraEngine::Of(&context)->UndoCount(), 0u);
+    points.RemoveAll();
+    groups.RemoveAll();
+    Group({Pt(0, 0), Pt(190000, 0)}, false);  // 19 m, within 10 m of the origin once centred
+    EXPECT_TRUE(CreateVectorObjsFromFile_Draw(&context, &points, &groups, false));
 }
 
 TEST_F(Outlines, ADrawingKeepsItsUprightFromBothReaders)

@@ -3,6 +3,7 @@
 // builds a test program loads.
 #include "CFigoraEngine.h"
 #include "CLibraryItem.h"
+#include "CMotifStitcher.h"
 #include "Figora.h"
 #include "Needlora.h"
 
@@ -351,6 +352,86 @@ TEST_F(LibraryItems, FontCharacterCallsRefuseNothingAndDamage)
     Onlayout_FontInsert_Draw(&context, pJunk, nJunk);
     Onlayout_FontInsert_Draw(&context, nullptr, 0);
     EXPECT_TRUE(Engine().Objects().empty());
+}
+
+// The campaign's library items: a font character with a point 8.6 m away, an embroidery-font character of 5,000
+// rings, a motif of 30,000 groups, and one of more points than the cap. Each is refused by the one decoder every
+// library reads through (the libraries then show their messages), and an item the caps hold reads; a selection
+// beyond them makes no item either.
+TEST_F(LibraryItems, ItemsBeyondTheCapsAreRefusedByTheDecoder)
+{
+    const auto item = [](size_t nGroups, size_t nPointsEach, double dFar) {
+        CLibraryItem made;
+        for (size_t g = 0; g < nGroups; ++g)
+        {
+            CLibraryItem::Group group;
+            group.bClosed = true;
+            for (size_t i = 0; i < nPointsEach; ++i)
+                group.points.push_back(P(double(g % 50) * 20 + double(i % 3) * 5, double(g / 50) * 20 + double(i % 2) * 5));
+            made.groups.push_back(group);
+        }
+        if (dFar > 0.0)
+            made.groups.back().points.back().x = dFar;
+        return made.Encode();
+    };
+    const struct
+    {
+        const char* pszName;
+        std::vector<BYTE> bytes;
+        bool bRead;
+    } cases[] = {
+        {"a point 8.6 m away", item(3, 4, 86000.0), false},
+        {"a point a metre across", item(3, 4, 10000.0), true},
+        {"5,000 rings", item(5000, 3, 0.0), false},
+        {"30,000 groups", item(30000, 2, 0.0), false},
+        {"1,000 groups", item(CLibraryItem::MAX_GROUPS, 3, 0.0), true},
+        {"more points than the cap", item(10, CLibraryItem::MAX_POINTS / 10 + 1, 0.0), false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CList<su_dPOINT> points;
+        CList<GROUP_INDEX> groups;
+        BYTE* pBytes = const_cast<BYTE*>(c.bytes.data());
+        long nLength = long(c.bytes.size());
+        EXPECT_EQ(GetLibVectorData_Draw(&context, pBytes, nLength, points, groups) > 0, c.bRead);
+        EXPECT_EQ(GetFontLibVectorData_Draw(&context, &pBytes, nLength, points, groups) > 0, c.bRead);
+        Engine().Clear();
+        Onlayout_FontInsert_Draw(&context, pBytes, nLength);
+        EXPECT_EQ(Engine().Objects().empty(), !c.bRead);
+    }
+
+    Engine().Clear();
+    for (unsigned i = 0; i <= CLibraryItem::MAX_GROUPS; ++i)
+        Add(CDesignObject::TYPE_RUN_LINE, {{P(i, 0), P(i, 100)}});
+    BYTE* pBuffer = reinterpret_cast<BYTE*>(1);
+    long nLength = 0;
+    EXPECT_EQ(GetMotifLibData_Draw(&context, &pBuffer, nLength, 0), 0) << "a selection beyond the caps";
+    EXPECT_EQ(pBuffer, nullptr);
+}
+
+// A motif at the caps repeated over a region: its copies stay few enough that all their points together are within
+// the budget, so that the fill sews at once (a 100 mm square took 32 s before).
+TEST_F(LibraryItems, AMotifAtTheCapsSewsInFewerCopies)
+{
+    CLibraryItem motif;
+    for (unsigned g = 0; g < CLibraryItem::MAX_GROUPS; ++g)
+    {
+        CLibraryItem::Group group;
+        group.bClosed = true;
+        group.points = Square((g % 32) * 10.0, (g / 32) * 10.0, 4);
+        motif.groups.push_back(group);
+    }
+    CDesignObject& region = Add(CDesignObject::TYPE_FILL, {Square(0, 0, 1000)});
+    region.fill.byStitchType = STITCH_FILL::CODE_MOTIF;
+    motif.ToLists(region.fill.motif.lstPoint, region.fill.motif.lstGroup);
+    region.fill.motif.dColSpacing = region.fill.motif.dRowSpacing = 4.0;
+    const size_t nCopies =
+        CMotifStitcher::Layout({CPolyline::Flatten(region.contours[0], true)}, region.fill.motif).size();
+    EXPECT_GT(nCopies, 0u);
+    EXPECT_LE(double(nCopies) * 4 * CLibraryItem::MAX_GROUPS, CLibraryItem::MAX_PLACED_POINTS);
+    Engine().Restitch(region);
+    EXPECT_FALSE(region.stitches.empty());
 }
 
 // The engine reads the store: a test program runs the test builds of both, never a shipped DLL beside them.

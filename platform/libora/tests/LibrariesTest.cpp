@@ -8,6 +8,7 @@
 #include "StoreFolderTest.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace
@@ -355,4 +356,67 @@ TEST_F(LibrariesTest, AKeptLibraryFollowsItsFile)
     BYTE* pBuffer = nullptr;
     EXPECT_EQ(-1, ReadVMotifFromLib_Export(L"Vector", L"b", nLength, pBuffer));
     delete[] pBuffer;
+}
+
+// What the store hands the engine comes within the pages' ranges: a style with the campaign's values reads
+// clamped, one with a number that is not finite is refused and leaves the engine's defaults alone, and no wrap line
+// or print record holds what no dialog can give.
+TEST_F(LibrariesTest, HostileValuesReadWithinThePagesRangesOrAreRefused)
+{
+    ASSERT_EQ(-1, CreateStyleLib_Export(L"Style"));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        const char* pszName;
+        std::function<void(StyleContext&)> change;
+        std::function<double(const StyleContext&)> read;  // null: refused
+        double dExpected;
+    } cases[] = {
+        {"letter width 3.4e270 %", [](StyleContext& s) { s.state.fontInfo.dWidth = 3.4e270; },
+         [](const StyleContext& s) { return s.state.fontInfo.dWidth; }, 1000.0},
+        {"letter height 130,816 mm", [](StyleContext& s) { s.state.fontInfo.dHeight = 130816.0; },
+         [](const StyleContext& s) { return s.state.fontInfo.dHeight; }, 500.0},
+        {"centre width 1e10 mm", [](StyleContext& s) { s.state.center.dWidth = 1e10; },
+         [](const StyleContext& s) { return s.state.center.dWidth; }, 200.0},
+        {"letter height not a number", [&](StyleContext& s) { s.state.fontInfo.dHeight = nan; }, nullptr, 0.0},
+        {"a sequin scheme spacing not a number",
+         [&](StyleContext& s) {
+             auto pScheme = new SEQUIN_SCHEME;
+             pScheme->dSpacing = nan;
+             s.effect.sequin.lstScheme.AddTail(pScheme);
+         },
+         nullptr, 0.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        StyleContext saved;
+        c.change(saved);
+        ASSERT_EQ(0, AddStyleToLib_Export(&saved.context, L"Style", L"hostile"));
+        StyleContext fresh;
+        const Bytes before = StyleBytes(fresh);
+        EXPECT_EQ(ReadStyleFromLib_Export(&fresh.context, L"Style", L"hostile"), c.read != nullptr ? 0 : -1);
+        if (c.read != nullptr)
+        {
+            EXPECT_EQ(c.read(fresh), c.dExpected);
+        }
+        else
+        {
+            EXPECT_EQ(StyleBytes(fresh), before) << "the defaults stay";
+        }
+    }
+
+    SEQUIN_LINE many = WrapLine(L"many", 1, {});
+    for (int i = 0; i <= SEQUIN_LINE::MAX_ANGLES; ++i)
+        many.lstAngle.AddTail(i * 0.5);
+    ASSERT_EQ(-1, CreateSqThread_Export(L"SequinThread"));
+    EXPECT_EQ(-1, AddSqThread_Export(L"SequinThread", many));
+    many.lstAngle.RemoveTail();
+    EXPECT_EQ(0, AddSqThread_Export(L"SequinThread", many));
+
+    OPTIONPRINT_DATA print;
+    print.dThickness = std::numeric_limits<double>::infinity();
+    ASSERT_EQ(0, WriteOptionPrintData_Export(print));
+    OPTIONPRINT_DATA printBack;
+    EXPECT_LT(ReadOptionPrintData_Export(printBack), 0);
 }

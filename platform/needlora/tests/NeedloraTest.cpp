@@ -1,5 +1,6 @@
 // Needlora: stitch codes, conversions, copies, comparisons, defaults and group conversions.
 #include "Needlora.h"
+#include "RecordBounds.h"
 #include "RecordFixtures.h"
 
 #include <gtest/gtest.h>
@@ -323,4 +324,26 @@ TEST(NeedloraTest, DefaultsAreThePagesConstructionValues)
     EXPECT_EQ(CString(L"宋体"), state.fontInfo.strFontName);
     EXPECT_EQ(1, state.fontInfo.bTrueType);
     EXPECT_TRUE(state.fontInfo.lstChar.IsEmpty());
+}
+
+// A record the program writes with its defaults reads back as it was: the bounds every reader applies leave them.
+TEST(NeedloraTest, DefaultsLieWithinTheBoundsOfTheReaders)
+{
+    STITCH_FILL fill;
+    Default_STITCH_PARA(nullptr, fill);
+    STITCH_FILL keptFill = fill;
+    ASSERT_TRUE(KeepInBounds(keptFill));
+    EXPECT_EQ(Flatten(keptFill), Flatten(fill));
+
+    STITCH_EFFECT effect;
+    Default_STITCH_PARA(nullptr, effect);
+    STITCH_EFFECT keptEffect = effect;
+    ASSERT_TRUE(KeepInBounds(keptEffect));
+    EXPECT_EQ(Flatten(keptEffect), Flatten(effect));
+
+    DRAW_STATE state;
+    Default_STITCH_PARA(nullptr, state);
+    DRAW_STATE keptState = state;
+    ASSERT_TRUE(KeepInBounds(keptState) && KeepInBounds(keptState.fontInfo));
+    EXPECT_EQ(Flatten(keptState), Flatten(state));
 }

@@ -1,0 +1,373 @@
+#include "CPictureHeader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+const BYTE PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+const DWORD EMF_SIGNATURE = 0x464D4520;  // " EMF"
+const DWORD WMF_PLACEABLE_KEY = 0x9AC6CDD7;
+// Every frame of a GIF is decoded at once: the frames together may hold this many times a picture's pixels.
+const ULONGLONG GIF_FRAME_PIXELS = 4 * CPictureHeader::MAX_PIXELS;
+// TIFF directories followed at most (the chain of pages and the Exif, GPS and interoperability directories).
+const int MAX_TIFF_DIRECTORIES = 256;
+const int MAX_TIFF_NESTING = 4;
+
+// Bytes of one value of a TIFF field type; 0 for a type no reader takes.
+ULONGLONG TiffTypeBytes(WORD wType)
+{
+    static const BYTE BYTES[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+    return wType < sizeof(BYTES) ? BYTES[wType] : 0;
+}
+
+bool IsTiffDirectoryTag(WORD wTag)
+{
+    return wTag == 34665 || wTag == 34853 || wTag == 40965;  // Exif, GPS, interoperability
+}
+
+bool IsJpegFrameMarker(BYTE byMarker)
+{
+    return byMarker >= 0xC0 && byMarker <= 0xCF && byMarker != 0xC4 && byMarker != 0xC8 && byMarker != 0xCC;
+}
+}  // namespace
+
+// Bytes at any offset, of a buffer or of a file read through a window of its own.
+class CPictureHeader::CSource
+{
+public:
+    CSource(const BYTE* pBytes, size_t nBytes) : m_pBytes(pBytes), m_nSize(nBytes) {}
+    explicit CSource(HANDLE hFile) : m_hFile(hFile)
+    {
+        LARGE_INTEGER size = {};
+        if (::GetFileSizeEx(hFile, &size) && size.QuadPart > 0)
+            m_nSize = static_cast<ULONGLONG>(size.QuadPart);
+    }
+    ULONGLONG Size() const { return m_nSize; }
+
+    bool Read(ULONGLONG nAt, void* pTo, size_t nCount)
+    {
+        if (nAt > m_nSize || nCount > m_nSize - nAt)
+            return false;
+        if (m_pBytes != nullptr)
+        {
+            std::memcpy(pTo, m_pBytes + nAt, nCount);
+            return true;
+        }
+        if (nCount > WINDOW || !Cover(nAt, nCount))
+            return false;
+        std::memcpy(pTo, m_window.data() + (nAt - m_nWindowAt), nCount);
+        return true;
+    }
+    bool Byte(ULONGLONG nAt, BYTE& byValue) { return Read(nAt, &byValue, 1); }
+    bool Word(ULONGLONG nAt, bool bBigEndian, WORD& wValue)
+    {
+        BYTE b[2];
+        if (!Read(nAt, b, 2))
+            return false;
+        wValue = bBigEndian ? WORD(b[0] << 8 | b[1]) : WORD(b[1] << 8 | b[0]);
+        return true;
+    }
+    bool Dword(ULONGLONG nAt, bool bBigEndian, DWORD& dwValue)
+    {
+        BYTE b[4];
+        if (!Read(nAt, b, 4))
+            return false;
+        dwValue = bBigEndian ? DWORD(b[0]) << 24 | DWORD(b[1]) << 16 | DWORD(b[2]) << 8 | b[3]
+                             : DWORD(b[3]) << 24 | DWORD(b[2]) << 16 | DWORD(b[1]) << 8 | b[0];
+        return true;
+    }
+
+private:
+    static constexpr size_t WINDOW = 65536;
+
+    bool Cover(ULONGLONG nAt, size_t nCount)
+    {
+        if (!m_window.empty() && nAt >= m_nWindowAt && nAt + nCount <= m_nWindowAt + m_window.size())
+            return true;
+        m_window.resize(static_cast<size_t>(std::min<ULONGLONG>(WINDOW, m_nSize - nAt)));
+        LARGE_INTEGER at;
+        at.QuadPart = static_cast<LONGLONG>(nAt);
+        DWORD nRead = 0;
+        if (!::SetFilePointerEx(m_hFile, at, nullptr, FILE_BEGIN) ||
+            !::ReadFile(m_hFile, m_window.data(), static_cast<DWORD>(m_window.size()), &nRead, nullptr) ||
+            nRead != m_window.size())
+        {
+            m_window.clear();
+            return false;
+        }
+        m_nWindowAt = nAt;
+        return true;
+    }
+
+    const BYTE* m_pBytes = nullptr;
+    HANDLE m_hFile = INVALID_HANDLE_VALUE;
+    ULONGLONG m_nSize = 0;
+    std::vector<BYTE> m_window;
+    ULONGLONG m_nWindowAt = 0;
+};
+
+CPictureHeader CPictureHeader::OfBytes(const BYTE* pBytes, size_t nBytes)
+{
+    CPictureHeader header;
+    if (pBytes != nullptr)
+    {
+        CSource source(pBytes, nBytes);
+        header.Read(source);
+    }
+    return header;
+}
+
+CPictureHeader CPictureHeader::OfFile(const std::wstring& strPath)
+{
+    CPictureHeader header;
+    const HANDLE hFile = ::CreateFileW(strPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return header;
+    CSource source(hFile);
+    header.Read(source);
+    ::CloseHandle(hFile);
+    return header;
+}
+
+HBITMAP CPictureHeader::LoadBmpFile(const std::wstring& strPath)
+{
+    if (OfFile(strPath).GetFormat() != FORMAT_BMP)
+        return nullptr;
+    return static_cast<HBITMAP>(
+        ::LoadImageW(nullptr, strPath.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+}
+
+void CPictureHeader::Read(CSource& source)
+{
+    BYTE head[8] = {};
+    DWORD dwEmf = 0;
+    if (!source.Read(0, head, sizeof(head)))
+        return;
+    const DWORD dwFirst = DWORD(head[3]) << 24 | DWORD(head[2]) << 16 | DWORD(head[1]) << 8 | head[0];
+    struct Reader
+    {
+        Format format;
+        bool bMatches;
+        bool (CPictureHeader::*pfnRead)(CSource&);
+    } const readers[] = {
+        {FORMAT_BMP, head[0] == 'B' && head[1] == 'M', &CPictureHeader::ReadBmp},
+        {FORMAT_PNG, std::memcmp(head, PNG_SIGNATURE, sizeof(PNG_SIGNATURE)) == 0, &CPictureHeader::ReadPng},
+        {FORMAT_JPEG, head[0] == 0xFF && head[1] == 0xD8, &CPictureHeader::ReadJpeg},
+        {FORMAT_GIF, std::memcmp(head, "GIF87a", 6) == 0 || std::memcmp(head, "GIF89a", 6) == 0,
+         &CPictureHeader::ReadGif},
+    };
+    for (const Reader& reader : readers)
+    {
+        if (!reader.bMatches)
+            continue;
+        if ((this->*reader.pfnRead)(source))
+            m_format = reader.format;
+        return;
+    }
+    const bool bTiff = (head[0] == 'I' && head[1] == 'I') || (head[0] == 'M' && head[1] == 'M');
+    if (bTiff)
+    {
+        if (ReadTiff(source, 0, source.Size(), true))
+            m_format = FORMAT_TIFF;
+        return;
+    }
+    const bool bEmf = dwFirst == 1 && source.Dword(40, false, dwEmf) && dwEmf == EMF_SIGNATURE;
+    const bool bWmf = dwFirst == WMF_PLACEABLE_KEY || ((head[0] == 1 || head[0] == 2) && head[1] == 0 &&
+                                                      head[2] == 9 && head[3] == 0);
+    if (bEmf || bWmf)
+        m_format = FORMAT_METAFILE;
+}
+
+bool CPictureHeader::SetSize(ULONGLONG nWidth, ULONGLONG nHeight)
+{
+    if (nWidth == 0 || nHeight == 0 || nWidth > MAX_PIXELS || nHeight > MAX_PIXELS || nWidth * nHeight > MAX_PIXELS)
+        return false;
+    m_nWidth = static_cast<UINT>(nWidth);
+    m_nHeight = static_cast<UINT>(nHeight);
+    return true;
+}
+
+// File header, then a core header (16-bit sizes) or an info header (32-bit, a negative height top-down).
+bool CPictureHeader::ReadBmp(CSource& source)
+{
+    DWORD dwInfoSize = 0;
+    if (!source.Dword(14, false, dwInfoSize))
+        return false;
+    if (dwInfoSize == 12)
+    {
+        WORD wWidth = 0, wHeight = 0;
+        return source.Word(18, false, wWidth) && source.Word(20, false, wHeight) && SetSize(wWidth, wHeight);
+    }
+    DWORD dwWidth = 0, dwHeight = 0;
+    if (dwInfoSize < 40 || !source.Dword(18, false, dwWidth) || !source.Dword(22, false, dwHeight))
+        return false;
+    const LONGLONG nWidth = static_cast<LONG>(dwWidth);
+    const LONGLONG nHeight = static_cast<LONG>(dwHeight);
+    return nWidth > 0 && SetSize(static_cast<ULONGLONG>(nWidth), static_cast<ULONGLONG>(nHeight < 0 ? -nHeight : nHeight));
+}
+
+// The signature, then the IHDR chunk: length 13, width and height big-endian.
+bool CPictureHeader::ReadPng(CSource& source)
+{
+    DWORD dwLength = 0, dwWidth = 0, dwHeight = 0;
+    char type[4] = {};
+    return source.Dword(8, true, dwLength) && dwLength == 13 && source.Read(12, type, 4) &&
+           std::memcmp(type, "IHDR", 4) == 0 && source.Dword(16, true, dwWidth) && source.Dword(20, true, dwHeight) &&
+           SetSize(dwWidth, dwHeight);
+}
+
+// Segments from the start of image to the first frame header, each within the file.
+bool CPictureHeader::ReadJpeg(CSource& source)
+{
+    ULONGLONG nAt = 2;
+    for (;;)
+    {
+        BYTE byMark = 0, byMarker = 0;
+        if (!source.Byte(nAt, byMark) || byMark != 0xFF || !source.Byte(nAt + 1, byMarker))
+            return false;
+        if (byMarker == 0xFF)  // fill byte
+        {
+            ++nAt;
+            continue;
+        }
+        if (byMarker == 0x01 || (byMarker >= 0xD0 && byMarker <= 0xD8))  // no length
+        {
+            nAt += 2;
+            continue;
+        }
+        WORD wLength = 0;
+        if (byMarker == 0xD9 || byMarker == 0xDA || !source.Word(nAt + 2, true, wLength) || wLength < 2 ||
+            nAt + 2 + wLength > source.Size())
+            return false;  // no frame before the image data, or a segment beyond the file
+        if (IsJpegFrameMarker(byMarker))
+        {
+            WORD wHeight = 0, wWidth = 0;
+            BYTE byComponents = 0;
+            return wLength >= 8 && source.Word(nAt + 5, true, wHeight) && source.Word(nAt + 7, true, wWidth) &&
+                   source.Byte(nAt + 9, byComponents) && byComponents >= 1 && byComponents <= 4 &&
+                   SetSize(wWidth, wHeight);
+        }
+        nAt += 2 + static_cast<ULONGLONG>(wLength);
+    }
+}
+
+// The logical screen, then every block: each frame within the pixel cap, and all frames together too, since the
+// decoder reads them all at once.
+bool CPictureHeader::ReadGif(CSource& source)
+{
+    WORD wWidth = 0, wHeight = 0;
+    BYTE byFlags = 0;
+    if (!source.Word(6, false, wWidth) || !source.Word(8, false, wHeight) || !source.Byte(10, byFlags) ||
+        !SetSize(wWidth, wHeight))
+        return false;
+    const auto colourTableBytes = [](BYTE byTableFlags) {
+        return (byTableFlags & 0x80) != 0 ? 3ull << ((byTableFlags & 7) + 1) : 0ull;
+    };
+    ULONGLONG nAt = 13 + colourTableBytes(byFlags);
+    ULONGLONG nFramePixels = 0;
+    bool bFrame = false;
+    // Sub-blocks up to their terminator.
+    const auto skipBlocks = [&source](ULONGLONG& nFrom) {
+        for (BYTE byLength = 1; byLength != 0; nFrom += 1ull + byLength)
+            if (!source.Byte(nFrom, byLength))
+                return false;
+        return true;
+    };
+    for (;;)
+    {
+        BYTE byBlock = 0;
+        if (!source.Byte(nAt, byBlock))
+            return bFrame;  // a file cut short keeps the frames it has
+        if (byBlock == 0x3B)
+            return bFrame;
+        if (byBlock == 0x21)
+        {
+            nAt += 2;
+            if (!skipBlocks(nAt))
+                return bFrame;
+            continue;
+        }
+        WORD wLeft = 0, wTop = 0, wFrameWidth = 0, wFrameHeight = 0;
+        BYTE byFrameFlags = 0;
+        if (byBlock != 0x2C || !source.Word(nAt + 1, false, wLeft) || !source.Word(nAt + 3, false, wTop) ||
+            !source.Word(nAt + 5, false, wFrameWidth) || !source.Word(nAt + 7, false, wFrameHeight) ||
+            !source.Byte(nAt + 9, byFrameFlags))
+            return bFrame;
+        const ULONGLONG nRight = ULONGLONG(wLeft) + wFrameWidth;
+        const ULONGLONG nBottom = ULONGLONG(wTop) + wFrameHeight;
+        nFramePixels += std::max<ULONGLONG>(nRight * nBottom, 1);
+        if (nRight * nBottom > MAX_PIXELS || nFramePixels > GIF_FRAME_PIXELS)
+            return false;
+        bFrame = true;
+        nAt += 10 + colourTableBytes(byFrameFlags) + 1;  // the code size byte too
+        if (!skipBlocks(nAt))
+            return bFrame;
+    }
+}
+
+// Byte order and the first directory's offset, then the chain of directories: every directory and every value it
+// points to within [nStart, nEnd). The first directory gives the size when bNeedSize.
+bool CPictureHeader::ReadTiff(CSource& source, ULONGLONG nStart, ULONGLONG nEnd, bool bNeedSize)
+{
+    BYTE order[2] = {};
+    if (!source.Read(nStart, order, 2))
+        return false;
+    const bool bBig = order[0] == 'M';
+    WORD wMagic = 0;
+    DWORD dwFirst = 0;
+    if (!source.Word(nStart + 2, bBig, wMagic) || wMagic != 42 || !source.Dword(nStart + 4, bBig, dwFirst))
+        return false;
+    const ULONGLONG nLength = nEnd - nStart;
+    struct Pending
+    {
+        ULONGLONG nOffset;
+        int nDepth;
+    };
+    std::vector<Pending> pending = {{dwFirst, 0}};
+    ULONGLONG nWidth = 0, nHeight = 0;
+    bool bFirst = true;
+    for (int nDirectories = 0; !pending.empty(); ++nDirectories)
+    {
+        const Pending directory = pending.back();
+        pending.pop_back();
+        if (directory.nOffset == 0)
+            continue;
+        WORD wEntries = 0;
+        if (nDirectories >= MAX_TIFF_DIRECTORIES || directory.nOffset >= nLength ||
+            !source.Word(nStart + directory.nOffset, bBig, wEntries) ||
+            directory.nOffset + 2 + 12ull * wEntries + 4 > nLength)
+            return false;
+        for (WORD i = 0; i < wEntries; ++i)
+        {
+            const ULONGLONG nEntry = nStart + directory.nOffset + 2 + 12ull * i;
+            WORD wTag = 0, wType = 0, wShort = 0;
+            DWORD dwCount = 0, dwValue = 0;
+            if (!source.Word(nEntry, bBig, wTag) || !source.Word(nEntry + 2, bBig, wType) ||
+                !source.Dword(nEntry + 4, bBig, dwCount) || !source.Dword(nEntry + 8, bBig, dwValue) ||
+                !source.Word(nEntry + 8, bBig, wShort))
+                return false;
+            const ULONGLONG nBytes = TiffTypeBytes(wType) * dwCount;
+            if (nBytes > 4 && (dwValue > nLength || nBytes > nLength - dwValue))
+                return false;  // values beyond the file
+            const ULONGLONG nNumber = wType == 3 ? wShort : dwValue;
+            if (bFirst && wTag == 256)
+                nWidth = nNumber;
+            else if (bFirst && wTag == 257)
+                nHeight = nNumber;
+            else if (IsTiffDirectoryTag(wTag) && dwCount == 1 && directory.nDepth < MAX_TIFF_NESTING)
+                pending.push_back({dwValue, directory.nDepth + 1});
+        }
+        DWORD dwNext = 0;
+        if (!source.Dword(nStart + directory.nOffset + 2 + 12ull * wEntries, bBig, dwNext))
+            return false;
+        if (directory.nDepth == 0)
+            pending.push_back({dwNext, 0});
+        if (bFirst && bNeedSize && !SetSize(nWidth, nHeight))
+            return false;
+        bFirst = false;
+    }
+    return !bFirst;
+}

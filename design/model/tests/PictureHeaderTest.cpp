@@ -1,0 +1,128 @@
+// Picture headers read before any decoder sees the file: the campaign's files that announce gigabytes are refused
+// from a few bytes, in memory and on disk, and sound headers give their sizes.
+#include "ArchiveBytes.h"
+#include "CPictureHeader.h"
+#include "HostilePictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+using namespace HostilePictures;
+
+// A TIFF whose first directory points on to a second one; nNext is the second's own next offset.
+Bytes TiffOfTwoPages(DWORD dwSecondNext)
+{
+    Bytes bytes = Tiff(3);
+    bytes.resize(bytes.size() - 4);
+    AppendBytes(bytes, {110, 0, 0, 0});
+    AppendBytes(bytes, {1, 0, 0, 1, 4, 0, 1, 0, 0, 0, 16, 0, 0, 0});  // width 16
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<BYTE>(dwSecondNext >> (8 * i)));
+    return bytes;
+}
+
+// A TIFF whose directory names an Exif directory holding one value of nCount bytes.
+Bytes TiffWithExif(DWORD dwCount)
+{
+    Bytes bytes = Tiff(3);
+    bytes[10 + 7 * 12] = 0x69;  // the last entry becomes the Exif pointer (34665), LONG, 1, at 110
+    bytes[11 + 7 * 12] = 0x87;
+    bytes[12 + 7 * 12] = 4;
+    bytes[14 + 7 * 12] = 1;
+    bytes[18 + 7 * 12] = 110;
+    bytes[19 + 7 * 12] = 0;
+    AppendBytes(bytes, {1, 0, 0x0E, 0x01, 7, 0});  // one UNDEFINED entry
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<BYTE>(dwCount >> (8 * i)));
+    AppendBytes(bytes, {8, 0, 0, 0, 0, 0, 0, 0});
+    return bytes;
+}
+}  // namespace
+
+TEST(PictureHeader, HeadersAnnouncingTooMuchAreRefusedAndSoundOnesGiveTheirSize)
+{
+    const Bytes jpeg = Jpeg(640, 480);
+    Bytes emf(88, 0);
+    emf[0] = 1;
+    std::memcpy(&emf[40], " EMF", 4);
+    struct Case
+    {
+        const char* pszName;
+        Bytes bytes;
+        CPictureHeader::Format format;  // FORMAT_NONE: refused
+        UINT nWidth;
+        UINT nHeight;
+    } cases[] = {
+        {"BMP of 30,000 x 30,000 in 70 bytes", Bmp(30000, 30000), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"BMP 200 x 100", Bmp(200, 100), CPictureHeader::FORMAT_BMP, 200, 100},
+        {"BMP top-down", Bmp(200, -100), CPictureHeader::FORMAT_BMP, 200, 100},
+        {"BMP of the lowest height", Bmp(1, LONG(0x80000000)), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"BMP of negative width", Bmp(-5, 5), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"BMP of no height", Bmp(5, 0), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"TIFF, BitsPerSample count 0x1A000000, 110 bytes", Tiff(0x1A000000), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"TIFF 16 x 16", Tiff(3), CPictureHeader::FORMAT_TIFF, 16, 16},
+        {"TIFF, values just beyond the file", Tiff(52), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"TIFF of two pages", TiffOfTwoPages(0), CPictureHeader::FORMAT_TIFF, 16, 16},
+        {"TIFF pages in a loop", TiffOfTwoPages(8), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"TIFF page beyond the file", TiffOfTwoPages(5000), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"TIFF, Exif value within", TiffWithExif(4), CPictureHeader::FORMAT_TIFF, 16, 16},
+        {"TIFF, Exif value of 953 MB", TiffWithExif(953u << 20), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"PNG 8,193 x 8,192", Png(8193, 8192), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"PNG 8,192 x 8,192", Png(8192, 8192), CPictureHeader::FORMAT_PNG, 8192, 8192},
+        {"PNG 1 x 4,294,967,295", Png(1, 0xFFFFFFFF), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"JPEG 65,535 x 65,535", Jpeg(65535, 65535), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"JPEG 640 x 480", Jpeg(640, 480), CPictureHeader::FORMAT_JPEG, 640, 480},
+        {"JPEG cut before its frame", Bytes(jpeg.begin(), jpeg.begin() + 20),
+         CPictureHeader::FORMAT_NONE, 0, 0},
+        {"GIF screen 65,535 x 65,535", Gif(65535, 65535, 1, 1), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"GIF frame beyond its screen", Gif(1, 1, 65535, 65535), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"GIF 300 x 200", Gif(300, 200, 300, 200), CPictureHeader::FORMAT_GIF, 300, 200},
+        {"EMF", emf, CPictureHeader::FORMAT_METAFILE, 0, 0},
+        {"text", Bytes{'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}, CPictureHeader::FORMAT_NONE, 0, 0},
+        {"empty", Bytes{}, CPictureHeader::FORMAT_NONE, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        const CString strPath = TempFilePath(L"picture");
+        WriteFileBytes(strPath, c.bytes);
+        for (const CPictureHeader& header :
+             {CPictureHeader::OfBytes(c.bytes.data(), c.bytes.size()), CPictureHeader::OfFile(strPath.GetString())})
+        {
+            EXPECT_EQ(header.GetFormat(), c.format);
+            EXPECT_EQ(header.IsAcceptable(), c.format != CPictureHeader::FORMAT_NONE);
+            if (c.format != CPictureHeader::FORMAT_NONE)
+            {
+                EXPECT_EQ(header.Width(), c.nWidth);
+                EXPECT_EQ(header.Height(), c.nHeight);
+            }
+        }
+        ::DeleteFileW(strPath);
+    }
+    EXPECT_FALSE(CPictureHeader::OfFile(L"C:\\no such folder\\x.png").IsAcceptable());
+}
+
+TEST(PictureHeader, ABmpFileLoadsOnlyWhenItsHeaderIsAccepted)
+{
+    const CString strHuge = TempFilePath(L"huge.bmp");
+    WriteFileBytes(strHuge, Bmp(30000, 30000));
+    EXPECT_EQ(CPictureHeader::LoadBmpFile(strHuge.GetString()), nullptr);
+    const CString strPng = TempFilePath(L"png.bmp");
+    WriteFileBytes(strPng, Png(2, 2));
+    EXPECT_EQ(CPictureHeader::LoadBmpFile(strPng.GetString()), nullptr) << "a BMP only";
+    Bytes small = Bmp(2, 2);
+    const CString strSmall = TempFilePath(L"small.bmp");
+    WriteFileBytes(strSmall, small);
+    const HBITMAP hBitmap = CPictureHeader::LoadBmpFile(strSmall.GetString());
+    ASSERT_NE(hBitmap, nullptr);
+    BITMAP info = {};
+    ::GetObjectW(hBitmap, sizeof(info), &info);
+    EXPECT_EQ(info.bmWidth, 2);
+    EXPECT_EQ(info.bmHeight, 2);
+    ::DeleteObject(hBitmap);
+    for (const CString& strPath : {strHuge, strPng, strSmall})
+        ::DeleteFileW(strPath);
+}
