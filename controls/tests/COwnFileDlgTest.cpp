@@ -24,7 +24,7 @@ const COLORREF WHITE = RGB(255, 255, 255);
 const COLORREF RED = RGB(255, 0, 0);
 const COLORREF GREY = RGB(128, 128, 128);
 const LPCTSTR OPEN_FILTER =
-    _T("Tessaloom(*.TSF)|*.tsf|田岛(*.DST)|*.dst|百灵达(*.DSB)|*.dsb|ZSK(*.DSZ)|*.dsz||");
+    _T("Sorvane(*.TSF)|*.tsf|田岛(*.DST)|*.dst|百灵达(*.DSB)|*.dsb|ZSK(*.DSZ)|*.dsz||");
 
 // GDI+ for the whole program, as the application starts it.
 class GdiplusEnvironment : public ::testing::Environment
@@ -264,6 +264,30 @@ TEST_F(PreviewPainters, AWidePictureIsCentredWithWhiteBandsAboveAndBelow)
     m_pDialog->m_bPreview = FALSE;
     Paint();
     EXPECT_TRUE(IsRectWhite());
+}
+
+// A metafile is fitted into the box as any picture: a frame twice as wide as high fills the box's width,
+// centred, with white bands above and below, in the picture and the vector mode alike.
+TEST_F(PreviewPainters, AMetafileIsScaledIntoTheBox)
+{
+    const CString strPath = m_folder.Write(_T("wide.emf"), MakeEmf(4000, 2000, RED));
+    for (int nMode : {COwnFileDlg::MODE_PICTURES, COwnFileDlg::MODE_VECTORS})
+    {
+        SCOPED_TRACE(nMode);
+        m_pDialog->DestroyWindow();
+        m_pDialog.reset(NewOpenDialog(nullptr));
+        Open(nMode, strPath, TRUE, TRUE);
+        Paint();
+        EXPECT_EQ(WHITE, Pixel(60, 22)) << "band above";
+        EXPECT_EQ(WHITE, Pixel(60, 43));
+        EXPECT_EQ(RED, Pixel(60, 48));
+        EXPECT_EQ(RED, Pixel(12, 70));
+        EXPECT_EQ(RED, Pixel(107, 70));
+        EXPECT_EQ(RED, Pixel(60, 92));
+        EXPECT_EQ(WHITE, Pixel(60, 97)) << "band below";
+        EXPECT_EQ(GREY, Pixel(60, 121)) << "nothing outside the box";
+        EXPECT_EQ(GREY, Pixel(9, 70));
+    }
 }
 
 TEST(OwnFileDlg, PictureLengthsNeedAResolution)

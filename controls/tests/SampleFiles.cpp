@@ -185,3 +185,21 @@ std::vector<BYTE> MakeDesignHeadFromTape(const CString& strTapePath)
     UninitDeviceContext(&context);
     return bytes;
 }
+
+std::vector<BYTE> MakeEmf(int nFrameWidth, int nFrameHeight, COLORREF colour)
+{
+    HDC hRef = ::GetDC(nullptr);
+    const RECT fill = {0, 0, ::MulDiv(nFrameWidth, ::GetDeviceCaps(hRef, HORZRES), ::GetDeviceCaps(hRef, HORZSIZE) * 100),
+                       ::MulDiv(nFrameHeight, ::GetDeviceCaps(hRef, VERTRES), ::GetDeviceCaps(hRef, VERTSIZE) * 100)};
+    const RECT frame = {0, 0, nFrameWidth, nFrameHeight};
+    HDC hRecord = ::CreateEnhMetaFileW(hRef, nullptr, &frame, nullptr);
+    ::ReleaseDC(nullptr, hRef);
+    HBRUSH hBrush = ::CreateSolidBrush(colour);
+    ::FillRect(hRecord, &fill, hBrush);
+    ::DeleteObject(hBrush);
+    HENHMETAFILE hMetafile = ::CloseEnhMetaFile(hRecord);
+    std::vector<BYTE> bytes(::GetEnhMetaFileBits(hMetafile, 0, nullptr));
+    ::GetEnhMetaFileBits(hMetafile, UINT(bytes.size()), bytes.data());
+    ::DeleteEnhMetaFile(hMetafile);
+    return bytes;
+}

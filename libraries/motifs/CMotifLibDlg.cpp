@@ -148,7 +148,7 @@ void CMotifLibDlg::OnDelete()
             return;
         const CString strName = m_NameList.GetAt(pos);
         m_wndMotifs.RemoveSelectedItem(&m_NameList);
-        DelVMotifFromLib_Export(OutlineLibraryName(OutlineLibrary::MOTIFS), strName);
+        DeleteOutline(OutlineLibrary::MOTIFS, strName);
         LoadElementsOfSelection();
     }
     else if (DeleteElement(m_wndMotifs.GetCurSel(), m_wndElements.GetCurSel()))

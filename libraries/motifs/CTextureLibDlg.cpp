@@ -2,6 +2,7 @@
 
 #include "AppMessages.h"
 #include "LibraryGrid.h"
+#include "LibraryOutlines.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "MotifsIds.h"
@@ -9,6 +10,7 @@
 BEGIN_MESSAGE_MAP(CTextureLibDlg, CDialog)
     ON_MESSAGE(WM_VECTOR_CELL, &CTextureLibDlg::OnVectorCell)
     ON_BN_CLICKED(IDC_TEXTURE_LIB_USE, &CTextureLibDlg::OnUseSelected)
+    ON_BN_CLICKED(IDC_TEXTURE_LIB_DELETE, &CTextureLibDlg::OnDelete)
 END_MESSAGE_MAP()
 
 CTextureLibDlg::CTextureLibDlg(CWnd* pParent) : CDialog(IDD_TEXTURE_LIB, pParent), m_NameList(10)
@@ -40,6 +42,7 @@ BOOL CTextureLibDlg::OnInitDialog()
     LayoutLibraryGrid(*this, m_wndTextures, IDC_TEXTURE_LIB_GRID, IDC_TEXTURE_LIB_CELL, 24, 3);
     m_wndTextures.SetCurSel(nSelected);
     GetDlgItem(IDC_TEXTURE_LIB_USE)->EnableWindow(!m_strSelName.IsEmpty());
+    UpdateDelete();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_TEXTURE_LIB));
     return TRUE;
 }
@@ -62,8 +65,29 @@ LRESULT CTextureLibDlg::OnVectorCell(WPARAM wParam, LPARAM)
     }
     m_strSelName = m_strName;
     GetDlgItem(IDC_TEXTURE_LIB_USE)->EnableWindow(TRUE);
+    UpdateDelete();
     UpdateData(FALSE);
     return 0;
+}
+
+void CTextureLibDlg::UpdateDelete()
+{
+    GetDlgItem(IDC_TEXTURE_LIB_DELETE)->EnableWindow(m_wndTextures.GetCurSel() > 0);
+}
+
+// The grid then selects the texture before the deleted one.
+void CTextureLibDlg::OnDelete()
+{
+    const int nTexture = m_wndTextures.GetCurSel();
+    const POSITION pos = nTexture > 0 ? m_NameList.FindIndex(nTexture) : nullptr;
+    if (pos == nullptr)
+        return;
+    const CString strName = m_NameList.GetAt(pos);
+    m_wndTextures.RemoveSelectedItem(&m_NameList);
+    DeleteOutline(OutlineLibrary::TEXTURES, strName);
+    SetCurSel(m_wndTextures.GetCurSel());
+    UpdateDelete();
+    UpdateData(FALSE);
 }
 
 void CTextureLibDlg::OnUseSelected()

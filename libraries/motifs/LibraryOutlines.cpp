@@ -90,6 +90,13 @@ int EnumerateOutlines(OutlineLibrary library, CStringList& names)
     return library == OutlineLibrary::MOTIFS ? GetVMotifEnum_Export(strLib, names) : GetTextureEnum_Export(strLib, names);
 }
 
+int DeleteOutline(OutlineLibrary library, const CString& strName)
+{
+    const CString strLib = OutlineLibraryName(library);
+    return library == OutlineLibrary::MOTIFS ? DelVMotifFromLib_Export(strLib, strName)
+                                             : DelTextureFromLib_Export(strLib, strName);
+}
+
 OutlineRead ReadOutline(MYCDC* pContext, OutlineLibrary library, const CString& strName, CList<su_dPOINT>& points,
                         CList<GROUP_INDEX>& groups)
 {

@@ -18,6 +18,8 @@ enum class OutlineLibrary
 
 CString OutlineLibraryName(OutlineLibrary library);
 int EnumerateOutlines(OutlineLibrary library, CStringList& names);
+// The store's answer: 0, or -1 when there is no such item.
+int DeleteOutline(OutlineLibrary library, const CString& strName);
 
 struct OutlineRead
 {
