@@ -6,6 +6,7 @@
 #include "ViewEffectsFixture.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class ViewSheetsFixture : public ViewEffectsFixture
@@ -25,6 +26,9 @@ protected:
     // A compound fill (insert type 13): the outline from corner with the size, a hole in the middle a third of
     // its size; the tool is ended afterwards and the fill is the selection.
     void DrawCompoundFill(CTessaloomView* pView, CPoint corner, CSize size);
+    // A text with the text tool: a click at the point, the characters typed, Enter; the tool is ended afterwards
+    // and the text is the selection.
+    void TypeText(CTessaloomView* pView, CPoint point, const std::wstring& strText);
     // A left click on a button of a bar, as the mouse gives it.
     void LeftClickButton(UINT nBar, UINT nCommand);
 };

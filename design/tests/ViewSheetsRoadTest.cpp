@@ -227,13 +227,7 @@ TEST_F(ViewSheetsRoadTest, SheetsAndTheirDialogsOpenCentredOverTheMainFrame)
     Pump();
     CTessaloomView* pView = NewView();
     ASSERT_NE(pView, nullptr);
-    pView->SendMessage(WM_COMMAND, ID_TOOL_TEXT, 0);
-    Click(pView, CPoint(150, 300));
-    for (wchar_t ch : std::wstring(L"Abc"))
-        pView->SendMessage(WM_CHAR, ch, 1);
-    Key(pView, VK_RETURN);
-    Pump();
-    EndTool(pView);
+    TypeText(pView, CPoint(150, 300), L"Abc");
     ASSERT_TRUE(pView->m_bObjSelected);
 
     struct Seen

@@ -75,16 +75,10 @@ void CTextureLibDlg::UpdateDelete()
     GetDlgItem(IDC_TEXTURE_LIB_DELETE)->EnableWindow(m_wndTextures.GetCurSel() > 0);
 }
 
-// The grid then selects the texture before the deleted one.
 void CTextureLibDlg::OnDelete()
 {
-    const int nTexture = m_wndTextures.GetCurSel();
-    const POSITION pos = nTexture > 0 ? m_NameList.FindIndex(nTexture) : nullptr;
-    if (pos == nullptr)
+    if (!DeleteChosenOutline(OutlineLibrary::TEXTURES, m_wndTextures, m_NameList))
         return;
-    const CString strName = m_NameList.GetAt(pos);
-    m_wndTextures.RemoveSelectedItem(&m_NameList);
-    DeleteOutline(OutlineLibrary::TEXTURES, strName);
     SetCurSel(m_wndTextures.GetCurSel());
     UpdateDelete();
     UpdateData(FALSE);

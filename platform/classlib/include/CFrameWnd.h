@@ -51,6 +51,8 @@ public:
     CString GetTitle() const;
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     void DelayUpdateFrameTitle();
+    // The document's title, followed by ":n" when the document has several frames.
+    CString NumberedTitle(const CDocument& doc) const;
     virtual void OnUpdateFrameMenu(HMENU hMenuAlt);
 
     // Layout: control bars first (LayoutControlBars), the client (view, MDI client) takes the rest.
@@ -107,8 +109,6 @@ protected:
 
     BOOL LoadFrameResources(UINT nIDResource);
     void UpdateFrameTitleForDocument(LPCTSTR lpszDocName);
-    // The document's title, followed by ":n" when the document has several frames.
-    CString NumberedTitle(const CDocument& doc) const;
     // The frame's title joined with the document's, as the style asks.
     CString MakeCaption(LPCTSTR lpszDocName) const;
 

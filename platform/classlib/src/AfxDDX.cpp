@@ -142,14 +142,16 @@ bool IsStaticText(HWND hWnd)
 }
 
 // The static text just before the control in the tab order (spin buttons between them do not count); a control
-// that follows another control has no label of its own. "&Width:" gives "Width", the full-width colon of Chinese
-// labels goes too.
+// that follows another control has no label of its own. "&Width:" and "宽度(&W)：" give "Width" and "宽度".
 CString LabelOf(HWND hWndCtrl)
 {
     HWND hWnd = hWndCtrl != NULL ? ::GetWindow(hWndCtrl, GW_HWNDPREV) : NULL;
     while (hWnd != NULL && IsClass(hWnd, UPDOWN_CLASSW))
         hWnd = ::GetWindow(hWnd, GW_HWNDPREV);
     CString strLabel = hWnd != NULL && IsStaticText(hWnd) ? TextOf(hWnd) : CString();
+    const int nMnemonic = strLabel.Find(L"(&");
+    if (nMnemonic >= 0 && nMnemonic + 3 < strLabel.GetLength() && strLabel[nMnemonic + 3] == L')')
+        strLabel.Delete(nMnemonic, 4);
     strLabel.Remove(L'&');
     strLabel.TrimRight(L" :\uFF1A");
     return strLabel.Trim();

@@ -505,9 +505,10 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 
 CString CFrameWnd::NumberedTitle(const CDocument& doc) const
 {
-    CString strTitle = doc.GetTitle();
-    if (m_nWindow > 0)
-        strTitle.AppendFormat(L":%d", m_nWindow);
+    if (m_nWindow <= 0)
+        return doc.GetTitle();
+    CString strTitle;
+    strTitle.Format(L"%s:%d", doc.GetTitle().GetString(), m_nWindow);
     return strTitle;
 }
 
