@@ -705,6 +705,17 @@ CString CTessaloomDoc::SaveAsFolder() const
     return szDocuments;
 }
 
+// The file saved is where the next Open and Save As start, in this run and the next; the open dialog's other
+// choices stay as it stored them last.
+void CTessaloomDoc::RememberLastPath(const CString& strPath)
+{
+    OPTIONTSF_DATA options = m_OptionTsf;
+    ReadOptionTsfData_Export(options);
+    options.strLastPath = strPath;
+    WriteOptionTsfData_Export(options);
+    g_GlobePara.strLastOpenPath = strPath;
+}
+
 BOOL CTessaloomDoc::PromptSaveAsPath(const CString& strProposed, const CString& strFilter, const CString& strFolder,
                                      CString& strPath)
 {
@@ -734,7 +745,7 @@ BOOL CTessaloomDoc::RunSaveAs()
     }
     if (!OnSaveDocument(strPath))
         return FALSE;
-    g_GlobePara.strLastOpenPath = strPath;
+    RememberLastPath(strPath);
     const bool bExport = TapeTypeOf(strExtension) >= 0 || strExtension == L".bmp";
     if (!bExport)
     {

@@ -96,6 +96,7 @@ private:
     static BOOL PromptSaveAsPath(const CString& strProposed, const CString& strFilter, const CString& strFolder,
                                  CString& strPath);
     CString SaveAsFolder() const;
+    void RememberLastPath(const CString& strPath);
     // Writes the design in the format of the extension; false when nothing new reached the target.
     bool WriteDesign(const CString& strPath, const CString& strExtension);
     bool WriteNativeFile(const CString& strPath);

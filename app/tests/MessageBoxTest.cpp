@@ -325,17 +325,24 @@ TEST_F(MessageBoxRunTest, ALongTextWrapsInsideTheBox)
 
 TEST_F(MessageBoxRunTest, EveryLineOfAPromptShowsAboveTheButtons)
 {
-    const wchar_t* const texts[] = {
-        L"找不到用户手册：\nC:\\Program Files\\Sorvane\\Manual\\Sorvane.pdf",
-        L"无法把文件交给正在运行的 Sorvane：文件不存在。\nC:\\设计\\花样.tsf",
-        L"第一行\n第二行\n第三行",
-    };
-    for (const wchar_t* pszText : texts)
+    const struct
     {
-        SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(std::wstring(pszText)));
+        const wchar_t* pszText;
+        const wchar_t* pszScreenshot;
+    } cases[] = {
+        {L"找不到用户手册：\nC:\\Program Files\\Sorvane\\Manual\\Sorvane.pdf", L"messagebox-two-lines"},
+        {L"无法把文件交给正在运行的 Sorvane：文件不存在。\nC:\\设计\\花样.tsf", NULL},
+        {L"第一行\n第二行\n第三行", NULL},
+        {L"“打开一个已有的花样或机器针迹文件”和“在设计中测量两点之间的距离和角度”用了同一个快捷键 Ctrl+Shift+PgUp。\n"
+         L"请给其中一个换一个键。",
+         L"messagebox-shortcut-conflict"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.pszText)));
         ShownBox shown;
-        Run(pszText, MB_OK | MB_ICONHAND, PRESS_6, &shown, pszText == texts[0] ? L"messagebox-two-lines" : NULL);
-        EXPECT_EQ(pszText, shown.strText);
+        Run(c.pszText, MB_OK | MB_ICONHAND, PRESS_6, &shown, c.pszScreenshot);
+        EXPECT_EQ(c.pszText, shown.strText);
         EXPECT_LE(shown.nTextNeeds, shown.rcText.Height());
         EXPECT_LT(shown.rcText.bottom, shown.nButtonsTop);
     }

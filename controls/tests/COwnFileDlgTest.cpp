@@ -270,10 +270,13 @@ TEST_F(PreviewPainters, AWidePictureIsCentredWithWhiteBandsAboveAndBelow)
 // centred, with white bands above and below, in the picture and the vector mode alike.
 TEST_F(PreviewPainters, AMetafileIsScaledIntoTheBox)
 {
-    const CString strPath = m_folder.Write(_T("wide.emf"), MakeEmf(4000, 2000, RED));
+    const CString strAtZero = m_folder.Write(_T("wide.emf"), MakeEmf(4000, 2000, RED));
+    const CString strAway = m_folder.Write(_T("away.emf"), MakeEmf(4000, 2000, RED, {30000, 20000}));
+    const CString strLarge = m_folder.Write(_T("large.emf"), MakeEmf(40000, 20000, RED));
+    for (const CString& strPath : {strAtZero, strAway, strLarge})
     for (int nMode : {COwnFileDlg::MODE_PICTURES, COwnFileDlg::MODE_VECTORS})
     {
-        SCOPED_TRACE(nMode);
+        SCOPED_TRACE(::testing::Message() << CStringA(strPath).GetString() << " mode " << nMode);
         m_pDialog->DestroyWindow();
         m_pDialog.reset(NewOpenDialog(nullptr));
         Open(nMode, strPath, TRUE, TRUE);

@@ -186,12 +186,14 @@ std::vector<BYTE> MakeDesignHeadFromTape(const CString& strTapePath)
     return bytes;
 }
 
-std::vector<BYTE> MakeEmf(int nFrameWidth, int nFrameHeight, COLORREF colour)
+std::vector<BYTE> MakeEmf(int nFrameWidth, int nFrameHeight, COLORREF colour, POINT ptOrigin)
 {
     HDC hRef = ::GetDC(nullptr);
-    const RECT fill = {0, 0, ::MulDiv(nFrameWidth, ::GetDeviceCaps(hRef, HORZRES), ::GetDeviceCaps(hRef, HORZSIZE) * 100),
-                       ::MulDiv(nFrameHeight, ::GetDeviceCaps(hRef, VERTRES), ::GetDeviceCaps(hRef, VERTSIZE) * 100)};
-    const RECT frame = {0, 0, nFrameWidth, nFrameHeight};
+    const auto pixelsX = [hRef](int n) { return ::MulDiv(n, ::GetDeviceCaps(hRef, HORZRES), ::GetDeviceCaps(hRef, HORZSIZE) * 100); };
+    const auto pixelsY = [hRef](int n) { return ::MulDiv(n, ::GetDeviceCaps(hRef, VERTRES), ::GetDeviceCaps(hRef, VERTSIZE) * 100); };
+    const RECT fill = {pixelsX(ptOrigin.x), pixelsY(ptOrigin.y), pixelsX(ptOrigin.x + nFrameWidth),
+                       pixelsY(ptOrigin.y + nFrameHeight)};
+    const RECT frame = {ptOrigin.x, ptOrigin.y, ptOrigin.x + nFrameWidth, ptOrigin.y + nFrameHeight};
     HDC hRecord = ::CreateEnhMetaFileW(hRef, nullptr, &frame, nullptr);
     ::ReleaseDC(nullptr, hRef);
     HBRUSH hBrush = ::CreateSolidBrush(colour);

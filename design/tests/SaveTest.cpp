@@ -4,7 +4,7 @@
 
 #include "DocumentIds.h"
 #include "Figora.h"
-#include "GLOBE_PARA.h"
+#include "Libora.h"
 #include "Localisation.h"
 
 #include <shlobj.h>
@@ -73,10 +73,10 @@ protected:
 // last opened or saved; a design with a file starts in its folder.
 TEST_F(SaveTest, SaveAsStartsInTheDesignsFolderTheLastOneUsedOrTheDocuments)
 {
-    const CString strKept = g_GlobePara.strLastOpenPath;
     wchar_t szDocuments[MAX_PATH] = L"";
     ASSERT_EQ(S_OK, ::SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, szDocuments));
-    g_GlobePara.strLastOpenPath.Empty();
+    OPTIONTSF_DATA options;
+    ASSERT_EQ(0, WriteOptionTsfData_Export(options));  // nothing opened or saved yet
     CTessaloomDoc* pNew = NewDocument();
     ASSERT_NE(nullptr, pNew);
     SaveAs(*pNew, L"");
@@ -90,6 +90,8 @@ TEST_F(SaveTest, SaveAsStartsInTheDesignsFolderTheLastOneUsedOrTheDocuments)
     CTessaloomDoc* pSecond = NewDocument();
     SaveAs(*pSecond, L"");
     EXPECT_EQ(strWork, Dialogs().m_strFolder) << "a new design starts where the last one was saved";
+    ASSERT_EQ(0, ReadOptionTsfData_Export(options));
+    EXPECT_EQ(CString(strSaved.c_str()), options.strLastPath) << "and so does the next start of the program";
 
     // An opened design starts in its own folder, wherever the last one went.
     const std::wstring strOther = ProgramFolder() + L"\\Other";
@@ -100,7 +102,6 @@ TEST_F(SaveTest, SaveAsStartsInTheDesignsFolderTheLastOneUsedOrTheDocuments)
     ASSERT_NE(nullptr, pThere);
     SaveAs(*pThere, L"");
     EXPECT_EQ(strOther + L"\\", Dialogs().m_strFolder);
-    g_GlobePara.strLastOpenPath = strKept;
 }
 
 TEST_F(SaveTest, SaveBehaviourTable)

@@ -171,7 +171,8 @@ TEST_F(ViewSheetsRoadTest, TheGeneralPageTakesYInTheRulersSense)
     const CSize size(330, 240);
     DrawCompoundFill(pView, corner, size);
     Move(pView, corner);
-    const CString strPane = Pane(ID_INDICATOR_POSITION);
+    CStatusBar& status = m_pFrame->GetStatusBar();
+    const CString strPane = status.GetPaneText(status.CommandToIndex(ID_INDICATOR_POSITION));
     const int nY = strPane.Find(L"Y=");
     ASSERT_GE(nY, 0) << CStringA(strPane).GetString();
     const double dPointerY = _wtof(strPane.Mid(nY + 2));
