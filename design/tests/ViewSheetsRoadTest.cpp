@@ -198,13 +198,15 @@ TEST_F(ViewSheetsRoadTest, TheGeneralPageTakesYInTheRulersSense)
         Type(sheet.m_pageGeneral.m_editY, strY);
         ClickWithPointer(SheetButton(sheet, IDOK));
     }));
+    // In place as far as the page's two decimals tell (read the other way, it would have jumped twice the height).
+    const double dShownStep = UserValueToLogic(0.01);
     const std::vector<std::vector<su_dPOINT>>& after = Object(pView, 0).contours;
     ASSERT_EQ(before.size(), after.size());
     for (size_t c = 0; c < before.size(); ++c)
         for (size_t i = 0; i < before[c].size(); ++i)
         {
-            EXPECT_NEAR(before[c][i].x, after[c][i].x, 1e-6);
-            EXPECT_NEAR(before[c][i].y, after[c][i].y, 1e-6);
+            EXPECT_NEAR(before[c][i].x, after[c][i].x, dShownStep);
+            EXPECT_NEAR(before[c][i].y, after[c][i].y, dShownStep);
         }
 
     CString strHigher;
@@ -214,7 +216,7 @@ TEST_F(ViewSheetsRoadTest, TheGeneralPageTakesYInTheRulersSense)
         ClickWithPointer(SheetButton(sheet, IDOK));
     }));
     const double dLifted = before[0][0].y - Object(pView, 0).contours[0][0].y;
-    EXPECT_NEAR(UserValueToLogic(10.0), dLifted, 1e-6) << "engine y grows downwards";
+    EXPECT_NEAR(UserValueToLogic(10.0), dLifted, dShownStep) << "engine y grows downwards";
     ASSERT_TRUE(KeyA(pView, [&](CObjParaSheet& sheet) {
         EXPECT_EQ(strHigher, readY(sheet, dWidth));
         ClickWithPointer(SheetButton(sheet, IDCANCEL));
