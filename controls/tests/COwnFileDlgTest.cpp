@@ -212,6 +212,20 @@ protected:
         EXPECT_EQ(CString(pszStitches), ItemText(*m_pDialog, IDC_PREVIEW_STITCHES));
     }
     COLORREF Pixel(int x, int y) { return m_surface.GetPixel(x, y); }
+    // A red picture twice as wide as high fitted into the box: white bands above and below, nothing outside the box;
+    // nInset pixels of the red's edges are left unread.
+    void ExpectWideRedPicture(int nInset)
+    {
+        EXPECT_EQ(WHITE, Pixel(60, 22)) << "band above";
+        EXPECT_EQ(WHITE, Pixel(60, 43));
+        EXPECT_EQ(RED, Pixel(60, 47 + nInset));
+        EXPECT_EQ(RED, Pixel(11 + nInset, 70));
+        EXPECT_EQ(RED, Pixel(108 - nInset, 70));
+        EXPECT_EQ(RED, Pixel(60, 93 - nInset));
+        EXPECT_EQ(WHITE, Pixel(60, 97)) << "band below";
+        EXPECT_EQ(GREY, Pixel(60, 121)) << "nothing outside the rectangle";
+        EXPECT_EQ(GREY, Pixel(9, 70));
+    }
     bool IsRectWhite()
     {
         for (int y = m_rect.top; y < m_rect.bottom; ++y)
@@ -251,15 +265,7 @@ TEST_F(PreviewPainters, AWidePictureIsCentredWithWhiteBandsAboveAndBelow)
     const CString strPath = m_folder.Write(_T("wide.bmp"), MakeBmp(200, 100, RED, 3780, 3780));
     Open(COwnFileDlg::MODE_PICTURES, strPath, TRUE, TRUE);
     Paint();
-    EXPECT_EQ(WHITE, Pixel(60, 22)) << "band above";
-    EXPECT_EQ(WHITE, Pixel(60, 43));
-    EXPECT_EQ(RED, Pixel(60, 47));
-    EXPECT_EQ(RED, Pixel(11, 70));
-    EXPECT_EQ(RED, Pixel(108, 70));
-    EXPECT_EQ(RED, Pixel(60, 93));
-    EXPECT_EQ(WHITE, Pixel(60, 97)) << "band below";
-    EXPECT_EQ(GREY, Pixel(60, 121)) << "nothing outside the rectangle";
-    EXPECT_EQ(GREY, Pixel(9, 70));
+    ExpectWideRedPicture(0);
     ExpectFields(_T("26.46"), _T("52.91"), _T(""), _T(""));  // 3780 pixels per metre are 96.012 dpi
     m_pDialog->m_bPreview = FALSE;
     Paint();
@@ -281,15 +287,7 @@ TEST_F(PreviewPainters, AMetafileIsScaledIntoTheBox)
         m_pDialog.reset(NewOpenDialog(nullptr));
         Open(nMode, strPath, TRUE, TRUE);
         Paint();
-        EXPECT_EQ(WHITE, Pixel(60, 22)) << "band above";
-        EXPECT_EQ(WHITE, Pixel(60, 43));
-        EXPECT_EQ(RED, Pixel(60, 48));
-        EXPECT_EQ(RED, Pixel(12, 70));
-        EXPECT_EQ(RED, Pixel(107, 70));
-        EXPECT_EQ(RED, Pixel(60, 92));
-        EXPECT_EQ(WHITE, Pixel(60, 97)) << "band below";
-        EXPECT_EQ(GREY, Pixel(60, 121)) << "nothing outside the box";
-        EXPECT_EQ(GREY, Pixel(9, 70));
+        ExpectWideRedPicture(1);
     }
 }
 
