@@ -171,7 +171,7 @@ TEST_F(ViewStartEndTest, DialogFollowsTheChoicesAndRefusesAnOffsetOutOfRange)
         ::RedrawWindow(hDlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         SaveScreenshot(hDlg, L"StartEndTwoPositions");
         // The grids' radios let their picture through: a radio's corner shows the picture beside it, greyed or not.
-        for (UINT nRadio : {IDC_SEP_ONE_GRID_TL, IDC_SEP_ONE_GRID_BL, IDC_SEP_HEAD_GRID_TL, IDC_SEP_TAIL_GRID_BL})
+        for (UINT nRadio : {IDC_SEP_ONE_GRID_TL, IDC_SEP_ONE_GRID_ML, IDC_SEP_HEAD_GRID_TL, IDC_SEP_TAIL_GRID_ML})
         {
             RECT rc;
             ::GetWindowRect(::GetDlgItem(hDlg, nRadio), &rc);
