@@ -112,7 +112,9 @@ void CAMessageBoxEx::ChooseButtons(UINT nType)
     m_nIconKind = s_iconKinds[nIcon];
 }
 
-CAMessageBoxEx::Layout CAMessageBoxEx::ComputeLayout(CSize sizeText) const
+// A prompt of several lines grows the box by its lines after the first; wrapped, every line counts as
+// wide as the widest, so no line is cut.
+CAMessageBoxEx::Layout CAMessageBoxEx::ComputeLayout(CSize sizeText, int nLineHeight) const
 {
     Layout layout = {};
     const int w = sizeText.cx;
@@ -128,8 +130,8 @@ CAMessageBoxEx::Layout CAMessageBoxEx::ComputeLayout(CSize sizeText) const
     {
         sizeArea = CSize(580, (w / 600 + 1) * h);
         layout.nWidth = m_bShowIcon ? 650 : 620;
-        layout.nHeight += sizeArea.cy - h;
     }
+    layout.nHeight += sizeArea.cy - nLineHeight;
     layout.rcIcon = CRect(25, 15, 25 + ICON_SIZE, 15 + ICON_SIZE);
     layout.rcText = CRect(CPoint(TextLeft(layout.nWidth, sizeArea.cx), 25), sizeArea);
 
@@ -168,7 +170,8 @@ BOOL CAMessageBoxEx::OnInitDialog()
     for (UINT nId : {IDOK, IDRETRY, IDABORT, IDIGNORE, IDCONTINUE})
         ::ShowWindow(::GetDlgItem(m_hWnd, nId), SW_HIDE);
 
-    const Layout layout = ComputeLayout(MeasureText());
+    int nLineHeight = 0;
+    const Layout layout = ComputeLayout(MeasureText(nLineHeight), nLineHeight);
     m_nWidth = layout.nWidth;
     m_nHeight = layout.nHeight;
     m_nTextWidth = layout.rcText.Width();
@@ -189,14 +192,18 @@ void CAMessageBoxEx::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
 }
 
-// Measured as one line with the box's own device-context font, not the dialog font.
-CSize CAMessageBoxEx::MeasureText()
+// Measured with the box's own device-context font, not the dialog font: the widest line and the height
+// of all lines, as the text control breaks them.
+CSize CAMessageBoxEx::MeasureText(int& nLineHeight)
 {
     HDC hDC = ::GetDC(m_hWnd);
-    SIZE size = {0, 0};
-    ::GetTextExtentPoint32W(hDC, m_strText, m_strText.GetLength(), &size);
+    TEXTMETRICW tm = {};
+    ::GetTextMetricsW(hDC, &tm);
+    RECT rc = {0, 0, 0, 0};
+    ::DrawTextW(hDC, m_strText, m_strText.GetLength(), &rc, DT_CALCRECT | DT_EXPANDTABS);
     ::ReleaseDC(m_hWnd, hDC);
-    return CSize(size.cx, size.cy);
+    nLineHeight = tm.tmHeight;
+    return CSize(rc.right - rc.left, std::max<int>(rc.bottom - rc.top, tm.tmHeight));
 }
 
 void CAMessageBoxEx::PlaceControls(const Layout& layout)

@@ -29,7 +29,8 @@ public:
     CAMessageBoxEx(LPCTSTR lpszText, UINT nType);
     virtual ~CAMessageBoxEx();
 
-    Layout ComputeLayout(CSize sizeText) const;
+    // sizeText: the widest line and the height of all lines.
+    Layout ComputeLayout(CSize sizeText, int nLineHeight) const;
 
     int GetButtonSet() const { return m_nButtonSet; }
     int GetIconKind() const { return m_nIconKind; }
@@ -49,7 +50,7 @@ protected:
 private:
     void ChooseButtons(UINT nType);
     int TextLeft(int nBoxWidth, int nAreaWidth) const;
-    CSize MeasureText();
+    CSize MeasureText(int& nLineHeight);
     void PlaceControls(const Layout& layout);
     void SetButtonTexts();
     void PlaceBox();

@@ -88,18 +88,18 @@ const PAGE_MODE kPageModes[] = {
 };
 #undef PAGE_MODE_OF
 
-// Key names by virtual-key code, besides the printable range and the numbered keys.
+// Key names by virtual-key code, besides the printable range and the numbered keys, as menus write them.
 struct KEY_NAME
 {
     WORD wKey;
     const wchar_t* pszName;
 };
 const KEY_NAME kKeyNames[] = {
-    {8, L"BACK"},       {9, L"TAB"},         {27, L"ESC"},       {32, L"SPACE"},     {33, L"PRIOR"},
-    {34, L"NEXT"},      {35, L"END"},        {36, L"HOME"},      {37, L"LEFT"},      {38, L"UP"},
-    {39, L"RIGHT"},     {40, L"DOWN"},       {45, L"INSERT"},    {46, L"DELETE"},    {106, L"MULTIPLY"},
-    {107, L"ADD"},      {108, L"SEPARATOR"}, {109, L"SUBTRACT"}, {110, L"DECIMAL"},  {111, L"DIVIDE"},
-    {187, L"+"},        {188, L","},         {189, L"-"},        {190, L"."},
+    {8, L"Backspace"}, {9, L"Tab"},      {27, L"Esc"},          {32, L"Space"},  {33, L"PgUp"},   {34, L"PgDn"},
+    {35, L"End"},      {36, L"Home"},    {37, L"Left"},         {38, L"Up"},     {39, L"Right"},  {40, L"Down"},
+    {45, L"Insert"},   {46, L"Delete"},  {106, L"Num *"},       {107, L"Num +"}, {108, L"Separator"},
+    {109, L"Num -"},   {110, L"Num ."},  {111, L"Num /"},       {187, L"+"},     {188, L","},     {189, L"-"},
+    {190, L"."},
 };
 
 // The nth pop-up of a menu bar, not counting the bitmap item of a maximised design window's system menu.
@@ -592,7 +592,7 @@ CString CMainFrame::GetKeyName(WORD wKey)
     if (wKey >= 48 && wKey <= 90)
         strName = static_cast<wchar_t>(wKey);
     else if (wKey >= VK_NUMPAD0 && wKey <= VK_NUMPAD9)
-        strName.Format(L"NUMPAD%d", wKey - VK_NUMPAD0);
+        strName.Format(L"Num %d", wKey - VK_NUMPAD0);
     else if (wKey >= VK_F1 && wKey <= VK_F12)
         strName.Format(L"F%d", wKey - VK_F1 + 1);
     else

@@ -18,6 +18,7 @@
 #include "CUpdateCheck.h"
 #include "DocumentIds.h"
 #include "Figora.h"
+#include "FileFilter.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "PatternFiles.h"
@@ -132,15 +133,16 @@ BOOL CTessaloomApp::BringToFront(CWnd* pWnd)
     return TRUE;
 }
 
+// Every type 打开 reads, then all files; the file's own extension decides how it is read, whichever is chosen.
 CString CTessaloomApp::BuildOpenFilter()
 {
-    CString strFilter;
-    strFilter.Format(L"%s|*.tsf|%s|*.dst", (LPCTSTR)LoadLanguageStringCopy(IDS_FILTER_TSF),
-                     (LPCTSTR)LoadLanguageStringCopy(IDS_FILTER_DST));
-    CString strNext;
-    strNext.Format(L"%s|%s|*.dsb", (LPCTSTR)strFilter, (LPCTSTR)LoadLanguageStringCopy(IDS_FILTER_DSB));
-    strFilter.Format(L"%s|%s|*.dsz||", (LPCTSTR)strNext, (LPCTSTR)LoadLanguageStringCopy(IDS_FILTER_DSZ));
-    return strFilter;
+    return BuildFileFilter({{IDS_FILTER_TSF, L"*.tsf"},
+                            {IDS_FILTER_DST, L"*.dst"},
+                            {IDS_FILTER_DSB, L"*.dsb"},
+                            {IDS_FILTER_DSZ, L"*.dsz"},
+                            {IDS_FILTER_EDD, L"*.edd"},
+                            {IDS_FILTER_TST, L"*.tst"},
+                            {IDS_FILTER_ALL, L"*.*"}});
 }
 
 BOOL CTessaloomApp::AsksOpenOptions(const CString& strPath)

@@ -45,6 +45,9 @@ BOOL CBasePage::OnApply()
     // The refusal shows the page with the corrected field, whichever tab OK was pressed on.
     if (CPropertySheet* pSheet = GetSheet())
         pSheet->SetActivePage(this);
+    if (m_pClampedField != NULL && m_pClampedField->GetSafeHwnd() != NULL)
+        m_pClampedField->Refuse();
+    m_pClampedField = NULL;
     return FALSE;
 }
 

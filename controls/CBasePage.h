@@ -1,6 +1,6 @@
 #pragma once
 // The base of the property pages that hold numeric fields. A field of the page left with a value outside its
-// bounds refuses the page's next OK once; a cancelled page stops checking its fields. A page may also live inside
+// bounds refuses the page's next OK once, naming the field and its range; a cancelled page stops checking its fields. A page may also live inside
 // another page (a host that shows one of several parameter sets): its sheet is then its host's, and the host
 // stands for it in the sheet.
 #include "ClassLib.h"
@@ -35,6 +35,7 @@ public:
     bool IsCancelled();
 
     int m_bCanApply = 1;
+    CGeneralEdit* m_pClampedField = nullptr;  // the field whose bound refuses the next OK
     int m_bCancelled = 0;
 
 protected:

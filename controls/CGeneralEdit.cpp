@@ -244,17 +244,16 @@ void CGeneralEdit::OnEnKillfocus()
     if (g_bRangeCheckActive)
         return;
     const double dTyped = TextValue();
-    const CString strBound = BoundText(dTyped);
     CWnd* pParent = GetParent();
     if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CBasePage)))
-        CheckInPage(*static_cast<CBasePage*>(pParent), strBound);
+        CheckInPage(*static_cast<CBasePage*>(pParent), BoundText(dTyped));
     else
-        CheckInDialog(dTyped, strBound);
+        CheckInDialog(dTyped);
 }
 
 // Inside a sheet the page comes to the front with the bound in the field, which keeps the focus, and the next
-// OK of the page is refused once. Leaving for Cancel, or a cancelled page, checks nothing. A page inside a host
-// page is brought to the front and refused through its host.
+// OK of the page is refused once, with the field's range. Leaving for Cancel, or a cancelled page, checks
+// nothing. A page inside a host page is brought to the front and refused through its host.
 void CGeneralEdit::CheckInPage(CBasePage& fieldPage, const CString& strBound)
 {
     if (fieldPage.IsCancelled())
@@ -275,18 +274,26 @@ void CGeneralEdit::CheckInPage(CBasePage& fieldPage, const CString& strBound)
     if (nPage >= 0 && nPage != pSheet->GetActiveIndex())
         pSheet->SetActivePage(nPage);
     page.m_bCanApply = 0;
+    page.m_pClampedField = this;
     Show(strBound, WithinGivenBounds(dValue));
     SetFocus();
 }
 
-// In any other dialog a message box names the bound, the field takes it and keeps the focus.
-void CGeneralEdit::CheckInDialog(double dValue, const CString& strBound)
+// In any other dialog the field takes the bound and the refusal is told at once.
+void CGeneralEdit::CheckInDialog(double dValue)
 {
     if (!IsOutOfRange(dValue))
         return;
-    AfxMessageBox(strBound, MB_OK);
-    g_bRangeCheckActive = 1;
     SetValue(m_bHasMin && dValue < m_dMin ? m_dMin : m_dMax);
+    Refuse();
+}
+
+void CGeneralEdit::Refuse()
+{
+    g_bRangeCheckActive = 1;
+    const CString strMin = m_bHasMin ? FixedText(m_dGivenMin, m_nDecimals) : CString();
+    const CString strMax = m_bHasMax ? FixedText(m_dGivenMax, m_nDecimals) : CString();
+    AfxMessageBox(AfxRangePrompt(m_hWnd, strMin, strMax), MB_OK | MB_ICONEXCLAMATION);
     SetFocus();
     g_bRangeCheckActive = 0;
 }

@@ -52,6 +52,10 @@ public:
     // was typed while its page rewrites the others.
     void HoldText(bool bHeld) { m_bHeld = bHeld; }
 
+    // Tells in the program's message box that the field takes values only within its range, naming the field,
+    // and gives it the focus back.
+    void Refuse();
+
     // The text a spin step writes: ten significant digits, cut (not rounded) after nDecimals decimals.
     static CString SpinText(double dValue, int nDecimals);
 
@@ -74,7 +78,7 @@ private:
     // The violated bound written with the field's decimals; empty when the value is in range.
     CString BoundText(double dValue) const;
     void CheckInPage(class CBasePage& page, const CString& strBound);
-    void CheckInDialog(double dValue, const CString& strBound);
+    void CheckInDialog(double dValue);
     // The text's value: the value SetValue was given while the text is the one it wrote, else the parsed text.
     double TextValue() const;
     // The given bound nearest to a value outside them, else the value.

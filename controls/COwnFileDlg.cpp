@@ -57,7 +57,7 @@ bool IsModeExtension(int nMode, const CString& strExt)
         return IsOneOf(strExt, {_T("jpeg"), _T("jpg"), _T("jpe"), _T("jfif"), _T("gif"), _T("emf"), _T("wmf"),
                                 _T("bmp"), _T("tif"), _T("tiff"), _T("png")});
     case COwnFileDlg::MODE_DESIGNS:
-        return IsOneOf(strExt, {_T("tsf"), _T("dst"), _T("dsb"), _T("dsz")});
+        return IsOneOf(strExt, {_T("tsf"), _T("dst"), _T("dsb"), _T("dsz"), _T("edd"), _T("tst")});
     default:
         return IsOneOf(strExt, {_T("dxf"), _T("emf"), _T("wmf")});
     }
@@ -76,6 +76,7 @@ int FilterIndexOf(int nMode, const CString& strExt)
         {0, _T("JPG"), 1}, {0, _T("JPEG"), 1}, {0, _T("JPE"), 1}, {0, _T("JFIF"), 1}, {0, _T("BMP"), 2},
         {0, _T("PNG"), 3}, {0, _T("GIF"), 4},  {0, _T("TIF"), 5}, {0, _T("TIFF"), 5}, {0, _T("EMF"), 6},
         {0, _T("WMF"), 7}, {1, _T("TSF"), 1},  {1, _T("DST"), 2}, {1, _T("DSB"), 3},  {1, _T("DSZ"), 4},
+        {1, _T("EDD"), 5}, {1, _T("TST"), 6},
         {2, _T("DXF"), 1}, {2, _T("EMF"), 2},  {2, _T("WMF"), 3},
     };
     for (const Entry& entry : entries)

@@ -8,12 +8,15 @@
 #include "DesignFileArchive.h"
 #include "DocumentIds.h"
 #include "Figora.h"
+#include "FileFilter.h"
 #include "GLOBE_PARA.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "POINT_MARK.h"
 #include "PatternFiles.h"
 #include "ShareMemory.h"
+
+#include <shlobj.h>
 
 #include <memory>
 #include <vector>
@@ -60,6 +63,19 @@ int TapeTypeOf(const CString& strExtension)
 bool IsConverterFile(const CString& strExtension)
 {
     return strExtension == L".edd" || strExtension == L".tst";
+}
+
+CString FolderOf(const CString& strPath)
+{
+    CString strDrive, strFolder, strName, strExtension;
+    SplitPath(strPath, strDrive, strFolder, strName, strExtension);
+    return strDrive + strFolder;
+}
+
+bool IsFolder(const CString& strFolder)
+{
+    const DWORD dwAttributes = ::GetFileAttributesW(strFolder);
+    return !strFolder.IsEmpty() && dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 CString LowerExtension(const CString& strPath)
@@ -677,9 +693,34 @@ CString CTessaloomDoc::ProposedFileName() const
     return nDot >= 1 ? m_strTitle.Left(nDot) : m_strTitle;
 }
 
-BOOL CTessaloomDoc::PromptSaveAsPath(const CString& strProposed, const CString& strFilter, CString& strPath)
+// Never the program's own folder, where the dialog would start by itself: the design's folder, else that of the
+// file last opened or saved, else the user's documents.
+CString CTessaloomDoc::SaveAsFolder() const
+{
+    for (const CString& strFolder : {FolderOf(m_strPathName), FolderOf(g_GlobePara.strLastOpenPath)})
+        if (IsFolder(strFolder))
+            return strFolder;
+    wchar_t szDocuments[MAX_PATH] = L"";
+    ::SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, szDocuments);
+    return szDocuments;
+}
+
+// The file saved is where the next Open and Save As start, in this run and the next; the open dialog's other
+// choices stay as it stored them last.
+void CTessaloomDoc::RememberLastPath(const CString& strPath)
+{
+    OPTIONTSF_DATA options = m_OptionTsf;
+    ReadOptionTsfData_Export(options);
+    options.strLastPath = strPath;
+    WriteOptionTsfData_Export(options);
+    g_GlobePara.strLastOpenPath = strPath;
+}
+
+BOOL CTessaloomDoc::PromptSaveAsPath(const CString& strProposed, const CString& strFilter, const CString& strFolder,
+                                     CString& strPath)
 {
     CFileDialog dialog(FALSE, SAVE_AS_EXTENSION, strProposed, SAVE_AS_FLAGS, strFilter, nullptr, 0, TRUE);
+    dialog.m_ofn.lpstrInitialDir = strFolder;
     if (dialog.DoModal() != IDOK)
         return FALSE;
     strPath = dialog.GetPathName();
@@ -688,24 +729,13 @@ BOOL CTessaloomDoc::PromptSaveAsPath(const CString& strProposed, const CString& 
 
 BOOL CTessaloomDoc::RunSaveAs()
 {
-    static const struct
-    {
-        UINT nID;
-        LPCWSTR pszPattern;
-    } FILTERS[] = {{IDS_FILTER_TSF, L"%s|*.tsf|"},
-                   {IDS_FILTER_DST, L"%s|*.dst|"},
-                   {IDS_FILTER_DSB, L"%s|*.dsb|"},
-                   {IDS_FILTER_DSZ, L"%s|*.dsz|"},
-                   {IDS_FILTER_BMP, L"%s|*.bmp||"}};
-    CString strFilter;
-    for (const auto& filter : FILTERS)
-    {
-        CString strPart;
-        strPart.Format(filter.pszPattern, static_cast<LPCWSTR>(LoadLanguageStringCopy(filter.nID)));
-        strFilter += strPart;
-    }
+    const CString strFilter = BuildFileFilter({{IDS_FILTER_TSF, L"*.tsf"},
+                                               {IDS_FILTER_DST, L"*.dst"},
+                                               {IDS_FILTER_DSB, L"*.dsb"},
+                                               {IDS_FILTER_DSZ, L"*.dsz"},
+                                               {IDS_FILTER_BMP, L"*.bmp"}});
     CString strPath;
-    if (!PromptSaveAsPath(ProposedFileName(), strFilter, strPath))
+    if (!PromptSaveAsPath(ProposedFileName(), strFilter, SaveAsFolder(), strPath))
         return FALSE;
     const CString strExtension = LowerExtension(strPath);
     if (IsConverterFile(strExtension))
@@ -715,6 +745,7 @@ BOOL CTessaloomDoc::RunSaveAs()
     }
     if (!OnSaveDocument(strPath))
         return FALSE;
+    RememberLastPath(strPath);
     const bool bExport = TapeTypeOf(strExtension) >= 0 || strExtension == L".bmp";
     if (!bExport)
     {

@@ -92,8 +92,11 @@ private:
     void Construct();
     // Save As with the program's filter; TRUE when a file was written.
     BOOL RunSaveAs();
-    // The Save As dialog; FALSE when cancelled.
-    static BOOL PromptSaveAsPath(const CString& strProposed, const CString& strFilter, CString& strPath);
+    // The Save As dialog, starting in strFolder; FALSE when cancelled.
+    static BOOL PromptSaveAsPath(const CString& strProposed, const CString& strFilter, const CString& strFolder,
+                                 CString& strPath);
+    CString SaveAsFolder() const;
+    void RememberLastPath(const CString& strPath);
     // Writes the design in the format of the extension; false when nothing new reached the target.
     bool WriteDesign(const CString& strPath, const CString& strExtension);
     bool WriteNativeFile(const CString& strPath);

@@ -343,10 +343,6 @@ CTessaloomView::~CTessaloomView()
 
 void CTessaloomView::InitPrintDefaults()
 {
-    m_PrintPara.m_strName = LoadLanguageStringCopy(IDS_PRINT_NAME);
-    m_PrintPara.m_strDesigner = LoadLanguageStringCopy(IDS_PRINT_DEPARTMENT);
-    m_PrintPara.m_strCompany = LoadLanguageStringCopy(IDS_PRINT_COMPANY);
-    m_PrintPara.m_strAddress = LoadLanguageStringCopy(IDS_PRINT_ADDRESS);
     m_PrintPara.m_strIcon = g_GlobePara.strProgramFolder + L"\\Sorvane.bmp";
     m_PrintPara.m_strTemplatePath = g_GlobePara.strProgramFolder + L"\\Option\\Design.cib";
     m_PrintPara.m_dThreadAllowance = PRINT_THICKNESS;

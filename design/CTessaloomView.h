@@ -321,7 +321,7 @@ public:
     int m_bEffectsForFillPage = 0;
     int m_nUnit = 0;
     MYCDC* m_pMyCDC = nullptr;
-    // The child frame's placement before a print job, given back after it.
+    // The placement of a child frame that a print job maximised, given back after it (length 0: none).
     WINDOWPLACEMENT m_PrintChildPlacement = {};
 
 protected:
@@ -662,8 +662,10 @@ private:
     CEdit* PropBarEdit(int nEdit) const;
     void ShowStitchCombos(int nCode);
     void ChooseTatamiOffset(int nType);
-    // A string of the string table, in the chosen language, told with OK (the library and sequin commands).
+    // A string of the string table, in the chosen language, told with OK (the library and sequin commands):
+    // a problem with the warning icon, a piece of work done with the information icon.
     static void ShowMessage(UINT nID);
+    static void ShowDone(UINT nID);
     // The selection as a new motif or texture under a name the user gives.
     void SaveSelectionAsItem(bool bMotif);
     void LoadFirstOutline(bool bMotif);

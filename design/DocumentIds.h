@@ -17,9 +17,12 @@
 #define IDS_FILTER_PNG 6107
 #define IDS_FILTER_GIF 6108
 #define IDS_FILTER_TIFF 6109
+#define IDS_FILTER_EDD 6110
+#define IDS_FILTER_TST 6111
 #define IDS_FILTER_WMF 6112
 #define IDS_FILTER_EMF 6113
 #define IDS_FILTER_DXF 6114
+#define IDS_FILTER_ALL 6115
 
 // Library names, always taken from the built-in table.
 #define IDS_LIB_SEQUINFORM 6141

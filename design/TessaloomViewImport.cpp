@@ -5,6 +5,7 @@
 #include "COwnFileDlg.h"
 #include "DocumentIds.h"
 #include "Figora.h"
+#include "FileFilter.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "MYCDC.h"
@@ -37,31 +38,18 @@ int PictureTypeOf(CString strExt)
     return -1;
 }
 
-// One step of a filter: the filter so far and the next localised label through the format.
-void AppendFilter(CString& strFilter, LPCWSTR pszFormat, UINT nLabel)
-{
-    const CString strSoFar = strFilter;
-    strFilter.Format(pszFormat, (LPCTSTR)strSoFar, (LPCTSTR)LoadLanguageStringCopy(nLabel));
-}
-
 CString PictureFilter()
 {
-    CString strFilter;
-    strFilter.Format(L"%s|*.JPEG;*.JPG;*.JFIF;*.JPE", (LPCTSTR)LoadLanguageStringCopy(IDS_FILTER_JPEG));
-    AppendFilter(strFilter, L"%s|%s|*.BMP", IDS_FILTER_BMP);
-    AppendFilter(strFilter, L"%s|%s|*.PNG", IDS_FILTER_PNG);
-    AppendFilter(strFilter, L"%s|%s|*.GIF", IDS_FILTER_GIF);
-    AppendFilter(strFilter, L"%s|%s|*.TIF;*.TIFF||", IDS_FILTER_TIFF);
-    return strFilter;
+    return BuildFileFilter({{IDS_FILTER_JPEG, L"*.JPEG;*.JPG;*.JFIF;*.JPE"},
+                            {IDS_FILTER_BMP, L"*.BMP"},
+                            {IDS_FILTER_PNG, L"*.PNG"},
+                            {IDS_FILTER_GIF, L"*.GIF"},
+                            {IDS_FILTER_TIFF, L"*.TIF;*.TIFF"}});
 }
 
 CString VectorFilter()
 {
-    CString strFilter;
-    strFilter.Format(L"%s|*.dxf", (LPCTSTR)LoadLanguageStringCopy(IDS_FILTER_DXF));
-    AppendFilter(strFilter, L"%s|%s|*.emf", IDS_FILTER_EMF);
-    AppendFilter(strFilter, L"%s|%s|*.wmf||", IDS_FILTER_WMF);
-    return strFilter;
+    return BuildFileFilter({{IDS_FILTER_DXF, L"*.dxf"}, {IDS_FILTER_EMF, L"*.emf"}, {IDS_FILTER_WMF, L"*.wmf"}});
 }
 
 // The open dialog of an import command, started on the option record's file and check boxes. On OK the

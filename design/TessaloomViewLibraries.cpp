@@ -57,7 +57,12 @@ private:
 
 void CTessaloomView::ShowMessage(UINT nID)
 {
-    AfxMessageBox(LoadLanguageStringCopy(nID), MB_OK);
+    AfxMessageBox(LoadLanguageStringCopy(nID), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CTessaloomView::ShowDone(UINT nID)
+{
+    AfxMessageBox(LoadLanguageStringCopy(nID), MB_OK | MB_ICONINFORMATION);
 }
 
 // --- new items from the selection ---
@@ -89,7 +94,7 @@ void CTessaloomView::SaveSelectionAsItem(bool bMotif)
     const int nAdded = bMotif ? AddVMotifToLib_Export(strLib, dialog.m_strName, item.nLength, item.pBytes)
                               : AddTextureToLib_Export(strLib, dialog.m_strName, item.nLength, item.pBytes);
     if (nAdded == 0)
-        ShowMessage(IDS_LIB_ADD_DONE);
+        ShowDone(IDS_LIB_ADD_DONE);
     else if (nAdded < 0)
         ShowMessage(IDS_LIB_ADD_FAILED);
 }
@@ -126,7 +131,7 @@ void CTessaloomView::OnMotifAppend()
         ShowMessage(IDS_LIB_ADD_FAILED);
         return;
     }
-    ShowMessage(IDS_LIB_ADD_DONE);
+    ShowDone(IDS_LIB_ADD_DONE);
 }
 
 // --- browsing ---
@@ -213,7 +218,10 @@ void CTessaloomView::OnFontFamilyNew()
     if (dialog.DoModal() != IDOK)
         return;
     // A family that is there already was not created either: silence would read as success.
-    ShowMessage(CreateFontsLib_Export(dialog.m_strName) == 0 ? IDS_FONT_FAMILY_CREATED : IDS_FONT_FAMILY_FAILED);
+    if (CreateFontsLib_Export(dialog.m_strName) == 0)
+        ShowDone(IDS_FONT_FAMILY_CREATED);
+    else
+        ShowMessage(IDS_FONT_FAMILY_FAILED);
 }
 
 // Codes up to the space are no characters to sew: nothing is added and nothing said.
@@ -241,7 +249,7 @@ void CTessaloomView::OnFontCharAdd()
     if (nAdded < 0)
         ShowMessage(IDS_FONT_ADD_FAILED);
     else if (nAdded == 0)
-        ShowMessage(IDS_LIB_ADD_DONE);
+        ShowDone(IDS_LIB_ADD_DONE);
 }
 
 // Only the first family is shown at first; the dialog's family combo shows the others.

@@ -20,17 +20,14 @@ namespace
 {
 const double DEFAULT_THICKNESS = 1.85;  // millimetres
 
-// The print options as stored, or the defaults, stored first, when there are none yet.
+// The print options as stored, or the defaults, stored first, when there are none yet: the texts the user gives
+// start empty.
 OPTIONPRINT_DATA ReadPrintOptions()
 {
     OPTIONPRINT_DATA record;
     if (ReadOptionPrintData_Export(record) != -1)
         return record;
     CreateOptionFile_Export(1);
-    record.strDesigner = LoadLanguageStringCopy(IDS_PRINT_NAME);
-    record.strDepartment = LoadLanguageStringCopy(IDS_PRINT_DEPARTMENT);
-    record.strCompany = LoadLanguageStringCopy(IDS_PRINT_COMPANY);
-    record.strAddress = LoadLanguageStringCopy(IDS_PRINT_ADDRESS);
     record.strLogo = g_GlobePara.strProgramFolder + L"\\Sorvane.bmp";
     record.dThickness = DEFAULT_THICKNESS;
     WriteOptionPrintData_Export(record);

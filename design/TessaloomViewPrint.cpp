@@ -33,15 +33,17 @@ BOOL CTessaloomView::OnPreparePrinting(CPrintInfo* pInfo)
     return FALSE;
 }
 
+// Maximised through the MDI client, which alone keeps the caption in the menu bar; a placement set on a
+// maximised child would move it and bare its caption, so only a window that was not maximised keeps one to
+// go back to.
 void CTessaloomView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
-    if (CFrameWnd* pChild = GetParentFrame())
-    {
-        m_PrintChildPlacement.length = sizeof(m_PrintChildPlacement);
-        if (!pChild->GetWindowPlacement(&m_PrintChildPlacement))
-            m_PrintChildPlacement.length = 0;
-        pChild->ShowWindow(SW_SHOWMAXIMIZED);
-    }
+    CChildFrame* pChild = GetChildFrame();
+    m_PrintChildPlacement.length = sizeof(m_PrintChildPlacement);
+    if (pChild != nullptr && !pChild->IsZoomed() && pChild->GetWindowPlacement(&m_PrintChildPlacement))
+        pChild->MDIMaximize();
+    else
+        m_PrintChildPlacement.length = 0;
     if (CWnd* pMainWnd = AfxGetMainWnd())
         pMainWnd->SendMessage(WM_BARS_SHOWHIDE, 0, 1);
     if (CChildFrame* pChild = GetChildFrame())
@@ -65,13 +67,15 @@ void CTessaloomView::OnEndPrinting(CDC*, CPrintInfo*)
         m_PrintPara.m_pCDC->bPrinting = 0;
     if (CWnd* pMainWnd = AfxGetMainWnd())
         pMainWnd->SendMessage(WM_BARS_SHOWHIDE, 0, 0);
+    CChildFrame* pChild = GetChildFrame();
+    if (pChild == nullptr)
+        return;
     // The rulers come back only where their switch shows them.
-    if (CChildFrame* pChild = GetChildFrame())
-        pChild->ApplyRulerSwitch();
-    if (CFrameWnd* pChild = GetParentFrame())
+    pChild->ApplyRulerSwitch();
+    if (m_PrintChildPlacement.length == sizeof(m_PrintChildPlacement))
     {
-        if (m_PrintChildPlacement.length == sizeof(m_PrintChildPlacement))
-            pChild->SetWindowPlacement(&m_PrintChildPlacement);
+        pChild->MDIRestore();
+        pChild->SetWindowPlacement(&m_PrintChildPlacement);
     }
     m_PrintChildPlacement.length = 0;
 }

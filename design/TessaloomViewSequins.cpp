@@ -72,7 +72,7 @@ void CTessaloomView::SaveSelectionAsForm(bool bStones)
     }
     const int nAdded = AddForm(library, dialog.m_strName, nLength, item.get());
     if (nAdded == 0)
-        ShowMessage(IDS_LIB_ADD_DONE);
+        ShowDone(IDS_LIB_ADD_DONE);
     else if (nAdded == -1)
         ShowMessage(IDS_LIB_ADD_FAILED);
 }

@@ -29,7 +29,8 @@ void CTessaloomView::OnStitchSaveStyle()
         return;
     }
     const int nResult = AddStyleToLib_Export(m_pMyCDC, strLib, dialog.m_strName);
-    AfxMessageBox(LoadLanguageStringCopy(nResult == 0 ? IDS_STYLE_ADDED : IDS_STYLE_ADD_FAILED), MB_OKCANCEL);
+    AfxMessageBox(LoadLanguageStringCopy(nResult == 0 ? IDS_STYLE_ADDED : IDS_STYLE_ADD_FAILED),
+                  MB_OKCANCEL | (nResult == 0 ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
 }
 
 void CTessaloomView::OnStitchApplyStyle()

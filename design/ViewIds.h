@@ -72,10 +72,6 @@
 #define IDS_CODE_LASER_OFF 33205
 
 // Work-sheet captions of the print job.
-#define IDS_PRINT_NAME 6511
-#define IDS_PRINT_DEPARTMENT 6512
-#define IDS_PRINT_COMPANY 6513
-#define IDS_PRINT_ADDRESS 6514
 
 // Help commands.
 #define IDS_MANUAL_MISSING 6902       // %1: the manual's full path

@@ -10,6 +10,7 @@
 
 BEGIN_MESSAGE_MAP(CSetEmbPointDlg, CDialog)
     ON_WM_PAINT()
+    ON_MESSAGE(WM_PRINTCLIENT, &CSetEmbPointDlg::OnPrintClient)
     ON_WM_CTLCOLOR()
     ON_COMMAND_RANGE(IDC_SEP_ONE, IDC_SEP_ONE_DESIGN, &CSetEmbPointDlg::OnModeRadio)
     ON_COMMAND_RANGE(IDC_SEP_TWO, IDC_SEP_TWO_DESIGN, &CSetEmbPointDlg::OnModeRadio)
@@ -309,6 +310,18 @@ void CSetEmbPointDlg::DrawSample(CDC& dc, UINT nFrameID, bool bActive)
 void CSetEmbPointDlg::OnPaint()
 {
     CPaintDC dc(this);
+    PaintPictures(dc);
+}
+
+// Themed radios over the pictures draw their parent's background through this message before themselves.
+LRESULT CSetEmbPointDlg::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    PaintPictures(*CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
+    return 0;
+}
+
+void CSetEmbPointDlg::PaintPictures(CDC& dc)
+{
     DrawArrowIcons(dc);
     DrawSample(dc, IDC_SEP_ONE_FRAME, !m_bTwoPositions && m_nOneChoice == 3);
     const bool bTwoActive = m_bTwoPositions && m_nTwoChoice == 2;

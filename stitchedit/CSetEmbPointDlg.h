@@ -45,6 +45,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     afx_msg void OnPaint();
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnModeRadio(UINT nID);
     afx_msg void OnSignRadio(UINT nID);
@@ -59,6 +60,8 @@ private:
     void CheckRange(UINT nFirst, UINT nLast, BOOL bCheck);
     void DrawArrowIcons(CDC& dc);
     void DrawSample(CDC& dc, UINT nFrameID, bool bActive);
+    // The arrows and the samples behind the grids.
+    void PaintPictures(CDC& dc);
 
     MYCDC* m_pContext = nullptr;
     CImageList m_ArrowImages;

@@ -51,6 +51,15 @@ namespace
 {
 const wchar_t kClassName[] = L"TessaloomGridCtrl";
 const COLORREF kNumberHighlight = 0xFF0000;
+const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kWhite = RGB(255, 255, 255);
+
+// Black on light colours, white on dark ones (by the colour's luminance).
+COLORREF TextColourOn(COLORREF crBack)
+{
+    const int nLuminance = (299 * GetRValue(crBack) + 587 * GetGValue(crBack) + 114 * GetBValue(crBack)) / 1000;
+    return nLuminance >= 128 ? kBlack : kWhite;
+}
 const int BIG_COLOR_CHANGE = 3;
 const int STITCH_EDIT_MODE = 10;
 const int JUMP_RUN = 1;
@@ -334,7 +343,6 @@ void CVirtCtrl::PaintRows(CDC& dc, const CRect& rectClient)
     COLORREF crRunning = ColorOf(nColorIndex);
     const int nSaved = dc.SaveDC();
     dc.SelectObject(&m_font);
-    dc.SetTextColor(crRunning);
     dc.SetBkMode(TRANSPARENT);
     const int V = rectClient.Height() / m_nRowHeight;
     int nTop = m_nHeaderHeight;
@@ -344,21 +352,20 @@ void CVirtCtrl::PaintRows(CDC& dc, const CRect& rectClient)
         STITCH_ROW row;
         FormatRow(k, stitch, pPrevious, crRunning, row);
         pPrevious = &stitch;
-        if (m_bMultiColor && row.crColor != crRunning)
-        {
-            crRunning = row.crColor;
-            dc.SetTextColor(crRunning);
-        }
+        crRunning = row.crColor;
         const int nBottom = nTop + m_nRowHeight - 1;
+        // In colour, a row lies on its thread's colour, its text black or white, so light threads stay readable.
+        if (m_bMultiColor)
+            dc.FillSolidRect(CRect(1, nTop, TotalWidth(), nBottom), row.crColor);
         int x = 1;
         for (int c = m_nFirstColumn; c < m_nColumns; ++c)
         {
             CRect rectCell(x, nTop, x + m_columns[c].nWidth - 1, nBottom);
             x = rectCell.right + 1;
+            COLORREF crCell = m_bMultiColor ? row.crColor : m_crBackground;
             if (m_bNumberSelected && k == m_nCurrentRow && c == 0)
-                dc.FillSolidRect(&rectCell, kNumberHighlight);
-            if (!m_bMultiColor)
-                dc.SetTextColor(0);
+                dc.FillSolidRect(&rectCell, crCell = kNumberHighlight);
+            dc.SetTextColor(m_bMultiColor || crCell == kNumberHighlight ? TextColourOn(crCell) : kBlack);
             dc.DrawText(row.strText[c], &rectCell, DT_CENTER);
         }
         nTop = nBottom + 1;

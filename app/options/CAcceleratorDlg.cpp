@@ -18,7 +18,7 @@ END_MESSAGE_MAP()
 namespace
 {
 const BYTE kModifierFlags = FSHIFT | FCONTROL | FALT;
-const int kColumnWidths[] = {0, 80, 100, 80};
+const int kColumnWidths[] = {0, 80, 100, 80};  // until the list is filled
 
 // The modifier entries' fVirt, in list order; their texts are the key texts' modifiers.
 const BYTE kModifiers[CAcceleratorDlg::MODIFIERS] = {3, 7, 11, 15, 19, 23, 27, 31};
@@ -123,6 +123,9 @@ void CAcceleratorDlg::FillList()
         m_list.SetItemText(nRow, COL_KEY, GetKeyName(entry.key));
         ++nRow;
     }
+    // Whole names: each column as wide as its longest text, the list scrolling sideways when they need it.
+    for (int nColumn : {COL_COMMAND, COL_MODIFIER, COL_KEY})
+        ListView_SetColumnWidth(m_list.m_hWnd, nColumn, LVSCW_AUTOSIZE_USEHEADER);
 }
 
 CString CAcceleratorDlg::CommandText(UINT nID)

@@ -131,15 +131,18 @@ void COptionSysDlg::ShowShapeAndUnit()
         CheckRadioButton(IDC_OPTSYS_MILLIMETRE, IDC_OPTSYS_INCH, IDC_OPTSYS_MILLIMETRE + m_nUnit);
 }
 
+// A one-pixel frame keeps a white swatch visible on the white page.
 void COptionSysDlg::OnPaint()
 {
     CPaintDC dc(this);
+    const COLORREF crFrame = ::GetSysColor(COLOR_WINDOWFRAME);
     for (int i = 0; i < COLOURS; ++i)
     {
         CRect rect;
         m_swatches[i].GetWindowRect(&rect);
         ScreenToClient(&rect);
         dc.FillSolidRect(&rect, m_crColours[i]);
+        dc.Draw3dRect(&rect, crFrame, crFrame);
     }
 }
 

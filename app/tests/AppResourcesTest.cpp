@@ -53,7 +53,7 @@ TEST(AppStrings, ChineseTextsReadBackExactly)
         {IDS_OLE_INIT_FAILED, L"OLE 初始化失败。请确保 OLE 库是正确的版本。"},
         {IDR_MAINFRAME, L"Sorvane"},
         {IDR_DESIGNTYPE, L"Sorvane\n花样设计\nSorvane\nTessaloom Files(*.tsf)\n.tsf\nSorvane.Embroidery\nSorvane Embroidery CAD"},
-        {IDS_FILTER_TSF, L"Tessaloom(*.TSF)"},
+        {IDS_FILTER_TSF, L"Sorvane(*.TSF)"},
         {IDS_FILTER_DST, L"田岛(*.DST)"},
         {IDS_FILTER_DSZ, L"ZSK(*.DSZ)"},
         {IDS_FILTER_DSB, L"百灵达(*.DSB)"},

@@ -14,6 +14,7 @@
 #include "SampleFiles.h"
 #include "UnitScale.h"
 
+#include <dlgs.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -115,7 +116,8 @@ TEST(AppMessageBox, EveryBoxIsTheProgramsOwn)
 TEST(AppOpenFilter, BuiltInTexts)
 {
     EXPECT_EQ(std::wstring(CTessaloomApp::BuildOpenFilter()),
-              L"Tessaloom(*.TSF)|*.tsf|田岛(*.DST)|*.dst|百灵达(*.DSB)|*.dsb|ZSK(*.DSZ)|*.dsz||");
+              L"Sorvane(*.TSF)|*.tsf|田岛(*.DST)|*.dst|百灵达(*.DSB)|*.dsb|ZSK(*.DSZ)|*.dsz|EDD 设计(*.EDD)|*.edd|"
+              L"图案(*.TST)|*.tst|所有文件 (*.*)|*.*||");
 }
 
 TEST(AppOpenFilter, FourLanguageTextsInOrder)
@@ -127,7 +129,8 @@ TEST(AppOpenFilter, FourLanguageTextsInOrder)
     const std::wstring strFilter(CTessaloomApp::BuildOpenFilter());
     g_szLanguageFile[0] = 0;
     ::DeleteFileW(strFile.c_str());
-    EXPECT_EQ(strFilter, L"Designs|*.tsf|Tajima|*.dst|Barudan|*.dsb|ZSK files|*.dsz||");
+    EXPECT_EQ(strFilter, L"Designs|*.tsf|Tajima|*.dst|Barudan|*.dsb|ZSK files|*.dsz|EDD 设计(*.EDD)|*.edd|"
+                         L"图案(*.TST)|*.tst|所有文件 (*.*)|*.*||");
 }
 
 TEST(AppOpenChoice, MachineFilesAlwaysAsk)
@@ -324,6 +327,65 @@ TEST_F(FileOpenTest, OkStoresTheChoiceCancelStoresNothing)
     EXPECT_EQ(after.nOption1, 1);
     EXPECT_EQ(after.nOption2, 0);
     EXPECT_EQ(app.m_opened, std::vector<std::wstring>{strPath});
+}
+
+// A name typed into 打开 is read by its own extension whatever type the list shows: a design typed while DST is
+// chosen opens at once as a design, a DST typed under 所有文件 still asks for the stitch-file options.
+TEST_F(FileOpenTest, TheTypedNamesExtensionDecidesWhateverTypeIsChosen)
+{
+    const struct
+    {
+        const wchar_t* pszTyped;
+        int nType;  // the entry of the types list chosen before typing (0-based)
+        std::vector<std::string> seen;
+    } cases[] = {
+        {L"typed.tsf", 1, {"file"}},
+        {L"typed.TSF", 1, {"file"}},
+        {L"other.dst", 6, {"file", "options"}},
+        {L"typed.edd", 1, {"file"}},
+    };
+    const std::wstring strLast = Touch(L"last.dst");
+    for (const wchar_t* pszName : {L"typed.tsf", L"other.dst", L"typed.edd"})
+        Touch(pszName);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(CStringA(c.pszTyped).GetString());
+        CStepApp app;
+        std::vector<std::string> seen;
+        std::vector<std::wstring> types;
+        g_GlobePara.strLastOpenPath = strLast.c_str();
+        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            if (info.pObject != nullptr && info.pObject->IsKindOf(RUNTIME_CLASS(CFileOptionDlg)))
+            {
+                seen.push_back("options");
+                ::PostMessageW(info.hWnd, WM_COMMAND, IDOK, 0);
+                return;
+            }
+            seen.push_back("file");
+            const HWND hTypes = ::GetDlgItem(info.hWnd, cmb1);
+            for (int i = 0, n = int(::SendMessageW(hTypes, CB_GETCOUNT, 0, 0)); i < n; ++i)
+            {
+                wchar_t szType[128] = L"";
+                ::SendMessageW(hTypes, CB_GETLBTEXT, i, LPARAM(szType));
+                types.push_back(szType);
+            }
+            ::SendMessageW(hTypes, CB_SETCURSEL, c.nType, 0);
+            ::SendMessageW(info.hWnd, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELCHANGE), LPARAM(hTypes));
+            ::SendMessageW(info.hWnd, CDM_SETCONTROLTEXT, cmb13, LPARAM(c.pszTyped));
+            if (&c == &cases[0])
+                SaveScreenshot(info.hWnd, L"file-open-typed-under-dst");
+            ::PostMessageW(info.hWnd, WM_COMMAND, IDOK, 0);
+        };
+        app.OnFileOpen();
+        m_hook.m_onIdle = nullptr;
+        EXPECT_EQ(c.seen, seen);
+        ASSERT_EQ(1u, app.m_opened.size());
+        EXPECT_EQ(0, _wcsicmp(m_folder.PathOf(c.pszTyped).GetString(), app.m_opened[0].c_str()))
+            << CStringA(app.m_opened[0].c_str()).GetString();
+        EXPECT_EQ((std::vector<std::wstring>{L"Sorvane(*.TSF)", L"田岛(*.DST)", L"百灵达(*.DSB)", L"ZSK(*.DSZ)",
+                                             L"EDD 设计(*.EDD)", L"图案(*.TST)", L"所有文件 (*.*)"}),
+                  types);
+    }
 }
 
 // File > Open is the previewing dialog with its child template, whatever the file dialog's style would drop.

@@ -601,9 +601,10 @@ TEST_F(MainFrameTest, KeyTextOfAnEntry)
         const wchar_t* pszText;
     };
     const Case cases[] = {
-        {31, 9, L"Ctrl+Shift+Alt+TAB"}, {3, 107, L"ADD"}, {11, 192, L"Ctrl+"}, {3, 192, L""},
-        {7, 'Z', L"Shift+Z"},           {15, 9, L"Ctrl+Shift+TAB"}, {19, 112, L"Alt+F1"}, {23, 96, L"Shift+Alt+NUMPAD0"},
-        {27, 190, L"Ctrl+Alt+."},       {3, 46, L"DELETE"}, {3, 123, L"F12"}, {3, 105, L"NUMPAD9"}, {3, '0', L"0"},
+        {31, 9, L"Ctrl+Shift+Alt+Tab"}, {3, 107, L"Num +"}, {11, 192, L"Ctrl+"}, {3, 192, L""},
+        {7, 'Z', L"Shift+Z"},           {15, 9, L"Ctrl+Shift+Tab"}, {19, 112, L"Alt+F1"}, {23, 96, L"Shift+Alt+Num 0"},
+        {27, 190, L"Ctrl+Alt+."},       {3, 46, L"Delete"}, {3, 123, L"F12"}, {3, 105, L"Num 9"}, {3, '0', L"0"},
+        {3, 33, L"PgUp"},               {3, 34, L"PgDn"},   {3, 8, L"Backspace"}, {3, 27, L"Esc"},
     };
     for (const Case& c : cases)
     {

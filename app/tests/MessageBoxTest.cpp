@@ -25,6 +25,7 @@ struct LayoutCase
     int nHeight;
     int xButtons[3];  // buttons 6, 7, 2; HIDDEN when not shown
     CRect rcText;
+    int nLines = 1;
 };
 
 const LayoutCase s_layoutCases[] = {
@@ -54,6 +55,13 @@ const LayoutCase s_layoutCases[] = {
     {MB_OK, CSize(599, 20), 0, CAMessageBoxEx::ICON_WARNING, 649, 120, {284, HIDDEN, HIDDEN}, CRect(60, 25, 659, 45)},
     {MB_OK, CSize(600, 16), 0, CAMessageBoxEx::ICON_WARNING, 650, 120 + 16, {285, HIDDEN, HIDDEN}, CRect(60, 25, 640, 57)},
     {MB_OK, CSize(1300, 16), 0, CAMessageBoxEx::ICON_WARNING, 650, 120 + 32, {285, HIDDEN, HIDDEN}, CRect(60, 25, 640, 73)},
+    // Several lines: the box grows by the lines after the first; wrapped, each line as wide as the widest.
+    {MB_OK, CSize(200, 32), 0, CAMessageBoxEx::ICON_WARNING, 280, 120 + 16, {100, HIDDEN, HIDDEN},
+     CRect(64, 25, 264, 57), 2},
+    {MB_OKCANCEL, CSize(400, 48), 0, CAMessageBoxEx::ICON_WARNING, 450, 120 + 32, {135, HIDDEN, 235},
+     CRect(60, 25, 460, 73), 3},
+    {MB_OK, CSize(700, 32), 0, CAMessageBoxEx::ICON_WARNING, 650, 120 + 48, {285, HIDDEN, HIDDEN},
+     CRect(60, 25, 640, 89), 2},
 };
 
 class MessageBoxLayoutTest : public ::testing::TestWithParam<LayoutCase>
@@ -67,7 +75,7 @@ TEST_P(MessageBoxLayoutTest, SizesAndPlacesFromTheMeasuredText)
     EXPECT_EQ(c.nSet, box.GetButtonSet());
     EXPECT_EQ(c.nIcon, box.GetIconKind());
 
-    const CAMessageBoxEx::Layout layout = box.ComputeLayout(c.sizeText);
+    const CAMessageBoxEx::Layout layout = box.ComputeLayout(c.sizeText, c.sizeText.cy / c.nLines);
     EXPECT_EQ(c.nWidth, layout.nWidth);
     EXPECT_EQ(c.nHeight, layout.nHeight);
     EXPECT_EQ(c.rcText, layout.rcText);
@@ -93,7 +101,20 @@ struct ShownBox
     CRect rcWindow;
     CRect rcText;
     std::wstring strText;
+    int nTextNeeds = 0;    // the height the text control's own drawing takes at its width
+    int nButtonsTop = 0;   // client y of the visible buttons' top edge
 };
+
+int HeightDrawn(HWND hText, const std::wstring& strText, int nWidth)
+{
+    HDC hDC = ::GetDC(hText);
+    HGDIOBJ hOld = ::SelectObject(hDC, (HFONT)::SendMessageW(hText, WM_GETFONT, 0, 0));
+    RECT rc = {0, 0, nWidth, 0};
+    ::DrawTextW(hDC, strText.c_str(), -1, &rc, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+    ::SelectObject(hDC, hOld);
+    ::ReleaseDC(hText, hDC);
+    return rc.bottom;
+}
 
 std::wstring WindowText(HWND hWnd)
 {
@@ -118,6 +139,8 @@ ShownBox ReadBox(HWND hBox)
         CRect rc;
         ::GetWindowRect(hChild, &rc);
         visible.emplace_back(rc.left, WindowText(hChild));
+        ::ScreenToClient(hBox, &rc.TopLeft());
+        shown.nButtonsTop = rc.top;
     }
     std::sort(visible.begin(), visible.end());
     for (const auto& button : visible)
@@ -129,6 +152,7 @@ ShownBox ReadBox(HWND hBox)
     ::GetWindowRect(hText, &shown.rcText);
     ::MapWindowPoints(NULL, hBox, reinterpret_cast<POINT*>(&shown.rcText), 2);
     shown.strText = WindowText(hText);
+    shown.nTextNeeds = HeightDrawn(hText, shown.strText, shown.rcText.Width());
     return shown;
 }
 
@@ -296,6 +320,32 @@ TEST_F(MessageBoxRunTest, ALongTextWrapsInsideTheBox)
     EXPECT_EQ(650, shown.rcWindow.Width());
     EXPECT_GT(shown.rcWindow.Height(), 120);
     EXPECT_EQ(580, shown.rcText.Width());
+    EXPECT_LE(shown.nTextNeeds, shown.rcText.Height());
+}
+
+TEST_F(MessageBoxRunTest, EveryLineOfAPromptShowsAboveTheButtons)
+{
+    const struct
+    {
+        const wchar_t* pszText;
+        const wchar_t* pszScreenshot;
+    } cases[] = {
+        {L"找不到用户手册：\nC:\\Program Files\\Sorvane\\Manual\\Sorvane.pdf", L"messagebox-two-lines"},
+        {L"无法把文件交给正在运行的 Sorvane：文件不存在。\nC:\\设计\\花样.tsf", NULL},
+        {L"第一行\n第二行\n第三行", NULL},
+        {L"“打开一个已有的花样或机器针迹文件”和“在设计中测量两点之间的距离和角度”用了同一个快捷键 Ctrl+Shift+PgUp。\n"
+         L"请给其中一个换一个键。",
+         L"messagebox-shortcut-conflict"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.pszText)));
+        ShownBox shown;
+        Run(c.pszText, MB_OK | MB_ICONHAND, PRESS_6, &shown, c.pszScreenshot);
+        EXPECT_EQ(c.pszText, shown.strText);
+        EXPECT_LE(shown.nTextNeeds, shown.rcText.Height());
+        EXPECT_LT(shown.rcText.bottom, shown.nButtonsTop);
+    }
 }
 
 TEST_F(MessageBoxRunTest, TextsFollowTheLanguageFile)

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 void PrintTo(const CString& strText, std::ostream* pStream)
 {
@@ -352,9 +353,9 @@ TEST_F(GeneralEditTest, BackspaceAndDeleteRewriteAnOutOfRangeText)
     dlg.DestroyWindow();
 }
 
-TEST_F(GeneralEditTest, LeavingAFieldOfADialogNamesTheBoundAndKeepsTheFocus)
+TEST_F(GeneralEditTest, LeavingAFieldOfADialogNamesTheFieldAndItsRangeAndKeepsTheFocus)
 {
-    CFieldsDlg dlg(PERCENT_FIELD, LENGTH_FIELD);
+    CFieldsDlg dlg(PERCENT_FIELD, {0.0, 10.0, 0.01, 2, 1.0, false});
     ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
     dlg.ShowWindow(SW_SHOW);
     ::SetForegroundWindow(dlg.m_hWnd);
@@ -363,26 +364,35 @@ TEST_F(GeneralEditTest, LeavingAFieldOfADialogNamesTheBoundAndKeepsTheFocus)
     dlg.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
     Pump();
     ASSERT_EQ(1u, TestApp().m_messages.size());
-    EXPECT_EQ(L"90", TestApp().m_messages[0]) << "the message is the violated bound alone";
+    EXPECT_EQ(L"第一：请输入一个介于 1 和 90 之间的数字。", TestApp().m_messages[0]);
+    EXPECT_EQ(UINT(MB_ICONEXCLAMATION), TestApp().m_nLastType & MB_ICONMASK);
     EXPECT_EQ(CString(L"90"), TextOf(dlg.m_first));
     EXPECT_EQ(&dlg.m_first, CWnd::GetFocus());
     EXPECT_EQ(0, g_bRangeCheckActive);
 
-    // Below the minimum; and nothing while the guard is set.
+    // Below the minimum; a field without a label of its own and with one bound says only its range.
     Retype(dlg.m_first, L"0");
     dlg.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
     ASSERT_EQ(2u, TestApp().m_messages.size());
-    EXPECT_EQ(L"1", TestApp().m_messages[1]);
+    EXPECT_EQ(L"第一：请输入一个介于 1 和 90 之间的数字。", TestApp().m_messages[1]);
     EXPECT_EQ(CString(L"1"), TextOf(dlg.m_first));
+    dlg.m_second.SetFocus();
+    dlg.m_second.SetWindowText(L"12");
+    dlg.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
+    ASSERT_EQ(3u, TestApp().m_messages.size());
+    EXPECT_EQ(L"请输入一个不大于 10.00 的数字。", TestApp().m_messages[2]);
+    EXPECT_EQ(&dlg.m_second, CWnd::GetFocus());
+    dlg.m_first.SetFocus();
     g_bRangeCheckActive = 1;
     Retype(dlg.m_first, L"95");
     dlg.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
-    EXPECT_EQ(2u, TestApp().m_messages.size());
+    EXPECT_EQ(3u, TestApp().m_messages.size());
     EXPECT_EQ(CString(L"95"), TextOf(dlg.m_first));
     dlg.DestroyWindow();
 }
 
-TEST_F(GeneralEditTest, LeavingAFieldOfAPageCorrectsItAndRefusesTheNextOkOnce)
+// Leaving the field only corrects it; the OK it refuses says why.
+TEST_F(GeneralEditTest, LeavingAFieldOfAPageCorrectsItAndRefusesTheNextOkOnceNamingTheField)
 {
     CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
     const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
@@ -393,9 +403,11 @@ TEST_F(GeneralEditTest, LeavingAFieldOfAPageCorrectsItAndRefusesTheNextOkOnce)
         EXPECT_EQ(CString(L"90"), TextOf(page.m_first));
         EXPECT_EQ(&page.m_first, CWnd::GetFocus());
         EXPECT_EQ(0, page.m_bCanApply);
-        EXPECT_TRUE(TestApp().m_messages.empty()) << "a page shows no message";
+        EXPECT_TRUE(TestApp().m_messages.empty()) << "leaving the field says nothing yet";
         Click(Button(sheet, IDOK));
         EXPECT_TRUE(IsOpen(sheet)) << "the first OK is refused";
+        EXPECT_EQ(std::vector<std::wstring>{L"第一：请输入一个介于 1 和 90 之间的数字。"}, TestApp().m_messages);
+        EXPECT_EQ(&page.m_first, CWnd::GetFocus());
         EXPECT_EQ(1, page.m_bCanApply);
         Click(Button(sheet, IDOK));
     });
@@ -432,6 +444,7 @@ TEST_F(GeneralEditTest, OkWithTheFocusInAnOutOfRangeFieldCorrectsItFirst)
         EXPECT_TRUE(IsOpen(sheet));
         EXPECT_EQ(CString(L"90"), TextOf(page.m_first));
         EXPECT_EQ(&page.m_first, CWnd::GetFocus());
+        EXPECT_EQ(1u, TestApp().m_messages.size()) << "the refused OK says why";
         Click(Button(sheet, IDOK));
     });
     EXPECT_EQ(IDOK, nResult);

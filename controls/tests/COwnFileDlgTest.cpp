@@ -25,7 +25,7 @@ const COLORREF WHITE = RGB(255, 255, 255);
 const COLORREF RED = RGB(255, 0, 0);
 const COLORREF GREY = RGB(128, 128, 128);
 const LPCTSTR OPEN_FILTER =
-    _T("Tessaloom(*.TSF)|*.tsf|田岛(*.DST)|*.dst|百灵达(*.DSB)|*.dsb|ZSK(*.DSZ)|*.dsz||");
+    _T("Sorvane(*.TSF)|*.tsf|田岛(*.DST)|*.dst|百灵达(*.DSB)|*.dsb|ZSK(*.DSZ)|*.dsz||");
 
 // GDI+ for the whole program, as the application starts it.
 class GdiplusEnvironment : public ::testing::Environment
@@ -213,6 +213,20 @@ protected:
         EXPECT_EQ(CString(pszStitches), ItemText(*m_pDialog, IDC_PREVIEW_STITCHES));
     }
     COLORREF Pixel(int x, int y) { return m_surface.GetPixel(x, y); }
+    // A red picture twice as wide as high fitted into the box: white bands above and below, nothing outside the box;
+    // nInset pixels of the red's edges are left unread.
+    void ExpectWideRedPicture(int nInset)
+    {
+        EXPECT_EQ(WHITE, Pixel(60, 22)) << "band above";
+        EXPECT_EQ(WHITE, Pixel(60, 43));
+        EXPECT_EQ(RED, Pixel(60, 47 + nInset));
+        EXPECT_EQ(RED, Pixel(11 + nInset, 70));
+        EXPECT_EQ(RED, Pixel(108 - nInset, 70));
+        EXPECT_EQ(RED, Pixel(60, 93 - nInset));
+        EXPECT_EQ(WHITE, Pixel(60, 97)) << "band below";
+        EXPECT_EQ(GREY, Pixel(60, 121)) << "nothing outside the rectangle";
+        EXPECT_EQ(GREY, Pixel(9, 70));
+    }
     bool IsRectWhite()
     {
         for (int y = m_rect.top; y < m_rect.bottom; ++y)
@@ -252,19 +266,30 @@ TEST_F(PreviewPainters, AWidePictureIsCentredWithWhiteBandsAboveAndBelow)
     const CString strPath = m_folder.Write(_T("wide.bmp"), MakeBmp(200, 100, RED, 3780, 3780));
     Open(COwnFileDlg::MODE_PICTURES, strPath, TRUE, TRUE);
     Paint();
-    EXPECT_EQ(WHITE, Pixel(60, 22)) << "band above";
-    EXPECT_EQ(WHITE, Pixel(60, 43));
-    EXPECT_EQ(RED, Pixel(60, 47));
-    EXPECT_EQ(RED, Pixel(11, 70));
-    EXPECT_EQ(RED, Pixel(108, 70));
-    EXPECT_EQ(RED, Pixel(60, 93));
-    EXPECT_EQ(WHITE, Pixel(60, 97)) << "band below";
-    EXPECT_EQ(GREY, Pixel(60, 121)) << "nothing outside the rectangle";
-    EXPECT_EQ(GREY, Pixel(9, 70));
+    ExpectWideRedPicture(0);
     ExpectFields(_T("26.46"), _T("52.91"), _T(""), _T(""));  // 3780 pixels per metre are 96.012 dpi
     m_pDialog->m_bPreview = FALSE;
     Paint();
     EXPECT_TRUE(IsRectWhite());
+}
+
+// A metafile is fitted into the box as any picture: a frame twice as wide as high fills the box's width,
+// centred, with white bands above and below, in the picture and the vector mode alike.
+TEST_F(PreviewPainters, AMetafileIsScaledIntoTheBox)
+{
+    const CString strAtZero = m_folder.Write(_T("wide.emf"), MakeEmf(4000, 2000, RED));
+    const CString strAway = m_folder.Write(_T("away.emf"), MakeEmf(4000, 2000, RED, {30000, 20000}));
+    const CString strLarge = m_folder.Write(_T("large.emf"), MakeEmf(40000, 20000, RED));
+    for (const CString& strPath : {strAtZero, strAway, strLarge})
+    for (int nMode : {COwnFileDlg::MODE_PICTURES, COwnFileDlg::MODE_VECTORS})
+    {
+        SCOPED_TRACE(::testing::Message() << CStringA(strPath).GetString() << " mode " << nMode);
+        m_pDialog->DestroyWindow();
+        m_pDialog.reset(NewOpenDialog(nullptr));
+        Open(nMode, strPath, TRUE, TRUE);
+        Paint();
+        ExpectWideRedPicture(1);
+    }
 }
 
 TEST(OwnFileDlg, PictureLengthsNeedAResolution)

@@ -185,3 +185,23 @@ std::vector<BYTE> MakeDesignHeadFromTape(const CString& strTapePath)
     UninitDeviceContext(&context);
     return bytes;
 }
+
+std::vector<BYTE> MakeEmf(int nFrameWidth, int nFrameHeight, COLORREF colour, POINT ptOrigin)
+{
+    HDC hRef = ::GetDC(nullptr);
+    const auto pixelsX = [hRef](int n) { return ::MulDiv(n, ::GetDeviceCaps(hRef, HORZRES), ::GetDeviceCaps(hRef, HORZSIZE) * 100); };
+    const auto pixelsY = [hRef](int n) { return ::MulDiv(n, ::GetDeviceCaps(hRef, VERTRES), ::GetDeviceCaps(hRef, VERTSIZE) * 100); };
+    const RECT fill = {pixelsX(ptOrigin.x), pixelsY(ptOrigin.y), pixelsX(ptOrigin.x + nFrameWidth),
+                       pixelsY(ptOrigin.y + nFrameHeight)};
+    const RECT frame = {ptOrigin.x, ptOrigin.y, ptOrigin.x + nFrameWidth, ptOrigin.y + nFrameHeight};
+    HDC hRecord = ::CreateEnhMetaFileW(hRef, nullptr, &frame, nullptr);
+    ::ReleaseDC(nullptr, hRef);
+    HBRUSH hBrush = ::CreateSolidBrush(colour);
+    ::FillRect(hRecord, &fill, hBrush);
+    ::DeleteObject(hBrush);
+    HENHMETAFILE hMetafile = ::CloseEnhMetaFile(hRecord);
+    std::vector<BYTE> bytes(::GetEnhMetaFileBits(hMetafile, 0, nullptr));
+    ::GetEnhMetaFileBits(hMetafile, UINT(bytes.size()), bytes.data());
+    ::DeleteEnhMetaFile(hMetafile);
+    return bytes;
+}

@@ -8,6 +8,8 @@
 std::vector<BYTE> MakeBmp(int nWidth, int nHeight, COLORREF colour, LONG nPixelsPerMetreX, LONG nPixelsPerMetreY);
 // An uncompressed RGB TIFF of one colour whose resolution is exact in dots per inch.
 std::vector<BYTE> MakeTiff(UINT nWidth, UINT nHeight, UINT nDpiX, UINT nDpiY, COLORREF colour);
+// An enhanced metafile whose frame (hundredths of a millimetre, from the origin) one rectangle of the colour fills.
+std::vector<BYTE> MakeEmf(int nFrameWidth, int nFrameHeight, COLORREF colour, POINT ptOrigin = {0, 0});
 // DST: +10 x, +10 y down, a colour change, a jump of -100 x, a stitch of -100 x, the end (200 x 10 units).
 std::vector<BYTE> MakeSquareDst();
 // DXF with one line from (0, 0) to (100, 50).

@@ -13,7 +13,8 @@ struct GLOBE_PARA
     int nToolbar[TOOLBARS] = {};    // 1 shown, in the order of the toolbar dialog's check boxes
     BYTE byConvertToOutlines = 0;   // turn the stitches of an opened machine file into outlines
     CString strSpare;
-    CString strLastOpenPath;        // where File > Open starts
+    CString strLastOpenPath;        // the file last opened or saved as (kept in the option store): where File >
+                                    // Open and Save As start
     BYTE byPreview = 0;             // open dialog's preview check box
     BYTE byDesignInfo = 0;          // open dialog's design-information check box
 };

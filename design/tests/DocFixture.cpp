@@ -47,6 +47,7 @@ BOOL CDocDialogs::AnswerModal(const AFX_MODAL_INFO& info, INT_PTR& nResult)
         return FALSE;
     ++m_nFileDialogs;
     m_strProposed = pFile->m_ofn.lpstrFile;
+    m_strFolder = pFile->m_ofn.lpstrInitialDir != nullptr ? pFile->m_ofn.lpstrInitialDir : L"";
     lstrcpynW(pFile->m_ofn.lpstrFile, m_strNextFile.c_str(), static_cast<int>(pFile->m_ofn.nMaxFile));
     nResult = m_strNextFile.empty() ? IDCANCEL : IDOK;
     return TRUE;

@@ -20,6 +20,7 @@ public:
 
     std::wstring m_strNextFile;   // the Save As answer; empty: cancelled
     std::wstring m_strProposed;   // the name the last dialog proposed
+    std::wstring m_strFolder;     // the folder it started in
     int m_nFileDialogs = 0;
 };
 

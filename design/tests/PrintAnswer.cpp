@@ -58,8 +58,16 @@ size_t CPrintAnswer::PageEntries(const std::string& strPostScript)
     return nCount;
 }
 
+// The print dialog with 打印到文件 ticked on the test printer, then the save dialog that asks for the file.
 BOOL CPrintAnswer::Answer(const AFX_MODAL_INFO& info, INT_PTR& nResult)
 {
+    if (CFileDialog* pFile = dynamic_cast<CFileDialog*>(info.pObject))
+    {
+        ++m_nFileDialogs;
+        lstrcpynW(pFile->m_ofn.lpstrFile, m_strOutput.c_str(), int(pFile->m_ofn.nMaxFile));
+        nResult = m_bCancelFileName ? IDCANCEL : IDOK;
+        return TRUE;
+    }
     CPrintDialog* pPrint = dynamic_cast<CPrintDialog*>(info.pObject);
     if (pPrint == nullptr)
         return FALSE;
@@ -74,7 +82,7 @@ BOOL CPrintAnswer::Answer(const AFX_MODAL_INFO& info, INT_PTR& nResult)
     }
     if (pd.hDevNames != nullptr)
         ::GlobalFree(pd.hDevNames);
-    pd.hDevNames = TestPrinterDevNames(m_strOutput);
+    pd.hDevNames = TestPrinterDevNames(L"FILE:");
     pd.hDC = ::CreateDCW(L"WINSPOOL", TEST_PRINTER, nullptr, nullptr);
     pd.Flags |= PD_PRINTTOFILE;
     nResult = pd.hDC != nullptr ? IDOK : IDCANCEL;

@@ -1,6 +1,7 @@
 #pragma once
-// Printing as a user does it: Ctrl+P, the print dialog answered through a modal hook with print-to-file on the
-// test printer (or Cancel), and the PostScript the job wrote read back.
+// Printing as a user does it: Ctrl+P, the print dialog answered through a modal hook with 打印到文件 ticked on the
+// test printer (or Cancel), the file named in the save dialog that follows, and the PostScript the job wrote
+// read back.
 #include "TestSupport.h"
 
 #include <string>
@@ -20,10 +21,13 @@ public:
     std::string Output() const;
     static size_t PageEntries(const std::string& strPostScript);
 
-    // The file to print into; empty: Cancel.
+    // The file to print into; empty: Cancel in the print dialog.
     std::wstring m_strOutput;
-    // The print dialogs answered and the page range the last one offered.
+    // Cancel in the save dialog instead of naming m_strOutput.
+    bool m_bCancelFileName = false;
+    // The print and save dialogs answered and the page range the last print dialog offered.
     int m_nDialogs = 0;
+    int m_nFileDialogs = 0;
     WORD m_nMinPage = 0;
     WORD m_nMaxPage = 0;
 

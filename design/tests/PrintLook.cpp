@@ -22,7 +22,11 @@ PrintLook PrintLook::Of(CMainFrame& frame, CTessaloomView& view)
     look.bPropertyBar = Shown(frame.GetTopToolbar());
     look.bColorBar = Shown(frame.GetColorBar());
     look.bRulers = Shown(pChild->GetHorizontalRuler()) || Shown(pChild->GetVerticalRuler());
-    look.bChildMaximised = pChild->IsZoomed() != FALSE;
+    BOOL bClientMaximised = FALSE;
+    const HWND hActive = HWND(pChild->GetParent()->SendMessage(WM_MDIGETACTIVE, 0, LPARAM(&bClientMaximised)));
+    look.bChildMaximised = pChild->IsZoomed() && hActive == pChild->m_hWnd && bClientMaximised;
+    pChild->GetWindowRect(&look.rcChild);
+    pChild->GetParent()->ScreenToClient(&look.rcChild);
     look.bPrinting = view.m_pMyCDC->bPrinting;
     return look;
 }

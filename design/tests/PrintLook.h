@@ -11,7 +11,8 @@ struct PrintLook
     bool bPropertyBar = false;
     bool bColorBar = false;
     bool bRulers = false;
-    bool bChildMaximised = false;
+    bool bChildMaximised = false;  // as the window and the MDI client both know it
+    CRect rcChild;                 // the design window's frame in the MDI client
     BYTE bPrinting = 0;
 
     static PrintLook Of(CMainFrame& frame, CTessaloomView& view);

@@ -4,7 +4,10 @@
 
 #include "DocumentIds.h"
 #include "Figora.h"
+#include "Libora.h"
 #include "Localisation.h"
+
+#include <shlobj.h>
 
 namespace
 {
@@ -65,6 +68,41 @@ protected:
     CFile* CreateSaveFile() override { return new CFullDiskFile(m_nRoom); }
 };
 }  // namespace
+
+// Save As never starts in the program's folder: a new design starts in the user's documents, or where a file was
+// last opened or saved; a design with a file starts in its folder.
+TEST_F(SaveTest, SaveAsStartsInTheDesignsFolderTheLastOneUsedOrTheDocuments)
+{
+    wchar_t szDocuments[MAX_PATH] = L"";
+    ASSERT_EQ(S_OK, ::SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, szDocuments));
+    OPTIONTSF_DATA options;
+    ASSERT_EQ(0, WriteOptionTsfData_Export(options));  // nothing opened or saved yet
+    CTessaloomDoc* pNew = NewDocument();
+    ASSERT_NE(nullptr, pNew);
+    SaveAs(*pNew, L"");
+    EXPECT_EQ(std::wstring(szDocuments), Dialogs().m_strFolder);
+
+    const std::wstring strSaved = WorkPath(L"first.tsf");
+    Edit(*pNew);
+    SaveAs(*pNew, strSaved);
+    ASSERT_TRUE(Exists(strSaved));
+    const std::wstring strWork = strSaved.substr(0, strSaved.rfind(L'\\') + 1);
+    CTessaloomDoc* pSecond = NewDocument();
+    SaveAs(*pSecond, L"");
+    EXPECT_EQ(strWork, Dialogs().m_strFolder) << "a new design starts where the last one was saved";
+    ASSERT_EQ(0, ReadOptionTsfData_Export(options));
+    EXPECT_EQ(CString(strSaved.c_str()), options.strLastPath) << "and so does the next start of the program";
+
+    // An opened design starts in its own folder, wherever the last one went.
+    const std::wstring strOther = ProgramFolder() + L"\\Other";
+    ::CreateDirectoryW(strOther.c_str(), nullptr);
+    CTessaloomDoc seed;
+    ASSERT_TRUE(seed.OnSaveDocument((strOther + L"\\there.tsf").c_str()));
+    CTessaloomDoc* pThere = OpenDocument(strOther + L"\\there.tsf");
+    ASSERT_NE(nullptr, pThere);
+    SaveAs(*pThere, L"");
+    EXPECT_EQ(strOther + L"\\", Dialogs().m_strFolder);
+}
 
 TEST_F(SaveTest, SaveBehaviourTable)
 {

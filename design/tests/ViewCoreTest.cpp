@@ -35,10 +35,10 @@ TEST_F(ViewCoreTest, ConstructionFillsThePrintRecord)
 {
     CTessaloomView view;
     const Print_Para& para = view.m_PrintPara;
-    EXPECT_EQ(std::wstring(para.m_strName), std::wstring(LoadLanguageStringCopy(IDS_PRINT_NAME)));
-    EXPECT_EQ(std::wstring(para.m_strAddress), std::wstring(LoadLanguageStringCopy(IDS_PRINT_ADDRESS)));
-    EXPECT_FALSE(para.m_strName.IsEmpty());
-    EXPECT_TRUE(para.m_strTel.IsEmpty());
+    // The texts the user gives start empty: the work sheet prints no field name as a value.
+    for (const CString* pText : {&para.m_strName, &para.m_strDesigner, &para.m_strCompany, &para.m_strAddress,
+                                 &para.m_strTel, &para.m_strWeb, &para.m_strMachine})
+        EXPECT_TRUE(pText->IsEmpty()) << CStringA(*pText).GetString();
     EXPECT_EQ(std::wstring(para.m_strIcon), ProgramFolder() + L"\\Sorvane.bmp");
     EXPECT_EQ(std::wstring(para.m_strTemplatePath), ProgramFolder() + L"\\Option\\Design.cib");
     EXPECT_DOUBLE_EQ(para.m_dThreadAllowance, 1.85);

@@ -95,13 +95,7 @@ TEST_F(ViewLetteringRoadTest, TypedTextBecomesSewnLettersOnAnArc)
     MYCDC& dc = Context(pView);
 
     // 1. The text tool, a click and the text typed.
-    pView->SendMessage(WM_COMMAND, ID_TOOL_TEXT, 0);
-    Click(pView, CPoint(150, 380));
-    for (wchar_t ch : std::wstring(L"Sorvane 中文"))
-        pView->SendMessage(WM_CHAR, ch, 1);
-    Key(pView, VK_RETURN);
-    Pump();
-    EndTool(pView);
+    TypeText(pView, CPoint(150, 380), L"Sorvane 中文");
     const CDesignObject& text = Object(pView, 0);
     ASSERT_EQ(CDesignObject::TYPE_TEXT, text.Type());
     ASSERT_EQ(10u, text.letters.counts.size());
@@ -243,13 +237,7 @@ TEST_F(ViewLetteringRoadTest, AnEmbroideryFontFromARectangleLettersAText)
     EXPECT_FALSE(engine.Objects()[1]->stitches.empty());
 
     // 4. A text in the family: typed with the text tool, the family chosen on 特殊.
-    pView->SendMessage(WM_COMMAND, ID_TOOL_TEXT, 0);
-    Click(pView, CPoint(150, 500));
-    for (wchar_t ch : std::wstring(L"AAA"))
-        pView->SendMessage(WM_CHAR, ch, 1);
-    Key(pView, VK_RETURN);
-    Pump();
-    EndTool(pView);
+    TypeText(pView, CPoint(150, 500), L"AAA");
     const bool bShown = RunObjectSheet([&] { KeyA(pView); }, [&](CObjParaSheet& sheet) {
         sheet.SetActivePage(&sheet.m_pageSpecial);
         Pump();

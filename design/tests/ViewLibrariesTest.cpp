@@ -91,6 +91,8 @@ protected:
         TestApp().m_messages.clear();
         return result;
     }
+    // The icon of the last message: work done informs, a problem warns.
+    static UINT LastIcon() { return TestApp().m_nLastType & MB_ICONMASK; }
     // A compound fill at the corner, selected; a second one selects only itself.
     void DrawFill(CPoint corner, CSize size = CSize(90, 60)) { DrawCompoundFill(m_pView, corner, size); }
     void SaveMotif(const wchar_t* pszName) { Run(ID_MOTIF_NEW, {Name(pszName)}); }
@@ -104,6 +106,7 @@ TEST_F(ViewLibrariesTest, NewMotifsAndTexturesFromTheSelection)
     Run(ID_MOTIF_NEW, {Name(L"star", &strCaption)});
     EXPECT_EQ(strCaption, L"新建主题");
     EXPECT_EQ(Messages(), std::vector<std::wstring>{L"添加文件成功"});
+    EXPECT_EQ(LastIcon(), UINT(MB_ICONINFORMATION));
     EXPECT_EQ(Names(L"Vector"), std::vector<std::wstring>{L"star"});
     EXPECT_EQ(Elements(L"star"), 2);  // the fill's outline and its hole
 
@@ -111,6 +114,7 @@ TEST_F(ViewLibrariesTest, NewMotifsAndTexturesFromTheSelection)
     {
         Run(ID_MOTIF_NEW, {Name(pszName)});
         EXPECT_EQ(Messages(), std::vector<std::wstring>{L"添加文件失败"}) << pszName;
+        EXPECT_EQ(LastIcon(), UINT(MB_ICONEXCLAMATION));
         EXPECT_EQ(Names(L"Vector"), std::vector<std::wstring>{L"star"});
     }
 
@@ -222,6 +226,34 @@ TEST_F(ViewLibrariesTest, DeletingMotifsSparesTheFirst)
     EXPECT_EQ(Elements(L"a"), 2);
 }
 
+TEST_F(ViewLibrariesTest, DeletingTexturesSparesTheFirst)
+{
+    DrawFill(CPoint(40, 40));
+    for (const wchar_t* pszName : {L"t1", L"t2", L"t3"})
+        Run(ID_TEXTURE_NEW, {Name(pszName)});
+    Messages();
+    Run(ID_TEXTURE_SELECT, {[](CDialog& dialog) {
+            CTextureLibDlg& library = static_cast<CTextureLibDlg&>(dialog);
+            CWnd* pDelete = dialog.GetDlgItem(IDC_TEXTURE_LIB_DELETE);
+            ClickCell(library.m_wndTextures, 0);
+            EXPECT_FALSE(pDelete->IsWindowEnabled());
+            Press(dialog, IDC_TEXTURE_LIB_DELETE);
+            EXPECT_EQ(library.m_wndTextures.GetCount(), 3);
+            ClickCell(library.m_wndTextures, 2);
+            EXPECT_TRUE(pDelete->IsWindowEnabled());
+            Press(dialog, IDC_TEXTURE_LIB_DELETE);
+            EXPECT_EQ(library.m_wndTextures.GetCount(), 2);
+            EXPECT_EQ(library.m_NameList.GetCount(), 2);
+            CString strShown;
+            dialog.GetDlgItemText(IDC_TEXTURE_LIB_NAME, strShown);
+            EXPECT_EQ(strShown, CString(L"t2")) << "the texture before the deleted one is chosen";
+            SaveScreenshot(dialog.m_hWnd, L"texture_library_after_delete");
+            dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        }});
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Names(L"Texture"), (std::vector<std::wstring>{L"t1", L"t2"}));
+}
+
 TEST_F(ViewLibrariesTest, ChoosingATextureMakesItCurrentInStoreAndEngine)
 {
     DrawFill(CPoint(40, 40));
@@ -275,6 +307,7 @@ TEST_F(ViewLibrariesTest, StylesSaveApplyDeleteAndTheDefault)
     dc.pDefStitchFill->tatami.dSpacing = 0.7;
     saveStyle(L"s1");
     EXPECT_EQ(Messages(), std::vector<std::wstring>{L"添加样式成功"});
+    EXPECT_EQ(LastIcon(), UINT(MB_ICONINFORMATION));
     dc.pDefStitchFill->tatami.dSpacing = 0.3;
     saveStyle(L"default");
     Messages();
@@ -323,6 +356,7 @@ TEST_F(ViewLibrariesTest, StylesSaveApplyDeleteAndTheDefault)
             define.m_comboName.SetWindowText(L"s1");
             Press(dialog, IDC_DEFINE_STYLE_DELETE);
             EXPECT_EQ(Messages(), (std::vector<std::wstring>{L"确认删除样式", L"删除样式成功"}));
+            EXPECT_EQ(LastIcon(), UINT(MB_ICONINFORMATION));
             EXPECT_EQ(define.m_comboName.GetCount(), 1);
             EXPECT_EQ(define.m_NameList.GetCount(), 1);
             EXPECT_TRUE(::IsWindow(dialog.m_hWnd));

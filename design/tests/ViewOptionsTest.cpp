@@ -243,14 +243,17 @@ TEST_F(ViewOptionsTest, GridSpacingFromTheGridButtonDrivesTheGridAndIsStored)
 TEST_F(ViewOptionsTest, DesignPropertiesKeepTheWorkSheetTexts)
 {
     CTessaloomView* pView = NewView();
-    // A fresh store gets the defaults; an empty design still opens with zero statistics.
+    // A fresh store gets the defaults (the texts empty); an empty design still opens with zero statistics.
     ASSERT_TRUE(RunSheetOf<CPrintSheet>(
         [pView] { pView->SendMessage(WM_COMMAND, ID_FILE_DESIGN_PROPERTIES, 0); },
         [&](CPrintSheet& sheet) {
             CDesignerDlg& page = sheet.m_pageDesigner;
             CString strText;
-            page.GetDlgItemText(IDC_DESIGNER_FIRST, strText);
-            EXPECT_EQ(LoadLanguageStringCopy(IDS_PRINT_NAME), strText);
+            for (int nField = IDC_DESIGNER_FIRST; nField < IDC_DESIGNER_FIRST + 4; ++nField)
+            {
+                page.GetDlgItemText(nField, strText);
+                EXPECT_TRUE(strText.IsEmpty()) << nField;
+            }
             page.GetDlgItemText(IDC_DESIGNER_LAST, strText);
             EXPECT_EQ(CString(L"1.85"), strText);
             EXPECT_EQ(0, sheet.m_pageInfo.m_nColors);

@@ -138,6 +138,7 @@ TEST_F(ViewPrintTest, TenColourBlocksPrintTwoPagesWithTheBarsAndRulersHiddenMean
         EXPECT_EQ(watch.m_nPages, 2);
     }
     EXPECT_EQ(m_print.m_nDialogs, 1);
+    EXPECT_EQ(m_print.m_nFileDialogs, 1) << "打印到文件 asks for the file";
     EXPECT_EQ(m_print.m_nMinPage, 1);
     EXPECT_EQ(m_print.m_nMaxPage, 2) << "ten colour blocks take two pages";
     const std::string ps = m_print.Output();
@@ -155,6 +156,7 @@ TEST_F(ViewPrintTest, TenColourBlocksPrintTwoPagesWithTheBarsAndRulersHiddenMean
     EXPECT_TRUE(after.bStatusBar && after.bPropertyBar && after.bColorBar);
     EXPECT_TRUE(after.bRulers);
     EXPECT_FALSE(after.bChildMaximised) << "the design window as it was";
+    EXPECT_EQ(after.rcChild, before.rcChild);
     EXPECT_EQ(after.bPrinting, 0);
     EXPECT_TRUE(TestApp().m_messages.empty());
     SaveScreenshot(m_pFrame->m_hWnd, L"print-after-job");
@@ -167,25 +169,45 @@ TEST_F(ViewPrintTest, RulersSwitchedOffStayHiddenAfterTheJob)
     m_pView->GetChildFrame()->ApplyRulerSwitch();
     CScratchFolder folder(_T("print"));
     m_print.m_strOutput = folder.PathOf(_T("two.ps")).GetString();
+    const PrintLook before = LookNow();
+    ASSERT_TRUE(before.bChildMaximised);
     PressCtrlP();
     EXPECT_EQ(m_print.m_nMaxPage, 1);
     EXPECT_EQ(CPrintAnswer::PageEntries(m_print.Output()), 1u);
-    EXPECT_FALSE(LookNow().bRulers);
-    EXPECT_TRUE(LookNow().bChildMaximised) << "maximised before, maximised after";
+    const PrintLook after = LookNow();
+    EXPECT_FALSE(after.bRulers);
+    EXPECT_TRUE(after.bChildMaximised) << "maximised before, maximised after";
+    EXPECT_EQ(after.rcChild, before.rcChild) << "its caption stays out of sight";
+    SaveScreenshot(m_pFrame->m_hWnd, L"print-after-job-maximised");
 }
 
-TEST_F(ViewPrintTest, CancelInTheDialogPrintsNothingAndTouchesNoBar)
+// Cancel in the print dialog, or in the save dialog that 打印到文件 opens after it.
+TEST_F(ViewPrintTest, CancelInEitherDialogPrintsNothingAndTouchesNoBar)
 {
     DrawColorBlocks(2);
-    CMessageRecorder frame(m_pFrame->m_hWnd, {WM_BARS_SHOWHIDE});
-    CMessageRecorder child(m_pView->GetParentFrame()->m_hWnd, {WM_RULERS_SHOWHIDE});
-    m_print.m_strOutput.clear();
+    CScratchFolder folder(_T("print"));
+    const std::wstring strNamed = folder.PathOf(_T("named.ps")).GetString();
+    for (const bool bInSaveDialog : {false, true})
+    {
+        SCOPED_TRACE(bInSaveDialog ? "save dialog" : "print dialog");
+        CMessageRecorder frame(m_pFrame->m_hWnd, {WM_BARS_SHOWHIDE});
+        CMessageRecorder child(m_pView->GetParentFrame()->m_hWnd, {WM_RULERS_SHOWHIDE});
+        m_print.m_strOutput = bInSaveDialog ? strNamed : std::wstring();
+        m_print.m_bCancelFileName = bInSaveDialog;
+        m_print.m_nDialogs = m_print.m_nFileDialogs = 0;
+        PressCtrlP();
+        EXPECT_EQ(m_print.m_nDialogs, 1);
+        EXPECT_EQ(m_print.m_nFileDialogs, bInSaveDialog ? 1 : 0);
+        EXPECT_EQ(::GetFileAttributesW(strNamed.c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_EQ(frame.Count(WM_BARS_SHOWHIDE), 0);
+        EXPECT_EQ(child.Count(WM_RULERS_SHOWHIDE), 0);
+        EXPECT_EQ(Context(m_pView).bPrinting, 0);
+        EXPECT_TRUE(TestApp().m_messages.empty());
+    }
+    // The next job prints as usual.
+    m_print.m_bCancelFileName = false;
     PressCtrlP();
-    EXPECT_EQ(m_print.m_nDialogs, 1);
-    EXPECT_EQ(frame.Count(WM_BARS_SHOWHIDE), 0);
-    EXPECT_EQ(child.Count(WM_RULERS_SHOWHIDE), 0);
-    EXPECT_EQ(Context(m_pView).bPrinting, 0);
-    EXPECT_TRUE(TestApp().m_messages.empty());
+    EXPECT_EQ(CPrintAnswer::PageEntries(m_print.Output()), 1u);
 }
 
 TEST_F(ViewPrintTest, AnEmptyDesignHasPrintGreyed)

@@ -87,6 +87,17 @@ void ViewSheetsFixture::DrawRegion(CTessaloomView* pView, const std::vector<std:
     EndTool(pView);
 }
 
+void ViewSheetsFixture::TypeText(CTessaloomView* pView, CPoint point, const std::wstring& strText)
+{
+    pView->SendMessage(WM_COMMAND, ID_TOOL_TEXT, 0);
+    Click(pView, point);
+    for (wchar_t ch : strText)
+        pView->SendMessage(WM_CHAR, ch, 1);
+    Key(pView, VK_RETURN);
+    Pump();
+    EndTool(pView);
+}
+
 void ViewSheetsFixture::LeftClickButton(UINT nBar, UINT nCommand)
 {
     CToolBar& bar = *m_pFrame->GetToolBar(nBar);

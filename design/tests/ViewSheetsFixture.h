@@ -6,6 +6,7 @@
 #include "ViewEffectsFixture.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class ViewSheetsFixture : public ViewEffectsFixture
@@ -27,6 +28,9 @@ protected:
     void DrawCompoundFill(CTessaloomView* pView, CPoint corner, CSize size);
     // A compound fill of the outlines (the first, then its holes), by their corners; the fill is the selection.
     void DrawRegion(CTessaloomView* pView, const std::vector<std::vector<CPoint>>& outlines);
+    // A text with the text tool: a click at the point, the characters typed, Enter; the tool is ended afterwards
+    // and the text is the selection.
+    void TypeText(CTessaloomView* pView, CPoint point, const std::wstring& strText);
     // A left click on a button of a bar, as the mouse gives it.
     void LeftClickButton(UINT nBar, UINT nCommand);
 };

@@ -2,10 +2,12 @@
 // with 双边 gets twice its spacing from key A and 针法; a compound fill with a hole gets tatami, a water wave and
 // running links inside; both keep their values and stitches through a save and reopen. Then the fields that sew
 // on every page family: pull compensation on a grid fill and the underlay's zigzag length and gap type from the
-// effect sheet, the satin's interval count and the applique's method from the object sheet.
+// effect sheet, the satin's interval count and the applique's method from the object sheet. Then the position on
+// 通用 in the rulers' sense, and where the sheets and their dialogs open.
 #include "CFigoraEngine.h"
 #include "EffectsIds.h"
 #include "Figora.h"
+#include "LetteringIds.h"
 #include "Needlora.h"
 #include "SheetsIds.h"
 #include "StitchesIds.h"
@@ -364,4 +366,139 @@ TEST_F(ViewSheetsRoadTest, SatinIntervalAndAppliqueMethodSewThroughTheObjectShee
     EXPECT_EQ(nPreCut + 2, dc.nStitchCount) << "the frame moved out and back at the stop";
     EXPECT_NE(preCutPixels, Painted(pView)) << "the stop's code mark and the frame-out's jump";
     SaveScreenshot(m_pFrame->m_hWnd, L"FieldsRoadAppliqueTrimmed");
+}
+
+// 通用 shows Y as the rulers and the status bar do (upwards): the top-left corner of a fill reads there as it reads
+// under the pointer; typing the value back leaves the fill where it is, and 10 more lifts it by 10 mm.
+TEST_F(ViewSheetsRoadTest, TheGeneralPageTakesYInTheRulersSense)
+{
+    CTessaloomView* pView = NewView();
+    ASSERT_NE(pView, nullptr);
+    const CPoint corner(250, 300);
+    const CSize size(330, 240);
+    DrawCompoundFill(pView, corner, size);
+    Move(pView, corner);
+    CStatusBar& status = m_pFrame->GetStatusBar();
+    const CString strPane = status.GetPaneText(status.CommandToIndex(ID_INDICATOR_POSITION));
+    const int nY = strPane.Find(L"Y=");
+    ASSERT_GE(nY, 0) << CStringA(strPane).GetString();
+    const double dPointerY = _wtof(strPane.Mid(nY + 2));
+    ASSERT_GT(dPointerY, 1.0) << "a corner above the design's zero point";
+
+    auto readY = [&](CObjParaSheet& sheet, double& dWidth) {
+        CGeneralDlg& page = sheet.m_pageGeneral;
+        dWidth = _wtof(TextOf(page.m_editWidth));
+        return TextOf(page.m_editY);
+    };
+    CString strY;
+    double dWidth = 0.0;
+    ASSERT_TRUE(KeyA(pView, [&](CObjParaSheet& sheet) {
+        strY = readY(sheet, dWidth);
+        SaveScreenshot(sheet.m_hWnd, L"SheetsRoadGeneralY");
+        ClickWithPointer(SheetButton(sheet, IDCANCEL));
+    }));
+    const double dPixel = dWidth / size.cx;
+    EXPECT_NEAR(dPointerY, _wtof(strY), dPixel) << CStringA(strY).GetString();
+
+    const std::vector<std::vector<su_dPOINT>> before = Object(pView, 0).contours;
+    ASSERT_TRUE(KeyA(pView, [&](CObjParaSheet& sheet) {
+        Type(sheet.m_pageGeneral.m_editY, strY);
+        ClickWithPointer(SheetButton(sheet, IDOK));
+    }));
+    // In place as far as the page's two decimals tell (read the other way, it would have jumped twice the height).
+    const double dShownStep = UserValueToLogic(0.01);
+    const std::vector<std::vector<su_dPOINT>>& after = Object(pView, 0).contours;
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t c = 0; c < before.size(); ++c)
+        for (size_t i = 0; i < before[c].size(); ++i)
+        {
+            EXPECT_NEAR(before[c][i].x, after[c][i].x, dShownStep);
+            EXPECT_NEAR(before[c][i].y, after[c][i].y, dShownStep);
+        }
+
+    CString strHigher;
+    strHigher.Format(L"%.2f", _wtof(strY) + 10.0);
+    ASSERT_TRUE(KeyA(pView, [&](CObjParaSheet& sheet) {
+        Type(sheet.m_pageGeneral.m_editY, strHigher);
+        ClickWithPointer(SheetButton(sheet, IDOK));
+    }));
+    const double dLifted = before[0][0].y - Object(pView, 0).contours[0][0].y;
+    EXPECT_NEAR(UserValueToLogic(10.0), dLifted, dShownStep) << "engine y grows downwards";
+    ASSERT_TRUE(KeyA(pView, [&](CObjParaSheet& sheet) {
+        EXPECT_EQ(strHigher, readY(sheet, dWidth));
+        ClickWithPointer(SheetButton(sheet, IDCANCEL));
+    }));
+}
+
+// Sheets and the dialogs they open come up centred over the main frame, wherever the frame stands.
+TEST_F(ViewSheetsRoadTest, SheetsAndTheirDialogsOpenCentredOverTheMainFrame)
+{
+    m_pFrame->SetWindowPos(nullptr, 40, 20, 1100, 760, SWP_NOZORDER);
+    Pump();
+    CTessaloomView* pView = NewView();
+    ASSERT_NE(pView, nullptr);
+    TypeText(pView, CPoint(150, 300), L"Abc");
+    ASSERT_TRUE(pView->m_bObjSelected);
+
+    struct Seen
+    {
+        std::wstring strCaption;
+        CRect rect;
+    };
+    std::vector<Seen> seen;
+    auto press = [](CWnd& page, UINT nID) { PressButton(page.GetDlgItem(nID)->m_hWnd); };
+    m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+        ::SetForegroundWindow(info.hWnd);
+        Pump();
+        CWnd& window = *CWnd::FromHandle(info.hWnd);
+        Seen shown{std::wstring(TextOf(window)), CRect()};
+        window.GetWindowRect(&shown.rect);
+        seen.push_back(shown);
+        CObject* pObject = info.pObject;
+        if (pObject != nullptr && pObject->IsKindOf(RUNTIME_CLASS(CObjParaSheet)))
+        {
+            CObjParaSheet& sheet = *static_cast<CObjParaSheet*>(pObject);
+            sheet.SetActivePage(&sheet.m_pageSpecial);
+            Pump();
+            for (UINT nID : {IDC_FONT_CONVERT, IDC_FONT_LAYOUT, IDC_FONT_ORDER})
+                press(sheet.m_pageSpecial.m_pageFont, nID);
+        }
+        else if (pObject != nullptr && pObject->IsKindOf(RUNTIME_CLASS(CEffectSheet)))
+        {
+            CEffectSheet& sheet = *static_cast<CEffectSheet*>(pObject);
+            sheet.SetActivePage(&sheet.m_pageSequin);
+            Pump();
+            press(sheet.m_pageSequin, IDC_SEQUIN_MODIFY);
+            sheet.SetActivePage(&sheet.m_pageRhinestone);
+            Pump();
+            press(sheet.m_pageRhinestone, IDC_RHINESTONE_MODIFY);
+        }
+        if (info.nKind == afxModalSheet)
+            PressButton(SheetButton(*static_cast<CPropertySheet*>(pObject), IDCANCEL));
+        else
+            window.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    };
+    auto command = [pView](UINT nCommand) {
+        pView->SendMessage(WM_COMMAND, nCommand, 0);
+        Pump();
+    };
+    command(ID_OBJECT_PROPERTIES);
+    // A tatami fill, whose effects have both the sequin and the rhinestone page.
+    DrawCompoundFill(pView, CPoint(400, 200), CSize(200, 150));
+    for (UINT nCommand : {ID_STITCH_EFFECTS, ID_STITCH_MACHINE_PROPERTIES, ID_FILE_DESIGN_PROPERTIES})
+        command(nCommand);
+    m_hook.m_onIdle = nullptr;
+
+    std::vector<std::wstring> captions;
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    for (const Seen& shown : seen)
+    {
+        captions.push_back(shown.strCaption);
+        EXPECT_NEAR(rcFrame.CenterPoint().x, shown.rect.CenterPoint().x, 1) << CStringA(shown.strCaption.c_str()).GetString();
+        EXPECT_NEAR(rcFrame.CenterPoint().y, shown.rect.CenterPoint().y, 1) << CStringA(shown.strCaption.c_str()).GetString();
+    }
+    EXPECT_EQ((std::vector<std::wstring>{L"对象属性", L"字体转换", L"布局", L"顺序", L"针迹效果", L"亮片方案", L"镶钻方案",
+                                         L"机器属性", L"花样设计属性"}),
+              captions);
 }

@@ -170,6 +170,19 @@ TEST_F(ViewStartEndTest, DialogFollowsTheChoicesAndRefusesAnOffsetOutOfRange)
         EXPECT_FALSE(Checked(hDlg, IDC_SEP_TAIL_X_PLUS));
         ::RedrawWindow(hDlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         SaveScreenshot(hDlg, L"StartEndTwoPositions");
+        // The grids' radios let their picture through: a radio's corner shows the picture beside it, greyed or not.
+        for (UINT nRadio : {IDC_SEP_ONE_GRID_TL, IDC_SEP_ONE_GRID_ML, IDC_SEP_HEAD_GRID_TL, IDC_SEP_TAIL_GRID_ML})
+        {
+            RECT rc;
+            ::GetWindowRect(::GetDlgItem(hDlg, nRadio), &rc);
+            ::MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&rc), 2);
+            HDC hScreen = ::GetDC(hDlg);
+            const COLORREF crCorner = ::GetPixel(hScreen, rc.left, rc.top);
+            const COLORREF crBeside = ::GetPixel(hScreen, rc.left - 2, rc.top);
+            ::ReleaseDC(hDlg, hScreen);
+            EXPECT_EQ(crBeside, crCorner) << nRadio;
+            EXPECT_NE(::GetSysColor(COLOR_BTNFACE), crCorner) << nRadio;
+        }
         // 201 is out of range: the message, the dialog open, the context untouched.
         ::SetDlgItemTextW(hDlg, IDC_SEP_HEAD_X, L"201");
         TestApp().m_messages.clear();

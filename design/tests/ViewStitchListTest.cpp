@@ -242,3 +242,62 @@ TEST_F(ViewStitchListTest, MoveDialogShowsTwoDecimalsAndKeepsWithinItsBounds)
     EXPECT_DOUBLE_EQ(dlg.m_dOffsetX, 12.1);
     EXPECT_DOUBLE_EQ(dlg.m_dOffsetY, -2.4);
 }
+
+// A row lies on its thread's colour, its text black on a light thread and white on a dark one, so that every row
+// reads.
+TEST_F(ViewStitchListTest, RowsLieOnTheirThreadColourWithTextThatReads)
+{
+    const COLORREF crLight = RGB(255, 255, 160);
+    const COLORREF crDark = RGB(20, 20, 120);
+    for (POSITION pos = Context(m_pView).pSelPalList->GetHeadPosition(); pos != nullptr;)
+    {
+        COLOR_SELPAL& entry = Context(m_pView).pSelPalList->GetNext(pos);
+        const COLORREF crSet = entry.byPosIndex == 0 ? crLight : crDark;
+        entry.byRed = GetRValue(crSet);
+        entry.byGreen = GetGValue(crSet);
+        entry.byBlue = GetBValue(crSet);
+    }
+    DrawDesign();
+    Command(ID_VIEW_STITCHLIST);
+    ASSERT_NE(List().GetSafeHwnd(), nullptr);
+    struct Look
+    {
+        int nBackground = 0;
+        int nBlack = 0;
+        int nWhite = 0;
+    };
+    // The pixels of the shown row nRow, right of the number column (the current number is highlighted).
+    auto look = [&](int nRow, COLORREF crThread) {
+        Grid().UpdateWindow();
+        CClientDC dc(&Grid());
+        Look seen;
+        const int nTop = Grid().HeaderHeight() + (nRow - Grid().GetFirstRow()) * Grid().RowHeight();
+        for (int y = nTop + 1; y < nTop + Grid().RowHeight() - 1; ++y)
+            for (int x = CVirtCtrl::NUMBER_COLUMN_WIDTH + 2; x < CVirtCtrl::NUMBER_COLUMN_WIDTH + 120; ++x)
+            {
+                const COLORREF cr = dc.GetPixel(x, y);
+                seen.nBackground += cr == crThread ? 1 : 0;
+                seen.nBlack += cr == RGB(0, 0, 0) ? 1 : 0;
+                seen.nWhite += cr == RGB(255, 255, 255) ? 1 : 0;
+            }
+        return seen;
+    };
+    STITCH_ROW row;
+    ASSERT_TRUE(Grid().GetRow(1, row));
+    ASSERT_EQ(crLight, row.crColor);
+    const Look light = look(1, crLight);
+    EXPECT_GT(light.nBackground, 100);
+    EXPECT_GT(light.nBlack, 5) << "black text on a light thread";
+    EXPECT_EQ(0, light.nWhite);
+    SaveScreenshot(List().m_hWnd, L"stitch-list-light-thread");
+
+    KeyToGrid(VK_END);
+    const int nLast = Grid().GetRowCount() - 1;
+    ASSERT_TRUE(Grid().GetRow(nLast, row));
+    ASSERT_EQ(crDark, row.crColor);
+    const Look dark = look(nLast, crDark);
+    EXPECT_GT(dark.nBackground, 100);
+    EXPECT_GT(dark.nWhite, 5) << "white text on a dark thread";
+    EXPECT_EQ(0, dark.nBlack);
+    SaveScreenshot(List().m_hWnd, L"stitch-list-dark-thread");
+}

@@ -55,7 +55,7 @@ void CDefineStyleDlg::OnDelete()
         return;
     const int nResult = DelStyleFromLib_Export(BuiltInString(IDS_LIB_STYLE), m_strName);
     const UINT nMessage = nResult == 0 ? IDS_STYLE_DELETED : nResult == -1 ? IDS_STYLE_MISSING : IDS_STYLE_DELETE_FAILED;
-    AfxMessageBox(LoadLanguageStringCopy(nMessage), MB_OKCANCEL);
+    AfxMessageBox(LoadLanguageStringCopy(nMessage), MB_OKCANCEL | (nResult == 0 ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
     if (nResult != 0)
         return;
     const POSITION pos = m_NameList.Find(m_strName);

@@ -141,13 +141,8 @@ void CMotifLibDlg::OnDelete()
 {
     if (m_bElementMode == 0)
     {
-        const int nMotif = m_wndMotifs.GetCurSel();
-        const POSITION pos = nMotif > 0 ? m_NameList.FindIndex(nMotif) : nullptr;
-        if (pos == nullptr)
+        if (!DeleteChosenOutline(OutlineLibrary::MOTIFS, m_wndMotifs, m_NameList))
             return;
-        const CString strName = m_NameList.GetAt(pos);
-        m_wndMotifs.RemoveSelectedItem(&m_NameList);
-        DelVMotifFromLib_Export(OutlineLibraryName(OutlineLibrary::MOTIFS), strName);
         LoadElementsOfSelection();
     }
     else if (DeleteElement(m_wndMotifs.GetCurSel(), m_wndElements.GetCurSel()))

@@ -2,6 +2,7 @@
 
 #include "AppMessages.h"
 #include "LibraryGrid.h"
+#include "LibraryOutlines.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "MotifsIds.h"
@@ -9,6 +10,7 @@
 BEGIN_MESSAGE_MAP(CTextureLibDlg, CDialog)
     ON_MESSAGE(WM_VECTOR_CELL, &CTextureLibDlg::OnVectorCell)
     ON_BN_CLICKED(IDC_TEXTURE_LIB_USE, &CTextureLibDlg::OnUseSelected)
+    ON_BN_CLICKED(IDC_TEXTURE_LIB_DELETE, &CTextureLibDlg::OnDelete)
 END_MESSAGE_MAP()
 
 CTextureLibDlg::CTextureLibDlg(CWnd* pParent) : CDialog(IDD_TEXTURE_LIB, pParent), m_NameList(10)
@@ -40,6 +42,7 @@ BOOL CTextureLibDlg::OnInitDialog()
     LayoutLibraryGrid(*this, m_wndTextures, IDC_TEXTURE_LIB_GRID, IDC_TEXTURE_LIB_CELL, 24, 3);
     m_wndTextures.SetCurSel(nSelected);
     GetDlgItem(IDC_TEXTURE_LIB_USE)->EnableWindow(!m_strSelName.IsEmpty());
+    UpdateDelete();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_TEXTURE_LIB));
     return TRUE;
 }
@@ -62,8 +65,23 @@ LRESULT CTextureLibDlg::OnVectorCell(WPARAM wParam, LPARAM)
     }
     m_strSelName = m_strName;
     GetDlgItem(IDC_TEXTURE_LIB_USE)->EnableWindow(TRUE);
+    UpdateDelete();
     UpdateData(FALSE);
     return 0;
+}
+
+void CTextureLibDlg::UpdateDelete()
+{
+    GetDlgItem(IDC_TEXTURE_LIB_DELETE)->EnableWindow(m_wndTextures.GetCurSel() > 0);
+}
+
+void CTextureLibDlg::OnDelete()
+{
+    if (!DeleteChosenOutline(OutlineLibrary::TEXTURES, m_wndTextures, m_NameList))
+        return;
+    SetCurSel(m_wndTextures.GetCurSel());
+    UpdateDelete();
+    UpdateData(FALSE);
 }
 
 void CTextureLibDlg::OnUseSelected()

@@ -1,6 +1,7 @@
 #pragma once
 // The texture library: every texture as a thumbnail; 使用所选 makes the choice the library's current item and
-// closes with IDOK. Delete stays disabled: the store keeps no texture deletion.
+// closes with IDOK. 删除 removes the chosen texture from the store at once (never the first), as the motif
+// library does.
 #include "CVectorWnd.h"
 #include "ClassLib.h"
 #include "MYCDC.h"
@@ -26,8 +27,11 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     afx_msg LRESULT OnVectorCell(WPARAM wParam, LPARAM lParam);
     afx_msg void OnUseSelected();
+    afx_msg void OnDelete();
     DECLARE_MESSAGE_MAP()
 
 private:
+    void UpdateDelete();
+
     MYCDC* m_pDC = nullptr;
 };

@@ -90,6 +90,22 @@ int EnumerateOutlines(OutlineLibrary library, CStringList& names)
     return library == OutlineLibrary::MOTIFS ? GetVMotifEnum_Export(strLib, names) : GetTextureEnum_Export(strLib, names);
 }
 
+bool DeleteChosenOutline(OutlineLibrary library, CVectorWnd& grid, CStringList& names)
+{
+    const int nChosen = grid.GetCurSel();
+    const POSITION pos = nChosen > 0 ? names.FindIndex(nChosen) : nullptr;
+    if (pos == nullptr)
+        return false;
+    const CString strName = names.GetAt(pos);
+    grid.RemoveSelectedItem(&names);
+    const CString strLib = OutlineLibraryName(library);
+    if (library == OutlineLibrary::MOTIFS)
+        DelVMotifFromLib_Export(strLib, strName);
+    else
+        DelTextureFromLib_Export(strLib, strName);
+    return true;
+}
+
 OutlineRead ReadOutline(MYCDC* pContext, OutlineLibrary library, const CString& strName, CList<su_dPOINT>& points,
                         CList<GROUP_INDEX>& groups)
 {

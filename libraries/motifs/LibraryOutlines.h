@@ -18,6 +18,9 @@ enum class OutlineLibrary
 
 CString OutlineLibraryName(OutlineLibrary library);
 int EnumerateOutlines(OutlineLibrary library, CStringList& names);
+// The grid's chosen item (never the first) out of the grid, the name list and the library; false when nothing
+// was chosen that may go. The grid then chooses the item before it.
+bool DeleteChosenOutline(OutlineLibrary library, CVectorWnd& grid, CStringList& names);
 
 struct OutlineRead
 {

@@ -104,7 +104,8 @@ bool CDevicePage::RunFormChooser(CFormChooser& chooser, CString& strChosen)
     return true;
 }
 
-// The new form keeps the size in the size field: the write-back scales it there.
+// The new form keeps the size in the size field: the write-back scales it there. A device without a size a user
+// may give (a new one shows 0.00) takes the form's own, so that OK passes.
 void CDevicePage::OnChooseForm()
 {
     if (m_pDC == nullptr || m_boxType.GetCurSel() < 0 || !UpdateData(TRUE))
@@ -115,6 +116,9 @@ void CDevicePage::OnChooseForm()
         !ReadFormIntoDevice(m_pDC, m_controls.library, strChosen, device))
         return;
     m_strName = strChosen;
+    const double dShownSize = FromUserUnit(StringToDouble(m_strSize));
+    if (!(dShownSize >= MIN_SIZE && dShownSize <= MAX_SIZE))
+        m_strSize = m_strSizes[m_nDevice] = SizeText(device.dSize);
     UpdateData(FALSE);
 }
 

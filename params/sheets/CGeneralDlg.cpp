@@ -48,10 +48,11 @@ CGeneralDlg::CGeneralDlg() : CBasePage(IDD_GENERAL)
 
 CGeneralDlg::~CGeneralDlg() = default;
 
+// The engine's Y grows downwards; the page shows and takes it as the rulers and the status bar do, upwards.
 void CGeneralDlg::SetPara(const OBJ_COMMON& common)
 {
     m_x.LoadLength(common.dX);
-    m_y.LoadLength(common.dY);
+    m_y.Load(common.dY, ToUserUnit(-common.dY));
     m_width.LoadLength(common.dWidth);
     m_height.LoadLength(common.dHeight);
     m_widthPercent.LoadPercent(common.dScaleX);
@@ -70,7 +71,7 @@ void CGeneralDlg::SetPara(const OBJ_COMMON& common)
 void CGeneralDlg::GetPara(OBJ_COMMON& common) const
 {
     common.dX = m_x.StoreLength();
-    common.dY = m_y.StoreLength();
+    common.dY = m_y.Store(FromUserUnit(-m_y.m_dShown));
     common.dWidth = m_width.StoreLength();
     common.dHeight = m_height.StoreLength();
     common.dScaleX = m_widthPercent.Store(m_widthPercent.m_dShown * SCALE_PER_CENT);

@@ -1,7 +1,7 @@
 #pragma once
 // The general page "通用" of the object property sheet: size, position and one transform (rotation, mirror or
 // skew) of the selection. Width and height show in the display unit and as percentages of the size the page was
-// opened with, optionally kept in proportion.
+// opened with, optionally kept in proportion; the position's Y grows upwards, as on the rulers.
 #include "CBasePage.h"
 #include "CGeneralEdit.h"
 #include "CShownValue.h"

@@ -59,6 +59,7 @@ LIBORA_API int ReadPatternFromLib_Export(CString strLib, CString strName, long& 
                                          double& dSpacing);
 // Deletes give 0, or -1 when there is no such item.
 LIBORA_API int DelVMotifFromLib_Export(CString strLib, CString strName);
+LIBORA_API int DelTextureFromLib_Export(CString strLib, CString strName);
 LIBORA_API int DelPatternFromLib_Export(CString strLib, CString strName);
 LIBORA_API int DelSFormFromLib_Export(CString strLib, CString strName);  // sequin and rhinestone forms
 // Current items of "Vector" (an item name, or one followed by "_#n"), "Texture" and, by library name,

@@ -124,6 +124,7 @@ int ReadPatternFromLib_Export(CString strLib, CString strName, long& nLength, BY
 }
 
 int DelVMotifFromLib_Export(CString strLib, CString strName) { return Delete(strLib, strName); }
+int DelTextureFromLib_Export(CString strLib, CString strName) { return Delete(strLib, strName); }
 int DelPatternFromLib_Export(CString strLib, CString strName) { return Delete(strLib, strName); }
 int DelSFormFromLib_Export(CString strLib, CString strName) { return Delete(strLib, strName); }
 

@@ -4,9 +4,10 @@ CRecordingApp::CRecordingApp(LPCTSTR lpszAppName) : CWinApp(lpszAppName)
 {
 }
 
-int CRecordingApp::DoMessageBox(LPCTSTR lpszPrompt, UINT, UINT)
+int CRecordingApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT)
 {
     m_messages.push_back(lpszPrompt);
+    m_nLastType = nType;
     if (m_answers.empty())
         return IDOK;
     const int nAnswer = m_answers.front();

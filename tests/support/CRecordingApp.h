@@ -16,6 +16,7 @@ public:
     int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt) override;
 
     std::vector<std::wstring> m_messages;
+    UINT m_nLastType = 0;       // the type code (buttons, icon) of the last message box
     std::deque<int> m_answers;  // answers to the next message boxes; IDOK when empty
 };
 

@@ -248,6 +248,34 @@ TEST_F(OptionPagesTest, SystemPagePicksColoursKeepsUnknownValuesAndStoresTheCont
     EXPECT_EQ(0, page.m_bSync);
 }
 
+// A white swatch on the white page keeps a one-pixel frame round its colour.
+TEST_F(OptionPagesTest, EverySwatchHasAFrameRoundItsColour)
+{
+    OPTIONSYS_DATA loaded;
+    loaded.crBackground = loaded.crOutline = loaded.crSelOutline = loaded.crControl = loaded.crSelControl =
+        RGB(255, 255, 255);
+    COptionSheet sheet(L"", nullptr, 0);
+    COptionSysDlg& page = sheet.m_pageSystem;
+    page.SetOptionData(loaded);
+    const INT_PTR nResult = RunSheet(m_hook, sheet, 0, [&] {
+        CClientDC dc(&page);
+        const COLORREF crFrame = ::GetSysColor(COLOR_WINDOWFRAME);
+        for (int i = 0; i < COptionSysDlg::COLOURS; ++i)
+        {
+            SCOPED_TRACE(i);
+            CRect rect;
+            page.m_swatches[i].GetWindowRect(&rect);
+            page.ScreenToClient(&rect);
+            EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(rect.CenterPoint()));
+            for (const CPoint corner : {rect.TopLeft(), CPoint(rect.right - 1, rect.bottom - 1)})
+                EXPECT_EQ(crFrame, dc.GetPixel(corner));
+        }
+        SaveScreenshot(sheet.m_hWnd, L"options-system-white-swatches");
+        Ok(sheet);
+    });
+    EXPECT_EQ(IDOK, nResult);
+}
+
 TEST_F(OptionPagesTest, RecommendedValuesAndRadiosAndResolutionBounds)
 {
     OPTIONSYS_DATA loaded;
@@ -395,16 +423,19 @@ TEST_F(OptionPagesTest, GridSpacingInEveryUnit)
         const wchar_t* pszShown;
         const wchar_t* pszTyped;  // nullptr: left as shown
         double dStored;
+        const wchar_t* pszSaid = nullptr;  // the refusal of a typed value, which the field then shows at its bound
     } cases[] = {
         {MILLIMETRE, 10.0, L"10", nullptr, 10.0},
         {CENTIMETRE, 10.0, L"1.00", nullptr, 10.0},
         {INCH, 10.0, L"0.39", nullptr, 10.0},
         {CENTIMETRE, 10.0, L"1.00", L"0.5", 5.0},
-        {MILLIMETRE, 10.0, L"10", L"0.5", 1.0},
+        {MILLIMETRE, 10.0, L"10", L"0.5", 1.0, L"x间距：请输入一个不小于 1 的数字。"},
         {MILLIMETRE, 10.0, L"10", L"5", 5.0},
+        {INCH, 10.0, L"0.39", L"0.01", 1.0, L"x间距：请输入一个不小于 0.04 的数字。"},
     };
     for (const Case& c : cases)
     {
+        TestApp().m_messages.clear();
         g_dUnitScale = c.dScale;
         OPTIONSYS_DATA options;
         options.dGridX = c.dGrid;
@@ -428,6 +459,8 @@ TEST_F(OptionPagesTest, GridSpacingInEveryUnit)
         dialog.GetGridSpacing(options);
         EXPECT_NEAR(c.dStored, options.dGridX, 1e-9) << c.dScale << " " << (c.pszTyped ? "typed" : "shown");
         EXPECT_EQ(7.0, options.dGridY);
+        EXPECT_EQ(c.pszSaid != nullptr ? std::vector<std::wstring>{c.pszSaid} : std::vector<std::wstring>{},
+                  TestApp().m_messages);
     }
 }
 

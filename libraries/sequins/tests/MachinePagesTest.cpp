@@ -286,6 +286,49 @@ TEST_F(MachinePagesTest, WriteBackTable)
     }
 }
 
+// A device that shows no size a user may give (a new installation's 0.00) takes the size of the form chosen for it,
+// so that OK passes; a size typed before the form is kept.
+TEST_F(MachinePagesTest, AFormChosenForADeviceWithoutASizeGivesItTheFormsSize)
+{
+    AddForm(L"SequinForm", L"narrow", 24.0);
+    for (const wchar_t* pszTyped : {L"", L"4.00"})
+    {
+        SCOPED_TRACE(CStringA(pszTyped).GetString());
+        ResetContext();
+        DEVICE_DRAW& a = m_context.SequinDevices[0];
+        a.strName.Empty();
+        a.dSize = 0.0;
+        a.lstPoint.RemoveAll();
+        a.lstGroup.RemoveAll();
+        CMachineSheet sheet(L"机器属性", nullptr, 0);
+        const INT_PTR nResult = Run(
+            sheet, 1,
+            [&] {
+                CSequinSetDlg& page = sheet.m_pageSequins;
+                EXPECT_EQ(L"0.00", Text(page, IDC_SEQUIN_SET_SIZE));
+                if (*pszTyped != L'\0')
+                    TypeSize(sheet, IDC_SEQUIN_SET_SIZE, pszTyped);
+                PressButton(page.GetDlgItem(IDC_SEQUIN_SET_CHOOSE_FORM)->m_hWnd);
+                EXPECT_EQ(L"narrow", Text(page, IDC_SEQUIN_SET_NAME));
+                EXPECT_EQ(*pszTyped != L'\0' ? pszTyped : L"2.40", Text(page, IDC_SEQUIN_SET_SIZE));
+                SaveScreenshot(sheet.m_hWnd, L"machine-sequin-new-device");
+                Ok(sheet);
+            },
+            [](CDialog& chooser) {
+                CVectorWnd& grid = static_cast<CFormChooser&>(chooser).GetGrid();
+                const CPoint centre = grid.GetSlotRect(0).CenterPoint();
+                grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+                grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+                chooser.SendMessage(WM_COMMAND, IDOK, 0);
+            });
+        EXPECT_TRUE(Messages().empty());
+        ASSERT_EQ(IDOK, nResult) << "OK passes";
+        WriteBack(sheet);
+        EXPECT_EQ(L"narrow", std::wstring(a.strName));
+        EXPECT_NEAR(*pszTyped != L'\0' ? 4.0 : 2.4, a.dSize, 1e-9);
+    }
+}
+
 // The rhinestone page: form and colour for device B; a chosen form that cannot be read leaves device A alone.
 TEST_F(MachinePagesTest, RhinestoneFormAndColour)
 {

@@ -2,7 +2,7 @@
 // Data exchange between dialog controls and members, and the range checks that follow them.
 // Loading writes integers in decimal, double with "%.15g" and float with "%.6g". Saving reads the
 // whole text (surrounding blanks allowed); an empty, partial or out-of-range number shows the layer's
-// message, selects the field and fails the exchange.
+// message naming the field, selects the field and fails the exchange.
 #include "CDataExchange.h"
 
 CLASSLIB_API void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value);
@@ -27,6 +27,12 @@ CLASSLIB_API void AFXAPI DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
 CLASSLIB_API void AFXAPI DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
 // Subclasses the dialog's control nIDC into rControl the first time.
 CLASSLIB_API void AFXAPI DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+
+// The prompt that refuses a value of a dialog's field: the field's name, taken from the static text before it in
+// the tab order (without mnemonic and colon), then the prompt; the prompt alone when no label precedes the field.
+CLASSLIB_API CString AFXAPI AfxFieldPrompt(HWND hWndCtrl, const CString& strPrompt);
+// The same for a value outside the field's range; an empty bound is no bound.
+CLASSLIB_API CString AFXAPI AfxRangePrompt(HWND hWndCtrl, const CString& strMin, const CString& strMax);
 
 // Range checks of the value just exchanged (only when saving).
 CLASSLIB_API void AFXAPI DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);

@@ -15,6 +15,8 @@ public:
     // The control's window; a missing control throws CNotSupportedException.
     HWND PrepareCtrl(int nIDC);
     HWND PrepareEditCtrl(int nIDC);
+    // The last prepared control's window; NULL before any.
+    HWND GetLastControl() const;
     // Focuses (and for an edit selects) the last prepared control and stops the exchange.
     [[noreturn]] void Fail();
 };

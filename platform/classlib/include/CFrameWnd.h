@@ -23,6 +23,8 @@ public:
     HACCEL m_hAccelTable;     // the frame's own accelerators (LoadFrame)
     BOOL m_bAutoMenuEnable;   // menu items without a handler are greyed
     CString m_strTitle;
+    // The frame's number among the frames of its document (set by the document); -1 while it is the only one.
+    int m_nWindow;
     // The frame's control bars (CControlBar*) in creation order; bars add and remove themselves.
     CPtrList m_listControlBars;
 
@@ -49,6 +51,8 @@ public:
     CString GetTitle() const;
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     void DelayUpdateFrameTitle();
+    // The document's title, followed by ":n" when the document has several frames.
+    CString NumberedTitle(const CDocument& doc) const;
     virtual void OnUpdateFrameMenu(HMENU hMenuAlt);
 
     // Layout: control bars first (LayoutControlBars), the client (view, MDI client) takes the rest.

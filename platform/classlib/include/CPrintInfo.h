@@ -20,6 +20,7 @@ struct CLASSLIB_API CPrintInfo
     CString m_strPageDesc;
     LPVOID m_lpUserData;
     CRect m_rectDraw;           // the printable page in logical units, set for each page
+    CString m_strOutput;        // the file the job is written into; empty: the printer
 
     void SetMinPage(UINT nMinPage);
     void SetMaxPage(UINT nMaxPage);

@@ -51,6 +51,7 @@ protected:
 private:
     void CommonConstruct(CWnd* pParentWnd, UINT iSelectPage);
     static HPROPSHEETPAGE CreatePageHandle(CPropertyPage* pPage);
+    LRESULT InitSheet(WPARAM wParam, LPARAM lParam);
 
     CPtrArray m_pages;
     CString m_strCaption;

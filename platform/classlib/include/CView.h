@@ -27,7 +27,8 @@ public:
 
     // Printing, in the order the print loop calls them. OnPreparePrinting returning FALSE ends the
     // job silently; it normally returns DoPreparePrinting, which shows the print dialog (or takes the
-    // set-up printer when printing directly) and leaves the printer DC in pInfo->m_pPD->m_pd.hDC.
+    // set-up printer when printing directly) and leaves the printer DC in pInfo->m_pPD->m_pd.hDC; printing
+    // to a file, it asks for the file's name, and Cancel there ends the job like Cancel in the print dialog.
     virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
@@ -55,6 +56,7 @@ protected:
 private:
     // The print job once the printer DC exists; aborted on failure or the user's Cancel.
     void PrintPages(CDC& dcPrint, CPrintInfo& info);
+    BOOL ChoosePrintOutput(CPrintInfo& info);
     BOOL StartPrintDoc(CDC& dcPrint, const CPrintInfo& info);
     void PreparePage(CDC& dcPrint, CPrintInfo& info);
 };

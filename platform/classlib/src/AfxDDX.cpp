@@ -22,9 +22,9 @@ void SetTextIfChanged(HWND hWnd, LPCTSTR lpszText)
         ::SetWindowTextW(hWnd, lpszText);
 }
 
-[[noreturn]] void FailWith(CDataExchange* pDX, LPCTSTR lpszPrompt)
+[[noreturn]] void FailWith(CDataExchange* pDX, const CString& strPrompt)
 {
-    AfxMessageBox(lpszPrompt, MB_ICONEXCLAMATION);
+    AfxMessageBox(AfxFieldPrompt(pDX->GetLastControl(), strPrompt), MB_ICONEXCLAMATION);
     pDX->Fail();
 }
 
@@ -115,11 +115,46 @@ void ExchangeReal(CDataExchange* pDX, int nIDC, T& value, double dMax, LPCWSTR p
 
 void FailRange(CDataExchange* pDX, const CString& strMin, const CString& strMax)
 {
-    CString strPrompt;
-    strPrompt.LoadString(IDS_CLW_RANGE);
-    strPrompt.Replace(L"%1", strMin);
-    strPrompt.Replace(L"%2", strMax);
-    FailWith(pDX, strPrompt);
+    AfxMessageBox(AfxRangePrompt(pDX->GetLastControl(), strMin, strMax), MB_ICONEXCLAMATION);
+    pDX->Fail();
+}
+
+CString Filled(UINT nIDFormat, const CString& strFirst, const CString& strSecond = CString())
+{
+    CString strText;
+    strText.LoadString(nIDFormat);
+    strText.Replace(L"%1", strFirst);
+    strText.Replace(L"%2", strSecond);
+    return strText;
+}
+
+bool IsClass(HWND hWnd, LPCWSTR pszClass)
+{
+    wchar_t szClass[32] = L"";
+    ::GetClassNameW(hWnd, szClass, 32);
+    return _wcsicmp(szClass, pszClass) == 0;
+}
+
+bool IsStaticText(HWND hWnd)
+{
+    const LONG_PTR nType = ::GetWindowLongPtrW(hWnd, GWL_STYLE) & SS_TYPEMASK;
+    return IsClass(hWnd, L"Static") && (nType <= SS_RIGHT || nType == SS_SIMPLE || nType == SS_LEFTNOWORDWRAP);
+}
+
+// The static text just before the control in the tab order (spin buttons between them do not count); a control
+// that follows another control has no label of its own. "&Width:" and "宽度(&W)：" give "Width" and "宽度".
+CString LabelOf(HWND hWndCtrl)
+{
+    HWND hWnd = hWndCtrl != NULL ? ::GetWindow(hWndCtrl, GW_HWNDPREV) : NULL;
+    while (hWnd != NULL && IsClass(hWnd, UPDOWN_CLASSW))
+        hWnd = ::GetWindow(hWnd, GW_HWNDPREV);
+    CString strLabel = hWnd != NULL && IsStaticText(hWnd) ? TextOf(hWnd) : CString();
+    const int nMnemonic = strLabel.Find(L"(&");
+    if (nMnemonic >= 0 && nMnemonic + 3 < strLabel.GetLength() && strLabel[nMnemonic + 3] == L')')
+        strLabel.Delete(nMnemonic, 4);
+    strLabel.Remove(L'&');
+    strLabel.TrimRight(L" :\uFF1A");
+    return strLabel.Trim();
 }
 
 BOOL IsRadioButton(HWND hWnd)
@@ -131,6 +166,20 @@ const wchar_t kIntegerFormat[] = L"%I64d";
 const wchar_t kDoubleFormat[] = L"%.15g";
 const wchar_t kFloatFormat[] = L"%.6g";
 }  // namespace
+
+CString AFXAPI AfxFieldPrompt(HWND hWndCtrl, const CString& strPrompt)
+{
+    const CString strLabel = LabelOf(hWndCtrl);
+    return strLabel.IsEmpty() ? strPrompt : Filled(IDS_CLW_FIELD_PROMPT, strLabel, strPrompt);
+}
+
+CString AFXAPI AfxRangePrompt(HWND hWndCtrl, const CString& strMin, const CString& strMax)
+{
+    const CString strRange = strMax.IsEmpty()   ? Filled(IDS_CLW_RANGE_MIN, strMin)
+                             : strMin.IsEmpty() ? Filled(IDS_CLW_RANGE_MAX, strMax)
+                                                : Filled(IDS_CLW_RANGE, strMin, strMax);
+    return AfxFieldPrompt(hWndCtrl, strRange);
+}
 
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value)
 {

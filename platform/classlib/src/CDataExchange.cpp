@@ -22,9 +22,14 @@ HWND CDataExchange::PrepareEditCtrl(int nIDC)
     return hWndCtrl;
 }
 
+HWND CDataExchange::GetLastControl() const
+{
+    return m_idLastControl != 0 ? ::GetDlgItem(m_pDlgWnd->GetSafeHwnd(), (int)m_idLastControl) : NULL;
+}
+
 void CDataExchange::Fail()
 {
-    HWND hWndCtrl = m_idLastControl != 0 ? ::GetDlgItem(m_pDlgWnd->GetSafeHwnd(), (int)m_idLastControl) : NULL;
+    HWND hWndCtrl = GetLastControl();
     if (hWndCtrl != NULL)
     {
         ::SetFocus(hWndCtrl);

@@ -1,5 +1,6 @@
 #include "ClassLibWin.h"
 #include "ModalOwnerLock.h"
+#include "PopupCentring.h"
 #include "WndCreateHook.h"
 #include "WndExceptionGuard.h"
 
@@ -56,7 +57,10 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM, LPARAM)
 
 BOOL CDialog::HandleInitDialog()
 {
-    return WndExceptionGuard::Guard(TRUE, [&] { return OnInitDialog(); });
+    const CPopupCentring centring(*this);
+    const BOOL bResult = WndExceptionGuard::Guard(TRUE, [&] { return OnInitDialog(); });
+    centring.Apply();
+    return bResult;
 }
 
 INT_PTR CDialog::DoModal()

@@ -153,12 +153,24 @@ void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
     }
 }
 
+// Several frames on one document are numbered in the order of their views (titles "name:1", "name:2").
 void CDocument::UpdateFrameCounts()
 {
+    CPtrArray frames;
     for (POSITION pos = GetFirstViewPosition(); pos != NULL;)
     {
-        if (CFrameWnd* pFrame = GetNextView(pos)->GetParentFrame())
-            pFrame->DelayUpdateFrameTitle();
+        CFrameWnd* pFrame = GetNextView(pos)->GetParentFrame();
+        bool bListed = pFrame == NULL;
+        for (INT_PTR i = 0; i < frames.GetSize() && !bListed; i++)
+            bListed = frames[i] == pFrame;
+        if (!bListed)
+            frames.Add(pFrame);
+    }
+    for (INT_PTR i = 0; i < frames.GetSize(); i++)
+    {
+        CFrameWnd* pFrame = static_cast<CFrameWnd*>(frames[i]);
+        pFrame->m_nWindow = frames.GetSize() > 1 ? int(i + 1) : -1;
+        pFrame->DelayUpdateFrameTitle();
     }
 }
 

@@ -47,7 +47,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
 END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd()
-    : m_hMenuDefault(NULL), m_hAccelTable(NULL), m_bAutoMenuEnable(TRUE), m_nIdleFlags(0), m_nIDHelp(0),
+    : m_hMenuDefault(NULL), m_hAccelTable(NULL), m_bAutoMenuEnable(TRUE), m_nWindow(-1), m_nIdleFlags(0), m_nIDHelp(0),
       m_nIDTracking(0), m_nIDLastMessage(0), m_pViewActive(NULL), m_bInRecalcLayout(FALSE), m_hMenuAlt(NULL)
 {
 }
@@ -498,9 +498,18 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
         return;
     CDocument* pDoc = GetActiveDocument();
     if (bAddToTitle && pDoc != NULL)
-        UpdateFrameTitleForDocument(pDoc->GetTitle());
+        UpdateFrameTitleForDocument(NumberedTitle(*pDoc));
     else
         UpdateFrameTitleForDocument(NULL);
+}
+
+CString CFrameWnd::NumberedTitle(const CDocument& doc) const
+{
+    if (m_nWindow <= 0)
+        return doc.GetTitle();
+    CString strTitle;
+    strTitle.Format(L"%s:%d", doc.GetTitle().GetString(), m_nWindow);
+    return strTitle;
 }
 
 CString CFrameWnd::MakeCaption(LPCTSTR lpszDocName) const

@@ -204,7 +204,7 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     CDocument* pDoc = GetActiveDocument();
     if (bAddToTitle && pDoc != NULL)
     {
-        CString strTitle = pDoc->GetTitle();
+        const CString strTitle = NumberedTitle(*pDoc);
         CString strOld;
         GetWindowText(strOld);
         if (strOld != strTitle)

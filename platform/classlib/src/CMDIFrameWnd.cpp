@@ -161,7 +161,7 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     CDocument* pDoc = pActive != NULL ? pActive->GetActiveDocument() : NULL;
     // A maximised child's caption is added by Windows itself, as "[title]".
     if (bAddToTitle && pDoc != NULL && !bMaximized)
-        UpdateFrameTitleForDocument(pDoc->GetTitle());
+        UpdateFrameTitleForDocument(pActive->NumberedTitle(*pDoc));
     else
         UpdateFrameTitleForDocument(NULL);
 }

@@ -1,6 +1,7 @@
 #include "ClassLibWin.h"
 #include <algorithm>
 #include "ModalOwnerLock.h"
+#include "PopupCentring.h"
 #include "WndCreateHook.h"
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
@@ -185,13 +186,21 @@ LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE)
         m_nLastButton = IDCANCEL;
-    LRESULT lResult = CWnd::WindowProc(message, wParam, lParam);
-    // Windows' own initialisation (buttons, tabs, first page) has run: now the program's.
-    if (message == WM_INITDIALOG)
-        lResult = OnInitDialog();
+    const LRESULT lResult =
+        message == WM_INITDIALOG ? InitSheet(wParam, lParam) : CWnd::WindowProc(message, wParam, lParam);
     // A page whose creation was announced but did not happen must not bind the next window.
     CWndCreateHook::Disarm();
     return lResult;
+}
+
+// Windows' own initialisation (buttons, tabs, first page), then the program's.
+LRESULT CPropertySheet::InitSheet(WPARAM wParam, LPARAM lParam)
+{
+    const CPopupCentring centring(*this);
+    CWnd::WindowProc(WM_INITDIALOG, wParam, lParam);
+    const BOOL bResult = OnInitDialog();
+    centring.Apply();
+    return bResult;
 }
 
 BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -164,7 +164,38 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         AfxMessageBox(IDS_CLF_PRINT_FAILED);
         return FALSE;
     }
-    return TRUE;
+    return ChoosePrintOutput(*pInfo);
+}
+
+// A port that is a path (a print-to output) takes the job as it stands; 打印到文件 or a printer on FILE: asks
+// for the file, as the spooler would otherwise write one named after the port into the current folder.
+BOOL CView::ChoosePrintOutput(CPrintInfo& info)
+{
+    const PRINTDLG& pd = info.m_pPD->m_pd;
+    CString strPort;
+    if (pd.hDevNames != NULL)
+    {
+        const DEVNAMES* pNames = static_cast<DEVNAMES*>(::GlobalLock(pd.hDevNames));
+        strPort = reinterpret_cast<LPCWSTR>(pNames) + pNames->wOutputOffset;
+        ::GlobalUnlock(pd.hDevNames);
+    }
+    if (strPort.Find(L'\\') >= 0)
+    {
+        info.m_strOutput = strPort;
+        return TRUE;
+    }
+    if ((pd.Flags & PD_PRINTTOFILE) == 0 && strPort.CompareNoCase(L"FILE:") != 0)
+        return TRUE;
+    CString strFilter, strTitle;
+    strFilter.LoadString(IDS_CLF_PRINT_FILE_FILTER);
+    strTitle.LoadString(IDS_CLF_PRINT_TO_FILE);
+    CFileDialog dialog(FALSE, L"prn", NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, strFilter,
+                       this);
+    dialog.m_ofn.lpstrTitle = strTitle;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    info.m_strOutput = dialog.GetPathName();
+    return !info.m_strOutput.IsEmpty();
 }
 
 void CView::OnBeginPrinting(CDC*, CPrintInfo*)
@@ -206,17 +237,8 @@ BOOL CView::StartPrintDoc(CDC& dcPrint, const CPrintInfo& info)
     DOCINFOW di{};
     di.cbSize = sizeof(di);
     di.lpszDocName = strTitle;
-    // Into a file when the dialog asked for one, or when the output named (print-to) is a path.
-    CString strOutput;
-    const PRINTDLG& pd = info.m_pPD->m_pd;
-    if (pd.hDevNames != NULL)
-    {
-        const DEVNAMES* pNames = static_cast<DEVNAMES*>(::GlobalLock(pd.hDevNames));
-        strOutput = reinterpret_cast<LPCWSTR>(pNames) + pNames->wOutputOffset;
-        ::GlobalUnlock(pd.hDevNames);
-    }
-    if ((pd.Flags & PD_PRINTTOFILE) != 0 || strOutput.Find(L'\\') >= 0)
-        di.lpszOutput = strOutput;
+    if (!info.m_strOutput.IsEmpty())
+        di.lpszOutput = info.m_strOutput;
     return dcPrint.StartDoc(&di) > 0;
 }
 

@@ -21,7 +21,7 @@ struct ByteLibrary
     std::function<int(CString, CString, const Bytes&)> add;
     std::function<int(CString, CStringList&)> enumerate;
     std::function<int(CString, CString, Bytes&)> read;
-    std::function<int(CString, CString)> remove;  // empty where the program has no delete call
+    std::function<int(CString, CString)> remove;
 };
 
 template <class Read>
@@ -58,7 +58,8 @@ std::vector<ByteLibrary> ByteLibraries()
     return {
         {L"Vector", Adder(AddVMotifToLib_Export), GetVMotifEnum_Export, Reader(ReadVMotifFromLib_Export),
          DelVMotifFromLib_Export},
-        {L"Texture", Adder(AddTextureToLib_Export), GetTextureEnum_Export, Reader(ReadTextureFromLib_Export), {}},
+        {L"Texture", Adder(AddTextureToLib_Export), GetTextureEnum_Export, Reader(ReadTextureFromLib_Export),
+         DelTextureFromLib_Export},
         {L"Standard", Adder(addPattern), GetPatternEnum_Export, Reader(readPattern), DelPatternFromLib_Export},
         {L"SequinForm", Adder(AddSFormToLib_Export), GetSFormEnum_Export, Reader(ReadSFormFromLib_Export),
          DelSFormFromLib_Export},
@@ -135,8 +136,6 @@ TEST_F(LibrariesTest, EveryByteLibraryKeepsOrderBytesAndDeletes)
         Bytes read;
         EXPECT_EQ(0, library.read(library.pszLib, L"b", read));
         EXPECT_EQ(b, read);
-        if (!library.remove)
-            continue;
         EXPECT_EQ(0, library.remove(library.pszLib, L"b"));
         EXPECT_EQ(-1, library.remove(library.pszLib, L"b"));
         ASSERT_EQ(0, library.add(library.pszLib, L"d", d));

@@ -132,6 +132,32 @@ TEST_F(DocViewTest, DocumentMenuAndCaptionFollowTheActiveChild)
     EXPECT_STREQ(L"Sorvane", CaptionOf(m_pFrame));
 }
 
+// Window > New Window: the document's frames are numbered ":1", ":2" in their titles and the main caption, and the
+// one left after a close goes back to the plain title.
+TEST_F(DocViewTest, ANewWindowNumbersTheFramesOfItsDocument)
+{
+    CSampleDoc* pDoc = NewDocument();
+    PumpSample();
+    const CString strTitle = pDoc->GetTitle();
+    m_pFrame->SendMessage(WM_COMMAND, ID_WINDOW_NEW);
+    PumpSample();
+    std::vector<CFrameWnd*> frames;
+    for (POSITION pos = pDoc->GetFirstViewPosition(); pos != nullptr;)
+        frames.push_back(pDoc->GetNextView(pos)->GetParentFrame());
+    ASSERT_EQ(2u, frames.size());
+    EXPECT_NE(frames[0], frames[1]);
+    EXPECT_STREQ(strTitle + L":1", CaptionOf(frames[0]));
+    EXPECT_STREQ(strTitle + L":2", CaptionOf(frames[1]));
+    EXPECT_EQ(frames[1], m_pFrame->MDIGetActive());
+    EXPECT_STREQ(L"Sorvane - " + strTitle + L":2", CaptionOf(m_pFrame));
+
+    frames[0]->SendMessage(WM_CLOSE);
+    PumpSample();
+    EXPECT_EQ(1, OpenDocumentCount());
+    EXPECT_STREQ(strTitle, CaptionOf(frames[1]));
+    EXPECT_STREQ(L"Sorvane - " + strTitle, CaptionOf(m_pFrame));
+}
+
 TEST_F(DocViewTest, MaximisedChildPutsItsSystemMenuFirstAndItsTitleInTheCaption)
 {
     CString strTitle = NewDocument()->GetTitle();

@@ -20,19 +20,21 @@ size_t CountOf(const std::string& text, const std::string& part)
     return nCount;
 }
 
-TEST_F(PrintTest, OnePagePrintsThroughTheStepsInOrderIntoTheFile)
+TEST_F(PrintTest, OnePagePrintsThroughTheStepsInOrderIntoTheFileNamedInTheSaveDialog)
 {
     CSampleDoc* pDoc = NewDocument();
     PumpSample();
-    Dialogs().m_strPrintFile = TempPath(L"page.ps");
+    Dialogs().m_strNextFile = TempPath(L"page.ps");
     SampleLog().clear();
     m_pFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT);
     PumpSample();
     EXPECT_EQ(1, Dialogs().m_nPrintDialogs);
+    EXPECT_EQ(1, Dialogs().m_nFileDialogs);
+    EXPECT_EQ(L"打印到文件", Dialogs().m_strFileTitle);
     const std::vector<std::wstring> expected = {L"prepare printing", L"begin printing", L"prepare DC page 1",
                                                 L"print page 1", L"end printing"};
     EXPECT_EQ(expected, SampleLog());
-    std::string ps = ReadBytes(Dialogs().m_strPrintFile);
+    std::string ps = ReadBytes(Dialogs().m_strNextFile);
     ASSERT_GE(ps.size(), 4u);
     EXPECT_EQ("%!PS", ps.substr(0, 4));
     EXPECT_EQ(1u, CountOf(ps, "%%Page:"));
@@ -41,18 +43,59 @@ TEST_F(PrintTest, OnePagePrintsThroughTheStepsInOrderIntoTheFile)
     EXPECT_TRUE(SampleApp().m_messages.empty());
 }
 
+// 打印到文件 ticked, or a printer on the FILE: port, asks for the file; Cancel there ends the job like Cancel in
+// the print dialog: nothing begins, nothing is written, nothing is said.
+TEST_F(PrintTest, PrintingToAFileAsksForItsNameAndCancelThereEndsTheJob)
+{
+    struct Case
+    {
+        const wchar_t* pszPort;
+        bool bPrintToFile;
+        bool bCancel;
+    };
+    const Case cases[] = {{L"FILE:", true, false},  {L"FILE:", false, false}, {L"file:", false, false},
+                          {L"LPT1:", true, false},  {L"FILE:", true, true},   {L"FILE:", false, true}};
+    NewDocument();
+    PumpSample();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.pszPort << (c.bPrintToFile ? " ticked" : "") << (c.bCancel ? " cancel" : ""));
+        const std::wstring strFile = TempPath(L"chosen.prn");
+        Dialogs().m_strPrintPort = c.pszPort;
+        Dialogs().m_bPrintToFile = c.bPrintToFile;
+        Dialogs().m_strNextFile = c.bCancel ? L"" : strFile;
+        Dialogs().m_nFileDialogs = 0;
+        SampleLog().clear();
+        m_pFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+        PumpSample();
+        EXPECT_EQ(1, Dialogs().m_nFileDialogs);
+        if (c.bCancel)
+        {
+            EXPECT_EQ(std::vector<std::wstring>{L"prepare printing"}, SampleLog());
+            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(strFile.c_str()));
+        }
+        else
+        {
+            EXPECT_EQ(L"end printing", SampleLog().back());
+            EXPECT_EQ("%!PS", ReadBytes(strFile).substr(0, 4));
+        }
+        EXPECT_TRUE(SampleApp().m_messages.empty());
+    }
+}
+
 TEST_F(PrintTest, PreparePrintingFalsePrintsNothingAndShowsNoDialog)
 {
     NewDocument();
     PumpSample();
-    Dialogs().m_strPrintFile = TempPath(L"none.ps");
+    Dialogs().m_strNextFile = TempPath(L"none.ps");
     CSampleView::s_bPreparePrinting = false;
     SampleLog().clear();
     m_pFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT);
     CSampleView::s_bPreparePrinting = true;
     EXPECT_EQ(0, Dialogs().m_nPrintDialogs);
+    EXPECT_EQ(0, Dialogs().m_nFileDialogs);
     EXPECT_EQ(std::vector<std::wstring>{L"prepare printing"}, SampleLog());
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(Dialogs().m_strPrintFile.c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(Dialogs().m_strNextFile.c_str()));
     EXPECT_TRUE(SampleApp().m_messages.empty());
 }
 

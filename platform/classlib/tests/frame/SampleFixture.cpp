@@ -23,6 +23,7 @@ BOOL CSampleDialogs::AnswerModal(const AFX_MODAL_INFO& info, INT_PTR& nResult)
     if (CFileDialog* pFile = dynamic_cast<CFileDialog*>(info.pObject))
     {
         m_nFileDialogs++;
+        m_strFileTitle = pFile->m_ofn.lpstrTitle != NULL ? pFile->m_ofn.lpstrTitle : L"";
         lstrcpynW(pFile->m_ofn.lpstrFile, m_strNextFile.c_str(), (int)pFile->m_ofn.nMaxFile);
         nResult = m_strNextFile.empty() ? IDCANCEL : IDOK;
         return TRUE;
@@ -33,9 +34,10 @@ BOOL CSampleDialogs::AnswerModal(const AFX_MODAL_INFO& info, INT_PTR& nResult)
         PRINTDLG& pd = pPrint->m_pd;
         if (pd.hDevNames != NULL)
             ::GlobalFree(pd.hDevNames);
-        pd.hDevNames = TestPrinterDevNames(m_strPrintFile);
+        pd.hDevNames = TestPrinterDevNames(m_strPrintPort);
         pd.hDC = ::CreateDCW(L"WINSPOOL", TEST_PRINTER, NULL, NULL);
-        pd.Flags |= PD_PRINTTOFILE;
+        if (m_bPrintToFile)
+            pd.Flags |= PD_PRINTTOFILE;
         nResult = pd.hDC != NULL ? IDOK : IDCANCEL;
         return TRUE;
     }

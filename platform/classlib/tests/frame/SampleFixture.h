@@ -13,7 +13,10 @@ public:
     void OnModalTimeout(const AFX_MODAL_INFO& info) override;
 
     std::wstring m_strNextFile;    // the file dialogs' answer; empty: cancelled
-    std::wstring m_strPrintFile;   // the print dialog prints into this file
+    std::wstring m_strFileTitle;   // the last file dialog's caption
+    // The print dialog's answer: the test printer on this port, with 打印到文件 ticked or not.
+    std::wstring m_strPrintPort = L"FILE:";
+    bool m_bPrintToFile = true;
     int m_nFileDialogs = 0;
     int m_nPrintDialogs = 0;
 };

@@ -188,6 +188,7 @@ TEST_F(DialogTest, UnreadableNumberStopsTheExchangeAtItsField)
 {
     const std::wstring kInteger = L"请输入一个整数。";
     const std::wstring kNumber = L"请输入一个数字。";
+    const std::wstring kWidth = L"宽度：请输入一个数字。";  // the field after a label is named by it
     struct Case
     {
         int nID;
@@ -200,8 +201,8 @@ TEST_F(DialogTest, UnreadableNumberStopsTheExchangeAtItsField)
         {IDC_UINT, L"-1", kInteger},   {IDC_SHORT, L"40000", kInteger},
         {IDC_BYTE, L"256", L"请输入 0 到 255 之间的整数。"},
         {IDC_FLOAT, L"1e39", kNumber},
-        {IDC_DOUBLE, L"12a", kNumber}, {IDC_DOUBLE, L"", kNumber},     {IDC_DOUBLE, L"-", kNumber},
-        {IDC_DOUBLE, L"1e999", kNumber}, {IDC_DOUBLE, L"inf", kNumber}, {IDC_DOUBLE, L"1.5.2", kNumber},
+        {IDC_DOUBLE, L"12a", kWidth},  {IDC_DOUBLE, L"", kWidth},      {IDC_DOUBLE, L"-", kWidth},
+        {IDC_DOUBLE, L"1e999", kWidth}, {IDC_DOUBLE, L"inf", kWidth},  {IDC_DOUBLE, L"1.5.2", kWidth},
     };
     for (const Case& c : cases)
     {
@@ -218,12 +219,12 @@ TEST_F(DialogTest, UnreadableNumberStopsTheExchangeAtItsField)
     }
 }
 
-TEST_F(DialogTest, RangeCheckShowsTheBoundsAsLoadingWritesThem)
+TEST_F(DialogTest, RangeCheckNamesTheFieldAndShowsTheBoundsAsLoadingWritesThem)
 {
     m_dlg.m_bRangeCheck = true;
     m_dlg.SetDlgItemText(IDC_DOUBLE, L"250");
     EXPECT_FALSE(m_dlg.UpdateData(TRUE));
-    EXPECT_EQ(std::vector<std::wstring>{L"请输入一个介于 0 和 200 之间的数字。"}, TheTestApp().m_messages);
+    EXPECT_EQ(std::vector<std::wstring>{L"宽度：请输入一个介于 0 和 200 之间的数字。"}, TheTestApp().m_messages);
     EXPECT_EQ(m_dlg.GetDlgItem(IDC_DOUBLE)->m_hWnd, ::GetFocus());
     m_dlg.SetDlgItemText(IDC_DOUBLE, L"200");
     EXPECT_TRUE(m_dlg.UpdateData(TRUE));
