@@ -264,8 +264,6 @@ std::vector<STITCH_PT> CObjectStitcher::Satin(const CDesignObject& object)
     const int nType = object.Type();
     static const STITCH_EFFECT none;  // the effects are satin columns' only
     const STITCH_EFFECT& effect = IsColumn(object) ? object.effect : none;
-    const STITCH_SATIN& satin = object.fill.satin;
-    const double dSpacing = Step(satin.dSpacing, DEFAULT_SPACING);
     const std::vector<CPolyline> lines = Polylines(object, false);
     // The centre line's column lies the width x offset ratio to its left.
     const CSmartCorner corner(effect.corner, Step(object.state.center.dWidth, DEFAULT_WIDTH),
@@ -280,6 +278,18 @@ std::vector<STITCH_PT> CObjectStitcher::Satin(const CDesignObject& object)
                       out);
         return out;
     }
+    std::function<void(std::vector<SatinRung>&)> limit;
+    if (nType == CDesignObject::TYPE_CENTRE_SATIN)
+        limit = [&corner, &lines](std::vector<SatinRung>& rungs) { corner.Limit(lines[0], rungs); };
+    return SatinColumns(object, effect, columns, limit);
+}
+
+std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object, const STITCH_EFFECT& effect,
+                                                     const std::vector<SatinRails>& columns,
+                                                     const std::function<void(std::vector<SatinRung>&)>& limit)
+{
+    const STITCH_SATIN& satin = object.fill.satin;
+    const double dSpacing = Step(satin.dSpacing, DEFAULT_SPACING);
     const CUnderlay underlay(effect.underlay, object.fill.tatami);
     std::vector<STITCH_PT> out;
     for (const SatinRails& column : columns)
@@ -300,8 +310,8 @@ std::vector<STITCH_PT> CObjectStitcher::Satin(const CDesignObject& object)
         shortStitches.Apply(rungs);
         for (SatinRung& rung : rungs)
             ends.Apply(nRung++, rung.a, rung.b);
-        if (nType == CDesignObject::TYPE_CENTRE_SATIN)
-            corner.Limit(lines[0], rungs);
+        if (limit)
+            limit(rungs);
         if (satin.byTip == CSatinOptions::TIP_SHARP)
             CSatinOptions::SharpenEnds(rungs);
         const std::vector<DPoint> sewn = CSatinStitcher::Sew(rungs);
