@@ -1,13 +1,13 @@
 #pragma once
-// The order a letter part's columns are sewn in, and the runs that travel between them along the columns'
-// middles, so that the needle never jumps across a counter. A column with columns joined along it, or one the
-// needle must come back from, is travelled from the end it is entered at to its far end, the columns joined on the
-// way visited in turn (each coming back to where it was joined), and then sewn back, covering the travel; any other
-// column is sewn forwards and the columns joined at its far end visited after it, the last without coming back. A
-// column met in its middle is left for later while it can be reached by an end; when it cannot, it is travelled to
-// its nearer end, visited, and (when asked to) travelled back to the middle over its own stitches. The start is the
-// column end that leaves least travel over sewn stitches, then least travel, then the one nearest the needle; or,
-// asked to start near, the nearest end, then least travel over sewn stitches and least travel.
+// The order a letter part's columns are sewn in, and the runs that travel between them along the columns' middles,
+// so that the needle never jumps across a counter. The columns are the edges of a graph whose nodes are where
+// their ends meet. The ends of odd degree are paired, nearest first along the columns, and each pair joined by a
+// travel run along the columns between them, until two are left (or none); then one path takes every column and
+// every travel run once, from one of the two ends left (or from any node): at each node it takes a run over a
+// column not yet sewn first, then a column to sew, then a run over stitches, never a way that cuts off what is
+// left while another is open. Of the starts, the one with the least travel over sewn stitches is taken, the one
+// nearest the needle among equals; asked to start near, the nearest. Columns not joined to the rest follow, each
+// group reached by a jump.
 #include "CStrokeColumns.h"
 
 class CColumnTour
@@ -19,7 +19,7 @@ public:
         std::vector<DPoint> path;  // travel: along these points
         int nColumn = -1;          // sew: this column, from its last rung to its first when reversed
         bool bReversed = false;
-        bool bJump = false;        // the step begins with a jump (the start, or another piece of the part)
+        bool bJump = false;        // the step begins with a jump (the start, or another group of columns)
     };
 
     CColumnTour(const std::vector<CStrokeColumns::Column>& columns, const DPoint& from, bool bNearStart);
@@ -31,37 +31,35 @@ public:
     const CPolyline& Axis(int nColumn) const { return m_axes[nColumn]; }
 
 private:
-    struct Link
+    struct Edge
     {
-        double s;         // on this column's middle
-        int nOther;
-        int nOtherEnd;    // the other column's end there, or -1: met in its middle, at sOther
-        double sOther;
+        int nColumn;
+        int nNode[2];  // at the column's first and last rung
+        bool bSew;
     };
-    struct Plan
+    struct Move
     {
-        std::vector<Step> steps;
-        std::vector<char> visited;
-        std::vector<int> deferred;
+        int nEdge;
+        bool bForwards;  // from the column's first rung to its last
+    };
+    struct Path
+    {
+        std::vector<Move> moves;
         double dShown = 0.0;
-        double dHidden = 0.0;
-        bool bRecord = false;
     };
 
-    // Sews a column entered at an end and what is joined to it, ending there again when asked to return.
-    void Visit(Plan& plan, int nColumn, int nEnd, bool bReturn, const std::vector<char>& middleAllowed) const;
-    void VisitMiddle(Plan& plan, int nColumn, double s, bool bReturn, const std::vector<char>& middleAllowed) const;
-    // Over a join to the column beyond, its visit, and back when asked.
-    void Branch(Plan& plan, int nColumn, const Link& link, bool bReturn, const std::vector<char>& middleAllowed) const;
-    void Sew(Plan& plan, int nColumn, bool bReversed) const;
-    void Travel(Plan& plan, int nColumn, double from, double to, bool bShown) const;
-    void Line(Plan& plan, const DPoint& from, const DPoint& to) const;
-    // A whole tour from a column end, allowing middle entries where needed.
-    Plan Run(int nColumn, int nEnd, bool bRecord) const;
+    int Node(int nColumn, int nEnd) const { return m_nodeOf[2 * nColumn + nEnd]; }
     DPoint EndPoint(int nColumn, int nEnd) const;
+    // The columns of one group, sewn and travelled, from a point.
+    void TourGroup(const std::vector<int>& columns, const DPoint& at, bool bNearStart, bool bJump);
+    // Travel edges joining the odd nodes in pairs, nearest first, until two are left; the nodes left.
+    std::vector<int> PairOddNodes(std::vector<Edge>& edges, const std::vector<int>& nodes, int nKeep) const;
+    Path Walk(const std::vector<Edge>& edges, int nStart) const;
+    bool Cuts(const std::vector<Edge>& edges, const std::vector<char>& used, int nEdge, int nFrom) const;
+    void AddSteps(const std::vector<Edge>& edges, const Path& path, bool bJump);
 
     std::vector<CPolyline> m_axes;
-    std::vector<std::vector<Link>> m_links;
+    std::vector<int> m_nodeOf;  // per column end
     std::vector<Step> m_steps;
     double m_dShown = 0.0;
 };

@@ -96,6 +96,112 @@ CStrokeColumns::CStrokeColumns(const CLetterStrokes& strokes, const std::vector<
 {
     for (size_t s = 0; s < strokes.Strokes().size(); ++s)
         AddColumns(strokes.Strokes()[s], static_cast<int>(s));
+    MeetBranches();
+}
+
+void CStrokeColumns::MeetBranches()
+{
+    for (size_t c = 0; c < m_columns.size(); ++c)
+        for (int e = 0; e < 2; ++e)
+        {
+            if (m_columns[c].nJoin[e] != JOIN_BRANCH || m_columns[c].nOtherEnd[e] >= 0)
+                continue;  // no branch, or one already met
+            const int nStroke = m_columns[c].nOther[e];
+            const DPoint end = Middle(e == 0 ? m_columns[c].a.front() : m_columns[c].a.back(),
+                                      e == 0 ? m_columns[c].b.front() : m_columns[c].b.back());
+            size_t nBest = m_columns.size();
+            double dBest = HUGE_VAL, sBest = 0.0;
+            for (size_t o = 0; o < m_columns.size(); ++o)
+            {
+                if (m_columns[o].nStroke != nStroke || o == c)
+                    continue;
+                double d = 0.0;
+                const double at = MiddleOf(o).Project(end, &d);
+                if (d < dBest)
+                {
+                    dBest = d;
+                    nBest = o;
+                    sBest = at;
+                }
+            }
+            m_columns[c].nJoin[e] = JOIN_FREE;
+            m_columns[c].nOther[e] = -1;
+            if (nBest == m_columns.size())
+                continue;  // the stroke it meets has no columns
+            const double dLength = MiddleOf(nBest).Length();
+            const double dHalf = WidthAt(nBest, sBest) / 2.0;
+            int nOtherEnd = 0;
+            if (sBest <= dHalf)
+                nOtherEnd = 0;
+            else if (dLength - sBest <= dHalf)
+                nOtherEnd = 1;
+            else
+            {
+                Split(nBest, sBest);
+                nBest = m_columns.size() - 1;
+            }
+            m_columns[c].nJoin[e] = JOIN_BRANCH;
+            m_columns[c].nOther[e] = static_cast<int>(nBest);
+            m_columns[c].nOtherEnd[e] = nOtherEnd;
+        }
+}
+
+CPolyline CStrokeColumns::MiddleOf(size_t nColumn) const
+{
+    const Column& column = m_columns[nColumn];
+    std::vector<DPoint> middle;
+    for (size_t i = 0; i < column.a.size(); ++i)
+        middle.push_back(Middle(column.a[i], column.b[i]));
+    return CPolyline(std::move(middle));
+}
+
+double CStrokeColumns::WidthAt(size_t nColumn, double s) const
+{
+    const Column& column = m_columns[nColumn];
+    const CPolyline middle = MiddleOf(nColumn);
+    size_t i = 0;
+    while (i + 1 < column.a.size() && middle.LengthAt(i + 1) < s)
+        ++i;
+    return Distance(column.a[i], column.b[i]);
+}
+
+void CStrokeColumns::Split(size_t nColumn, double s)
+{
+    Column& first = m_columns[nColumn];
+    const CPolyline middle = MiddleOf(nColumn);
+    size_t i = 1;
+    while (i + 1 < first.a.size() && middle.LengthAt(i) < s)
+        ++i;
+    const double dPiece = middle.LengthAt(i) - middle.LengthAt(i - 1);
+    const double t = dPiece > 0.0 ? std::min(1.0, std::max(0.0, (s - middle.LengthAt(i - 1)) / dPiece)) : 0.0;
+    const DPoint a{first.a[i - 1].x + (first.a[i].x - first.a[i - 1].x) * t, first.a[i - 1].y + (first.a[i].y - first.a[i - 1].y) * t};
+    const DPoint b{first.b[i - 1].x + (first.b[i].x - first.b[i - 1].x) * t, first.b[i - 1].y + (first.b[i].y - first.b[i - 1].y) * t};
+    Column second;
+    second.nStroke = first.nStroke;
+    second.a.push_back(a);
+    second.b.push_back(b);
+    second.a.insert(second.a.end(), first.a.begin() + static_cast<std::ptrdiff_t>(i), first.a.end());
+    second.b.insert(second.b.end(), first.b.begin() + static_cast<std::ptrdiff_t>(i), first.b.end());
+    first.a.resize(i);
+    first.b.resize(i);
+    first.a.push_back(a);
+    first.b.push_back(b);
+    const int nSecond = static_cast<int>(m_columns.size());
+    second.nJoin[1] = first.nJoin[1];
+    second.nOther[1] = first.nOther[1];
+    second.nOtherEnd[1] = first.nOtherEnd[1];
+    // Whatever was joined to the column's last rung is joined to the second piece's.
+    for (Column& column : m_columns)
+        for (int e = 0; e < 2; ++e)
+            if (column.nOther[e] == static_cast<int>(nColumn) && column.nOtherEnd[e] == 1)
+                column.nOther[e] = nSecond;
+    first.nJoin[1] = JOIN_END;
+    first.nOther[1] = nSecond;
+    first.nOtherEnd[1] = 0;
+    second.nJoin[0] = JOIN_END;
+    second.nOther[0] = static_cast<int>(nColumn);
+    second.nOtherEnd[0] = 1;
+    m_columns.push_back(std::move(second));
 }
 
 double CStrokeColumns::Reach(const std::vector<CPolyline>& outline, const DPoint& from, const DPoint& direction)
@@ -411,11 +517,13 @@ void CStrokeColumns::AddColumns(const CLetterStrokes::Stroke& stroke, int nStrok
         {
             column.nJoin[0] = JOIN_END;
             column.nOther[0] = static_cast<int>(c > nFirstColumn ? c - 1 : nLastColumn - 1);
+            column.nOtherEnd[0] = 1;
         }
         if (c + 1 < nLastColumn || bClosed)
         {
             column.nJoin[1] = JOIN_END;
             column.nOther[1] = static_cast<int>(c + 1 < nLastColumn ? c + 1 : nFirstColumn);
+            column.nOtherEnd[1] = 0;
         }
     }
     for (int nEnd = 0; nEnd < 2 && !bClosed; ++nEnd)

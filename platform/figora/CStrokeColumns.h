@@ -9,6 +9,8 @@
 // - Breaks: past the corners, a column whose rungs have turned the break angle from its first is broken there,
 //   unless that leaves a piece shorter than the stroke is wide.
 // - A ring of a stroke without corners starts at its lowest rung.
+// - A stroke met by a branch is cut where the branch meets it (the point of its middle nearest the branch's end),
+//   unless that lies within half its width of an end of one of its columns.
 // - T join: a branch's end reaches that far on into the stroke it meets (never out of the letter).
 #include "CLetterConversion.h"
 #include "CLetterStrokes.h"
@@ -23,7 +25,10 @@ public:
         std::vector<DPoint> b;
         int nStroke = -1;
         int nJoin[2] = {JOIN_FREE, JOIN_FREE};  // at the first and the last rung
-        int nOther[2] = {-1, -1};  // JOIN_END: the column it continues or is continued by; JOIN_BRANCH: the stroke met
+        // The column joined there and its end: JOIN_END the other end of the one it continues or is continued by,
+        // JOIN_BRANCH the start of the piece of the stroke it meets that begins where it meets it.
+        int nOther[2] = {-1, -1};
+        int nOtherEnd[2] = {-1, -1};
     };
     static constexpr double ARM = 0.5;        // of the stroke's width, either side of a rail point, for its angle
     static constexpr double JOIN_MARGIN = 1.0;  // logical units a branch's end stays off the outline
@@ -74,6 +79,13 @@ private:
     void PlaceCorner(const Layout& layout, Cut& cut, double dBefore, double dAfter) const;
     std::vector<Position> Breaks(const Layout& layout, const Position& from, const Position& to) const;
     void AddColumns(const CLetterStrokes::Stroke& stroke, int nStroke);
+    // Joins each branch end to the stroke it meets, cutting that stroke's column there.
+    void MeetBranches();
+    // A column's middle: the midpoints of its rungs.
+    CPolyline MiddleOf(size_t nColumn) const;
+    double WidthAt(size_t nColumn, double s) const;
+    // Cuts a column at arc length s of its middle; the second piece becomes a new column.
+    void Split(size_t nColumn, double s);
     void ReachOn(Column& column, bool bEnd) const;
 
     const std::vector<DPoint>& m_points;

@@ -1,5 +1,6 @@
 // Lettering: TrueType letters, embroidery-font characters, crossed boxes for what is missing, shape, spacing, lines, alignment, baselines,
 // placement, sewing order, and the stitches of a letter's parts.
+#include "CLetterConversion.h"
 #include "CLetterStitcher.h"
 #include "CLettering.h"
 #include "CLibraryItem.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace
 {
@@ -140,6 +142,45 @@ GLYPHMETRICS Metrics(const wchar_t* pFace, wchar_t ch, bool bBold = false)
     ::DeleteObject(hFont);
     ::DeleteDC(hDC);
     return metrics;
+}
+
+bool Inside(const std::vector<DPoint>& ring, const DPoint& p)
+{
+    bool bInside = false;
+    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+        if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
+            p.x < (ring[j].x - ring[i].x) * (p.y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x)
+            bInside = !bInside;
+    return bInside;
+}
+
+// The direction (degrees, 0-180) of the outline piece nearest to a point.
+double NearestPieceAngle(const std::vector<CPolyline>& outline, const DPoint& p)
+{
+    double dBest = HUGE_VAL, dAngle = 0.0;
+    for (const CPolyline& ring : outline)
+        for (size_t i = 1; i < ring.Points().size(); ++i)
+        {
+            const CPolyline piece({ring.Points()[i - 1], ring.Points()[i]});
+            double d = 0.0;
+            piece.Project(p, &d);
+            if (d < dBest && piece.Length() > 0.0)
+            {
+                dBest = d;
+                const DPoint& a = piece.Points()[0];
+                const DPoint& b = piece.Points()[1];
+                dAngle = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / PI;
+            }
+        }
+    return dAngle;
+}
+
+std::vector<CPolyline> Outline(const CDesignObject& object)
+{
+    std::vector<CPolyline> outline;
+    for (const std::vector<su_dPOINT>& contour : object.contours)
+        outline.push_back(CPolyline::Flatten(contour, true));
+    return outline;
 }
 
 bool OnOutline(const DPoint& p, const CDesignObject& object, double dTolerance)
@@ -464,6 +505,52 @@ TEST_F(Lettering, JoinsBetweenLetters)
             dNearest = std::min(dNearest, std::hypot(p.x - end.x, p.y - end.y));
     }
     EXPECT_NEAR(std::hypot(start.x - end.x, start.y - end.y), dNearest, 1e-9) << "at the point nearest the last end";
+}
+
+TEST_F(Lettering, SatinColumnsRunAcrossStrokesAndNeverCrossACounter)
+{
+    const struct
+    {
+        const wchar_t* pFace;
+        const wchar_t* pLetter;
+    } letters[] = {{L"Tahoma", L"A"}, {L"Tahoma", L"B"}, {L"宋体", L"A"}, {L"宋体", L"B"}, {L"宋体", L"中"}};
+    for (const auto& letter : letters)
+    {
+        auto text = Text(letter.pLetter, letter.pFace);
+        text->state.fontInfo.dHeight = 20;
+        Layout(*text);
+        const std::vector<std::vector<CPolyline>> parts = CLetterStitcher::Parts(Outline(*text));
+        ASSERT_EQ(parts.size(), 1u) << letter.pLetter;
+        const std::vector<CPolyline>& part = parts[0];
+        ASSERT_GE(part.size(), 2u) << "counters " << letter.pLetter;
+        const std::vector<STITCH_PT>& stitches = text->stitches;
+        ASSERT_GT(stitches.size(), 100u);
+        size_t nJumps = 0, nAcross = 0, nMeasured = 0, nInCounter = 0;
+        for (size_t i = 1; i < stitches.size(); ++i)
+        {
+            const DPoint a{stitches[i - 1].x, stitches[i - 1].y}, b{stitches[i].x, stitches[i].y};
+            nJumps += get_pos_run(stitches[i]) == 1 ? 1 : 0;
+            for (int k = 1; k < 10; ++k)
+            {
+                const DPoint p{a.x + (b.x - a.x) * k / 10.0, a.y + (b.y - a.y) * k / 10.0};
+                for (size_t h = 1; h < part.size(); ++h)
+                {
+                    double d = 0.0;
+                    part[h].Project(p, &d);
+                    nInCounter += Inside(part[h].Points(), p) && d > TOLERANCE ? 1 : 0;
+                }
+            }
+            if (std::hypot(b.x - a.x, b.y - a.y) < 5.0)
+                continue;
+            ++nMeasured;
+            const double dStitch = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / PI;
+            const double dTurn = std::fabs(std::remainder(dStitch - NearestPieceAngle(part, DPoint{(a.x + b.x) / 2, (a.y + b.y) / 2}), 180.0));
+            nAcross += dTurn > 45.0 ? 1 : 0;
+        }
+        EXPECT_EQ(nJumps, 0u) << "the letter is sewn in one: " << letter.pLetter;
+        EXPECT_EQ(nInCounter, 0u) << "nothing crosses a counter: " << letter.pLetter;
+        EXPECT_GT(nAcross, nMeasured * 4 / 5) << "stitches across the strokes: " << letter.pLetter;
+    }
 }
 
 TEST(TrueTypeFace, DecodeRefusesCountsPastTheBytes)
