@@ -34,6 +34,14 @@ int Prev(int i)
     return (i + 2) % 3;
 }
 
+// The rungs walked the other way: last first, the sides swapped.
+void Turn(std::vector<CLetterStrokes::Rung>& rungs)
+{
+    std::reverse(rungs.begin(), rungs.end());
+    for (CLetterStrokes::Rung& rung : rungs)
+        std::swap(rung.a, rung.b);
+}
+
 // Appends points to a path, leaving out a repeat of its last one.
 void Extend(std::vector<int>& path, const std::vector<int>& more)
 {
@@ -294,16 +302,106 @@ std::vector<CLetterStrokes::Rung> CLetterStrokes::Pivot(int t, int j, int e) con
     return rungs;
 }
 
-std::vector<CLetterStrokes::Rung> CLetterStrokes::Closure(int t, int j) const
+void CLetterStrokes::MatchEnd(std::vector<Rung>& rungs) const
 {
-    const std::vector<int> path = EndPath(t, j);
+    const size_t n = rungs.size();
+    if (n < 3 || rungs.back().a != rungs.back().b)
+        return;  // not closed to a point
+    const int p = rungs.back().a;
+    // Onwards as the rungs go two widths before the end, their slants evened out.
+    auto Middle = [&](const Rung& rung) {
+        return DPoint{(m_points[rung.a].x + m_points[rung.b].x) / 2.0, (m_points[rung.a].y + m_points[rung.b].y) / 2.0};
+    };
+    size_t nLast = n - 1;
+    double dBack = 0.0, dWidth = 0.0;
+    for (; nLast > 0; --nLast)
+    {
+        dWidth = std::max(dWidth, Distance(m_points[rungs[nLast].a], m_points[rungs[nLast].b]));
+        if (dWidth > 0.0 && dBack >= END_LENGTH * dWidth)
+            break;
+        dBack += Distance(Middle(rungs[nLast]), Middle(rungs[nLast - 1]));
+    }
+    DPoint forward{};
+    for (size_t i = nLast >= AVERAGED ? nLast - AVERAGED : 0; i <= nLast; ++i)
+    {
+        const DPoint onwards = Onwards(rungs[i]);
+        forward = DPoint{forward.x + onwards.x, forward.y + onwards.y};
+    }
+    forward = Unit(DPoint{}, forward);
+    // Each side's straight run into the point, and how far across the stroke it lies.
+    int nSide = -1;
+    size_t nKeep = 0;
+    double dBest = 0.0;
+    for (int side = 0; side < 2; ++side)
+    {
+        auto Point = [&](size_t i) { return side == 0 ? rungs[i].a : rungs[i].b; };
+        size_t i = n - 1;
+        while (i > 0 && Point(i - 1) == p)
+            --i;
+        DPoint first{};
+        size_t nRun = i;
+        for (size_t k = i; k > 0; --k)
+        {
+            if (Point(k - 1) == Point(k))
+                continue;
+            const DPoint piece = Unit(m_points[Point(k)], m_points[Point(k - 1)]);
+            if (first.x == 0.0 && first.y == 0.0)
+                first = piece;
+            else if (Dot(first, piece) < std::cos(STRAIGHT * PI / 180.0))
+                break;
+            nRun = k - 1;
+        }
+        const DPoint& q = m_points[Point(nRun)];
+        const DPoint run{m_points[p].x - q.x, m_points[p].y - q.y};
+        const double dAcross = std::fabs(run.x * forward.y - run.y * forward.x);
+        if (dAcross >= END_SPAN * dWidth && dAcross >= std::fabs(Dot(run, forward)) * std::tan((90.0 - MATCHED_END) * PI / 180.0) &&
+            dAcross > dBest)
+        {
+            dBest = dAcross;
+            nSide = side;
+            nKeep = nRun;
+        }
+    }
+    if (nSide < 0)
+        return;
+    // The last rung reaching the run's far end stays; the other side turns about it to the point.
+    while (nKeep + 1 < n && (nSide == 0 ? rungs[nKeep + 1].a : rungs[nKeep + 1].b) == (nSide == 0 ? rungs[nKeep].a : rungs[nKeep].b))
+        ++nKeep;
+    const int q = nSide == 0 ? rungs[nKeep].a : rungs[nKeep].b;
+    std::vector<Rung> end;
+    for (size_t i = nKeep + 1; i < n; ++i)
+    {
+        const int other = nSide == 0 ? rungs[i].b : rungs[i].a;
+        if (other == p || (other == (nSide == 0 ? rungs[i - 1].b : rungs[i - 1].a) && i > nKeep + 1))
+            continue;
+        end.push_back(nSide == 0 ? Rung{q, other} : Rung{other, q});
+    }
+    rungs.resize(nKeep + 1);
+    rungs.insert(rungs.end(), end.begin(), end.end());
+    rungs.push_back(nSide == 0 ? Rung{q, p} : Rung{p, q});
+}
+
+DPoint CLetterStrokes::Onwards(const Rung& rung) const
+{
+    // The walker has side a on its left.
+    const DPoint& a = m_points[rung.a];
+    const DPoint& b = m_points[rung.b];
+    const double d = Distance(a, b);
+    return d > 0.0 ? DPoint{(a.y - b.y) / d, -(a.x - b.x) / d} : DPoint{};
+}
+
+std::vector<CLetterStrokes::Rung> CLetterStrokes::Close(const std::vector<int>& path) const
+{
+    return Close(path, Onwards(Rung{path.front(), path.back()}));
+}
+
+std::vector<CLetterStrokes::Rung> CLetterStrokes::Close(const std::vector<int>& path, const DPoint& forward) const
+{
     const int L = path.front(), R = path.back();
     const DPoint& pl = m_points[L];
     const DPoint& pr = m_points[R];
-    const double dWidth = Distance(pl, pr);
+    const double dWidth = std::fabs((pr.x - pl.x) * forward.y - (pr.y - pl.y) * forward.x);
     const DPoint middle{(pl.x + pr.x) / 2.0, (pl.y + pr.y) / 2.0};
-    // Onwards: the walker has L on its left.
-    const DPoint forward = dWidth > 0.0 ? DPoint{(pl.y - pr.y) / dWidth, -(pl.x - pr.x) / dWidth} : DPoint{};
     auto Depth = [&](int p) { return Dot(DPoint{m_points[p].x - middle.x, m_points[p].y - middle.y}, forward); };
     const size_t n = path.size() - 1;  // path[n] is R
     // The end edge: the straight run of the path (pieces within STRAIGHT of its first) most across the stroke.
@@ -365,7 +463,7 @@ void CLetterStrokes::AddStroke(int t, int i, bool bRing)
     std::vector<int> junctions{-1, -1};
     if (!bRing && Active(t) == 1)  // a free end: its closure, walked backwards
     {
-        const std::vector<Rung> closure = Closure(t, i);
+        const std::vector<Rung> closure = Close(EndPath(t, i));
         for (auto it = closure.rbegin(); it != closure.rend(); ++it)
             stroke.rungs.push_back(Rung{it->b, it->a});
     }
@@ -393,7 +491,7 @@ void CLetterStrokes::AddStroke(int t, int i, bool bRing)
         const int nActive = Active(u);
         if (nActive == 1)
         {
-            const std::vector<Rung> closure = Closure(u, j);
+            const std::vector<Rung> closure = Close(EndPath(u, j));
             stroke.rungs.insert(stroke.rungs.end(), closure.begin(), closure.end());
             break;
         }
@@ -423,6 +521,16 @@ void CLetterStrokes::AddStroke(int t, int i, bool bRing)
         m_used[u] |= static_cast<unsigned char>(1 << e);
         nFrom = u;
         nEdge = e;
+    }
+    for (int nEnd = 0; nEnd < 2 && !bRing && m_bMatchEnds; ++nEnd)
+    {
+        if (stroke.nEnd[nEnd] != END_FREE)
+            continue;
+        if (nEnd == 0)
+            Turn(stroke.rungs);
+        MatchEnd(stroke.rungs);
+        if (nEnd == 0)
+            Turn(stroke.rungs);
     }
     for (int k = 0; k < 2; ++k)
         m_junctionOf[k].push_back(junctions[k]);

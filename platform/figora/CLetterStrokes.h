@@ -12,7 +12,10 @@
 // - A free end closes over the outline beyond its last rung, the two sides advancing by depth along the stroke:
 //   onto the end edge (a straight run of the outline, pieces within 10 degrees) most across the stroke when it
 //   spans three quarters of the stroke's width and is within 30 degrees of square to it, or, with ends matched,
-//   whatever its slant; otherwise to the deepest point.
+//   whatever its slant; otherwise to the deepest point. With ends matched, an end still closing to a point where a
+//   side's straight run spans three quarters of the stroke's width within 60 degrees of square to the stroke (its
+//   direction taken from the rungs two widths before the end) ends on that run instead, the other side turning
+//   about the run's far end to the point.
 #include "CRegionMesh.h"
 
 class CLetterStrokes
@@ -34,7 +37,10 @@ public:
     };
 
     static constexpr double SQUARE_END = 30.0;     // degrees
+    static constexpr double MATCHED_END = 60.0;    // degrees
     static constexpr double STRAIGHT = 10.0;       // degrees
+    static constexpr double END_LENGTH = 2.0;      // widths before an end where its stroke's direction is taken
+    static constexpr size_t AVERAGED = 4;          // rungs there whose direction is taken
     static constexpr double END_SPAN = 0.75;       // of the stroke's width
     static constexpr double LOOK_AHEAD = 1.5;      // junction widths, for a branch's direction
     static constexpr double SERIF = 2.0;           // main branch widths
@@ -70,8 +76,15 @@ private:
     void AddStroke(int t, int i, bool bRing);
     // The outline beyond the edge j of an end, from v[j] round the end to v[j + 1].
     std::vector<int> EndPath(int t, int j) const;
-    // The rungs beyond the edge entered, over the outline to the end, the edge itself left out.
-    std::vector<Rung> Closure(int t, int j) const;
+    // The rungs from the first point of a path of the outline round an end to its last, by depth; the rung
+    // between those two left out.
+    std::vector<Rung> Close(const std::vector<int>& path) const;
+    // The same with the stroke going on in the given direction.
+    std::vector<Rung> Close(const std::vector<int>& path, const DPoint& forward) const;
+    // Square to a rung, the way a walker with its side a on the left goes.
+    DPoint Onwards(const Rung& rung) const;
+    // A stroke ending free at a point, with ends matched: its last rung on the end edge there.
+    void MatchEnd(std::vector<Rung>& rungs) const;
     // The rungs stepping one side across a junction whose third branch was absorbed, entered by edge j and left
     // by edge e; the rungs of both edges left out.
     std::vector<Rung> Pivot(int t, int j, int e) const;
