@@ -1,9 +1,11 @@
 // A new user's road with the text tool: typed text becomes sewn letters, key A shows the lettering on 特殊, a
 // taller height and an arc from 布局 lay the letters out again, and a save and reopen keeps letters and stitches.
+// 字体转换 without corners and breaks sews the letters' columns again, painted anew.
 // Then an embroidery font from a rectangle: its family, the rectangle as its "A", placed from 字体库, and a text
 // in that family, saved and opened again.
 #include "CFigoraEngine.h"
 #include "CFontBaseLine.h"
+#include "CFontConvert.h"
 #include "CFontLibDlg.h"
 #include "CRecordingApp.h"
 #include "EngineMessages.h"
@@ -183,6 +185,71 @@ TEST_F(ViewLetteringRoadTest, TypedTextBecomesSewnLettersOnAnArc)
     const CDesignObject& reopened = Object(pReopened, 0);
     EXPECT_EQ(counts, reopened.letters.counts);
     EXPECT_EQ(40.0, reopened.state.fontInfo.dRadiusX2);
+}
+
+TEST_F(ViewLetteringRoadTest, ConversionValuesSewTheLettersAgain)
+{
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
+    Pump();
+    CTessaloomView* pView = NewView();
+    ASSERT_NE(pView, nullptr);
+    MYCDC& dc = Context(pView);
+    pView->SendMessage(WM_COMMAND, ID_TOOL_TEXT, 0);
+    Click(pView, CPoint(150, 380));
+    for (wchar_t ch : std::wstring(L"AB中"))
+        pView->SendMessage(WM_CHAR, ch, 1);
+    Key(pView, VK_RETURN);
+    Pump();
+    EndTool(pView);
+    pView->SendMessage(WM_COMMAND, ID_VIEW_ZOOM_FIT, 0);
+    Pump();
+    CRect client;
+    pView->GetClientRect(&client);
+    pView->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const std::vector<COLORREF> before = Shown(*pView, client);
+    const int nBefore = dc.nStitchCount;
+    SaveScreenshot(m_pFrame->m_hWnd, L"LetteringRoadConvertBefore");
+
+    // Key A, 特殊, 字体转换: corner angle 0 and no breaks, OK; OK on the sheet.
+    int nStage = 0;
+    m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+        ::SetForegroundWindow(info.hWnd);
+        Pump();
+        if (info.nKind == afxModalDialog && nStage == 1)
+        {
+            CFontConvert& convert = *static_cast<CFontConvert*>(CWnd::FromHandlePermanent(info.hWnd));
+            nStage = 2;
+            EXPECT_EQ(BST_CHECKED, convert.IsDlgButtonChecked(IDC_CONVERT_BREAK_ON));
+            PressButton(convert.GetDlgItem(IDC_CONVERT_BREAK_ON)->m_hWnd);
+            convert.m_editCornerAngle.SetFocus();
+            convert.m_editCornerAngle.SetWindowText(L"0");
+            SaveScreenshot(info.hWnd, L"LetteringRoadConvertDialog");
+            PressButton(convert.GetDlgItem(IDOK)->m_hWnd);
+            return;
+        }
+        if (info.nKind != afxModalSheet || nStage != 0 || !info.pObject->IsKindOf(RUNTIME_CLASS(CObjParaSheet)))
+            return;
+        CObjParaSheet& sheet = *static_cast<CObjParaSheet*>(info.pObject);
+        nStage = 1;
+        sheet.SetActivePage(&sheet.m_pageSpecial);
+        Pump();
+        PressButton(sheet.m_pageSpecial.m_pageFont.GetDlgItem(IDC_FONT_CONVERT)->m_hWnd);
+        ClickWithPointer(SheetButton(sheet, IDOK));
+    };
+    KeyA(pView);
+    m_hook.m_onIdle = nullptr;
+    ASSERT_EQ(2, nStage);
+    const CDesignObject& text = Object(pView, 0);
+    EXPECT_EQ(0.0, text.state.fontInfo.dCornerAngle);
+    EXPECT_EQ(0, text.state.fontInfo.bBreakOn);
+    EXPECT_NE(nBefore, dc.nStitchCount) << "the columns are sewn again";
+    pView->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const std::vector<COLORREF> after = Shown(*pView, client);
+    size_t nChanged = 0;
+    for (size_t i = 0; i < before.size() && i < after.size(); ++i)
+        nChanged += before[i] != after[i] ? 1 : 0;
+    EXPECT_GT(nChanged, 500u) << "the stitches are painted anew";
+    SaveScreenshot(m_pFrame->m_hWnd, L"LetteringRoadConvertAfter");
 }
 
 TEST_F(ViewLetteringRoadTest, AnEmbroideryFontFromARectangleLettersAText)

@@ -33,7 +33,8 @@ bool Less(const std::vector<double>& x, const std::vector<double>& y)
 }
 }  // namespace
 
-CColumnTour::CColumnTour(const std::vector<CStrokeColumns::Column>& columns, const DPoint& from, bool bNearStart)
+CColumnTour::CColumnTour(const std::vector<CStrokeColumns::Column>& columns, const DPoint& from, const DPoint* pTo,
+                         bool bNearStart)
 {
     const int n = static_cast<int>(columns.size());
     for (const CStrokeColumns::Column& column : columns)
@@ -89,7 +90,7 @@ CColumnTour::CColumnTour(const std::vector<CStrokeColumns::Column>& columns, con
                 members.push_back(c);
                 done[c] = 1;
             }
-        TourGroup(members, at, bNearStart || !bFirst, true);
+        TourGroup(members, at, pTo, bNearStart || !bFirst, true);
         const Step& last = m_steps.back();
         at = last.bSew ? EndPoint(last.nColumn, last.bReversed ? 0 : 1) : last.path.back();
     }
@@ -101,7 +102,8 @@ DPoint CColumnTour::EndPoint(int nColumn, int nEnd) const
     return nEnd == 0 ? points.front() : points.back();
 }
 
-void CColumnTour::TourGroup(const std::vector<int>& columns, const DPoint& at, bool bNearStart, bool bJump)
+void CColumnTour::TourGroup(const std::vector<int>& columns, const DPoint& at, const DPoint* pTo, bool bNearStart,
+                            bool bJump)
 {
     std::vector<Edge> edges;
     std::vector<int> nodes, degree(m_nodeOf.size(), 0);
@@ -114,32 +116,62 @@ void CColumnTour::TourGroup(const std::vector<int>& columns, const DPoint& at, b
                 nodes.push_back(Node(c, e));
         }
     }
-    auto Away = [&](int nNode) {  // how far the needle is from a node
+    auto Away = [&](const DPoint& point, int nNode) {  // how far a point is from a node
         double d = HUGE_VAL;
         for (int c : columns)
             for (int e = 0; e < 2; ++e)
                 if (Node(c, e) == nNode)
-                    d = std::min(d, Distance(at, EndPoint(c, e)));
+                    d = std::min(d, Distance(point, EndPoint(c, e)));
         return d;
+    };
+    auto Nearest = [&](const std::vector<int>& among, const DPoint& point, int nNot) {
+        int nBest = -1;
+        for (int nNode : among)
+            if (nNode != nNot && (nBest < 0 || Away(point, nNode) < Away(point, nBest)))
+                nBest = nNode;
+        return nBest;
     };
     std::vector<int> odd;
     for (int nNode : nodes)
         if (degree[nNode] % 2 == 1)
             odd.push_back(nNode);
-    int nKeep = -1;
-    for (int nNode : odd)
-        if (bNearStart && (nKeep < 0 || Away(nNode) < Away(nKeep)))
-            nKeep = nNode;
-    const std::vector<int> left = PairOddNodes(edges, odd, nKeep);
-    const std::vector<int>& starts = left.empty() ? nodes : left;
+    // Sewn round and back, near the needle, but to end near where it goes next: a run between the two.
+    if (odd.empty() && bNearStart && pTo != nullptr)
+    {
+        const int nFrom = Nearest(nodes, at, -1), nTo = Nearest(nodes, *pTo, -1);
+        std::vector<int> via;
+        Distances(edges, nFrom, via);
+        if (nFrom != nTo && via[nTo] >= 0)
+        {
+            AddTravel(edges, via, nFrom, nTo);
+            odd = {nFrom, nTo};
+        }
+    }
+    const int nEnd = pTo != nullptr ? Nearest(odd, *pTo, -1) : -1;
+    const int nStart = bNearStart ? Nearest(odd, at, nEnd) : -1;
+    std::vector<int> keep;
+    for (int nNode : {nStart, nEnd})
+        if (nNode >= 0)
+            keep.push_back(nNode);
+    std::vector<int> starts = PairOddNodes(edges, odd, keep);
+    if (starts.size() == 2 && nEnd >= 0)
+        starts.erase(std::find(starts.begin(), starts.end(), nEnd));
+    if (starts.empty())
+        starts = nodes;
     Path best;
     std::vector<double> bestCost;
-    for (int nStart : starts)
+    for (int nFirst : starts)
     {
-        Path path = Walk(edges, nStart);
-        std::vector<double> cost{path.dShown, Away(nStart)};
+        Path path = Walk(edges, nFirst);
+        double dAfter = 0.0;
+        if (pTo != nullptr && !path.moves.empty())
+        {
+            const Move& last = path.moves.back();
+            dAfter = Distance(*pTo, EndPoint(edges[last.nEdge].nColumn, last.bForwards ? 1 : 0));
+        }
+        std::vector<double> cost{path.dShown, Away(at, nFirst) + dAfter};
         if (bNearStart)
-            std::swap(cost[0], cost[1]);
+            cost = {Away(at, nFirst), path.dShown, dAfter};
         if (bestCost.empty() || Less(cost, bestCost))
         {
             bestCost = cost;
@@ -150,49 +182,65 @@ void CColumnTour::TourGroup(const std::vector<int>& columns, const DPoint& at, b
     AddSteps(edges, best, bJump);
 }
 
-std::vector<int> CColumnTour::PairOddNodes(std::vector<Edge>& edges, const std::vector<int>& nodes, int nKeep) const
+std::vector<double> CColumnTour::Distances(const std::vector<Edge>& edges, int nFrom, std::vector<int>& via) const
+{
+    std::vector<double> dist(m_nodeOf.size(), HUGE_VAL);
+    via.assign(m_nodeOf.size(), -1);
+    using Entry = std::pair<double, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
+    dist[nFrom] = 0.0;
+    queue.push({0.0, nFrom});
+    while (!queue.empty())
+    {
+        const auto [d, u] = queue.top();
+        queue.pop();
+        if (d > dist[u])
+            continue;
+        for (size_t e = 0; e < edges.size(); ++e)
+            for (int side = 0; side < 2; ++side)
+            {
+                if (!edges[e].bSew || edges[e].nNode[side] != u)
+                    continue;
+                const int v = edges[e].nNode[1 - side];
+                const double dv = d + m_axes[edges[e].nColumn].Length();
+                if (dv < dist[v])
+                {
+                    dist[v] = dv;
+                    via[v] = static_cast<int>(e);
+                    queue.push({dv, v});
+                }
+            }
+    }
+    return dist;
+}
+
+void CColumnTour::AddTravel(std::vector<Edge>& edges, const std::vector<int>& via, int nFrom, int nTo) const
+{
+    for (int v = nTo; v != nFrom && via[v] >= 0;)
+    {
+        const Edge step = edges[via[v]];
+        edges.push_back(Edge{step.nColumn, {step.nNode[0], step.nNode[1]}, false});
+        v = step.nNode[0] == v ? step.nNode[1] : step.nNode[0];
+    }
+}
+
+std::vector<int> CColumnTour::PairOddNodes(std::vector<Edge>& edges, const std::vector<int>& nodes,
+                                           const std::vector<int>& keep) const
 {
     std::vector<int> odd;
     for (int nNode : nodes)
-        if (nNode != nKeep)
+        if (std::find(keep.begin(), keep.end(), nNode) == keep.end())
             odd.push_back(nNode);
-    const size_t nLeft = nKeep >= 0 ? 1 : 2;
-    const size_t nSew = edges.size();
+    const size_t nLeft = nodes.size() < 2 || keep.size() >= 2 ? 0 : 2 - keep.size();
     while (odd.size() > nLeft)
     {
         // The nearest pair along the columns, and the columns between them.
         double dBest = HUGE_VAL;
         int nFrom = -1, nTo = -1;
-        std::vector<int> bestVia;
+        std::vector<int> bestVia, via;
         for (size_t k = 0; k < odd.size(); ++k)
         {
-            std::vector<double> dist(m_nodeOf.size(), HUGE_VAL);
-            std::vector<int> via(m_nodeOf.size(), -1);
-            using Entry = std::pair<double, int>;
-            std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
-            dist[odd[k]] = 0.0;
-            queue.push({0.0, odd[k]});
-            while (!queue.empty())
-            {
-                const auto [d, u] = queue.top();
-                queue.pop();
-                if (d > dist[u])
-                    continue;
-                for (size_t e = 0; e < nSew; ++e)
-                    for (int side = 0; side < 2; ++side)
-                    {
-                        if (edges[e].nNode[side] != u)
-                            continue;
-                        const int v = edges[e].nNode[1 - side];
-                        const double dv = d + m_axes[edges[e].nColumn].Length();
-                        if (dv < dist[v])
-                        {
-                            dist[v] = dv;
-                            via[v] = static_cast<int>(e);
-                            queue.push({dv, v});
-                        }
-                    }
-            }
+            const std::vector<double> dist = Distances(edges, odd[k], via);
             for (size_t j = k + 1; j < odd.size(); ++j)
                 if (dist[odd[j]] < dBest)
                 {
@@ -204,17 +252,11 @@ std::vector<int> CColumnTour::PairOddNodes(std::vector<Edge>& edges, const std::
         }
         if (nFrom < 0)
             break;  // nothing joins the rest
-        for (int v = nTo; v != nFrom;)
-        {
-            const Edge& step = edges[bestVia[v]];
-            edges.push_back(Edge{step.nColumn, {step.nNode[0], step.nNode[1]}, false});
-            v = step.nNode[0] == v ? step.nNode[1] : step.nNode[0];
-        }
+        AddTravel(edges, bestVia, nFrom, nTo);
         odd.erase(std::find(odd.begin(), odd.end(), nFrom));
         odd.erase(std::find(odd.begin(), odd.end(), nTo));
     }
-    if (nKeep >= 0)
-        odd.insert(odd.begin(), nKeep);
+    odd.insert(odd.begin(), keep.begin(), keep.end());
     return odd;
 }
 

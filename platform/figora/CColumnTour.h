@@ -5,9 +5,10 @@
 // travel run along the columns between them, until two are left (or none); then one path takes every column and
 // every travel run once, from one of the two ends left (or from any node): at each node it takes a run over a
 // column not yet sewn first, then a column to sew, then a run over stitches, never a way that cuts off what is
-// left while another is open. Of the starts, the one with the least travel over sewn stitches is taken, the one
-// nearest the needle among equals; asked to start near, the nearest. Columns not joined to the rest follow, each
-// group reached by a jump.
+// left while another is open. Given where the needle goes next, the odd end nearest to that is left unpaired to
+// end on; columns that make rings only, started near the needle, get a run from there to the node nearest that. Of the starts, the one with the least travel over sewn stitches is taken, then the one nearest the needle
+// (and with the end nearest where it goes next); asked to start near, the nearest. Columns not joined to the rest
+// follow, each group reached by a jump.
 #include "CStrokeColumns.h"
 
 class CColumnTour
@@ -22,7 +23,9 @@ public:
         bool bJump = false;        // the step begins with a jump (the start, or another group of columns)
     };
 
-    CColumnTour(const std::vector<CStrokeColumns::Column>& columns, const DPoint& from, bool bNearStart);
+    // pTo, when given, is where the needle goes after the columns.
+    CColumnTour(const std::vector<CStrokeColumns::Column>& columns, const DPoint& from, const DPoint* pTo,
+                bool bNearStart);
 
     const std::vector<Step>& Steps() const { return m_steps; }
     // The travel over stitches already sewn (logical units).
@@ -51,9 +54,15 @@ private:
     int Node(int nColumn, int nEnd) const { return m_nodeOf[2 * nColumn + nEnd]; }
     DPoint EndPoint(int nColumn, int nEnd) const;
     // The columns of one group, sewn and travelled, from a point.
-    void TourGroup(const std::vector<int>& columns, const DPoint& at, bool bNearStart, bool bJump);
-    // Travel edges joining the odd nodes in pairs, nearest first, until two are left; the nodes left.
-    std::vector<int> PairOddNodes(std::vector<Edge>& edges, const std::vector<int>& nodes, int nKeep) const;
+    void TourGroup(const std::vector<int>& columns, const DPoint& at, const DPoint* pTo, bool bNearStart, bool bJump);
+    // Travel edges joining the odd nodes but those kept in pairs, nearest first, until two are left; the nodes
+    // left, the kept ones first.
+    std::vector<int> PairOddNodes(std::vector<Edge>& edges, const std::vector<int>& nodes,
+                                  const std::vector<int>& keep) const;
+    // The lengths along the columns from a node to every other, and the column each is reached by.
+    std::vector<double> Distances(const std::vector<Edge>& edges, int nFrom, std::vector<int>& via) const;
+    // Travel edges along the way Distances found from one node to another.
+    void AddTravel(std::vector<Edge>& edges, const std::vector<int>& via, int nFrom, int nTo) const;
     Path Walk(const std::vector<Edge>& edges, int nStart) const;
     bool Cuts(const std::vector<Edge>& edges, const std::vector<char>& used, int nEdge, int nFrom) const;
     void AddSteps(const std::vector<Edge>& edges, const Path& path, bool bJump);

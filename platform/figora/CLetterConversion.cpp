@@ -9,7 +9,7 @@ namespace
 {
 double Held(double dValue, double dMax)
 {
-    return std::isfinite(dValue) ? std::min(dMax, std::max(0.0, dValue)) : 0.0;
+    return std::isnan(dValue) ? 0.0 : std::min(dMax, std::max(0.0, dValue));
 }
 }  // namespace
 

@@ -191,6 +191,37 @@ DPoint Nearest(const std::vector<std::vector<CPolyline>>& parts, const DPoint& t
     return nearest;
 }
 
+void Widen(double& dLeft, double& dTop, double& dRight, double& dBottom, double x, double y)
+{
+    dLeft = std::min(dLeft, x);
+    dRight = std::max(dRight, x);
+    dTop = std::min(dTop, y);
+    dBottom = std::max(dBottom, y);
+}
+
+// The middle of the box of some contours; false for none.
+bool BoxMiddle(const std::vector<std::vector<su_dPOINT>>& contours, size_t nFirst, size_t nCount, DPoint& middle)
+{
+    double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+    for (size_t c = nFirst; c < nFirst + nCount && c < contours.size(); ++c)
+        for (const su_dPOINT& p : contours[c])
+            Widen(dLeft, dTop, dRight, dBottom, p.x, p.y);
+    middle = DPoint{(dLeft + dRight) / 2.0, (dTop + dBottom) / 2.0};
+    return dLeft <= dRight;
+}
+
+// The middle of the box of the parts not sewn yet; false for none.
+bool BoxMiddle(const std::vector<std::vector<CPolyline>>& parts, const std::vector<char>& sewn, DPoint& middle)
+{
+    double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t r = 0; r < parts[i].size() && !sewn[i]; ++r)
+            for (const DPoint& p : parts[i][r].Points())
+                Widen(dLeft, dTop, dRight, dBottom, p.x, p.y);
+    middle = DPoint{(dLeft + dRight) / 2.0, (dTop + dBottom) / 2.0};
+    return dLeft <= dRight;
+}
+
 // The next part to sew: the first left, or the one nearest to a point.
 size_t NextPart(const std::vector<std::vector<CPolyline>>& parts, const std::vector<char>& sewn, const DPoint* pAt)
 {
@@ -473,14 +504,15 @@ std::vector<CStrokeColumns::Column> CLetterStitcher::Columns(const std::vector<C
 }
 
 std::vector<STITCH_PT> CLetterStitcher::SewColumns(CDesignObject& region, const std::vector<CPolyline>& part,
-                                                   const CLetterConversion& rules, const DPoint& from, bool bNearStart)
+                                                   const CLetterConversion& rules, const DPoint& from,
+                                                   const DPoint* pTo, bool bNearStart)
 {
     std::vector<CPolyline> outline;
     const std::vector<CStrokeColumns::Column> columns = Columns(part, rules, outline);
     if (columns.empty())
         return {};
     SetOutline(region, outline);
-    const CColumnTour tour(columns, from, bNearStart);
+    const CColumnTour tour(columns, from, pTo, bNearStart);
     const double dTravel = CObjectStitcher::Step(region.fill.run.dLength, DEFAULT_TRAVEL);
     std::vector<STITCH_PT> out;
     std::vector<char> sewn(columns.size(), 0);
@@ -548,9 +580,14 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
                                       ? dFrame - (std::isfinite(font.dFillAngle) ? font.dFillAngle : 0.0)
                                       : RowAngle(part, dFrame + 90.0);
             std::vector<STITCH_PT> sewn;
+            // Where the needle goes next: the parts left, else its lowest point or the next letter.
+            DPoint to = lowest;
+            const bool bTo = BoxMiddle(parts, done, to) || bLowest ||
+                             (nLetter + 1 < letters.counts.size() &&
+                              BoxMiddle(object.contours, nFirst, static_cast<size_t>(std::max(0, letters.counts[nLetter + 1])), to));
             if (bColumns && MeanWidth(part) <= SplitLength(object.fill.satin))
                 sewn = SewColumns(region, part, rules, out.empty() ? part.front().Points().front() : at,
-                                  font.byJoin != 0);
+                                  bTo ? &to : nullptr, !out.empty());
             if (sewn.empty())
                 sewn = SewPart(region, part, dAngle);
             if (!sewn.empty())

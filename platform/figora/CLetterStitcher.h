@@ -33,10 +33,12 @@ public:
     // The satin columns of a part (none when it cannot be meshed); outline: its rings as meshed.
     static std::vector<CStrokeColumns::Column> Columns(const std::vector<CPolyline>& part, const CLetterConversion& rules,
                                                        std::vector<CPolyline>& outline);
-    // A part as satin columns of the region's records with their travel, the first stitch a jump, starting near from when asked (otherwise
-    // where least travel shows); empty when the part has no columns to give.
+    // A part as satin columns of the region's records with their travel, the first stitch a jump, starting near
+    // from when asked (otherwise where least travel shows) and ending near pTo when given; empty when the part has
+    // no columns to give. The parts of a text start near the needle but the first.
     static std::vector<STITCH_PT> SewColumns(CDesignObject& region, const std::vector<CPolyline>& part,
-                                             const CLetterConversion& rules, const DPoint& from, bool bNearStart);
+                                             const CLetterConversion& rules, const DPoint& from, const DPoint* pTo,
+                                             bool bNearStart);
 
 private:
     // A region object's outline: the part's rings.
