@@ -71,16 +71,6 @@ double SignedArea(const std::vector<DPoint>& ring)
     return dArea / 2.0;
 }
 
-bool Contains(const std::vector<DPoint>& ring, const DPoint& p)
-{
-    bool bInside = false;
-    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-        if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
-            p.x < (ring[j].x - ring[i].x) * (p.y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x)
-            bInside = !bInside;
-    return bInside;
-}
-
 ClipperLib::Path ToPath(const CPolyline& ring)
 {
     ClipperLib::Path path;
@@ -244,6 +234,16 @@ size_t NextPart(const std::vector<std::vector<CPolyline>>& parts, const std::vec
     return nNext;
 }
 }  // namespace
+
+bool CLetterStitcher::Contains(const std::vector<DPoint>& ring, const DPoint& p)
+{
+    bool bInside = false;
+    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+        if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
+            p.x < (ring[j].x - ring[i].x) * (p.y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x)
+            bInside = !bInside;
+    return bInside;
+}
 
 std::vector<std::vector<CPolyline>> CLetterStitcher::Parts(const std::vector<CPolyline>& contours)
 {

@@ -145,16 +145,6 @@ GLYPHMETRICS Metrics(const wchar_t* pFace, wchar_t ch, bool bBold = false)
     return metrics;
 }
 
-bool Inside(const std::vector<DPoint>& ring, const DPoint& p)
-{
-    bool bInside = false;
-    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-        if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
-            p.x < (ring[j].x - ring[i].x) * (p.y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x)
-            bInside = !bInside;
-    return bInside;
-}
-
 // The direction (degrees, 0-180) of the outline piece nearest to a point.
 double NearestPieceAngle(const std::vector<CPolyline>& outline, const DPoint& p)
 {
@@ -560,7 +550,7 @@ TEST_F(Lettering, SatinColumnsRunAcrossStrokesAndNeverCrossACounter)
                 {
                     double d = 0.0;
                     part[h].Project(p, &d);
-                    nInCounter += Inside(part[h].Points(), p) && d > TOLERANCE ? 1 : 0;
+                    nInCounter += CLetterStitcher::Contains(part[h].Points(), p) && d > TOLERANCE ? 1 : 0;
                 }
             }
             if (std::hypot(b.x - a.x, b.y - a.y) < 5.0)
