@@ -260,26 +260,24 @@ std::vector<int> CColumnTour::PairOddNodes(std::vector<Edge>& edges, const std::
     return odd;
 }
 
-bool CColumnTour::Cuts(const std::vector<Edge>& edges, const std::vector<char>& used, int nEdge, int nFrom) const
+bool CColumnTour::Cuts(const std::vector<Edge>& edges, const std::vector<std::vector<int>>& incident,
+                       const std::vector<char>& used, int nEdge, int nFrom) const
 {
     const int nTo = edges[nEdge].nNode[0] == nFrom ? edges[nEdge].nNode[1] : edges[nEdge].nNode[0];
-    std::vector<char> reached(m_nodeOf.size(), 0);
+    std::vector<char> reached(incident.size(), 0);
     std::vector<int> stack{nFrom};
     reached[nFrom] = 1;
-    while (!stack.empty())
+    while (!stack.empty() && !reached[nTo])
     {
         const int u = stack.back();
         stack.pop_back();
-        for (size_t e = 0; e < edges.size(); ++e)
+        for (int e : incident[u])
         {
-            if (used[e] || static_cast<int>(e) == nEdge)
+            const int v = edges[e].nNode[0] == u ? edges[e].nNode[1] : edges[e].nNode[0];
+            if (used[e] || e == nEdge || reached[v])
                 continue;
-            for (int side = 0; side < 2; ++side)
-                if (edges[e].nNode[side] == u && !reached[edges[e].nNode[1 - side]])
-                {
-                    reached[edges[e].nNode[1 - side]] = 1;
-                    stack.push_back(edges[e].nNode[1 - side]);
-                }
+            reached[v] = 1;
+            stack.push_back(v);
         }
     }
     return !reached[nTo];
@@ -289,20 +287,27 @@ CColumnTour::Path CColumnTour::Walk(const std::vector<Edge>& edges, int nStart) 
 {
     Path path;
     std::vector<char> used(edges.size(), 0), sewn(m_axes.size(), 0);
+    std::vector<std::vector<int>> incident(m_nodeOf.size());
+    for (size_t e = 0; e < edges.size(); ++e)
+    {
+        incident[edges[e].nNode[0]].push_back(static_cast<int>(e));
+        if (edges[e].nNode[1] != edges[e].nNode[0])
+            incident[edges[e].nNode[1]].push_back(static_cast<int>(e));
+    }
     for (int nNode = nStart;;)
     {
         // A run under what is still to come first, then a column, then a run over stitches.
         auto Rank = [&](int e) { return edges[e].bSew ? 1 : sewn[edges[e].nColumn] ? 2 : 0; };
         std::vector<int> open;
-        for (size_t e = 0; e < edges.size(); ++e)
-            if (!used[e] && (edges[e].nNode[0] == nNode || edges[e].nNode[1] == nNode))
-                open.push_back(static_cast<int>(e));
+        for (int e : incident[nNode])
+            if (!used[e])
+                open.push_back(e);
         if (open.empty())
             break;
         std::stable_sort(open.begin(), open.end(), [&](int x, int y) { return Rank(x) < Rank(y); });
         int nTake = open.front();
         for (int e : open)
-            if (!Cuts(edges, used, e, nNode))
+            if (!Cuts(edges, incident, used, e, nNode))
             {
                 nTake = e;
                 break;

@@ -64,7 +64,9 @@ private:
     // Travel edges along the way Distances found from one node to another.
     void AddTravel(std::vector<Edge>& edges, const std::vector<int>& via, int nFrom, int nTo) const;
     Path Walk(const std::vector<Edge>& edges, int nStart) const;
-    bool Cuts(const std::vector<Edge>& edges, const std::vector<char>& used, int nEdge, int nFrom) const;
+    // Whether taking an edge from a node leaves its far end cut off from the node by the edges left.
+    bool Cuts(const std::vector<Edge>& edges, const std::vector<std::vector<int>>& incident,
+              const std::vector<char>& used, int nEdge, int nFrom) const;
     void AddSteps(const std::vector<Edge>& edges, const Path& path, bool bJump);
 
     std::vector<CPolyline> m_axes;

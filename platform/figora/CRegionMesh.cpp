@@ -12,6 +12,7 @@ const double SHORTEST_PIECE = 1e-3;
 const int MAX_PASSES = 64;
 const int MAX_CAVITY_FIXES = 64;
 const double MAX_PIECES = 10000.0;  // per outline piece
+const size_t CELLS_PER_POINT = 8;   // cells made and dropped while inserting, about
 
 double Distance(const DPoint& a, const DPoint& b)
 {
@@ -145,6 +146,8 @@ bool CRegionMesh::Build(std::vector<std::vector<DPoint>> rings)
     const double cx = (dLeft + dRight) / 2.0, cy = (dTop + dBottom) / 2.0;
     const double d = SUPER_SIZE * (std::max(dRight - dLeft, dBottom - dTop) + 1.0);
     m_points = {DPoint{cx - d, cy - d}, DPoint{cx + d, cy - d}, DPoint{cx, cy + d}};
+    m_cells.reserve(CELLS_PER_POINT * nOwn);
+    m_mark.reserve(CELLS_PER_POINT * nOwn);
     m_cells.push_back(Cell{{0, 1, 2}, {NONE, NONE, NONE}});
     m_mark.push_back(0);
     m_cellOf = {0, 0, 0};
