@@ -4,11 +4,12 @@
 // strokes. Rotating fill sews each part across its long axis (across the reading direction when the part has none);
 // compound fill sews the union of a letter's contours at the lettering's fill angle in the letter's frame. Without
 // overlap each later part loses what earlier parts of the letter cover. Satin sews a TrueType letter's parts in
-// rotating fill as satin columns across its strokes (CLetterStrokes, CStrokeColumns, CColumnTour), a part wider on
-// average (twice its area over its outline's length) than the satin split length tatami; other letters' parts no
-// wider than that by the region rule and wider ones tatami. Other codes sew each part as they sew a region. Crossed
-// boxes of missing letters are not sewn. Join 1 starts each letter at its outline point nearest where the one before
-// ended, join 2 starts and ends each at its lowest point.
+// rotating fill as satin columns across its strokes (CLetterStrokes, CStrokeColumns, CColumnTour), nearest first,
+// each ending near the part or letter after it, a part wider on average (twice its area over its outline's length)
+// than the satin split length tatami; other letters' parts no wider than that by the region rule and wider ones
+// tatami. Other codes sew each part as they sew a region. Crossed boxes of missing letters are not sewn. Join 1
+// starts each letter at its outline point nearest where the one before ended, join 2 starts and ends each at its
+// lowest point.
 #include "CColumnTour.h"
 #include "CDesignObject.h"
 #include "CLetterConversion.h"

@@ -26,7 +26,7 @@ public:
         int nStroke = -1;
         int nJoin[2] = {JOIN_FREE, JOIN_FREE};  // at the first and the last rung
         // The column joined there and its end: JOIN_END the other end of the one it continues or is continued by,
-        // JOIN_BRANCH the start of the piece of the stroke it meets that begins where it meets it.
+        // JOIN_BRANCH the end of a column of the stroke it meets where it meets it.
         int nOther[2] = {-1, -1};
         int nOtherEnd[2] = {-1, -1};
     };
