@@ -1,9 +1,11 @@
 // A new user's road with the text tool: typed text becomes sewn letters, key A shows the lettering on 特殊, a
 // taller height and an arc from 布局 lay the letters out again, and a save and reopen keeps letters and stitches.
+// 字体转换 without corners and breaks sews the letters' columns again, painted anew.
 // Then an embroidery font from a rectangle: its family, the rectangle as its "A", placed from 字体库, and a text
 // in that family, saved and opened again.
 #include "CFigoraEngine.h"
 #include "CFontBaseLine.h"
+#include "CFontConvert.h"
 #include "CFontLibDlg.h"
 #include "CRecordingApp.h"
 #include "EngineMessages.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace
@@ -50,6 +53,47 @@ protected:
         std::vector<std::wstring> messages(TestApp().m_messages.begin(), TestApp().m_messages.end());
         TestApp().m_messages.clear();
         return messages;
+    }
+
+    // A new design in the frame at 1024 x 768 with a text typed by the text tool; null when no view came up.
+    CTessaloomView* NewDesignWithText(const wchar_t* pszText)
+    {
+        m_pFrame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
+        Pump();
+        CTessaloomView* pView = NewView();
+        if (pView != nullptr)
+            TypeText(pView, CPoint(150, 380), pszText);
+        return pView;
+    }
+
+    // Key A; on 特殊 sheet drives the page, the button nButton of the lettering page opens a dialog that dialog drives
+    // and closes, and the sheet is closed with OK by the pointer. False unless both came up.
+    bool RunLetteringDialog(CTessaloomView* pView, UINT nButton, const std::function<void(CObjParaSheet&)>& sheet,
+                            const std::function<void(CWnd&)>& dialog)
+    {
+        int nStage = 0;
+        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            ::SetForegroundWindow(info.hWnd);
+            Pump();
+            if (info.nKind == afxModalDialog && nStage == 1)
+            {
+                nStage = 2;
+                dialog(*CWnd::FromHandlePermanent(info.hWnd));
+                return;
+            }
+            if (info.nKind != afxModalSheet || nStage != 0 || !info.pObject->IsKindOf(RUNTIME_CLASS(CObjParaSheet)))
+                return;
+            CObjParaSheet& open = *static_cast<CObjParaSheet*>(info.pObject);
+            nStage = 1;
+            open.SetActivePage(&open.m_pageSpecial);
+            Pump();
+            sheet(open);
+            PressButton(open.m_pageSpecial.m_pageFont.GetDlgItem(nButton)->m_hWnd);
+            ClickWithPointer(SheetButton(open, IDOK));
+        };
+        KeyA(pView);
+        m_hook.m_onIdle = nullptr;
+        return nStage == 2;
     }
 
     static size_t TextObject(CTessaloomView* pView)
@@ -88,14 +132,10 @@ protected:
 
 TEST_F(ViewLetteringRoadTest, TypedTextBecomesSewnLettersOnAnArc)
 {
-    m_pFrame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
-    Pump();
-    CTessaloomView* pView = NewView();
+    // 1. The text tool, a click and the text typed.
+    CTessaloomView* pView = NewDesignWithText(L"Sorvane 中文");
     ASSERT_NE(pView, nullptr);
     MYCDC& dc = Context(pView);
-
-    // 1. The text tool, a click and the text typed.
-    TypeText(pView, CPoint(150, 380), L"Sorvane 中文");
     const CDesignObject& text = Object(pView, 0);
     ASSERT_EQ(CDesignObject::TYPE_TEXT, text.Type());
     ASSERT_EQ(10u, text.letters.counts.size());
@@ -114,14 +154,18 @@ TEST_F(ViewLetteringRoadTest, TypedTextBecomesSewnLettersOnAnArc)
 
     // 2. Key A: 特殊 shows the text in 宋体; height 20, >> an arc of radii 40, OK with the pointer.
     CString strText, strFont;
-    int nStage = 0;
-    m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
-        ::SetForegroundWindow(info.hWnd);
-        Pump();
-        if (info.nKind == afxModalDialog && nStage == 1)
-        {
-            CFontBaseLine& layout = *static_cast<CFontBaseLine*>(CWnd::FromHandlePermanent(info.hWnd));
-            nStage = 2;
+    const bool bShown = RunLetteringDialog(
+        pView, IDC_FONT_LAYOUT,
+        [&](CObjParaSheet& sheet) {
+            EXPECT_EQ((std::vector<std::wstring>{L"通用", L"连接线", L"针法", L"特殊"}), SheetTabTitles(sheet));
+            CFontDlg& page = sheet.m_pageSpecial.m_pageFont;
+            page.m_editText.GetWindowText(strText);
+            page.m_listFont.GetLBText(page.m_listFont.GetCurSel(), strFont);
+            Type(page.m_editHeight, L"20");
+            SaveScreenshot(sheet.m_hWnd, L"LetteringRoadSheet");
+        },
+        [](CWnd& dialog) {
+            CFontBaseLine& layout = static_cast<CFontBaseLine&>(dialog);
             Choose(layout.m_listType, 2);
             for (int nField : {CFontBaseLine::FIELD_RADIUS_X, CFontBaseLine::FIELD_RADIUS_Y})
             {
@@ -130,26 +174,8 @@ TEST_F(ViewLetteringRoadTest, TypedTextBecomesSewnLettersOnAnArc)
             }
             layout.m_edit[CFontBaseLine::FIELD_ALIGN].SetFocus();
             PressButton(layout.GetDlgItem(IDOK)->m_hWnd);
-            return;
-        }
-        if (info.nKind != afxModalSheet || nStage != 0 || !info.pObject->IsKindOf(RUNTIME_CLASS(CObjParaSheet)))
-            return;
-        CObjParaSheet& sheet = *static_cast<CObjParaSheet*>(info.pObject);
-        nStage = 1;
-        EXPECT_EQ((std::vector<std::wstring>{L"通用", L"连接线", L"针法", L"特殊"}), SheetTabTitles(sheet));
-        sheet.SetActivePage(&sheet.m_pageSpecial);
-        Pump();
-        CFontDlg& page = sheet.m_pageSpecial.m_pageFont;
-        page.m_editText.GetWindowText(strText);
-        page.m_listFont.GetLBText(page.m_listFont.GetCurSel(), strFont);
-        Type(page.m_editHeight, L"20");
-        PressButton(page.GetDlgItem(IDC_FONT_LAYOUT)->m_hWnd);
-        SaveScreenshot(sheet.m_hWnd, L"LetteringRoadSheet");
-        ClickWithPointer(SheetButton(sheet, IDOK));
-    };
-    KeyA(pView);
-    m_hook.m_onIdle = nullptr;
-    ASSERT_EQ(2, nStage);
+        });
+    ASSERT_TRUE(bShown);
     EXPECT_EQ(CString(L"Sorvane 中文"), strText);
     EXPECT_EQ(CString(L"宋体"), strFont);
     const CDesignObject& arc = Object(pView, 0);
@@ -177,6 +203,56 @@ TEST_F(ViewLetteringRoadTest, TypedTextBecomesSewnLettersOnAnArc)
     const CDesignObject& reopened = Object(pReopened, 0);
     EXPECT_EQ(counts, reopened.letters.counts);
     EXPECT_EQ(40.0, reopened.state.fontInfo.dRadiusX2);
+}
+
+TEST_F(ViewLetteringRoadTest, ConversionValuesSewTheLettersAgain)
+{
+    CTessaloomView* pView = NewDesignWithText(L"AB中");
+    ASSERT_NE(pView, nullptr);
+    MYCDC& dc = Context(pView);
+    pView->SendMessage(WM_COMMAND, ID_VIEW_ZOOM_FIT, 0);
+    Pump();
+    CRect client;
+    pView->GetClientRect(&client);
+    pView->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const std::vector<COLORREF> before = Shown(*pView, client);
+    const int nBefore = dc.nStitchCount;
+    SaveScreenshot(m_pFrame->m_hWnd, L"LetteringRoadConvertBefore");
+
+    // Key A, 特殊, 字体转换: corner angle 0 and no breaks, OK; OK on the sheet.
+    const bool bShown = RunLetteringDialog(pView, IDC_FONT_CONVERT, [](CObjParaSheet&) {}, [](CWnd& dialog) {
+        CFontConvert& convert = static_cast<CFontConvert&>(dialog);
+        EXPECT_EQ(BST_CHECKED, convert.IsDlgButtonChecked(IDC_CONVERT_BREAK_ON));
+        PressButton(convert.GetDlgItem(IDC_CONVERT_BREAK_ON)->m_hWnd);
+        convert.m_editCornerAngle.SetFocus();
+        convert.m_editCornerAngle.SetWindowText(L"0");
+        SaveScreenshot(convert.m_hWnd, L"LetteringRoadConvertDialog");
+        PressButton(convert.GetDlgItem(IDOK)->m_hWnd);
+    });
+    ASSERT_TRUE(bShown);
+    const CDesignObject& text = Object(pView, 0);
+    EXPECT_EQ(0.0, text.state.fontInfo.dCornerAngle);
+    EXPECT_EQ(0, text.state.fontInfo.bBreakOn);
+    EXPECT_NE(nBefore, dc.nStitchCount) << "the columns are sewn again";
+    pView->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const std::vector<COLORREF> after = Shown(*pView, client);
+    size_t nChanged = 0;
+    for (size_t i = 0; i < before.size() && i < after.size(); ++i)
+        nChanged += before[i] != after[i] ? 1 : 0;
+    EXPECT_GT(nChanged, 500u) << "the stitches are painted anew";
+    SaveScreenshot(m_pFrame->m_hWnd, L"LetteringRoadConvertAfter");
+
+    // The same letters in Tahoma (which has no 中: a crossed box).
+    ASSERT_TRUE(RunObjectSheet([&] { KeyA(pView); }, [&](CObjParaSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_pageSpecial);
+        Pump();
+        CFontDlg& page = sheet.m_pageSpecial.m_pageFont;
+        Choose(page.m_listFont, page.m_listFont.FindStringExact(-1, L"Tahoma"));
+        ClickWithPointer(SheetButton(sheet, IDOK));
+    }));
+    EXPECT_EQ(CString(L"Tahoma"), Object(pView, 0).state.fontInfo.strFontName);
+    EXPECT_EQ((std::vector<BYTE>{0, 0, 1}), Object(pView, 0).letters.missing);
+    SaveScreenshot(m_pFrame->m_hWnd, L"LetteringRoadConvertTahoma");
 }
 
 TEST_F(ViewLetteringRoadTest, AnEmbroideryFontFromARectangleLettersAText)

@@ -1,6 +1,10 @@
 #include "CLetterStitcher.h"
 
+#include "CLetterStrokes.h"
 #include "CObjectStitcher.h"
+#include "CRegionMesh.h"
+#include "CRunStitcher.h"
+#include "CStrokeColumns.h"
 #include "CTatamiStitcher.h"
 #include "Needlora.h"
 #include "clipper.hpp"
@@ -16,6 +20,44 @@ const double DEFAULT_SPLIT = 7.0;
 const int MAX_SAMPLE_ROWS = 200;
 const double DEFAULT_SATIN_SPACING = 0.4;
 const int CODE_JUMP_RUN = 1;
+const double DEFAULT_TRAVEL = 2.5;  // the run record's construction length (millimetres)
+// A letter's outline is meshed within this of its flattened curves, its pieces at most half the stroke's width,
+// held to these bounds (logical units).
+const double MESH_TOLERANCE = 0.4;
+const double MIN_MESH_STEP = 0.5;
+const double MAX_MESH_STEP = 10.0;
+
+double SplitLength(const STITCH_SATIN& satin)
+{
+    return UserValueToLogic(satin.dSplitLength > 0.0 ? satin.dSplitLength : DEFAULT_SPLIT);
+}
+
+DPoint Middle(const DPoint& a, const DPoint& b)
+{
+    return DPoint{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
+}
+
+// The rungs of a column from its end nEnd inwards, as far as dLength along its middle, the end itself left out.
+void Overlap(const CStrokeColumns::Column& column, int nEnd, double dLength, std::vector<DPoint>& a,
+             std::vector<DPoint>& b)
+{
+    const int n = static_cast<int>(column.a.size());
+    const int nStep = nEnd == 1 ? -1 : 1;
+    double dDone = 0.0;
+    for (int k = nEnd == 1 ? n - 1 : 0; dLength > dDone && k + nStep >= 0 && k + nStep < n; k += nStep)
+    {
+        const DPoint m0 = Middle(column.a[k], column.b[k]), m1 = Middle(column.a[k + nStep], column.b[k + nStep]);
+        const double dPiece = std::hypot(m1.x - m0.x, m1.y - m0.y);
+        const double u = dDone + dPiece > dLength && dPiece > 0.0 ? (dLength - dDone) / dPiece : 1.0;
+        const DPoint& a0 = column.a[k];
+        const DPoint& a1 = column.a[k + nStep];
+        const DPoint& b0 = column.b[k];
+        const DPoint& b1 = column.b[k + nStep];
+        a.push_back(DPoint{a0.x + (a1.x - a0.x) * u, a0.y + (a1.y - a0.y) * u});
+        b.push_back(DPoint{b0.x + (b1.x - b0.x) * u, b0.y + (b1.y - b0.y) * u});
+        dDone += dPiece;
+    }
+}
 
 double SignedArea(const std::vector<DPoint>& ring)
 {
@@ -27,16 +69,6 @@ double SignedArea(const std::vector<DPoint>& ring)
         dArea += a.x * b.y - b.x * a.y;
     }
     return dArea / 2.0;
-}
-
-bool Contains(const std::vector<DPoint>& ring, const DPoint& p)
-{
-    bool bInside = false;
-    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-        if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
-            p.x < (ring[j].x - ring[i].x) * (p.y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x)
-            bInside = !bInside;
-    return bInside;
 }
 
 ClipperLib::Path ToPath(const CPolyline& ring)
@@ -129,7 +161,7 @@ DPoint Lowest(const std::vector<std::vector<CPolyline>>& parts)
 }
 
 // A letter's outline point nearest to a point.
-DPoint Nearest(const std::vector<std::vector<CPolyline>>& parts, const DPoint& to)
+DPoint Nearest(const std::vector<std::vector<CPolyline>>& parts, const DPoint& to, double* pDistance = nullptr)
 {
     DPoint nearest = to;
     double dBest = HUGE_VAL;
@@ -144,9 +176,74 @@ DPoint Nearest(const std::vector<std::vector<CPolyline>>& parts, const DPoint& t
                     nearest = p;
                 }
             }
+    if (pDistance != nullptr)
+        *pDistance = dBest;
     return nearest;
 }
+
+void Widen(double& dLeft, double& dTop, double& dRight, double& dBottom, double x, double y)
+{
+    dLeft = std::min(dLeft, x);
+    dRight = std::max(dRight, x);
+    dTop = std::min(dTop, y);
+    dBottom = std::max(dBottom, y);
+}
+
+// The middle of the box of some contours; false for none.
+bool BoxMiddle(const std::vector<std::vector<su_dPOINT>>& contours, size_t nFirst, size_t nCount, DPoint& middle)
+{
+    double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+    for (size_t c = nFirst; c < nFirst + nCount && c < contours.size(); ++c)
+        for (const su_dPOINT& p : contours[c])
+            Widen(dLeft, dTop, dRight, dBottom, p.x, p.y);
+    middle = DPoint{(dLeft + dRight) / 2.0, (dTop + dBottom) / 2.0};
+    return dLeft <= dRight;
+}
+
+// The middle of the box of the parts not sewn yet; false for none.
+bool BoxMiddle(const std::vector<std::vector<CPolyline>>& parts, const std::vector<char>& sewn, DPoint& middle)
+{
+    double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t r = 0; r < parts[i].size() && !sewn[i]; ++r)
+            for (const DPoint& p : parts[i][r].Points())
+                Widen(dLeft, dTop, dRight, dBottom, p.x, p.y);
+    middle = DPoint{(dLeft + dRight) / 2.0, (dTop + dBottom) / 2.0};
+    return dLeft <= dRight;
+}
+
+// The next part to sew: the first left, or the one nearest to a point.
+size_t NextPart(const std::vector<std::vector<CPolyline>>& parts, const std::vector<char>& sewn, const DPoint* pAt)
+{
+    size_t nNext = parts.size();
+    double dBest = HUGE_VAL;
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        if (sewn[i])
+            continue;
+        if (pAt == nullptr)
+            return i;
+        double d = 0.0;
+        Nearest({parts[i]}, *pAt, &d);
+        if (d < dBest)
+        {
+            dBest = d;
+            nNext = i;
+        }
+    }
+    return nNext;
+}
 }  // namespace
+
+bool CLetterStitcher::Contains(const std::vector<DPoint>& ring, const DPoint& p)
+{
+    bool bInside = false;
+    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+        if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
+            p.x < (ring[j].x - ring[i].x) * (p.y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x)
+            bInside = !bInside;
+    return bInside;
+}
 
 std::vector<std::vector<CPolyline>> CLetterStitcher::Parts(const std::vector<CPolyline>& contours)
 {
@@ -273,8 +370,7 @@ std::vector<std::vector<CPolyline>> CLetterStitcher::LetterParts(const CDesignOb
     return out;
 }
 
-std::vector<STITCH_PT> CLetterStitcher::SewPart(CDesignObject& region, const std::vector<CPolyline>& part,
-                                                double dRowAngle)
+void CLetterStitcher::SetOutline(CDesignObject& region, const std::vector<CPolyline>& part)
 {
     region.contours.clear();
     for (const CPolyline& ring : part)
@@ -288,16 +384,151 @@ std::vector<STITCH_PT> CLetterStitcher::SewPart(CDesignObject& region, const std
             region.contours.back().push_back(point);
         }
     }
+}
+
+std::vector<STITCH_PT> CLetterStitcher::SewPart(CDesignObject& region, const std::vector<CPolyline>& part,
+                                                double dRowAngle)
+{
+    SetOutline(region, part);
     region.dFillAngle = dRowAngle;
     const STITCH_SATIN& satin = region.fill.satin;
-    const double dSplit = satin.dSplitLength > 0.0 ? satin.dSplitLength : DEFAULT_SPLIT;
     const BYTE byCode = region.fill.byStitchType;
     const double dSpacing = UserValueToLogic(satin.dSpacing > 0.0 ? satin.dSpacing : DEFAULT_SATIN_SPACING);
-    if (byCode == STITCH_FILL::CODE_SATIN && LongestRowPiece(part, dRowAngle, dSpacing) > UserValueToLogic(dSplit))
+    if (byCode == STITCH_FILL::CODE_SATIN && LongestRowPiece(part, dRowAngle, dSpacing) > SplitLength(satin))
         region.fill.byStitchType = STITCH_FILL::CODE_TATAMI;
     std::vector<STITCH_PT> sewn = CObjectStitcher::Body(region);
     region.fill.byStitchType = byCode;
     return sewn;
+}
+
+double CLetterStitcher::MeanWidth(const std::vector<CPolyline>& part)
+{
+    double dArea = 0.0, dLength = 0.0;
+    for (size_t i = 0; i < part.size(); ++i)
+    {
+        const double dRing = std::fabs(SignedArea(part[i].Points()));
+        dArea += i == 0 ? dRing : -dRing;
+        dLength += part[i].Length();
+    }
+    return dLength > 0.0 ? 2.0 * std::max(0.0, dArea) / dLength : 0.0;
+}
+
+void CLetterStitcher::Travel(const std::vector<DPoint>& path, double dTravel, bool bJump, std::vector<STITCH_PT>& out)
+{
+    if (path.empty())
+        return;
+    const std::vector<DPoint> points = path.size() > 1 ? CRunStitcher::Stitch(CPolyline(path), dTravel) : path;
+    for (const DPoint& p : points)
+    {
+        if (!out.empty() && out.back().x == p.x && out.back().y == p.y)
+            continue;
+        out.push_back(Stitch(p.x, p.y, bJump));
+        bJump = false;
+    }
+}
+
+void CLetterStitcher::SewColumn(const CDesignObject& region, const std::vector<CStrokeColumns::Column>& columns,
+                                const CColumnTour& tour, const CColumnTour::Step& step, double dOverlap,
+                                const std::vector<char>& sewn, double dTravel, std::vector<STITCH_PT>& out)
+{
+    const CStrokeColumns::Column& column = columns[step.nColumn];
+    std::vector<DPoint> a, b;
+    // A column continuing one sewn before reaches back over it by the overlap.
+    for (int nEnd = 0; nEnd < 2; ++nEnd)
+    {
+        const int nOther = column.nOther[nEnd];
+        std::vector<DPoint> overA, overB;
+        if (column.nJoin[nEnd] == CStrokeColumns::JOIN_END && nOther >= 0 && nOther != step.nColumn && sewn[nOther])
+            Overlap(columns[nOther], 1 - nEnd, dOverlap, overA, overB);
+        if (nEnd == 0)
+        {
+            a.assign(overA.rbegin(), overA.rend());
+            b.assign(overB.rbegin(), overB.rend());
+            a.insert(a.end(), column.a.begin(), column.a.end());
+            b.insert(b.end(), column.b.begin(), column.b.end());
+        }
+        else
+        {
+            a.insert(a.end(), overA.begin(), overA.end());
+            b.insert(b.end(), overB.begin(), overB.end());
+        }
+    }
+    if (step.bReversed)
+    {
+        std::reverse(a.begin(), a.end());
+        std::reverse(b.begin(), b.end());
+    }
+    SatinRails rails{CPolyline(std::move(a)), CPolyline(std::move(b)), true, 0.0};
+    rails.dLength = (rails.railA.Length() + rails.railB.Length()) / 2.0;
+    const CPolyline& axis = tour.Axis(step.nColumn);
+    const std::vector<STITCH_PT> stitches = CObjectStitcher::SatinColumns(region, region.effect, {rails});
+    for (size_t i = 0; i < stitches.size(); ++i)
+    {
+        const STITCH_PT& stitch = stitches[i];
+        // The tour brought the needle to the column's end; its own moves (between its underlay and its top) run
+        // along its middle.
+        if (i > 0 && get_pos_run(stitch) == CODE_JUMP_RUN)
+        {
+            const DPoint from{out.back().x, out.back().y}, to{stitch.x, stitch.y};
+            const double s0 = axis.Project(from), s1 = axis.Project(to);
+            std::vector<DPoint> path = axis.Part(std::min(s0, s1), std::max(s0, s1));
+            if (s0 > s1)
+                std::reverse(path.begin(), path.end());
+            path.insert(path.begin(), from);
+            path.push_back(to);
+            Travel(path, dTravel, false, out);
+            continue;
+        }
+        out.push_back(Stitch(stitch.x, stitch.y, i == 0 && step.bJump));
+    }
+}
+
+std::vector<CStrokeColumns::Column> CLetterStitcher::Columns(const std::vector<CPolyline>& part,
+                                                             const CLetterConversion& rules,
+                                                             std::vector<CPolyline>& outline)
+{
+    const double dStep = std::min(MAX_MESH_STEP, std::max(MIN_MESH_STEP, MeanWidth(part) * 0.8));
+    const std::vector<std::vector<DPoint>> rings = CRegionMesh::Rings(part, MESH_TOLERANCE, dStep);
+    outline.clear();
+    for (std::vector<DPoint> ring : rings)
+    {
+        if (!ring.empty())
+            ring.push_back(ring.front());
+        outline.emplace_back(std::move(ring));
+    }
+    const CRegionMesh mesh(rings);
+    if (!mesh.IsValid())
+        return {};
+    const CLetterStrokes strokes(mesh, rules.bSplitSerif, rules.bMatchEnds);
+    return CStrokeColumns(strokes, mesh.Points(), outline, rules).Columns();
+}
+
+std::vector<STITCH_PT> CLetterStitcher::SewColumns(CDesignObject& region, const std::vector<CPolyline>& part,
+                                                   const CLetterConversion& rules, const DPoint& from,
+                                                   const DPoint* pTo, bool bNearStart)
+{
+    std::vector<CPolyline> outline;
+    const std::vector<CStrokeColumns::Column> columns = Columns(part, rules, outline);
+    if (columns.empty())
+        return {};
+    SetOutline(region, outline);
+    const CColumnTour tour(columns, from, pTo, bNearStart);
+    const double dTravel = CObjectStitcher::Step(region.fill.run.dLength, DEFAULT_TRAVEL);
+    std::vector<STITCH_PT> out;
+    std::vector<char> sewn(columns.size(), 0);
+    for (const CColumnTour::Step& step : tour.Steps())
+    {
+        if (!step.bSew)
+        {
+            Travel(step.path, dTravel, step.bJump, out);
+            continue;
+        }
+        SewColumn(region, columns, tour, step, rules.dJoinO, sewn, dTravel, out);
+        sewn[step.nColumn] = 1;
+    }
+    if (!out.empty())
+        set_pos_run(out.front(), CODE_JUMP_RUN);
+    return out;
 }
 
 std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
@@ -310,6 +541,9 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
     COPY_STITCH_PARA(object.state, state);
     state.fontInfo.lstChar.RemoveAll();
     CDesignObject region(CDesignObject::TYPE_FILL, state, object.fill, object.effect);
+    const bool bColumns = font.bTrueType != 0 && font.byFillType == FILL_ROTATING &&
+                          object.fill.byStitchType == STITCH_FILL::CODE_SATIN;
+    const CLetterConversion rules(font);
     std::vector<STITCH_PT> out;
     size_t nFirst = 0;
     for (size_t nLetter = 0; nLetter < letters.counts.size(); ++nLetter)
@@ -334,12 +568,28 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
             const DPoint nearest = Nearest(parts, DPoint{out.back().x, out.back().y});
             out.push_back(Stitch(nearest.x, nearest.y, true));
         }
-        for (const std::vector<CPolyline>& part : parts)
+        std::vector<char> done(parts.size(), 0);
+        for (size_t k = 0; k < parts.size(); ++k)
         {
+            // Columns sew each next the part nearest to where the needle is.
+            const DPoint at = out.empty() ? DPoint{} : DPoint{out.back().x, out.back().y};
+            const size_t nPart = NextPart(parts, done, bColumns && !out.empty() ? &at : nullptr);
+            done[nPart] = 1;
+            const std::vector<CPolyline>& part = parts[nPart];
             const double dAngle = font.byFillType == FILL_COMPOUND
                                       ? dFrame - (std::isfinite(font.dFillAngle) ? font.dFillAngle : 0.0)
                                       : RowAngle(part, dFrame + 90.0);
-            std::vector<STITCH_PT> sewn = SewPart(region, part, dAngle);
+            std::vector<STITCH_PT> sewn;
+            // Where the needle goes next: the parts left, else its lowest point or the next letter.
+            DPoint to = lowest;
+            const bool bTo = BoxMiddle(parts, done, to) || bLowest ||
+                             (nLetter + 1 < letters.counts.size() &&
+                              BoxMiddle(object.contours, nFirst, static_cast<size_t>(std::max(0, letters.counts[nLetter + 1])), to));
+            if (bColumns && MeanWidth(part) <= SplitLength(object.fill.satin))
+                sewn = SewColumns(region, part, rules, out.empty() ? part.front().Points().front() : at,
+                                  bTo ? &to : nullptr, !out.empty());
+            if (sewn.empty())
+                sewn = SewPart(region, part, dAngle);
             if (!sewn.empty())
                 set_pos_run(sewn.front(), CODE_JUMP_RUN);
             out.insert(out.end(), sewn.begin(), sewn.end());

@@ -3,11 +3,16 @@
 // non-zero rule); an outer contour overlapping another stays a part of its own, so the strokes of Chinese faces stay
 // strokes. Rotating fill sews each part across its long axis (across the reading direction when the part has none);
 // compound fill sews the union of a letter's contours at the lettering's fill angle in the letter's frame. Without
-// overlap each later part loses what earlier parts of the letter cover. Satin sews parts no wider than the satin
-// split length by the region rule and wider parts tatami; other codes sew each part as they sew a region. Crossed
-// boxes of missing letters are not sewn. Join 1 starts each letter at its outline point nearest where the one before
-// ended, join 2 starts and ends each at its lowest point.
+// overlap each later part loses what earlier parts of the letter cover. Satin sews a TrueType letter's parts in
+// rotating fill as satin columns across its strokes (CLetterStrokes, CStrokeColumns, CColumnTour), nearest first,
+// each ending near the part or letter after it, a part wider on average (twice its area over its outline's length)
+// than the satin split length tatami; other letters' parts no wider than that by the region rule and wider ones
+// tatami. Other codes sew each part as they sew a region. Crossed boxes of missing letters are not sewn. Join 1
+// starts each letter at its outline point nearest where the one before ended, join 2 starts and ends each at its
+// lowest point.
+#include "CColumnTour.h"
 #include "CDesignObject.h"
+#include "CLetterConversion.h"
 #include "CPolyline.h"
 
 class CLetterStitcher
@@ -18,15 +23,37 @@ public:
     static constexpr double ROUND_RATIO = 1.5;
 
     static std::vector<STITCH_PT> Sew(const CDesignObject& object);
+    // Whether a point lies inside a ring (an odd number of its pieces to the right of it).
+    static bool Contains(const std::vector<DPoint>& ring, const DPoint& p);
     // Outer contours with their holes, by the non-zero rule.
     static std::vector<std::vector<CPolyline>> Parts(const std::vector<CPolyline>& contours);
     // Row direction (raw degrees) across a part's long axis; dAcross when its principal moments are alike.
     static double RowAngle(const std::vector<CPolyline>& part, double dAcross);
     // The longest piece a row at dAngle cuts from a region, rows sampled dStep apart.
     static double LongestRowPiece(const std::vector<CPolyline>& part, double dAngle, double dStep);
+    // Twice a region's area over its outline's length: the width of a stroke.
+    static double MeanWidth(const std::vector<CPolyline>& part);
+    // The satin columns of a part (none when it cannot be meshed); outline: its rings as meshed.
+    static std::vector<CStrokeColumns::Column> Columns(const std::vector<CPolyline>& part, const CLetterConversion& rules,
+                                                       std::vector<CPolyline>& outline);
+    // A part as satin columns of the region's records with their travel, the first stitch a jump, starting near
+    // from when asked (otherwise where least travel shows) and ending near pTo when given; empty when the part has
+    // no columns to give. The parts of a text start near the needle but the first.
+    static std::vector<STITCH_PT> SewColumns(CDesignObject& region, const std::vector<CPolyline>& part,
+                                             const CLetterConversion& rules, const DPoint& from, const DPoint* pTo,
+                                             bool bNearStart);
 
 private:
+    // A region object's outline: the part's rings.
+    static void SetOutline(CDesignObject& region, const std::vector<CPolyline>& part);
     static std::vector<std::vector<CPolyline>> LetterParts(const CDesignObject& object, size_t nFirst, size_t nCount);
     // region: a fill object of the text's records, whose outline becomes the part.
     static std::vector<STITCH_PT> SewPart(CDesignObject& region, const std::vector<CPolyline>& part, double dRowAngle);
+    // One column of a tour, overlapping the columns sewn before it that it continues; its own moves travel along
+    // its middle.
+    static void SewColumn(const CDesignObject& region, const std::vector<CStrokeColumns::Column>& columns,
+                          const CColumnTour& tour, const CColumnTour::Step& step, double dOverlap,
+                          const std::vector<char>& sewn, double dTravel, std::vector<STITCH_PT>& out);
+    // Running stitches from the last stitch along the points.
+    static void Travel(const std::vector<DPoint>& path, double dTravel, bool bJump, std::vector<STITCH_PT>& out);
 };

@@ -283,13 +283,21 @@ std::vector<double> CObjectStitcher::ColumnFractions(const CDesignObject& object
 
 std::vector<STITCH_PT> CObjectStitcher::Satin(const CDesignObject& object)
 {
-    const int nType = object.Type();
-    const STITCH_EFFECT& effect = object.effect;
-    const STITCH_SATIN& satin = object.fill.satin;
-    const bool bLines = object.fill.byStitchType == STITCH_FILL::CODE_LINE;
     const std::vector<CPolyline> lines = Polylines(object, false);
     const CSmartCorner corner = Corner(object);
     const std::vector<SatinRails> columns = Columns(object, lines, corner);
+    std::function<void(std::vector<SatinRung>&)> limit;
+    if (object.Type() == CDesignObject::TYPE_CENTRE_SATIN)
+        limit = [&corner, &lines](std::vector<SatinRung>& rungs) { corner.Limit(lines[0], rungs); };
+    return SatinColumns(object, object.effect, columns, limit);
+}
+
+std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object, const STITCH_EFFECT& effect,
+                                                     const std::vector<SatinRails>& columns,
+                                                     const std::function<void(std::vector<SatinRung>&)>& limit)
+{
+    const STITCH_SATIN& satin = object.fill.satin;
+    const bool bLines = object.fill.byStitchType == STITCH_FILL::CODE_LINE;
     const CUnderlay underlay(effect.underlay, object.fill.tatami);
     std::vector<STITCH_PT> out;
     for (const SatinRails& column : columns)
@@ -315,8 +323,8 @@ std::vector<STITCH_PT> CObjectStitcher::Satin(const CDesignObject& object)
                       out);
             continue;
         }
-        if (nType == CDesignObject::TYPE_CENTRE_SATIN)
-            corner.Limit(lines[0], rungs);
+        if (limit)
+            limit(rungs);
         if (satin.byTip == CSatinOptions::TIP_SHARP)
             CSatinOptions::SharpenEnds(rungs);
         const std::vector<DPoint> sewn = CSatinStitcher::Sew(CSatinOptions::Interleave(rungs, satin.byInterval));

@@ -21,6 +21,8 @@
 #include "CSmartCorner.h"
 #include "CTatamiStitcher.h"
 
+#include <functional>
+
 class CObjectStitcher
 {
 public:
@@ -41,6 +43,11 @@ public:
     static std::vector<STITCH_PT> ManualStitches(const CDesignObject& object);
     // The stitches before the inside links and auto jump: a line, column or region as its type and code say.
     static std::vector<STITCH_PT> Body(const CDesignObject& object);
+    // Satin columns between their rails with the object's satin record and the effects: every column's underlay
+    // first, then the top stitches; limit, when given, reshapes each column's rungs.
+    static std::vector<STITCH_PT> SatinColumns(const CDesignObject& object, const STITCH_EFFECT& effect,
+                                               const std::vector<SatinRails>& columns,
+                                               const std::function<void(std::vector<SatinRung>&)>& limit = {});
     // A record's length in logical units: the default for 0 or non-finite values, never below MIN_STEP.
     static double Step(double dMillimetres, double dDefault);
 

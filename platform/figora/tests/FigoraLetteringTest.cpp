@@ -1,10 +1,12 @@
 // Lettering: TrueType letters, embroidery-font characters, crossed boxes for what is missing, shape, spacing, lines, alignment, baselines,
 // placement, sewing order, and the stitches of a letter's parts.
+#include "CLetterConversion.h"
 #include "CLetterStitcher.h"
 #include "CLettering.h"
 #include "CLibraryItem.h"
 #include "CObjectStitcher.h"
 #include "CScratchFolder.h"
+#include "CStrokeColumns.h"
 #include "CTrueTypeFace.h"
 #include "LiboraTest.h"
 #include "StitchFixtures.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace
 {
@@ -140,6 +143,53 @@ GLYPHMETRICS Metrics(const wchar_t* pFace, wchar_t ch, bool bBold = false)
     ::DeleteObject(hFont);
     ::DeleteDC(hDC);
     return metrics;
+}
+
+// The direction (degrees, 0-180) of the outline piece nearest to a point.
+double NearestPieceAngle(const std::vector<CPolyline>& outline, const DPoint& p)
+{
+    double dBest = HUGE_VAL, dAngle = 0.0;
+    for (const CPolyline& ring : outline)
+        for (size_t i = 1; i < ring.Points().size(); ++i)
+        {
+            const CPolyline piece({ring.Points()[i - 1], ring.Points()[i]});
+            double d = 0.0;
+            piece.Project(p, &d);
+            if (d < dBest && piece.Length() > 0.0)
+            {
+                dBest = d;
+                const DPoint& a = piece.Points()[0];
+                const DPoint& b = piece.Points()[1];
+                dAngle = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / PI;
+            }
+        }
+    return dAngle;
+}
+
+std::vector<CPolyline> Outline(const CDesignObject& object)
+{
+    std::vector<CPolyline> outline;
+    for (const std::vector<su_dPOINT>& contour : object.contours)
+        outline.push_back(CPolyline::Flatten(contour, true));
+    return outline;
+}
+
+// The satin columns of a text of one letter, under its conversion values.
+std::vector<CStrokeColumns::Column> ColumnsOf(const CDesignObject& text)
+{
+    const std::vector<std::vector<CPolyline>> parts = CLetterStitcher::Parts(Outline(text));
+    std::vector<CPolyline> meshed;
+    return parts.empty() ? std::vector<CStrokeColumns::Column>()
+                         : CLetterStitcher::Columns(parts[0], CLetterConversion(text.state.fontInfo), meshed);
+}
+
+double MiddleLength(const CStrokeColumns::Column& column)
+{
+    double dLength = 0.0;
+    for (size_t i = 1; i < column.a.size(); ++i)
+        dLength += std::hypot((column.a[i].x + column.b[i].x - column.a[i - 1].x - column.b[i - 1].x) / 2.0,
+                              (column.a[i].y + column.b[i].y - column.a[i - 1].y - column.b[i - 1].y) / 2.0);
+    return dLength;
 }
 
 bool OnOutline(const DPoint& p, const CDesignObject& object, double dTolerance)
@@ -449,21 +499,189 @@ TEST_F(Lettering, JoinsBetweenLetters)
 
     text->state.fontInfo.byJoin = 1;
     stitches = CLetterStitcher::Sew(*text);
-    const std::vector<int> both = text->letters.counts;
-    text->letters.counts = {both[0]};
-    const size_t nFirst = CLetterStitcher::Sew(*text).size();
-    text->letters.counts = both;
-    ASSERT_LT(nFirst, stitches.size());
-    const STITCH_PT& end = stitches[nFirst - 1];
-    const STITCH_PT& start = stitches[nFirst];
-    double dNearest = HUGE_VAL;
+    // The move into the second letter: the first jump onto a point of its outline.
+    std::vector<DPoint> second;
     for (size_t c = FirstContour(*text, 1); c < text->contours.size(); ++c)
     {
         const CPolyline line = CPolyline::Flatten(text->contours[c], true);
-        for (const DPoint& p : line.Points())
-            dNearest = std::min(dNearest, std::hypot(p.x - end.x, p.y - end.y));
+        second.insert(second.end(), line.Points().begin(), line.Points().end());
     }
+    size_t nInto = 0;
+    for (size_t i = 1; i < stitches.size() && nInto == 0; ++i)
+        for (const DPoint& p : second)
+            if (get_pos_run(stitches[i]) == 1 && p.x == stitches[i].x && p.y == stitches[i].y)
+                nInto = i;
+    ASSERT_GT(nInto, 0u);
+    const STITCH_PT& end = stitches[nInto - 1];
+    const STITCH_PT& start = stitches[nInto];
+    double dNearest = HUGE_VAL;
+    for (const DPoint& p : second)
+        dNearest = std::min(dNearest, std::hypot(p.x - end.x, p.y - end.y));
     EXPECT_NEAR(std::hypot(start.x - end.x, start.y - end.y), dNearest, 1e-9) << "at the point nearest the last end";
+}
+
+TEST_F(Lettering, SatinColumnsRunAcrossStrokesAndNeverCrossACounter)
+{
+    const struct
+    {
+        const wchar_t* pFace;
+        const wchar_t* pLetter;
+    } letters[] = {{L"Tahoma", L"A"}, {L"Tahoma", L"B"}, {L"宋体", L"A"}, {L"宋体", L"B"}, {L"宋体", L"中"}};
+    for (const auto& letter : letters)
+    {
+        auto text = Text(letter.pLetter, letter.pFace);
+        text->state.fontInfo.dHeight = 20;
+        Layout(*text);
+        const std::vector<std::vector<CPolyline>> parts = CLetterStitcher::Parts(Outline(*text));
+        ASSERT_EQ(parts.size(), 1u) << letter.pLetter;
+        const std::vector<CPolyline>& part = parts[0];
+        ASSERT_GE(part.size(), 2u) << "counters " << letter.pLetter;
+        const std::vector<STITCH_PT>& stitches = text->stitches;
+        ASSERT_GT(stitches.size(), 100u);
+        size_t nJumps = 0, nAcross = 0, nMeasured = 0, nInCounter = 0;
+        for (size_t i = 1; i < stitches.size(); ++i)
+        {
+            const DPoint a{stitches[i - 1].x, stitches[i - 1].y}, b{stitches[i].x, stitches[i].y};
+            nJumps += get_pos_run(stitches[i]) == 1 ? 1 : 0;
+            for (int k = 1; k < 10; ++k)
+            {
+                const DPoint p{a.x + (b.x - a.x) * k / 10.0, a.y + (b.y - a.y) * k / 10.0};
+                for (size_t h = 1; h < part.size(); ++h)
+                {
+                    double d = 0.0;
+                    part[h].Project(p, &d);
+                    nInCounter += CLetterStitcher::Contains(part[h].Points(), p) && d > TOLERANCE ? 1 : 0;
+                }
+            }
+            if (std::hypot(b.x - a.x, b.y - a.y) < 5.0)
+                continue;
+            ++nMeasured;
+            const double dStitch = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / PI;
+            const double dTurn = std::fabs(std::remainder(dStitch - NearestPieceAngle(part, DPoint{(a.x + b.x) / 2, (a.y + b.y) / 2}), 180.0));
+            nAcross += dTurn > 45.0 ? 1 : 0;
+        }
+        EXPECT_EQ(nJumps, 0u) << "the letter is sewn in one: " << letter.pLetter;
+        EXPECT_EQ(nInCounter, 0u) << "nothing crosses a counter: " << letter.pLetter;
+        EXPECT_GT(nAcross, nMeasured * 4 / 5) << "stitches across the strokes: " << letter.pLetter;
+    }
+}
+
+// Each conversion value of 字体转换 against its rule: two values give the stitches the rule says, the recommended
+// record's value is the one a new text has, and values beyond the page's range are held to it (not a number: 0).
+TEST_F(Lettering, ConversionValuesSewAsTheirRulesSay)
+{
+    auto Letter = [this](const wchar_t* pLetter, bool bBreaks) {
+        auto text = Text(pLetter, L"Tahoma");
+        text->state.fontInfo.dHeight = 20;
+        text->state.fontInfo.bBreakOn = bBreaks ? 1 : 0;
+        CLettering::Layout(*text);
+        return text;
+    };
+    auto Drawn = [this](std::vector<std::vector<su_dPOINT>> contours) {
+        auto text = Text(L"I");
+        text->contours = std::move(contours);
+        text->letters.counts = {1};
+        text->letters.missing = {0};
+        text->letters.angles = {0};
+        return text;
+    };
+    // A stem 2 x 16 mm between two slabs 6 x 2 mm; a bar 4 mm high with both ends cut at 45 degrees.
+    const std::vector<su_dPOINT> slabI = {Pt(10, 0),    Pt(70, 0),    Pt(70, 20),  Pt(50, 20), Pt(50, 180), Pt(70, 180),
+                                          Pt(70, 200),  Pt(10, 200),  Pt(10, 180), Pt(30, 180), Pt(30, 20),  Pt(10, 20)};
+    const std::vector<su_dPOINT> slantedBar = {Pt(0, 0), Pt(200, 0), Pt(240, 40), Pt(40, 40)};
+    auto Count = [](const CDesignObject& text) { return static_cast<double>(ColumnsOf(text).size()); };
+    auto Longest = [](const CDesignObject& text) {
+        double dLongest = 0.0;
+        for (const CStrokeColumns::Column& column : ColumnsOf(text))
+            dLongest = std::max(dLongest, MiddleLength(column));
+        return dLongest;
+    };
+    auto Strokes = [](const CDesignObject& text) {
+        std::vector<int> strokes;
+        for (const CStrokeColumns::Column& column : ColumnsOf(text))
+            if (std::find(strokes.begin(), strokes.end(), column.nStroke) == strokes.end())
+                strokes.push_back(column.nStroke);
+        return static_cast<double>(strokes.size());
+    };
+    auto ShortestEnd = [](const CDesignObject& text) {
+        double dShortest = HUGE_VAL;
+        for (const CStrokeColumns::Column& column : ColumnsOf(text))
+            for (size_t i : {size_t(0), column.a.size() - 1})
+                dShortest = std::min(dShortest, std::hypot(column.a[i].x - column.b[i].x, column.a[i].y - column.b[i].y));
+        return dShortest;
+    };
+    auto Branch = [](const CDesignObject& text) {
+        for (const CStrokeColumns::Column& column : ColumnsOf(text))
+            if (column.nJoin[0] == CStrokeColumns::JOIN_BRANCH || column.nJoin[1] == CStrokeColumns::JOIN_BRANCH)
+                return MiddleLength(column);
+        return 0.0;
+    };
+    auto Stitches = [](const CDesignObject& text) { return static_cast<double>(CLetterStitcher::Sew(text).size()); };
+    struct Row
+    {
+        const char* pField;
+        std::function<std::unique_ptr<CDesignObject>()> fixture;
+        std::function<void(FONT_INFO&, double)> set;
+        double dRecommended;
+        double dFirst, dSecond;
+        std::function<double(const CDesignObject&)> measure;
+        std::function<bool(double, double)> rule;  // the measures of the two values
+        double dMax;  // the page's largest value (a switch: 1)
+    };
+    const Row rows[] = {
+        {"corner angle: a corner splits the L", [&] { return Letter(L"L", false); },
+         [](FONT_INFO& f, double v) { f.dCornerAngle = v; }, 120, 0, 120, Count,
+         [](double m0, double m1) { return m0 == 1 && m1 == 2; }, 150},
+        {"corner factor: the longer column reaches through the corner", [&] { return Letter(L"L", false); },
+         [](FONT_INFO& f, double v) { f.dCornerFactor = v; }, 0.6, 0, 1, Longest,
+         [](double m0, double m1) { return m1 > m0 + 10.0; }, 1},
+        {"split serif: the slabs become strokes of their own", [&] { return Drawn({slabI}); },
+         [](FONT_INFO& f, double v) { f.bSplitSerif = static_cast<BYTE>(v); }, 0, 0, 1, Strokes,
+         [](double m0, double m1) { return m0 == 1 && m1 == 3; }, 1},
+        {"match ends: the slanted ends end on their edge", [&] { return Drawn({slantedBar}); },
+         [](FONT_INFO& f, double v) { f.bMatchEnds = static_cast<BYTE>(v); }, 0, 0, 1, ShortestEnd,
+         [](double m0, double m1) { return m0 < 1.0 && std::fabs(m1 - 40.0 * std::sqrt(2.0)) < 1.0; }, 1},
+        {"break on: the O is broken", [&] { return Letter(L"O", true); },
+         [](FONT_INFO& f, double v) { f.bBreakOn = static_cast<BYTE>(v); }, 1, 0, 1, Count,
+         [](double m0, double m1) { return m0 == 1 && m1 >= 4; }, 1},
+        {"break angle: a smaller angle breaks more", [&] { return Letter(L"O", true); },
+         [](FONT_INFO& f, double v) { f.dBreakAngle = v; }, 87, 87, 45, Count,
+         [](double m0, double m1) { return m1 >= 2 * m0 - 1; }, 150},
+        {"T join: the branch reaches 1 mm into the bar", [&] { return Letter(L"T", true); },
+         [](FONT_INFO& f, double v) { f.dJoinT = v; }, 0.3, 0, 1, Branch,
+         [](double m0, double m1) { return std::fabs(m1 - m0 - 10.0) < 0.5; }, 10},
+        {"O join: each column overlaps the one before", [&] { return Letter(L"O", true); },
+         [](FONT_INFO& f, double v) { f.dJoinO = v; }, 0.1, 0, 1, Stitches,
+         [](double m0, double m1) { return m1 >= m0 + 8; }, 10},
+    };
+    for (const Row& row : rows)
+    {
+        auto text = row.fixture();
+        EXPECT_EQ(row.measure(*text), [&] {
+            row.set(text->state.fontInfo, row.dRecommended);
+            return row.measure(*text);
+        }()) << "a new text has the recommended value: " << row.pField;
+        row.set(text->state.fontInfo, row.dFirst);
+        const double dFirst = row.measure(*text);
+        row.set(text->state.fontInfo, row.dSecond);
+        const double dSecond = row.measure(*text);
+        EXPECT_TRUE(row.rule(dFirst, dSecond)) << row.pField << ": " << dFirst << " then " << dSecond;
+        // Beyond the page: held to it; not a number: 0. The stitches are those of the held value.
+        const bool bSwitch = row.dMax == 1;
+        const std::vector<std::pair<double, double>> bad =
+            bSwitch ? std::vector<std::pair<double, double>>{{0, 0}, {255, 1}}
+                    : std::vector<std::pair<double, double>>{{-5, 0}, {1e9, row.dMax}, {NAN, 0}, {HUGE_VAL, row.dMax}};
+        for (const auto& [dBad, dHeld] : bad)
+        {
+            row.set(text->state.fontInfo, dHeld);
+            const std::vector<STITCH_PT> held = CLetterStitcher::Sew(*text);
+            row.set(text->state.fontInfo, dBad);
+            const std::vector<STITCH_PT> stitches = CLetterStitcher::Sew(*text);
+            ASSERT_EQ(stitches.size(), held.size()) << row.pField << " " << dBad;
+            for (size_t i = 0; i < stitches.size(); ++i)
+                ASSERT_TRUE(stitches[i].x == held[i].x && stitches[i].y == held[i].y) << row.pField << " " << dBad << " " << i;
+        }
+    }
 }
 
 TEST(TrueTypeFace, DecodeRefusesCountsPastTheBytes)

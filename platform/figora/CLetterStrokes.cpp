@@ -1,0 +1,574 @@
+#include "CLetterStrokes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const int NONE = CRegionMesh::NONE;
+const double COLLINEAR = 1e-9;  // sine of an angle that counts as none
+
+double Distance(const DPoint& a, const DPoint& b)
+{
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+}
+
+double Dot(const DPoint& a, const DPoint& b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+
+DPoint Unit(const DPoint& from, const DPoint& to)
+{
+    const double d = Distance(from, to);
+    return d > 0.0 ? DPoint{(to.x - from.x) / d, (to.y - from.y) / d} : DPoint{};
+}
+
+int Next(int i)
+{
+    return (i + 1) % 3;
+}
+
+int Prev(int i)
+{
+    return (i + 2) % 3;
+}
+
+// The rungs walked the other way: last first, the sides swapped.
+void Turn(std::vector<CLetterStrokes::Rung>& rungs)
+{
+    std::reverse(rungs.begin(), rungs.end());
+    for (CLetterStrokes::Rung& rung : rungs)
+        std::swap(rung.a, rung.b);
+}
+
+// Appends points to a path, leaving out a repeat of its last one.
+void Extend(std::vector<int>& path, const std::vector<int>& more)
+{
+    for (int p : more)
+        if (path.empty() || path.back() != p)
+            path.push_back(p);
+}
+}  // namespace
+
+CLetterStrokes::CLetterStrokes(const CRegionMesh& mesh, bool bSplitSerif, bool bMatchEnds)
+    : m_points(mesh.Points()), m_tris(mesh.Triangles()), m_bSplitSerif(bSplitSerif), m_bMatchEnds(bMatchEnds),
+      m_nodes(m_tris.size()), m_visited(m_tris.size(), 0), m_used(m_tris.size(), 0)
+{
+    if (!mesh.IsValid())
+        return;
+    Absorb();
+    PairJunctions();
+    BuildStrokes();
+}
+
+int CLetterStrokes::Kind(int t) const
+{
+    int nOutline = 0;
+    for (int n : m_tris[t].n)
+        nOutline += n == NONE ? 1 : 0;
+    return nOutline;
+}
+
+int CLetterStrokes::Active(int t) const
+{
+    int nActive = 0;
+    for (int i = 0; i < 3; ++i)
+        nActive += m_tris[t].n[i] != NONE && !m_nodes[t].bAbsorbed[i] ? 1 : 0;
+    return nActive;
+}
+
+DPoint CLetterStrokes::Centre(int t) const
+{
+    const int* v = m_tris[t].v;
+    return DPoint{(m_points[v[0]].x + m_points[v[1]].x + m_points[v[2]].x) / 3.0,
+                  (m_points[v[0]].y + m_points[v[1]].y + m_points[v[2]].y) / 3.0};
+}
+
+double CLetterStrokes::EdgeLength(int t, int i) const
+{
+    return Distance(m_points[m_tris[t].v[i]], m_points[m_tris[t].v[Next(i)]]);
+}
+
+// Leaving triangle t by its edge i (v[i] -> v[i + 1] has t on its left), the walker has v[i + 1] on its left.
+CLetterStrokes::Walk CLetterStrokes::Follow(int t, int i, int nStop)
+{
+    Walk walk;
+    for (size_t nStep = 0; nStep <= m_tris.size(); ++nStep)
+    {
+        const CRegionMesh::Triangle& from = m_tris[t];
+        const int u = from.n[i];
+        const int L = from.v[Next(i)], R = from.v[i];
+        walk.rungs.push_back(Rung{L, R});
+        int j = 0;
+        while (j < 3 && !(m_tris[u].v[j] == L && m_tris[u].v[Next(j)] == R))
+            ++j;
+        if (Kind(u) != 1 || u == nStop || j == 3)
+        {
+            walk.nEnd = u;
+            walk.nEdge = j % 3;
+            return walk;
+        }
+        m_visited[u] = 1;
+        walk.carriers.push_back(u);
+        t = u;
+        i = m_tris[u].n[Next(j)] != NONE ? Next(j) : Prev(j);
+    }
+    return walk;
+}
+
+std::vector<int> CLetterStrokes::EndPath(int t, int j) const
+{
+    const CRegionMesh::Triangle& tri = m_tris[t];
+    const int L = tri.v[j], R = tri.v[Next(j)], x = tri.v[Prev(j)];
+    const Node& node = m_nodes[t];
+    std::vector<int> path{L};
+    Extend(path, node.bAbsorbed[Prev(j)] ? node.paths[Prev(j)] : std::vector<int>{L, x});
+    Extend(path, node.bAbsorbed[Next(j)] ? node.paths[Next(j)] : std::vector<int>{x, R});
+    return path;
+}
+
+void CLetterStrokes::Absorb()
+{
+    struct Branch
+    {
+        bool bFree = false;         // ends free
+        double dReach = HUGE_VAL;   // from its own mouth
+        std::vector<int> path;      // its outline from v[i + 1] round its end to v[i]
+        int nEnd = -1;
+        std::vector<int> carriers;
+    };
+    std::vector<int> swept;
+    for (bool bChanged = true; bChanged;)
+    {
+        bChanged = false;
+        for (size_t t = 0; t < m_tris.size(); ++t)
+        {
+            const int nT = static_cast<int>(t);
+            if (Kind(nT) != 0 || Active(nT) != 3)
+                continue;
+            const CRegionMesh::Triangle& tri = m_tris[t];
+            Branch branches[3];
+            for (int i = 0; i < 3; ++i)
+            {
+                const Walk walk = Follow(nT, i);
+                Branch& branch = branches[i];
+                const int u = walk.nEnd;
+                if (u < 0 || m_nodes[u].bConsumed || Active(u) != 1)
+                    continue;
+                std::vector<int> right;
+                for (const Rung& rung : walk.rungs)
+                {
+                    Extend(branch.path, {rung.a});
+                    if (right.empty() || right.back() != rung.b)
+                        right.push_back(rung.b);
+                }
+                Extend(branch.path, EndPath(u, walk.nEdge));
+                Extend(branch.path, std::vector<int>(right.rbegin(), right.rend()));
+                const DPoint& L = m_points[tri.v[Next(i)]];
+                const DPoint& R = m_points[tri.v[i]];
+                const double dMouth = Distance(L, R);
+                if (!(dMouth > 0.0))
+                    continue;
+                branch.dReach = 0.0;
+                for (int p : branch.path)
+                    branch.dReach = std::max(branch.dReach, std::fabs(CRegionMesh::Orient(L, R, m_points[p])) / dMouth);
+                branch.bFree = true;
+                branch.nEnd = u;
+                branch.carriers = walk.carriers;
+            }
+            // The main branch: one not ending free, else the one reaching farthest.
+            int nMain = 0;
+            for (int i = 1; i < 3; ++i)
+                if (branches[i].dReach > branches[nMain].dReach)
+                    nMain = i;
+            const DPoint& m0 = m_points[tri.v[nMain]];
+            const DPoint& m1 = m_points[tri.v[Next(nMain)]];
+            const DPoint mainMiddle{(m0.x + m1.x) / 2.0, (m0.y + m1.y) / 2.0};
+            const double dMainWidth = Distance(m0, m1);
+            // Serifs: both other branches end free near the main one's mouth, reaching out from it apart.
+            bool bSerifs = !m_bSplitSerif;
+            DPoint reaches[3];
+            for (int i = 0; i < 3; ++i)
+            {
+                bSerifs = bSerifs && (i == nMain || branches[i].bFree);
+                double dFarthest = 0.0;
+                for (size_t k = 0; i != nMain && bSerifs && k < branches[i].path.size(); ++k)
+                {
+                    const DPoint& p = m_points[branches[i].path[k]];
+                    bSerifs = Distance(mainMiddle, p) <= SERIF * dMainWidth;
+                    if (Distance(mainMiddle, p) > dFarthest)
+                    {
+                        dFarthest = Distance(mainMiddle, p);
+                        reaches[i] = Unit(mainMiddle, p);
+                    }
+                }
+            }
+            bSerifs = bSerifs && Dot(reaches[Next(nMain)], reaches[Prev(nMain)]) < std::cos(SERIF_APART * PI / 180.0);
+            std::vector<int> absorbed;
+            for (int i = 0; i < 3; ++i)
+            {
+                const Branch& branch = branches[i];
+                const bool bNotch = Kind(branch.nEnd) == 2 && branch.carriers.empty();
+                if (i == nMain || !branch.bFree || !(bSerifs || bNotch))
+                    continue;
+                // Swept from the far corner: it must see the whole branch, turning one way (or running straight on).
+                const DPoint& q = m_points[tri.v[Prev(i)]];
+                bool bSeen = true;
+                for (size_t k = 0; k + 1 < branch.path.size() && bSeen; ++k)
+                {
+                    const DPoint& p0 = m_points[branch.path[k]];
+                    const DPoint& p1 = m_points[branch.path[k + 1]];
+                    bSeen = CRegionMesh::Orient(q, p1, p0) >= -COLLINEAR * Distance(q, p0) * Distance(p0, p1);
+                }
+                if (bSeen)
+                    absorbed.push_back(i);
+            }
+            for (int i : absorbed)
+            {
+                Node& node = m_nodes[t];
+                node.bAbsorbed[i] = true;
+                node.paths[i] = branches[i].path;
+                m_nodes[branches[i].nEnd].bConsumed = true;
+                swept.insert(swept.end(), branches[i].carriers.begin(), branches[i].carriers.end());
+                bChanged = true;
+            }
+        }
+    }
+    std::fill(m_visited.begin(), m_visited.end(), 0);
+    for (int t : swept)
+        m_visited[t] = 1;
+}
+
+void CLetterStrokes::PairJunctions()
+{
+    for (size_t t = 0; t < m_tris.size(); ++t)
+    {
+        if (Kind(static_cast<int>(t)) != 0 || Active(static_cast<int>(t)) != 3)
+            continue;
+        const DPoint centre = Centre(static_cast<int>(t));
+        double dWidest = 0.0;
+        for (int i = 0; i < 3; ++i)
+            dWidest = std::max(dWidest, EdgeLength(static_cast<int>(t), i));
+        DPoint directions[3];
+        for (int i = 0; i < 3; ++i)
+        {
+            const Walk walk = Follow(static_cast<int>(t), i);
+            DPoint target = walk.nEnd >= 0 ? Centre(walk.nEnd) : centre;
+            for (const Rung& rung : walk.rungs)
+            {
+                const DPoint middle{(m_points[rung.a].x + m_points[rung.b].x) / 2.0,
+                                    (m_points[rung.a].y + m_points[rung.b].y) / 2.0};
+                if (Distance(middle, centre) >= LOOK_AHEAD * dWidest)
+                {
+                    target = middle;
+                    break;
+                }
+            }
+            directions[i] = Unit(centre, target);
+        }
+        int nBranch = 0;
+        double dStraightest = HUGE_VAL;
+        for (int i = 0; i < 3; ++i)  // the branch is the edge left out of the most opposite pair
+        {
+            const double dDot = Dot(directions[Next(i)], directions[Prev(i)]);
+            if (dDot < dStraightest)
+            {
+                dStraightest = dDot;
+                nBranch = i;
+            }
+        }
+        m_nodes[t].nBranch = nBranch;
+    }
+}
+
+std::vector<CLetterStrokes::Rung> CLetterStrokes::Pivot(int t, int j, int e) const
+{
+    const CRegionMesh::Triangle& tri = m_tris[t];
+    const int L = tri.v[j], R = tri.v[Next(j)];
+    std::vector<Rung> rungs;
+    if (e == Next(j))  // the left side goes L -> x, round the branch absorbed at edge x -> L
+    {
+        const std::vector<int>& path = m_nodes[t].paths[Prev(j)];
+        for (size_t k = 1; k + 1 < path.size(); ++k)
+            rungs.push_back(Rung{path[k], R});
+    }
+    else  // the right side goes R -> x, round the branch absorbed at edge R -> x (kept from x to R)
+    {
+        const std::vector<int>& path = m_nodes[t].paths[Next(j)];
+        for (int k = static_cast<int>(path.size()) - 2; k >= 1; --k)
+            rungs.push_back(Rung{L, path[k]});
+    }
+    return rungs;
+}
+
+void CLetterStrokes::MatchEnd(std::vector<Rung>& rungs) const
+{
+    const size_t n = rungs.size();
+    if (n < 3 || rungs.back().a != rungs.back().b)
+        return;  // not closed to a point
+    const int p = rungs.back().a;
+    // Onwards as the rungs go two widths before the end, their slants evened out.
+    auto Middle = [&](const Rung& rung) {
+        return DPoint{(m_points[rung.a].x + m_points[rung.b].x) / 2.0, (m_points[rung.a].y + m_points[rung.b].y) / 2.0};
+    };
+    size_t nLast = n - 1;
+    double dBack = 0.0, dWidth = 0.0;
+    for (; nLast > 0; --nLast)
+    {
+        dWidth = std::max(dWidth, Distance(m_points[rungs[nLast].a], m_points[rungs[nLast].b]));
+        if (dWidth > 0.0 && dBack >= END_LENGTH * dWidth)
+            break;
+        dBack += Distance(Middle(rungs[nLast]), Middle(rungs[nLast - 1]));
+    }
+    DPoint forward{};
+    for (size_t i = nLast >= AVERAGED ? nLast - AVERAGED : 0; i <= nLast; ++i)
+    {
+        const DPoint onwards = Onwards(rungs[i]);
+        forward = DPoint{forward.x + onwards.x, forward.y + onwards.y};
+    }
+    forward = Unit(DPoint{}, forward);
+    // Each side's straight run into the point, and how far across the stroke it lies.
+    int nSide = -1;
+    size_t nKeep = 0;
+    double dBest = 0.0;
+    for (int side = 0; side < 2; ++side)
+    {
+        auto Point = [&](size_t i) { return side == 0 ? rungs[i].a : rungs[i].b; };
+        size_t i = n - 1;
+        while (i > 0 && Point(i - 1) == p)
+            --i;
+        DPoint first{};
+        size_t nRun = i;
+        for (size_t k = i; k > 0; --k)
+        {
+            if (Point(k - 1) == Point(k))
+                continue;
+            const DPoint piece = Unit(m_points[Point(k)], m_points[Point(k - 1)]);
+            if (first.x == 0.0 && first.y == 0.0)
+                first = piece;
+            else if (Dot(first, piece) < std::cos(STRAIGHT * PI / 180.0))
+                break;
+            nRun = k - 1;
+        }
+        const DPoint& q = m_points[Point(nRun)];
+        const DPoint run{m_points[p].x - q.x, m_points[p].y - q.y};
+        const double dAcross = std::fabs(run.x * forward.y - run.y * forward.x);
+        if (dAcross >= END_SPAN * dWidth && dAcross >= std::fabs(Dot(run, forward)) * std::tan((90.0 - MATCHED_END) * PI / 180.0) &&
+            dAcross > dBest)
+        {
+            dBest = dAcross;
+            nSide = side;
+            nKeep = nRun;
+        }
+    }
+    if (nSide < 0)
+        return;
+    // The last rung reaching the run's far end stays; the other side turns about it to the point.
+    while (nKeep + 1 < n && (nSide == 0 ? rungs[nKeep + 1].a : rungs[nKeep + 1].b) == (nSide == 0 ? rungs[nKeep].a : rungs[nKeep].b))
+        ++nKeep;
+    const int q = nSide == 0 ? rungs[nKeep].a : rungs[nKeep].b;
+    std::vector<Rung> end;
+    for (size_t i = nKeep + 1; i < n; ++i)
+    {
+        const int other = nSide == 0 ? rungs[i].b : rungs[i].a;
+        if (other == p || (other == (nSide == 0 ? rungs[i - 1].b : rungs[i - 1].a) && i > nKeep + 1))
+            continue;
+        end.push_back(nSide == 0 ? Rung{q, other} : Rung{other, q});
+    }
+    rungs.resize(nKeep + 1);
+    rungs.insert(rungs.end(), end.begin(), end.end());
+    rungs.push_back(nSide == 0 ? Rung{q, p} : Rung{p, q});
+}
+
+DPoint CLetterStrokes::Onwards(const Rung& rung) const
+{
+    // The walker has side a on its left.
+    const DPoint& a = m_points[rung.a];
+    const DPoint& b = m_points[rung.b];
+    const double d = Distance(a, b);
+    return d > 0.0 ? DPoint{(a.y - b.y) / d, -(a.x - b.x) / d} : DPoint{};
+}
+
+std::vector<CLetterStrokes::Rung> CLetterStrokes::Close(const std::vector<int>& path) const
+{
+    return Close(path, Onwards(Rung{path.front(), path.back()}));
+}
+
+std::vector<CLetterStrokes::Rung> CLetterStrokes::Close(const std::vector<int>& path, const DPoint& forward) const
+{
+    const int L = path.front(), R = path.back();
+    const DPoint& pl = m_points[L];
+    const DPoint& pr = m_points[R];
+    const double dWidth = std::fabs((pr.x - pl.x) * forward.y - (pr.y - pl.y) * forward.x);
+    const DPoint middle{(pl.x + pr.x) / 2.0, (pl.y + pr.y) / 2.0};
+    auto Depth = [&](int p) { return Dot(DPoint{m_points[p].x - middle.x, m_points[p].y - middle.y}, forward); };
+    const size_t n = path.size() - 1;  // path[n] is R
+    // The end edge: the straight run of the path (pieces within STRAIGHT of its first) most across the stroke.
+    size_t nCapFirst = 0, nCapLast = 1;
+    double dSpan = -1.0;
+    for (size_t k = 0; k < n;)
+    {
+        const DPoint first = Unit(m_points[path[k]], m_points[path[k + 1]]);
+        size_t e = k + 1;
+        while (e < n && Dot(first, Unit(m_points[path[e]], m_points[path[e + 1]])) >= std::cos(STRAIGHT * PI / 180.0))
+            ++e;
+        const DPoint& p = m_points[path[k]];
+        const DPoint& q = m_points[path[e]];
+        const double dAcross = std::fabs((q.x - p.x) * forward.y - (q.y - p.y) * forward.x);
+        if (dAcross > dSpan)
+        {
+            dSpan = dAcross;
+            nCapFirst = k;
+            nCapLast = e;
+        }
+        k = e;
+    }
+    const DPoint cap = Unit(m_points[path[nCapFirst]], m_points[path[nCapLast]]);
+    const bool bSquare = std::fabs(Dot(cap, forward)) <= std::sin(SQUARE_END * PI / 180.0);
+    size_t nLeftEnd = 0, nRightEnd = n;
+    if (dSpan >= END_SPAN * dWidth && (m_bMatchEnds || bSquare))
+    {
+        nLeftEnd = nCapFirst;
+        nRightEnd = nCapLast;
+    }
+    else
+    {
+        size_t nDeepest = 0;
+        for (size_t k = 1; k < n; ++k)
+            if (Depth(path[k]) > Depth(path[nDeepest]))
+                nDeepest = k;
+        nLeftEnd = nRightEnd = nDeepest;
+    }
+    std::vector<Rung> rungs;
+    size_t iL = 0, iR = n;
+    while (iL < nLeftEnd || iR > nRightEnd)
+    {
+        const double dLeft = iL < nLeftEnd ? Depth(path[iL + 1]) : HUGE_VAL;
+        const double dRight = iR > nRightEnd ? Depth(path[iR - 1]) : HUGE_VAL;
+        if (dLeft <= dRight)
+            ++iL;
+        else
+            --iR;
+        rungs.push_back(Rung{path[iL], path[iR]});
+    }
+    return rungs;
+}
+
+void CLetterStrokes::AddStroke(int t, int i, bool bRing)
+{
+    const int nStroke = static_cast<int>(m_strokes.size());
+    Stroke stroke;
+    stroke.bClosed = bRing;
+    std::vector<int> junctions{-1, -1};
+    if (!bRing && Active(t) == 1)  // a free end: its closure, walked backwards
+    {
+        const std::vector<Rung> closure = Close(EndPath(t, i));
+        for (auto it = closure.rbegin(); it != closure.rend(); ++it)
+            stroke.rungs.push_back(Rung{it->b, it->a});
+    }
+    else if (!bRing)
+    {
+        stroke.nEnd[0] = END_BRANCH;
+        junctions[0] = t;
+    }
+    m_used[t] |= static_cast<unsigned char>(1 << i);
+    int nFrom = t, nEdge = i;
+    for (size_t nGuard = 0; nGuard <= 3 * m_tris.size(); ++nGuard)
+    {
+        Walk walk = Follow(nFrom, nEdge, bRing ? t : -1);
+        stroke.rungs.insert(stroke.rungs.end(), walk.rungs.begin(), walk.rungs.end());
+        const int u = walk.nEnd, j = walk.nEdge;
+        if (u < 0)
+            break;
+        m_used[u] |= static_cast<unsigned char>(1 << j);
+        if (bRing && u == t && Kind(u) == 1)  // a ring of carrying triangles only, back where it began
+        {
+            stroke.rungs.push_back(stroke.rungs.front());
+            break;
+        }
+        const Node& node = m_nodes[u];
+        const int nActive = Active(u);
+        if (nActive == 1)
+        {
+            const std::vector<Rung> closure = Close(EndPath(u, j));
+            stroke.rungs.insert(stroke.rungs.end(), closure.begin(), closure.end());
+            break;
+        }
+        if (nActive == 3 && j == node.nBranch)
+        {
+            stroke.nEnd[1] = END_BRANCH;
+            junctions[1] = u;
+            break;
+        }
+        int e = Next(j);
+        if (nActive == 3)
+        {
+            m_nodes[u].nThroughStroke = nStroke;
+            e = Next(j) == node.nBranch ? Prev(j) : Next(j);
+        }
+        else
+        {
+            e = node.bAbsorbed[Next(j)] ? Prev(j) : Next(j);
+            const std::vector<Rung> pivot = Pivot(u, j, e);
+            stroke.rungs.insert(stroke.rungs.end(), pivot.begin(), pivot.end());
+        }
+        if (bRing && u == t && e == i)
+        {
+            stroke.rungs.push_back(stroke.rungs.front());
+            break;
+        }
+        m_used[u] |= static_cast<unsigned char>(1 << e);
+        nFrom = u;
+        nEdge = e;
+    }
+    for (int nEnd = 0; nEnd < 2 && !bRing && m_bMatchEnds; ++nEnd)
+    {
+        if (stroke.nEnd[nEnd] != END_FREE)
+            continue;
+        if (nEnd == 0)
+            Turn(stroke.rungs);
+        MatchEnd(stroke.rungs);
+        if (nEnd == 0)
+            Turn(stroke.rungs);
+    }
+    for (int k = 0; k < 2; ++k)
+        m_junctionOf[k].push_back(junctions[k]);
+    m_strokes.push_back(std::move(stroke));
+}
+
+void CLetterStrokes::BuildStrokes()
+{
+    auto Unused = [&](int t, int i) { return m_tris[t].n[i] != NONE && !m_nodes[t].bAbsorbed[i] && !(m_used[t] & (1 << i)); };
+    // Strokes with ends first: from every free end and every branch.
+    for (size_t t = 0; t < m_tris.size(); ++t)
+    {
+        const int nT = static_cast<int>(t);
+        if (Kind(nT) == 1 || m_nodes[t].bConsumed)
+            continue;
+        const int nActive = Active(nT);
+        for (int i = 0; i < 3; ++i)
+            if (Unused(nT, i) && (nActive == 1 || (nActive == 3 && i == m_nodes[t].nBranch)))
+                AddStroke(nT, i, false);
+    }
+    // Then rings: through junctions and swept branches only, or carrying triangles only.
+    for (size_t t = 0; t < m_tris.size(); ++t)
+    {
+        const int nT = static_cast<int>(t);
+        const int nKind = Kind(nT);
+        if (nKind == 1 && m_visited[t] == 0)
+        {
+            const int i = m_tris[t].n[0] != NONE ? 0 : 1;
+            m_visited[t] = 1;
+            AddStroke(nT, i, true);
+        }
+        else if (nKind == 0 && !m_nodes[t].bConsumed)
+            for (int i = 0; i < 3; ++i)
+                if (Unused(nT, i) && i != m_nodes[t].nBranch)
+                    AddStroke(nT, i, true);
+    }
+    for (size_t s = 0; s < m_strokes.size(); ++s)
+        for (int k = 0; k < 2; ++k)
+            if (m_junctionOf[k][s] >= 0)
+                m_strokes[s].nThrough[k] = m_nodes[m_junctionOf[k][s]].nThroughStroke;
+}

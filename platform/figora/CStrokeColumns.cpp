@@ -1,0 +1,562 @@
+#include "CStrokeColumns.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const double TINY = 1e-9;
+
+double Distance(const DPoint& a, const DPoint& b)
+{
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+}
+
+DPoint Middle(const DPoint& a, const DPoint& b)
+{
+    return DPoint{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
+}
+
+// b turned into the half turn round a.
+double Unwrapped(double b, double a)
+{
+    while (b - a > PI)
+        b -= 2.0 * PI;
+    while (b - a < -PI)
+        b += 2.0 * PI;
+    return b;
+}
+
+// The arc length of the point of line between its points nFrom and nTo nearest to p.
+double Nearest(const CPolyline& line, size_t nFrom, size_t nTo, const DPoint& p)
+{
+    const std::vector<DPoint>& points = line.Points();
+    double dBest = HUGE_VAL, dAt = line.LengthAt(nFrom);
+    for (size_t i = nFrom; i <= nTo; ++i)
+    {
+        const double d = Distance(points[i], p);
+        if (d < dBest)
+        {
+            dBest = d;
+            dAt = line.LengthAt(i);
+        }
+        if (i == nTo)
+            break;
+        const DPoint& u = points[i];
+        const DPoint& v = points[i + 1];
+        const double dLength2 = (v.x - u.x) * (v.x - u.x) + (v.y - u.y) * (v.y - u.y);
+        if (dLength2 <= 0.0)
+            continue;
+        const double t = ((p.x - u.x) * (v.x - u.x) + (p.y - u.y) * (v.y - u.y)) / dLength2;
+        if (t <= 0.0 || t >= 1.0)
+            continue;
+        const DPoint foot{u.x + (v.x - u.x) * t, u.y + (v.y - u.y) * t};
+        if (Distance(foot, p) < dBest)
+        {
+            dBest = Distance(foot, p);
+            dAt = line.LengthAt(i) + t * std::sqrt(dLength2);
+        }
+    }
+    return dAt;
+}
+
+// The angle a rail makes at arc length s, its arms dArm long: 180 degrees straight on.
+double RailAngle(const CPolyline& rail, double s, double dArm)
+{
+    const DPoint p0 = rail.At(s - dArm), p1 = rail.At(s), p2 = rail.At(s + dArm);
+    const double ax = p1.x - p0.x, ay = p1.y - p0.y, bx = p2.x - p1.x, by = p2.y - p1.y;
+    if ((ax == 0.0 && ay == 0.0) || (bx == 0.0 && by == 0.0))
+        return 180.0;
+    const double dTurn = std::fabs(std::atan2(ax * by - ay * bx, ax * bx + ay * by)) * 180.0 / PI;
+    return 180.0 - dTurn;
+}
+
+// A rail's points (consecutive repeats once) and, per rung, its point on the rail.
+CPolyline Rail(const std::vector<DPoint>& points, const std::vector<CLetterStrokes::Rung>& rungs, bool bSideA,
+               std::vector<size_t>& index)
+{
+    std::vector<DPoint> rail;
+    int nLast = -1;
+    index.clear();
+    for (const CLetterStrokes::Rung& rung : rungs)
+    {
+        const int p = bSideA ? rung.a : rung.b;
+        if (p != nLast)
+            rail.push_back(points[p]);
+        nLast = p;
+        index.push_back(rail.size() - 1);
+    }
+    return CPolyline(std::move(rail));
+}
+}  // namespace
+
+CStrokeColumns::CStrokeColumns(const CLetterStrokes& strokes, const std::vector<DPoint>& points,
+                               const std::vector<CPolyline>& outline, const CLetterConversion& rules)
+    : m_points(points), m_outline(outline), m_rules(rules)
+{
+    for (size_t s = 0; s < strokes.Strokes().size(); ++s)
+        AddColumns(strokes.Strokes()[s], static_cast<int>(s));
+    MeetBranches();
+}
+
+void CStrokeColumns::MeetBranches()
+{
+    for (size_t c = 0; c < m_columns.size(); ++c)
+        for (int e = 0; e < 2; ++e)
+        {
+            if (m_columns[c].nJoin[e] != JOIN_BRANCH || m_columns[c].nOtherEnd[e] >= 0)
+                continue;  // no branch, or one already met
+            const int nStroke = m_columns[c].nOther[e];
+            const DPoint end = Middle(e == 0 ? m_columns[c].a.front() : m_columns[c].a.back(),
+                                      e == 0 ? m_columns[c].b.front() : m_columns[c].b.back());
+            size_t nBest = m_columns.size();
+            double dBest = HUGE_VAL, sBest = 0.0;
+            for (size_t o = 0; o < m_columns.size(); ++o)
+            {
+                if (m_columns[o].nStroke != nStroke || o == c)
+                    continue;
+                double d = 0.0;
+                const double at = MiddleOf(o).Project(end, &d);
+                if (d < dBest)
+                {
+                    dBest = d;
+                    nBest = o;
+                    sBest = at;
+                }
+            }
+            m_columns[c].nJoin[e] = JOIN_FREE;
+            m_columns[c].nOther[e] = -1;
+            if (nBest == m_columns.size())
+                continue;  // the stroke it meets has no columns
+            const double dLength = MiddleOf(nBest).Length();
+            const double dHalf = WidthAt(nBest, sBest) / 2.0;
+            int nOtherEnd = 0;
+            if (sBest <= dHalf)
+                nOtherEnd = 0;
+            else if (dLength - sBest <= dHalf)
+                nOtherEnd = 1;
+            else
+            {
+                Split(nBest, sBest);
+                nBest = m_columns.size() - 1;
+            }
+            m_columns[c].nJoin[e] = JOIN_BRANCH;
+            m_columns[c].nOther[e] = static_cast<int>(nBest);
+            m_columns[c].nOtherEnd[e] = nOtherEnd;
+        }
+}
+
+CPolyline CStrokeColumns::MiddleOf(size_t nColumn) const
+{
+    const Column& column = m_columns[nColumn];
+    std::vector<DPoint> middle;
+    for (size_t i = 0; i < column.a.size(); ++i)
+        middle.push_back(Middle(column.a[i], column.b[i]));
+    return CPolyline(std::move(middle));
+}
+
+double CStrokeColumns::WidthAt(size_t nColumn, double s) const
+{
+    const Column& column = m_columns[nColumn];
+    const CPolyline middle = MiddleOf(nColumn);
+    size_t i = 0;
+    while (i + 1 < column.a.size() && middle.LengthAt(i + 1) < s)
+        ++i;
+    return Distance(column.a[i], column.b[i]);
+}
+
+void CStrokeColumns::Split(size_t nColumn, double s)
+{
+    Column& first = m_columns[nColumn];
+    const CPolyline middle = MiddleOf(nColumn);
+    size_t i = 1;
+    while (i + 1 < first.a.size() && middle.LengthAt(i) < s)
+        ++i;
+    const double dPiece = middle.LengthAt(i) - middle.LengthAt(i - 1);
+    const double t = dPiece > 0.0 ? std::min(1.0, std::max(0.0, (s - middle.LengthAt(i - 1)) / dPiece)) : 0.0;
+    const DPoint a{first.a[i - 1].x + (first.a[i].x - first.a[i - 1].x) * t, first.a[i - 1].y + (first.a[i].y - first.a[i - 1].y) * t};
+    const DPoint b{first.b[i - 1].x + (first.b[i].x - first.b[i - 1].x) * t, first.b[i - 1].y + (first.b[i].y - first.b[i - 1].y) * t};
+    Column second;
+    second.nStroke = first.nStroke;
+    second.a.push_back(a);
+    second.b.push_back(b);
+    second.a.insert(second.a.end(), first.a.begin() + static_cast<std::ptrdiff_t>(i), first.a.end());
+    second.b.insert(second.b.end(), first.b.begin() + static_cast<std::ptrdiff_t>(i), first.b.end());
+    first.a.resize(i);
+    first.b.resize(i);
+    first.a.push_back(a);
+    first.b.push_back(b);
+    const int nSecond = static_cast<int>(m_columns.size());
+    second.nJoin[1] = first.nJoin[1];
+    second.nOther[1] = first.nOther[1];
+    second.nOtherEnd[1] = first.nOtherEnd[1];
+    // Whatever was joined to the column's last rung is joined to the second piece's.
+    for (Column& column : m_columns)
+        for (int e = 0; e < 2; ++e)
+            if (column.nOther[e] == static_cast<int>(nColumn) && column.nOtherEnd[e] == 1)
+                column.nOther[e] = nSecond;
+    first.nJoin[1] = JOIN_END;
+    first.nOther[1] = nSecond;
+    first.nOtherEnd[1] = 0;
+    second.nJoin[0] = JOIN_END;
+    second.nOther[0] = static_cast<int>(nColumn);
+    second.nOtherEnd[0] = 1;
+    m_columns.push_back(std::move(second));
+}
+
+double CStrokeColumns::Reach(const std::vector<CPolyline>& outline, const DPoint& from, const DPoint& direction)
+{
+    double dReach = HUGE_VAL;
+    for (const CPolyline& ring : outline)
+    {
+        const std::vector<DPoint>& p = ring.Points();
+        for (size_t i = 0; i + 1 < p.size(); ++i)
+        {
+            const double ex = p[i + 1].x - p[i].x, ey = p[i + 1].y - p[i].y;
+            const double dDenominator = direction.x * ey - direction.y * ex;
+            if (std::fabs(dDenominator) < TINY)
+                continue;
+            const double wx = p[i].x - from.x, wy = p[i].y - from.y;
+            const double t = (wx * ey - wy * ex) / dDenominator;
+            const double u = (wx * direction.y - wy * direction.x) / dDenominator;
+            if (t > TINY && u >= 0.0 && u <= 1.0)
+                dReach = std::min(dReach, t);
+        }
+    }
+    return dReach;
+}
+
+bool CStrokeColumns::Between(const Position& p, const Position& from, const Position& to)
+{
+    return p.a >= from.a && p.b >= from.b && p.a <= to.a && p.b <= to.b && (p.a > from.a || p.b > from.b) &&
+           (p.a < to.a || p.b < to.b);
+}
+
+CStrokeColumns::Position CStrokeColumns::At(const Layout& layout, size_t nRung) const
+{
+    return Position{layout.railA.LengthAt(layout.ia[nRung]), layout.railB.LengthAt(layout.ib[nRung])};
+}
+
+double CStrokeColumns::Direction(const DPoint& a, const DPoint& b)
+{
+    return a.x == b.x && a.y == b.y ? NAN : std::atan2(b.y - a.y, b.x - a.x);
+}
+
+CStrokeColumns::Layout CStrokeColumns::Lay(const CLetterStrokes::Stroke& stroke) const
+{
+    Layout layout;
+    if (stroke.bClosed && stroke.rungs.size() > 2)
+    {
+        // Three turns of the ring, so that every corner of the middle one is seen whole.
+        layout.nPeriod = stroke.rungs.size() - 1;
+        for (int nTurn = 0; nTurn < 3; ++nTurn)
+            layout.rungs.insert(layout.rungs.end(), stroke.rungs.begin(), stroke.rungs.end() - 1);
+        layout.rungs.push_back(stroke.rungs.front());
+    }
+    else
+        layout.rungs = stroke.rungs;
+    layout.railA = Rail(m_points, layout.rungs, true, layout.ia);
+    layout.railB = Rail(m_points, layout.rungs, false, layout.ib);
+    const size_t n = layout.rungs.size();
+    // Each rail point with the nearest point of the other rail among those its rungs reach.
+    std::vector<Position> pairs{Position{}};
+    for (size_t i = 0; i < n;)
+    {
+        size_t j = i;
+        while (j + 1 < n && layout.ia[j + 1] == layout.ia[i])
+            ++j;
+        const DPoint& p = layout.railA.Points()[layout.ia[i]];
+        pairs.push_back(Position{layout.railA.LengthAt(layout.ia[i]), Nearest(layout.railB, layout.ib[i], layout.ib[j], p)});
+        i = j + 1;
+    }
+    for (size_t i = 0; i < n;)
+    {
+        size_t j = i;
+        while (j + 1 < n && layout.ib[j + 1] == layout.ib[i])
+            ++j;
+        const DPoint& p = layout.railB.Points()[layout.ib[i]];
+        pairs.push_back(Position{Nearest(layout.railA, layout.ia[i], layout.ia[j], p), layout.railB.LengthAt(layout.ib[i])});
+        i = j + 1;
+    }
+    pairs.push_back(Position{layout.railA.Length(), layout.railB.Length()});
+    std::stable_sort(pairs.begin(), pairs.end(), [](const Position& x, const Position& y) {
+        return x.a + x.b < y.a + y.b || (x.a + x.b == y.a + y.b && x.a < y.a);
+    });
+    for (const Position& pair : pairs)
+        if (layout.pairs.empty() || (pair.a >= layout.pairs.back().a && pair.b >= layout.pairs.back().b &&
+                                     (pair.a > layout.pairs.back().a || pair.b > layout.pairs.back().b)))
+        {
+            layout.pairs.push_back(pair);
+            layout.pairA.push_back(A(layout, pair));
+            layout.pairB.push_back(B(layout, pair));
+        }
+    layout.along.push_back(0.0);
+    for (size_t i = 1; i < n; ++i)
+    {
+        const DPoint m0 = Middle(RungA(layout, i - 1), RungB(layout, i - 1));
+        const DPoint m1 = Middle(RungA(layout, i), RungB(layout, i));
+        layout.along.push_back(layout.along.back() + Distance(m0, m1));
+    }
+    return layout;
+}
+
+std::vector<CStrokeColumns::Cut> CStrokeColumns::Corners(const Layout& layout, bool bClosed) const
+{
+    std::vector<Cut> candidates;
+    const size_t n = layout.rungs.size();
+    if (!(m_rules.dCornerAngle > 0.0))
+        return candidates;
+    for (bool bSideA : {true, false})
+    {
+        const std::vector<size_t>& index = bSideA ? layout.ia : layout.ib;
+        const CPolyline& rail = bSideA ? layout.railA : layout.railB;
+        for (size_t i = 0; i < n;)
+        {
+            size_t j = i;
+            while (j + 1 < n && index[j + 1] == index[i])
+                ++j;
+            const size_t nFirst = i, nLast = j;
+            i = j + 1;
+            if (bClosed ? nFirst < layout.nPeriod || nFirst >= 2 * layout.nPeriod : nFirst == 0 || nLast + 1 == n)
+                continue;
+            const size_t nMiddle = (nFirst + nLast) / 2;
+            const double dWidth = Distance(RungA(layout, nMiddle), RungB(layout, nMiddle));
+            const DPoint& corner = rail.Points()[index[nFirst]];
+            if (!bClosed && (Distance(corner, Middle(RungA(layout, 0), RungB(layout, 0))) < dWidth ||
+                             Distance(corner, Middle(RungA(layout, n - 1), RungB(layout, n - 1))) < dWidth))
+                continue;  // part of the stroke's end
+            const double dArm = std::max(1.0, ARM * dWidth);
+            if (RailAngle(rail, rail.LengthAt(index[nFirst]), dArm) >= m_rules.dCornerAngle)
+                continue;
+            double dFirst = NAN, dTurn = 0.0;
+            for (size_t k = nFirst; k <= nLast; ++k)
+            {
+                const double d = Direction(RungA(layout, k), RungB(layout, k));
+                if (std::isnan(d))
+                    continue;
+                if (std::isnan(dFirst))
+                    dFirst = d;
+                dTurn = Unwrapped(d, dFirst + dTurn) - dFirst;
+            }
+            candidates.push_back(Cut{Position{}, nFirst, nLast, std::fabs(dTurn)});
+        }
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Cut& x, const Cut& y) { return x.nFirst < y.nFirst; });
+    // Overlapping corners make one, placed by the one the rungs turn most about.
+    std::vector<Cut> cuts;
+    size_t nReach = 0;
+    for (const Cut& candidate : candidates)
+    {
+        if (!cuts.empty() && candidate.nFirst <= nReach + 1)
+        {
+            if (candidate.dSweep > cuts.back().dSweep)
+                cuts.back() = candidate;
+            nReach = std::max(nReach, candidate.nLast);
+            continue;
+        }
+        cuts.push_back(candidate);
+        nReach = candidate.nLast;
+    }
+    const double dTurnLength = bClosed ? layout.along[2 * layout.nPeriod] - layout.along[layout.nPeriod] : 0.0;
+    for (size_t k = 0; k < cuts.size(); ++k)
+    {
+        auto Centre = [&](size_t c) { return layout.along[(cuts[c].nFirst + cuts[c].nLast) / 2]; };
+        const double dHere = Centre(k);
+        const double dBefore = k > 0 ? Centre(k - 1) : bClosed ? Centre(cuts.size() - 1) - dTurnLength : 0.0;
+        const double dAfter = k + 1 < cuts.size() ? Centre(k + 1) : bClosed ? Centre(0) + dTurnLength : layout.along.back();
+        PlaceCorner(layout, cuts[k], dHere - dBefore, dAfter - dHere);
+    }
+    return cuts;
+}
+
+void CStrokeColumns::PlaceCorner(const Layout& layout, Cut& cut, double dBefore, double dAfter) const
+{
+    const double dShare = dBefore >= dAfter ? m_rules.dCornerFactor : 1.0 - m_rules.dCornerFactor;
+    std::vector<size_t> rungs;
+    std::vector<double> turns;
+    double dFirst = NAN;
+    for (size_t k = cut.nFirst; k <= cut.nLast; ++k)
+    {
+        const double d = Direction(RungA(layout, k), RungB(layout, k));
+        if (std::isnan(d))
+            continue;
+        if (std::isnan(dFirst))
+            dFirst = d;
+        turns.push_back(Unwrapped(d, dFirst + (turns.empty() ? 0.0 : turns.back())) - dFirst);
+        rungs.push_back(k);
+    }
+    cut.at = At(layout, (cut.nFirst + cut.nLast) / 2);
+    if (turns.size() < 2 || std::fabs(turns.back()) < TINY)
+        return;
+    const double dTarget = dShare * turns.back();
+    for (size_t k = 1; k < turns.size(); ++k)
+    {
+        const bool bPassed = turns.back() > 0.0 ? turns[k] >= dTarget : turns[k] <= dTarget;
+        if (!bPassed)
+            continue;
+        const double dSpan = turns[k] - turns[k - 1];
+        const double u = std::fabs(dSpan) > TINY ? std::min(1.0, std::max(0.0, (dTarget - turns[k - 1]) / dSpan)) : 1.0;
+        const Position p = At(layout, rungs[k - 1]), q = At(layout, rungs[k]);
+        cut.at = Position{p.a + (q.a - p.a) * u, p.b + (q.b - p.b) * u};
+        return;
+    }
+    cut.at = At(layout, rungs.back());
+}
+
+std::vector<CStrokeColumns::Position> CStrokeColumns::Breaks(const Layout& layout, const Position& from,
+                                                             const Position& to) const
+{
+    std::vector<Position> breaks;
+    if (!(m_rules.dBreakAngle > 0.0))
+        return breaks;
+    // The cuts' rungs and the pairs between them.
+    std::vector<Position> positions{from};
+    std::vector<DPoint> a{A(layout, from)}, b{B(layout, from)};
+    for (size_t k = 0; k < layout.pairs.size(); ++k)
+        if (Between(layout.pairs[k], from, to))
+        {
+            positions.push_back(layout.pairs[k]);
+            a.push_back(layout.pairA[k]);
+            b.push_back(layout.pairB[k]);
+        }
+    positions.push_back(to);
+    a.push_back(A(layout, to));
+    b.push_back(B(layout, to));
+    std::vector<double> along{0.0};
+    for (size_t k = 1; k < positions.size(); ++k)
+        along.push_back(along.back() + Distance(Middle(a[k - 1], b[k - 1]), Middle(a[k], b[k])));
+    const double dLimit = m_rules.dBreakAngle * PI / 180.0;
+    double dStart = NAN, dLast = NAN, dCut = 0.0;
+    for (size_t k = 0; k + 1 < positions.size(); ++k)
+    {
+        const double d = Direction(a[k], b[k]);
+        if (std::isnan(d))
+            continue;
+        dLast = std::isnan(dLast) ? d : Unwrapped(d, dLast);
+        if (std::isnan(dStart))
+            dStart = dLast;
+        const double dWidth = Distance(a[k], b[k]);
+        if (std::fabs(dLast - dStart) >= dLimit && along[k] - dCut >= dWidth && along.back() - along[k] >= dWidth)
+        {
+            breaks.push_back(positions[k]);
+            dStart = dLast;
+            dCut = along[k];
+        }
+    }
+    return breaks;
+}
+
+void CStrokeColumns::AddColumns(const CLetterStrokes::Stroke& stroke, int nStroke)
+{
+    const Layout layout = Lay(stroke);
+    const size_t n = layout.rungs.size();
+    if (n < 2)
+        return;
+    const bool bClosed = layout.nPeriod > 0;
+    const std::vector<Cut> corners = Corners(layout, bClosed);
+    std::vector<Position> bounds;
+    if (bClosed)
+    {
+        const size_t m = layout.nPeriod;
+        const Position start = At(layout, m), turn = At(layout, 2 * m);
+        const Position period{turn.a - start.a, turn.b - start.b};
+        if (corners.empty())
+        {
+            size_t nLowest = m;  // y grows downwards
+            for (size_t k = m; k < 2 * m; ++k)
+                if (Middle(RungA(layout, k), RungB(layout, k)).y > Middle(RungA(layout, nLowest), RungB(layout, nLowest)).y)
+                    nLowest = k;
+            bounds.push_back(At(layout, nLowest));
+        }
+        for (const Cut& cut : corners)
+            bounds.push_back(cut.at);
+        bounds.push_back(Position{bounds.front().a + period.a, bounds.front().b + period.b});
+    }
+    else
+    {
+        bounds.push_back(Position{});
+        for (const Cut& cut : corners)
+            bounds.push_back(cut.at);
+        bounds.push_back(Position{layout.railA.Length(), layout.railB.Length()});
+    }
+    std::vector<Position> cuts{bounds.front()};
+    for (size_t k = 0; k + 1 < bounds.size(); ++k)
+    {
+        for (const Position& at : Breaks(layout, bounds[k], bounds[k + 1]))
+            cuts.push_back(at);
+        cuts.push_back(bounds[k + 1]);
+    }
+    const size_t nFirstColumn = m_columns.size();
+    for (size_t k = 0; k + 1 < cuts.size(); ++k)
+    {
+        const Position& from = cuts[k];
+        const Position& to = cuts[k + 1];
+        if (!(to.a > from.a + TINY || to.b > from.b + TINY))
+            continue;
+        Column column;
+        column.nStroke = nStroke;
+        column.a.push_back(A(layout, from));
+        column.b.push_back(B(layout, from));
+        for (size_t p = 0; p < layout.pairs.size(); ++p)
+            if (Between(layout.pairs[p], from, to))
+            {
+                column.a.push_back(layout.pairA[p]);
+                column.b.push_back(layout.pairB[p]);
+            }
+        column.a.push_back(A(layout, to));
+        column.b.push_back(B(layout, to));
+        m_columns.push_back(std::move(column));
+    }
+    const size_t nLastColumn = m_columns.size();
+    if (nLastColumn == nFirstColumn)
+        return;
+    for (size_t c = nFirstColumn; c < nLastColumn; ++c)
+    {
+        Column& column = m_columns[c];
+        if (c > nFirstColumn || bClosed)
+        {
+            column.nJoin[0] = JOIN_END;
+            column.nOther[0] = static_cast<int>(c > nFirstColumn ? c - 1 : nLastColumn - 1);
+            column.nOtherEnd[0] = 1;
+        }
+        if (c + 1 < nLastColumn || bClosed)
+        {
+            column.nJoin[1] = JOIN_END;
+            column.nOther[1] = static_cast<int>(c + 1 < nLastColumn ? c + 1 : nFirstColumn);
+            column.nOtherEnd[1] = 0;
+        }
+    }
+    for (int nEnd = 0; nEnd < 2 && !bClosed; ++nEnd)
+    {
+        Column& column = m_columns[nEnd == 0 ? nFirstColumn : nLastColumn - 1];
+        if (stroke.nEnd[nEnd] != CLetterStrokes::END_BRANCH)
+            continue;
+        column.nJoin[nEnd] = JOIN_BRANCH;
+        column.nOther[nEnd] = stroke.nThrough[nEnd];
+        ReachOn(column, nEnd == 1);
+    }
+}
+
+void CStrokeColumns::ReachOn(Column& column, bool bEnd) const
+{
+    if (!(m_rules.dJoinT > 0.0) || column.a.size() < 2)
+        return;
+    const size_t k = bEnd ? column.a.size() - 1 : 0, nInner = bEnd ? k - 1 : 1;
+    const DPoint a = column.a[k], b = column.b[k];
+    const double dWidth = Distance(a, b);
+    if (!(dWidth > 0.0))
+        return;
+    DPoint out{-(b.y - a.y) / dWidth, (b.x - a.x) / dWidth};
+    const DPoint middle = Middle(a, b), inner = Middle(column.a[nInner], column.b[nInner]);
+    if (out.x * (middle.x - inner.x) + out.y * (middle.y - inner.y) < 0.0)
+        out = DPoint{-out.x, -out.y};
+    const DPoint nearA{a.x + (b.x - a.x) * 0.1, a.y + (b.y - a.y) * 0.1};
+    const DPoint nearB{b.x - (b.x - a.x) * 0.1, b.y - (b.y - a.y) * 0.1};
+    const double dReach = std::min({Reach(m_outline, middle, out), Reach(m_outline, nearA, out), Reach(m_outline, nearB, out)});
+    const double t = std::min(m_rules.dJoinT, dReach - JOIN_MARGIN);
+    if (!(t > 0.0))
+        return;
+    const DPoint onA{a.x + out.x * t, a.y + out.y * t}, onB{b.x + out.x * t, b.y + out.y * t};
+    column.a.insert(bEnd ? column.a.end() : column.a.begin(), onA);
+    column.b.insert(bEnd ? column.b.end() : column.b.begin(), onB);
+}
