@@ -14,5 +14,6 @@
 #include "RealInput.h"
 #include "Screenshots.h"
 #include "SheetDriver.h"
+#include "ShippedFiles.h"
 #include "TempFiles.h"
 #include "TestPrinter.h"
