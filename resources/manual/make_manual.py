@@ -155,6 +155,17 @@ def utf16(text):
     return '<' + text.encode('utf-16-be').hex().upper() + '>'
 
 
+def utf16_bom(text):
+    """A PDF text string (titles and bookmarks)."""
+    return '<FEFF' + text.encode('utf-16-be').hex().upper() + '>'
+
+
+def shown(x, y, text, style):
+    """PostScript that shows the text in the style with its baseline starting at (x, y)."""
+    size, (r, g, b) = STYLES[style]
+    return '%.2f %.2f %.2f setrgbcolor %.1f F %.2f %.2f moveto %s show' % (r, g, b, size, x, y, utf16(text))
+
+
 def png_picture(path):
     """Width, height and the zlib stream of an 8-bit RGB, non-interlaced PNG."""
     with open(path, 'rb') as f:
@@ -172,7 +183,10 @@ def png_picture(path):
         pos += 12 + length
     if header is None or header[2:5] != (8, 2, 0) or header[6] != 0:
         raise SystemExit('%s: only 8-bit RGB PNG files without interlacing are taken' % path)
-    zlib.decompressobj().decompress(idat[:64])  # a damaged stream fails here, not in ghostscript
+    try:
+        zlib.decompress(idat)
+    except zlib.error as error:
+        raise SystemExit('%s: damaged picture data (%s)' % (path, error))
     return header[0], header[1], idat
 
 
@@ -198,8 +212,7 @@ class Pages:
             self.new_page()
 
     def text(self, x, y, text, style):
-        size, (r, g, b) = STYLES[style]
-        self.emit('%.2f %.2f %.2f setrgbcolor %.1f F %.2f %.2f moveto %s show' % (r, g, b, size, x, y, utf16(text)))
+        self.emit(shown(x, y, text, style))
 
     def paragraph(self, text, style='body', first_indent=0.0, indent=0.0, after=6.0):
         size = STYLES[style][0]
@@ -269,14 +282,13 @@ class Pages:
     def contents(self, page, top):
         """The chapters with their page numbers, on the first page below the title."""
         size = STYLES['body'][0]
-        lines = ['0 setgray']
+        lines = []
         y = top
         for text, number, _ in self.marks:
             y -= size * 2
-            lines.append('%.1f F %.2f %.2f moveto %s show' % (size, LEFT + 12, y, utf16(text)))
-            number_text = str(number)
-            number_x = LEFT + MEASURE - 12 - self.metrics.width(number_text, size)
-            lines.append('%.2f %.2f moveto %s show' % (number_x, y, utf16(number_text)))
+            lines.append(shown(LEFT + 12, y, text, 'body'))
+            number_x = LEFT + MEASURE - 12 - self.metrics.width(str(number), size)
+            lines.append(shown(number_x, y, str(number), 'body'))
             start = LEFT + 12 + self.metrics.width(text, size) + 6
             lines.append('[1 3] 0 setdash 0.6 setlinewidth %.2f %.2f moveto %.2f %.2f lineto stroke [] 0 setdash'
                          % (start, y + 2, number_x - 6, y + 2))
@@ -295,17 +307,12 @@ class Pages:
             out.write('%%%%Page: %d %d\n' % (number, number))
             out.write('\n'.join(page) + '\n')
             if number > 1:
-                size = STYLES['page'][0]
                 label = '— %d —' % number
-                out.write('0.35 setgray %.1f F %.2f %.2f moveto %s show\n'
-                          % (size, (PAGE_WIDTH - self.metrics.width(label, size)) / 2, BOTTOM / 2, utf16(label)))
-                out.write('%.2f %.2f moveto %s show\n' % (LEFT, PAGE_HEIGHT - TOP / 2, utf16(self.title)))
+                label_x = (PAGE_WIDTH - self.metrics.width(label, STYLES['page'][0])) / 2
+                out.write(shown(label_x, BOTTOM / 2, label, 'page') + '\n')
+                out.write(shown(LEFT, PAGE_HEIGHT - TOP / 2, self.title, 'page') + '\n')
             out.write('showpage\n')
         out.write('%%EOF\n')
-
-
-def utf16_bom(text):
-    return '<FEFF' + text.encode('utf-16-be').hex().upper() + '>'
 
 
 def typeset(blocks, metrics):
