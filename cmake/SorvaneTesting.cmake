@@ -12,16 +12,19 @@ set(SORVANE_WINE /usr/lib/wine/wine64 CACHE FILEPATH "64-bit Wine loader")
 # the program's prefix, which scripts/run.sh uses, never sees a test's files, settings or recent files.
 set(SORVANE_PROGRAM_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 set(SORVANE_TEST_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix-tests)
-# wine_start marks when the tests began (tests/CMakeLists.txt checks the program's prefix against it).
-set(SORVANE_TESTS_STARTED ${CMAKE_BINARY_DIR}/Testing/tests-started.stamp)
+# wine_start records what the program's folder and prefix hold (the test ProgramPrefixUntouched compares after).
+set(SORVANE_PROGRAM_FOLDERS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${SORVANE_PROGRAM_WINEPREFIX})
+set(SORVANE_PROGRAM_SNAPSHOT ${CMAKE_BINARY_DIR}/Testing/program-folders.txt)
+set(SORVANE_PROGRAM_UNTOUCHED ${CMAKE_SOURCE_DIR}/tests/env/program_untouched.sh)
 
 # sorvane_in_test_prefix(<test>...): the tests run their Wine programs in the tests' prefix.
 function(sorvane_in_test_prefix)
   set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT "WINEPREFIX=${SORVANE_TEST_WINEPREFIX}")
 endfunction()
 
+list(JOIN SORVANE_PROGRAM_FOLDERS "' '" program_folders)
 add_test(NAME wine_start
-         COMMAND sh -c "mkdir -p '${CMAKE_BINARY_DIR}/Testing' && touch '${SORVANE_TESTS_STARTED}'; '${SORVANE_WINESERVER}' -p </dev/null >/dev/null 2>&1; '${SORVANE_WINE}' wineboot </dev/null >/dev/null 2>&1; exit 0")
+         COMMAND sh -c "sh '${SORVANE_PROGRAM_UNTOUCHED}' record '${SORVANE_PROGRAM_SNAPSHOT}' '${program_folders}'; '${SORVANE_WINESERVER}' -p </dev/null >/dev/null 2>&1; '${SORVANE_WINE}' wineboot </dev/null >/dev/null 2>&1; exit 0")
 set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
 add_test(NAME wine_stop COMMAND sh -c "'${SORVANE_WINESERVER}' -k </dev/null >/dev/null 2>&1; exit 0")
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)

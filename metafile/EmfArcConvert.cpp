@@ -1,240 +1,166 @@
 #include "EmfArcConvert.h"
 
-#include "EmfBoxShapes.h"
 #include "FigureAppend.h"
 
-#include <climits>
 #include <cmath>
-#include <cstdint>
 
 namespace
 {
-const double kOnCurveTolerance = 1.0;
+const double kQuarterTurn = 1.5707963267948966;
 
 // Arc points of the longest figure plus the points that close a pie.
 const int kMaxFigurePoints = 18;
 
-using AppendFn = void (*)(int, int, const tagxypoint*, tagxypoint, tagxypoint, const tagxypoint*,
-                          const tagxypoint*, MateFile_Para*);
-
-// Position of each quarter's piece in ellipse order: piece k runs over points 3k to 3k + 3.
-int PieceOfQuarter(int quarter)
+struct Vector
 {
-    static const int pieces[5] = {-1, 1, 0, 3, 2};
-    return pieces[quarter];
-}
+    double x;
+    double y;
+};
 
-bool InQuarterBox(int quarter, const tagxypoint& p, const tagxypoint* e)
+// Ellipse order runs from the left middle through the top, right and bottom middles (y down). Quarter
+// piece k starts at direction k of the unit circle and ends at direction k + 1.
+const Vector kPieceStart[5] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+
+struct Ellipse
 {
-    const double left = e[0].x;
-    const double top = e[3].y;
-    const double right = e[6].x;
-    const double bottom = e[9].y;
-    const double midX = e[3].x;
-    const double midY = e[0].y;
-    switch (quarter)
+    double cx;
+    double cy;
+    double a;
+    double b;
+};
+
+// A place on the ellipse: its quarter piece and the parametric angle from the piece's start
+// (0 to a quarter turn). Each edge middle belongs to the piece that starts there.
+struct Place
+{
+    int piece;
+    double angle;
+};
+
+// Where the ray from the centre through the radial point meets the ellipse; the centre itself
+// counts as the direction to the right, as GDI takes it.
+Place PlaceOfRay(const Ellipse& e, POINT radial)
+{
+    const double u = (radial.x - e.cx) / e.a;
+    const double v = (radial.y - e.cy) / e.b;
+    if (u < 0 && v <= 0)
     {
-    case 1:
-        return midX <= p.x && p.x < right && top <= p.y && p.y < midY;
-    case 2:
-        return left <= p.x && p.x < midX && top < p.y && p.y <= midY;
-    case 3:
-        return left < p.x && p.x <= midX && midY < p.y && p.y <= bottom;
-    default:
-        return midX < p.x && p.x <= right && midY <= p.y && p.y < bottom;
+        return {0, std::atan2(-v, -u)};
     }
-}
-
-LONG TruncateToLong(double v)
-{
-    if (!(v > static_cast<double>(LONG_MIN) - 1.0))
+    if (u >= 0 && v < 0)
     {
-        return v < 0 ? LONG_MIN : 0;
+        return {1, std::atan2(u, -v)};
     }
-    if (v >= static_cast<double>(LONG_MAX) + 1.0)
+    if (u <= 0 && v > 0)
     {
-        return LONG_MAX;
+        return {3, std::atan2(-u, v)};
     }
-    return static_cast<LONG>(v);
+    return {2, std::atan2(v, u)};
 }
 
-// The place of the radial point on the ellipse: the parametric point at the radial point's angle
-// about the whole-number centre.
-tagxypoint MapRadialPoint(const RECT& box, POINT radial)
+// The unit-circle direction at the place and its derivative by the angle; a piece's end is exact.
+void Direction(const Place& p, Vector& along, Vector& tangent)
 {
-    const int64_t width = static_cast<int64_t>(box.right) - box.left;
-    const int64_t height = static_cast<int64_t>(box.bottom) - box.top;
-    const double cx = static_cast<double>(box.left + width / 2);
-    const double cy = static_cast<double>(box.top + height / 2);
-    const double a = static_cast<double>(width / 2);
-    const double b = static_cast<double>(height / 2);
-    const double angle = _getangletoxaax(cx, cy, radial.x, radial.y);
-    return {a * std::cos(angle) + cx, b * std::sin(angle) + cy};
+    const Vector& from = kPieceStart[p.piece];
+    const Vector& to = kPieceStart[p.piece + 1];
+    const bool atEnd = p.angle >= kQuarterTurn;
+    const double c = atEnd ? 0.0 : std::cos(p.angle);
+    const double s = atEnd ? 1.0 : std::sin(p.angle);
+    along = {from.x * c + to.x * s, from.y * c + to.y * s};
+    tangent = {to.x * c - from.x * s, to.y * c - from.y * s};
 }
 
-void ConvertEllipsePart(const RECT* box, POINT start, POINT end, MateFile_Para* para, AppendFn append)
+su_dPOINT PointAt(const Ellipse& e, const Place& p, BYTE kind)
 {
-    tagxypoint ellipse[13];
-    BuildEllipsePoints({static_cast<double>(box->left), static_cast<double>(box->top),
-                        static_cast<double>(box->right), static_cast<double>(box->bottom)},
-                       ellipse);
-    const tagxypoint ptStart = MapRadialPoint(*box, start);
-    const tagxypoint ptEnd = MapRadialPoint(*box, end);
-    tagxypoint startSplit[7];
-    tagxypoint endSplit[7];
-    const int startQuarter = SplitEllipseAtPoint(ellipse, ptStart, startSplit);
-    const int endQuarter = SplitEllipseAtPoint(ellipse, ptEnd, endSplit);
-    append(startQuarter, endQuarter, ellipse, ptStart, ptEnd, startSplit, endSplit, para);
+    Vector along;
+    Vector tangent;
+    Direction(p, along, tangent);
+    return MakeDesignPoint(e.cx + e.a * along.x, e.cy + e.b * along.y, kind);
 }
 
-void AddPoint(su_dPOINT* points, int& count, const tagxypoint& p, BYTE kind)
+// The three points that follow the first point of the piece of one quarter from one angle to
+// another: the cubic whose control points lie along the tangents (a whole quarter gives the
+// ellipse record's quarter piece).
+void AddPiece(const Ellipse& e, int piece, double from, double to, BYTE endKind, su_dPOINT* points, int& count)
 {
-    points[count++] = MakeDesignPoint(p.x, p.y, kind);
+    const double h = 4.0 / 3.0 * std::tan((to - from) / 4);
+    Vector along[2];
+    Vector tangent[2];
+    Direction({piece, from}, along[0], tangent[0]);
+    Direction({piece, to}, along[1], tangent[1]);
+    points[count++] = MakeDesignPoint(e.cx + e.a * (along[0].x + h * tangent[0].x),
+                                      e.cy + e.b * (along[0].y + h * tangent[0].y), su_dPOINT::KIND_CONTROL);
+    points[count++] = MakeDesignPoint(e.cx + e.a * (along[1].x - h * tangent[1].x),
+                                      e.cy + e.b * (along[1].y - h * tangent[1].y), su_dPOINT::KIND_CONTROL);
+    points[count++] = PointAt(e, {piece, to}, endKind);
 }
 
-// The three points that follow a piece's first point, the last of them on the curve.
-void AddPieceTail(su_dPOINT* points, int& count, const tagxypoint* piece, BYTE endKind)
+// The arc from the end's place in ellipse order to the start's place: one piece when the start
+// follows the end within their quarter, else the rest of the end's quarter, the whole quarters
+// between and the start of the start's quarter (equal places give the whole ellipse, as GDI draws it).
+int BuildArcPoints(const Ellipse& e, const Place& end, const Place& start, su_dPOINT* points)
 {
-    AddPoint(points, count, piece[1], su_dPOINT::KIND_CONTROL);
-    AddPoint(points, count, piece[2], su_dPOINT::KIND_CONTROL);
-    AddPoint(points, count, piece[3], endKind);
-}
-
-void AddCopyOfFirst(su_dPOINT* points, int& count)
-{
-    points[count] = points[0];
-    points[count++].byKind = su_dPOINT::KIND_LINE;
-}
-
-// Only x is compared: it rises along quarters 1 and 2 and falls along 3 and 4.
-bool EndLiesBeforeStart(int quarter, const tagxypoint& ptStart, const tagxypoint& ptEnd)
-{
-    return quarter <= 2 ? ptEnd.x <= ptStart.x : ptEnd.x > ptStart.x;
-}
-
-// The arc from the end point's place to the start point's place into points[0..count-1]; count 0
-// when it cannot be placed.
-int BuildArcPoints(int startQuarter, int endQuarter, const tagxypoint* ellipse, const tagxypoint& ptStart,
-                   const tagxypoint& ptEnd, const tagxypoint* startSplit, const tagxypoint* endSplit,
-                   su_dPOINT* points)
-{
-    if (startQuarter == 0 || endQuarter == 0)
-    {
-        return 0;
-    }
     int count = 0;
-    if (startQuarter == endQuarter && EndLiesBeforeStart(startQuarter, ptStart, ptEnd))
+    points[count++] = PointAt(e, end, su_dPOINT::KIND_BEZIER);
+    int wholePieces = 0;
+    if (start.piece != end.piece || start.angle <= end.angle)
     {
-        POINT startInt[4];
-        tagxypoint startDbl[4];
-        CopyBezierPoints(startSplit, startInt, startDbl, 0, 3);
-        double t = 0;
-        if (!_ispointatcurve(startInt, ptEnd, kOnCurveTolerance, &t))
-        {
-            return 0;
-        }
-        tagxypoint last[7];
-        _addpointtocurve(startDbl, t, last);
-        AddPoint(points, count, last[3], su_dPOINT::KIND_BEZIER);
-        AddPieceTail(points, count, last + 3, su_dPOINT::KIND_LINE);
-        return count;
+        wholePieces = (start.piece - end.piece + 3) % 4 + 1;
     }
-
-    AddPoint(points, count, endSplit[3], su_dPOINT::KIND_BEZIER);
-    AddPieceTail(points, count, endSplit + 3, su_dPOINT::KIND_BEZIER_JOIN);
-    const int startPiece = PieceOfQuarter(startQuarter);
-    for (int k = (PieceOfQuarter(endQuarter) + 1) % 4; k != startPiece; k = (k + 1) % 4)
+    for (int i = 0; i < wholePieces; ++i)
     {
-        AddPieceTail(points, count, ellipse + 3 * k, su_dPOINT::KIND_BEZIER_JOIN);
+        AddPiece(e, (end.piece + i) % 4, i == 0 ? end.angle : 0.0, kQuarterTurn, su_dPOINT::KIND_BEZIER_JOIN,
+                 points, count);
     }
-    AddPieceTail(points, count, startSplit, su_dPOINT::KIND_LINE);
+    AddPiece(e, start.piece, wholePieces == 0 ? end.angle : 0.0, start.angle, su_dPOINT::KIND_LINE, points, count);
     return count;
+}
+
+enum class Closing
+{
+    None,
+    Chord,
+    Pie,
+};
+
+void ConvertEllipsePart(const RECT* box, POINT start, POINT end, MateFile_Para* para, Closing closing)
+{
+    const double left = box->left;
+    const double top = box->top;
+    const double width = static_cast<double>(box->right) - left;
+    const double height = static_cast<double>(box->bottom) - top;
+    if (!(width > 0 && height > 0))
+    {
+        return;
+    }
+    const Ellipse e = {left + width / 2, top + height / 2, width / 2, height / 2};
+    su_dPOINT points[kMaxFigurePoints];
+    int count = BuildArcPoints(e, PlaceOfRay(e, end), PlaceOfRay(e, start), points);
+    if (closing == Closing::Pie)
+    {
+        points[count++] = MakeDesignPoint(e.cx, e.cy, su_dPOINT::KIND_LINE);
+    }
+    if (closing != Closing::None)
+    {
+        points[count] = points[0];
+        points[count++].byKind = su_dPOINT::KIND_LINE;
+    }
+    const bool closed = closing != Closing::None;
+    AppendFigure(para, points, static_cast<size_t>(count), closed, closed ? para->m_crBrush : para->m_crPen);
 }
 } // namespace
 
 void ConvertArc(const RECT* box, POINT start, POINT end, MateFile_Para* para)
 {
-    ConvertEllipsePart(box, start, end, para, AppendArcFigure);
+    ConvertEllipsePart(box, start, end, para, Closing::None);
 }
 
 void ConvertChord(const RECT* box, POINT start, POINT end, MateFile_Para* para)
 {
-    ConvertEllipsePart(box, start, end, para, AppendChordFigure);
+    ConvertEllipsePart(box, start, end, para, Closing::Chord);
 }
 
 void ConvertPie(const RECT* box, POINT start, POINT end, MateFile_Para* para)
 {
-    ConvertEllipsePart(box, start, end, para, AppendPieFigure);
-}
-
-int SplitEllipseAtPoint(const tagxypoint* ellipse, tagxypoint pt, tagxypoint* split)
-{
-    int quarter = 1;
-    while (quarter <= 4 && !InQuarterBox(quarter, pt, ellipse))
-    {
-        ++quarter;
-    }
-    if (quarter > 4)
-    {
-        return 0;
-    }
-    const int first = 3 * PieceOfQuarter(quarter);
-    POINT pieceInt[4];
-    tagxypoint pieceDbl[4];
-    CopyBezierPoints(ellipse, pieceInt, pieceDbl, first, first + 3);
-    double t = 0;
-    if (!_ispointatcurve(pieceInt, pt, kOnCurveTolerance, &t))
-    {
-        return 0;
-    }
-    _addpointtocurve(pieceDbl, t, split);
-    return quarter;
-}
-
-void CopyBezierPoints(const tagxypoint* src, POINT* dstInt, tagxypoint* dstDbl, int first, int last)
-{
-    for (int k = first; k <= last; ++k)
-    {
-        dstInt[k - first] = {TruncateToLong(src[k].x), TruncateToLong(src[k].y)};
-        dstDbl[k - first] = src[k];
-    }
-}
-
-void AppendArcFigure(int startQuarter, int endQuarter, const tagxypoint* ellipse, tagxypoint ptStart,
-                     tagxypoint ptEnd, const tagxypoint* startSplit, const tagxypoint* endSplit,
-                     MateFile_Para* para)
-{
-    su_dPOINT points[kMaxFigurePoints];
-    const int count = BuildArcPoints(startQuarter, endQuarter, ellipse, ptStart, ptEnd, startSplit, endSplit, points);
-    if (count > 0)
-    {
-        AppendFigure(para, points, static_cast<size_t>(count), false, para->m_crPen);
-    }
-}
-
-void AppendChordFigure(int startQuarter, int endQuarter, const tagxypoint* ellipse, tagxypoint ptStart,
-                       tagxypoint ptEnd, const tagxypoint* startSplit, const tagxypoint* endSplit,
-                       MateFile_Para* para)
-{
-    su_dPOINT points[kMaxFigurePoints];
-    int count = BuildArcPoints(startQuarter, endQuarter, ellipse, ptStart, ptEnd, startSplit, endSplit, points);
-    if (count > 0)
-    {
-        AddCopyOfFirst(points, count);
-        AppendFigure(para, points, static_cast<size_t>(count), true, para->m_crBrush);
-    }
-}
-
-void AppendPieFigure(int startQuarter, int endQuarter, const tagxypoint* ellipse, tagxypoint ptStart,
-                     tagxypoint ptEnd, const tagxypoint* startSplit, const tagxypoint* endSplit,
-                     MateFile_Para* para)
-{
-    su_dPOINT points[kMaxFigurePoints];
-    int count = BuildArcPoints(startQuarter, endQuarter, ellipse, ptStart, ptEnd, startSplit, endSplit, points);
-    if (count > 0)
-    {
-        AddPoint(points, count, {ellipse[3].x, ellipse[0].y}, su_dPOINT::KIND_LINE);
-        AddCopyOfFirst(points, count);
-        AppendFigure(para, points, static_cast<size_t>(count), true, para->m_crBrush);
-    }
+    ConvertEllipsePart(box, start, end, para, Closing::Pie);
 }

@@ -21,9 +21,6 @@ struct PolyForm
     bool shortPoints;
     bool polyPoly;
     bool closed;
-    // Stored designs rely on the shift of the 16-bit poly-poly records.
-    double shiftX;
-    double shiftY;
 };
 
 bool TypeGivesNoResult(DWORD type)
@@ -72,10 +69,7 @@ int ConvertPolyRecord(const EmfRecordView& rec, MateFile_Para* para, const PolyF
     }
     for (DWORD i = 0; i < count; ++i)
     {
-        su_dPOINT p = ReadArrayPoint(rec, pointsAt, i, form.shortPoints, su_dPOINT::KIND_LINE);
-        p.x += form.shiftX;
-        p.y += form.shiftY;
-        points.push_back(p);
+        points.push_back(ReadArrayPoint(rec, pointsAt, i, form.shortPoints, su_dPOINT::KIND_LINE));
     }
     if (count == 1)
     {
@@ -251,25 +245,25 @@ int ConvertEmfRecord(const ENHMETARECORD* record, MateFile_Para* para, bool& ras
     case EMR_POLYBEZIERTO16:
         return ConvertBezierRecord(rec, para, true, type == EMR_POLYBEZIERTO16);
     case EMR_POLYGON:
-        return ConvertPolyRecord(rec, para, {false, false, true, 0, 0});
+        return ConvertPolyRecord(rec, para, {false, false, true});
     case EMR_POLYGON16:
-        return ConvertPolyRecord(rec, para, {true, false, true, 0, 0});
+        return ConvertPolyRecord(rec, para, {true, false, true});
     case EMR_POLYLINE:
     case EMR_POLYLINETO:
     case EMR_POLYDRAW:
-        return ConvertPolyRecord(rec, para, {false, false, false, 0, 0});
+        return ConvertPolyRecord(rec, para, {false, false, false});
     case EMR_POLYLINE16:
     case EMR_POLYLINETO16:
     case EMR_POLYDRAW16:
-        return ConvertPolyRecord(rec, para, {true, false, false, 0, 0});
+        return ConvertPolyRecord(rec, para, {true, false, false});
     case EMR_POLYPOLYLINE:
-        return ConvertPolyRecord(rec, para, {false, true, false, 0, 0});
+        return ConvertPolyRecord(rec, para, {false, true, false});
     case EMR_POLYPOLYGON:
-        return ConvertPolyRecord(rec, para, {false, true, true, 0, 0});
+        return ConvertPolyRecord(rec, para, {false, true, true});
     case EMR_POLYPOLYLINE16:
-        return ConvertPolyRecord(rec, para, {true, true, false, 300, 3000});
+        return ConvertPolyRecord(rec, para, {true, true, false});
     case EMR_POLYPOLYGON16:
-        return ConvertPolyRecord(rec, para, {true, true, true, 300, 3000});
+        return ConvertPolyRecord(rec, para, {true, true, true});
     case EMR_MOVETOEX:
         return ConvertPoint(rec, para, true);
     case EMR_LINETO:

@@ -1,9 +1,11 @@
 // Two instances under one wineserver: instance A of Sorvane.exe runs; a second instance B is started
-// with or without a file, or the test posts forged atoms to A itself.
+// with or without a file, or the test posts forged atoms to A itself. Both run from a copy of the program in a
+// folder of the test's own, where they keep their store, thread libraries and temporary files.
 #include "AppMessages.h"
 #include "CTessaloomDoc.h"
-#include "TempFiles.h"
 #include "MessageBoxIds.h"
+#include "ShippedFiles.h"
+#include "TempFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +20,10 @@ const DWORD START_TIMEOUT = 90000;
 const DWORD WAIT_STEP = 100;
 const DWORD FIRST_SIGHT_STEP = 5;
 
+// The copy of the program the instances start from, with a trailing backslash.
 std::wstring ProgramFolder()
 {
-    wchar_t szPath[MAX_PATH];
-    ::GetModuleFileNameW(nullptr, szPath, MAX_PATH);
-    std::wstring strPath = szPath;
-    return strPath.substr(0, strPath.rfind(L'\\') + 1);
+    return TempPath(L"SorvaneHandoverProgram") + L"\\";
 }
 
 bool WaitFor(const std::function<bool()>& condition, DWORD dwTimeout = 20000, DWORD dwStep = WAIT_STEP)
@@ -110,6 +110,9 @@ protected:
     {
         s_strFolder = TempFolder(L"SorvaneHandover") + L"\\";
         ::CreateDirectoryW((s_strFolder + L"folder.tsf").c_str(), nullptr);
+        RemoveTree(TempPath(L"SorvaneHandoverProgram"));
+        if (!CopyProgram(TempFolder(L"SorvaneHandoverProgram")))
+            return;
         s_a.Start(L"", ProgramFolder());
         // Watched closely: what the frame holds the moment it shows.
         WaitFor(
@@ -130,6 +133,7 @@ protected:
         s_a.WaitEnd(30000);
         s_a.Close();
         RemoveTree(TempPath(L"SorvaneHandover"));
+        RemoveTree(TempPath(L"SorvaneHandoverProgram"));
     }
 
     void SetUp() override { ASSERT_NE(s_hA, nullptr) << "Sorvane.exe did not come up"; }

@@ -5,24 +5,10 @@
 #include <fstream>
 #include <iterator>
 
-namespace
+void CPrintAnswer::InstallWorkSheetFiles(const std::wstring& strProgramFolder)
 {
-std::wstring ProgramBinFolder()
-{
-    wchar_t szPath[MAX_PATH] = L"";
-    ::GetModuleFileNameW(nullptr, szPath, MAX_PATH);
-    const std::wstring strPath = szPath;
-    return strPath.substr(0, strPath.rfind(L'\\'));
-}
-
-}  // namespace
-
-void CPrintAnswer::InstallWorkSheetTemplate(const std::wstring& strProgramFolder)
-{
-    const std::wstring strOption = strProgramFolder + L"\\Option";
-    ::CreateDirectoryW(strOption.c_str(), nullptr);
-    ::CopyFileW((ProgramBinFolder() + L"\\Option\\Design.cib").c_str(), (strOption + L"\\Design.cib").c_str(),
-                FALSE);
+    for (const wchar_t* pszFile : {L"Option\\Design.cib", L"Sorvane.bmp"})
+        CopyShippedFile(pszFile, strProgramFolder);
 }
 
 void CPrintAnswer::AnswerThrough(CScriptHook& hook)

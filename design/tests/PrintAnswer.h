@@ -9,8 +9,9 @@
 class CPrintAnswer
 {
 public:
-    // Copies the work-sheet template the program ships beside itself into a test program folder.
-    static void InstallWorkSheetTemplate(const std::wstring& strProgramFolder);
+    // Copies what a print job reads from the program folder, as the program ships it (the work-sheet template
+    // and the default logo), into a test program folder.
+    static void InstallWorkSheetFiles(const std::wstring& strProgramFolder);
 
     // Makes the hook answer print dialogs; other modal windows it leaves alone.
     void AnswerThrough(CScriptHook& hook);

@@ -29,7 +29,7 @@ public:
     static void SetUpTestSuite()
     {
         ViewToolsFixture::SetUpTestSuite();
-        CPrintAnswer::InstallWorkSheetTemplate(ProgramFolder());
+        CPrintAnswer::InstallWorkSheetFiles(ProgramFolder());
     }
 
 protected:

@@ -1,6 +1,7 @@
 // Help > 用户手册 and 公司主页 through the frame's menu commands: the manual through the real shell into a stand-in
-// PDF viewer registered for ".pdf", from a program folder with a space and Chinese characters in its path; the
-// home page by its setting, through the program's one shell routine with a recorder in its place.
+// PDF viewer registered for ".pdf", from a program folder with a space and Chinese characters in its path, and the
+// manual the build ships the same way; the home page by its setting, through the program's one shell routine with a
+// recorder in its place.
 #include "ViewFixture.h"
 
 #include "CRecordingApp.h"
@@ -33,19 +34,30 @@ HINSTANCE RecordShellCall(HWND, LPCWSTR pszFile, LPCWSTR pszDirectory, int nShow
     return reinterpret_cast<HINSTANCE>(g_nShellResult);
 }
 
-std::wstring ProgramBinFolder()
-{
-    wchar_t szPath[MAX_PATH] = L"";
-    ::GetModuleFileNameW(nullptr, szPath, MAX_PATH);
-    std::wstring strPath = szPath;
-    return strPath.substr(0, strPath.rfind(L'\\'));
-}
-
 std::wstring FullPath(const std::wstring& strPath)
 {
     wchar_t szFull[MAX_PATH] = L"";
     ::GetFullPathNameW(strPath.c_str(), MAX_PATH, szFull, nullptr);
     return szFull;
+}
+
+std::string FileBytes(const std::wstring& strPath)
+{
+    std::ifstream file(strPath.c_str(), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The page objects of a PDF: dictionaries of "/Type /Page" (not "/Pages").
+size_t PageObjects(const std::string& pdf)
+{
+    size_t nPages = 0;
+    for (size_t at = pdf.find("/Type"); at != std::string::npos; at = pdf.find("/Type", at + 1))
+    {
+        const size_t nName = pdf.find_first_not_of(" \r\n\t", at + 5);
+        if (nName != std::string::npos && pdf.compare(nName, 5, "/Page") == 0 && pdf[nName + 5] != 's')
+            ++nPages;
+    }
+    return nPages;
 }
 
 // The recording stand-in as the open command of ".pdf" files while the object lives.
@@ -55,7 +67,7 @@ public:
     CPdfRecorderRegistration()
     {
         m_bHadType = ReadDefault(L".pdf", m_strFormerType);
-        const std::wstring strCommand = L"\"" + ProgramBinFolder() + L"\\SorvanePdfRecorder.exe\" \"%1\"";
+        const std::wstring strCommand = L"\"" + ShippedFolder() + L"\\SorvanePdfRecorder.exe\" \"%1\"";
         WriteDefault(std::wstring(RECORDER_CLASS) + L"\\shell\\open\\command", strCommand);
         WriteDefault(L".pdf", RECORDER_CLASS);
     }
@@ -124,6 +136,39 @@ protected:
         return strManual.GetString();
     }
 
+    // 帮助 > 用户手册 with the stand-in viewer registered for ".pdf": the full path of the file it was given.
+    std::wstring OpenManualInRecorder()
+    {
+        CPdfRecorderRegistration registration;
+        CScratchFolder record(_T("pdf-record"));
+        const CString strRecord = record.PathOf(_T("record.txt"));
+        const wchar_t EVENT_NAME[] = L"SorvaneTestPdfRecorded";
+        HANDLE hRecorded = ::CreateEventW(nullptr, TRUE, FALSE, EVENT_NAME);
+        ::SetEnvironmentVariableW(L"SORVANE_PDF_RECORD", strRecord);
+        ::SetEnvironmentVariableW(L"SORVANE_PDF_EVENT", EVENT_NAME);
+        m_pFrame->SendMessage(WM_COMMAND, ID_HELP_MANUAL);
+        const DWORD dwWait = ::WaitForSingleObject(hRecorded, 20000);
+        ::CloseHandle(hRecorded);
+        EXPECT_TRUE(TestApp().m_messages.empty());
+        if (dwWait != WAIT_OBJECT_0)
+        {
+            ADD_FAILURE() << "the stand-in viewer never ran";
+            return std::wstring();
+        }
+
+        const std::string raw = FileBytes(strRecord.GetString());
+        const std::wstring text(reinterpret_cast<const wchar_t*>(raw.data()), raw.size() / sizeof(wchar_t));
+        const size_t nBreak = text.find(L'\n');
+        if (nBreak == std::wstring::npos)
+        {
+            ADD_FAILURE() << "the stand-in viewer recorded nothing";
+            return std::wstring();
+        }
+        const std::wstring strFile = text.substr(0, nBreak);
+        const std::wstring strWorking = text.substr(nBreak + 1, text.find(L'\n', nBreak + 1) - nBreak - 1);
+        return FullPath(strFile.find(L':') != std::wstring::npos ? strFile : strWorking + L"\\" + strFile);
+    }
+
     CString m_strProgramFolder;
 };
 }  // namespace
@@ -134,29 +179,10 @@ TEST_F(ViewHelpTest, TheManualOpensThroughTheShellFromAFolderWithSpacesAndChines
     const std::wstring strManual = UseProgramFolderWithManual(folder);
     ASSERT_NE(strManual.find(L' '), std::wstring::npos);
 
-    CPdfRecorderRegistration registration;
-    CScratchFolder record(_T("pdf-record"));
-    const CString strRecord = record.PathOf(_T("record.txt"));
-    const wchar_t EVENT_NAME[] = L"SorvaneTestPdfRecorded";
-    HANDLE hRecorded = ::CreateEventW(nullptr, TRUE, FALSE, EVENT_NAME);
-    ::SetEnvironmentVariableW(L"SORVANE_PDF_RECORD", strRecord);
-    ::SetEnvironmentVariableW(L"SORVANE_PDF_EVENT", EVENT_NAME);
-    m_pFrame->SendMessage(WM_COMMAND, ID_HELP_MANUAL);
-    const DWORD dwWait = ::WaitForSingleObject(hRecorded, 20000);
-    ::CloseHandle(hRecorded);
-    ASSERT_EQ(dwWait, WAIT_OBJECT_0) << "the stand-in viewer never ran";
-    EXPECT_TRUE(TestApp().m_messages.empty());
-
-    std::ifstream bytes(strRecord.GetString(), std::ios::binary);
-    const std::string raw((std::istreambuf_iterator<char>(bytes)), std::istreambuf_iterator<char>());
-    const std::wstring text(reinterpret_cast<const wchar_t*>(raw.data()), raw.size() / sizeof(wchar_t));
-    const size_t nBreak = text.find(L'\n');
-    ASSERT_NE(nBreak, std::wstring::npos);
-    const std::wstring strFile = text.substr(0, nBreak);
-    const std::wstring strWorking = text.substr(nBreak + 1, text.find(L'\n', nBreak + 1) - nBreak - 1);
-    const std::wstring strOpened = strFile.find(L':') != std::wstring::npos ? strFile : strWorking + L"\\" + strFile;
-    EXPECT_EQ(::CompareStringOrdinal(FullPath(strOpened).c_str(), -1, strManual.c_str(), -1, TRUE), CSTR_EQUAL)
-        << "opened: " << strOpened << " working folder: " << strWorking;
+    const std::wstring strOpened = OpenManualInRecorder();
+    ASSERT_FALSE(strOpened.empty());
+    EXPECT_EQ(::CompareStringOrdinal(strOpened.c_str(), -1, strManual.c_str(), -1, TRUE), CSTR_EQUAL)
+        << "opened: " << strOpened;
 
     // What the shell was handed: the name alone, the folder apart, maximised.
     SetShellOpen(RecordShellCall);
@@ -165,6 +191,20 @@ TEST_F(ViewHelpTest, TheManualOpensThroughTheShellFromAFolderWithSpacesAndChines
     EXPECT_EQ(g_shellCalls[0].strFile, MANUAL_NAME);
     EXPECT_EQ(g_shellCalls[0].strDirectory, std::wstring(folder.Path()) + L"\\Language\\");
     EXPECT_EQ(g_shellCalls[0].nShowCmd, SW_SHOWMAXIMIZED);
+}
+
+TEST_F(ViewHelpTest, TheShippedManualOpensAsAPdfOfSeveralPages)
+{
+    CScratchFolder folder(_T("程序 文件夹"));
+    ASSERT_TRUE(CopyShippedFile(std::wstring(L"Language\\") + MANUAL_NAME, folder.Path().GetString()))
+        << "the build puts the manual beside the program";
+    g_GlobePara.strProgramFolder = folder.Path();
+
+    const std::wstring strOpened = OpenManualInRecorder();
+    ASSERT_FALSE(strOpened.empty());
+    const std::string pdf = FileBytes(strOpened);
+    EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0) << "opened: " << strOpened;
+    EXPECT_GT(PageObjects(pdf), 1u);
 }
 
 TEST_F(ViewHelpTest, AManualThatCannotOpenIsNamedInAMessage)

@@ -67,7 +67,7 @@ public:
     static void SetUpTestSuite()
     {
         ViewFixture::SetUpTestSuite();
-        CPrintAnswer::InstallWorkSheetTemplate(ProgramFolder());
+        CPrintAnswer::InstallWorkSheetFiles(ProgramFolder());
     }
 
 protected:

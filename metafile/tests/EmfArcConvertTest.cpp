@@ -1,6 +1,5 @@
 // Arcs, chords and pies: figure sizes for every pair of quarters, kinds, colours and the edges.
 #include "EmfArcConvert.h"
-#include "EmfBoxShapes.h"
 #include "EmfRecordBuilder.h"
 #include "EmfWalk.h"
 #include "FigureReader.h"
@@ -52,11 +51,15 @@ std::vector<Figure> ConvertOne(DWORD type, const RECT& box, POINT start, POINT e
     return ReadFigures(para);
 }
 
-// The radial point's place on the ellipse of kBox, as the mapping defines it.
-std::pair<double, double> Place(POINT radial)
+// Where the ray from the box's centre through the radial point meets the box's ellipse.
+std::pair<double, double> Place(POINT radial, const RECT& box = kBox)
 {
-    const double angle = std::atan2(radial.y - 100.0, radial.x - 100.0);
-    return {100 * std::cos(angle) + 100, 100 * std::sin(angle) + 100};
+    const double a = (box.right - box.left) / 2.0;
+    const double b = (box.bottom - box.top) / 2.0;
+    const double cx = box.left + a;
+    const double cy = box.top + b;
+    const double angle = std::atan2((radial.y - cy) / b, (radial.x - cx) / a);
+    return {a * std::cos(angle) + cx, b * std::sin(angle) + cy};
 }
 
 std::vector<int> ArcKinds(int pieces)
@@ -84,14 +87,12 @@ void ExpectEllipsePart(DWORD type, const Figure& figure, const std::vector<int>&
     EXPECT_EQ(figure.closed, closed);
     EXPECT_EQ(figure.colour, closed ? kBrush : kPen);
 
-    // The pieces are cut where the whole-number copy of the quarter passes nearest, so within the
-    // on-curve tolerance of the places.
     const auto endPlace = Place(end);
     const auto startPlace = Place(start);
-    EXPECT_LE(std::hypot(figure.points.front().x - endPlace.first, figure.points.front().y - endPlace.second), 1.0);
+    EXPECT_LE(std::hypot(figure.points.front().x - endPlace.first, figure.points.front().y - endPlace.second), 1e-9);
     EXPECT_LE(std::hypot(figure.points[arcCount - 1].x - startPlace.first,
                          figure.points[arcCount - 1].y - startPlace.second),
-              1.0);
+              1e-9);
     if (closed)
     {
         EXPECT_EQ(figure.points.back().x, figure.points.front().x);
@@ -186,29 +187,21 @@ TEST(ArcQuarters, FigureSizesFollowTheTable)
     }
 }
 
-TEST(ArcQuarters, EqualRadialPointsGiveNothingLongInTheUpperQuartersAndTheWholeEllipseInTheLower)
+TEST(ArcQuarters, EqualRadialPointsGiveTheWholeEllipse)
 {
+    // As GDI draws them: the start's ray is the end's.
     for (const auto& entry : kRadial)
     {
         SCOPED_TRACE(testing::Message() << "quarter " << entry.first);
         const POINT p = entry.second.first;
-        const std::vector<Figure> figures = ConvertOne(EMR_ARC, kBox, p, p);
-        ASSERT_EQ(figures.size(), 1u);
-        const std::vector<su_dPOINT>& points = figures[0].points;
-        if (entry.first <= 2)
+        const POINT further = {2 * p.x - 100, 2 * p.y - 100};
+        for (const POINT end : {p, further})
         {
-            ASSERT_EQ(points.size(), 4u);
-            for (const su_dPOINT& q : points)
-            {
-                EXPECT_NEAR(q.x, points[0].x, 1e-6);
-                EXPECT_NEAR(q.y, points[0].y, 1e-6);
-            }
-        }
-        else
-        {
-            ASSERT_EQ(points.size(), 16u);
-            EXPECT_NEAR(points.back().x, points.front().x, 1e-6);
-            EXPECT_NEAR(points.back().y, points.front().y, 1e-6);
+            const std::vector<Figure> figures = ConvertOne(EMR_ARC, kBox, p, end);
+            ASSERT_EQ(figures.size(), 1u);
+            ExpectEllipsePart(EMR_ARC, figures[0], ArcKinds(3), p, end);
+            EXPECT_NEAR(figures[0].points.back().x, figures[0].points.front().x, 1e-9);
+            EXPECT_NEAR(figures[0].points.back().y, figures[0].points.front().y, 1e-9);
         }
     }
 }
@@ -250,9 +243,45 @@ TEST(ArcQuarters, BoxesThatCannotBePlacedGiveNothing)
             EXPECT_TRUE(ConvertOne(type, box, {180, 60}, {20, 60}).empty()) << type;
         }
     }
-    // In an odd box the mapped point toward the top edge lies left of the top middle: no quarter.
-    EXPECT_TRUE(ConvertOne(EMR_ARC, {0, 0, 101, 101}, {50, -20}, {90, 90}).empty());
-    EXPECT_TRUE(ConvertOne(EMR_ARC, {0, 0, 101, 101}, {90, 90}, {50, -20}).empty());
+}
+
+TEST(ArcQuarters, BoxesOfAnySizeKeepTheirHalves)
+{
+    // GDI records boxes inclusively: odd sizes put the centre and the half axes on halves.
+    const RECT boxes[] = {{0, 0, 101, 101}, {0, 0, 101, 61}, {-7, 3, 0, 4}, {10, 10, 11, 11}};
+    for (const RECT& box : boxes)
+    {
+        const double cx = (box.left + box.right) / 2.0;
+        const double cy = (box.top + box.bottom) / 2.0;
+        const POINT radial[4] = {{box.left + (box.right - box.left) / 2, box.top - 20},
+                                 {box.right + 5, box.bottom + 3},
+                                 {box.left - 9, box.top + 1},
+                                 {box.left, box.bottom + 40}};
+        for (DWORD type : kArcTypes)
+        {
+            for (int i = 0; i < 4; ++i)
+            {
+                SCOPED_TRACE(testing::Message() << "box right " << box.right << " type " << type << " radial " << i);
+                const POINT start = radial[i];
+                const POINT end = radial[(i + 1) % 4];
+                const std::vector<Figure> figures = ConvertOne(type, box, start, end);
+                ASSERT_EQ(figures.size(), 1u);
+                const std::vector<su_dPOINT>& points = figures[0].points;
+                const size_t closing = type == EMR_CHORD ? 1 : type == EMR_PIE ? 2 : 0;
+                const auto startPlace = Place(start, box);
+                const auto endPlace = Place(end, box);
+                EXPECT_NEAR(points.front().x, endPlace.first, 1e-9);
+                EXPECT_NEAR(points.front().y, endPlace.second, 1e-9);
+                EXPECT_NEAR(points[points.size() - 1 - closing].x, startPlace.first, 1e-9);
+                EXPECT_NEAR(points[points.size() - 1 - closing].y, startPlace.second, 1e-9);
+                if (type == EMR_PIE)
+                {
+                    EXPECT_EQ(points[points.size() - 2].x, cx);
+                    EXPECT_EQ(points[points.size() - 2].y, cy);
+                }
+            }
+        }
+    }
 }
 
 TEST(ArcQuarters, HugeBoxesNeitherOverflowNorPlaceFiguresOffTheBox)
@@ -291,44 +320,4 @@ TEST(ArcTo, GivesTheArcFigureAndLeavesTheCurrentPoint)
     }
 }
 
-TEST(SplitEllipse, EdgeMiddlesBelongToTheQuarterStartingThere)
-{
-    tagxypoint ellipse[13];
-    BuildEllipsePoints({0, 0, 200, 200}, ellipse);
-    struct Place
-    {
-        tagxypoint p;
-        int quarter;
-    } places[] = {{{100, 0}, 1}, {{0, 100}, 2}, {{100, 200}, 3}, {{200, 100}, 4}, {{100, 100}, 0}, {{0, 0}, 0}};
-    for (const Place& place : places)
-    {
-        tagxypoint split[7] = {{-1, -1}};
-        EXPECT_EQ(SplitEllipseAtPoint(ellipse, place.p, split), place.quarter) << place.p.x << "," << place.p.y;
-        if (place.quarter == 0)
-        {
-            EXPECT_EQ(split[0].x, -1);
-        }
-        else
-        {
-            EXPECT_NEAR(split[3].x, place.p.x, 1e-9);
-            EXPECT_NEAR(split[3].y, place.p.y, 1e-9);
-        }
-    }
-}
-
-TEST(CopyBezierPointsTest, TruncatesTowardZero)
-{
-    const tagxypoint src[4] = {{1.9, -1.9}, {-0.5, 0.5}, {2147483647.0, -2147483648.0}, {7, 8}};
-    POINT ints[3];
-    tagxypoint doubles[3];
-    CopyBezierPoints(src, ints, doubles, 0, 2);
-    EXPECT_EQ(ints[0].x, 1);
-    EXPECT_EQ(ints[0].y, -1);
-    EXPECT_EQ(ints[1].x, 0);
-    EXPECT_EQ(ints[1].y, 0);
-    EXPECT_EQ(ints[2].x, 2147483647);
-    EXPECT_EQ(ints[2].y, -2147483647 - 1);
-    EXPECT_EQ(doubles[0].x, 1.9);
-    EXPECT_EQ(doubles[2].y, -2147483648.0);
-}
 } // namespace

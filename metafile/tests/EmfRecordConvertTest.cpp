@@ -250,8 +250,7 @@ std::string CaseName(const testing::TestParamInfo<ConvertCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(Records, ConvertExamples, testing::ValuesIn(kCases), CaseName);
 
-// The 16-bit poly records give the results of their 32-bit forms; the two poly-poly ones are
-// shifted by (+300, +3000).
+// The 16-bit poly records give the results of their 32-bit forms, in place.
 TEST(SixteenBitForms, GiveTheResultsOfTheWideForms)
 {
     const std::vector<IntPoint> points = {{-5, 7}, {300, -2}, {-32768, 32767}, {0, 0}, {1, 1}, {9, -9}};
@@ -260,16 +259,15 @@ TEST(SixteenBitForms, GiveTheResultsOfTheWideForms)
         DWORD wide, narrow;
         bool polyPoly;
         bool inPath;
-        double shiftX, shiftY;
     } pairs[] = {
-        {EMR_POLYLINE, EMR_POLYLINE16, false, false, 0, 0},
-        {EMR_POLYGON, EMR_POLYGON16, false, false, 0, 0},
-        {EMR_POLYLINETO, EMR_POLYLINETO16, false, false, 0, 0},
-        {EMR_POLYDRAW, EMR_POLYDRAW16, false, false, 0, 0},
-        {EMR_POLYBEZIER, EMR_POLYBEZIER16, false, true, 0, 0},
-        {EMR_POLYBEZIERTO, EMR_POLYBEZIERTO16, false, true, 0, 0},
-        {EMR_POLYPOLYLINE, EMR_POLYPOLYLINE16, true, false, 300, 3000},
-        {EMR_POLYPOLYGON, EMR_POLYPOLYGON16, true, false, 300, 3000},
+        {EMR_POLYLINE, EMR_POLYLINE16, false, false},
+        {EMR_POLYGON, EMR_POLYGON16, false, false},
+        {EMR_POLYLINETO, EMR_POLYLINETO16, false, false},
+        {EMR_POLYDRAW, EMR_POLYDRAW16, false, false},
+        {EMR_POLYBEZIER, EMR_POLYBEZIER16, false, true},
+        {EMR_POLYBEZIERTO, EMR_POLYBEZIERTO16, false, true},
+        {EMR_POLYPOLYLINE, EMR_POLYPOLYLINE16, true, false},
+        {EMR_POLYPOLYGON, EMR_POLYPOLYGON16, true, false},
     };
     for (const Pair& pair : pairs)
     {
@@ -308,7 +306,7 @@ TEST(SixteenBitForms, GiveTheResultsOfTheWideForms)
         std::vector<ExpectedPoint> expected;
         for (const su_dPOINT& p : wideFigures[0].points)
         {
-            expected.push_back({p.x + pair.shiftX, p.y + pair.shiftY, p.byKind});
+            expected.push_back({p.x, p.y, p.byKind});
         }
         ExpectPoints(narrowFigures[0].points, expected);
     }

@@ -25,9 +25,9 @@ void ExpectPointsAt(const std::vector<su_dPOINT>& actual, const std::vector<std:
     }
 }
 
-// The points of the single poly record of the type, 16-bit or 32-bit, plus a shift.
+// The points of the single poly record of the type, 16-bit or 32-bit.
 std::vector<std::pair<double, double>> PolyPointsOf(const std::vector<BYTE>& emf, DWORD type32, DWORD type16,
-                                                     bool polyPoly, double shiftX = 0, double shiftY = 0)
+                                                     bool polyPoly)
 {
     std::vector<size_t> at = RecordsOfType(emf, type16);
     const bool narrow = !at.empty();
@@ -48,8 +48,7 @@ std::vector<std::pair<double, double>> PolyPointsOf(const std::vector<BYTE>& emf
     {
         const double x = narrow ? ShortAt(emf, first + 4 * i) : LongAt(emf, first + 8 * i);
         const double y = narrow ? ShortAt(emf, first + 4 * i + 2) : LongAt(emf, first + 8 * i + 4);
-        const bool shifted = narrow && polyPoly;
-        points.push_back({x + (shifted ? shiftX : 0), y + (shifted ? shiftY : 0)});
+        points.push_back({x, y});
     }
     return points;
 }
@@ -109,7 +108,14 @@ TEST_F(RecordedEmf, GivesItsFiguresColoursAndOneMessage)
     ExpectPointsAt(figures[0].points, {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}});
     ExpectPointsAt(figures[3].points, PolyPointsOf(m_emf, EMR_POLYLINE, EMR_POLYLINE16, false));
     ExpectPointsAt(figures[4].points, PolyPointsOf(m_emf, EMR_POLYGON, EMR_POLYGON16, false));
-    ExpectPointsAt(figures[5].points, PolyPointsOf(m_emf, EMR_POLYPOLYGON, EMR_POLYPOLYGON16, true, 300, 3000));
+    // GDI keeps the poly-polygon's small coordinates in the 16-bit record; it lands where it was drawn.
+    EXPECT_EQ(RecordsOfType(m_emf, EMR_POLYPOLYGON16).size(), 1u);
+    std::vector<std::pair<double, double>> drawn;
+    for (const POINT& p : kPolyPolygon)
+    {
+        drawn.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+    }
+    ExpectPointsAt(figures[5].points, drawn);
 
     std::vector<std::pair<double, double>> path = {{700, 100}, {800, 100}};
     const std::vector<std::pair<double, double>> curve = PolyPointsOf(m_emf, EMR_POLYBEZIERTO, EMR_POLYBEZIERTO16, false);

@@ -7,6 +7,15 @@ using namespace RecordedSample;
 
 namespace
 {
+std::vector<BYTE> BitsOf(HENHMETAFILE emf)
+{
+    const UINT size = GetEnhMetaFileBits(emf, 0, nullptr);
+    std::vector<BYTE> bytes(size);
+    GetEnhMetaFileBits(emf, size, bytes.data());
+    DeleteEnhMetaFile(emf);
+    return bytes;
+}
+
 void DrawBitmap(HDC dc)
 {
     BITMAPINFO info = {};
@@ -29,9 +38,8 @@ void DrawShapes(HDC dc)
     Polyline(dc, line, 3);
     const POINT polygon[4] = {{200, 200}, {260, 200}, {260, 260}, {200, 260}};
     Polygon(dc, polygon, 4);
-    const POINT polys[6] = {{300, 200}, {340, 200}, {320, 240}, {360, 200}, {400, 200}, {380, 240}};
     const INT counts[2] = {3, 3};
-    PolyPolygon(dc, polys, counts, 2);
+    PolyPolygon(dc, kPolyPolygon, counts, 2);
     // Start in the upper right quarter; ends in the upper left, lower left and lower right.
     Arc(dc, 400, 10, 600, 210, 590, 40, 410, 40);
     Chord(dc, 400, 10, 600, 210, 590, 40, 410, 180);
@@ -74,11 +82,66 @@ std::vector<BYTE> RecordSampleEmf()
     DeleteObject(brush);
     DeleteObject(pathPen);
     DeleteObject(pathBrush);
-    const UINT size = GetEnhMetaFileBits(emf, 0, nullptr);
-    std::vector<BYTE> bytes(size);
-    GetEnhMetaFileBits(emf, size, bytes.data());
-    DeleteEnhMetaFile(emf);
-    return bytes;
+    return BitsOf(emf);
+}
+
+std::vector<BYTE> RecordArcsEmf(const std::vector<DrawnArc>& arcs)
+{
+    HDC screen = GetDC(nullptr);
+    const RECT frame = {0, 0, GetDeviceCaps(screen, HORZSIZE) * 100, GetDeviceCaps(screen, VERTSIZE) * 100};
+    HDC dc = CreateEnhMetaFileW(screen, nullptr, &frame, nullptr);
+    ReleaseDC(nullptr, screen);
+    if (!dc)
+    {
+        throw std::runtime_error("no metafile device context");
+    }
+    for (const DrawnArc& a : arcs)
+    {
+        const RECT& b = a.box;
+        if (a.type == EMR_CHORD)
+        {
+            Chord(dc, b.left, b.top, b.right, b.bottom, a.start.x, a.start.y, a.end.x, a.end.y);
+        }
+        else if (a.type == EMR_PIE)
+        {
+            Pie(dc, b.left, b.top, b.right, b.bottom, a.start.x, a.start.y, a.end.x, a.end.y);
+        }
+        else
+        {
+            Arc(dc, b.left, b.top, b.right, b.bottom, a.start.x, a.start.y, a.end.x, a.end.y);
+        }
+    }
+    return BitsOf(CloseEnhMetaFile(dc));
+}
+
+std::vector<PathFigure> PlayIntoPath(const std::vector<BYTE>& emf)
+{
+    HENHMETAFILE picture = SetEnhMetaFileBits(static_cast<UINT>(emf.size()), emf.data());
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    const RECT device = {0, 0, GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES)};
+    ReleaseDC(nullptr, screen);
+    BeginPath(dc);
+    PlayEnhMetaFile(dc, picture, &device);
+    EndPath(dc);
+    DeleteEnhMetaFile(picture);
+    const int count = GetPath(dc, nullptr, nullptr, 0);
+    std::vector<POINT> points(count > 0 ? count : 0);
+    std::vector<BYTE> types(points.size());
+    GetPath(dc, points.data(), types.data(), count);
+    DeleteDC(dc);
+
+    std::vector<PathFigure> figures;
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        if (types[i] == PT_MOVETO || figures.empty())
+        {
+            figures.emplace_back();
+        }
+        figures.back().points.push_back(points[i]);
+        figures.back().types.push_back(types[i]);
+    }
+    return figures;
 }
 
 std::vector<BYTE> RecordSampleWmfBits()

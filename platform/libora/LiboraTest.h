@@ -12,6 +12,7 @@ enum LiboraTestFault
 };
 const UINT LIBORA_TEST_STOPPED_EXIT_CODE = 75;
 
-// Points the store at another program folder (null: the DLL's folder again), as at a fresh start.
+// Points the store at another program folder, as at a fresh start. Without one (null) the store keeps to the test
+// program's own folder under the temporary folder, "<test program> program folder", never to the DLL's.
 LIBORA_API void LiboraTest_SetProgramFolder(LPCWSTR pszFolder);
 LIBORA_API void LiboraTest_InjectFault(int nFault);

@@ -18,10 +18,9 @@ int AFXAPI RecordMessageBox(LPCTSTR lpszText, UINT, UINT)
 
 CString ScratchPath(const wchar_t* pszName)
 {
-    wchar_t szModule[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, szModule, MAX_PATH);
-    std::wstring folder(szModule);
-    folder = folder.substr(0, folder.find_last_of(L'\\') + 1) + L"PagoraScratch";
+    wchar_t szTemp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, szTemp);
+    const std::wstring folder = std::wstring(szTemp) + L"PagoraScratch";
     ::CreateDirectoryW(folder.c_str(), nullptr);
     return CString((folder + L"\\" + pszName).c_str());
 }

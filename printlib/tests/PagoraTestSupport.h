@@ -8,7 +8,7 @@ namespace PagoraTest
 {
 using Bytes = std::vector<unsigned char>;
 
-// A path in the test's scratch folder beside the program.
+// A path in the tests' scratch folder "PagoraScratch" under the temporary folder (never beside the program).
 CString ScratchPath(const wchar_t* pszName);
 Bytes ReadFileBytes(const CString& path);
 void WriteFileBytes(const CString& path, const Bytes& bytes);

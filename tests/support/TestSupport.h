@@ -14,6 +14,7 @@
 #include "RealInput.h"
 #include "Screenshots.h"
 #include "SheetDriver.h"
+#include "ShippedFiles.h"
 #include "ShownPixels.h"
 #include "TempFiles.h"
 #include "TestPrinter.h"
