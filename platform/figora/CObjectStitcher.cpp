@@ -391,8 +391,6 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
         break;
     case STITCH_FILL::CODE_CONTOUR:
     {
-        if (region.empty())
-            break;
         CContourStitcher::Setup contour;
         contour.dSpacing = Step(fill.contour.dSpacing, DEFAULT_CONTOUR_SPACING);
         contour.dLength = Step(fill.contour.dLength, DEFAULT_LENGTH);
@@ -401,8 +399,9 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
         contour.bChord = fill.contour.bChord != 0;
         contour.dChordLength = Step(fill.contour.dChordLength, DEFAULT_CHORD_LENGTH);
         contour.dChordHeight = Height(fill.contour.dChordHeight, DEFAULT_CHORD_HEIGHT);
+        contour.bSquareTips = fill.contour.byTip == 1;
         contour.nSeed = rows.nSeed;
-        AppendFill(CContourStitcher::Stitch(region[0], contour), out);
+        AppendFill(CContourStitcher::Stitch(region, contour), out);
         break;
     }
     case STITCH_FILL::CODE_TOWEL:
