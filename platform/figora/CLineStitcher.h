@@ -1,7 +1,8 @@
 #pragma once
 // Line stitch: one straight stitch per line across the region (rows at the fill angle) or across a column (like
 // its rungs), a line every spacing; consecutive lines are joined along the outline, or along the column's rail,
-// by stitches no longer than the edge length. Lines whose ends lie on different outlines are joined by a jump.
+// by stitches no longer than the edge length. A region's lines are sewn in sections as tatami rows are, the
+// sections joined by travel runs along the outline at the edge length.
 #include "CSatinStitcher.h"
 #include "CTatamiStitcher.h"
 
@@ -12,10 +13,4 @@ public:
     static std::vector<FillStitch> Region(const std::vector<CPolyline>& region, CTatamiStitcher::Rows rows,
                                           double dEdge);
     static std::vector<FillStitch> Column(const SatinRails& rails, double dSpacing, double dEdge);
-
-private:
-    // Needle points along a closed ring from one of its points to another, the shorter way, in equal pieces of at
-    // most dEdge; the end itself is not included.
-    static void AlongRing(const CPolyline& ring, const DPoint& from, const DPoint& to, double dEdge,
-                          std::vector<FillStitch>& out);
 };

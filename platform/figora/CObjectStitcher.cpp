@@ -315,7 +315,7 @@ std::vector<STITCH_PT> CObjectStitcher::Satin(const CDesignObject& object)
 }
 
 std::vector<FillStitch> CObjectStitcher::TopRows(const CDesignObject& object, const std::vector<CPolyline>& region,
-                                                 const CTatamiStitcher::Rows& rows)
+                                                 CTatamiStitcher::Rows rows)
 {
     const BYTE byCode = object.fill.byStitchType;
     const bool bWarps = byCode == STITCH_FILL::CODE_TATAMI || byCode == STITCH_FILL::CODE_MOTIF;
@@ -323,6 +323,7 @@ std::vector<FillStitch> CObjectStitcher::TopRows(const CDesignObject& object, co
                         region, rows.dAngle);
     if (!warp.IsActive())
         return CTatamiStitcher::Stitch(region, rows, object.fill.tatami);
+    rows.dMinGap *= warp.Stretch();  // the minimum holds square to the bent rows
     std::vector<FillStitch> stitches = CTatamiStitcher::Stitch(warp.Warp(region), rows, object.fill.tatami);
     warp.Unwarp(stitches);
     return stitches;
@@ -354,6 +355,15 @@ std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& o
     return out;
 }
 
+// The rows that sew at the tatami record's spacing keep its minimum spacing (0, as older files leave it: none)
+// and its tip.
+void CObjectStitcher::TatamiRecord(const STITCH_TATAMI& tatami, CTatamiStitcher::Rows& rows)
+{
+    rows.dMinGap = tatami.dMinSpacing > 0.0 && std::isfinite(tatami.dMinSpacing) ? UserValueToLogic(tatami.dMinSpacing)
+                                                                                  : 0.0;
+    rows.nTip = tatami.byTip;
+}
+
 std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
 {
     const STITCH_FILL& fill = object.fill;
@@ -373,7 +383,7 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
     {
     case STITCH_FILL::CODE_SATIN:  // one stitch across each row piece
         rows.dSpacing = Step(fill.satin.dSpacing, DEFAULT_SPACING);
-        rows.dJumpOver = rows.dLength;
+        rows.dTravel = rows.dLength;
         rows.dLength = NO_GRID;
         return TatamiWithEffects(object, rows);
     case STITCH_FILL::CODE_GRID:
@@ -427,11 +437,14 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
             AppendFill(copies, out);
             break;
         }
-        AppendFill(TopRows(object, region, rows), out);  // without a motif: tatami rows
+        TatamiRecord(fill.tatami, rows);  // without a motif: tatami rows
+        AppendFill(TopRows(object, region, rows), out);
         break;
     default:  // tatami, texture (rows shaped by its copies), and ringer, spiral and snake as tatami
         if (HasTexture(object))
             TextureGrid(object, rows);
+        else
+            TatamiRecord(fill.tatami, rows);
         if (SewsEffectsAsTatami(fill.byStitchType))
             return TatamiWithEffects(object, rows);
         AppendFill(TopRows(object, region, rows), out);

@@ -53,7 +53,8 @@ private:
     static std::vector<STITCH_PT> Fill(const CDesignObject& object);
     // The top rows of a fill, warped as the compound-fill direction says for tatami and motif.
     static std::vector<FillStitch> TopRows(const CDesignObject& object, const std::vector<CPolyline>& region,
-                                           const CTatamiStitcher::Rows& rows);
+                                           CTatamiStitcher::Rows rows);
+    static void TatamiRecord(const STITCH_TATAMI& tatami, CTatamiStitcher::Rows& rows);
     // Tatami rows with the effects: underlay, compensation and sawtooth at the row ends, gradient spacing.
     static std::vector<STITCH_PT> TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows);
     static std::vector<STITCH_PT> TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows,

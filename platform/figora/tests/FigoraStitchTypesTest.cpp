@@ -47,16 +47,19 @@ std::vector<STITCH_PT> Sew(const CDesignObject& object)
     return CObjectStitcher::Generate(object);
 }
 
-// A satin column 30 mm long and 20 mm wide (rails along x), and a fill 20 x 20 mm with a 6 x 6 mm hole.
+// A satin column 30 mm long and 20 mm wide (rails along x).
 std::unique_ptr<CDesignObject> Column(const Defaults& defaults)
 {
     return defaults.Make(CDesignObject::TYPE_SATIN_RAILS, STITCH_FILL::CODE_SATIN,
                          {{Pt(0, 0), Pt(300, 0)}, {Pt(0, 200), Pt(300, 200)}});
 }
 
-std::unique_ptr<CDesignObject> Holed(const Defaults& defaults, BYTE byCode)
+// A fill of five separate 10 x 10 mm squares in a row: four moves between them.
+std::unique_ptr<CDesignObject> Spots(const Defaults& defaults, BYTE byCode)
 {
-    return defaults.Make(CDesignObject::TYPE_FILL, byCode, {Box(0, 0, 200, 200), Box(70, 70, 130, 130)});
+    return defaults.Make(CDesignObject::TYPE_FILL, byCode,
+                         {Box(0, 0, 100, 100), Box(200, 0, 300, 100), Box(400, 0, 500, 100), Box(600, 0, 700, 100),
+                          Box(800, 0, 900, 100)});
 }
 
 int Count(const std::vector<STITCH_PT>& stitches, const std::function<bool(const STITCH_PT&)>& test)
@@ -243,18 +246,21 @@ TEST(StitchTypes, EStitchGridLineContourAndStar)
                                                         {{Pt(100, 0), Pt(130, 70), Pt(200, 70), Pt(145, 115),
                                                           Pt(160, 190), Pt(100, 145), Pt(40, 190), Pt(55, 115),
                                                           Pt(0, 70), Pt(70, 70)}});
-    auto rows = [](const std::vector<STITCH_PT>& stitches) {
+    // The rows lie half a spacing and then every spacing down from the top (the travel runs along the outline
+    // between them do not).
+    auto rows = [](const std::vector<STITCH_PT>& stitches, double dGap) {
         std::vector<long> ys;
         for (const STITCH_PT& p : stitches)
-            ys.push_back(std::lround(p.y * 1000));
+            if (std::fabs(std::remainder(p.y - dGap / 2.0, dGap)) < 1e-6)
+                ys.push_back(std::lround(p.y * 1000));
         std::sort(ys.begin(), ys.end());
         return static_cast<double>(std::unique(ys.begin(), ys.end()) - ys.begin());
     };
     star->state.dStarSpacing = 0.8;
-    const double dRows = rows(Sew(*star));
+    const double dRows = rows(Sew(*star), 8.0);
     EXPECT_NEAR(190 / 8.0, dRows, 1.0);
     star->state.dStarSpacing = 0.4;
-    EXPECT_NEAR(2.0 * dRows, rows(Sew(*star)), 1.0);
+    EXPECT_NEAR(2.0 * dRows, rows(Sew(*star), 4.0), 1.0);
 
     // Contour: each ring's start shifted along it by the coefficient; chord control shortens stitches on curves.
     std::unique_ptr<CDesignObject> contour =
@@ -408,9 +414,9 @@ TEST(StitchTypes, AppliqueStagesFrameOutsAndOffsets)
 TEST(StitchTypes, LinkRecordsGovernTheMoves)
 {
     const Defaults defaults;
-    // A fill with a hole: row pieces on either side of it, the moves between them by the inside record.
+    // A fill of separate parts: the moves between them by the inside record.
     auto moves = [&](const std::function<void(LINK_LINE_PARA&)>& set) {
-        std::unique_ptr<CDesignObject> fill = Holed(defaults, STITCH_FILL::CODE_TATAMI);
+        std::unique_ptr<CDesignObject> fill = Spots(defaults, STITCH_FILL::CODE_TATAMI);
         fill->fill.linkInside.dJumpLength = 1000.0;
         set(fill->fill.linkInside);
         return Sew(*fill);
