@@ -16,20 +16,13 @@ double Distance(const DPoint& a, const DPoint& b)
 }
 }  // namespace
 
-std::vector<DPoint> CContourStitcher::Arrange(const CPolyline& ring, bool bPositive, const DPoint& anchor)
+std::vector<DPoint> CContourStitcher::Arrange(const CPolyline& ring, bool bPositive)
 {
     std::vector<DPoint> points = ring.Points();
     if (points.size() >= 2 && Distance(points.front(), points.back()) == 0.0)
         points.pop_back();
-    if (points.empty())
-        return points;
     if ((COutlineOffset::SignedArea(points) > 0.0) != bPositive)
         std::reverse(points.begin(), points.end());
-    size_t nStart = 0;
-    for (size_t i = 1; i < points.size(); ++i)
-        if (Distance(points[i], anchor) < Distance(points[nStart], anchor))
-            nStart = i;
-    std::rotate(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(nStart), points.end());
     return points;
 }
 
@@ -103,15 +96,13 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
     const double dOffset = std::isfinite(setup.dOffset) ? setup.dOffset : 0.0;
     const double dRandom = std::isfinite(setup.dRandom) ? std::max(0.0, setup.dRandom) : 0.0;
     const bool bPositive = COutlineOffset::SignedArea(region[0].Points()) > 0.0;
-    DPoint anchor = region[0].Points().front();
-    DPoint at = anchor;
+    DPoint at = region[0].Points().front();
     int nRing = 0;
     std::vector<CPolyline> level = region;
     for (int k = 0; !level.empty() && nRing < MAX_RINGS && out.size() < CTatamiStitcher::MAX_STITCHES; ++k)
     {
-        const double dStart = (k * dOffset + dRandom * CTatamiStitcher::Noise(setup.nSeed, k)) * setup.dLength;
         std::vector<bool> sewn(level.size(), false);
-        for (size_t n = 0; n < level.size() && nRing < MAX_RINGS; ++n, ++nRing)
+        for (size_t n = 0; n < level.size() && nRing < MAX_RINGS; ++n)
         {
             // The ring nearest to where the sewing is.
             size_t nNext = 0;
@@ -127,15 +118,25 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
                 }
             }
             sewn[nNext] = true;
-            const std::vector<DPoint> ring = Arrange(level[nNext], bPositive, anchor);
+            std::vector<DPoint> ring = Arrange(level[nNext], bPositive);
             if (ring.size() < 3)
                 continue;
-            anchor = ring.front();
+            // The outline from its first point; each ring after it on from its point nearest to where the ring
+            // before ended.
+            double dStart = 0.0;
+            if (nRing > 0)
+            {
+                ring.push_back(ring.front());
+                dStart = CPolyline(ring).Project(at) +
+                         (dOffset + dRandom * CTatamiStitcher::Noise(setup.nSeed, nRing)) * setup.dLength;
+                ring.pop_back();
+            }
             const std::vector<DPoint> points = Ring(ring, dStart, setup);
             for (size_t i = 0; i < points.size(); ++i)
                 out.push_back(FillStitch{points[i], i == 0});
             if (!points.empty())
                 at = points.back();
+            ++nRing;
         }
         level = COutlineOffset::Inset(region, (k + 1) * setup.dSpacing);
         if (setup.bSquareTips)

@@ -3,12 +3,12 @@
 // inwards until nothing is left. Ring level k is the whole region (outline and holes, even-odd) moved inwards by k
 // spacings (COutlineOffset, mitred), so the rings round a hole grow away from it and join the outline's rings
 // where they meet, and no stitch falls in a hole. The tip: chisel lets the rings inside the outline run into its
-// tips, square cuts their corners sharper than 60 degrees square where they are narrower than the spacing. Within a level the ring nearest to where the sewing is comes
-// next; every ring runs the same way round as the outline and starts at its point nearest to the first point of
-// the ring before (the outline at its own first point), moved on by k x offset coefficient x stitch length plus a
-// repeatable pseudo-random part of the stitch length up to the randomness; each ring starts with a move. With the
-// chord control on, stitches on curves end where their chord keeps within the chord height, never shorter than
-// the chord control's length.
+// tips, square cuts their corners sharper than 60 degrees square where they are narrower than the spacing. Within a
+// level the ring nearest to where the sewing is comes next; every ring runs the same way round as the outline. The
+// outline starts at its first point, every other ring at its point nearest to where the ring before ended, moved on
+// along it by the offset coefficient x stitch length plus a repeatable pseudo-random part of the stitch length up
+// to the randomness; each ring starts with a move. With the chord control on, stitches on curves end where their
+// chord keeps within the chord height, never shorter than the chord control's length.
 #include "CPolyline.h"
 #include "CTatamiStitcher.h"
 
@@ -38,6 +38,6 @@ private:
     // The needle points of one closed ring (without its closing point), starting dStart along it.
     static std::vector<DPoint> Ring(const std::vector<DPoint>& ring, double dStart, const Setup& setup);
     static void SquareTips(std::vector<CPolyline>& level, double dWidth);
-    // The ring's points without the closing one, running the way bPositive says, from its point nearest to anchor.
-    static std::vector<DPoint> Arrange(const CPolyline& ring, bool bPositive, const DPoint& anchor);
+    // The ring's points without the closing one, running the way bPositive says.
+    static std::vector<DPoint> Arrange(const CPolyline& ring, bool bPositive);
 };

@@ -262,7 +262,8 @@ TEST(StitchTypes, EStitchGridLineContourAndStar)
     star->state.dStarSpacing = 0.4;
     EXPECT_NEAR(2.0 * dRows, rows(Sew(*star), 4.0), 1.0);
 
-    // Contour: each ring's start shifted along it by the coefficient; chord control shortens stitches on curves.
+    // Contour: each ring starts shifted along it by the coefficient from where the one before ended; chord control
+    // shortens stitches on curves.
     std::unique_ptr<CDesignObject> contour =
         defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_CONTOUR, {Box(0, 0, 400, 400)});
     contour->fill.contour.dRandom = 0.0;
@@ -275,7 +276,8 @@ TEST(StitchTypes, EStitchGridLineContourAndStar)
     ASSERT_GE(starts.size(), 3u);
     EXPECT_NEAR(rings[starts[0]].x, 0.0, 1e-9);
     EXPECT_NEAR(rings[starts[1]].x, 6.0 + 20.0, 1e-6) << "the second ring begins half a stitch (2 mm) along";
-    EXPECT_NEAR(rings[starts[2]].x, 12.0 + 40.0, 1e-6);
+    EXPECT_NEAR(rings[starts[2]].x, 26.0 + 20.0, 1e-6) << "and each further one half a stitch on from the one before";
+    EXPECT_NEAR(rings[starts[2]].y, 12.0, 1e-6);
     contour->fill.contour.dRandom = 0.5;
     const std::vector<STITCH_PT> random = Sew(*contour);
     EXPECT_EQ(random.size(), Sew(*contour).size()) << "the same every time";
