@@ -65,12 +65,19 @@ size_t ViewSheetsFixture::RunDialogs(CTessaloomView* pView, UINT nCommand,
 
 void ViewSheetsFixture::DrawCompoundFill(CTessaloomView* pView, CPoint corner, CSize size)
 {
-    pView->SendMessage(WM_COMMAND, ID_TOOL_COMPOUND_FILL, 0);
     const CSize third(size.cx / 3, size.cy / 3);
+    std::vector<std::vector<CPoint>> outlines;
     for (const CRect& rect : {CRect(corner, size), CRect(corner + third, third)})
+        outlines.push_back({rect.TopLeft(), CPoint(rect.right, rect.top), rect.BottomRight(), CPoint(rect.left, rect.bottom)});
+    DrawCompoundFill(pView, outlines);
+}
+
+void ViewSheetsFixture::DrawCompoundFill(CTessaloomView* pView, const std::vector<std::vector<CPoint>>& outlines)
+{
+    pView->SendMessage(WM_COMMAND, ID_TOOL_COMPOUND_FILL, 0);
+    for (const std::vector<CPoint>& outline : outlines)
     {
-        for (const CPoint& point : {rect.TopLeft(), CPoint(rect.right, rect.top), rect.BottomRight(),
-                                    CPoint(rect.left, rect.bottom)})
+        for (const CPoint& point : outline)
             Click(pView, point);
         Key(pView, VK_RETURN);
         Pump();

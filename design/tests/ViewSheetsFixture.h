@@ -25,6 +25,8 @@ protected:
     // A compound fill (insert type 13): the outline from corner with the size, a hole in the middle a third of
     // its size; the tool is ended afterwards and the fill is the selection.
     void DrawCompoundFill(CTessaloomView* pView, CPoint corner, CSize size);
+    // A compound fill through the points of each outline (client pixels), the first its outer outline.
+    void DrawCompoundFill(CTessaloomView* pView, const std::vector<std::vector<CPoint>>& outlines);
     // A left click on a button of a bar, as the mouse gives it.
     void LeftClickButton(UINT nBar, UINT nCommand);
 };

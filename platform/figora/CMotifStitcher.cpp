@@ -11,6 +11,7 @@ namespace
 {
 const double SCALE = 1024.0;  // Clipper steps to a logical unit
 const double MIN_SPACING = 1.0;
+const double OTHER_ROW = 1e12;  // a piece of another row is farther than any of the copy's own row
 
 struct Box
 {
@@ -274,7 +275,8 @@ std::vector<int> CMotifStitcher::PiecesOf(const CRowSections& sections, const st
     for (size_t i = 0; i < copies.size(); ++i)
     {
         const DPoint& at = copies[i].centre;
-        const size_t nRow = static_cast<size_t>(std::lower_bound(rows.begin(), rows.end(), copies[i].dRow) - rows.begin());
+        const auto row = std::lower_bound(rows.begin(), rows.end(), copies[i].dRow);
+        const size_t nRow = static_cast<size_t>(row - rows.begin());
         double dBest = HUGE_VAL;
         for (size_t p = 0; p < sections.PieceCount(); ++p)
         {
@@ -282,8 +284,9 @@ std::vector<int> CMotifStitcher::PiecesOf(const CRowSections& sections, const st
             const CRowSections::Piece& piece = sections.PieceAt(static_cast<int>(p));
             const double x = std::clamp(at.x, sections.X(piece.nLow), sections.X(piece.nHigh));
             const double dAlong = std::fabs(at.x - x);
-            const double d = static_cast<size_t>(piece.nRow) == nRow ? dAlong
-                                                                     : 1e12 + std::hypot(dAlong, at.y - rows[piece.nRow]);
+            const double d = static_cast<size_t>(piece.nRow) == nRow
+                                 ? dAlong
+                                 : OTHER_ROW + std::hypot(dAlong, at.y - rows[piece.nRow]);
             if (d < dBest)
             {
                 dBest = d;
@@ -294,7 +297,8 @@ std::vector<int> CMotifStitcher::PiecesOf(const CRowSections& sections, const st
     return pieces;
 }
 
-std::vector<FillStitch> CMotifStitcher::InSections(const std::vector<CPolyline>& region, const std::vector<Copy>& copies,
+std::vector<FillStitch> CMotifStitcher::InSections(const std::vector<CPolyline>& region,
+                                                   const std::vector<Copy>& copies,
                                                    const std::vector<std::vector<FillStitch>>& sewn, double dRunLength)
 {
     std::vector<double> rows;

@@ -359,8 +359,8 @@ std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& o
 // and its tip.
 void CObjectStitcher::TatamiRecord(const STITCH_TATAMI& tatami, CTatamiStitcher::Rows& rows)
 {
-    rows.dMinGap = tatami.dMinSpacing > 0.0 && std::isfinite(tatami.dMinSpacing) ? UserValueToLogic(tatami.dMinSpacing)
-                                                                                  : 0.0;
+    const double dMinimum = tatami.dMinSpacing;
+    rows.dMinGap = dMinimum > 0.0 && std::isfinite(dMinimum) ? UserValueToLogic(dMinimum) : 0.0;
     rows.nTip = tatami.byTip;
 }
 

@@ -406,7 +406,8 @@ int CRowSections::Exit(const Visit& visit, const std::function<bool(int)>& sews)
 
 int CRowSections::Entry(const Visit& visit) const
 {
-    const Piece& first = m_pieces[visit.bUpwards ? m_sections[visit.nSection].back() : m_sections[visit.nSection].front()];
+    const std::vector<int>& pieces = m_sections[visit.nSection];
+    const Piece& first = m_pieces[visit.bUpwards ? pieces.back() : pieces.front()];
     return visit.bHighFirst ? first.nHigh : first.nLow;
 }
 

@@ -25,19 +25,66 @@ double Finite(double dValue)
     return std::isfinite(dValue) ? dValue : 0.0;
 }
 
-// Puts the needle points down, in the rows' frame, and turns them back into the design. Between two pieces it
-// keeps the way along the outline, for a travel run when the next piece is not one short step on.
+// Sews the visits of a plan, in the rows' frame, and turns the needle points back into the design. Between two
+// pieces it keeps the way along the outline, for a travel run when the next piece is not one short step on.
 class Sewing
 {
 public:
-    Sewing(const CTatamiStitcher::Rows& rows, double dCos, double dSin, std::vector<FillStitch>& out)
-        : m_dTravel(rows.dTravel > 0.0 ? rows.dTravel : rows.dLength), m_dLength(rows.dLength), m_dCos(dCos),
-          m_dSin(dSin), m_out(out)
+    typedef std::function<bool(int nPiece)> Sews;
+
+    Sewing(const CTatamiStitcher::Rows& rows, const CRowSections& sections, const std::vector<double>& heights,
+           const std::vector<std::vector<double>>& needles, const Sews& sews, std::vector<FillStitch>& out)
+        : m_dTravel(rows.dTravel > 0.0 ? rows.dTravel : rows.dLength), m_dLength(rows.dLength),
+          m_dCos(std::cos(-rows.dAngle * PI / 180.0)), m_dSin(std::sin(-rows.dAngle * PI / 180.0)),
+          m_sections(sections), m_heights(heights), m_needles(needles), m_sews(sews), m_out(out)
     {
     }
 
-    bool IsFull() const { return m_out.size() >= CTatamiStitcher::MAX_STITCHES; }
-    void Along(const std::vector<DPoint>& way) { m_way.insert(m_way.end(), way.begin(), way.end()); }
+    // The section's pieces back and forth, with a spike into the tip before the first sewn row (bTipIn) or after
+    // the last (bTipOut).
+    void Visit(const CRowSections::Visit& visit, bool bTipIn, bool bTipOut)
+    {
+        if (visit.bJump)
+            Jump();
+        else
+            m_way.insert(m_way.end(), visit.way.begin(), visit.way.end());
+        std::vector<int> order = m_sections.PiecesOf(visit.nSection);
+        if (visit.bUpwards)
+            std::reverse(order.begin(), order.end());
+        size_t nLast = order.size() - 1;  // the last piece that sews
+        while (nLast > 0 && !m_sews(order[nLast]))
+            --nLast;
+        bool bHigh = visit.bHighFirst;
+        int nAt = -1;  // the crossing the sewing has reached
+        bool bFirst = true;
+        for (size_t k = 0; k < order.size() && m_out.size() < CTatamiStitcher::MAX_STITCHES; ++k)
+        {
+            const CRowSections::Piece& piece = m_sections.PieceAt(order[k]);
+            const int nStart = bHigh ? piece.nHigh : piece.nLow;
+            const std::vector<DPoint> way = nAt < 0 ? std::vector<DPoint>{m_sections.At(nStart)}
+                                                    : m_sections.Side(nAt, !visit.bUpwards);
+            m_way.insert(m_way.end(), way.begin(), way.end());
+            nAt = nStart;
+            if (!m_sews(order[k]))
+                continue;
+            const std::vector<double>& xs = m_needles[order[k]];
+            const double y = m_heights[piece.nRow];
+            auto needle = [&](size_t i) { return DPoint{bHigh ? xs[xs.size() - 1 - i] : xs[i], y}; };
+            Reach(needle(0), !bFirst, !bHigh);
+            if (bFirst && bTipIn)
+                Spike(m_sections.Tip(visit.nSection, !visit.bUpwards));
+            for (size_t i = 1; i < xs.size(); ++i)
+                Add(needle(i), false, false);
+            if (k == nLast && bTipOut)
+                Spike(m_sections.Tip(visit.nSection, visit.bUpwards));
+            bHigh = !bHigh;
+            nAt = bHigh ? piece.nHigh : piece.nLow;
+            m_way = {m_sections.At(nAt)};  // the way on starts at the piece's end
+            bFirst = false;
+        }
+    }
+
+private:
     // What comes next is reached by a jump.
     void Jump()
     {
@@ -63,20 +110,6 @@ public:
         m_bJump = false;
         m_way.clear();
     }
-    void Sew(const DPoint& point) { Add(point, false, false); }
-    // Out to the point and back, at most a stitch length a stitch.
-    void Spike(const DPoint& tip)
-    {
-        const DPoint from = m_last;
-        for (const DPoint& p : CRowSections::Run({from, tip}, m_dLength))
-            Sew(p);
-        for (const DPoint& p : CRowSections::Run({tip, from}, m_dLength))
-            Sew(p);
-    }
-    // A piece ends: the way on starts at its crossing.
-    void Leave(const DPoint& crossing) { m_way = {crossing}; }
-
-private:
     // Whether the way between the rows keeps on the outer side of the straight stitch to point (the rows' side is
     // +x at their low ends): where it comes in, round a corner of a hole, the stitch would leave the region.
     bool KeepsInside(const DPoint& point, bool bLow) const
@@ -90,6 +123,15 @@ private:
             return t > 0.0 && t < 1.0 && (p.x - xLine) * (bLow ? 1.0 : -1.0) > ON_LINE;
         });
     }
+    // Out to the point and back, at most a stitch length a stitch.
+    void Spike(const DPoint& tip)
+    {
+        const DPoint from = m_last;
+        for (const DPoint& p : CRowSections::Run({from, tip}, m_dLength))
+            Add(p, false, false);
+        for (const DPoint& p : CRowSections::Run({tip, from}, m_dLength))
+            Add(p, false, false);
+    }
     void Add(const DPoint& point, bool bJump, bool bTravel)
     {
         m_out.push_back(FillStitch{Rotate(point, m_dCos, -m_dSin), bJump, bTravel});
@@ -101,6 +143,10 @@ private:
     double m_dLength;
     double m_dCos;
     double m_dSin;
+    const CRowSections& m_sections;
+    const std::vector<double>& m_heights;
+    const std::vector<std::vector<double>>& m_needles;
+    const Sews& m_sews;
     std::vector<FillStitch>& m_out;
     std::vector<DPoint> m_way;
     DPoint m_last;
@@ -212,8 +258,30 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
     for (const std::vector<DPoint>& ring : rotated)
         for (const DPoint& p : ring)
             dOrigin = std::min(dOrigin, p.x);
+    const std::vector<std::vector<double>> needles = PieceNeedles(sections, heights, rows, tatami, dOrigin);
+    // The narrow ends the tip leaves out.
+    std::vector<bool> dropped(needles.size(), false);
+    std::vector<std::array<bool, 2>> narrow(sections.SectionCount(), {false, false});  // first row, last row
+    if (rows.nTip == TIP_SQUARE || rows.nTip == TIP_POINT)
+        for (size_t s = 0; s < sections.SectionCount(); ++s)
+            NarrowEnds(sections, static_cast<int>(s), rows.dLength, dropped, narrow[s]);
+    const Sewing::Sews sews = [&](int nPiece) { return !dropped[nPiece] && needles[nPiece].size() >= 2; };
 
-    // Each piece's needle points along its row, its ends moved as rows.ends says.
+    Sewing sewing(rows, sections, heights, needles, sews, out);
+    const DPoint from = Rotate(rows.from, dCos, dSin);
+    for (const CRowSections::Visit& visit : sections.Plan(sews, rows.bFrom ? &from : nullptr))
+    {
+        const bool bTips = rows.nTip == TIP_POINT;
+        sewing.Visit(visit, bTips && narrow[visit.nSection][visit.bUpwards ? 1 : 0],
+                     bTips && narrow[visit.nSection][visit.bUpwards ? 0 : 1]);
+    }
+    return out;
+}
+
+std::vector<std::vector<double>> CTatamiStitcher::PieceNeedles(const CRowSections& sections,
+                                                               const std::vector<double>& heights, const Rows& rows,
+                                                               const STITCH_TATAMI& tatami, double dOrigin)
+{
     std::vector<std::vector<double>> needles(sections.PieceCount());
     for (size_t p = 0; p < needles.size(); ++p)
     {
@@ -225,58 +293,7 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
                                          : Fraction(RowShift(tatami, piece.nRow, rows) + dOrigin / rows.dLength);
         needles[p] = Needles(std::min(xa, xb), std::max(xa, xb), dShift, rows);
     }
-    // The narrow ends the tip leaves out.
-    std::vector<bool> dropped(needles.size(), false);
-    std::vector<std::array<bool, 2>> narrow(sections.SectionCount(), {false, false});  // top, bottom
-    if (rows.nTip == TIP_SQUARE || rows.nTip == TIP_POINT)
-        for (size_t s = 0; s < sections.SectionCount(); ++s)
-            NarrowEnds(sections, static_cast<int>(s), rows.dLength, dropped, narrow[s]);
-    auto sews = [&](int nPiece) { return !dropped[nPiece] && needles[nPiece].size() >= 2; };
-
-    Sewing sewing(rows, dCos, dSin, out);
-    const DPoint from = Rotate(rows.from, dCos, dSin);
-    for (const CRowSections::Visit& visit : sections.Plan(sews, rows.bFrom ? &from : nullptr))
-    {
-        if (visit.bJump)
-            sewing.Jump();
-        else
-            sewing.Along(visit.way);
-        std::vector<int> order = sections.PiecesOf(visit.nSection);
-        if (visit.bUpwards)
-            std::reverse(order.begin(), order.end());
-        size_t nLast = order.size() - 1;  // the last piece that sews
-        while (nLast > 0 && !sews(order[nLast]))
-            --nLast;
-        const bool bTipIn = rows.nTip == TIP_POINT && narrow[visit.nSection][visit.bUpwards ? 1 : 0];
-        const bool bTipOut = rows.nTip == TIP_POINT && narrow[visit.nSection][visit.bUpwards ? 0 : 1];
-        bool bHigh = visit.bHighFirst;
-        int nAt = -1;
-        bool bFirst = true;
-        for (size_t k = 0; k < order.size() && !sewing.IsFull(); ++k)
-        {
-            const CRowSections::Piece& piece = sections.PieceAt(order[k]);
-            const int nStart = bHigh ? piece.nHigh : piece.nLow;
-            sewing.Along(nAt < 0 ? std::vector<DPoint>{sections.At(nStart)} : sections.Side(nAt, !visit.bUpwards));
-            nAt = nStart;
-            if (!sews(order[k]))
-                continue;
-            const std::vector<double>& xs = needles[order[k]];
-            const double y = heights[piece.nRow];
-            auto needle = [&](size_t i) { return DPoint{bHigh ? xs[xs.size() - 1 - i] : xs[i], y}; };
-            sewing.Reach(needle(0), !bFirst, !bHigh);
-            if (bFirst && bTipIn)
-                sewing.Spike(sections.Tip(visit.nSection, !visit.bUpwards));
-            for (size_t i = 1; i < xs.size(); ++i)
-                sewing.Sew(needle(i));
-            if (k == nLast && bTipOut)
-                sewing.Spike(sections.Tip(visit.nSection, visit.bUpwards));
-            bHigh = !bHigh;
-            nAt = bHigh ? piece.nHigh : piece.nLow;
-            sewing.Leave(sections.At(nAt));
-            bFirst = false;
-        }
-    }
-    return out;
+    return needles;
 }
 
 void CTatamiStitcher::NarrowEnds(const CRowSections& sections, int nSection, double dLength,

@@ -74,6 +74,11 @@ private:
     static std::vector<double> Heights(const Rows& rows, double dTop, double dBottom);
     // The needle points of a piece from dLow to dHigh along its row, ascending.
     static std::vector<double> Needles(double dLow, double dHigh, double dShift, const Rows& rows);
+    // Every piece's needle points along its row, its ends moved as rows.ends says; the record's grid starts at
+    // dOrigin.
+    static std::vector<std::vector<double>> PieceNeedles(const CRowSections& sections,
+                                                         const std::vector<double>& heights, const Rows& rows,
+                                                         const STITCH_TATAMI& tatami, double dOrigin);
     // Marks the pieces the tip leaves out at the section's closed ends, and which ends (first row, last row) lost
     // any.
     static void NarrowEnds(const CRowSections& sections, int nSection, double dLength, std::vector<bool>& dropped,

@@ -263,7 +263,8 @@ TEST(FillSections, RowsGoRoundHolesAndNotchesWithoutJumpingAcross)
             for (const auto& code : codes)
             {
                 SCOPED_TRACE(testing::Message() << shape.pszName << " at " << dAngle << " code " << int(code.byCode));
-                std::unique_ptr<CDesignObject> fill = defaults.Make(CDesignObject::TYPE_FILL, code.byCode, shape.rings);
+                std::unique_ptr<CDesignObject> fill =
+                    defaults.Make(CDesignObject::TYPE_FILL, code.byCode, shape.rings);
                 fill->dFillAngle = dAngle;
                 const std::vector<STITCH_PT> stitches = CObjectStitcher::Generate(*fill);
                 ASSERT_GT(stitches.size(), 50u);
@@ -381,7 +382,8 @@ TEST(TatamiRecord, MinimumSpacingKeepsTheRowsApart)
     // 10 mm wide in its middle): square to the rows, no needle point 2 mm or more inside comes closer to another
     // row's stitch than the minimum. The 2 mm stitches' chords stray 0.007 mm from the bent rows; the steepest
     // points inside are 7 % closer than their rows' spacing.
-    const Rings neck = {Polygon({{300, 0}, {600, 150}, {350, 300}, {600, 450}, {300, 600}, {0, 450}, {250, 300}, {0, 150}})};
+    const Rings neck = {
+        Polygon({{300, 0}, {600, 150}, {350, 300}, {600, 450}, {300, 600}, {0, 450}, {250, 300}, {0, 150}})};
     auto closest = [&](double dMinimum) {
         std::unique_ptr<CDesignObject> fill = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI, neck);
         fill->state.byCompoundDir = DRAW_STATE::DIRECTION_CURVE;
@@ -395,7 +397,8 @@ TEST(TatamiRecord, MinimumSpacingKeepsTheRowsApart)
                 continue;
             for (size_t j = 1; j + 1 < stitches.size(); ++j)
                 if (j + 1 != i && j != i)
-                    dClosest = std::min(dClosest, SegmentDistance(At(stitches[i]), At(stitches[j]), At(stitches[j + 1])));
+                    dClosest = std::min(dClosest,
+                                        SegmentDistance(At(stitches[i]), At(stitches[j]), At(stitches[j + 1])));
         }
         return dClosest;
     };
@@ -411,7 +414,8 @@ TEST(TatamiRecord, TheTipTreatsTheNarrowEnds)
     Defaults defaults;
     const std::vector<su_dPOINT> diamond = Polygon({{200, 0}, {400, 300}, {200, 600}, {0, 300}});
     auto sew = [&](BYTE byTip, const std::vector<su_dPOINT>& outline) {
-        std::unique_ptr<CDesignObject> fill = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI, {outline});
+        std::unique_ptr<CDesignObject> fill =
+            defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI, {outline});
         fill->fill.tatami.byTip = byTip;
         return CObjectStitcher::Generate(*fill);
     };
@@ -487,7 +491,8 @@ TEST(ContourFill, SquareTipsCutTheSharpCorners)
     // where they are narrower than the 0.6 mm spacing (square); the right angles of a square stay as they are.
     Defaults defaults;
     auto sew = [&](BYTE byTip, const std::vector<su_dPOINT>& outline) {
-        std::unique_ptr<CDesignObject> fill = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_CONTOUR, {outline});
+        std::unique_ptr<CDesignObject> fill =
+            defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_CONTOUR, {outline});
         fill->fill.contour.byTip = byTip;
         fill->fill.contour.dRandom = 0.0;
         return CObjectStitcher::Generate(*fill);
@@ -526,8 +531,11 @@ TEST(FillRecords, WildValuesGiveFiniteStitches)
         [](STITCH_FILL& f) { f.tatami.dMinSpacing = 1e308; },
         [](STITCH_FILL& f) { f.tatami.dMinSpacing = -5.0, f.tatami.byTip = 200; },
         [](STITCH_FILL& f) { f.tatami.dMinSpacing = NAN, f.tatami.byTip = 2, f.tatami.dSpacing = 0.0; },
-        [](STITCH_FILL& f) { f.byStitchType = STITCH_FILL::CODE_CONTOUR, f.contour.byTip = 99, f.contour.dSpacing = NAN; },
-        [](STITCH_FILL& f) { f.byStitchType = STITCH_FILL::CODE_CONTOUR, f.contour.byTip = 1, f.contour.dSpacing = 1e300; },
+        [](STITCH_FILL& f) { f.byStitchType = STITCH_FILL::CODE_CONTOUR, f.contour.byTip = 99; },
+        [](STITCH_FILL& f) { f.byStitchType = STITCH_FILL::CODE_CONTOUR, f.contour.dLength = NAN; },
+        [](STITCH_FILL& f) { f.byStitchType = STITCH_FILL::CODE_CONTOUR, f.contour.dSpacing = 1e300; },
+        [](STITCH_FILL& f) { f.byStitchType = STITCH_FILL::CODE_CONTOUR, f.contour.dOffset = 1e300; },
+        [](STITCH_FILL& f) { f.byStitchType = STITCH_FILL::CODE_CONTOUR, f.contour.byTip = 1, f.contour.dRandom = -1; },
         [](STITCH_FILL& f) { f.byStitchType = STITCH_FILL::CODE_LINE, f.line.dEdgeLength = -1.0; },
     };
     for (const Shape& shape : Shapes())
