@@ -125,21 +125,6 @@ bool Near(const DPoint& p, const Rings& rings, double dDistance)
     return false;
 }
 
-// Inside the rings by the even-odd rule, or within dTolerance of one.
-bool Inside(const DPoint& p, const Rings& rings, double dTolerance)
-{
-    bool bInside = false;
-    for (const std::vector<su_dPOINT>& ring : rings)
-        for (size_t i = 0; i < ring.size(); ++i)
-        {
-            const su_dPOINT& a = ring[i];
-            const su_dPOINT& b = ring[(i + 1) % ring.size()];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
-                bInside = !bInside;
-        }
-    return bInside || Near(p, rings, dTolerance);
-}
-
 DPoint At(const STITCH_PT& stitch)
 {
     return DPoint{stitch.x, stitch.y};
@@ -281,7 +266,7 @@ TEST(FillSections, RowsGoRoundHolesAndNotchesWithoutJumpingAcross)
                     const DPoint a = At(stitches[i - 1]), b = At(stitches[i]);
                     for (const Rect& hole : shape.holes)
                         nAcross += Crosses(a, b, hole, bMove ? 20.0 : 0.5) ? 1 : 0;
-                    nOutside += !bMove && !Inside(DPoint{(a.x + b.x) / 2, (a.y + b.y) / 2}, shape.rings, 0.5) ? 1 : 0;
+                    nOutside += !bMove && !InsideRings((a.x + b.x) / 2, (a.y + b.y) / 2, shape.rings, 0.5) ? 1 : 0;
                 }
                 EXPECT_EQ(0, nAcross);
                 EXPECT_EQ(0, nOutside);
@@ -304,8 +289,7 @@ TEST(FillSections, ARingHasAtMostTwoJumpsNoneAcrossTheHole)
             if (!IsJump(stitches[i]))
                 continue;
             nJumps += i == 0 || !IsJump(stitches[i - 1]) ? 1 : 0;
-            if (i > 0)
-                EXPECT_FALSE(Crosses(At(stitches[i - 1]), At(stitches[i]), RING_HOLE)) << i;
+            EXPECT_FALSE(i > 0 && Crosses(At(stitches[i - 1]), At(stitches[i]), RING_HOLE)) << i;
         }
         EXPECT_LE(nJumps, 2) << "the move in counted";
     }
@@ -329,15 +313,7 @@ TEST(FillSections, MotifCopiesNeverJumpAcrossAHole)
 {
     Defaults defaults;
     STITCH_MOTIF& motif = defaults.fill.motif;
-    motif.lstPoint.RemoveAll();
-    motif.lstGroup.RemoveAll();
-    for (const su_dPOINT& p : Box({0, 0, 30, 30}))
-        motif.lstPoint.AddTail(p);
-    GROUP_INDEX group;
-    group.nFirst = 0;
-    group.nLast = 3;
-    group.byClosed = 1;
-    motif.lstGroup.AddTail(group);
+    SetClosedOutline(motif, Box({0, 0, 30, 30}));
     motif.dColSpacing = motif.dRowSpacing = 5.0;
     for (const Shape& shape : Shapes())
     {

@@ -66,25 +66,6 @@ int Count(const std::vector<STITCH_PT>& stitches, const std::function<bool(const
 {
     return static_cast<int>(std::count_if(stitches.begin(), stitches.end(), test));
 }
-
-// Every point of the stitches within tolerance of the inside of a polygon (even-odd over its rings).
-bool InsideRegion(const STITCH_PT& p, const std::vector<std::vector<su_dPOINT>>& rings, double dTolerance)
-{
-    bool bInside = false;
-    double dNearest = HUGE_VAL;
-    for (const std::vector<su_dPOINT>& ring : rings)
-        for (size_t i = 0; i < ring.size(); ++i)
-        {
-            const su_dPOINT& a = ring[i];
-            const su_dPOINT& b = ring[(i + 1) % ring.size()];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
-                bInside = !bInside;
-            const double dx = b.x - a.x, dy = b.y - a.y;
-            const double t = std::max(0.0, std::min(1.0, ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy)));
-            dNearest = std::min(dNearest, std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y));
-        }
-    return bInside || dNearest <= dTolerance;
-}
 }  // namespace
 
 TEST(StitchTypes, SatinRecordShapesTheColumn)
@@ -241,7 +222,7 @@ TEST(StitchTypes, EStitchGridLineContourAndStar)
     line->fill.line.dSpacing /= 2.0;
     EXPECT_NEAR(2.0 * nLines, across(Sew(*line)), 1.0);
     for (const STITCH_PT& p : Sew(*line))
-        EXPECT_TRUE(InsideRegion(p, line->contours, 1e-6));
+        EXPECT_TRUE(InsideRings(p.x, p.y, line->contours, 1e-6));
     std::unique_ptr<CDesignObject> star = defaults.Make(CDesignObject::TYPE_STAR, STITCH_FILL::CODE_SATIN,
                                                         {{Pt(100, 0), Pt(130, 70), Pt(200, 70), Pt(145, 115),
                                                           Pt(160, 190), Pt(100, 145), Pt(40, 190), Pt(55, 115),
@@ -297,7 +278,7 @@ TEST(StitchTypes, DirectionKeepsTheRowsInsideAndCentreOffsetMovesTheColumn)
         const std::vector<STITCH_PT> bent = Sew(*fill);
         EXPECT_NE(straight.size(), 0u);
         for (const STITCH_PT& p : bent)
-            EXPECT_TRUE(InsideRegion(p, rings, 0.5)) << nDirection << ": " << p.x << ", " << p.y;
+            EXPECT_TRUE(InsideRings(p.x, p.y, rings, 0.5)) << nDirection << ": " << p.x << ", " << p.y;
         // Away from the outline the rows are no longer straight.
         int nOffRow = 0;
         for (size_t i = 1; i < bent.size(); ++i)
@@ -487,15 +468,7 @@ TEST(StitchTypes, MotifFillSewsClippedCopiesAsRuns)
 {
     TypeDefaults defaults;
     STITCH_MOTIF& motif = defaults.fill.motif;
-    motif.lstPoint.RemoveAll();
-    motif.lstGroup.RemoveAll();
-    for (const su_dPOINT& p : Box(0, 0, 40, 40))
-        motif.lstPoint.AddTail(p);
-    GROUP_INDEX group;
-    group.nFirst = 0;
-    group.nLast = 3;
-    group.byClosed = 1;
-    motif.lstGroup.AddTail(group);
+    SetClosedOutline(motif, Box(0, 0, 40, 40));
     motif.dWidth = motif.dHeight = 0.0;
     motif.dColSpacing = motif.dRowSpacing = 10.0;
     motif.dColOffset = motif.dRowOffset = 0.0;
@@ -543,7 +516,7 @@ TEST(StitchTypes, MotifFillSewsClippedCopiesAsRuns)
     const std::vector<STITCH_PT> waved = Sew(*bent);
     ASSERT_FALSE(waved.empty());
     for (const STITCH_PT& p : waved)
-        EXPECT_TRUE(InsideRegion(p, bent->contours, 0.5)) << p.x << ", " << p.y;
+        EXPECT_TRUE(InsideRings(p.x, p.y, bent->contours, 0.5)) << p.x << ", " << p.y;
     EXPECT_FALSE(std::equal(waved.begin(), waved.end(), stitches.begin(), stitches.end(),
                             [](const STITCH_PT& a, const STITCH_PT& b) { return a.x == b.x && a.y == b.y; }));
     // A copy standing over the edge is cut by the region.
@@ -560,15 +533,7 @@ TEST(StitchTypes, FlexibleSplitAddsNeedlePointsWhereRungsCrossTheShape)
     TypeDefaults defaults;
     FILL_PARA_TEXTRUE& split = defaults.effect.texture;
     split.bOn = 1;
-    split.lstPoint.RemoveAll();
-    split.lstGroup.RemoveAll();
-    for (const su_dPOINT& p : Box(0, 0, 40, 40))
-        split.lstPoint.AddTail(p);
-    GROUP_INDEX group;
-    group.nFirst = 0;
-    group.nLast = 3;
-    group.byClosed = 1;
-    split.lstGroup.AddTail(group);
+    SetClosedOutline(split, Box(0, 0, 40, 40));
     split.dSizeX = split.dSizeY = 0.0;
     split.dRotation = 0.0;
     split.dIndent = 1.0;
@@ -601,13 +566,7 @@ TEST(StitchTypes, FlexibleSplitAddsNeedlePointsWhereRungsCrossTheShape)
 TEST(StitchTypes, TextureRowsFollowTheCopiesOutlines)
 {
     STITCH_TEXTURE texture;
-    for (const su_dPOINT& p : Box(0, 0, 40, 40))
-        texture.lstPoint.AddTail(p);
-    GROUP_INDEX group;
-    group.nFirst = 0;
-    group.nLast = 3;
-    group.byClosed = 1;
-    texture.lstGroup.AddTail(group);
+    SetClosedOutline(texture, Box(0, 0, 40, 40));
     texture.dColSpacing = texture.dRowSpacing = 10.0;
     const CFlexibleSplit tiles = CTextureStitcher::Tiles(texture, 0, 0, 300, 300);
     std::vector<FillStitch> row;
@@ -660,13 +619,7 @@ TEST(StitchTypes, TextureRowsFollowTheCopiesOutlines)
 TEST(StitchTypes, MotifOnARunLine)
 {
     STITCH_MOTIF motif;
-    for (const su_dPOINT& p : Box(0, 0, 40, 40))
-        motif.lstPoint.AddTail(p);
-    GROUP_INDEX group;
-    group.nFirst = 0;
-    group.nLast = 3;
-    group.byClosed = 1;
-    motif.lstGroup.AddTail(group);
+    SetClosedOutline(motif, Box(0, 0, 40, 40));
     motif.dColSpacing = 20.0;
     const CPolyline line = CPolyline::Flatten({Pt(0, 0), Pt(600, 0)}, false);
     const std::vector<DPoint> points = CMotifStitcher::Line(line, motif, 25.0);

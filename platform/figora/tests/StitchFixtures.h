@@ -4,6 +4,8 @@
 #include "MYCDC.h"
 #include "Needlora.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,40 @@ inline su_dPOINT Pt(double x, double y, BYTE byKind = su_dPOINT::KIND_LINE)
     p.y = y;
     p.byKind = byKind;
     return p;
+}
+
+// A record's outline list (a motif's, a texture's, a flexible split's) made one closed outline through the points.
+template <class TRecord>
+void SetClosedOutline(TRecord& record, const std::vector<su_dPOINT>& outline)
+{
+    record.lstPoint.RemoveAll();
+    record.lstGroup.RemoveAll();
+    for (const su_dPOINT& p : outline)
+        record.lstPoint.AddTail(p);
+    GROUP_INDEX group;
+    group.nFirst = 0;
+    group.nLast = static_cast<int>(outline.size()) - 1;
+    group.byClosed = 1;
+    record.lstGroup.AddTail(group);
+}
+
+// Inside the rings by the even-odd rule, or within dTolerance of one.
+inline bool InsideRings(double x, double y, const std::vector<std::vector<su_dPOINT>>& rings, double dTolerance)
+{
+    bool bInside = false;
+    double dNearest = HUGE_VAL;
+    for (const std::vector<su_dPOINT>& ring : rings)
+        for (size_t i = 0; i < ring.size(); ++i)
+        {
+            const su_dPOINT& a = ring[i];
+            const su_dPOINT& b = ring[(i + 1) % ring.size()];
+            if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y))
+                bInside = !bInside;
+            const double dx = b.x - a.x, dy = b.y - a.y, d2 = dx * dx + dy * dy;
+            const double t = d2 > 0.0 ? std::max(0.0, std::min(1.0, ((x - a.x) * dx + (y - a.y) * dy) / d2)) : 0.0;
+            dNearest = std::min(dNearest, std::hypot(a.x + t * dx - x, a.y + t * dy - y));
+        }
+    return bInside || dNearest <= dTolerance;
 }
 
 class Defaults
