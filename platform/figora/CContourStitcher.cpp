@@ -9,6 +9,7 @@
 namespace
 {
 const double SHARP_TURN = 120.0 * PI / 180.0;  // a corner sharper than 60 degrees turns more than this
+const double KINK = 0.1;                        // 0.01 mm
 
 double Distance(const DPoint& a, const DPoint& b)
 {
@@ -24,6 +25,36 @@ std::vector<DPoint> CContourStitcher::Arrange(const CPolyline& ring, bool bPosit
     if ((COutlineOffset::SignedArea(points) > 0.0) != bPositive)
         std::reverse(points.begin(), points.end());
     return points;
+}
+
+// Insets of insets gather the whole-number steps of Clipper's coordinates as tiny kinks, which the rings' run
+// would keep as corners: points within 0.01 mm of the line from the point kept before to the next go.
+std::vector<CPolyline> CContourStitcher::Clean(const std::vector<CPolyline>& level)
+{
+    std::vector<CPolyline> out;
+    for (const CPolyline& ring : level)
+    {
+        const std::vector<DPoint>& points = ring.Points();
+        std::vector<DPoint> kept;
+        for (size_t i = 0; i < points.size(); ++i)
+        {
+            if (!kept.empty() && i + 1 < points.size())
+            {
+                const DPoint& a = kept.back();
+                const DPoint& c = points[i + 1];
+                const DPoint& b = points[i];
+                const double dx = c.x - a.x, dy = c.y - a.y, dLength = std::hypot(dx, dy);
+                const double dOff = dLength > 0.0 ? std::fabs((b.x - a.x) * dy - (b.y - a.y) * dx) / dLength
+                                                  : Distance(b, a);
+                if (dOff < KINK)
+                    continue;
+            }
+            kept.push_back(points[i]);
+        }
+        if (kept.size() >= 4)  // three corners and the closing point
+            out.emplace_back(std::move(kept));
+    }
+    return out;
 }
 
 // Each ring's corners sharper than 60 degrees (on the region's side: a hole's ring turns the other way round) lose
@@ -98,9 +129,14 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
     const bool bPositive = COutlineOffset::SignedArea(region[0].Points()) > 0.0;
     DPoint at = region[0].Points().front();
     int nRing = 0;
-    std::vector<CPolyline> level = region;
-    for (int k = 0; !level.empty() && nRing < MAX_RINGS && out.size() < CTatamiStitcher::MAX_STITCHES; ++k)
+    // Each level is the one before moved in by a spacing: one large inset of a finely flattened outline would cost
+    // Clipper time that grows with the square of its points.
+    std::vector<CPolyline> base = region;
+    for (int k = 0; !base.empty() && nRing < MAX_RINGS && out.size() < CTatamiStitcher::MAX_STITCHES; ++k)
     {
+        std::vector<CPolyline> level = base;
+        if (k > 0 && setup.bSquareTips)
+            SquareTips(level, setup.dSpacing);
         std::vector<bool> sewn(level.size(), false);
         for (size_t n = 0; n < level.size() && nRing < MAX_RINGS; ++n)
         {
@@ -138,9 +174,7 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
                 at = points.back();
             ++nRing;
         }
-        level = COutlineOffset::Inset(region, (k + 1) * setup.dSpacing);
-        if (setup.bSquareTips)
-            SquareTips(level, setup.dSpacing);
+        base = Clean(COutlineOffset::Inset(base, setup.dSpacing));
     }
     return out;
 }

@@ -38,6 +38,7 @@ private:
     // The needle points of one closed ring (without its closing point), starting dStart along it.
     static std::vector<DPoint> Ring(const std::vector<DPoint>& ring, double dStart, const Setup& setup);
     static void SquareTips(std::vector<CPolyline>& level, double dWidth);
+    static std::vector<CPolyline> Clean(const std::vector<CPolyline>& level);
     // The ring's points without the closing one, running the way bPositive says.
     static std::vector<DPoint> Arrange(const CPolyline& ring, bool bPositive);
 };
