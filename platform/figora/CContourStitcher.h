@@ -2,13 +2,14 @@
 // Contour fill: running stitches along the region's outlines and its insets, one every spacing, from the outline
 // inwards until nothing is left. Each ring level is the whole region (outline and holes, even-odd) of the level
 // before moved inwards by a spacing (COutlineOffset, mitred), so the rings round a hole grow away from it and join
-// the outline's rings where they meet, and no stitch falls in a hole. The tip: chisel lets the rings inside the outline run into its
-// tips, square cuts their corners sharper than 60 degrees square where they are narrower than the spacing. Within a
-// level the ring nearest to where the sewing is comes next; every ring runs the same way round as the outline. The
-// outline starts at its first point, every other ring at its point nearest to where the ring before ended, moved on
-// along it by the offset coefficient x stitch length plus a repeatable pseudo-random part of the stitch length up
-// to the randomness; each ring starts with a move. With the chord control on, stitches on curves end where their
-// chord keeps within the chord height, never shorter than the chord control's length.
+// the outline's rings where they meet, and no stitch falls in a hole. The tip: chisel lets the rings inside the
+// outline run into its tips, square cuts their corners sharper than 60 degrees square where they are narrower than
+// the spacing. Within a level the ring nearest to where the sewing is comes next; every ring runs the same way
+// round as the outline. The outline starts at its first point, every other ring at its point nearest to where the
+// ring before ended, moved on along it by the offset coefficient x stitch length plus a repeatable pseudo-random
+// part of the stitch length up to the randomness; each ring starts with a move. With the chord control on,
+// stitches on curves end where their chord keeps within the chord height, never shorter than the chord control's
+// length.
 #include "CPolyline.h"
 #include "CTatamiStitcher.h"
 
