@@ -22,11 +22,16 @@ double Distance(const DPoint& a, const DPoint& b)
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
+void Append(std::vector<DPoint>& way, const DPoint& p)
+{
+    if (way.empty() || Distance(way.back(), p) > SAME_POINT)
+        way.push_back(p);
+}
+
 void Append(std::vector<DPoint>& way, const std::vector<DPoint>& more)
 {
     for (const DPoint& p : more)
-        if (way.empty() || Distance(way.back(), p) > SAME_POINT)
-            way.push_back(p);
+        Append(way, p);
 }
 
 bool Turns(const DPoint& a, const DPoint& b, const DPoint& c)
@@ -230,33 +235,38 @@ DPoint CRowSections::At(int nCrossing) const
     return DPoint{c.x, m_rows[c.nRow]};
 }
 
+void CRowSections::Chain(int nCrossing, bool bForward, std::vector<DPoint>& way) const
+{
+    const int nOther = bForward ? m_crossings[nCrossing].nAfter : m_crossings[nCrossing].nBefore;
+    const Crossing& first = m_crossings[bForward ? nCrossing : nOther];  // the chain read forward starts here
+    const Crossing& last = m_crossings[first.nAfter];
+    const std::vector<DPoint>& ring = m_rings[first.nRing];
+    Append(way, At(nCrossing));
+    // The ring's points between them in the chain's direction; none along the same edge further on.
+    if (!(last.nEdge == first.nEdge && first.nAfter == (bForward ? nCrossing : nOther) + 1))
+    {
+        const size_t n = ring.size();
+        const size_t nEnd = bForward ? last.nEdge : (first.nEdge + 1) % n;
+        for (size_t i = bForward ? (first.nEdge + 1) % n : last.nEdge;; i = bForward ? (i + 1) % n : (i + n - 1) % n)
+        {
+            Append(way, ring[i]);
+            if (i == nEnd)
+                break;
+        }
+    }
+    Append(way, At(nOther));
+}
+
 std::vector<DPoint> CRowSections::Chain(int nCrossing, bool bForward) const
 {
-    if (!bForward)
-    {
-        std::vector<DPoint> way = Chain(m_crossings[nCrossing].nBefore, true);
-        std::reverse(way.begin(), way.end());
-        return way;
-    }
-    const Crossing& c = m_crossings[nCrossing];
-    const Crossing& next = m_crossings[c.nAfter];
-    const std::vector<DPoint>& ring = m_rings[c.nRing];
-    std::vector<DPoint> way{At(nCrossing)};
-    // Along the same edge further on, no corner lies between them.
-    const bool bSameEdge = next.nEdge == c.nEdge && c.nAfter == nCrossing + 1;
-    for (size_t i = (c.nEdge + 1) % ring.size(); !bSameEdge; i = (i + 1) % ring.size())
-    {
-        Append(way, {ring[i]});
-        if (i == next.nEdge)
-            break;
-    }
-    Append(way, {At(c.nAfter)});
+    std::vector<DPoint> way;
+    Chain(nCrossing, bForward, way);
     return way;
 }
 
-std::vector<DPoint> CRowSections::Side(int nCrossing, bool bDown) const
+void CRowSections::Side(int nCrossing, bool bDown, std::vector<DPoint>& way) const
 {
-    return Chain(nCrossing, m_crossings[nCrossing].bDown == bDown);
+    Chain(nCrossing, m_crossings[nCrossing].bDown == bDown, way);
 }
 
 bool CRowSections::IsClosed(int nSection, bool bTop) const
@@ -271,7 +281,7 @@ DPoint CRowSections::Tip(int nSection, bool bTop) const
     DPoint tip = At(end.nLow);
     if (!IsClosed(nSection, bTop))
         return tip;
-    for (const DPoint& p : Side(end.nLow, !bTop))
+    for (const DPoint& p : Chain(end.nLow, m_crossings[end.nLow].bDown != bTop))
         if (bTop ? p.y < tip.y : p.y > tip.y)
             tip = p;
     return tip;
@@ -379,7 +389,7 @@ std::vector<DPoint> CRowSections::EdgeWay(const Edge& edge, int nFromNode) const
         for (size_t k = 0; k + 1 < pieces.size(); ++k)
         {
             const Piece& piece = m_pieces[pieces[k]];
-            Append(way, Side(edge.nTo == 0 ? piece.nLow : piece.nHigh, true));
+            Side(edge.nTo == 0 ? piece.nLow : piece.nHigh, true, way);
         }
         break;
     }

@@ -46,9 +46,9 @@ public:
     const Piece& PieceAt(int nPiece) const { return m_pieces[nPiece]; }
     DPoint At(int nCrossing) const;
     double X(int nCrossing) const { return m_crossings[nCrossing].x; }
-    // The outline from a piece's end crossing to the crossing at the same end of the piece on the next row
+    // Appends the outline from a piece's end crossing to the crossing at the same end of the piece on the next row
     // (bDown) or the row before, both ends included; the pieces must follow each other in a section.
-    std::vector<DPoint> Side(int nCrossing, bool bDown) const;
+    void Side(int nCrossing, bool bDown, std::vector<DPoint>& way) const;
     // Whether the outline closes over the section's first row (bTop) or under its last one, and the point of that
     // closing farthest from the row.
     bool IsClosed(int nSection, bool bTop) const;
@@ -94,7 +94,9 @@ private:
     void BuildWays();
     // The crossing reached from c along the ring beyond its row, downwards or upwards.
     int Beyond(int nCrossing, bool bDown) const;
-    // The outline from a crossing to its neighbour along the ring (forward or back), both ends included.
+    // The outline from a crossing to its neighbour along the ring (forward or back), both ends included: appended
+    // to a way, or on its own.
+    void Chain(int nCrossing, bool bForward, std::vector<DPoint>& way) const;
     std::vector<DPoint> Chain(int nCrossing, bool bForward) const;
     std::vector<DPoint> EdgeWay(const Edge& edge, int nFromNode) const;
     int AddNode(int nCrossing);

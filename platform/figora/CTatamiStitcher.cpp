@@ -61,9 +61,10 @@ public:
         {
             const CRowSections::Piece& piece = m_sections.PieceAt(order[k]);
             const int nStart = bHigh ? piece.nHigh : piece.nLow;
-            const std::vector<DPoint> way = nAt < 0 ? std::vector<DPoint>{m_sections.At(nStart)}
-                                                    : m_sections.Side(nAt, !visit.bUpwards);
-            m_way.insert(m_way.end(), way.begin(), way.end());
+            if (nAt < 0)
+                m_way.push_back(m_sections.At(nStart));
+            else
+                m_sections.Side(nAt, !visit.bUpwards, m_way);
             nAt = nStart;
             if (!m_sews(order[k]))
                 continue;
@@ -79,7 +80,7 @@ public:
                 Spike(m_sections.Tip(visit.nSection, visit.bUpwards));
             bHigh = !bHigh;
             nAt = bHigh ? piece.nHigh : piece.nLow;
-            m_way = {m_sections.At(nAt)};  // the way on starts at the piece's end
+            m_way.assign(1, m_sections.At(nAt));  // the way on starts at the piece's end
             bFirst = false;
         }
     }
