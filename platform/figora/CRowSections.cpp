@@ -33,15 +33,6 @@ void Append(std::vector<DPoint>& way, const std::vector<DPoint>& more)
     for (const DPoint& p : more)
         Append(way, p);
 }
-
-bool Turns(const DPoint& a, const DPoint& b, const DPoint& c)
-{
-    const double dIn = std::atan2(b.y - a.y, b.x - a.x), dOut = std::atan2(c.y - b.y, c.x - b.x);
-    double dTurn = std::fabs(dOut - dIn) * 180.0 / PI;
-    if (dTurn > 180.0)
-        dTurn = 360.0 - dTurn;
-    return dTurn > CRunStitcher::CORNER_ANGLE;
-}
 }  // namespace
 
 // The state of one shortest-way search, kept between searches so that each resets only what it touched.
@@ -184,11 +175,11 @@ void CRowSections::GatherPieces()
         const Crossing &ca = m_crossings[a], &cb = m_crossings[b];
         return ca.nRow != cb.nRow ? ca.nRow < cb.nRow : ca.x != cb.x ? ca.x < cb.x : a < b;
     });
-    for (size_t i = 0; i + 1 < order.size(); i += 2)
+    for (size_t i = 0; i + 1 < order.size();)
     {
         if (m_crossings[order[i]].nRow != m_crossings[order[i + 1]].nRow)
         {
-            --i;  // an odd crossing (not a closed ring): the row's last one is left alone
+            ++i;  // an odd crossing (not a closed ring): the row's last one is left alone
             continue;
         }
         Piece piece;
@@ -197,6 +188,7 @@ void CRowSections::GatherPieces()
         piece.nHigh = order[i + 1];
         m_crossings[piece.nLow].nPiece = m_crossings[piece.nHigh].nPiece = static_cast<int>(m_pieces.size());
         m_pieces.push_back(piece);
+        i += 2;
     }
 }
 
@@ -545,7 +537,7 @@ std::vector<DPoint> CRowSections::Run(const std::vector<DPoint>& way, double dSt
     size_t nStart = 0;
     for (size_t i = 1; i < points.size(); ++i)
     {
-        if (i + 1 < points.size() && !Turns(points[i - 1], points[i], points[i + 1]))
+        if (i + 1 < points.size() && !CRunStitcher::IsCorner(points[i - 1], points[i], points[i + 1]))
             continue;
         const CPolyline stretch(std::vector<DPoint>(points.begin() + static_cast<std::ptrdiff_t>(nStart),
                                                     points.begin() + static_cast<std::ptrdiff_t>(i) + 1));
