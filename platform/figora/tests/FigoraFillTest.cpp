@@ -233,7 +233,9 @@ TEST(TatamiRows, NeedlePointsMoveWithTheRegion)
 
 TEST(FillSections, RowsGoRoundHolesAndNotchesWithoutJumpingAcross)
 {
-    const Defaults defaults;
+    Defaults defaults;
+    SetClosedOutline(defaults.fill.texture, Box({0, 0, 40, 40}));
+    defaults.fill.texture.dColSpacing = defaults.fill.texture.dRowSpacing = 10.0;
     const struct
     {
         BYTE byCode;
@@ -241,7 +243,7 @@ TEST(FillSections, RowsGoRoundHolesAndNotchesWithoutJumpingAcross)
     } codes[] = {
         {STITCH_FILL::CODE_TATAMI, 0}, {STITCH_FILL::CODE_SATIN, 0}, {STITCH_FILL::CODE_LINE, 0},
         {STITCH_FILL::CODE_GRID, 1},  // the second layer
-        {STITCH_FILL::CODE_TOWEL, 0},
+        {STITCH_FILL::CODE_TOWEL, 0}, {STITCH_FILL::CODE_TEXTURE, 0},
     };
     for (const Shape& shape : Shapes())
         for (double dAngle : {0.0, 30.0, 90.0})
