@@ -277,24 +277,27 @@ TEST(FillSections, RowsGoRoundHolesAndNotchesWithoutJumpingAcross)
 
 TEST(FillSections, ARingHasAtMostTwoJumpsNoneAcrossTheHole)
 {
+    // Straight rows, and rows bent by the compound direction; no stitch, a jump or not, crosses the hole (a bent
+    // row's chord may cut its corner by a little).
     const Defaults defaults;
-    for (double dAngle : {0.0, 30.0, 45.0, 90.0, 135.0})
-    {
-        SCOPED_TRACE(dAngle);
-        std::unique_ptr<CDesignObject> ring = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI,
-                                                            {Box({0, 0, 600, 600}), Box(RING_HOLE)});
-        ring->dFillAngle = dAngle;
-        const std::vector<STITCH_PT> stitches = CObjectStitcher::Generate(*ring);
-        int nJumps = 0;
-        for (size_t i = 0; i < stitches.size(); ++i)
+    for (int nDirection : {DRAW_STATE::DIRECTION_STRAIGHT, DRAW_STATE::DIRECTION_CURVE, DRAW_STATE::DIRECTION_WAVE})
+        for (double dAngle : {0.0, 30.0, 45.0, 90.0, 135.0})
         {
-            if (!IsJump(stitches[i]))
-                continue;
-            nJumps += i == 0 || !IsJump(stitches[i - 1]) ? 1 : 0;
-            EXPECT_FALSE(i > 0 && Crosses(At(stitches[i - 1]), At(stitches[i]), RING_HOLE)) << i;
+            SCOPED_TRACE(testing::Message() << dAngle << " direction " << nDirection);
+            std::unique_ptr<CDesignObject> ring = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI,
+                                                                {Box({0, 0, 600, 600}), Box(RING_HOLE)});
+            ring->dFillAngle = dAngle;
+            ring->state.byCompoundDir = static_cast<BYTE>(nDirection);
+            const double dMargin = nDirection == DRAW_STATE::DIRECTION_STRAIGHT ? 0.5 : 2.0;
+            const std::vector<STITCH_PT> stitches = CObjectStitcher::Generate(*ring);
+            int nJumps = 0;
+            for (size_t i = 0; i < stitches.size(); ++i)
+            {
+                nJumps += IsJump(stitches[i]) && (i == 0 || !IsJump(stitches[i - 1])) ? 1 : 0;
+                EXPECT_FALSE(i > 0 && Crosses(At(stitches[i - 1]), At(stitches[i]), RING_HOLE, dMargin)) << i;
+            }
+            EXPECT_LE(nJumps, 2) << "the move in counted";
         }
-        EXPECT_LE(nJumps, 2) << "the move in counted";
-    }
 }
 
 TEST(FillSections, SeparatePartsAreJoinedByOneJumpEach)
