@@ -1,7 +1,7 @@
 // A user's road through the tatami and contour pages of the object sheet, with real pointer clicks on its OK: a
-// compound fill with a hole sewn as tatami goes round the hole without a jump and staggers its rows; the minimum
-// spacing spreads the rows, the tip sews into a diamond's points; a contour region's rings keep out of its hole.
-// Each change is seen in the painted view.
+// compound fill with a hole sewn as tatami goes round the hole without a jump and staggers its rows as the page's
+// offsets say; the minimum spacing spreads the rows, the tip sews into a diamond's points; a contour region's rings
+// keep out of its hole. Each change is seen in the painted view.
 #include "CFigoraEngine.h"
 #include "Needlora.h"
 #include "StitchesIds.h"
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace
 {
@@ -63,6 +64,38 @@ protected:
                                               [&](COLORREF c) { return c != dc.crColor[0]; }));
     }
 
+    // How far each row's needle grid lies on from the row before's (rows across at angle 0), as fractions of the
+    // stitch length, with how many neighbouring rows show each step. A row's grid is where most of its needle
+    // points fall modulo the length (its ends lie on the outline).
+    static std::map<long, int> GridSteps(const CDesignObject& object)
+    {
+        const double dLength = UserValueToLogic(object.fill.tatami.dLength);
+        std::map<long, std::map<long, int>> phases;  // row's y -> phase -> needle points
+        for (const STITCH_PT& stitch : object.stitches)
+            ++phases[std::lround(stitch.y * 100.0)][std::lround(std::fmod(stitch.x, dLength) / dLength * 100.0) % 100];
+        std::map<long, int> steps;  // per cent of the length
+        long nBefore = -1;
+        for (const auto& row : phases)
+        {
+            const long nPhase = std::max_element(row.second.begin(), row.second.end(), [](const auto& a, const auto& b) {
+                                    return a.second < b.second;
+                                })->first;
+            if (nBefore >= 0)
+                ++steps[(nPhase - nBefore + 100) % 100];
+            nBefore = nPhase;
+        }
+        return steps;
+    }
+
+    // The share of the counts that have the key.
+    static double Share(const std::map<long, int>& counts, long nKey)
+    {
+        int nAll = 0;
+        for (const auto& count : counts)
+            nAll += count.second;
+        return counts.count(nKey) != 0 && nAll > 0 ? static_cast<double>(counts.at(nKey)) / nAll : 0.0;
+    }
+
     // The stitches' nearest approach to a point.
     static double Nearest(const CDesignObject& object, const su_dPOINT& point)
     {
@@ -103,8 +136,41 @@ TEST_F(ViewFillRoadTest, TatamiGoesRoundTheHoleStaggersAndTakesTheMinimumSpacing
     ASSERT_TRUE(SetFill(pView, STITCH_FILL::CODE_TATAMI, leave, L"FillRoadTatamiSheet"));
     CDesignObject& ring = Object(pView, 0);
     ASSERT_EQ(STITCH_FILL::CODE_TATAMI, ring.fill.byStitchType);
+    ASSERT_EQ(0.0, ring.dFillAngle);
     EXPECT_EQ(0, Moves(ring));
+    const su_dPOINT &corner = ring.contours[1][0], &opposite = ring.contours[1][2];
+    const double dHoleLeft = std::min(corner.x, opposite.x), dHoleRight = std::max(corner.x, opposite.x);
+    const double dHoleTop = std::min(corner.y, opposite.y), dHoleBottom = std::max(corner.y, opposite.y);
+    int nInHole = 0;
+    for (size_t i = 1; i < ring.stitches.size(); ++i)  // stitches along the rows or along the hole's sides
+    {
+        const STITCH_PT &a = ring.stitches[i - 1], &b = ring.stitches[i];
+        const double dMiddle = (a.y + b.y) / 2;
+        nInHole += std::min(a.x, b.x) < dHoleRight - 1.0 && std::max(a.x, b.x) > dHoleLeft + 1.0 &&
+                           dMiddle > dHoleTop + 1.0 && dMiddle < dHoleBottom - 1.0
+                       ? 1
+                       : 0;
+    }
+    EXPECT_EQ(0, nInHole) << "no stitch into or across the hole";
     Show(pView, L"FillRoadTatamiRing");
+
+    // The page's offsets: the default A = B = 0.25 moves every row's needle grid a quarter stitch on from the row
+    // before; A = 0.50, B = 0.00 moves every second row half a stitch, so rows share their grid in pairs.
+    EXPECT_GT(Share(GridSteps(ring), 25), 0.9);
+    ASSERT_TRUE(SetFill(pView, STITCH_FILL::CODE_TATAMI, [](CObjParaSheet& sheet, CFillStitch& page) {
+        TypeAndLeave(sheet, page.m_pageTatami.m_editOffsetA, L"0.50");
+        TypeAndLeave(sheet, page.m_pageTatami.m_editOffsetB, L"0.00");
+    }, L"FillRoadOffsetsSheet"));
+    EXPECT_NEAR(0.5, Object(pView, 0).fill.tatami.dOffsetA, 1e-9);
+    const std::map<long, int> paired = GridSteps(Object(pView, 0));
+    EXPECT_NEAR(0.5, Share(paired, 50), 0.1);
+    EXPECT_NEAR(0.5, Share(paired, 0), 0.1);
+    Show(pView, L"FillRoadTatamiOffsets");
+    ASSERT_TRUE(SetFill(pView, STITCH_FILL::CODE_TATAMI, [](CObjParaSheet& sheet, CFillStitch& page) {
+        TypeAndLeave(sheet, page.m_pageTatami.m_editOffsetA, L"0.25");
+        TypeAndLeave(sheet, page.m_pageTatami.m_editOffsetB, L"0.25");
+    }, L"FillRoadOffsetsBackSheet"));
+    EXPECT_GT(Share(GridSteps(Object(pView, 0)), 25), 0.9);
 
     // 2. Close up (20 pixels a millimetre): the needle points of each row lie a millimetre on from the row before.
     const double dZoom = dc.dZoom;
