@@ -168,7 +168,7 @@ TEST_F(ViewSheetsRoadTest, ColumnSpacingAndAWavingFillWithRunningLinks)
             nJumps += get_pos_run(stitches[i]) == 1 ? 1 : 0;
         return nJumps;
     };
-    EXPECT_GT(jumpsInside(), 0) << "the rows' pieces on either side of the hole";
+    EXPECT_EQ(0, jumpsInside()) << "the rows go round the hole";
     ASSERT_TRUE(KeyA(pView, [&](CObjParaSheet& sheet) {
         EXPECT_EQ((std::vector<std::wstring>{L"通用", L"连接线", L"针法", L"特殊"}), SheetTabTitles(sheet));
         sheet.SetActivePage(&sheet.m_pageFillStitch);
@@ -191,7 +191,7 @@ TEST_F(ViewSheetsRoadTest, ColumnSpacingAndAWavingFillWithRunningLinks)
     EXPECT_EQ(STITCH_FILL::CODE_TATAMI, fill.fill.byStitchType);
     EXPECT_EQ(DRAW_STATE::DIRECTION_WAVE, fill.state.byCompoundDir);
     EXPECT_EQ(1, fill.fill.linkInside.byMode);
-    EXPECT_EQ(0, jumpsInside()) << "running stitches across the hole";
+    EXPECT_EQ(0, jumpsInside()) << "the waved rows go round the hole too";
     // The rows wave: along them the needle points climb and fall.
     int nOffRow = 0;
     for (size_t i = 1; i < fill.stitches.size(); ++i)

@@ -1,5 +1,6 @@
 #include "CContourStitcher.h"
 
+#include "COutlineOffset.h"
 #include "CRunStitcher.h"
 
 #include <algorithm>
@@ -7,55 +8,95 @@
 
 namespace
 {
-const double MIN_MITRE = 0.3;  // cosine below which a sharp corner's mitre is cut short
+const double SHARP_TURN = 120.0 * PI / 180.0;  // a corner sharper than 60 degrees turns more than this
+const double KINK = 0.1;                        // 0.01 mm
 
-DPoint Normal(const DPoint& a, const DPoint& b, double dSide)
+double Distance(const DPoint& a, const DPoint& b)
 {
-    const double dx = b.x - a.x, dy = b.y - a.y, dNorm = std::hypot(dx, dy);
-    return dNorm > 0.0 ? DPoint{-dy / dNorm * dSide, dx / dNorm * dSide} : DPoint{};
+    return std::hypot(a.x - b.x, a.y - b.y);
 }
 }  // namespace
 
-double CContourStitcher::SignedArea(const std::vector<DPoint>& ring)
+std::vector<DPoint> CContourStitcher::Arrange(const CPolyline& ring, bool bPositive)
 {
-    double dArea = 0.0;
-    for (size_t i = 0; i < ring.size(); ++i)
-    {
-        const DPoint& a = ring[i];
-        const DPoint& b = ring[(i + 1) % ring.size()];
-        dArea += a.x * b.y - b.x * a.y;
-    }
-    return dArea / 2.0;
+    std::vector<DPoint> points = ring.Points();
+    if (points.size() >= 2 && Distance(points.front(), points.back()) == 0.0)
+        points.pop_back();
+    if ((COutlineOffset::SignedArea(points) > 0.0) != bPositive)
+        std::reverse(points.begin(), points.end());
+    return points;
 }
 
-std::vector<DPoint> CContourStitcher::Inset(const std::vector<DPoint>& ring, double dDistance)
+// Insets of insets gather the whole-number steps of Clipper's coordinates as tiny kinks, which the rings' run
+// would keep as corners: points within 0.01 mm of the line from the point kept before to the next go.
+std::vector<CPolyline> CContourStitcher::Clean(const std::vector<CPolyline>& level)
 {
-    const double dArea = SignedArea(ring);
-    if (ring.size() < 3 || dArea == 0.0)
-        return {};
-    const double dSide = dArea > 0.0 ? 1.0 : -1.0;  // the inward side of each edge
-    std::vector<DPoint> out;
-    for (size_t i = 0; i < ring.size(); ++i)
+    std::vector<CPolyline> out;
+    for (const CPolyline& ring : level)
     {
-        const DPoint& prev = ring[(i + ring.size() - 1) % ring.size()];
-        const DPoint& next = ring[(i + 1) % ring.size()];
-        const DPoint n1 = Normal(prev, ring[i], dSide), n2 = Normal(ring[i], next, dSide);
-        DPoint bisector{n1.x + n2.x, n1.y + n2.y};
-        const double dNorm = std::hypot(bisector.x, bisector.y);
-        bisector = dNorm > 0.0 ? DPoint{bisector.x / dNorm, bisector.y / dNorm} : n1;
-        const double dMitre = dDistance / std::max(bisector.x * n1.x + bisector.y * n1.y, MIN_MITRE);
-        out.push_back(DPoint{ring[i].x + bisector.x * dMitre, ring[i].y + bisector.y * dMitre});
+        const std::vector<DPoint>& points = ring.Points();
+        std::vector<DPoint> kept;
+        for (size_t i = 0; i < points.size(); ++i)
+        {
+            if (!kept.empty() && i + 1 < points.size())
+            {
+                const DPoint& a = kept.back();
+                const DPoint& c = points[i + 1];
+                const DPoint& b = points[i];
+                const double dx = c.x - a.x, dy = c.y - a.y, dLength = std::hypot(dx, dy);
+                const double dOff = dLength > 0.0 ? std::fabs((b.x - a.x) * dy - (b.y - a.y) * dx) / dLength
+                                                  : Distance(b, a);
+                if (dOff < KINK)
+                    continue;
+            }
+            kept.push_back(points[i]);
+        }
+        if (kept.size() >= 4)  // three corners and the closing point
+            out.emplace_back(std::move(kept));
     }
-    for (size_t i = 0; i < ring.size(); ++i)  // an edge turned round: the inset has passed its centre
-    {
-        const size_t j = (i + 1) % ring.size();
-        if ((out[j].x - out[i].x) * (ring[j].x - ring[i].x) + (out[j].y - out[i].y) * (ring[j].y - ring[i].y) <= 0.0)
-            return {};
-    }
-    const double dInset = SignedArea(out);
-    if (dInset * dArea <= 0.0 || std::fabs(dInset) >= std::fabs(dArea) || std::fabs(dInset) < dDistance * 1e-3)
-        return {};
     return out;
+}
+
+// Each ring's corners sharper than 60 degrees (on the region's side: a hole's ring turns the other way round) lose
+// their point where they are narrower than the spacing.
+void CContourStitcher::SquareTips(std::vector<CPolyline>& level, double dWidth)
+{
+    // The largest ring is an outer one: the rings turning its way are outer rings, the others holes.
+    double dLargest = 0.0;
+    for (const CPolyline& ring : level)
+        if (std::fabs(COutlineOffset::SignedArea(ring.Points())) > std::fabs(dLargest))
+            dLargest = COutlineOffset::SignedArea(ring.Points());
+    for (CPolyline& ring : level)
+    {
+        std::vector<DPoint> points = ring.Points();
+        if (points.size() >= 2 && Distance(points.front(), points.back()) == 0.0)
+            points.pop_back();
+        const double dSide = (COutlineOffset::SignedArea(points) > 0.0) == (dLargest > 0.0) ? 1.0 : -1.0;
+        const double dOuter = dLargest > 0.0 ? dSide : -dSide;  // turning this way is a corner of the region
+        std::vector<DPoint> cut;
+        for (size_t i = 0; i < points.size(); ++i)
+        {
+            const DPoint& a = points[(i + points.size() - 1) % points.size()];
+            const DPoint& b = points[i];
+            const DPoint& c = points[(i + 1) % points.size()];
+            const double dIn = std::atan2(b.y - a.y, b.x - a.x);
+            const double dTurn = std::remainder(std::atan2(c.y - b.y, c.x - b.x) - dIn, 2.0 * PI);
+            const double dAB = Distance(a, b), dBC = Distance(b, c);
+            if (!(std::fabs(dTurn) > SHARP_TURN) || dTurn * dOuter < 0.0 || !(dAB > 0.0) || !(dBC > 0.0))
+            {
+                cut.push_back(b);
+                continue;
+            }
+            // The cut square to the bisector where the corner is dWidth wide, along each edge at most half of it.
+            const double dHalf = (PI - std::fabs(dTurn)) / 2.0;
+            const double dAlong = std::min({dWidth / (2.0 * std::sin(dHalf)), dAB / 2.0, dBC / 2.0});
+            cut.push_back(DPoint{b.x + (a.x - b.x) * dAlong / dAB, b.y + (a.y - b.y) * dAlong / dAB});
+            cut.push_back(DPoint{b.x + (c.x - b.x) * dAlong / dBC, b.y + (c.y - b.y) * dAlong / dBC});
+        }
+        if (!cut.empty())
+            cut.push_back(cut.front());
+        ring = CPolyline(std::move(cut));
+    }
 }
 
 std::vector<DPoint> CContourStitcher::Ring(const std::vector<DPoint>& ring, double dStart, const Setup& setup)
@@ -78,22 +119,62 @@ std::vector<DPoint> CContourStitcher::Ring(const std::vector<DPoint>& ring, doub
                : CRunStitcher::Stitch(line, setup.dLength);
 }
 
-std::vector<FillStitch> CContourStitcher::Stitch(const CPolyline& outline, const Setup& setup)
+std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& region, const Setup& setup)
 {
     std::vector<FillStitch> out;
-    std::vector<DPoint> ring = outline.Points();
-    if (ring.size() >= 2 && ring.front().x == ring.back().x && ring.front().y == ring.back().y)
-        ring.pop_back();
+    if (region.empty() || region[0].Points().size() < 3 || !(setup.dSpacing > 0.0))
+        return out;
     const double dOffset = std::isfinite(setup.dOffset) ? setup.dOffset : 0.0;
     const double dRandom = std::isfinite(setup.dRandom) ? std::max(0.0, setup.dRandom) : 0.0;
-    for (int nRing = 0; nRing < MAX_RINGS && ring.size() >= 3 && out.size() < CTatamiStitcher::MAX_STITCHES; ++nRing)
+    const bool bPositive = COutlineOffset::SignedArea(region[0].Points()) > 0.0;
+    DPoint at = region[0].Points().front();
+    int nRing = 0;
+    // Each level is the one before moved in by a spacing: one large inset of a finely flattened outline would cost
+    // Clipper time that grows with the square of its points.
+    std::vector<CPolyline> base = region;
+    for (int k = 0; !base.empty() && nRing < MAX_RINGS && out.size() < CTatamiStitcher::MAX_STITCHES; ++k)
     {
-        const double dStart =
-            (nRing * dOffset + dRandom * CTatamiStitcher::Noise(setup.nSeed, nRing)) * setup.dLength;
-        const std::vector<DPoint> points = Ring(ring, dStart, setup);
-        for (size_t i = 0; i < points.size(); ++i)
-            out.push_back(FillStitch{points[i], i == 0});
-        ring = Inset(ring, setup.dSpacing);
+        std::vector<CPolyline> level = base;
+        if (k > 0 && setup.bSquareTips)
+            SquareTips(level, setup.dSpacing);
+        std::vector<bool> sewn(level.size(), false);
+        for (size_t n = 0; n < level.size() && nRing < MAX_RINGS; ++n)
+        {
+            // The ring nearest to where the sewing is.
+            size_t nNext = 0;
+            double dNearest = HUGE_VAL;
+            for (size_t i = 0; i < level.size(); ++i)
+            {
+                double dDistance = HUGE_VAL;
+                level[i].Project(at, &dDistance);
+                if (!sewn[i] && dDistance < dNearest)
+                {
+                    dNearest = dDistance;
+                    nNext = i;
+                }
+            }
+            sewn[nNext] = true;
+            std::vector<DPoint> ring = Arrange(level[nNext], bPositive);
+            if (ring.size() < 3)
+                continue;
+            // The outline from its first point; each ring after it on from its point nearest to where the ring
+            // before ended.
+            double dStart = 0.0;
+            if (nRing > 0)
+            {
+                ring.push_back(ring.front());
+                dStart = CPolyline(ring).Project(at) +
+                         (dOffset + dRandom * CTatamiStitcher::Noise(setup.nSeed, nRing)) * setup.dLength;
+                ring.pop_back();
+            }
+            const std::vector<DPoint> points = Ring(ring, dStart, setup);
+            for (size_t i = 0; i < points.size(); ++i)
+                out.push_back(FillStitch{points[i], i == 0});
+            if (!points.empty())
+                at = points.back();
+            ++nRing;
+        }
+        base = Clean(COutlineOffset::Inset(base, setup.dSpacing));
     }
     return out;
 }

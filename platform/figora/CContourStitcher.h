@@ -1,9 +1,15 @@
 #pragma once
-// Contour fill: running stitches along insets of the outer outline, one every spacing, from the outline
-// inwards until the inset vanishes. Insets move each corner along its bisector (mitred); holes are not kept
-// free by this fill. Ring k starts k x offset coefficient x stitch length along from its first point, plus a
-// repeatable pseudo-random part of the stitch length up to the randomness; with the chord control on, stitches on
-// curves end where their chord keeps within the chord height, never shorter than the chord control's length.
+// Contour fill: running stitches along the region's outlines and its insets, one every spacing, from the outline
+// inwards until nothing is left. Each ring level is the whole region (outline and holes, even-odd) of the level
+// before moved inwards by a spacing (COutlineOffset, mitred), so the rings round a hole grow away from it and join
+// the outline's rings where they meet, and no stitch falls in a hole. The tip: chisel lets the rings inside the
+// outline run into its tips, square cuts their corners sharper than 60 degrees square where they are narrower than
+// the spacing. Within a level the ring nearest to where the sewing is comes next; every ring runs the same way
+// round as the outline. The outline starts at its first point, every other ring at its point nearest to where the
+// ring before ended, moved on along it by the offset coefficient x stitch length plus a repeatable pseudo-random
+// part of the stitch length up to the randomness; each ring starts with a move. With the chord control on,
+// stitches on curves end where their chord keeps within the chord height, never shorter than the chord control's
+// length.
 #include "CPolyline.h"
 #include "CTatamiStitcher.h"
 
@@ -22,15 +28,18 @@ public:
         bool bChord = false;
         double dChordLength = 8.0;
         double dChordHeight = 1.0;
+        bool bSquareTips = false;
         unsigned int nSeed = 0;
     };
 
-    static std::vector<FillStitch> Stitch(const CPolyline& outline, const Setup& setup);
-    // The outline moved inwards by dDistance; empty once it has turned inside out or shrunk to nothing.
-    static std::vector<DPoint> Inset(const std::vector<DPoint>& ring, double dDistance);
+    // region: the outline, then its holes.
+    static std::vector<FillStitch> Stitch(const std::vector<CPolyline>& region, const Setup& setup);
 
 private:
-    // The needle points of one closed ring, starting dStart along it.
+    // The needle points of one closed ring (without its closing point), starting dStart along it.
     static std::vector<DPoint> Ring(const std::vector<DPoint>& ring, double dStart, const Setup& setup);
-    static double SignedArea(const std::vector<DPoint>& ring);
+    static void SquareTips(std::vector<CPolyline>& level, double dWidth);
+    static std::vector<CPolyline> Clean(const std::vector<CPolyline>& level);
+    // The ring's points without the closing one, running the way bPositive says.
+    static std::vector<DPoint> Arrange(const CPolyline& ring, bool bPositive);
 };

@@ -2,6 +2,7 @@
 
 #include "CFigoraEngine.h"
 #include "CInsertTool.h"
+#include "CObjectCopies.h"
 #include "CObjectHit.h"
 #include "CSelection.h"
 #include "CSelectionTool.h"
@@ -264,6 +265,7 @@ bool CEnvelopeTool::Apply(MYCDC& context, CFigoraEngine& engine, const std::vect
     {
         auto object = std::make_unique<CDesignObject>(original.object);
         object->bSelected = objects[original.nIndex]->bSelected;
+        CObjectCopies::TurnFillAngle(*object, [&](const DPoint& p) { return Map(p, handles); });
         const bool bClosed = object->IsRegion();
         for (std::vector<su_dPOINT>& contour : object->contours)
         {

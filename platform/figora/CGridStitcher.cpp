@@ -22,6 +22,7 @@ std::vector<FillStitch> CGridStitcher::Layer(const std::vector<CPolyline>& regio
     CTatamiStitcher::Turn(region, dOtherAngle, dTop, dBottom);
     const double dFirstOther = dTop + rows.dSpacing / 2.0;
     const double dSpacing = rows.dSpacing;
+    rows.dTravel = rows.dLength;  // steps and travel at the grid's stitch length
     rows.dLength = dSpacing / std::fabs(dSin);
     const double dHalf = nRule == RULE_BETWEEN ? 0.5 : 0.0;
     rows.shift = [=](int, double y) {
@@ -29,7 +30,6 @@ std::vector<FillStitch> CGridStitcher::Layer(const std::vector<CPolyline>& regio
         return x0 - std::floor(x0);
     };
     rows.bEnds = nRule == RULE_BETWEEN;
-    rows.dJumpOver = 2.0 * rows.dLength;
     return CTatamiStitcher::Stitch(region, rows, tatami);
 }
 
@@ -42,6 +42,8 @@ std::vector<FillStitch> CGridStitcher::Stitch(const std::vector<CPolyline>& regi
     std::vector<FillStitch> out = Layer(region, rows, dSecond, grid.byRule, tatami);
     CTatamiStitcher::Rows second = rows;
     second.dAngle = dSecond;
+    second.bFrom = !out.empty();  // near where the first layer ended
+    second.from = second.bFrom ? out.back().point : DPoint{};
     std::vector<FillStitch> layer2 = Layer(region, second, rows.dAngle, grid.byRule, tatami);
     if (!layer2.empty())
         layer2.front().bJump = true;

@@ -5,75 +5,18 @@
 
 namespace
 {
-const double ON_OUTLINE = 0.01;  // a line's end lies on a ring within this (logical units)
-const double NO_GRID = 1e12;      // a stitch length no row reaches: the rows sew their two ends only
+const double NO_GRID = 1e12;  // a stitch length no row reaches: the rows sew their two ends only
 const size_t MAX_STITCHES = 4000000;
-
-int RingOf(const std::vector<CPolyline>& region, const DPoint& point)
-{
-    double dBest = HUGE_VAL;
-    int nBest = -1;
-    for (size_t i = 0; i < region.size(); ++i)
-    {
-        double dDistance = HUGE_VAL;
-        region[i].Project(point, &dDistance);
-        if (dDistance < dBest)
-        {
-            dBest = dDistance;
-            nBest = static_cast<int>(i);
-        }
-    }
-    return dBest <= ON_OUTLINE ? nBest : -1;
-}
 }  // namespace
 
-void CLineStitcher::AlongRing(const CPolyline& ring, const DPoint& from, const DPoint& to, double dEdge,
-                              std::vector<FillStitch>& out)
-{
-    const double dTotal = ring.Length();
-    if (!(dTotal > 0.0) || !(dEdge > 0.0))
-        return;
-    const double dFrom = ring.Project(from), dTo = ring.Project(to);
-    double dForward = std::fmod(dTo - dFrom + dTotal, dTotal);
-    const double dDirection = dForward <= dTotal - dForward ? 1.0 : -1.0;
-    const double dWay = std::min(dForward, dTotal - dForward);
-    const int nPieces = static_cast<int>(std::min(std::ceil(dWay / dEdge), 1e6));
-    for (int k = 1; k < nPieces; ++k)
-    {
-        const double dAt = std::fmod(dFrom + dDirection * dWay * k / nPieces + dTotal, dTotal);
-        out.push_back(FillStitch{ring.At(dAt), false});
-    }
-}
-
+// The lines are tatami rows that sew their ends; the steps and travel between them run along the outline.
 std::vector<FillStitch> CLineStitcher::Region(const std::vector<CPolyline>& region, CTatamiStitcher::Rows rows,
                                               double dEdge)
 {
-    rows.dJumpOver = NO_GRID;
+    rows.dTravel = dEdge;
     rows.dLength = NO_GRID;
     rows.shift = [](int, double) { return 0.0; };
-    const STITCH_TATAMI plain;
-    const std::vector<FillStitch> ends = CTatamiStitcher::Stitch(region, rows, plain);
-    std::vector<FillStitch> out;
-    out.reserve(ends.size());
-    // Every line brings its start and its end; between two lines the way goes along the outline.
-    for (size_t i = 0; i + 1 < ends.size() && out.size() < MAX_STITCHES; i += 2)
-    {
-        if (i > 0)
-        {
-            const DPoint& from = out.back().point;
-            const DPoint& to = ends[i].point;
-            const int nRing = RingOf(region, from);
-            if (nRing >= 0 && nRing == RingOf(region, to))
-                AlongRing(region[nRing], from, to, dEdge, out);
-            out.push_back(FillStitch{to, nRing < 0 || nRing != RingOf(region, to)});
-        }
-        else
-        {
-            out.push_back(ends[i]);
-        }
-        out.push_back(FillStitch{ends[i + 1].point, false});
-    }
-    return out;
+    return CTatamiStitcher::Stitch(region, rows, STITCH_TATAMI());
 }
 
 std::vector<SatinRung> CLineStitcher::Across(const SatinRails& rails, const std::vector<double>& fractions)

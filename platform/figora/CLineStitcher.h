@@ -1,9 +1,10 @@
 #pragma once
 // Line stitch: one straight stitch per line across the region (rows at the fill angle) or across a column (like
 // its rungs), a line every spacing; consecutive lines are joined along the outline, or along the column's rail,
-// by stitches no longer than the edge length. Lines whose ends lie on different outlines are joined by a jump.
-// A column's lines may have their ends moved (compensation, sawtooth, short stitches): the join between two of
-// them then follows the rail moved as their ends are, the move taken evenly from one line to the next.
+// by stitches no longer than the edge length. A region's lines are sewn in sections as tatami rows are, the
+// sections joined by travel runs along the outline at the edge length. A column's lines may have their ends moved
+// (compensation, sawtooth, short stitches): the join between two of them then follows the rail moved as their ends
+// are, the move taken evenly from one line to the next.
 #include "CSatinStitcher.h"
 #include "CTatamiStitcher.h"
 
@@ -18,10 +19,4 @@ public:
     // The lines sewn back and forth: lines[k] at fractions[k], as Across gives them or with their ends moved.
     static std::vector<FillStitch> Column(const SatinRails& rails, const std::vector<double>& fractions,
                                           const std::vector<SatinRung>& lines, double dEdge);
-
-private:
-    // Needle points along a closed ring from one of its points to another, the shorter way, in equal pieces of at
-    // most dEdge; the end itself is not included.
-    static void AlongRing(const CPolyline& ring, const DPoint& from, const DPoint& to, double dEdge,
-                          std::vector<FillStitch>& out);
 };

@@ -1,6 +1,7 @@
 #include "CMotifStitcher.h"
 
 #include "CLibraryItem.h"
+#include "CRowSections.h"
 #include "Needlora.h"
 #include "clipper.hpp"
 
@@ -11,6 +12,7 @@ namespace
 {
 const double SCALE = 1024.0;  // Clipper steps to a logical unit
 const double MIN_SPACING = 1.0;
+const double OTHER_ROW = 1e12;  // a piece of another row is farther than any of the copy's own row
 
 struct Box
 {
@@ -150,7 +152,8 @@ std::vector<CMotifStitcher::Copy> CMotifStitcher::Layout(const std::vector<CPoly
             const int c = r % 2 == 0 ? i : nCols - 1 - i;  // every second row sews back
             Copy copy;
             copy.centre.x = (dCol > 0.0 ? area.left + dCol / 2.0 + c * dCol : centre.x) + (r % 2 == 1 ? dRowShift : 0.0);
-            copy.centre.y = (dRow > 0.0 ? area.top + dRow / 2.0 + r * dRow : centre.y) + (c % 2 == 1 ? dColShift : 0.0);
+            copy.dRow = dRow > 0.0 ? area.top + dRow / 2.0 + r * dRow : centre.y;
+            copy.centre.y = copy.dRow + (c % 2 == 1 ? dColShift : 0.0);
             dFarthest = std::max(dFarthest, std::hypot(copy.centre.x - centre.x, copy.centre.y - centre.y));
             copies.push_back(copy);
         }
@@ -245,9 +248,11 @@ std::vector<FillStitch> CMotifStitcher::Region(const std::vector<CPolyline>& reg
     ClipperLib::Paths clip;
     for (const CPolyline& ring : region)
         clip.push_back(ToPath(ring.Points()));
-    std::vector<FillStitch> out;
-    for (const Copy& copy : Layout(region, motif))
+    const std::vector<Copy> copies = Layout(region, motif);
+    std::vector<std::vector<FillStitch>> sewn(copies.size());
+    for (size_t i = 0; i < copies.size(); ++i)
     {
+        const Copy& copy = copies[i];
         const double c = std::cos(copy.dTurn), s = std::sin(copy.dTurn);
         ClipperLib::Paths subject;
         for (const CPolyline& line : lines)
@@ -269,7 +274,98 @@ std::vector<FillStitch> CMotifStitcher::Region(const std::vector<CPolyline>& reg
         ClipperLib::Paths pieces;
         ClipperLib::OpenPathsFromPolyTree(tree, pieces);
         for (const ClipperLib::Path& piece : pieces)
-            SewRun(piece, dRunLength, out);
+            SewRun(piece, dRunLength, sewn[i]);
+    }
+    return InSections(region, copies, sewn, dRunLength);
+}
+
+std::vector<int> CMotifStitcher::PiecesOf(const CRowSections& sections, const std::vector<double>& rows,
+                                          const std::vector<Copy>& copies)
+{
+    std::vector<int> pieces(copies.size(), -1);
+    for (size_t i = 0; i < copies.size(); ++i)
+    {
+        const DPoint& at = copies[i].centre;
+        const auto row = std::lower_bound(rows.begin(), rows.end(), copies[i].dRow);
+        const size_t nRow = static_cast<size_t>(row - rows.begin());
+        double dBest = HUGE_VAL;
+        for (size_t p = 0; p < sections.PieceCount(); ++p)
+        {
+            // Along its own row by x alone; the pieces of other rows only when its row has none.
+            const CRowSections::Piece& piece = sections.PieceAt(static_cast<int>(p));
+            const double x = std::clamp(at.x, sections.X(piece.nLow), sections.X(piece.nHigh));
+            const double dAlong = std::fabs(at.x - x);
+            const double d = static_cast<size_t>(piece.nRow) == nRow
+                                 ? dAlong
+                                 : OTHER_ROW + std::hypot(dAlong, at.y - rows[piece.nRow]);
+            if (d < dBest)
+            {
+                dBest = d;
+                pieces[i] = static_cast<int>(p);
+            }
+        }
+    }
+    return pieces;
+}
+
+std::vector<FillStitch> CMotifStitcher::InSections(const std::vector<CPolyline>& region,
+                                                   const std::vector<Copy>& copies,
+                                                   const std::vector<std::vector<FillStitch>>& sewn, double dRunLength)
+{
+    std::vector<double> rows;
+    for (const Copy& copy : copies)
+        if (rows.empty() || copy.dRow > rows.back())
+            rows.push_back(copy.dRow);
+    std::vector<std::vector<DPoint>> rings;
+    for (const CPolyline& ring : region)
+        rings.push_back(ring.Points());
+    const CRowSections sections(rings, rows);
+    const std::vector<int> pieceOf = PiecesOf(sections, rows, copies);
+    std::vector<std::vector<size_t>> onPiece(sections.PieceCount());
+    std::vector<FillStitch> out;
+    for (size_t i = 0; i < copies.size(); ++i)
+    {
+        if (sewn[i].empty())
+            continue;
+        if (pieceOf[i] >= 0)
+            onPiece[pieceOf[i]].push_back(i);
+        else  // a region no row crosses
+            out.insert(out.end(), sewn[i].begin(), sewn[i].end());
+    }
+    for (const CRowSections::Visit& visit : sections.Plan([&](int nPiece) { return !onPiece[nPiece].empty(); }))
+    {
+        std::vector<int> order = sections.PiecesOf(visit.nSection);
+        if (visit.bUpwards)
+            std::reverse(order.begin(), order.end());
+        bool bHigh = visit.bHighFirst;
+        bool bFirst = true;
+        for (int nPiece : order)
+        {
+            std::vector<size_t> row = onPiece[nPiece];
+            if (row.empty())
+                continue;
+            std::stable_sort(row.begin(), row.end(), [&](size_t a, size_t b) {
+                return bHigh ? copies[a].centre.x > copies[b].centre.x : copies[a].centre.x < copies[b].centre.x;
+            });
+            for (size_t i : row)
+            {
+                std::vector<FillStitch> copy = sewn[i];
+                if (bFirst && !visit.bJump && !out.empty())
+                {
+                    // The travel run from the copy sewn last along the way to this section's first copy.
+                    std::vector<DPoint> way{out.back().point};
+                    way.insert(way.end(), visit.way.begin(), visit.way.end());
+                    way.push_back(copy.front().point);
+                    const std::vector<DPoint> run = CRowSections::Run(way, dRunLength);
+                    for (size_t k = 0; k + 1 < run.size(); ++k)
+                        out.push_back(FillStitch{run[k], false, true});
+                    copy.front().bJump = false;
+                }
+                out.insert(out.end(), copy.begin(), copy.end());
+                bFirst = false;
+            }
+            bHigh = !bHigh;
+        }
     }
     return out;
 }

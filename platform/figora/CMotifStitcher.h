@@ -1,11 +1,14 @@
 #pragma once
 // The motif fill of a region: copies of the motif outline on a grid of column and row spacing (every second
 // row shifted along x, every second column along y), scaled by the density effect and turned by the firework
-// effect, clipped to the region and sewn as runs, row by row in alternating directions. Each copy's pieces start
-// with a jump; the object's inside link rules those moves.
+// effect, clipped to the region and sewn as runs. The copies are sewn in the sections their rows make in the
+// region (CRowSections), row by row in alternating directions within a section, the sections joined by travel runs
+// along the outline. Each copy's pieces start with a jump; the object's inside link rules those moves.
 #include "CPolyline.h"
 #include "CTatamiStitcher.h"
 #include "STITCH_FILL.h"
+
+class CRowSections;
 
 class CMotifStitcher
 {
@@ -17,6 +20,7 @@ public:
     struct Copy
     {
         DPoint centre;
+        double dRow = 0.0;  // the height of its row (the centres of every second column lie off it)
         double dScale = 1.0;
         double dTurn = 0.0;  // radians
     };
@@ -30,4 +34,12 @@ public:
     // the run goes from the line to each of the copy's outlines at its point nearest the line, round it and
     // back. Without a motif outline the plain run.
     static std::vector<DPoint> Line(const CPolyline& line, const STITCH_MOTIF& motif, double dRunLength);
+
+private:
+    // The copies' stitches (empty for copies outside the region) in the order of the region's sections.
+    static std::vector<FillStitch> InSections(const std::vector<CPolyline>& region, const std::vector<Copy>& copies,
+                                              const std::vector<std::vector<FillStitch>>& sewn, double dRunLength);
+    // The piece of the rows each copy belongs to: the one holding its centre, else the nearest; -1 for none.
+    static std::vector<int> PiecesOf(const CRowSections& sections, const std::vector<double>& rows,
+                                     const std::vector<Copy>& copies);
 };

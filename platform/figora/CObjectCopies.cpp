@@ -5,6 +5,7 @@
 #include "CSelection.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace
@@ -56,8 +57,26 @@ bool CObjectCopies::StaysUsable(const CDesignObject& object, const Map& map)
     return true;
 }
 
+void CObjectCopies::TurnFillAngle(CDesignObject& object, const Map& map)
+{
+    double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
+    bool bAny = false;
+    object.Widen(dLeft, dTop, dRight, dBottom, bAny);
+    const double dAngle = std::isfinite(object.dFillAngle) ? object.dFillAngle * PI / 180.0 : 0.0;
+    const DPoint middle{(dLeft + dRight) / 2.0, (dTop + dBottom) / 2.0};
+    const DPoint from = map(middle);
+    const DPoint to = map(DPoint{middle.x + std::cos(dAngle), middle.y + std::sin(dAngle)});  // 0.1 mm along the rows
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    if (!bAny || !(std::hypot(dx, dy) > 0.0) || !std::isfinite(dx) || !std::isfinite(dy))
+        return;
+    const double dTurn = std::remainder(std::atan2(dy, dx) - dAngle, 2.0 * PI);
+    if (std::fabs(dTurn) > 1e-12)
+        object.dFillAngle = std::remainder(dAngle + dTurn, 2.0 * PI) * 180.0 / PI;
+}
+
 void CObjectCopies::Apply(CDesignObject& object, const Map& map)
 {
+    TurnFillAngle(object, map);
     // A text object keeps the map in its placement, so the next layout of its letters keeps it too.
     if (object.Type() == CDesignObject::TYPE_TEXT)
         CLettering::Place(object, map);

@@ -12,8 +12,12 @@ public:
 
     // Copies of the selected objects, in their order.
     static ObjectList OfSelection(const CFigoraEngine& engine);
-    // Every outline point and stitch of the objects mapped (stitches mapped, not made again).
+    // Every outline point and stitch of the objects mapped (stitches mapped, not made again), and the fill angle
+    // turned with them.
     static void Apply(CDesignObject& object, const Map& map);
+    // The fill angle turned, mirrored or slanted as the map takes the rows' direction at the object's middle, so
+    // that the rows stay where they were on the object; call before the object's points are mapped.
+    static void TurnFillAngle(CDesignObject& object, const Map& map);
     static void Apply(ObjectList& objects, const Map& map);
     // Whether the object's points stay finite and within the files' reach (10 m) under the map, which is affine,
     // so that a saved design always reads back.

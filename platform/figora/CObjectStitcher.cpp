@@ -340,7 +340,7 @@ std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object
 }
 
 std::vector<FillStitch> CObjectStitcher::TopRows(const CDesignObject& object, const std::vector<CPolyline>& region,
-                                                 const CTatamiStitcher::Rows& rows)
+                                                 CTatamiStitcher::Rows rows)
 {
     const BYTE byCode = object.fill.byStitchType;
     const bool bWarps = byCode == STITCH_FILL::CODE_TATAMI || byCode == STITCH_FILL::CODE_MOTIF;
@@ -348,6 +348,7 @@ std::vector<FillStitch> CObjectStitcher::TopRows(const CDesignObject& object, co
                         region, rows.dAngle);
     if (!warp.IsActive())
         return CTatamiStitcher::Stitch(region, rows, object.fill.tatami);
+    rows.dMinGap *= warp.Stretch();  // the minimum holds square to the bent rows
     std::vector<FillStitch> stitches = CTatamiStitcher::Stitch(warp.Warp(region), rows, object.fill.tatami);
     warp.Unwarp(stitches);
     return stitches;
@@ -387,8 +388,6 @@ std::vector<FillStitch> CObjectStitcher::MotifCopies(const CDesignObject& object
 std::vector<FillStitch> CObjectStitcher::Contour(const CDesignObject& object, const std::vector<CPolyline>& region,
                                                  unsigned int nSeed)
 {
-    if (region.empty())
-        return {};
     const STITCH_CONTOUR& record = object.fill.contour;
     CContourStitcher::Setup contour;
     contour.dSpacing = Step(record.dSpacing, DEFAULT_CONTOUR_SPACING);
@@ -398,8 +397,18 @@ std::vector<FillStitch> CObjectStitcher::Contour(const CDesignObject& object, co
     contour.bChord = record.bChord != 0;
     contour.dChordLength = Step(record.dChordLength, DEFAULT_CHORD_LENGTH);
     contour.dChordHeight = Height(record.dChordHeight, DEFAULT_CHORD_HEIGHT);
+    contour.bSquareTips = record.byTip == 1;
     contour.nSeed = nSeed;
-    return CEdgeSawtooth(object.effect.sawtooth).Apply(CContourStitcher::Stitch(region[0], contour), region);
+    return CEdgeSawtooth(object.effect.sawtooth).Apply(CContourStitcher::Stitch(region, contour), region);
+}
+
+// The rows that sew at the tatami record's spacing keep its minimum spacing (0, as older files leave it: none)
+// and its tip.
+void CObjectStitcher::TatamiRecord(const STITCH_TATAMI& tatami, CTatamiStitcher::Rows& rows)
+{
+    const double dMinimum = tatami.dMinSpacing;
+    rows.dMinGap = dMinimum > 0.0 && std::isfinite(dMinimum) ? UserValueToLogic(dMinimum) : 0.0;
+    rows.nTip = tatami.byTip;
 }
 
 std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
@@ -422,7 +431,7 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
     {
     case STITCH_FILL::CODE_SATIN:  // one stitch across each row piece
         rows.dSpacing = Step(fill.satin.dSpacing, DEFAULT_SPACING);
-        rows.dJumpOver = rows.dLength;
+        rows.dTravel = rows.dLength;
         rows.dLength = NO_GRID;
         return TatamiWithEffects(object, rows, region);
     case STITCH_FILL::CODE_GRID:
@@ -453,12 +462,17 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
         break;
     case STITCH_FILL::CODE_MOTIF:
         if (fill.motif.lstPoint.IsEmpty())  // without a motif: tatami rows
+        {
+            TatamiRecord(fill.tatami, rows);
             return TatamiWithEffects(object, rows, region);
+        }
         top = MotifCopies(object, effects.Widened(region), rows.dAngle);
         break;
     default:  // tatami, texture (rows shaped by its copies), and ringer, spiral and snake as tatami
         if (HasTexture(object))
             TextureGrid(object, rows);
+        else
+            TatamiRecord(fill.tatami, rows);
         return TatamiWithEffects(object, rows, region);
     }
     return WithUnderlay(object, region, rows.dAngle, top);

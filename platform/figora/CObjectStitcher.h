@@ -75,7 +75,8 @@ private:
     static std::vector<STITCH_PT> Fill(const CDesignObject& object);
     // The top rows of a fill, warped as the compound-fill direction says for tatami and motif.
     static std::vector<FillStitch> TopRows(const CDesignObject& object, const std::vector<CPolyline>& region,
-                                           const CTatamiStitcher::Rows& rows);
+                                           CTatamiStitcher::Rows rows);
+    static void TatamiRecord(const STITCH_TATAMI& tatami, CTatamiStitcher::Rows& rows);
     // A region's underlay, then its top stitches with the flexible split.
     static std::vector<STITCH_PT> WithUnderlay(const CDesignObject& object, const std::vector<CPolyline>& region,
                                                double dAngle, const std::vector<FillStitch>& top);

@@ -37,6 +37,15 @@ double CRowWarp::Offset(double x) const
     return SAG_SHARE * 2.0 * dHalf * (1.0 - u * u);
 }
 
+double CRowWarp::Stretch() const
+{
+    // The steepest slope: the parabola's at its ends, the sine's where it crosses its middle.
+    const double dSlope = m_nDirection == WAVE    ? 2.0 * PI * WAVE_AMPLITUDE / WAVE_LENGTH
+                          : m_nDirection == CURVE ? 4.0 * SAG_SHARE
+                                                  : 0.0;
+    return std::sqrt(1.0 + dSlope * dSlope);
+}
+
 // In the rows' frame (x along, y across) the point moves across the rows by the offset at its x.
 DPoint CRowWarp::Move(const DPoint& p, double dSign) const
 {

@@ -15,6 +15,9 @@ public:
     CRowWarp(int nDirection, const std::vector<CPolyline>& region, double dAngle);
 
     bool IsActive() const { return m_nDirection == CURVE || m_nDirection == WAVE; }
+    // How much closer the bent rows come where they are steepest: the gap between two of them square to the rows
+    // there is their gap across the straight rows divided by this.
+    double Stretch() const;
     std::vector<CPolyline> Warp(const std::vector<CPolyline>& region) const;
     void Unwarp(std::vector<FillStitch>& stitches) const;
 

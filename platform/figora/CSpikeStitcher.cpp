@@ -37,7 +37,7 @@ std::vector<FillStitch> CSpikeStitcher::Loops(const std::vector<FillStitch>& row
     for (const FillStitch& stitch : rows)
     {
         out.push_back(stitch);
-        if (stitch.bJump)
+        if (stitch.bJump || stitch.bTravel)
             continue;
         out.push_back(FillStitch{DPoint{stitch.point.x + across.x, stitch.point.y + across.y}, false});
         out.push_back(FillStitch{stitch.point, false});

@@ -11,6 +11,7 @@ public:
     // A running line with a spike of dWidth to the left every dSpacing, the line between two spikes in
     // nRunCount equal stitches.
     static std::vector<DPoint> EStitch(const CPolyline& line, double dSpacing, double dWidth, int nRunCount = 1);
-    // Each sewn needle point of the rows gets a loop of dLength across the rows (dAngle in degrees).
+    // Each sewn needle point of the rows (not the travel runs') gets a loop of dLength across the rows (dAngle in
+    // degrees).
     static std::vector<FillStitch> Loops(const std::vector<FillStitch>& rows, double dLength, double dAngle);
 };

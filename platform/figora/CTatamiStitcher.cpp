@@ -1,5 +1,7 @@
 #include "CTatamiStitcher.h"
 
+#include "CRowSections.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,15 +13,149 @@ DPoint Rotate(const DPoint& p, double dCos, double dSin)
 }
 
 const double MIN_GAP = 1.0;  // 0.1 mm between rows at the least
+const double ON_LINE = 0.1;  // an outline this close to a stitch (0.01 mm) counts as on it
 
 double Fraction(double dValue)
 {
-    return dValue - std::floor(dValue);
+    return std::isfinite(dValue) ? dValue - std::floor(dValue) : 0.0;
 }
+
+double Finite(double dValue)
+{
+    return std::isfinite(dValue) ? dValue : 0.0;
+}
+
+// Sews the visits of a plan, in the rows' frame, and turns the needle points back into the design. Between two
+// pieces it keeps the way along the outline, for a travel run when the next piece is not one short step on.
+class Sewing
+{
+public:
+    typedef std::function<bool(int nPiece)> Sews;
+
+    Sewing(const CTatamiStitcher::Rows& rows, const CRowSections& sections, const std::vector<double>& heights,
+           const std::vector<std::vector<double>>& needles, const Sews& sews, std::vector<FillStitch>& out)
+        : m_dTravel(rows.dTravel > 0.0 ? rows.dTravel : rows.dLength), m_dLength(rows.dLength),
+          m_dCos(std::cos(-rows.dAngle * PI / 180.0)), m_dSin(std::sin(-rows.dAngle * PI / 180.0)),
+          m_sections(sections), m_heights(heights), m_needles(needles), m_sews(sews), m_out(out)
+    {
+    }
+
+    // The section's pieces back and forth, with a spike into the tip before the first sewn row (bTipIn) or after
+    // the last (bTipOut).
+    void Visit(const CRowSections::Visit& visit, bool bTipIn, bool bTipOut)
+    {
+        if (visit.bJump)
+            Jump();
+        else
+            m_way.insert(m_way.end(), visit.way.begin(), visit.way.end());
+        std::vector<int> order = m_sections.PiecesOf(visit.nSection);
+        if (visit.bUpwards)
+            std::reverse(order.begin(), order.end());
+        size_t nLast = order.size() - 1;  // the last piece that sews
+        while (nLast > 0 && !m_sews(order[nLast]))
+            --nLast;
+        bool bHigh = visit.bHighFirst;
+        int nAt = -1;  // the crossing the sewing has reached
+        bool bFirst = true;
+        for (size_t k = 0; k < order.size() && m_out.size() < CTatamiStitcher::MAX_STITCHES; ++k)
+        {
+            const CRowSections::Piece& piece = m_sections.PieceAt(order[k]);
+            const int nStart = bHigh ? piece.nHigh : piece.nLow;
+            if (nAt < 0)
+                m_way.push_back(m_sections.At(nStart));
+            else
+                m_sections.Side(nAt, !visit.bUpwards, m_way);
+            nAt = nStart;
+            if (!m_sews(order[k]))
+                continue;
+            const std::vector<double>& xs = m_needles[order[k]];
+            const double y = m_heights[piece.nRow];
+            auto needle = [&](size_t i) { return DPoint{bHigh ? xs[xs.size() - 1 - i] : xs[i], y}; };
+            Reach(needle(0), !bFirst, !bHigh);
+            if (bFirst && bTipIn)
+                Spike(m_sections.Tip(visit.nSection, !visit.bUpwards));
+            for (size_t i = 1; i < xs.size(); ++i)
+                Add(needle(i), false, false);
+            if (k == nLast && bTipOut)
+                Spike(m_sections.Tip(visit.nSection, visit.bUpwards));
+            bHigh = !bHigh;
+            nAt = bHigh ? piece.nHigh : piece.nLow;
+            m_way.assign(1, m_sections.At(nAt));  // the way on starts at the piece's end
+            bFirst = false;
+        }
+    }
+
+private:
+    // What comes next is reached by a jump.
+    void Jump()
+    {
+        m_way.clear();
+        m_bJump = true;
+    }
+    // To the first needle point of a piece: one stitch when it is a step between rows at their low (bLow) or high
+    // ends no longer than the travel length that keeps inside the outline, otherwise a travel run along the way.
+    void Reach(const DPoint& point, bool bStep, bool bLow)
+    {
+        const bool bOneStitch = bStep && std::hypot(point.x - m_last.x, point.y - m_last.y) <= m_dTravel &&
+                                KeepsInside(point, bLow);
+        if (m_bAny && !m_bJump && !bOneStitch)
+        {
+            std::vector<DPoint> way{m_last};
+            way.insert(way.end(), m_way.begin(), m_way.end());
+            way.push_back(point);
+            const std::vector<DPoint> run = CRowSections::Run(way, m_dTravel);
+            for (size_t i = 0; i + 1 < run.size(); ++i)
+                Add(run[i], false, true);
+        }
+        Add(point, m_bJump, false);
+        m_bJump = false;
+        m_way.clear();
+    }
+    // Whether the way between the rows keeps on the outer side of the straight stitch to point (the rows' side is
+    // +x at their low ends): where it comes in, round a corner of a hole, the stitch would leave the region.
+    bool KeepsInside(const DPoint& point, bool bLow) const
+    {
+        const double dy = point.y - m_last.y;
+        if (!(std::fabs(dy) > 0.0))
+            return false;
+        return std::none_of(m_way.begin(), m_way.end(), [&](const DPoint& p) {
+            const double t = (p.y - m_last.y) / dy;  // the rows' own ends lie on them, at 0 and 1
+            const double xLine = m_last.x + t * (point.x - m_last.x);
+            return t > 0.0 && t < 1.0 && (p.x - xLine) * (bLow ? 1.0 : -1.0) > ON_LINE;
+        });
+    }
+    // Out to the point and back, at most a stitch length a stitch.
+    void Spike(const DPoint& tip)
+    {
+        const DPoint from = m_last;
+        for (const DPoint& p : CRowSections::Run({from, tip}, m_dLength))
+            Add(p, false, false);
+        for (const DPoint& p : CRowSections::Run({tip, from}, m_dLength))
+            Add(p, false, false);
+    }
+    void Add(const DPoint& point, bool bJump, bool bTravel)
+    {
+        m_out.push_back(FillStitch{Rotate(point, m_dCos, -m_dSin), bJump, bTravel});
+        m_last = point;
+        m_bAny = true;
+    }
+
+    double m_dTravel;
+    double m_dLength;
+    double m_dCos;
+    double m_dSin;
+    const CRowSections& m_sections;
+    const std::vector<double>& m_heights;
+    const std::vector<std::vector<double>>& m_needles;
+    const Sews& m_sews;
+    std::vector<FillStitch>& m_out;
+    std::vector<DPoint> m_way;
+    DPoint m_last;
+    bool m_bAny = false;
+    bool m_bJump = false;
+};
 }  // namespace
 
-// Offset type 0: even rows shift by offset A, odd rows by offset B. Type 1: the shift grows along the rows
-// so the needle points line up on split lines at the split angle. Type 2: the pattern's fractions in turn.
 double CTatamiStitcher::Noise(unsigned int nSeed, int nIndex)
 {
     unsigned int n = nSeed ^ (static_cast<unsigned int>(nIndex) * 2654435761u);
@@ -31,6 +167,9 @@ double CTatamiStitcher::Noise(unsigned int nSeed, int nIndex)
     return n / 4294967296.0;
 }
 
+// Offset type 0: each row shifts from the row before by offset A, then by offset B, in turn (A = B = 0.25 staggers
+// four rows before the needle points line up again). Type 1: the shift grows along the rows so the needle points
+// line up on split lines at the split angle. Type 2: the pattern's fractions in turn.
 double CTatamiStitcher::RowShift(const STITCH_TATAMI& tatami, int nRow, const Rows& rows)
 {
     const double dRandom = std::isfinite(tatami.dRandom) ? std::max(0.0, tatami.dRandom) : 0.0;
@@ -47,59 +186,47 @@ double CTatamiStitcher::RowShift(const STITCH_TATAMI& tatami, int nRow, const Ro
         const int nCount = std::min<int>(tatami.byPatternCount, STITCH_TATAMI::PATTERN_SIZE);
         return Fraction((nCount > 0 ? tatami.dPattern[nRow % nCount] : 0.0) + dNoise);
     }
-    default: return Fraction((nRow % 2 == 0 ? tatami.dOffsetA : tatami.dOffsetB) + dNoise);
+    default:
+        return Fraction(Fraction((nRow + 1) / 2 * Finite(tatami.dOffsetA)) +
+                        Fraction(nRow / 2 * Finite(tatami.dOffsetB)) + dNoise);
     }
 }
 
-std::vector<double> CTatamiStitcher::Crossings(const std::vector<std::vector<DPoint>>& rotated, double y)
+std::vector<double> CTatamiStitcher::Heights(const Rows& rows, double dTop, double dBottom)
 {
-    std::vector<double> xs;
-    for (const std::vector<DPoint>& contour : rotated)
+    auto gap = [&rows](double t) {
+        return std::max(std::max(MIN_GAP, rows.gap ? rows.gap(t) : rows.dSpacing), rows.dMinGap);
+    };
+    std::vector<double> heights;
+    const double dFirst = dTop + gap(0.0) / 2.0;
+    for (double y = dFirst; y < dBottom && heights.size() < MAX_STITCHES;)
     {
-        for (size_t i = 0; i + 1 < contour.size(); ++i)
-        {
-            const DPoint &a = contour[i], &b = contour[i + 1];
-            if ((a.y <= y) != (b.y <= y))
-                xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
-        }
+        heights.push_back(y);
+        const double dNext = y + gap((y - dFirst) / (dBottom - dFirst));
+        if (!(dNext > y))
+            break;  // a gap below the coordinates' resolution ends the rows
+        y = dNext;
     }
-    std::sort(xs.begin(), xs.end());
-    return xs;
+    return heights;
 }
 
-void CTatamiStitcher::SewPiece(double x0, double x1, double y, double dShift, const Rows& rows, double dCos,
-                               double dSin, std::vector<FillStitch>& out)
+std::vector<double> CTatamiStitcher::Needles(double dLow, double dHigh, double dShift, const Rows& rows)
 {
-    const double dDir = x1 >= x0 ? 1.0 : -1.0;
-    const double dMinGap = rows.dLength / 4.0;  // no stitch shorter than a quarter length at the piece's ends
-    auto place = [&](double x) { return Rotate(DPoint{x, y}, dCos, -dSin); };
-    auto add = [&](double x, bool bJump) { out.push_back(FillStitch{place(x), bJump}); };
-    const double dLow = std::min(x0, x1), dHigh = std::max(x0, x1);
+    // Grid points a quarter length clear of the ends (no stitch shorter than that at a piece's end), or, without
+    // the ends, every one inside the piece.
+    const double dClear = rows.bEnds ? rows.dLength / 4.0 : 0.0;
     const double dGridStart = std::ceil((dLow - dShift * rows.dLength) / rows.dLength) * rows.dLength +
                               dShift * rows.dLength;
-    // Grid points a quarter length clear of the ends, or, without the ends, every one inside the piece.
-    const double dClear = rows.bEnds ? dMinGap : 0.0;
-    std::vector<double> grid;
+    std::vector<double> needles;
+    if (rows.bEnds)
+        needles.push_back(dLow);
     // A step below the coordinates' resolution ends the row.
     for (double x = dGridStart; x < dHigh - dClear && x + rows.dLength > x; x += rows.dLength)
         if (x > dLow + dClear || (!rows.bEnds && x >= dLow))
-            grid.push_back(x);
-    if (dDir < 0)
-        std::reverse(grid.begin(), grid.end());
+            needles.push_back(x);
     if (rows.bEnds)
-    {
-        grid.insert(grid.begin(), x0);
-        grid.push_back(x1);
-    }
-    if (grid.size() < 2)
-        return;
-    const DPoint start = place(grid.front());
-    const double dJumpOver = rows.dJumpOver > 0.0 ? rows.dJumpOver : rows.dLength;
-    const bool bJump = !out.empty() &&
-                       std::hypot(out.back().point.x - start.x, out.back().point.y - start.y) > dJumpOver;
-    add(grid.front(), bJump);
-    for (size_t i = 1; i < grid.size(); ++i)
-        add(grid[i], false);
+        needles.push_back(dHigh);
+    return needles;
 }
 
 std::vector<std::vector<DPoint>> CTatamiStitcher::Turn(const std::vector<CPolyline>& region, double dAngle,
@@ -126,31 +253,80 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
                                                 const STITCH_TATAMI& tatami)
 {
     std::vector<FillStitch> out;
-    if (rows.dSpacing <= 0.0 || rows.dLength <= 0.0)
+    if (!(rows.dSpacing > 0.0) || !(rows.dLength > 0.0))
         return out;
     const double dCos = std::cos(-rows.dAngle * PI / 180.0), dSin = std::sin(-rows.dAngle * PI / 180.0);
     double dTop = 0.0, dBottom = 0.0;
     const std::vector<std::vector<DPoint>> rotated = Turn(region, rows.dAngle, dTop, dBottom);
-    auto gap = [&rows](double t) { return rows.gap ? std::max(MIN_GAP, rows.gap(t)) : rows.dSpacing; };
-    const double dFirst = dTop + gap(0.0) / 2.0;
-    int nRow = 0;
-    for (double y = dFirst; y < dBottom && out.size() < MAX_STITCHES; ++nRow)
+    if (!(dTop < dBottom))
+        return out;
+    const std::vector<double> heights = Heights(rows, dTop, dBottom);
+    const CRowSections sections(rotated, heights);
+    double dOrigin = HUGE_VAL;
+    for (const std::vector<DPoint>& ring : rotated)
+        for (const DPoint& p : ring)
+            dOrigin = std::min(dOrigin, p.x);
+    const std::vector<std::vector<double>> needles = PieceNeedles(sections, heights, rows, tatami, dOrigin);
+    // The narrow ends the tip leaves out.
+    std::vector<bool> dropped(needles.size(), false);
+    std::vector<std::array<bool, 2>> narrow(sections.SectionCount(), {false, false});  // first row, last row
+    if (rows.nTip == TIP_SQUARE || rows.nTip == TIP_POINT)
+        for (size_t s = 0; s < sections.SectionCount(); ++s)
+            NarrowEnds(sections, static_cast<int>(s), rows.dLength, dropped, narrow[s]);
+    const Sewing::Sews sews = [&](int nPiece) { return !dropped[nPiece] && needles[nPiece].size() >= 2; };
+
+    Sewing sewing(rows, sections, heights, needles, sews, out);
+    const DPoint from = Rotate(rows.from, dCos, dSin);
+    for (const CRowSections::Visit& visit : sections.Plan(sews, rows.bFrom ? &from : nullptr))
     {
-        const std::vector<double> xs = Crossings(rotated, y);
-        const double dShift = rows.shift ? rows.shift(nRow, y) : RowShift(tatami, nRow, rows);
-        const size_t nPieces = xs.size() / 2;
-        for (size_t k = 0; k < nPieces; ++k)
-        {
-            const size_t nPiece = nRow % 2 == 0 ? k : nPieces - 1 - k;
-            double xa = xs[2 * nPiece], xb = xs[2 * nPiece + 1];
-            if (rows.ends)
-                rows.ends(nRow, xa, xb);
-            SewPiece(nRow % 2 == 0 ? xa : xb, nRow % 2 == 0 ? xb : xa, y, dShift, rows, dCos, dSin, out);
-        }
-        const double dNext = y + gap((y - dFirst) / (dBottom - dFirst));
-        if (!(dNext > y))
-            break;  // a gap below the coordinates' resolution ends the rows
-        y = dNext;
+        const bool bTips = rows.nTip == TIP_POINT;
+        sewing.Visit(visit, bTips && narrow[visit.nSection][visit.bUpwards ? 1 : 0],
+                     bTips && narrow[visit.nSection][visit.bUpwards ? 0 : 1]);
     }
     return out;
+}
+
+std::vector<std::vector<double>> CTatamiStitcher::PieceNeedles(const CRowSections& sections,
+                                                               const std::vector<double>& heights, const Rows& rows,
+                                                               const STITCH_TATAMI& tatami, double dOrigin)
+{
+    std::vector<std::vector<double>> needles(sections.PieceCount());
+    for (size_t p = 0; p < needles.size(); ++p)
+    {
+        const CRowSections::Piece& piece = sections.PieceAt(static_cast<int>(p));
+        double xa = sections.X(piece.nLow), xb = sections.X(piece.nHigh);
+        if (rows.ends)
+            rows.ends(piece.nRow, xa, xb);
+        const double dShift = rows.shift ? rows.shift(piece.nRow, heights[piece.nRow])
+                                         : Fraction(RowShift(tatami, piece.nRow, rows) + dOrigin / rows.dLength);
+        needles[p] = Needles(std::min(xa, xb), std::max(xa, xb), dShift, rows);
+    }
+    return needles;
+}
+
+void CTatamiStitcher::NarrowEnds(const CRowSections& sections, int nSection, double dLength,
+                                 std::vector<bool>& dropped, std::array<bool, 2>& narrow)
+{
+    const std::vector<int>& pieces = sections.PiecesOf(nSection);
+    auto width = [&](int nPiece) {
+        const CRowSections::Piece& piece = sections.PieceAt(nPiece);
+        return sections.X(piece.nHigh) - sections.X(piece.nLow);
+    };
+    double dWidest = 0.0;
+    for (int nPiece : pieces)
+        dWidest = std::max(dWidest, width(nPiece));
+    const double dNarrow = std::min(dLength, dWidest / 4.0);
+    for (int nEnd = 0; nEnd < 2; ++nEnd)
+    {
+        if (!sections.IsClosed(nSection, nEnd == 0))
+            continue;
+        for (size_t k = 0; k < pieces.size(); ++k)
+        {
+            const int nPiece = nEnd == 0 ? pieces[k] : pieces[pieces.size() - 1 - k];
+            if (!(width(nPiece) < dNarrow))
+                break;
+            dropped[nPiece] = true;
+            narrow[nEnd] = true;
+        }
+    }
 }

@@ -1,20 +1,30 @@
 #pragma once
-// Tatami fill: parallel rows across a region (outlines and holes by the even-odd rule) at the fill angle,
-// sewn back and forth; needle points on each row sit on a grid shifted per row.
+// Tatami fill: parallel rows across a region (outlines and holes by the even-odd rule) at the fill angle. The
+// rows' pieces are sewn section by section (CRowSections), back and forth within a section, the sections joined by
+// travel runs along the outline; needle points on each row sit on a grid shifted per row.
 #include "CPolyline.h"
 #include "STITCH_FILL.h"
 
+#include <array>
 #include <functional>
+
+class CRowSections;
 
 struct FillStitch
 {
     DPoint point;
     bool bJump = false;
+    bool bTravel = false;  // a travel run's needle point, to be covered by later rows
 };
 
 class CTatamiStitcher
 {
 public:
+    // The record's tip: at a narrow end, where the outline closes over the rows, the rows narrower than the
+    // stitch length and than a quarter of the section's widest row are sewn (chisel), left out so that the end
+    // is square, or left out with one stitch out into the point and back.
+    enum { TIP_CHISEL = 0, TIP_SQUARE = 1, TIP_POINT = 2 };
+
     // Lengths in logical units; the row shift fractions come from the record's offset type unless shift says
     // otherwise. Rows run along x of the rows' frame (the design turned by -dAngle), y growing row by row.
     struct Rows
@@ -24,24 +34,34 @@ public:
         double dAngle = 0.0;  // degrees
         // The gap after a row at t (0 at the first row, 1 at the far edge); empty: dSpacing throughout.
         std::function<double(double t)> gap;
-        // The needle grid's shift of row nRow at y, a fraction of dLength; empty: the record's.
+        // The needle grid's shift of row nRow at y, a fraction of dLength from x = 0; empty: the record's, from
+        // the region's low edge along the rows (so that the needle points move with the region).
         std::function<double(int nRow, double y)> shift;
         // Moves the ends of row nRow's pieces along the row, xLow < xHigh (compensation, sawtooth).
         std::function<void(int nRow, double& xLow, double& xHigh)> ends;
-        // A piece starting farther than this from the last needle point begins with a jump; 0: the stitch length.
-        double dJumpOver = 0.0;
+        // The longest stitch of a step between two rows and of a travel run; 0: the stitch length. A step between
+        // two rows of a section longer than this runs along the outline.
+        double dTravel = 0.0;
+        // No two rows closer than this (0: no minimum).
+        double dMinGap = 0.0;
+        // The record's tip at the narrow ends of the sections, or TIP_CHISEL for rows that take none.
+        int nTip = TIP_CHISEL;
         // False: a piece sews only its grid points, from the first to the last inside it (needle points on the
         // crossings of a grid); pieces with fewer than two are left out.
         bool bEnds = true;
         // Seeds the record's randomness of the row shifts, so that the same object sews the same stitches.
         unsigned int nSeed = 0;
+        // With bFrom, the rows begin at the section end nearest to from (a second layer near where the first ended);
+        // otherwise at the first row's low end.
+        bool bFrom = false;
+        DPoint from;
     };
     enum { MAX_STITCHES = 4000000 };
 
     static std::vector<FillStitch> Stitch(const std::vector<CPolyline>& region, const Rows& rows,
                                           const STITCH_TATAMI& tatami);
     // The fraction of the stitch length by which the needle points of row nRow are shifted, the record's
-    // randomness included.
+    // randomness included: offset type 0 shifts each row from the row before by offset A, then B, in turn.
     static double RowShift(const STITCH_TATAMI& tatami, int nRow, const Rows& rows);
     // A repeatable number in [0, 1) for a seed and an index.
     static double Noise(unsigned int nSeed, int nIndex);
@@ -50,7 +70,17 @@ public:
                                                  double& dBottom);
 
 private:
-    static std::vector<double> Crossings(const std::vector<std::vector<DPoint>>& rotated, double y);
-    static void SewPiece(double x0, double x1, double y, double dShift, const Rows& rows, double dCos, double dSin,
-                         std::vector<FillStitch>& out);
+    // The rows' heights from dTop to dBottom.
+    static std::vector<double> Heights(const Rows& rows, double dTop, double dBottom);
+    // The needle points of a piece from dLow to dHigh along its row, ascending.
+    static std::vector<double> Needles(double dLow, double dHigh, double dShift, const Rows& rows);
+    // Every piece's needle points along its row, its ends moved as rows.ends says; the record's grid starts at
+    // dOrigin.
+    static std::vector<std::vector<double>> PieceNeedles(const CRowSections& sections,
+                                                         const std::vector<double>& heights, const Rows& rows,
+                                                         const STITCH_TATAMI& tatami, double dOrigin);
+    // Marks the pieces the tip leaves out at the section's closed ends, and which ends (first row, last row) lost
+    // any.
+    static void NarrowEnds(const CRowSections& sections, int nSection, double dLength, std::vector<bool>& dropped,
+                           std::array<bool, 2>& narrow);
 };

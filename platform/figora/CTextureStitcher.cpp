@@ -13,6 +13,7 @@ struct RowPoint
     double dAt = 0.0;       // arc length along the row
     bool bCrossing = false;
     bool bEnd = false;
+    bool bTravel = false;
 };
 
 double Distance(const DPoint& a, const DPoint& b)
@@ -20,21 +21,34 @@ double Distance(const DPoint& a, const DPoint& b)
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-// One row's needle points, reshaped by the type.
-std::vector<DPoint> Reshape(const std::vector<DPoint>& row, const CFlexibleSplit& tiles, int nType, double dMinStep,
-                            double dLength)
+// Whether the way turns at b (a row's end, a section's turn to the next row, a bend of a travel run).
+bool Turns(const DPoint& a, const DPoint& b, const DPoint& c)
+{
+    const double dCross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    const double dDot = (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y);
+    return std::fabs(dCross) > 1e-6 * Distance(a, b) * Distance(b, c) || dDot < 0.0;
+}
+
+// The needle points between two jumps, reshaped by the type. The rows' ends and turns and the travel runs
+// between them are kept as they are: only the straight stretches along a row are reshaped, so the way still goes
+// round the holes as the sections lead it.
+std::vector<FillStitch> Reshape(const std::vector<FillStitch>& run, const CFlexibleSplit& tiles, int nType,
+                                double dMinStep, double dLength)
 {
     std::vector<RowPoint> points;
     double dAt = 0.0;
-    for (size_t i = 0; i < row.size(); ++i)
+    for (size_t i = 0; i < run.size(); ++i)
     {
+        const bool bEnd = i == 0 || i + 1 == run.size() || run[i].bTravel ||
+                          Turns(run[i - 1].point, run[i].point, run[i + 1].point);
         if (i > 0)
         {
-            for (const DPoint& cut : tiles.Between(row[i - 1], row[i]))
-                points.push_back(RowPoint{cut, dAt + Distance(row[i - 1], cut), true, false});
-            dAt += Distance(row[i - 1], row[i]);
+            if (!run[i - 1].bTravel && !run[i].bTravel)
+                for (const DPoint& cut : tiles.Between(run[i - 1].point, run[i].point))
+                    points.push_back(RowPoint{cut, dAt + Distance(run[i - 1].point, cut), true, false});
+            dAt += Distance(run[i - 1].point, run[i].point);
         }
-        points.push_back(RowPoint{row[i], dAt, false, i == 0 || i + 1 == row.size()});
+        points.push_back(RowPoint{run[i].point, dAt, false, bEnd, run[i].bTravel});
     }
     std::vector<double> crossings;
     for (const RowPoint& p : points)
@@ -46,7 +60,7 @@ std::vector<DPoint> Reshape(const std::vector<DPoint>& row, const CFlexibleSplit
                 return true;
         return false;
     };
-    std::vector<DPoint> kept;
+    std::vector<RowPoint> kept;
     for (const RowPoint& p : points)
     {
         bool bKeep = p.bCrossing || p.bEnd;
@@ -55,24 +69,21 @@ std::vector<DPoint> Reshape(const std::vector<DPoint>& row, const CFlexibleSplit
         else if (!bKeep && nType == 1)
             bKeep = !nearCrossing(p.dAt) && !tiles.Covers(p.point);
         if (bKeep)
-            kept.push_back(p.point);
+            kept.push_back(p);
     }
-    if (nType != 0)
-        return kept;
-    std::vector<DPoint> even;
+    std::vector<FillStitch> out;
     for (size_t i = 0; i < kept.size(); ++i)
     {
-        if (i > 0)
+        if (i > 0 && nType == 0 && !kept[i].bTravel)
         {
-            const double d = Distance(kept[i - 1], kept[i]);
-            const int nPieces = std::max(1, static_cast<int>(std::ceil(d / dLength - 1e-9)));
+            const DPoint &a = kept[i - 1].point, &b = kept[i].point;
+            const int nPieces = std::max(1, static_cast<int>(std::ceil(Distance(a, b) / dLength - 1e-9)));
             for (int k = 1; k < nPieces; ++k)
-                even.push_back(DPoint{kept[i - 1].x + (kept[i].x - kept[i - 1].x) * k / nPieces,
-                                      kept[i - 1].y + (kept[i].y - kept[i - 1].y) * k / nPieces});
+                out.push_back(FillStitch{DPoint{a.x + (b.x - a.x) * k / nPieces, a.y + (b.y - a.y) * k / nPieces}});
         }
-        even.push_back(kept[i]);
+        out.push_back(FillStitch{kept[i].point, false, kept[i].bTravel});
     }
-    return even;
+    return out;
 }
 }  // namespace
 
@@ -104,13 +115,14 @@ std::vector<FillStitch> CTextureStitcher::Rows(const std::vector<FillStitch>& ro
     size_t i = 0;
     while (i < rows.size())
     {
-        std::vector<DPoint> row{rows[i].point};
         size_t j = i + 1;
         while (j < rows.size() && !rows[j].bJump)
-            row.push_back(rows[j++].point);
-        const std::vector<DPoint> reshaped = Reshape(row, tiles, nType, dMinStep, dLength);
-        for (size_t k = 0; k < reshaped.size(); ++k)
-            out.push_back(FillStitch{reshaped[k], k == 0 && rows[i].bJump});
+            ++j;
+        std::vector<FillStitch> reshaped = Reshape(std::vector<FillStitch>(rows.begin() + static_cast<std::ptrdiff_t>(i),
+                                                                           rows.begin() + static_cast<std::ptrdiff_t>(j)),
+                                                   tiles, nType, dMinStep, dLength);
+        reshaped.front().bJump = rows[i].bJump;
+        out.insert(out.end(), reshaped.begin(), reshaped.end());
         i = j;
     }
     return out;

@@ -13,7 +13,7 @@ public:
     // The copies of the texture record's outline over the extent: tile size, column and row spacing and
     // offsets (millimetres).
     static CFlexibleSplit Tiles(const STITCH_TEXTURE& texture, double dLeft, double dTop, double dRight, double dBottom);
-    // Rows as the tatami stitcher gives them (each starting with a jump).
+    // Rows as the tatami stitcher gives them (each part starting with a jump); their turns and travel runs stay.
     static std::vector<FillStitch> Rows(const std::vector<FillStitch>& rows, const CFlexibleSplit& tiles, int nType,
                                         double dMinStep, double dLength);
 };

@@ -346,6 +346,76 @@ TEST_F(Editing, LayoutGivesPlainGeometry)
     }
 }
 
+TEST_F(Editing, TurningAFillTurnsItsRowsWithIt)
+{
+    // A tatami fill 30 x 20 mm with a hole, its rows at 30 degrees.
+    auto addFill = [&] {
+        Engine().Clear();
+        AddOutline(context, CDesignObject::TYPE_FILL,
+                   {{{0, 0}, {300, 0}, {300, 200}, {0, 200}}, {{100, 60}, {180, 60}, {180, 120}, {100, 120}}}, true);
+        Objects()[0]->dFillAngle = 30.0;
+        Engine().Restitch(*Objects()[0]);
+        SelectEverything();
+    };
+    // Turned a quarter round about its middle (150, 100), counter-clockwise as seen: its stitches are the ones it
+    // had, turned.
+    addFill();
+    const std::vector<STITCH_PT> before = Objects()[0]->stitches;
+    OnLayout_Rotate_Draw(&context, 90.0);
+    EXPECT_NEAR(-60.0, Objects()[0]->dFillAngle, 1e-9);
+    const std::vector<STITCH_PT>& after = Objects()[0]->stitches;
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i)
+    {
+        EXPECT_NEAR(150.0 + (before[i].y - 100.0), after[i].x, 1e-6) << i;
+        EXPECT_NEAR(100.0 - (before[i].x - 150.0), after[i].y, 1e-6) << i;
+    }
+
+    // The other turns, mirrors, sizes and bends take the rows' direction with them.
+    const double dDegree = PI / 180.0;
+    // The bilinear envelope 18 (the top-left corner a third of the height down, the bottom-right a ninth up) takes
+    // a step (du, dv) at the middle to du (W, -2H/9) + dv (0, 7H/9).
+    const double dEnvelope = std::atan2(-2.0 / 9.0 * std::cos(30 * dDegree) * 200 / 300 + 7.0 / 9.0 * std::sin(30 * dDegree),
+                                        std::cos(30 * dDegree)) / dDegree;
+    auto mirror = [](double ax, double ay, double bx, double by) {
+        return [=](MYCDC* p) {
+            su_dPOINT a, b;
+            OffSetData(a);
+            OffSetData(b);
+            a.x = ax, a.y = ay, b.x = bx, b.y = by;
+            OnLayout_Mirror_Draw(p, a, b, 0);
+        };
+    };
+    const struct
+    {
+        const char* pszCall;
+        std::function<void(MYCDC*)> call;
+        double dAngle;
+    } cases[] = {
+        {"general page, 45 degrees", [](MYCDC* p) {
+             OBJ_COMMON common;
+             GetObjCommon_Draw(p, common);
+             common.nTransform = OBJ_COMMON::TRANSFORM_ROTATE;
+             common.dRotate = 45.0;
+             SetObjCommon_Draw(p, common);
+         }, -15.0},
+        {"mirror in a vertical line", mirror(400, 0, 400, 100), 150.0},
+        {"mirror in a horizontal line", mirror(0, 300, 100, 300), -30.0},
+        {"twice as wide", [](MYCDC* p) { OnLayout_Size_Draw(p, 60.0, 20.0); },
+         std::atan2(std::sin(30 * dDegree), 2 * std::cos(30 * dDegree)) / dDegree},
+        {"moved", [](MYCDC* p) { OnLayout_Move_Draw(p, 7.0, 3.0); }, 30.0},
+        {"envelope", [](MYCDC* p) { SetBoundDisplaceRect_Draw(p, 18); }, dEnvelope},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszCall);
+        addFill();
+        c.call(&context);
+        EXPECT_NEAR(c.dAngle, Objects()[0]->dFillAngle, 0.05);
+    }
+    Key(15);  // the envelope ends
+}
+
 TEST_F(Editing, SplittingAStitchAddsTheMidpointAndTheRunningObjectIsSelected)
 {
     AddBox(context, 0, 0, 100, 100);

@@ -116,25 +116,25 @@ TEST(TatamiStitch, RowsCoverTheSquareBackAndForthWithinTheStitchLength)
     EXPECT_NEAR(stitches.back().point.y, 98.0, 1e-9);  // 25 rows, half a spacing from the edges
 }
 
-TEST(TatamiStitch, HolesStayEmptyAndPiecesAcrossThemJump)
+TEST(TatamiStitch, HolesStayEmptyAndTheRowsGoRoundThem)
 {
     CTatamiStitcher::Rows rows;
     rows.dSpacing = 4;
     rows.dLength = 10;
     const std::vector<FillStitch> stitches =
         CTatamiStitcher::Stitch({Square(0, 100), Square(30, 70)}, rows, STITCH_TATAMI());
-    int nJumps = 0;
+    int nJumps = 0, nTravel = 0;
     for (size_t i = 1; i < stitches.size(); ++i)
     {
         const DPoint mid{(stitches[i - 1].point.x + stitches[i].point.x) / 2,
                          (stitches[i - 1].point.y + stitches[i].point.y) / 2};
-        if (stitches[i].bJump)
-            ++nJumps;
-        else
-            EXPECT_FALSE(Inside(mid, 30.5, 69.5)) << i;
+        nJumps += stitches[i].bJump ? 1 : 0;
+        nTravel += stitches[i].bTravel ? 1 : 0;
+        EXPECT_FALSE(Inside(mid, 30.5, 69.5)) << i;
         EXPECT_FALSE(Inside(stitches[i].point, 30.5, 69.5)) << i;
     }
-    EXPECT_EQ(nJumps, 10);  // the rows through the hole, one jump each
+    EXPECT_EQ(nJumps, 0) << "sections joined along the outline";
+    EXPECT_GT(nTravel, 0);
 }
 
 TEST(TatamiStitch, FillAngleTurnsTheRows)
@@ -153,7 +153,7 @@ TEST(TatamiStitch, RowShiftPerOffsetType)
 {
     STITCH_TATAMI tatami;
     tatami.dOffsetA = 0.25;
-    tatami.dOffsetB = 0.75;
+    tatami.dOffsetB = 0.5;
     tatami.dSplitAngle = 45;
     tatami.byPatternCount = 3;
     tatami.dPattern[0] = 0.1;
@@ -167,7 +167,7 @@ TEST(TatamiStitch, RowShiftPerOffsetType)
         BYTE byType;
         int nRow;
         double dShift;
-    } cases[] = {{0, 0, 0.25}, {0, 1, 0.75}, {0, 2, 0.25}, {1, 0, 0.0}, {1, 5, 0.5},
+    } cases[] = {{0, 0, 0.0}, {0, 1, 0.25}, {0, 2, 0.75}, {0, 3, 0.0}, {0, 4, 0.5}, {1, 0, 0.0}, {1, 5, 0.5},
                  {1, 11, 0.1}, {2, 0, 0.1},  {2, 4, 0.2},  {2, 5, 0.3}};
     for (const auto& c : cases)
     {

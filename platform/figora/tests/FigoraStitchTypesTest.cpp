@@ -47,40 +47,24 @@ std::vector<STITCH_PT> Sew(const CDesignObject& object)
     return CObjectStitcher::Generate(object);
 }
 
-// A satin column 30 mm long and 10 mm wide (rails along x), and a fill 20 x 20 mm with a 6 x 6 mm hole.
+// A satin column 30 mm long and 10 mm wide (rails along x).
 std::unique_ptr<CDesignObject> Column(const Defaults& defaults)
 {
     return defaults.Make(CDesignObject::TYPE_SATIN_RAILS, STITCH_FILL::CODE_SATIN,
                          {{Pt(0, 0), Pt(300, 0)}, {Pt(0, 100), Pt(300, 100)}});
 }
 
-std::unique_ptr<CDesignObject> Holed(const Defaults& defaults, BYTE byCode)
+// A fill of five separate 10 x 10 mm squares in a row: four moves between them.
+std::unique_ptr<CDesignObject> Spots(const Defaults& defaults, BYTE byCode)
 {
-    return defaults.Make(CDesignObject::TYPE_FILL, byCode, {Box(0, 0, 200, 200), Box(70, 70, 130, 130)});
+    return defaults.Make(CDesignObject::TYPE_FILL, byCode,
+                         {Box(0, 0, 100, 100), Box(200, 0, 300, 100), Box(400, 0, 500, 100), Box(600, 0, 700, 100),
+                          Box(800, 0, 900, 100)});
 }
 
 int Count(const std::vector<STITCH_PT>& stitches, const std::function<bool(const STITCH_PT&)>& test)
 {
     return static_cast<int>(std::count_if(stitches.begin(), stitches.end(), test));
-}
-
-// Every point of the stitches within tolerance of the inside of a polygon (even-odd over its rings).
-bool InsideRegion(const STITCH_PT& p, const std::vector<std::vector<su_dPOINT>>& rings, double dTolerance)
-{
-    bool bInside = false;
-    double dNearest = HUGE_VAL;
-    for (const std::vector<su_dPOINT>& ring : rings)
-        for (size_t i = 0; i < ring.size(); ++i)
-        {
-            const su_dPOINT& a = ring[i];
-            const su_dPOINT& b = ring[(i + 1) % ring.size()];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
-                bInside = !bInside;
-            const double dx = b.x - a.x, dy = b.y - a.y;
-            const double t = std::max(0.0, std::min(1.0, ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy)));
-            dNearest = std::min(dNearest, std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y));
-        }
-    return bInside || dNearest <= dTolerance;
 }
 }  // namespace
 
@@ -285,25 +269,29 @@ TEST(StitchTypes, EStitchGridLineContourAndStar)
     line->fill.line.dSpacing /= 2.0;
     EXPECT_NEAR(2.0 * nLines, across(Sew(*line)), 1.0);
     for (const STITCH_PT& p : Sew(*line))
-        EXPECT_TRUE(InsideRegion(p, line->contours, 1e-6));
+        EXPECT_TRUE(InsideRings(p.x, p.y, line->contours, 1e-6));
     std::unique_ptr<CDesignObject> star = defaults.Make(CDesignObject::TYPE_STAR, STITCH_FILL::CODE_SATIN,
                                                         {{Pt(100, 0), Pt(130, 70), Pt(200, 70), Pt(145, 115),
                                                           Pt(160, 190), Pt(100, 145), Pt(40, 190), Pt(55, 115),
                                                           Pt(0, 70), Pt(70, 70)}});
-    auto rows = [](const std::vector<STITCH_PT>& stitches) {
+    // The rows lie half a spacing and then every spacing down from the top (the travel runs along the outline
+    // between them do not).
+    auto rows = [](const std::vector<STITCH_PT>& stitches, double dGap) {
         std::vector<long> ys;
         for (const STITCH_PT& p : stitches)
-            ys.push_back(std::lround(p.y * 1000));
+            if (std::fabs(std::remainder(p.y - dGap / 2.0, dGap)) < 1e-6)
+                ys.push_back(std::lround(p.y * 1000));
         std::sort(ys.begin(), ys.end());
         return static_cast<double>(std::unique(ys.begin(), ys.end()) - ys.begin());
     };
     star->state.dStarSpacing = 0.8;
-    const double dRows = rows(Sew(*star));
+    const double dRows = rows(Sew(*star), 8.0);
     EXPECT_NEAR(190 / 8.0, dRows, 1.0);
     star->state.dStarSpacing = 0.4;
-    EXPECT_NEAR(2.0 * dRows, rows(Sew(*star)), 1.0);
+    EXPECT_NEAR(2.0 * dRows, rows(Sew(*star), 4.0), 1.0);
 
-    // Contour: each ring's start shifted along it by the coefficient; chord control shortens stitches on curves.
+    // Contour: each ring starts shifted along it by the coefficient from where the one before ended; chord control
+    // shortens stitches on curves.
     std::unique_ptr<CDesignObject> contour =
         defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_CONTOUR, {Box(0, 0, 400, 400)});
     contour->fill.contour.dRandom = 0.0;
@@ -316,7 +304,8 @@ TEST(StitchTypes, EStitchGridLineContourAndStar)
     ASSERT_GE(starts.size(), 3u);
     EXPECT_NEAR(rings[starts[0]].x, 0.0, 1e-9);
     EXPECT_NEAR(rings[starts[1]].x, 6.0 + 20.0, 1e-6) << "the second ring begins half a stitch (2 mm) along";
-    EXPECT_NEAR(rings[starts[2]].x, 12.0 + 40.0, 1e-6);
+    EXPECT_NEAR(rings[starts[2]].x, 26.0 + 20.0, 1e-6) << "and each further one half a stitch on from the one before";
+    EXPECT_NEAR(rings[starts[2]].y, 12.0, 1e-6);
     contour->fill.contour.dRandom = 0.5;
     const std::vector<STITCH_PT> random = Sew(*contour);
     EXPECT_EQ(random.size(), Sew(*contour).size()) << "the same every time";
@@ -336,7 +325,7 @@ TEST(StitchTypes, DirectionKeepsTheRowsInsideAndCentreOffsetMovesTheColumn)
         const std::vector<STITCH_PT> bent = Sew(*fill);
         EXPECT_NE(straight.size(), 0u);
         for (const STITCH_PT& p : bent)
-            EXPECT_TRUE(InsideRegion(p, rings, 0.5)) << nDirection << ": " << p.x << ", " << p.y;
+            EXPECT_TRUE(InsideRings(p.x, p.y, rings, 0.5)) << nDirection << ": " << p.x << ", " << p.y;
         // Away from the outline the rows are no longer straight.
         int nOffRow = 0;
         for (size_t i = 1; i < bent.size(); ++i)
@@ -508,9 +497,9 @@ TEST(StitchTypes, AppliqueTrimmedInPlaceStopsBeforeTheCover)
 TEST(StitchTypes, LinkRecordsGovernTheMoves)
 {
     const Defaults defaults;
-    // A fill with a hole: row pieces on either side of it, the moves between them by the inside record.
+    // A fill of separate parts: the moves between them by the inside record.
     auto moves = [&](const std::function<void(LINK_LINE_PARA&)>& set) {
-        std::unique_ptr<CDesignObject> fill = Holed(defaults, STITCH_FILL::CODE_TATAMI);
+        std::unique_ptr<CDesignObject> fill = Spots(defaults, STITCH_FILL::CODE_TATAMI);
         fill->fill.linkInside.dJumpLength = 1000.0;
         set(fill->fill.linkInside);
         return Sew(*fill);
@@ -623,7 +612,7 @@ TEST(StitchTypes, MotifFillSewsClippedCopiesAsRuns)
     const std::vector<STITCH_PT> waved = Sew(*bent);
     ASSERT_FALSE(waved.empty());
     for (const STITCH_PT& p : waved)
-        EXPECT_TRUE(InsideRegion(p, bent->contours, 0.5)) << p.x << ", " << p.y;
+        EXPECT_TRUE(InsideRings(p.x, p.y, bent->contours, 0.5)) << p.x << ", " << p.y;
     EXPECT_FALSE(std::equal(waved.begin(), waved.end(), stitches.begin(), stitches.end(),
                             [](const STITCH_PT& a, const STITCH_PT& b) { return a.x == b.x && a.y == b.y; }));
     // A copy standing over the edge is cut by the region.
@@ -640,7 +629,7 @@ TEST(StitchTypes, FlexibleSplitAddsNeedlePointsWhereRungsCrossTheShape)
     TypeDefaults defaults;
     FILL_PARA_TEXTRUE& split = defaults.effect.texture;
     split.bOn = 1;
-    SquareOutline(split.lstPoint, split.lstGroup, 40);
+    SetClosedOutline(split, Box(0, 0, 40, 40));
     split.dSizeX = split.dSizeY = 0.0;
     split.dRotation = 0.0;
     split.dIndent = 1.0;
@@ -673,13 +662,7 @@ TEST(StitchTypes, FlexibleSplitAddsNeedlePointsWhereRungsCrossTheShape)
 TEST(StitchTypes, TextureRowsFollowTheCopiesOutlines)
 {
     STITCH_TEXTURE texture;
-    for (const su_dPOINT& p : Box(0, 0, 40, 40))
-        texture.lstPoint.AddTail(p);
-    GROUP_INDEX group;
-    group.nFirst = 0;
-    group.nLast = 3;
-    group.byClosed = 1;
-    texture.lstGroup.AddTail(group);
+    SetClosedOutline(texture, Box(0, 0, 40, 40));
     texture.dColSpacing = texture.dRowSpacing = 10.0;
     const CFlexibleSplit tiles = CTextureStitcher::Tiles(texture, 0, 0, 300, 300);
     std::vector<FillStitch> row;
@@ -732,13 +715,7 @@ TEST(StitchTypes, TextureRowsFollowTheCopiesOutlines)
 TEST(StitchTypes, MotifOnARunLine)
 {
     STITCH_MOTIF motif;
-    for (const su_dPOINT& p : Box(0, 0, 40, 40))
-        motif.lstPoint.AddTail(p);
-    GROUP_INDEX group;
-    group.nFirst = 0;
-    group.nLast = 3;
-    group.byClosed = 1;
-    motif.lstGroup.AddTail(group);
+    SetClosedOutline(motif, Box(0, 0, 40, 40));
     motif.dColSpacing = 20.0;
     const CPolyline line = CPolyline::Flatten({Pt(0, 0), Pt(600, 0)}, false);
     const std::vector<DPoint> points = CMotifStitcher::Line(line, motif, 25.0);

@@ -1,0 +1,552 @@
+#include "CRowSections.h"
+
+#include "CRunStitcher.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+#include <set>
+
+namespace
+{
+const double SEWN_FACTOR = 10.0;  // a way over sewn rows counts this many times its length
+const double NO_WAY = std::numeric_limits<double>::infinity();
+const double STRANDED = 1e15;     // the look ahead's cost when the rest can only be jumped to
+const size_t CANDIDATES = 6;      // entries looked further from at each choice
+const double SAME_POINT = 1e-9;
+const int MAX_STEPS = 1000000;    // equal steps of one stretch of a run
+
+double Distance(const DPoint& a, const DPoint& b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+void Append(std::vector<DPoint>& way, const DPoint& p)
+{
+    if (way.empty() || Distance(way.back(), p) > SAME_POINT)
+        way.push_back(p);
+}
+
+void Append(std::vector<DPoint>& way, const std::vector<DPoint>& more)
+{
+    for (const DPoint& p : more)
+        Append(way, p);
+}
+}  // namespace
+
+// The state of one shortest-way search, kept between searches so that each resets only what it touched.
+struct CRowSections::Search
+{
+    std::vector<double> dist;
+    std::vector<int> via;  // the edge each node was reached by
+    std::vector<int> touched;
+
+    explicit Search(size_t nNodes) : dist(nNodes, NO_WAY), via(nNodes, -1) {}
+    void Reset()
+    {
+        for (int n : touched)
+        {
+            dist[n] = NO_WAY;
+            via[n] = -1;
+        }
+        touched.clear();
+    }
+    // Runs from node nFrom, handing each node to stop (in order of its distance) until stop says so.
+    template <class TStop>
+    void Run(const CRowSections& owner, int nFrom, const std::vector<bool>& sewn, TStop stop)
+    {
+        Reset();
+        using Entry = std::pair<double, int>;
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
+        dist[nFrom] = 0.0;
+        touched.push_back(nFrom);
+        queue.push({0.0, nFrom});
+        while (!queue.empty())
+        {
+            const Entry top = queue.top();
+            queue.pop();
+            if (top.first > dist[top.second])
+                continue;
+            if (stop(top.second))
+                return;
+            for (int nEdge : owner.m_edgesAt[top.second])
+            {
+                const Edge& edge = owner.m_edges[nEdge];
+                const int nOther = edge.nA == top.second ? edge.nB : edge.nA;
+                const double d = top.first + owner.Weight(edge, sewn);
+                if (d < dist[nOther])
+                {
+                    if (dist[nOther] == NO_WAY)
+                        touched.push_back(nOther);
+                    dist[nOther] = d;
+                    via[nOther] = nEdge;
+                    queue.push({d, nOther});
+                }
+            }
+        }
+    }
+};
+
+CRowSections::CRowSections(const std::vector<std::vector<DPoint>>& rings, const std::vector<double>& rows)
+    : m_rings(rings), m_rows(rows)
+{
+    FindCrossings(rings, rows);
+    GatherPieces();
+    GatherSections();
+    BuildWays();
+}
+
+void CRowSections::FindCrossings(const std::vector<std::vector<DPoint>>& rings, const std::vector<double>& rows)
+{
+    // Each edge crosses the rows with lo <= y < hi (the rule that counts a corner on a row once).
+    auto span = [&rows](const DPoint& a, const DPoint& b, size_t& r0, size_t& r1) {
+        const double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+        if (!(lo < hi) || !std::isfinite(a.x) || !std::isfinite(b.x) || !std::isfinite(lo) || !std::isfinite(hi))
+            return false;
+        r0 = static_cast<size_t>(std::lower_bound(rows.begin(), rows.end(), lo) - rows.begin());
+        r1 = static_cast<size_t>(std::lower_bound(rows.begin(), rows.end(), hi) - rows.begin());
+        return r0 < r1;
+    };
+    auto forEachEdge = [&rings](auto work) {
+        for (size_t j = 0; j < rings.size(); ++j)
+            for (size_t i = 0; i < rings[j].size(); ++i)
+                work(j, i, rings[j][i], rings[j][(i + 1) % rings[j].size()]);
+    };
+    // The rows whose crossings stay within the limit.
+    std::vector<long long> diff(rows.size() + 1, 0);
+    forEachEdge([&](size_t, size_t, const DPoint& a, const DPoint& b) {
+        size_t r0 = 0, r1 = 0;
+        if (span(a, b, r0, r1))
+            ++diff[r0], --diff[r1];
+    });
+    long long nRunning = 0, nTotal = 0;
+    m_nRows = 0;
+    while (m_nRows < rows.size() && nTotal + (nRunning + diff[m_nRows]) <= MAX_CROSSINGS)
+    {
+        nRunning += diff[m_nRows];
+        nTotal += nRunning;
+        ++m_nRows;
+    }
+    m_crossings.reserve(static_cast<size_t>(nTotal));
+    size_t nRingStart = 0;
+    int nRing = -1;
+    forEachEdge([&](size_t j, size_t i, const DPoint& a, const DPoint& b) {
+        if (static_cast<int>(j) != nRing)
+        {
+            nRing = static_cast<int>(j);
+            nRingStart = m_crossings.size();
+        }
+        size_t r0 = 0, r1 = 0;
+        if (span(a, b, r0, r1) && r0 < m_nRows)
+        {
+            r1 = std::min(r1, m_nRows);
+            const bool bDown = a.y < b.y;
+            for (size_t k = 0; k < r1 - r0; ++k)
+            {
+                const size_t r = bDown ? r0 + k : r1 - 1 - k;
+                Crossing c;
+                c.nRow = static_cast<int>(r);
+                c.x = a.x + (rows[r] - a.y) * (b.x - a.x) / (b.y - a.y);
+                c.nRing = nRing;
+                c.nEdge = i;
+                c.bDown = bDown;
+                m_crossings.push_back(c);
+            }
+        }
+        if (i + 1 == rings[j].size())  // the ring's crossings follow each other round it
+        {
+            const size_t nEnd = m_crossings.size();
+            for (size_t k = nRingStart; k < nEnd; ++k)
+            {
+                m_crossings[k].nBefore = static_cast<int>(k == nRingStart ? nEnd - 1 : k - 1);
+                m_crossings[k].nAfter = static_cast<int>(k + 1 == nEnd ? nRingStart : k + 1);
+            }
+        }
+    });
+}
+
+void CRowSections::GatherPieces()
+{
+    std::vector<int> order(m_crossings.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [this](int a, int b) {
+        const Crossing &ca = m_crossings[a], &cb = m_crossings[b];
+        return ca.nRow != cb.nRow ? ca.nRow < cb.nRow : ca.x != cb.x ? ca.x < cb.x : a < b;
+    });
+    for (size_t i = 0; i + 1 < order.size();)
+    {
+        if (m_crossings[order[i]].nRow != m_crossings[order[i + 1]].nRow)
+        {
+            ++i;  // an odd crossing (not a closed ring): the row's last one is left alone
+            continue;
+        }
+        Piece piece;
+        piece.nRow = m_crossings[order[i]].nRow;
+        piece.nLow = order[i];
+        piece.nHigh = order[i + 1];
+        m_crossings[piece.nLow].nPiece = m_crossings[piece.nHigh].nPiece = static_cast<int>(m_pieces.size());
+        m_pieces.push_back(piece);
+        i += 2;
+    }
+}
+
+int CRowSections::Beyond(int nCrossing, bool bDown) const
+{
+    const Crossing& c = m_crossings[nCrossing];
+    return c.bDown == bDown ? c.nAfter : c.nBefore;
+}
+
+void CRowSections::GatherSections()
+{
+    m_sectionOf.assign(m_pieces.size(), -1);
+    for (size_t p = 0; p < m_pieces.size(); ++p)
+    {
+        const Piece& piece = m_pieces[p];
+        const int nLow = Beyond(piece.nLow, false), nHigh = Beyond(piece.nHigh, false);
+        const int nAbove = m_crossings[nLow].nPiece;
+        const bool bJoined = nAbove >= 0 && m_crossings[nLow].nRow == piece.nRow - 1 &&
+                             m_pieces[nAbove].nLow == nLow && m_pieces[nAbove].nHigh == nHigh;
+        if (bJoined)
+        {
+            m_sectionOf[p] = m_sectionOf[nAbove];
+        }
+        else
+        {
+            m_sectionOf[p] = static_cast<int>(m_sections.size());
+            m_sections.emplace_back();
+        }
+        m_sections[m_sectionOf[p]].push_back(static_cast<int>(p));
+    }
+}
+
+DPoint CRowSections::At(int nCrossing) const
+{
+    const Crossing& c = m_crossings[nCrossing];
+    return DPoint{c.x, m_rows[c.nRow]};
+}
+
+void CRowSections::Chain(int nCrossing, bool bForward, std::vector<DPoint>& way) const
+{
+    const int nOther = bForward ? m_crossings[nCrossing].nAfter : m_crossings[nCrossing].nBefore;
+    const Crossing& first = m_crossings[bForward ? nCrossing : nOther];  // the chain read forward starts here
+    const Crossing& last = m_crossings[first.nAfter];
+    const std::vector<DPoint>& ring = m_rings[first.nRing];
+    Append(way, At(nCrossing));
+    // The ring's points between them in the chain's direction; none along the same edge further on.
+    if (!(last.nEdge == first.nEdge && first.nAfter == (bForward ? nCrossing : nOther) + 1))
+    {
+        const size_t n = ring.size();
+        const size_t nEnd = bForward ? last.nEdge : (first.nEdge + 1) % n;
+        for (size_t i = bForward ? (first.nEdge + 1) % n : last.nEdge;; i = bForward ? (i + 1) % n : (i + n - 1) % n)
+        {
+            Append(way, ring[i]);
+            if (i == nEnd)
+                break;
+        }
+    }
+    Append(way, At(nOther));
+}
+
+std::vector<DPoint> CRowSections::Chain(int nCrossing, bool bForward) const
+{
+    std::vector<DPoint> way;
+    Chain(nCrossing, bForward, way);
+    return way;
+}
+
+void CRowSections::Side(int nCrossing, bool bDown, std::vector<DPoint>& way) const
+{
+    Chain(nCrossing, m_crossings[nCrossing].bDown == bDown, way);
+}
+
+bool CRowSections::IsClosed(int nSection, bool bTop) const
+{
+    const Piece& end = m_pieces[bTop ? m_sections[nSection].front() : m_sections[nSection].back()];
+    return Beyond(end.nLow, !bTop) == end.nHigh;
+}
+
+DPoint CRowSections::Tip(int nSection, bool bTop) const
+{
+    const Piece& end = m_pieces[bTop ? m_sections[nSection].front() : m_sections[nSection].back()];
+    DPoint tip = At(end.nLow);
+    if (!IsClosed(nSection, bTop))
+        return tip;
+    for (const DPoint& p : Chain(end.nLow, m_crossings[end.nLow].bDown != bTop))
+        if (bTop ? p.y < tip.y : p.y > tip.y)
+            tip = p;
+    return tip;
+}
+
+double CRowSections::Length(const std::vector<DPoint>& way)
+{
+    double dLength = 0.0;
+    for (size_t i = 1; i < way.size(); ++i)
+        dLength += Distance(way[i - 1], way[i]);
+    return dLength;
+}
+
+int CRowSections::AddNode(int nCrossing)
+{
+    if (m_nodeOf[nCrossing] < 0)
+    {
+        m_nodeOf[nCrossing] = static_cast<int>(m_crossingOf.size());
+        m_crossingOf.push_back(nCrossing);
+        m_edgesAt.emplace_back();
+    }
+    return m_nodeOf[nCrossing];
+}
+
+void CRowSections::AddEdge(Edge edge)
+{
+    m_edgesAt[edge.nA].push_back(static_cast<int>(m_edges.size()));
+    if (edge.nB != edge.nA)
+        m_edgesAt[edge.nB].push_back(static_cast<int>(m_edges.size()));
+    m_edges.push_back(edge);
+}
+
+// The ways between the sections' corners: their first and last pieces, their sides, and the outline from a corner
+// on to the next crossing beyond the section (another section's corner, or its own other end).
+void CRowSections::BuildWays()
+{
+    m_nodeOf.assign(m_crossings.size(), -1);
+    std::set<int> chains;  // each stretch of outline once, by the crossing it starts from going forward
+    auto addChain = [&](int nCrossing, bool bDown, int nSection) {
+        const bool bForward = m_crossings[nCrossing].bDown == bDown;
+        const int nOther = bForward ? m_crossings[nCrossing].nAfter : m_crossings[nCrossing].nBefore;
+        if (!chains.insert(bForward ? nCrossing : nOther).second)
+            return;
+        Edge edge;
+        edge.kind = Edge::CHAIN;
+        edge.nA = AddNode(nCrossing);
+        edge.nB = AddNode(nOther);
+        edge.nFrom = nCrossing;
+        edge.bForward = bForward;
+        edge.dLength = Length(Chain(nCrossing, bForward));
+        edge.nOwner = nSection;
+        const int nOtherPiece = m_crossings[nOther].nPiece;
+        edge.nOther = nOtherPiece >= 0 ? m_sectionOf[nOtherPiece] : nSection;
+        AddEdge(edge);
+    };
+    for (size_t s = 0; s < m_sections.size(); ++s)
+    {
+        const int nSection = static_cast<int>(s);
+        const Piece& top = m_pieces[m_sections[s].front()];
+        const Piece& bottom = m_pieces[m_sections[s].back()];
+        auto addPiece = [&](const Piece& piece) {
+            Edge edge;
+            edge.nA = AddNode(piece.nLow);
+            edge.nB = AddNode(piece.nHigh);
+            edge.nFrom = piece.nLow;
+            edge.nTo = piece.nHigh;
+            edge.dLength = m_crossings[piece.nHigh].x - m_crossings[piece.nLow].x;
+            edge.nOwner = edge.nOther = nSection;
+            AddEdge(edge);
+        };
+        addPiece(top);
+        if (m_sections[s].size() > 1)
+        {
+            addPiece(bottom);
+            for (int nSide = 0; nSide < 2; ++nSide)
+            {
+                Edge edge;
+                edge.kind = Edge::SIDE;
+                edge.nA = AddNode(nSide == 0 ? top.nLow : top.nHigh);
+                edge.nB = AddNode(nSide == 0 ? bottom.nLow : bottom.nHigh);
+                edge.nFrom = nSection;
+                edge.nTo = nSide;
+                edge.dLength = Length(EdgeWay(edge, edge.nA));
+                edge.nOwner = edge.nOther = nSection;
+                AddEdge(edge);
+            }
+        }
+        addChain(top.nLow, false, nSection);
+        addChain(top.nHigh, false, nSection);
+        addChain(bottom.nLow, true, nSection);
+        addChain(bottom.nHigh, true, nSection);
+    }
+}
+
+std::vector<DPoint> CRowSections::EdgeWay(const Edge& edge, int nFromNode) const
+{
+    std::vector<DPoint> way;
+    switch (edge.kind)
+    {
+    case Edge::PIECE: way = {At(edge.nFrom), At(edge.nTo)}; break;
+    case Edge::CHAIN: way = Chain(edge.nFrom, edge.bForward); break;
+    case Edge::SIDE:
+    {
+        const std::vector<int>& pieces = m_sections[edge.nFrom];
+        for (size_t k = 0; k + 1 < pieces.size(); ++k)
+        {
+            const Piece& piece = m_pieces[pieces[k]];
+            Side(edge.nTo == 0 ? piece.nLow : piece.nHigh, true, way);
+        }
+        break;
+    }
+    }
+    if (nFromNode != edge.nA)
+        std::reverse(way.begin(), way.end());
+    return way;
+}
+
+double CRowSections::Weight(const Edge& edge, const std::vector<bool>& sewn) const
+{
+    return edge.dLength * (sewn[edge.nOwner] && sewn[edge.nOther] ? SEWN_FACTOR : 1.0);
+}
+
+int CRowSections::Exit(const Visit& visit, const std::function<bool(int)>& sews) const
+{
+    const std::vector<int>& pieces = m_sections[visit.nSection];
+    bool bHigh = visit.bHighFirst;
+    for (int nPiece : pieces)
+        bHigh = sews(nPiece) ? !bHigh : bHigh;
+    const Piece& last = m_pieces[visit.bUpwards ? pieces.front() : pieces.back()];
+    return bHigh ? last.nHigh : last.nLow;
+}
+
+int CRowSections::Entry(const Visit& visit) const
+{
+    const std::vector<int>& pieces = m_sections[visit.nSection];
+    const Piece& first = m_pieces[visit.bUpwards ? pieces.back() : pieces.front()];
+    return visit.bHighFirst ? first.nHigh : first.nLow;
+}
+
+CRowSections::Visit CRowSections::Nearest(const DPoint& point, const std::vector<bool>& sewn) const
+{
+    Visit nearest;
+    double dBest = NO_WAY;
+    for (size_t s = 0; s < m_sections.size(); ++s)
+    {
+        if (sewn[s])
+            continue;
+        for (int k = 0; k < 4; ++k)
+        {
+            const Visit option{static_cast<int>(s), k >= 2, k % 2 == 1, true, {}};
+            const double d = Distance(point, At(Entry(option)));
+            if (d < dBest)
+            {
+                dBest = d;
+                nearest = option;
+            }
+        }
+    }
+    return nearest;
+}
+
+std::vector<CRowSections::Visit> CRowSections::Plan(const std::function<bool(int nPiece)>& sews,
+                                                    const DPoint* pFrom) const
+{
+    std::vector<Visit> visits;
+    std::vector<bool> sewn(m_sections.size(), false);
+    size_t nLeft = 0;
+    for (size_t s = 0; s < m_sections.size(); ++s)
+    {
+        sewn[s] = std::none_of(m_sections[s].begin(), m_sections[s].end(), sews);
+        nLeft += sewn[s] ? 0 : 1;
+    }
+    if (nLeft == 0)
+        return visits;
+    // The visits that start at a node: its section's corners, with the rows going away from them.
+    auto entries = [&](int nNode, std::vector<Visit>& out) {
+        const int nCrossing = m_crossingOf[nNode];
+        const int nPiece = m_crossings[nCrossing].nPiece;
+        if (nPiece < 0 || sewn[m_sectionOf[nPiece]])
+            return;
+        const int nSection = m_sectionOf[nPiece];
+        const std::vector<int>& pieces = m_sections[nSection];
+        const bool bHigh = m_pieces[nPiece].nHigh == nCrossing;
+        if (nPiece == pieces.front())
+            out.push_back(Visit{nSection, false, bHigh, false, {}});
+        else if (nPiece == pieces.back())
+            out.push_back(Visit{nSection, true, bHigh, false, {}});
+    };
+    Search search(m_crossingOf.size()), ahead(m_crossingOf.size());
+    Visit visit{static_cast<int>(std::find(sewn.begin(), sewn.end(), false) - sewn.begin()), false, false, false, {}};
+    if (pFrom != nullptr)
+        visit = Nearest(*pFrom, sewn);
+    visit.bJump = false;
+    while (true)
+    {
+        sewn[visit.nSection] = true;
+        --nLeft;
+        visits.push_back(visit);
+        if (nLeft == 0)
+            break;
+        const int nFrom = m_nodeOf[Exit(visit, sews)];
+        std::vector<Visit> candidates;
+        search.Run(*this, nFrom, sewn, [&](int nNode) {
+            entries(nNode, candidates);
+            return candidates.size() >= CANDIDATES;
+        });
+        if (candidates.empty())  // another part of the region
+        {
+            visit = Nearest(At(m_crossingOf[nFrom]), sewn);
+            continue;
+        }
+        // The cheapest way there and on to the next section from where the candidate leaves off.
+        double dBest = NO_WAY;
+        size_t nBest = 0;
+        for (size_t k = 0; k < candidates.size(); ++k)
+        {
+            const Visit& option = candidates[k];
+            double dOn = nLeft > 1 ? STRANDED : 0.0;
+            sewn[option.nSection] = true;
+            ahead.Run(*this, m_nodeOf[Exit(option, sews)], sewn, [&](int nNode) {
+                std::vector<Visit> next;
+                entries(nNode, next);
+                if (next.empty())
+                    return false;
+                dOn = ahead.dist[nNode];
+                return true;
+            });
+            sewn[option.nSection] = false;
+            const double dCost = search.dist[m_nodeOf[Entry(option)]] + dOn;
+            if (dCost < dBest)
+            {
+                dBest = dCost;
+                nBest = k;
+            }
+        }
+        visit = candidates[nBest];
+        // The way there, from the end back to the start.
+        std::vector<std::vector<DPoint>> legs;
+        for (int nNode = m_nodeOf[Entry(visit)]; nNode != nFrom;)
+        {
+            const Edge& edge = m_edges[search.via[nNode]];
+            const int nPrevious = edge.nA == nNode ? edge.nB : edge.nA;
+            legs.push_back(EdgeWay(edge, nPrevious));
+            nNode = nPrevious;
+        }
+        visit.way = {At(m_crossingOf[nFrom])};
+        for (auto leg = legs.rbegin(); leg != legs.rend(); ++leg)
+            Append(visit.way, *leg);
+    }
+    return visits;
+}
+
+std::vector<DPoint> CRowSections::Run(const std::vector<DPoint>& way, double dStep)
+{
+    std::vector<DPoint> points;
+    Append(points, way);
+    std::vector<DPoint> out;
+    if (points.size() < 2 || !(dStep > 0.0))
+        return out;
+    // Stretch by stretch between the corners, each in equal steps.
+    size_t nStart = 0;
+    for (size_t i = 1; i < points.size(); ++i)
+    {
+        if (i + 1 < points.size() && !CRunStitcher::IsCorner(points[i - 1], points[i], points[i + 1]))
+            continue;
+        const CPolyline stretch(std::vector<DPoint>(points.begin() + static_cast<std::ptrdiff_t>(nStart),
+                                                    points.begin() + static_cast<std::ptrdiff_t>(i) + 1));
+        const int nSteps = static_cast<int>(std::min(std::max(1.0, std::ceil(stretch.Length() / dStep - 1e-9)),
+                                                     static_cast<double>(MAX_STEPS)));
+        for (int k = 1; k < nSteps; ++k)
+            out.push_back(stretch.At(stretch.Length() * k / nSteps));
+        out.push_back(points[i]);
+        nStart = i;
+    }
+    return out;
+}

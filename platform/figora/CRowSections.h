@@ -1,0 +1,123 @@
+#pragma once
+// The pieces of a region's rows gathered into sections, and the order to sew them in. Rows run along x at
+// heights y (ascending) across the rings (closed point lists, the first point repeated at the end) by the
+// even-odd rule. A section is a run of pieces on consecutive rows whose ends are joined along the outline on both
+// sides, so that it can be sewn back and forth without leaving the region; where the rows leave and re-enter the
+// outline (holes, the arms of a U) one section ends and others begin.
+//
+// The plan visits every section once. From where a section leaves off, the next one is the section whose entry
+// the way along the outline (and along the rows of sections still to come) reaches most cheaply, looking one
+// section further; a way over sewn sections counts ten times its length, so ways run under later rows. A
+// section that no way reaches (a separate part of the region) is reached by a jump.
+#include "CPolyline.h"
+
+#include <functional>
+
+class CRowSections
+{
+public:
+    // Crossings beyond this many leave out the rows after them.
+    enum { MAX_CROSSINGS = 2000000 };
+
+    struct Piece
+    {
+        int nRow = 0;
+        int nLow = 0;   // the crossing at the low end (x)
+        int nHigh = 0;  // and at the high end
+    };
+    struct Visit
+    {
+        int nSection = 0;
+        bool bUpwards = false;    // the rows from the section's last to its first
+        bool bHighFirst = false;  // the first sewn row from its high end
+        bool bJump = false;       // reached by a jump: no way along the outline reaches it
+        // The way from where the section before left off to where this one starts (empty for the first).
+        std::vector<DPoint> way;
+    };
+
+    CRowSections(const std::vector<std::vector<DPoint>>& rings, const std::vector<double>& rows);
+
+    // The rows that have crossings counted (all of them unless MAX_CROSSINGS cut them short).
+    size_t RowCount() const { return m_nRows; }
+    size_t SectionCount() const { return m_sections.size(); }
+    size_t PieceCount() const { return m_pieces.size(); }
+    // A section's pieces, from its first row to its last.
+    const std::vector<int>& PiecesOf(int nSection) const { return m_sections[nSection]; }
+    const Piece& PieceAt(int nPiece) const { return m_pieces[nPiece]; }
+    DPoint At(int nCrossing) const;
+    double X(int nCrossing) const { return m_crossings[nCrossing].x; }
+    // Appends the outline from a piece's end crossing to the crossing at the same end of the piece on the next row
+    // (bDown) or the row before, both ends included; the pieces must follow each other in a section.
+    void Side(int nCrossing, bool bDown, std::vector<DPoint>& way) const;
+    // Whether the outline closes over the section's first row (bTop) or under its last one, and the point of that
+    // closing farthest from the row.
+    bool IsClosed(int nSection, bool bTop) const;
+    DPoint Tip(int nSection, bool bTop) const;
+
+    // sews(piece): whether a piece puts down stitches; one that does not is passed along the outline, and a
+    // section without any is left out. The first visit starts at the first row's low end, or with pFrom at the
+    // section end nearest to it.
+    std::vector<Visit> Plan(const std::function<bool(int nPiece)>& sews, const DPoint* pFrom = nullptr) const;
+
+    // The needle points of a run along the way, in equal steps of at most dStep between the corners that turn
+    // more than the run's corner angle; the way's first point is left out.
+    static std::vector<DPoint> Run(const std::vector<DPoint>& way, double dStep);
+
+private:
+    struct Crossing
+    {
+        int nRow = 0;
+        double x = 0.0;
+        int nRing = 0;
+        size_t nEdge = 0;      // the ring's point the crossing's edge starts from
+        bool bDown = false;    // the ring goes on towards later rows
+        int nPiece = -1;
+        int nBefore = 0;       // the crossings before and after it along its ring
+        int nAfter = 0;
+    };
+    // A way between two corners: a piece (nFrom, nTo its crossings), a section's side, or the outline between two
+    // crossings next to each other on a ring (nFrom, going on along the ring when bForward).
+    struct Edge
+    {
+        enum Kind { PIECE, SIDE, CHAIN } kind = PIECE;
+        int nA = 0, nB = 0;         // nodes
+        int nFrom = 0, nTo = 0;     // crossings (PIECE, CHAIN) or section and side (SIDE)
+        bool bForward = true;
+        double dLength = 0.0;
+        int nOwner = 0, nOther = 0;  // the sections it runs along
+    };
+    struct Search;
+
+    void FindCrossings(const std::vector<std::vector<DPoint>>& rings, const std::vector<double>& rows);
+    void GatherPieces();
+    void GatherSections();
+    void BuildWays();
+    // The crossing reached from c along the ring beyond its row, downwards or upwards.
+    int Beyond(int nCrossing, bool bDown) const;
+    // The outline from a crossing to its neighbour along the ring (forward or back), both ends included: appended
+    // to a way, or on its own.
+    void Chain(int nCrossing, bool bForward, std::vector<DPoint>& way) const;
+    std::vector<DPoint> Chain(int nCrossing, bool bForward) const;
+    std::vector<DPoint> EdgeWay(const Edge& edge, int nFromNode) const;
+    int AddNode(int nCrossing);
+    void AddEdge(Edge edge);
+    // The visit to an unsewn section whose entry lies nearest to the point, marked as reached by a jump.
+    Visit Nearest(const DPoint& point, const std::vector<bool>& sewn) const;
+    // The crossing where a visit starts, and where it leaves off.
+    int Entry(const Visit& visit) const;
+    int Exit(const Visit& visit, const std::function<bool(int)>& sews) const;
+    double Weight(const Edge& edge, const std::vector<bool>& sewn) const;
+    static double Length(const std::vector<DPoint>& way);
+
+    std::vector<std::vector<DPoint>> m_rings;
+    std::vector<double> m_rows;
+    size_t m_nRows = 0;
+    std::vector<Crossing> m_crossings;
+    std::vector<Piece> m_pieces;
+    std::vector<std::vector<int>> m_sections;
+    std::vector<int> m_sectionOf;  // per piece
+    std::vector<int> m_nodeOf;     // per crossing; -1 for crossings that are no section's corner
+    std::vector<int> m_crossingOf;  // per node
+    std::vector<Edge> m_edges;
+    std::vector<std::vector<int>> m_edgesAt;  // per node
+};
