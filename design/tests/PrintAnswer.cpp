@@ -47,8 +47,10 @@ size_t CPrintAnswer::PageEntries(const std::string& strPostScript)
 // The print dialog with 打印到文件 ticked on the test printer, then the save dialog that asks for the file.
 BOOL CPrintAnswer::Answer(const AFX_MODAL_INFO& info, INT_PTR& nResult)
 {
-    if (CFileDialog* pFile = dynamic_cast<CFileDialog*>(info.pObject))
+    CFileDialog* pFile = dynamic_cast<CFileDialog*>(info.pObject);
+    if (pFile != nullptr && m_bAskingFileName)  // only the save dialog of the print job just answered
     {
+        m_bAskingFileName = false;
         ++m_nFileDialogs;
         lstrcpynW(pFile->m_ofn.lpstrFile, m_strOutput.c_str(), int(pFile->m_ofn.nMaxFile));
         nResult = m_bCancelFileName ? IDCANCEL : IDOK;
@@ -72,5 +74,6 @@ BOOL CPrintAnswer::Answer(const AFX_MODAL_INFO& info, INT_PTR& nResult)
     pd.hDC = ::CreateDCW(L"WINSPOOL", TEST_PRINTER, nullptr, nullptr);
     pd.Flags |= PD_PRINTTOFILE;
     nResult = pd.hDC != nullptr ? IDOK : IDCANCEL;
+    m_bAskingFileName = nResult == IDOK;
     return TRUE;
 }

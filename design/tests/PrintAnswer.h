@@ -34,4 +34,6 @@ public:
 
 private:
     BOOL Answer(const AFX_MODAL_INFO& info, INT_PTR& nResult);
+
+    bool m_bAskingFileName = false;
 };
