@@ -780,8 +780,10 @@ TEST(EngineEffects, SphericalDistortionMovesRowsAndRungs)
         for (double t0 : {0.0, 0.1, 0.25, 0.5, 0.8, 1.0})
             EXPECT_NEAR(sphere.Map(t0), kind.map(t0), 1e-12) << t0;
 
-        // Tatami rows 0.4 mm apart across the 40 mm square: the gaps follow the factor, the count stays.
+        // Tatami rows 0.4 mm apart across the 40 mm square, no minimum spacing: the gaps follow the factor, the
+        // count stays.
         std::unique_ptr<CDesignObject> square = Square(defaults);
+        square->fill.tatami.dMinSpacing = 0.0;
         SphereOn(square->effect, static_cast<BYTE>(kind.nKind));
         const std::vector<double> ys = RowYs(CObjectStitcher::Generate(*square));
         ASSERT_GT(ys.size(), 10u);
