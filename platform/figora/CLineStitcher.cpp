@@ -60,7 +60,7 @@ std::vector<FillStitch> CLineStitcher::Region(const std::vector<CPolyline>& regi
     {
         if (i > 0)
         {
-            const DPoint& from = out.back().point;
+            const DPoint from = out.back().point;  // AlongRing adds to out
             const DPoint& to = ends[i].point;
             const int nRing = RingOf(region, from);
             if (nRing >= 0 && nRing == RingOf(region, to))
