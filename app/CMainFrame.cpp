@@ -283,7 +283,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     if (!CreateColorBar(kColorLayout))
         return -1;
-    CreateColorWayWindow();
     LoadBarState(m_strStateSection);
     // A layout saved while printing hid every bar comes back from the flags.
     if (!HasVisibleStyle(m_wndTopToolbar))
@@ -378,11 +377,15 @@ BOOL CMainFrame::CreateColorBar(int nLayout)
     return TRUE;
 }
 
-void CMainFrame::CreateColorWayWindow()
+BOOL CMainFrame::MakeColorWayWindow()
 {
+    if (m_wndColorWay.GetSafeHwnd() != NULL)
+        return TRUE;
     m_wndColorWay.SetThreadLibrary(&g_GlobePara);
-    if (m_wndColorWay.Create(CColorWayDlg::IDD, this))
-        m_wndColorWay.ShowWindow(SW_HIDE);
+    if (!m_wndColorWay.Create(CColorWayDlg::IDD, this))
+        return FALSE;
+    m_wndColorWay.ShowWindow(SW_HIDE);
+    return TRUE;
 }
 
 void CMainFrame::PlaceBar(CControlBar& bar, int nLayout)

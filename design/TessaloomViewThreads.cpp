@@ -8,6 +8,7 @@
 #include "CColorBar.h"
 #include "CColorWayDlg.h"
 #include "CEngineCall.h"
+#include "CMainFrame.h"
 #include "CTessaloomDoc.h"
 #include "Figora.h"
 #include "resource.h"
@@ -299,17 +300,20 @@ void CTessaloomView::OnUpdateThreadRemove(CCmdUI* pCmdUI)
 
 void CTessaloomView::OnThreadManager()
 {
-    if (m_pColorWayDlg == nullptr || m_pColorWayDlg->GetSafeHwnd() == NULL)
+    CMainFrame* pFrame = GetMainFrame();
+    if (m_pColorWayDlg == nullptr || pFrame == nullptr || !pFrame->MakeColorWayWindow())
         return;
     m_pColorWayDlg->ShowWindow(m_pColorWayDlg->IsWindowVisible() ? SW_HIDE : SW_SHOW);
 }
 
 void CTessaloomView::OnUpdateThreadManager(CCmdUI* pCmdUI)
 {
-    // The window is the frame's, shared by every design: its check is whether it is shown.
-    const bool bWindow = m_pColorWayDlg != nullptr && m_pColorWayDlg->GetSafeHwnd() != NULL;
-    pCmdUI->Enable(bWindow);
-    pCmdUI->SetCheck(bWindow && m_pColorWayDlg->IsWindowVisible() ? 1 : 0);
+    // The window is the frame's, shared by every design and made at its first showing: its check is whether it is
+    // shown.
+    const bool bShown =
+        m_pColorWayDlg != nullptr && m_pColorWayDlg->GetSafeHwnd() != NULL && m_pColorWayDlg->IsWindowVisible();
+    pCmdUI->Enable(m_pColorWayDlg != nullptr);
+    pCmdUI->SetCheck(bShown ? 1 : 0);
 }
 
 LRESULT CTessaloomView::OnColorwayClosed(WPARAM, LPARAM)
