@@ -373,6 +373,7 @@ BOOL CMainFrame::CreateColorBar(int nLayout)
                                 layout.nID) ||
         !m_wndColorBar.LoadBarResource(layout.nID))
         return FALSE;
+    m_wndColorBar.SetBitmaps(layout.nBitmaps[0], layout.nBitmaps[1], layout.nBitmaps[2], TOOLBAR_MASK_COLOR);
     PlaceBar(m_wndColorBar, nLayout);
     return TRUE;
 }

@@ -17,8 +17,6 @@
 
 namespace
 {
-const COLORREF COLOR_BAR_MASK = RGB(0xC0, 0xC0, 0xC0);
-
 void CopyThreads(const CList<THREAD_PARA>& from, CList<THREAD_PARA>& to)
 {
     to.RemoveAll();
@@ -33,6 +31,7 @@ void CTessaloomView::RefreshColorBar()
 {
     if (m_pColorBar != nullptr && m_bColorBarLinked)
     {
+        // The bar's images are rebuilt with every change of its threads, so a view that keeps the bar has them.
         if (m_pColorBar->m_pView != this)
         {
             m_pColorBar->m_pView = this;
@@ -43,7 +42,6 @@ void CTessaloomView::RefreshColorBar()
         {
             CopyThreadsFromBar();
         }
-        m_pColorBar->SetBitmaps(IDB_COLOR_NORMAL, IDB_COLOR_HOT, IDB_COLOR_DISABLED, COLOR_BAR_MASK);
         EnableFirstSlots(m_pColorBar->GetEndIndex() - m_pColorBar->GetFirstIndex());
     }
     if (m_pColorWayDlg != nullptr && m_pColorWayDlg->m_pView != this)
