@@ -283,7 +283,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     if (!CreateColorBar(kColorLayout))
         return -1;
-    CreateColorWayWindow();
     LoadBarState(m_strStateSection);
     // A layout saved while printing hid every bar comes back from the flags.
     if (!HasVisibleStyle(m_wndTopToolbar))
@@ -374,15 +373,20 @@ BOOL CMainFrame::CreateColorBar(int nLayout)
                                 layout.nID) ||
         !m_wndColorBar.LoadBarResource(layout.nID))
         return FALSE;
+    m_wndColorBar.SetBitmaps(layout.nBitmaps[0], layout.nBitmaps[1], layout.nBitmaps[2], TOOLBAR_MASK_COLOR);
     PlaceBar(m_wndColorBar, nLayout);
     return TRUE;
 }
 
-void CMainFrame::CreateColorWayWindow()
+BOOL CMainFrame::MakeColorWayWindow()
 {
+    if (m_wndColorWay.GetSafeHwnd() != NULL)
+        return TRUE;
     m_wndColorWay.SetThreadLibrary(&g_GlobePara);
-    if (m_wndColorWay.Create(CColorWayDlg::IDD, this))
-        m_wndColorWay.ShowWindow(SW_HIDE);
+    if (!m_wndColorWay.Create(CColorWayDlg::IDD, this))
+        return FALSE;
+    m_wndColorWay.ShowWindow(SW_HIDE);
+    return TRUE;
 }
 
 void CMainFrame::PlaceBar(CControlBar& bar, int nLayout)

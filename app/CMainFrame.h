@@ -23,6 +23,9 @@ public:
     // The bars and windows the design view drives.
     CColorBar& GetColorBar() { return m_wndColorBar; }
     CColorWayDlg& GetColorWayDlg() { return m_wndColorWay; }
+    // The thread-management window is made, hidden, at its first use, not with the frame (a tenth of the start-up).
+    // FALSE when it cannot be made.
+    BOOL MakeColorWayWindow();
     CShowBar& GetShowBar() { return m_wndShowBar; }
     CTopToolbar& GetTopToolbar() { return m_wndTopToolbar; }
     CStatusBar& GetStatusBar() { return m_wndStatusBar; }
@@ -97,7 +100,6 @@ private:
     BOOL CreateToolBar(CBaseBar& bar, int nLayout);
     BOOL CreateShowBar(int nLayout);
     BOOL CreateColorBar(int nLayout);
-    void CreateColorWayWindow();
     void PlaceBar(CControlBar& bar, int nLayout);
     void DockBarBeside(CControlBar* pBar, CControlBar* pLeftBar);
     void DockBarBelow(CControlBar* pBar, CControlBar* pUpperBar);

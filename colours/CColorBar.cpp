@@ -37,13 +37,6 @@ CColorBar::~CColorBar() = default;
 void CColorBar::SetFirstIndex(int nIndex)
 {
     m_nFirstIndex = nIndex;
-    RebuildImages();
-}
-
-void CColorBar::SetBitmaps(UINT nNormalID, UINT nHotID, UINT nDisabledID, COLORREF crMask)
-{
-    CBaseBar::SetBitmaps(nNormalID, nHotID, nDisabledID, crMask);
-    PaintThreadCells();
 }
 
 BOOL CColorBar::RebuildImages()

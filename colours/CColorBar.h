@@ -17,13 +17,12 @@ public:
     CColorBar();
     virtual ~CColorBar();
 
-    // Stores the first index and rebuilds the images; the caller repaints.
+    // Stores the first index; the buttons show the threads from it at the next rebuild of the images.
     void SetFirstIndex(int nIndex);
     int GetFirstIndex() const { return m_nFirstIndex; }
     // The index after the last thread painted by the last rebuild.
     int GetEndIndex() const { return m_nEndIndex; }
     // The strips' images with the threads painted on the colour buttons, then a repaint.
-    void SetBitmaps(UINT nNormalID, UINT nHotID, UINT nDisabledID, COLORREF crMask);
     BOOL RebuildImages();
     // The threads of the colourway the settings name, from the thread library of their palette folder;
     // the first index becomes 0. A colourway the library does not know leaves the list empty.

@@ -141,6 +141,8 @@ void CTessaloomView::LoadDevices(bool bStones)
     const FormLibrary library = LibraryOf(bStones);
     CStringList names;
     EnumerateForms(library, names);
+    if (names.IsEmpty() && AddDefaultForm(library))  // a new installation
+        EnumerateForms(library, names);
     if (names.IsEmpty())
         return;
     CEngineCall call(this, m_pMyCDC);

@@ -8,6 +8,7 @@
 #include "CColorBar.h"
 #include "CColorWayDlg.h"
 #include "CEngineCall.h"
+#include "CMainFrame.h"
 #include "CTessaloomDoc.h"
 #include "Figora.h"
 #include "resource.h"
@@ -16,8 +17,6 @@
 
 namespace
 {
-const COLORREF COLOR_BAR_MASK = RGB(0xC0, 0xC0, 0xC0);
-
 void CopyThreads(const CList<THREAD_PARA>& from, CList<THREAD_PARA>& to)
 {
     to.RemoveAll();
@@ -32,6 +31,7 @@ void CTessaloomView::RefreshColorBar()
 {
     if (m_pColorBar != nullptr && m_bColorBarLinked)
     {
+        // The bar's images are rebuilt with every change of its threads, so a view that keeps the bar has them.
         if (m_pColorBar->m_pView != this)
         {
             m_pColorBar->m_pView = this;
@@ -42,7 +42,6 @@ void CTessaloomView::RefreshColorBar()
         {
             CopyThreadsFromBar();
         }
-        m_pColorBar->SetBitmaps(IDB_COLOR_NORMAL, IDB_COLOR_HOT, IDB_COLOR_DISABLED, COLOR_BAR_MASK);
         EnableFirstSlots(m_pColorBar->GetEndIndex() - m_pColorBar->GetFirstIndex());
     }
     if (m_pColorWayDlg != nullptr && m_pColorWayDlg->m_pView != this)
@@ -299,17 +298,20 @@ void CTessaloomView::OnUpdateThreadRemove(CCmdUI* pCmdUI)
 
 void CTessaloomView::OnThreadManager()
 {
-    if (m_pColorWayDlg == nullptr || m_pColorWayDlg->GetSafeHwnd() == NULL)
+    CMainFrame* pFrame = GetMainFrame();
+    if (m_pColorWayDlg == nullptr || pFrame == nullptr || !pFrame->MakeColorWayWindow())
         return;
     m_pColorWayDlg->ShowWindow(m_pColorWayDlg->IsWindowVisible() ? SW_HIDE : SW_SHOW);
 }
 
 void CTessaloomView::OnUpdateThreadManager(CCmdUI* pCmdUI)
 {
-    // The window is the frame's, shared by every design: its check is whether it is shown.
-    const bool bWindow = m_pColorWayDlg != nullptr && m_pColorWayDlg->GetSafeHwnd() != NULL;
-    pCmdUI->Enable(bWindow);
-    pCmdUI->SetCheck(bWindow && m_pColorWayDlg->IsWindowVisible() ? 1 : 0);
+    // The window is the frame's, shared by every design and made at its first showing: its check is whether it is
+    // shown.
+    const bool bShown =
+        m_pColorWayDlg != nullptr && m_pColorWayDlg->GetSafeHwnd() != NULL && m_pColorWayDlg->IsWindowVisible();
+    pCmdUI->Enable(m_pColorWayDlg != nullptr);
+    pCmdUI->SetCheck(bShown ? 1 : 0);
 }
 
 LRESULT CTessaloomView::OnColorwayClosed(WPARAM, LPARAM)

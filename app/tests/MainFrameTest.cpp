@@ -118,8 +118,14 @@ TEST_F(MainFrameTest, FirstStartLayout)
         EXPECT_EQ(strTitle, strText) << nID;
     }
     EXPECT_EQ(LoadLanguageStringCopy(IDR_MAINFRAME), m_pMain->GetTitle());
+    // The thread-management window is made hidden at its first use, not at the start.
+    EXPECT_TRUE(m_pMain->GetColorWayDlg().GetSafeHwnd() == NULL);
+    ASSERT_TRUE(m_pMain->MakeColorWayWindow());
+    const HWND hColorWay = m_pMain->GetColorWayDlg().GetSafeHwnd();
+    EXPECT_TRUE(hColorWay != NULL);
     EXPECT_FALSE(m_pMain->GetColorWayDlg().IsWindowVisible());
-    EXPECT_TRUE(m_pMain->GetColorWayDlg().GetSafeHwnd() != NULL);
+    ASSERT_TRUE(m_pMain->MakeColorWayWindow());
+    EXPECT_EQ(hColorWay, m_pMain->GetColorWayDlg().GetSafeHwnd()) << "once";
 }
 
 TEST_F(MainFrameTest, StatusPanesFollowTheBuiltInIndicatorsWhateverTheLanguage)

@@ -214,11 +214,13 @@ TEST_F(ViewColoursTest, TheThreadWindowFromTheBarAndItsMessages)
 TEST_F(ViewColoursTest, ADesignHoldsAtMost256Threads)
 {
     SetThreads(256);
+    ASSERT_TRUE(ClickBar(ID_THREAD_MANAGER)) << "the thread window, which sends the thread, is made when first shown";
     TestApp().m_messages.clear();
     m_pView->SendMessage(WM_COLORWAY_APPLY, 0, 3);
     EXPECT_EQ(DesignThreadColors().size(), 256u);
     EXPECT_EQ(TestApp().m_messages.size(), 1u) << "the limit is told";
     EXPECT_EQ(ColorBar().GetEndIndex(), 20);
+    EXPECT_TRUE(ClickBar(ID_THREAD_MANAGER));
 }
 
 TEST_F(ViewColoursTest, EachDesignShowsItsOwnThreadsWhenActive)

@@ -76,7 +76,8 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
     m_pFrame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
     Pump();
 
-    // 1. A small circle saved as the sequin and the rhinestone form "round"; a new design's devices hold it.
+    // 1. A small circle saved as the sequin and the rhinestone form "round", after the round form of the new
+    //    installation; a new design's devices hold them in that order.
     Draw(ID_TOOL_ELLIPSE, {CPoint(600, 80), CPoint(607, 87)}, 1);
     for (UINT nCommand : {ID_SEQUIN_SHAPE_NEW, ID_RHINESTONE_SHAPE_NEW})
         RunWindows(nCommand, {[](CWnd& dialog) {
@@ -87,8 +88,9 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
     ASSERT_NE(m_pView, nullptr);
     MYCDC& dc = Context(m_pView);
     for (const SEQUIN_DRAW& device : dc.SequinDevices)
-        EXPECT_EQ(CString(L"round"), device.strName);
-    EXPECT_EQ(CString(L"round"), dc.RhinestoneDevices[0].strName);
+        EXPECT_EQ(CString(&device == dc.SequinDevices ? L"圆形" : L"round"), device.strName);
+    EXPECT_EQ(CString(L"圆形"), dc.RhinestoneDevices[0].strName);
+    EXPECT_EQ(CString(L"round"), dc.RhinestoneDevices[1].strName);
 
     // 2. 针迹 > 机器属性: devices A and B 4.0 mm, OK with the pointer.
     RunWindows(ID_STITCH_MACHINE_PROPERTIES, {[&](CWnd& wnd) {

@@ -6,6 +6,7 @@
 #include "CMachineSheet.h"
 #include "CRecordingApp.h"
 #include "CThreadDefine.h"
+#include "CViewMapping.h"
 #include "EngineMessages.h"
 #include "Figora.h"
 #include "GeometryHelpers.h"
@@ -18,6 +19,7 @@
 #include "ViewStoreFixture.h"
 #include "resource.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -82,8 +84,8 @@ TEST_F(ViewSequinsTest, NewFormsFromTheSelection)
     Run(ID_RHINESTONE_SHAPE_NEW, {Name(L"stone", &strCaption)});
     EXPECT_EQ(strCaption, L"新建镶钻");
     EXPECT_EQ(Messages(), Strings{L"添加文件成功"});
-    EXPECT_EQ(Forms(L"SequinForm"), Strings{L"round"});
-    EXPECT_EQ(Forms(L"Rhinestone"), Strings{L"stone"});
+    EXPECT_EQ(Forms(L"SequinForm"), (Strings{L"圆形", L"round"})) << "after the new installation's round form";
+    EXPECT_EQ(Forms(L"Rhinestone"), (Strings{L"圆形", L"stone"}));
 
     // The same name again: the store refuses it.
     Run(ID_SEQUIN_SHAPE_NEW, {Name(L"round")});
@@ -96,13 +98,15 @@ TEST_F(ViewSequinsTest, NewFormsFromTheSelection)
     SelectNone();
     Run(ID_RHINESTONE_SHAPE_NEW, {Name(L"none")});
     EXPECT_EQ(Messages(), Strings{L"得到形状数据失败"});
-    EXPECT_EQ(Forms(L"Rhinestone"), Strings{L"stone"});
+    EXPECT_EQ(Forms(L"Rhinestone"), (Strings{L"圆形", L"stone"}));
 }
 
-// A library the store cannot create is told, not skipped in silence.
+// A library the store cannot create is told, not skipped in silence (a store no design window has seeded yet).
 TEST_F(ViewSequinsTest, ALibraryThatCannotBeCreatedIsTold)
 {
     DrawCompoundFill(m_pView, CPoint(40, 40), CSize(90, 90));
+    CScratchFolder store;
+    LiboraTest_SetProgramFolder(store.Path());
     LiboraTest_InjectFault(LIBORA_TEST_FAIL_WRITE);
     Run(ID_SEQUIN_SHAPE_NEW, {Name(L"round")});
     LiboraTest_InjectFault(LIBORA_TEST_NO_FAULT);
@@ -138,8 +142,9 @@ TEST_F(ViewSequinsTest, NewWrapLinesAreStoredUnderTheirNames)
     EXPECT_TRUE(Messages().empty());
 }
 
-// A new view's loaders: device i takes form i, the last form once they run out; the colour is light grey, the size
-// the form's width in millimetres, the last group the reference. A fresh design is not marked modified.
+// A new view's loaders: device i takes form i, the last form once they run out (a library without forms first gets
+// the round form); the colour is light grey, the size the form's width in millimetres, the last group the
+// reference. A fresh design is not marked modified.
 TEST_F(ViewSequinsTest, LoadersGiveANewDesignsDevicesTheLibrarysForms)
 {
     struct Case
@@ -151,7 +156,7 @@ TEST_F(ViewSequinsTest, LoadersGiveANewDesignsDevicesTheLibrarysForms)
         Strings expectedStones;
     };
     const Case cases[] = {
-        {"empty libraries", {}, {}, {L"", L"", L"", L""}, {L"", L""}},
+        {"a new installation", {}, {}, {L"圆形", L"圆形", L"圆形", L"圆形"}, {L"圆形", L"圆形"}},
         {"one form each", {L"a"}, {L"s"}, {L"a", L"a", L"a", L"a"}, {L"s", L"s"}},
         {"two forms each", {L"a", L"b"}, {L"s", L"t"}, {L"a", L"b", L"b", L"b"}, {L"s", L"t"}},
     };
@@ -171,24 +176,71 @@ TEST_F(ViewSequinsTest, LoadersGiveANewDesignsDevicesTheLibrarysForms)
             EXPECT_EQ(c.expectedSequins[i], std::wstring(dc.SequinDevices[i].strName)) << i;
         for (int i = 0; i < MYCDC::RHINESTONE_DEVICES; ++i)
             EXPECT_EQ(c.expectedStones[i], std::wstring(dc.RhinestoneDevices[i].strName)) << i;
+        const SEQUIN_DRAW& a = dc.SequinDevices[0];
+        EXPECT_EQ(RGB(0xDC, 0xDC, 0xDC), a.crColor);
+        EXPECT_NEAR(a.dSize, LogicValueToUser(Width(a)), 1e-9);
+        EXPECT_GT(a.dSize, 1.0);
+        EXPECT_EQ(GROUP_INDEX::KIND_REFERENCE, a.lstGroup.GetTail().byKind);
         if (!c.sequins.empty())
-        {
-            const SEQUIN_DRAW& a = dc.SequinDevices[0];
-            EXPECT_EQ(RGB(0xDC, 0xDC, 0xDC), a.crColor);
-            EXPECT_NEAR(a.dSize, LogicValueToUser(Width(a)), 1e-9);
-            EXPECT_GT(a.dSize, 1.0);
-            EXPECT_EQ(GROUP_INDEX::KIND_REFERENCE, a.lstGroup.GetTail().byKind);
             EXPECT_EQ(GROUP_INDEX::KIND_PLAIN, a.lstGroup.GetHead().byKind) << "only the last group";
-        }
         EXPECT_FALSE(GetObjModifiedFlag(&dc)) << "a fresh design is not modified";
-        // No wrap line in the library: the engine still gets one, (1, 1, {0.0}), when there are sequin forms.
+        // No wrap line in the library: the engine still gets one, (1, 1, {0.0}).
         const SEQUIN_LINE& line = CFigoraEngine::Of(&dc)->currentWrapLine;
-        EXPECT_EQ(c.sequins.empty() ? 0 : 1, line.nNumber);
-        EXPECT_EQ(c.sequins.empty() ? 0 : 1, line.byType);
-        EXPECT_EQ(c.sequins.empty() ? 0 : 1, line.lstAngle.GetCount());
+        EXPECT_EQ(1, line.nNumber);
+        EXPECT_EQ(1, line.byType);
+        EXPECT_EQ(1, line.lstAngle.GetCount());
         pView->GetDocument()->OnCloseDocument();
         Pump();
     }
+}
+
+// A new installation: each form library holds the round form, the devices take it (3 mm sequins, 2 mm stones), and
+// a run line given sequins by the effect button shows its drops as light-grey rings over the line, which stays
+// visible within them.
+TEST_F(ViewSequinsTest, ASequinOnANewInstallationIsARingThatLeavesTheStitchesVisible)
+{
+    EXPECT_EQ(Forms(L"SequinForm"), Strings{L"圆形"});
+    EXPECT_EQ(Forms(L"Rhinestone"), Strings{L"圆形"});
+    MYCDC& dc = Context(m_pView);
+    for (const SEQUIN_DRAW& device : dc.SequinDevices)
+        EXPECT_NEAR(3.0, device.dSize, 1e-9);
+    for (const RHINESTONE_DRAW& device : dc.RhinestoneDevices)
+        EXPECT_NEAR(2.0, device.dSize, 1e-9);
+
+    DrawRunLine(m_pView, CPoint(60, 200));
+    SelectNone();
+    m_pView->SendMessage(WM_COMMAND, ID_VIEW_ZOOM_FIT, 0);
+    Pump();
+    // The column up from the line's start, and the line on its right, as the line shows without sequins.
+    const POINT start = CViewMapping(dc).ToClient(dc.pStitchList->GetHead().x, dc.pStitchList->GetHead().y);
+    const int nRadius = static_cast<int>(dc.dZoom * UserValueToLogic(1.5));
+    ASSERT_GT(nRadius, 20) << "the line fills the view";
+    auto Column = [&] {
+        std::vector<COLORREF> column;
+        for (int dy = 1; dy <= nRadius + 5; ++dy)
+            column.push_back(PixelAt(m_pView, CPoint(start.x, start.y - dy)));
+        return column;
+    };
+    const std::vector<COLORREF> plain = Column();
+    const COLORREF crLine = PixelAt(m_pView, CPoint(start.x + nRadius / 2, start.y));
+
+    m_pView->SendMessage(WM_COMMAND, ID_SELECT_ALL, 0);
+    Pump();
+    m_pFrame->SendMessage(WM_COMMAND, ID_EFFECT_SEQUIN, 0);
+    Pump();
+    ASSERT_EQ(1, CFigoraEngine::Of(&dc)->Objects().back()->effect.sequin.bOn);
+    SelectNone();
+    ASSERT_EQ(start.x, CViewMapping(dc).ToClient(dc.pStitchList->GetHead().x, dc.pStitchList->GetHead().y).x);
+    const std::vector<COLORREF> dropped = Column();
+    const auto band = std::find(dropped.begin(), dropped.end(), dc.SequinDevices[0].crColor);
+    ASSERT_NE(band, dropped.end()) << "a ring in the device colour";
+    const int nInside = static_cast<int>(band - dropped.begin());
+    EXPECT_GE(nInside, nRadius - nRadius / 4 - 2) << "a band an eighth of the drop's width wide, at its rim";
+    // Beyond the marks on the drop's stitch (its function code), what lies under the ring shows within it.
+    const int MARKS = 4;
+    EXPECT_TRUE(std::equal(dropped.begin() + MARKS, band, plain.begin() + MARKS)) << "within the ring";
+    EXPECT_EQ(crLine, PixelAt(m_pView, CPoint(start.x + nRadius / 2, start.y))) << "and the line through it";
+    SaveScreenshot(m_pFrame->m_hWnd, L"SequinRingsOnANewInstallation");
 }
 
 // The library's first wrap line reaches the engine; an opened design keeps the devices saved with it.
@@ -218,7 +270,7 @@ TEST_F(ViewSequinsTest, LoadersTakeTheFirstWrapLineAndKeepAnOpenedDesignsDevices
     ASSERT_NE(pOpened, nullptr);
     ASSERT_NE(pOpened, pView);
     MYCDC& opened = Context(pOpened);
-    EXPECT_EQ(CString(L"round"), opened.SequinDevices[0].strName);
+    EXPECT_EQ(CString(L"圆形"), opened.SequinDevices[0].strName);
     EXPECT_EQ(CString(L"mine"), opened.SequinDevices[1].strName);
     EXPECT_EQ(RGB(1, 2, 3), opened.SequinDevices[1].crColor);
     EXPECT_FALSE(GetObjModifiedFlag(&opened));
@@ -331,7 +383,7 @@ TEST_F(ViewSequinsTest, TranslatedLibraryNamesAddressTheSameLibraries)
          [&](CWnd& wnd) {
              CFormChooser& chooser = static_cast<CFormChooser&>(wnd);
              nShown = size_t(chooser.GetGrid().GetItemCount());
-             const CPoint centre = chooser.GetGrid().GetSlotRect(1).CenterPoint();
+             const CPoint centre = chooser.GetGrid().GetSlotRect(2).CenterPoint();
              chooser.GetGrid().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
              chooser.GetGrid().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
              chooser.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SEQUIN_CHOOSE_DELETE, BN_CLICKED),
@@ -340,9 +392,9 @@ TEST_F(ViewSequinsTest, TranslatedLibraryNamesAddressTheSameLibraries)
          }});
     CTessaloomView* pView = NewView();
     g_szLanguageFile[0] = 0;
-    EXPECT_EQ(2u, nShown);
-    EXPECT_EQ(Forms(L"SequinForm"), Strings{L"round"});
-    EXPECT_EQ(Forms(L"Rhinestone"), Strings{L"stone"});
+    EXPECT_EQ(3u, nShown) << "the new installation's round form first";
+    EXPECT_EQ(Forms(L"SequinForm"), (Strings{L"圆形", L"round"}));
+    EXPECT_EQ(Forms(L"Rhinestone"), (Strings{L"圆形", L"stone"}));
     ASSERT_NE(pView, nullptr);
     EXPECT_EQ(CString(L"round"), Context(pView).SequinDevices[3].strName);
     EXPECT_EQ(CString(L"stone"), Context(pView).RhinestoneDevices[1].strName);

@@ -9,8 +9,14 @@
 #include "ListHelpers.h"
 #include "Needlora.h"
 
+#include <memory>
+
 namespace
 {
+const wchar_t DEFAULT_FORM[] = L"圆形";
+const double DEFAULT_SEQUIN = 3.0;  // millimetres
+const double DEFAULT_STONE = 2.0;
+
 int ReadForm(FormLibrary library, const CString& strName, long& nLength, BYTE*& pBuffer)
 {
     const CString strLib = FormLibraryName(library);
@@ -53,6 +59,15 @@ int EnumerateForms(FormLibrary library, CStringList& names)
 {
     const CString strLib = FormLibraryName(library);
     return library == FormLibrary::SEQUINS ? GetSFormEnum_Export(strLib, names) : GetRhinestoneLibEnum(strLib, names);
+}
+
+bool AddDefaultForm(FormLibrary library)
+{
+    BYTE* pBytes = nullptr;
+    long nLength = 0;
+    GetRoundFormLibData_Draw(library == FormLibrary::SEQUINS ? DEFAULT_SEQUIN : DEFAULT_STONE, &pBytes, nLength);
+    const std::unique_ptr<BYTE[]> item(pBytes);
+    return nLength > 0 && AddForm(library, DEFAULT_FORM, nLength, item.get()) == 0;
 }
 
 bool ReadFormIntoDevice(MYCDC* pContext, FormLibrary library, const CString& strName, DEVICE_DRAW& device)

@@ -17,6 +17,9 @@ CString FormLibraryName(FormLibrary library);
 int CreateFormLibrary(FormLibrary library);
 int AddForm(FormLibrary library, const CString& strName, long nLength, BYTE* pBuffer);
 int EnumerateForms(FormLibrary library, CStringList& names);
+// The round form "圆形" put into a library that holds no form (a new installation): 3 mm for sequins, 2 mm for
+// stones. False when the library cannot take it.
+bool AddDefaultForm(FormLibrary library);
 
 // The form's outline into the device: name, points and groups (the last group the reference group) and the size,
 // the outline's width in millimetres. False, the device untouched, when the form cannot be read.

@@ -7,6 +7,7 @@
 #include "SheetsIds.h"
 #include "StitchesIds.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 IMPLEMENT_DYNAMIC(CTopToolbar, CDialogBar)
@@ -190,27 +191,39 @@ BOOL CTopToolbar::CreateBar(CWnd* pParent)
         m_bmpCodes[i].LoadBitmap(IDB_FUNCCODE_FIRST);
         SendDlgItemMessage(kCodeButtons[i], BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(m_bmpCodes[i])));
     }
-    CreateFields();
     CreateBarFont();
-    for (int i = 0; i < CONTROL_COUNT; ++i)
-        Control(i).SetFont(&m_font, TRUE);
-    for (CStatic& label : m_labels)
-        label.SetFont(&m_font, TRUE);
     UpdatePage();
     return TRUE;
 }
 
-void CTopToolbar::CreateFields()
+// Made, in the bar's font, when a page first places it, with the others of its kind before it (the edits keep
+// their tab order): made all at the start, the fields took a tenth of the start-up.
+CWnd& CTopToolbar::Control(int nIndex)
 {
-    // Hidden until a page places them.
-    const CRect rect(80, 5, 120, 25);
-    for (int i = 0; i < EDIT_COUNT; ++i)
-        m_edits[i].CreateEx(WS_EX_CLIENTEDGE, L"EDIT", NULL, WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL | ES_CENTER, rect,
-                            this, IDC_PROPBAR_EDIT_FIRST + i);
-    for (int i = 0; i < LIST_COUNT; ++i)
-        m_lists[i].Create(WS_CHILD | WS_VSCROLL | WS_BORDER | CBS_DROPDOWNLIST, rect, this, kListIds[i]);
-    for (int i = 0; i < FIELD_POSITIONS; ++i)
-        m_labels[i].Create(L"", WS_CHILD, rect, this, IDC_PROPBAR_LABEL_FIRST + i);
+    const CRect rect(80, 5, 120, 25);  // hidden until a page places it
+    if (nIndex < EDIT_COUNT)
+    {
+        for (int i = 0; i <= nIndex; ++i)
+            if (m_edits[i].GetSafeHwnd() == NULL &&
+                m_edits[i].CreateEx(WS_EX_CLIENTEDGE, L"EDIT", NULL, WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL | ES_CENTER,
+                                    rect, this, IDC_PROPBAR_EDIT_FIRST + i))
+                m_edits[i].SetFont(&m_font, FALSE);
+        return m_edits[nIndex];
+    }
+    for (int i = 0; i <= nIndex - EDIT_COUNT; ++i)
+        if (m_lists[i].GetSafeHwnd() == NULL &&
+            m_lists[i].Create(WS_CHILD | WS_VSCROLL | WS_BORDER | CBS_DROPDOWNLIST, rect, this, kListIds[i]))
+            m_lists[i].SetFont(&m_font, FALSE);
+    return m_lists[nIndex - EDIT_COUNT];
+}
+
+CStatic& CTopToolbar::Label(int nPosition)
+{
+    for (int i = 0; i <= nPosition; ++i)
+        if (m_labels[i].GetSafeHwnd() == NULL &&
+            m_labels[i].Create(L"", WS_CHILD, CRect(80, 5, 120, 25), this, IDC_PROPBAR_LABEL_FIRST + i))
+            m_labels[i].SetFont(&m_font, FALSE);
+    return m_labels[nPosition];
 }
 
 BOOL CTopToolbar::CreateBarFont()
@@ -226,11 +239,18 @@ BOOL CTopToolbar::CreateBarFont()
     return m_font.CreateFontIndirect(&font);
 }
 
-CWnd& CTopToolbar::Control(int nIndex)
+std::vector<CWnd*> CTopToolbar::Fields()
 {
-    if (nIndex < EDIT_COUNT)
-        return m_edits[nIndex];
-    return m_lists[nIndex - EDIT_COUNT];
+    std::vector<CWnd*> fields;
+    for (CEdit& edit : m_edits)
+        fields.push_back(&edit);
+    for (CComboBox& list : m_lists)
+        fields.push_back(&list);
+    for (CStatic& label : m_labels)
+        fields.push_back(&label);
+    fields.erase(std::remove_if(fields.begin(), fields.end(), [](CWnd* p) { return p->GetSafeHwnd() == NULL; }),
+                 fields.end());
+    return fields;
 }
 
 void CTopToolbar::SetPage(int nPage, int nItem, int nSubItem)
@@ -250,10 +270,8 @@ void CTopToolbar::ShowCodeButtons(BOOL bShow)
 
 void CTopToolbar::UpdatePage()
 {
-    for (int i = 0; i < CONTROL_COUNT; ++i)
-        Control(i).ShowWindow(SW_HIDE);
-    for (CStatic& label : m_labels)
-        label.ShowWindow(SW_HIDE);
+    for (CWnd* pField : Fields())
+        pField->ShowWindow(SW_HIDE);
     for (int& nSlot : m_nFieldSlot)
         nSlot = -1;
     if (m_nPage >= 0 && m_nPage <= kLastPage)
@@ -263,7 +281,7 @@ void CTopToolbar::UpdatePage()
         if (page.pTypes != nullptr)
         {
             BuildItemFields();
-            CComboBox& types = m_lists[0];
+            CComboBox& types = static_cast<CComboBox&>(Control(LIST_TYPE));
             types.ResetContent();
             for (int i = 0; i < page.nTypes; ++i)
                 types.AddString(LoadLanguageStringCopy(page.pTypes[i]));
@@ -279,11 +297,11 @@ void CTopToolbar::BuildItemFields()
     int nPosition = 0;
     auto place = [&](const FIELD& field) {
         m_nFieldSlot[nPosition] = field.nControl;
-        m_labels[nPosition].SetWindowText(LoadLanguageStringCopy(field.nLabel));
+        Label(nPosition).SetWindowText(LoadLanguageStringCopy(field.nLabel));
         ++nPosition;
         if (field.nControl <= LIST_TYPE)  // an edit, or the stitch types the page fills
             return;
-        CComboBox& list = m_lists[field.nControl - EDIT_COUNT];
+        CComboBox& list = static_cast<CComboBox&>(Control(field.nControl));
         list.ResetContent();
         for (UINT nEntry : field.entries)
             list.AddString(LoadLanguageStringCopy(nEntry));
@@ -310,7 +328,7 @@ void CTopToolbar::PositionFields()
     int x = rectArea.left;
     for (int nPosition = 0; nPosition < FIELD_POSITIONS && m_nFieldSlot[nPosition] >= 0; ++nPosition)
     {
-        CStatic& label = m_labels[nPosition];
+        CStatic& label = Label(nPosition);
         CWnd& control = Control(m_nFieldSlot[nPosition]);
         CString strLabel;
         label.GetWindowText(strLabel);

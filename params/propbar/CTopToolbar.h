@@ -4,6 +4,8 @@
 // the design view fills and reads the fields through the bar's child windows.
 #include "ClassLib.h"
 
+#include <vector>
+
 class CTopToolbar : public CDialogBar
 {
     DECLARE_DYNAMIC(CTopToolbar)
@@ -39,10 +41,13 @@ public:
 
 private:
     BOOL CreateBarFont();
-    void CreateFields();
     void BuildItemFields();
     void PositionFields();
+    // A field's control or label, made at its first use.
     CWnd& Control(int nIndex);
+    CStatic& Label(int nPosition);
+    // The controls and labels made so far.
+    std::vector<CWnd*> Fields();
 
     CBitmap m_bmpProperties;
     CBitmap m_bmpCodes[2];

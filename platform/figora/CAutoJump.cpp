@@ -21,7 +21,7 @@ STITCH_PT Jump(double x, double y)
 }
 }  // namespace
 
-void CAutoJump::Leg(const STITCH_PT& from, double x, double y, double dJump, std::vector<STITCH_PT>& out)
+void CAutoJump::Leg(STITCH_PT from, double x, double y, double dJump, std::vector<STITCH_PT>& out)
 {
     const double dLength = std::hypot(x - from.x, y - from.y);
     const int nPieces = static_cast<int>(std::min(std::ceil(dLength / dJump), static_cast<double>(MAX_PIECES)));

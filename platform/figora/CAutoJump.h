@@ -16,6 +16,7 @@ public:
     static std::vector<STITCH_PT> Apply(const std::vector<STITCH_PT>& stitches, const EFFECT_AUTOJUMP& record);
 
 private:
-    // Jumps from 'from' towards (x, y) in pieces of at most dJump, the last piece's point included.
-    static void Leg(const STITCH_PT& from, double x, double y, double dJump, std::vector<STITCH_PT>& out);
+    // Jumps from 'from' towards (x, y) in pieces of at most dJump, the last piece's point included; from by value,
+    // as it may be out's own last stitch.
+    static void Leg(STITCH_PT from, double x, double y, double dJump, std::vector<STITCH_PT>& out);
 };

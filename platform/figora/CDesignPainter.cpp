@@ -20,6 +20,7 @@ namespace
 const int JUMP_RUN = 1;
 const int BIG_COLOR = 3;
 const int NO_CODE = -1;
+const int RING_PARTS = 8;  // a drop's ring is an eighth of its width wide
 
 // Selects a tool for a scope and puts the previous one back.
 class CSelected
@@ -76,11 +77,11 @@ CDesignPainter::~CDesignPainter()
         ::DeleteObject(pen.second);
 }
 
-HPEN CDesignPainter::Pen(int nStyle, COLORREF crColor)
+HPEN CDesignPainter::Pen(int nStyle, COLORREF crColor, int nWidth)
 {
-    HPEN& hPen = m_pens[std::make_pair(nStyle, crColor)];
+    HPEN& hPen = m_pens[std::make_tuple(nStyle, crColor, nWidth)];
     if (hPen == nullptr)
-        hPen = ::CreatePen(nStyle, 1, crColor);
+        hPen = ::CreatePen(nStyle, nWidth, crColor);
     return hPen;
 }
 
@@ -373,33 +374,31 @@ int CDesignPainter::ColorAt(const std::vector<STITCH_PT>& stitches, size_t nAt) 
     return nColor;
 }
 
-void CDesignPainter::Forms(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nFrom, size_t nEnd, int nColor)
+void CDesignPainter::Forms(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nFrom, size_t nEnd)
 {
-    CSelected brush(hDC, ::GetStockObject(DC_BRUSH));
+    CSelected brush(hDC, ::GetStockObject(NULL_BRUSH));
     for (size_t i = nFrom; i < nEnd && i < stitches.size(); ++i)
     {
         const STITCH_PT& stitch = stitches[i];
-        if (get_pos_big(stitch) == BIG_COLOR)
-            nColor = get_pos_color(stitch);
         const int nSmall = get_pos_small(stitch);
         const bool bStone = nSmall == CSequinStitcher::SMALL_STONE;
         if ((nSmall != CSequinStitcher::SMALL_SEQUIN && !bStone) || IsHidden(i))
             continue;
         double dWidth = 0.0;
-        COLORREF crFill = 0;
+        COLORREF crDevice = 0;
         if (bStone)
             CSequinStitcher::WidestForm(m_context.RhinestoneDevices, MYCDC::RHINESTONE_DEVICES, get_pos_color(stitch),
-                                        dWidth, crFill);
+                                        dWidth, crDevice);
         else
             CSequinStitcher::WidestForm(m_context.SequinDevices, MYCDC::SEQUIN_DEVICES, get_pos_color(stitch), dWidth,
-                                        crFill);
+                                        crDevice);
         const POINT at = ToDevice(stitch.x, stitch.y);
         const int nWidth = static_cast<int>(std::max<long long>(1, RoundHalfAway(dWidth * m_view.dZoom)));
         const int nLeft = at.x - nWidth / 2, nTop = at.y - nWidth / 2;
         if (nLeft > m_view.size.cx || nTop > m_view.size.cy || nLeft + nWidth < 0 || nTop + nWidth < 0)
             continue;
-        CSelected pen(hDC, Pen(PS_SOLID, bStone ? RGB(0, 0, 0) : ThreadColour(nColor)));
-        ::SetDCBrushColor(hDC, crFill);
+        const int nBand = std::max(1, nWidth / RING_PARTS);
+        CSelected pen(hDC, Pen(PS_INSIDEFRAME, crDevice, nBand));
         ::Ellipse(hDC, nLeft, nTop, nLeft + nWidth, nTop + nWidth);
     }
 }
@@ -579,7 +578,7 @@ void CDesignPainter::PaintAll(bool bRunToCurrent)
         SteppedStitches(hDC, stitches);
     else
         StitchLines(hDC, stitches, nEnd);
-    Forms(hDC, stitches, 0, nEnd, m_engine.FirstColor());
+    Forms(hDC, stitches, 0, nEnd);
     if (Switch(2))
         NeedlePoints(stitches, nEnd);
     if (Switch(1))
@@ -604,7 +603,7 @@ void CDesignPainter::RenderDesign(HDC hDC, const View& view)
     Background(hDC);
     const std::vector<STITCH_PT> stitches = m_engine.DesignStitches();
     StitchLines(hDC, stitches, stitches.size());
-    Forms(hDC, stitches, 0, stitches.size(), m_engine.FirstColor());
+    Forms(hDC, stitches, 0, stitches.size());
 }
 
 bool CDesignPainter::ToTarget(bool bRunToCurrent)
@@ -661,7 +660,6 @@ bool CDesignPainter::PaintSteps(size_t nFrom, size_t nTo)
     const std::vector<STITCH_PT> stitches = m_engine.DesignStitches();
     nTo = std::min(nTo, stitches.size());
     int nColor = ColorAt(stitches, std::min(nFrom, nTo));
-    const int nFormColor = nColor;
     HDC hTarget = m_context.pDC->GetSafeHdc();
     const int nSaved = ::SaveDC(hTarget);
     ::SetMapMode(hTarget, MM_TEXT);
@@ -680,7 +678,7 @@ bool CDesignPainter::PaintSteps(size_t nFrom, size_t nTo)
         ::LineTo(hTarget, to.x, to.y);
         ::SetPixelV(hTarget, to.x, to.y, ThreadColour(nColor));
     }
-    Forms(hTarget, stitches, nFrom, nTo, nFormColor);
+    Forms(hTarget, stitches, nFrom, nTo);
     ::RestoreDC(hTarget, nSaved);
     return true;
 }

@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <map>
+#include <tuple>
 #include <vector>
 
 class CPixelCanvas;
@@ -88,7 +89,7 @@ private:
     COLORREF ThreadColour(int nColorIndex) const;
     int ThreadWidth(int nColorIndex) const;
     // A pen of this paint, made at its first use and deleted with the painter.
-    HPEN Pen(int nStyle, COLORREF crColor);
+    HPEN Pen(int nStyle, COLORREF crColor, int nWidth = 1);
     // How far outside the view a line of this colour can still show (half its width and more).
     int Margin(int nColorIndex) const;
     // Whether a segment between two device points can touch the view (nMargin pixels around it).
@@ -105,9 +106,9 @@ private:
     void StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd);
     // The stitches and the jumps (from, to) of one colour collected so far.
     void FlushColour(HDC hDC, int nColor, Lines& sewn, std::vector<POINT>& jumps);
-    // A circle of its form's width on every drop and stone from nFrom to nEnd - 1, filled in the colour of its
-    // scheme's widest device and outlined in its thread (stones in black); nColor is the thread at nFrom.
-    void Forms(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nFrom, size_t nEnd, int nColor);
+    // A ring of its form's width on every drop and stone from nFrom to nEnd - 1, in the colour of its scheme's
+    // widest device, over the stitches and leaving them visible within.
+    void Forms(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nFrom, size_t nEnd);
     void NeedlePoints(const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
     void CodeMarks(const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
     void CurrentMark(HDC hDC, const std::vector<STITCH_PT>& stitches);
@@ -136,5 +137,5 @@ private:
     // Per design stitch, set for the hidden objects' own stitches: the view leaves them out, pictures keep them.
     std::vector<char> m_hidden;
     bool IsHidden(size_t nStitch) const { return nStitch < m_hidden.size() && m_hidden[nStitch] != 0; }
-    std::map<std::pair<int, COLORREF>, HPEN> m_pens;
+    std::map<std::tuple<int, COLORREF, int>, HPEN> m_pens;
 };

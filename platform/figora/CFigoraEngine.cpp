@@ -26,7 +26,7 @@ std::vector<STITCH_PT> CFigoraEngine::DesignStitches(std::vector<int>* pBodyStar
     size_t nTotal = headTail.LeadIn().size() + 2;
     for (const std::unique_ptr<CDesignObject>& object : m_objects)
         nTotal += object->stitches.size();
-    out.reserve(nTotal);  // links add a few more only when they sew runs
+    out.reserve(nTotal);  // the links' stitches come on top
     if (pBodyStarts != nullptr)
         pBodyStarts->assign(m_objects.size(), -1);
     const CDesignObject* pPrevious = nullptr;

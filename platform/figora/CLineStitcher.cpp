@@ -57,7 +57,7 @@ std::vector<FillStitch> CLineStitcher::Column(const SatinRails& rails, const std
         if (k > 0)
         {
             // Along the rail the last line ended on, to where this one starts.
-            const DPoint& from = out.back().point;
+            const DPoint from = out.back().point;
             const int nPieces = static_cast<int>(
                 std::min(std::ceil(std::hypot(start.x - from.x, start.y - from.y) / dEdge), 1e6));
             const double f0 = fractions[k - 1], f1 = fractions[k];

@@ -64,8 +64,7 @@ void CLinkLine::Lock(std::vector<STITCH_PT>& out, double dx, double dy, bool bFo
     out.push_back(At(at.x, at.y, 0));
 }
 
-void CLinkLine::Between(const STITCH_PT& from, const STITCH_PT& to, double dStep, int nRun,
-                        std::vector<STITCH_PT>& out)
+void CLinkLine::Between(STITCH_PT from, const STITCH_PT& to, double dStep, int nRun, std::vector<STITCH_PT>& out)
 {
     const double dLength = std::hypot(to.x - from.x, to.y - from.y);
     if (!(dLength > dStep))
@@ -88,7 +87,7 @@ void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector
     const bool bCut = bTrim || bColourChange;
     if (Wanted(link.byEndLock, bCut))
     {
-        const STITCH_PT& before = out.size() > 1 ? out[out.size() - 2] : from;
+        const STITCH_PT before = out.size() > 1 ? out[out.size() - 2] : from;
         Direction(before.x, before.y, from.x, from.y, dx, dy);
         if (before.x == from.x && before.y == from.y)
             Direction(from.x, from.y, to.x, to.y, dx, dy);

@@ -31,6 +31,7 @@ private:
     // Sews a lock at the last stitch of out, dx, dy the line's unit direction there (into it for the end lock,
     // out of it for the start lock, bForward); ends where it began.
     static void Lock(std::vector<STITCH_PT>& out, double dx, double dy, bool bForward, int nShape, double dLength);
-    // The stitches strictly between two points, in equal steps of at most dStep.
-    static void Between(const STITCH_PT& from, const STITCH_PT& to, double dStep, int nRun, std::vector<STITCH_PT>& out);
+    // The stitches strictly between two points, in equal steps of at most dStep; from by value, as it is often
+    // out's own last stitch, which the first push may move.
+    static void Between(STITCH_PT from, const STITCH_PT& to, double dStep, int nRun, std::vector<STITCH_PT>& out);
 };

@@ -387,6 +387,9 @@ FIGORA_API void ChangeHeadTailCreateFlag_Draw(MYCDC* pContext);
 FIGORA_API int GetMotifLibData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength, int nUnused);
 FIGORA_API int GetTextrueLibData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength);
 FIGORA_API int GetSequinFormLibData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength);
+// A round form of that diameter in millimetres (one closed circle centred on the origin) as such bytes: the
+// length, or 0 with a null buffer for a diameter that is not a size.
+FIGORA_API int GetRoundFormLibData_Draw(double dDiameter, BYTE** ppBuffer, long& nLength);
 // Empties the lists, then decodes: the group count (at least 1), or -1 with empty lists for damaged bytes.
 FIGORA_API int GetLibVectorData_Draw(MYCDC* pContext, BYTE* pBuffer, const long& nLength, CList<su_dPOINT>& points,
                                      CList<GROUP_INDEX>& groups);

@@ -2,6 +2,7 @@
 
 #include "CFontCharacter.h"
 #include "CLibraryItem.h"
+#include "CShapeOutlines.h"
 #include "EngineCall.h"
 #include "ListHelpers.h"
 
@@ -63,6 +64,23 @@ int GetTextrueLibData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength)
 int GetSequinFormLibData_Draw(MYCDC* pContext, BYTE** ppBuffer, long& nLength)
 {
     return SelectionItem(pContext, ppBuffer, nLength);
+}
+
+int GetRoundFormLibData_Draw(double dDiameter, BYTE** ppBuffer, long& nLength)
+{
+    nLength = 0;
+    if (ppBuffer == nullptr)
+        return 0;
+    *ppBuffer = nullptr;
+    const double r = UserValueToLogic(dDiameter) / 2;
+    CLibraryItem item;
+    item.groups.push_back(
+        {true, CShapeOutlines::Ellipse(CShapeOutlines::Point(-r, -r), CShapeOutlines::Point(r, r))});
+    const std::vector<BYTE> bytes = item.Encode();
+    if (!(r > 0.0) || !CLibraryItem().Decode(bytes.data(), long(bytes.size())))  // no size, or beyond the area
+        return 0;
+    *ppBuffer = CLibraryItem::HandOut(bytes, nLength);
+    return int(nLength);
 }
 
 int GetLibVectorData_Draw(MYCDC* pContext, BYTE* pBuffer, const long& nLength, CList<su_dPOINT>& points,

@@ -83,7 +83,12 @@ protected:
         m_bar.ScreenToClient(&rect);
         return rect;
     }
-    bool IsShown(UINT nID) const { return (m_bar.GetDlgItem(nID)->GetStyle() & WS_VISIBLE) != 0; }
+    // A field is made at its first showing.
+    bool IsShown(UINT nID) const
+    {
+        const CWnd* pField = m_bar.GetDlgItem(nID);
+        return pField != nullptr && (pField->GetStyle() & WS_VISIBLE) != 0;
+    }
 
     // The visible labels and the visible field controls, in their order along the bar.
     Shown Fields() const
@@ -246,12 +251,18 @@ TEST_F(TopToolbarTest, ListsHoldTheirEntriesAndTheLibrariesNames)
     EXPECT_TRUE(Entries(LIST_2).empty());
 }
 
-TEST_F(TopToolbarTest, CreatedControlsTakeTheBarFont)
+// Fields are made, in the bar font, when a page first places them; those no item places are never made.
+TEST_F(TopToolbarTest, FieldsAreMadeInTheBarFontAtTheirFirstPlacing)
 {
+    EXPECT_EQ(nullptr, m_bar.GetDlgItem(EDIT_2)) << "the run page places no second edit";
+    for (int nSubItem : {1, 3})
+        Show(0, 3, nSubItem);
+    Show(0, 11, 0);
     for (UINT nID = IDC_PROPBAR_EDIT_FIRST; nID <= IDC_PROPBAR_LABEL_LAST; ++nID)
     {
         CWnd* pControl = m_bar.GetDlgItem(nID);
-        ASSERT_NE(pControl, nullptr) << nID;
+        if (pControl == nullptr)
+            continue;
         LOGFONTW font = {};
         ASSERT_TRUE(::GetObjectW(reinterpret_cast<HFONT>(pControl->SendMessage(WM_GETFONT)), sizeof(font), &font));
         EXPECT_EQ(-12, font.lfHeight) << nID;
@@ -259,10 +270,11 @@ TEST_F(TopToolbarTest, CreatedControlsTakeTheBarFont)
         EXPECT_EQ(0x22, font.lfPitchAndFamily) << nID;
         EXPECT_EQ(std::wstring(L"宋体"), font.lfFaceName) << nID;
     }
-    // The fields no item places stay hidden.
+    for (UINT nID : {EDIT_1, EDIT_2, EDIT_3, TYPES, LIST_1, LIST_2, LIST_3})
+        EXPECT_NE(nullptr, m_bar.GetDlgItem(nID)) << nID;
     for (UINT nID : {IDC_PROPBAR_EDIT_FIRST + 3, IDC_PROPBAR_EDIT_LAST, IDC_PROPBAR_LIST_OTHER,
                      IDC_PROPBAR_LIST_FIRST + 4, IDC_PROPBAR_LIST_LAST})
-        EXPECT_FALSE(IsShown(nID)) << nID;
+        EXPECT_EQ(nullptr, m_bar.GetDlgItem(nID)) << nID;
     EXPECT_TRUE(m_bar.IsCodePairEqual());
 }
 

@@ -1,15 +1,18 @@
 // The engine's sections of a native design file through the exported calls: a design of every generated
-// kind written between the document's own sections and read back equal, and damaged sections refused.
+// kind written between the document's own sections and read back equal, damaged sections refused, and a design of
+// linked objects opened, painted, saved and exported.
 #include "CClipboardBlock.h"
 #include "CFigoraEngine.h"
 #include "CLettering.h"
 #include "Figora.h"
+#include "FigoraCanvas.h"
 #include "FigoraTestFiles.h"
 #include "Needlora.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -114,6 +117,15 @@ void FillDesign(Design& design)
     design.context.HeadPos = -3;
     design.context.TailOffsetX = 2.5;
 }
+// The box of the stitches as (left, top, right, bottom).
+std::vector<double> Extent(const std::vector<STITCH_PT>& stitches)
+{
+    std::vector<double> box = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const STITCH_PT& stitch : stitches)
+        box = {std::min(box[0], stitch.x), std::min(box[1], stitch.y), std::max(box[2], stitch.x),
+               std::max(box[3], stitch.y)};
+    return box;
+}
 }  // namespace
 
 TEST(DesignFile, EngineSectionsRoundTripBetweenTheDocumentsSections)
@@ -173,6 +185,58 @@ TEST(DesignFile, EngineSectionsRoundTripBetweenTheDocumentsSections)
     EXPECT_DOUBLE_EQ(read.context.TailOffsetX, 2.5);
     EXPECT_EQ(read.context.pSequinSchemes->GetCount(), 15);
     EXPECT_EQ(read.context.pRhinestoneSchemes->GetCount(), 3);
+}
+
+// The design that lost work when it was opened, painted or saved: a 300 mm square tatami fill and a short run line
+// 100 mm beside it in the same colour. The link between them adds its jumps to the very list of stitches its
+// first point comes from, growing it past what was set aside for the objects' own stitches.
+TEST(DesignFile, LinkedFillAndLineOpenPaintSaveAndExport)
+{
+    FigoraTestFiles files;
+    Design written;
+    written.Add(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI, 0,
+                {{Pt(0, 0), Pt(3000, 0), Pt(3000, 3000), Pt(0, 3000)}});
+    written.Add(CDesignObject::TYPE_RUN_LINE, STITCH_FILL::CODE_RUN, 0, {{Pt(4000, 0), Pt(4000, 100)}});
+    const CDesignObject &fill = *written.Engine().Objects()[0], &line = *written.Engine().Objects()[1];
+    std::vector<int> starts;
+    const std::vector<STITCH_PT> sewn = written.Engine().DesignStitches(&starts);
+    ASSERT_EQ(starts.size(), 2u);
+    const STITCH_PT &from = fill.stitches.back(), &to = line.stitches.front();
+    const double dMove = std::hypot(to.x - from.x, to.y - from.y);
+    ASSERT_GE(dMove, 1000.0);
+    const size_t nLinkStart = static_cast<size_t>(starts[0]) + fill.stitches.size();
+    EXPECT_EQ(static_cast<size_t>(starts[1]) - nLinkStart, static_cast<size_t>(std::ceil(dMove / 70.0)) - 1)
+        << "the move in jumps of at most 7 mm";
+    for (size_t i = nLinkStart; i < static_cast<size_t>(starts[1]); ++i)
+        EXPECT_NEAR(0.0, (sewn[i].x - from.x) * (to.y - from.y) - (sewn[i].y - from.y) * (to.x - from.x), 1e-3 * dMove)
+            << "on the way, stitch " << i;
+
+    written.Save(files.Path(L"linked.tsf"), true);
+    Design opened;
+    ASSERT_TRUE(opened.Load(files.Path(L"linked.tsf"), true));
+    const std::vector<STITCH_PT> reopened = opened.Engine().DesignStitches();
+    ASSERT_EQ(reopened.size(), sewn.size());
+    for (size_t i = 0; i < sewn.size(); ++i)
+        ASSERT_EQ(0, std::memcmp(&reopened[i], &sewn[i], sizeof(STITCH_PT))) << i;
+
+    {
+        FigoraCanvas canvas(opened.context);
+        canvas.Wipe();
+        DrawObjs(&opened.context);
+        int nThread = 0;
+        for (int y = 0; y < FigoraCanvas::SIDE; ++y)
+            for (int x = 0; x < FigoraCanvas::SIDE; ++x)
+                nThread += canvas.Pixel(x, y) == FigoraCanvas::THREAD ? 1 : 0;
+        EXPECT_GT(nThread, 0) << "the fill is painted";
+    }
+
+    std::wstring strTape = files.Path(L"linked.dst");
+    ASSERT_TRUE(WriteTapeFile_Draw(&opened.context, &strTape[0], static_cast<int>(strTape.size()), 0));
+    Design exported;
+    ASSERT_TRUE(ReadTapeFile_Draw(&exported.context, &strTape[0], static_cast<int>(strTape.size()), 0, 0));
+    const std::vector<double> box = Extent(sewn), read = Extent(exported.Engine().DesignStitches());
+    EXPECT_NEAR(box[2] - box[0], read[2] - read[0], 1.0) << "the machine file's width";
+    EXPECT_NEAR(box[3] - box[1], read[3] - read[1], 1.0) << "and height";
 }
 
 TEST(DesignFile, EmptyDesignHasNoPreview)

@@ -1,15 +1,17 @@
-// Library items: the selection's outlines as bytes, decoding with its refusals of damaged bytes, appending
-// and deleting motif elements, the engine's current items behind the context's first-item pointers, and the test
-// builds a test program loads.
+// Library items: the selection's outlines as bytes, the round form of a diameter, decoding with its refusals of
+// damaged bytes, appending and deleting motif elements, the engine's current items behind the context's
+// first-item pointers, and the test builds a test program loads.
 #include "CFigoraEngine.h"
 #include "CLibraryItem.h"
 #include "CMotifStitcher.h"
 #include "Figora.h"
+#include "GeometryHelpers.h"
 #include "Needlora.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -208,6 +210,45 @@ TEST_F(LibraryItems, AnObjectWithoutOutlineGivesItsStitches)
     EXPECT_EQ(Decode(SelectionBytes(), points, groups), 1);
     EXPECT_EQ(points.GetCount(), 3);
     EXPECT_EQ(groups.GetHead().byClosed, 0);
+}
+
+// The round form a new installation's form libraries start with: one closed circle of the diameter, centred on
+// the origin; a diameter that is no size, or reaches beyond the design area, gives nothing.
+TEST_F(LibraryItems, RoundFormOfADiameter)
+{
+    const struct
+    {
+        double dDiameter;
+        bool bMade;
+    } cases[] = {{3.0, true}, {0.1, true}, {2000.0, true}, {0.0, false}, {-2.0, false},
+                 {std::numeric_limits<double>::quiet_NaN(), false}, {HUGE_VAL, false}, {30000.0, false}};
+    for (const auto& c : cases)
+    {
+        BYTE* pBuffer = nullptr;
+        long nLength = -1;
+        const int nResult = GetRoundFormLibData_Draw(c.dDiameter, &pBuffer, nLength);
+        EXPECT_EQ(nResult, nLength) << c.dDiameter;
+        ASSERT_EQ(c.bMade, pBuffer != nullptr) << c.dDiameter;
+        if (!c.bMade)
+        {
+            EXPECT_EQ(0, nLength) << c.dDiameter;
+            continue;
+        }
+        CList<su_dPOINT> points;
+        CList<GROUP_INDEX> groups;
+        ASSERT_EQ(1, Decode(Take(pBuffer, nLength), points, groups)) << c.dDiameter;
+        EXPECT_EQ(1, groups.GetHead().byClosed);
+        su_dRECT box;
+        GetGroupListBoundRect(&points, &groups, &box);
+        const double dWidth = UserValueToLogic(c.dDiameter);
+        EXPECT_NEAR(-dWidth / 2, box.ptLow.x, 1e-9) << c.dDiameter;
+        EXPECT_NEAR(dWidth / 2, box.ptHigh.x, 1e-9) << c.dDiameter;
+        EXPECT_NEAR(-dWidth / 2, box.ptLow.y, 1e-9) << c.dDiameter;
+        EXPECT_NEAR(dWidth / 2, box.ptHigh.y, 1e-9) << c.dDiameter;
+    }
+    long nLength = 7;
+    EXPECT_EQ(0, GetRoundFormLibData_Draw(3.0, nullptr, nLength));
+    EXPECT_EQ(0, nLength);
 }
 
 TEST_F(LibraryItems, CurrentItemsLiveBehindTheContextPointers)

@@ -348,7 +348,7 @@ TEST_F(Canvas, JumpsAreDottedInTheirThreadColour)
         EXPECT_EQ(Pixel(x, 100), BACKGROUND) << x;
 }
 
-TEST_F(Canvas, DropsShowTheirFormsInTheDeviceColourAndFollowTheirDevice)
+TEST_F(Canvas, DropsShowTheirFormsAsRingsInTheDeviceColourAndFollowTheirDevice)
 {
     const COLORREF FORM = RGB(240, 200, 10);
     Make(8, {{20, 100}, {180, 100}});
@@ -364,7 +364,9 @@ TEST_F(Canvas, DropsShowTheirFormsInTheDeviceColourAndFollowTheirDevice)
                 nTop = nTop < 0 ? y : nTop;
                 nBottom = y;
             }
-        EXPECT_EQ(THREAD, Pixel(20, nTop));
+        EXPECT_EQ(FORM, Pixel(20, nTop)) << "a ring in the device colour";
+        EXPECT_EQ(BACKGROUND, Pixel(20, (nTop + 100) / 2)) << "within the ring";
+        EXPECT_EQ(THREAD, Pixel(25, 100)) << "the stitches show within the ring";
         return nBottom - nTop + 1;
     };
     context.SequinDevices[0].dSize = 3.0;
@@ -374,7 +376,6 @@ TEST_F(Canvas, DropsShowTheirFormsInTheDeviceColourAndFollowTheirDevice)
     InitSequinDraw(&context, 0);
     EXPECT_TRUE(pEngine->bModified);
     EXPECT_EQ(30, FormHeight());  // a 3 mm form at 1 pixel per 0.1 mm
-    EXPECT_EQ(FORM, Pixel(20, 95));
 
     context.SequinDevices[0].dSize = 4.5;
     InitSequinDraw(&context, 0);

@@ -1,8 +1,10 @@
 // What the stitch-type pages set, sewn: the satin, run, E-stitch, grid, line, contour and star records, the
 // compound-fill direction, the centre line's offset, the applique's stages and the link records, each on a small
 // fixture with its exact figures.
+#include "CAutoJump.h"
 #include "CFigoraEngine.h"
 #include "CFlexibleSplit.h"
+#include "CLinkLine.h"
 #include "CMotifStitcher.h"
 #include "CObjectStitcher.h"
 #include "CTextureStitcher.h"
@@ -65,6 +67,44 @@ std::unique_ptr<CDesignObject> Spots(const Defaults& defaults, BYTE byCode)
 int Count(const std::vector<STITCH_PT>& stitches, const std::function<bool(const STITCH_PT&)>& test)
 {
     return static_cast<int>(std::count_if(stitches.begin(), stitches.end(), test));
+}
+
+// A stitch at (x, y), a jump when bJump.
+STITCH_PT At(double x, double y, bool bJump = false)
+{
+    STITCH_PT stitch;
+    OffSetData(stitch);
+    stitch.x = x;
+    stitch.y = y;
+    set_pos_run(stitch, bJump ? 1 : 0);
+    return stitch;
+}
+
+// The pieces of the move that leaves the last stitch on the way's start and runs through its corners to its end:
+// every piece on its leg, none longer than dStep, the last on the end. The count, or -1 off the way.
+int PiecesAlong(const std::vector<STITCH_PT>& stitches, const std::vector<DPoint>& way, double dStep)
+{
+    size_t i = stitches.size();
+    while (i-- > 0 && !(stitches[i].x == way.front().x && stitches[i].y == way.front().y))
+    {
+    }
+    if (i >= stitches.size())
+        return -1;
+    int nPieces = 0;
+    for (size_t nLeg = 1; nLeg < way.size(); ++nLeg)
+    {
+        const DPoint& a = way[nLeg - 1];
+        const DPoint& b = way[nLeg];
+        const double dLeg = std::hypot(b.x - a.x, b.y - a.y);
+        for (; i + 1 < stitches.size() && !(stitches[i].x == b.x && stitches[i].y == b.y); ++nPieces)
+        {
+            const STITCH_PT &from = stitches[i], &to = stitches[++i];
+            const double dAcross = ((to.x - a.x) * (b.y - a.y) - (to.y - a.y) * (b.x - a.x)) / dLeg;
+            if (std::fabs(dAcross) > 1e-6 || Length(from, to) > dStep + 1e-9)
+                return -1;
+        }
+    }
+    return stitches[i].x == way.back().x && stitches[i].y == way.back().y ? nPieces : -1;
 }
 }  // namespace
 
@@ -561,6 +601,42 @@ TEST(StitchTypes, LinkRecordsGovernTheMoves)
     EXPECT_TRUE(IsJump(design[nFirst]));
     engine.Objects()[0]->fill.linkAfter.dTrimLength = 50.0;  // shorter than the trim length: running again
     EXPECT_EQ(-1, get_pos_small(engine.DesignStitches()[nFirst - 1]));
+}
+
+// Moves long enough for hundreds of pieces, which are added to the very list the move starts from: every piece
+// on the straight way, none longer than its step, the last on the target.
+TEST(StitchTypes, LongMovesSplitIntoHundredsOfPiecesAlongTheWay)
+{
+    const TypeDefaults defaults;
+    CFigoraEngine engine;
+    for (double x : {0.0, 5000.0})  // two 10 mm run lines with 490 mm between them
+    {
+        std::unique_ptr<CDesignObject> object =
+            defaults.Make(CDesignObject::TYPE_RUN_LINE, STITCH_FILL::CODE_RUN, {{Pt(x - 100, 0), Pt(x, 0)}});
+        engine.Restitch(*object);
+        engine.Append(std::move(object));
+    }
+    const std::vector<DPoint> across = {DPoint{0, 0}, DPoint{4900, 0}};
+    LINK_LINE_PARA& after = engine.Objects()[0]->fill.linkAfter;
+    after.dJumpLength = 1.0;
+    EXPECT_EQ(490, PiecesAlong(engine.DesignStitches(), across, 10.0)) << "1 mm jumps after the object";
+    after.byMode = CLinkLine::MODE_RUN;
+    after.dRunLength = 0.5;
+    EXPECT_EQ(980, PiecesAlong(engine.DesignStitches(), across, 5.0)) << "0.5 mm running stitches after it";
+
+    LINK_LINE_PARA inside = defaults.fill.linkInside;
+    inside.dJumpLength = 0.5;
+    EXPECT_EQ(980, PiecesAlong(CLinkLine::Inside(inside, {At(0, 0), At(4900, 0, true)}), across, 5.0))
+        << "0.5 mm jumps inside an object";
+
+    EFFECT_AUTOJUMP autoJump;
+    autoJump.bOn = 1;
+    autoJump.dMaxLength = 10.0;
+    autoJump.dJumpLength = 1.0;
+    autoJump.byDirection = CAutoJump::DIRECTION_STRAIGHT;
+    EXPECT_EQ(700, PiecesAlong(CAutoJump::Apply({At(0, 0), At(3000, 4000)}, autoJump),
+                               {DPoint{0, 0}, DPoint{3000, 0}, DPoint{3000, 4000}}, 10.0))
+        << "an auto jump's two legs in 1 mm jumps";
 }
 
 // A 40 x 20 mm region with a 4 mm square motif at 10 mm spacings: eight copies centred at (5, 5) ... (35, 15) mm.
