@@ -17,7 +17,7 @@ ROW_MIN, ROW_MAX = 2.0, 7.0
 
 
 def gradient_weight(profile, t):
-    """The weights of platform/figora/GradientProfiles.h (GradientProfileWeight); keep the two the same."""
+    """The weights of platform/figora/effects/GradientProfiles.h (GradientProfileWeight); keep the two the same."""
     t = min(max(t, 0.0), 1.0)
     if profile == 1:
         return t
