@@ -43,10 +43,6 @@ public:
     // Commands whose keys the user may change and whose menu texts show them; stepping, selection cycling and
     // the framework's commands keep theirs.
     static BOOL IsEditableCommand(UINT nID);
-    // "Ctrl+Shift+TAB": modifiers, then the key's name.
-    static CString GetAcceleratorText(const ACCEL& accel);
-    // The name of a virtual-key code; empty for keys without one.
-    static CString GetKeyName(WORD wKey);
 
     // FALSE: each of the fifteen visibility flags takes its bar's visibility. TRUE: each bar follows its flag.
     void RecordOrRestoreBars(BOOL bRestore);

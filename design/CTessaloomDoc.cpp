@@ -14,6 +14,7 @@
 #include "Localisation.h"
 #include "POINT_MARK.h"
 #include "PatternFiles.h"
+#include "SharedStringIds.h"
 #include "ShareMemory.h"
 
 #include <shlobj.h>

@@ -108,13 +108,14 @@ void CTessaloomView::OnResize()
     if (!SelectionCommon(common))
         return;
     CResizeGRDlg dlg;
-    dlg.m_pDoc = GetDocument();
+    dlg.m_apply = [this](double dWidth, double dHeight) {
+        CEngineCall call(this, m_pMyCDC);
+        OnLayout_Size_Draw(m_pMyCDC, FromUserUnit(dWidth), FromUserUnit(dHeight));
+    };
     dlg.m_dWidth = dlg.m_dOrigWidth = ToUserUnit(common.dWidth);
     dlg.m_dHeight = dlg.m_dOrigHeight = ToUserUnit(common.dHeight);
-    if (dlg.DoModal() != IDOK)
-        return;
-    CEngineCall call(this, m_pMyCDC);
-    OnLayout_Size_Draw(m_pMyCDC, FromUserUnit(dlg.m_dWidth), FromUserUnit(dlg.m_dHeight));
+    if (dlg.DoModal() == IDOK)
+        dlg.m_apply(dlg.m_dWidth, dlg.m_dHeight);
 }
 
 void CTessaloomView::OnMove()

@@ -11,7 +11,6 @@
 #include "CNewNameDlg.h"
 #include "CPatterndlg.h"
 #include "CTextureLibDlg.h"
-#include "DocumentIds.h"
 #include "Figora.h"
 #include "LetteringIds.h"
 #include "LibraryOutlines.h"
@@ -21,6 +20,7 @@
 #include "MYCDC.h"
 #include "MotifsIds.h"
 #include "Needlora.h"
+#include "SharedStringIds.h"
 
 #include <vector>
 

@@ -14,6 +14,7 @@
 #include "Localisation.h"
 #include "Needlora.h"
 #include "PropBarIds.h"
+#include "SharedStringIds.h"
 #include "StitchesIds.h"
 #include "UnitScale.h"
 #include "ViewIds.h"

@@ -9,7 +9,6 @@
 #include "CEngineCall.h"
 #include "CMainFrame.h"  // reaches into app/: the frame's shortcuts wait while a field is typed in
 #include "CTopToolbar.h"
-#include "DocumentIds.h"
 #include "Figora.h"
 #include "Libora.h"
 #include "LibraryOutlines.h"
@@ -17,6 +16,7 @@
 #include "MYCDC.h"
 #include "Needlora.h"
 #include "PropBarIds.h"
+#include "SharedStringIds.h"
 #include "UnitScale.h"
 
 #include <algorithm>

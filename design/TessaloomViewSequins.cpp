@@ -9,7 +9,6 @@
 #include "CNewNameDlg.h"
 #include "CSequinModifyDlg.h"
 #include "CThreadDefine.h"
-#include "DocumentIds.h"
 #include "Figora.h"
 #include "FormLibraries.h"
 #include "Libora.h"
@@ -17,6 +16,7 @@
 #include "MYCDC.h"
 #include "MotifsIds.h"
 #include "SequinsIds.h"
+#include "SharedStringIds.h"
 
 #include <memory>
 

@@ -5,13 +5,13 @@
 #include "BuiltInString.h"
 #include "CApplyStyleDlg.h"
 #include "CDefineStyleDlg.h"
-#include "DocumentIds.h"
 #include "Figora.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "MYCDC.h"
 #include "MotifsIds.h"
 #include "Needlora.h"
+#include "SharedStringIds.h"
 
 void CTessaloomView::OnStitchSaveStyle()
 {

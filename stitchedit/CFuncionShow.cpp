@@ -1,8 +1,8 @@
 #include "CFuncionShow.h"
 
 #include "Localisation.h"
+#include "SharedStringIds.h"
 #include "StitchEditIds.h"
-#include "ViewIds.h"
 
 BEGIN_MESSAGE_MAP(CFuncionShow, CDialog)
     ON_BN_CLICKED(IDC_FUNCIONSHOW_ALL, &CFuncionShow::OnSelectAll)

@@ -12,9 +12,9 @@
 #include "Needlora.h"
 #include "PaletteLookup.h"
 #include "PropBarIds.h"
+#include "SharedStringIds.h"
 #include "StitchEditIds.h"
 #include "UnitScale.h"
-#include "ViewIds.h"
 #include "resource.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "Basora.h"
 #include "CMainFrame.h"
+#include "KeyNames.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "OptionsIds.h"
@@ -41,7 +42,7 @@ CMainFrame* MainFrame()
 CString ModifierText(BYTE fVirt)
 {
     ACCEL accel = {static_cast<BYTE>(fVirt & kModifierFlags), 0, 0};
-    CString strText = CMainFrame::GetAcceleratorText(accel);
+    CString strText = GetAcceleratorText(accel);
     // With no key the text ends with the "+" before the missing name.
     if (strText.Right(1) == L"+")
         strText.Delete(strText.GetLength() - 1);
@@ -57,11 +58,6 @@ CAcceleratorDlg::CAcceleratorDlg() : CBasePage(IDD_ACCELERATOR)
 CAcceleratorDlg::~CAcceleratorDlg()
 {
     delete[] m_pTable;
-}
-
-CString CAcceleratorDlg::GetKeyName(const WORD& wKey)
-{
-    return CMainFrame::GetKeyName(wKey);
 }
 
 void CAcceleratorDlg::DoDataExchange(CDataExchange* pDX)
@@ -268,7 +264,7 @@ BOOL CAcceleratorDlg::OnApply()
         CString strMessage = LoadLanguageStringCopy(IDS_ACCELERATOR_DUPLICATE);
         strMessage.Replace(L"%1", m_list.GetItemText(nFirst, COL_COMMAND));
         strMessage.Replace(L"%2", m_list.GetItemText(nSecond, COL_COMMAND));
-        strMessage.Replace(L"%3", CMainFrame::GetAcceleratorText(*EntryOfRow(nSecond)));
+        strMessage.Replace(L"%3", GetAcceleratorText(*EntryOfRow(nSecond)));
         AfxMessageBox(strMessage, MB_ICONEXCLAMATION);
         return FALSE;
     }

@@ -15,7 +15,6 @@ public:
 
     // The working copy of the frame's table in force, and one row per editable command.
     void FillList();
-    static CString GetKeyName(const WORD& wKey);
     // After OK, whether or not the page was shown: a changed table goes to the store and the frame reloads it.
     void SaveAccelerators();
 

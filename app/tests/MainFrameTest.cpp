@@ -4,6 +4,7 @@
 #include "CRecordingApp.h"
 #include "CTessaloomDoc.h"
 #include "DocumentIds.h"
+#include "KeyNames.h"
 #include "Localisation.h"
 #include "LiboraTest.h"
 #include "MainFrameFixture.h"
@@ -615,7 +616,7 @@ TEST_F(MainFrameTest, KeyTextOfAnEntry)
     for (const Case& c : cases)
     {
         ACCEL accel{c.fVirt, c.wKey, ID_COPY};
-        EXPECT_EQ(CString(c.pszText), CMainFrame::GetAcceleratorText(accel)) << c.fVirt << " " << c.wKey;
+        EXPECT_EQ(CString(c.pszText), GetAcceleratorText(accel)) << c.fVirt << " " << c.wKey;
     }
 }
 

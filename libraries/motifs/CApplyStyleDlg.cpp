@@ -1,10 +1,10 @@
 #include "CApplyStyleDlg.h"
 
 #include "BuiltInString.h"
-#include "DocumentIds.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "MotifsIds.h"
+#include "SharedStringIds.h"
 
 CApplyStyleDlg::CApplyStyleDlg(CWnd* pParent) : CDialog(IDD_APPLY_STYLE, pParent), m_NameList(10)
 {

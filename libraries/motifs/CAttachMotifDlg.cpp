@@ -1,10 +1,10 @@
 #include "CAttachMotifDlg.h"
 
 #include "BuiltInString.h"
-#include "DocumentIds.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "MotifsIds.h"
+#include "SharedStringIds.h"
 
 CAttachMotifDlg::CAttachMotifDlg(CWnd* pParent) : CDialog(IDD_ATTACH_MOTIF, pParent), m_NameList(10)
 {

@@ -1,10 +1,10 @@
 #include "CDefineStyleDlg.h"
 
 #include "BuiltInString.h"
-#include "DocumentIds.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "MotifsIds.h"
+#include "SharedStringIds.h"
 
 BEGIN_MESSAGE_MAP(CDefineStyleDlg, CDialog)
     ON_BN_CLICKED(IDC_DEFINE_STYLE_SAVE, &CDefineStyleDlg::OnSave)

@@ -3,11 +3,11 @@
 #include "AppMessages.h"
 #include "Basora.h"
 #include "BuiltInString.h"
-#include "DocumentIds.h"
 #include "Libora.h"
 #include "ListHelpers.h"
 #include "Localisation.h"
 #include "MotifsIds.h"
+#include "SharedStringIds.h"
 
 #include <algorithm>
 

@@ -4,12 +4,12 @@
 #include "CMotifLibDlg.h"
 #include "CTextureLibDlg.h"
 #include "CVectorWnd.h"
-#include "DocumentIds.h"
 #include "LibraryGrid.h"
 #include "Figora.h"
 #include "Libora.h"
 #include "ListHelpers.h"
 #include "Needlora.h"
+#include "SharedStringIds.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "CRhinestoneChooseDlg.h"
 
 #include "AppMessages.h"
-#include "DocumentIds.h"
 #include "SequinsIds.h"
+#include "SharedStringIds.h"
 
 BEGIN_MESSAGE_MAP(CRhinestoneChooseDlg, CFormChooser)
     ON_MESSAGE(WM_VECTOR_CELL, &CRhinestoneChooseDlg::OnVectorCell)

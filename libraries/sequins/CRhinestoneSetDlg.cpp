@@ -4,7 +4,7 @@
 #include "Figora.h"
 #include "Needlora.h"
 #include "SequinsIds.h"
-#include "ViewIds.h"
+#include "SharedStringIds.h"
 
 BEGIN_MESSAGE_MAP(CRhinestoneSetDlg, CDevicePage)
     ON_CBN_SELCHANGE(IDC_RHINESTONE_SET_TYPE, &CRhinestoneSetDlg::OnSelChangeType)

@@ -1,8 +1,8 @@
 #include "CSequinChooseDlg.h"
 
 #include "AppMessages.h"
-#include "DocumentIds.h"
 #include "SequinsIds.h"
+#include "SharedStringIds.h"
 
 BEGIN_MESSAGE_MAP(CSequinChooseDlg, CFormChooser)
     ON_MESSAGE(WM_VECTOR_CELL, &CSequinChooseDlg::OnVectorCell)

@@ -3,13 +3,13 @@
 #include "BuiltInString.h"
 #include "CSequinThreadDlg.h"
 #include "DeviceLetters.h"
-#include "DocumentIds.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "Needlora.h"
 #include "RecordBounds.h"
 #include "SchemeEditing.h"
 #include "SequinsIds.h"
+#include "SharedStringIds.h"
 #include "UnitScale.h"
 
 BEGIN_MESSAGE_MAP(CSequinSchemeDlg, CDialog)

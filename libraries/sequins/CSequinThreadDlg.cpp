@@ -2,9 +2,9 @@
 
 #include "AppMessages.h"
 #include "BuiltInString.h"
-#include "DocumentIds.h"
 #include "Libora.h"
 #include "SequinsIds.h"
+#include "SharedStringIds.h"
 
 BEGIN_MESSAGE_MAP(CSequinThreadDlg, CLibraryChooser)
     ON_MESSAGE(WM_VECTOR_CELL, &CSequinThreadDlg::OnVectorCell)

@@ -1,12 +1,12 @@
 #include "CThreadDefine.h"
 
 #include "BuiltInString.h"
-#include "DocumentIds.h"
 #include "LibraryGrid.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "Needlora.h"
 #include "SequinsIds.h"
+#include "SharedStringIds.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 
 #include "BuiltInString.h"
 #include "CFormChooser.h"
-#include "DocumentIds.h"
 #include "Figora.h"
 #include "GeometryHelpers.h"
 #include "Libora.h"
 #include "ListHelpers.h"
 #include "Needlora.h"
+#include "SharedStringIds.h"
 
 #include <memory>
 

@@ -1,12 +1,8 @@
 #include "CResizeGRDlg.h"
 
 #include "Basora.h"
-#include "CEngineCall.h"
-#include "CTessaloomDoc.h"
 #include "CommandDialogsIds.h"
-#include "Figora.h"
 #include "Localisation.h"
-#include "UnitScale.h"
 
 BEGIN_MESSAGE_MAP(CResizeGRDlg, CBaseDlg)
     ON_EN_CHANGE(IDC_RESIZE_WIDTH, &CResizeGRDlg::OnChangeWidth)
@@ -138,13 +134,6 @@ void CResizeGRDlg::OnKeepRatio()
 
 void CResizeGRDlg::OnApply()
 {
-    if (m_pDoc == nullptr || !UpdateData(TRUE))
-        return;
-    POSITION pos = m_pDoc->GetFirstViewPosition();
-    CView* pView = pos != nullptr ? m_pDoc->GetNextView(pos) : nullptr;
-    MYCDC* pContext = &m_pDoc->m_DrawContext;
-    if (pView == nullptr)
-        return;
-    CEngineCall call(pView, pContext);
-    OnLayout_Size_Draw(pContext, FromUserUnit(m_dWidth), FromUserUnit(m_dHeight));
+    if (m_apply && UpdateData(TRUE))
+        m_apply(m_dWidth, m_dHeight);
 }

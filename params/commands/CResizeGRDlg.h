@@ -1,18 +1,19 @@
 #pragma once
 // 重置尺寸: the selection's new width and height in the display unit, or as percentages of its size at opening;
-// with 同步 the two keep their ratio. 应用 resizes at once through the document's design context (one undo
-// step each) and leaves the dialog open; Cancel keeps what was applied.
+// with 同步 the two keep their ratio. 应用 resizes at once through the caller's callback (one undo step each)
+// and leaves the dialog open; Cancel keeps what was applied.
 #include "CBaseDlg.h"
 #include "CGeneralEdit.h"
 
-class CTessaloomDoc;
+#include <functional>
 
 class CResizeGRDlg : public CBaseDlg
 {
 public:
     explicit CResizeGRDlg(CWnd* pParent = nullptr);
 
-    CTessaloomDoc* m_pDoc = nullptr;
+    // Resizes the selection to a width and height in the display unit; without it 应用 does nothing.
+    std::function<void(double dWidth, double dHeight)> m_apply;
     CGeneralEdit m_editWidth;
     CGeneralEdit m_editHeight;
     CGeneralEdit m_editWidthPercent;

@@ -5,7 +5,7 @@
 #include "ImageStrip.h"
 #include "Localisation.h"
 #include "ObjectInfoRecords.h"
-#include "ViewIds.h"
+#include "SharedStringIds.h"
 
 BEGIN_MESSAGE_MAP(CSelectByInput, CDialog)
     ON_CBN_SELCHANGE(IDC_SELECT_INPUT_LIST, &CSelectByInput::OnSelchangeType)

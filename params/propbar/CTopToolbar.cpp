@@ -1,9 +1,9 @@
 #include "CTopToolbar.h"
 
-#include "DocumentIds.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "PropBarIds.h"
+#include "SharedStringIds.h"
 #include "SheetsIds.h"
 #include "StitchesIds.h"
 

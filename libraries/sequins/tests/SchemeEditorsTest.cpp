@@ -5,13 +5,13 @@
 #include "CRhinestoneSchemeDlg.h"
 #include "CSequinThreadDlg.h"
 #include "CSequinSchemeDlg.h"
-#include "DocumentIds.h"
 #include "Libora.h"
 #include "LiboraTest.h"
 #include "ModalPageFixture.h"
 #include "Needlora.h"
 #include "SchemeContext.h"
 #include "SequinsIds.h"
+#include "SharedStringIds.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

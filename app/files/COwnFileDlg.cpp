@@ -2,7 +2,7 @@
 
 #include "Basora.h"
 #include "CGdiplusPicture.h"
-#include "CTessaloomDoc.h"  // reaches into design/: the preview reads a design into a scratch document
+#include "CTessaloomDoc.h"
 #include "Figora.h"
 #include "FileDialogIds.h"
 #include "Localisation.h"

@@ -1,0 +1,8 @@
+#pragma once
+// The names of shortcut keys as the menus, tool tips and the shortcut page write them.
+#include "ClassLib.h"
+
+// "Ctrl+Shift+TAB": modifiers, then the key's name.
+CString GetAcceleratorText(const ACCEL& accel);
+// The name of a virtual-key code; empty for keys without one.
+CString GetKeyName(WORD wKey);

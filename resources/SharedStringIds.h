@@ -1,0 +1,35 @@
+#pragma once
+// Texts that the design window and the dialogs, bars and libraries beside it all show.
+
+// Library names, always taken from the built-in table.
+#define IDS_LIB_SEQUINFORM 6141
+#define IDS_LIB_SEQUINTHREAD 6142
+#define IDS_LIB_VECTOR 6143
+#define IDS_LIB_TEXTURE 6144
+#define IDS_LIB_STANDARD 6145
+#define IDS_LIB_STYLE 6146
+#define IDS_LIB_RHINESTONE 6147
+
+// Object kinds, by the engine's kind number.
+#define IDS_OBJKIND_FIRST 6051  // object kinds 0-17: 6051-6068
+
+// Machine functions of a stitch.
+#define IDS_CODE_RUN 6541
+#define IDS_CODE_START_POINT 6542
+#define IDS_CODE_END_POINT 6543
+#define IDS_CODE_TRIM 6561
+#define IDS_CODE_TRIM_UPPER 6562
+#define IDS_CODE_NEEDLE_IN 6564
+#define IDS_CODE_SEQUIN_ON 33193
+#define IDS_CODE_SEQUIN_OFF 33194
+#define IDS_CODE_SEQUIN 33195
+#define IDS_CODE_RHINESTONE_ON 33196
+#define IDS_CODE_RHINESTONE_OFF 33197
+#define IDS_CODE_RHINESTONE 33198
+#define IDS_CODE_CUTTER_ON 33199
+#define IDS_CODE_CUTTER_OFF 33200
+#define IDS_CODE_CUTTER 33201
+#define IDS_CODE_TOWEL_ON 33202
+#define IDS_CODE_TOWEL_OFF 33203
+#define IDS_CODE_LASER_ON 33204
+#define IDS_CODE_LASER_OFF 33205
