@@ -1,7 +1,7 @@
 # The program's folders. Every class in them, at any depth, joins SorvaneCore, every ids header and .rc the
 # program's resources, and every tests/ folder with a CMakeLists.txt the tests, so a new subfolder
 # (params/effects, libraries/motifs, ...) needs no CMake edit. Left out: subfolders with a CMakeLists.txt of
-# their own, which build their own library (design/model).
+# their own, which build something of their own (libraries/motifs/bench).
 set(SORVANE_PROGRAM_DIRS app design colours stitchedit params libraries)
 # controls/ also holds the Controls library the DLLs share; the program's dialogs there join SorvaneCore
 # without it (app/CMakeLists.txt), its resources like every other folder's.
