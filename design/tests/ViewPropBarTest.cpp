@@ -338,3 +338,36 @@ TEST_F(ViewPropBarTest, RoadASatinColumnsSpacingTypedOnTheBarSurvivesASave)
     ASSERT_TRUE(pReopened->m_bObjSelected);
     EXPECT_EQ(CString(L"0.80"), TextOf(Edit(0)));
 }
+
+TEST_F(ViewPropBarTest, WithoutADesignTheFieldsTakeNoInput)
+{
+    CTessaloomView* pView = NewView();
+    ASSERT_NE(pView, nullptr);
+    auto fields = [this] {
+        std::vector<CWnd*> shown;
+        for (int i = 0; i < 3; ++i)
+            shown.push_back(&Edit(i));
+        shown.push_back(&List(0));
+        return shown;
+    };
+    UpdateBars();
+    for (CWnd* pField : fields())
+        EXPECT_TRUE(pField->IsWindowEnabled()) << "field " << pField->GetDlgCtrlID() << " on a design";
+
+    pView->GetParentFrame()->SendMessage(WM_CLOSE);
+    Pump();
+    ASSERT_EQ(m_pFrame->MDIGetActive(), nullptr);
+    UpdateBars();
+    for (CWnd* pField : fields())
+        EXPECT_FALSE(pField->IsWindowEnabled()) << "field " << pField->GetDlgCtrlID() << " with no design";
+    const std::wstring strBefore = TextOf(Edit(0)).GetString();
+    Edit(0).SetFocus();
+    PressKey('7');
+    EXPECT_EQ(strBefore, TextOf(Edit(0)).GetString()) << "a typed key reaches no field";
+    EXPECT_FALSE(Bar().GetDlgItem(IDC_PROPBAR_STARTCODE)->IsWindowEnabled());
+
+    NewView();
+    UpdateBars();
+    for (CWnd* pField : fields())
+        EXPECT_TRUE(pField->IsWindowEnabled()) << "field " << pField->GetDlgCtrlID() << " on a new design";
+}
