@@ -3,10 +3,13 @@
 // the arrow clicked twice. Each row brings up dialogs and sheets as the program does; every drop-down in them is
 // walked, in every page, in the embedded pages a choice shows, and in the dialogs their buttons open. At the end,
 // every dialog template of the program that holds a drop-down must have been walked.
+#include "CEffectSolid.h"
+#include "CEffectTowel.h"
 #include "CFontSignDlg.h"
 #include "CObjParaSheet.h"
 #include "CSelRhinestoneDlg.h"
 #include "CSelSequinDlg.h"
+#include "CSequinModifyDlg.h"
 #include "CTopToolbar.h"
 #include "EffectsIds.h"
 #include "LetteringIds.h"
@@ -18,7 +21,6 @@
 #include "resource.h"
 
 #include <functional>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -78,10 +80,14 @@ bool WaitFor(const std::function<bool()>& done)
     return true;
 }
 
+// Successive clicks take the arrow's two halves in turn: two at one place would make a double click.
 void ClickArrow(HWND hCombo)
 {
+    static bool s_bLeftHalf = false;
+    s_bLeftHalf = !s_bLeftHalf;
     const RECT rect = InfoOf(hCombo).rcButton;
-    POINT point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    const int nQuarter = (rect.right - rect.left) / 4;
+    POINT point = {s_bLeftHalf ? rect.left + nQuarter : rect.right - 1 - nQuarter, (rect.top + rect.bottom) / 2};
     ::ClientToScreen(hCombo, &point);
     ClickAt(point);
 }
@@ -178,14 +184,15 @@ public:
     std::set<int> m_templates;  // the dialogs whose drop-downs were walked
     int m_nWalked = 0;
 
+    // A dialog, bar or sheet (each of its pages in turn).
     void Walk(HWND hTop)
     {
-        if (::SendMessageW(hTop, PSM_GETTABCONTROL, 0, 0) == 0)
+        const HWND hTabs = reinterpret_cast<HWND>(::SendMessageW(hTop, PSM_GETTABCONTROL, 0, 0));
+        if (hTabs == nullptr)
         {
             WalkIn(hTop, hTop);
             return;
         }
-        const HWND hTabs = reinterpret_cast<HWND>(::SendMessageW(hTop, PSM_GETTABCONTROL, 0, 0));
         const int nPages = static_cast<int>(::SendMessageW(hTabs, TCM_GETITEMCOUNT, 0, 0));
         for (int i = 0; i < nPages && ::IsWindow(hTop); ++i)
         {
@@ -203,8 +210,8 @@ public:
             m_seen.insert(hNext);
             if (IsDropDown(hNext))
                 Work(hTop, hWindow, hNext);
-            else
-                PressButton(hNext);
+            else if (::SendMessageW(hNext, BM_GETCHECK, 0, 0) != BST_CHECKED)
+                PressButton(hNext);  // a button, or a box switched on
         }
     }
 
@@ -291,14 +298,12 @@ class ViewDropDownsTest : public ViewSheetsFixture
 {
 protected:
     // Runs the action; every dialog and sheet it brings up (and those their listed buttons bring up) is walked,
-    // then cancelled. Returns how many came up.
-    int WalkModals(CDropDownWalker& walker, const std::function<void()>& action)
+    // then cancelled.
+    void WalkModals(CDropDownWalker& walker, const std::function<void()>& action)
     {
-        int nShown = 0;
         m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
             if (info.nKind != afxModalDialog && info.nKind != afxModalSheet)
                 return;
-            ++nShown;
             ::SetForegroundWindow(info.hWnd);
             Pump();
             walker.Walk(info.hWnd);
@@ -307,7 +312,6 @@ protected:
         action();
         Pump();
         m_hook.m_onIdle = nullptr;
-        return nShown;
     }
 
     static void Cancel(const AFX_MODAL_INFO& info)
@@ -329,24 +333,118 @@ protected:
 
 TEST_F(ViewDropDownsTest, EveryDropDownOfEveryDialogClosesByChoiceEscAndArrow)
 {
+    CScratchFolder store;
+    LiboraTest_SetProgramFolder(store.Path());
+    ASSERT_EQ(0, CreateFontsLib_Export(L"Demo"));
     m_pFrame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
     Pump();
     m_pView = NewView();
     ASSERT_NE(m_pView, nullptr);
+    MYCDC& dc = Context(m_pView);
     CDropDownWalker walker;
-    walker.m_buttons = {{IDD_FONT, IDC_FONT_LAYOUT}, {IDD_FONT, IDC_FONT_ORDER}, {IDD_FONT, IDC_FONT_CONVERT}};
+    // The buttons that open dialogs with drop-downs, and the boxes that switch drop-downs on.
+    walker.m_buttons = {{IDD_FONT, IDC_FONT_LAYOUT},
+                        {IDD_FONT, IDC_FONT_ORDER},
+                        {IDD_FONT, IDC_FONT_CONVERT},
+                        {IDD_EFFECT_SEQUIN, IDC_SEQUIN_MODIFY},
+                        {IDD_EFFECT_RHINESTONE, IDC_RHINESTONE_MODIFY},
+                        {IDD_EFFECT_UNDERLAY, IDC_UNDERLAY_ON},
+                        {IDD_EFFECT_UNDERLAY, IDC_UNDERLAY_TATAMI},
+                        {IDD_EFFECT_UNDERLAY, IDC_UNDERLAY_ZIGZAG},
+                        {IDD_EFFECT_UNDERLAY, IDC_UNDERLAY_GRID},
+                        {IDD_EFFECT_SHORT, IDC_SHORT_ON},
+                        {IDD_EFFECT_COMPENSATE, IDC_COMPENSATE_ON},
+                        {IDD_EFFECT_SAWTOOTH, IDC_SAWTOOTH_ON},
+                        {IDD_EFFECT_SEQUIN, IDC_SEQUIN_ON},
+                        {IDD_EFFECT_RHINESTONE, IDC_RHINESTONE_ON},
+                        {IDD_EFFECT_SOLID, IDC_SOLID_ON},
+                        {IDD_EFFECT_TOWEL, IDC_TOWEL_ON}};
+    // The dialogs an action brings up, walked: a command of the view, or (for the dialogs the program shows from
+    // places a test cannot reach in a few steps, and the pages it builds but never shows) the dialog run directly.
+    auto modals = [&](const std::function<void()>& action) { return [&, action] { WalkModals(walker, action); }; };
+    auto command = [&](UINT nID) { return modals([this, nID] { Command(nID); }); };
     struct Row
     {
         const char* pszName;
-        std::function<void()> open;
+        std::function<void()> walk;
     };
     const Row rows[] = {
-        {"对象属性 on the working records", [&] { Command(ID_OBJECT_PROPERTIES); }},
+        {"对象属性 on the working records", command(ID_OBJECT_PROPERTIES)},
+        {"对象属性 of a text (the baseline list of 特殊)",
+         [&] {
+             Command(ID_TOOL_TEXT);
+             Click(m_pView, CPoint(150, 380));
+             m_pView->SendMessage(WM_CHAR, L'A', 1);
+             Key(m_pView, VK_RETURN);
+             Pump();
+             EndTool(m_pView);
+             command(ID_OBJECT_PROPERTIES)();
+         }},
+        {"针迹效果 of a satin",
+         [&] {
+             m_pView->m_bObjSelected = 0;
+             m_pView->m_StitchFill.byStitchType = STITCH_FILL::CODE_SATIN;
+             m_pView->m_nObjType = -1;
+             command(ID_STITCH_EFFECTS)();
+         }},
+        {"系统选项", command(ID_VIEW_OPTIONS)},
+        {"机器属性", command(ID_STITCH_MACHINE_PROPERTIES)},
+        {"亮片线", command(ID_SEQUIN_THREAD_NEW)},
+        {"按颜色选择", command(ID_SELECT_BY_COLOR)},
+        {"按输入方式选择", command(ID_SELECT_BY_INPUT)},
+        {"追加主题", command(ID_MOTIF_APPEND)},
+        {"标准图案", command(ID_STANDARD_PATTERN)},
+        {"保存针法样式", command(ID_STITCH_SAVE_STYLE)},
+        {"应用针法样式", command(ID_STITCH_APPLY_STYLE)},
+        {"添加字", command(ID_FONT_CHAR_ADD)},
+        {"选择字", command(ID_FONT_CHAR_SELECT)},
+        {"the property bar of a run line", modals([&] {
+             DrawRunLine(m_pView, CPoint(150, 150));
+             ::SetForegroundWindow(m_pFrame->m_hWnd);
+             walker.Walk(m_pFrame->GetTopToolbar().m_hWnd);
+         })},
+        {"色彩方案 (the thread window)",
+         [&] {
+             Command(ID_THREAD_MANAGER);
+             ASSERT_NE(m_pView->m_pColorWayDlg, nullptr);
+             ::SetForegroundWindow(m_pView->m_pColorWayDlg->m_hWnd);
+             walker.Walk(m_pView->m_pColorWayDlg->m_hWnd);
+             Command(ID_THREAD_MANAGER);
+         }},
+        {"亮片 and 镶钻 pickers of 插入",
+         modals([&] {
+             CSelSequinDlg sequins(nullptr);
+             sequins.SetDrawContext(&dc);
+             sequins.DoModal();
+             CSelRhinestoneDlg stones(nullptr);
+             stones.SetDrawContext(&dc);
+             stones.DoModal();
+         })},
+        {"亮片编辑", modals([&] {
+             CSequinModifyDlg dialog(nullptr);
+             dialog.SetDrawContext(&dc);
+             dialog.DoModal();
+         })},
+        {"字体标志", modals([] {
+             CFontSignDlg dialog;
+             dialog.DoModal();
+         })},
+        {"the spherical and chenille effect pages", modals([] {
+             CPropertySheet sheet(L"效果");
+             CEffectSolid solid;
+             CEffectTowel towel;
+             sheet.AddPage(&solid);
+             sheet.AddPage(&towel);
+             sheet.DoModal();
+         })},
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.pszName);
-        EXPECT_GT(WalkModals(walker, row.open), 0) << "nothing came up";
+        const int nBefore = walker.m_nWalked;
+        row.walk();
+        Pump();
+        EXPECT_GT(walker.m_nWalked, nBefore) << "no drop-down was walked";
     }
 
     std::wostringstream missing;
@@ -354,5 +452,4 @@ TEST_F(ViewDropDownsTest, EveryDropDownOfEveryDialogClosesByChoiceEscAndArrow)
         if (walker.m_templates.count(nTemplate) == 0)
             missing << L" " << nTemplate;
     EXPECT_EQ(L"", missing.str()) << "dialog templates whose drop-downs no row walked";
-    EXPECT_GT(walker.m_nWalked, 0);
 }

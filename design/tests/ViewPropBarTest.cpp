@@ -360,6 +360,7 @@ TEST_F(ViewPropBarTest, WithoutADesignTheFieldsTakeNoInput)
     UpdateBars();
     for (CWnd* pField : fields())
         EXPECT_FALSE(pField->IsWindowEnabled()) << "field " << pField->GetDlgCtrlID() << " with no design";
+    SaveScreenshot(Bar().m_hWnd, L"PropBarWithoutDesign");
     const std::wstring strBefore = TextOf(Edit(0)).GetString();
     Edit(0).SetFocus();
     PressKey('7');
