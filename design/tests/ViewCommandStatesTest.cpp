@@ -1,6 +1,6 @@
 // Command states as the frame's bars and the keys meet them: every button of the display, stitch-editing, input
 // and shape-tool bars works again on a design made or opened after the last one closed, and a greyed command given
-// by its key or as a menu command changes nothing.
+// by its key, as a menu command or by its button changes nothing.
 #include "ArchiveBytes.h"
 #include "CFigoraEngine.h"
 #include "CTopToolbar.h"
@@ -116,10 +116,15 @@ TEST_F(ViewCommandStatesTest, EveryToolButtonWorksOnADesignMadeOrOpenedAfterTheL
         const char* pszName;
         std::function<void()> open;
     } roads[] = {
-        {"文件 > 新建", [] { AfxGetApp()->OnFileNew(); }},  // the program's application handles the command so
+        {"文件 > 新建", [] { AfxGetApp()->OnFileNew(); }},  // what the program's application maps 新建 to
         {"a .tsf opened", [&] { OpenView(strPath.GetString()); }},
     };
     const UINT bars[] = {IDR_BAR_DISPLAY, IDR_BAR_STITCHEDIT, IDR_BAR_INPUT, IDR_BAR_SHAPETOOLS};
+    // A button of each bar whose click shows on the button itself: a switch turns over, a tool becomes current.
+    const std::pair<UINT, UINT> clicked[] = {{IDR_BAR_DISPLAY, ID_DISPLAY_GRID},
+                                             {IDR_BAR_STITCHEDIT, ID_TOOL_POLY_SELECT},
+                                             {IDR_BAR_INPUT, ID_TOOL_OPPOSITE_SIDES},
+                                             {IDR_BAR_SHAPETOOLS, ID_TOOL_RECTANGLE}};
     for (const Road& road : roads)
     {
         SCOPED_TRACE(road.pszName);
@@ -133,13 +138,20 @@ TEST_F(ViewCommandStatesTest, EveryToolButtonWorksOnADesignMadeOrOpenedAfterTheL
         IdleUpdate();
         for (UINT nBar : bars)
             EXPECT_EQ(std::vector<UINT>(), GreyedButtons(nBar)) << "greyed on bar " << nBar;
-        ASSERT_TRUE(ClickButton(IDR_BAR_SHAPETOOLS, ID_TOOL_RECTANGLE));
+        for (const auto& button : clicked)
+        {
+            const bool bChecked = ButtonChecked(button.first, button.second);
+            ASSERT_TRUE(ClickButton(button.first, button.second));
+            IdleUpdate();
+            EXPECT_NE(bChecked, ButtonChecked(button.first, button.second)) << "a click on button " << button.second;
+        }
         EXPECT_EQ(INSERT_RECTANGLE, Context(m_pView).nInsertType) << "矩形 starts its tool";
+        ClickButton(IDR_BAR_DISPLAY, ID_DISPLAY_GRID);
         Command(ID_TOOL_SELECT);
     }
 }
 
-TEST_F(ViewCommandStatesTest, GreyedCommandsGivenByKeyOrMenuChangeNothing)
+TEST_F(ViewCommandStatesTest, GreyedCommandsGivenByKeyMenuOrButtonChangeNothing)
 {
     auto keys = [this](std::initializer_list<WORD> pressed) {
         std::vector<WORD> held(pressed);
@@ -154,6 +166,15 @@ TEST_F(ViewCommandStatesTest, GreyedCommandsGivenByKeyOrMenuChangeNothing)
         };
     };
     auto menu = [this](UINT nCommand) { return [this, nCommand] { m_pFrame->PostMessage(WM_COMMAND, nCommand, 0); }; };
+    auto button = [this](UINT nBarID, UINT nCommand) {
+        return [this, nBarID, nCommand] {
+            EXPECT_FALSE(ButtonEnabled(nBarID, nCommand)) << "the button reads greyed";
+            EXPECT_TRUE(ClickButton(nBarID, nCommand)) << "the button is on its bar";
+        };
+    };
+    // A fresh one each time, so that a row that wrongly ran leaves the next row its own run line.
+    int nRunLines = 0;
+    auto runLine = [&] { DrawRunLine(m_pView, CPoint(150, 100 + 20 * nRunLines++)); };
     auto selectNothing = [this] {
         Command(ID_TOOL_SELECT);
         CancelOtherObjSelected_Draw(&Context(m_pView));
@@ -166,12 +187,15 @@ TEST_F(ViewCommandStatesTest, GreyedCommandsGivenByKeyOrMenuChangeNothing)
         UINT nCommand;
         std::function<void()> give;
     } cases[] = {
-        {"Shift+M on a run line", [&] { DrawRunLine(m_pView, CPoint(150, 150)); }, ID_STITCHTYPE_TATAMI,
-         keys({VK_SHIFT, 'M'})},
-        {"U on a run line", [] {}, ID_EFFECT_UNDERLAY, keys({'U'})},
-        {"榻榻米 from the menu on a run line", [] {}, ID_STITCHTYPE_TATAMI, menu(ID_STITCHTYPE_TATAMI)},
+        {"Shift+M on a run line", runLine, ID_STITCHTYPE_TATAMI, keys({VK_SHIFT, 'M'})},
+        {"U on a run line", runLine, ID_EFFECT_UNDERLAY, keys({'U'})},
+        {"榻榻米 from the menu on a run line", runLine, ID_STITCHTYPE_TATAMI, menu(ID_STITCHTYPE_TATAMI)},
+        {"自动下缝 from the menu on a run line", runLine, ID_EFFECT_UNDERLAY, menu(ID_EFFECT_UNDERLAY)},
+        {"榻榻米's button on a run line", runLine, ID_STITCHTYPE_TATAMI, button(IDR_BAR_STITCHTYPE, ID_STITCHTYPE_TATAMI)},
+        {"自动下缝's button on a run line", runLine, ID_EFFECT_UNDERLAY, button(IDR_BAR_EFFECT, ID_EFFECT_UNDERLAY)},
         {"锁定 with nothing selected", selectNothing, ID_ARRANGE_LOCK, menu(ID_ARRANGE_LOCK)},
         {"左对齐 with nothing selected", selectNothing, ID_ALIGN_LEFT, menu(ID_ALIGN_LEFT)},
+        {"左对齐's button with nothing selected", [] {}, ID_ALIGN_LEFT, button(IDR_BAR_ALIGN, ID_ALIGN_LEFT)},
     };
     for (const Case& c : cases)
     {
