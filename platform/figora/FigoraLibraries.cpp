@@ -77,7 +77,7 @@ int GetRoundFormLibData_Draw(double dDiameter, BYTE** ppBuffer, long& nLength)
     item.groups.push_back(
         {true, CShapeOutlines::Ellipse(CShapeOutlines::Point(-r, -r), CShapeOutlines::Point(r, r))});
     const std::vector<BYTE> bytes = item.Encode();
-    if (!(r > 0.0) || !CLibraryItem().Decode(bytes.data(), long(bytes.size())))  // no size, or beyond the area
+    if (!(r > 0.0) || !CLibraryItem().Decode(bytes.data(), long(bytes.size())))  // no size, or beyond the caps
         return 0;
     *ppBuffer = CLibraryItem::HandOut(bytes, nLength);
     return int(nLength);

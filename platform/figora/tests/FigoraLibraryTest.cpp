@@ -213,14 +213,14 @@ TEST_F(LibraryItems, AnObjectWithoutOutlineGivesItsStitches)
 }
 
 // The round form a new installation's form libraries start with: one closed circle of the diameter, centred on
-// the origin; a diameter that is no size, or reaches beyond the design area, gives nothing.
+// the origin; a diameter that is no size, or reaches beyond a library item's 1 m extent, gives nothing.
 TEST_F(LibraryItems, RoundFormOfADiameter)
 {
     const struct
     {
         double dDiameter;
         bool bMade;
-    } cases[] = {{3.0, true}, {0.1, true}, {2000.0, true}, {0.0, false}, {-2.0, false},
+    } cases[] = {{3.0, true}, {0.1, true}, {900.0, true}, {2000.0, false}, {0.0, false}, {-2.0, false},
                  {std::numeric_limits<double>::quiet_NaN(), false}, {HUGE_VAL, false}, {30000.0, false}};
     for (const auto& c : cases)
     {
