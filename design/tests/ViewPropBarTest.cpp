@@ -376,6 +376,9 @@ TEST_F(ViewPropBarTest, WithoutADesignTheFieldsTakeNoInput)
 {
     CTessaloomView* pView = NewView();
     ASSERT_NE(pView, nullptr);
+    // The bar makes a field when a page first places it: tatami's first offset type places three edits.
+    pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_TATAMI, 0);
+    Pump();
     auto fields = [this] {
         std::vector<CWnd*> shown;
         for (int i = 0; i < 3; ++i)
