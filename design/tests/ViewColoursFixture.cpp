@@ -73,8 +73,12 @@ void ViewColoursFixture::SetThreads(int nCount)
         pDoc->m_ThreadList.AddTail(thread);
     }
     pDoc->MatchPaletteToThreads();
+    // The threads reach the bar as when the design's window takes the bar over, at the first page (首页 is greyed
+    // there, so it cannot give them).
+    ColorBar().SetFirstIndex(0);
+    ColorBar().m_pView = nullptr;
+    m_pView->RefreshColorBar();
     m_pView->TakeCurrentThread(0);
-    Command(ID_THREAD_FIRST_PAGE);
     IdleUpdate();
 }
 

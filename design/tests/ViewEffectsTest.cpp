@@ -38,7 +38,11 @@ class CEnableProbe : public CCmdUI
 {
 public:
     explicit CEnableProbe(UINT nID) { m_nID = nID; }
-    void Enable(BOOL bOn) override { m_bEnabled = bOn; }
+    void Enable(BOOL bOn) override
+    {
+        CCmdUI::Enable(bOn);
+        m_bEnabled = bOn;
+    }
     BOOL m_bEnabled = TRUE;
 };
 }  // namespace

@@ -371,3 +371,40 @@ TEST_F(ViewPropBarTest, TheStatusPanesFollowEveryChangeOfTheSelectionsRecords)
     EXPECT_EQ(strKind, Pane(ID_INDICATOR_PROMPT));
     EXPECT_EQ(CString(L"平包针:0.8 S= 0.0"), Pane(ID_INDICATOR_VALUES));
 }
+
+TEST_F(ViewPropBarTest, WithoutADesignTheFieldsTakeNoInput)
+{
+    CTessaloomView* pView = NewView();
+    ASSERT_NE(pView, nullptr);
+    // The bar makes a field when a page first places it: tatami's first offset type places three edits.
+    pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_TATAMI, 0);
+    Pump();
+    auto fields = [this] {
+        std::vector<CWnd*> shown;
+        for (int i = 0; i < 3; ++i)
+            shown.push_back(&Edit(i));
+        shown.push_back(&List(0));
+        return shown;
+    };
+    UpdateBars();
+    for (CWnd* pField : fields())
+        EXPECT_TRUE(pField->IsWindowEnabled()) << "field " << pField->GetDlgCtrlID() << " on a design";
+
+    pView->GetParentFrame()->SendMessage(WM_CLOSE);
+    Pump();
+    ASSERT_EQ(m_pFrame->MDIGetActive(), nullptr);
+    UpdateBars();
+    for (CWnd* pField : fields())
+        EXPECT_FALSE(pField->IsWindowEnabled()) << "field " << pField->GetDlgCtrlID() << " with no design";
+    SaveScreenshot(Bar().m_hWnd, L"PropBarWithoutDesign");
+    const std::wstring strBefore = TextOf(Edit(0)).GetString();
+    Edit(0).SetFocus();
+    PressKey('7');
+    EXPECT_EQ(strBefore, TextOf(Edit(0)).GetString()) << "a typed key reaches no field";
+    EXPECT_FALSE(Bar().GetDlgItem(IDC_PROPBAR_STARTCODE)->IsWindowEnabled());
+
+    NewView();
+    UpdateBars();
+    for (CWnd* pField : fields())
+        EXPECT_TRUE(pField->IsWindowEnabled()) << "field " << pField->GetDlgCtrlID() << " on a new design";
+}

@@ -11,7 +11,11 @@ const int CODE_COLOR_CHANGE = 3;
 class CStateProbe : public CCmdUI
 {
 public:
-    void Enable(BOOL bOn) override { m_bEnabled = bOn != FALSE; }
+    void Enable(BOOL bOn) override
+    {
+        CCmdUI::Enable(bOn);
+        m_bEnabled = bOn != FALSE;
+    }
     void SetCheck(int nCheck) override { m_nCheck = nCheck; }
     bool m_bEnabled = true;
     int m_nCheck = -1;

@@ -379,6 +379,13 @@ void CTopToolbar::LayoutControls()
     PositionFields();
 }
 
+CView* CTopToolbar::ActiveView() const
+{
+    CFrameWnd* pFrame = GetParentFrame();
+    CFrameWnd* pActive = pFrame != NULL ? pFrame->GetActiveFrame() : NULL;
+    return pActive != NULL ? pActive->GetActiveView() : NULL;
+}
+
 BOOL CTopToolbar::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
@@ -387,15 +394,21 @@ BOOL CTopToolbar::PreTranslateMessage(MSG* pMsg)
         {
             if (edit.m_hWnd != pMsg->hwnd)
                 continue;
-            CFrameWnd* pFrame = GetParentFrame();
-            CFrameWnd* pActive = pFrame != NULL ? pFrame->GetActiveFrame() : NULL;
-            CView* pView = pActive != NULL ? pActive->GetActiveView() : NULL;
-            if (pView != NULL)
+            if (CView* pView = ActiveView())
                 pView->SetFocus();
-            else if (pFrame != NULL)
+            else if (CFrameWnd* pFrame = GetParentFrame())
                 pFrame->SetFocus();
             return TRUE;
         }
     }
     return CDialogBar::PreTranslateMessage(pMsg);
+}
+
+void CTopToolbar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    CDialogBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
+    const BOOL bDesign = ActiveView() != NULL;
+    for (CWnd* pField : Fields())  // a field made later is placed only on a design
+        if (pField->IsWindowEnabled() != bDesign)
+            pField->EnableWindow(bDesign);
 }

@@ -30,6 +30,8 @@ public:
     bool IsCodePairEqual() const { return m_nCodePair[0] == m_nCodePair[1]; }
     // Enter in a field gives the focus back to the design, which commits the field.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The code buttons as their commands say; the fields (and their labels) enabled only while a design is open.
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
     // Read by the design view to know what the fields mean.
     int m_nPage;
@@ -48,6 +50,8 @@ private:
     CStatic& Label(int nPosition);
     // The controls and labels made so far.
     std::vector<CWnd*> Fields();
+    // The design view the fields belong to; NULL when no design is open.
+    CView* ActiveView() const;
 
     CBitmap m_bmpProperties;
     CBitmap m_bmpCodes[2];

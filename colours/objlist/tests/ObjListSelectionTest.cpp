@@ -156,15 +156,15 @@ TEST_F(ObjListSelection, TheMenuOffersWhatTheSelectionAllows)
          },
          {ID_OBJLIST_SELECT_ALL, ID_OBJLIST_UNLOCK}},
         {"one object", [this] { SelectRecords({2}); },
-         {ID_OBJLIST_SELECT_ALL, ID_OBJLIST_GROUP, ID_OBJLIST_LOCK, ID_OBJLIST_HIDE, ID_OBJLIST_RESORT}},
+         {ID_OBJLIST_PROPERTIES, ID_OBJLIST_SELECT_ALL, ID_OBJLIST_GROUP, ID_OBJLIST_LOCK, ID_OBJLIST_HIDE, ID_OBJLIST_RESORT}},
         {"two objects, one locked",
          [this] {
              SelectRecords({2});
              OnEdit_Lock_Draw(&m_context);
              SelectRecords({2, 3});
          },
-         {ID_OBJLIST_SELECT_ALL, ID_OBJLIST_COMBINE, ID_OBJLIST_GROUP, ID_OBJLIST_LOCK, ID_OBJLIST_UNLOCK,
-          ID_OBJLIST_HIDE, ID_OBJLIST_RESORT}},
+         {ID_OBJLIST_PROPERTIES, ID_OBJLIST_SELECT_ALL, ID_OBJLIST_COMBINE, ID_OBJLIST_GROUP, ID_OBJLIST_LOCK,
+          ID_OBJLIST_UNLOCK, ID_OBJLIST_HIDE, ID_OBJLIST_RESORT}},
         {"a combination and a hidden object in a group",
          [this] {
              SelectRecords({4, 5});
@@ -175,8 +175,8 @@ TEST_F(ObjListSelection, TheMenuOffersWhatTheSelectionAllows)
              OnEdit_Hide_Draw(&m_context, nullptr, false);
              SelectRecords({4, 6});
          },
-         {ID_OBJLIST_SELECT_ALL, ID_OBJLIST_COMBINE, ID_OBJLIST_UNCOMBINE, ID_OBJLIST_GROUP, ID_OBJLIST_UNGROUP,
-          ID_OBJLIST_LOCK, ID_OBJLIST_SHOW, ID_OBJLIST_HIDE, ID_OBJLIST_RESORT}},
+         {ID_OBJLIST_PROPERTIES, ID_OBJLIST_SELECT_ALL, ID_OBJLIST_COMBINE, ID_OBJLIST_UNCOMBINE, ID_OBJLIST_GROUP,
+          ID_OBJLIST_UNGROUP, ID_OBJLIST_LOCK, ID_OBJLIST_SHOW, ID_OBJLIST_HIDE, ID_OBJLIST_RESORT}},
     };
     for (const Case& c : cases)
     {
@@ -210,6 +210,19 @@ TEST_F(ObjListSelection, MenuCommandsAndKeysReachTheDesignView)
         {ID_OBJLIST_UNGROUP, ID_ARRANGE_UNGROUP},      {ID_OBJLIST_LOCK, ID_ARRANGE_LOCK},
         {ID_OBJLIST_UNLOCK, ID_ARRANGE_UNLOCK},        {ID_OBJLIST_SHOW, ID_ARRANGE_SHOW},
         {ID_OBJLIST_HIDE, ID_ARRANGE_HIDE}};
+    // A selection that offers every one of them (a menu command that is greyed does not run): a locked object,
+    // a combination and a hidden object in a group.
+    SelectRecords({2});
+    OnEdit_Lock_Draw(&m_context);
+    SelectRecords({4, 5});
+    OnEdit_Combine_Draw(&m_context);
+    SelectRecords({4, 6});
+    OnEdit_Group_Draw(&m_context);
+    SelectRecords({6});
+    OnEdit_Hide_Draw(&m_context, nullptr, false);
+    SelectRecords({2, 4, 6});
+    Refresh();
+    const std::vector<bool> all(10, true);  // the combination is one object
     for (const auto& [nItem, nCommand] : forwarded)
     {
         m_view.m_commands.clear();
@@ -218,7 +231,7 @@ TEST_F(ObjListSelection, MenuCommandsAndKeysReachTheDesignView)
     }
     m_view.m_commands.clear();
     List().SendMessage(WM_COMMAND, ID_OBJLIST_SELECT_ALL, 0);
-    EXPECT_EQ(Selected(), std::vector<bool>(11, true));
+    EXPECT_EQ(Selected(), all);
     EXPECT_TRUE(m_view.m_commands.empty()) << "select all is the list's own";
 
     // Keys: each reaches the view once, whether the list or a button of the window has the focus.
@@ -243,7 +256,7 @@ TEST_F(ObjListSelection, MenuCommandsAndKeysReachTheDesignView)
     HoldControl(true);
     List().SendMessage(WM_KEYDOWN, 'A', 1);
     HoldControl(false);
-    EXPECT_EQ(Selected(), std::vector<bool>(11, true)) << "Ctrl+A selects everything";
+    EXPECT_EQ(Selected(), all) << "Ctrl+A selects everything";
 
     // A press in the list ends an insert tool.
     m_context.nInsertType = 8;

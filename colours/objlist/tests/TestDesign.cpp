@@ -1,6 +1,7 @@
 #include "TestDesign.h"
 
 #include "CFigoraEngine.h"
+#include "CommandIds.h"
 #include "Figora.h"
 #include "Needlora.h"
 #include "ObjectInfoRecords.h"
@@ -35,6 +36,13 @@ BOOL CCommandSink::OnCommand(WPARAM wParam, LPARAM)
 {
     m_commands.push_back(LOWORD(wParam));
     return TRUE;
+}
+
+BOOL CCommandSink::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (nID == ID_OBJECT_PROPERTIES && nCode == CN_COMMAND && pHandlerInfo != nullptr)
+        return TRUE;
+    return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 bool TestDesign::Start()

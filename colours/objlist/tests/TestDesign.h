@@ -12,6 +12,8 @@ class CCommandSink : public CWnd
 {
 public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // It offers 对象属性, as the design view does.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     std::vector<UINT> m_commands;
 };
 

@@ -25,7 +25,8 @@ public:
     virtual void SetRadio(BOOL bOn = TRUE);
     virtual void SetText(LPCTSTR lpszText);
 
-    // Offers the update to pTarget's routing; TRUE when a handler took it. Without a handler and
-    // with bDisableIfNoHandler, the item is disabled unless a command handler exists.
+    // Offers the update to pTarget's routing; TRUE when a handler took it. With bDisableIfNoHandler,
+    // an item whose enabled state no update handler set is enabled exactly when a command handler
+    // exists. Overrides of Enable set m_bEnableChanged, as this class's does.
     BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
 };

@@ -106,6 +106,9 @@ protected:
     virtual void PlaceClient(const CRect& rect);
     // Each control bar's OnUpdateCmdUI (idle time).
     void UpdateControlBarsCmdUI(BOOL bDisableIfNoHandler);
+    // A key the control it goes to asks for itself (a dropped list's Esc and Enter) is no accelerator: while the
+    // list holds the mouse, the accelerator would swallow the key without giving its command.
+    static BOOL IsKeyForControl(const MSG* pMsg);
 
     BOOL LoadFrameResources(UINT nIDResource);
     void UpdateFrameTitleForDocument(LPCTSTR lpszDocName);

@@ -259,7 +259,8 @@ protected:
     LRESULT Default();
 
     // Commands: a control's notification goes to the control first (reflection), then to this
-    // window's map; menu and accelerator commands continue along the owner chain to the application.
+    // window's map; menu and accelerator commands continue along the owner chain to the application,
+    // once their update handlers along that chain leave them enabled (a greyed one is dropped).
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // A notification this window sent to its parent, offered back to it first; TRUE consumes it.

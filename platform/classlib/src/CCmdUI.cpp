@@ -66,7 +66,8 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler)
                             : pTarget->OnCmdMsg(m_nID, nCode, pExtra, pInfo);
     };
     BOOL bHandled = route((int)CN_UPDATE_COMMAND_UI, this, NULL);
-    if (!bHandled && bDisableIfNoHandler && !m_bEnableChanged)
+    // An update handler that only checks or names the item leaves its state to the command handler.
+    if (bDisableIfNoHandler && !m_bEnableChanged)
     {
         AFX_CMDHANDLERINFO info{};
         Enable(route(CN_COMMAND, NULL, &info));

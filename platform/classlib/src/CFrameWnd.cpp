@@ -274,10 +274,16 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (CWnd::PreTranslateMessage(pMsg))
         return TRUE;
-    if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST)
+    if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST || IsKeyForControl(pMsg))
         return FALSE;
     HACCEL hAccel = GetDefaultAccelerator();
     return hAccel != NULL && ::TranslateAcceleratorW(m_hWnd, hAccel, pMsg);
+}
+
+BOOL CFrameWnd::IsKeyForControl(const MSG* pMsg)
+{
+    LRESULT nCode = ::SendMessageW(pMsg->hwnd, WM_GETDLGCODE, pMsg->wParam, reinterpret_cast<LPARAM>(pMsg));
+    return (nCode & DLGC_WANTMESSAGE) != 0;
 }
 
 void CFrameWnd::OnClose()

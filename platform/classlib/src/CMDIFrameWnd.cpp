@@ -195,6 +195,8 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST)
     {
+        if (IsKeyForControl(pMsg))
+            return FALSE;
         CMDIChildWnd* pActive = MDIGetActive();
         HACCEL hChildAccel = pActive != NULL ? pActive->GetDefaultAccelerator() : NULL;
         if (hChildAccel != NULL && ::TranslateAcceleratorW(m_hWnd, hChildAccel, pMsg))

@@ -87,6 +87,18 @@ HWND ControlOf(HWND hWndParent, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 LPCTSTR const kDefaultWndClass = _T("ClassLibWnd");
+
+// What a command's update handlers say of it now: enabled unless one of them disables it.
+class CEnabledProbe : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override
+    {
+        m_bEnabled = bOn;
+        m_bEnableChanged = TRUE;
+    }
+    BOOL m_bEnabled = TRUE;
+};
 }  // namespace
 
 // --- construction and binding -------------------------------------------------------------------
@@ -351,7 +363,13 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     UINT nID = LOWORD(wParam);
     HWND hWndCtrl = reinterpret_cast<HWND>(lParam);
     if (hWndCtrl == NULL)
-        return RouteCommand(nID, CN_COMMAND, NULL, NULL);  // menu or accelerator
+    {
+        // A menu item or key: a command greyed now (keys have no item to show it) does not run.
+        CEnabledProbe probe;
+        probe.m_nID = nID;
+        RouteCommand(nID, (int)CN_UPDATE_COMMAND_UI, &probe, NULL);
+        return probe.m_bEnabled ? RouteCommand(nID, CN_COMMAND, NULL, NULL) : TRUE;
+    }
     if (CWndThreadState::Get().hWndLockout == m_hWnd)
         return TRUE;  // raised by this window's own data exchange
     if (ReflectToChild(hWndCtrl, WM_COMMAND, wParam, lParam, NULL))

@@ -197,6 +197,35 @@ TEST_F(DocViewTest, CommandsReachTheActiveViewByMenuAndAccelerator)
     EXPECT_EQ(2, std::count(SampleLog().begin(), SampleLog().end(), L"view command"));
 }
 
+namespace
+{
+// A control that asks for every key, as a dropped list asks for Esc and Enter.
+class CKeyTakingWnd : public CWnd
+{
+protected:
+    afx_msg UINT OnGetDlgCode() { return DLGC_WANTMESSAGE; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CKeyTakingWnd, CWnd)
+    ON_WM_GETDLGCODE()
+END_MESSAGE_MAP()
+}  // namespace
+
+TEST_F(DocViewTest, AKeyTheControlAsksForIsNoAccelerator)
+{
+    CSampleDoc* pDoc = NewDocument();
+    PumpSample();
+    POSITION pos = pDoc->GetFirstViewPosition();
+    CView* pView = pDoc->GetNextView(pos);
+    CKeyTakingWnd control;
+    ASSERT_TRUE(control.Create(NULL, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), pView, 1));
+    MSG msg{control.m_hWnd, WM_KEYDOWN, VK_F5, 0x003F0001, 0, {0, 0}};
+    EXPECT_FALSE(AfxPreTranslateMessage(&msg));
+    EXPECT_EQ(0, std::count(SampleLog().begin(), SampleLog().end(), L"view command"));
+    control.DestroyWindow();
+}
+
 TEST_F(DocViewTest, PopupItemsAreUpdatedAlongTheRoutingAndGreyedWithoutHandler)
 {
     NewDocument();

@@ -353,3 +353,39 @@ TEST_F(ControlsTest, ToolTipIsAPopupOfTheToolTipClass)
     EXPECT_EQ(m_parent.m_hWnd, ::GetWindow(tip.m_hWnd, GW_OWNER));
     EXPECT_TRUE(tip.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE));
 }
+
+TEST_F(ControlsTest, ComboBoxExItemsWithoutTextCloseTheirList)
+{
+    CComboBoxEx combo;
+    ASSERT_TRUE(
+        combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 10, 200, 200), &m_parent, kComboExId));
+    // A picture alone, an empty text, a text that is emptied afterwards.
+    COMBOBOXEXITEM items[3] = {};
+    items[0].mask = CBEIF_IMAGE;
+    items[1].mask = CBEIF_TEXT | CBEIF_IMAGE;
+    items[1].pszText = const_cast<LPTSTR>(_T(""));
+    items[2].mask = CBEIF_TEXT;
+    items[2].pszText = const_cast<LPTSTR>(_T("线A"));
+    for (int i = 0; i < 3; ++i) {
+        items[i].iItem = i;
+        ASSERT_EQ(i, combo.InsertItem(&items[i]));
+    }
+    items[2].pszText = const_cast<LPTSTR>(_T(""));
+    ASSERT_TRUE(combo.SetItem(&items[2]));
+    for (int i = 0; i < 3; ++i) {
+        combo.SetCurSel(i);
+        combo.SendMessage(CB_SHOWDROPDOWN, TRUE);
+        EXPECT_TRUE(combo.SendMessage(CB_GETDROPPEDSTATE));
+        combo.SendMessage(CB_SHOWDROPDOWN, FALSE);  // Wine's control read the missing text here
+        EXPECT_FALSE(combo.SendMessage(CB_GETDROPPEDSTATE));
+        TCHAR buffer[8] = _T("?");
+        COMBOBOXEXITEM item = {};
+        item.mask = CBEIF_TEXT;
+        item.iItem = i;
+        item.pszText = buffer;
+        item.cchTextMax = 8;
+        ASSERT_TRUE(combo.GetItem(&item));
+        EXPECT_STREQ(_T(""), buffer) << "item " << i;
+    }
+    EXPECT_EQ(0, combo.FindStringExact(-1, _T("")));
+}

@@ -485,6 +485,106 @@ TEST(CommandRouting, UpdateHandlersGreyAndCheckPopupItemsAlongTheRouting)
     dlg.DestroyWindow();
 }
 
+TEST(CommandRouting, GreyedCommandsFromMenusAndKeysDoNotRunWhileControlsStillReport)
+{
+    CRoutingDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_EXCHANGE));
+    struct Case
+    {
+        const char* pszSource;
+        UINT nID;
+        WORD wCode;  // 0 from a menu, 1 from an accelerator
+        int nRuns;
+    } cases[] = {
+        {"menu", ID_DLG_GREYED, 0, 0},
+        {"key", ID_DLG_GREYED, 1, 0},
+        {"menu, no update handler", ID_DLG_COMMAND, 0, 1},
+        {"key, no update handler", ID_DLG_COMMAND, 1, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszSource);
+        dlg.m_nDialogCommands = 0;
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(c.nID, c.wCode), 0);
+        EXPECT_EQ(c.nRuns, dlg.m_nDialogCommands);
+    }
+    // A button with the greyed command's id is a control: its click is its own business.
+    HWND hButton = ::CreateWindowW(L"BUTTON", L"按钮", WS_CHILD | BS_PUSHBUTTON, 0, 0, 40, 20, dlg.m_hWnd,
+                                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(ID_DLG_GREYED)), NULL, NULL);
+    dlg.m_nDialogCommands = 0;
+    ::SendMessageW(hButton, BM_CLICK, 0, 0);
+    EXPECT_EQ(1, dlg.m_nDialogCommands);
+    dlg.DestroyWindow();
+}
+
+namespace
+{
+const UINT ID_CHECKS_AND_RUNS = 0x8E10;
+const UINT ID_CHECKS_ONLY = 0x8E11;
+const UINT ID_GREYED_AND_RUNS = 0x8E12;
+const UINT ID_RUNS_ONLY = 0x8E13;
+const UINT ID_NOTHING = 0x8E14;
+
+class CUpdateTarget : public CCmdTarget
+{
+protected:
+    afx_msg void OnRun() {}
+    afx_msg void OnUpdateCheck(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
+    afx_msg void OnUpdateGrey(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CUpdateTarget, CCmdTarget)
+    ON_COMMAND(ID_CHECKS_AND_RUNS, &CUpdateTarget::OnRun)
+    ON_UPDATE_COMMAND_UI(ID_CHECKS_AND_RUNS, &CUpdateTarget::OnUpdateCheck)
+    ON_UPDATE_COMMAND_UI(ID_CHECKS_ONLY, &CUpdateTarget::OnUpdateCheck)
+    ON_COMMAND(ID_GREYED_AND_RUNS, &CUpdateTarget::OnRun)
+    ON_UPDATE_COMMAND_UI(ID_GREYED_AND_RUNS, &CUpdateTarget::OnUpdateGrey)
+    ON_COMMAND(ID_RUNS_ONLY, &CUpdateTarget::OnRun)
+END_MESSAGE_MAP()
+
+// An item's state as an update pass leaves it: -1 where nothing set it.
+class CItemState : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override
+    {
+        CCmdUI::Enable(bOn);
+        m_nEnabled = bOn ? 1 : 0;
+    }
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+    int m_nEnabled = -1;
+    int m_nCheck = -1;
+};
+}  // namespace
+
+TEST(CommandRouting, AnUpdateThatOnlyChecksLeavesTheItemToTheCommandHandler)
+{
+    CUpdateTarget target;
+    struct Case
+    {
+        UINT nID;
+        int nEnabled;  // with bDisableIfNoHandler
+        int nCheck;
+    } cases[] = {
+        {ID_CHECKS_AND_RUNS, 1, 1}, {ID_CHECKS_ONLY, 0, 1}, {ID_GREYED_AND_RUNS, 0, -1},
+        {ID_RUNS_ONLY, 1, -1},      {ID_NOTHING, 0, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.nID);
+        CItemState automatic;
+        automatic.m_nID = c.nID;
+        automatic.DoUpdate(&target, TRUE);
+        EXPECT_EQ(c.nEnabled, automatic.m_nEnabled);
+        EXPECT_EQ(c.nCheck, automatic.m_nCheck);
+        CItemState plain;
+        plain.m_nID = c.nID;
+        plain.DoUpdate(&target, FALSE);
+        EXPECT_EQ(c.nID == ID_GREYED_AND_RUNS ? 0 : -1, plain.m_nEnabled) << "only the handlers set it";
+    }
+}
+
 namespace
 {
 class COwnerDrawnMenu : public CMenu
