@@ -6,7 +6,7 @@
 #include "CFillStitch.h"
 #include "CGeneralDlg.h"
 #include "CLinkLineDlg.h"
-#include "CPara_SpecialDlg.h"
+#include "CObjectSpecialPage.h"
 
 class CObjParaSheet : public CBaseSheet
 {

@@ -1,4 +1,4 @@
-#include "CPara_SpecialDlg.h"
+#include "CObjectSpecialPage.h"
 
 #include "LetteringIds.h"
 #include "Localisation.h"
