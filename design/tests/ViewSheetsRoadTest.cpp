@@ -265,7 +265,7 @@ TEST_F(ViewSheetsRoadTest, EffectPagesSewOnAGridAndUnderTheirObjects)
     ASSERT_TRUE(Effects(pView, [&](CEffectSheet& sheet) {
         sheet.SetActivePage(&sheet.m_pageUnderlay);
         Pump();
-        Type(sheet.m_pageUnderlay.m_editZigzagLength, L"1.00");
+        Type(sheet.m_pageUnderlay.m_fields.Edit(IDC_UNDERLAY_ZIGZAG_LENGTH), L"1.00");
         SaveScreenshot(sheet.m_hWnd, L"FieldsRoadZigzagLengthPage");
     }));
     EXPECT_EQ(1.0, SelectedEffect(pView).underlay.dZigzagLength);
@@ -279,7 +279,7 @@ TEST_F(ViewSheetsRoadTest, EffectPagesSewOnAGridAndUnderTheirObjects)
         Pump();
         Check(sheet.m_pageUnderlay, IDC_UNDERLAY_ON);
         Check(sheet.m_pageUnderlay, IDC_UNDERLAY_TATAMI);
-        Type(sheet.m_pageUnderlay.m_editTatamiAngle, L"0");
+        Type(sheet.m_pageUnderlay.m_fields.Edit(IDC_UNDERLAY_TATAMI_ANGLE), L"0");
     }));
     const std::vector<STITCH_PT> chisel = Object(pView, 2).stitches;
     const std::vector<COLORREF> chiselPixels = Painted(pView);

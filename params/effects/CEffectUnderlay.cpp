@@ -12,7 +12,36 @@ using namespace RecordBounds;
 namespace
 {
 const double SMALLEST_SHOWN = 0.01;  // in the display unit
+using Fields = CFieldTable<EFFECT_UNDERLAY>;
+
+// These start at the smallest length the display shows.
+Fields::Row FromSmallestShown(Fields::Row row)
+{
+    const double dMax = row.spec.range.dMax;
+    return std::move(row).ShownWithin([dMax] { return ValueRange{SMALLEST_SHOWN, ToUserUnit(dMax)}; });
 }
+
+std::vector<Fields::Row> Rows()
+{
+    const FieldUnit LENGTH = FieldUnit::Length;
+    return {
+        FromSmallestShown(Fields::Member(IDC_UNDERLAY_MARGIN, &EFFECT_UNDERLAY::dMarginX, LENGTH, UNDERLAY_MARGIN, 0.01, 2)),
+        FromSmallestShown(
+            Fields::Member(IDC_UNDERLAY_EDGE_LENGTH, &EFFECT_UNDERLAY::dEdgeLength, LENGTH, UNDERLAY_EDGE_LENGTH, 0.01, 2)),
+        FromSmallestShown(
+            Fields::Member(IDC_UNDERLAY_EDGE_INSET, &EFFECT_UNDERLAY::dEdgeInset, LENGTH, UNDERLAY_MARGIN, 0.01, 2)),
+        Fields::Member(IDC_UNDERLAY_TATAMI_LENGTH, &EFFECT_UNDERLAY::dTatamiLength, LENGTH, UNDERLAY_LENGTH, 0.01, 2),
+        Fields::Member(IDC_UNDERLAY_TATAMI_SPACING, &EFFECT_UNDERLAY::dTatamiSpacing, LENGTH, UNDERLAY_SPACING, 0.01, 2),
+        Fields::Member(IDC_UNDERLAY_TATAMI_ANGLE, &EFFECT_UNDERLAY::dTatamiAngle, FieldUnit::Angle, ANGLE_180, 1.0, 0),
+        Fields::Member(IDC_UNDERLAY_ZIGZAG_SPACING, &EFFECT_UNDERLAY::dZigzagSpacing, LENGTH, UNDERLAY_SPACING, 0.01, 2),
+        Fields::Member(IDC_UNDERLAY_ZIGZAG_LENGTH, &EFFECT_UNDERLAY::dZigzagLength, LENGTH, UNDERLAY_LENGTH, 0.01, 2),
+        Fields::Member(IDC_UNDERLAY_GRID_SPACING, &EFFECT_UNDERLAY::dGridSpacing, LENGTH, UNDERLAY_SPACING, 0.01, 2),
+        Fields::Member(IDC_UNDERLAY_GRID_ANGLE, &EFFECT_UNDERLAY::dGridAngle, FieldUnit::Angle, ANGLE_180, 1.0, 0),
+        Fields::Member(IDC_UNDERLAY_VERTICAL_LENGTH, &EFFECT_UNDERLAY::dVerticalLength, LENGTH,
+                       UNDERLAY_VERTICAL_LENGTH, 0.01, 2),
+    };
+}
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CEffectUnderlay, CBasePage)
 
@@ -29,7 +58,7 @@ BEGIN_MESSAGE_MAP(CEffectUnderlay, CBasePage)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CEffectUnderlay::CEffectUnderlay() : CBasePage(IDD_EFFECT_UNDERLAY)
+CEffectUnderlay::CEffectUnderlay() : CBasePage(IDD_EFFECT_UNDERLAY), m_fields(Rows())
 {
     SetPageTitle(IDS_EFFECT_TITLE_UNDERLAY);
     SetPara(DefaultRecord<STITCH_EFFECT>().underlay);
@@ -39,51 +68,31 @@ CEffectUnderlay::~CEffectUnderlay() = default;
 
 void CEffectUnderlay::SetPara(const EFFECT_UNDERLAY& para)
 {
+    m_fields.Load(para);
     m_bOn = para.bOn;
-    m_marginX.LoadLength(para.dMarginX);
     m_bEdgeRun = para.bEdgeRun;
-    m_edgeLength.LoadLength(para.dEdgeLength);
-    m_edgeInset.LoadLength(para.dEdgeInset);
     m_bTatami = para.bTatami;
     m_nGapType = para.byGapType;
-    m_tatamiSpacing.LoadLength(para.dTatamiSpacing);
-    m_tatamiLength.LoadLength(para.dTatamiLength);
-    m_dTatamiAngle = para.dTatamiAngle;
     m_bZigzag = para.bZigzag;
     m_nZigzagType = para.byZigzagType;
-    m_zigzagSpacing.LoadLength(para.dZigzagSpacing);
-    m_zigzagLength.LoadLength(para.dZigzagLength);
     m_bGrid = para.bGrid;
     m_nGridRule = para.byGridRule;
-    m_dGridAngle = para.dGridAngle;
-    m_gridSpacing.LoadLength(para.dGridSpacing);
     m_bVertical = para.bVertical;
-    m_verticalLength.LoadLength(para.dVerticalLength);
     m_nCount = para.byVerticalCount;
 }
 
 void CEffectUnderlay::GetPara(EFFECT_UNDERLAY& para) const
 {
+    m_fields.Store(para);
     para.bOn = FlagByte(m_bOn);
-    para.dMarginX = m_marginX.StoreLength();
     para.bEdgeRun = FlagByte(m_bEdgeRun);
-    para.dEdgeLength = m_edgeLength.StoreLength();
-    para.dEdgeInset = m_edgeInset.StoreLength();
     para.bTatami = FlagByte(m_bTatami);
     para.byGapType = ChoiceByte(m_nGapType);
-    para.dTatamiSpacing = m_tatamiSpacing.StoreLength();
-    para.dTatamiLength = m_tatamiLength.StoreLength();
-    para.dTatamiAngle = m_dTatamiAngle;
     para.bZigzag = FlagByte(m_bZigzag);
     para.byZigzagType = ChoiceByte(m_nZigzagType);
-    para.dZigzagSpacing = m_zigzagSpacing.StoreLength();
-    para.dZigzagLength = m_zigzagLength.StoreLength();
     para.bGrid = FlagByte(m_bGrid);
     para.byGridRule = ChoiceByte(m_nGridRule);
-    para.dGridAngle = m_dGridAngle;
-    para.dGridSpacing = m_gridSpacing.StoreLength();
     para.bVertical = FlagByte(m_bVertical);
-    para.dVerticalLength = m_verticalLength.StoreLength();
     para.byVerticalCount = CountByte(m_nCount, 0, COUNT_MAX);
 }
 
@@ -103,17 +112,7 @@ void CEffectUnderlay::DoDataExchange(CDataExchange* pDX)
     DDX_CBIndex(pDX, IDC_UNDERLAY_ZIGZAG_TYPE, m_nZigzagType);
     DDX_CBIndex(pDX, IDC_UNDERLAY_GRID_RULE, m_nGridRule);
     DDX_Text(pDX, IDC_UNDERLAY_VERTICAL_COUNT, m_nCount);
-    DDX_GeneralEdit(pDX, IDC_UNDERLAY_MARGIN, m_editMarginX, m_marginX.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_UNDERLAY_EDGE_LENGTH, m_editEdgeLength, m_edgeLength.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_UNDERLAY_EDGE_INSET, m_editEdgeInset, m_edgeInset.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_UNDERLAY_TATAMI_LENGTH, m_editTatamiLength, m_tatamiLength.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_UNDERLAY_TATAMI_SPACING, m_editTatamiSpacing, m_tatamiSpacing.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_UNDERLAY_TATAMI_ANGLE, m_editTatamiAngle, m_dTatamiAngle);
-    DDX_GeneralEdit(pDX, IDC_UNDERLAY_ZIGZAG_SPACING, m_editZigzagSpacing, m_zigzagSpacing.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_UNDERLAY_ZIGZAG_LENGTH, m_editZigzagLength, m_zigzagLength.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_UNDERLAY_GRID_SPACING, m_editGridSpacing, m_gridSpacing.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_UNDERLAY_GRID_ANGLE, m_editGridAngle, m_dGridAngle);
-    DDX_GeneralEdit(pDX, IDC_UNDERLAY_VERTICAL_LENGTH, m_editVerticalLength, m_verticalLength.m_dShown);
+    m_fields.Exchange(pDX);
 }
 
 BOOL CEffectUnderlay::OnInitDialog()
@@ -123,20 +122,7 @@ BOOL CEffectUnderlay::OnInitDialog()
     FillList(m_listZigzagType, {IDS_UNDERLAY_ZIGZAG, IDS_UNDERLAY_DOUBLE_ZIGZAG}, m_nZigzagType);
     FillList(m_listGridRule, {IDS_UNDERLAY_GRID_FREE, IDS_UNDERLAY_GRID_CROSSINGS, IDS_UNDERLAY_GRID_BETWEEN},
              m_nGridRule);
-    // These three start at the smallest length the display shows.
-    const ValueRange margins = {SMALLEST_SHOWN, ToUserUnit(UNDERLAY_MARGIN.dMax)};
-    SetUpField(IDC_UNDERLAY_MARGIN, m_editMarginX, margins, 0.01, 2, m_marginX.m_dShown);
-    SetUpField(IDC_UNDERLAY_EDGE_LENGTH, m_editEdgeLength, {SMALLEST_SHOWN, ToUserUnit(UNDERLAY_EDGE_LENGTH.dMax)}, 0.01,
-               2, m_edgeLength.m_dShown);
-    SetUpField(IDC_UNDERLAY_EDGE_INSET, m_editEdgeInset, margins, 0.01, 2, m_edgeInset.m_dShown);
-    SetUpField(IDC_UNDERLAY_TATAMI_LENGTH, m_editTatamiLength, CShownValue::LengthRange(UNDERLAY_LENGTH), 0.01, 2, m_tatamiLength.m_dShown);
-    SetUpField(IDC_UNDERLAY_TATAMI_SPACING, m_editTatamiSpacing, CShownValue::LengthRange(UNDERLAY_SPACING), 0.01, 2, m_tatamiSpacing.m_dShown);
-    SetUpField(IDC_UNDERLAY_TATAMI_ANGLE, m_editTatamiAngle, ANGLE_180, 1.0, 0, m_dTatamiAngle);
-    SetUpField(IDC_UNDERLAY_ZIGZAG_SPACING, m_editZigzagSpacing, CShownValue::LengthRange(UNDERLAY_SPACING), 0.01, 2, m_zigzagSpacing.m_dShown);
-    SetUpField(IDC_UNDERLAY_ZIGZAG_LENGTH, m_editZigzagLength, CShownValue::LengthRange(UNDERLAY_LENGTH), 0.01, 2, m_zigzagLength.m_dShown);
-    SetUpField(IDC_UNDERLAY_GRID_SPACING, m_editGridSpacing, CShownValue::LengthRange(UNDERLAY_SPACING), 0.01, 2, m_gridSpacing.m_dShown);
-    SetUpField(IDC_UNDERLAY_GRID_ANGLE, m_editGridAngle, ANGLE_180, 1.0, 0, m_dGridAngle);
-    SetUpField(IDC_UNDERLAY_VERTICAL_LENGTH, m_editVerticalLength, CShownValue::LengthRange(UNDERLAY_VERTICAL_LENGTH), 0.01, 2, m_verticalLength.m_dShown);
+    m_fields.SetUp(*this);
     ApplyEnableRules();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_UNDERLAY));
     return TRUE;

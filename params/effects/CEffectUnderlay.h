@@ -2,8 +2,7 @@
 // The automatic-underlay page of the stitch-effect sheet: up to five kinds of underlay under the visible
 // stitches, each with its own switch; the controls of a kind that is off are greyed.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_EFFECT.h"
 
 class CEffectUnderlay : public CBasePage
@@ -31,28 +30,7 @@ public:
     CComboBox m_listGapType;
     CComboBox m_listZigzagType;
     CComboBox m_listGridRule;
-    CShownValue m_marginX;
-    CShownValue m_edgeLength;
-    CShownValue m_edgeInset;
-    CShownValue m_tatamiSpacing;
-    CShownValue m_tatamiLength;
-    double m_dTatamiAngle = 0.0;  // degrees
-    CShownValue m_zigzagSpacing;
-    CShownValue m_zigzagLength;
-    double m_dGridAngle = 0.0;    // degrees
-    CShownValue m_gridSpacing;
-    CShownValue m_verticalLength;
-    CGeneralEdit m_editMarginX;
-    CGeneralEdit m_editEdgeLength;
-    CGeneralEdit m_editEdgeInset;
-    CGeneralEdit m_editTatamiLength;
-    CGeneralEdit m_editTatamiSpacing;
-    CGeneralEdit m_editTatamiAngle;
-    CGeneralEdit m_editZigzagSpacing;
-    CGeneralEdit m_editZigzagLength;
-    CGeneralEdit m_editGridSpacing;
-    CGeneralEdit m_editGridAngle;
-    CGeneralEdit m_editVerticalLength;
+    CFieldTable<EFFECT_UNDERLAY> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -392,7 +392,7 @@ TEST_F(EffectPagesTest, TypedCountsLevelsAndPercentagesStoreAsTheRecordHoldsThem
         sheet.SetActivePage(3);
         sheet.m_pageUnderlay.SetDlgItemText(IDC_UNDERLAY_VERTICAL_COUNT, L"300");
         sheet.m_pageUnderlay.GetDlgItem(IDC_UNDERLAY_VERTICAL_COUNT)->SetFocus();
-        sheet.m_pageUnderlay.m_editMarginX.SetFocus();
+        sheet.m_pageUnderlay.m_fields.Edit(IDC_UNDERLAY_MARGIN).SetFocus();
         EXPECT_EQ(300, sheet.m_pageUnderlay.m_nCount);
         ClickOk(sheet);
         EXPECT_TRUE(IsSheetOpen(sheet)) << "the short-stitch field was left out of range: one OK refused";

@@ -1,0 +1,120 @@
+#include "CNumericFields.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+CNumericFields::CNumericFields(std::vector<FieldSpec> specs)
+{
+    for (FieldSpec& spec : specs)
+        m_fields.push_back(std::unique_ptr<Field>(new Field{std::move(spec), {}, {}}));
+}
+
+CNumericFields::~CNumericFields() = default;
+
+void CNumericFields::SetUp(CWnd& owner)
+{
+    for (auto& field : m_fields)
+    {
+        const ValueRange shown = ShownRange(field->spec);
+        // Told first: the field's change handler may take its value while it is being set up.
+        field->value.ShownAs(std::min(std::max(field->value.m_dShown, shown.dMin), shown.dMax));
+        CGeneralEdit& edit = field->edit;
+        edit.CreateInPlaceOf(&owner, field->spec.nID);
+        edit.SetMin(shown.dMin);
+        edit.SetMax(shown.dMax);
+        edit.SetStep(field->spec.dStep);
+        edit.SetDecimals(field->spec.nDecimals);
+        edit.SetValue(field->value.m_dShown);
+    }
+}
+
+void CNumericFields::Exchange(CDataExchange* pDX)
+{
+    for (auto& field : m_fields)
+    {
+        DDX_Control(pDX, static_cast<int>(field->spec.nID), field->edit);
+        double& dShown = field->value.m_dShown;
+        field->edit.Exchange(pDX, dShown);
+        if (pDX->m_bSaveAndValidate && field->spec.unit == FieldUnit::Count)
+            dShown = std::round(dShown);
+    }
+}
+
+bool CNumericFields::Has(UINT nID) const
+{
+    return std::any_of(m_fields.begin(), m_fields.end(),
+                       [nID](const std::unique_ptr<Field>& field) { return field->spec.nID == nID; });
+}
+
+CGeneralEdit& CNumericFields::Edit(UINT nID)
+{
+    return Find(nID).edit;
+}
+
+double& CNumericFields::Shown(UINT nID)
+{
+    return Find(nID).value.m_dShown;
+}
+
+ValueRange CNumericFields::ShownRange(UINT nID) const
+{
+    return ShownRange(Find(nID).spec);
+}
+
+void CNumericFields::Load(Field& field, double dValue)
+{
+    switch (field.spec.unit)
+    {
+    case FieldUnit::Length:
+        field.value.LoadLength(dValue);
+        break;
+    case FieldUnit::Percent:
+        field.value.LoadPercent(dValue);
+        break;
+    default:
+        field.value.LoadPlain(dValue);
+        break;
+    }
+}
+
+double CNumericFields::Store(const Field& field)
+{
+    switch (field.spec.unit)
+    {
+    case FieldUnit::Length:
+        return field.value.StoreLength();
+    case FieldUnit::Percent:
+        return field.value.StorePercent();
+    default:
+        return field.value.StorePlain();
+    }
+}
+
+const CNumericFields::Field& CNumericFields::Find(UINT nID) const
+{
+    for (const auto& field : m_fields)
+        if (field->spec.nID == nID)
+            return *field;
+    throw std::out_of_range("no numeric field with this id");
+}
+
+CNumericFields::Field& CNumericFields::Find(UINT nID)
+{
+    return const_cast<Field&>(static_cast<const CNumericFields&>(*this).Find(nID));
+}
+
+ValueRange CNumericFields::ShownRange(const FieldSpec& spec)
+{
+    if (spec.shownRange)
+        return spec.shownRange();
+    switch (spec.unit)
+    {
+    case FieldUnit::Length:
+        return CShownValue::LengthRange(spec.range);
+    case FieldUnit::Percent:
+        return CShownValue::PercentRange(spec.range);
+    default:
+        return spec.range;
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The numeric fields of a page or dialog, one row each: the control, the unit its value is shown in, its bounds,
+// step and decimals. The rows create the fields in place of their placeholders and exchange them with the
+// controls; CFieldTable adds where each value lives in a record. Nothing about a field is written elsewhere.
+#include "CGeneralEdit.h"
+#include "CShownValue.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// How a record's value is shown: lengths in the display unit, fractions in per cent, the rest as they are
+// (counts rounded to whole numbers when stored).
+enum class FieldUnit
+{
+    Length,
+    Percent,
+    Angle,
+    Count,
+    Plain
+};
+
+struct FieldSpec
+{
+    UINT nID;
+    FieldUnit unit;
+    ValueRange range;  // in the record's terms; shown through the unit
+    double dStep;
+    int nDecimals;
+    // Bounds as shown that depend on the display unit or on other values: asked when the field is set up.
+    std::function<ValueRange()> shownRange;
+};
+
+class CNumericFields
+{
+public:
+    explicit CNumericFields(std::vector<FieldSpec> specs);
+    virtual ~CNumericFields();
+    CNumericFields(const CNumericFields&) = delete;
+    CNumericFields& operator=(const CNumericFields&) = delete;
+
+    // From the owner's OnInitDialog, after the base initialisation: every field with its spin button in the place
+    // of its placeholder, with bounds, step, decimals and the loaded value (shown at a bound when beyond it).
+    void SetUp(CWnd& owner);
+    // From the owner's DoDataExchange.
+    void Exchange(CDataExchange* pDX);
+
+    bool Has(UINT nID) const;
+    CGeneralEdit& Edit(UINT nID);
+    // The value as the field shows it (what the field exchanges).
+    double& Shown(UINT nID);
+    // The bounds as shown.
+    ValueRange ShownRange(UINT nID) const;
+
+protected:
+    struct Field
+    {
+        FieldSpec spec;
+        CGeneralEdit edit;
+        CShownValue value;
+    };
+    size_t Count() const { return m_fields.size(); }
+    Field& At(size_t i) { return *m_fields[i]; }
+    const Field& At(size_t i) const { return *m_fields[i]; }
+    static void Load(Field& field, double dValue);
+    static double Store(const Field& field);
+
+private:
+    const Field& Find(UINT nID) const;
+    Field& Find(UINT nID);
+    static ValueRange ShownRange(const FieldSpec& spec);
+
+    std::vector<std::unique_ptr<Field>> m_fields;
+};
