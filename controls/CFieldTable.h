@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 template <class R>
@@ -25,12 +26,13 @@ public:
         }
     };
 
-    // A field showing member pMember; a whole-number member takes the value rounded and kept within the range.
+    // A field showing member pMember; a whole-number member takes the value rounded. The field keeps what is
+    // typed within its range; a loaded value beyond it that the user left alone is stored back as it was.
     template <class M>
     static Row Member(UINT nID, M R::*pMember, FieldUnit unit, const ValueRange& range, double dStep, int nDecimals)
     {
         auto get = [pMember](const R& record) { return static_cast<double>(record.*pMember); };
-        auto set = [pMember, range](R& record, double dValue) { record.*pMember = Converted<M>(dValue, range); };
+        auto set = [pMember](R& record, double dValue) { record.*pMember = Converted<M>(dValue); };
         return Value(nID, get, set, unit, range, dStep, nDecimals);
     }
 
@@ -68,10 +70,14 @@ private:
     };
 
     template <class M>
-    static M Converted(double dValue, const ValueRange& range)
+    static M Converted(double dValue)
     {
         if constexpr (std::is_integral_v<M>)
-            return static_cast<M>(std::lround(std::min(std::max(dValue, range.dMin), range.dMax)));
+        {
+            const double dLowest = static_cast<double>(std::numeric_limits<M>::lowest());
+            const double dHighest = static_cast<double>(std::numeric_limits<M>::max());
+            return static_cast<M>(std::lround(std::min(std::max(dValue, dLowest), dHighest)));
+        }
         else
             return static_cast<M>(dValue);
     }
