@@ -7,7 +7,6 @@
 #include "RecordBytes.h"
 #include "SheetsIds.h"
 #include "StitchesIds.h"
-#include "UnitScale.h"
 
 using namespace RecordBounds;
 

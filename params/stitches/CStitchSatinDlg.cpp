@@ -4,7 +4,6 @@
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
-#include "UnitScale.h"
 
 #include <string>
 
@@ -48,8 +47,8 @@ std::vector<Fields::Row> Rows()
         Fields::Member(IDC_SATIN_SPACING, &STITCH_SATIN::dSpacing, FieldUnit::Length, SATIN_SPACING, 0.01, 2),
         ByteCount(IDC_SATIN_OVERLAP, &STITCH_SATIN::byOverlap, SATIN_OVERLAP),
         ByteCount(IDC_SATIN_INTERVAL, &STITCH_SATIN::byInterval, SATIN_INTERVAL),
-        Fields::Member(IDC_SATIN_SPLIT_LENGTH, &STITCH_SATIN::dSplitLength, FieldUnit::Length, SATIN_SPLIT_LENGTH,
-                       0.01, 2),
+        Fields::Member(IDC_SATIN_SPLIT_LENGTH, &STITCH_SATIN::dSplitLength, FieldUnit::Length, SATIN_SPLIT_LENGTH, 0.01,
+                       2),
         Fields::Member(IDC_SATIN_SPLIT_RANDOM, &STITCH_SATIN::dSplitRandom, FieldUnit::Percent, FRACTION, 1.0, 0),
     };
 }

@@ -5,7 +5,6 @@
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
-#include "UnitScale.h"
 
 #include <algorithm>
 
@@ -39,7 +38,8 @@ std::vector<Fields::Row> Rows()
         Fields::Member(IDC_TATAMI_RANDOM, &STITCH_TATAMI::dRandom, FieldUnit::Percent, FRACTION, 1.0, 0),
         Fields::Member(IDC_TATAMI_OFFSET_A, &STITCH_TATAMI::dOffsetA, FieldUnit::Plain, FRACTION, 0.01, 2),
         Fields::Member(IDC_TATAMI_OFFSET_B, &STITCH_TATAMI::dOffsetB, FieldUnit::Plain, FRACTION, 0.01, 2),
-        Fields::Member(IDC_TATAMI_SPLIT_ANGLE, &STITCH_TATAMI::dSplitAngle, FieldUnit::Angle, TATAMI_SPLIT_ANGLE, 1.0, 0),
+        Fields::Member(IDC_TATAMI_SPLIT_ANGLE, &STITCH_TATAMI::dSplitAngle, FieldUnit::Angle, TATAMI_SPLIT_ANGLE, 1.0,
+                       0),
     };
 }
 }  // namespace

@@ -35,7 +35,10 @@ protected:
     };
 
     INT_PTR Run(Sheet& s, const std::function<void()>& drive) { return RunSheet(m_hook, s.sheet, 1, drive); }
-    static CWnd& SatinSpacing(Sheet& s) { return s.sheet.m_pageFillStitch.m_pageSatin.m_fields.Edit(IDC_SATIN_SPACING); }
+    static CWnd& SatinSpacing(Sheet& s)
+    {
+        return s.sheet.m_pageFillStitch.m_pageSatin.m_fields.Edit(IDC_SATIN_SPACING);
+    }
 
     CScriptHook m_hook;
 };

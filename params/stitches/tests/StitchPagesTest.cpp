@@ -357,6 +357,7 @@ TEST_F(StitchPagesTest, PagesShowTheirRecordsAndStoreTheUsersChoices)
     loaded.run.byBackForth = 3;
     loaded.run.byRepeatType = 0;
     loaded.line.dEdgeLength = 2.0;
+    loaded.satin.byOverlap = 12;  // beyond the field's bound
     FillSheet fill(-1, loaded);
     const INT_PTR nResult = Run(fill, [&] {
         CFillStitch& host = fill.host;
@@ -365,6 +366,7 @@ TEST_F(StitchPagesTest, PagesShowTheirRecordsAndStoreTheUsersChoices)
         EXPECT_TRUE(satin.IsWindowVisible());
         CComboBox& repeat = *static_cast<CComboBox*>(satin.GetDlgItem(IDC_SATIN_REPEAT));
         EXPECT_EQ(CString(L"5"), SelectedText(repeat));
+        EXPECT_EQ(CString(L"9"), TextOf(satin.m_fields.Edit(IDC_SATIN_OVERLAP)));
         Choose(repeat, 4);
         EXPECT_EQ(BST_CHECKED, satin.IsDlgButtonChecked(IDC_SATIN_SHARP));
         Click(satin, IDC_SATIN_TIP);
@@ -406,6 +408,7 @@ TEST_F(StitchPagesTest, PagesShowTheirRecordsAndStoreTheUsersChoices)
     EXPECT_EQ(5, stored.run.byBackForth);
     EXPECT_EQ(123, stored.run.byIntervalCount);
     EXPECT_EQ(2.0, stored.line.dEdgeLength) << "looked at, not changed";
+    EXPECT_EQ(12, stored.satin.byOverlap) << "shown at its bound, not changed";
 
     // A record with six E-stitch millimetres shows 0.24 in inches.
     g_dUnitScale = INCH;
