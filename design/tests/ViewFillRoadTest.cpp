@@ -158,8 +158,8 @@ TEST_F(ViewFillRoadTest, TatamiGoesRoundTheHoleStaggersAndTakesTheMinimumSpacing
     // before; A = 0.50, B = 0.00 moves every second row half a stitch, so rows share their grid in pairs.
     EXPECT_GT(Share(GridSteps(ring), 25), 0.9);
     ASSERT_TRUE(SetFill(pView, STITCH_FILL::CODE_TATAMI, [](CObjParaSheet& sheet, CFillStitch& page) {
-        TypeAndLeave(sheet, page.m_pageTatami.m_editOffsetA, L"0.50");
-        TypeAndLeave(sheet, page.m_pageTatami.m_editOffsetB, L"0.00");
+        TypeAndLeave(sheet, page.m_pageTatami.m_fields.Edit(IDC_TATAMI_OFFSET_A), L"0.50");
+        TypeAndLeave(sheet, page.m_pageTatami.m_fields.Edit(IDC_TATAMI_OFFSET_B), L"0.00");
     }, L"FillRoadOffsetsSheet"));
     EXPECT_NEAR(0.5, Object(pView, 0).fill.tatami.dOffsetA, 1e-9);
     const std::map<long, int> paired = GridSteps(Object(pView, 0));
@@ -167,8 +167,8 @@ TEST_F(ViewFillRoadTest, TatamiGoesRoundTheHoleStaggersAndTakesTheMinimumSpacing
     EXPECT_NEAR(0.5, Share(paired, 0), 0.1);
     Show(pView, L"FillRoadTatamiOffsets");
     ASSERT_TRUE(SetFill(pView, STITCH_FILL::CODE_TATAMI, [](CObjParaSheet& sheet, CFillStitch& page) {
-        TypeAndLeave(sheet, page.m_pageTatami.m_editOffsetA, L"0.25");
-        TypeAndLeave(sheet, page.m_pageTatami.m_editOffsetB, L"0.25");
+        TypeAndLeave(sheet, page.m_pageTatami.m_fields.Edit(IDC_TATAMI_OFFSET_A), L"0.25");
+        TypeAndLeave(sheet, page.m_pageTatami.m_fields.Edit(IDC_TATAMI_OFFSET_B), L"0.25");
     }, L"FillRoadOffsetsBackSheet"));
     EXPECT_GT(Share(GridSteps(Object(pView, 0)), 25), 0.9);
 
@@ -191,7 +191,7 @@ TEST_F(ViewFillRoadTest, TatamiGoesRoundTheHoleStaggersAndTakesTheMinimumSpacing
     const size_t nDense = ring.stitches.size();
     const int nDensePixels = Painted(pView, dLeft, dTop, dRight, dBottom);
     ASSERT_TRUE(SetFill(pView, STITCH_FILL::CODE_TATAMI, [](CObjParaSheet& sheet, CFillStitch& page) {
-        TypeAndLeave(sheet, page.m_pageTatami.m_editMinSpacing, L"1.20");
+        TypeAndLeave(sheet, page.m_pageTatami.m_fields.Edit(IDC_TATAMI_MIN_SPACING), L"1.20");
     }, L"FillRoadMinimumSpacingSheet"));
     EXPECT_NEAR(1.2, Object(pView, 0).fill.tatami.dMinSpacing, 1e-9);
     EXPECT_NEAR(nDense / 3.0, static_cast<double>(Object(pView, 0).stitches.size()), nDense * 0.05);

@@ -7,6 +7,7 @@
 #include "Libora.h"
 #include "ListHelpers.h"
 #include "PropBarIds.h"
+#include "StitchesIds.h"
 #include "UnitScale.h"
 #include "ViewSheetsFixture.h"
 #include "resource.h"
@@ -324,7 +325,7 @@ TEST_F(ViewPropBarTest, RoadASatinColumnsSpacingTypedOnTheBarSurvivesASave)
     ASSERT_TRUE(RunObjectSheet(pView, [&](CObjParaSheet& sheet) {
         sheet.SetActivePage(&sheet.m_pageFillStitch);
         Pump();
-        strShown = TextOf(sheet.m_pageFillStitch.m_pageSatin.m_editSpacing);
+        strShown = TextOf(sheet.m_pageFillStitch.m_pageSatin.m_fields.Edit(IDC_SATIN_SPACING));
         Click(::GetDlgItem(sheet.m_hWnd, IDCANCEL));
     }));
     EXPECT_EQ(CString(L"0.80"), strShown);

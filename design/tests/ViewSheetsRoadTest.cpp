@@ -140,8 +140,8 @@ TEST_F(ViewSheetsRoadTest, ColumnSpacingAndAWavingFillWithRunningLinks)
         sheet.SetActivePage(&sheet.m_pageFillStitch);
         Pump();
         CStitchSatinDlg& satin = sheet.m_pageFillStitch.m_pageSatin;
-        strShown = TextOf(satin.m_editSpacing);
-        Type(satin.m_editSpacing, L"0.80");
+        strShown = TextOf(satin.m_fields.Edit(IDC_SATIN_SPACING));
+        Type(satin.m_fields.Edit(IDC_SATIN_SPACING), L"0.80");
         SaveScreenshot(sheet.m_hWnd, L"SheetsRoadColumnSpacing");
         ClickWithPointer(SheetButton(sheet, IDOK));
     }));
@@ -151,7 +151,7 @@ TEST_F(ViewSheetsRoadTest, ColumnSpacingAndAWavingFillWithRunningLinks)
     ASSERT_TRUE(KeyA(pView, [&](CObjParaSheet& sheet) {
         sheet.SetActivePage(&sheet.m_pageFillStitch);
         Pump();
-        strShown = TextOf(sheet.m_pageFillStitch.m_pageSatin.m_editSpacing);
+        strShown = TextOf(sheet.m_pageFillStitch.m_pageSatin.m_fields.Edit(IDC_SATIN_SPACING));
         ClickWithPointer(SheetButton(sheet, IDCANCEL));
     }));
     EXPECT_EQ(CString(L"0.80"), strShown) << "reopened";
@@ -319,7 +319,7 @@ TEST_F(ViewSheetsRoadTest, SatinIntervalAndAppliqueMethodSewThroughTheObjectShee
     ASSERT_TRUE(KeyA(pView, [&](CObjParaSheet& sheet) {
         sheet.SetActivePage(&sheet.m_pageFillStitch);
         Pump();
-        Type(sheet.m_pageFillStitch.m_pageSatin.m_editInterval, L"2");
+        Type(sheet.m_pageFillStitch.m_pageSatin.m_fields.Edit(IDC_SATIN_INTERVAL), L"2");
         SaveScreenshot(sheet.m_hWnd, L"FieldsRoadSatinIntervalPage");
         ClickWithPointer(SheetButton(sheet, IDOK));
     }));

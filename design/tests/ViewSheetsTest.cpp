@@ -143,8 +143,8 @@ TEST_F(ViewSheetsTest, OkRestitchesTheSelectionAndCancelChangesNothing)
             sheet.SetActivePage(2);
             Pump();
             CStitchSatinDlg& satin = sheet.m_pageFillStitch.m_pageSatin;
-            satin.m_editSpacing.SetFocus();
-            satin.m_editSpacing.SetWindowText(pszSpacing);
+            satin.m_fields.Edit(IDC_SATIN_SPACING).SetFocus();
+            satin.m_fields.Edit(IDC_SATIN_SPACING).SetWindowText(pszSpacing);
             Click(SheetButton(sheet, nButton));
         });
     };

@@ -15,9 +15,39 @@ namespace
 {
 const int SWAPPED_ROW = 5;  // rows 5 and 6 hold each other's ids
 const double TABLE_MIN = 0.01;  // in the display unit
+using Fields = CFieldTable<STITCH_SATIN>;
+
+template <size_t N>
+Fields::Row Entry(UINT nID, double (STITCH_SATIN::*pTable)[N], int k, const ValueRange& range)
+{
+    auto get = [pTable, k](const STITCH_SATIN& para) { return (para.*pTable)[k]; };
+    auto set = [pTable, k](STITCH_SATIN& para, double dValue) { (para.*pTable)[k] = dValue; };
+    return Fields::Value(nID, get, set, FieldUnit::Length, range, 0.01, 2);
+}
+
+// Lengths and spacings start at 0.01 in the display unit.
+Fields::Row FromSmallestShown(Fields::Row row)
+{
+    return std::move(row).ShownWithin([] { return ValueRange{TABLE_MIN, ToUserUnit(RecordBounds::SATIN_TABLE.dMax)}; });
+}
+
+std::vector<Fields::Row> Rows()
+{
+    std::vector<Fields::Row> rows;
+    for (int nRow = 0; nRow < CAutoSpace::ROWS; ++nRow)
+        rows.push_back(FromSmallestShown(
+            Entry(CAutoSpace::LengthId(nRow), &STITCH_SATIN::dAutoLength, nRow, RecordBounds::SATIN_TABLE)));
+    for (int nRow = 0; nRow < CAutoSpace::ROWS; ++nRow)
+        rows.push_back(FromSmallestShown(
+            Entry(CAutoSpace::SpacingId(nRow), &STITCH_SATIN::dAutoSpacing, nRow, RecordBounds::SATIN_TABLE)));
+    for (int k = 0; k < CAutoSpace::OFFSETS; ++k)
+        rows.push_back(
+            Entry(IDC_AUTO_OFFSET_FIRST + k, &STITCH_SATIN::dThreadOffset, k, RecordBounds::SATIN_THREAD_OFFSET));
+    return rows;
+}
 }  // namespace
 
-CAutoSpace::CAutoSpace(CWnd* pParent) : CBaseDlg(IDD_AUTO_SPACE, pParent)
+CAutoSpace::CAutoSpace(CWnd* pParent) : CBaseDlg(IDD_AUTO_SPACE, pParent), m_fields(Rows())
 {
     SetTable(DefaultRecord<STITCH_FILL>().satin);
 }
@@ -37,59 +67,24 @@ UINT CAutoSpace::SpacingId(int nRow)
 
 void CAutoSpace::SetTable(const STITCH_SATIN& para)
 {
-    for (int nRow = 0; nRow < ROWS; ++nRow)
-    {
-        m_length[nRow].LoadLength(para.dAutoLength[nRow]);
-        m_spacing[nRow].LoadLength(para.dAutoSpacing[nRow]);
-    }
-    for (int k = 0; k < OFFSETS; ++k)
-        m_offset[k].LoadLength(para.dThreadOffset[k]);
+    m_fields.Load(para);
 }
 
 void CAutoSpace::GetTable(STITCH_SATIN& para) const
 {
-    for (int nRow = 0; nRow < ROWS; ++nRow)
-    {
-        para.dAutoLength[nRow] = m_length[nRow].StoreLength();
-        para.dAutoSpacing[nRow] = m_spacing[nRow].StoreLength();
-    }
-    for (int k = 0; k < OFFSETS; ++k)
-        para.dThreadOffset[k] = m_offset[k].StoreLength();
+    m_fields.Store(para);
 }
 
 void CAutoSpace::DoDataExchange(CDataExchange* pDX)
 {
     CBaseDlg::DoDataExchange(pDX);
-    for (int nRow = 0; nRow < ROWS; ++nRow)
-        DDX_GeneralEdit(pDX, LengthId(nRow), m_editLength[nRow], m_length[nRow].m_dShown);
-    for (int nRow = 0; nRow < ROWS; ++nRow)
-        DDX_GeneralEdit(pDX, SpacingId(nRow), m_editSpacing[nRow], m_spacing[nRow].m_dShown);
-    for (int k = 0; k < OFFSETS; ++k)
-        DDX_GeneralEdit(pDX, IDC_AUTO_OFFSET_FIRST + k, m_editOffset[k], m_offset[k].m_dShown);
+    m_fields.Exchange(pDX);
 }
 
 BOOL CAutoSpace::OnInitDialog()
 {
     CBaseDlg::OnInitDialog();
-    for (int nRow = 0; nRow < ROWS; ++nRow)
-        SetUpField(LengthId(nRow), m_editLength[nRow], TABLE_MIN, m_length[nRow]);
-    for (int nRow = 0; nRow < ROWS; ++nRow)
-        SetUpField(SpacingId(nRow), m_editSpacing[nRow], TABLE_MIN, m_spacing[nRow]);
-    for (int k = 0; k < OFFSETS; ++k)
-        SetUpField(IDC_AUTO_OFFSET_FIRST + k, m_editOffset[k], ToUserUnit(RecordBounds::SATIN_THREAD_OFFSET.dMin),
-                   m_offset[k]);
+    m_fields.SetUp(*this);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_AUTO_SPACE));
     return TRUE;
-}
-
-// Lengths and spacings start at 0.01 in the display unit; every field ends where the table does.
-void CAutoSpace::SetUpField(UINT nID, CGeneralEdit& field, double dMin, CShownValue& value)
-{
-    ReplaceWithGeneralEdit(nID, &field);
-    field.SetMin(dMin);
-    field.SetMax(ToUserUnit(RecordBounds::SATIN_TABLE.dMax));
-    field.SetStep(0.01);
-    field.SetDecimals(2);
-    field.SetValue(value.m_dShown);
-    value.ShownAs(field.GetShownValue());
 }

@@ -2,8 +2,7 @@
 // The auto-spacing table "自动间距" of the satin page: eleven stitch lengths with a spacing each, and a spacing
 // offset for each of the thread types A to D. The page holds it and keeps the table between openings.
 #include "CBaseDlg.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_FILL.h"
 
 class CAutoSpace : public CBaseDlg
@@ -23,18 +22,10 @@ public:
     static UINT LengthId(int nRow);
     static UINT SpacingId(int nRow);
 
-    CShownValue m_length[ROWS];
-    CShownValue m_spacing[ROWS];
-    CShownValue m_offset[OFFSETS];
-    CGeneralEdit m_editLength[ROWS];
-    CGeneralEdit m_editSpacing[ROWS];
-    CGeneralEdit m_editOffset[OFFSETS];
+    CFieldTable<STITCH_SATIN> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     DECLARE_MESSAGE_MAP()
-
-private:
-    void SetUpField(UINT nID, CGeneralEdit& field, double dMin, CShownValue& value);
 };

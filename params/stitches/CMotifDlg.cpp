@@ -7,9 +7,26 @@
 #include "RecordBytes.h"
 #include "SheetsIds.h"
 #include "StitchesIds.h"
-#include "UnitScale.h"
 
 using namespace RecordBounds;
+
+namespace
+{
+using Fields = CFieldTable<STITCH_MOTIF>;
+
+std::vector<Fields::Row> Rows()
+{
+    const FieldUnit LENGTH = FieldUnit::Length;
+    return {
+        Fields::Member(IDC_MOTIF_WIDTH, &STITCH_MOTIF::dWidth, LENGTH, MOTIF_SIZE, 0.01, 2),
+        Fields::Member(IDC_MOTIF_HEIGHT, &STITCH_MOTIF::dHeight, LENGTH, MOTIF_SIZE, 0.01, 2),
+        Fields::Member(IDC_MOTIF_COL_SPACING, &STITCH_MOTIF::dColSpacing, LENGTH, MOTIF_SPACING, 0.01, 2),
+        Fields::Member(IDC_MOTIF_COL_OFFSET, &STITCH_MOTIF::dColOffset, FieldUnit::Plain, FRACTION, 0.01, 2),
+        Fields::Member(IDC_MOTIF_ROW_SPACING, &STITCH_MOTIF::dRowSpacing, LENGTH, MOTIF_SPACING, 0.01, 2),
+        Fields::Member(IDC_MOTIF_ROW_OFFSET, &STITCH_MOTIF::dRowOffset, FieldUnit::Plain, FRACTION, 0.01, 2),
+    };
+}
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CMotifDlg, CBasePage)
 
@@ -20,7 +37,7 @@ BEGIN_MESSAGE_MAP(CMotifDlg, CBasePage)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CMotifDlg::CMotifDlg() : CBasePage(IDD_STITCH_MOTIF)
+CMotifDlg::CMotifDlg() : CBasePage(IDD_STITCH_MOTIF), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().motif);
 }
@@ -29,15 +46,10 @@ CMotifDlg::~CMotifDlg() = default;
 
 void CMotifDlg::SetPara(const STITCH_MOTIF& para)
 {
+    m_fields.Load(para);
     m_nKind = para.byKind;
     CopyPointList(&m_points, &para.lstPoint);
     CopyGroupIndexList(&m_groups, &para.lstGroup);
-    m_width.LoadLength(para.dWidth);
-    m_height.LoadLength(para.dHeight);
-    m_colSpacing.LoadLength(para.dColSpacing);
-    m_rowSpacing.LoadLength(para.dRowSpacing);
-    m_colOffset.LoadPlain(para.dColOffset);
-    m_rowOffset.LoadPlain(para.dRowOffset);
     m_dCarried80 = para.dCarried80;
     m_dCarried128 = para.dCarried128;
     m_nFirework = para.byFirework;
@@ -46,15 +58,10 @@ void CMotifDlg::SetPara(const STITCH_MOTIF& para)
 
 void CMotifDlg::GetPara(STITCH_MOTIF& para) const
 {
+    m_fields.Store(para);
     para.byKind = ChoiceByte(m_nKind);
     CopyPointList(&para.lstPoint, &m_points);
     CopyGroupIndexList(&para.lstGroup, &m_groups);
-    para.dWidth = m_width.StoreLength();
-    para.dHeight = m_height.StoreLength();
-    para.dColSpacing = m_colSpacing.StoreLength();
-    para.dRowSpacing = m_rowSpacing.StoreLength();
-    para.dColOffset = m_colOffset.StorePlain();
-    para.dRowOffset = m_rowOffset.StorePlain();
     para.dCarried80 = m_dCarried80;
     para.dCarried128 = m_dCarried128;
     para.byFirework = ChoiceByte(m_nFirework);
@@ -66,12 +73,7 @@ void CMotifDlg::DoDataExchange(CDataExchange* pDX)
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_MOTIF_FIREWORK, m_listFirework);
     DDX_Control(pDX, IDC_MOTIF_DENSITY, m_listDensity);
-    DDX_GeneralEdit(pDX, IDC_MOTIF_WIDTH, m_editWidth, m_width.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_MOTIF_HEIGHT, m_editHeight, m_height.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_MOTIF_COL_SPACING, m_editColSpacing, m_colSpacing.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_MOTIF_COL_OFFSET, m_editColOffset, m_colOffset.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_MOTIF_ROW_SPACING, m_editRowSpacing, m_rowSpacing.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_MOTIF_ROW_OFFSET, m_editRowOffset, m_rowOffset.m_dShown);
+    m_fields.Exchange(pDX);
     DDX_Choice(pDX, IDC_MOTIF_FIREWORK, m_nFirework);
     DDX_Choice(pDX, IDC_MOTIF_DENSITY, m_nDensity);
 }
@@ -86,12 +88,7 @@ BOOL CMotifDlg::OnInitDialog()
              {IDS_ENCHASE_NONE, IDS_MOTIF_DENSITY_SUNKEN, IDS_MOTIF_DENSITY_RAISED, IDS_MOTIF_DENSITY_RISING,
               IDS_MOTIF_DENSITY_FALLING},
              m_nDensity);
-    SetUpField(IDC_MOTIF_WIDTH, m_editWidth, CShownValue::LengthRange(MOTIF_SIZE), 0.01, 2, m_width);
-    SetUpField(IDC_MOTIF_HEIGHT, m_editHeight, CShownValue::LengthRange(MOTIF_SIZE), 0.01, 2, m_height);
-    SetUpField(IDC_MOTIF_ROW_SPACING, m_editRowSpacing, CShownValue::LengthRange(MOTIF_SPACING), 0.01, 2, m_rowSpacing);
-    SetUpField(IDC_MOTIF_COL_SPACING, m_editColSpacing, CShownValue::LengthRange(MOTIF_SPACING), 0.01, 2, m_colSpacing);
-    SetUpField(IDC_MOTIF_COL_OFFSET, m_editColOffset, FRACTION, 0.01, 2, m_colOffset);
-    SetUpField(IDC_MOTIF_ROW_OFFSET, m_editRowOffset, FRACTION, 0.01, 2, m_rowOffset);
+    m_fields.SetUp(*this);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_MOTIF));
     return TRUE;
 }

@@ -2,8 +2,7 @@
 // The motif page "主题针" of the stitch-type host: the motif's outline (from the "Vector" library, shown as a
 // thumbnail), its size, the column and row spacing and offsets, and the firework and density effects.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "CVectorWnd.h"
 #include "MYCDC.h"
 #include "STITCH_FILL.h"
@@ -22,25 +21,14 @@ public:
     CVectorWnd m_wndMotif;
     CComboBox m_listFirework;
     CComboBox m_listDensity;
-    CGeneralEdit m_editWidth;
-    CGeneralEdit m_editHeight;
-    CGeneralEdit m_editColSpacing;
-    CGeneralEdit m_editColOffset;
-    CGeneralEdit m_editRowSpacing;
-    CGeneralEdit m_editRowOffset;
     CList<su_dPOINT> m_points;
     CList<GROUP_INDEX> m_groups;
     int m_nKind = 0;
     int m_nFirework = 0;
     int m_nDensity = 0;
-    CShownValue m_width;
-    CShownValue m_height;
     double m_dCarried80 = 0.0;
-    CShownValue m_colSpacing;
-    CShownValue m_colOffset;
-    CShownValue m_rowSpacing;
-    CShownValue m_rowOffset;
     double m_dCarried128 = 0.0;
+    CFieldTable<STITCH_MOTIF> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -4,7 +4,6 @@
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
-#include "UnitScale.h"
 
 #include <cwchar>
 #include <string>
@@ -23,6 +22,19 @@ END_MESSAGE_MAP()
 namespace
 {
 const int BACK_FORTH_ENTRIES = 9;
+using Fields = CFieldTable<STITCH_RUN>;
+
+std::vector<Fields::Row> Rows()
+{
+    const FieldUnit LENGTH = FieldUnit::Length;
+    return {
+        Fields::Member(IDC_RUN_SWING, &STITCH_RUN::dSwingWidth, LENGTH, RUN_SWING_WIDTH, 0.01, 2),
+        Fields::Member(IDC_RUN_SPACING, &STITCH_RUN::dSpacing, FieldUnit::Percent, FRACTION, 1.0, 0),
+        Fields::Member(IDC_RUN_LENGTH, &STITCH_RUN::dLength, LENGTH, RUN_LENGTH, 0.01, 2),
+        Fields::Member(IDC_RUN_MIN_STEP, &STITCH_RUN::dMinStep, LENGTH, RUN_LENGTH, 0.01, 2),
+        Fields::Member(IDC_RUN_CHORD, &STITCH_RUN::dChordHeight, LENGTH, RUN_CHORD_HEIGHT, 0.01, 2),
+    };
+}
 
 // The interval repeat count: digits only; an empty field counts as 0 and never raises a message, also in the
 // save of a page being torn down with its sheet.
@@ -40,7 +52,7 @@ void DDX_Count(CDataExchange* pDX, int nIDC, int& nValue)
 }
 }  // namespace
 
-CRepeatRunDlg::CRepeatRunDlg() : CBasePage(IDD_STITCH_RUN)
+CRepeatRunDlg::CRepeatRunDlg() : CBasePage(IDD_STITCH_RUN), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().run);
 }
@@ -49,13 +61,9 @@ CRepeatRunDlg::~CRepeatRunDlg() = default;
 
 void CRepeatRunDlg::SetPara(const STITCH_RUN& para)
 {
+    m_fields.Load(para);
     m_nCarried = para.byCarried;
-    m_length.LoadLength(para.dLength);
     m_bVariable = para.bVariable;
-    m_minStep.LoadLength(para.dMinStep);
-    m_chord.LoadLength(para.dChordHeight);
-    m_swing.LoadLength(para.dSwingWidth);
-    m_spacing.LoadPercent(para.dSpacing);
     m_nRepeatType = para.byRepeatType;
     m_nInterval = para.byIntervalCount;
     m_nBackForth = para.byBackForth;
@@ -64,13 +72,9 @@ void CRepeatRunDlg::SetPara(const STITCH_RUN& para)
 
 void CRepeatRunDlg::GetPara(STITCH_RUN& para) const
 {
+    m_fields.Store(para);
     para.byCarried = ChoiceByte(m_nCarried);
-    para.dLength = m_length.StoreLength();
     para.bVariable = FlagByte(m_bVariable);
-    para.dMinStep = m_minStep.StoreLength();
-    para.dChordHeight = m_chord.StoreLength();
-    para.dSwingWidth = m_swing.StoreLength();
-    para.dSpacing = m_spacing.StorePercent();
     para.byRepeatType = ChoiceByte(m_nRepeatType);
     para.byIntervalCount = CountByte(m_nInterval, 0, 255);
     para.byBackForth = ChoiceByte(m_nBackForth);
@@ -81,14 +85,10 @@ void CRepeatRunDlg::DoDataExchange(CDataExchange* pDX)
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_RUN_REPEAT_TYPE, m_listRepeatType);
     DDX_Control(pDX, IDC_RUN_BACK_FORTH, m_listBackForth);
-    DDX_GeneralEdit(pDX, IDC_RUN_SWING, m_editSwing, m_swing.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_RUN_SPACING, m_editSpacing, m_spacing.m_dShown);
+    m_fields.Exchange(pDX);
     DDX_Count(pDX, IDC_RUN_INTERVAL, m_nInterval);
     DDX_Choice(pDX, IDC_RUN_REPEAT_TYPE, m_nRepeatType);
     DDX_CBIndex(pDX, IDC_RUN_BACK_FORTH, m_nBackForthEntry);
-    DDX_GeneralEdit(pDX, IDC_RUN_LENGTH, m_editLength, m_length.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_RUN_MIN_STEP, m_editMinStep, m_minStep.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_RUN_CHORD, m_editChord, m_chord.m_dShown);
     DDX_Check(pDX, IDC_RUN_VARIABLE, m_bVariable);
 }
 
@@ -101,11 +101,7 @@ BOOL CRepeatRunDlg::OnInitDialog()
         m_listBackForth.AddString(std::to_wstring(n).c_str());
     m_listBackForth.SetCurSel(m_nBackForthEntry);
     SendDlgItemMessage(IDC_RUN_INTERVAL, EM_LIMITTEXT, INTERVAL_DIGITS);
-    SetUpField(IDC_RUN_LENGTH, m_editLength, CShownValue::LengthRange(RUN_LENGTH), 0.01, 2, m_length);
-    SetUpField(IDC_RUN_MIN_STEP, m_editMinStep, CShownValue::LengthRange(RUN_LENGTH), 0.01, 2, m_minStep);
-    SetUpField(IDC_RUN_CHORD, m_editChord, CShownValue::LengthRange(RUN_CHORD_HEIGHT), 0.01, 2, m_chord);
-    SetUpField(IDC_RUN_SWING, m_editSwing, CShownValue::LengthRange(RUN_SWING_WIDTH), 0.01, 2, m_swing);
-    SetUpField(IDC_RUN_SPACING, m_editSpacing, CShownValue::PercentRange(FRACTION), 1.0, 0, m_spacing);
+    m_fields.SetUp(*this);
     UpdateControls();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_RUN));
     return TRUE;
@@ -113,8 +109,8 @@ BOOL CRepeatRunDlg::OnInitDialog()
 
 void CRepeatRunDlg::UpdateControls()
 {
-    m_editMinStep.EnableWindow(m_bVariable != 0);
-    m_editChord.EnableWindow(m_bVariable != 0);
+    m_fields.Edit(IDC_RUN_MIN_STEP).EnableWindow(m_bVariable != 0);
+    m_fields.Edit(IDC_RUN_CHORD).EnableWindow(m_bVariable != 0);
 }
 
 void CRepeatRunDlg::OnVariable()

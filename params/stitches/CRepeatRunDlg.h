@@ -2,8 +2,7 @@
 // The run stitch page "平针" of the stitch-type host: stitch length, a variable length that follows curves, and
 // how the run is repeated back and forth, on the line ("重复") or swinging to the side ("摆动").
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_FILL.h"
 
 class CRepeatRunDlg : public CBasePage
@@ -21,22 +20,13 @@ public:
 
     CComboBox m_listRepeatType;
     CComboBox m_listBackForth;
-    CGeneralEdit m_editSwing;
-    CGeneralEdit m_editSpacing;
-    CGeneralEdit m_editLength;
-    CGeneralEdit m_editMinStep;
-    CGeneralEdit m_editChord;
     int m_nCarried = 0;
     int m_nBackForth = 0;
     int m_nRepeatType = 0;
     int m_nInterval = 0;
     int m_nBackForthEntry = 0;
-    CShownValue m_swing;
-    CShownValue m_spacing;  // per cent
-    CShownValue m_length;
-    CShownValue m_minStep;
-    CShownValue m_chord;
     int m_bVariable = 0;
+    CFieldTable<STITCH_RUN> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

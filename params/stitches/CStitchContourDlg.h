@@ -3,8 +3,7 @@
 // their spacing, stitch length, offset and randomness, the tip shape, and stitches shortened on curves to a chord
 // height.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_FILL.h"
 
 class CStitchContourDlg : public CBasePage
@@ -18,21 +17,10 @@ public:
     void GetPara(STITCH_CONTOUR& para) const;
 
     CComboBox m_listTip;
-    CGeneralEdit m_editLength;
-    CGeneralEdit m_editSpacing;
-    CGeneralEdit m_editOffset;
-    CGeneralEdit m_editRandom;
-    CGeneralEdit m_editChordLength;
-    CGeneralEdit m_editChordHeight;
     int m_nCarried = 0;
     int m_nTip = 0;
     int m_bChord = 0;
-    CShownValue m_spacing;
-    CShownValue m_length;
-    CShownValue m_offset;
-    CShownValue m_random;  // per cent
-    CShownValue m_chordLength;
-    CShownValue m_chordHeight;
+    CFieldTable<STITCH_CONTOUR> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

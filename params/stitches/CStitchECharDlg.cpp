@@ -4,9 +4,24 @@
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
-#include "UnitScale.h"
 
 using namespace RecordBounds;
+
+namespace
+{
+using Fields = CFieldTable<STITCH_ECHAR>;
+
+// The run count keeps any byte it was loaded with.
+std::vector<Fields::Row> Rows()
+{
+    auto getCount = [](const STITCH_ECHAR& para) { return static_cast<double>(para.byRunCount); };
+    auto setCount = [](STITCH_ECHAR& para, double dCount) { para.byRunCount = CountByte(dCount, 0, 255); };
+    return {
+        Fields::Member(IDC_ECHAR_SPACING, &STITCH_ECHAR::dSpacing, FieldUnit::Length, ECHAR_SPACING, 0.01, 2),
+        Fields::Value(IDC_ECHAR_COUNT, getCount, setCount, FieldUnit::Count, ECHAR_RUN_COUNT, 1.0, 0),
+    };
+}
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CStitchECharDlg, CBasePage)
 
@@ -14,7 +29,7 @@ BEGIN_MESSAGE_MAP(CStitchECharDlg, CBasePage)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CStitchECharDlg::CStitchECharDlg() : CBasePage(IDD_STITCH_ECHAR)
+CStitchECharDlg::CStitchECharDlg() : CBasePage(IDD_STITCH_ECHAR), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().eChar);
 }
@@ -23,32 +38,28 @@ CStitchECharDlg::~CStitchECharDlg() = default;
 
 void CStitchECharDlg::SetPara(const STITCH_ECHAR& para)
 {
+    m_fields.Load(para);
     m_nCarried = para.byCarried;
-    m_spacing.LoadLength(para.dSpacing);
-    m_count.LoadPlain(para.byRunCount);
     m_nCarried17 = para.bCarried17;
 }
 
 void CStitchECharDlg::GetPara(STITCH_ECHAR& para) const
 {
+    m_fields.Store(para);
     para.byCarried = ChoiceByte(m_nCarried);
-    para.dSpacing = m_spacing.StoreLength();
-    para.byRunCount = CountByte(m_count.StorePlain(), 0, 255);
     para.bCarried17 = ChoiceByte(m_nCarried17);
 }
 
 void CStitchECharDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
-    DDX_GeneralEdit(pDX, IDC_ECHAR_SPACING, m_editSpacing, m_spacing.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_ECHAR_COUNT, m_editCount, m_count.m_dShown);
+    m_fields.Exchange(pDX);
 }
 
 BOOL CStitchECharDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    SetUpField(IDC_ECHAR_SPACING, m_editSpacing, CShownValue::LengthRange(ECHAR_SPACING), 0.01, 2, m_spacing);
-    SetUpField(IDC_ECHAR_COUNT, m_editCount, ECHAR_RUN_COUNT, 1.0, 0, m_count);
+    m_fields.SetUp(*this);
     UpdateData(FALSE);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_ECHAR));
     return TRUE;

@@ -2,8 +2,7 @@
 // The E-stitch page "E字针" of the stitch-type host: the spacing of the spikes and the running stitches between
 // them.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_FILL.h"
 
 class CStitchECharDlg : public CBasePage
@@ -16,12 +15,9 @@ public:
     void SetPara(const STITCH_ECHAR& para);
     void GetPara(STITCH_ECHAR& para) const;
 
-    CGeneralEdit m_editSpacing;
-    CGeneralEdit m_editCount;
     int m_nCarried = 0;
     int m_nCarried17 = 0;
-    CShownValue m_spacing;
-    CShownValue m_count;
+    CFieldTable<STITCH_ECHAR> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

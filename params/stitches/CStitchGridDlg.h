@@ -2,8 +2,7 @@
 // The grid page "格子针" of the stitch-type host: where the needle points fall, the spacing and stitch length,
 // and a second layer at an angle to the first.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_FILL.h"
 
 class CStitchGridDlg : public CBasePage
@@ -16,14 +15,9 @@ public:
     void SetPara(const STITCH_GRID& para);
     void GetPara(STITCH_GRID& para) const;
 
-    CGeneralEdit m_editSpacing;
-    CGeneralEdit m_editLength;
-    CGeneralEdit m_editAngle;
     int m_nRule = 0;
     int m_bSecondLayer = 0;
-    CShownValue m_spacing;
-    CShownValue m_length;
-    CShownValue m_angle;
+    CFieldTable<STITCH_GRID> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

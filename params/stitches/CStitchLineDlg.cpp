@@ -4,9 +4,21 @@
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
-#include "UnitScale.h"
 
 using namespace RecordBounds;
+
+namespace
+{
+using Fields = CFieldTable<STITCH_LINE>;
+
+std::vector<Fields::Row> Rows()
+{
+    return {
+        Fields::Member(IDC_LINE_SPACING, &STITCH_LINE::dSpacing, FieldUnit::Length, LINE_SPACING, 0.01, 2),
+        Fields::Member(IDC_LINE_EDGE, &STITCH_LINE::dEdgeLength, FieldUnit::Length, LINE_EDGE, 0.01, 2),
+    };
+}
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CStitchLineDlg, CBasePage)
 
@@ -14,7 +26,7 @@ BEGIN_MESSAGE_MAP(CStitchLineDlg, CBasePage)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CStitchLineDlg::CStitchLineDlg() : CBasePage(IDD_STITCH_LINE)
+CStitchLineDlg::CStitchLineDlg() : CBasePage(IDD_STITCH_LINE), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().line);
 }
@@ -23,30 +35,26 @@ CStitchLineDlg::~CStitchLineDlg() = default;
 
 void CStitchLineDlg::SetPara(const STITCH_LINE& para)
 {
+    m_fields.Load(para);
     m_nCarried = para.byCarried;
-    m_spacing.LoadLength(para.dSpacing);
-    m_edge.LoadLength(para.dEdgeLength);
 }
 
 void CStitchLineDlg::GetPara(STITCH_LINE& para) const
 {
+    m_fields.Store(para);
     para.byCarried = ChoiceByte(m_nCarried);
-    para.dSpacing = m_spacing.StoreLength();
-    para.dEdgeLength = m_edge.StoreLength();
 }
 
 void CStitchLineDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
-    DDX_GeneralEdit(pDX, IDC_LINE_SPACING, m_editSpacing, m_spacing.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_LINE_EDGE, m_editEdge, m_edge.m_dShown);
+    m_fields.Exchange(pDX);
 }
 
 BOOL CStitchLineDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    SetUpField(IDC_LINE_EDGE, m_editEdge, CShownValue::LengthRange(LINE_EDGE), 0.01, 2, m_edge);
-    SetUpField(IDC_LINE_SPACING, m_editSpacing, CShownValue::LengthRange(LINE_SPACING), 0.01, 2, m_spacing);
+    m_fields.SetUp(*this);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_LINE));
     return TRUE;
 }

@@ -2,8 +2,7 @@
 // The line page "直线针" of the stitch-type host: straight stitches across the object at a spacing, joined along
 // the outline by edge stitches.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_FILL.h"
 
 class CStitchLineDlg : public CBasePage
@@ -16,11 +15,8 @@ public:
     void SetPara(const STITCH_LINE& para);
     void GetPara(STITCH_LINE& para) const;
 
-    CGeneralEdit m_editSpacing;
-    CGeneralEdit m_editEdge;
     int m_nCarried = 0;
-    CShownValue m_spacing;
-    CShownValue m_edge;
+    CFieldTable<STITCH_LINE> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

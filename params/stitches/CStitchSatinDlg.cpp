@@ -4,7 +4,6 @@
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
-#include "UnitScale.h"
 
 #include <string>
 
@@ -31,9 +30,31 @@ int RepeatEntry(int nRepeat)
 {
     return nRepeat >= 1 && nRepeat <= 2 * REPEAT_ENTRIES - 1 && nRepeat % 2 == 1 ? nRepeat / 2 : -1;
 }
+
+using Fields = CFieldTable<STITCH_SATIN>;
+
+// A count keeps any byte it was loaded with.
+Fields::Row ByteCount(UINT nID, BYTE STITCH_SATIN::*pCount, const ValueRange& range)
+{
+    auto get = [pCount](const STITCH_SATIN& para) { return static_cast<double>(para.*pCount); };
+    auto set = [pCount](STITCH_SATIN& para, double dCount) { para.*pCount = CountByte(dCount, 0, 255); };
+    return Fields::Value(nID, get, set, FieldUnit::Count, range, 1.0, 0);
+}
+
+std::vector<Fields::Row> Rows()
+{
+    return {
+        Fields::Member(IDC_SATIN_SPACING, &STITCH_SATIN::dSpacing, FieldUnit::Length, SATIN_SPACING, 0.01, 2),
+        ByteCount(IDC_SATIN_OVERLAP, &STITCH_SATIN::byOverlap, SATIN_OVERLAP),
+        ByteCount(IDC_SATIN_INTERVAL, &STITCH_SATIN::byInterval, SATIN_INTERVAL),
+        Fields::Member(IDC_SATIN_SPLIT_LENGTH, &STITCH_SATIN::dSplitLength, FieldUnit::Length, SATIN_SPLIT_LENGTH, 0.01,
+                       2),
+        Fields::Member(IDC_SATIN_SPLIT_RANDOM, &STITCH_SATIN::dSplitRandom, FieldUnit::Percent, FRACTION, 1.0, 0),
+    };
+}
 }  // namespace
 
-CStitchSatinDlg::CStitchSatinDlg() : CBasePage(IDD_STITCH_SATIN)
+CStitchSatinDlg::CStitchSatinDlg() : CBasePage(IDD_STITCH_SATIN), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().satin);
     m_bAutoSpacing = 1;
@@ -43,45 +64,33 @@ CStitchSatinDlg::~CStitchSatinDlg() = default;
 
 void CStitchSatinDlg::SetPara(const STITCH_SATIN& para)
 {
+    m_fields.Load(para);
     m_nAutoSpacingByte = para.byCarried;
     m_bAutoSpacing = para.byCarried != 0 ? 1 : 0;
-    m_spacing.LoadLength(para.dSpacing);
     m_dCarried16 = para.dCarried16;
     m_dlgAutoSpace.SetTable(para);
-    m_interval.LoadPlain(para.byInterval);
     m_nRepeat = para.byRepeat;
     m_nRepeatEntry = RepeatEntry(m_nRepeat);
     m_nTip = para.byTip;
-    m_overlap.LoadPlain(para.byOverlap);
     m_bAutoSplit = para.bAutoSplit;
-    m_splitLength.LoadLength(para.dSplitLength);
-    m_splitRandom.LoadPercent(para.dSplitRandom);
 }
 
 void CStitchSatinDlg::GetPara(STITCH_SATIN& para) const
 {
     const bool bAsLoaded = m_bAutoSpacing == (m_nAutoSpacingByte != 0 ? 1 : 0);
     para.byCarried = bAsLoaded ? ChoiceByte(m_nAutoSpacingByte) : FlagByte(m_bAutoSpacing);
-    para.dSpacing = m_spacing.StoreLength();
+    m_fields.Store(para);
     para.dCarried16 = m_dCarried16;
     m_dlgAutoSpace.GetTable(para);
-    para.byInterval = CountByte(m_interval.StorePlain(), 0, 255);
     para.byRepeat = ChoiceByte(m_nRepeat);
     para.byTip = ChoiceByte(m_nTip);
-    para.byOverlap = CountByte(m_overlap.StorePlain(), 0, 255);
     para.bAutoSplit = FlagByte(m_bAutoSplit);
-    para.dSplitLength = m_splitLength.StoreLength();
-    para.dSplitRandom = m_splitRandom.StorePercent();
 }
 
 void CStitchSatinDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
-    DDX_GeneralEdit(pDX, IDC_SATIN_SPACING, m_editSpacing, m_spacing.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_SATIN_OVERLAP, m_editOverlap, m_overlap.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_SATIN_INTERVAL, m_editInterval, m_interval.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_SATIN_SPLIT_LENGTH, m_editSplitLength, m_splitLength.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_SATIN_SPLIT_RANDOM, m_editSplitRandom, m_splitRandom.m_dShown);
+    m_fields.Exchange(pDX);
     DDX_CBIndex(pDX, IDC_SATIN_REPEAT, m_nRepeatEntry);
     DDX_Check(pDX, IDC_SATIN_AUTO_SPACING, m_bAutoSpacing);
     DDX_Check(pDX, IDC_SATIN_AUTO_SPLIT, m_bAutoSplit);
@@ -101,11 +110,7 @@ BOOL CStitchSatinDlg::OnInitDialog()
     for (int nEntry = 0; nEntry < REPEAT_ENTRIES; ++nEntry)
         pRepeat->AddString(std::to_wstring(2 * nEntry + 1).c_str());
     pRepeat->SetCurSel(m_nRepeatEntry);
-    SetUpField(IDC_SATIN_SPACING, m_editSpacing, CShownValue::LengthRange(SATIN_SPACING), 0.01, 2, m_spacing);
-    SetUpField(IDC_SATIN_OVERLAP, m_editOverlap, SATIN_OVERLAP, 1.0, 0, m_overlap);
-    SetUpField(IDC_SATIN_INTERVAL, m_editInterval, SATIN_INTERVAL, 1.0, 0, m_interval);
-    SetUpField(IDC_SATIN_SPLIT_LENGTH, m_editSplitLength, CShownValue::LengthRange(SATIN_SPLIT_LENGTH), 0.01, 2, m_splitLength);
-    SetUpField(IDC_SATIN_SPLIT_RANDOM, m_editSplitRandom, CShownValue::PercentRange(FRACTION), 1.0, 0, m_splitRandom);
+    m_fields.SetUp(*this);
     UpdateControls();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_SATIN));
     return TRUE;
@@ -115,8 +120,8 @@ void CStitchSatinDlg::UpdateControls()
 {
     CheckRadioButton(IDC_SATIN_TIP, IDC_SATIN_SHARP, m_nTip == 0 ? IDC_SATIN_TIP : IDC_SATIN_SHARP);
     GetDlgItem(IDC_SATIN_TABLE)->EnableWindow(m_bAutoSpacing != 0);
-    m_editSplitLength.EnableWindow(m_bAutoSplit != 0);
-    m_editSplitRandom.EnableWindow(m_bAutoSplit != 0);
+    m_fields.Edit(IDC_SATIN_SPLIT_LENGTH).EnableWindow(m_bAutoSplit != 0);
+    m_fields.Edit(IDC_SATIN_SPLIT_RANDOM).EnableWindow(m_bAutoSplit != 0);
 }
 
 void CStitchSatinDlg::OnTip()

@@ -3,8 +3,7 @@
 // shape, the automatic splitting of long stitches, and the auto-spacing table behind its "<" button.
 #include "CAutoSpace.h"
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_FILL.h"
 
 class CStitchSatinDlg : public CBasePage
@@ -18,19 +17,10 @@ public:
     void GetPara(STITCH_SATIN& para) const;
 
     CAutoSpace m_dlgAutoSpace;
-    CGeneralEdit m_editSpacing;
-    CGeneralEdit m_editOverlap;
-    CGeneralEdit m_editInterval;
-    CGeneralEdit m_editSplitLength;
-    CGeneralEdit m_editSplitRandom;
     int m_nTip = 0;
     int m_nRepeat = 1;
-    CShownValue m_spacing;
-    CShownValue m_overlap;
     double m_dCarried16 = 0.0;
-    CShownValue m_interval;
-    CShownValue m_splitLength;
-    CShownValue m_splitRandom;  // per cent
+    CFieldTable<STITCH_SATIN> m_fields;
     int m_bAutoSplit = 0;
     // The auto-spacing switch lives in the satin record's first byte; the byte as loaded is kept while the
     // switch shows it.

@@ -5,7 +5,6 @@
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
-#include "UnitScale.h"
 
 #include <algorithm>
 
@@ -27,9 +26,25 @@ namespace
 const double PER_CENT = 100.0;
 const int TIP_RADIOS[] = {IDC_TATAMI_CHISEL, IDC_TATAMI_SQUARE, IDC_TATAMI_TIP};
 const int OFFSET_TYPES = 3;
+using Fields = CFieldTable<STITCH_TATAMI>;
+
+std::vector<Fields::Row> Rows()
+{
+    const FieldUnit LENGTH = FieldUnit::Length;
+    return {
+        Fields::Member(IDC_TATAMI_SPACING, &STITCH_TATAMI::dSpacing, LENGTH, TATAMI_SPACING, 0.01, 2),
+        Fields::Member(IDC_TATAMI_LENGTH, &STITCH_TATAMI::dLength, LENGTH, TATAMI_LENGTH, 0.01, 2),
+        Fields::Member(IDC_TATAMI_MIN_SPACING, &STITCH_TATAMI::dMinSpacing, LENGTH, TATAMI_MIN_SPACING, 0.01, 2),
+        Fields::Member(IDC_TATAMI_RANDOM, &STITCH_TATAMI::dRandom, FieldUnit::Percent, FRACTION, 1.0, 0),
+        Fields::Member(IDC_TATAMI_OFFSET_A, &STITCH_TATAMI::dOffsetA, FieldUnit::Plain, FRACTION, 0.01, 2),
+        Fields::Member(IDC_TATAMI_OFFSET_B, &STITCH_TATAMI::dOffsetB, FieldUnit::Plain, FRACTION, 0.01, 2),
+        Fields::Member(IDC_TATAMI_SPLIT_ANGLE, &STITCH_TATAMI::dSplitAngle, FieldUnit::Angle, TATAMI_SPLIT_ANGLE, 1.0,
+                       0),
+    };
+}
 }  // namespace
 
-CStitchTatamiDlg::CStitchTatamiDlg() : CBasePage(IDD_STITCH_TATAMI)
+CStitchTatamiDlg::CStitchTatamiDlg() : CBasePage(IDD_STITCH_TATAMI), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().tatami);
 }
@@ -39,16 +54,10 @@ CStitchTatamiDlg::~CStitchTatamiDlg() = default;
 // Pattern offsets above 1 were stored as percentages; a stored 1.0 is the whole stitch length.
 void CStitchTatamiDlg::SetPara(const STITCH_TATAMI& para)
 {
+    m_fields.Load(para);
     m_nOffsetType = para.byOffsetType;
-    m_spacing.LoadLength(para.dSpacing);
-    m_length.LoadLength(para.dLength);
-    m_minSpacing.LoadLength(para.dMinSpacing);
     m_nTip = para.byTip;
     m_dCarried40 = para.dCarried40;
-    m_offsetA.LoadPlain(para.dOffsetA);
-    m_offsetB.LoadPlain(para.dOffsetB);
-    m_splitAngle.LoadPlain(para.dSplitAngle);
-    m_random.LoadPercent(para.dRandom);
     m_nPatternCount = std::min<int>(para.byPatternCount, PATTERN_SIZE);
     for (int k = 0; k < m_nPatternCount; ++k)
         m_dPattern[k] = para.dPattern[k] > 1.0 ? para.dPattern[k] / PER_CENT : para.dPattern[k];
@@ -56,16 +65,10 @@ void CStitchTatamiDlg::SetPara(const STITCH_TATAMI& para)
 
 void CStitchTatamiDlg::GetPara(STITCH_TATAMI& para) const
 {
+    m_fields.Store(para);
     para.byOffsetType = ChoiceByte(m_nOffsetType);
-    para.dSpacing = m_spacing.StoreLength();
-    para.dLength = m_length.StoreLength();
-    para.dMinSpacing = m_minSpacing.StoreLength();
     para.byTip = ChoiceByte(m_nTip);
     para.dCarried40 = m_dCarried40;
-    para.dOffsetA = m_offsetA.StorePlain();
-    para.dOffsetB = m_offsetB.StorePlain();
-    para.dSplitAngle = m_splitAngle.StorePlain();
-    para.dRandom = m_random.StorePercent();
     para.byPatternCount = ChoiceByte(m_nPatternCount);
     for (int k = 0; k < m_nPatternCount; ++k)
         para.dPattern[k] = m_dPattern[k];
@@ -75,13 +78,7 @@ void CStitchTatamiDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TATAMI_OFFSET_TYPE, m_listOffsetType);
-    DDX_GeneralEdit(pDX, IDC_TATAMI_SPACING, m_editSpacing, m_spacing.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_TATAMI_LENGTH, m_editLength, m_length.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_TATAMI_MIN_SPACING, m_editMinSpacing, m_minSpacing.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_TATAMI_RANDOM, m_editRandom, m_random.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_TATAMI_OFFSET_A, m_editOffsetA, m_offsetA.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_TATAMI_OFFSET_B, m_editOffsetB, m_offsetB.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_TATAMI_SPLIT_ANGLE, m_editSplitAngle, m_splitAngle.m_dShown);
+    m_fields.Exchange(pDX);
     DDX_Choice(pDX, IDC_TATAMI_OFFSET_TYPE, m_nOffsetType);
 }
 
@@ -97,13 +94,7 @@ BOOL CStitchTatamiDlg::OnInitDialog()
         pictures[k]->LoadBitmap(BITMAPS[k]);
         SendDlgItemMessage(TIP_RADIOS[k], BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(*pictures[k])));
     }
-    SetUpField(IDC_TATAMI_SPACING, m_editSpacing, CShownValue::LengthRange(TATAMI_SPACING), 0.01, 2, m_spacing);
-    SetUpField(IDC_TATAMI_LENGTH, m_editLength, CShownValue::LengthRange(TATAMI_LENGTH), 0.01, 2, m_length);
-    SetUpField(IDC_TATAMI_MIN_SPACING, m_editMinSpacing, CShownValue::LengthRange(TATAMI_MIN_SPACING), 0.01, 2, m_minSpacing);
-    SetUpField(IDC_TATAMI_RANDOM, m_editRandom, CShownValue::PercentRange(FRACTION), 1.0, 0, m_random);
-    SetUpField(IDC_TATAMI_OFFSET_A, m_editOffsetA, FRACTION, 0.01, 2, m_offsetA);
-    SetUpField(IDC_TATAMI_OFFSET_B, m_editOffsetB, FRACTION, 0.01, 2, m_offsetB);
-    SetUpField(IDC_TATAMI_SPLIT_ANGLE, m_editSplitAngle, TATAMI_SPLIT_ANGLE, 1.0, 0, m_splitAngle);
+    m_fields.SetUp(*this);
     UpdateControls();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_TATAMI));
     return TRUE;
@@ -116,9 +107,9 @@ void CStitchTatamiDlg::UpdateControls()
     GetDlgItem(IDC_TATAMI_PATTERN)->EnableWindow(m_nOffsetType == 2);
     if (m_nOffsetType < 0 || m_nOffsetType >= OFFSET_TYPES)
         return;
-    m_editOffsetA.EnableWindow(m_nOffsetType == 0);
-    m_editOffsetB.EnableWindow(m_nOffsetType == 0);
-    m_editSplitAngle.EnableWindow(m_nOffsetType == 1);
+    m_fields.Edit(IDC_TATAMI_OFFSET_A).EnableWindow(m_nOffsetType == 0);
+    m_fields.Edit(IDC_TATAMI_OFFSET_B).EnableWindow(m_nOffsetType == 0);
+    m_fields.Edit(IDC_TATAMI_SPLIT_ANGLE).EnableWindow(m_nOffsetType == 1);
     m_listOffsetType.SetCurSel(m_nOffsetType);
 }
 

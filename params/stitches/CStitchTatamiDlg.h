@@ -3,8 +3,7 @@
 // rows' tip shape, and how neighbouring rows' needle points are offset: by the offsets A and B, along a split
 // line, or by a standard pattern chosen from the standard-pattern library with "选择图案".
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_FILL.h"
 
 class CStitchTatamiDlg : public CBasePage
@@ -20,24 +19,11 @@ public:
     void GetPara(STITCH_TATAMI& para) const;
 
     CComboBox m_listOffsetType;
-    CGeneralEdit m_editSpacing;
-    CGeneralEdit m_editLength;
-    CGeneralEdit m_editMinSpacing;
-    CGeneralEdit m_editRandom;
-    CGeneralEdit m_editOffsetA;
-    CGeneralEdit m_editOffsetB;
-    CGeneralEdit m_editSplitAngle;
     int m_nOffsetType = 0;
     int m_nTip = 0;
     int m_nPatternCount = 0;
-    CShownValue m_spacing;
-    CShownValue m_length;
-    CShownValue m_minSpacing;
     double m_dCarried40 = 0.0;
-    CShownValue m_random;  // per cent
-    CShownValue m_offsetA;
-    CShownValue m_offsetB;
-    CShownValue m_splitAngle;
+    CFieldTable<STITCH_TATAMI> m_fields;
     double m_dPattern[PATTERN_SIZE] = {};
 
 protected:

@@ -3,8 +3,7 @@
 // a thumbnail), its tile size, the grid of copies, and the rows' spacing, length, minimum step, offset and
 // randomness.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "CVectorWnd.h"
 #include "MYCDC.h"
 #include "STITCH_FILL.h"
@@ -21,31 +20,10 @@ public:
     void GetPara(STITCH_TEXTURE& para) const;
 
     CVectorWnd m_wndTexture;
-    CGeneralEdit m_editSizeX;
-    CGeneralEdit m_editSizeY;
-    CGeneralEdit m_editColSpacing;
-    CGeneralEdit m_editColOffset;
-    CGeneralEdit m_editRowSpacing;
-    CGeneralEdit m_editRowOffset;
-    CGeneralEdit m_editStitchSpacing;
-    CGeneralEdit m_editStitchLength;
-    CGeneralEdit m_editMinStep;
-    CGeneralEdit m_editOffset;
-    CGeneralEdit m_editRandom;
     CList<su_dPOINT> m_points;
     CList<GROUP_INDEX> m_groups;
     int m_nType = 0;
-    CShownValue m_sizeX;
-    CShownValue m_sizeY;
-    CShownValue m_colSpacing;
-    CShownValue m_colOffset;
-    CShownValue m_rowSpacing;
-    CShownValue m_rowOffset;
-    CShownValue m_stitchSpacing;
-    CShownValue m_stitchLength;
-    CShownValue m_minStep;
-    CShownValue m_offset;
-    CShownValue m_random;  // per cent
+    CFieldTable<STITCH_TEXTURE> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

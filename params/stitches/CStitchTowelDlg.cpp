@@ -4,9 +4,23 @@
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
-#include "UnitScale.h"
 
 using namespace RecordBounds;
+
+namespace
+{
+using Fields = CFieldTable<STITCH_TOWEL>;
+
+std::vector<Fields::Row> Rows()
+{
+    const FieldUnit LENGTH = FieldUnit::Length;
+    return {
+        Fields::Member(IDC_TOWEL_SPACING, &STITCH_TOWEL::dSpacing, LENGTH, TOWEL_SPACING, 0.01, 2),
+        Fields::Member(IDC_TOWEL_LENGTH, &STITCH_TOWEL::dLength, LENGTH, TOWEL_LENGTH, 0.01, 2),
+        Fields::Member(IDC_TOWEL_RUN, &STITCH_TOWEL::dRunLength, LENGTH, TOWEL_SPACING, 0.01, 2),
+    };
+}
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CStitchTowelDlg, CBasePage)
 
@@ -14,7 +28,7 @@ BEGIN_MESSAGE_MAP(CStitchTowelDlg, CBasePage)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CStitchTowelDlg::CStitchTowelDlg() : CBasePage(IDD_STITCH_TOWEL)
+CStitchTowelDlg::CStitchTowelDlg() : CBasePage(IDD_STITCH_TOWEL), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().towel);
 }
@@ -23,34 +37,26 @@ CStitchTowelDlg::~CStitchTowelDlg() = default;
 
 void CStitchTowelDlg::SetPara(const STITCH_TOWEL& para)
 {
+    m_fields.Load(para);
     m_nCarried = para.byCarried;
-    m_spacing.LoadLength(para.dSpacing);
-    m_length.LoadLength(para.dLength);
-    m_run.LoadLength(para.dRunLength);
 }
 
 void CStitchTowelDlg::GetPara(STITCH_TOWEL& para) const
 {
+    m_fields.Store(para);
     para.byCarried = ChoiceByte(m_nCarried);
-    para.dSpacing = m_spacing.StoreLength();
-    para.dLength = m_length.StoreLength();
-    para.dRunLength = m_run.StoreLength();
 }
 
 void CStitchTowelDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
-    DDX_GeneralEdit(pDX, IDC_TOWEL_SPACING, m_editSpacing, m_spacing.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_TOWEL_LENGTH, m_editLength, m_length.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_TOWEL_RUN, m_editRun, m_run.m_dShown);
+    m_fields.Exchange(pDX);
 }
 
 BOOL CStitchTowelDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    SetUpField(IDC_TOWEL_SPACING, m_editSpacing, CShownValue::LengthRange(TOWEL_SPACING), 0.01, 2, m_spacing);
-    SetUpField(IDC_TOWEL_LENGTH, m_editLength, CShownValue::LengthRange(TOWEL_LENGTH), 0.01, 2, m_length);
-    SetUpField(IDC_TOWEL_RUN, m_editRun, CShownValue::LengthRange(TOWEL_SPACING), 0.01, 2, m_run);
+    m_fields.SetUp(*this);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_TOWEL));
     return TRUE;
 }

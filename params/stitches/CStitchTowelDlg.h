@@ -2,8 +2,7 @@
 // The towel page "毛巾绣" of the stitch-type host: rows at a spacing with loops of a stitch length, one every
 // towel run length.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_FILL.h"
 
 class CStitchTowelDlg : public CBasePage
@@ -16,13 +15,8 @@ public:
     void SetPara(const STITCH_TOWEL& para);
     void GetPara(STITCH_TOWEL& para) const;
 
-    CGeneralEdit m_editSpacing;
-    CGeneralEdit m_editLength;
-    CGeneralEdit m_editRun;
     int m_nCarried = 0;
-    CShownValue m_spacing;
-    CShownValue m_length;
-    CShownValue m_run;
+    CFieldTable<STITCH_TOWEL> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

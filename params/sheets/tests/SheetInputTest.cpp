@@ -3,6 +3,7 @@
 // page leave it open, also after an earlier sheet closed under the pointer.
 #include "CObjParaSheet.h"
 #include "CRecordingApp.h"
+#include "StitchesIds.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,10 @@ protected:
     };
 
     INT_PTR Run(Sheet& s, const std::function<void()>& drive) { return RunSheet(m_hook, s.sheet, 1, drive); }
-    static CWnd& SatinSpacing(Sheet& s) { return s.sheet.m_pageFillStitch.m_pageSatin.m_editSpacing; }
+    static CWnd& SatinSpacing(Sheet& s)
+    {
+        return s.sheet.m_pageFillStitch.m_pageSatin.m_fields.Edit(IDC_SATIN_SPACING);
+    }
 
     CScriptHook m_hook;
 };

@@ -190,7 +190,7 @@ TEST_F(StitchPagesTest, ANeverShownHostStoresExactlyWhatItLoadedInEveryUnit)
 TEST_F(StitchPagesTest, ConversionsIntoAndOutOfThePages)
 {
     CStitchSatinDlg satin;
-    satin.m_splitRandom.m_dShown = 37.0;
+    satin.m_fields.Shown(IDC_SATIN_SPLIT_RANDOM) = 37.0;
     STITCH_SATIN satinRecord;
     satin.GetPara(satinRecord);
     EXPECT_DOUBLE_EQ(0.37, satinRecord.dSplitRandom);
@@ -201,7 +201,7 @@ TEST_F(StitchPagesTest, ConversionsIntoAndOutOfThePages)
     tatamiRecord.byPatternCount = 6;
     std::copy(PATTERN, PATTERN + 6, tatamiRecord.dPattern);
     tatami.SetPara(tatamiRecord);
-    tatami.m_random.m_dShown = 15.0;
+    tatami.m_fields.Shown(IDC_TATAMI_RANDOM) = 15.0;
     tatami.GetPara(tatamiRecord);
     EXPECT_EQ(6, tatamiRecord.byPatternCount);
     EXPECT_EQ((std::vector<double>{0, 0.2, 0.4, 0.6, 0.8, 1.0}),
@@ -219,7 +219,7 @@ TEST_F(StitchPagesTest, ConversionsIntoAndOutOfThePages)
 
     CRepeatRunDlg run;
     STITCH_RUN runRecord;
-    run.m_spacing.m_dShown = 25.0;
+    run.m_fields.Shown(IDC_RUN_SPACING) = 25.0;
     run.m_nInterval = 300;
     run.GetPara(runRecord);
     EXPECT_DOUBLE_EQ(0.25, runRecord.dSpacing);
@@ -227,7 +227,7 @@ TEST_F(StitchPagesTest, ConversionsIntoAndOutOfThePages)
 
     g_dUnitScale = CENTIMETRE;
     CStitchLineDlg line;
-    line.m_spacing.m_dShown = 0.16;
+    line.m_fields.Shown(IDC_LINE_SPACING) = 0.16;
     STITCH_LINE lineRecord;
     line.GetPara(lineRecord);
     EXPECT_DOUBLE_EQ(1.6, lineRecord.dSpacing);
@@ -237,12 +237,12 @@ TEST_F(StitchPagesTest, ConversionsIntoAndOutOfThePages)
     STITCH_SATIN inches = DefaultRecord<STITCH_FILL>().satin;
     inches.dAutoLength[3] = 25.4;
     table.SetTable(inches);
-    EXPECT_DOUBLE_EQ(1.0, table.m_length[3].m_dShown);
+    EXPECT_DOUBLE_EQ(1.0, table.m_fields.Shown(CAutoSpace::LengthId(3)));
     table.GetTable(satinRecord);
     EXPECT_EQ(25.4, satinRecord.dAutoLength[3]);
 
     CStitchECharDlg eChar;
-    eChar.m_count.m_dShown = 12.0;
+    eChar.m_fields.Shown(IDC_ECHAR_COUNT) = 12.0;
     STITCH_ECHAR eRecord;
     eChar.GetPara(eRecord);
     EXPECT_EQ(12, eRecord.byRunCount);
@@ -292,14 +292,14 @@ TEST_F(StitchPagesTest, ListsByObjectTypeAndWhatOkStores)
     STITCH_FILL loaded = DefaultRecord<STITCH_FILL>();
     loaded.byStitchType = STITCH_FILL::CODE_RUN;
     FillSheet column(2, loaded);
-    column.host.m_pageSatin.m_spacing.m_dShown = 0.8;
+    column.host.m_pageSatin.m_fields.Shown(IDC_SATIN_SPACING) = 0.8;
     STITCH_FILL stored = loaded;
     column.host.GetPara(stored);
     EXPECT_EQ(STITCH_FILL::CODE_SATIN, stored.byStitchType);
     EXPECT_EQ(0.8, stored.satin.dSpacing);
     loaded.byStitchType = STITCH_FILL::CODE_SATIN;
     FillSheet branches(8, loaded);
-    branches.host.m_pageRun.m_length.m_dShown = 3.3;
+    branches.host.m_pageRun.m_fields.Shown(IDC_RUN_LENGTH) = 3.3;
     branches.host.GetPara(stored);
     EXPECT_EQ(STITCH_FILL::CODE_RUN, stored.byStitchType);
     EXPECT_EQ(3.3, stored.run.dLength);
@@ -357,6 +357,7 @@ TEST_F(StitchPagesTest, PagesShowTheirRecordsAndStoreTheUsersChoices)
     loaded.run.byBackForth = 3;
     loaded.run.byRepeatType = 0;
     loaded.line.dEdgeLength = 2.0;
+    loaded.satin.byOverlap = 12;  // beyond the field's bound
     FillSheet fill(-1, loaded);
     const INT_PTR nResult = Run(fill, [&] {
         CFillStitch& host = fill.host;
@@ -365,6 +366,7 @@ TEST_F(StitchPagesTest, PagesShowTheirRecordsAndStoreTheUsersChoices)
         EXPECT_TRUE(satin.IsWindowVisible());
         CComboBox& repeat = *static_cast<CComboBox*>(satin.GetDlgItem(IDC_SATIN_REPEAT));
         EXPECT_EQ(CString(L"5"), SelectedText(repeat));
+        EXPECT_EQ(CString(L"9"), TextOf(satin.m_fields.Edit(IDC_SATIN_OVERLAP)));
         Choose(repeat, 4);
         EXPECT_EQ(BST_CHECKED, satin.IsDlgButtonChecked(IDC_SATIN_SHARP));
         Click(satin, IDC_SATIN_TIP);
@@ -387,10 +389,10 @@ TEST_F(StitchPagesTest, PagesShowTheirRecordsAndStoreTheUsersChoices)
         EXPECT_EQ(CString(L"123"), TextOf(*run.GetDlgItem(IDC_RUN_INTERVAL)));
 
         Choose(host.m_listStitchType, 8);
-        EXPECT_EQ(CString(L"0.20"), TextOf(host.m_pageLine.m_editEdge));
+        EXPECT_EQ(CString(L"0.20"), TextOf(host.m_pageLine.m_fields.Edit(IDC_LINE_EDGE)));
         Choose(host.m_listStitchType, 3);
-        EXPECT_EQ(CString(L"0.63"), TextOf(host.m_pageEChar.m_editSpacing));
-        EXPECT_EQ(CString(L"12"), TextOf(host.m_pageEChar.m_editCount));
+        EXPECT_EQ(CString(L"0.63"), TextOf(host.m_pageEChar.m_fields.Edit(IDC_ECHAR_SPACING)));
+        EXPECT_EQ(CString(L"12"), TextOf(host.m_pageEChar.m_fields.Edit(IDC_ECHAR_COUNT)));
         Choose(host.m_listStitchType, 2);
         EXPECT_EQ(CString(L"分割线"), SelectedText(host.m_pageTatami.m_listOffsetType));
         PressButton(SheetButton(fill.sheet, IDOK));
@@ -406,20 +408,21 @@ TEST_F(StitchPagesTest, PagesShowTheirRecordsAndStoreTheUsersChoices)
     EXPECT_EQ(5, stored.run.byBackForth);
     EXPECT_EQ(123, stored.run.byIntervalCount);
     EXPECT_EQ(2.0, stored.line.dEdgeLength) << "looked at, not changed";
+    EXPECT_EQ(12, stored.satin.byOverlap) << "shown at its bound, not changed";
 
     // A record with six E-stitch millimetres shows 0.24 in inches.
     g_dUnitScale = INCH;
     FillSheet inches(-1, loaded);
     Run(inches, [&] {
         Choose(inches.host.m_listStitchType, 3);
-        EXPECT_EQ(CString(L"0.25"), TextOf(inches.host.m_pageEChar.m_editSpacing));
+        EXPECT_EQ(CString(L"0.25"), TextOf(inches.host.m_pageEChar.m_fields.Edit(IDC_ECHAR_SPACING)));
         PressButton(SheetButton(inches.sheet, IDCANCEL));
     });
     loaded.eChar.dSpacing = 6.0;
     FillSheet six(-1, loaded);
     Run(six, [&] {
         Choose(six.host.m_listStitchType, 3);
-        EXPECT_EQ(CString(L"0.24"), TextOf(six.host.m_pageEChar.m_editSpacing));
+        EXPECT_EQ(CString(L"0.24"), TextOf(six.host.m_pageEChar.m_fields.Edit(IDC_ECHAR_SPACING)));
         six.host.m_pageRun.SetDlgItemText(IDC_RUN_INTERVAL, L"");
         PressButton(SheetButton(six.sheet, IDOK));
     });
@@ -514,9 +517,9 @@ TEST_F(StitchPagesTest, AutoSpacingTableKeepsOkAndDropsCancel)
             {
                 bShown = true;
                 SaveScreenshot(table.m_hWnd, L"StitchAutoSpace");
-                table.m_editSpacing[0].SetFocus();
-                table.m_editSpacing[0].SetWindowText(L"0.60");
-                table.m_editSpacing[1].SetFocus();
+                table.m_fields.Edit(CAutoSpace::SpacingId(0)).SetFocus();
+                table.m_fields.Edit(CAutoSpace::SpacingId(0)).SetWindowText(L"0.60");
+                table.m_fields.Edit(CAutoSpace::SpacingId(1)).SetFocus();
                 PressButton(::GetDlgItem(table.m_hWnd, bOk ? IDOK : IDCANCEL));
                 return;
             }
@@ -669,8 +672,8 @@ TEST_F(StitchPagesTest, MotifAndTexturePagesKeepTheirRecordsAndOutlines)
         CFillStitch& host = fill.host;
         Choose(host.m_listStitchType, 6);
         CMotifDlg& motif = host.m_pageMotif;
-        EXPECT_EQ(CString(L"0.30"), TextOf(motif.m_editColOffset));
-        EXPECT_EQ(CString(L"0.70"), TextOf(motif.m_editRowOffset));
+        EXPECT_EQ(CString(L"0.30"), TextOf(motif.m_fields.Edit(IDC_MOTIF_COL_OFFSET)));
+        EXPECT_EQ(CString(L"0.70"), TextOf(motif.m_fields.Edit(IDC_MOTIF_ROW_OFFSET)));
         EXPECT_EQ(motif.m_wndMotif.GetItemCount(), 1);
         Choose(motif.m_listDensity, 3);
         Choose(motif.m_listFirework, 1);
@@ -679,7 +682,7 @@ TEST_F(StitchPagesTest, MotifAndTexturePagesKeepTheirRecordsAndOutlines)
         Click(motif, IDC_MOTIF_CHOOSE);
         Choose(host.m_listStitchType, 7);
         CStitchTextureDlg& texture = host.m_pageTexture;
-        EXPECT_EQ(CString(L"20"), TextOf(texture.m_editRandom));
+        EXPECT_EQ(CString(L"20"), TextOf(texture.m_fields.Edit(IDC_TEXTURE_RANDOM)));
         EXPECT_EQ(texture.m_wndTexture.GetItemCount(), 1);
         Click(texture, IDC_TEXTURE_TYPE_ALL);
         PressButton(SheetButton(fill.sheet, IDOK));
