@@ -62,6 +62,18 @@ public:
             m_access[i].set(record, CNumericFields::Store(At(i)));
     }
 
+    // For a dialog whose values are its own members (R the dialog): the data exchange carries them to the fields
+    // and back.
+    using CNumericFields::Exchange;
+    void Exchange(CDataExchange* pDX, R& record)
+    {
+        if (!pDX->m_bSaveAndValidate)
+            Load(record);
+        CNumericFields::Exchange(pDX);
+        if (pDX->m_bSaveAndValidate)
+            Store(record);
+    }
+
 private:
     struct Access
     {

@@ -21,8 +21,10 @@ void CNumericFields::SetUp(CWnd& owner)
         field->value.ShownAs(std::min(std::max(field->value.m_dShown, shown.dMin), shown.dMax));
         CGeneralEdit& edit = field->edit;
         edit.CreateInPlaceOf(&owner, field->spec.nID);
-        edit.SetMin(shown.dMin);
-        edit.SetMax(shown.dMax);
+        if (std::isfinite(shown.dMin))
+            edit.SetMin(shown.dMin);
+        if (std::isfinite(shown.dMax))
+            edit.SetMax(shown.dMax);
         edit.SetStep(field->spec.dStep);
         edit.SetDecimals(field->spec.nDecimals);
         edit.SetValue(field->value.m_dShown);

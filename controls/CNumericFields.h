@@ -24,7 +24,7 @@ struct FieldSpec
 {
     UINT nID;
     FieldUnit unit;
-    ValueRange range;  // in the record's terms; shown through the unit
+    ValueRange range;  // in the record's terms; shown through the unit; an infinite bound is no bound
     double dStep;
     int nDecimals;
     // Bounds as shown that depend on the display unit or on other values: asked when the field is set up.

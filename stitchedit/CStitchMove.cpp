@@ -4,36 +4,36 @@
 #include "StitchEditIds.h"
 #include "UnitScale.h"
 
-CStitchMove::CStitchMove(CWnd* pParent) : CBaseDlg(IDD, pParent)
+namespace
+{
+using Fields = CFieldTable<CStitchMove>;
+
+std::vector<Fields::Row> Rows()
+{
+    auto offset = [](UINT nID, double CStitchMove::*pOffset) {
+        return Fields::Member(nID, pOffset, FieldUnit::Plain, {-HUGE_VAL, HUGE_VAL}, 0.01, 2).ShownWithin([] {
+            const double dBound = ToUserUnit(CStitchMove::MAX_OFFSET_TENTHS / 10.0);
+            return ValueRange{-dBound, dBound};
+        });
+    };
+    return {offset(IDC_STITCHMOVE_X, &CStitchMove::m_dOffsetX), offset(IDC_STITCHMOVE_Y, &CStitchMove::m_dOffsetY)};
+}
+}  // namespace
+
+CStitchMove::CStitchMove(CWnd* pParent) : CBaseDlg(IDD, pParent), m_fields(Rows())
 {
 }
 
 void CStitchMove::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_GeneralEdit(pDX, IDC_STITCHMOVE_X, m_editX, m_dOffsetX);
-    DDX_GeneralEdit(pDX, IDC_STITCHMOVE_Y, m_editY, m_dOffsetY);
+    m_fields.Exchange(pDX, *this);
     CBaseDlg::DoDataExchange(pDX);
 }
 
 BOOL CStitchMove::OnInitDialog()
 {
     CBaseDlg::OnInitDialog();
-    const double dBound = ToUserUnit(MAX_OFFSET_TENTHS / 10.0);
-    struct Field
-    {
-        UINT nID;
-        CGeneralEdit& edit;
-        double dValue;
-    } fields[] = {{IDC_STITCHMOVE_X, m_editX, m_dOffsetX}, {IDC_STITCHMOVE_Y, m_editY, m_dOffsetY}};
-    for (Field& field : fields)
-    {
-        ReplaceWithGeneralEdit(field.nID, &field.edit);
-        field.edit.SetMin(-dBound);
-        field.edit.SetMax(dBound);
-        field.edit.SetStep(0.01);
-        field.edit.SetDecimals(2);
-        field.edit.SetValue(field.dValue);
-    }
+    m_fields.SetUp(*this);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD));
     return TRUE;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The new offset of a stitch from the one before it, in the display unit, within 12.1 mm either way.
 #include "CBaseDlg.h"
-#include "CGeneralEdit.h"
+#include "CFieldTable.h"
 
 class CStitchMove : public CBaseDlg
 {
@@ -12,8 +12,7 @@ public:
 
     double m_dOffsetX = 0.0;
     double m_dOffsetY = 0.0;
-    CGeneralEdit m_editX;
-    CGeneralEdit m_editY;
+    CFieldTable<CStitchMove> m_fields;
 
     BOOL OnInitDialog() override;
 

@@ -46,11 +46,20 @@ const SYNC_ROLE kRoles[COptionSysDlg::COLOURS] = {
     {COptionSysDlg::BACKGROUND, COptionSysDlg::SEL_OUTLINE},  // control point
     {COptionSysDlg::BACKGROUND, COptionSysDlg::OUTLINE},      // selected control point
 };
+
+using Fields = CFieldTable<OPTIONSYS_DATA>;
+
+std::vector<Fields::Row> Rows()
+{
+    const ValueRange resolutions = {COptionSysDlg::MIN_RESOLUTION, COptionSysDlg::MAX_RESOLUTION};
+    return {Fields::Member(IDC_OPTSYS_RESOLUTION, &OPTIONSYS_DATA::dResolution, FieldUnit::Plain, resolutions, 1.0, 0)};
+}
 }  // namespace
 
-COptionSysDlg::COptionSysDlg() : CBasePage(IDD_OPTION_SYSTEM)
+COptionSysDlg::COptionSysDlg() : CBasePage(IDD_OPTION_SYSTEM), m_fields(Rows())
 {
     SetPageTitle(IDS_OPTION_SYSTEM_TITLE);
+    m_fields.Load(OPTIONSYS_DATA());
 }
 
 COptionSysDlg::~COptionSysDlg() = default;
@@ -63,7 +72,7 @@ void COptionSysDlg::SetOptionData(const OPTIONSYS_DATA& options)
     m_bSwapButtons = options.bSwapButtons;
     m_bSnapGrid = options.bSnapGrid;
     m_nUnit = options.nUnit;
-    m_dResolution = options.dResolution;
+    m_fields.Load(options);
 }
 
 void COptionSysDlg::GetOptionData(OPTIONSYS_DATA& options) const
@@ -76,7 +85,7 @@ void COptionSysDlg::GetOptionData(OPTIONSYS_DATA& options) const
     options.bSwapButtons = m_bSwapButtons;
     options.bSnapGrid = m_bSnapGrid;
     options.nUnit = m_nUnit;
-    options.dResolution = m_dResolution;
+    m_fields.Store(options);
 }
 
 void COptionSysDlg::PickColour(COLORREF (&colours)[COLOURS], int nPicked, COLORREF crPicked, bool bSync)
@@ -111,13 +120,13 @@ void COptionSysDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_OPTSYS_SYNC, m_bSync);
     DDX_Check(pDX, IDC_OPTSYS_SWAP_BUTTONS, m_bSwapButtons);
     DDX_Check(pDX, IDC_OPTSYS_SNAP_GRID, m_bSnapGrid);
-    DDX_GeneralEdit(pDX, IDC_OPTSYS_RESOLUTION, m_editResolution, m_dResolution);
+    m_fields.Exchange(pDX);
 }
 
 BOOL COptionSysDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    SetUpField(IDC_OPTSYS_RESOLUTION, m_editResolution, MIN_RESOLUTION, MAX_RESOLUTION, 1.0, 0, m_dResolution);
+    m_fields.SetUp(*this);
     ShowShapeAndUnit();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_OPTION_SYSTEM));
     return TRUE;

@@ -2,7 +2,7 @@
 // The page "系统" of the system options: the five display colours (kept in step while 同步 is on), the shape of
 // stitch points, swapped mouse buttons, snapping to the grid, the display unit and the display resolution.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
+#include "CFieldTable.h"
 #include "OPTIONSYS_DATA.h"
 
 class COptionSysDlg : public CBasePage
@@ -25,14 +25,13 @@ public:
     static void PickColour(COLORREF (&colours)[COLOURS], int nPicked, COLORREF crPicked, bool bSync);
 
     CStatic m_swatches[COLOURS];
-    CGeneralEdit m_editResolution;
     COLORREF m_crColours[COLOURS] = {};
     int m_nPointShape = 1;
     int m_nUnit = 0;
     int m_bSync = 1;
     int m_bSwapButtons = 0;
     int m_bSnapGrid = 0;
-    double m_dResolution = 65.0;
+    CFieldTable<OPTIONSYS_DATA> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -1,15 +1,18 @@
-// The numeric field, its spin button and the two bases, in real windows: typing, leaving the field in a page
-// and in a dialog, the keys, the spin steps and the data exchange.
+// The numeric field, its spin button, the two bases and the field table, in real windows: typing, leaving the
+// field in a page and in a dialog, the keys, the spin steps and the data exchange.
 #include "CBaseDlg.h"
 #include "CBasePage.h"
+#include "CFieldTable.h"
 #include "CGeneralEdit.h"
 #include "CRecordingApp.h"
 #include "GeneralEditTestsRes.h"
 #include "TestSupport.h"
+#include "UnitScale.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -73,15 +76,8 @@ public:
 
     CCountingEdit m_first;
     CCountingEdit m_second;
-    double m_dFirst = 0.0;
-    double m_dSecond = 0.0;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override
-    {
-        DDX_GeneralEdit(pDX, IDC_TEST_FIRST, m_first, m_dFirst);
-        DDX_GeneralEdit(pDX, IDC_TEST_SECOND, m_second, m_dSecond);
-    }
     BOOL OnInitDialog() override
     {
         CBaseDlg::OnInitDialog();
@@ -97,47 +93,70 @@ private:
     FieldSetup m_setupSecond;
 };
 
-// A property page with the same two fields, and one without any.
+// A property page with the same two fields on its own members, and one without any.
 class CFieldsPage : public CBasePage
 {
 public:
     CFieldsPage(const FieldSetup& first, const FieldSetup& second)
-        : CBasePage(IDD_TEST_PAGE_FIELDS), m_setupFirst(first), m_setupSecond(second)
+        : CBasePage(IDD_TEST_PAGE_FIELDS), m_dFirst(first.dValue), m_dSecond(second.dValue),
+          m_fields({Row(IDC_TEST_FIRST, &CFieldsPage::m_dFirst, first),
+                    Row(IDC_TEST_SECOND, &CFieldsPage::m_dSecond, second)})
     {
-        m_dFirst = first.dValue;
-        m_dSecond = second.dValue;
     }
 
-    CCountingEdit m_first;
-    CCountingEdit m_second;
+    CGeneralEdit& First() { return m_fields.Edit(IDC_TEST_FIRST); }
+    CGeneralEdit& Second() { return m_fields.Edit(IDC_TEST_SECOND); }
+
     double m_dFirst;
     double m_dSecond;
+    CFieldTable<CFieldsPage> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override
-    {
-        DDX_GeneralEdit(pDX, IDC_TEST_FIRST, m_first, m_dFirst);
-        DDX_GeneralEdit(pDX, IDC_TEST_SECOND, m_second, m_dSecond);
-    }
+    void DoDataExchange(CDataExchange* pDX) override { m_fields.Exchange(pDX, *this); }
     BOOL OnInitDialog() override
     {
         CBasePage::OnInitDialog();
-        SetUpField(IDC_TEST_FIRST, m_first, m_setupFirst.dMin, m_setupFirst.dMax, m_setupFirst.dStep,
-                   m_setupFirst.nDecimals, m_dFirst);
-        SetUpField(IDC_TEST_SECOND, m_second, m_setupSecond.dMin, m_setupSecond.dMax, m_setupSecond.dStep,
-                   m_setupSecond.nDecimals, m_dSecond);
+        m_fields.SetUp(*this);
         return TRUE;
     }
 
 private:
-    FieldSetup m_setupFirst;
-    FieldSetup m_setupSecond;
+    static CFieldTable<CFieldsPage>::Row Row(UINT nID, double CFieldsPage::*pValue, const FieldSetup& setup)
+    {
+        return CFieldTable<CFieldsPage>::Member(nID, pValue, FieldUnit::Plain, {setup.dMin, setup.dMax}, setup.dStep,
+                                                setup.nDecimals);
+    }
 };
 
 class COtherPage : public CBasePage
 {
 public:
     COtherPage() : CBasePage(IDD_TEST_PAGE_OTHER) {}
+};
+
+// A dialog whose two placeholders take the rows of a field table over a small record.
+struct RECORD
+{
+    double dValue;
+    int nWhole;
+};
+using Fields = CFieldTable<RECORD>;
+
+class CTableDlg : public CBaseDlg
+{
+public:
+    explicit CTableDlg(std::vector<Fields::Row> rows) : CBaseDlg(IDD_TEST_FIELDS, nullptr), m_fields(std::move(rows)) {}
+
+    Fields m_fields;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { m_fields.Exchange(pDX); }
+    BOOL OnInitDialog() override
+    {
+        CBaseDlg::OnInitDialog();
+        m_fields.SetUp(*this);
+        return TRUE;
+    }
 };
 
 const FieldSetup PERCENT_FIELD = {1.0, 90.0, 1.0, 0, 5.0};
@@ -154,6 +173,7 @@ protected:
     }
     void TearDown() override
     {
+        g_dUnitScale = 1.0;
         AfxSetModalHook(nullptr);
         EXPECT_FALSE(m_hook.m_bTimedOut) << "a sheet was left open";
     }
@@ -396,18 +416,18 @@ TEST_F(GeneralEditTest, LeavingAFieldOfAPageCorrectsItAndRefusesTheNextOkOnceNam
 {
     CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
     const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
-        page.m_first.SetFocus();
-        Retype(page.m_first, L"95");
+        page.First().SetFocus();
+        Retype(page.First(), L"95");
         page.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
         EXPECT_EQ(0, sheet.GetActiveIndex());
-        EXPECT_EQ(CString(L"90"), TextOf(page.m_first));
-        EXPECT_EQ(&page.m_first, CWnd::GetFocus());
+        EXPECT_EQ(CString(L"90"), TextOf(page.First()));
+        EXPECT_EQ(&page.First(), CWnd::GetFocus());
         EXPECT_EQ(0, page.m_bCanApply);
         EXPECT_TRUE(TestApp().m_messages.empty()) << "leaving the field says nothing yet";
         Click(Button(sheet, IDOK));
         EXPECT_TRUE(IsOpen(sheet)) << "the first OK is refused";
         EXPECT_EQ(std::vector<std::wstring>{L"第一：请输入一个介于 1 和 90 之间的数字。"}, TestApp().m_messages);
-        EXPECT_EQ(&page.m_first, CWnd::GetFocus());
+        EXPECT_EQ(&page.First(), CWnd::GetFocus());
         EXPECT_EQ(1, page.m_bCanApply);
         Click(Button(sheet, IDOK));
     });
@@ -421,12 +441,12 @@ TEST_F(GeneralEditTest, AFieldLeftWhileAnotherPageIsShownBringsItsPageBack)
     const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
         sheet.SetActivePage(1);
         Pump();
-        page.m_first.SetFocus();
-        Retype(page.m_first, L"0");
+        page.First().SetFocus();
+        Retype(page.First(), L"0");
         sheet.GetActivePage()->GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
         EXPECT_EQ(0, sheet.GetActiveIndex());
-        EXPECT_EQ(CString(L"1"), TextOf(page.m_first));
-        EXPECT_EQ(&page.m_first, CWnd::GetFocus());
+        EXPECT_EQ(CString(L"1"), TextOf(page.First()));
+        EXPECT_EQ(&page.First(), CWnd::GetFocus());
         Click(Button(sheet, IDCANCEL));
     });
     EXPECT_EQ(IDCANCEL, nResult);
@@ -436,14 +456,14 @@ TEST_F(GeneralEditTest, OkWithTheFocusInAnOutOfRangeFieldCorrectsItFirst)
 {
     CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
     const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
-        page.m_first.SetFocus();
-        Retype(page.m_first, L"95");
+        page.First().SetFocus();
+        Retype(page.First(), L"95");
         // The default key's OK: the focus is still in the field when the page applies.
         sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(Button(sheet, IDOK)));
         Pump();
         EXPECT_TRUE(IsOpen(sheet));
-        EXPECT_EQ(CString(L"90"), TextOf(page.m_first));
-        EXPECT_EQ(&page.m_first, CWnd::GetFocus());
+        EXPECT_EQ(CString(L"90"), TextOf(page.First()));
+        EXPECT_EQ(&page.First(), CWnd::GetFocus());
         EXPECT_EQ(1u, TestApp().m_messages.size()) << "the refused OK says why";
         Click(Button(sheet, IDOK));
     });
@@ -455,15 +475,15 @@ TEST_F(GeneralEditTest, TwoFieldsOutOfRangeCostOneRefusedOk)
 {
     CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
     const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
-        page.m_first.SetFocus();
-        Retype(page.m_first, L"95");
-        page.m_second.SetFocus();
-        EXPECT_EQ(&page.m_first, CWnd::GetFocus()) << "the first field kept the focus";
-        page.m_second.SetFocus();
-        page.m_second.SetWindowText(L"12");  // pasted: typing could not get past 10
+        page.First().SetFocus();
+        Retype(page.First(), L"95");
+        page.Second().SetFocus();
+        EXPECT_EQ(&page.First(), CWnd::GetFocus()) << "the first field kept the focus";
+        page.Second().SetFocus();
+        page.Second().SetWindowText(L"12");  // pasted: typing could not get past 10
         page.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
-        EXPECT_EQ(CString(L"90"), TextOf(page.m_first));
-        EXPECT_EQ(CString(L"10.00"), TextOf(page.m_second));
+        EXPECT_EQ(CString(L"90"), TextOf(page.First()));
+        EXPECT_EQ(CString(L"10.00"), TextOf(page.Second()));
         Click(Button(sheet, IDOK));
         EXPECT_TRUE(IsOpen(sheet));
         Click(Button(sheet, IDOK));
@@ -479,10 +499,10 @@ TEST_F(GeneralEditTest, EmptyTextsTakeTheMinimumWrittenPlainly)
     {
         CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
         const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
-            page.m_second.SetFocus();
-            page.m_second.SetWindowText(pszText);
+            page.Second().SetFocus();
+            page.Second().SetWindowText(pszText);
             page.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
-            EXPECT_EQ(CString(L"0.00"), TextOf(page.m_second)) << "from " << CStringA(pszText).GetString();
+            EXPECT_EQ(CString(L"0.00"), TextOf(page.Second())) << "from " << CStringA(pszText).GetString();
             EXPECT_EQ(1, page.m_bCanApply);
             Click(Button(sheet, IDOK));
         });
@@ -495,15 +515,15 @@ TEST_F(GeneralEditTest, LeavingForCancelOrInACancelledPageChecksNothing)
 {
     CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
     const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
-        page.m_first.SetFocus();
-        Retype(page.m_first, L"95");
+        page.First().SetFocus();
+        Retype(page.First(), L"95");
         ::SetFocus(Button(sheet, IDCANCEL));
-        EXPECT_EQ(CString(L"95"), TextOf(page.m_first));
+        EXPECT_EQ(CString(L"95"), TextOf(page.First()));
         EXPECT_EQ(1, page.m_bCanApply);
-        page.m_first.SetFocus();
+        page.First().SetFocus();
         page.m_bCancelled = 1;
         page.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
-        EXPECT_EQ(CString(L"95"), TextOf(page.m_first));
+        EXPECT_EQ(CString(L"95"), TextOf(page.First()));
         page.m_bCancelled = 0;
         Click(Button(sheet, IDCANCEL));
     });
@@ -524,9 +544,9 @@ TEST_F(GeneralEditTest, AVisitChangesNothingAndTypedTextIsParsed)
     {
         CFieldsPage page({0.3 / 25.4, 7.0 / 25.4, 0.01, 2, dInches}, LENGTH_FIELD);
         const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
-            EXPECT_EQ(CString(L"0.28"), TextOf(page.m_first));
+            EXPECT_EQ(CString(L"0.28"), TextOf(page.First()));
             if (c.pszTyped != nullptr)
-                page.m_first.SetWindowText(c.pszTyped);
+                page.First().SetWindowText(c.pszTyped);
             sheet.SetActivePage(1);
             sheet.SetActivePage(0);
             Click(Button(sheet, IDOK));
@@ -543,10 +563,10 @@ TEST_F(GeneralEditTest, ABoundTheDisplayRoundsUpIsTakenAsTheBound)
     const double dMaxInches = 7.0 / 25.4;
     CFieldsPage page({0.3 / 25.4, dMaxInches, 0.01, 2, 0.1}, LENGTH_FIELD);
     const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
-        page.m_first.SetFocus();
-        page.m_first.SetWindowText(L"0.30");
+        page.First().SetFocus();
+        page.First().SetWindowText(L"0.30");
         page.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
-        EXPECT_EQ(CString(L"0.28"), TextOf(page.m_first));
+        EXPECT_EQ(CString(L"0.28"), TextOf(page.First()));
         Click(Button(sheet, IDOK));
         EXPECT_TRUE(IsOpen(sheet)) << "refused once";
         Click(Button(sheet, IDOK));
@@ -556,4 +576,98 @@ TEST_F(GeneralEditTest, ABoundTheDisplayRoundsUpIsTakenAsTheBound)
     });
     EXPECT_EQ(IDOK, nResult);
     EXPECT_EQ(dMaxInches, page.m_dFirst);
+}
+
+TEST_F(GeneralEditTest, AFieldTableStoresWhatItsFieldsHoldInTheRecordsTerms)
+{
+    const double MILLIMETRE = 1.0, CENTIMETRE = 0.1, INCH = 1.0 / 25.4;
+    const Fields::Row whole = Fields::Member(IDC_TEST_FIRST, &RECORD::nWhole, FieldUnit::Plain, {0.0, 10.0}, 0.1, 1);
+    const Fields::Row count = Fields::Member(IDC_TEST_FIRST, &RECORD::dValue, FieldUnit::Count, {0.0, 100.0}, 1.0, 1);
+    const Fields::Row plain = Fields::Member(IDC_TEST_FIRST, &RECORD::dValue, FieldUnit::Plain, {0.0, 100.0}, 1.0, 1);
+    const Fields::Row length = Fields::Member(IDC_TEST_FIRST, &RECORD::dValue, FieldUnit::Length, {0.3, 7.0}, 0.01, 2);
+    struct Case
+    {
+        const char* pszWhat;
+        double dScale;
+        Fields::Row row;
+        RECORD loaded;
+        const wchar_t* pszShown;
+        const wchar_t* pszTyped;  // nullptr: left alone
+        RECORD stored;
+    } cases[] = {
+        {"a whole number rounded", MILLIMETRE, whole, {0.0, 3}, L"3.0", L"7.6", {0.0, 8}},
+        {"a whole number kept within its range", MILLIMETRE, whole, {0.0, 3}, L"3.0", L"12.7", {0.0, 10}},
+        {"a count rounded in the exchange", MILLIMETRE, count, {4.0, 0}, L"4.0", L"4.6", {5.0, 0}},
+        {"a plain number as typed", MILLIMETRE, plain, {4.0, 0}, L"4.0", L"4.6", {4.6, 0}},
+        {"a length left alone", INCH, length, {7.0, 0}, L"0.28", nullptr, {7.0, 0}},
+        {"a length beyond its bound, left alone", INCH, length, {9.0, 0}, L"0.28", nullptr, {9.0, 0}},
+        {"a length typed in the display unit", CENTIMETRE, length, {7.0, 0}, L"0.70", L"0.50", {5.0, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        g_dUnitScale = c.dScale;
+        CTableDlg dlg({c.row});
+        dlg.m_fields.Load(c.loaded);
+        ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
+        CGeneralEdit& field = dlg.m_fields.Edit(IDC_TEST_FIRST);
+        EXPECT_EQ(CString(c.pszShown), TextOf(field)) << c.pszWhat;
+        if (c.pszTyped != nullptr)
+            field.SetWindowText(c.pszTyped);
+        dlg.UpdateData(TRUE);
+        RECORD stored = c.loaded;
+        dlg.m_fields.Store(stored);
+        EXPECT_EQ(c.stored.dValue, stored.dValue) << c.pszWhat;
+        EXPECT_EQ(c.stored.nWhole, stored.nWhole) << c.pszWhat;
+        dlg.DestroyWindow();
+    }
+}
+
+TEST_F(GeneralEditTest, AFieldTableAsksForBoundsAsShownWhenItSetsTheFieldsUp)
+{
+    double dLimit = 5.0;
+    CTableDlg dlg({
+        Fields::Member(IDC_TEST_FIRST, &RECORD::dValue, FieldUnit::Plain, {0.0, 100.0}, 1.0, 0).ShownWithin([&] {
+            return ValueRange{-dLimit, dLimit};
+        }),
+        Fields::Member(IDC_TEST_SECOND, &RECORD::nWhole, FieldUnit::Plain, {1.0, HUGE_VAL}, 1.0, 0),
+    });
+    dlg.m_fields.Load({9.0, 1});
+    dLimit = 8.0;
+    ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
+    CGeneralEdit& first = dlg.m_fields.Edit(IDC_TEST_FIRST);
+    EXPECT_NEAR(-8.0, first.GetMin(), 1e-5);
+    EXPECT_NEAR(8.0, first.GetMax(), 1e-5);
+    EXPECT_EQ(CString(L"8"), TextOf(first)) << "a value beyond the bounds shows at the bound";
+    dLimit = 3.0;
+    EXPECT_EQ(3.0, dlg.m_fields.ShownRange(IDC_TEST_FIRST).dMax) << "asked again";
+    CGeneralEdit& second = dlg.m_fields.Edit(IDC_TEST_SECOND);
+    EXPECT_TRUE(second.HasMin());
+    EXPECT_FALSE(second.HasMax()) << "an infinite bound is none";
+    dlg.DestroyWindow();
+}
+
+TEST_F(GeneralEditTest, AFieldTableFindsItsFieldsAndValuesById)
+{
+    CTableDlg dlg({
+        Fields::Member(IDC_TEST_FIRST, &RECORD::dValue, FieldUnit::Plain, {0.0, 10.0}, 1.0, 0),
+        Fields::Member(IDC_TEST_SECOND, &RECORD::nWhole, FieldUnit::Plain, {0.0, 10.0}, 1.0, 0),
+    });
+    ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
+    EXPECT_TRUE(dlg.m_fields.Has(IDC_TEST_FIRST));
+    EXPECT_TRUE(dlg.m_fields.Has(IDC_TEST_SECOND));
+    EXPECT_FALSE(dlg.m_fields.Has(IDC_TEST_BUTTON));
+    EXPECT_EQ(dlg.GetDlgItem(IDC_TEST_SECOND), &dlg.m_fields.Edit(IDC_TEST_SECOND));
+    EXPECT_THROW(dlg.m_fields.Edit(IDC_TEST_BUTTON), std::out_of_range);
+    EXPECT_THROW(dlg.m_fields.Shown(IDC_TEST_BUTTON), std::out_of_range);
+    // The value as shown is the one the field exchanges, both ways.
+    dlg.m_fields.Shown(IDC_TEST_SECOND) = 6.0;
+    dlg.UpdateData(FALSE);
+    EXPECT_EQ(CString(L"6"), TextOf(dlg.m_fields.Edit(IDC_TEST_SECOND)));
+    dlg.m_fields.Edit(IDC_TEST_FIRST).SetWindowText(L"2");
+    dlg.UpdateData(TRUE);
+    EXPECT_EQ(2.0, dlg.m_fields.Shown(IDC_TEST_FIRST));
+    RECORD stored = {};
+    dlg.m_fields.Store(stored);
+    EXPECT_EQ(6, stored.nWhole);
+    dlg.DestroyWindow();
 }

@@ -161,18 +161,18 @@ TEST_F(ViewLetteringRoadTest, TypedTextBecomesSewnLettersOnAnArc)
             CFontDlg& page = sheet.m_pageSpecial.m_pageFont;
             page.m_editText.GetWindowText(strText);
             page.m_listFont.GetLBText(page.m_listFont.GetCurSel(), strFont);
-            Type(page.m_editHeight, L"20");
+            Type(page.m_fields.Edit(IDC_FONT_HEIGHT), L"20");
             SaveScreenshot(sheet.m_hWnd, L"LetteringRoadSheet");
         },
         [](CWnd& dialog) {
             CFontBaseLine& layout = static_cast<CFontBaseLine&>(dialog);
             Choose(layout.m_listType, 2);
-            for (int nField : {CFontBaseLine::FIELD_RADIUS_X, CFontBaseLine::FIELD_RADIUS_Y})
+            for (UINT nID : {IDC_BASELINE_RADIUS_X, IDC_BASELINE_RADIUS_Y})
             {
-                layout.m_edit[nField].SetFocus();
-                layout.m_edit[nField].SetWindowText(L"40.00");
+                layout.m_fields.Edit(nID).SetFocus();
+                layout.m_fields.Edit(nID).SetWindowText(L"40.00");
             }
-            layout.m_edit[CFontBaseLine::FIELD_ALIGN].SetFocus();
+            layout.m_fields.Edit(IDC_BASELINE_ALIGN).SetFocus();
             PressButton(layout.GetDlgItem(IDOK)->m_hWnd);
         });
     ASSERT_TRUE(bShown);
@@ -224,8 +224,8 @@ TEST_F(ViewLetteringRoadTest, ConversionValuesSewTheLettersAgain)
         CFontConvert& convert = static_cast<CFontConvert&>(dialog);
         EXPECT_EQ(BST_CHECKED, convert.IsDlgButtonChecked(IDC_CONVERT_BREAK_ON));
         PressButton(convert.GetDlgItem(IDC_CONVERT_BREAK_ON)->m_hWnd);
-        convert.m_editCornerAngle.SetFocus();
-        convert.m_editCornerAngle.SetWindowText(L"0");
+        convert.m_fields.Edit(IDC_CONVERT_CORNER_ANGLE).SetFocus();
+        convert.m_fields.Edit(IDC_CONVERT_CORNER_ANGLE).SetWindowText(L"0");
         SaveScreenshot(convert.m_hWnd, L"LetteringRoadConvertDialog");
         PressButton(convert.GetDlgItem(IDOK)->m_hWnd);
     });

@@ -148,7 +148,7 @@ TEST_F(ViewOptionsTest, OptionsApplyWhatChangedAndStoreIt)
         AnswerColour(RGB(30, 30, 90));
         PressButton(page.GetDlgItem(IDC_OPTSYS_PICK_FIRST + COptionSysDlg::BACKGROUND)->m_hWnd);
         m_hook.m_answer = nullptr;
-        TypeAndLeave(sheet, page.m_editResolution, L"100");
+        TypeAndLeave(sheet, page.m_fields.Edit(IDC_OPTSYS_RESOLUTION), L"100");
         Ok(sheet);
     }));
     EXPECT_EQ(RGB(30, 30, 90), dc.crColor[0]);
@@ -213,13 +213,13 @@ TEST_F(ViewOptionsTest, GridSpacingFromTheGridButtonDrivesTheGridAndIsStored)
         auto* pDialog = static_cast<CGridSettingDlg*>(info.pObject);
         EXPECT_EQ(CString(L"10"), [&] {
             CString strText;
-            pDialog->m_editX.GetWindowText(strText);
+            pDialog->m_fields.Edit(IDC_GRID_X).GetWindowText(strText);
             return strText;
         }());
-        for (CGeneralEdit* pEdit : {&pDialog->m_editX, &pDialog->m_editY})
+        for (UINT nID : {IDC_GRID_X, IDC_GRID_Y})
         {
-            pEdit->SetFocus();
-            pEdit->SetWindowText(L"5");
+            pDialog->m_fields.Edit(nID).SetFocus();
+            pDialog->m_fields.Edit(nID).SetWindowText(L"5");
         }
         pDialog->GetDlgItem(IDOK)->SetFocus();
         Pump();

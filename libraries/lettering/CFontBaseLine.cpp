@@ -23,17 +23,42 @@ const UINT POSITION_PICTURES[] = {IDB_POSITION_ON_LINE, IDB_POSITION_THROUGH, ID
 const int PICTURE_WIDTH = 32;
 const COLORREF WHITE = RGB(255, 255, 255);
 const double SMALLEST_LENGTH_SHOWN = 0.01;  // in the display unit
+using Fields = CFieldTable<CFontBaseLine::SHOWN>;
+
+Fields::Row TypeField(int nField, FieldUnit unit, const ValueRange& range, double dStep, int nDecimals)
+{
+    return Fields::Value(
+        FIELD_IDS[nField], [nField](const CFontBaseLine::SHOWN& shown) { return shown.dValue[nField]; },
+        [nField](CFontBaseLine::SHOWN& shown, double dValue) { shown.dValue[nField] = dValue; }, unit, range, dStep,
+        nDecimals);
+}
+
+// Lengths from the smallest the display shows.
+Fields::Row LengthField(int nField)
+{
+    return TypeField(nField, FieldUnit::Length, FONT_RADIUS, 0.01, 2).ShownWithin([] {
+        return ValueRange{SMALLEST_LENGTH_SHOWN, ToUserUnit(FONT_RADIUS.dMax)};
+    });
+}
+
+std::vector<Fields::Row> Rows()
+{
+    const FieldUnit ANGLE = FieldUnit::Angle;
+    return {
+        TypeField(CFontBaseLine::FIELD_SLANT, ANGLE, FONT_ANGLE, 1.0, 0),
+        LengthField(CFontBaseLine::FIELD_LENGTH),
+        LengthField(CFontBaseLine::FIELD_RADIUS_X),
+        LengthField(CFontBaseLine::FIELD_RADIUS_Y),
+        TypeField(CFontBaseLine::FIELD_ALIGN, ANGLE, FONT_ANGLE, 1.0, 0),
+        TypeField(CFontBaseLine::FIELD_SWEEP, ANGLE, FONT_ANGLE, 1.0, 0),
+        Fields::Member(IDC_BASELINE_DIR_ANGLE, &CFontBaseLine::SHOWN::dDirAngle, ANGLE, FONT_ANGLE, 1.0, 0),
+    };
+}
 }  // namespace
 
-CFontBaseLine::CFontBaseLine(CWnd* pParent) : CBaseDlg(IDD_FONT_BASELINE, pParent)
+CFontBaseLine::CFontBaseLine(CWnd* pParent) : CBaseDlg(IDD_FONT_BASELINE, pParent), m_fields(Rows())
 {
-    m_field[FIELD_SLANT].LoadPlain(0.0);
-    m_field[FIELD_LENGTH].LoadLength(0.0);
-    m_field[FIELD_RADIUS_X].LoadLength(50.0);
-    m_field[FIELD_RADIUS_Y].LoadLength(50.0);
-    m_field[FIELD_ALIGN].LoadPlain(90.0);
-    m_field[FIELD_SWEEP].LoadPlain(180.0);
-    m_dirAngle.LoadPlain(0.0);
+    m_fields.Load(m_shown);
 }
 
 void CFontBaseLine::Members(FONT_INFO& f, int nType, double* (&m)[FIELDS])
@@ -72,31 +97,28 @@ void CFontBaseLine::LoadTypeParams(const FONT_INFO* pInfo)
     Members(const_cast<FONT_INFO&>(*pInfo), m_nType, members);
     for (int i = 0; i < FIELDS; ++i)
         if (members[i] != nullptr)
-        {
-            if (IsLength(i))
-                m_field[i].LoadLength(*members[i]);
-            else
-                m_field[i].LoadPlain(*members[i]);
-        }
+            m_shown.dValue[i] = *members[i];
+    m_fields.Load(m_shown);
 }
 
-void CFontBaseLine::StoreTypeParams(FONT_INFO* pInfo) const
+void CFontBaseLine::StoreTypeParams(FONT_INFO* pInfo)
 {
+    m_fields.Store(m_shown);
     double* members[FIELDS];
     Members(*pInfo, m_nType, members);
     for (int i = 0; i < FIELDS; ++i)
         if (members[i] != nullptr)
-            *members[i] = IsLength(i) ? m_field[i].StoreLength() : m_field[i].StorePlain();
+            *members[i] = m_shown.dValue[i];
 }
 
 void CFontBaseLine::SetFontInfo(const FONT_INFO* pInfo)
 {
     COPY_STITCH_PARA(*pInfo, m_info);
     m_nType = pInfo->byBaseLine;
+    m_shown.dDirAngle = pInfo->dDirAngle;
     LoadTypeParams(pInfo);
     m_nPosition = pInfo->byPosition;
     m_nDirection = pInfo->byDirection;
-    m_dirAngle.LoadPlain(pInfo->dDirAngle);
 }
 
 void CFontBaseLine::GetFontInfo(FONT_INFO* pInfo)
@@ -106,7 +128,7 @@ void CFontBaseLine::GetFontInfo(FONT_INFO* pInfo)
     StoreTypeParams(pInfo);
     pInfo->byPosition = static_cast<BYTE>(m_nPosition);
     pInfo->byDirection = static_cast<BYTE>(m_nDirection);
-    pInfo->dDirAngle = m_dirAngle.StorePlain();
+    pInfo->dDirAngle = m_shown.dDirAngle;
 }
 
 void CFontBaseLine::EnableTypeFields()
@@ -116,16 +138,14 @@ void CFontBaseLine::EnableTypeFields()
     double* members[FIELDS];
     Members(m_info, m_nType, members);
     for (int i = 0; i < FIELDS; ++i)
-        m_edit[i].EnableWindow(members[i] != nullptr);
+        m_fields.Edit(FIELD_IDS[i]).EnableWindow(members[i] != nullptr);
 }
 
 void CFontBaseLine::DoDataExchange(CDataExchange* pDX)
 {
     CBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_BASELINE_TYPE, m_listType);
-    for (int i = 0; i < FIELDS; ++i)
-        DDX_GeneralEdit(pDX, FIELD_IDS[i], m_edit[i], m_field[i].m_dShown);
-    DDX_GeneralEdit(pDX, IDC_BASELINE_DIR_ANGLE, m_editDirAngle, m_dirAngle.m_dShown);
+    m_fields.Exchange(pDX);
 }
 
 BOOL CFontBaseLine::OnInitDialog()
@@ -148,14 +168,7 @@ BOOL CFontBaseLine::OnInitDialog()
         SendDlgItemMessage(IDC_BASELINE_ON_LINE + i, BM_SETIMAGE, IMAGE_BITMAP,
                            reinterpret_cast<LPARAM>(HBITMAP(m_bmpPosition[i])));
     }
-    SetUpField(IDC_BASELINE_SLANT, m_edit[FIELD_SLANT], FONT_ANGLE, 1.0, 0, m_field[FIELD_SLANT]);
-    // Lengths from the smallest the display shows.
-    const ValueRange lengths = {SMALLEST_LENGTH_SHOWN, ToUserUnit(FONT_RADIUS.dMax)};
-    for (int i : {FIELD_LENGTH, FIELD_RADIUS_X, FIELD_RADIUS_Y})
-        SetUpField(FIELD_IDS[i], m_edit[i], lengths, 0.01, 2, m_field[i]);
-    for (int i : {FIELD_ALIGN, FIELD_SWEEP})
-        SetUpField(FIELD_IDS[i], m_edit[i], FONT_ANGLE, 1.0, 0, m_field[i]);
-    SetUpField(IDC_BASELINE_DIR_ANGLE, m_editDirAngle, FONT_ANGLE, 1.0, 0, m_dirAngle);
+    m_fields.SetUp(*this);
     EnableTypeFields();
     ShowChoices();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FONT_BASELINE));

@@ -3,8 +3,7 @@
 // and arc angles), the text's position against the line and the letters' direction. A private copy of the
 // lettering record keeps every type's parameters while the user switches types.
 #include "CBaseDlg.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "FONT_INFO.h"
 
 class CFontBaseLine : public CBaseDlg
@@ -18,19 +17,23 @@ public:
     void SetFontInfo(const FONT_INFO* pInfo);
     void GetFontInfo(FONT_INFO* pInfo);
     void LoadTypeParams(const FONT_INFO* pInfo);
-    void StoreTypeParams(FONT_INFO* pInfo) const;
+    void StoreTypeParams(FONT_INFO* pInfo);
     void EnableTypeFields();
 
-    CShownValue m_field[FIELDS];
-    CShownValue m_dirAngle;
+    // What the fields show, in the record's terms: a field the chosen type has no value for keeps what it showed.
+    struct SHOWN
+    {
+        double dValue[FIELDS];
+        double dDirAngle;
+    };
+    SHOWN m_shown = {{0.0, 0.0, 50.0, 50.0, 90.0, 180.0}, 0.0};
+    CFieldTable<SHOWN> m_fields;
     int m_nType = 0;
     int m_nPosition = 0;
     int m_nDirection = 0;
     FONT_INFO m_info;
     CComboBoxEx m_listType;
     CImageList m_images;
-    CGeneralEdit m_edit[FIELDS];
-    CGeneralEdit m_editDirAngle;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -43,7 +46,6 @@ protected:
 private:
     // The record's members behind the fields for a type; null where the type has none.
     static void Members(FONT_INFO& info, int nType, double* (&members)[FIELDS]);
-    static bool IsLength(int nField) { return nField == FIELD_LENGTH || nField == FIELD_RADIUS_X || nField == FIELD_RADIUS_Y; }
     void ShowChoices();
     CBitmap m_bmpPosition[3];
 };

@@ -3,7 +3,6 @@
 #include "LetteringIds.h"
 #include "Localisation.h"
 #include "RecordBounds.h"
-#include "UnitScale.h"
 
 using namespace RecordBounds;
 
@@ -16,28 +15,38 @@ END_MESSAGE_MAP()
 namespace
 {
 const UINT STYLE_PICTURES[] = {IDB_STYLE_BOLD, IDB_STYLE_ITALIC, IDB_STYLE_UNDERLINE};
+using Fields = CFieldTable<FONT_INFO>;
+
+std::vector<Fields::Row> Rows()
+{
+    const FieldUnit ANGLE = FieldUnit::Angle;
+    return {
+        Fields::Member(IDC_CONVERT_CORNER_ANGLE, &FONT_INFO::dCornerAngle, ANGLE, FONT_CONVERT_ANGLE, 1.0, 0),
+        Fields::Member(IDC_CONVERT_CORNER_FACTOR, &FONT_INFO::dCornerFactor, FieldUnit::Plain, FRACTION, 0.01, 2),
+        Fields::Member(IDC_CONVERT_BREAK_ANGLE, &FONT_INFO::dBreakAngle, ANGLE, FONT_CONVERT_ANGLE, 1.0, 0),
+        Fields::Member(IDC_CONVERT_JOIN_T, &FONT_INFO::dJoinT, FieldUnit::Length, FONT_JOIN, 0.01, 2),
+        Fields::Member(IDC_CONVERT_JOIN_O, &FONT_INFO::dJoinO, FieldUnit::Length, FONT_JOIN, 0.01, 2),
+        Fields::Member(IDC_CONVERT_FILL_ANGLE, &FONT_INFO::dFillAngle, ANGLE, ANGLE_180, 1.0, 0),
+    };
+}
 }  // namespace
 
-CFontConvert::CFontConvert(CWnd* pParent) : CBaseDlg(IDD_FONT_CONVERT, pParent)
+CFontConvert::CFontConvert(CWnd* pParent) : CBaseDlg(IDD_FONT_CONVERT, pParent), m_fields(Rows())
 {
     SetRecommended();
 }
 
 void CFontConvert::SetRecommended()
 {
-    for (int& nStyle : m_nStyle)
-        nStyle = 0;
-    m_bMatchEnds = 0;
-    m_bSplitSerif = 0;
-    m_bBreakOn = 1;
-    m_bOverlap = 1;
-    m_byFillType = 0;
-    m_breakAngle.LoadPlain(87.0);
-    m_cornerAngle.LoadPlain(120.0);
-    m_cornerFactor.LoadPlain(0.6);
-    m_joinT.LoadLength(0.3);
-    m_joinO.LoadLength(0.1);
-    m_fillAngle.LoadPlain(0.0);
+    FONT_INFO recommended;
+    recommended.bBreakOn = 1;
+    recommended.bOverlap = 1;
+    recommended.dBreakAngle = 87.0;
+    recommended.dCornerAngle = 120.0;
+    recommended.dCornerFactor = 0.6;
+    recommended.dJoinT = 0.3;
+    recommended.dJoinO = 0.1;
+    SetFontInfo(&recommended);
 }
 
 void CFontConvert::SetFontInfo(const FONT_INFO* pInfo)
@@ -49,12 +58,7 @@ void CFontConvert::SetFontInfo(const FONT_INFO* pInfo)
     m_bBreakOn = pInfo->bBreakOn != 0 ? 1 : 0;
     m_bOverlap = pInfo->bOverlap != 0 ? 1 : 0;
     m_byFillType = pInfo->byFillType;
-    m_breakAngle.LoadPlain(pInfo->dBreakAngle);
-    m_cornerAngle.LoadPlain(pInfo->dCornerAngle);
-    m_cornerFactor.LoadPlain(pInfo->dCornerFactor);
-    m_joinT.LoadLength(pInfo->dJoinT);
-    m_joinO.LoadLength(pInfo->dJoinO);
-    m_fillAngle.LoadPlain(pInfo->dFillAngle);
+    m_fields.Load(*pInfo);
 }
 
 void CFontConvert::GetFontInfo(FONT_INFO* pInfo) const
@@ -66,12 +70,7 @@ void CFontConvert::GetFontInfo(FONT_INFO* pInfo) const
     pInfo->bBreakOn = m_bBreakOn != 0 ? 1 : 0;
     pInfo->bOverlap = m_bOverlap != 0 ? 1 : 0;
     pInfo->byFillType = m_byFillType;
-    pInfo->dBreakAngle = m_breakAngle.StorePlain();
-    pInfo->dCornerAngle = m_cornerAngle.StorePlain();
-    pInfo->dCornerFactor = m_cornerFactor.StorePlain();
-    pInfo->dJoinT = m_joinT.StoreLength();
-    pInfo->dJoinO = m_joinO.StoreLength();
-    pInfo->dFillAngle = m_fillAngle.StorePlain();
+    m_fields.Store(*pInfo);
 }
 
 void CFontConvert::DoDataExchange(CDataExchange* pDX)
@@ -81,12 +80,7 @@ void CFontConvert::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_CONVERT_SPLIT_SERIF, m_bSplitSerif);
     DDX_Check(pDX, IDC_CONVERT_BREAK_ON, m_bBreakOn);
     DDX_Check(pDX, IDC_CONVERT_OVERLAP, m_bOverlap);
-    DDX_GeneralEdit(pDX, IDC_CONVERT_CORNER_ANGLE, m_editCornerAngle, m_cornerAngle.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_CONVERT_CORNER_FACTOR, m_editCornerFactor, m_cornerFactor.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_CONVERT_BREAK_ANGLE, m_editBreakAngle, m_breakAngle.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_CONVERT_JOIN_T, m_editJoinT, m_joinT.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_CONVERT_JOIN_O, m_editJoinO, m_joinO.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_CONVERT_FILL_ANGLE, m_editFillAngle, m_fillAngle.m_dShown);
+    m_fields.Exchange(pDX);
 }
 
 BOOL CFontConvert::OnInitDialog()
@@ -97,12 +91,7 @@ BOOL CFontConvert::OnInitDialog()
         m_bmpStyle[i].LoadBitmap(STYLE_PICTURES[i]);
         SendDlgItemMessage(IDC_CONVERT_BOLD + i, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(m_bmpStyle[i])));
     }
-    SetUpField(IDC_CONVERT_CORNER_ANGLE, m_editCornerAngle, FONT_CONVERT_ANGLE, 1.0, 0, m_cornerAngle);
-    SetUpField(IDC_CONVERT_CORNER_FACTOR, m_editCornerFactor, FRACTION, 0.01, 2, m_cornerFactor);
-    SetUpField(IDC_CONVERT_BREAK_ANGLE, m_editBreakAngle, FONT_CONVERT_ANGLE, 1.0, 0, m_breakAngle);
-    SetUpField(IDC_CONVERT_JOIN_T, m_editJoinT, CShownValue::LengthRange(FONT_JOIN), 0.01, 2, m_joinT);
-    SetUpField(IDC_CONVERT_JOIN_O, m_editJoinO, CShownValue::LengthRange(FONT_JOIN), 0.01, 2, m_joinO);
-    SetUpField(IDC_CONVERT_FILL_ANGLE, m_editFillAngle, ANGLE_180, 1.0, 0, m_fillAngle);
+    m_fields.SetUp(*this);
     UpdateData(FALSE);
     ShowChoices();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FONT_CONVERT));

@@ -3,8 +3,7 @@
 // the break angle, overlaps, the T and O connections and the fill of converted letters. 推荐值 restores the
 // recommended values.
 #include "CBaseDlg.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "FONT_INFO.h"
 
 class CFontConvert : public CBaseDlg
@@ -24,18 +23,7 @@ public:
     int m_bBreakOn = 1;
     int m_bOverlap = 1;
     BYTE m_byFillType = 0;
-    CShownValue m_breakAngle;
-    CShownValue m_cornerAngle;
-    CShownValue m_cornerFactor;
-    CShownValue m_joinT;
-    CShownValue m_joinO;
-    CShownValue m_fillAngle;
-    CGeneralEdit m_editBreakAngle;
-    CGeneralEdit m_editCornerAngle;
-    CGeneralEdit m_editCornerFactor;
-    CGeneralEdit m_editJoinT;
-    CGeneralEdit m_editJoinO;
-    CGeneralEdit m_editFillAngle;
+    CFieldTable<FONT_INFO> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

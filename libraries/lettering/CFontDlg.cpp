@@ -50,9 +50,37 @@ bool IsKept(wchar_t ch)
     return ch >= L' ' || ch == L'\r';
 }
 
+using Fields = CFieldTable<FONT_INFO>;
+
+// A spacing as a length: a share of the height as shown; the record keeps only the share.
+Fields::Row SpacingLength(UINT nID, double FONT_INFO::*pPercent)
+{
+    auto get = [pPercent](const FONT_INFO& font) { return ToUserUnit(font.dHeight) * (font.*pPercent) / PER_CENT; };
+    auto kept = [](FONT_INFO&, double) {};
+    return Fields::Value(nID, get, kept, FieldUnit::Plain, {-HUGE_VAL, HUGE_VAL}, 0.01, 2);
+}
+
+// The lengths' bounds follow the height as shown.
+std::vector<Fields::Row> Rows(CFontDlg& page)
+{
+    auto height = [&page] { return page.m_fields.Shown(IDC_FONT_HEIGHT); };
+    return {
+        Fields::Member(IDC_FONT_HEIGHT, &FONT_INFO::dHeight, FieldUnit::Length, FONT_HEIGHT, 0.01, 2),
+        Fields::Member(IDC_FONT_WIDTH, &FONT_INFO::dWidth, FieldUnit::Plain, FONT_WIDTH, 1.0, 0),
+        Fields::Member(IDC_FONT_ITALIC, &FONT_INFO::dItalic, FieldUnit::Angle, FONT_ITALIC, 1.0, 0),
+        Fields::Member(IDC_FONT_CHAR_PERCENT, &FONT_INFO::dCharSpace, FieldUnit::Plain, FONT_CHAR_SPACE, 1.0, 0),
+        SpacingLength(IDC_FONT_CHAR_LENGTH, &FONT_INFO::dCharSpace).ShownWithin([height] {
+            return ValueRange{-height(), 10.0 * height()};
+        }),
+        Fields::Member(IDC_FONT_LINE_PERCENT, &FONT_INFO::dLineSpace, FieldUnit::Plain, FONT_LINE_SPACE, 1.0, 0),
+        SpacingLength(IDC_FONT_LINE_LENGTH, &FONT_INFO::dLineSpace).ShownWithin([height] {
+            return ValueRange{0.01 * height(), 10.0 * height()};
+        }),
+    };
+}
 }  // namespace
 
-CFontDlg::CFontDlg(CWnd*) : CBasePage(IDD_FONT)
+CFontDlg::CFontDlg(CWnd*) : CBasePage(IDD_FONT), m_fields(Rows(*this))
 {
     const DRAW_STATE defaults = DefaultRecord<DRAW_STATE>();
     SetFontInfo(&defaults.fontInfo);
@@ -63,14 +91,7 @@ CFontDlg::~CFontDlg() = default;
 void CFontDlg::SetFontInfo(const FONT_INFO* pInfo)
 {
     COPY_STITCH_PARA(*pInfo, m_font);
-    m_height.LoadLength(pInfo->dHeight);
-    m_width.LoadPlain(pInfo->dWidth);
-    m_italic.LoadPlain(pInfo->dItalic);
-    m_charPercent.LoadPlain(pInfo->dCharSpace);
-    m_linePercent.LoadPlain(pInfo->dLineSpace);
-    const double dHeight = m_height.m_dShown;
-    m_dCharLength = dHeight * pInfo->dCharSpace / PER_CENT;
-    m_dLineLength = dHeight * pInfo->dLineSpace / PER_CENT;
+    m_fields.Load(*pInfo);
     m_strText.Empty();
     m_strLoaded.Empty();
 }
@@ -85,11 +106,7 @@ void CFontDlg::GetFontInfo(FONT_INFO* pInfo) const
             if (IsKept(m_strText[i]))
                 pInfo->lstChar.AddTail(CString(m_strText[i]));
     }
-    pInfo->dHeight = m_height.StoreLength();
-    pInfo->dWidth = m_width.StorePlain();
-    pInfo->dItalic = m_italic.StorePlain();
-    pInfo->dCharSpace = m_charPercent.StorePlain();
-    pInfo->dLineSpace = m_linePercent.StorePlain();
+    m_fields.Store(*pInfo);
 }
 
 bool CFontDlg::IsTextEmpty() const
@@ -116,13 +133,7 @@ void CFontDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_FONT_NAME, m_listFont);
     DDX_Control(pDX, IDC_FONT_BASELINE, m_listBaseLine);
     DDX_Control(pDX, IDC_FONT_TEXT, m_editText);
-    DDX_GeneralEdit(pDX, IDC_FONT_HEIGHT, m_editHeight, m_height.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_FONT_WIDTH, m_editWidth, m_width.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_FONT_ITALIC, m_editItalic, m_italic.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_FONT_CHAR_PERCENT, m_editCharPercent, m_charPercent.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_FONT_CHAR_LENGTH, m_editCharLength, m_dCharLength);
-    DDX_GeneralEdit(pDX, IDC_FONT_LINE_PERCENT, m_editLinePercent, m_linePercent.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_FONT_LINE_LENGTH, m_editLineLength, m_dLineLength);
+    m_fields.Exchange(pDX);
 }
 
 BOOL CFontDlg::OnInitDialog()
@@ -137,14 +148,7 @@ BOOL CFontDlg::OnInitDialog()
         SendDlgItemMessage(IDC_FONT_ALIGN_LEFT + i, BM_SETIMAGE, IMAGE_BITMAP,
                            reinterpret_cast<LPARAM>(HBITMAP(m_bmpAlign[i])));
     }
-    const double dHeight = m_height.m_dShown;
-    SetUpField(IDC_FONT_HEIGHT, m_editHeight, CShownValue::LengthRange(FONT_HEIGHT), 0.01, 2, m_height);
-    SetUpField(IDC_FONT_WIDTH, m_editWidth, FONT_WIDTH, 1.0, 0, m_width);
-    SetUpField(IDC_FONT_ITALIC, m_editItalic, FONT_ITALIC, 1.0, 0, m_italic);
-    SetUpField(IDC_FONT_CHAR_PERCENT, m_editCharPercent, FONT_CHAR_SPACE, 1.0, 0, m_charPercent);
-    SetUpField(IDC_FONT_CHAR_LENGTH, m_editCharLength, -dHeight, 10.0 * dHeight, 0.01, 2, m_dCharLength);
-    SetUpField(IDC_FONT_LINE_PERCENT, m_editLinePercent, FONT_LINE_SPACE, 1.0, 0, m_linePercent);
-    SetUpField(IDC_FONT_LINE_LENGTH, m_editLineLength, 0.01 * dHeight, 10.0 * dHeight, 0.01, 2, m_dLineLength);
+    m_fields.SetUp(*this);
     ShowAlignment();
     m_strText.Empty();
     for (POSITION pos = m_font.lstChar.GetHeadPosition(); pos != nullptr;)
@@ -238,11 +242,12 @@ void CFontDlg::OnSelchangeBaseLine()
 
 void CFontDlg::SetLengthBounds()
 {
-    const double dHeight = m_height.m_dShown;
-    m_editCharLength.SetMin(-dHeight);
-    m_editCharLength.SetMax(10.0 * dHeight);
-    m_editLineLength.SetMin(0.01 * dHeight);
-    m_editLineLength.SetMax(10.0 * dHeight);
+    for (UINT nID : {IDC_FONT_CHAR_LENGTH, IDC_FONT_LINE_LENGTH})
+    {
+        const ValueRange bounds = m_fields.ShownRange(nID);
+        m_fields.Edit(nID).SetMin(bounds.dMin);
+        m_fields.Edit(nID).SetMax(bounds.dMax);
+    }
 }
 
 void CFontDlg::Sync(Edited edited, CGeneralEdit& field)
@@ -253,20 +258,24 @@ void CFontDlg::Sync(Edited edited, CGeneralEdit& field)
     UpdateData(TRUE);
     CString strText;
     field.GetWindowText(strText);
-    const double dHeight = m_height.m_dShown;
+    const double dHeight = m_fields.Shown(IDC_FONT_HEIGHT);
+    double& dCharPercent = m_fields.Shown(IDC_FONT_CHAR_PERCENT);
+    double& dCharLength = m_fields.Shown(IDC_FONT_CHAR_LENGTH);
+    double& dLinePercent = m_fields.Shown(IDC_FONT_LINE_PERCENT);
+    double& dLineLength = m_fields.Shown(IDC_FONT_LINE_LENGTH);
     if (!strText.IsEmpty() && dHeight > 0.0 && std::isfinite(dHeight))
     {
         switch (edited)
         {
         case HEIGHT:
             SetLengthBounds();
-            m_dCharLength = dHeight * m_charPercent.m_dShown / PER_CENT;
-            m_dLineLength = dHeight * m_linePercent.m_dShown / PER_CENT;
+            dCharLength = dHeight * dCharPercent / PER_CENT;
+            dLineLength = dHeight * dLinePercent / PER_CENT;
             break;
-        case CHAR_PERCENT: m_dCharLength = dHeight * m_charPercent.m_dShown / PER_CENT; break;
-        case CHAR_LENGTH: m_charPercent.m_dShown = m_dCharLength / dHeight * PER_CENT; break;
-        case LINE_PERCENT: m_dLineLength = dHeight * m_linePercent.m_dShown / PER_CENT; break;
-        case LINE_LENGTH: m_linePercent.m_dShown = m_dLineLength / dHeight * PER_CENT; break;
+        case CHAR_PERCENT: dCharLength = dHeight * dCharPercent / PER_CENT; break;
+        case CHAR_LENGTH: dCharPercent = dCharLength / dHeight * PER_CENT; break;
+        case LINE_PERCENT: dLineLength = dHeight * dLinePercent / PER_CENT; break;
+        case LINE_LENGTH: dLinePercent = dLineLength / dHeight * PER_CENT; break;
         }
         if (strText[strText.GetLength() - 1] != L'.')
             RewriteFieldsBut(field);
@@ -276,7 +285,7 @@ void CFontDlg::Sync(Edited edited, CGeneralEdit& field)
 
 void CFontDlg::OnChangeHeight()
 {
-    Sync(HEIGHT, m_editHeight);
+    Sync(HEIGHT, m_fields.Edit(IDC_FONT_HEIGHT));
 }
 
 void CFontDlg::OnChangePlain()
@@ -287,22 +296,22 @@ void CFontDlg::OnChangePlain()
 
 void CFontDlg::OnChangeCharPercent()
 {
-    Sync(CHAR_PERCENT, m_editCharPercent);
+    Sync(CHAR_PERCENT, m_fields.Edit(IDC_FONT_CHAR_PERCENT));
 }
 
 void CFontDlg::OnChangeCharLength()
 {
-    Sync(CHAR_LENGTH, m_editCharLength);
+    Sync(CHAR_LENGTH, m_fields.Edit(IDC_FONT_CHAR_LENGTH));
 }
 
 void CFontDlg::OnChangeLinePercent()
 {
-    Sync(LINE_PERCENT, m_editLinePercent);
+    Sync(LINE_PERCENT, m_fields.Edit(IDC_FONT_LINE_PERCENT));
 }
 
 void CFontDlg::OnChangeLineLength()
 {
-    Sync(LINE_LENGTH, m_editLineLength);
+    Sync(LINE_LENGTH, m_fields.Edit(IDC_FONT_LINE_LENGTH));
 }
 
 void CFontDlg::OnChangeText()

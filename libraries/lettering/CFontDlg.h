@@ -5,8 +5,7 @@
 // the text; its buttons open the conversion, layout and order dialogs on the page's working copy of the lettering
 // record. Lengths follow the height; while the height field holds no number above 0 they stay as they are.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "FONT_INFO.h"
 
 class CFontDlg : public CBasePage
@@ -21,14 +20,9 @@ public:
     // The text as the record would store it holds no character (only line ends or control characters).
     bool IsTextEmpty() const;
 
-    FONT_INFO m_font;  // the working copy; its height, width, italic and spacings live in the fields below
-    CShownValue m_height;
-    CShownValue m_width;
-    CShownValue m_italic;
-    CShownValue m_charPercent;
-    CShownValue m_linePercent;
-    double m_dCharLength = 0.0;
-    double m_dLineLength = 0.5;
+    FONT_INFO m_font;  // the working copy; its height, width, italic and spacings live in the fields
+    // The spacings also as lengths in the display unit, which the record does not keep.
+    CFieldTable<FONT_INFO> m_fields;
     int m_nLibraryFonts = 0;  // library families at the head of the font list
     CString m_strText;
     CString m_strLoaded;
@@ -37,13 +31,6 @@ public:
     CImageList m_imagesFont;
     CImageList m_imagesBaseLine;
     CEdit m_editText;
-    CGeneralEdit m_editHeight;
-    CGeneralEdit m_editWidth;
-    CGeneralEdit m_editItalic;
-    CGeneralEdit m_editCharPercent;
-    CGeneralEdit m_editCharLength;
-    CGeneralEdit m_editLinePercent;
-    CGeneralEdit m_editLineLength;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -38,9 +38,15 @@ CString Percent(double dValue)
     strText.Format(L"%.1f", dValue);
     return strText;
 }
+
+std::vector<CFieldTable<CPatterndlg>::Row> Rows()
+{
+    return {CFieldTable<CPatterndlg>::Member(IDC_PATTERN_SPACING, &CPatterndlg::m_dSpacing, FieldUnit::Plain, {0.1, 12.1},
+                                             0.1, 1)};
+}
 }  // namespace
 
-CPatterndlg::CPatterndlg(CWnd* pParent) : CDialog(IDD_PATTERN, pParent)
+CPatterndlg::CPatterndlg(CWnd* pParent) : CDialog(IDD_PATTERN, pParent), m_fields(Rows())
 {
     for (int i = 0; i < 4; ++i)
         m_Offsets.Add(0.0);
@@ -49,13 +55,7 @@ CPatterndlg::CPatterndlg(CWnd* pParent) : CDialog(IDD_PATTERN, pParent)
 BOOL CPatterndlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_editSpacing.CreateInPlaceOf(this, IDC_PATTERN_SPACING);
-    m_editSpacing.SetMin(0.1);
-    m_editSpacing.SetMax(12.1);
-    m_editSpacing.SetStep(0.1);
-    m_editSpacing.SetDecimals(1);
-    m_dSpacing = 0.4;
-    m_editSpacing.SetValue(m_dSpacing);
+    m_fields.SetUp(*this);
 
     m_List.SetExtendedStyle(m_List.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     m_List.InsertColumn(0, L"ID", LVCFMT_CENTER, 30);
@@ -99,8 +99,7 @@ void CPatterndlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_PATTERN_COUNT, m_nCount);
     DDX_Text(pDX, IDC_PATTERN_MODIFY, m_dModify);
     DDV_MinMaxDouble(pDX, m_dModify, 0.0, 100.0);
-    if (m_editSpacing.GetSafeHwnd() != NULL)
-        DDX_GeneralEdit(pDX, IDC_PATTERN_SPACING, m_editSpacing, m_dSpacing);
+    m_fields.Exchange(pDX, *this);
     DDX_Control(pDX, IDC_PATTERN_LIST, m_List);
 }
 

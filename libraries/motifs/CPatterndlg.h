@@ -2,7 +2,7 @@
 // The standard-pattern editor over the "Standard" library: choose, insert, overwrite and delete patterns, edit
 // their offsets (percentages of a stitch length, one per row of a period of 1-16 rows) in the list or by
 // dragging the preview's columns. 使用所选 leaves the chosen pattern in m_nCountOut and m_dOffsetsOut.
-#include "CGeneralEdit.h"
+#include "CFieldTable.h"
 #include "CPatternWnd.h"
 #include "ClassLib.h"
 
@@ -18,12 +18,12 @@ public:
     int m_nSel = 0;
     CString m_strNewName;
     double m_dModify = 0.0;
-    double m_dSpacing = 40.0;
+    double m_dSpacing = 0.4;
     int m_nClickedRow = 0;
     int m_nCountOut = 0;
     CString m_strNameOut;
     double m_dOffsetsOut[MAX_OFFSETS] = {};
-    CGeneralEdit m_editSpacing;
+    CFieldTable<CPatterndlg> m_fields;
     CListCtrl m_List;
     CComboBox m_comboName;
     CPatternWnd m_wndPattern;

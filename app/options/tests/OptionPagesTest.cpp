@@ -213,7 +213,7 @@ TEST_F(OptionPagesTest, SystemPagePicksColoursKeepsUnknownValuesAndStoresTheCont
         for (UINT nID : {IDC_OPTSYS_SQUARE, IDC_OPTSYS_CROSS, IDC_OPTSYS_MILLIMETRE, IDC_OPTSYS_CENTIMETRE,
                          IDC_OPTSYS_INCH})
             EXPECT_EQ(BST_UNCHECKED, page.IsDlgButtonChecked(nID)) << nID;
-        EXPECT_EQ(CString(L"96"), TextOf(page.m_editResolution));
+        EXPECT_EQ(CString(L"96"), TextOf(page.m_fields.Edit(IDC_OPTSYS_RESOLUTION)));
         EXPECT_EQ(BST_CHECKED, page.IsDlgButtonChecked(IDC_OPTSYS_SYNC));
         // A cancelled colour dialog changes nothing; a pick with sync moves the others.
         Pick(page, COptionSysDlg::OUTLINE, nullptr);
@@ -298,7 +298,7 @@ TEST_F(OptionPagesTest, RecommendedValuesAndRadiosAndResolutionBounds)
         EXPECT_EQ(BST_CHECKED, page.IsDlgButtonChecked(IDC_OPTSYS_MILLIMETRE));
         EXPECT_EQ(BST_CHECKED, page.IsDlgButtonChecked(IDC_OPTSYS_SQUARE));
         EXPECT_EQ(BST_UNCHECKED, page.IsDlgButtonChecked(IDC_OPTSYS_SNAP_GRID));
-        EXPECT_EQ(CString(L"65"), TextOf(page.m_editResolution));
+        EXPECT_EQ(CString(L"65"), TextOf(page.m_fields.Edit(IDC_OPTSYS_RESOLUTION)));
         // 29 and 201 show the bound and refuse the next OK once; 30 and 200 pass.
         struct Case
         {
@@ -308,8 +308,8 @@ TEST_F(OptionPagesTest, RecommendedValuesAndRadiosAndResolutionBounds)
         } cases[] = {{L"29", L"30", true}, {L"201", L"200", true}, {L"200", L"200", false}, {L"30", L"30", false}};
         for (const Case& c : cases)
         {
-            TypeAndLeave(sheet, page.m_editResolution, c.pszTyped);
-            EXPECT_EQ(CString(c.pszShown), TextOf(page.m_editResolution)) << c.pszTyped;
+            TypeAndLeave(sheet, page.m_fields.Edit(IDC_OPTSYS_RESOLUTION), c.pszTyped);
+            EXPECT_EQ(CString(c.pszShown), TextOf(page.m_fields.Edit(IDC_OPTSYS_RESOLUTION))) << c.pszTyped;
             EXPECT_EQ(c.bRefused ? 0 : 1, page.m_bCanApply) << c.pszTyped;
             if (c.bRefused)
             {
@@ -443,12 +443,12 @@ TEST_F(OptionPagesTest, GridSpacingInEveryUnit)
         CGridSettingDlg dialog;
         dialog.SetGridSpacing(options);
         const INT_PTR nResult = RunDialog(dialog, [&] {
-            EXPECT_EQ(CString(c.pszShown), TextOf(dialog.m_editX)) << c.dScale;
+            EXPECT_EQ(CString(c.pszShown), TextOf(dialog.m_fields.Edit(IDC_GRID_X))) << c.dScale;
             if (c.pszTyped != nullptr)
             {
-                dialog.m_editX.SetFocus();
-                dialog.m_editX.SetWindowText(c.pszTyped);
-                dialog.m_editY.SetFocus();
+                dialog.m_fields.Edit(IDC_GRID_X).SetFocus();
+                dialog.m_fields.Edit(IDC_GRID_X).SetWindowText(c.pszTyped);
+                dialog.m_fields.Edit(IDC_GRID_Y).SetFocus();
                 Pump();
             }
             if (c.dScale == INCH)

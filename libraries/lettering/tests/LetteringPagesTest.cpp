@@ -169,25 +169,25 @@ TEST_F(LetteringPagesTest, LengthsFollowTheHeight)
     font.dCharSpace = 10.0;
     FONT_INFO stored;
     ASSERT_EQ(IDOK, RunPage(font, [&](CObjParaSheet& sheet, CFontDlg& page) {
-        EXPECT_EQ(CString(L"2.00"), TextOf(page.m_editCharLength));
-        page.m_editCharLength.SetFocus();
-        page.m_editCharLength.SetWindowText(L"5.00");
-        EXPECT_EQ(CString(L"25"), TextOf(page.m_editCharPercent));
-        page.m_editHeight.SetFocus();
-        page.m_editHeight.SetWindowText(L"10");
-        EXPECT_NEAR(-10.0, page.m_editCharLength.GetMin(), 1e-5);
-        page.m_editHeight.SetWindowText(L"20");
-        EXPECT_NEAR(-20.0, page.m_editCharLength.GetMin(), 1e-5);
-        EXPECT_NEAR(200.0, page.m_editCharLength.GetMax(), 1e-5);
-        EXPECT_NEAR(0.2, page.m_editLineLength.GetMin(), 1e-5);
-        EXPECT_NEAR(200.0, page.m_editLineLength.GetMax(), 1e-5);
+        EXPECT_EQ(CString(L"2.00"), TextOf(page.m_fields.Edit(IDC_FONT_CHAR_LENGTH)));
+        page.m_fields.Edit(IDC_FONT_CHAR_LENGTH).SetFocus();
+        page.m_fields.Edit(IDC_FONT_CHAR_LENGTH).SetWindowText(L"5.00");
+        EXPECT_EQ(CString(L"25"), TextOf(page.m_fields.Edit(IDC_FONT_CHAR_PERCENT)));
+        page.m_fields.Edit(IDC_FONT_HEIGHT).SetFocus();
+        page.m_fields.Edit(IDC_FONT_HEIGHT).SetWindowText(L"10");
+        EXPECT_NEAR(-10.0, page.m_fields.Edit(IDC_FONT_CHAR_LENGTH).GetMin(), 1e-5);
+        page.m_fields.Edit(IDC_FONT_HEIGHT).SetWindowText(L"20");
+        EXPECT_NEAR(-20.0, page.m_fields.Edit(IDC_FONT_CHAR_LENGTH).GetMin(), 1e-5);
+        EXPECT_NEAR(200.0, page.m_fields.Edit(IDC_FONT_CHAR_LENGTH).GetMax(), 1e-5);
+        EXPECT_NEAR(0.2, page.m_fields.Edit(IDC_FONT_LINE_LENGTH).GetMin(), 1e-5);
+        EXPECT_NEAR(200.0, page.m_fields.Edit(IDC_FONT_LINE_LENGTH).GetMax(), 1e-5);
         for (const wchar_t* pszTransient : {L"", L"0", L"."})
         {
-            page.m_editHeight.SetWindowText(pszTransient);
-            EXPECT_NEAR(-20.0, page.m_editCharLength.GetMin(), 1e-5) << pszTransient;
-            EXPECT_TRUE(std::isfinite(page.m_dCharLength));
+            page.m_fields.Edit(IDC_FONT_HEIGHT).SetWindowText(pszTransient);
+            EXPECT_NEAR(-20.0, page.m_fields.Edit(IDC_FONT_CHAR_LENGTH).GetMin(), 1e-5) << pszTransient;
+            EXPECT_TRUE(std::isfinite(page.m_fields.Shown(IDC_FONT_CHAR_LENGTH)));
         }
-        page.m_editHeight.SetWindowText(L"20");
+        page.m_fields.Edit(IDC_FONT_HEIGHT).SetWindowText(L"20");
         Ok(sheet);
     }, &stored));
     EXPECT_DOUBLE_EQ(25.0, stored.dCharSpace);
@@ -196,9 +196,9 @@ TEST_F(LetteringPagesTest, LengthsFollowTheHeight)
     g_dUnitScale = CENTIMETRE;
     font.dHeight = 10.0;
     ASSERT_EQ(IDOK, RunPage(font, [&](CObjParaSheet& sheet, CFontDlg& page) {
-        EXPECT_EQ(CString(L"1.00"), TextOf(page.m_editHeight));
-        EXPECT_NEAR(0.25, page.m_editHeight.GetMin(), 1e-5);
-        EXPECT_NEAR(50.0, page.m_editHeight.GetMax(), 1e-5);
+        EXPECT_EQ(CString(L"1.00"), TextOf(page.m_fields.Edit(IDC_FONT_HEIGHT)));
+        EXPECT_NEAR(0.25, page.m_fields.Edit(IDC_FONT_HEIGHT).GetMin(), 1e-5);
+        EXPECT_NEAR(50.0, page.m_fields.Edit(IDC_FONT_HEIGHT).GetMax(), 1e-5);
         Ok(sheet);
     }, &stored));
     EXPECT_EQ(10.0, stored.dHeight) << "a visit changes nothing";
@@ -293,12 +293,12 @@ TEST_F(LetteringPagesTest, ConversionDialog)
             EXPECT_FALSE(Checked(recommended, nID)) << nID;
         for (int nID : {IDC_CONVERT_ROTATING, IDC_CONVERT_BREAK_ON, IDC_CONVERT_OVERLAP})
             EXPECT_TRUE(Checked(recommended, nID)) << nID;
-        EXPECT_EQ(CString(L"120"), TextOf(recommended.m_editCornerAngle));
-        EXPECT_EQ(CString(L"0.60"), TextOf(recommended.m_editCornerFactor));
-        EXPECT_EQ(CString(L"87"), TextOf(recommended.m_editBreakAngle));
-        EXPECT_EQ(CString(L"0.30"), TextOf(recommended.m_editJoinT));
-        EXPECT_EQ(CString(L"0.10"), TextOf(recommended.m_editJoinO));
-        EXPECT_EQ(CString(L"0"), TextOf(recommended.m_editFillAngle));
+        EXPECT_EQ(CString(L"120"), TextOf(recommended.m_fields.Edit(IDC_CONVERT_CORNER_ANGLE)));
+        EXPECT_EQ(CString(L"0.60"), TextOf(recommended.m_fields.Edit(IDC_CONVERT_CORNER_FACTOR)));
+        EXPECT_EQ(CString(L"87"), TextOf(recommended.m_fields.Edit(IDC_CONVERT_BREAK_ANGLE)));
+        EXPECT_EQ(CString(L"0.30"), TextOf(recommended.m_fields.Edit(IDC_CONVERT_JOIN_T)));
+        EXPECT_EQ(CString(L"0.10"), TextOf(recommended.m_fields.Edit(IDC_CONVERT_JOIN_O)));
+        EXPECT_EQ(CString(L"0"), TextOf(recommended.m_fields.Edit(IDC_CONVERT_FILL_ANGLE)));
         PressButton(recommended.GetDlgItem(IDCANCEL)->m_hWnd);
     }));
 
@@ -307,8 +307,8 @@ TEST_F(LetteringPagesTest, ConversionDialog)
     CFontConvert inches;
     inches.SetFontInfo(&font);
     ASSERT_EQ(IDOK, RunDialog(inches, [&] {
-        EXPECT_EQ(CString(L"0.10"), TextOf(inches.m_editJoinT));
-        EXPECT_NEAR(0.3937, inches.m_editJoinT.GetMax(), 1e-4);
+        EXPECT_EQ(CString(L"0.10"), TextOf(inches.m_fields.Edit(IDC_CONVERT_JOIN_T)));
+        EXPECT_NEAR(0.3937, inches.m_fields.Edit(IDC_CONVERT_JOIN_T).GetMax(), 1e-4);
         PressButton(inches.GetDlgItem(IDOK)->m_hWnd);
     }));
     FONT_INFO stored = font;
@@ -323,18 +323,19 @@ TEST_F(LetteringPagesTest, LayoutDialogKeepsEveryTypesValues)
     CFontBaseLine dialog;
     dialog.SetFontInfo(&font);
     ASSERT_EQ(IDOK, RunDialog(dialog, [&] {
-        dialog.m_edit[CFontBaseLine::FIELD_RADIUS_X].SetFocus();
-        dialog.m_edit[CFontBaseLine::FIELD_RADIUS_X].SetWindowText(L"40.00");
-        dialog.m_edit[CFontBaseLine::FIELD_ALIGN].SetFocus();
+        dialog.m_fields.Edit(IDC_BASELINE_RADIUS_X).SetFocus();
+        dialog.m_fields.Edit(IDC_BASELINE_RADIUS_X).SetWindowText(L"40.00");
+        dialog.m_fields.Edit(IDC_BASELINE_ALIGN).SetFocus();
         SaveScreenshot(dialog.m_hWnd, L"LetteringLayoutArc");
         Choose(dialog.m_listType, 0);
-        EXPECT_FALSE(dialog.m_edit[CFontBaseLine::FIELD_RADIUS_X].IsWindowEnabled());
+        EXPECT_FALSE(dialog.m_fields.Edit(IDC_BASELINE_RADIUS_X).IsWindowEnabled());
         Choose(dialog.m_listType, 2);
-        EXPECT_EQ(CString(L"40.00"), TextOf(dialog.m_edit[CFontBaseLine::FIELD_RADIUS_X]));
+        EXPECT_EQ(CString(L"40.00"), TextOf(dialog.m_fields.Edit(IDC_BASELINE_RADIUS_X)));
         Choose(dialog.m_listType, 6);
-        for (CGeneralEdit& field : dialog.m_edit)
-            EXPECT_FALSE(field.IsWindowEnabled());
-        EXPECT_TRUE(dialog.m_editDirAngle.IsWindowEnabled());
+        for (UINT nID : {IDC_BASELINE_SLANT, IDC_BASELINE_LENGTH, IDC_BASELINE_RADIUS_X, IDC_BASELINE_RADIUS_Y,
+                         IDC_BASELINE_ALIGN, IDC_BASELINE_SWEEP})
+            EXPECT_FALSE(dialog.m_fields.Edit(nID).IsWindowEnabled()) << nID;
+        EXPECT_TRUE(dialog.m_fields.Edit(IDC_BASELINE_DIR_ANGLE).IsWindowEnabled());
         SaveScreenshot(dialog.m_hWnd, L"LetteringLayoutFree");
         Choose(dialog.m_listType, 2);
         Click(dialog, IDC_BASELINE_THROUGH);
