@@ -60,6 +60,18 @@ public:
             m_access[i].set(record, CNumericFields::Store(At(i)));
     }
 
+    // For an owner whose record is kept where its callers set and read it (a dialog's own members): the fields
+    // load it when the exchange shows them and store it when the exchange saves them.
+    using CNumericFields::Exchange;
+    void Exchange(CDataExchange* pDX, R& record)
+    {
+        if (!pDX->m_bSaveAndValidate)
+            Load(record);
+        CNumericFields::Exchange(pDX);
+        if (pDX->m_bSaveAndValidate)
+            Store(record);
+    }
+
 private:
     struct Access
     {
