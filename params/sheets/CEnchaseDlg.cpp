@@ -7,6 +7,7 @@
 #include "StitchesIds.h"
 
 #include <cmath>
+#include <iterator>
 
 using namespace RecordBounds;
 
@@ -215,7 +216,7 @@ void CEnchaseDlg::ShowTackDownType()
     UpdateData(FALSE);
     const UINT setFields[] = {IDC_ENCHASE_VALUE1, IDC_ENCHASE_VALUE2, IDC_ENCHASE_WIDTH, IDC_ENCHASE_INNER,
                               IDC_ENCHASE_OUTER};
-    for (int k = 0; k < 5; ++k)
+    for (size_t k = 0; k < std::size(setFields); ++k)
         m_setFields.Edit(setFields[k]).EnableWindow(m_nTackDown != TACK_NONE && (k < 2 || look.bSetEnabled));
     OnInner();
 }
