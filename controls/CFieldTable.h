@@ -62,8 +62,8 @@ public:
             m_access[i].set(record, CNumericFields::Store(At(i)));
     }
 
-    // For a dialog whose values are its own members (R the dialog): the data exchange carries them to the fields
-    // and back.
+    // For an owner whose record is kept where its callers set and read it (a dialog's own members): the fields
+    // load it when the exchange shows them and store it when the exchange saves them.
     using CNumericFields::Exchange;
     void Exchange(CDataExchange* pDX, R& record)
     {

@@ -16,19 +16,44 @@ void CNumericFields::SetUp(CWnd& owner)
 {
     for (auto& field : m_fields)
     {
-        const ValueRange shown = ShownRange(field->spec);
         // Told first: the field's change handler may take its value while it is being set up.
-        field->value.ShownAs(std::min(std::max(field->value.m_dShown, shown.dMin), shown.dMax));
-        CGeneralEdit& edit = field->edit;
-        edit.CreateInPlaceOf(&owner, field->spec.nID);
-        if (std::isfinite(shown.dMin))
-            edit.SetMin(shown.dMin);
-        if (std::isfinite(shown.dMax))
-            edit.SetMax(shown.dMax);
-        edit.SetStep(field->spec.dStep);
-        edit.SetDecimals(field->spec.nDecimals);
-        edit.SetValue(field->value.m_dShown);
+        KeepLoadedAtBound(*field);
+        field->edit.CreateInPlaceOf(&owner, field->spec.nID);
+        Specify(*field);
+        field->edit.SetValue(field->value.m_dShown);
     }
+}
+
+void CNumericFields::KeepLoadedAtBounds()
+{
+    for (auto& field : m_fields)
+        KeepLoadedAtBound(*field);
+}
+
+void CNumericFields::Respecify(const FieldSpec& spec)
+{
+    Field& field = Find(spec.nID);
+    field.spec = spec;
+    if (field.edit.m_hWnd != NULL)
+        Specify(field);
+}
+
+void CNumericFields::KeepLoadedAtBound(Field& field)
+{
+    const ValueRange shown = ShownRange(field.spec);
+    field.value.ShownAs(std::min(std::max(field.value.m_dShown, shown.dMin), shown.dMax));
+}
+
+void CNumericFields::Specify(Field& field)
+{
+    const ValueRange shown = ShownRange(field.spec);
+    CGeneralEdit& edit = field.edit;
+    if (std::isfinite(shown.dMin))
+        edit.SetMin(shown.dMin);
+    if (std::isfinite(shown.dMax))
+        edit.SetMax(shown.dMax);
+    edit.SetStep(field.spec.dStep);
+    edit.SetDecimals(field.spec.nDecimals);
 }
 
 void CNumericFields::Exchange(CDataExchange* pDX)

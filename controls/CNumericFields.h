@@ -5,6 +5,7 @@
 #include "CGeneralEdit.h"
 #include "CShownValue.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,6 +20,9 @@ enum class FieldUnit
     Count,
     Plain
 };
+
+// An infinite bound leaves that side of a field open: no check, and a minus sign may be typed without a minimum.
+const ValueRange ANY_VALUE = {-HUGE_VAL, HUGE_VAL};
 
 struct FieldSpec
 {
@@ -44,6 +48,12 @@ public:
     void SetUp(CWnd& owner);
     // From the owner's DoDataExchange.
     void Exchange(CDataExchange* pDX);
+    // After a load into fields already set up, before the exchange shows it: a loaded value beyond a bound, which
+    // its field shows at the bound, still stores unchanged while the field is left alone (as after SetUp).
+    void KeepLoadedAtBounds();
+    // A field that shows one of several values (chosen elsewhere on the page) takes the unit, bounds, step and
+    // decimals of the value it is to show; a load follows.
+    void Respecify(const FieldSpec& spec);
 
     bool Has(UINT nID) const;
     CGeneralEdit& Edit(UINT nID);
@@ -69,6 +79,9 @@ private:
     const Field& Find(UINT nID) const;
     Field& Find(UINT nID);
     static ValueRange ShownRange(const FieldSpec& spec);
+    static void KeepLoadedAtBound(Field& field);
+    // The spec's bounds as shown, step and decimals on the field's edit.
+    static void Specify(Field& field);
 
     std::vector<std::unique_ptr<Field>> m_fields;
 };

@@ -279,6 +279,9 @@ TEST_F(ViewEditTest, BadInputIsBoundedOrRefusedAndCancelChangesNothing)
         {"rotation angle x", ID_LAYOUT_ROTATE, IDC_ROTATE_ANGLE, L"x", nullptr},
         {"a negative offset", ID_INSERT_OFFSET, IDC_OFFSET_A, L"-2", L"0.00"},
         {"a factor of 1.5", ID_INSERT_OFFSET, IDC_OFFSET_FACTOR, L"1.5", nullptr},
+        // Open bounds: no minimum below a move, no maximum above an offset count.
+        {"a move left", ID_LAYOUT_MOVE, IDC_MOVE_X, L"-2", L"-2"},
+        {"an offset count of 500", ID_INSERT_OFFSET, IDC_OFFSET_COUNT_A, L"500", L"500"},
     };
     for (const Case& c : cases)
     {

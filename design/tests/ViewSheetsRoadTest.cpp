@@ -387,8 +387,8 @@ TEST_F(ViewSheetsRoadTest, TheGeneralPageTakesYInTheRulersSense)
 
     auto readY = [&](CObjParaSheet& sheet, double& dWidth) {
         CGeneralDlg& page = sheet.m_pageGeneral;
-        dWidth = _wtof(TextOf(page.m_editWidth));
-        return TextOf(page.m_editY);
+        dWidth = _wtof(TextOf(page.m_fields.Edit(IDC_GENERAL_WIDTH)));
+        return TextOf(page.m_fields.Edit(IDC_GENERAL_Y));
     };
     CString strY;
     double dWidth = 0.0;
@@ -402,7 +402,7 @@ TEST_F(ViewSheetsRoadTest, TheGeneralPageTakesYInTheRulersSense)
 
     const std::vector<std::vector<su_dPOINT>> before = Object(pView, 0).contours;
     ASSERT_TRUE(KeyA(pView, [&](CObjParaSheet& sheet) {
-        Type(sheet.m_pageGeneral.m_editY, strY);
+        Type(sheet.m_pageGeneral.m_fields.Edit(IDC_GENERAL_Y), strY);
         ClickWithPointer(SheetButton(sheet, IDOK));
     }));
     // In place as far as the page's two decimals tell (read the other way, it would have jumped twice the height).
@@ -419,7 +419,7 @@ TEST_F(ViewSheetsRoadTest, TheGeneralPageTakesYInTheRulersSense)
     CString strHigher;
     strHigher.Format(L"%.2f", _wtof(strY) + 10.0);
     ASSERT_TRUE(KeyA(pView, [&](CObjParaSheet& sheet) {
-        Type(sheet.m_pageGeneral.m_editY, strHigher);
+        Type(sheet.m_pageGeneral.m_fields.Edit(IDC_GENERAL_Y), strHigher);
         ClickWithPointer(SheetButton(sheet, IDOK));
     }));
     const double dLifted = before[0][0].y - Object(pView, 0).contours[0][0].y;

@@ -7,11 +7,18 @@
 
 namespace
 {
-const double MAX_COUNT = 30.0;
+const ValueRange COUNT = {1.0, 30.0};
 const int ARC_MIN_ROWS = 2;
+using Fields = CFieldTable<CACParaDlg>;
+
+std::vector<Fields::Row> Rows()
+{
+    return {Fields::Member(IDC_MULTI_ROWS, &CACParaDlg::m_nRows, FieldUnit::Count, COUNT, 1.0, 0),
+            Fields::Member(IDC_MULTI_COLUMNS, &CACParaDlg::m_nColumns, FieldUnit::Count, COUNT, 1.0, 0)};
+}
 }  // namespace
 
-CACParaDlg::CACParaDlg(CWnd* pParent) : CBaseDlg(IDD_MULTI_COPY, pParent)
+CACParaDlg::CACParaDlg(CWnd* pParent) : CBaseDlg(IDD_MULTI_COPY, pParent), m_fields(Rows())
 {
 }
 
@@ -30,25 +37,16 @@ void CACParaDlg::AdjustCounts()
 void CACParaDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBaseDlg::DoDataExchange(pDX);
-    DDX_GeneralEdit(pDX, IDC_MULTI_ROWS, m_editRows, m_nRows);
-    DDX_GeneralEdit(pDX, IDC_MULTI_COLUMNS, m_editColumns, m_nColumns);
+    m_fields.Exchange(pDX, *this);
 }
 
 BOOL CACParaDlg::OnInitDialog()
 {
     CBaseDlg::OnInitDialog();
-    for (auto field : {std::make_pair(IDC_MULTI_ROWS, &m_editRows), std::make_pair(IDC_MULTI_COLUMNS, &m_editColumns)})
-    {
-        ReplaceWithGeneralEdit(field.first, field.second);
-        field.second->SetMin(1.0);
-        field.second->SetMax(MAX_COUNT);
-        field.second->SetStep(1.0);
-        field.second->SetDecimals(0);
-    }
-    m_editRows.SetValue(m_nRows);
-    m_editColumns.SetValue(m_nColumns);
-    m_editColumns.EnableWindow(m_nArcMode == 0);
-    m_editColumns.m_Spin.EnableWindow(m_nArcMode == 0);
+    m_fields.SetUp(*this);
+    CGeneralEdit& columns = m_fields.Edit(IDC_MULTI_COLUMNS);
+    columns.EnableWindow(m_nArcMode == 0);
+    columns.m_Spin.EnableWindow(m_nArcMode == 0);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_MULTI_COPY));
     return TRUE;
 }

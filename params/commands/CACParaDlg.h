@@ -2,7 +2,7 @@
 // 多功能复制: the rows and columns (1-30) of the copies the multi-copy tools place with the mouse; in arc mode
 // only the rows count (the copies round the circle). One button; Esc or closing the window cancels.
 #include "CBaseDlg.h"
-#include "CGeneralEdit.h"
+#include "CFieldTable.h"
 
 class CACParaDlg : public CBaseDlg
 {
@@ -16,8 +16,7 @@ public:
     int m_nArcMode = 0;
     int m_nRows = 2;
     int m_nColumns = 2;
-    CGeneralEdit m_editRows;
-    CGeneralEdit m_editColumns;
+    CFieldTable<CACParaDlg> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -2,15 +2,21 @@
 
 #include "CommandDialogsIds.h"
 #include "Localisation.h"
-#include "UnitScale.h"
 
 namespace
 {
-const double SHORTEST = 0.3;  // millimetres
-const double LONGEST = 3.3;
+const ValueRange MINIMUM = {0.3, 3.3};  // millimetres
+
+// The member is in the display unit already.
+CFieldTable<CDoShortDlg>::Row MinimumRow()
+{
+    return CFieldTable<CDoShortDlg>::Member(IDC_SHORT_MINIMUM, &CDoShortDlg::m_dMinLength, FieldUnit::Plain, MINIMUM,
+                                            0.01, 2)
+        .ShownWithin([] { return CShownValue::LengthRange(MINIMUM); });
+}
 }  // namespace
 
-CDoShortDlg::CDoShortDlg(CWnd* pParent) : CBaseDlg(IDD_SHORT_STITCHES, pParent)
+CDoShortDlg::CDoShortDlg(CWnd* pParent) : CBaseDlg(IDD_SHORT_STITCHES, pParent), m_fields({MinimumRow()})
 {
 }
 
@@ -18,18 +24,13 @@ void CDoShortDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBaseDlg::DoDataExchange(pDX);
     DDX_Check(pDX, IDC_SHORT_REMOVE, m_bRemove);
-    DDX_GeneralEdit(pDX, IDC_SHORT_MINIMUM, m_editMinLength, m_dMinLength);
+    m_fields.Exchange(pDX, *this);
 }
 
 BOOL CDoShortDlg::OnInitDialog()
 {
     CBaseDlg::OnInitDialog();
-    ReplaceWithGeneralEdit(IDC_SHORT_MINIMUM, &m_editMinLength);
-    m_editMinLength.SetMin(ToUserUnit(SHORTEST));
-    m_editMinLength.SetMax(ToUserUnit(LONGEST));
-    m_editMinLength.SetStep(0.01);
-    m_editMinLength.SetDecimals(2);
-    m_editMinLength.SetValue(m_dMinLength);
+    m_fields.SetUp(*this);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_SHORT_STITCHES));
     return TRUE;
 }

@@ -3,23 +3,23 @@
 #include "CommandDialogsIds.h"
 #include "Localisation.h"
 
-CFillHoleDlg::CFillHoleDlg(CWnd* pParent) : CBaseDlg(IDD_FILL_HOLE, pParent)
+CFillHoleDlg::CFillHoleDlg(CWnd* pParent)
+    : CBaseDlg(IDD_FILL_HOLE, pParent),
+      m_fields({CFieldTable<CFillHoleDlg>::Member(IDC_FILL_HOLE_OFFSET, &CFillHoleDlg::m_dOffset, FieldUnit::Plain,
+                                                  ANY_VALUE, 0.01, 2)})
 {
 }
 
 void CFillHoleDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBaseDlg::DoDataExchange(pDX);
-    DDX_GeneralEdit(pDX, IDC_FILL_HOLE_OFFSET, m_editOffset, m_dOffset);
+    m_fields.Exchange(pDX, *this);
 }
 
 BOOL CFillHoleDlg::OnInitDialog()
 {
     CBaseDlg::OnInitDialog();
-    ReplaceWithGeneralEdit(IDC_FILL_HOLE_OFFSET, &m_editOffset);
-    m_editOffset.SetStep(0.01);
-    m_editOffset.SetDecimals(2);
-    m_editOffset.SetValue(m_dOffset);
+    m_fields.SetUp(*this);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FILL_HOLE));
     return TRUE;
 }

@@ -5,46 +5,34 @@
 
 namespace
 {
-const double MAX_COUNT = 30.0;
+const ValueRange COUNT = {1.0, 30.0};
+const ValueRange SPACING = {0.0, HUGE_VAL};  // display unit
+using Fields = CFieldTable<CMatrixCopyDlg>;
 
-void SetUp(CGeneralEdit& field, double dMin, double dMax, double dStep, int nDecimals)
+std::vector<Fields::Row> Rows()
 {
-    field.SetMin(dMin);
-    if (dMax > 0)
-        field.SetMax(dMax);
-    field.SetStep(dStep);
-    field.SetDecimals(nDecimals);
+    return {Fields::Member(IDC_MATRIX_ROWS, &CMatrixCopyDlg::m_nRows, FieldUnit::Count, COUNT, 1.0, 0),
+            Fields::Member(IDC_MATRIX_COLUMNS, &CMatrixCopyDlg::m_nColumns, FieldUnit::Count, COUNT, 1.0, 0),
+            Fields::Member(IDC_MATRIX_ROW_SPACING, &CMatrixCopyDlg::m_dRowSpacing, FieldUnit::Plain, SPACING, 0.01, 2),
+            Fields::Member(IDC_MATRIX_COLUMN_SPACING, &CMatrixCopyDlg::m_dColumnSpacing, FieldUnit::Plain, SPACING,
+                           0.01, 2)};
 }
 }  // namespace
 
-CMatrixCopyDlg::CMatrixCopyDlg(CWnd* pParent) : CBaseDlg(IDD_MATRIX_COPY, pParent)
+CMatrixCopyDlg::CMatrixCopyDlg(CWnd* pParent) : CBaseDlg(IDD_MATRIX_COPY, pParent), m_fields(Rows())
 {
 }
 
 void CMatrixCopyDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBaseDlg::DoDataExchange(pDX);
-    DDX_GeneralEdit(pDX, IDC_MATRIX_ROWS, m_editRows, m_nRows);
-    DDX_GeneralEdit(pDX, IDC_MATRIX_COLUMNS, m_editColumns, m_nColumns);
-    DDX_GeneralEdit(pDX, IDC_MATRIX_ROW_SPACING, m_editRowSpacing, m_dRowSpacing);
-    DDX_GeneralEdit(pDX, IDC_MATRIX_COLUMN_SPACING, m_editColumnSpacing, m_dColumnSpacing);
+    m_fields.Exchange(pDX, *this);
 }
 
 BOOL CMatrixCopyDlg::OnInitDialog()
 {
     CBaseDlg::OnInitDialog();
-    ReplaceWithGeneralEdit(IDC_MATRIX_ROWS, &m_editRows);
-    ReplaceWithGeneralEdit(IDC_MATRIX_COLUMNS, &m_editColumns);
-    ReplaceWithGeneralEdit(IDC_MATRIX_ROW_SPACING, &m_editRowSpacing);
-    ReplaceWithGeneralEdit(IDC_MATRIX_COLUMN_SPACING, &m_editColumnSpacing);
-    SetUp(m_editRows, 1, MAX_COUNT, 1, 0);
-    SetUp(m_editColumns, 1, MAX_COUNT, 1, 0);
-    SetUp(m_editRowSpacing, 0, 0, 0.01, 2);
-    SetUp(m_editColumnSpacing, 0, 0, 0.01, 2);
-    m_editRows.SetValue(m_nRows);
-    m_editColumns.SetValue(m_nColumns);
-    m_editRowSpacing.SetValue(m_dRowSpacing);
-    m_editColumnSpacing.SetValue(m_dColumnSpacing);
+    m_fields.SetUp(*this);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_MATRIX_COPY));
     return TRUE;
 }

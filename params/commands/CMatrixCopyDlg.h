@@ -1,7 +1,7 @@
 #pragma once
 // 矩阵复制属性: rows and columns of the copies (1-30) and the gaps between them in the display unit.
 #include "CBaseDlg.h"
-#include "CGeneralEdit.h"
+#include "CFieldTable.h"
 
 class CMatrixCopyDlg : public CBaseDlg
 {
@@ -15,10 +15,7 @@ public:
     int m_nColumns = 2;
     double m_dRowSpacing = 0.0;
     double m_dColumnSpacing = 0.0;
-    CGeneralEdit m_editRows;
-    CGeneralEdit m_editColumns;
-    CGeneralEdit m_editRowSpacing;
-    CGeneralEdit m_editColumnSpacing;
+    CFieldTable<CMatrixCopyDlg> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -5,32 +5,29 @@
 
 namespace
 {
-const double STEP = 0.01;
-const int DECIMALS = 2;
+using Fields = CFieldTable<CMoveDlg>;
+
+std::vector<Fields::Row> Rows()
+{
+    return {Fields::Member(IDC_MOVE_X, &CMoveDlg::m_dX, FieldUnit::Plain, ANY_VALUE, 0.01, 2),
+            Fields::Member(IDC_MOVE_Y, &CMoveDlg::m_dY, FieldUnit::Plain, ANY_VALUE, 0.01, 2)};
+}
 }  // namespace
 
-CMoveDlg::CMoveDlg(CWnd* pParent) : CBaseDlg(IDD_MOVE, pParent)
+CMoveDlg::CMoveDlg(CWnd* pParent) : CBaseDlg(IDD_MOVE, pParent), m_fields(Rows())
 {
 }
 
 void CMoveDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBaseDlg::DoDataExchange(pDX);
-    DDX_GeneralEdit(pDX, IDC_MOVE_X, m_editX, m_dX);
-    DDX_GeneralEdit(pDX, IDC_MOVE_Y, m_editY, m_dY);
+    m_fields.Exchange(pDX, *this);
 }
 
 BOOL CMoveDlg::OnInitDialog()
 {
     CBaseDlg::OnInitDialog();
-    for (auto field : {std::make_pair(IDC_MOVE_X, &m_editX), std::make_pair(IDC_MOVE_Y, &m_editY)})
-    {
-        ReplaceWithGeneralEdit(field.first, field.second);
-        field.second->SetStep(STEP);
-        field.second->SetDecimals(DECIMALS);
-    }
-    m_editX.SetValue(m_dX);
-    m_editY.SetValue(m_dY);
+    m_fields.SetUp(*this);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_MOVE));
     return TRUE;
 }

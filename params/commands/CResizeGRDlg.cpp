@@ -15,26 +15,34 @@ END_MESSAGE_MAP()
 
 namespace
 {
-const double STEP = 0.01;
 const int DECIMALS = 2;
+using Fields = CFieldTable<CResizeGRDlg>;
 
 double Two(double dValue)
 {
     return ReserveDecimal(dValue, DECIMALS);
 }
+
+std::vector<Fields::Row> Rows()
+{
+    std::vector<Fields::Row> rows;
+    for (auto field : {std::make_pair(IDC_RESIZE_WIDTH, &CResizeGRDlg::m_dWidth),
+                       std::make_pair(IDC_RESIZE_HEIGHT, &CResizeGRDlg::m_dHeight),
+                       std::make_pair(IDC_RESIZE_WIDTH_PERCENT, &CResizeGRDlg::m_dWidthPercent),
+                       std::make_pair(IDC_RESIZE_HEIGHT_PERCENT, &CResizeGRDlg::m_dHeightPercent)})
+        rows.push_back(Fields::Member(field.first, field.second, FieldUnit::Plain, ANY_VALUE, 0.01, DECIMALS));
+    return rows;
+}
 }  // namespace
 
-CResizeGRDlg::CResizeGRDlg(CWnd* pParent) : CBaseDlg(IDD_RESIZE, pParent)
+CResizeGRDlg::CResizeGRDlg(CWnd* pParent) : CBaseDlg(IDD_RESIZE, pParent), m_fields(Rows())
 {
 }
 
 void CResizeGRDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBaseDlg::DoDataExchange(pDX);
-    DDX_GeneralEdit(pDX, IDC_RESIZE_WIDTH, m_editWidth, m_dWidth);
-    DDX_GeneralEdit(pDX, IDC_RESIZE_HEIGHT, m_editHeight, m_dHeight);
-    DDX_GeneralEdit(pDX, IDC_RESIZE_WIDTH_PERCENT, m_editWidthPercent, m_dWidthPercent);
-    DDX_GeneralEdit(pDX, IDC_RESIZE_HEIGHT_PERCENT, m_editHeightPercent, m_dHeightPercent);
+    m_fields.Exchange(pDX, *this);
     DDX_Check(pDX, IDC_RESIZE_KEEP_RATIO, m_bKeepRatio);
 }
 
@@ -42,16 +50,7 @@ BOOL CResizeGRDlg::OnInitDialog()
 {
     m_bWriting = true;  // the fields' first texts are no user's changes
     CBaseDlg::OnInitDialog();
-    const std::pair<UINT, CGeneralEdit*> fields[] = {{IDC_RESIZE_WIDTH, &m_editWidth},
-                                                     {IDC_RESIZE_HEIGHT, &m_editHeight},
-                                                     {IDC_RESIZE_WIDTH_PERCENT, &m_editWidthPercent},
-                                                     {IDC_RESIZE_HEIGHT_PERCENT, &m_editHeightPercent}};
-    for (const auto& field : fields)
-    {
-        ReplaceWithGeneralEdit(field.first, field.second);
-        field.second->SetStep(STEP);
-        field.second->SetDecimals(DECIMALS);
-    }
+    m_fields.SetUp(*this);
     m_bWriting = false;
     Write();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_RESIZE));

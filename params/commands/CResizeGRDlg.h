@@ -3,7 +3,7 @@
 // with 同步 the two keep their ratio. 应用 resizes at once through the caller's callback (one undo step each)
 // and leaves the dialog open; Cancel keeps what was applied.
 #include "CBaseDlg.h"
-#include "CGeneralEdit.h"
+#include "CFieldTable.h"
 
 #include <functional>
 
@@ -14,10 +14,6 @@ public:
 
     // Resizes the selection to a width and height in the display unit; without it 应用 does nothing.
     std::function<void(double dWidth, double dHeight)> m_apply;
-    CGeneralEdit m_editWidth;
-    CGeneralEdit m_editHeight;
-    CGeneralEdit m_editWidthPercent;
-    CGeneralEdit m_editHeightPercent;
     int m_bKeepRatio = 1;
     double m_dWidth = 0.0;
     double m_dHeight = 0.0;
@@ -25,6 +21,7 @@ public:
     double m_dHeightPercent = 100.0;
     double m_dOrigWidth = 0.0;
     double m_dOrigHeight = 0.0;
+    CFieldTable<CResizeGRDlg> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -2,8 +2,7 @@
 // The centre-input page "中心输入" inside the special page: the column's width, its offset from the centre line,
 // the corner coefficient and the tip assimilation angle. Its members follow every edit.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "DRAW_STATE.h"
 
 class CCenterPage : public CBasePage
@@ -16,14 +15,7 @@ public:
     void SetPara(const CENTER_PARA& para);
     void GetPara(CENTER_PARA& para) const;
 
-    CShownValue m_width;
-    CShownValue m_offsetRatio;
-    CShownValue m_cornerFactor;
-    CShownValue m_tipAngle;
-    CGeneralEdit m_editWidth;
-    CGeneralEdit m_editOffsetRatio;
-    CGeneralEdit m_editCornerFactor;
-    CGeneralEdit m_editTipAngle;
+    CFieldTable<CENTER_PARA> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -5,9 +5,9 @@
 #include "RecordBytes.h"
 #include "SheetsIds.h"
 #include "StitchesIds.h"
-#include "UnitScale.h"
 
 #include <cmath>
+#include <iterator>
 
 using namespace RecordBounds;
 
@@ -32,41 +32,104 @@ BEGIN_MESSAGE_MAP(CEnchaseDlg, CBasePage)
     ON_EN_CHANGE(IDC_ENCHASE_FRAME_Y, &CEnchaseDlg::OnEdit)
 END_MESSAGE_MAP()
 
-const UINT CEnchaseDlg::FIRST_FIELD = IDC_ENCHASE_PLACE_LENGTH;
-
 namespace
 {
 const double SUM_TOLERANCE = 1e-9;  // a pair within this of 1 already adds up
-
-// Bounds of a field in millimetres (converted) or plain.
-struct FieldSetup
-{
-    ValueRange range;
-    double dStep;
-    int nDecimals;
-    bool bLength;
-};
-const FieldSetup LENGTH_25_5 = {ENCHASE_LENGTH, 0.01, 2, true};
-const FieldSetup OFFSET_30 = {ENCHASE_OFFSET, 0.01, 2, true};
-const FieldSetup SPACING_50 = {ENCHASE_SPACING, 0.01, 2, true};
-const FieldSetup COUNT_50 = {ENCHASE_COUNT, 1.0, 0, false};
-const FieldSetup TACK_WIDTH = {ENCHASE_WIDTH, 0.01, 2, true};
-const FieldSetup RATIO = {FRACTION, 0.01, 2, false};
-const FieldSetup COVER_WIDTH = {ENCHASE_COVER_WIDTH, 0.01, 2, true};
-const FieldSetup FRAME_OUT = {ENCHASE_FRAME_OUT, 0.01, 2, true};
-
-ValueRange Shown(const FieldSetup& setup)
-{
-    return setup.bLength ? CShownValue::LengthRange(setup.range) : setup.range;
-}
+using Fields = CFieldTable<ENCHASE_PARA>;
+using Member = double ENCHASE_PARA::*;
 
 bool EndsInPoint(const CString& strText)
 {
     return !strText.IsEmpty() && strText[strText.GetLength() - 1] == L'.';
 }
+
+FieldSpec LengthSpec(UINT nID, const ValueRange& range)
+{
+    return {nID, FieldUnit::Length, range, 0.01, 2, {}};
+}
+
+FieldSpec RatioSpec(UINT nID)
+{
+    return {nID, FieldUnit::Plain, FRACTION, 0.01, 2, {}};
+}
+
+// The set fields show the running stitch's length and offset with the zigzag set's width and ratios, the
+// E-stitch's set, or (zigzag, none or any other value) the zigzag set.
+bool IsRun(const ENCHASE_PARA& para)
+{
+    return para.byTackDown == CEnchaseDlg::TACK_RUN;
+}
+
+bool IsEChar(const ENCHASE_PARA& para)
+{
+    return para.byTackDown == CEnchaseDlg::TACK_ECHAR;
+}
+
+// A field showing member pRun, pEChar or pZigzag by the record's tack-down stitch.
+Fields::Row InSet(const FieldSpec& spec, Member pRun, Member pEChar, Member pZigzag)
+{
+    auto member = [=](const ENCHASE_PARA& para) { return IsRun(para) ? pRun : IsEChar(para) ? pEChar : pZigzag; };
+    return {spec, [member](const ENCHASE_PARA& para) { return para.*member(para); },
+            [member](ENCHASE_PARA& para, double dValue) { para.*member(para) = dValue; }};
+}
+
+// A field outside the set.
+Fields::Row Of(const FieldSpec& spec, Member pMember)
+{
+    return InSet(spec, pMember, pMember, pMember);
+}
+
+// The first two set fields: the running stitch's length and offset, else a spacing and a count.
+FieldSpec FirstSpec(bool bRun)
+{
+    return LengthSpec(IDC_ENCHASE_VALUE1, bRun ? ENCHASE_LENGTH : ENCHASE_SPACING);
+}
+
+FieldSpec SecondSpec(bool bRun)
+{
+    return bRun ? LengthSpec(IDC_ENCHASE_VALUE2, ENCHASE_OFFSET)
+                : FieldSpec{IDC_ENCHASE_VALUE2, FieldUnit::Count, ENCHASE_COUNT, 1.0, 0, {}};
+}
+
+Fields::Row SecondRow()
+{
+    auto get = [](const ENCHASE_PARA& para) -> double {
+        return IsRun(para) ? para.dRunOffset : IsEChar(para) ? para.byECharCount : para.byZigzagCount;
+    };
+    auto set = [](ENCHASE_PARA& para, double dValue) {
+        if (IsRun(para))
+            para.dRunOffset = dValue;
+        else
+            (IsEChar(para) ? para.byECharCount : para.byZigzagCount) = CountByte(dValue, 0, 255);
+    };
+    return {SecondSpec(false), get, set};
+}
+
+std::vector<Fields::Row> Rows()
+{
+    using P = ENCHASE_PARA;
+    return {Of(LengthSpec(IDC_ENCHASE_PLACE_LENGTH, ENCHASE_LENGTH), &P::dPlaceLength),
+            Of(LengthSpec(IDC_ENCHASE_PLACE_OFFSET, ENCHASE_OFFSET), &P::dPlaceOffset),
+            Of(LengthSpec(IDC_ENCHASE_COVER_WIDTH, ENCHASE_COVER_WIDTH), &P::dCoverWidth),
+            Of(RatioSpec(IDC_ENCHASE_COVER_INWARD), &P::dCoverInward),
+            Of(RatioSpec(IDC_ENCHASE_COVER_OUTWARD), &P::dCoverOutward),
+            Of(LengthSpec(IDC_ENCHASE_FRAME_X, ENCHASE_FRAME_OUT), &P::dFrameOutX),
+            Of(LengthSpec(IDC_ENCHASE_FRAME_Y, ENCHASE_FRAME_OUT), &P::dFrameOutY)};
+}
+
+// In the order of the fields, 1850-1854.
+std::vector<Fields::Row> SetRows()
+{
+    using P = ENCHASE_PARA;
+    return {InSet(FirstSpec(false), &P::dRunLength, &P::dECharSpacing, &P::dZigzagSpacing),
+            SecondRow(),
+            InSet(LengthSpec(IDC_ENCHASE_WIDTH, ENCHASE_WIDTH), &P::dZigzagWidth, &P::dECharWidth, &P::dZigzagWidth),
+            InSet(RatioSpec(IDC_ENCHASE_INNER), &P::dZigzagInner, &P::dECharInner, &P::dZigzagInner),
+            InSet(RatioSpec(IDC_ENCHASE_OUTER), &P::dZigzagOuter, &P::dECharOuter, &P::dZigzagOuter)};
+}
 }  // namespace
 
-CEnchaseDlg::CEnchaseDlg(CWnd*) : CBasePage(IDD_ENCHASE)
+CEnchaseDlg::CEnchaseDlg(CWnd*) : CBasePage(IDD_ENCHASE), m_fields(Rows()), m_setFields(SetRows())
 {
     SetPara(DefaultRecord<DRAW_STATE>().enchase);
 }
@@ -75,82 +138,42 @@ CEnchaseDlg::~CEnchaseDlg() = default;
 
 void CEnchaseDlg::SetPara(const ENCHASE_PARA& para)
 {
+    m_para = para;
+    m_fields.Load(para);
+    LoadSet();
     m_nMethod = para.byMethod;
-    m_placeLength.LoadLength(para.dPlaceLength);
-    m_placeOffset.LoadLength(para.dPlaceOffset);
     m_nPlaceFrameOut = para.byPlaceFrameOut;
     m_nTackDown = para.byTackDown;
-    m_runLength.LoadLength(para.dRunLength);
-    m_runOffset.LoadLength(para.dRunOffset);
-    m_eSpacing.LoadLength(para.dECharSpacing);
-    m_eCount.LoadPlain(para.byECharCount);
-    m_eWidth.LoadLength(para.dECharWidth);
-    m_eInner.LoadPlain(para.dECharInner);
-    m_eOuter.LoadPlain(para.dECharOuter);
-    m_zSpacing.LoadLength(para.dZigzagSpacing);
-    m_zCount.LoadPlain(para.byZigzagCount);
-    m_zWidth.LoadLength(para.dZigzagWidth);
-    m_zInner.LoadPlain(para.dZigzagInner);
-    m_zOuter.LoadPlain(para.dZigzagOuter);
     m_nTackFrameOut = para.byTackFrameOut;
-    m_coverWidth.LoadLength(para.dCoverWidth);
-    m_coverInward.LoadPlain(para.dCoverInward);
-    m_coverOutward.LoadPlain(para.dCoverOutward);
-    m_frameX.LoadLength(para.dFrameOutX);
-    m_frameY.LoadLength(para.dFrameOutY);
-    BindWorkingValues();
 }
 
 // The sets take what their fields show as the user left them; the sets of the other stitches stay as loaded
 // unless they were shown and edited.
 void CEnchaseDlg::GetPara(ENCHASE_PARA& para) const
 {
+    para = m_para;
+    m_setFields.Store(para);
+    m_fields.Store(para);
     para.byMethod = ChoiceByte(m_nMethod);
-    para.dPlaceLength = m_placeLength.StoreLength();
-    para.dPlaceOffset = m_placeOffset.StoreLength();
     para.byPlaceFrameOut = ChoiceByte(m_nPlaceFrameOut);
     para.byTackDown = ChoiceByte(m_nTackDown);
-    para.dRunLength = m_runLength.StoreLength();
-    para.dRunOffset = m_runOffset.StoreLength();
-    para.dECharSpacing = m_eSpacing.StoreLength();
-    para.byECharCount = CountByte(m_eCount.StorePlain(), 0, 255);
-    para.dECharWidth = m_eWidth.StoreLength();
-    para.dECharInner = m_eInner.StorePlain();
-    para.dECharOuter = m_eOuter.StorePlain();
-    para.dZigzagSpacing = m_zSpacing.StoreLength();
-    para.byZigzagCount = CountByte(m_zCount.StorePlain(), 0, 255);
-    para.dZigzagWidth = m_zWidth.StoreLength();
-    para.dZigzagInner = m_zInner.StorePlain();
-    para.dZigzagOuter = m_zOuter.StorePlain();
     para.byTackFrameOut = ChoiceByte(m_nTackFrameOut);
-    para.dCoverWidth = m_coverWidth.StoreLength();
-    para.dCoverInward = m_coverInward.StorePlain();
-    para.dCoverOutward = m_coverOutward.StorePlain();
-    para.dFrameOutX = m_frameX.StoreLength();
-    para.dFrameOutY = m_frameY.StoreLength();
 }
 
-// Running stitch: its length and offset, the zigzag set's width and ratios greyed; E-stitch and zigzag: their
-// own sets; none: the zigzag set, greyed.
-void CEnchaseDlg::BindWorkingValues()
+void CEnchaseDlg::LoadSet()
 {
-    CShownValue* const run[] = {&m_runLength, &m_runOffset, &m_zWidth, &m_zInner, &m_zOuter};
-    CShownValue* const eChar[] = {&m_eSpacing, &m_eCount, &m_eWidth, &m_eInner, &m_eOuter};
-    CShownValue* const zigzag[] = {&m_zSpacing, &m_zCount, &m_zWidth, &m_zInner, &m_zOuter};
-    CShownValue* const* pSet = m_nTackDown == TACK_RUN ? run : m_nTackDown == TACK_ECHAR ? eChar : zigzag;
-    for (int k = 0; k < WORKING_VALUES; ++k)
-        m_pWorking[k] = pSet[k];
+    const bool bRun = IsRun(m_para);
+    m_setFields.Respecify(FirstSpec(bRun));
+    m_setFields.Respecify(SecondSpec(bRun));
+    m_setFields.Load(m_para);
 }
 
 void CEnchaseDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_ENCHASE_TACK_STITCH, m_listTackDown);
-    CShownValue* const values[FIELDS] = {&m_placeLength, &m_placeOffset, m_pWorking[0], m_pWorking[1],
-                                         m_pWorking[2],  m_pWorking[3],  m_pWorking[4], &m_coverWidth,
-                                         &m_coverInward, &m_coverOutward, &m_frameX,    &m_frameY};
-    for (int k = 0; k < FIELDS; ++k)
-        DDX_GeneralEdit(pDX, FIRST_FIELD + k, m_edit[k], values[k]->m_dShown);
+    m_fields.Exchange(pDX);
+    m_setFields.Exchange(pDX);
     DDX_RadioChoice(pDX, IDC_ENCHASE_PRECUT, m_nMethod);
     DDX_RadioChoice(pDX, IDC_ENCHASE_PLACE_STOP, m_nPlaceFrameOut);
 }
@@ -159,32 +182,8 @@ BOOL CEnchaseDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
     FillList(m_listTackDown, {IDS_ENCHASE_NONE, IDS_STITCH_RUN, IDS_STITCH_E, IDS_STITCH_ZIGZAG}, -1);
-    struct Setup
-    {
-        UINT nID;
-        const FieldSetup* pSetup;  // null: set by the tack-down stitch
-        CShownValue* pValue;
-    } setups[] = {{IDC_ENCHASE_PLACE_LENGTH, &LENGTH_25_5, &m_placeLength},
-                  {IDC_ENCHASE_PLACE_OFFSET, &OFFSET_30, &m_placeOffset},
-                  {IDC_ENCHASE_VALUE1, nullptr, m_pWorking[0]},
-                  {IDC_ENCHASE_VALUE2, nullptr, m_pWorking[1]},
-                  {IDC_ENCHASE_WIDTH, &TACK_WIDTH, m_pWorking[2]},
-                  {IDC_ENCHASE_INNER, &RATIO, m_pWorking[3]},
-                  {IDC_ENCHASE_OUTER, &RATIO, m_pWorking[4]},
-                  {IDC_ENCHASE_COVER_WIDTH, &COVER_WIDTH, &m_coverWidth},
-                  {IDC_ENCHASE_COVER_INWARD, &RATIO, &m_coverInward},
-                  {IDC_ENCHASE_COVER_OUTWARD, &RATIO, &m_coverOutward},
-                  {IDC_ENCHASE_FRAME_X, &FRAME_OUT, &m_frameX},
-                  {IDC_ENCHASE_FRAME_Y, &FRAME_OUT, &m_frameY}};
-    const FieldSetup& first = m_nTackDown == TACK_RUN ? LENGTH_25_5 : SPACING_50;
-    const FieldSetup& second = m_nTackDown == TACK_RUN ? OFFSET_30 : COUNT_50;
-    for (Setup& setup : setups)
-    {
-        const FieldSetup& field = setup.pSetup != nullptr        ? *setup.pSetup
-                                  : setup.nID == IDC_ENCHASE_VALUE1 ? first
-                                                                    : second;
-        SetUpField(setup.nID, Field(setup.nID), Shown(field), field.dStep, field.nDecimals, *setup.pValue);
-    }
+    m_fields.SetUp(*this);
+    m_setFields.SetUp(*this);
     ShowTackDownFrameOut();
     ShowTackDownType();
     m_listTackDown.SetCurSel(m_nTackDown);
@@ -198,41 +197,27 @@ void CEnchaseDlg::ShowTackDownType()
     {
         UINT nLabel1;
         UINT nLabel2;
-        const FieldSetup* pFirst;
-        const FieldSetup* pSecond;
         bool bSetEnabled;  // width and ratios
     };
-    const Look looks[] = {{IDS_ENCHASE_SPACING, IDS_ENCHASE_COUNT, nullptr, nullptr, false},
-                          {IDS_ENCHASE_LENGTH, IDS_ENCHASE_OFFSET, &LENGTH_25_5, &OFFSET_30, false},
-                          {IDS_ENCHASE_SPACING, IDS_ENCHASE_RUNS, &SPACING_50, &COUNT_50, true},
-                          {IDS_ENCHASE_SPACING, IDS_ENCHASE_COUNT, &SPACING_50, &COUNT_50, true}};
+    const Look looks[] = {{IDS_ENCHASE_SPACING, IDS_ENCHASE_COUNT, false},
+                          {IDS_ENCHASE_LENGTH, IDS_ENCHASE_OFFSET, false},
+                          {IDS_ENCHASE_SPACING, IDS_ENCHASE_RUNS, true},
+                          {IDS_ENCHASE_SPACING, IDS_ENCHASE_COUNT, true}};
     if (m_nTackDown < TACK_NONE || m_nTackDown > TACK_ZIGZAG)
         m_nTackDown = TACK_NONE;
     const Look& look = looks[m_nTackDown];
-    BindWorkingValues();
     SetDlgItemText(IDC_ENCHASE_LABEL1, LoadLanguageStringCopy(look.nLabel1));
     SetDlgItemText(IDC_ENCHASE_LABEL2, LoadLanguageStringCopy(look.nLabel2));
-    const FieldSetup* pSetups[] = {look.pFirst, look.pSecond};
-    for (int k = 0; k < 2; ++k)
-    {
-        if (pSetups[k] == nullptr)
-            continue;
-        CGeneralEdit& field = Field(IDC_ENCHASE_VALUE1 + k);
-        const ValueRange shown = Shown(*pSetups[k]);
-        field.SetMin(shown.dMin);
-        field.SetMax(shown.dMax);
-        field.SetStep(pSetups[k]->dStep);
-        field.SetDecimals(pSetups[k]->nDecimals);
-    }
+    m_para.byTackDown = ChoiceByte(m_nTackDown);
+    LoadSet();
     // Every field shows the value it edits from now on, greyed or not, so that a save never mixes two sets; the
     // shown ratio pair is then made to add up.
+    m_setFields.KeepLoadedAtBounds();
     UpdateData(FALSE);
-    for (int k = 0; k < WORKING_VALUES; ++k)
-    {
-        CGeneralEdit& field = Field(IDC_ENCHASE_VALUE1 + k);
-        m_pWorking[k]->ShownAs(field.GetShownValue());
-        field.EnableWindow(m_nTackDown != TACK_NONE && (k < 2 || look.bSetEnabled));
-    }
+    const UINT setFields[] = {IDC_ENCHASE_VALUE1, IDC_ENCHASE_VALUE2, IDC_ENCHASE_WIDTH, IDC_ENCHASE_INNER,
+                              IDC_ENCHASE_OUTER};
+    for (size_t k = 0; k < std::size(setFields); ++k)
+        m_setFields.Edit(setFields[k]).EnableWindow(m_nTackDown != TACK_NONE && (k < 2 || look.bSetEnabled));
     OnInner();
 }
 
@@ -250,6 +235,7 @@ void CEnchaseDlg::ShowTackDownFrameOut()
 void CEnchaseDlg::OnSelchangeTackDownStitch()
 {
     UpdateData(TRUE);
+    m_setFields.Store(m_para);
     m_nTackDown = m_listTackDown.GetCurSel();
     ShowTackDownType();
 }
@@ -278,35 +264,38 @@ void CEnchaseDlg::OnEdit()
     UpdateData(TRUE);
 }
 
-void CEnchaseDlg::BalancePair(UINT nEdited, CShownValue& edited, CShownValue& other)
+void CEnchaseDlg::BalancePair(UINT nEdited, UINT nOther)
 {
     UpdateData(TRUE);
+    CGeneralEdit& field = FieldsOf(nEdited).Edit(nEdited);
     CString strText;
-    Field(nEdited).GetWindowText(strText);
+    field.GetWindowText(strText);
     if (strText.IsEmpty())
         return;
-    if (std::fabs(edited.m_dShown + other.m_dShown - 1.0) > SUM_TOLERANCE)
-        other.m_dShown = 1.0 - edited.m_dShown;
+    const double dEdited = FieldsOf(nEdited).Shown(nEdited);
+    double& dOther = FieldsOf(nOther).Shown(nOther);
+    if (std::fabs(dEdited + dOther - 1.0) > SUM_TOLERANCE)
+        dOther = 1.0 - dEdited;
     if (!EndsInPoint(strText))
-        RewriteFieldsBut(Field(nEdited));
+        RewriteFieldsBut(field);
 }
 
 void CEnchaseDlg::OnInner()
 {
-    BalancePair(IDC_ENCHASE_INNER, *m_pWorking[3], *m_pWorking[4]);
+    BalancePair(IDC_ENCHASE_INNER, IDC_ENCHASE_OUTER);
 }
 
 void CEnchaseDlg::OnOuter()
 {
-    BalancePair(IDC_ENCHASE_OUTER, *m_pWorking[4], *m_pWorking[3]);
+    BalancePair(IDC_ENCHASE_OUTER, IDC_ENCHASE_INNER);
 }
 
 void CEnchaseDlg::OnCoverInward()
 {
-    BalancePair(IDC_ENCHASE_COVER_INWARD, m_coverInward, m_coverOutward);
+    BalancePair(IDC_ENCHASE_COVER_INWARD, IDC_ENCHASE_COVER_OUTWARD);
 }
 
 void CEnchaseDlg::OnCoverOutward()
 {
-    BalancePair(IDC_ENCHASE_COVER_OUTWARD, m_coverOutward, m_coverInward);
+    BalancePair(IDC_ENCHASE_COVER_OUTWARD, IDC_ENCHASE_COVER_INWARD);
 }

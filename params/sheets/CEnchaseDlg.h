@@ -5,8 +5,7 @@
 // the set of the chosen stitch and edit it directly, so a set keeps what was typed into it when another stitch
 // is chosen. Ratio pairs always add up to 1.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "DRAW_STATE.h"
 
 class CEnchaseDlg : public CBasePage
@@ -14,7 +13,6 @@ class CEnchaseDlg : public CBasePage
     DECLARE_DYNAMIC(CEnchaseDlg)
 public:
     enum TackDown { TACK_NONE = 0, TACK_RUN = 1, TACK_ECHAR = 2, TACK_ZIGZAG = 3 };
-    enum { WORKING_VALUES = 5, FIELDS = 12 };
 
     explicit CEnchaseDlg(CWnd* pParent = nullptr);
     ~CEnchaseDlg() override;
@@ -26,29 +24,11 @@ public:
     int m_nPlaceFrameOut = 0;
     int m_nTackDown = TACK_NONE;
     int m_nTackFrameOut = 0;
-    CShownValue m_placeLength;
-    CShownValue m_placeOffset;
-    CShownValue m_runLength;
-    CShownValue m_runOffset;
-    CShownValue m_eSpacing;
-    CShownValue m_eCount;
-    CShownValue m_eWidth;
-    CShownValue m_eInner;
-    CShownValue m_eOuter;
-    CShownValue m_zSpacing;
-    CShownValue m_zCount;
-    CShownValue m_zWidth;
-    CShownValue m_zInner;
-    CShownValue m_zOuter;
-    CShownValue m_coverWidth;
-    CShownValue m_coverInward;
-    CShownValue m_coverOutward;
-    CShownValue m_frameX;
-    CShownValue m_frameY;
-    // The values fields 1850-1854 edit: the set of the chosen tack-down stitch (see the table in the .cpp).
-    CShownValue* m_pWorking[WORKING_VALUES] = {};
     CComboBox m_listTackDown;
-    CGeneralEdit m_edit[FIELDS];  // 1848-1859
+    // The fields of the positioning and cover stitches and the frame-out.
+    CFieldTable<ENCHASE_PARA> m_fields;
+    // Fields 1850-1854: the set of the tack-down stitch m_para.byTackDown (see the rows in the .cpp).
+    CFieldTable<ENCHASE_PARA> m_setFields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -68,12 +48,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CGeneralEdit& Field(UINT nID) { return m_edit[nID - FIRST_FIELD]; }
-    // The working values of the chosen tack-down stitch.
-    void BindWorkingValues();
+    CNumericFields& FieldsOf(UINT nID) { return m_fields.Has(nID) ? m_fields : m_setFields; }
+    // The set fields take the set of tack-down stitch m_para.byTackDown, with its units and bounds.
+    void LoadSet();
     // One value of a pair was edited: the other becomes 1 minus it, and the fields follow unless the edited one
     // ends in '.'.
-    void BalancePair(UINT nEdited, CShownValue& edited, CShownValue& other);
+    void BalancePair(UINT nEdited, UINT nOther);
 
-    static const UINT FIRST_FIELD;
+    // The record as loaded, with the sets of the tack-down stitches as they were last shown.
+    ENCHASE_PARA m_para;
 };

@@ -2,9 +2,7 @@
 
 #include "Basora.h"
 #include "Localisation.h"
-#include "RecordBytes.h"
 #include "SheetsIds.h"
-#include "UnitScale.h"
 
 IMPLEMENT_DYNAMIC(CGeneralDlg, CBasePage)
 
@@ -21,7 +19,40 @@ END_MESSAGE_MAP()
 namespace
 {
 const double PER_CENT = 100.0;
-const double SCALE_PER_CENT = 0.01;
+using Fields = CFieldTable<OBJ_COMMON>;
+
+// The engine's Y grows downwards; the page shows and takes it as the rulers and the status bar do, upwards.
+std::vector<Fields::Row> Rows()
+{
+    const FieldUnit LENGTH = FieldUnit::Length;
+    const ValueRange SIZE = {0.01, 2000.0};
+    const ValueRange POSITION = {-1000.0, 1000.0};
+    const ValueRange SCALE = {0.01, 10.0};
+    const ValueRange TURN = {-360.0, 360.0};
+    return {
+        Fields::Member(IDC_GENERAL_WIDTH, &OBJ_COMMON::dWidth, LENGTH, SIZE, 0.01, 2),
+        Fields::Member(IDC_GENERAL_WIDTH_PERCENT, &OBJ_COMMON::dScaleX, FieldUnit::Percent, SCALE, 0.1, 1),
+        Fields::Member(IDC_GENERAL_HEIGHT, &OBJ_COMMON::dHeight, LENGTH, SIZE, 0.01, 2),
+        Fields::Member(IDC_GENERAL_HEIGHT_PERCENT, &OBJ_COMMON::dScaleY, FieldUnit::Percent, SCALE, 0.1, 1),
+        Fields::Member(IDC_GENERAL_X, &OBJ_COMMON::dX, LENGTH, POSITION, 0.01, 2),
+        Fields::Value(
+            IDC_GENERAL_Y, [](const OBJ_COMMON& common) { return -common.dY; },
+            [](OBJ_COMMON& common, double dUpwards) { common.dY = -dUpwards; }, LENGTH, POSITION, 0.01, 2),
+        Fields::Member(IDC_GENERAL_ROTATE, &OBJ_COMMON::dRotate, FieldUnit::Angle, TURN, 1.0, 0),
+        Fields::Member(IDC_GENERAL_MIRROR, &OBJ_COMMON::dMirror, FieldUnit::Angle, TURN, 1.0, 0),
+        Fields::Member(IDC_GENERAL_SKEW, &OBJ_COMMON::dSkew, FieldUnit::Angle, RecordBounds::ANGLE_180, 1.0, 0),
+    };
+}
+
+// What the page shows before it is loaded.
+OBJ_COMMON Unloaded()
+{
+    OBJ_COMMON common;
+    common.dWidth = common.dHeight = 0.01;
+    common.dRotate = common.dMirror = 90.0;
+    common.dSkew = 30.0;
+    return common;
+}
 
 double RD2(double dValue)
 {
@@ -34,52 +65,29 @@ double RD1(double dValue)
 }
 }  // namespace
 
-CGeneralDlg::CGeneralDlg() : CBasePage(IDD_GENERAL)
+CGeneralDlg::CGeneralDlg() : CBasePage(IDD_GENERAL), m_fields(Rows())
 {
     SetPageTitle(IDS_GENERAL_TITLE);
-    m_width.LoadPlain(0.01);
-    m_height.LoadPlain(0.01);
-    m_widthPercent.LoadPlain(PER_CENT);
-    m_heightPercent.LoadPlain(PER_CENT);
-    m_rotate.LoadPlain(90.0);
-    m_mirror.LoadPlain(90.0);
-    m_skew.LoadPlain(30.0);
+    m_fields.Load(Unloaded());
 }
 
 CGeneralDlg::~CGeneralDlg() = default;
 
-// The engine's Y grows downwards; the page shows and takes it as the rulers and the status bar do, upwards.
 void CGeneralDlg::SetPara(const OBJ_COMMON& common)
 {
-    m_x.LoadLength(common.dX);
-    m_y.Load(common.dY, ToUserUnit(-common.dY));
-    m_width.LoadLength(common.dWidth);
-    m_height.LoadLength(common.dHeight);
-    m_widthPercent.LoadPercent(common.dScaleX);
-    m_heightPercent.LoadPercent(common.dScaleY);
+    m_fields.Load(common);
     m_nTransform = common.nTransform;
-    m_rotate.LoadPlain(common.dRotate);
-    m_mirror.LoadPlain(common.dMirror);
-    m_skew.LoadPlain(common.dSkew);
     m_nSkewAxis = common.nSkewAxis;
     m_rcBound = common.rcBound;
     m_byFlag = common.byFlag;
-    m_dReferenceWidth = m_width.m_dShown;
-    m_dReferenceHeight = m_height.m_dShown;
+    m_dReferenceWidth = m_fields.Shown(IDC_GENERAL_WIDTH);
+    m_dReferenceHeight = m_fields.Shown(IDC_GENERAL_HEIGHT);
 }
 
 void CGeneralDlg::GetPara(OBJ_COMMON& common) const
 {
-    common.dX = m_x.StoreLength();
-    common.dY = m_y.Store(FromUserUnit(-m_y.m_dShown));
-    common.dWidth = m_width.StoreLength();
-    common.dHeight = m_height.StoreLength();
-    common.dScaleX = m_widthPercent.Store(m_widthPercent.m_dShown * SCALE_PER_CENT);
-    common.dScaleY = m_heightPercent.Store(m_heightPercent.m_dShown * SCALE_PER_CENT);
+    m_fields.Store(common);
     common.nTransform = m_nTransform;
-    common.dRotate = m_rotate.StorePlain();
-    common.dMirror = m_mirror.StorePlain();
-    common.dSkew = m_skew.StorePlain();
     common.nSkewAxis = m_nSkewAxis;
     common.rcBound = m_rcBound;
     common.byFlag = m_byFlag;
@@ -90,15 +98,7 @@ void CGeneralDlg::DoDataExchange(CDataExchange* pDX)
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_GENERAL_TRANSFORM, m_listTransform);
     DDX_Control(pDX, IDC_GENERAL_SKEW_AXIS, m_listSkewAxis);
-    DDX_GeneralEdit(pDX, IDC_GENERAL_WIDTH, m_editWidth, m_width.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_GENERAL_WIDTH_PERCENT, m_editWidthPercent, m_widthPercent.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_GENERAL_HEIGHT, m_editHeight, m_height.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_GENERAL_HEIGHT_PERCENT, m_editHeightPercent, m_heightPercent.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_GENERAL_X, m_editX, m_x.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_GENERAL_Y, m_editY, m_y.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_GENERAL_ROTATE, m_editRotate, m_rotate.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_GENERAL_MIRROR, m_editMirror, m_mirror.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_GENERAL_SKEW, m_editSkew, m_skew.m_dShown);
+    m_fields.Exchange(pDX);
     DDX_Choice(pDX, IDC_GENERAL_TRANSFORM, m_nTransform);
     DDX_Choice(pDX, IDC_GENERAL_SKEW_AXIS, m_nSkewAxis);
     DDX_Check(pDX, IDC_GENERAL_KEEP_RATIO, m_bKeepRatio);
@@ -109,15 +109,7 @@ BOOL CGeneralDlg::OnInitDialog()
     CBasePage::OnInitDialog();
     FillList(m_listTransform, {IDS_TRANSFORM_ROTATE, IDS_TRANSFORM_MIRROR, IDS_TRANSFORM_SKEW}, m_nTransform);
     FillList(m_listSkewAxis, {IDS_SKEW_X, IDS_SKEW_Y}, m_nSkewAxis);
-    SetUpField(IDC_GENERAL_WIDTH, m_editWidth, ToUserUnit(0.01), ToUserUnit(2000.0), 0.01, 2, m_width);
-    SetUpField(IDC_GENERAL_WIDTH_PERCENT, m_editWidthPercent, 1.0, 1000.0, 0.1, 1, m_widthPercent);
-    SetUpField(IDC_GENERAL_HEIGHT, m_editHeight, ToUserUnit(0.01), ToUserUnit(2000.0), 0.01, 2, m_height);
-    SetUpField(IDC_GENERAL_HEIGHT_PERCENT, m_editHeightPercent, 1.0, 1000.0, 0.1, 1, m_heightPercent);
-    SetUpField(IDC_GENERAL_X, m_editX, ToUserUnit(-1000.0), ToUserUnit(1000.0), 0.01, 2, m_x);
-    SetUpField(IDC_GENERAL_Y, m_editY, ToUserUnit(-1000.0), ToUserUnit(1000.0), 0.01, 2, m_y);
-    SetUpField(IDC_GENERAL_ROTATE, m_editRotate, -360.0, 360.0, 1.0, 0, m_rotate);
-    SetUpField(IDC_GENERAL_MIRROR, m_editMirror, -360.0, 360.0, 1.0, 0, m_mirror);
-    SetUpField(IDC_GENERAL_SKEW, m_editSkew, 0.0, 180.0, 1.0, 0, m_skew);
+    m_fields.SetUp(*this);
     ApplyTransformType();
     GetDlgItem(IDC_GENERAL_KEEP_RATIO)->EnableWindow(HasArea());
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_GENERAL));
@@ -135,17 +127,18 @@ double CGeneralDlg::Percent(double dValue, double dReference)
 }
 
 // The fields are read leniently: a text on its way to a number leaves its member as it was.
-void CGeneralDlg::Sync(Edited edited, CGeneralEdit& field)
+void CGeneralDlg::Sync(Edited edited, UINT nField)
 {
     UpdateData(TRUE);
+    CGeneralEdit& field = m_fields.Edit(nField);
     CString strText;
     field.GetWindowText(strText);
     if (strText.IsEmpty())
         return;
-    double& dWidth = m_width.m_dShown;
-    double& dHeight = m_height.m_dShown;
-    double& dWidthPercent = m_widthPercent.m_dShown;
-    double& dHeightPercent = m_heightPercent.m_dShown;
+    double& dWidth = m_fields.Shown(IDC_GENERAL_WIDTH);
+    double& dHeight = m_fields.Shown(IDC_GENERAL_HEIGHT);
+    double& dWidthPercent = m_fields.Shown(IDC_GENERAL_WIDTH_PERCENT);
+    double& dHeightPercent = m_fields.Shown(IDC_GENERAL_HEIGHT_PERCENT);
     const bool bKeep = m_bKeepRatio != 0 && HasArea();
     switch (edited)
     {
@@ -178,30 +171,30 @@ void CGeneralDlg::Sync(Edited edited, CGeneralEdit& field)
 
 void CGeneralDlg::OnChangeWidth()
 {
-    Sync(WIDTH, m_editWidth);
+    Sync(WIDTH, IDC_GENERAL_WIDTH);
 }
 
 void CGeneralDlg::OnChangeWidthPercent()
 {
-    Sync(WIDTH_PERCENT, m_editWidthPercent);
+    Sync(WIDTH_PERCENT, IDC_GENERAL_WIDTH_PERCENT);
 }
 
 void CGeneralDlg::OnChangeHeight()
 {
-    Sync(HEIGHT, m_editHeight);
+    Sync(HEIGHT, IDC_GENERAL_HEIGHT);
 }
 
 void CGeneralDlg::OnChangeHeightPercent()
 {
-    Sync(HEIGHT_PERCENT, m_editHeightPercent);
+    Sync(HEIGHT_PERCENT, IDC_GENERAL_HEIGHT_PERCENT);
 }
 
 void CGeneralDlg::ApplyTransformType()
 {
     m_listSkewAxis.EnableWindow(m_nTransform == OBJ_COMMON::TRANSFORM_SKEW);
-    m_editRotate.EnableWindow(m_nTransform == OBJ_COMMON::TRANSFORM_ROTATE);
-    m_editMirror.EnableWindow(m_nTransform == OBJ_COMMON::TRANSFORM_MIRROR);
-    m_editSkew.EnableWindow(m_nTransform == OBJ_COMMON::TRANSFORM_SKEW);
+    m_fields.Edit(IDC_GENERAL_ROTATE).EnableWindow(m_nTransform == OBJ_COMMON::TRANSFORM_ROTATE);
+    m_fields.Edit(IDC_GENERAL_MIRROR).EnableWindow(m_nTransform == OBJ_COMMON::TRANSFORM_MIRROR);
+    m_fields.Edit(IDC_GENERAL_SKEW).EnableWindow(m_nTransform == OBJ_COMMON::TRANSFORM_SKEW);
 }
 
 void CGeneralDlg::OnSelchangeTransformType()
@@ -218,7 +211,8 @@ void CGeneralDlg::OnSelchangeSkewType()
 void CGeneralDlg::OnKeepRatio()
 {
     UpdateData(TRUE);
-    if (m_height.m_dShown > 0.0)
-        m_dRatio = m_width.m_dShown / m_height.m_dShown;
+    const double dHeight = m_fields.Shown(IDC_GENERAL_HEIGHT);
+    if (dHeight > 0.0)
+        m_dRatio = m_fields.Shown(IDC_GENERAL_WIDTH) / dHeight;
     UpdateData(FALSE);
 }

@@ -3,8 +3,7 @@
 // skew) of the selection. Width and height show in the display unit and as percentages of the size the page was
 // opened with, optionally kept in proportion; the position's Y grows upwards, as on the rulers.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "OBJ_COMMON.h"
 
 class CGeneralDlg : public CBasePage
@@ -17,30 +16,13 @@ public:
     void SetPara(const OBJ_COMMON& common);
     void GetPara(OBJ_COMMON& common) const;
 
-    CShownValue m_width;
-    CShownValue m_height;
-    CShownValue m_widthPercent;
-    CShownValue m_heightPercent;
-    CShownValue m_x;
-    CShownValue m_y;
-    CShownValue m_rotate;
-    CShownValue m_mirror;
-    CShownValue m_skew;
+    CFieldTable<OBJ_COMMON> m_fields;
     int m_nTransform = 0;
     int m_nSkewAxis = 0;
     CComboBox m_listTransform;
     CComboBox m_listSkewAxis;
     su_dRECT m_rcBound = {};
     BYTE m_byFlag = 0;
-    CGeneralEdit m_editWidth;
-    CGeneralEdit m_editWidthPercent;
-    CGeneralEdit m_editHeight;
-    CGeneralEdit m_editHeightPercent;
-    CGeneralEdit m_editX;
-    CGeneralEdit m_editY;
-    CGeneralEdit m_editRotate;
-    CGeneralEdit m_editMirror;
-    CGeneralEdit m_editSkew;
     int m_bKeepRatio = 0;
     double m_dRatio = 2.0;          // width ÷ height, taken when keep-ratio is clicked
     double m_dReferenceWidth = 0.01;   // the size the page was loaded with, display unit
@@ -62,7 +44,7 @@ protected:
 private:
     enum Edited { WIDTH, WIDTH_PERCENT, HEIGHT, HEIGHT_PERCENT };
     // The size and percentage sync after an edit of one of the four fields.
-    void Sync(Edited edited, CGeneralEdit& field);
+    void Sync(Edited edited, UINT nField);
     void ApplyTransformType();
     // A percentage of the reference size; 100 while the reference is 0 (a straight line).
     static double Percent(double dValue, double dReference);

@@ -3,9 +3,26 @@
 #include "Localisation.h"
 #include "RecordBytes.h"
 #include "SheetsIds.h"
-#include "UnitScale.h"
 
 IMPLEMENT_DYNAMIC(CLinkLinePage, CBasePage)
+
+namespace
+{
+using Fields = CFieldTable<LINK_LINE_PARA>;
+
+std::vector<Fields::Row> Rows(UINT nFirstID, const RecordBounds::LinkBounds& bounds)
+{
+    auto length = [nFirstID](CLinkLinePage::Control control, double LINK_LINE_PARA::*pMember,
+                             const ValueRange& range) {
+        return Fields::Member(nFirstID + control, pMember, FieldUnit::Length, range, 0.01, 2);
+    };
+    return {length(CLinkLinePage::RUN_LENGTH, &LINK_LINE_PARA::dRunLength, bounds.run),
+            length(CLinkLinePage::JUMP_LENGTH, &LINK_LINE_PARA::dJumpLength, bounds.jump),
+            length(CLinkLinePage::TRIM_LENGTH, &LINK_LINE_PARA::dTrimLength, bounds.trim),
+            length(CLinkLinePage::START_LENGTH, &LINK_LINE_PARA::dStartLockLength, bounds.startLock),
+            length(CLinkLinePage::END_LENGTH, &LINK_LINE_PARA::dEndLockLength, bounds.endLock)};
+}
+}  // namespace
 
 // Both pages' ids: inside the object 1525-1537, after it 1555-1567.
 BEGIN_MESSAGE_MAP(CLinkLinePage, CBasePage)
@@ -15,7 +32,7 @@ BEGIN_MESSAGE_MAP(CLinkLinePage, CBasePage)
 END_MESSAGE_MAP()
 
 CLinkLinePage::CLinkLinePage(UINT nIDTemplate, UINT nFirstID, const RecordBounds::LinkBounds& bounds)
-    : CBasePage(nIDTemplate), m_nFirstID(nFirstID), m_bounds(bounds)
+    : CBasePage(nIDTemplate), m_fields(Rows(nFirstID, bounds)), m_nFirstID(nFirstID)
 {
     SetPara(DefaultRecord<STITCH_FILL>().linkAfter);
 }
@@ -24,31 +41,23 @@ CLinkLinePage::~CLinkLinePage() = default;
 
 void CLinkLinePage::SetPara(const LINK_LINE_PARA& para)
 {
+    m_fields.Load(para);
     m_nMode = para.byMode;
-    m_runLength.LoadLength(para.dRunLength);
-    m_jumpLength.LoadLength(para.dJumpLength);
     m_nTrim = para.byTrim;
-    m_trimLength.LoadLength(para.dTrimLength);
     m_nStartLock = para.byStartLock;
-    m_startLockLength.LoadLength(para.dStartLockLength);
     m_nStartShape = para.byStartLockShape;
     m_nEndLock = para.byEndLock;
-    m_endLockLength.LoadLength(para.dEndLockLength);
     m_nEndShape = para.byEndLockShape;
 }
 
 void CLinkLinePage::GetPara(LINK_LINE_PARA& para) const
 {
+    m_fields.Store(para);
     para.byMode = ChoiceByte(m_nMode);
-    para.dRunLength = m_runLength.StoreLength();
-    para.dJumpLength = m_jumpLength.StoreLength();
     para.byTrim = ChoiceByte(m_nTrim);
-    para.dTrimLength = m_trimLength.StoreLength();
     para.byStartLock = ChoiceByte(m_nStartLock);
-    para.dStartLockLength = m_startLockLength.StoreLength();
     para.byStartLockShape = FlagByte(m_nStartShape);
     para.byEndLock = ChoiceByte(m_nEndLock);
-    para.dEndLockLength = m_endLockLength.StoreLength();
     para.byEndLockShape = FlagByte(m_nEndShape);
 }
 
@@ -63,11 +72,7 @@ void CLinkLinePage::DoDataExchange(CDataExchange* pDX)
     DDX_Choice(pDX, ControlId(TRIM), m_nTrim);
     DDX_Choice(pDX, ControlId(START), m_nStartLock);
     DDX_Choice(pDX, ControlId(END), m_nEndLock);
-    DDX_GeneralEdit(pDX, ControlId(RUN_LENGTH), m_editRun, m_runLength.m_dShown);
-    DDX_GeneralEdit(pDX, ControlId(JUMP_LENGTH), m_editJump, m_jumpLength.m_dShown);
-    DDX_GeneralEdit(pDX, ControlId(TRIM_LENGTH), m_editTrim, m_trimLength.m_dShown);
-    DDX_GeneralEdit(pDX, ControlId(START_LENGTH), m_editStartLock, m_startLockLength.m_dShown);
-    DDX_GeneralEdit(pDX, ControlId(END_LENGTH), m_editEndLock, m_endLockLength.m_dShown);
+    m_fields.Exchange(pDX);
 }
 
 BOOL CLinkLinePage::OnInitDialog()
@@ -77,19 +82,7 @@ BOOL CLinkLinePage::OnInitDialog()
     FillList(m_listTrim, {IDS_LINK_OFF, IDS_LINK_ALWAYS, IDS_LINK_DEFINED}, m_nTrim);
     FillList(m_listStartLock, {IDS_LINK_OFF, IDS_LINK_LOCK, IDS_LINK_AFTER_TRIM}, m_nStartLock);
     FillList(m_listEndLock, {IDS_LINK_OFF, IDS_LINK_LOCK, IDS_LINK_AFTER_TRIM}, m_nEndLock);
-    struct Field
-    {
-        Control control;
-        CGeneralEdit& edit;
-        const ValueRange& range;
-        CShownValue& value;
-    } fields[] = {{RUN_LENGTH, m_editRun, m_bounds.run, m_runLength},
-                  {JUMP_LENGTH, m_editJump, m_bounds.jump, m_jumpLength},
-                  {TRIM_LENGTH, m_editTrim, m_bounds.trim, m_trimLength},
-                  {START_LENGTH, m_editStartLock, m_bounds.startLock, m_startLockLength},
-                  {END_LENGTH, m_editEndLock, m_bounds.endLock, m_endLockLength}};
-    for (Field& field : fields)
-        SetUpField(ControlId(field.control), field.edit, CShownValue::LengthRange(field.range), 0.01, 2, field.value);
+    m_fields.SetUp(*this);
     UpdateControls();
     ShowShapes();
     LocalizeDialog(m_hWnd, m_lpszTemplateName);
@@ -98,11 +91,11 @@ BOOL CLinkLinePage::OnInitDialog()
 
 void CLinkLinePage::UpdateControls()
 {
-    m_editRun.EnableWindow(m_nMode != 0);
-    m_editJump.EnableWindow(m_nMode == 0);
-    m_editTrim.EnableWindow(m_nTrim != 0);
-    m_editStartLock.EnableWindow(m_nStartLock != 0);
-    m_editEndLock.EnableWindow(m_nEndLock != 0);
+    Edit(RUN_LENGTH).EnableWindow(m_nMode != 0);
+    Edit(JUMP_LENGTH).EnableWindow(m_nMode == 0);
+    Edit(TRIM_LENGTH).EnableWindow(m_nTrim != 0);
+    Edit(START_LENGTH).EnableWindow(m_nStartLock != 0);
+    Edit(END_LENGTH).EnableWindow(m_nEndLock != 0);
     for (Control radio : {START_STANDARD, START_STRAIGHT})
         GetDlgItem(ControlId(radio))->EnableWindow(m_nStartLock != 0);
     for (Control radio : {END_STANDARD, END_STRAIGHT})

@@ -4,8 +4,7 @@
 // templates lay the controls out alike, the ids of one page those of the other plus a fixed offset; the bounds
 // differ.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "LINK_LINE_PARA.h"
 
 class CLinkLinePage : public CBasePage
@@ -34,18 +33,9 @@ public:
     int m_nTrim = 0;
     int m_nStartLock = 0;
     int m_nEndLock = 0;
-    CShownValue m_runLength;
-    CShownValue m_jumpLength;
-    CShownValue m_trimLength;
-    CShownValue m_startLockLength;
-    CShownValue m_endLockLength;
     int m_nStartShape = 0;
     int m_nEndShape = 0;
-    CGeneralEdit m_editRun;
-    CGeneralEdit m_editJump;
-    CGeneralEdit m_editTrim;
-    CGeneralEdit m_editStartLock;
-    CGeneralEdit m_editEndLock;
+    CFieldTable<LINK_LINE_PARA> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -59,7 +49,7 @@ protected:
 
 private:
     void ShowShapes();
+    CGeneralEdit& Edit(Control control) { return m_fields.Edit(ControlId(control)); }
 
     UINT m_nFirstID;
-    RecordBounds::LinkBounds m_bounds;
 };

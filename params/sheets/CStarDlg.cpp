@@ -4,9 +4,9 @@
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "SheetsIds.h"
-#include "UnitScale.h"
 
 using namespace RecordBounds;
+
 
 IMPLEMENT_DYNAMIC(CStarDlg, CBasePage)
 
@@ -14,7 +14,10 @@ BEGIN_MESSAGE_MAP(CStarDlg, CBasePage)
     ON_EN_CHANGE(IDC_STAR_SPACING, &CStarDlg::OnEdit)
 END_MESSAGE_MAP()
 
-CStarDlg::CStarDlg(CWnd*) : CBasePage(IDD_STAR)
+CStarDlg::CStarDlg(CWnd*)
+    : CBasePage(IDD_STAR),
+      m_fields({CFieldTable<Spacing>::Member(IDC_STAR_SPACING, &Spacing::dSpacing, FieldUnit::Length, STAR_SPACING,
+                                             0.01, 2)})
 {
     SetPara(DefaultRecord<DRAW_STATE>().dStarSpacing);
 }
@@ -23,24 +26,26 @@ CStarDlg::~CStarDlg() = default;
 
 void CStarDlg::SetPara(const double& dSpacing)
 {
-    m_spacing.LoadLength(dSpacing);
+    m_fields.Load(Spacing{dSpacing});
 }
 
 void CStarDlg::GetPara(double& dSpacing) const
 {
-    dSpacing = m_spacing.StoreLength();
+    Spacing stored{dSpacing};
+    m_fields.Store(stored);
+    dSpacing = stored.dSpacing;
 }
 
 void CStarDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
-    DDX_GeneralEdit(pDX, IDC_STAR_SPACING, m_editSpacing, m_spacing.m_dShown);
+    m_fields.Exchange(pDX);
 }
 
 BOOL CStarDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    SetUpField(IDC_STAR_SPACING, m_editSpacing, CShownValue::LengthRange(STAR_SPACING), 0.01, 2, m_spacing);
+    m_fields.SetUp(*this);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STAR));
     return TRUE;
 }

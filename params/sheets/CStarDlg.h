@@ -2,8 +2,7 @@
 // The star page "星形" inside the special page: the spacing of the star's fill rows. Its member follows every
 // edit.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 
 class CStarDlg : public CBasePage
 {
@@ -15,8 +14,11 @@ public:
     void SetPara(const double& dSpacing);
     void GetPara(double& dSpacing) const;
 
-    CGeneralEdit m_editSpacing;
-    CShownValue m_spacing;
+    struct Spacing
+    {
+        double dSpacing = 0.0;
+    };
+    CFieldTable<Spacing> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -233,7 +233,7 @@ TEST_F(SheetPagesTest, SheetsHaveNoApplyTheirTabsAndPassOnlyClicks)
         CWnd* pApply = s.sheet.GetDlgItem(APPLY_BUTTON);
         EXPECT_TRUE(pApply == nullptr || !pApply->IsWindowVisible());
         // The default key's command with the focus in a field, and Cancel's without its button, are swallowed.
-        s.general.m_editWidth.SetFocus();
+        s.general.m_fields.Edit(IDC_GENERAL_WIDTH).SetFocus();
         s.sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                             reinterpret_cast<LPARAM>(SheetButton(s.sheet, IDOK)));
         s.sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -284,8 +284,8 @@ TEST_F(SheetPagesTest, GeneralPageSyncsSizeAndPercentages)
         loaded.dHeight = c.dHeight;
         s.general.SetPara(loaded);
         const INT_PTR nResult = Run(s, 0, [&] {
-            EXPECT_EQ(CString(L"100.0"), TextOf(s.general.m_editWidthPercent)) << c.pszName;
-            EXPECT_EQ(CString(L"100.0"), TextOf(s.general.m_editHeightPercent)) << c.pszName;
+            EXPECT_EQ(CString(L"100.0"), TextOf(s.general.m_fields.Edit(IDC_GENERAL_WIDTH_PERCENT))) << c.pszName;
+            EXPECT_EQ(CString(L"100.0"), TextOf(s.general.m_fields.Edit(IDC_GENERAL_HEIGHT_PERCENT))) << c.pszName;
             EXPECT_EQ(c.dHeight > 0.0, Enabled(s.general, IDC_GENERAL_KEEP_RATIO)) << c.pszName;
             if (c.bKeepRatio)
                 Click(s.general, IDC_GENERAL_KEEP_RATIO);
@@ -314,10 +314,10 @@ TEST_F(SheetPagesTest, GeneralPageOpensWithTheTransformAndReplacesTheScale)
     s.general.SetPara(OddCommon());
     const INT_PTR nResult = Run(s, 0, [&] {
         CGeneralDlg& page = s.general;
-        EXPECT_EQ(CString(L"40.00"), TextOf(page.m_editWidth));
+        EXPECT_EQ(CString(L"40.00"), TextOf(page.m_fields.Edit(IDC_GENERAL_WIDTH)));
         EXPECT_EQ(CString(L"Y轴"), SelectedText(page.m_listSkewAxis));
-        EXPECT_EQ(CString(L"33"), TextOf(page.m_editRotate));
-        EXPECT_EQ(CString(L"17"), TextOf(page.m_editMirror));
+        EXPECT_EQ(CString(L"33"), TextOf(page.m_fields.Edit(IDC_GENERAL_ROTATE)));
+        EXPECT_EQ(CString(L"17"), TextOf(page.m_fields.Edit(IDC_GENERAL_MIRROR)));
         const int TRANSFORM_CONTROLS[] = {IDC_GENERAL_SKEW_AXIS, IDC_GENERAL_ROTATE, IDC_GENERAL_MIRROR, IDC_GENERAL_SKEW};
         const std::vector<std::vector<bool>> expected = {
             {false, true, false, false}, {false, false, true, false}, {true, false, false, true}};
@@ -372,13 +372,13 @@ TEST_F(SheetPagesTest, LinkLinePagesFollowTheirListsAndStoreBoth)
         Choose(after.m_listEndLock, 1);
         Click(after, IDC_OUTER_END_STRAIGHT);
         EXPECT_FALSE(Checked(after, IDC_OUTER_END_STANDARD));
-        EXPECT_NEAR(7.0, after.m_editJump.GetMax(), 0.00001);
+        EXPECT_NEAR(7.0, after.m_fields.Edit(IDC_OUTER_JUMP_LENGTH).GetMax(), 0.00001);
 
         Choose(link.m_listKind, 1);
         EXPECT_FALSE(after.IsWindowVisible());
         EXPECT_TRUE(inside.IsWindowVisible());
         EXPECT_TRUE(Checked(inside, IDC_INNER_END_STRAIGHT));
-        EXPECT_NEAR(12.1, inside.m_editJump.GetMax(), 0.00001);
+        EXPECT_NEAR(12.1, inside.m_fields.Edit(IDC_INNER_JUMP_LENGTH).GetMax(), 0.00001);
         Choose(inside.m_listMode, 1);
         Choose(link.m_listKind, 0);
         Ok(s);
@@ -425,7 +425,7 @@ TEST_F(SheetPagesTest, SpecialPageOffersTheInputTypesOfTheObject)
                 EXPECT_EQ(k == nShown, shown[k]) << c.nObjType << " page " << k;
             if (c.nObjType == 7)
             {
-                EXPECT_EQ(CString(L"0.04"), TextOf(special.m_pageStar.m_editSpacing));
+                EXPECT_EQ(CString(L"0.04"), TextOf(special.m_pageStar.m_fields.Edit(IDC_STAR_SPACING)));
             }
             if (c.nObjType == -1)
             {
