@@ -27,10 +27,6 @@ const UINT kIndicators[] = {ID_INDICATOR_STITCHES, ID_INDICATOR_POSITION, ID_IND
 const UINT kFuncCodeCount = ID_FUNCCODE_LAST - ID_FUNCCODE_FIRST + 1;
 // A right-click on a stepping button runs the same step backwards.
 const UINT kReverseStepOffset = ID_STEP_BACK_1 - ID_STEP_1;
-// Accelerators of these commands are fixed: their menu texts keep the resource's key.
-const UINT kFirstFixedCommand = ID_STEP_1;
-const UINT kLastFixedCommand = ID_SELECT_AND_PREV;
-const UINT kFirstFrameworkCommand = ID_FILE_NEW;
 const int kTipChars = 80;
 // Pop-ups of the document menu whose sub-menus follow the selection.
 const int kEditMenu = 1;
@@ -196,6 +192,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_MESSAGE(WM_STATUS_TEXT, &CMainFrame::OnStatusText)
     ON_MESSAGE(WM_POPUP_AT_CURSOR, &CMainFrame::OnPopupAtCursor)
     ON_MESSAGE(WM_PROPBAR_PAGE, &CMainFrame::OnPropBarPage)
+    ON_MESSAGE(WM_SHORTCUTS_IN_FORCE, &CMainFrame::OnShortcutsInForce)
+    ON_MESSAGE(WM_SHORTCUTS_CHANGED, &CMainFrame::OnShortcutsChanged)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
@@ -554,11 +552,6 @@ void CMainFrame::WriteMenuKeyText(HMENU hMenu, const ACCEL& accel)
     SetMenuItemText(hMenu, accel.cmd, strText + GetAcceleratorText(accel), FALSE);
 }
 
-BOOL CMainFrame::IsEditableCommand(UINT nID)
-{
-    return (nID < kFirstFixedCommand || nID > kLastFixedCommand) && nID < kFirstFrameworkCommand;
-}
-
 HACCEL CMainFrame::GetAcceleratorsInForce() const
 {
     return m_hAccelTable != NULL ? m_hAccelTable : m_hAccelParked;
@@ -579,6 +572,17 @@ LRESULT CMainFrame::OnFuncCodeButton(WPARAM wParam, LPARAM lParam)
     if (m_hCodeBitmaps[nSlot] != NULL)
         ::DeleteObject(m_hCodeBitmaps[nSlot]);
     m_hCodeBitmaps[nSlot] = hBitmap;
+    return 0;
+}
+
+LRESULT CMainFrame::OnShortcutsInForce(WPARAM, LPARAM)
+{
+    return reinterpret_cast<LRESULT>(GetAcceleratorsInForce());
+}
+
+LRESULT CMainFrame::OnShortcutsChanged(WPARAM, LPARAM)
+{
+    ReloadAccelerators();
     return 0;
 }
 

@@ -40,9 +40,6 @@ public:
     void ReloadAccelerators();
     // The active table, or the parked one while shortcuts are suspended.
     HACCEL GetAcceleratorsInForce() const;
-    // Commands whose keys the user may change and whose menu texts show them; stepping, selection cycling and
-    // the framework's commands keep theirs.
-    static BOOL IsEditableCommand(UINT nID);
 
     // FALSE: each of the fifteen visibility flags takes its bar's visibility. TRUE: each bar follows its flag.
     void RecordOrRestoreBars(BOOL bRestore);
@@ -70,6 +67,8 @@ protected:
     // Hides every bar (1) or shows each as its flag says (0).
     void ShowOrHideAllBars(LPARAM lParam);
     afx_msg LRESULT OnFuncCodeButton(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnShortcutsInForce(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnShortcutsChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLanguageChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnBarsRecord(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnStartCodeMenu(WPARAM wParam, LPARAM lParam);

@@ -2,10 +2,7 @@
 # program's resources, and every tests/ folder with a CMakeLists.txt the tests, so a new subfolder
 # (params/effects, libraries/motifs, ...) needs no CMake edit. Left out: subfolders with a CMakeLists.txt of
 # their own, which build something of their own (libraries/motifs/bench).
-set(SORVANE_PROGRAM_DIRS app design colours stitchedit params libraries)
-# controls/ also holds the Controls library the DLLs share; the program's dialogs there join SorvaneCore
-# without it (app/CMakeLists.txt), its resources like every other folder's.
-set(SORVANE_RESOURCE_DIRS ${SORVANE_PROGRAM_DIRS} controls)
+set(SORVANE_PROGRAM_DIRS app design colours stitchedit params libraries controls)
 
 # TRUE when <dir> belongs to the program below <root>: neither a tests/ folder nor inside one, nor a
 # subfolder with its own CMakeLists.txt.

@@ -4,7 +4,7 @@
 // built-in language.
 #include <windows.h>
 #include "CString.h"
-#include "ServicesIds.h"
+#include "LanguageMenuIds.h"
 
 const int LANGUAGE_MAX_ITEMS = 50;
 

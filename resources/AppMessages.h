@@ -34,4 +34,6 @@ enum : UINT
     WM_RULER_CLICK = 34021,
     WM_OPEN_EFFECTS = 34022,
     WM_EFFECT_EXCLUSIVE = 34023,
+    WM_SHORTCUTS_IN_FORCE = 34024,  // to the main frame; returns the HACCEL in force (parked or active)
+    WM_SHORTCUTS_CHANGED = 34025,   // to the main frame: the user's table in the store changed
 };

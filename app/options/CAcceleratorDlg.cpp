@@ -1,7 +1,7 @@
 #include "CAcceleratorDlg.h"
 
 #include "Basora.h"
-#include "CMainFrame.h"
+#include "AppMessages.h"
 #include "KeyNames.h"
 #include "Libora.h"
 #include "Localisation.h"
@@ -33,10 +33,11 @@ WORD KeyCode(int nEntry)
     return kCodes[nEntry];
 }
 
-CMainFrame* MainFrame()
+// The main frame answers with its table in force; a test's window without one answers nothing.
+HACCEL FrameShortcuts()
 {
     CWnd* pWnd = AfxGetMainWnd();
-    return pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CMainFrame)) ? static_cast<CMainFrame*>(pWnd) : nullptr;
+    return pWnd != nullptr ? reinterpret_cast<HACCEL>(pWnd->SendMessage(WM_SHORTCUTS_IN_FORCE)) : NULL;
 }
 
 CString ModifierText(BYTE fVirt)
@@ -98,8 +99,7 @@ void CAcceleratorDlg::FillList()
     m_pTable = nullptr;
     m_nCount = 0;
     m_list.DeleteAllItems();
-    CMainFrame* pFrame = MainFrame();
-    const HACCEL hTable = pFrame != nullptr ? pFrame->GetAcceleratorsInForce() : NULL;
+    const HACCEL hTable = FrameShortcuts();
     const int nCount = hTable != NULL ? ::CopyAcceleratorTableW(hTable, NULL, 0) : 0;
     if (nCount <= 0)
         return;
@@ -109,7 +109,7 @@ void CAcceleratorDlg::FillList()
     for (int i = 0; i < m_nCount; ++i)
     {
         const ACCEL& entry = m_pTable[i];
-        if (!CMainFrame::IsEditableCommand(entry.cmd))
+        if (!IsEditableCommand(entry.cmd))
             continue;
         CString strIndex;
         strIndex.Format(L"%d", i);
@@ -276,6 +276,6 @@ void CAcceleratorDlg::SaveAccelerators()
     if (!m_bChanged || m_pTable == nullptr)
         return;
     WriteOptionAccelerator_Export(m_pTable, m_nCount);
-    if (CMainFrame* pFrame = MainFrame())
-        pFrame->ReloadAccelerators();
+    if (CWnd* pWnd = AfxGetMainWnd())
+        pWnd->SendMessage(WM_SHORTCUTS_CHANGED);
 }

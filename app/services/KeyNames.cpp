@@ -1,7 +1,13 @@
 #include "KeyNames.h"
 
+#include "resource.h"
+
 namespace
 {
+// Accelerators of these commands are fixed: their menu texts keep the resource's key.
+const UINT kFirstFixedCommand = ID_STEP_1;
+const UINT kLastFixedCommand = ID_SELECT_AND_PREV;
+const UINT kFirstFrameworkCommand = ID_FILE_NEW;
 // Key names by virtual-key code, besides the printable range and the numbered keys, as menus write them.
 struct KEY_NAME
 {
@@ -48,4 +54,9 @@ CString GetKeyName(WORD wKey)
         }
     }
     return strName;
+}
+
+BOOL IsEditableCommand(UINT nID)
+{
+    return (nID < kFirstFixedCommand || nID > kLastFixedCommand) && nID < kFirstFrameworkCommand;
 }

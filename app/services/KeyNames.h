@@ -6,3 +6,6 @@
 CString GetAcceleratorText(const ACCEL& accel);
 // The name of a virtual-key code; empty for keys without one.
 CString GetKeyName(WORD wKey);
+// Commands whose keys the user may change and whose menu texts show them; stepping, selection cycling and
+// the framework's commands keep theirs.
+BOOL IsEditableCommand(UINT nID);

@@ -6,7 +6,7 @@
 #include "DocumentIds.h"
 #include "Figora.h"
 #include "STITCH_EFFECT.h"
-#include "ServicesIds.h"
+#include "LanguageMenuIds.h"
 #include "ViewIds.h"
 #include "resource.h"
 

@@ -5,6 +5,7 @@
 #include "CBrush.h"
 #include "CFont.h"
 #include "CBitmap.h"
+#include "CBitmapDC.h"
 #include "CDC.h"
 #include "CPaintDC.h"
 #include "CClientDC.h"

@@ -1,8 +1,9 @@
 #pragma once
 // An off-screen surface: a memory context that owns a filled bitmap until the caller takes it away.
-#include "ClassLib.h"
+#include "CBitmap.h"
+#include "CDC.h"
 
-class CBitmapDC : public CDC
+class CLASSLIB_API CBitmapDC : public CDC
 {
 public:
     // A null reference paints in the screen's format.
