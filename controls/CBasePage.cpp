@@ -1,7 +1,6 @@
 #include "CBasePage.h"
 
 #include "CGeneralEdit.h"
-#include "CShownValue.h"
 #include "Localisation.h"
 
 #include <algorithm>
@@ -17,11 +16,6 @@ CBasePage::CBasePage(UINT nIDTemplate) : CPropertyPage(nIDTemplate)
 }
 
 CBasePage::~CBasePage() = default;
-
-BOOL CBasePage::ReplaceWithGeneralEdit(UINT nID, CGeneralEdit* pEdit)
-{
-    return pEdit->CreateInPlaceOf(this, nID);
-}
 
 void CBasePage::OnOK()
 {
@@ -78,37 +72,6 @@ void CBasePage::SetPageTitle(UINT nID)
     m_strTitle = LoadLanguageStringCopy(nID);
     m_psp.pszTitle = m_strTitle;
     m_psp.dwFlags |= PSP_USETITLE;
-}
-
-void CBasePage::SetUpField(UINT nID, CGeneralEdit& field, double dMin, double dMax, double dStep, int nDecimals,
-                           double dValue)
-{
-    ReplaceWithGeneralEdit(nID, &field);
-    field.SetMin(dMin);
-    field.SetMax(dMax);
-    field.SetStep(dStep);
-    field.SetDecimals(nDecimals);
-    field.SetValue(dValue);
-}
-
-// Told first: the field's change handler may take its value into the member while it is being set up.
-void CBasePage::SetUpField(UINT nID, CGeneralEdit& field, double dMin, double dMax, double dStep, int nDecimals,
-                           CShownValue& value)
-{
-    value.ShownAs(std::min(std::max(value.m_dShown, dMin), dMax));
-    SetUpField(nID, field, dMin, dMax, dStep, nDecimals, value.m_dShown);
-}
-
-void CBasePage::SetUpField(UINT nID, CGeneralEdit& field, const ValueRange& shown, double dStep, int nDecimals,
-                           CShownValue& value)
-{
-    SetUpField(nID, field, shown.dMin, shown.dMax, dStep, nDecimals, value);
-}
-
-void CBasePage::SetUpField(UINT nID, CGeneralEdit& field, const ValueRange& shown, double dStep, int nDecimals,
-                           double dValue)
-{
-    SetUpField(nID, field, shown.dMin, shown.dMax, dStep, nDecimals, dValue);
 }
 
 void CBasePage::RewriteFieldsBut(CGeneralEdit& edited)

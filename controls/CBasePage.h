@@ -8,8 +8,6 @@
 #include <initializer_list>
 
 class CGeneralEdit;
-class CShownValue;
-struct ValueRange;
 
 class CBasePage : public CPropertyPage
 {
@@ -17,9 +15,6 @@ class CBasePage : public CPropertyPage
 public:
     explicit CBasePage(UINT nIDTemplate = 0);
     ~CBasePage() override;
-
-    // From OnInitDialog, after the base initialisation; the owner then sets bounds, step, decimals and value.
-    BOOL ReplaceWithGeneralEdit(UINT nID, CGeneralEdit* pEdit);
 
     void OnOK() override;
     void OnCancel() override;
@@ -41,19 +36,6 @@ public:
 protected:
     // The page's tab text: string nID through the language file.
     void SetPageTitle(UINT nID);
-    // A numeric field with its spin button in the place of placeholder nID: bounds, step and decimals, then
-    // the value.
-    void SetUpField(UINT nID, CGeneralEdit& field, double dMin, double dMax, double dStep, int nDecimals,
-                    double dValue);
-    // The same for a value as loaded from a record: a loaded value that the field shows at a bound still stores
-    // unchanged while the field is left alone.
-    void SetUpField(UINT nID, CGeneralEdit& field, double dMin, double dMax, double dStep, int nDecimals,
-                    CShownValue& value);
-    // The same within a range as shown (CShownValue::LengthRange of a record's range, ...).
-    void SetUpField(UINT nID, CGeneralEdit& field, const ValueRange& shown, double dStep, int nDecimals,
-                    CShownValue& value);
-    void SetUpField(UINT nID, CGeneralEdit& field, const ValueRange& shown, double dStep, int nDecimals,
-                    double dValue);
     // A drop-down list filled with strings through the language file, showing entry nSelect.
     static void FillList(CComboBox& list, std::initializer_list<UINT> strings, int nSelect);
 

@@ -344,16 +344,3 @@ CString CGeneralEdit::BoundText(double dValue) const
     return strBound;
 }
 
-void DDX_GeneralEdit(CDataExchange* pDX, int nIDC, CGeneralEdit& rField, double& dValue)
-{
-    DDX_Control(pDX, nIDC, rField);
-    rField.Exchange(pDX, dValue);
-}
-
-void DDX_GeneralEdit(CDataExchange* pDX, int nIDC, CGeneralEdit& rField, int& nValue)
-{
-    double dValue = nValue;
-    DDX_GeneralEdit(pDX, nIDC, rField, dValue);
-    if (pDX->m_bSaveAndValidate)
-        nValue = static_cast<int>(std::lround(dValue));
-}

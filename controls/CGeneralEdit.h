@@ -1,7 +1,7 @@
 #pragma once
 // The numeric field of every page and dialog: an edit with optional bounds, a step and 0-2 decimals. It filters
 // what is typed, checks the value when the user leaves it and, when its owner created it in place of a
-// placeholder (ReplaceWithGeneralEdit), has a spin button that moves the value by the step.
+// placeholder (CreateInPlaceOf), has a spin button that moves the value by the step.
 #include "CGeneralSpin.h"
 #include "ClassLib.h"
 
@@ -107,7 +107,3 @@ private:
     bool m_bHeld = false;
 };
 
-// Binds the numeric field to control nIDC (the first time) and exchanges its text with dValue.
-void DDX_GeneralEdit(CDataExchange* pDX, int nIDC, CGeneralEdit& rField, double& dValue);
-// The same for a count: the field's value rounded to the nearest whole number.
-void DDX_GeneralEdit(CDataExchange* pDX, int nIDC, CGeneralEdit& rField, int& nValue);

@@ -81,9 +81,9 @@ protected:
     BOOL OnInitDialog() override
     {
         CBaseDlg::OnInitDialog();
-        ReplaceWithGeneralEdit(IDC_TEST_FIRST, &m_first);
+        m_first.CreateInPlaceOf(this, IDC_TEST_FIRST);
         Configure(m_first, m_setupFirst);
-        ReplaceWithGeneralEdit(IDC_TEST_SECOND, &m_second);
+        m_second.CreateInPlaceOf(this, IDC_TEST_SECOND);
         Configure(m_second, m_setupSecond);
         return TRUE;
     }
