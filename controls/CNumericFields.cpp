@@ -17,8 +17,7 @@ void CNumericFields::SetUp(CWnd& owner)
     for (auto& field : m_fields)
     {
         const ValueRange shown = ShownRange(field->spec);
-        // Told first: the field's change handler may take its value while it is being set up.
-        field->value.ShownAs(std::min(std::max(field->value.m_dShown, shown.dMin), shown.dMax));
+        TellShown(*field, shown);
         CGeneralEdit& edit = field->edit;
         edit.CreateInPlaceOf(&owner, field->spec.nID);
         edit.SetMin(shown.dMin);
@@ -26,6 +25,15 @@ void CNumericFields::SetUp(CWnd& owner)
         edit.SetStep(field->spec.dStep);
         edit.SetDecimals(field->spec.nDecimals);
         edit.SetValue(field->value.m_dShown);
+    }
+}
+
+void CNumericFields::Show()
+{
+    for (auto& field : m_fields)
+    {
+        TellShown(*field, ShownRange(field->spec));
+        field->edit.SetValue(field->value.m_dShown);
     }
 }
 
@@ -102,6 +110,12 @@ const CNumericFields::Field& CNumericFields::Find(UINT nID) const
 CNumericFields::Field& CNumericFields::Find(UINT nID)
 {
     return const_cast<Field&>(static_cast<const CNumericFields&>(*this).Find(nID));
+}
+
+// Told first: the field's change handler may take its value while it is being shown.
+void CNumericFields::TellShown(Field& field, const ValueRange& shown)
+{
+    field.value.ShownAs(std::min(std::max(field.value.m_dShown, shown.dMin), shown.dMax));
 }
 
 ValueRange CNumericFields::ShownRange(const FieldSpec& spec)

@@ -42,6 +42,8 @@ public:
     // From the owner's OnInitDialog, after the base initialisation: every field with its spin button in the place
     // of its placeholder, with bounds, step, decimals and the loaded value (shown at a bound when beyond it).
     void SetUp(CWnd& owner);
+    // For values loaded after SetUp: every field shows its value as SetUp shows it.
+    void Show();
     // From the owner's DoDataExchange.
     void Exchange(CDataExchange* pDX);
 
@@ -69,6 +71,8 @@ private:
     const Field& Find(UINT nID) const;
     Field& Find(UINT nID);
     static ValueRange ShownRange(const FieldSpec& spec);
+    // Tells the value the bound its field shows it at, before the field shows it.
+    static void TellShown(Field& field, const ValueRange& shown);
 
     std::vector<std::unique_ptr<Field>> m_fields;
 };

@@ -24,12 +24,14 @@ std::vector<Fields::Row> Rows(CEffectSequin& page)
     const FieldUnit LENGTH = FieldUnit::Length;
     auto shown = [&page](UINT nID) { return page.m_fields.Shown(nID); };
     return {
-        Fields::Member(IDC_SEQUIN_MIN, &FILL_PARA_SEQUIN::dMinStitch, LENGTH, SEQUIN_STITCH, 0.01, 2).ShownWithin([shown] {
-            return ValueRange{ToUserUnit(SEQUIN_STITCH.dMin), shown(IDC_SEQUIN_MAX)};
-        }),
-        Fields::Member(IDC_SEQUIN_FLAT, &FILL_PARA_SEQUIN::dFlatStitch, LENGTH, SEQUIN_STITCH, 0.01, 2).ShownWithin([shown] {
-            return ValueRange{shown(IDC_SEQUIN_MIN), shown(IDC_SEQUIN_MAX)};
-        }),
+        Fields::Member(IDC_SEQUIN_MIN, &FILL_PARA_SEQUIN::dMinStitch, LENGTH, SEQUIN_STITCH, 0.01, 2)
+            .ShownWithin([shown] {
+                return ValueRange{ToUserUnit(SEQUIN_STITCH.dMin), shown(IDC_SEQUIN_MAX)};
+            }),
+        Fields::Member(IDC_SEQUIN_FLAT, &FILL_PARA_SEQUIN::dFlatStitch, LENGTH, SEQUIN_STITCH, 0.01, 2)
+            .ShownWithin([shown] {
+                return ValueRange{shown(IDC_SEQUIN_MIN), shown(IDC_SEQUIN_MAX)};
+            }),
         Fields::Member(IDC_SEQUIN_MAX, &FILL_PARA_SEQUIN::dMaxStitch, LENGTH, SEQUIN_STITCH, 0.01, 2),
     };
 }
@@ -49,7 +51,8 @@ BEGIN_MESSAGE_MAP(CEffectSequin, CExclusiveEffectPage)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CEffectSequin::CEffectSequin() : CExclusiveEffectPage(IDD_EFFECT_SEQUIN, IDD_EFFECT_SEQUIN, IDC_SEQUIN_ON), m_fields(Rows(*this))
+CEffectSequin::CEffectSequin()
+    : CExclusiveEffectPage(IDD_EFFECT_SEQUIN, IDD_EFFECT_SEQUIN, IDC_SEQUIN_ON), m_fields(Rows(*this))
 {
     SetPageTitle(IDS_EFFECT_TITLE_SEQUIN);
     // Until a record is loaded, in the display unit.

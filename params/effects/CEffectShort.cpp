@@ -19,7 +19,8 @@ std::vector<Fields::Row> Rows()
     {
         auto fraction = [k](const EFFECT_SHORT& para) { return para.dFraction[k]; };
         auto setFraction = [k](EFFECT_SHORT& para, double dFraction) { para.dFraction[k] = dFraction; };
-        rows.push_back(Fields::Value(IDC_SHORT_FIRST + k, fraction, setFraction, FieldUnit::Percent, SHORT_FRACTION, 1.0, 0));
+        rows.push_back(
+            Fields::Value(IDC_SHORT_FIRST + k, fraction, setFraction, FieldUnit::Percent, SHORT_FRACTION, 1.0, 0));
     }
     return rows;
 }

@@ -41,7 +41,8 @@ std::vector<Fields::Row> Rows()
 }
 }  // namespace
 
-CEffectTexture::CEffectTexture() : CExclusiveEffectPage(IDD_EFFECT_TEXTURE, IDD_EFFECT_TEXTURE, IDC_SPLIT_ON), m_fields(Rows())
+CEffectTexture::CEffectTexture()
+    : CExclusiveEffectPage(IDD_EFFECT_TEXTURE, IDD_EFFECT_TEXTURE, IDC_SPLIT_ON), m_fields(Rows())
 {
     SetPageTitle(IDS_EFFECT_TITLE_TEXTURE);
     SetPara(DefaultRecord<STITCH_EFFECT>().texture);

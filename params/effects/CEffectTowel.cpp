@@ -152,11 +152,8 @@ void CEffectTowel::ApplyOffsetRule()
 {
     const int nSet = m_nFillPosition * OFFSETS;
     for (int k = 0; k < OFFSETS; ++k)
-    {
-        CGeneralEdit& field = m_offsetFields.Edit(OFFSET_VALUE_IDS[k]);
-        field.EnableWindow(m_nOffsetKind[nSet + k] != OFFSET_KIND_NONE);
-        field.SetValue(m_offsetFields.Shown(OFFSET_VALUE_IDS[k]));
-    }
+        m_offsetFields.Edit(OFFSET_VALUE_IDS[k]).EnableWindow(m_nOffsetKind[nSet + k] != OFFSET_KIND_NONE);
+    m_offsetFields.Show();
 }
 
 void CEffectTowel::OnSaveControls()

@@ -605,13 +605,15 @@ TEST_F(EffectPagesTest, PicturesOfEveryPage)
         // Choosing a kind for an offset enables its value, which shows the chosen set's value.
         CEffectTowel& towel = never.m_pageTowel;
         for (int k = 0; k < CEffectTowel::OFFSETS; ++k)
-            EXPECT_TRUE(towel.m_offsetFields.Edit(IDC_TOWEL_OFFSET1 + k).IsWindowEnabled()) << "before the fill every offset has a kind";
+            EXPECT_TRUE(towel.m_offsetFields.Edit(IDC_TOWEL_OFFSET1 + k).IsWindowEnabled())
+                << "before the fill every offset has a kind";
         EXPECT_EQ(CString(L"3.6"), TextOf(towel.m_offsetFields.Edit(IDC_TOWEL_OFFSET1 + 1)));
         towel.m_listFillPosition.SetCurSel(1);
         towel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TOWEL_FILL_POSITION, CBN_SELCHANGE),
                           reinterpret_cast<LPARAM>(towel.m_listFillPosition.m_hWnd));
         for (int k = 0; k < CEffectTowel::OFFSETS; ++k)
-            EXPECT_FALSE(towel.m_offsetFields.Edit(IDC_TOWEL_OFFSET1 + k).IsWindowEnabled()) << "after the fill every kind is none";
+            EXPECT_FALSE(towel.m_offsetFields.Edit(IDC_TOWEL_OFFSET1 + k).IsWindowEnabled())
+                << "after the fill every kind is none";
         towel.m_listOffsetKind[2].SetCurSel(1);
         towel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TOWEL_OFFSET_KIND3, CBN_SELCHANGE),
                           reinterpret_cast<LPARAM>(towel.m_listOffsetKind[2].m_hWnd));
@@ -623,4 +625,7 @@ TEST_F(EffectPagesTest, PicturesOfEveryPage)
     EXPECT_EQ(1, chenille.byAfterKind[2]);
     EXPECT_EQ(1, chenille.byBeforeKind[0]) << "the set shown before keeps its kinds";
     EXPECT_EQ(3.6, chenille.dBeforeValue[1]);
+    const EFFECT_CHENILLE defaults = Constructed<CEffectTowel, EFFECT_CHENILLE>();
+    for (int k = 0; k < CEffectTowel::OFFSETS; ++k)
+        EXPECT_EQ(defaults.dAfterValue[k], chenille.dAfterValue[k]) << "the set shown after stores its values as loaded " << k;
 }
