@@ -24,10 +24,13 @@ void CNumericFields::SetUp(CWnd& owner)
     }
 }
 
-void CNumericFields::KeepLoadedAtBounds()
+void CNumericFields::Show()
 {
     for (auto& field : m_fields)
+    {
         KeepLoadedAtBound(*field);
+        field->edit.SetValue(field->value.m_dShown);
+    }
 }
 
 void CNumericFields::Respecify(const FieldSpec& spec)
@@ -131,6 +134,7 @@ CNumericFields::Field& CNumericFields::Find(UINT nID)
     return const_cast<Field&>(static_cast<const CNumericFields&>(*this).Find(nID));
 }
 
+// Told first: the field's change handler may take its value while it is being shown.
 ValueRange CNumericFields::ShownRange(const FieldSpec& spec)
 {
     if (spec.shownRange)

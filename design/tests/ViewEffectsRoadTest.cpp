@@ -97,10 +97,10 @@ TEST_F(ViewEffectsRoadTest, UnderlayAndCompensationOnASatinColumn)
                                    CEffectCompensate& page = sheet.m_pageCompensate;
                                    if (!Checked(page, IDC_COMPENSATE_ON))
                                        Click(page.GetDlgItem(IDC_COMPENSATE_ON)->m_hWnd);
-                                   page.m_editValue.SetFocus();
-                                   page.m_editValue.SetSel(0, -1);
+                                   page.m_fields.Edit(IDC_COMPENSATE_VALUE).SetFocus();
+                                   page.m_fields.Edit(IDC_COMPENSATE_VALUE).SetSel(0, -1);
                                    for (wchar_t ch : std::wstring(L"0.5"))
-                                       page.m_editValue.SendMessage(WM_CHAR, ch, 1);
+                                       page.m_fields.Edit(IDC_COMPENSATE_VALUE).SendMessage(WM_CHAR, ch, 1);
                                    ClickWithPointer(SheetButton(sheet, IDOK));
                                }));
     EXPECT_EQ(L"收缩补偿", strPage);
@@ -120,7 +120,7 @@ TEST_F(ViewEffectsRoadTest, UnderlayAndCompensationOnASatinColumn)
                          Checked(sheet.m_pageUnderlay, IDC_UNDERLAY_ZIGZAG) &&
                          !Checked(sheet.m_pageUnderlay, IDC_UNDERLAY_GRID);
         sheet.SetActivePage(&sheet.m_pageCompensate);
-        sheet.m_pageCompensate.m_editValue.GetWindowText(strCompensation);
+        sheet.m_pageCompensate.m_fields.Edit(IDC_COMPENSATE_VALUE).GetWindowText(strCompensation);
         ClickWithPointer(SheetButton(sheet, IDCANCEL));
     }));
     EXPECT_TRUE(bUnderlayShown);

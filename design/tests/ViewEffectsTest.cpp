@@ -85,8 +85,8 @@ TEST_F(ViewEffectsTest, ASelectedColumnIsStitchedAgainAndItsCornerRecordUntouche
         tabs = SheetTabTitles(sheet);
         sheet.SetActivePage(2);
         sheet.m_pageCompensate.GetDlgItem(IDC_COMPENSATE_ON)->SendMessage(BM_CLICK);
-        sheet.m_pageCompensate.m_editValue.SetFocus();
-        sheet.m_pageCompensate.m_editValue.SetWindowText(L"0.5");
+        sheet.m_pageCompensate.m_fields.Edit(IDC_COMPENSATE_VALUE).SetFocus();
+        sheet.m_pageCompensate.m_fields.Edit(IDC_COMPENSATE_VALUE).SetWindowText(L"0.5");
         Click(SheetButton(sheet, IDOK));
     }));
     EXPECT_EQ((std::vector<std::wstring>{L"自动跳针", L"短针步", L"收缩补偿", L"自动下缝", L"锯齿边线", L"渐变填充",
@@ -204,7 +204,7 @@ TEST_F(ViewEffectsTest, CancelStoresNothing)
     ASSERT_TRUE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) {
         sheet.m_pageAutoJump.GetDlgItem(IDC_AUTOJUMP_ON)->SendMessage(BM_CLICK);
         sheet.SetActivePage(2);
-        sheet.m_pageCompensate.m_editValue.SetWindowText(L"1.5");
+        sheet.m_pageCompensate.m_fields.Edit(IDC_COMPENSATE_VALUE).SetWindowText(L"1.5");
         Click(SheetButton(sheet, IDCANCEL));
     }));
     EXPECT_EQ(before.autoJump.bOn, SelectedEffect(m_pView).autoJump.bOn);

@@ -239,7 +239,7 @@ TEST_F(ViewSheetsRoadTest, EffectPagesSewOnAGridAndUnderTheirObjects)
         sheet.SetActivePage(&sheet.m_pageCompensate);
         Pump();
         Check(sheet.m_pageCompensate, IDC_COMPENSATE_ON);
-        Type(sheet.m_pageCompensate.m_editValue, L"2.0");
+        Type(sheet.m_pageCompensate.m_fields.Edit(IDC_COMPENSATE_VALUE), L"2.0");
         SaveScreenshot(sheet.m_hWnd, L"FieldsRoadGridCompensationPage");
     }));
     EXPECT_EQ((std::vector<std::wstring>{L"自动跳针", L"收缩补偿"}), tabs);

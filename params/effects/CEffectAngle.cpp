@@ -4,9 +4,26 @@
 #include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
-#include "UnitScale.h"
 
 using namespace RecordBounds;
+
+namespace
+{
+using Fields = CFieldTable<EFFECT_CORNER>;
+
+std::vector<Fields::Row> Rows()
+{
+    const FieldUnit LENGTH = FieldUnit::Length;
+    const FieldUnit ANGLE = FieldUnit::Angle;
+    return {
+        Fields::Member(IDC_ANGLE_BEVEL_ANGLE, &EFFECT_CORNER::dBevelAngle, ANGLE, CORNER_ANGLE, 1.0, 0),
+        Fields::Member(IDC_ANGLE_BEVEL_OVERLAP, &EFFECT_CORNER::dBevelOverlap, LENGTH, CORNER_BEVEL_OVERLAP, 0.01, 2),
+        Fields::Member(IDC_ANGLE_CAP_ANGLE, &EFFECT_CORNER::dCapAngle, ANGLE, CORNER_ANGLE, 1.0, 0),
+        Fields::Member(IDC_ANGLE_CAP_OVERLAP, &EFFECT_CORNER::dCapOverlap, LENGTH, CORNER_CAP_OVERLAP, 0.01, 2),
+        Fields::Member(IDC_ANGLE_MAX_LENGTH, &EFFECT_CORNER::dMaxLength, LENGTH, CORNER_MAX_LENGTH, 0.01, 2),
+    };
+}
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CEffectAngle, CBasePage)
 
@@ -17,7 +34,7 @@ BEGIN_MESSAGE_MAP(CEffectAngle, CBasePage)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CEffectAngle::CEffectAngle() : CBasePage(IDD_EFFECT_ANGLE)
+CEffectAngle::CEffectAngle() : CBasePage(IDD_EFFECT_ANGLE), m_fields(Rows())
 {
     SetPageTitle(IDS_EFFECT_TITLE_ANGLE);
     SetPara(DefaultRecord<STITCH_EFFECT>().corner);
@@ -27,26 +44,18 @@ CEffectAngle::~CEffectAngle() = default;
 
 void CEffectAngle::SetPara(const EFFECT_CORNER& para)
 {
+    m_fields.Load(para);
     m_bOn = para.bOn;
     m_bBevel = para.bBevel;
-    m_dBevelAngle = para.dBevelAngle;
-    m_bevelOverlap.LoadLength(para.dBevelOverlap);
     m_bCap = para.bCap;
-    m_dCapAngle = para.dCapAngle;
-    m_capOverlap.LoadLength(para.dCapOverlap);
-    m_maxLength.LoadLength(para.dMaxLength);
 }
 
 void CEffectAngle::GetPara(EFFECT_CORNER& para) const
 {
+    m_fields.Store(para);
     para.bOn = FlagByte(m_bOn);
     para.bBevel = FlagByte(m_bBevel);
-    para.dBevelAngle = m_dBevelAngle;
-    para.dBevelOverlap = m_bevelOverlap.StoreLength();
     para.bCap = FlagByte(m_bCap);
-    para.dCapAngle = m_dCapAngle;
-    para.dCapOverlap = m_capOverlap.StoreLength();
-    para.dMaxLength = m_maxLength.StoreLength();
 }
 
 void CEffectAngle::DoDataExchange(CDataExchange* pDX)
@@ -55,21 +64,13 @@ void CEffectAngle::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_ANGLE_ON, m_bOn);
     DDX_Check(pDX, IDC_ANGLE_BEVEL, m_bBevel);
     DDX_Check(pDX, IDC_ANGLE_CAP, m_bCap);
-    DDX_GeneralEdit(pDX, IDC_ANGLE_BEVEL_ANGLE, m_editBevelAngle, m_dBevelAngle);
-    DDX_GeneralEdit(pDX, IDC_ANGLE_BEVEL_OVERLAP, m_editBevelOverlap, m_bevelOverlap.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_ANGLE_CAP_ANGLE, m_editCapAngle, m_dCapAngle);
-    DDX_GeneralEdit(pDX, IDC_ANGLE_CAP_OVERLAP, m_editCapOverlap, m_capOverlap.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_ANGLE_MAX_LENGTH, m_editMaxLength, m_maxLength.m_dShown);
+    m_fields.Exchange(pDX);
 }
 
 BOOL CEffectAngle::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    SetUpField(IDC_ANGLE_BEVEL_ANGLE, m_editBevelAngle, CORNER_ANGLE, 1.0, 0, m_dBevelAngle);
-    SetUpField(IDC_ANGLE_BEVEL_OVERLAP, m_editBevelOverlap, CShownValue::LengthRange(CORNER_BEVEL_OVERLAP), 0.01, 2, m_bevelOverlap.m_dShown);
-    SetUpField(IDC_ANGLE_CAP_ANGLE, m_editCapAngle, CORNER_ANGLE, 1.0, 0, m_dCapAngle);
-    SetUpField(IDC_ANGLE_CAP_OVERLAP, m_editCapOverlap, CShownValue::LengthRange(CORNER_CAP_OVERLAP), 0.01, 2, m_capOverlap.m_dShown);
-    SetUpField(IDC_ANGLE_MAX_LENGTH, m_editMaxLength, CShownValue::LengthRange(CORNER_MAX_LENGTH), 0.01, 2, m_maxLength.m_dShown);
+    m_fields.SetUp(*this);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_ANGLE));
     return TRUE;
 }

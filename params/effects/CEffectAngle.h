@@ -2,8 +2,7 @@
 // The smart-corner page of the stitch-effect sheet: corners of a centre-line satin below an angle are bevelled
 // or capped, and no corner stitch grows past a maximum length.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_EFFECT.h"
 
 class CEffectAngle : public CBasePage
@@ -19,16 +18,7 @@ public:
     int m_bOn = 0;
     int m_bBevel = 0;
     int m_bCap = 0;
-    double m_dBevelAngle = 0.0;  // degrees
-    CShownValue m_bevelOverlap;
-    double m_dCapAngle = 0.0;    // degrees
-    CShownValue m_capOverlap;
-    CShownValue m_maxLength;
-    CGeneralEdit m_editBevelAngle;
-    CGeneralEdit m_editBevelOverlap;
-    CGeneralEdit m_editCapAngle;
-    CGeneralEdit m_editCapOverlap;
-    CGeneralEdit m_editMaxLength;
+    CFieldTable<EFFECT_CORNER> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -4,9 +4,21 @@
 #include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
-#include "UnitScale.h"
 
 using namespace RecordBounds;
+
+namespace
+{
+using Fields = CFieldTable<EFFECT_AUTOJUMP>;
+
+std::vector<Fields::Row> Rows()
+{
+    return {
+        Fields::Member(IDC_AUTOJUMP_JUMP, &EFFECT_AUTOJUMP::dJumpLength, FieldUnit::Length, AUTOJUMP_JUMP, 0.01, 2),
+        Fields::Member(IDC_AUTOJUMP_MAX, &EFFECT_AUTOJUMP::dMaxLength, FieldUnit::Length, AUTOJUMP_MAX, 0.01, 2),
+    };
+}
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CEffectAutoJump, CBasePage)
 
@@ -15,7 +27,7 @@ BEGIN_MESSAGE_MAP(CEffectAutoJump, CBasePage)
     ON_BN_CLICKED(IDC_AUTOJUMP_STRAIGHT, &CEffectAutoJump::OnStraight)
 END_MESSAGE_MAP()
 
-CEffectAutoJump::CEffectAutoJump() : CBasePage(IDD_EFFECT_AUTOJUMP)
+CEffectAutoJump::CEffectAutoJump() : CBasePage(IDD_EFFECT_AUTOJUMP), m_fields(Rows())
 {
     SetPageTitle(IDS_EFFECT_TITLE_AUTOJUMP);
     SetPara(DefaultRecord<STITCH_EFFECT>().autoJump);
@@ -25,17 +37,15 @@ CEffectAutoJump::~CEffectAutoJump() = default;
 
 void CEffectAutoJump::SetPara(const EFFECT_AUTOJUMP& para)
 {
+    m_fields.Load(para);
     m_bOn = para.bOn;
-    m_maxLength.LoadLength(para.dMaxLength);
-    m_jumpLength.LoadLength(para.dJumpLength);
     m_nDirection = para.byDirection;
 }
 
 void CEffectAutoJump::GetPara(EFFECT_AUTOJUMP& para) const
 {
+    m_fields.Store(para);
     para.bOn = FlagByte(m_bOn);
-    para.dMaxLength = m_maxLength.StoreLength();
-    para.dJumpLength = m_jumpLength.StoreLength();
     para.byDirection = ChoiceByte(m_nDirection);
 }
 
@@ -43,8 +53,7 @@ void CEffectAutoJump::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
     DDX_Check(pDX, IDC_AUTOJUMP_ON, m_bOn);
-    DDX_GeneralEdit(pDX, IDC_AUTOJUMP_JUMP, m_editJump, m_jumpLength.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_AUTOJUMP_MAX, m_editMax, m_maxLength.m_dShown);
+    m_fields.Exchange(pDX);
     DDX_Radio(pDX, IDC_AUTOJUMP_SLANT, m_nDirection);
 }
 
@@ -58,8 +67,7 @@ BOOL CEffectAutoJump::OnInitDialog()
     SendDlgItemMessage(IDC_AUTOJUMP_SLANT, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(m_bmpSlant)));
     SendDlgItemMessage(IDC_AUTOJUMP_STRAIGHT, BM_SETIMAGE, IMAGE_BITMAP,
                        reinterpret_cast<LPARAM>(HBITMAP(m_bmpStraight)));
-    SetUpField(IDC_AUTOJUMP_JUMP, m_editJump, CShownValue::LengthRange(AUTOJUMP_JUMP), 0.01, 2, m_jumpLength.m_dShown);
-    SetUpField(IDC_AUTOJUMP_MAX, m_editMax, CShownValue::LengthRange(AUTOJUMP_MAX), 0.01, 2, m_maxLength.m_dShown);
+    m_fields.SetUp(*this);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_AUTOJUMP));
     return TRUE;
 }

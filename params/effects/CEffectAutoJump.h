@@ -2,8 +2,7 @@
 // The automatic-jump page of the stitch-effect sheet: long moves between stitches become jumps, slanted
 // straight across or along x and then y.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_EFFECT.h"
 
 class CEffectAutoJump : public CBasePage
@@ -18,10 +17,7 @@ public:
 
     int m_bOn = 0;
     int m_nDirection = 0;  // 0 slant, 1 straight
-    CShownValue m_maxLength;
-    CShownValue m_jumpLength;
-    CGeneralEdit m_editJump;
-    CGeneralEdit m_editMax;
+    CFieldTable<EFFECT_AUTOJUMP> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

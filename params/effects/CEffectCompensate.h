@@ -1,8 +1,7 @@
 #pragma once
 // The pull-compensation page of the stitch-effect sheet: stitches made longer (or shorter) on both sides or one.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_EFFECT.h"
 
 class CEffectCompensate : public CBasePage
@@ -17,8 +16,7 @@ public:
 
     int m_bOn = 0;
     int m_nSide = 0;  // 0 both sides, 1 side A, 2 side B
-    CShownValue m_value;
-    CGeneralEdit m_editValue;
+    CFieldTable<EFFECT_COMPENSATE> m_fields;
     CComboBox m_listSide;
 
 protected:

@@ -4,7 +4,6 @@
 #include "RecordBytes.h"
 #include "EffectsIds.h"
 #include "Localisation.h"
-#include "UnitScale.h"
 
 using namespace RecordBounds;
 
@@ -20,9 +19,19 @@ namespace
 // The picture of pattern k.
 const UINT PATTERN_BITMAPS[CEffectDegrade::PATTERNS] = {IDB_GRADIENT_0, IDB_GRADIENT_1, IDB_GRADIENT_2, IDB_GRADIENT_3,
                                                         IDB_GRADIENT_4, IDB_GRADIENT_5, IDB_GRADIENT_6, IDB_GRADIENT_7};
-}
 
-CEffectDegrade::CEffectDegrade() : CBasePage(IDD_EFFECT_DEGRADE)
+using Fields = CFieldTable<EFFECT_GRADIENT>;
+
+std::vector<Fields::Row> Rows()
+{
+    return {
+        Fields::Member(IDC_DEGRADE_MAX, &EFFECT_GRADIENT::dMaxSpacing, FieldUnit::Length, GRADIENT_MAX, 0.01, 2),
+        Fields::Member(IDC_DEGRADE_MIN, &EFFECT_GRADIENT::dMinSpacing, FieldUnit::Length, GRADIENT_MIN, 0.01, 2),
+    };
+}
+}  // namespace
+
+CEffectDegrade::CEffectDegrade() : CBasePage(IDD_EFFECT_DEGRADE), m_fields(Rows())
 {
     SetPageTitle(IDS_EFFECT_TITLE_DEGRADE);
     SetPara(DefaultRecord<STITCH_EFFECT>().gradient);
@@ -32,26 +41,23 @@ CEffectDegrade::~CEffectDegrade() = default;
 
 void CEffectDegrade::SetPara(const EFFECT_GRADIENT& para)
 {
+    m_fields.Load(para);
     m_bOn = para.bOn;
     m_nPattern = para.byPattern;
-    m_maxSpacing.LoadLength(para.dMaxSpacing);
-    m_minSpacing.LoadLength(para.dMinSpacing);
 }
 
 void CEffectDegrade::GetPara(EFFECT_GRADIENT& para) const
 {
+    m_fields.Store(para);
     para.bOn = FlagByte(m_bOn);
     para.byPattern = ChoiceByte(m_nPattern);
-    para.dMaxSpacing = m_maxSpacing.StoreLength();
-    para.dMinSpacing = m_minSpacing.StoreLength();
 }
 
 void CEffectDegrade::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
     DDX_Check(pDX, IDC_DEGRADE_ON, m_bOn);
-    DDX_GeneralEdit(pDX, IDC_DEGRADE_MAX, m_editMax, m_maxSpacing.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_DEGRADE_MIN, m_editMin, m_minSpacing.m_dShown);
+    m_fields.Exchange(pDX);
 }
 
 BOOL CEffectDegrade::OnInitDialog()
@@ -64,8 +70,7 @@ BOOL CEffectDegrade::OnInitDialog()
         SendDlgItemMessage(IDC_DEGRADE_FIRST + k, BM_SETIMAGE, IMAGE_BITMAP,
                            reinterpret_cast<LPARAM>(HBITMAP(m_bmpPattern[k])));
     }
-    SetUpField(IDC_DEGRADE_MAX, m_editMax, CShownValue::LengthRange(GRADIENT_MAX), 0.01, 2, m_maxSpacing.m_dShown);
-    SetUpField(IDC_DEGRADE_MIN, m_editMin, CShownValue::LengthRange(GRADIENT_MIN), 0.01, 2, m_minSpacing.m_dShown);
+    m_fields.SetUp(*this);
     ShowPattern();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_DEGRADE));
     return TRUE;

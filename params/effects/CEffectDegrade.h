@@ -2,8 +2,7 @@
 // The gradient-spacing page of the stitch-effect sheet: the fill's spacing runs between a maximum and a minimum
 // along one of eight profiles, chosen by picture.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_EFFECT.h"
 
 class CEffectDegrade : public CBasePage
@@ -20,10 +19,7 @@ public:
 
     int m_nPattern = 0;
     int m_bOn = 0;
-    CShownValue m_maxSpacing;
-    CShownValue m_minSpacing;
-    CGeneralEdit m_editMax;
-    CGeneralEdit m_editMin;
+    CFieldTable<EFFECT_GRADIENT> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

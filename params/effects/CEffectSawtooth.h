@@ -1,8 +1,7 @@
 #pragma once
 // The sawtooth-edge page of the stitch-effect sheet: the stitch ends of one side or both pulled in by a ramp.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_EFFECT.h"
 
 class CEffectSawtooth : public CBasePage
@@ -17,10 +16,7 @@ public:
 
     int m_bOn = 0;
     int m_nSide = 0;  // 0 both sides, 1 first side, 2 second side
-    double m_dLevel = 0.0;
-    CShownValue m_range;
-    CGeneralEdit m_editLevel;
-    CGeneralEdit m_editRange;
+    CFieldTable<EFFECT_SAWTOOTH> m_fields;
     CComboBox m_listSide;
 
 protected:

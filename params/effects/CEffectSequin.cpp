@@ -13,6 +13,30 @@
 
 using namespace RecordBounds;
 
+namespace
+{
+using Fields = CFieldTable<FILL_PARA_SEQUIN>;
+
+// The minimum and flat fields are bounded by the lengths as loaded, for this opening of the page (the fields are
+// set up in this order).
+std::vector<Fields::Row> Rows(CEffectSequin& page)
+{
+    const FieldUnit LENGTH = FieldUnit::Length;
+    auto shown = [&page](UINT nID) { return page.m_fields.Shown(nID); };
+    return {
+        Fields::Member(IDC_SEQUIN_MIN, &FILL_PARA_SEQUIN::dMinStitch, LENGTH, SEQUIN_STITCH, 0.01, 2)
+            .ShownWithin([shown] {
+                return ValueRange{ToUserUnit(SEQUIN_STITCH.dMin), shown(IDC_SEQUIN_MAX)};
+            }),
+        Fields::Member(IDC_SEQUIN_FLAT, &FILL_PARA_SEQUIN::dFlatStitch, LENGTH, SEQUIN_STITCH, 0.01, 2)
+            .ShownWithin([shown] {
+                return ValueRange{shown(IDC_SEQUIN_MIN), shown(IDC_SEQUIN_MAX)};
+            }),
+        Fields::Member(IDC_SEQUIN_MAX, &FILL_PARA_SEQUIN::dMaxStitch, LENGTH, SEQUIN_STITCH, 0.01, 2),
+    };
+}
+}  // namespace
+
 IMPLEMENT_DYNAMIC(CEffectSequin, CExclusiveEffectPage)
 
 BEGIN_MESSAGE_MAP(CEffectSequin, CExclusiveEffectPage)
@@ -27,9 +51,14 @@ BEGIN_MESSAGE_MAP(CEffectSequin, CExclusiveEffectPage)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CEffectSequin::CEffectSequin() : CExclusiveEffectPage(IDD_EFFECT_SEQUIN, IDD_EFFECT_SEQUIN, IDC_SEQUIN_ON)
+CEffectSequin::CEffectSequin()
+    : CExclusiveEffectPage(IDD_EFFECT_SEQUIN, IDD_EFFECT_SEQUIN, IDC_SEQUIN_ON), m_fields(Rows(*this))
 {
     SetPageTitle(IDS_EFFECT_TITLE_SEQUIN);
+    // Until a record is loaded, in the display unit.
+    m_fields.Shown(IDC_SEQUIN_MIN) = 2.0;
+    m_fields.Shown(IDC_SEQUIN_FLAT) = 3.0;
+    m_fields.Shown(IDC_SEQUIN_MAX) = 6.0;
 }
 
 CEffectSequin::~CEffectSequin()
@@ -48,9 +77,7 @@ void CEffectSequin::SetPara(const FILL_PARA_SEQUIN& para)
     m_bOn = para.bOn != 0 ? 1 : 0;
     m_bManual = para.bManual != 0 ? 1 : 0;
     m_nFillMode = para.byFillMode;
-    m_minStitch.LoadLength(para.dMinStitch);
-    m_flatStitch.LoadLength(para.dFlatStitch);
-    m_maxStitch.LoadLength(para.dMaxStitch);
+    m_fields.Load(para);
     m_nCount = static_cast<int>(para.lstScheme.GetCount());
 }
 
@@ -59,9 +86,7 @@ void CEffectSequin::GetPara(FILL_PARA_SEQUIN& para)
     m_para.bOn = FlagByte(m_bOn);
     m_para.bManual = FlagByte(m_bManual);
     m_para.byFillMode = ChoiceByte(m_nFillMode);
-    m_para.dMinStitch = m_minStitch.StoreLength();
-    m_para.dFlatStitch = m_flatStitch.StoreLength();
-    m_para.dMaxStitch = m_maxStitch.StoreLength();
+    m_fields.Store(m_para);
     COPY_STITCH_PARA(m_para, para);
 }
 
@@ -71,9 +96,7 @@ void CEffectSequin::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_SEQUIN_REPEAT_LIST, m_listRepeat);
     DDX_Control(pDX, IDC_SEQUIN_SCHEMES, m_listSchemes);
     ExchangeEntry(pDX);
-    DDX_GeneralEdit(pDX, IDC_SEQUIN_MIN, m_editMin, m_minStitch.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_SEQUIN_FLAT, m_editFlat, m_flatStitch.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_SEQUIN_MAX, m_editMax, m_maxStitch.m_dShown);
+    m_fields.Exchange(pDX);
     DDX_Check(pDX, IDC_SEQUIN_ON, m_bOn);
     DDX_Check(pDX, IDC_SEQUIN_MANUAL, m_bManual);
     DDX_CBIndex(pDX, IDC_SEQUIN_SCHEMES, m_nSchemeIndex);
@@ -103,11 +126,7 @@ BOOL CEffectSequin::OnInitDialog()
     if (m_nCount <= 1)
         GetDlgItem(IDC_SEQUIN_DELETE)->EnableWindow(FALSE);
     ShowFillMode();
-    // The minimum and flat fields are bounded by the lengths as loaded, for this opening of the page.
-    const double dMaxLoaded = m_maxStitch.m_dShown;
-    SetUpField(IDC_SEQUIN_MIN, m_editMin, ToUserUnit(SEQUIN_STITCH.dMin), dMaxLoaded, 0.01, 2, m_minStitch);
-    SetUpField(IDC_SEQUIN_FLAT, m_editFlat, m_minStitch.m_dShown, dMaxLoaded, 0.01, 2, m_flatStitch);
-    SetUpField(IDC_SEQUIN_MAX, m_editMax, CShownValue::LengthRange(SEQUIN_STITCH), 0.01, 2, m_maxStitch);
+    m_fields.SetUp(*this);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_SEQUIN));
     return TRUE;
 }

@@ -3,8 +3,7 @@
 // lengths between drops and the object's repeat list of schemes, built from copies of the design's catalogue,
 // whose schemes the scheme editor changes. Switching it on switches flexible split and rhinestones off.
 #include "CExclusiveEffectPage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "FILL_PARA_SEQUIN.h"
 #include "MYCDC.h"
 
@@ -28,16 +27,11 @@ public:
     int m_nFillMode = 0;
     int m_nCount = 0;  // repeat entries
     int m_nSelRow = 0;
-    CShownValue m_minStitch{2.0};  // display unit
-    CShownValue m_flatStitch{3.0};
-    CShownValue m_maxStitch{6.0};
+    CFieldTable<FILL_PARA_SEQUIN> m_fields;
     double m_dWrapExtend = 0.2;  // display unit
     double m_dSpacing = 3.0;     // display unit
     double m_dOutAngle = 270.0;
     double m_dFlyAngle = 90.0;
-    CGeneralEdit m_editMin;
-    CGeneralEdit m_editFlat;
-    CGeneralEdit m_editMax;
     CString m_strLetters = L"A";
     CListBox m_listRepeat;
     CComboBox m_listSchemes;

@@ -7,6 +7,25 @@
 
 using namespace RecordBounds;
 
+namespace
+{
+using Fields = CFieldTable<EFFECT_SHORT>;
+
+std::vector<Fields::Row> Rows()
+{
+    std::vector<Fields::Row> rows = {
+        Fields::Member(IDC_SHORT_RATIO, &EFFECT_SHORT::dRatio, FieldUnit::Plain, SHORT_RATIO, 0.01, 2)};
+    for (int k = 0; k < EFFECT_SHORT::FRACTIONS; ++k)
+    {
+        auto fraction = [k](const EFFECT_SHORT& para) { return para.dFraction[k]; };
+        auto setFraction = [k](EFFECT_SHORT& para, double dFraction) { para.dFraction[k] = dFraction; };
+        rows.push_back(
+            Fields::Value(IDC_SHORT_FIRST + k, fraction, setFraction, FieldUnit::Percent, SHORT_FRACTION, 1.0, 0));
+    }
+    return rows;
+}
+}  // namespace
+
 IMPLEMENT_DYNAMIC(CEffectShort, CBasePage)
 
 BEGIN_MESSAGE_MAP(CEffectShort, CBasePage)
@@ -16,7 +35,7 @@ BEGIN_MESSAGE_MAP(CEffectShort, CBasePage)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CEffectShort::CEffectShort() : CBasePage(IDD_EFFECT_SHORT)
+CEffectShort::CEffectShort() : CBasePage(IDD_EFFECT_SHORT), m_fields(Rows())
 {
     SetPageTitle(IDS_EFFECT_TITLE_SHORT);
     SetPara(DefaultRecord<STITCH_EFFECT>().shortStitch);
@@ -26,22 +45,18 @@ CEffectShort::~CEffectShort() = default;
 
 void CEffectShort::SetPara(const EFFECT_SHORT& para)
 {
+    m_fields.Load(para);
     m_bOn = para.bOn;
     m_nMethod = para.byMethod;
-    m_dRatio = para.dRatio;
     m_nCount = para.byCount;
-    for (int k = 0; k < FRACTIONS; ++k)
-        m_percent[k].LoadPercent(para.dFraction[k]);
 }
 
 void CEffectShort::GetPara(EFFECT_SHORT& para) const
 {
+    m_fields.Store(para);
     para.bOn = FlagByte(m_bOn);
     para.byMethod = ChoiceByte(m_nMethod);
-    para.dRatio = m_dRatio;
     para.byCount = CountByte(m_nCount, COUNT_MIN, COUNT_MAX);
-    for (int k = 0; k < FRACTIONS; ++k)
-        para.dFraction[k] = m_percent[k].StorePercent();
 }
 
 void CEffectShort::DoDataExchange(CDataExchange* pDX)
@@ -52,9 +67,7 @@ void CEffectShort::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_SHORT_ON, m_bOn);
     DDX_CBIndex(pDX, IDC_SHORT_METHOD, m_nMethod);
     DDX_Text(pDX, IDC_SHORT_COUNT, m_nCount);
-    DDX_GeneralEdit(pDX, IDC_SHORT_RATIO, m_editRatio, m_dRatio);
-    for (int k = 0; k < FRACTIONS; ++k)
-        DDX_GeneralEdit(pDX, IDC_SHORT_FIRST + k, m_editPercent[k], m_percent[k].m_dShown);
+    m_fields.Exchange(pDX);
 }
 
 BOOL CEffectShort::OnInitDialog()
@@ -67,9 +80,7 @@ BOOL CEffectShort::OnInitDialog()
         strCount.Format(L"%d", n);
         m_listCount.AddString(strCount);
     }
-    SetUpField(IDC_SHORT_RATIO, m_editRatio, SHORT_RATIO, 0.01, 2, m_dRatio);
-    for (int k = 0; k < FRACTIONS; ++k)
-        SetUpField(IDC_SHORT_FIRST + k, m_editPercent[k], CShownValue::PercentRange(SHORT_FRACTION), 1.0, 0, m_percent[k].m_dShown);
+    m_fields.SetUp(*this);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_SHORT));
     return TRUE;
 }

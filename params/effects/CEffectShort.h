@@ -2,8 +2,7 @@
 // The short-stitch page of the stitch-effect sheet: where stitches crowd on one side, runs of up to five
 // stitches are shortened to given percentages of their length (a triangle of rows 1 to 5).
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_EFFECT.h"
 
 class CEffectShort : public CBasePage
@@ -23,10 +22,7 @@ public:
     int m_nCount = 0;   // stitches to shorten, as typed or chosen in the count list
     CComboBox m_listMethod;
     CComboBox m_listCount;
-    double m_dRatio = 0.0;
-    CShownValue m_percent[FRACTIONS];
-    CGeneralEdit m_editRatio;
-    CGeneralEdit m_editPercent[FRACTIONS];
+    CFieldTable<EFFECT_SHORT> m_fields;  // the ratio, then the fractions of the triangle
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

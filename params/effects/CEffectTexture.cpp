@@ -6,7 +6,6 @@
 #include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
-#include "UnitScale.h"
 
 using namespace RecordBounds;
 
@@ -23,9 +22,27 @@ namespace
 {
 // The picture of split type k.
 const UINT TYPE_BITMAPS[CEffectTexture::TYPES] = {IDB_SPLIT_CROSS, IDB_SPLIT_ENTER, IDB_SPLIT_LEAVE, IDB_SPLIT_MIDDLE};
+
+using Fields = CFieldTable<FILL_PARA_TEXTRUE>;
+
+std::vector<Fields::Row> Rows()
+{
+    const FieldUnit LENGTH = FieldUnit::Length;
+    return {
+        Fields::Member(IDC_SPLIT_SIZE_X, &FILL_PARA_TEXTRUE::dSizeX, LENGTH, SPLIT_SIZE, 0.01, 2),
+        Fields::Member(IDC_SPLIT_SIZE_Y, &FILL_PARA_TEXTRUE::dSizeY, LENGTH, SPLIT_SIZE, 0.01, 2),
+        Fields::Member(IDC_SPLIT_ROTATION, &FILL_PARA_TEXTRUE::dRotation, FieldUnit::Angle, ANGLE_180, 1.0, 0),
+        Fields::Member(IDC_SPLIT_INDENT, &FILL_PARA_TEXTRUE::dIndent, FieldUnit::Percent, FRACTION, 1.0, 0),
+        Fields::Member(IDC_SPLIT_ROW_SPACING, &FILL_PARA_TEXTRUE::dRowSpacing, LENGTH, SPLIT_SPACING, 0.01, 2),
+        Fields::Member(IDC_SPLIT_COL_SPACING, &FILL_PARA_TEXTRUE::dColSpacing, LENGTH, SPLIT_SPACING, 0.01, 2),
+        Fields::Member(IDC_SPLIT_ROW_OFFSET, &FILL_PARA_TEXTRUE::dRowOffset, LENGTH, SPLIT_SPACING, 0.01, 2),
+        Fields::Member(IDC_SPLIT_COL_OFFSET, &FILL_PARA_TEXTRUE::dColOffset, LENGTH, SPLIT_SPACING, 0.01, 2),
+    };
+}
 }  // namespace
 
-CEffectTexture::CEffectTexture() : CExclusiveEffectPage(IDD_EFFECT_TEXTURE, IDD_EFFECT_TEXTURE, IDC_SPLIT_ON)
+CEffectTexture::CEffectTexture()
+    : CExclusiveEffectPage(IDD_EFFECT_TEXTURE, IDD_EFFECT_TEXTURE, IDC_SPLIT_ON), m_fields(Rows())
 {
     SetPageTitle(IDS_EFFECT_TITLE_TEXTURE);
     SetPara(DefaultRecord<STITCH_EFFECT>().texture);
@@ -35,32 +52,18 @@ CEffectTexture::~CEffectTexture() = default;
 
 void CEffectTexture::SetPara(const FILL_PARA_TEXTRUE& para)
 {
+    m_fields.Load(para);
     m_bOn = para.bOn;
     m_nType = para.byType;
-    m_sizeX.LoadLength(para.dSizeX);
-    m_sizeY.LoadLength(para.dSizeY);
-    m_rotation.LoadPlain(para.dRotation);
-    m_indent.LoadPercent(para.dIndent);
-    m_colSpacing.LoadLength(para.dColSpacing);
-    m_colOffset.LoadLength(para.dColOffset);
-    m_rowSpacing.LoadLength(para.dRowSpacing);
-    m_rowOffset.LoadLength(para.dRowOffset);
     CopyPointList(&m_points, &para.lstPoint);
     CopyGroupIndexList(&m_groups, &para.lstGroup);
 }
 
 void CEffectTexture::GetPara(FILL_PARA_TEXTRUE& para)
 {
+    m_fields.Store(para);
     para.bOn = FlagByte(m_bOn);
     para.byType = ChoiceByte(m_nType);
-    para.dSizeX = m_sizeX.StoreLength();
-    para.dSizeY = m_sizeY.StoreLength();
-    para.dRotation = m_rotation.StorePlain();
-    para.dIndent = m_indent.StorePercent();
-    para.dColSpacing = m_colSpacing.StoreLength();
-    para.dColOffset = m_colOffset.StoreLength();
-    para.dRowSpacing = m_rowSpacing.StoreLength();
-    para.dRowOffset = m_rowOffset.StoreLength();
     CopyPointList(&para.lstPoint, &m_points);
     CopyGroupIndexList(&para.lstGroup, &m_groups);
     m_points.RemoveAll();
@@ -71,14 +74,7 @@ void CEffectTexture::DoDataExchange(CDataExchange* pDX)
 {
     CExclusiveEffectPage::DoDataExchange(pDX);
     DDX_Check(pDX, IDC_SPLIT_ON, m_bOn);
-    DDX_GeneralEdit(pDX, IDC_SPLIT_SIZE_X, m_editSizeX, m_sizeX.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_SPLIT_SIZE_Y, m_editSizeY, m_sizeY.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_SPLIT_ROTATION, m_editRotation, m_rotation.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_SPLIT_INDENT, m_editIndent, m_indent.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_SPLIT_ROW_SPACING, m_editRowSpacing, m_rowSpacing.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_SPLIT_COL_SPACING, m_editColSpacing, m_colSpacing.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_SPLIT_ROW_OFFSET, m_editRowOffset, m_rowOffset.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_SPLIT_COL_OFFSET, m_editColOffset, m_colOffset.m_dShown);
+    m_fields.Exchange(pDX);
 }
 
 BOOL CEffectTexture::OnInitDialog()
@@ -91,14 +87,7 @@ BOOL CEffectTexture::OnInitDialog()
         m_bmpTypes[k].LoadBitmap(TYPE_BITMAPS[k]);
         SendDlgItemMessage(IDC_SPLIT_FIRST + k, BM_SETIMAGE, IMAGE_BITMAP, LPARAM(m_bmpTypes[k].GetSafeHandle()));
     }
-    SetUpField(IDC_SPLIT_SIZE_X, m_editSizeX, CShownValue::LengthRange(SPLIT_SIZE), 0.01, 2, m_sizeX);
-    SetUpField(IDC_SPLIT_SIZE_Y, m_editSizeY, CShownValue::LengthRange(SPLIT_SIZE), 0.01, 2, m_sizeY);
-    SetUpField(IDC_SPLIT_ROTATION, m_editRotation, ANGLE_180, 1.0, 0, m_rotation);
-    SetUpField(IDC_SPLIT_INDENT, m_editIndent, CShownValue::PercentRange(FRACTION), 1.0, 0, m_indent);
-    SetUpField(IDC_SPLIT_ROW_SPACING, m_editRowSpacing, CShownValue::LengthRange(SPLIT_SPACING), 0.01, 2, m_rowSpacing);
-    SetUpField(IDC_SPLIT_COL_SPACING, m_editColSpacing, CShownValue::LengthRange(SPLIT_SPACING), 0.01, 2, m_colSpacing);
-    SetUpField(IDC_SPLIT_ROW_OFFSET, m_editRowOffset, CShownValue::LengthRange(SPLIT_SPACING), 0.01, 2, m_rowOffset);
-    SetUpField(IDC_SPLIT_COL_OFFSET, m_editColOffset, CShownValue::LengthRange(SPLIT_SPACING), 0.01, 2, m_colOffset);
+    m_fields.SetUp(*this);
     ShowType();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_TEXTURE));
     return TRUE;

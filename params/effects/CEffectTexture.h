@@ -3,8 +3,7 @@
 // library (shown as a thumbnail), laid out in rows and columns with sizes, rotation, indent, spacings and
 // offsets. Switching it on switches sequins and rhinestones off.
 #include "CExclusiveEffectPage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "CVectorWnd.h"
 #include "MYCDC.h"
 #include "STITCH_EFFECT.h"
@@ -23,26 +22,11 @@ public:
     // Moves the page's outline into the record.
     void GetPara(FILL_PARA_TEXTRUE& para);
 
-    CGeneralEdit m_editSizeX;
-    CGeneralEdit m_editSizeY;
-    CGeneralEdit m_editRotation;
-    CGeneralEdit m_editIndent;
-    CGeneralEdit m_editRowSpacing;
-    CGeneralEdit m_editColSpacing;
-    CGeneralEdit m_editRowOffset;
-    CGeneralEdit m_editColOffset;
+    CFieldTable<FILL_PARA_TEXTRUE> m_fields;
     CVectorWnd m_wndShape;
     int m_nType = 0;
     CList<su_dPOINT> m_points;
     CList<GROUP_INDEX> m_groups;
-    CShownValue m_sizeX;
-    CShownValue m_sizeY;
-    CShownValue m_rotation;
-    CShownValue m_indent;  // per cent
-    CShownValue m_colSpacing;
-    CShownValue m_colOffset;
-    CShownValue m_rowSpacing;
-    CShownValue m_rowOffset;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

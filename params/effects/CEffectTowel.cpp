@@ -26,15 +26,54 @@ const double TENTHS = 10.0;
 const int OFFSET_KIND_NONE = 0;
 const int OFFSET_KIND_IDS[] = {IDC_TOWEL_OFFSET_KIND1, IDC_TOWEL_OFFSET_KIND2, IDC_TOWEL_OFFSET_KIND3};
 const int OFFSET_VALUE_IDS[] = {IDC_TOWEL_OFFSET1, IDC_TOWEL_OFFSET2, IDC_TOWEL_OFFSET3};
+const ValueRange OFFSET_VALUES = {0.5, 20.0};
 
-// A step in tenths of a millimetre: its whole part, 0-255.
-double StepTenths(const CShownValue& step)
+using Fields = CFieldTable<EFFECT_CHENILLE>;
+
+// A step: tenths of a millimetre in the record, of which it keeps the whole part, 0-255; millimetres on the page.
+Fields::Row Step(UINT nID, double EFFECT_CHENILLE::*pStep)
 {
-    return CountByte(step.Store(step.m_dShown * TENTHS), 0, CEffectTowel::STEP_MAX);
+    auto get = [pStep](const EFFECT_CHENILLE& para) { return para.*pStep / TENTHS; };
+    auto set = [pStep](EFFECT_CHENILLE& para, double dStep) {
+        para.*pStep = CountByte(dStep * TENTHS, 0, CEffectTowel::STEP_MAX);
+    };
+    return Fields::Value(nID, get, set, FieldUnit::Plain, CHENILLE_STEP, 0.1, 1).ShownWithin([] {
+        return ValueRange{CHENILLE_STEP.dMin / TENTHS, CHENILLE_STEP.dMax / TENTHS};
+    });
+}
+
+std::vector<Fields::Row> Rows()
+{
+    return {
+        Fields::Member(IDC_TOWEL_FILL_OFFSET, &EFFECT_CHENILLE::dFillOffset, FieldUnit::Plain, CHENILLE_FILL_OFFSET,
+                       0.1, 1),
+        Step(IDC_TOWEL_LOOP_STEP, &EFFECT_CHENILLE::dLoopStep),
+        Step(IDC_TOWEL_CHAIN_STEP, &EFFECT_CHENILLE::dChainStep),
+    };
+}
+
+// The offset values of set nSet: 0 before the fill, 1 after it.
+template <class TRecord>
+auto& OffsetValues(TRecord& para, int nSet)
+{
+    return nSet == 0 ? para.dBeforeValue : para.dAfterValue;
+}
+
+std::vector<Fields::Row> OffsetRows(const int& nShownSet)
+{
+    std::vector<Fields::Row> rows;
+    for (int k = 0; k < CEffectTowel::OFFSETS; ++k)
+    {
+        auto get = [&nShownSet, k](const EFFECT_CHENILLE& para) { return OffsetValues(para, nShownSet)[k]; };
+        auto set = [&nShownSet, k](EFFECT_CHENILLE& para, double dValue) { OffsetValues(para, nShownSet)[k] = dValue; };
+        rows.push_back(Fields::Value(OFFSET_VALUE_IDS[k], get, set, FieldUnit::Plain, OFFSET_VALUES, 0.1, 1));
+    }
+    return rows;
 }
 }  // namespace
 
-CEffectTowel::CEffectTowel() : CBasePage(IDD_EFFECT_TOWEL)
+CEffectTowel::CEffectTowel()
+    : CBasePage(IDD_EFFECT_TOWEL), m_fields(Rows()), m_offsetFields(OffsetRows(m_nFillPosition))
 {
     SetPageTitle(IDS_EFFECT_TITLE_TOWEL);
     SetPara(DefaultRecord<STITCH_EFFECT>().chenille);
@@ -45,36 +84,33 @@ CEffectTowel::~CEffectTowel() = default;
 void CEffectTowel::SetPara(const EFFECT_CHENILLE& para)
 {
     m_nFillPosition = 0;
+    m_fields.Load(para);
+    m_offsets = para;
+    m_offsetFields.Load(m_offsets);
     m_bOn = para.bOn;
     m_nKind = para.byKind;
-    m_dFillOffset = para.dFillOffset;
     m_nDirection = para.byDirection;
-    m_loopStep.Load(para.dLoopStep, para.dLoopStep / TENTHS);
-    m_chainStep.Load(para.dChainStep, para.dChainStep / TENTHS);
     for (int k = 0; k < OFFSETS; ++k)
     {
         m_nOffsetKind[k] = para.byBeforeKind[k];
-        m_dOffset[k] = para.dBeforeValue[k];
         m_nOffsetKind[OFFSETS + k] = para.byAfterKind[k];
-        m_dOffset[OFFSETS + k] = para.dAfterValue[k];
     }
 }
 
 void CEffectTowel::GetPara(EFFECT_CHENILLE& para) const
 {
+    m_fields.Store(para);
     para.bOn = FlagByte(m_bOn);
     para.byKind = ChoiceByte(m_nKind);
-    para.dFillOffset = m_dFillOffset;
     para.byDirection = ChoiceByte(m_nDirection);
-    para.dLoopStep = StepTenths(m_loopStep);
-    para.dChainStep = StepTenths(m_chainStep);
     for (int k = 0; k < OFFSETS; ++k)
     {
         para.byBeforeKind[k] = ChoiceByte(m_nOffsetKind[k]);
-        para.dBeforeValue[k] = m_dOffset[k];
+        para.dBeforeValue[k] = m_offsets.dBeforeValue[k];
         para.byAfterKind[k] = ChoiceByte(m_nOffsetKind[OFFSETS + k]);
-        para.dAfterValue[k] = m_dOffset[OFFSETS + k];
+        para.dAfterValue[k] = m_offsets.dAfterValue[k];
     }
+    m_offsetFields.Store(para);
 }
 
 void CEffectTowel::DoDataExchange(CDataExchange* pDX)
@@ -86,20 +122,14 @@ void CEffectTowel::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_TOWEL_ON, m_bOn);
     DDX_CBIndex(pDX, IDC_TOWEL_KIND, m_nKind);
     DDX_CBIndex(pDX, IDC_TOWEL_DIRECTION, m_nDirection);
-    DDX_GeneralEdit(pDX, IDC_TOWEL_FILL_OFFSET, m_editFillOffset, m_dFillOffset);
-    DDX_GeneralEdit(pDX, IDC_TOWEL_LOOP_STEP, m_editLoopStep, m_loopStep.m_dShown);
-    DDX_GeneralEdit(pDX, IDC_TOWEL_CHAIN_STEP, m_editChainStep, m_chainStep.m_dShown);
+    m_fields.Exchange(pDX);
     const int nSet = m_nFillPosition * OFFSETS;
     for (int k = 0; k < OFFSETS; ++k)
     {
-        // A value field greyed for an offset of kind none holds no value of the set.
-        const bool bValueShown = pDX->m_bSaveAndValidate ? GetDlgItem(OFFSET_VALUE_IDS[k])->IsWindowEnabled() != FALSE
-                                                         : m_nOffsetKind[nSet + k] != OFFSET_KIND_NONE;
         DDX_Control(pDX, OFFSET_KIND_IDS[k], m_listOffsetKind[k]);
         DDX_CBIndex(pDX, OFFSET_KIND_IDS[k], m_nOffsetKind[nSet + k]);
-        if (bValueShown)
-            DDX_GeneralEdit(pDX, OFFSET_VALUE_IDS[k], m_editOffset[k], m_dOffset[nSet + k]);
     }
+    m_offsetFields.Exchange(pDX);
 }
 
 BOOL CEffectTowel::OnInitDialog()
@@ -111,18 +141,8 @@ BOOL CEffectTowel::OnInitDialog()
     for (int k = 0; k < OFFSETS; ++k)
         FillList(m_listOffsetKind[k], {IDS_TOWEL_OFFSET_NONE, IDS_TOWEL_OFFSET_LOOP, IDS_TOWEL_OFFSET_CHAIN},
                  m_nOffsetKind[m_nFillPosition * OFFSETS + k]);
-    SetUpField(IDC_TOWEL_FILL_OFFSET, m_editFillOffset, CHENILLE_FILL_OFFSET, 0.1, 1, m_dFillOffset);
-    const ValueRange steps = {CHENILLE_STEP.dMin / TENTHS, CHENILLE_STEP.dMax / TENTHS};  // millimetres
-    SetUpField(IDC_TOWEL_LOOP_STEP, m_editLoopStep, steps, 0.1, 1, m_loopStep.m_dShown);
-    SetUpField(IDC_TOWEL_CHAIN_STEP, m_editChainStep, steps, 0.1, 1, m_chainStep.m_dShown);
-    for (int k = 0; k < OFFSETS; ++k)
-    {
-        ReplaceWithGeneralEdit(OFFSET_VALUE_IDS[k], &m_editOffset[k]);
-        m_editOffset[k].SetMin(0.5);
-        m_editOffset[k].SetMax(20.0);
-        m_editOffset[k].SetStep(0.1);
-        m_editOffset[k].SetDecimals(1);
-    }
+    m_fields.SetUp(*this);
+    m_offsetFields.SetUp(*this);
     ApplyOffsetRule();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_TOWEL));
     return TRUE;
@@ -132,12 +152,8 @@ void CEffectTowel::ApplyOffsetRule()
 {
     const int nSet = m_nFillPosition * OFFSETS;
     for (int k = 0; k < OFFSETS; ++k)
-    {
-        const bool bUsed = m_nOffsetKind[nSet + k] != OFFSET_KIND_NONE;
-        m_editOffset[k].EnableWindow(bUsed);
-        if (bUsed)
-            m_editOffset[k].SetValue(m_dOffset[nSet + k]);
-    }
+        m_offsetFields.Edit(OFFSET_VALUE_IDS[k]).EnableWindow(m_nOffsetKind[nSet + k] != OFFSET_KIND_NONE);
+    m_offsetFields.Show();
 }
 
 void CEffectTowel::OnSaveControls()
@@ -155,7 +171,9 @@ void CEffectTowel::OnOffsetKindChanged()
 void CEffectTowel::OnFillPositionChanged()
 {
     UpdateData(TRUE);
+    m_offsetFields.Store(m_offsets);
     m_nFillPosition = m_listFillPosition.GetCurSel() == 1 ? 1 : 0;
+    m_offsetFields.Load(m_offsets);
     for (int k = 0; k < OFFSETS; ++k)
         m_listOffsetKind[k].SetCurSel(m_nOffsetKind[m_nFillPosition * OFFSETS + k]);
     ApplyOffsetRule();

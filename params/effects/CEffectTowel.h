@@ -3,8 +3,7 @@
 // sub-record for the view. Lengths are millimetres in every display unit; the two steps are tenths of a
 // millimetre in the record.
 #include "CBasePage.h"
-#include "CGeneralEdit.h"
-#include "CShownValue.h"
+#include "CFieldTable.h"
 #include "STITCH_EFFECT.h"
 
 class CEffectTowel : public CBasePage
@@ -27,15 +26,9 @@ public:
     CComboBox m_listDirection;
     CComboBox m_listFillPosition;
     CComboBox m_listOffsetKind[OFFSETS];
-    double m_dFillOffset = 0.0;
-    CShownValue m_loopStep;   // millimetres
-    CShownValue m_chainStep;  // millimetres
-    double m_dOffset[2 * OFFSETS] = {};
+    CFieldTable<EFFECT_CHENILLE> m_fields;        // the fill offset and the two steps
+    CFieldTable<EFFECT_CHENILLE> m_offsetFields;  // the offsets of the shown set, reloaded when the set changes
     int m_bOn = 0;
-    CGeneralEdit m_editFillOffset;
-    CGeneralEdit m_editLoopStep;
-    CGeneralEdit m_editChainStep;
-    CGeneralEdit m_editOffset[OFFSETS];
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -48,6 +41,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The value field of an offset of the shown set is enabled, with the set's value, unless its kind is none.
+    // The value fields show the shown set's values; that of an offset of kind none is greyed.
     void ApplyOffsetRule();
+
+    EFFECT_CHENILLE m_offsets;  // the offset values of both sets, the shown set's as its fields last stored them
 };

@@ -225,14 +225,14 @@ TEST_F(EffectPagesTest, ConversionsIntoThePagesAndCountsThatNeverWrap)
     g_dUnitScale = INCH;
     CEffectAutoJump autoJump;
     autoJump.SetPara({1, 12.1, 7.0, 0});
-    EXPECT_DOUBLE_EQ(7.0 / 25.4, autoJump.m_jumpLength.m_dShown);
+    EXPECT_DOUBLE_EQ(7.0 / 25.4, autoJump.m_fields.Shown(IDC_AUTOJUMP_JUMP));
     g_dUnitScale = MILLIMETRE;
 
     CEffectShort shortStitch;
     EFFECT_SHORT shortRecord = OddRecord().shortStitch;
     shortRecord.dFraction[1] = 0.85;
     shortStitch.SetPara(shortRecord);
-    EXPECT_DOUBLE_EQ(85.0, shortStitch.m_percent[1].m_dShown);
+    EXPECT_DOUBLE_EQ(85.0, shortStitch.m_fields.Shown(IDC_SHORT_FIRST + 1));
     for (const auto& count : {std::pair<int, int>{9, 5}, {0, 1}, {-3, 1}, {4, 4}})
     {
         shortStitch.m_nCount = count.first;
@@ -251,7 +251,7 @@ TEST_F(EffectPagesTest, ConversionsIntoThePagesAndCountsThatNeverWrap)
 
     CEffectSawtooth sawtooth;
     EFFECT_SAWTOOTH sawtoothRecord;
-    sawtooth.m_dLevel = 10.0;
+    sawtooth.m_fields.Shown(IDC_SAWTOOTH_LEVEL) = 10.0;
     sawtooth.GetPara(sawtoothRecord);
     EXPECT_EQ(10, sawtoothRecord.byLevel);
 
@@ -263,7 +263,7 @@ TEST_F(EffectPagesTest, ConversionsIntoThePagesAndCountsThatNeverWrap)
         chenille.dChainStep = 30.0;
         CEffectTowel towel;
         towel.SetPara(chenille);
-        EXPECT_DOUBLE_EQ(step.first / 10.0, towel.m_loopStep.m_dShown);
+        EXPECT_DOUBLE_EQ(step.first / 10.0, towel.m_fields.Shown(IDC_TOWEL_LOOP_STEP));
         EFFECT_CHENILLE stored;
         towel.GetPara(stored);
         EXPECT_EQ(step.second, stored.dLoopStep) << step.first;
@@ -296,7 +296,7 @@ TEST_F(EffectPagesTest, SheetHasTenTabsNoApplyAndItsCaption)
         CWnd* pApply = sheet.GetDlgItem(APPLY_BUTTON);
         EXPECT_TRUE(pApply == nullptr || !pApply->IsWindowVisible());
         // A command that is no click on OK (the default key's, with the focus in a field) is swallowed.
-        sheet.m_pageAutoJump.m_editJump.SetFocus();
+        sheet.m_pageAutoJump.m_fields.Edit(IDC_AUTOJUMP_JUMP).SetFocus();
         sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(SheetButton(sheet, IDOK)));
         sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         Pump();
@@ -326,7 +326,7 @@ TEST_F(EffectPagesTest, FieldsShowTheDisplayUnitAndAVisitChangesNothing)
         EFFECT_AUTOJUMP loaded = {1, 12.1, c.dLoaded, 0};
         sheet.m_pageAutoJump.SetPara(loaded);
         const INT_PTR nResult = Run(sheet, 0, [&] {
-            CGeneralEdit& field = sheet.m_pageAutoJump.m_editJump;
+            CGeneralEdit& field = sheet.m_pageAutoJump.m_fields.Edit(IDC_AUTOJUMP_JUMP);
             EXPECT_EQ(CString(c.pszShown), TextOf(field));
             if (c.pszTyped != nullptr)
                 Enter(sheet, field, c.pszTyped);
@@ -352,9 +352,9 @@ TEST_F(EffectPagesTest, CompensationInCentimetresKeepsItsNegativeBound)
     sheet.m_pageCompensate.SetPara({1, 2, -5.0});
     const INT_PTR nResult = Run(sheet, 2, [&] {
         CEffectCompensate& page = sheet.m_pageCompensate;
-        EXPECT_EQ(CString(L"-0.50"), TextOf(page.m_editValue));
-        EXPECT_NEAR(-0.5, page.m_editValue.GetMin(), 0.00001);
-        EXPECT_NEAR(0.5, page.m_editValue.GetMax(), 0.00001);
+        EXPECT_EQ(CString(L"-0.50"), TextOf(page.m_fields.Edit(IDC_COMPENSATE_VALUE)));
+        EXPECT_NEAR(-0.5, page.m_fields.Edit(IDC_COMPENSATE_VALUE).GetMin(), 0.00001);
+        EXPECT_NEAR(0.5, page.m_fields.Edit(IDC_COMPENSATE_VALUE).GetMax(), 0.00001);
         EXPECT_EQ(2, page.m_listSide.GetCurSel());
         CString strSide;
         page.m_listSide.GetLBText(page.m_listSide.GetCurSel(), strSide);
@@ -378,17 +378,17 @@ TEST_F(EffectPagesTest, TypedCountsLevelsAndPercentagesStoreAsTheRecordHoldsThem
     sheet.m_pageUnderlay.SetPara(underlayRecord);
     const INT_PTR nResult = Run(sheet, 1, [&] {
         CEffectShort& page = sheet.m_pageShort;
-        EXPECT_EQ(CString(L"85"), TextOf(page.m_editPercent[1]));
+        EXPECT_EQ(CString(L"85"), TextOf(page.m_fields.Edit(IDC_SHORT_FIRST + 1)));
         CString strMethod;
         page.m_listMethod.GetLBText(page.m_listMethod.GetCurSel(), strMethod);
         EXPECT_EQ(CString(L"随机自动短针步"), strMethod);
         page.m_listCount.SetWindowText(L"4");
-        Enter(sheet, page.m_editPercent[1], L"120");
-        EXPECT_EQ(CString(L"100"), TextOf(page.m_editPercent[1]));
-        EXPECT_EQ(&page.m_editPercent[1], CWnd::GetFocus());
+        Enter(sheet, page.m_fields.Edit(IDC_SHORT_FIRST + 1), L"120");
+        EXPECT_EQ(CString(L"100"), TextOf(page.m_fields.Edit(IDC_SHORT_FIRST + 1)));
+        EXPECT_EQ(&page.m_fields.Edit(IDC_SHORT_FIRST + 1), CWnd::GetFocus());
 
         sheet.SetActivePage(5);
-        Enter(sheet, sheet.m_pageSawtooth.m_editLevel, L"10");
+        Enter(sheet, sheet.m_pageSawtooth.m_fields.Edit(IDC_SAWTOOTH_LEVEL), L"10");
         sheet.SetActivePage(3);
         sheet.m_pageUnderlay.SetDlgItemText(IDC_UNDERLAY_VERTICAL_COUNT, L"300");
         sheet.m_pageUnderlay.GetDlgItem(IDC_UNDERLAY_VERTICAL_COUNT)->SetFocus();
@@ -457,10 +457,10 @@ TEST_F(EffectPagesTest, JumpDirectionKeepsTheTypedLengthAndGradientShowsItsPatte
     const INT_PTR nResult = Run(sheet, 0, [&] {
         CEffectAutoJump& jump = sheet.m_pageAutoJump;
         EXPECT_EQ(BST_CHECKED, jump.IsDlgButtonChecked(IDC_AUTOJUMP_SLANT));
-        jump.m_editJump.SetFocus();
-        jump.m_editJump.SetWindowText(L"5.5");
+        jump.m_fields.Edit(IDC_AUTOJUMP_JUMP).SetFocus();
+        jump.m_fields.Edit(IDC_AUTOJUMP_JUMP).SetWindowText(L"5.5");
         jump.GetDlgItem(IDC_AUTOJUMP_STRAIGHT)->SendMessage(BM_CLICK);
-        EXPECT_EQ(CString(L"5.5"), TextOf(jump.m_editJump));
+        EXPECT_EQ(CString(L"5.5"), TextOf(jump.m_fields.Edit(IDC_AUTOJUMP_JUMP)));
         EXPECT_EQ(BST_CHECKED, jump.IsDlgButtonChecked(IDC_AUTOJUMP_STRAIGHT));
         EXPECT_EQ(BST_UNCHECKED, jump.IsDlgButtonChecked(IDC_AUTOJUMP_SLANT));
 
@@ -554,7 +554,7 @@ TEST_F(EffectPagesTest, FlexibleSplitPageKeepsItsRecordAndOutline)
     sheet.m_pageTexture.SetPara(loaded);
     const INT_PTR nResult = Run(sheet, 7, [&] {
         CEffectTexture& split = sheet.m_pageTexture;
-        EXPECT_EQ(CString(L"50"), TextOf(split.m_editIndent));
+        EXPECT_EQ(CString(L"50"), TextOf(split.m_fields.Edit(IDC_SPLIT_INDENT)));
         EXPECT_EQ(BST_CHECKED, split.IsDlgButtonChecked(IDC_SPLIT_LAST));
         EXPECT_EQ(split.m_wndShape.GetItemCount(), 1);
         // Without a design context 选择 opens nothing.
@@ -605,17 +605,19 @@ TEST_F(EffectPagesTest, PicturesOfEveryPage)
         // Choosing a kind for an offset enables its value, which shows the chosen set's value.
         CEffectTowel& towel = never.m_pageTowel;
         for (int k = 0; k < CEffectTowel::OFFSETS; ++k)
-            EXPECT_TRUE(towel.m_editOffset[k].IsWindowEnabled()) << "before the fill every offset has a kind";
-        EXPECT_EQ(CString(L"3.6"), TextOf(towel.m_editOffset[1]));
+            EXPECT_TRUE(towel.m_offsetFields.Edit(IDC_TOWEL_OFFSET1 + k).IsWindowEnabled())
+                << "before the fill every offset has a kind";
+        EXPECT_EQ(CString(L"3.6"), TextOf(towel.m_offsetFields.Edit(IDC_TOWEL_OFFSET1 + 1)));
         towel.m_listFillPosition.SetCurSel(1);
         towel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TOWEL_FILL_POSITION, CBN_SELCHANGE),
                           reinterpret_cast<LPARAM>(towel.m_listFillPosition.m_hWnd));
         for (int k = 0; k < CEffectTowel::OFFSETS; ++k)
-            EXPECT_FALSE(towel.m_editOffset[k].IsWindowEnabled()) << "after the fill every kind is none";
+            EXPECT_FALSE(towel.m_offsetFields.Edit(IDC_TOWEL_OFFSET1 + k).IsWindowEnabled())
+                << "after the fill every kind is none";
         towel.m_listOffsetKind[2].SetCurSel(1);
         towel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TOWEL_OFFSET_KIND3, CBN_SELCHANGE),
                           reinterpret_cast<LPARAM>(towel.m_listOffsetKind[2].m_hWnd));
-        EXPECT_TRUE(towel.m_editOffset[2].IsWindowEnabled());
+        EXPECT_TRUE(towel.m_offsetFields.Edit(IDC_TOWEL_OFFSET1 + 2).IsWindowEnabled());
         Click(SheetButton(test, IDOK));
     });
     EFFECT_CHENILLE chenille;
@@ -623,4 +625,7 @@ TEST_F(EffectPagesTest, PicturesOfEveryPage)
     EXPECT_EQ(1, chenille.byAfterKind[2]);
     EXPECT_EQ(1, chenille.byBeforeKind[0]) << "the set shown before keeps its kinds";
     EXPECT_EQ(3.6, chenille.dBeforeValue[1]);
+    const EFFECT_CHENILLE defaults = Constructed<CEffectTowel, EFFECT_CHENILLE>();
+    for (int k = 0; k < CEffectTowel::OFFSETS; ++k)
+        EXPECT_EQ(defaults.dAfterValue[k], chenille.dAfterValue[k]) << "the set shown after stores its values as loaded " << k;
 }

@@ -2,6 +2,7 @@
 // focus): only a click on OK or Cancel closes it, also after an earlier sheet closed under the pointer.
 #include "CEffectSheet.h"
 #include "CRecordingApp.h"
+#include "EffectsIds.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST_F(EffectSheetInputTest, EnterAndEscInAFieldLeaveTheSheetOpen)
     CEffectSheet sheet(L"针迹效果", nullptr, 0);
     bool bOpenAfterEnter = false, bOpenAfterEsc = false;
     const INT_PTR nResult = Run(sheet, [&] {
-        sheet.m_pageAutoJump.m_editJump.SetFocus();
+        sheet.m_pageAutoJump.m_fields.Edit(IDC_AUTOJUMP_JUMP).SetFocus();
         PressKey(VK_RETURN);
         bOpenAfterEnter = IsSheetOpen(sheet);
         PressKey(VK_ESCAPE);
@@ -63,8 +64,8 @@ TEST_F(EffectSheetInputTest, ClicksCloseSheetAfterSheet)
         sheet.m_pageCompensate.SetPara({1, 0, 0.3});
         const INT_PTR nResult = Run(sheet, [&] {
             sheet.SetActivePage(2);
-            sheet.m_pageCompensate.m_editValue.SetFocus();
-            sheet.m_pageCompensate.m_editValue.SetWindowText(L"0.5");
+            sheet.m_pageCompensate.m_fields.Edit(IDC_COMPENSATE_VALUE).SetFocus();
+            sheet.m_pageCompensate.m_fields.Edit(IDC_COMPENSATE_VALUE).SetWindowText(L"0.5");
             ClickWithPointer(SheetButton(sheet, nButton));
         });
         EXPECT_EQ(nButton, nResult);
@@ -76,7 +77,7 @@ TEST_F(EffectSheetInputTest, TabToOkAndSpaceCloses)
     CEffectSheet sheet(L"针迹效果", nullptr, 0);
     bool bReachedOk = false;
     const INT_PTR nResult = Run(sheet, [&] {
-        sheet.m_pageAutoJump.m_editJump.SetFocus();
+        sheet.m_pageAutoJump.m_fields.Edit(IDC_AUTOJUMP_JUMP).SetFocus();
         for (int nTab = 0; nTab < 20 && ::GetFocus() != SheetButton(sheet, IDOK); ++nTab)
             PressKey(VK_TAB);
         bReachedOk = ::GetFocus() == SheetButton(sheet, IDOK);

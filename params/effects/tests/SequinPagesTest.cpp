@@ -209,12 +209,12 @@ TEST_F(SequinPagesTest, EmptyListsShowTheConstructedEntryAndTheLoadedMaximumBoun
         EXPECT_EQ((std::vector<std::wstring>{L"A", L"1", L"0", L"0.2", L"3", L"270", L"90"}), shown);
         EXPECT_FALSE(page.GetDlgItem(IDC_SEQUIN_DELETE)->IsWindowEnabled());
         EXPECT_EQ(15, page.m_listSchemes.GetCount());
-        TypeAndLeave(sheet, page.m_editMax, L"10");
-        TypeAndLeave(sheet, page.m_editMin, L"9");
-        EXPECT_EQ(CString(L"5.00"), TextOf(page.m_editMin)) << "bounded by the maximum as loaded";
-        TypeAndLeave(sheet, page.m_editMin, L"2");
-        TypeAndLeave(sheet, page.m_editFlat, L"7");
-        EXPECT_EQ(CString(L"5.00"), TextOf(page.m_editFlat));
+        TypeAndLeave(sheet, page.m_fields.Edit(IDC_SEQUIN_MAX), L"10");
+        TypeAndLeave(sheet, page.m_fields.Edit(IDC_SEQUIN_MIN), L"9");
+        EXPECT_EQ(CString(L"5.00"), TextOf(page.m_fields.Edit(IDC_SEQUIN_MIN))) << "bounded by the maximum as loaded";
+        TypeAndLeave(sheet, page.m_fields.Edit(IDC_SEQUIN_MIN), L"2");
+        TypeAndLeave(sheet, page.m_fields.Edit(IDC_SEQUIN_FLAT), L"7");
+        EXPECT_EQ(CString(L"5.00"), TextOf(page.m_fields.Edit(IDC_SEQUIN_FLAT)));
         PressButton(SheetButton(sheet, IDCANCEL));
     });
 
@@ -236,10 +236,10 @@ TEST_F(SequinPagesTest, ALengthTypedIsKeptWhenAnotherRowIsShown)
     sheet.m_pageSequin.SetPara(SequinRecord({1, 2}));
     Run(sheet, SEQUIN_PAGE, [&] {
         CEffectSequin& page = sheet.m_pageSequin;
-        page.m_editFlat.SetFocus();
-        page.m_editFlat.SetWindowText(L"4.5");
+        page.m_fields.Edit(IDC_SEQUIN_FLAT).SetFocus();
+        page.m_fields.Edit(IDC_SEQUIN_FLAT).SetWindowText(L"4.5");
         SelectRow(page.m_listRepeat, 1);
-        EXPECT_EQ(CString(L"4.5"), TextOf(page.m_editFlat));
+        EXPECT_EQ(CString(L"4.5"), TextOf(page.m_fields.Edit(IDC_SEQUIN_FLAT)));
         EXPECT_EQ(CString(L"B"), TextOf(*page.GetDlgItem(IDC_SEQUIN_NUMBER)));
         EXPECT_EQ(CString(L"2"), TextOf(*page.GetDlgItem(IDC_SEQUIN_SPACING)));
         PressButton(SheetButton(sheet, IDOK));
