@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <type_traits>
 
 template <class R>
@@ -26,13 +25,12 @@ public:
         }
     };
 
-    // A field showing member pMember; a whole-number member takes the value rounded. The field keeps what is
-    // typed within its range; a loaded value beyond it that the user left alone is stored back as it was.
+    // A field showing member pMember; a whole-number member takes the value rounded and kept within the range.
     template <class M>
     static Row Member(UINT nID, M R::*pMember, FieldUnit unit, const ValueRange& range, double dStep, int nDecimals)
     {
         auto get = [pMember](const R& record) { return static_cast<double>(record.*pMember); };
-        auto set = [pMember](R& record, double dValue) { record.*pMember = Converted<M>(dValue); };
+        auto set = [pMember, range](R& record, double dValue) { record.*pMember = Converted<M>(dValue, range); };
         return Value(nID, get, set, unit, range, dStep, nDecimals);
     }
 
@@ -82,14 +80,10 @@ private:
     };
 
     template <class M>
-    static M Converted(double dValue)
+    static M Converted(double dValue, const ValueRange& range)
     {
         if constexpr (std::is_integral_v<M>)
-        {
-            const double dLowest = static_cast<double>(std::numeric_limits<M>::lowest());
-            const double dHighest = static_cast<double>(std::numeric_limits<M>::max());
-            return static_cast<M>(std::lround(std::min(std::max(dValue, dLowest), dHighest)));
-        }
+            return static_cast<M>(std::lround(std::min(std::max(dValue, range.dMin), range.dMax)));
         else
             return static_cast<M>(dValue);
     }
