@@ -24,13 +24,17 @@ void CNumericFields::SetUp(CWnd& owner)
     }
 }
 
-void CNumericFields::Show()
+void CNumericFields::KeepLoadedAtBounds()
 {
     for (auto& field : m_fields)
-    {
         KeepLoadedAtBound(*field);
+}
+
+void CNumericFields::Show()
+{
+    KeepLoadedAtBounds();
+    for (auto& field : m_fields)
         field->edit.SetValue(field->value.m_dShown);
-    }
 }
 
 void CNumericFields::Respecify(const FieldSpec& spec)

@@ -46,8 +46,10 @@ public:
     // From the owner's OnInitDialog, after the base initialisation: every field with its spin button in the place
     // of its placeholder, with bounds, step, decimals and the loaded value (shown at a bound when beyond it).
     void SetUp(CWnd& owner);
-    // For values loaded after SetUp: every field shows its value as SetUp shows it (a loaded value beyond a
-    // bound, shown at the bound, still stores unchanged while the field is left alone).
+    // After a load into fields already set up, before the exchange shows it: a loaded value beyond a bound, which
+    // its field shows at the bound, still stores unchanged while the field is left alone (as after SetUp).
+    void KeepLoadedAtBounds();
+    // The same, and every field shows its value at once.
     void Show();
     // From the owner's DoDataExchange.
     void Exchange(CDataExchange* pDX);

@@ -212,7 +212,7 @@ void CEnchaseDlg::ShowTackDownType()
     LoadSet();
     // Every field shows the value it edits from now on, greyed or not, so that a save never mixes two sets; the
     // shown ratio pair is then made to add up.
-    m_setFields.Show();
+    m_setFields.KeepLoadedAtBounds();
     UpdateData(FALSE);
     const UINT setFields[] = {IDC_ENCHASE_VALUE1, IDC_ENCHASE_VALUE2, IDC_ENCHASE_WIDTH, IDC_ENCHASE_INNER,
                               IDC_ENCHASE_OUTER};
