@@ -66,7 +66,7 @@ TEST_F(ViewCoreTest, FirstUpdateBindsViewContextAndBars)
     CRect rectClient;
     pView->GetClientRect(&rectClient);
     EXPECT_EQ(CRect(dc.rcClientInit), rectClient);
-    EXPECT_EQ(m_pFrame->GetColorBar().m_pView, pView);
+    EXPECT_TRUE(m_pFrame->GetColorBar().IsBoundTo(pView));
     EXPECT_EQ(m_pFrame->GetColorWayDlg().m_pView, pView);
     EXPECT_NE(pView->StitchListWindow(), nullptr);
     EXPECT_EQ(pView->StartCode(), dc.nStartCode);
@@ -87,7 +87,7 @@ TEST_F(ViewCoreTest, ActivationRetargetsEngineWindowAndBars)
     {
         Activate(pView);
         EXPECT_EQ(dc.pWnd, pView);
-        EXPECT_EQ(m_pFrame->GetColorBar().m_pView, pView);
+        EXPECT_TRUE(m_pFrame->GetColorBar().IsBoundTo(pView));
         EXPECT_EQ(m_pFrame->GetShowBar().m_pView, pView);
         EXPECT_EQ(m_pFrame->GetColorWayDlg().m_pView, pView);
     }
@@ -133,11 +133,11 @@ TEST_F(ViewCoreTest, ClosingAViewLetsGoOfTheSharedBars)
     pSecond->GetParentFrame()->DestroyWindow();
     Pump();
     EXPECT_EQ(Context(pFirst).pWnd, pFirst) << "the engine's messages go to the view that stays";
-    EXPECT_NE(m_pFrame->GetColorBar().m_pView, pSecond);
+    EXPECT_FALSE(m_pFrame->GetColorBar().IsBoundTo(pSecond));
     EXPECT_NE(m_pFrame->GetShowBar().m_pView, pSecond);
     EXPECT_NE(m_pFrame->GetColorWayDlg().m_pView, pSecond);
     Activate(pFirst);
-    EXPECT_EQ(m_pFrame->GetColorBar().m_pView, pFirst);
+    EXPECT_TRUE(m_pFrame->GetColorBar().IsBoundTo(pFirst));
 }
 
 TEST_F(ViewCoreTest, AltAloneLeavesTheMenuBarAlone)

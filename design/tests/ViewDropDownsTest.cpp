@@ -12,6 +12,8 @@
 #include "CSequinModifyDlg.h"
 #include "CTopToolbar.h"
 #include "EffectsIds.h"
+#include "EngineMessages.h"
+#include "Figora.h"
 #include "LetteringIds.h"
 #include "Libora.h"
 #include "LiboraTest.h"
@@ -382,7 +384,8 @@ TEST_F(ViewDropDownsTest, EveryDropDownOfEveryDialogClosesByChoiceEscAndArrow)
          }},
         {"针迹效果 of a satin",
          [&] {
-             Command(ID_SELECT_NONE);
+             CancelOtherObjSelected_Draw(&Context(m_pView));
+             m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
              SetWorkingCode(m_pView, -1, STITCH_FILL::CODE_SATIN);
              command(ID_STITCH_EFFECTS)();
          }},

@@ -3,6 +3,7 @@
 // every numeric field of the pages out of range.
 #include "AppMessages.h"
 #include "EffectsIds.h"
+#include "EngineMessages.h"
 #include "Figora.h"
 #include "Needlora.h"
 #include "ViewEffectsFixture.h"
@@ -26,6 +27,8 @@ protected:
     // The working state of "nothing selected" with the stitch type and object type given.
     void WorkOn(int nCode, int nObjType)
     {
+        CancelOtherObjSelected_Draw(&Context(m_pView));
+        m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
         ASSERT_FALSE(m_pView->HasSelection());
         SetWorkingCode(m_pView, nObjType, nCode);
     }
