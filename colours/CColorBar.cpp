@@ -39,6 +39,12 @@ void CColorBar::SetFirstIndex(int nIndex)
     m_nFirstIndex = nIndex;
 }
 
+void CColorBar::ReleaseView(const CTessaloomView* pView)
+{
+    if (m_pView == pView)
+        m_pView = NULL;
+}
+
 BOOL CColorBar::RebuildImages()
 {
     CBaseBar::RebuildImages();

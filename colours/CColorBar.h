@@ -28,7 +28,13 @@ public:
     // the first index becomes 0. A colourway the library does not know leaves the list empty.
     void LoadColorway(GLOBE_PARA& settings);
 
-    CTessaloomView* m_pView;  // the view driving the bar
+    // The view driving the bar; a view lets go only of the bar it drives.
+    void BindView(CTessaloomView* pView) { m_pView = pView; }
+    void ReleaseView(const CTessaloomView* pView);
+    bool IsBoundTo(const CTessaloomView* pView) const { return m_pView == pView; }
+    CList<THREAD_PARA>& Threads() { return m_ThreadList; }
+
+    CTessaloomView* m_pView;
     CList<THREAD_PARA> m_ThreadList;
 
 protected:

@@ -56,6 +56,12 @@ CColorWayDlg::CColorWayDlg()
 
 CColorWayDlg::~CColorWayDlg() = default;
 
+void CColorWayDlg::ReleaseView(const CWnd* pView)
+{
+    if (m_pView == pView)
+        m_pView = NULL;
+}
+
 void CColorWayDlg::SetThreadLibrary(GLOBE_PARA* pGlobePara)
 {
     m_pGlobePara = pGlobePara;

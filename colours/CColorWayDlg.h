@@ -34,7 +34,12 @@ public:
     CColorWayCB m_ColorwayCombo;
     CColorItemWnd m_ColorGrid;
     CColorAddParaDlg m_AddParaDlg;
-    CWnd* m_pView;  // the design view it reports to, written by the view
+    // The design view the window reports to; a view lets go only of the window bound to itself.
+    void BindView(CWnd* pView) { m_pView = pView; }
+    void ReleaseView(const CWnd* pView);
+    CColorWayCB& Colorways() { return m_ColorwayCombo; }
+
+    CWnd* m_pView;
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);

@@ -406,7 +406,7 @@ void CTessaloomView::OnInitialUpdate()
 void CTessaloomView::BindFrameBars(CMainFrame& frame)
 {
     m_pColorBar = &frame.GetColorBar();
-    m_pColorBar->m_pView = this;
+    m_pColorBar->BindView(this);
     CTessaloomDoc* pDoc = GetDocument();
     if (pDoc->m_ThreadList.IsEmpty())
     {
@@ -417,7 +417,7 @@ void CTessaloomView::BindFrameBars(CMainFrame& frame)
     // shows them.
     pDoc->MatchPaletteToThreads();
     m_pColorWayDlg = &frame.GetColorWayDlg();
-    m_pColorWayDlg->m_pView = this;
+    m_pColorWayDlg->BindView(this);
     ShowThreadsFrom(0);
     m_pShowBar = &frame.GetShowBar();
     m_pPropBar = &frame.GetTopToolbar();
@@ -538,7 +538,7 @@ void CTessaloomView::OnDraw(CDC* pDC)
         call.SetCursor(call.ClientCursor());
         DrawObjs(m_pMyCDC);
     }
-    FollowDesignInObjectList();
+    m_ObjColorDlg.RepaintIfStale();
     if (CWnd::GetFocus() == this && m_bObjSelected)
         RefreshPropertyFields();
 }
@@ -562,7 +562,7 @@ void CTessaloomView::MirrorZoomToWindow()
 
 void CTessaloomView::ShowColorObjectWindow(int nCmdShow)
 {
-    if (m_ObjColorDlg.m_hWnd != NULL && m_ObjColorDlg.m_bShown)
+    if (m_ObjColorDlg.IsShown())
         m_ObjColorDlg.ShowWindow(nCmdShow);
 }
 
@@ -573,7 +573,7 @@ void CTessaloomView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*
     {
         RefreshColorBar();
         if (m_pShowBar != nullptr)
-            m_pShowBar->m_pView = this;
+            m_pShowBar->BindView(this);
         OnDrawStatus(STATUS_RESEND, 0);
         if (m_pMyCDC->pWnd != nullptr)
             m_pMyCDC->pWnd = this;
@@ -615,8 +615,8 @@ void CTessaloomView::OnDestroy()
         m_nSlowShowCmd = 0;
     }
     KillTimer(m_nControlTimer);
-    if (m_pShowBar != nullptr && m_pShowBar->m_pView == this)
-        m_pShowBar->m_pView = nullptr;
+    if (m_pShowBar != nullptr)
+        m_pShowBar->ReleaseView(this);
     m_pShowBar = nullptr;
     m_pPropBar = nullptr;
     if (m_pMyCDC != nullptr && m_pMyCDC->pWnd == this)

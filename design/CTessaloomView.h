@@ -266,63 +266,55 @@ public:
     afx_msg void OnStitchApplyStyle();
     afx_msg void OnStitchDefaultStyle();
 
-    // Members, in their order.
-    Print_Para m_PrintPara;
-    CColorWayDlg* m_pColorWayDlg = nullptr;
-    int m_bColorBarLinked = 1;
-    int m_nStepTimer = FIRST_STEP_TIMER;
-    int m_nControlTimer = FIRST_CONTROL_TIMER;
-    int m_nSlowShowCmd = 0;
-    CShowBar* m_pShowBar = nullptr;
-    int m_bSlowPlay = 0;
-    int m_bSlowPause = 0;
-    int m_bLButtonDown = 0;
-    int m_bToolParamEffect = 0;
-    int m_nCursorType = 0;
-    CColorBar* m_pColorBar = nullptr;
-    CTopToolbar* m_pPropBar = nullptr;
-    int m_nStartCode = 0;
-    int m_nEndCode = 0;
-    BYTE m_bStartButton = 1;
-    BYTE m_bMouseInside = 0;
-    BYTE m_bCreateStitch = 0;
-    CStitchListDlg* m_pStitchListDlg = nullptr;
-    CObjColorDlg m_ObjColorDlg;
-    int m_nCurColor = 0;
-    int m_ExchState[EXCH_STATES] = {};
-    // Check and enable states of the stitch-type and effect buttons.
-    int m_bToolCheck[TOOL_BUTTONS] = {};
-    int m_bToolEnable[TOOL_BUTTONS] = {};
-    // Check and enable states of the colour bar.
-    int m_nCurThread = 0;
-    int m_bSlotCheck[COLOR_SLOTS] = {};
-    int m_bPrevOneEnable = 0;
-    int m_bNextOneEnable = 0;
-    int m_bFirstEnable = 0;
-    int m_bLastEnable = 0;
-    int m_bRemoveEnable = 1;
-    int m_bSlotEnable[COLOR_SLOTS] = {};
-    int m_bCurveToArc = 0;
-    CString m_strStatus[STATUS_PANES];
-    BYTE m_bCommonValid = 0;
-    BYTE m_bObjSelected = 0;
-    OBJ_COMMON m_ObjCommon;
-    DRAW_STATE m_DrawState;
-    STITCH_EFFECT m_StitchEffect;
-    STITCH_FILL m_StitchFill;
-    int m_nObjType = -1;
-    int m_nRunTypeEntry = 0;  // the bar's stitch-type entry of objects 7 and 8, which sew as runs
-    int m_nOutlineKind = 10;
-    int m_nSubKind = -1;
-    int m_nSavedToolMode = 0;
-    int m_nToolParamPage = 0;
-    int m_nToolParamStitch = 0;
-    int m_nToolParamEffect = 0;
-    int m_bEffectsForFillPage = 0;
-    int m_nUnit = 0;
-    MYCDC* m_pMyCDC = nullptr;
-    // The placement of a child frame that a print job maximised, given back after it (length 0: none).
-    WINDOWPLACEMENT m_PrintChildPlacement = {};
+    // What callers and tests see of the view: the engine context the view shows (the document's, bound by the
+    // first update; NULL before), and the view's own state as the bars, buttons and windows show it.
+    MYCDC* EngineContext() const { return m_pMyCDC; }
+    // The selection as last taken from the engine, and the working object type and records that the property bar,
+    // the stitch-type and effect buttons and the sheets show: the selection's, or those new objects start with.
+    bool HasSelection() const { return m_bObjSelected != 0; }
+    int WorkingObjectType() const { return m_nObjType; }
+    const STITCH_FILL& WorkingFill() const { return m_StitchFill; }
+    const STITCH_EFFECT& WorkingEffect() const { return m_StitchEffect; }
+    const DRAW_STATE& WorkingDrawState() const { return m_DrawState; }
+    // The working object type and records as the bar or a sheet leaves them; the buttons and the bar follow at
+    // their next refresh, a selection at the next ApplyPropertyBar.
+    void SetWorkingRecords(int nObjType, const STITCH_FILL& fill, const STITCH_EFFECT& effect);
+    // A stitch-type (0-8) or effect (9-18) button.
+    bool IsToolButtonChecked(int nButton) const;
+    bool IsToolButtonEnabled(int nButton) const;
+    // The insert type of the last outline tool (Space goes back to it) and the sub-kind of compound fills and stars.
+    int OutlineKind() const { return m_nOutlineKind; }
+    int SubKind() const { return m_nSubKind; }
+    // The function codes the property bar's two buttons show.
+    int StartCode() const { return m_nStartCode; }
+    int EndCode() const { return m_nEndCode; }
+    // The display unit of the rulers and fields (OPTIONSYS_DATA::nUnit).
+    int Unit() const { return m_nUnit; }
+    const Print_Para& PrintSettings() const { return m_PrintPara; }
+    // The current thread (a colour index), its slot on the colour bar, and whether a slot can be chosen.
+    int CurrentThread() const { return m_nCurThread; }
+    int CurrentSlot() const { return m_nCurColor; }
+    bool IsSlotEnabled(int nSlot) const;
+    bool IsLeftButtonDown() const { return m_bLButtonDown != 0; }
+    // The mouse has come into the client area since the cross-hair was last taken away.
+    bool IsMouseInside() const { return m_bMouseInside != 0; }
+    // The text of status pane 0-3 as remembered to be shown again when the view is activated.
+    CString StatusText(int nPane) const;
+    // The pages the effect sheet and the object sheet open on, as a right click on a bar button asked; the
+    // object sheet's request (false: none) also chooses a stitch type on its fill page.
+    int EffectSheetPage() const { return m_nToolParamPage; }
+    bool ObjectSheetRequest(int& nPage, int& nStitchType) const;
+    // The sewing simulation: what the control timer is to do next, and whether play is on.
+    enum SimulationRequest { SIM_STOP = -1, SIM_IDLE = 0, SIM_START = 1, SIM_RUNNING = 2, SIM_RESUME = 3 };
+    SimulationRequest PendingSimulation() const { return static_cast<SimulationRequest>(m_nSlowShowCmd); }
+    bool IsSimulationPlaying() const { return m_bSlowPlay != 0; }
+    UINT_PTR ControlTimer() const { return static_cast<UINT_PTR>(m_nControlTimer); }
+    UINT_PTR StepTimer() const { return static_cast<UINT_PTR>(m_nStepTimer); }
+    // The windows the view keeps: the stitch list, the colour-object window, the colour-way window (NULL before
+    // the first update).
+    CStitchListDlg* StitchListWindow() const { return m_pStitchListDlg; }
+    CObjColorDlg& ObjectListWindow() { return m_ObjColorDlg; }
+    CColorWayDlg* ColorwayWindow() const { return m_pColorWayDlg; }
 
 protected:
     // Input.
@@ -559,8 +551,6 @@ private:
     // The colour-object window and the arrange commands.
     // A list window's top-right corner on the view's: the window keeps its size and shows.
     void PlaceBesideDesign(CWnd& window);
-    // The colour-object window repaints, and so rebuilds its list, when the design changed since it was built.
-    void FollowDesignInObjectList();
     // The command gates: A no insert tool, C the engine not busy, D not busy and no input running.
     bool InsertGateOpen() const;
     bool BusyGateOpen() const;
@@ -675,4 +665,64 @@ private:
     void LoadDevices(bool bStones);
     // After a style was read: the working records from the defaults when nothing is selected, the bars.
     void TakeStyleDefaults();
+
+private:
+    // Members, in their order.
+    Print_Para m_PrintPara;
+    CColorWayDlg* m_pColorWayDlg = nullptr;
+    int m_bColorBarLinked = 1;
+    int m_nStepTimer = FIRST_STEP_TIMER;
+    int m_nControlTimer = FIRST_CONTROL_TIMER;
+    int m_nSlowShowCmd = 0;
+    CShowBar* m_pShowBar = nullptr;
+    int m_bSlowPlay = 0;
+    int m_bSlowPause = 0;
+    int m_bLButtonDown = 0;
+    int m_bToolParamEffect = 0;
+    int m_nCursorType = 0;
+    CColorBar* m_pColorBar = nullptr;
+    CTopToolbar* m_pPropBar = nullptr;
+    int m_nStartCode = 0;
+    int m_nEndCode = 0;
+    BYTE m_bStartButton = 1;
+    BYTE m_bMouseInside = 0;
+    BYTE m_bCreateStitch = 0;
+    CStitchListDlg* m_pStitchListDlg = nullptr;
+    CObjColorDlg m_ObjColorDlg;
+    int m_nCurColor = 0;
+    int m_ExchState[EXCH_STATES] = {};
+    // Check and enable states of the stitch-type and effect buttons.
+    int m_bToolCheck[TOOL_BUTTONS] = {};
+    int m_bToolEnable[TOOL_BUTTONS] = {};
+    // Check and enable states of the colour bar.
+    int m_nCurThread = 0;
+    int m_bSlotCheck[COLOR_SLOTS] = {};
+    int m_bPrevOneEnable = 0;
+    int m_bNextOneEnable = 0;
+    int m_bFirstEnable = 0;
+    int m_bLastEnable = 0;
+    int m_bRemoveEnable = 1;
+    int m_bSlotEnable[COLOR_SLOTS] = {};
+    int m_bCurveToArc = 0;
+    CString m_strStatus[STATUS_PANES];
+    BYTE m_bCommonValid = 0;
+    BYTE m_bObjSelected = 0;
+    OBJ_COMMON m_ObjCommon;
+    DRAW_STATE m_DrawState;
+    STITCH_EFFECT m_StitchEffect;
+    STITCH_FILL m_StitchFill;
+    int m_nObjType = -1;
+    int m_nRunTypeEntry = 0;  // the bar's stitch-type entry of objects 7 and 8, which sew as runs
+    int m_nOutlineKind = 10;
+    int m_nSubKind = -1;
+    int m_nSavedToolMode = 0;
+    int m_nToolParamPage = 0;
+    int m_nToolParamStitch = 0;
+    int m_nToolParamEffect = 0;
+    int m_bEffectsForFillPage = 0;
+    int m_nUnit = 0;
+    MYCDC* m_pMyCDC = nullptr;
+    // The placement of a child frame that a print job maximised, given back after it (length 0: none).
+    WINDOWPLACEMENT m_PrintChildPlacement = {};
+
 };

@@ -419,15 +419,12 @@ void CTessaloomView::RefreshListWindows()
 {
     if (m_pMyCDC == nullptr)
         return;
-    if (m_ObjColorDlg.GetSafeHwnd() != NULL && m_ObjColorDlg.m_bShown)
+    if (m_ObjColorDlg.IsShown())
     {
         // A design without objects builds empty lists (and says it built none): the window shows them empty.
         const bool bBuilt = GetObjInfoToList_Draw(m_pMyCDC);
         if (bBuilt || m_pMyCDC->pColorObjList == nullptr || m_pMyCDC->pColorObjList->IsEmpty())
-        {
-            m_ObjColorDlg.m_wndList.m_bScrollToSel = 1;
-            m_ObjColorDlg.m_wndList.RefreshRows(m_pMyCDC, true);
-        }
+            m_ObjColorDlg.RefreshToSelection();
     }
     if (m_pStitchListDlg != nullptr && m_pStitchListDlg->GetSafeHwnd() != NULL)
     {
@@ -440,9 +437,7 @@ void CTessaloomView::FollowCurrentStitch()
 {
     if (m_pMyCDC == nullptr || m_pStitchListDlg == nullptr || m_pStitchListDlg->GetSafeHwnd() == NULL)
         return;
-    if (m_pStitchListDlg->m_VirtCtrl.GetRowCount() != m_pMyCDC->nStitchCount)
-        m_pStitchListDlg->UpdateRowCount();
-    m_pStitchListDlg->m_VirtCtrl.GotoCurrentStitch(m_pMyCDC);
+    m_pStitchListDlg->FollowCurrentStitch();
 }
 
 LRESULT CTessaloomView::OnDrawAccel(WPARAM, LPARAM lParam)

@@ -26,11 +26,5 @@ void CTessaloomView::OnViewColorObjList()
     else if (!m_ObjColorDlg.CreateModeless(m_pMyCDC))
         return;
     PlaceBesideDesign(m_ObjColorDlg);
-    m_ObjColorDlg.m_bShown = 1;
-}
-
-void CTessaloomView::FollowDesignInObjectList()
-{
-    if (m_ObjColorDlg.GetSafeHwnd() != nullptr && m_ObjColorDlg.m_bShown && m_ObjColorDlg.m_wndList.IsStale())
-        m_ObjColorDlg.m_wndList.Invalidate();
+    m_ObjColorDlg.MarkShown();
 }

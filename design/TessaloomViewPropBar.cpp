@@ -227,7 +227,7 @@ void CTessaloomView::OnPropEditKillFocus(UINT nID)
     SuspendFrameAccelerators(FALSE);
     const int nEdit = static_cast<int>(nID - IDC_PROPBAR_EDIT_FIRST);
     CEdit* pEdit = PropBarEdit(nEdit);
-    const BAR_FIELD* pField = m_pPropBar != nullptr ? FieldOf(m_pPropBar->m_nItem, m_pPropBar->m_nSubItem, nEdit)
+    const BAR_FIELD* pField = m_pPropBar != nullptr ? FieldOf(m_pPropBar->Item(), m_pPropBar->SubItem(), nEdit)
                                                     : nullptr;
     if (pEdit == nullptr || pField == nullptr || pEdit->SendMessage(EM_GETMODIFY) == 0)
         return;
@@ -256,7 +256,7 @@ void CTessaloomView::RefreshPropertyFields()
         return;
     for (int nEdit = 0; nEdit < EDITS; ++nEdit)
     {
-        const BAR_FIELD* pField = FieldOf(m_pPropBar->m_nItem, m_pPropBar->m_nSubItem, nEdit);
+        const BAR_FIELD* pField = FieldOf(m_pPropBar->Item(), m_pPropBar->SubItem(), nEdit);
         CEdit* pEdit = PropBarEdit(nEdit);
         if (pField != nullptr && pEdit != nullptr)
             pEdit->SetWindowText(FieldText(*pField, pField->get(m_StitchFill)));
@@ -287,10 +287,10 @@ void CTessaloomView::OnPropCombo1Change()
     CComboBox* pList = PropBarList(1);
     if (m_pPropBar == nullptr || pList == nullptr)
         return;
-    if (m_pPropBar->m_nPage == PAGE_RUN_ONLY || m_pPropBar->m_nPage == PAGE_NO_FIELDS)
+    if (m_pPropBar->Page() == PAGE_RUN_ONLY || m_pPropBar->Page() == PAGE_NO_FIELDS)
         m_StitchFill.byStitchType = STITCH_FILL::CODE_RUN;
     const int nEntry = pList->GetCurSel();
-    switch (m_pPropBar->m_nItem)
+    switch (m_pPropBar->Item())
     {
     case 1: StoreChoice(m_StitchFill.run.bVariable, nEntry, 2); break;
     case 2: StoreChoice(m_StitchFill.satin.byTip, nEntry, 2); break;
@@ -314,7 +314,7 @@ void CTessaloomView::OnPropCombo2Change()
     if (m_pPropBar == nullptr || pList == nullptr)
         return;
     const int nEntry = pList->GetCurSel();
-    switch (m_pPropBar->m_nItem)
+    switch (m_pPropBar->Item())
     {
     case 1: StoreChoice(m_StitchFill.run.byRepeatType, nEntry, 2); break;
     case 2: StoreChoice(m_StitchFill.satin.bAutoSplit, nEntry, 2); break;
@@ -341,7 +341,7 @@ void CTessaloomView::ChooseTatamiOffset(int nType)
         return;
     m_StitchFill.tatami.byOffsetType = static_cast<BYTE>(nType);
     int nMode = -1;
-    switch (m_pPropBar->m_nPage)
+    switch (m_pPropBar->Page())
     {
     case 0: nMode = 0; break;
     case 3: nMode = 3; break;
@@ -352,7 +352,7 @@ void CTessaloomView::ChooseTatamiOffset(int nType)
     if (nMode >= 0)
         if (CMainFrame* pFrame = GetMainFrame())
             pFrame->SendMessage(WM_PROPBAR_PAGE, static_cast<WPARAM>(nMode),
-                                (m_pPropBar->m_nPage == 8 ? 1 : 2) + nType);
+                                (m_pPropBar->Page() == 8 ? 1 : 2) + nType);
     if (nType == PATTERN_OFFSET)
     {
         CString strName;
@@ -368,7 +368,7 @@ void CTessaloomView::OnPropCombo3Change()
     CComboBox* pList = PropBarList(3);
     if (m_pPropBar == nullptr || pList == nullptr)
         return;
-    if (m_pPropBar->m_nItem == CTopToolbar::TATAMI_ITEM && m_StitchFill.tatami.byOffsetType == PATTERN_OFFSET)
+    if (m_pPropBar->Item() == CTopToolbar::TATAMI_ITEM && m_StitchFill.tatami.byOffsetType == PATTERN_OFFSET)
     {
         const int nEntry = pList->GetCurSel();
         AddNewItemToLib_Export(LibraryName(IDS_LIB_STANDARD), SelectedText(pList));

@@ -142,7 +142,7 @@ void CTessaloomView::UpdateSlowShowMarker(MYCDC* pContext, int nMode)
         return;
     }
     if (m_pShowBar != nullptr)
-        m_pShowBar->m_wndShow.SetMarkerPos(nPixel);
+        m_pShowBar->ShowMarkerAt(nPixel);
 }
 
 void CTessaloomView::LoadSlowShowColors(MYCDC* pContext)
@@ -150,5 +150,5 @@ void CTessaloomView::LoadSlowShowColors(MYCDC* pContext)
     CList<SLOW_COLOR> colors(10);
     GetSlowShowColorList_Draw(pContext, colors);
     if (m_pShowBar != nullptr)
-        m_pShowBar->m_wndShow.SetColorList(colors);
+        m_pShowBar->ShowColors(colors);
 }

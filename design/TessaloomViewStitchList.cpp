@@ -36,7 +36,7 @@ void CTessaloomView::OnViewStitchList()
             return;
         m_pStitchListDlg->UpdateRowCount();
     }
-    m_pStitchListDlg->m_VirtCtrl.GotoCurrentStitch(m_pMyCDC);
+    m_pStitchListDlg->GotoCurrentStitch();
     PlaceStitchList();
 }
 

@@ -32,9 +32,9 @@ void CTessaloomView::RefreshColorBar()
     if (m_pColorBar != nullptr && m_bColorBarLinked)
     {
         // The bar's images are rebuilt with every change of its threads, so a view that keeps the bar has them.
-        if (m_pColorBar->m_pView != this)
+        if (!m_pColorBar->IsBoundTo(this))
         {
-            m_pColorBar->m_pView = this;
+            m_pColorBar->BindView(this);
             CopyThreadsToBar();
             SetPagingEnables(m_pColorBar->GetFirstIndex());
         }
@@ -44,16 +44,16 @@ void CTessaloomView::RefreshColorBar()
         }
         EnableFirstSlots(m_pColorBar->GetEndIndex() - m_pColorBar->GetFirstIndex());
     }
-    if (m_pColorWayDlg != nullptr && m_pColorWayDlg->m_pView != this)
-        m_pColorWayDlg->m_pView = this;
+    if (m_pColorWayDlg != nullptr)
+        m_pColorWayDlg->BindView(this);
 }
 
 void CTessaloomView::ReleaseColorBar()
 {
-    if (m_pColorBar != nullptr && m_pColorBar->m_pView == this)
-        m_pColorBar->m_pView = nullptr;
-    if (m_pColorWayDlg != nullptr && m_pColorWayDlg->m_pView == this)
-        m_pColorWayDlg->m_pView = nullptr;
+    if (m_pColorBar != nullptr)
+        m_pColorBar->ReleaseView(this);
+    if (m_pColorWayDlg != nullptr)
+        m_pColorWayDlg->ReleaseView(this);
     m_bColorBarLinked = 0;
 }
 
@@ -61,15 +61,15 @@ void CTessaloomView::CopyThreadsToBar()
 {
     if (m_pColorBar == nullptr)
         return;
-    CopyThreads(GetDocument()->m_ThreadList, m_pColorBar->m_ThreadList);
+    CopyThreads(GetDocument()->m_ThreadList, m_pColorBar->Threads());
     m_pColorBar->RebuildImages();
-    EnableFirstSlots(static_cast<int>(m_pColorBar->m_ThreadList.GetCount()) - m_pColorBar->GetFirstIndex());
+    EnableFirstSlots(static_cast<int>(m_pColorBar->Threads().GetCount()) - m_pColorBar->GetFirstIndex());
 }
 
 void CTessaloomView::CopyThreadsFromBar()
 {
     if (m_pColorBar != nullptr)
-        CopyThreads(m_pColorBar->m_ThreadList, GetDocument()->m_ThreadList);
+        CopyThreads(m_pColorBar->Threads(), GetDocument()->m_ThreadList);
 }
 
 void CTessaloomView::CheckColorSlot()
@@ -326,7 +326,7 @@ LRESULT CTessaloomView::OnColorwayApply(WPARAM wParam, LPARAM lParam)
 {
     if (m_pColorWayDlg == nullptr || m_pMyCDC == nullptr || m_pColorWayDlg->GetSafeHwnd() == NULL)
         return 0;
-    CColorWayCB& combo = m_pColorWayDlg->m_ColorwayCombo;
+    CColorWayCB& combo = m_pColorWayDlg->Colorways();
     if (wParam >= static_cast<WPARAM>(combo.GetCount()))
         return 0;
     THREAD_PARA thread;

@@ -43,6 +43,12 @@ void CShowBar::CreateControls()
     }
 }
 
+void CShowBar::ReleaseView(const CTessaloomView* pView)
+{
+    if (m_pView == pView)
+        m_pView = NULL;
+}
+
 int CShowBar::GetSpeed() const
 {
     return m_wndSpeed.GetSafeHwnd() != NULL ? m_wndSpeed.GetPos() : 0;

@@ -26,9 +26,16 @@ public:
     // brings them back; a closing frame hides what it takes down).
     BOOL m_bKeepFlag = FALSE;
 
+    // The view running the simulation: set by the active view, let go by the view that goes.
+    void BindView(CTessaloomView* pView) { m_pView = pView; }
+    void ReleaseView(const CTessaloomView* pView);
+    // The strip's marker (in pixels) and its colour segments.
+    void ShowMarkerAt(int nPixel) { m_wndShow.SetMarkerPos(nPixel); }
+    void ShowColors(const CList<SLOW_COLOR>& colors) { m_wndShow.SetColorList(colors); }
+
     CShowWnd m_wndShow;
     CSliderCtrl m_wndSpeed;
-    CTessaloomView* m_pView;  // set by the active view, cleared when it goes
+    CTessaloomView* m_pView;
 
 protected:
     // Every show and hide sets the bar's visibility flag; the frame repaints where the bar was or goes.

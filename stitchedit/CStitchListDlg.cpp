@@ -59,6 +59,20 @@ bool CStitchListDlg::UpdateRowCount()
     return true;
 }
 
+void CStitchListDlg::FollowCurrentStitch()
+{
+    if (m_pContext == nullptr)
+        return;
+    if (m_VirtCtrl.GetRowCount() != m_pContext->nStitchCount)
+        UpdateRowCount();
+    GotoCurrentStitch();
+}
+
+void CStitchListDlg::GotoCurrentStitch()
+{
+    m_VirtCtrl.GotoCurrentStitch(m_pContext);
+}
+
 void CStitchListDlg::DoDataExchange(CDataExchange* pDX)
 {
     DDX_VirtCtrl(pDX, IDC_STITCH_GRID, m_VirtCtrl);

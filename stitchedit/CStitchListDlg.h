@@ -20,11 +20,13 @@ public:
     BOOL CreateModeless(MYCDC* pContext);
     // The grid's rows from the context's stitch list; false when the list is empty.
     bool UpdateRowCount();
+    // The context's current stitch as the grid's current row; first the rows again when the stitch count changed.
+    void GotoCurrentStitch();
+    void FollowCurrentStitch();
+    CVirtCtrl& Grid() { return m_VirtCtrl; }
 
     virtual BOOL OnInitDialog();
     virtual BOOL PreTranslateMessage(MSG* pMsg);
-
-    CVirtCtrl m_VirtCtrl;
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
@@ -37,6 +39,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    CVirtCtrl m_VirtCtrl;
     CWnd* m_pView;
     MYCDC* m_pContext = nullptr;
 };

@@ -37,7 +37,7 @@ public:
 
     BOOL Create(MYCDC* pContext, const RECT& rect, CWnd* pParent, UINT nID, DWORD dwStyle);
     // Rows again from the engine's object-information list as the caller left it, then the scroll to the
-    // selection when asked for (m_bScrollToSel).
+    // selection when asked for.
     void RefreshRows(MYCDC* pContext, bool bRebuild);
     // The engine's list made again and the rows with it, repainted.
     void Rebuild();
@@ -50,7 +50,7 @@ public:
     // TRUE: every row collapsed; FALSE: every row of several objects expanded. Back to the top.
     void ExpandCollapseAll(bool bCollapse);
     bool IsAllCollapsed() const;
-    // When asked to (m_bScrollToSel) and the first selected line lies outside the window, it comes into view one
+    // When asked to and the first selected line lies outside the window, it comes into view one
     // line below the top.
     void ScrollToSelection();
     // Everything selected, in the list and in the engine.
@@ -77,7 +77,9 @@ public:
     const CList<int>& SelectedNumbers() const { return m_selectedNumbers; }
     const CThumbnailCache& Thumbnails() const { return m_thumbnails; }
 
-    BYTE m_bScrollToSel = 0;  // the design view asks for a scroll to the selection with its refresh
+    // The design view asks for a scroll to the selection with its next refresh.
+    void AskScrollToSelection() { m_bScrollToSel = 1; }
+    bool IsScrollToSelectionAsked() const { return m_bScrollToSel != 0; }
     int m_nObjectCount = 0;   // objects counted by the last paint
 
 protected:
@@ -169,6 +171,7 @@ private:
     CIconStrip m_inputIcons[STRIPS];
     CIconStrip m_stitchIcons;
     MYCDC* m_pContext = nullptr;
+    BYTE m_bScrollToSel = 0;
     CWnd* m_pParent = nullptr;
     BYTE m_bLocateEnabled = 0;
     BYTE m_bButtonDown = 0;

@@ -130,6 +130,18 @@ void CObjColorDlg::OnLocate()
     Invalidate_Draw(m_pContext);
 }
 
+void CObjColorDlg::RefreshToSelection()
+{
+    m_wndList.AskScrollToSelection();
+    m_wndList.RefreshRows(m_pContext, true);
+}
+
+void CObjColorDlg::RepaintIfStale()
+{
+    if (IsShown() && m_wndList.IsStale())
+        m_wndList.Invalidate();
+}
+
 void CObjColorDlg::OnShowWindow(BOOL bShow, UINT nStatus)
 {
     CDialog::OnShowWindow(bShow, nStatus);
@@ -137,7 +149,7 @@ void CObjColorDlg::OnShowWindow(BOOL bShow, UINT nStatus)
         return;
     if (!bShow)
         m_wndList.ClearRows(false);
-    else if (!m_wndList.m_bScrollToSel)
+    else if (!m_wndList.IsScrollToSelectionAsked())
         m_wndList.Rebuild();
 }
 

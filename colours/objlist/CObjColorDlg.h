@@ -19,8 +19,14 @@ public:
     // Keeps the context; FALSE when the window cannot be made.
     BOOL CreateModeless(MYCDC* pContext);
 
-    CEmbView m_wndList;
-    BYTE m_bShown = 0;  // the user wants the window: set by the view after showing it, cleared by closing
+    // The user wants the window: marked by the view after showing it, cleared by closing.
+    void MarkShown() { m_bShown = 1; }
+    bool IsShown() const { return GetSafeHwnd() != NULL && m_bShown; }
+    // The rows again from the engine's list as the caller left it, scrolled to the selection.
+    void RefreshToSelection();
+    // The list repaints, and so rebuilds, when the design changed since it was built.
+    void RepaintIfStale();
+    CEmbView& List() { return m_wndList; }
 
 protected:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
@@ -37,6 +43,8 @@ protected:
 private:
     void FitToList();
 
+    CEmbView m_wndList;
+    BYTE m_bShown = 0;
     MYCDC* m_pContext = nullptr;
     WINDOWPLACEMENT m_wpSaved = {};
 };

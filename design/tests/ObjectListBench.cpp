@@ -70,8 +70,8 @@ TEST_F(ObjectListBench, FiveThousandObjects)
     MYCDC& dc = Context(pView);
     MakeDesign(dc);
     Pump();
-    CObjColorDlg& window = pView->m_ObjColorDlg;
-    CEmbView& list = window.m_wndList;
+    CObjColorDlg& window = pView->ObjectListWindow();
+    CEmbView& list = window.List();
     CBenchReport report;
 
     report.Seconds("open the window (Shift+L) and paint it", CBenchReport::Time(RUNS, [&] {

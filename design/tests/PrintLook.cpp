@@ -27,6 +27,6 @@ PrintLook PrintLook::Of(CMainFrame& frame, CTessaloomView& view)
     look.bChildMaximised = pChild->IsZoomed() && hActive == pChild->m_hWnd && bClientMaximised;
     pChild->GetWindowRect(&look.rcChild);
     pChild->GetParent()->ScreenToClient(&look.rcChild);
-    look.bPrinting = view.m_pMyCDC->bPrinting;
+    look.bPrinting = view.EngineContext()->bPrinting;
     return look;
 }

@@ -165,7 +165,7 @@ TEST_F(ViewArrangeTest, TheArrangeMenuFollowsTheSelection)
 
 TEST_F(ViewArrangeTest, ShiftLPutsTheWindowOnTheViewsCornerAndItFollowsTheView)
 {
-    CObjColorDlg& window = m_pView->m_ObjColorDlg;
+    CObjColorDlg& window = m_pView->ObjectListWindow();
     Command(ID_VIEW_COLOR_OBJ_LIST);
     EXPECT_EQ(window.GetSafeHwnd(), nullptr) << "an empty design has nothing to list";
 
@@ -181,8 +181,8 @@ TEST_F(ViewArrangeTest, ShiftLPutsTheWindowOnTheViewsCornerAndItFollowsTheView)
     ASSERT_NE(window.GetSafeHwnd(), nullptr);
     EXPECT_TRUE(window.IsWindowVisible());
     EXPECT_TRUE(onCorner());
-    EXPECT_EQ(window.m_bShown, 1);
-    EXPECT_EQ(window.m_wndList.RowCount(), 1);
+    EXPECT_TRUE(window.IsShown());
+    EXPECT_EQ(window.List().RowCount(), 1);
 
     // Another design window hides it, coming back shows it; after closing it stays hidden until Shift+L.
     CTessaloomView* pOther = NewView();
@@ -202,9 +202,9 @@ TEST_F(ViewArrangeTest, ShiftLPutsTheWindowOnTheViewsCornerAndItFollowsTheView)
     // A change in the design reaches the list, a move of the selection included.
     Select({0});
     Pump();
-    EXPECT_EQ(window.m_wndList.SelectedNumbers().GetCount(), 1);
+    EXPECT_EQ(window.List().SelectedNumbers().GetCount(), 1);
     DrawRunLine(m_pView, CPoint(150, 420));
     Command(ID_TOOL_SELECT);
     window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    EXPECT_EQ(window.m_wndList.LineCount(), 4);
+    EXPECT_EQ(window.List().LineCount(), 4);
 }

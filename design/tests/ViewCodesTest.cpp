@@ -23,7 +23,7 @@ protected:
         ViewColoursFixture::SetUp();
         AfxSetModalHook(&m_hook);
         DrawRunLine(m_pView, CPoint(200, 200));
-        ASSERT_TRUE(m_pView->m_bObjSelected);
+        ASSERT_TRUE(m_pView->HasSelection());
     }
     void TearDown() override
     {
@@ -72,7 +72,7 @@ TEST_F(ViewCodesTest, CodesFromThePropertyBarButtons)
     }
     EXPECT_EQ(dc.nStartCode, 2);
     EXPECT_EQ(get_pos_small(Stitches().front()), 4);
-    EXPECT_EQ(m_pView->m_nStartCode, 2) << "remembered as shown";
+    EXPECT_EQ(m_pView->StartCode(), 2) << "remembered as shown";
 
     // End button, 换色 with the fifth cell: a colour change to colour 4 on the last stitch.
     CString strLabel;
@@ -124,7 +124,7 @@ TEST_F(ViewCodesTest, CodesFromThePropertyBarButtons)
     // Nothing selected: both buttons greyed.
     Command(ID_TOOL_SELECT);
     Click(m_pView, CPoint(700, 550));
-    ASSERT_FALSE(m_pView->m_bObjSelected);
+    ASSERT_FALSE(m_pView->HasSelection());
     EXPECT_FALSE(CodeButtonEnabled(IDC_PROPBAR_STARTCODE));
     EXPECT_FALSE(CodeButtonEnabled(IDC_PROPBAR_ENDCODE));
 }

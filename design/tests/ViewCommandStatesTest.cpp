@@ -88,9 +88,10 @@ protected:
         for (const auto& object : engine.Objects())
             shot.objects.insert(shot.objects.end(), {static_cast<int>(object->Type()), object->fill.byStitchType,
                                                      object->bSelected, object->bLocked, object->bHidden});
-        shot.fill = StoreToBytes([&](CArchive& ar) { SerializeStitchFill(ar, m_pView->m_StitchFill, RECORD_VERSION); });
-        shot.effect =
-            StoreToBytes([&](CArchive& ar) { SerializeStitchEffect(ar, m_pView->m_StitchEffect, RECORD_VERSION); });
+        STITCH_FILL fill = m_pView->WorkingFill();
+        STITCH_EFFECT effect = m_pView->WorkingEffect();
+        shot.fill = StoreToBytes([&](CArchive& ar) { SerializeStitchFill(ar, fill, RECORD_VERSION); });
+        shot.effect = StoreToBytes([&](CArchive& ar) { SerializeStitchEffect(ar, effect, RECORD_VERSION); });
         CTopToolbar& bar = m_pFrame->GetTopToolbar();
         for (HWND hField = ::GetWindow(bar.m_hWnd, GW_CHILD); hField != nullptr;
              hField = ::GetWindow(hField, GW_HWNDNEXT))

@@ -34,7 +34,7 @@ THREAD_PARA Thread(int nCode, int nRed, int nGreen, int nBlue)
 TEST_F(ViewCoreTest, ConstructionFillsThePrintRecord)
 {
     CTessaloomView view;
-    const Print_Para& para = view.m_PrintPara;
+    const Print_Para& para = view.PrintSettings();
     // The texts the user gives start empty: the work sheet prints no field name as a value.
     for (const CString* pText : {&para.m_strName, &para.m_strDesigner, &para.m_strCompany, &para.m_strAddress,
                                  &para.m_strTel, &para.m_strWeb, &para.m_strMachine})
@@ -46,14 +46,14 @@ TEST_F(ViewCoreTest, ConstructionFillsThePrintRecord)
     EXPECT_EQ(para.m_nPages, 1);
     EXPECT_EQ(para.m_nCurPage, 1);
     EXPECT_EQ(para.m_pCDC, nullptr);
-    for (int nState : view.m_ExchState)
-        EXPECT_EQ(nState, 0);
     for (int i = 0; i < CTessaloomView::TOOL_BUTTONS; ++i)
-        EXPECT_EQ(view.m_bToolCheck[i] + view.m_bToolEnable[i], 0);
-    EXPECT_EQ(view.m_nObjType, -1);
-    EXPECT_EQ(view.m_nOutlineKind, 10);
-    EXPECT_EQ(view.m_bColorBarLinked, 1);
-    EXPECT_EQ(view.m_pMyCDC, nullptr);
+    {
+        EXPECT_FALSE(view.IsToolButtonChecked(i)) << i;
+        EXPECT_FALSE(view.IsToolButtonEnabled(i)) << i;
+    }
+    EXPECT_EQ(view.WorkingObjectType(), -1);
+    EXPECT_EQ(view.OutlineKind(), 10);
+    EXPECT_EQ(view.EngineContext(), nullptr);
 }
 
 TEST_F(ViewCoreTest, FirstUpdateBindsViewContextAndBars)
@@ -66,14 +66,11 @@ TEST_F(ViewCoreTest, FirstUpdateBindsViewContextAndBars)
     CRect rectClient;
     pView->GetClientRect(&rectClient);
     EXPECT_EQ(CRect(dc.rcClientInit), rectClient);
-    EXPECT_EQ(pView->m_pColorBar, &m_pFrame->GetColorBar());
-    EXPECT_EQ(m_pFrame->GetColorBar().m_pView, pView);
+    EXPECT_TRUE(m_pFrame->GetColorBar().IsBoundTo(pView));
     EXPECT_EQ(m_pFrame->GetColorWayDlg().m_pView, pView);
-    EXPECT_EQ(pView->m_pShowBar, &m_pFrame->GetShowBar());
-    EXPECT_EQ(pView->m_pPropBar, &m_pFrame->GetTopToolbar());
-    EXPECT_NE(pView->m_pStitchListDlg, nullptr);
-    EXPECT_EQ(pView->m_nStartCode, dc.nStartCode);
-    EXPECT_EQ(pView->m_nSlowShowCmd, 0);
+    EXPECT_NE(pView->StitchListWindow(), nullptr);
+    EXPECT_EQ(pView->StartCode(), dc.nStartCode);
+    EXPECT_EQ(pView->PendingSimulation(), CTessaloomView::SIM_IDLE);
     EXPECT_TRUE(pView->GetParentFrame()->IsZoomed());
     EXPECT_EQ(dc.pDC, nullptr);
 }
@@ -85,12 +82,12 @@ TEST_F(ViewCoreTest, ActivationRetargetsEngineWindowAndBars)
     CTessaloomView* pSecond = SecondView(pFirst);
     ASSERT_NE(pSecond, nullptr);
     MYCDC& dc = Context(pFirst);
-    ASSERT_EQ(pSecond->m_pMyCDC, &dc);
+    ASSERT_EQ(pSecond->EngineContext(), &dc);
     for (CTessaloomView* pView : {pFirst, pSecond, pFirst})
     {
         Activate(pView);
         EXPECT_EQ(dc.pWnd, pView);
-        EXPECT_EQ(m_pFrame->GetColorBar().m_pView, pView);
+        EXPECT_TRUE(m_pFrame->GetColorBar().IsBoundTo(pView));
         EXPECT_EQ(m_pFrame->GetShowBar().m_pView, pView);
         EXPECT_EQ(m_pFrame->GetColorWayDlg().m_pView, pView);
     }
@@ -136,11 +133,11 @@ TEST_F(ViewCoreTest, ClosingAViewLetsGoOfTheSharedBars)
     pSecond->GetParentFrame()->DestroyWindow();
     Pump();
     EXPECT_EQ(Context(pFirst).pWnd, pFirst) << "the engine's messages go to the view that stays";
-    EXPECT_NE(m_pFrame->GetColorBar().m_pView, pSecond);
+    EXPECT_FALSE(m_pFrame->GetColorBar().IsBoundTo(pSecond));
     EXPECT_NE(m_pFrame->GetShowBar().m_pView, pSecond);
     EXPECT_NE(m_pFrame->GetColorWayDlg().m_pView, pSecond);
     Activate(pFirst);
-    EXPECT_EQ(m_pFrame->GetColorBar().m_pView, pFirst);
+    EXPECT_TRUE(m_pFrame->GetColorBar().IsBoundTo(pFirst));
 }
 
 TEST_F(ViewCoreTest, AltAloneLeavesTheMenuBarAlone)
@@ -189,8 +186,8 @@ TEST_F(ViewCoreTest, DesignWithItsOwnThreadsShowsThemInTheColourBar)
     for (POSITION pos = bar.GetHeadPosition(); pos != nullptr; ++nCode)
         EXPECT_EQ(bar.GetNext(pos).nCode, nCode);
     EXPECT_EQ(pOpened->GetDocument()->m_ThreadList.GetCount(), 3);
-    EXPECT_EQ(pOpened->m_bSlotEnable[2], 1);
-    EXPECT_EQ(pOpened->m_bSlotEnable[3], 0);
+    EXPECT_TRUE(pOpened->IsSlotEnabled(2));
+    EXPECT_FALSE(pOpened->IsSlotEnabled(3));
 }
 
 TEST_F(ViewCoreTest, ViewWithoutContextIgnoresEverything)
@@ -205,8 +202,8 @@ TEST_F(ViewCoreTest, ViewWithoutContextIgnoresEverything)
     pView->Invalidate();
     pView->UpdateWindow();
     Pump();
-    EXPECT_EQ(pView->m_pMyCDC, nullptr);
-    EXPECT_EQ(pView->m_bLButtonDown, 0);
+    EXPECT_EQ(pView->EngineContext(), nullptr);
+    EXPECT_FALSE(pView->IsLeftButtonDown());
     pView->DestroyWindow();
     Pump();
 }
@@ -224,19 +221,19 @@ TEST_F(ViewCoreTest, DefaultParametersFromTheStyleLibraryOrBuiltIn)
     dc.pDefStitchFill->byStitchType = STITCH_FILL::CODE_LINE;
     dc.pDefDrawState->nColorIndex = 3;
     pView->LoadDefaultParams();
-    EXPECT_EQ(pView->m_StitchFill.byStitchType, dc.pDefStitchFill->byStitchType);
-    EXPECT_EQ(pView->m_DrawState.nColorIndex, dc.pDefDrawState->nColorIndex);
+    EXPECT_EQ(pView->WorkingFill().byStitchType, dc.pDefStitchFill->byStitchType);
+    EXPECT_EQ(pView->WorkingDrawState().nColorIndex, dc.pDefDrawState->nColorIndex);
     const int nFirst = m_pFrame->GetColorBar().GetFirstIndex();
-    EXPECT_EQ(pView->m_nCurColor, pView->m_DrawState.nColorIndex - nFirst);
+    EXPECT_EQ(pView->CurrentSlot(), pView->WorkingDrawState().nColorIndex - nFirst);
 
     // Built-in defaults go the other way: into the working records and over the engine's.
     dc.nDefaultSource = 1;
     dc.pDefStitchFill->byStitchType = 99;
-    pView->m_StitchFill.byStitchType = 98;
+    SetWorkingCode(pView, pView->WorkingObjectType(), 98);
     pView->LoadDefaultParams();
     STITCH_FILL builtIn;
     Default_STITCH_PARA(&dc, builtIn);
-    EXPECT_EQ(pView->m_StitchFill.byStitchType, builtIn.byStitchType);
+    EXPECT_EQ(pView->WorkingFill().byStitchType, builtIn.byStitchType);
     EXPECT_EQ(dc.pDefStitchFill->byStitchType, builtIn.byStitchType);
     dc.nDefaultSource = 0;
 }
@@ -255,7 +252,7 @@ TEST_F(ViewCoreTest, DisplayUnitSetsTheScaleAndTheRulers)
     {
         pDoc->m_OptionSys.nUnit = c.nUnit;
         pView->UpdateUnit();
-        EXPECT_EQ(pView->m_nUnit, c.nUnit);
+        EXPECT_EQ(pView->Unit(), c.nUnit);
         EXPECT_DOUBLE_EQ(g_dUnitScale, c.dScale) << "unit " << c.nUnit;
     }
 }

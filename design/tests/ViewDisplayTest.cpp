@@ -21,7 +21,7 @@ protected:
         ViewFixture::SetUp();
         m_pView = NewView();
         ASSERT_NE(m_pView, nullptr);
-        ASSERT_NE(m_pView->m_pMyCDC, nullptr);
+        ASSERT_NE(m_pView->EngineContext(), nullptr);
         m_pView->GetClientRect(&m_rcClient);
         // A plain background: no grid and no cross-hair unless a test asks for them.
         MYCDC& dc = Context(m_pView);

@@ -12,6 +12,8 @@
 #include "CSequinModifyDlg.h"
 #include "CTopToolbar.h"
 #include "EffectsIds.h"
+#include "EngineMessages.h"
+#include "Figora.h"
 #include "LetteringIds.h"
 #include "Libora.h"
 #include "LiboraTest.h"
@@ -382,9 +384,9 @@ TEST_F(ViewDropDownsTest, EveryDropDownOfEveryDialogClosesByChoiceEscAndArrow)
          }},
         {"针迹效果 of a satin",
          [&] {
-             m_pView->m_bObjSelected = 0;
-             m_pView->m_StitchFill.byStitchType = STITCH_FILL::CODE_SATIN;
-             m_pView->m_nObjType = -1;
+             CancelOtherObjSelected_Draw(&Context(m_pView));
+             m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
+             SetWorkingCode(m_pView, -1, STITCH_FILL::CODE_SATIN);
              command(ID_STITCH_EFFECTS)();
          }},
         {"系统选项", command(ID_VIEW_OPTIONS)},
@@ -406,9 +408,9 @@ TEST_F(ViewDropDownsTest, EveryDropDownOfEveryDialogClosesByChoiceEscAndArrow)
         {"色彩方案 (the thread window)",
          [&] {
              Command(ID_THREAD_MANAGER);
-             ASSERT_NE(m_pView->m_pColorWayDlg, nullptr);
-             ::SetForegroundWindow(m_pView->m_pColorWayDlg->m_hWnd);
-             walker.Walk(m_pView->m_pColorWayDlg->m_hWnd);
+             ASSERT_NE(m_pView->ColorwayWindow(), nullptr);
+             ::SetForegroundWindow(m_pView->ColorwayWindow()->m_hWnd);
+             walker.Walk(m_pView->ColorwayWindow()->m_hWnd);
              Command(ID_THREAD_MANAGER);
          }},
         {"亮片 and 镶钻 pickers of 插入",

@@ -1,7 +1,9 @@
 // The view's stitch effects: the effect sheet by stitch type and object type (driven through the modal hook and
 // read back from the working record and the engine), the effect buttons and the check and enable tables, and
 // every numeric field of the pages out of range.
+#include "AppMessages.h"
 #include "EffectsIds.h"
+#include "EngineMessages.h"
 #include "Figora.h"
 #include "Needlora.h"
 #include "ViewEffectsFixture.h"
@@ -25,9 +27,19 @@ protected:
     // The working state of "nothing selected" with the stitch type and object type given.
     void WorkOn(int nCode, int nObjType)
     {
-        m_pView->m_bObjSelected = 0;
-        m_pView->m_StitchFill.byStitchType = static_cast<BYTE>(nCode);
-        m_pView->m_nObjType = nObjType;
+        CancelOtherObjSelected_Draw(&Context(m_pView));
+        m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
+        ASSERT_FALSE(m_pView->HasSelection());
+        SetWorkingCode(m_pView, nObjType, nCode);
+    }
+
+    // The checks of buttons nFirst up to nEnd.
+    std::vector<int> Checks(int nFirst, int nEnd) const
+    {
+        std::vector<int> checks;
+        for (int i = nFirst; i < nEnd; ++i)
+            checks.push_back(m_pView->IsToolButtonChecked(i) ? 1 : 0);
+        return checks;
     }
 
     CTessaloomView* m_pView = nullptr;
@@ -65,18 +77,18 @@ TEST_F(ViewEffectsTest, NothingSelectedChangesOnlyTheDefaultsAndTheNextSatinCarr
     EXPECT_EQ(1, dc.pDefStitchEffect->underlay.bOn);
     EXPECT_EQ(1, dc.pDefStitchEffect->corner.bOn) << "a page the user saw stores, with nothing selected too";
     EXPECT_EQ(fillBefore.byStitchType, dc.pDefStitchFill->byStitchType);
-    EXPECT_EQ(1, m_pView->m_bToolCheck[12]) << "the underlay button follows";
+    EXPECT_TRUE(m_pView->IsToolButtonChecked(12)) << "the underlay button follows";
 
     DrawSatinRails(m_pView, CPoint(120, 120));
-    ASSERT_TRUE(m_pView->m_bObjSelected);
+    ASSERT_TRUE(m_pView->HasSelection());
     EXPECT_EQ(1, SelectedEffect(m_pView).underlay.bOn);
 }
 
 TEST_F(ViewEffectsTest, ASelectedColumnIsStitchedAgainAndItsCornerRecordUntouched)
 {
     DrawSatinRails(m_pView, CPoint(120, 120));
-    ASSERT_TRUE(m_pView->m_bObjSelected);
-    ASSERT_EQ(3, m_pView->m_nObjType);
+    ASSERT_TRUE(m_pView->HasSelection());
+    ASSERT_EQ(3, m_pView->WorkingObjectType());
     MYCDC& dc = Context(m_pView);
     const EFFECT_CORNER cornerBefore = SelectedEffect(m_pView).corner;
     const STITCH_EFFECT defaultsBefore = *dc.pDefStitchEffect;
@@ -106,13 +118,15 @@ TEST_F(ViewEffectsTest, PagesNotLoadedKeepTheirSubRecords)
     // A manual-stitch object of the run code: only the auto-jump page, and sequins, rhinestones and flexible
     // split keep what they held.
     WorkOn(1, 0);
-    STITCH_EFFECT& effect = m_pView->m_StitchEffect;
-    effect.sequin.dMinStitch = 5.5;
-    effect.sequin.bOn = 1;
-    effect.rhinestone.bOn = 1;
-    effect.texture.byType = 3;
-    effect.texture.dSizeX = 12.5;
-    effect.autoJump.bOn = 0;
+    ChangeWorkingRecords(m_pView, 0, [](STITCH_FILL&, STITCH_EFFECT& e) {
+        e.sequin.dMinStitch = 5.5;
+        e.sequin.bOn = 1;
+        e.rhinestone.bOn = 1;
+        e.texture.byType = 3;
+        e.texture.dSizeX = 12.5;
+        e.autoJump.bOn = 0;
+    });
+    const STITCH_EFFECT& effect = m_pView->WorkingEffect();
     std::vector<std::wstring> tabs;
     ASSERT_TRUE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) {
         tabs = SheetTabTitles(sheet);
@@ -129,8 +143,10 @@ TEST_F(ViewEffectsTest, PagesNotLoadedKeepTheirSubRecords)
 
     // A motif object keeps its distortion points.
     WorkOn(10, 1);
-    effect.sphere.bOn = 1;
-    effect.sphere.lstPoint.AddTail(su_dPOINT{3.0, 4.0});
+    ChangeWorkingRecords(m_pView, 1, [](STITCH_FILL&, STITCH_EFFECT& e) {
+        e.sphere.bOn = 1;
+        e.sphere.lstPoint.AddTail(su_dPOINT{3.0, 4.0});
+    });
     ASSERT_TRUE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) {
         tabs = SheetTabTitles(sheet);
         Click(SheetButton(sheet, IDOK));
@@ -144,8 +160,9 @@ TEST_F(ViewEffectsTest, PagesNotLoadedKeepTheirSubRecords)
 TEST_F(ViewEffectsTest, ContourShowsFourPagesAndMovesTheRememberedPage)
 {
     WorkOn(13, 5);
-    m_pView->m_nToolParamPage = 5;
-    STITCH_EFFECT& effect = m_pView->m_StitchEffect;
+    m_pView->SendMessage(WM_TOOL_PARAMS, 6, 0);
+    ASSERT_EQ(5, m_pView->EffectSheetPage());
+    const STITCH_EFFECT& effect = m_pView->WorkingEffect();
     const STITCH_EFFECT before = effect;
     std::vector<std::wstring> tabs;
     int nOpenedOn = -1;
@@ -162,7 +179,7 @@ TEST_F(ViewEffectsTest, ContourShowsFourPagesAndMovesTheRememberedPage)
     }));
     EXPECT_EQ((std::vector<std::wstring>{L"自动跳针", L"短针步", L"收缩补偿", L"锯齿边线"}), tabs);
     EXPECT_EQ(3, nOpenedOn);
-    EXPECT_EQ(3, m_pView->m_nToolParamPage) << "the view keeps the moved page";
+    EXPECT_EQ(3, m_pView->EffectSheetPage()) << "the view keeps the moved page";
     EXPECT_NE(before.autoJump.bOn, effect.autoJump.bOn);
     EXPECT_NE(before.shortStitch.bOn, effect.shortStitch.bOn);
     EXPECT_NE(before.compensate.bOn, effect.compensate.bOn);
@@ -170,8 +187,10 @@ TEST_F(ViewEffectsTest, ContourShowsFourPagesAndMovesTheRememberedPage)
     EXPECT_EQ(before.underlay.bOn, effect.underlay.bOn);
 
     // A remembered page beyond the sheet's tabs opens the first.
+    WorkOn(12, 6);
+    m_pView->SendMessage(WM_TOOL_PARAMS, 8, 0);
+    ASSERT_EQ(6, m_pView->EffectSheetPage());
     WorkOn(12, 1);
-    m_pView->m_nToolParamPage = 6;
     ASSERT_TRUE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) {
         nOpenedOn = sheet.GetActiveIndex();
         Click(SheetButton(sheet, IDCANCEL));
@@ -209,14 +228,14 @@ TEST_F(ViewEffectsTest, CancelStoresNothing)
     }));
     EXPECT_EQ(before.autoJump.bOn, SelectedEffect(m_pView).autoJump.bOn);
     EXPECT_EQ(before.compensate.dValue, SelectedEffect(m_pView).compensate.dValue);
-    EXPECT_EQ(before.autoJump.bOn, m_pView->m_StitchEffect.autoJump.bOn);
+    EXPECT_EQ(before.autoJump.bOn, m_pView->WorkingEffect().autoJump.bOn);
     EXPECT_FALSE(GetObjModifiedFlag(&dc));
 }
 
 TEST_F(ViewEffectsTest, RightClickOnAnEffectButtonOpensItsPage)
 {
     DrawSatinRails(m_pView, CPoint(120, 120));
-    ASSERT_EQ(3, m_pView->m_nObjType);
+    ASSERT_EQ(3, m_pView->WorkingObjectType());
     UpdateBars();
     ASSERT_TRUE(IsButtonEnabled(IDR_BAR_EFFECT, ID_EFFECT_SAWTOOTH));
     std::wstring strOpened;
@@ -234,8 +253,8 @@ TEST_F(ViewEffectsTest, RightClickOnAnEffectButtonOpensItsPage)
 TEST_F(ViewEffectsTest, RightClickOnTheSequinButtonOpensTheSequinTabOfARunLine)
 {
     DrawRunLine(m_pView, CPoint(150, 150));
-    ASSERT_TRUE(m_pView->m_bObjSelected);
-    ASSERT_EQ(1, m_pView->m_nObjType);
+    ASSERT_TRUE(m_pView->HasSelection());
+    ASSERT_EQ(1, m_pView->WorkingObjectType());
     UpdateBars();
     std::vector<std::wstring> tabs;
     int nOpenedOn = -1;
@@ -252,7 +271,7 @@ TEST_F(ViewEffectsTest, RightClickOnTheSequinButtonOpensTheSequinTabOfARunLine)
                                }));
     EXPECT_EQ((std::vector<std::wstring>{L"自动跳针", L"亮片", L"镶钻"}), tabs);
     EXPECT_EQ(1, nOpenedOn) << "the sequin page, the eighth of all, is the run line's second";
-    EXPECT_EQ(1, m_pView->m_nToolParamPage);
+    EXPECT_EQ(1, m_pView->EffectSheetPage());
     const STITCH_EFFECT effect = SelectedEffect(m_pView);
     EXPECT_EQ(1, effect.sequin.bOn);
     ASSERT_EQ(1, effect.sequin.lstScheme.GetCount());
@@ -316,7 +335,7 @@ TEST_F(ViewEffectsTest, EffectButtonsSwitchAndFollowTheSelection)
     EXPECT_EQ(defaults.underlay.bOn, dc.pDefStitchEffect->underlay.bOn);
 
     // Manual stitches (object type 0) offer only the automatic jump of the seven.
-    m_pView->m_nObjType = 0;
+    SetWorkingCode(m_pView, 0, m_pView->WorkingFill().byStitchType);
     m_pView->UpdateToolChecks();
     UpdateBars();
     for (UINT nID : SEVEN)
@@ -343,59 +362,61 @@ TEST_F(ViewEffectsTest, EnableTableByObjectTypeAndStitchType)
     };
     for (const Case& c : cases)
     {
-        m_pView->m_nObjType = c.nObjType;
-        m_pView->m_StitchFill.byStitchType = static_cast<BYTE>(c.nCode);
+        SetWorkingCode(m_pView, c.nObjType, c.nCode);
         m_pView->SetStitchTypeCheck(-1);
         m_pView->UpdateToolEnables();
         std::string strStitchTypes, strEffects;
         for (int i = 0; i < 9; ++i)
-            strStitchTypes += m_pView->m_bToolEnable[i] ? '1' : '0';
+            strStitchTypes += m_pView->IsToolButtonEnabled(i) ? '1' : '0';
         for (int i = 9; i < 19; ++i)
-            strEffects += m_pView->m_bToolEnable[i] ? '1' : '0';
+            strEffects += m_pView->IsToolButtonEnabled(i) ? '1' : '0';
         EXPECT_EQ(c.pszStitchTypes, strStitchTypes) << "type " << c.nObjType << " code " << c.nCode;
         EXPECT_EQ(c.pszEffects, strEffects) << "type " << c.nObjType << " code " << c.nCode;
     }
 
     // Backdrop editing leaves every flag as it is.
     Context(m_pView).bPictureEdit = 1;
-    m_pView->m_nObjType = -1;
+    SetWorkingCode(m_pView, -1, m_pView->WorkingFill().byStitchType);
     m_pView->SetStitchTypeCheck(-1);
     m_pView->UpdateToolEnables();
-    for (int nEnabled : m_pView->m_bToolEnable)
-        EXPECT_EQ(0, nEnabled);
+    for (int i = 0; i < CTessaloomView::TOOL_BUTTONS; ++i)
+        EXPECT_FALSE(m_pView->IsToolButtonEnabled(i)) << i;
     Context(m_pView).bPictureEdit = 0;
 }
 
 TEST_F(ViewEffectsTest, CheckTableFollowsTheRecord)
 {
-    STITCH_EFFECT& effect = m_pView->m_StitchEffect;
-    m_pView->m_nObjType = -1;
-    effect.shortStitch.bOn = 1;
-    effect.compensate.bOn = 0;
-    effect.sawtooth.bOn = 1;
-    effect.underlay.bOn = 1;
-    effect.autoJump.bOn = 2;
-    m_pView->m_StitchFill.byStitchType = 13;
+    ChangeWorkingRecords(m_pView, -1, [](STITCH_FILL& fill, STITCH_EFFECT& effect) {
+        effect.shortStitch.bOn = 1;
+        effect.compensate.bOn = 0;
+        effect.sawtooth.bOn = 1;
+        effect.underlay.bOn = 1;
+        effect.autoJump.bOn = 2;
+        fill.byStitchType = 13;
+    });
     m_pView->UpdateToolChecks();
-    EXPECT_EQ(1, m_pView->m_bToolCheck[3]) << "the contour button";
-    EXPECT_EQ((std::vector<int>{0, 1, 0, 0, 0, 1}),
-              std::vector<int>(m_pView->m_bToolCheck + 9, m_pView->m_bToolCheck + 15))
+    EXPECT_TRUE(m_pView->IsToolButtonChecked(3)) << "the contour button";
+    EXPECT_EQ((std::vector<int>{0, 1, 0, 0, 0, 1}), Checks(9, 15))
         << "auto jump checks only at 1; underlay does not belong to the contour";
 
     // Of flexible split, sequins and rhinestones the last one on stays checked; rhinestones at any non-zero.
-    effect.texture.bOn = effect.sequin.bOn = 1;
-    effect.rhinestone.bOn = 2;
-    m_pView->m_StitchFill.byStitchType = 4;
+    ChangeWorkingRecords(m_pView, -1, [](STITCH_FILL& fill, STITCH_EFFECT& effect) {
+        effect.texture.bOn = effect.sequin.bOn = 1;
+        effect.rhinestone.bOn = 2;
+        fill.byStitchType = 4;
+    });
     m_pView->UpdateToolChecks();
-    EXPECT_EQ(1, m_pView->m_bToolCheck[1]);
-    EXPECT_EQ((std::vector<int>{0, 0, 1}), std::vector<int>(m_pView->m_bToolCheck + 16, m_pView->m_bToolCheck + 19));
+    EXPECT_TRUE(m_pView->IsToolButtonChecked(1));
+    EXPECT_EQ((std::vector<int>{0, 0, 1}), Checks(16, 19));
 
     // A code without a case keeps the flags, but for the auto-jump check, and only adds enables.
-    m_pView->m_StitchFill.byStitchType = 6;
-    effect.autoJump.bOn = 1;
+    ChangeWorkingRecords(m_pView, -1, [](STITCH_FILL& fill, STITCH_EFFECT& effect) {
+        fill.byStitchType = 6;
+        effect.autoJump.bOn = 1;
+    });
     m_pView->UpdateToolChecks();
-    EXPECT_EQ(1, m_pView->m_bToolCheck[1]) << "kept";
-    EXPECT_EQ(1, m_pView->m_bToolCheck[9]);
+    EXPECT_TRUE(m_pView->IsToolButtonChecked(1)) << "kept";
+    EXPECT_TRUE(m_pView->IsToolButtonChecked(9));
 }
 
 // Every numeric field of the eight pages: a value above its maximum and one below its minimum show the bound,
@@ -403,12 +424,16 @@ TEST_F(ViewEffectsTest, CheckTableFollowsTheRecord)
 TEST_F(ViewEffectsTest, EveryNumericFieldOutOfRange)
 {
     DrawCentreSatin(m_pView, {CPoint(120, 200), CPoint(360, 200)});
-    ASSERT_EQ(2, m_pView->m_nObjType) << "a centre-line satin shows all ten pages";
+    ASSERT_EQ(2, m_pView->WorkingObjectType()) << "a centre-line satin shows all ten pages";
     // Every underlay kind on, so that each field can take the focus.
-    STITCH_EFFECT& working = m_pView->m_StitchEffect;
-    working.underlay.bEdgeRun = working.underlay.bTatami = working.underlay.bZigzag = 1;
-    working.underlay.bGrid = working.underlay.bVertical = 1;
-    SetObjProperty_Draw(&Context(m_pView), m_pView->m_nObjType, m_pView->m_DrawState, m_pView->m_StitchFill, working);
+    ChangeWorkingRecords(m_pView, m_pView->WorkingObjectType(), [](STITCH_FILL&, STITCH_EFFECT& working) {
+        working.underlay.bEdgeRun = working.underlay.bTatami = working.underlay.bZigzag = 1;
+        working.underlay.bGrid = working.underlay.bVertical = 1;
+    });
+    DRAW_STATE state = m_pView->WorkingDrawState();
+    STITCH_FILL fill = m_pView->WorkingFill();
+    STITCH_EFFECT effect = m_pView->WorkingEffect();
+    SetObjProperty_Draw(&Context(m_pView), m_pView->WorkingObjectType(), state, fill, effect);
     const STITCH_EFFECT before = SelectedEffect(m_pView);
 
     struct Row

@@ -27,7 +27,22 @@ protected:
     // A second window on the view's document, active afterwards.
     CTessaloomView* SecondView(CTessaloomView* pView);
     void Activate(CTessaloomView* pView);
-    static MYCDC& Context(CTessaloomView* pView) { return *pView->m_pMyCDC; }
+    static MYCDC& Context(CTessaloomView* pView) { return *pView->EngineContext(); }
+    // The view's working object type and records, changed by change(fill, effect) as the bar or a sheet would.
+    template <class Change>
+    static void ChangeWorkingRecords(CTessaloomView* pView, int nObjType, Change change)
+    {
+        STITCH_FILL fill = pView->WorkingFill();
+        STITCH_EFFECT effect = pView->WorkingEffect();
+        change(fill, effect);
+        pView->SetWorkingRecords(nObjType, fill, effect);
+    }
+    static void SetWorkingCode(CTessaloomView* pView, int nObjType, int nCode)
+    {
+        ChangeWorkingRecords(pView, nObjType, [nCode](STITCH_FILL& fill, STITCH_EFFECT&) {
+            fill.byStitchType = static_cast<BYTE>(nCode);
+        });
+    }
     // The logical point at the middle of the view's client area.
     static su_dPOINT VisibleCentre(CTessaloomView* pView);
     // A client pixel of the view, freshly painted.

@@ -27,7 +27,7 @@ protected:
         ViewFixture::SetUp();
         m_pView = NewView();
         ASSERT_NE(m_pView, nullptr);
-        ASSERT_NE(m_pView->m_pMyCDC, nullptr);
+        ASSERT_NE(m_pView->EngineContext(), nullptr);
     }
 
     // A press that reaches the engine starts a run line's input.
@@ -58,7 +58,7 @@ TEST_F(ViewInputTest, MouseGateAndReadyFlagHoldButtonsBack)
         dc.nMouseGate = c.nMouseGate;
         dc.bInit = c.bInit;
         EXPECT_EQ(PressReachesEngine(), c.bReaches) << "gate " << c.nMouseGate << " ready " << int(c.bInit);
-        EXPECT_EQ(m_pView->m_bLButtonDown, c.bReaches ? 1 : 0);
+        EXPECT_EQ(m_pView->IsLeftButtonDown(), c.bReaches);
         dc.bInit = 1;
         dc.nMouseGate = 0;
         Release(m_pView, INSIDE);
@@ -74,10 +74,10 @@ TEST_F(ViewInputTest, RightPressDuringDragIsARelease)
     MYCDC& dc = Context(m_pView);
     dc.nInsertType = INSERT_NONE;
     Press(m_pView, INSIDE);
-    ASSERT_EQ(m_pView->m_bLButtonDown, 1);
+    ASSERT_TRUE(m_pView->IsLeftButtonDown());
     m_pView->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON | MK_LBUTTON, MAKELPARAM(INSIDE.x, INSIDE.y));
     Pump();
-    EXPECT_EQ(m_pView->m_bLButtonDown, 0);
+    EXPECT_FALSE(m_pView->IsLeftButtonDown());
     EXPECT_EQ(menus.MenusSeen(), 0);
     EXPECT_EQ(dc.pDC, nullptr);
 }
@@ -88,9 +88,9 @@ TEST_F(ViewInputTest, SecondLeftPressWithoutReleaseIsARelease)
     dc.nInsertType = INSERT_AUTO_STITCH;
     Press(m_pView, INSIDE);
     const int nStep = dc.nInputStep;
-    ASSERT_EQ(m_pView->m_bLButtonDown, 1);
+    ASSERT_TRUE(m_pView->IsLeftButtonDown());
     Press(m_pView, INSIDE + CPoint(40, 0));
-    EXPECT_EQ(m_pView->m_bLButtonDown, 0);
+    EXPECT_FALSE(m_pView->IsLeftButtonDown());
     EXPECT_EQ(dc.nInputStep, nStep) << "the second press added no point";
 }
 
@@ -99,7 +99,7 @@ TEST_F(ViewInputTest, OnlyEscReachesTheEngineDuringADrag)
     MYCDC& dc = Context(m_pView);
     dc.nInsertType = INSERT_NONE;
     Press(m_pView, INSIDE);
-    ASSERT_EQ(m_pView->m_bLButtonDown, 1);
+    ASSERT_TRUE(m_pView->IsLeftButtonDown());
     for (UINT nKey : {UINT('A'), UINT(VK_RETURN), UINT(VK_SPACE), UINT('Z')})
     {
         dc.nKey = UNTOUCHED_KEY;
@@ -138,15 +138,17 @@ TEST_F(ViewInputTest, SpaceAndEnterSwitchTools)
         UINT nKey;
         UINT nCommand;  // 0: none
     } cases[] = {
-        {8, 13, VK_SPACE, ID_TOOL_COMPOUND_FILL}, {8, 1, VK_SPACE, ID_TOOL_POLYLINE}, {8, 4, VK_SPACE, 0},
+        {8, 13, VK_SPACE, ID_TOOL_COMPOUND_FILL}, {8, 1, VK_SPACE, ID_TOOL_POLYLINE},
         {7, 13, VK_SPACE, 0}, {13, 13, VK_SPACE, ID_TOOL_AUTO_STITCH}, {7, 2, VK_RETURN, ID_TOOL_ELLIPSE},
         {8, 2, VK_RETURN, 0}, {13, 13, VK_RETURN, ID_TOOL_MANUAL_STITCH}, {-1, 13, VK_SPACE, 0}, {0, 13, VK_RETURN, 0},
     };
     MYCDC& dc = Context(m_pView);
     for (const Case& c : cases)
     {
+        // The outline kind is the last outline tool's.
+        m_pView->SendMessage(WM_COMMAND, CTessaloomView::OutlineToolCommand(c.nOutlineKind), 0);
+        ASSERT_EQ(m_pView->OutlineKind(), c.nOutlineKind);
         dc.nInsertType = c.nInsertType;
-        m_pView->m_nOutlineKind = c.nOutlineKind;
         MessageSequence expected;
         if (c.nCommand != 0)
             expected.push_back({WM_COMMAND, Msg::Sent | Msg::WParam, c.nCommand});
@@ -159,6 +161,7 @@ TEST_F(ViewInputTest, SpaceAndEnterSwitchTools)
         dc.nKey = 27;
         OnKeyDown_Draw(&dc);
     }
+    EXPECT_EQ(CTessaloomView::OutlineToolCommand(4), 0u) << "an outline kind of no tool gives Space nothing to start";
 }
 
 TEST_F(ViewInputTest, SpaceWaitsForTheInputStepAndPictureEdit)
@@ -258,16 +261,16 @@ TEST_F(ViewInputTest, MouseMovesTrackTheCursorInLogicalUnits)
     dc.nDisplaySwitchHigh[3] = 0;
     Move(m_pView, INSIDE);
     Move(m_pView, INSIDE + CPoint(10, 0));
-    ASSERT_EQ(m_pView->m_bMouseInside, 1);
+    ASSERT_TRUE(m_pView->IsMouseInside());
     const double dFirst = dc.ptMouse.x;
     Move(m_pView, INSIDE + CPoint(110, 0));
     EXPECT_NEAR(dc.ptMouse.x - dFirst, 100 / dc.dZoom, 1e-6);
     EXPECT_EQ(dc.ptCursor.x, dc.ptMouse.x);
     m_pView->SendMessage(WM_NCMOUSEMOVE, HTCAPTION, 0);
     // The move it sends runs the entry branch, which only takes the old mark away this time.
-    EXPECT_EQ(m_pView->m_bMouseInside, 0);
+    EXPECT_FALSE(m_pView->IsMouseInside());
     Move(m_pView, INSIDE);
-    EXPECT_EQ(m_pView->m_bMouseInside, 1) << "the next move comes in";
+    EXPECT_TRUE(m_pView->IsMouseInside()) << "the next move comes in";
 }
 
 TEST_F(ViewInputTest, WheelScrollsAndClampsAtTheTop)

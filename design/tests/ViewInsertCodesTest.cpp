@@ -194,7 +194,7 @@ TEST_F(ViewInsertCodesTest, CodesChangeTheStitchesAndTheListFollows)
     MYCDC& dc = Context(m_pView);
     EXPECT_TRUE(StateOf(ID_INSERT_FUNCTION_CODE).bEnabled);
     Command(ID_VIEW_STITCHLIST);
-    CVirtCtrl& grid = m_pView->m_pStitchListDlg->m_VirtCtrl;
+    CVirtCtrl& grid = m_pView->StitchListWindow()->Grid();
     const size_t nPlain = Stitches().size();
 
     // 剪线 on stitch 6: small code 4 on it, no stitch more.
@@ -208,13 +208,13 @@ TEST_F(ViewInsertCodesTest, CodesChangeTheStitchesAndTheListFollows)
     ASSERT_TRUE(grid.GetRow(6, row));
     EXPECT_EQ(std::wstring(row.strText[4].GetString()), L"剪线");
     // The grid's 清除功能 takes it off again; the row shows what the engine did.
-    m_pView->m_pStitchListDlg->SendMessage(WM_COMMAND, ID_GRID_CLEAR_FUNCTION, 0);
+    m_pView->StitchListWindow()->SendMessage(WM_COMMAND, ID_GRID_CLEAR_FUNCTION, 0);
     Pump();
     EXPECT_EQ(get_pos_small(Stitches()[6]), -1);
     ASSERT_TRUE(grid.GetRow(6, row));
     EXPECT_TRUE(row.strText[4].IsEmpty());
     Script([](HWND hDlg) { Select(hDlg, IDC_INSERT_FUNCTIONS, 2); });
-    m_pView->m_pStitchListDlg->SendMessage(WM_COMMAND, ID_GRID_INSERT_FUNCTION, 0);
+    m_pView->StitchListWindow()->SendMessage(WM_COMMAND, ID_GRID_INSERT_FUNCTION, 0);
     Pump();
     EXPECT_EQ(get_pos_small(Stitches()[6]), SMALL_TRIM) << "the grid's 插入功能 is the same dialog";
 

@@ -176,8 +176,10 @@ TEST_F(ViewLibrariesTest, ChoosingAnElementSetsTheCurrentMotifAndTheWorkingMotif
     for (const Case& c : {Case{"motif code", STITCH_FILL::CODE_MOTIF, 4}, Case{"tatami code", STITCH_FILL::CODE_TATAMI, 0}})
     {
         SCOPED_TRACE(c.name);
-        m_pView->m_StitchFill.byStitchType = c.byCode;
-        m_pView->m_StitchFill.motif.lstPoint.RemoveAll();
+        ChangeWorkingRecords(m_pView, m_pView->WorkingObjectType(), [&c](STITCH_FILL& fill, STITCH_EFFECT&) {
+            fill.byStitchType = c.byCode;
+            fill.motif.lstPoint.RemoveAll();
+        });
         Run(ID_MOTIF_SELECT, {[](CDialog& dialog) {
                 CMotifLibDlg& library = static_cast<CMotifLibDlg&>(dialog);
                 EXPECT_EQ(library.m_wndMotifs.GetCount(), 3);
@@ -191,7 +193,7 @@ TEST_F(ViewLibrariesTest, ChoosingAnElementSetsTheCurrentMotifAndTheWorkingMotif
                 Press(dialog, IDC_MOTIF_LIB_USE);
             }});
         EXPECT_EQ(CFigoraEngine::Of(&Context(m_pView))->currentMotif.strName, CString(L"b_#1"));
-        EXPECT_EQ(m_pView->m_StitchFill.motif.lstPoint.GetCount(), c.nWorkingPoints);
+        EXPECT_EQ(m_pView->WorkingFill().motif.lstPoint.GetCount(), c.nWorkingPoints);
         EXPECT_EQ(Context(m_pView).pDefStitchFill->motif.lstPoint.GetCount(), c.nWorkingPoints);
     }
 }
@@ -313,7 +315,8 @@ TEST_F(ViewLibrariesTest, StylesSaveApplyDeleteAndTheDefault)
     Messages();
 
     // Applied with nothing selected: the working records follow.
-    m_pView->m_StitchFill.tatami.dSpacing = 0.1;
+    ChangeWorkingRecords(m_pView, m_pView->WorkingObjectType(),
+                         [](STITCH_FILL& fill, STITCH_EFFECT&) { fill.tatami.dSpacing = 0.1; });
     Run(ID_STITCH_APPLY_STYLE, {[](CDialog& dialog) {
             CApplyStyleDlg& apply = static_cast<CApplyStyleDlg&>(dialog);
             EXPECT_EQ(apply.m_comboName.GetCount(), 2);
@@ -321,28 +324,29 @@ TEST_F(ViewLibrariesTest, StylesSaveApplyDeleteAndTheDefault)
             apply.m_comboName.SelectString(-1, L"s1");
             dialog.SendMessage(WM_COMMAND, IDOK, 0);
         }});
-    EXPECT_EQ(m_pView->m_StitchFill.tatami.dSpacing, 0.7);
+    EXPECT_EQ(m_pView->WorkingFill().tatami.dSpacing, 0.7);
     EXPECT_EQ(dc.pDefStitchFill->tatami.dSpacing, 0.7);
     CString strCurrent;
     GetCurrentStyle_Export(L"Style", strCurrent);
     EXPECT_EQ(strCurrent, CString(L"s1"));
 
     // Nothing chosen applies nothing.
-    m_pView->m_StitchFill.tatami.dSpacing = 0.1;
+    ChangeWorkingRecords(m_pView, m_pView->WorkingObjectType(),
+                         [](STITCH_FILL& fill, STITCH_EFFECT&) { fill.tatami.dSpacing = 0.1; });
     Run(ID_STITCH_APPLY_STYLE, {[](CDialog& dialog) {
             static_cast<CApplyStyleDlg&>(dialog).m_comboName.SetCurSel(-1);
             dialog.SendMessage(WM_COMMAND, IDOK, 0);
         }});
-    EXPECT_EQ(m_pView->m_StitchFill.tatami.dSpacing, 0.1);
+    EXPECT_EQ(m_pView->WorkingFill().tatami.dSpacing, 0.1);
 
     // 使用默认样式: Cancel keeps everything; OK reads "default" and refreshes the working records.
     TestApp().m_answers = {IDCANCEL};
     m_pView->SendMessage(WM_COMMAND, ID_STITCH_DEFAULT_STYLE, 0);
     EXPECT_EQ(Messages(), std::vector<std::wstring>{L"确认应用默认样式"});
-    EXPECT_EQ(m_pView->m_StitchFill.tatami.dSpacing, 0.1);
+    EXPECT_EQ(m_pView->WorkingFill().tatami.dSpacing, 0.1);
     m_pView->SendMessage(WM_COMMAND, ID_STITCH_DEFAULT_STYLE, 0);
     Messages();
-    EXPECT_EQ(m_pView->m_StitchFill.tatami.dSpacing, 0.3);
+    EXPECT_EQ(m_pView->WorkingFill().tatami.dSpacing, 0.3);
     GetCurrentStyle_Export(L"Style", strCurrent);
     EXPECT_EQ(strCurrent, CString(L"default"));
 
@@ -376,12 +380,14 @@ TEST_F(ViewLibrariesTest, RoadAFillSewsCopiesOfAChosenMotif)
     Messages();
     SelectNone();
     DrawFill(CPoint(160, 60), CSize(300, 200));
-    ASSERT_TRUE(m_pView->m_bObjSelected);
+    ASSERT_TRUE(m_pView->HasSelection());
     m_pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_MOTIF, 0);
     Pump();
-    ASSERT_EQ(m_pView->m_StitchFill.byStitchType, STITCH_FILL::CODE_MOTIF);
+    ASSERT_EQ(m_pView->WorkingFill().byStitchType, STITCH_FILL::CODE_MOTIF);
     const int nTatami = Context(m_pView).nStitchCount;
-    m_pView->m_StitchFill.motif.dColSpacing = m_pView->m_StitchFill.motif.dRowSpacing = 20.0;
+    ChangeWorkingRecords(m_pView, m_pView->WorkingObjectType(), [](STITCH_FILL& fill, STITCH_EFFECT&) {
+        fill.motif.dColSpacing = fill.motif.dRowSpacing = 20.0;
+    });
     Run(ID_MOTIF_SELECT, {[](CDialog& dialog) {
             ClickCell(static_cast<CMotifLibDlg&>(dialog).m_wndMotifs, 0);
             Press(dialog, IDC_MOTIF_LIB_USE);

@@ -37,6 +37,19 @@ bool EnabledCommand(HMENU hMenu, int nPosition)
     return (info.fType & MFT_SEPARATOR) == 0 && (info.fState & MFS_GRAYED) == 0;
 }
 
+// Whether a command of the view is enabled, as a bar or menu would ask.
+bool CommandEnabled(CTessaloomView* pView, UINT nID)
+{
+    struct CEnableProbe : CCmdUI
+    {
+        void Enable(BOOL bOn) override { bEnabled = bOn != FALSE; }
+        bool bEnabled = true;
+    } probe;
+    probe.m_nID = nID;
+    probe.DoUpdate(pView, FALSE);
+    return probe.bEnabled;
+}
+
 class ViewMenuTest : public ViewFixture
 {
 protected:
@@ -160,7 +173,8 @@ TEST_F(ViewMenuTest, SelectionFromTheEngineEnablesEditing)
     ASSERT_NE(menu.hMenu, nullptr);
     EXPECT_FALSE(Greyed(menu.hTrack, 2)) << "cut";
     HMENU hConvert = ::GetSubMenu(menu.hTrack, CTessaloomView::MENU_CONVERT_POS);
-    EXPECT_EQ(Greyed(hConvert, 14), m_pView->m_ExchState[1] == 0);
+    // Greyed as the conversion's own command is.
+    EXPECT_EQ(Greyed(hConvert, 14), !CommandEnabled(m_pView, ::GetMenuItemID(hConvert, 14)));
 }
 
 TEST_F(ViewMenuTest, SequinObjectUnderTheSequinToolGivesMenu158)

@@ -7,6 +7,7 @@
 #include "EngineMessages.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
+#include "StitchEditIds.h"
 #include "UnitScale.h"
 #include "resource.h"
 
@@ -27,7 +28,7 @@ protected:
         ViewFixture::SetUp();
         m_pView = NewView();
         ASSERT_NE(m_pView, nullptr);
-        ASSERT_NE(m_pView->m_pMyCDC, nullptr);
+        ASSERT_NE(m_pView->EngineContext(), nullptr);
         m_dSavedUnit = g_dUnitScale;
         g_dUnitScale = 1.0;
     }
@@ -152,10 +153,10 @@ TEST_F(ViewNotifyTest, CurrentStitchIsRememberedExceptItsPosition)
     dc.nCodeArg = 5;
     dc.nCurStitch = 3;
     Status(2, 4);
-    EXPECT_EQ(std::wstring(m_pView->m_strStatus[2].GetString()), L"亮片(AC)");
-    EXPECT_EQ(std::wstring(m_pView->m_strStatus[3].GetString()), L"针迹运行到第 4 针");
+    EXPECT_EQ(std::wstring(m_pView->StatusText(2).GetString()), L"亮片(AC)");
+    EXPECT_EQ(std::wstring(m_pView->StatusText(3).GetString()), L"针迹运行到第 4 针");
     EXPECT_EQ(Pane(ID_INDICATOR_POSITION).substr(0, 4), L"X = ");
-    EXPECT_NE(std::wstring(m_pView->m_strStatus[1].GetString()).substr(0, 4), L"X = ");
+    EXPECT_NE(std::wstring(m_pView->StatusText(1).GetString()).substr(0, 4), L"X = ");
 }
 
 TEST_F(ViewNotifyTest, ActivationResendsTheRememberedTextsAndOtherGroupsDoNothing)
@@ -250,29 +251,46 @@ TEST_F(ViewNotifyTest, ToolParamsFollowTheObjectTypeTable)
                  {16, 5, 0}, {9, 7, 7}, {-1, 12, 12}};
     for (const Case& c : cases)
     {
-        m_pView->m_nObjType = c.nObjType;
-        m_pView->m_nToolParamPage = -5;
+        // First a page no case gives (without a type the kind is the page), so that each case's page is its own.
+        const BYTE byCode = m_pView->WorkingFill().byStitchType;
+        SetWorkingCode(m_pView, -1, byCode);
+        m_pView->SendMessage(WM_TOOL_PARAMS, 99, 0);
+        ASSERT_EQ(m_pView->EffectSheetPage(), 99);
+        SetWorkingCode(m_pView, c.nObjType, byCode);
         m_pView->SendMessage(WM_TOOL_PARAMS, c.nKind, 0);
-        EXPECT_EQ(m_pView->m_nToolParamPage, c.nPage) << "type " << c.nObjType << " kind " << c.nKind;
+        EXPECT_EQ(m_pView->EffectSheetPage(), c.nPage) << "type " << c.nObjType << " kind " << c.nKind;
     }
 
+    int nPage = -1, nStitchType = -1;
     m_pView->SendMessage(WM_TOOL_PARAMS, 9, 4);
-    EXPECT_EQ(m_pView->m_bToolParamEffect, 1);
-    EXPECT_EQ(m_pView->m_nToolParamEffect, 4);
+    ASSERT_TRUE(m_pView->ObjectSheetRequest(nPage, nStitchType));
+    EXPECT_EQ(nPage, 4);
 
-    m_pView->m_StitchFill.byStitchType = 2;
-    m_pView->m_bToolEnable[2] = 1;
+    // The stitch type of an enabled button (every one while nothing is selected); the working one for a greyed
+    // button (none with manual stitches).
+    SetWorkingCode(m_pView, -1, 2);
+    m_pView->SetStitchTypeCheck(-1);
+    m_pView->UpdateToolEnables();
+    ASSERT_TRUE(m_pView->IsToolButtonEnabled(2));
     m_pView->SendMessage(WM_TOOL_PARAMS, 3, 6);
-    EXPECT_EQ(m_pView->m_nToolParamStitch, 6);
-    m_pView->m_bToolEnable[8] = 0;
+    ASSERT_TRUE(m_pView->ObjectSheetRequest(nPage, nStitchType));
+    EXPECT_EQ(nStitchType, 6);
+    SetWorkingCode(m_pView, 0, 2);
+    m_pView->SetStitchTypeCheck(-1);
+    m_pView->UpdateToolEnables();
+    ASSERT_FALSE(m_pView->IsToolButtonEnabled(8));
     m_pView->SendMessage(WM_TOOL_PARAMS, 10, 6);
-    EXPECT_EQ(m_pView->m_nToolParamStitch, 2);
+    ASSERT_TRUE(m_pView->ObjectSheetRequest(nPage, nStitchType));
+    EXPECT_EQ(nStitchType, 2);
 }
 
 TEST_F(ViewNotifyTest, SelectionChangeRefreshesWithoutChangingTheDesign)
 {
     DrawRunLine(m_pView, CPoint(150, 150));
     MYCDC& dc = Context(m_pView);
+    CancelOtherObjSelected_Draw(&dc);
+    m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
+    ASSERT_FALSE(m_pView->HasSelection());
     SelTheNextObj_Draw(&dc);
     ASSERT_TRUE(IsSelSomeObjs(&dc));
     SetObjModifiedFlag(&dc, 0);
@@ -280,18 +298,18 @@ TEST_F(ViewNotifyTest, SelectionChangeRefreshesWithoutChangingTheDesign)
     const int nStartCode = dc.nStartCode, nEndCode = dc.nEndCode;
 
     // Only the end code differs from the shown one: both pictures follow.
-    m_pView->m_nStartCode = nStartCode;
-    m_pView->m_nEndCode = nEndCode + 1;
-    m_pView->m_bObjSelected = 0;
+    dc.nEndCode = nEndCode + 1;
+    m_pView->RememberCodes();
+    dc.nEndCode = nEndCode;
+    ASSERT_EQ(m_pView->StartCode(), nStartCode);
     {
         CMessageRecorder frame(m_pFrame->m_hWnd, {WM_FUNCCODE_BUTTON});
         m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
         EXPECT_TRUE(frame.Matches({{WM_FUNCCODE_BUTTON, Msg::Sent | Msg::WParam | Msg::LParam, 0, nStartCode},
                                    {WM_FUNCCODE_BUTTON, Msg::Sent | Msg::WParam | Msg::LParam, 1, nEndCode}}));
     }
-    EXPECT_EQ(m_pView->m_bObjSelected, 1);
-    EXPECT_EQ(m_pView->m_bCommonValid, 1);
-    EXPECT_EQ(m_pView->m_nEndCode, nEndCode);
+    EXPECT_TRUE(m_pView->HasSelection());
+    EXPECT_EQ(m_pView->EndCode(), nEndCode);
     EXPECT_FALSE(GetObjModifiedFlag(&dc));
     EXPECT_EQ(dc.nStitchCount, nStitches);
     EXPECT_EQ(dc.nStartCode, nStartCode);
@@ -309,44 +327,46 @@ TEST_F(ViewNotifyTest, ListWindowsFollowTheDesign)
     MYCDC& dc = Context(m_pView);
     // Nothing to refresh while neither window exists.
     m_pView->RefreshListWindows();
-    EXPECT_EQ(m_pView->m_ObjColorDlg.m_wndList.m_bScrollToSel, 0);
-    EXPECT_EQ(m_pView->m_pStitchListDlg->m_VirtCtrl.GetRowCount(), 0);
+    EXPECT_FALSE(m_pView->ObjectListWindow().List().IsScrollToSelectionAsked());
+    EXPECT_EQ(m_pView->StitchListWindow()->Grid().GetRowCount(), 0);
 
     // The stitch list's template comes with its own window: a plain window stands in for it here.
-    m_pView->m_pStitchListDlg->CreateModeless(&dc);
-    if (m_pView->m_pStitchListDlg->GetSafeHwnd() == NULL)
+    m_pView->StitchListWindow()->CreateModeless(&dc);
+    if (m_pView->StitchListWindow()->GetSafeHwnd() == NULL)
     {
-        ASSERT_TRUE(m_pView->m_pStitchListDlg->CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(0, 0, 1, 1), m_pView, 0));
+        ASSERT_TRUE(m_pView->StitchListWindow()->CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(0, 0, 1, 1), m_pView, 0));
     }
-    ASSERT_TRUE(m_pView->m_ObjColorDlg.CreateModeless(&dc));
-    m_pView->m_ObjColorDlg.m_bShown = 1;
+    ASSERT_TRUE(m_pView->ObjectListWindow().CreateModeless(&dc));
+    m_pView->ObjectListWindow().MarkShown();
     dc.nCurStitch = 2;
     m_pView->RefreshListWindows();
     EXPECT_GT(dc.nStitchCount, 0);
-    EXPECT_EQ(m_pView->m_pStitchListDlg->m_VirtCtrl.GetRowCount(), dc.nStitchCount);
-    EXPECT_EQ(m_pView->m_pStitchListDlg->m_VirtCtrl.GetCurrentRow(), 2);
-    EXPECT_EQ(m_pView->m_ObjColorDlg.m_wndList.m_bScrollToSel, 1);
-    EXPECT_GT(m_pView->m_ObjColorDlg.m_wndList.RowCount(), 0);
-    m_pView->m_ObjColorDlg.DestroyWindow();
+    EXPECT_EQ(m_pView->StitchListWindow()->Grid().GetRowCount(), dc.nStitchCount);
+    EXPECT_EQ(m_pView->StitchListWindow()->Grid().GetCurrentRow(), 2);
+    EXPECT_TRUE(m_pView->ObjectListWindow().List().IsScrollToSelectionAsked());
+    EXPECT_GT(m_pView->ObjectListWindow().List().RowCount(), 0);
+    m_pView->ObjectListWindow().DestroyWindow();
 }
 
 TEST_F(ViewNotifyTest, ControlTimerRunsTheSimulationStates)
 {
     DrawRunLine(m_pView, CPoint(150, 150));
     MYCDC& dc = Context(m_pView);
-    const UINT_PTR nControl = static_cast<UINT_PTR>(m_pView->m_nControlTimer);
+    const UINT_PTR nControl = m_pView->ControlTimer();
 
     // Start requested while the simulation is not active: nothing starts.
+    m_pView->SendMessage(WM_COMMAND, ID_SLOW_PLAY, 0);
+    ASSERT_EQ(m_pView->PendingSimulation(), CTessaloomView::SIM_START);
+    EXPECT_TRUE(m_pView->IsSimulationPlaying());
     dc.bSlowShow = 0;
-    m_pView->m_nSlowShowCmd = 1;
     m_pView->SendMessage(WM_TIMER, nControl, 0);
-    EXPECT_EQ(m_pView->m_nSlowShowCmd, 1);
+    EXPECT_EQ(m_pView->PendingSimulation(), CTessaloomView::SIM_START);
 
     // Active: the replay is prepared and the step timer advances it.
     dc.bSlowShow = 1;
     dc.nSlowShowState = 2;
     m_pView->SendMessage(WM_TIMER, nControl, 0);
-    EXPECT_EQ(m_pView->m_nSlowShowCmd, 2);
+    EXPECT_EQ(m_pView->PendingSimulation(), CTessaloomView::SIM_RUNNING);
     EXPECT_EQ(dc.nSlowShowPos, 0);
     for (int i = 0; i < 100 && dc.nSlowShowPos == 0; ++i)
     {
@@ -355,48 +375,51 @@ TEST_F(ViewNotifyTest, ControlTimerRunsTheSimulationStates)
     }
     EXPECT_GT(dc.nSlowShowPos, 0);
 
-    // Resume requested (play while running): a fresh step timer, running again.
-    m_pView->m_nSlowShowCmd = 3;
+    // Resume requested (play again while the replay is off but still running): a fresh step timer, running again.
+    dc.bSlowShow = 0;
+    m_pView->SendMessage(WM_COMMAND, ID_SLOW_PLAY, 0);
+    ASSERT_EQ(m_pView->PendingSimulation(), CTessaloomView::SIM_RESUME);
     m_pView->SendMessage(WM_TIMER, nControl, 0);
-    EXPECT_EQ(m_pView->m_nSlowShowCmd, 2);
+    EXPECT_EQ(m_pView->PendingSimulation(), CTessaloomView::SIM_RUNNING);
 
     // The engine reports the end: the stop routine asks the control timer to stop.
-    m_pView->m_bSlowPlay = 1;
     m_pView->SendMessage(WM_DRAW_SLOWSHOW_END, 0, 0);
-    EXPECT_EQ(m_pView->m_nSlowShowCmd, -1);
+    EXPECT_EQ(m_pView->PendingSimulation(), CTessaloomView::SIM_STOP);
     EXPECT_EQ(dc.bSlowShow, 0);
-    EXPECT_EQ(m_pView->m_bSlowPlay, 0);
+    EXPECT_FALSE(m_pView->IsSimulationPlaying());
 
     // Stop requested: the step timer goes and the state is idle.
     m_pView->SendMessage(WM_TIMER, nControl, 0);
-    EXPECT_EQ(m_pView->m_nSlowShowCmd, 0);
-    EXPECT_FALSE(m_pView->KillTimer(m_pView->m_nStepTimer));
+    EXPECT_EQ(m_pView->PendingSimulation(), CTessaloomView::SIM_IDLE);
+    EXPECT_FALSE(m_pView->KillTimer(m_pView->StepTimer()));
     EXPECT_EQ(dc.pDC, nullptr);
 }
 
 TEST_F(ViewNotifyTest, WithoutAContextNothingHappens)
 {
-    MYCDC* pContext = m_pView->m_pMyCDC;
-    pContext->nInsertType = -1;
-    pContext->nToolMode = 0;
+    MYCDC& dc = Context(m_pView);
+    dc.nInsertType = -1;
+    dc.nToolMode = 0;
     g_GlobePara.nToolbar[2] = 1;
     ClearPanes();
-    m_pView->m_pMyCDC = nullptr;
-    m_pView->m_nSlowShowCmd = 1;
+    // A view that no first update bound to a document's context, beside one that has a context.
+    CTessaloomView* pBare = new CTessaloomView;
+    ASSERT_TRUE(pBare->Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), m_pFrame, 0xE900, nullptr));
+    ASSERT_EQ(pBare->EngineContext(), nullptr);
     const UINT messages[] = {WM_DRAW_STATUS,  WM_DRAW_CURSOR, WM_DRAW_SLOWSHOW_END, WM_DRAW_SELCHANGE,
                              WM_DRAW_ACCEL,   WM_DRAW_BADROW, WM_ZOOM_FIT,          WM_RULER_CLICK,
                              WM_VIEW_NOOP};
     for (UINT nMessage : messages)
-        EXPECT_EQ(m_pView->SendMessage(nMessage, 0, 1), 0) << nMessage;
-    m_pView->SendMessage(WM_TIMER, m_pView->m_nControlTimer, 0);
-    m_pView->SendMessage(WM_COMMAND, ID_VIEW_ZOOM_IN, 0);
-    m_pView->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
-    m_pView->m_pMyCDC = pContext;
-    EXPECT_EQ(m_pView->m_nSlowShowCmd, 1);
-    EXPECT_EQ(pContext->nInsertType, -1);
+        EXPECT_EQ(pBare->SendMessage(nMessage, 0, 1), 0) << nMessage;
+    pBare->SendMessage(WM_TIMER, pBare->ControlTimer(), 0);
+    pBare->SendMessage(WM_COMMAND, ID_VIEW_ZOOM_IN, 0);
+    pBare->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(pBare->PendingSimulation(), CTessaloomView::SIM_IDLE);
+    EXPECT_EQ(dc.nInsertType, -1);
     EXPECT_EQ(m_pFrame->GetParkedAccelerators(), nullptr);
     EXPECT_EQ(Pane(ID_INDICATOR_STITCHES), L"");
-    m_pView->m_nSlowShowCmd = 0;
+    pBare->DestroyWindow();
+    Pump();
 }
 
 TEST_F(ViewNotifyTest, CrossHairFollowsTheCursorOnlyInsideTheView)

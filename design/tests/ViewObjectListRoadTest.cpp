@@ -31,7 +31,7 @@ int LineMiddle(int nLine)
 class ViewObjectListRoadTest : public ViewEffectsFixture
 {
 protected:
-    CEmbView& List(CTessaloomView* pView) { return pView->m_ObjColorDlg.m_wndList; }
+    CEmbView& List(CTessaloomView* pView) { return pView->ObjectListWindow().List(); }
     static POINT OnScreen(CEmbView& list, CPoint at)
     {
         CPoint point = at - list.GetScrollPosition();
@@ -180,7 +180,7 @@ TEST_F(ViewObjectListRoadTest, SelectReorderLockHideUndoAndKeep)
     const std::vector<COLORREF> colours = FirstColours(dc);
     PressKeys({VK_SHIFT, 'L'});
     Pump();
-    CObjColorDlg& window = pView->m_ObjColorDlg;
+    CObjColorDlg& window = pView->ObjectListWindow();
     ASSERT_NE(window.GetSafeHwnd(), nullptr);
     EXPECT_TRUE(window.IsWindowVisible());
     CRect rectWindow, rectView;

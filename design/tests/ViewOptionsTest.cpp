@@ -122,7 +122,7 @@ TEST_F(ViewOptionsTest, OptionsApplyWhatChangedAndStoreIt)
         PressButton(sheet.m_pageSystem.GetDlgItem(IDC_OPTSYS_CENTIMETRE)->m_hWnd);
         Cancel(sheet);
     }));
-    EXPECT_EQ(0, pView->m_nUnit);
+    EXPECT_EQ(0, pView->Unit());
     OPTIONSYS_DATA stored;
     stored.nUnit = -1;
     ReadOptionSystemData_Export(stored);
@@ -133,7 +133,7 @@ TEST_F(ViewOptionsTest, OptionsApplyWhatChangedAndStoreIt)
         PressButton(sheet.m_pageSystem.GetDlgItem(IDC_OPTSYS_CENTIMETRE)->m_hWnd);
         Ok(sheet);
     }));
-    EXPECT_EQ(1, pView->m_nUnit);
+    EXPECT_EQ(1, pView->Unit());
     EXPECT_DOUBLE_EQ(0.1, g_dUnitScale);
     ASSERT_EQ(0, ReadOptionSystemData_Export(stored));
     EXPECT_EQ(1, stored.nUnit);
@@ -261,8 +261,8 @@ TEST_F(ViewOptionsTest, DesignPropertiesKeepTheWorkSheetTexts)
             page.SetDlgItemText(IDC_DESIGNER_LAST, L"2.5");
             Ok(sheet);
         }));
-    EXPECT_EQ(CString(L"某某绣花厂"), pView->m_PrintPara.m_strCompany);
-    EXPECT_EQ(2.5, pView->m_PrintPara.m_dThreadAllowance);
+    EXPECT_EQ(CString(L"某某绣花厂"), pView->PrintSettings().m_strCompany);
+    EXPECT_EQ(2.5, pView->PrintSettings().m_dThreadAllowance);
     // The second run shows what the first stored; a run line gives one colour and no change.
     DrawRunLine(pView, CPoint(100, 100));
     ASSERT_TRUE(RunSheetOf<CPrintSheet>(

@@ -79,7 +79,7 @@ protected:
 TEST_F(ViewPropBarTest, EditsAreConvertedClampedAndWrittenBack)
 {
     CTessaloomView* pView = NewView();
-    STITCH_FILL& fill = pView->m_StitchFill;
+    const STITCH_FILL& fill = pView->WorkingFill();
     struct Case
     {
         UINT nStitchCommand;  // 0: run, chosen on the bar
@@ -124,7 +124,7 @@ TEST_F(ViewPropBarTest, EditsAreConvertedClampedAndWrittenBack)
     EXPECT_NE(nullptr, m_pFrame->m_hAccelTable);
     // A field left as the bar wrote it commits nothing, even where the text rounds (inches).
     g_dUnitScale = 1.0 / 25.4;
-    fill.grid.dSpacing = 0.41;
+    ChangeWorkingRecords(pView, pView->WorkingObjectType(), [](STITCH_FILL& f, STITCH_EFFECT&) { f.grid.dSpacing = 0.41; });
     pView->RefreshPropertyFields();
     EXPECT_EQ(CString(L"0.02"), TextOf(Edit(0)));
     Edit(0).SetFocus();
@@ -136,11 +136,11 @@ TEST_F(ViewPropBarTest, EditsAreConvertedClampedAndWrittenBack)
 TEST_F(ViewPropBarTest, ChoicesShowAndStoreTheRecordsBytes)
 {
     CTessaloomView* pView = NewView();
-    STITCH_FILL& fill = pView->m_StitchFill;
+    const STITCH_FILL& fill = pView->WorkingFill();
     // Satin: auto split 1 shows 有, 无 stores 0.
     pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_SATIN, 0);
     EXPECT_EQ(CString(L"平包针"), Selected(0));
-    fill.satin.bAutoSplit = 1;
+    ChangeWorkingRecords(pView, pView->WorkingObjectType(), [](STITCH_FILL& f, STITCH_EFFECT&) { f.satin.bAutoSplit = 1; });
     pView->RefreshPropertyBar();
     EXPECT_EQ(CString(L"有"), Selected(2));
     ChooseOnBar(2, 0);
@@ -149,27 +149,26 @@ TEST_F(ViewPropBarTest, ChoicesShowAndStoreTheRecordsBytes)
     pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_GRID, 0);
     ChooseOnBar(2, 0);
     EXPECT_EQ(1, fill.grid.bSecondLayer);
-    fill.grid.bSecondLayer = 0;
+    ChangeWorkingRecords(pView, pView->WorkingObjectType(), [](STITCH_FILL& f, STITCH_EFFECT&) { f.grid.bSecondLayer = 0; });
     pView->RefreshPropertyBar();
     EXPECT_EQ(CString(L"无"), Selected(2));
     // The stitch-type list runs the stitch-type command.
     ChooseOnBar(0, 1);
     EXPECT_EQ(STITCH_FILL::CODE_SATIN, fill.byStitchType);
-    EXPECT_EQ(2, Bar().m_nItem);
+    EXPECT_EQ(2, Bar().Item());
     // Tatami's offset type shows its own fields.
     pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_TATAMI, 0);
-    EXPECT_EQ(1, Bar().m_nSubItem);
+    EXPECT_EQ(1, Bar().SubItem());
     ChooseOnBar(2, 1);
     EXPECT_EQ(1, fill.tatami.byOffsetType);
-    EXPECT_EQ(2, Bar().m_nSubItem);
+    EXPECT_EQ(2, Bar().SubItem());
     EXPECT_EQ(CString(L"分割线"), Selected(2));
     EXPECT_TRUE(Edit(1).IsWindowVisible());
     // An object of type 9 with a contour: the bar's list for it has no contour, so no entry is selected.
-    pView->m_nObjType = 9;
-    fill.byStitchType = STITCH_FILL::CODE_CONTOUR;
+    SetWorkingCode(pView, 9, STITCH_FILL::CODE_CONTOUR);
     pView->RefreshPropertyBar();
     EXPECT_EQ(CB_ERR, List(0).GetCurSel());
-    pView->m_nObjType = -1;
+    SetWorkingCode(pView, -1, STITCH_FILL::CODE_CONTOUR);
 }
 
 TEST_F(ViewPropBarTest, AStandardPatternGivesTheTatamiItsRates)
@@ -188,11 +187,11 @@ TEST_F(ViewPropBarTest, AStandardPatternGivesTheTatamiItsRates)
     addPattern(L"三段", 3);
     addPattern(L"二十段", 20);
     CTessaloomView* pView = NewView();
-    STITCH_TATAMI& tatami = pView->m_StitchFill.tatami;
+    const STITCH_TATAMI& tatami = pView->WorkingFill().tatami;
     pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_TATAMI, 0);
-    tatami.dRandom = 0.3;
+    ChangeWorkingRecords(pView, pView->WorkingObjectType(), [](STITCH_FILL& f, STITCH_EFFECT&) { f.tatami.dRandom = 0.3; });
     ChooseOnBar(2, 2);
-    EXPECT_EQ(3, Bar().m_nSubItem);
+    EXPECT_EQ(3, Bar().SubItem());
     ASSERT_EQ(2, List(3).GetCount());
     for (const wchar_t* pszName : {L"三段", L"二十段"})
     {
@@ -237,20 +236,20 @@ TEST_F(ViewPropBarTest, AChosenMotifOrTextureBecomesItsLibrarysCurrentItemAndThe
     CTessaloomView* pView = NewView();
     CString strCurrent;
     pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_MOTIF, 0);
-    ASSERT_EQ(6, Bar().m_nItem);
+    ASSERT_EQ(6, Bar().Item());
     ChooseOnBar(1, List(1).FindStringExact(-1, L"叶子"));
     ReadCurVMNameFromLib_Export(strCurrent);
     EXPECT_EQ(CString(L"叶子"), strCurrent);
     EXPECT_EQ(CString(L"叶子"), Selected(1));
-    ASSERT_EQ(2, pView->m_StitchFill.motif.lstPoint.GetCount());
-    EXPECT_DOUBLE_EQ(50, pView->m_StitchFill.motif.lstPoint.GetTail().x);
+    ASSERT_EQ(2, pView->WorkingFill().motif.lstPoint.GetCount());
+    EXPECT_DOUBLE_EQ(50, pView->WorkingFill().motif.lstPoint.GetTail().x);
     pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_TEXTURE, 0);
-    ASSERT_EQ(7, Bar().m_nItem);
+    ASSERT_EQ(7, Bar().Item());
     ChooseOnBar(2, List(2).FindStringExact(-1, L"花瓣纹"));
     ReadCurTexNameFromLib_Export(strCurrent);
     EXPECT_EQ(CString(L"花瓣纹"), strCurrent);
-    ASSERT_EQ(3, pView->m_StitchFill.texture.lstPoint.GetCount());
-    EXPECT_DOUBLE_EQ(30, pView->m_StitchFill.texture.lstPoint.GetTail().y);
+    ASSERT_EQ(3, pView->WorkingFill().texture.lstPoint.GetCount());
+    EXPECT_DOUBLE_EQ(30, pView->WorkingFill().texture.lstPoint.GetTail().y);
     // Shown again, the bar selects the current items.
     pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_MOTIF, 0);
     EXPECT_EQ(CString(L"叶子"), Selected(1));
@@ -262,13 +261,13 @@ TEST_F(ViewPropBarTest, OnACompoundFillTheSplitLineBringsTheAngleField)
 {
     CTessaloomView* pView = NewView();
     DrawCompoundFill(pView, CPoint(250, 200), CSize(300, 220));
-    ASSERT_EQ(5, pView->m_nObjType);
+    ASSERT_EQ(5, pView->WorkingObjectType());
     pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_TATAMI, 0);
-    EXPECT_EQ(8, Bar().m_nPage);
+    EXPECT_EQ(8, Bar().Page());
     ChooseOnBar(2, 1);
-    EXPECT_EQ(8, Bar().m_nPage);
-    EXPECT_EQ(3, Bar().m_nItem);
-    EXPECT_EQ(2, Bar().m_nSubItem);
+    EXPECT_EQ(8, Bar().Page());
+    EXPECT_EQ(3, Bar().Item());
+    EXPECT_EQ(2, Bar().SubItem());
     EXPECT_EQ(1, Object(pView, 0).fill.tatami.byOffsetType);
     SaveScreenshot(Bar().m_hWnd, L"propbar-compound-fill");
 }
@@ -280,7 +279,7 @@ TEST_F(ViewPropBarTest, DefaultsReachTheNextObjectAndATypedValueItsOwnObject)
     pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_SATIN, 0);
     TypeAndLeave(pView, 0, L"0.6");
     DrawSatinRails(pView, CPoint(150, 120), 240, 40);
-    ASSERT_TRUE(pView->m_bObjSelected);
+    ASSERT_TRUE(pView->HasSelection());
     EXPECT_EQ(0.6, Object(pView, 0).fill.satin.dSpacing);
     DrawSatinRails(pView, CPoint(150, 320), 240, 40);
     EXPECT_EQ(0.6, Object(pView, 1).fill.satin.dSpacing);
@@ -302,7 +301,7 @@ TEST_F(ViewPropBarTest, RoadASatinColumnsSpacingTypedOnTheBarSurvivesASave)
     CTessaloomView* pView = NewView();
     MYCDC& dc = Context(pView);
     DrawSatinRails(pView, CPoint(200, 150), 360, 50);
-    ASSERT_TRUE(pView->m_bObjSelected);
+    ASSERT_TRUE(pView->HasSelection());
     EXPECT_EQ(CString(L"平包针"), Selected(0));
     EXPECT_EQ(CString(L"0.40"), TextOf(Edit(0)));
     SaveScreenshot(m_pFrame->m_hWnd, L"propbar-road-satin");
@@ -345,7 +344,7 @@ TEST_F(ViewPropBarTest, RoadASatinColumnsSpacingTypedOnTheBarSurvivesASave)
     const double y = (column.contours[0].front().y + column.contours[1].back().y) / 2;
     Click(pReopened, CPoint(static_cast<int>(std::lround((x - reopened.ptOrigin.x) * reopened.dZoom)),
                             static_cast<int>(std::lround((y - reopened.ptOrigin.y) * reopened.dZoom))));
-    ASSERT_TRUE(pReopened->m_bObjSelected);
+    ASSERT_TRUE(pReopened->HasSelection());
     EXPECT_EQ(CString(L"0.80"), TextOf(Edit(0)));
 }
 
@@ -353,7 +352,7 @@ TEST_F(ViewPropBarTest, TheStatusPanesFollowEveryChangeOfTheSelectionsRecords)
 {
     CTessaloomView* pView = NewView();
     DrawSatinRails(pView, CPoint(200, 150), 360, 50);
-    ASSERT_TRUE(pView->m_bObjSelected);
+    ASSERT_TRUE(pView->HasSelection());
     EXPECT_EQ(CString(L"平包针:0.4 S= 0.0"), Pane(ID_INDICATOR_VALUES));
     const CString strKind = Pane(ID_INDICATOR_PROMPT);
     EXPECT_EQ(CString(L"双边"), strKind);

@@ -197,12 +197,12 @@ TEST_F(ViewRepaintTest, UndoRedoAndSplittingAStitchShowTheDesignAsItIsNow)
     MYCDC& dc = Context(m_pView);
     const int nStitches = dc.nStitchCount;
     Command(ID_VIEW_COLOR_OBJ_LIST);
-    CEmbView& list = m_pView->m_ObjColorDlg.m_wndList;
+    CEmbView& list = m_pView->ObjectListWindow().List();
     ASSERT_EQ(list.RowCount(), 1);
     // Beside the frame rather than over the design, which is read back from the screen.
     CRect rectFrame;
     m_pFrame->GetWindowRect(&rectFrame);
-    m_pView->m_ObjColorDlg.SetWindowPos(nullptr, rectFrame.right, rectFrame.top, 0, 0,
+    m_pView->ObjectListWindow().SetWindowPos(nullptr, rectFrame.right, rectFrame.top, 0, 0,
                                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ::SetActiveWindow(m_pFrame->m_hWnd);
     Activate(m_pView);
@@ -237,5 +237,5 @@ TEST_F(ViewRepaintTest, UndoRedoAndSplittingAStitchShowTheDesignAsItIsNow)
     m_pFrame->SendMessage(WM_COMMAND, ID_UNDO);
     ExpectFreshRepaint("撤消 of the split");
     EXPECT_EQ(dc.nStitchCount, nStitches);
-    m_pView->m_ObjColorDlg.DestroyWindow();
+    m_pView->ObjectListWindow().DestroyWindow();
 }

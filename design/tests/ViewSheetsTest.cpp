@@ -87,7 +87,7 @@ TEST_F(ViewSheetsTest, TheObjectKindDecidesThePages)
     Click(m_pView, CPoint(100, 100));
     Click(m_pView, CPoint(200, 160));
     EndTool(m_pView);
-    ASSERT_TRUE(m_pView->m_bObjSelected);
+    ASSERT_TRUE(m_pView->HasSelection());
     EXPECT_EQ(std::vector<std::wstring>{L"通用"}, Tabs());
     DrawSatinRails(m_pView, CPoint(120, 250));
     EXPECT_EQ((std::vector<std::wstring>{L"通用", L"连接线", L"针法"}), Tabs());
@@ -134,7 +134,7 @@ TEST_F(ViewSheetsTest, KeyMenuAndPropertyBarOpenTheSheet)
 TEST_F(ViewSheetsTest, OkRestitchesTheSelectionAndCancelChangesNothing)
 {
     DrawSatinRails(m_pView, CPoint(120, 120), 300, 60);
-    ASSERT_EQ(3, m_pView->m_nObjType);
+    ASSERT_EQ(3, m_pView->WorkingObjectType());
     MYCDC& dc = Context(m_pView);
     const int nBefore = dc.nStitchCount;
     const STITCH_FILL defaultsBefore = *dc.pDefStitchFill;
@@ -151,7 +151,7 @@ TEST_F(ViewSheetsTest, OkRestitchesTheSelectionAndCancelChangesNothing)
     ASSERT_TRUE(setSpacing(L"1.20", IDCANCEL));
     EXPECT_EQ(nBefore, dc.nStitchCount);
     EXPECT_EQ(0.4, SelectedFill().satin.dSpacing);
-    EXPECT_EQ(0.4, m_pView->m_StitchFill.satin.dSpacing) << "the working record too";
+    EXPECT_EQ(0.4, m_pView->WorkingFill().satin.dSpacing) << "the working record too";
     EXPECT_FALSE(GetObjModifiedFlag(&dc) && nBefore != dc.nStitchCount);
     ASSERT_TRUE(setSpacing(L"0.80", IDOK));
     EXPECT_EQ(0.8, SelectedFill().satin.dSpacing);
@@ -162,7 +162,7 @@ TEST_F(ViewSheetsTest, OkRestitchesTheSelectionAndCancelChangesNothing)
     Command(ID_TOOL_SELECT);
     CancelOtherObjSelected_Draw(&dc);
     m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
-    ASSERT_FALSE(m_pView->m_bObjSelected);
+    ASSERT_FALSE(m_pView->HasSelection());
     ASSERT_TRUE(RunObjectSheet(m_pView, [&](CObjParaSheet& sheet) {
         sheet.SetActivePage(1);
         Pump();
@@ -170,14 +170,14 @@ TEST_F(ViewSheetsTest, OkRestitchesTheSelectionAndCancelChangesNothing)
         Click(SheetButton(sheet, IDOK));
     }));
     EXPECT_EQ(STITCH_FILL::CODE_TATAMI, dc.pDefStitchFill->byStitchType);
-    EXPECT_EQ(1, m_pView->m_bToolCheck[1]) << "the tatami button follows";
+    EXPECT_TRUE(m_pView->IsToolButtonChecked(1)) << "the tatami button follows";
 }
 
 TEST_F(ViewSheetsTest, EffectsFromTheFillPageShowTheChosenTypesPages)
 {
     DrawCompoundFill(m_pView, CPoint(150, 150), CSize(240, 180));
-    ASSERT_EQ(5, m_pView->m_nObjType);
-    const BYTE byCode = m_pView->m_StitchFill.byStitchType;
+    ASSERT_EQ(5, m_pView->WorkingObjectType());
+    const BYTE byCode = m_pView->WorkingFill().byStitchType;
     ASSERT_EQ(STITCH_FILL::CODE_TATAMI, byCode);
     std::vector<std::vector<std::wstring>> effectTabs;
     int nEffectSheets = 0;
@@ -192,7 +192,7 @@ TEST_F(ViewSheetsTest, EffectsFromTheFillPageShowTheChosenTypesPages)
             {
                 Choose(host.m_listStitchType, nEntry);
                 Click(host.GetDlgItem(IDC_FILL_STITCH_EFFECTS)->m_hWnd);
-                bCodeKept = m_pView->m_StitchFill.byStitchType == byCode;
+                bCodeKept = m_pView->WorkingFill().byStitchType == byCode;
             }
             Click(SheetButton(sheet, IDCANCEL));
         },
@@ -211,8 +211,8 @@ TEST_F(ViewSheetsTest, EffectsFromTheFillPageShowTheChosenTypesPages)
               effectTabs[1])
         << "satin on a compound fill";
     EXPECT_TRUE(bCodeKept) << "the working code is the object's while the effect sheet is up and after";
-    EXPECT_EQ(byCode, m_pView->m_StitchFill.byStitchType);
-    EXPECT_EQ(SelectedEffect(m_pView).autoJump.bOn, m_pView->m_StitchEffect.autoJump.bOn)
+    EXPECT_EQ(byCode, m_pView->WorkingFill().byStitchType);
+    EXPECT_EQ(SelectedEffect(m_pView).autoJump.bOn, m_pView->WorkingEffect().autoJump.bOn)
         << "the object sheet's Cancel gives back what its 效果 changed";
 }
 
@@ -233,9 +233,8 @@ TEST_F(ViewSheetsTest, StitchTypeButtonsFollowTheObjectType)
     };
     for (const Case& c : cases)
     {
-        m_pView->m_bObjSelected = 0;
-        m_pView->m_nObjType = c.nObjType;
-        m_pView->m_StitchFill.byStitchType = static_cast<BYTE>(c.nCode);
+        ASSERT_FALSE(m_pView->HasSelection());
+        SetWorkingCode(m_pView, c.nObjType, c.nCode);
         m_pView->SyncStitchTypeCommand();
         UpdateBars();
         std::vector<UINT> enabled;
@@ -245,8 +244,7 @@ TEST_F(ViewSheetsTest, StitchTypeButtonsFollowTheObjectType)
         EXPECT_EQ(c.enabled, enabled) << "object type " << c.nObjType;
     }
     // Type -1 with satin: every effect button that has a command.
-    m_pView->m_nObjType = -1;
-    m_pView->m_StitchFill.byStitchType = STITCH_FILL::CODE_SATIN;
+    SetWorkingCode(m_pView, -1, STITCH_FILL::CODE_SATIN);
     m_pView->SyncStitchTypeCommand();
     UpdateBars();
     for (UINT nID = ID_EFFECT_AUTO_JUMP; nID <= ID_EFFECT_GRADIENT; ++nID)
@@ -279,10 +277,11 @@ TEST_F(ViewSheetsTest, AButtonSetsTheStitchTypeAndShowsItsBarPage)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "object type " << c.nObjType << ", code " << c.nCode);
-        m_pView->m_bObjSelected = 0;
-        m_pView->m_nObjType = c.nObjType;
-        m_pView->m_StitchFill.byStitchType = STITCH_FILL::CODE_RUN;
-        m_pView->m_StitchFill.tatami.byOffsetType = static_cast<BYTE>(c.nOffsetType);
+        ASSERT_FALSE(m_pView->HasSelection());
+        ChangeWorkingRecords(m_pView, c.nObjType, [&c](STITCH_FILL& fill, STITCH_EFFECT&) {
+            fill.byStitchType = STITCH_FILL::CODE_RUN;
+            fill.tatami.byOffsetType = static_cast<BYTE>(c.nOffsetType);
+        });
         m_pView->SyncStitchTypeCommand();
         UpdateBars();
         STITCH_FILL expected = *dc.pDefStitchFill;
@@ -311,7 +310,7 @@ TEST_F(ViewSheetsTest, AButtonSetsTheStitchTypeAndShowsItsBarPage)
             }
             EXPECT_TRUE(frame.Matches(messages));
         }
-        EXPECT_EQ(c.nCode, m_pView->m_StitchFill.byStitchType);
+        EXPECT_EQ(c.nCode, m_pView->WorkingFill().byStitchType);
         // Only the default's code byte changed.
         EXPECT_EQ(expected.byStitchType, dc.pDefStitchFill->byStitchType);
         EXPECT_EQ(expected.satin.dSpacing, dc.pDefStitchFill->satin.dSpacing);
@@ -322,7 +321,7 @@ TEST_F(ViewSheetsTest, AButtonSetsTheStitchTypeAndShowsItsBarPage)
 TEST_F(ViewSheetsTest, RightClickOnTatamiOpensTheSheetOnItsPage)
 {
     DrawCompoundFill(m_pView, CPoint(150, 150), CSize(240, 180));
-    m_pView->m_StitchFill.byStitchType = STITCH_FILL::CODE_SATIN;
+    SetWorkingCode(m_pView, m_pView->WorkingObjectType(), STITCH_FILL::CODE_SATIN);
     m_pView->SyncStitchTypeCommand();
     UpdateBars();
     int nActive = -1;
@@ -338,13 +337,17 @@ TEST_F(ViewSheetsTest, RightClickOnTatamiOpensTheSheetOnItsPage)
     EXPECT_EQ(2, nActive);
     EXPECT_EQ(CString(L"榻榻米"), strChosen);
 
+    int nPage = -1, nStitchType = -1;
+    EXPECT_FALSE(m_pView->ObjectSheetRequest(nPage, nStitchType)) << "the sheet took the request";
+
     // A remembered page beyond the sheet opens its first page.
-    m_pView->m_bToolParamEffect = 1;
-    m_pView->m_nToolParamEffect = 9;
+    m_pView->SendMessage(WM_TOOL_PARAMS, 9, 9);
+    ASSERT_TRUE(m_pView->ObjectSheetRequest(nPage, nStitchType));
+    ASSERT_EQ(9, nPage);
     ASSERT_TRUE(RunObjectSheet(m_pView, [&](CObjParaSheet& sheet) {
         nActive = sheet.GetActiveIndex();
         Click(SheetButton(sheet, IDCANCEL));
     }));
     EXPECT_EQ(0, nActive);
-    EXPECT_EQ(0, m_pView->m_bToolParamEffect);
+    EXPECT_FALSE(m_pView->ObjectSheetRequest(nPage, nStitchType));
 }

@@ -37,7 +37,7 @@ protected:
         return OpenView(strPath);
     }
 
-    CVirtCtrl& Grid() { return m_pView->m_pStitchListDlg->m_VirtCtrl; }
+    CVirtCtrl& Grid() { return m_pView->StitchListWindow()->Grid(); }
 
     void ClickNumber(int nRow, UINT message = WM_LBUTTONDOWN)
     {
@@ -100,7 +100,7 @@ TEST_F(ViewStitchListRoadTest, PickStepMoveCodesDeleteStartSimulateAndKeep)
 
     // 1. Shift+J, number 6: the run to stitch 6.
     Command(ID_VIEW_STITCHLIST);
-    ASSERT_TRUE(m_pView->m_pStitchListDlg->IsWindowVisible());
+    ASSERT_TRUE(m_pView->StitchListWindow()->IsWindowVisible());
     ClickNumber(5);
     EXPECT_EQ(Pane(ID_INDICATOR_PROMPT), CString(L"针迹运行到第 6 针"));
 
@@ -165,8 +165,8 @@ TEST_F(ViewStitchListRoadTest, PickStepMoveCodesDeleteStartSimulateAndKeep)
     Command(ID_SLOW_STOP);
     Pump();
     EXPECT_EQ(pDC->bSlowShow, 0);
-    m_pView->m_pStitchListDlg->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
-    SaveScreenshot(m_pView->m_pStitchListDlg->m_hWnd, L"StitchListRoad");
+    m_pView->StitchListWindow()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
+    SaveScreenshot(m_pView->StitchListWindow()->m_hWnd, L"StitchListRoad");
 
     // 6. Saved and reopened: the code, the moved stitch and the start as left.
     const std::vector<STITCH_PT> before = Stitches();

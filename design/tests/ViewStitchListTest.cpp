@@ -37,8 +37,8 @@ protected:
         Pump();
     }
 
-    CStitchListDlg& List() { return *m_pView->m_pStitchListDlg; }
-    CVirtCtrl& Grid() { return List().m_VirtCtrl; }
+    CStitchListDlg& List() { return *m_pView->StitchListWindow(); }
+    CVirtCtrl& Grid() { return List().Grid(); }
 
     // A click in the number column of a row shown.
     void ClickNumber(int nRow, UINT message = WM_LBUTTONDOWN)
@@ -94,7 +94,7 @@ protected:
 TEST_F(ViewStitchListTest, OpensOnlyWithStitchesAndComesBackAtTheViewsCorner)
 {
     Command(ID_VIEW_STITCHLIST);
-    ASSERT_NE(m_pView->m_pStitchListDlg, nullptr);
+    ASSERT_NE(m_pView->StitchListWindow(), nullptr);
     EXPECT_EQ(List().GetSafeHwnd(), nullptr) << "a design without stitches shows nothing";
 
     DrawDesign();

@@ -109,12 +109,13 @@ TEST_F(ViewSwitchesTest, TheCrossHairWaitsForTheNextMouseMove)
     const int nBefore = g_DisplaySwitches[8];
     for (int nValue : {nBefore ? 0 : 1, nBefore})
     {
-        m_pView->m_bMouseInside = 1;
+        Move(m_pView, CPoint(100, 100));
+        ASSERT_TRUE(m_pView->IsMouseInside());
         dc.bCrossDrawn = 1;
         m_pView->UpdateWindow();
         Command(ID_DISPLAY_CROSS_HAIR);
         EXPECT_EQ(dc.DisplaySwitch(8), nValue);
-        EXPECT_EQ(m_pView->m_bMouseInside, 0);
+        EXPECT_FALSE(m_pView->IsMouseInside());
         EXPECT_EQ(dc.bCrossDrawn, 0);
         EXPECT_FALSE(RepaintPending(m_pView)) << "nothing is repainted";
     }

@@ -34,7 +34,7 @@ void ViewToolsFixture::SetUp()
     Pump();
     m_pView = NewView();
     ASSERT_NE(m_pView, nullptr);
-    ASSERT_NE(m_pView->m_pMyCDC, nullptr);
+    ASSERT_NE(m_pView->EngineContext(), nullptr);
 }
 
 ViewToolsFixture::CommandState ViewToolsFixture::StateOf(CTessaloomView* pView, UINT nID)

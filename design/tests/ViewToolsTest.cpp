@@ -84,9 +84,8 @@ TEST_F(ViewToolsTest, EachToolSetsItsTypesRecordsAndPage)
         dc.pDefStitchFill->byStitchType = static_cast<BYTE>(c.nDefaultCode);
         dc.pDefStitchFill->tatami.byOffsetType = static_cast<BYTE>(c.nOffsetType);
         const BYTE byWorking = 99;  // what only a reload changes
-        m_pView->m_StitchFill.byStitchType = byWorking;
-        m_pView->m_nObjType = -7;
-        m_pView->m_nSubKind = -7;
+        SetWorkingCode(m_pView, -7, byWorking);
+        const int nSubKindBefore = m_pView->SubKind();
         MessageSequence expected;
         if (c.nMode != NO_PAGE)
             expected.push_back({WM_PROPBAR_PAGE, Msg::Sent | Msg::WParam | Msg::LParam, static_cast<WPARAM>(c.nMode),
@@ -99,21 +98,21 @@ TEST_F(ViewToolsTest, EachToolSetsItsTypesRecordsAndPage)
         EXPECT_EQ(dc.nInsertType, c.nInsertType);
         EXPECT_EQ(dc.nToolMode, 0);
         EXPECT_EQ(dc.nKey, 15) << "the running tool was ended";
-        EXPECT_EQ(m_pView->m_nObjType, c.nObjType == UNCHANGED ? -7 : c.nObjType);
-        EXPECT_EQ(m_pView->m_nSubKind, c.nSubKind == UNCHANGED ? -7 : c.nSubKind);
+        EXPECT_EQ(m_pView->WorkingObjectType(), c.nObjType == UNCHANGED ? -7 : c.nObjType);
+        EXPECT_EQ(m_pView->SubKind(), c.nSubKind == UNCHANGED ? nSubKindBefore : c.nSubKind);
         if (c.nCodeAfter == UNCHANGED)
         {
-            EXPECT_EQ(m_pView->m_StitchFill.byStitchType, byWorking);
+            EXPECT_EQ(m_pView->WorkingFill().byStitchType, byWorking);
             EXPECT_EQ(dc.pDefStitchFill->byStitchType, c.nDefaultCode);
         }
         else
         {
-            EXPECT_EQ(m_pView->m_StitchFill.byStitchType, c.nCodeAfter);
+            EXPECT_EQ(m_pView->WorkingFill().byStitchType, c.nCodeAfter);
             EXPECT_EQ(dc.pDefStitchFill->byStitchType, c.nCodeAfter);
         }
         if (c.nInsertType != 7 && c.nInsertType != INSERT_RUN_LINE)
         {
-            EXPECT_EQ(m_pView->m_nOutlineKind, c.nInsertType);
+            EXPECT_EQ(m_pView->OutlineKind(), c.nInsertType);
         }
         if (c.nCommand != ID_TOOL_RING)
         {
@@ -141,12 +140,12 @@ TEST_F(ViewToolsTest, ARefusedToolCommandChangesNothing)
         SCOPED_TRACE(c.pszWhat);
         dc.nBusy = c.nBusy;
         dc.nKey = 0;
-        m_pView->m_nObjType = -7;
+        SetWorkingCode(m_pView, -7, m_pView->WorkingFill().byStitchType);
         CMessageRecorder frame(m_pFrame->m_hWnd, {WM_PROPBAR_PAGE});
         Command(c.nCommand);
         EXPECT_EQ(dc.nInsertType, 10);
         EXPECT_EQ(dc.nKey, 0) << "no engine input";
-        EXPECT_EQ(m_pView->m_nObjType, -7);
+        EXPECT_EQ(m_pView->WorkingObjectType(), -7);
         EXPECT_TRUE(frame.Matches({}));
     }
     dc.nBusy = 0;
@@ -183,7 +182,7 @@ TEST_F(ViewToolsTest, MeasuringLeavesTheLastOutlineToolForSpace)
 {
     MYCDC& dc = Context(m_pView);
     Command(ID_TOOL_COMPOUND_FILL);
-    const int nObjType = m_pView->m_nObjType;
+    const int nObjType = m_pView->WorkingObjectType();
     {
         CMessageRecorder frame(m_pFrame->m_hWnd, {WM_PROPBAR_PAGE});
         Command(ID_TOOL_MEASURE);
@@ -191,8 +190,8 @@ TEST_F(ViewToolsTest, MeasuringLeavesTheLastOutlineToolForSpace)
     }
     EXPECT_EQ(dc.nInsertType, -4);
     EXPECT_EQ(dc.nToolMode, 0);
-    EXPECT_EQ(m_pView->m_nOutlineKind, INSERT_COMPOUND_FILL);
-    EXPECT_EQ(m_pView->m_nObjType, nObjType);
+    EXPECT_EQ(m_pView->OutlineKind(), INSERT_COMPOUND_FILL);
+    EXPECT_EQ(m_pView->WorkingObjectType(), nObjType);
     EXPECT_EQ(StateOf(ID_TOOL_MEASURE).nCheck, 1);
     Command(ID_TOOL_AUTO_STITCH);
     Key(m_pView, VK_SPACE);
@@ -205,10 +204,10 @@ TEST_F(ViewToolsTest, WithoutEngineDefaultsOnlyTheWorkingCodeChanges)
     STITCH_FILL* pDefault = dc.pDefStitchFill;
     const BYTE byDefault = pDefault->byStitchType;
     dc.pDefStitchFill = nullptr;
-    m_pView->m_StitchFill.byStitchType = STITCH_FILL::CODE_TOWEL;
+    SetWorkingCode(m_pView, m_pView->WorkingObjectType(), STITCH_FILL::CODE_TOWEL);
     Command(ID_TOOL_CENTRE_LINE);
     dc.pDefStitchFill = pDefault;
-    EXPECT_EQ(m_pView->m_StitchFill.byStitchType, STITCH_FILL::CODE_SATIN);
+    EXPECT_EQ(m_pView->WorkingFill().byStitchType, STITCH_FILL::CODE_SATIN);
     EXPECT_EQ(pDefault->byStitchType, byDefault);
 }
 

@@ -23,7 +23,7 @@ protected:
         ViewFixture::SetUp();
         m_pView = NewView();
         ASSERT_NE(m_pView, nullptr);
-        ASSERT_NE(m_pView->m_pMyCDC, nullptr);
+        ASSERT_NE(m_pView->EngineContext(), nullptr);
     }
 
     void Command(UINT nID) { m_pView->SendMessage(WM_COMMAND, nID, 0); }
@@ -201,18 +201,20 @@ TEST_F(ViewZoomTest, BoxZoomEndsTheToolAndReturnsOnRelease)
     EXPECT_EQ(dc.nToolMode, TOOL_BOX_ZOOM);
     EXPECT_EQ(dc.nInsertType, -1);
     EXPECT_EQ(dc.nKey, 15);
-    EXPECT_EQ(m_pView->m_nSavedToolMode, 0);
     EXPECT_EQ(dc.dOldZoom, 1.0);
     CCheckProbe probe;
     probe.m_nID = ID_VIEW_ZOOM_BOX;
     probe.DoUpdate(m_pView, FALSE);
     EXPECT_EQ(probe.m_nCheck, 1);
 
-    // A second box zoom while one waits changes nothing.
-    m_pView->m_nSavedToolMode = 99;
+    // A second box zoom while one waits changes nothing: no tool is ended, no zoom saved.
+    dc.nKey = 0;
+    dc.dOldZoom = 3.0;
     Command(ID_VIEW_ZOOM_BOX);
-    EXPECT_EQ(m_pView->m_nSavedToolMode, 99);
-    m_pView->m_nSavedToolMode = 0;
+    EXPECT_EQ(dc.nToolMode, TOOL_BOX_ZOOM);
+    EXPECT_EQ(dc.nKey, 0);
+    EXPECT_EQ(dc.dOldZoom, 3.0);
+    dc.dOldZoom = 1.0;
 
     CMessageRecorder sent(m_pView->m_hWnd, {WM_COMMAND});
     Move(m_pView, CPoint(100, 100));

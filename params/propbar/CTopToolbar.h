@@ -34,6 +34,9 @@ public:
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
     // Read by the design view to know what the fields mean.
+    int Page() const { return m_nPage; }
+    int Item() const { return m_nItem; }
+    int SubItem() const { return m_nSubItem; }
     int m_nPage;
     int m_nItem;
     int m_nSubItem;

@@ -103,7 +103,7 @@ protected:
         m_dlg->UpdateRowCount();
         m_dlg->ShowWindow(SW_SHOW);
         m_dlg->UpdateWindow();
-        return m_dlg->m_VirtCtrl;
+        return m_dlg->Grid();
     }
 
     static std::vector<STITCH_PT> Line(int nCount)

@@ -93,7 +93,7 @@ protected:
         }
         if (message == 0xdb)  // the engine's selection-changed message: the list follows
         {
-            m_pList->m_VirtCtrl.GotoCurrentStitch(m_pContext);
+            m_pList->Grid().GotoCurrentStitch(m_pContext);
             return 0;
         }
         return CWnd::WindowProc(message, wParam, lParam);
@@ -142,9 +142,9 @@ int main()
         list.UpdateWindow();
     };
     report.Seconds("Open the list (fill and first paint)", CBenchReport::Time(RUNS, open), TARGET);
-    report.Check("a row per stitch", list.m_VirtCtrl.GetRowCount() == dc.nStitchCount);
+    report.Check("a row per stitch", list.Grid().GetRowCount() == dc.nStitchCount);
     const double dAfter = PrivateMegabytes();
-    CVirtCtrl& grid = list.m_VirtCtrl;
+    CVirtCtrl& grid = list.Grid();
 
     auto end = [&] {
         grid.SendMessage(WM_KEYDOWN, VK_END, 1);

@@ -52,7 +52,7 @@ CEmbView& ObjListFixture::Open()
     if (m_dlg.GetSafeHwnd() == nullptr)
     {
         EXPECT_TRUE(m_dlg.CreateModeless(&m_context));
-        m_dlg.m_bShown = 1;
+        m_dlg.MarkShown();
     }
     Paint();
     return List();
@@ -67,7 +67,7 @@ void ObjListFixture::Paint()
 void ObjListFixture::Refresh()
 {
     GetObjInfoToList_Draw(&m_context);
-    List().m_bScrollToSel = 1;
+    List().AskScrollToSelection();
     List().RefreshRows(&m_context, true);
     Paint();
 }

@@ -18,7 +18,7 @@ public:
 
     // The window shown over the design, painted.
     CEmbView& Open();
-    CEmbView& List() { return m_dlg.m_wndList; }
+    CEmbView& List() { return m_dlg.List(); }
     // The window repainted now.
     void Paint();
     // The list rebuilt as the design view has it rebuilt after a change of the selection.

@@ -116,7 +116,7 @@ TEST_F(ObjListWindow, ButtonsCollapseNarrowAndLocate)
     // Closing hides the window and tells the view the user no longer wants it.
     m_dlg.SendMessage(WM_CLOSE);
     EXPECT_FALSE(m_dlg.IsWindowVisible());
-    EXPECT_EQ(m_dlg.m_bShown, 0);
+    EXPECT_FALSE(m_dlg.IsShown());
     EXPECT_NE(m_dlg.GetSafeHwnd(), nullptr);
     EXPECT_EQ(List().RowCount(), 0) << "a hidden window holds no rows";
 }
