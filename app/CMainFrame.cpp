@@ -197,8 +197,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
-    : m_strStateSection(L"Settings\\State"), m_hAccelParked(NULL), m_pAccelTable(NULL), m_nAccelCount(0),
-      m_nLastPropMode(-1), m_nLastPropSubMode(-1), m_hCodeBitmaps{NULL, NULL}
+    : m_strStateSection(L"Settings\\State"), m_bPlacingBars(FALSE), m_hAccelParked(NULL), m_pAccelTable(NULL),
+      m_nAccelCount(0), m_nLastPropMode(-1), m_nLastPropSubMode(-1), m_hCodeBitmaps{NULL, NULL}
 {
 }
 
@@ -258,23 +258,41 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CreatePopups();
     if (!m_wndTopToolbar.CreateBar(this) || !CreateStatusBar())
         return -1;
+    // Shown earlier, the frame would flash its short menu, a black client area and an unpainted design window. At its
+    // shown size before the bars come, the bars are laid out once, at the end, at that size.
+    TakeMaximisedSize();
     EnableDocking(CBRS_ALIGN_ANY);
+    m_bPlacingBars = TRUE;
+    if (!CreateDockedBars())
+        return -1;
+    LoadBarState(m_strStateSection);
+    m_bPlacingBars = FALSE;
+    RecalcLayout();
+    // A layout saved while printing hid every bar comes back from the flags.
+    if (!HasVisibleStyle(m_wndTopToolbar))
+        OnBarsShowHide(0, 0);
+    return 0;
+}
+
+// In creation order, each placed as the first-start layout says.
+BOOL CMainFrame::CreateDockedBars()
+{
     for (int nLayout = 0, nBar = 0; nLayout < kColorLayout; ++nLayout)
     {
         const BOOL bCreated = nLayout == kSlowShowLayout ? CreateShowBar(nLayout)
                                                          : CreateToolBar(m_wndToolBars[nBar++], nLayout);
         if (!bCreated)
-            return -1;
+            return FALSE;
     }
-    if (!CreateColorBar(kColorLayout))
-        return -1;
-    LoadBarState(m_strStateSection);
-    // A layout saved while printing hid every bar comes back from the flags.
-    if (!HasVisibleStyle(m_wndTopToolbar))
-        OnBarsShowHide(0, 0);
-    // Shown earlier, the frame would flash its short menu, a black client area and an unpainted design window.
-    TakeMaximisedSize();
-    return 0;
+    return CreateColorBar(kColorLayout);
+}
+
+void CMainFrame::RecalcLayout(BOOL bNotify)
+{
+    if (m_bPlacingBars)
+        DelayRecalcLayout(bNotify);
+    else
+        CMDIFrameWnd::RecalcLayout(bNotify);
 }
 
 void CMainFrame::TakeMaximisedSize()
@@ -398,9 +416,12 @@ void CMainFrame::DockBarBelow(CControlBar* pBar, CControlBar* pUpperBar)
     DockNextTo(pBar, pUpperBar, CPoint(0, 1));
 }
 
+// Where a drop just past the neighbour's corner would put it. Only the neighbour's own dock bar is arranged for it:
+// the frame lays out once, when all bars are placed, and the placed bars stand packed in their rows at any length.
 void CMainFrame::DockNextTo(CControlBar* pBar, CControlBar* pNeighbour, CPoint offset)
 {
-    RecalcLayout();
+    if (pNeighbour->m_pDockBar != NULL)
+        pNeighbour->m_pDockBar->ArrangeBars();
     CRect rect;
     pNeighbour->GetWindowRect(&rect);
     rect.OffsetRect(offset);

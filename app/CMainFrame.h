@@ -47,6 +47,9 @@ public:
     // The frame is created hidden, laid out at the size it has maximised. Shown maximised and painted at once, with
     // the place it was created at as its restored place.
     void ShowLaidOut();
+    // While the bars are being placed a layout only comes due: each placing would lay out every bar placed before.
+    // They are laid out once, when all are placed.
+    virtual void RecalcLayout(BOOL bNotify = TRUE);
 
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
@@ -88,6 +91,7 @@ private:
     // Hidden still, the frame takes the rectangle maximising gives it, so that its bars and first design window are
     // laid out as they will be seen.
     void TakeMaximisedSize();
+    BOOL CreateDockedBars();
 
     // Creation steps; nLayout indexes the first-start layout table.
     void CreatePopups();
@@ -126,6 +130,7 @@ private:
     CDrawMenu m_menuEndCode;
     CTopToolbar m_wndTopToolbar;
     CString m_strStateSection;
+    BOOL m_bPlacingBars;
     HACCEL m_hAccelParked;  // the active table while shortcuts are suspended
     ACCEL* m_pAccelTable;   // the user's table as the store gave it
     int m_nAccelCount;

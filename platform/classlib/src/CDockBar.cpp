@@ -99,11 +99,15 @@ void CDockBar::AttachBar(CControlBar* pBar)
 {
     pBar->m_pDockBar = this;
     pBar->m_nLastDockBarID = (UINT)GetDlgCtrlID();
+    const DWORD dwOldStyle = pBar->m_dwStyle;
     pBar->m_dwStyle = (pBar->m_dwStyle & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | (m_dwStyle & CBRS_ALIGN_ANY);
-    if (::GetParent(pBar->m_hWnd) != m_hWnd)
+    const BOOL bMoved = ::GetParent(pBar->m_hWnd) != m_hWnd;
+    if (bMoved)
         pBar->SetParent(this);
-    // The gripper and the orientation change the bar's frame.
-    pBar->SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    // The gripper and the orientation change the bar's frame; a bar docked again where it was keeps it.
+    if (bMoved || pBar->m_dwStyle != dwOldStyle)
+        pBar->SetWindowPos(NULL, 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 void CDockBar::TakeBar(CControlBar* pBar)
