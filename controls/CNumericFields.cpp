@@ -7,7 +7,7 @@
 CNumericFields::CNumericFields(std::vector<FieldSpec> specs)
 {
     for (FieldSpec& spec : specs)
-        m_fields.push_back(std::unique_ptr<Field>(new Field{std::move(spec), {}, {}}));
+        m_fields.push_back(std::make_unique<Field>(std::move(spec)));
 }
 
 CNumericFields::~CNumericFields() = default;

@@ -67,6 +67,7 @@ public:
 protected:
     struct Field
     {
+        explicit Field(FieldSpec fieldSpec) : spec(std::move(fieldSpec)) {}
         FieldSpec spec;
         CGeneralEdit edit;
         CShownValue value;
