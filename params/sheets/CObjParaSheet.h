@@ -6,7 +6,7 @@
 #include "CFillStitch.h"
 #include "CGeneralDlg.h"
 #include "CLinkLineDlg.h"
-#include "CObjectSpecialPage.h"
+#include "CPara_SpecialDlg.h"
 
 class CObjParaSheet : public CBaseSheet
 {

@@ -1,4 +1,4 @@
-#include "CObjectSpecialPage.h"
+#include "CPara_SpecialDlg.h"
 
 #include "LetteringIds.h"
 #include "Localisation.h"
