@@ -349,7 +349,8 @@ BOOL CMainFrame::CreateToolBar(CBaseBar& bar, int nLayout)
 {
     const BAR_LAYOUT& layout = kLayout[nLayout];
     const DWORD dwCtrlStyle = TBSTYLE_FLAT | (layout.nID == IDR_BAR_INPUT ? TBSTYLE_ALTDRAG : 0);
-    if (!bar.CreateEx(this, dwCtrlStyle, kToolBarStyle | WS_VISIBLE | layout.dwSide, CRect(0, 0, 0, 0), layout.nID) ||
+    if (!bar.CreateEx(BarParent(nLayout), dwCtrlStyle, kToolBarStyle | WS_VISIBLE | layout.dwSide, CRect(0, 0, 0, 0),
+                      layout.nID) ||
         !bar.LoadBarResource(layout.nID))
         return FALSE;
     bar.SetBitmaps(layout.nBitmaps[0], layout.nBitmaps[1], layout.nBitmaps[2], TOOLBAR_MASK_COLOR);
@@ -360,7 +361,8 @@ BOOL CMainFrame::CreateToolBar(CBaseBar& bar, int nLayout)
 BOOL CMainFrame::CreateShowBar(int nLayout)
 {
     const BAR_LAYOUT& layout = kLayout[nLayout];
-    if (!m_wndShowBar.CreateEx(this, TBSTYLE_FLAT, kToolBarStyle | layout.dwSide, CRect(0, 0, 0, 0), layout.nID) ||
+    if (!m_wndShowBar.CreateEx(BarParent(nLayout), TBSTYLE_FLAT, kToolBarStyle | layout.dwSide, CRect(0, 0, 0, 0),
+                               layout.nID) ||
         !m_wndShowBar.LoadBarResource(layout.nID))
         return FALSE;
     m_wndShowBar.SetBitmaps(layout.nBitmaps[0], layout.nBitmaps[1], layout.nBitmaps[2], TOOLBAR_MASK_COLOR);
@@ -372,8 +374,8 @@ BOOL CMainFrame::CreateShowBar(int nLayout)
 BOOL CMainFrame::CreateColorBar(int nLayout)
 {
     const BAR_LAYOUT& layout = kLayout[nLayout];
-    if (!m_wndColorBar.CreateEx(this, TBSTYLE_FLAT, kToolBarStyle | WS_VISIBLE | layout.dwSide, CRect(0, 0, 0, 0),
-                                layout.nID) ||
+    if (!m_wndColorBar.CreateEx(BarParent(nLayout), TBSTYLE_FLAT, kToolBarStyle | WS_VISIBLE | layout.dwSide,
+                                CRect(0, 0, 0, 0), layout.nID) ||
         !m_wndColorBar.LoadBarResource(layout.nID))
         return FALSE;
     m_wndColorBar.SetBitmaps(layout.nBitmaps[0], layout.nBitmaps[1], layout.nBitmaps[2], TOOLBAR_MASK_COLOR);
@@ -390,6 +392,17 @@ BOOL CMainFrame::MakeColorWayWindow()
         return FALSE;
     m_wndColorWay.ShowWindow(SW_HIDE);
     return TRUE;
+}
+
+// The dock bar PlaceBar docks the bar in: made there, the bar need not move over from the frame (a millisecond a
+// bar at start-up).
+CWnd* CMainFrame::BarParent(int nLayout)
+{
+    const BAR_LAYOUT& layout = kLayout[nLayout];
+    CControlBar* pNeighbour = layout.nNeighbour != 0 ? GetToolBar(layout.nNeighbour) : NULL;
+    const DWORD dwSide = pNeighbour != NULL && layout.nPlacement != NEW_ROW ? pNeighbour->GetBarStyle() : layout.dwSide;
+    CWnd* pDockBar = GetControlBar(DockBarOf(dwSide));
+    return pDockBar != NULL ? pDockBar : this;
 }
 
 void CMainFrame::PlaceBar(CControlBar& bar, int nLayout)

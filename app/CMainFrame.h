@@ -99,6 +99,7 @@ private:
     BOOL CreateToolBar(CBaseBar& bar, int nLayout);
     BOOL CreateShowBar(int nLayout);
     BOOL CreateColorBar(int nLayout);
+    CWnd* BarParent(int nLayout);
     void PlaceBar(CControlBar& bar, int nLayout);
     void DockBarBeside(CControlBar* pBar, CControlBar* pLeftBar);
     void DockBarBelow(CControlBar* pBar, CControlBar* pUpperBar);

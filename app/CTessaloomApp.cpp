@@ -78,11 +78,12 @@ BOOL CTessaloomApp::InitInstance()
     if (!CreateMainFrame())
         return FALSE;
     m_pMainWnd->DragAcceptFiles();
-    EnableShellOpen();
-    RegisterShellFileTypes(TRUE);
     if (!ProcessCommandLine())
         return FALSE;
     static_cast<CMainFrame*>(m_pMainWnd)->ShowLaidOut();
+    // The shell's requests come through the message loop, after this: nothing needs them before the frame shows.
+    EnableShellOpen();
+    RegisterShellFileTypes(TRUE);
     return TRUE;
 }
 

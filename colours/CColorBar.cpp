@@ -62,7 +62,7 @@ void CColorBar::PaintThreadCells()
     CClientDC dcWindow(this);
     CDC dcCell;
     CBitmap cell;
-    if (!dcCell.CreateCompatibleDC(&dcWindow) || !cell.CreateCompatibleBitmap(&dcWindow, size.cx, size.cy))
+    if (!dcCell.CreateCompatibleDC(&dcWindow) || !cell.CreateSection32(size.cx, size.cy))
         return;
     int nIndex = m_nFirstIndex;
     POSITION pos = m_ThreadList.FindIndex(nIndex);

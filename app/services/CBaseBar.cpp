@@ -26,11 +26,21 @@ CBaseBar::~CBaseBar()
 {
 }
 
+// Found, not loaded: the strips are loaded once, for the images.
 BOOL CBaseBar::HasBitmap(UINT nID)
 {
-    CBitmap bitmap;
-    BITMAP info;
-    return bitmap.LoadBitmap(nID) && bitmap.GetBitmap(&info) != 0;
+    const LPCTSTR lpszName = MAKEINTRESOURCE(nID);
+    const HINSTANCE hInst = AfxFindResourceHandle(lpszName, RT_BITMAP);
+    return hInst != NULL && ::FindResourceW(hInst, lpszName, RT_BITMAP) != NULL;
+}
+
+// As its own pixels, not converted for the screen: the image lists take them as they are, at half the cost.
+void CBaseBar::LoadStrip(UINT nID, CBitmap& bitmap)
+{
+    const LPCTSTR lpszName = MAKEINTRESOURCE(nID);
+    const HINSTANCE hInst = AfxFindResourceHandle(lpszName, RT_BITMAP);
+    if (hInst != NULL)
+        bitmap.Attach(::LoadImageW(hInst, lpszName, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
 BOOL CBaseBar::LoadBarResource(UINT nID)
@@ -92,9 +102,9 @@ void CBaseBar::SetBitmaps(UINT nNormalID, UINT nHotID, UINT nDisabledID, COLORRE
 BOOL CBaseBar::RebuildImages()
 {
     CBitmap bitmaps[3];
-    bitmaps[0].LoadBitmap(m_nNormalID);
-    bitmaps[1].LoadBitmap(m_nHotID);
-    bitmaps[2].LoadBitmap(m_nDisabledID);
+    LoadStrip(m_nNormalID, bitmaps[0]);
+    LoadStrip(m_nHotID, bitmaps[1]);
+    LoadStrip(m_nDisabledID, bitmaps[2]);
     CImageList* lists[3] = {&m_imagesNormal, &m_imagesHot, &m_imagesDisabled};
     BITMAP info{};
     // Without buttons or a normal strip there is no image size; the lists are only emptied.

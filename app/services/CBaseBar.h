@@ -32,6 +32,7 @@ private:
     BOOL SetButtonsFromResource(const WORD* pData, DWORD cbData);
     void CountSeparators();
     static BOOL HasBitmap(UINT nID);
+    static void LoadStrip(UINT nID, CBitmap& bitmap);
 
     UINT m_nNormalID;
     UINT m_nHotID;

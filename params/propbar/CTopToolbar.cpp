@@ -138,6 +138,12 @@ FIELDS TatamiSubFields(int nSubItem)
     return nSubItem >= 1 && nSubItem <= 3 ? kSubItems[nSubItem - 1] : FIELDS();
 }
 
+// A field's rectangle at x in the fields' area; a list's reaches down to its drop-down's foot.
+CRect FieldRect(int x, const CRect& rectArea, bool bEdit)
+{
+    return CRect(x, rectArea.top + 1, x + (bEdit ? kEditWidth : kListWidth), rectArea.bottom + (bEdit ? 0 : kListDrop));
+}
+
 // The library's names, in library order; a library that cannot be listed leaves the list empty. The library
 // names are the program's own, never translated.
 void FillFromLibrary(CComboBox& list, Library library)
@@ -210,9 +216,15 @@ CWnd& CTopToolbar::Control(int nIndex)
                 m_edits[i].SetFont(&m_font, FALSE);
         return m_edits[nIndex];
     }
+    // At a list's width and drop-down height: placed, it is only moved.
+    CRect rectArea(0, 0, 0, 0);
+    if (CWnd* pArea = GetDlgItem(IDC_PROPBAR_FIELDS))
+        pArea->GetWindowRect(&rectArea);
+    CRect rectList = FieldRect(rect.left, rectArea, false);
+    rectList.OffsetRect(0, rect.top - rectList.top);
     for (int i = 0; i <= nIndex - EDIT_COUNT; ++i)
         if (m_lists[i].GetSafeHwnd() == NULL &&
-            m_lists[i].Create(WS_CHILD | WS_VSCROLL | WS_BORDER | CBS_DROPDOWNLIST, rect, this, kListIds[i]))
+            m_lists[i].Create(WS_CHILD | WS_VSCROLL | WS_BORDER | CBS_DROPDOWNLIST, rectList, this, kListIds[i]))
             m_lists[i].SetFont(&m_font, FALSE);
     return m_lists[nIndex - EDIT_COUNT];
 }
@@ -336,8 +348,7 @@ void CTopToolbar::PositionFields()
         CRect rectLabel(x + 8, rectArea.top + 4, x + nTextWidth + 15, rectArea.bottom + 2);
         x = rectLabel.right + 4;
         const bool bEdit = m_nFieldSlot[nPosition] < EDIT_COUNT;
-        CRect rectControl(x, rectArea.top + 1, x + (bEdit ? kEditWidth : kListWidth),
-                          bEdit ? rectArea.bottom : rectArea.bottom + kListDrop);
+        CRect rectControl = FieldRect(x, rectArea, bEdit);
         x = rectControl.right + 4;
         if (rectControl.right > rectArea.right)
         {
@@ -347,12 +358,26 @@ void CTopToolbar::PositionFields()
         }
         ScreenToClient(&rectLabel);
         ScreenToClient(&rectControl);
-        label.SetWindowPos(NULL, rectLabel.left, rectLabel.top, rectLabel.Width(), rectLabel.Height(),
-                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        control.SetWindowPos(NULL, rectControl.left, rectControl.top, rectControl.Width(), rectControl.Height(),
-                             SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        PlaceField(label, rectLabel, FALSE);
+        PlaceField(control, rectControl, !bEdit);
     }
     dc.SelectObject(pOldFont);
+}
+
+// Shows a field at rect, sizing it only when its size differs. A list keeps its own height (rect's reaches down
+// to the drop-down's foot, which the list took when it was made), so its height is not compared: every new size
+// makes a list size itself twice, and its drop-down with it.
+void CTopToolbar::PlaceField(CWnd& field, const CRect& rect, BOOL bList)
+{
+    CRect rectNow;
+    field.GetWindowRect(&rectNow);
+    ScreenToClient(&rectNow);
+    UINT nFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW;
+    if (rectNow.TopLeft() == rect.TopLeft())
+        nFlags |= SWP_NOMOVE;
+    if (rectNow.Width() == rect.Width() && (bList || rectNow.Height() == rect.Height()))
+        nFlags |= SWP_NOSIZE;
+    field.SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), nFlags);
 }
 
 void CTopToolbar::LayoutControls()

@@ -48,6 +48,7 @@ private:
     BOOL CreateBarFont();
     void BuildItemFields();
     void PositionFields();
+    void PlaceField(CWnd& field, const CRect& rect, BOOL bList);
     // A field's control or label, made at its first use.
     CWnd& Control(int nIndex);
     CStatic& Label(int nPosition);

@@ -11,6 +11,6 @@ public:
     CPictureDC& operator=(const CPictureDC&) = delete;
 
 private:
-    HBITMAP m_hBitmap;
+    CBitmap m_picture;
     HGDIOBJ m_hOld;
 };

@@ -20,5 +20,8 @@ public:
     BOOL LoadBitmap(UINT nIDResource) { return LoadBitmap(MAKEINTRESOURCE(nIDResource)); }
     BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits);
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
+    // A 32-bit section, top row first: image lists take one over at a third of the cost of a screen bitmap.
+    // ppPixels (optional) gets its pixels; hSource (optional) gives them, and must be as large.
+    BOOL CreateSection32(int nWidth, int nHeight, DWORD** ppPixels = nullptr, HBITMAP hSource = nullptr);
     int GetBitmap(BITMAP* pBitMap) const { return GetObject(sizeof(BITMAP), pBitMap); }
 };

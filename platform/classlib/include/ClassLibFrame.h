@@ -17,6 +17,7 @@
 #include "CPrintInfo.h"
 #include "CPrinterSettings.h"
 #include "CPrintStatusDlg.h"
+#include "CProfileSectionReader.h"
 #include "CProfileStore.h"
 #include "CRecentFileList.h"
 #include "CCommandLineInfo.h"

@@ -24,3 +24,25 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
         return FALSE;
     return AttachCreated(::CreateCompatibleBitmap(pDC->m_hDC, nWidth, nHeight));
 }
+
+BOOL CBitmap::CreateSection32(int nWidth, int nHeight, DWORD** ppPixels, HBITMAP hSource)
+{
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = nWidth;
+    format.bmiHeader.biHeight = -nHeight;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* pBits = nullptr;
+    if (!AttachCreated(::CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pBits, nullptr, 0)))
+        return FALSE;
+    if (ppPixels != nullptr)
+        *ppPixels = static_cast<DWORD*>(pBits);
+    if (hSource == nullptr)
+        return TRUE;
+    const HDC hScreen = ::GetDC(nullptr);
+    const int nRows = ::GetDIBits(hScreen, hSource, 0, nHeight, pBits, &format, DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, hScreen);
+    return nRows == nHeight;
+}

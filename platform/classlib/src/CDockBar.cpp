@@ -98,14 +98,16 @@ BOOL CDockBar::FindBar(const CControlBar* pBar, int& nRow, int& nOrder) const
 void CDockBar::AttachBar(CControlBar* pBar)
 {
     pBar->m_pDockBar = this;
+    const BOOL bFirstHere = pBar->m_nLastDockBarID != (UINT)GetDlgCtrlID();
     pBar->m_nLastDockBarID = (UINT)GetDlgCtrlID();
     const DWORD dwOldStyle = pBar->m_dwStyle;
     pBar->m_dwStyle = (pBar->m_dwStyle & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | (m_dwStyle & CBRS_ALIGN_ANY);
+    // A bar made in its dock bar is already there.
     const BOOL bMoved = ::GetParent(pBar->m_hWnd) != m_hWnd;
     if (bMoved)
         pBar->SetParent(this);
     // The gripper and the orientation change the bar's frame; a bar docked again where it was keeps it.
-    if (bMoved || pBar->m_dwStyle != dwOldStyle)
+    if (bFirstHere || bMoved || pBar->m_dwStyle != dwOldStyle)
         pBar->SetWindowPos(NULL, 0, 0, 0, 0,
                            SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }

@@ -4,6 +4,7 @@
 #include "CControlBar.h"
 #include "CDockBar.h"
 #include "CMiniDockFrameWnd.h"
+#include "CProfileSectionReader.h"
 #include "CProfileStore.h"
 #include <algorithm>
 
@@ -34,9 +35,9 @@ int Clamp(int nValue, int nLow, int nHigh)
     return nValue < nLow ? nLow : (nValue > nHigh ? nHigh : nValue);
 }
 
-int ReadInt(const CProfileStore& profile, LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault)
+int ReadInt(const CProfileSectionReader& section, LPCTSTR lpszEntry, int nDefault)
 {
-    return (int)profile.GetInt(lpszSection, lpszEntry, nDefault);
+    return (int)section.GetInt(lpszEntry, nDefault);
 }
 
 CString EntryName(int nBar, LPCTSTR lpszField)
@@ -280,28 +281,29 @@ void CFrameWnd::SaveBarState(LPCTSTR lpszProfileName) const
 
 void CFrameWnd::LoadBarState(LPCTSTR lpszProfileName)
 {
-    const CProfileStore& profile = CProfileStore::GetAppProfile();
-    int nBars = Clamp(ReadInt(profile, lpszProfileName, L"Bars", 0), 0, kMaxSavedBars);
+    const CProfileSectionReader section(CProfileStore::GetAppProfile(), lpszProfileName);
+    int nBars = Clamp(ReadInt(section, L"Bars", 0), 0, kMaxSavedBars);
     CArray<SavedBar, const SavedBar&> docked;
     CArray<CControlBar*, CControlBar*> shown, hidden;
     for (int i = 0; i < nBars; ++i)
     {
-        CControlBar* pBar = GetControlBar((UINT)ReadInt(profile, lpszProfileName, EntryName(i, L"ID"), 0));
+        CControlBar* pBar = GetControlBar((UINT)ReadInt(section, EntryName(i, L"ID"), 0));
         if (pBar == NULL || pBar->IsDockBar())
             continue;  // unknown ids are ignored
-        (ReadInt(profile, lpszProfileName, EntryName(i, L"Visible"), 1) != 0 ? shown : hidden).Add(pBar);
-        UINT nDockBarID = (UINT)ReadInt(profile, lpszProfileName, EntryName(i, L"DockBar"), 0);
+        (ReadInt(section, EntryName(i, L"Visible"), 1) != 0 ? shown : hidden).Add(pBar);
+        UINT nDockBarID = (UINT)ReadInt(section, EntryName(i, L"DockBar"), 0);
         if (AsDockBar(GetControlBar(nDockBarID)) != NULL)
         {
-            SavedBar saved{pBar, nDockBarID, Clamp(ReadInt(profile, lpszProfileName, EntryName(i, L"Row"), 0), 0, kMaxRows),
-                           Clamp(ReadInt(profile, lpszProfileName, EntryName(i, L"Order"), 0), 0, kMaxSavedBars),
-                           Clamp(ReadInt(profile, lpszProfileName, EntryName(i, L"Offset"), 0), 0, kMaxOffset)};
+            SavedBar saved{pBar, nDockBarID, Clamp(ReadInt(section, EntryName(i, L"Row"), 0), 0, kMaxRows),
+                           Clamp(ReadInt(section, EntryName(i, L"Order"), 0), 0, kMaxSavedBars),
+                           Clamp(ReadInt(section, EntryName(i, L"Offset"), 0), 0, kMaxOffset)};
             docked.Add(saved);
         }
-        else if (ReadInt(profile, lpszProfileName, EntryName(i, L"Floating"), 0) != 0 && (pBar->m_dwDockStyle & CBRS_ALIGN_ANY) != 0)
+        else if (ReadInt(section, EntryName(i, L"Floating"), 0) != 0 && (pBar->m_dwDockStyle & CBRS_ALIGN_ANY) != 0)
         {
-            CPoint pt(ReadInt(profile, lpszProfileName, EntryName(i, L"X"), 0), ReadInt(profile, lpszProfileName, EntryName(i, L"Y"), 0));
-            FloatControlBar(pBar, pt, ReadInt(profile, lpszProfileName, EntryName(i, L"Horz"), 1) != 0 ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT);
+            CPoint pt(ReadInt(section, EntryName(i, L"X"), 0), ReadInt(section, EntryName(i, L"Y"), 0));
+            FloatControlBar(pBar, pt,
+                            ReadInt(section, EntryName(i, L"Horz"), 1) != 0 ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT);
         }
     }
     RestoreDockedBars(this, docked);

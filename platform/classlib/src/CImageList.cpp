@@ -3,6 +3,8 @@
 #include "CGdiHandleMap.h"
 #include "NullObjectCheck.h"
 
+#include <vector>
+
 IMPLEMENT_DYNCREATE(CImageList, CObject)
 
 namespace {
@@ -86,9 +88,44 @@ BOOL CImageList::DeleteImageList()
     return ImageList_Destroy(Detach());
 }
 
+namespace
+{
+// Pixels of the mask colour become black in the picture and set (background) in the monochrome mask.
+BOOL CutOutMask(DWORD* pixels, int cx, int cy, COLORREF crMask, CBitmap& mask)
+{
+    const DWORD dwMask = crMask == CLR_DEFAULT
+                             ? pixels[0] & 0xFFFFFF
+                             : (GetRValue(crMask) << 16) | (GetGValue(crMask) << 8) | GetBValue(crMask);
+    const int nStride = (cx + 15) / 16 * 2;  // a monochrome bitmap's rows are whole words
+    std::vector<BYTE> bits(static_cast<size_t>(nStride) * cy, 0);
+    for (int y = 0; y < cy; ++y)
+        for (int x = 0; x < cx; ++x)
+        {
+            DWORD& dwPixel = pixels[static_cast<size_t>(y) * cx + x];
+            if ((dwPixel & 0xFFFFFF) != dwMask)
+                continue;
+            dwPixel = 0;
+            bits[static_cast<size_t>(y) * nStride + x / 8] |= BYTE(0x80 >> (x % 8));
+        }
+    return mask.CreateBitmap(cx, cy, 1, 1, bits.data());
+}
+}  // namespace
+
+// The mask is made here from the pixels, and the caller's bitmap is left as it is. ImageList_AddMasked makes it by
+// blits through new device contexts (and blackens the caller's bitmap): the toolbars' strips took a twentieth of
+// the program's start-up so under Wine.
 int CImageList::Add(CBitmap* pbmImage, COLORREF crMask)
 {
-    return ImageList_AddMasked(m_hImageList, static_cast<HBITMAP>(pbmImage->GetSafeHandle()), crMask);
+    const HBITMAP hImage = static_cast<HBITMAP>(pbmImage->GetSafeHandle());
+    BITMAP info = {};
+    if (hImage == nullptr || ::GetObjectW(hImage, sizeof(info), &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0)
+        return -1;
+    CBitmap picture, mask;
+    DWORD* pixels = nullptr;
+    if (!picture.CreateSection32(info.bmWidth, info.bmHeight, &pixels, hImage) ||
+        !CutOutMask(pixels, info.bmWidth, info.bmHeight, crMask, mask))
+        return -1;
+    return Add(&picture, &mask);
 }
 
 int CImageList::Add(CBitmap* pbmImage, CBitmap* pbmMask)

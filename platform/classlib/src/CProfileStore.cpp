@@ -64,15 +64,7 @@ UINT CProfileStore::GetInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault)
 {
     if (m_strRegistryKey.IsEmpty())
         return ::GetPrivateProfileIntW(lpszSection, lpszEntry, nDefault, m_strIniFile);
-    HKEY hKey = OpenSectionKey(lpszSection, FALSE);
-    if (hKey == NULL)
-        return (UINT)nDefault;
-    DWORD dwValue = 0, dwType = 0, dwSize = sizeof(dwValue);
-    LONG lResult = ::RegQueryValueExW(hKey, lpszEntry, NULL, &dwType, reinterpret_cast<BYTE*>(&dwValue), &dwSize);
-    ::RegCloseKey(hKey);
-    if (lResult != ERROR_SUCCESS || dwType != REG_DWORD || dwSize != sizeof(dwValue))
-        return (UINT)nDefault;
-    return dwValue;
+    return CProfileSectionReader(*this, lpszSection).GetInt(lpszEntry, nDefault);
 }
 
 CString CProfileStore::GetString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) const

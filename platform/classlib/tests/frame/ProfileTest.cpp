@@ -33,6 +33,32 @@ TEST_F(ProfileTest, ValuesRoundTripUnderTheApplicationsKey)
     EXPECT_EQ(9u, app.GetProfileInt(L"Settings", L"Count", 9));
 }
 
+// The saved bar layout reads its section through one reader: the registry's and a file's alike.
+TEST_F(ProfileTest, ASectionReaderReadsTheSectionsIntegers)
+{
+    CProfileStore registry;
+    registry.SetRegistryKey(L"Sorvane Tests", L"框架测试");
+    CProfileStore file;
+    const std::wstring strIni = TempPath(L"读取.ini");
+    file.SetIniFile(strIni.c_str());
+    for (CProfileStore* pProfile : {&registry, &file})
+    {
+        ASSERT_TRUE(pProfile->WriteInt(L"Reader", L"A", 7));
+        ASSERT_TRUE(pProfile->WriteInt(L"Reader", L"B", 12));
+        ASSERT_TRUE(pProfile->WriteString(L"Reader", L"Text", L"文字"));
+        const CProfileSectionReader section(*pProfile, L"Reader");
+        EXPECT_EQ(7u, section.GetInt(L"A", 0));
+        EXPECT_EQ(12u, section.GetInt(L"B", 0));
+        EXPECT_EQ(5u, section.GetInt(L"Missing", 5));
+        const CProfileSectionReader missing(*pProfile, L"No such section");
+        EXPECT_EQ(4u, missing.GetInt(L"A", 4));
+    }
+    const CProfileSectionReader section(registry, L"Reader");
+    EXPECT_EQ(5u, section.GetInt(L"Text", 5)) << "a string is no integer";
+    registry.WriteString(L"Reader", NULL, NULL);
+    ::DeleteFileW(strIni.c_str());
+}
+
 TEST_F(ProfileTest, RecentFileListReadsOnlyUsableEntriesAndWritesThemBack)
 {
     CProfileStore& profile = CProfileStore::GetAppProfile();

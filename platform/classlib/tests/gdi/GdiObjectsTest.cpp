@@ -226,6 +226,29 @@ TEST_F(ImageListTest, AddAndReplaceBitmaps)
     EXPECT_EQ(RGB(255, 255, 255), DrawnPixel(list, 0, 1, 1)) << "without a new mask the old one stays";
 }
 
+// As the toolbars add their strips: the mask colour drawn transparent, in colour depths alike, and the caller's
+// bitmap left as it was.
+TEST_F(ImageListTest, AddingWithAMaskColourCutsItOutAndLeavesTheBitmap)
+{
+    for (UINT nColour : {ILC_COLOR24, ILC_COLOR32})
+        for (COLORREF crMask : {RGB(255, 0, 255), CLR_DEFAULT})
+        {
+            CImageList list;
+            ASSERT_TRUE(list.Create(16, 16, nColour | ILC_MASK, 0, 2));
+            CBitmap strip;
+            ASSERT_TRUE(strip.LoadBitmap(IDB_TWO_IMAGES));
+            ASSERT_EQ(0, list.Add(&strip, crMask));
+            EXPECT_EQ(RGB(255, 0, 0), DrawnPixel(list, 0, 8, 8)) << nColour;
+            EXPECT_EQ(RGB(255, 255, 255), DrawnPixel(list, 0, 1, 1)) << nColour << " mask colour is transparent";
+            EXPECT_EQ(RGB(0, 0, 255), DrawnPixel(list, 1, 1, 1)) << nColour;
+            CDC dc;
+            dc.CreateCompatibleDC(nullptr);
+            CBitmap* pOld = dc.SelectObject(&strip);
+            EXPECT_EQ(RGB(255, 0, 255), dc.GetPixel(1, 1)) << nColour << " the strip keeps its mask colour";
+            dc.SelectObject(pOld);
+        }
+}
+
 TEST(ImageListMap, AttachDetachAndTemporaryObjects)
 {
     HIMAGELIST hList = ImageList_Create(8, 8, ILC_COLOR24, 1, 1);
