@@ -6,7 +6,7 @@
 #include "CFillStitch.h"
 #include "CGeneralDlg.h"
 #include "CLinkLineDlg.h"
-#include "CPara_SpecialDlg.h"
+#include "CObjectSpecialPage.h"
 
 class CObjParaSheet : public CBaseSheet
 {
@@ -23,7 +23,7 @@ public:
     CGeneralDlg m_pageGeneral;
     CLinkLineDlg m_pageLinkLine;
     CFillStitch m_pageFillStitch;
-    CPara_SpecialDlg m_pageSpecial;
+    CObjectSpecialPage m_pageSpecial;
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -154,7 +154,7 @@ struct ObjectSheet
     CObjParaSheet sheet;
     CGeneralDlg& general = sheet.m_pageGeneral;
     CLinkLineDlg& link = sheet.m_pageLinkLine;
-    CPara_SpecialDlg& special = sheet.m_pageSpecial;
+    CObjectSpecialPage& special = sheet.m_pageSpecial;
 };
 
 class SheetPagesTest : public ModalPageFixture<>
@@ -190,7 +190,7 @@ TEST_F(SheetPagesTest, NeverShownPagesStoreExactlyWhatTheyLoadedInEveryUnit)
         for (int nObjType : {-1, 2, 5, 7, 10, 16})
         {
             DRAW_STATE odd = OddState();
-            CPara_SpecialDlg special;
+            CObjectSpecialPage special;
             special.SetObjType(nObjType);
             special.SetPara(odd);
             DRAW_STATE stored = OddState();
@@ -210,7 +210,7 @@ TEST_F(SheetPagesTest, NeverShownPagesStoreExactlyWhatTheyLoadedInEveryUnit)
         }
     }
     // A star stores its spacing alone; the rest of the state is not touched.
-    CPara_SpecialDlg star;
+    CObjectSpecialPage star;
     star.SetObjType(7);
     star.SetPara(DefaultRecord<DRAW_STATE>());
     DRAW_STATE odd = OddState();
@@ -413,7 +413,7 @@ TEST_F(SheetPagesTest, SpecialPageOffersTheInputTypesOfTheObject)
         g_dUnitScale = CENTIMETRE;
         s.special.SetPara(OddState());
         const INT_PTR nResult = Run(s, 0, [&] {
-            CPara_SpecialDlg& special = s.special;
+            CObjectSpecialPage& special = s.special;
             EXPECT_EQ(c.entries, Entries(special.m_listKind)) << c.nObjType;
             CBasePage* pages[] = {&special.m_pageCenter, &special.m_pageSunken, &special.m_pageEnchase,
                                   &special.m_pageStar, &special.m_pageFont};

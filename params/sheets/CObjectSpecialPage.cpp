@@ -1,13 +1,13 @@
-#include "CPara_SpecialDlg.h"
+#include "CObjectSpecialPage.h"
 
 #include "LetteringIds.h"
 #include "Localisation.h"
 #include "SheetsIds.h"
 
-IMPLEMENT_DYNAMIC(CPara_SpecialDlg, CBasePage)
+IMPLEMENT_DYNAMIC(CObjectSpecialPage, CBasePage)
 
-BEGIN_MESSAGE_MAP(CPara_SpecialDlg, CBasePage)
-    ON_CBN_SELCHANGE(IDC_SPECIAL_KIND, &CPara_SpecialDlg::OnSelchangeInputType)
+BEGIN_MESSAGE_MAP(CObjectSpecialPage, CBasePage)
+    ON_CBN_SELCHANGE(IDC_SPECIAL_KIND, &CObjectSpecialPage::OnSelchangeInputType)
 END_MESSAGE_MAP()
 
 namespace
@@ -18,7 +18,7 @@ struct InputType
     UINT nTemplate;
     UINT nText;
 };
-const InputType INPUT_TYPES[CPara_SpecialDlg::INPUT_TYPES] = {
+const InputType INPUT_TYPES[CObjectSpecialPage::INPUT_TYPES] = {
     {2, IDD_CENTER, IDS_SPECIAL_CENTER},
     {5, IDD_SUNKEN, IDS_SPECIAL_SUNKEN},
     {16, IDD_ENCHASE, IDS_SPECIAL_ENCHASE},
@@ -27,14 +27,14 @@ const InputType INPUT_TYPES[CPara_SpecialDlg::INPUT_TYPES] = {
 };
 }  // namespace
 
-CPara_SpecialDlg::CPara_SpecialDlg() : CBasePage(IDD_SPECIAL)
+CObjectSpecialPage::CObjectSpecialPage() : CBasePage(IDD_SPECIAL)
 {
     SetPageTitle(IDS_SPECIAL_TITLE);
 }
 
-CPara_SpecialDlg::~CPara_SpecialDlg() = default;
+CObjectSpecialPage::~CObjectSpecialPage() = default;
 
-int CPara_SpecialDlg::FixedInputType(int nObjType)
+int CObjectSpecialPage::FixedInputType(int nObjType)
 {
     for (int nType = 0; nType < INPUT_TYPES; ++nType)
         if (::INPUT_TYPES[nType].nObjType == nObjType)
@@ -42,7 +42,7 @@ int CPara_SpecialDlg::FixedInputType(int nObjType)
     return -1;
 }
 
-CBasePage& CPara_SpecialDlg::PageOf(int nInputType)
+CBasePage& CObjectSpecialPage::PageOf(int nInputType)
 {
     switch (nInputType)
     {
@@ -59,12 +59,12 @@ CBasePage& CPara_SpecialDlg::PageOf(int nInputType)
     }
 }
 
-void CPara_SpecialDlg::SetObjType(int nObjType)
+void CObjectSpecialPage::SetObjType(int nObjType)
 {
     m_nObjType = nObjType;
 }
 
-void CPara_SpecialDlg::SetPara(const DRAW_STATE& state)
+void CObjectSpecialPage::SetPara(const DRAW_STATE& state)
 {
     m_pageCenter.SetPara(state.center);
     m_pageSunken.SetPara(state.byCompoundDir);
@@ -73,7 +73,7 @@ void CPara_SpecialDlg::SetPara(const DRAW_STATE& state)
     m_pageFont.SetFontInfo(&state.fontInfo);
 }
 
-void CPara_SpecialDlg::GetPara(DRAW_STATE& state) const
+void CObjectSpecialPage::GetPara(DRAW_STATE& state) const
 {
     const int nFixed = FixedInputType(m_nObjType);
     if (nFixed < 0 || nFixed == INPUT_CENTER)
@@ -88,7 +88,7 @@ void CPara_SpecialDlg::GetPara(DRAW_STATE& state) const
         m_pageFont.GetFontInfo(&state.fontInfo);
 }
 
-BOOL CPara_SpecialDlg::OnApply()
+BOOL CObjectSpecialPage::OnApply()
 {
     if (m_bEditsObject && FixedInputType(m_nObjType) == INPUT_TEXT && m_pageFont.IsTextEmpty())
     {
@@ -100,14 +100,14 @@ BOOL CPara_SpecialDlg::OnApply()
     return CBasePage::OnApply();
 }
 
-void CPara_SpecialDlg::DoDataExchange(CDataExchange* pDX)
+void CObjectSpecialPage::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SPECIAL_KIND, m_listKind);
     DDX_CBIndex(pDX, IDC_SPECIAL_KIND, m_nSelected);
 }
 
-BOOL CPara_SpecialDlg::OnInitDialog()
+BOOL CObjectSpecialPage::OnInitDialog()
 {
     CBasePage::OnInitDialog();
     m_listKind.ResetContent();
@@ -130,7 +130,7 @@ BOOL CPara_SpecialDlg::OnInitDialog()
     return TRUE;
 }
 
-void CPara_SpecialDlg::CreateChildPage(UINT nIDTemplate)
+void CObjectSpecialPage::CreateChildPage(UINT nIDTemplate)
 {
     for (int nType = 0; nType < INPUT_TYPES; ++nType)
     {
@@ -141,7 +141,7 @@ void CPara_SpecialDlg::CreateChildPage(UINT nIDTemplate)
     }
 }
 
-void CPara_SpecialDlg::OnSelchangeInputType()
+void CObjectSpecialPage::OnSelchangeInputType()
 {
     if (FixedInputType(m_nObjType) >= 0)
         return;

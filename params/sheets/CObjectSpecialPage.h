@@ -12,15 +12,15 @@
 #include "CSunkenDlg.h"
 #include "DRAW_STATE.h"
 
-class CPara_SpecialDlg : public CBasePage
+class CObjectSpecialPage : public CBasePage
 {
-    DECLARE_DYNAMIC(CPara_SpecialDlg)
+    DECLARE_DYNAMIC(CObjectSpecialPage)
 public:
     // The input types in list order.
     enum { INPUT_CENTER, INPUT_SUNKEN, INPUT_ENCHASE, INPUT_STAR, INPUT_TEXT, INPUT_TYPES };
 
-    CPara_SpecialDlg();
-    ~CPara_SpecialDlg() override;
+    CObjectSpecialPage();
+    ~CObjectSpecialPage() override;
 
     void SetObjType(int nObjType);
     // The sheet edits a selected object rather than the defaults for new ones.
