@@ -398,11 +398,16 @@ BOOL CMainFrame::MakeColorWayWindow()
 // bar at start-up).
 CWnd* CMainFrame::BarParent(int nLayout)
 {
-    const BAR_LAYOUT& layout = kLayout[nLayout];
-    CControlBar* pNeighbour = layout.nNeighbour != 0 ? GetToolBar(layout.nNeighbour) : NULL;
-    const DWORD dwSide = pNeighbour != NULL && layout.nPlacement != NEW_ROW ? pNeighbour->GetBarStyle() : layout.dwSide;
-    CWnd* pDockBar = GetControlBar(DockBarOf(dwSide));
+    CControlBar* pNeighbour = PlacedBeside(nLayout);
+    CWnd* pDockBar = GetControlBar(DockBarOf(pNeighbour != NULL ? pNeighbour->GetBarStyle() : kLayout[nLayout].dwSide));
     return pDockBar != NULL ? pDockBar : this;
+}
+
+// The bar the layout places this one beside or below; NULL for a bar in a new row (or a neighbour not made).
+CControlBar* CMainFrame::PlacedBeside(int nLayout)
+{
+    const BAR_LAYOUT& layout = kLayout[nLayout];
+    return layout.nPlacement != NEW_ROW && layout.nNeighbour != 0 ? GetToolBar(layout.nNeighbour) : NULL;
 }
 
 void CMainFrame::PlaceBar(CControlBar& bar, int nLayout)
@@ -410,13 +415,13 @@ void CMainFrame::PlaceBar(CControlBar& bar, int nLayout)
     const BAR_LAYOUT& layout = kLayout[nLayout];
     bar.EnableDocking(layout.dwDockable);
     bar.SetWindowText(LoadLanguageStringCopy(layout.nTitle));
-    CControlBar* pNeighbour = layout.nNeighbour != 0 ? GetToolBar(layout.nNeighbour) : NULL;
-    if (layout.nPlacement == BESIDE && pNeighbour != NULL)
-        DockBarBeside(&bar, pNeighbour);
-    else if (layout.nPlacement == BELOW && pNeighbour != NULL)
-        DockBarBelow(&bar, pNeighbour);
-    else
+    CControlBar* pNeighbour = PlacedBeside(nLayout);
+    if (pNeighbour == NULL)
         DockControlBar(&bar);
+    else if (layout.nPlacement == BESIDE)
+        DockBarBeside(&bar, pNeighbour);
+    else
+        DockBarBelow(&bar, pNeighbour);
 }
 
 void CMainFrame::DockBarBeside(CControlBar* pBar, CControlBar* pLeftBar)

@@ -100,6 +100,7 @@ private:
     BOOL CreateShowBar(int nLayout);
     BOOL CreateColorBar(int nLayout);
     CWnd* BarParent(int nLayout);
+    CControlBar* PlacedBeside(int nLayout);
     void PlaceBar(CControlBar& bar, int nLayout);
     void DockBarBeside(CControlBar* pBar, CControlBar* pLeftBar);
     void DockBarBelow(CControlBar* pBar, CControlBar* pUpperBar);
