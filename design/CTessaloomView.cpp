@@ -621,5 +621,6 @@ void CTessaloomView::OnDestroy()
     m_pPropBar = nullptr;
     if (m_pMyCDC != nullptr && m_pMyCDC->pWnd == this)
         m_pMyCDC->pWnd = OtherViewOfDocument();
+    ClearStatusPanes();
     CScrollView::OnDestroy();
 }

@@ -373,6 +373,8 @@ protected:
 
 private:
     void SendStatusText(UINT nPane, const CString& strText, bool bRemember);
+    // Empties the status panes as the window goes, unless another design window is in front.
+    void ClearStatusPanes();
     void ShowCurrentStitch();
     void ShowFunctionCodes();
     // The command gate: bZoom adds the text-input gate of the zoom commands.
