@@ -140,6 +140,15 @@ protected:
     static void Press(HWND hDialog, int nID) { ::SendMessageW(::GetDlgItem(hDialog, nID), BM_CLICK, 0, 0); }
     static void Ok(HWND hDialog) { Press(hDialog, IDOK); }
 
+    // A new design of one 40 mm square fill, selected, zoomed out so that the copies placed round it are in sight.
+    void SquareFillInSight()
+    {
+        Fresh();
+        AddBox({0, 0, 400, 400}, FILL);
+        for (UINT nCommand : {ID_VIEW_ZOOM_FIT, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_OUT})
+            Command(nCommand);
+        Pump();
+    }
     // A logical point of the design on the screen, where a real click lands on it.
     POINT OnScreen(double x, double y)
     {
@@ -745,13 +754,7 @@ TEST_F(ViewEditTest, RoadThroughTheCopyToolsNeverCopiesCopiesAndEscEndsThem)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.pszCase);
-        Fresh();
-        AddBox({0, 0, 400, 400}, FILL);
-        Command(ID_VIEW_ZOOM_FIT);
-        Command(ID_VIEW_ZOOM_OUT);
-        Command(ID_VIEW_ZOOM_OUT);
-        Command(ID_VIEW_ZOOM_OUT);
-        Pump();
+        SquareFillInSight();
         const MYCDC& dc = Context(m_pView);
         const int nAlone = dc.nStitchCount;
         ASSERT_GT(nAlone, 0);
@@ -808,13 +811,7 @@ TEST_F(ViewEditTest, RoadThroughTheCopyToolsNeverCopiesCopiesAndEscEndsThem)
 // 矩阵复制 copies the selection once, rows by columns, and starts no tool: a click afterwards places nothing.
 TEST_F(ViewEditTest, MatrixCopyCopiesOnceAndLeavesNoTool)
 {
-    Fresh();
-    AddBox({0, 0, 400, 400}, FILL);
-    Command(ID_VIEW_ZOOM_FIT);
-    Command(ID_VIEW_ZOOM_OUT);
-    Command(ID_VIEW_ZOOM_OUT);
-    Command(ID_VIEW_ZOOM_OUT);
-    Pump();
+    SquareFillInSight();
     EXPECT_TRUE(WithDialog([this] { m_pFrame->SendMessage(WM_COMMAND, ID_MATRIX_COPY); }, [](HWND h) { Ok(h); }));
     ASSERT_EQ(Objects().size(), 4u);
     EXPECT_EQ(Context(m_pView).nToolMode, 0);

@@ -15,6 +15,7 @@
 #include "resource.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,16 +58,18 @@ protected:
         return *CFigoraEngine::Of(&Context(pView))->Objects().at(nIndex);
     }
     static void PressIn(CWnd& parent, int nID) { PressButton(::GetDlgItem(parent.m_hWnd, nID)); }
-    static std::vector<std::wstring> Rows(CListBox& list)
+    // Drives the scheme editor: scheme row nRow gets the spacing, then OK.
+    static std::function<void(CWnd&)> SchemeSpacing(int nRow, const wchar_t* pszSpacing,
+                                                    const wchar_t* pszScreenshot = nullptr)
     {
-        std::vector<std::wstring> rows;
-        for (int i = 0; i < list.GetCount(); ++i)
-        {
-            CString strRow;
-            list.GetText(i, strRow);
-            rows.push_back(strRow.GetString());
-        }
-        return rows;
+        return [=](CWnd& wnd) {
+            auto& editor = static_cast<CSequinSchemeDlg&>(wnd);
+            ClickListRow(editor, IDC_SCHEME_LIST, nRow);
+            TypeAndLeave(editor, IDC_SCHEME_SPACING, pszSpacing);
+            if (pszScreenshot != nullptr)
+                SaveScreenshot(editor.m_hWnd, pszScreenshot);
+            PressIn(editor, IDOK);
+        };
     }
     // The drops' distances along a straight line, in logical units.
     static std::vector<double> Gaps(MYCDC& dc)
@@ -149,20 +152,14 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
                                        CEffectSequin& page = sheet.m_pageSequin;
                                        EXPECT_EQ(page.m_listRepeat.GetCount(), 0);
                                        Click(page.GetDlgItem(IDC_SEQUIN_ON)->m_hWnd);
-                                       EXPECT_EQ(std::vector<std::wstring>{L"A"}, Rows(page.m_listRepeat));
+                                       EXPECT_EQ(std::vector<std::wstring>{L"A"}, Entries(page.m_listRepeat));
                                        PressIn(page, IDC_SEQUIN_MODIFY);
                                        Choose(page, IDC_SEQUIN_SCHEMES, 2);
                                        PressIn(page, IDC_SEQUIN_ADD);
                                        SaveScreenshot(sheet.m_hWnd, L"SequinRoadEffectPage");
                                        ClickWithPointer(SheetButton(sheet, IDOK));
                                    },
-                                   [&](CWnd& wnd) {
-                                       auto& editor = static_cast<CSequinSchemeDlg&>(wnd);
-                                       ClickListRow(editor, IDC_SCHEME_LIST, 2);
-                                       TypeAndLeave(editor, IDC_SCHEME_SPACING, L"5");
-                                       SaveScreenshot(editor.m_hWnd, L"SequinRoadSchemeEditor");
-                                       PressIn(editor, IDOK);
-                                   }});
+                                   SchemeSpacing(2, L"5", L"SequinRoadSchemeEditor")});
     const size_t nLine = CFigoraEngine::Of(&dc)->Objects().size() - 1;
     EXPECT_EQ((std::vector<int>{1, 3}), Masks(ObjectAt(m_pView, nLine)));
     std::vector<STITCH_PT> drops = Coded(dc, SMALL_SEQUIN);
@@ -181,7 +178,7 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
                    auto& sheet = static_cast<CEffectSheet&>(wnd);
                    sheet.SetActivePage(&sheet.m_pageSequin);
                    Pump();
-                   rows = Rows(sheet.m_pageSequin.m_listRepeat);
+                   rows = Entries(sheet.m_pageSequin.m_listRepeat);
                    ClickWithPointer(SheetButton(sheet, IDCANCEL));
                }});
     EXPECT_EQ((std::vector<std::wstring>{L"A", L"AB"}), rows);
@@ -288,19 +285,14 @@ TEST_F(ViewSequinRoadTest, SequinsFromTheBarListTheirSchemeAndFollowItsEdit)
                                        sheet.SetActivePage(&sheet.m_pageSequin);
                                        Pump();
                                        CEffectSequin& page = sheet.m_pageSequin;
-                                       EXPECT_EQ(std::vector<std::wstring>{L"A"}, Rows(page.m_listRepeat));
+                                       EXPECT_EQ(std::vector<std::wstring>{L"A"}, Entries(page.m_listRepeat));
                                        EXPECT_EQ(CString(L"3"), TextOf(*page.GetDlgItem(IDC_SEQUIN_SPACING)));
                                        PressIn(page, IDC_SEQUIN_MODIFY);
                                        EXPECT_EQ(CString(L"5.5"), TextOf(*page.GetDlgItem(IDC_SEQUIN_SPACING)));
                                        SaveScreenshot(sheet.m_hWnd, L"SequinBarSchemeListed");
                                        ClickWithPointer(SheetButton(sheet, IDOK));
                                    },
-                                   [&](CWnd& wnd) {
-                                       auto& editor = static_cast<CSequinSchemeDlg&>(wnd);
-                                       ClickListRow(editor, IDC_SCHEME_LIST, 0);
-                                       TypeAndLeave(editor, IDC_SCHEME_SPACING, L"5.5");
-                                       PressIn(editor, IDOK);
-                                   }});
+                                   SchemeSpacing(0, L"5.5")});
     gaps = Gaps(dc);
     ASSERT_GE(gaps.size(), 3u);
     for (double dGap : gaps)

@@ -120,6 +120,19 @@ protected:
             Objects()[i]->bSelected = std::find(indices.begin(), indices.end(), i) != indices.end();
     }
     void SelectEverything() { SelAllObjs_Draw(&context); }
+    // A 10 mm square alone and selected, and a copy tool started on it with the dialog's counts (rows -1: none).
+    void StartCopyTool(int nToolMode, int nRows, int nColumns)
+    {
+        Engine().Clear();
+        AddBox(context, 0, 0, 100, 100);
+        SelectOnly({0});
+        context.nToolMode = nToolMode;
+        UninitACPointList_Draw(&context);
+        if (nRows >= 0)
+            InitACFirstMove_Draw(&context, nRows, nColumns);
+        if (nToolMode == 9)
+            OnEdit_EdgeCopy_Draw(&context);
+    }
     std::vector<bool> Selected()
     {
         std::vector<bool> out;
@@ -622,15 +635,7 @@ TEST_F(Editing, CopyToolsPlaceTheirCopiesWhereTheMouseSays)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.pszCase);
-        Engine().Clear();
-        AddBox(context, 0, 0, 100, 100);
-        SelectOnly({0});
-        context.nToolMode = c.nToolMode;
-        UninitACPointList_Draw(&context);
-        if (c.nRows >= 0)
-            InitACFirstMove_Draw(&context, c.nRows, c.nColumns);
-        if (c.nToolMode == 9)
-            OnEdit_EdgeCopy_Draw(&context);
+        StartCopyTool(c.nToolMode, c.nRows, c.nColumns);
         for (size_t i = 0; i < c.path.size(); ++i)
         {
             context.ptCursor.x = c.path[i].first;
@@ -680,15 +685,7 @@ TEST_F(Editing, ACopyToolNeverCopiesItsOwnCopiesAndEscEndsIt)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.pszCase);
-        Engine().Clear();
-        AddBox(context, 0, 0, 100, 100);
-        SelectOnly({0});
-        context.nToolMode = c.nToolMode;
-        UninitACPointList_Draw(&context);
-        if (c.nRows >= 0)
-            InitACFirstMove_Draw(&context, c.nRows, c.nColumns);
-        else
-            OnEdit_EdgeCopy_Draw(&context);
+        StartCopyTool(c.nToolMode, c.nRows, c.nColumns);
         for (int nPlacing = 1; nPlacing <= 3; ++nPlacing)
         {
             place(c.nToolMode, 250.0 * nPlacing);
