@@ -261,7 +261,7 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
 
 // A run line switched to sequins by the 效果 bar's button is sewn with the design's first scheme and lists it: the
 // sequin tab shows A in the repeat list with its 3 mm, and A changed to 5.5 mm in the scheme editor moves the drops
-// 5.5 mm apart once the sheet is confirmed.
+// 5.5 mm apart once the sheet is confirmed. Stones switched on by the bar list their first scheme the same way.
 TEST_F(ViewSequinRoadTest, SequinsFromTheBarListTheirSchemeAndFollowItsEdit)
 {
     m_pFrame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
@@ -297,4 +297,13 @@ TEST_F(ViewSequinRoadTest, SequinsFromTheBarListTheirSchemeAndFollowItsEdit)
     ASSERT_GE(gaps.size(), 3u);
     for (double dGap : gaps)
         EXPECT_NEAR(dGap, 55.0, 1e-6) << "the edit of A reaches the stitches";
+
+    // The bar's 镶钻 instead: the stones' list holds their first scheme too.
+    UpdateBars();
+    ClickAt(ButtonOnScreen(133, ID_EFFECT_RHINESTONE));
+    Pump();
+    const STITCH_EFFECT effect = SelectedEffect(m_pView);
+    EXPECT_EQ(0, effect.sequin.bOn);
+    ASSERT_EQ(1, effect.rhinestone.lstScheme.GetCount());
+    EXPECT_EQ(1, effect.rhinestone.lstScheme.GetHead()->nDevices);
 }
