@@ -30,6 +30,16 @@ public:
     }
 };
 
+// Takes a point into a box (the first point makes it).
+void Widen(double x, double y, bool& bAny, double& dLeft, double& dTop, double& dRight, double& dBottom)
+{
+    dLeft = bAny ? std::min(dLeft, x) : x;
+    dRight = bAny ? std::max(dRight, x) : x;
+    dTop = bAny ? std::min(dTop, y) : y;
+    dBottom = bAny ? std::max(dBottom, y) : y;
+    bAny = true;
+}
+
 class CReader
 {
 public:
@@ -205,13 +215,7 @@ bool CLibraryItem::StoredBounds(const std::vector<Group>& groups, double& dLeft,
     bool bAny = false;
     for (const Group& group : groups)
         for (const su_dPOINT& point : group.points)
-        {
-            dLeft = bAny ? std::min(dLeft, point.x) : point.x;
-            dRight = bAny ? std::max(dRight, point.x) : point.x;
-            dTop = bAny ? std::min(dTop, point.y) : point.y;
-            dBottom = bAny ? std::max(dBottom, point.y) : point.y;
-            bAny = true;
-        }
+            Widen(point.x, point.y, bAny, dLeft, dTop, dRight, dBottom);
     return bAny;
 }
 
@@ -277,13 +281,7 @@ bool CLibraryItem::Bounds(double& dLeft, double& dTop, double& dRight, double& d
     {
         const CPolyline flat = CPolyline::Flatten(group.points, group.bClosed, dStep);
         for (const DPoint& point : flat.Points())
-        {
-            dLeft = bAny ? std::min(dLeft, point.x) : point.x;
-            dRight = bAny ? std::max(dRight, point.x) : point.x;
-            dTop = bAny ? std::min(dTop, point.y) : point.y;
-            dBottom = bAny ? std::max(dBottom, point.y) : point.y;
-            bAny = true;
-        }
+            Widen(point.x, point.y, bAny, dLeft, dTop, dRight, dBottom);
     }
     return bAny;
 }
