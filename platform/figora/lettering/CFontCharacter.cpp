@@ -34,7 +34,7 @@ bool CFontCharacter::Insert(MYCDC& context, CFigoraEngine& engine, const CLibrar
     if (!item.Bounds(dLeft, dTop, dRight, dBottom))
         return false;
     const DPoint centre = CVectorImport::VisibleCentre(context);
-    CLibraryItem placed = item;
+    CLibraryItem placed = item.WithinFlatBudget();
     placed.Offset(centre.x - (dLeft + dRight) / 2, centre.y - (dTop + dBottom) / 2);
     ObjectList made;
     std::unique_ptr<CDesignObject> fill;

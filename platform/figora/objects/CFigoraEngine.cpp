@@ -209,7 +209,8 @@ void CFigoraEngine::AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, b
     }
     else
     {
-        set_pos_big(block.front(), NO_CODE);  // the colour change comes back from the colour index
+        if (get_pos_big(block.front()) == CODE_COLOR_BIG)
+            set_pos_big(block.front(), NO_CODE);  // the colour change comes back from the colour index
         object->stitches = std::move(block);
     }
     m_objects.push_back(std::move(object));

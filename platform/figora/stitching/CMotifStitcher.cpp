@@ -35,24 +35,32 @@ struct Box
     double Width() const { return right - left; }
     double Height() const { return bottom - top; }
     DPoint Centre() const { return DPoint{(left + right) / 2.0, (top + bottom) / 2.0}; }
+    double Radius() const { return std::hypot(Width(), Height()) / 2.0; }
+    // Whether a circle round centre meets the box.
+    bool Meets(const DPoint& centre, double dRadius) const
+    {
+        return bAny && centre.x + dRadius >= left && centre.x - dRadius <= right && centre.y + dRadius >= top &&
+               centre.y - dRadius <= bottom;
+    }
 };
 
-// The motif's groups as flattened lines.
+double Spacing(double dMillimetres)
+{
+    return std::isfinite(dMillimetres) && dMillimetres > 0.0 ? UserValueToLogic(dMillimetres) : 0.0;
+}
+
+// The motif's groups as flattened lines, as fine as shows at the size its copies are placed at (scaled from the
+// points as stored).
 std::vector<CPolyline> MotifLines(const STITCH_MOTIF& motif)
 {
-    std::vector<su_dPOINT> all;
-    for (POSITION pos = motif.lstPoint.GetHeadPosition(); pos != nullptr;)
-        all.push_back(motif.lstPoint.GetNext(pos));
-    std::vector<CPolyline> lines;
-    for (POSITION pos = motif.lstGroup.GetHeadPosition(); pos != nullptr;)
-    {
-        const GROUP_INDEX& group = motif.lstGroup.GetNext(pos);
-        if (group.nFirst < 0 || group.nLast < group.nFirst || size_t(group.nLast) >= all.size())
-            continue;
-        const std::vector<su_dPOINT> points(all.begin() + group.nFirst, all.begin() + group.nLast + 1);
-        lines.push_back(CPolyline::Flatten(points, group.byClosed == 1));
-    }
-    return lines;
+    const std::vector<CLibraryItem::Group> groups = CLibraryItem::FromLists(motif.lstPoint, motif.lstGroup).groups;
+    double l = 0.0, t = 0.0, r = 0.0, b = 0.0;
+    if (!CLibraryItem::StoredBounds(groups, l, t, r, b))
+        return {};
+    const double dWidth = Spacing(motif.dWidth), dHeight = Spacing(motif.dHeight);
+    const double sx = dWidth > 0.0 && r > l ? dWidth / (r - l) : 1.0;
+    const double sy = dHeight > 0.0 && b > t ? dHeight / (b - t) : 1.0;
+    return CLibraryItem::Outlines(groups, std::max(sx, sy));
 }
 
 size_t PointCount(const std::vector<CPolyline>& lines)
@@ -72,9 +80,13 @@ Box BoxOf(const std::vector<CPolyline>& lines)
     return box;
 }
 
-double Spacing(double dMillimetres)
+std::vector<Box> BoxesOf(const std::vector<CPolyline>& lines)
 {
-    return std::isfinite(dMillimetres) && dMillimetres > 0.0 ? UserValueToLogic(dMillimetres) : 0.0;
+    std::vector<Box> boxes(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        for (const DPoint& p : lines[i].Points())
+            boxes[i].Widen(p);
+    return boxes;
 }
 
 double Fraction(double dValue)
@@ -248,22 +260,29 @@ std::vector<FillStitch> CMotifStitcher::Region(const std::vector<CPolyline>& reg
     ClipperLib::Paths clip;
     for (const CPolyline& ring : region)
         clip.push_back(ToPath(ring.Points()));
+    const Box area = BoxOf(region);
+    const std::vector<Box> lineBoxes = BoxesOf(lines);
     const std::vector<Copy> copies = Layout(region, motif);
     std::vector<std::vector<FillStitch>> sewn(copies.size());
     for (size_t i = 0; i < copies.size(); ++i)
     {
         const Copy& copy = copies[i];
         const double c = std::cos(copy.dTurn), s = std::sin(copy.dTurn);
+        auto place = [&](const DPoint& p) {
+            const double x = (p.x - middle.x) * sx * copy.dScale;
+            const double y = (p.y - middle.y) * sy * copy.dScale;
+            return DPoint{copy.centre.x + x * c - y * s, copy.centre.y + x * s + y * c};
+        };
         ClipperLib::Paths subject;
-        for (const CPolyline& line : lines)
+        for (size_t k = 0; k < lines.size(); ++k)
         {
+            // Only the lines that reach the region are clipped: a large motif puts few of them there.
+            const double dRadius = lineBoxes[k].Radius() * std::max(sx, sy) * copy.dScale;
+            if (!area.Meets(place(lineBoxes[k].Centre()), dRadius))
+                continue;
             std::vector<DPoint> placed;
-            for (const DPoint& p : line.Points())
-            {
-                const double x = (p.x - middle.x) * sx * copy.dScale;
-                const double y = (p.y - middle.y) * sy * copy.dScale;
-                placed.push_back(DPoint{copy.centre.x + x * c - y * s, copy.centre.y + x * s + y * c});
-            }
+            for (const DPoint& p : lines[k].Points())
+                placed.push_back(place(p));
             subject.push_back(ToPath(placed));
         }
         ClipperLib::Clipper clipper;
