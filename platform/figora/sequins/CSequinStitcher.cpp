@@ -1,5 +1,6 @@
 #include "CSequinStitcher.h"
 
+#include "CRunStitcher.h"
 #include "Needlora.h"
 #include "SchemeCatalogue.h"
 
@@ -135,22 +136,21 @@ CSequinStitcher::Steps CSequinStitcher::StepsOf(const FILL_PARA_SEQUIN& record)
     return steps;
 }
 
+int CSequinStitcher::Steps::Pieces(double dStretch) const
+{
+    int nPieces = static_cast<int>(std::min(std::max(1.0, std::ceil(dStretch / dFlat - EPSILON)), 1e6));
+    while (nPieces > 1 && dStretch / nPieces < dMin && dStretch / (nPieces - 1) <= dMax + EPSILON)
+        --nPieces;
+    return nPieces;
+}
+
 void CSequinStitcher::Run(const CPolyline& path, double dFrom, double dTo, const Steps& steps,
                           std::vector<STITCH_PT>& out)
 {
-    std::vector<double> at;
-    for (double d = dFrom + steps.dFlat; d < dTo - EPSILON && d + steps.dFlat > d; d += steps.dFlat)
-        at.push_back(d);
-    // A short last piece joins the one before; a joined piece over the maximum is halved.
-    if (!at.empty() && dTo - at.back() < steps.dMin)
-    {
-        at.pop_back();
-        const double dBefore = at.empty() ? dFrom : at.back();
-        if (dTo - dBefore > steps.dMax + EPSILON)
-            at.push_back((dBefore + dTo) / 2.0);
-    }
-    for (double d : at)
-        out.push_back(Plain(path.At(d)));
+    const CPolyline part(path.Part(dFrom, dTo));
+    const std::vector<double> at = CRunStitcher::Positions(part, [&steps](double d) { return steps.Pieces(d); });
+    for (size_t i = 1; i + 1 < at.size(); ++i)
+        out.push_back(Plain(part.At(at[i])));
 }
 
 void CSequinStitcher::Drop(const DPoint& at, double dx, double dy, const SEQUIN_SCHEME& scheme,

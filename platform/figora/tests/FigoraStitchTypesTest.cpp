@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 
 namespace
 {
@@ -798,15 +799,19 @@ TEST(StitchTypes, MotifOnARunLine)
     ASSERT_FALSE(points.empty());
     EXPECT_EQ(points.front().x, 0.0);
     EXPECT_EQ(points.back().x, 600.0);
-    int nCorners = 0;
+    std::set<std::pair<double, double>> corners;
     for (size_t i = 0; i < points.size(); ++i)
     {
         if (i > 0)
-            EXPECT_LE(std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y), 25.0 + 1e-6);
-        if (std::fabs(std::fabs(points[i].y) - 20.0) < 1e-6 && std::fabs(std::fmod(points[i].x + 20.0, 200.0) - 100.0) < 1e-6)
-            ++nCorners;
+        {
+            const double dStitch = std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+            EXPECT_LE(dStitch, 25.0 + 1e-6);
+            EXPECT_GT(dStitch, 0.0) << "no stitch on the spot at a copy's entry";
+        }
+        if (std::fabs(std::fabs(points[i].y) - 20.0) < 1e-6 && std::fabs(std::fmod(points[i].x, 200.0) - 100.0) == 20.0)
+            corners.insert({points[i].x, points[i].y});
     }
-    EXPECT_GE(nCorners, 3 * 4) << "the corners of three copies at x = 100, 300, 500";
+    EXPECT_EQ(corners.size(), 3u * 4) << "the corners of three copies at x = 100, 300, 500";
     // Turned with the line: along y, the copies' corners lie at x = +-20.
     const CPolyline upright = CPolyline::Flatten({Pt(0, 0), Pt(0, 600)}, false);
     const std::vector<DPoint> turned = CMotifStitcher::Line(upright, motif, 25.0);
