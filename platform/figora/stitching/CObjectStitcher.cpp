@@ -372,6 +372,28 @@ std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& o
     return WithUnderlay(object, region, rows.dAngle, TextureRows(object, TopRows(object, region, rows)));
 }
 
+// One stitch across each row piece at the satin spacing, travel at the tatami stitch length; the satin record's
+// auto spacing, auto split and overlap act as on a column.
+std::vector<STITCH_PT> CObjectStitcher::SatinRegion(const CDesignObject& object, CTatamiStitcher::Rows rows,
+                                                    const std::vector<CPolyline>& region)
+{
+    const STITCH_SATIN& satin = object.fill.satin;
+    rows.dSpacing = Step(satin.dSpacing, DEFAULT_SPACING);
+    rows.dTravel = rows.dLength;
+    rows.dLength = NO_GRID;
+    if (satin.byCarried != 0)
+        rows.gap = CSatinOptions::AutoGaps(region, rows.dAngle, satin);
+    const CFillEffects effects(object.effect);
+    effects.Ends(rows);
+    effects.Gaps(rows);
+    std::vector<FillStitch> top = TopRows(object, region, rows);
+    if (satin.bAutoSplit != 0)
+        top = CSatinOptions::SplitRows(top, rows.dAngle, Step(satin.dSplitLength, DEFAULT_SPLIT),
+                                       Finite(satin.dSplitRandom, 0.0), rows.nSeed);
+    CSatinOptions::Overlap(top, satin.byOverlap);
+    return WithUnderlay(object, region, rows.dAngle, top);
+}
+
 std::vector<FillStitch> CObjectStitcher::MotifCopies(const CDesignObject& object, const std::vector<CPolyline>& region,
                                                      double dAngle)
 {
@@ -429,11 +451,8 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
     std::vector<FillStitch> top;
     switch (fill.byStitchType)
     {
-    case STITCH_FILL::CODE_SATIN:  // one stitch across each row piece
-        rows.dSpacing = Step(fill.satin.dSpacing, DEFAULT_SPACING);
-        rows.dTravel = rows.dLength;
-        rows.dLength = NO_GRID;
-        return TatamiWithEffects(object, rows, region);
+    case STITCH_FILL::CODE_SATIN:
+        return SatinRegion(object, rows, region);
     case STITCH_FILL::CODE_GRID:
     {
         STITCH_GRID grid = fill.grid;

@@ -83,6 +83,8 @@ private:
     // Tatami rows with the effects: underlay, compensation and sawtooth at the row ends, the rows' gaps.
     static std::vector<STITCH_PT> TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows,
                                                     const std::vector<CPolyline>& region);
+    static std::vector<STITCH_PT> SatinRegion(const CDesignObject& object, CTatamiStitcher::Rows rows,
+                                              const std::vector<CPolyline>& region);
     static std::vector<FillStitch> MotifCopies(const CDesignObject& object, const std::vector<CPolyline>& region,
                                                double dAngle);
     static std::vector<FillStitch> Contour(const CDesignObject& object, const std::vector<CPolyline>& region,

@@ -121,19 +121,22 @@ TEST(StitchTypes, SatinRecordShapesTheColumn)
     } cases[] = {
         {"repeat 3: three times the stitches", [](STITCH_SATIN& s) { s.byRepeat = 3; },
          [&](const std::vector<STITCH_PT>& st) { EXPECT_EQ(3 * nPlain, st.size()); }},
-        {"overlap 2: two more, back over the last needle points",
-         [](STITCH_SATIN& s) { s.byOverlap = 2; },
+        {"overlap 2: two more, back over the last needle points", [](STITCH_SATIN& s) { s.byOverlap = 2; },
          [&](const std::vector<STITCH_PT>& st) {
              ASSERT_EQ(nPlain + 2, st.size());
              EXPECT_EQ(st[nPlain - 2].x, st[nPlain].x);
              EXPECT_EQ(st[nPlain - 3].y, st[nPlain + 1].y);
          }},
-        {"split 7 mm of 10 mm rungs: two pieces each", [](STITCH_SATIN& s) { s.bAutoSplit = 1; },
+        {"split 7 mm of 10 mm rungs: two halves, every other rung a half between two quarters",
+         [](STITCH_SATIN& s) { s.bAutoSplit = 1; },
          [&](const std::vector<STITCH_PT>& st) {
-             ASSERT_EQ(1 + 2 * (nPlain - 1), st.size());
-             // Every other stitch's split point half a piece on: at 1.5 halves, or at 1.
-             EXPECT_NEAR(75.0, st[1].y, 0.1);
-             EXPECT_NEAR(50.0, st[3].y, 0.1);
+             const size_t nRungs = nPlain - 1;
+             ASSERT_EQ(nPlain + (nRungs + 1) / 2 + 2 * (nRungs / 2), st.size());
+             EXPECT_NEAR(50.0, st[1].y, 0.1);
+             EXPECT_NEAR(75.0, st[3].y, 0.1);  // from rail B at 100 back to rail A at 0
+             EXPECT_NEAR(25.0, st[4].y, 0.1);
+             for (size_t i = 1; i < st.size(); ++i)
+                 EXPECT_LE(Length(st[i - 1], st[i]), 70.0 + 1e-6) << i;
          }},
         {"sharp tip: the ends close to a point", [](STITCH_SATIN& s) { s.byTip = 1; },
          [&](const std::vector<STITCH_PT>& st) {
