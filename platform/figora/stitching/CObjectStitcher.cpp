@@ -477,7 +477,7 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
         effects.Ends(rows);
         effects.Gaps(rows);
         top = CSpikeStitcher::Loops(CTatamiStitcher::Stitch(region, rows, fill.tatami),
-                                    Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), rows.dAngle);
+                                    Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), rows.dAngle, region);
         break;
     case STITCH_FILL::CODE_MOTIF:
         if (fill.motif.lstPoint.IsEmpty())  // without a motif: tatami rows
