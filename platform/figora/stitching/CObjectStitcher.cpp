@@ -180,13 +180,18 @@ std::vector<CPolyline> CObjectStitcher::ColumnArea(const CDesignObject& object)
     return area;
 }
 
-// A satin column sewn with a texture: the area between its rails filled as a texture region.
-std::vector<STITCH_PT> CObjectStitcher::ColumnTexture(const CDesignObject& object)
+// A satin column sewn with tatami or a texture: the area between its rails filled as such a region.
+std::vector<STITCH_PT> CObjectStitcher::ColumnFill(const CDesignObject& object)
 {
     CTatamiStitcher::Rows rows;
+    rows.dSpacing = Step(object.fill.tatami.dSpacing, DEFAULT_SPACING);
+    rows.dLength = Step(object.fill.tatami.dLength, DEFAULT_LENGTH);
     rows.dAngle = std::isfinite(object.dFillAngle) ? object.dFillAngle : 0.0;
     rows.nSeed = CShortStitches::Seed(object.contours);
-    TextureGrid(object, rows);
+    if (HasTexture(object))
+        TextureGrid(object, rows);
+    else
+        TatamiRecord(object.fill.tatami, rows);
     return TatamiWithEffects(object, rows, ColumnArea(object));
 }
 
@@ -543,8 +548,8 @@ std::vector<STITCH_PT> CObjectStitcher::Body(const CDesignObject& object)
         return Fill(object);
     if ((byCode == STITCH_FILL::CODE_SATIN || byCode == STITCH_FILL::CODE_LINE) && IsColumn(object))
         return Satin(object);
-    if (HasTexture(object) && IsColumn(object))
-        return ColumnTexture(object);
+    if ((byCode == STITCH_FILL::CODE_TATAMI || byCode == STITCH_FILL::CODE_TEXTURE) && IsColumn(object))
+        return ColumnFill(object);
     return Lines(object);
 }
 
