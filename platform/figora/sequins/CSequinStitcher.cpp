@@ -2,6 +2,7 @@
 
 #include "CRunStitcher.h"
 #include "Needlora.h"
+#include "RecordBounds.h"
 #include "SchemeCatalogue.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ void TakeSizes(const TDraw (&devices)[N], double (&sizes)[N])
 {
     for (size_t i = 0; i < N; ++i)
     {
-        sizes[i] = CSequinStitcher::HasForm(devices[i]) ? UserValueToLogic(devices[i].dSize) : 0.0;
+        sizes[i] = CSequinStitcher::FormWidth(devices[i]);
     }
 }
 }  // namespace
@@ -72,6 +73,11 @@ bool CSequinStitcher::HasForm(const DEVICE_DRAW& device)
     return !device.lstPoint.IsEmpty() && device.dSize > 0.0 && std::isfinite(device.dSize);
 }
 
+double CSequinStitcher::FormWidth(const DEVICE_DRAW& device)
+{
+    return HasForm(device) ? UserValueToLogic(std::min(device.dSize, RecordBounds::DEVICE_SIZE.dMax)) : 0.0;
+}
+
 void CSequinStitcher::WidestForm(const DEVICE_DRAW* pDevices, int nDevices, int nMask, double& dWidth,
                                  COLORREF& crColor)
 {
@@ -82,13 +88,13 @@ void CSequinStitcher::WidestForm(const DEVICE_DRAW* pDevices, int nDevices, int 
     {
         if ((nMask & (1 << i)) == 0)
             continue;
-        if (!bAny || (HasForm(pDevices[i]) && pDevices[i].dSize > dSize))
+        const double dForm = FormWidth(pDevices[i]);
+        if (!bAny || dForm > dSize)
             crColor = pDevices[i].crColor;
-        if (HasForm(pDevices[i]))
-            dSize = std::max(dSize, pDevices[i].dSize);
+        dSize = std::max(dSize, dForm);
         bAny = true;
     }
-    dWidth = dSize > 0.0 ? UserValueToLogic(dSize) : DEFAULT_FORM;
+    dWidth = dSize > 0.0 ? dSize : DEFAULT_FORM;
 }
 
 std::vector<double> CSequinStitcher::Drops(double dLength, const std::vector<double>& spacings, int nFillMode)

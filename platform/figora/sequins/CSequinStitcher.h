@@ -40,6 +40,8 @@ public:
     // The widest form among the devices of the mask (bit i device i); DEFAULT_FORM when none holds one.
     static double FormSize(int nMask, const double* pSizes, int nDevices);
     static bool HasForm(const DEVICE_DRAW& device);
+    // A device's form width in logical units (0 without a form), at most the machine page's largest size.
+    static double FormWidth(const DEVICE_DRAW& device);
     // The form a drop or stone of the scheme shows: the width (logical units) and colour of its widest device
     // with a form; DEFAULT_FORM in the colour of its first device when none holds one.
     static void WidestForm(const DEVICE_DRAW* pDevices, int nDevices, int nMask, double& dWidth, COLORREF& crColor);
