@@ -501,6 +501,43 @@ TEST_F(StitchPagesTest, EnablingRulesFollowTheSwitchesAndDisabledValuesStillStor
     EXPECT_EQ(loaded.grid.dAngle, stored.grid.dAngle);
 }
 
+// On a region (object types 5 and 6) the satin page greys what only a column can take: the interval count, the
+// repeat count and the tip; they keep and store their values. Columns, text and the unknown type keep them on.
+TEST_F(StitchPagesTest, SatinPageGreysTheColumnFieldsForRegions)
+{
+    const int COLUMN_FIELDS[] = {IDC_SATIN_INTERVAL, IDC_SATIN_REPEAT, IDC_SATIN_TIP_GROUP, IDC_SATIN_TIP,
+                                 IDC_SATIN_SHARP};
+    STITCH_FILL loaded = OddFill();
+    for (const int nObjType : {5, 6, 2, 3, 4, 10, -1})
+    {
+        SCOPED_TRACE(nObjType);
+        FillSheet fill(nObjType, loaded);
+        const bool bRegion = nObjType == 5 || nObjType == 6;
+        const INT_PTR nResult = Run(fill, [&] {
+            CFillStitch& host = fill.host;
+            Choose(host.m_listStitchType, nObjType == 10 || nObjType == -1 ? 1 : 0);
+            CStitchSatinDlg& satin = host.m_pageSatin;
+            for (const int nID : COLUMN_FIELDS)
+                EXPECT_EQ(!bRegion, Enabled(satin, nID)) << nID;
+            // What a region does take stays as the switches say.
+            EXPECT_TRUE(Enabled(satin, IDC_SATIN_SPACING));
+            EXPECT_TRUE(Enabled(satin, IDC_SATIN_OVERLAP));
+            EXPECT_TRUE(Enabled(satin, IDC_SATIN_AUTO_SPLIT));
+            EXPECT_TRUE(Enabled(satin, IDC_SATIN_SPLIT_LENGTH));
+            if (nObjType == 5)
+                SaveScreenshot(fill.sheet.m_hWnd, L"StitchSatinRegion");
+            PressButton(SheetButton(fill.sheet, IDOK));
+        });
+        ASSERT_EQ(IDOK, nResult);
+        STITCH_FILL stored = OddFill();
+        stored.satin.byInterval = stored.satin.byRepeat = stored.satin.byTip = 0;
+        fill.host.GetPara(stored);
+        EXPECT_EQ(loaded.satin.byInterval, stored.satin.byInterval);
+        EXPECT_EQ(loaded.satin.byRepeat, stored.satin.byRepeat);
+        EXPECT_EQ(loaded.satin.byTip, stored.satin.byTip);
+    }
+}
+
 TEST_F(StitchPagesTest, AutoSpacingTableKeepsOkAndDropsCancel)
 {
     for (bool bOk : {true, false})
