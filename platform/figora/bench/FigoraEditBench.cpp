@@ -161,12 +161,12 @@ void HostileRecords(CBenchReport& report)
     const double HUGE_NUMBER = 1e9;
     {
         Design design;
-        Draw(design.context, 12, {{0, 0}, {400, 0}, {400, 300}}, 1);  // 中心: three clicks
+        Draw(design.context, 12, {{0, 0}, {400, 0}, {150, 250}}, 1);  // 中心: three clicks, a 45-degree corner
         HostileCall(report, "Bevel overlap 1e9 on a centre-line satin with smart corners", design,
                     [&](DRAW_STATE&, STITCH_FILL& fill, STITCH_EFFECT& effect) {
                         fill.byStitchType = STITCH_FILL::CODE_SATIN;
                         effect.corner.bOn = effect.corner.bBevel = 1;
-                        effect.corner.dBevelAngle = 90.0;
+                        effect.corner.dBevelAngle = 75.0;
                         effect.corner.dBevelOverlap = HUGE_NUMBER;
                     });
     }

@@ -411,11 +411,12 @@ TEST_F(Stitchers, HostileRecordsComeIntoThePagesRanges)
     };
     const Case cases[] = {
         {"bevel overlap on a centre line with smart corners",
-         [this]() -> CDesignObject& { return CentreLine(); },
+         // A corner of 45 degrees, sharper than the bevel angle: bevelled.
+         [this]() -> CDesignObject& { return Draw(CENTRE_TOOL, {{{0, 0}, {400, 0}, {150, 250}}}); },
          [&](DRAW_STATE&, STITCH_FILL& fill, STITCH_EFFECT& effect) {
              fill.byStitchType = STITCH_FILL::CODE_SATIN;
              effect.corner.bOn = effect.corner.bBevel = 1;
-             effect.corner.dBevelAngle = 90.0;
+             effect.corner.dBevelAngle = 75.0;
              effect.corner.dBevelOverlap = HUGE_NUMBER;
          },
          [](const CDesignObject& o) { return o.effect.corner.dBevelOverlap; }, RecordBounds::CORNER_BEVEL_OVERLAP.dMax},
