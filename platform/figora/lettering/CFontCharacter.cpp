@@ -15,8 +15,7 @@ CLibraryItem CFontCharacter::FromSelection(const std::vector<const CDesignObject
 std::unique_ptr<CDesignObject> CFontCharacter::MakeObject(const MYCDC& context, const CFigoraEngine& engine,
                                                           int nType)
 {
-    auto object = std::make_unique<CDesignObject>(nType, *context.pDefDrawState, *context.pDefStitchFill,
-                                                  *context.pDefStitchEffect);
+    auto object = CDesignObject::WithDefaults(nType, context);
     object->state.nColorIndex = engine.nThreadColor;
     // Codes corrected as the drawing tools correct them: a line runs, a region is no run or satin.
     BYTE& byCode = object->fill.byStitchType;

@@ -192,8 +192,7 @@ void CFigoraEngine::AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, b
     if (block.empty())
         return;
     const int nType = bToOutlines ? CDesignObject::TYPE_RUN_LINE : CDesignObject::TYPE_MANUAL;
-    auto object = std::make_unique<CDesignObject>(nType, *context.pDefDrawState, *context.pDefStitchFill,
-                                                  *context.pDefStitchEffect);
+    auto object = CDesignObject::WithDefaults(nType, context);
     object->state.nColorIndex = nColorIndex;
     if (bToOutlines)
     {

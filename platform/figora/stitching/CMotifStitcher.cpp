@@ -2,6 +2,7 @@
 
 #include "CLibraryItem.h"
 #include "CRowSections.h"
+#include "CRunStitcher.h"
 #include "Needlora.h"
 #include "clipper.hpp"
 
@@ -103,7 +104,7 @@ ClipperLib::Path ToPath(const std::vector<DPoint>& points)
     return path;
 }
 
-// Runs along the points at most dLength apart, the first one a jump.
+// A copy's piece as a run from corner to corner, the first needle point a jump.
 void SewRun(const ClipperLib::Path& path, double dLength, std::vector<FillStitch>& out)
 {
     if (path.size() < 2)
@@ -111,27 +112,19 @@ void SewRun(const ClipperLib::Path& path, double dLength, std::vector<FillStitch
     std::vector<DPoint> points;
     for (const ClipperLib::IntPoint& p : path)
         points.push_back(DPoint{p.X / SCALE, p.Y / SCALE});
-    const CPolyline line(points);
-    const int nSteps = std::max(1, static_cast<int>(std::ceil(line.Length() / dLength - 1e-9)));
-    for (int k = 0; k <= nSteps; ++k)
-        out.push_back(FillStitch{line.At(line.Length() * k / nSteps), k == 0});
+    out.push_back(FillStitch{points.front(), true});
+    for (const DPoint& p : CRunStitcher::Along(points, dLength))
+        out.push_back(FillStitch{p, false});
+}
+
+// The run on from the last point of out (which holds one) along the points, corner to corner.
+void RunAlong(std::vector<DPoint>& out, std::vector<DPoint> points, double dLength)
+{
+    points.insert(points.begin(), out.back());
+    for (const DPoint& p : CRunStitcher::Along(points, dLength))
+        out.push_back(p);
 }
 }  // namespace
-
-// The run from the last point of out to p, at most dLength a stitch.
-void RunTo(std::vector<DPoint>& out, const DPoint& p, double dLength)
-{
-    if (out.empty())
-    {
-        out.push_back(p);
-        return;
-    }
-    const DPoint from = out.back();
-    const double d = std::hypot(p.x - from.x, p.y - from.y);
-    const int nSteps = std::max(1, static_cast<int>(std::ceil(d / dLength - 1e-9)));
-    for (int k = 1; k <= nSteps; ++k)
-        out.push_back(DPoint{from.x + (p.x - from.x) * k / nSteps, from.y + (p.y - from.y) * k / nSteps});
-}
 
 std::vector<CMotifStitcher::Copy> CMotifStitcher::Layout(const std::vector<CPolyline>& region, const STITCH_MOTIF& motif)
 {
@@ -204,11 +197,8 @@ std::vector<DPoint> CMotifStitcher::Line(const CPolyline& line, const STITCH_MOT
     const double sy = dHeight > 0.0 && own.Height() > 0.0 ? dHeight / own.Height() : 1.0;
     const DPoint middle = own.Centre();
     double dAt = 0.0;
-    size_t nNext = 1;  // the line's next point
     auto runAlong = [&](double dTo) {
-        while (nNext < line.Points().size() && line.LengthAt(nNext) <= dTo)
-            RunTo(out, line.Points()[nNext++], dRunLength);
-        RunTo(out, line.At(dTo), dRunLength);
+        RunAlong(out, line.Part(dAt, dTo), dRunLength);
         dAt = dTo;
     };
     if (own.bAny && dSpacing > 0.0)
@@ -233,10 +223,12 @@ std::vector<DPoint> CMotifStitcher::Line(const CPolyline& line, const STITCH_MOT
                     if (std::hypot(placed[i].x - at.x, placed[i].y - at.y) <
                         std::hypot(placed[nEntry].x - at.x, placed[nEntry].y - at.y))
                         nEntry = i;
-                RunTo(out, placed[nEntry], dRunLength);
+                RunAlong(out, {placed[nEntry]}, dRunLength);
+                std::vector<DPoint> round;
                 for (size_t k = 1; k <= placed.size(); ++k)
-                    RunTo(out, placed[(nEntry + k) % placed.size()], dRunLength);
-                RunTo(out, at, dRunLength);
+                    round.push_back(placed[(nEntry + k) % placed.size()]);
+                RunAlong(out, round, dRunLength);
+                RunAlong(out, {at}, dRunLength);
             }
         }
     }

@@ -350,8 +350,8 @@ TEST_F(Importing, BackdropPaintsUnderTheDesignWhileItsSwitchIsOnAndIsFramedForEd
         Key(15);
         CancelOtherObjSelected_Draw(&context);
         DrawObjs(&context);
-        EXPECT_EQ(canvas.Pixel(100, 100), FigoraCanvas::THREAD);
-        EXPECT_EQ(canvas.Pixel(100, 97), PICTURE);
+        EXPECT_EQ(canvas.Pixel(90, 100), FigoraCanvas::THREAD);  // between two needle points
+        EXPECT_EQ(canvas.Pixel(90, 97), PICTURE);
 
         context.bPictureEdit = 1;  // framed with the selection-box pen
         DrawEditPreSelected_Draw(&context);
