@@ -175,9 +175,7 @@ void CTessaloomDoc::LoadTsfOptions()
 
 void CTessaloomDoc::PublishTsfOptions()
 {
-    g_GlobePara.strLastOpenPath = m_OptionTsf.strLastPath;
-    g_GlobePara.byPreview = m_OptionTsf.nOption1 != 0;
-    g_GlobePara.byDesignInfo = m_OptionTsf.nOption2 != 0;
+    g_GlobePara.TakeOpenOptions(m_OptionTsf);
 }
 
 void CTessaloomDoc::ApplyOptionsToContext()
