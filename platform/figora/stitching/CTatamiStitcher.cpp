@@ -40,6 +40,12 @@ public:
     {
     }
 
+    // The sewing goes on from a point (the rows' frame): the first visit's way runs from there.
+    void From(const DPoint& point)
+    {
+        m_last = point;
+        m_bAny = true;
+    }
     // The section's pieces back and forth, with a spike into the tip before the first sewn row (bTipIn) or after
     // the last (bTipOut).
     void Visit(const CRowSections::Visit& visit, bool bTipIn, bool bTipOut)
@@ -277,7 +283,10 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
 
     Sewing sewing(rows, sections, heights, needles, sews, out);
     const DPoint from = Rotate(rows.from, dCos, dSin);
-    for (const CRowSections::Visit& visit : sections.Plan(sews, rows.bFrom ? &from : nullptr))
+    const std::vector<CRowSections::Visit> plan = sections.Plan(sews, rows.bFrom ? &from : nullptr);
+    if (rows.bFrom && !plan.empty() && !plan.front().way.empty())
+        sewing.From(from);
+    for (const CRowSections::Visit& visit : plan)
     {
         const bool bTips = rows.nTip == TIP_POINT;
         sewing.Visit(visit, bTips && narrow[visit.nSection][visit.bUpwards ? 1 : 0],
