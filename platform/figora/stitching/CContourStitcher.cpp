@@ -152,7 +152,7 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
     const double dRandom = std::isfinite(setup.dRandom) ? std::max(0.0, setup.dRandom) : 0.0;
     CRingTour tour = Levels(region, setup);
     // Steps between rings a spacing or two apart are stitches, ways along a ring runs; anything else a move.
-    CPassChain chain({region}, setup.dLength, region[0].Points().front(), false);
+    CPassChain chain(region, setup.dLength, region[0].Points().front(), false);
     for (size_t nSewn = 0; nSewn < tour.Count() && chain.Stitches().size() < CTatamiStitcher::MAX_STITCHES; ++nSewn)
     {
         const CRingTour::Step step = tour.Next(chain.At());

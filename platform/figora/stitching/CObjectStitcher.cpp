@@ -341,7 +341,7 @@ std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object
         return {};
     const std::vector<CPolyline> area = ColumnsArea(columns);
     const DPoint start = RungMiddle(columns.front(), false), end = RungMiddle(columns.back(), true);
-    CPassChain chain({area}, Step(object.fill.run.dLength, DEFAULT_RUN), start);
+    CPassChain chain(area, Step(object.fill.run.dLength, DEFAULT_RUN), start);
     CUnderlay(effect.underlay, object.fill.tatami).Column(columns, area, chain);
     // The cover starts where the underlay ended: back from the far end after an odd number of passes along.
     const bool bBack = !bForwards && !chain.IsEmpty() &&
@@ -416,7 +416,7 @@ CPassChain CObjectStitcher::RegionUnderlay(const CDesignObject& object, const st
                                            double dAngle, CTatamiStitcher::Rows& rows)
 {
     const DPoint start = region.empty() || region[0].Points().empty() ? DPoint{} : region[0].Points().front();
-    CPassChain chain({region}, Step(object.fill.tatami.dLength, DEFAULT_LENGTH), start);
+    CPassChain chain(region, Step(object.fill.tatami.dLength, DEFAULT_LENGTH), start);
     CUnderlay(object.effect.underlay, object.fill.tatami).Region(region, dAngle, chain);
     rows.bFrom = !chain.IsEmpty();  // the rows start at their end nearest to where the underlay ended
     rows.from = chain.At();

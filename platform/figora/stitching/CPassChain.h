@@ -9,9 +9,9 @@
 class CPassChain
 {
 public:
-    // areas: the object's area as even-odd regions, a point inside any of them being inside; dStep in logical
-    // units; start: where the first pass is to begin, when nothing is sewn yet; bRuns: longer gaps may be runs.
-    CPassChain(std::vector<std::vector<CPolyline>> areas, double dStep, const DPoint& start, bool bRuns = true);
+    // area: the object's outline and holes (even-odd); dStep in logical units; start: where the first pass is to
+    // begin, when nothing is sewn yet; bRuns: longer gaps may be runs.
+    CPassChain(const std::vector<CPolyline>& area, double dStep, const DPoint& start, bool bRuns = true);
 
     // Where the next pass starts from.
     const DPoint& At() const { return m_at; }
@@ -21,13 +21,9 @@ public:
     // A run from At() along the way (a way over sewn stitches, which hide it), to its end.
     void RunAlong(const std::vector<DPoint>& way);
     const std::vector<FillStitch>& Stitches() const { return m_stitches; }
-    // Whether the straight way between two points keeps inside the area.
-    bool KeepsInside(const DPoint& from, const DPoint& to) const;
 
 private:
-    bool Inside(const DPoint& p) const;
-
-    std::vector<std::vector<CPolyline>> m_areas;
+    std::vector<std::vector<DPoint>> m_area;
     double m_dStep;
     bool m_bRuns;
     DPoint m_at;

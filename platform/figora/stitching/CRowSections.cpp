@@ -1,5 +1,6 @@
 #include "CRowSections.h"
 
+#include "CObjectHit.h"
 #include "CRunStitcher.h"
 
 #include <algorithm>
@@ -528,26 +529,6 @@ void CRowSections::Entries(int nNode, const std::vector<bool>& sewn, std::vector
         out.push_back(Visit{nSection, true, bHigh, false, {}});
 }
 
-bool CRowSections::Sees(const DPoint& a, const DPoint& b) const
-{
-    auto side = [](const DPoint& p, const DPoint& q, const DPoint& r) {
-        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
-    };
-    bool bInside = false;  // the middle of the way, by the even-odd rule
-    const DPoint middle{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
-    for (const std::vector<DPoint>& ring : m_rings)
-        for (size_t i = 0; i < ring.size(); ++i)
-        {
-            const DPoint& c = ring[i];
-            const DPoint& d = ring[(i + 1) % ring.size()];
-            if (side(a, b, c) * side(a, b, d) < 0.0 && side(c, d, a) * side(c, d, b) < 0.0)
-                return false;
-            if ((c.y > middle.y) != (d.y > middle.y) && middle.x < c.x + (middle.y - c.y) * (d.x - c.x) / (d.y - c.y))
-                bInside = !bInside;
-        }
-    return bInside;
-}
-
 void CRowSections::AlongRing(const DPoint& from, std::vector<Seed>& seeds) const
 {
     // The ring nearest to the point, and where on it, by arc length.
@@ -623,7 +604,7 @@ std::vector<CRowSections::Seed> CRowSections::Seeds(const DPoint& from, const st
     for (size_t k = 0; k < nLooked; ++k)
     {
         const DPoint to = At(m_crossingOf[corners[k].second]);
-        if (Sees(from, to))
+        if (CObjectHit::KeepsInside(m_rings, from, to))
             seeds.push_back(Seed{corners[k].second, corners[k].first, {from, to}});
     }
     return seeds;

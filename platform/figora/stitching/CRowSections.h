@@ -113,8 +113,6 @@ private:
     void AddEdge(Edge edge);
     // The visits to unsewn sections that start at a node.
     void Entries(int nNode, const std::vector<bool>& sewn, std::vector<Visit>& out) const;
-    // Whether the straight way between two points keeps inside the region.
-    bool Sees(const DPoint& a, const DPoint& b) const;
     // The ways from a point along the outline nearest to it, to the first corner either way round.
     void AlongRing(const DPoint& from, std::vector<Seed>& seeds) const;
     // The ways from a point to the corners nearby: along the outline, and straight where that keeps inside.
