@@ -461,7 +461,7 @@ void CLetterStitcher::SewColumn(const CDesignObject& region, const std::vector<C
     SatinRails rails{CPolyline(std::move(a)), CPolyline(std::move(b)), true, 0.0};
     rails.dLength = (rails.railA.Length() + rails.railB.Length()) / 2.0;
     const CPolyline& axis = tour.Axis(step.nColumn);
-    const std::vector<STITCH_PT> stitches = CObjectStitcher::SatinColumns(region, region.effect, {rails});
+    const std::vector<STITCH_PT> stitches = CObjectStitcher::SatinColumns(region, region.effect, {rails}, {}, true);
     for (size_t i = 0; i < stitches.size(); ++i)
     {
         const STITCH_PT& stitch = stitches[i];
