@@ -76,7 +76,7 @@ void CThreadDefine::BuildPreview()
     m_wndPreview.SetCellSize(kCellWidth, kCellHeight);
     CWindowDC dc(this);
     m_wndPreview.AddWrapLineItem(&m_line.lstAngle, &dc);
-    LayoutLibraryGrid(*this, m_wndPreview, IDC_THREAD_DEFINE_PREVIEW, IDC_THREAD_DEFINE_CELL, 2, 1);
+    LayoutPreviewCell(*this, m_wndPreview, IDC_THREAD_DEFINE_PREVIEW, IDC_THREAD_DEFINE_CELL);
     Invalidate();
 }
 
