@@ -53,6 +53,7 @@ BOOL CThreadDefine::OnInitDialog()
     for (UINT nID : {IDS_WRAP_TYPE_LOOP, IDS_WRAP_TYPE_CONCENTRIC, IDS_WRAP_TYPE_FISH_SCALE})
         m_boxType.AddString(LoadLanguageStringCopy(nID));
     m_boxType.SetCurSel(0);
+    m_wndPreview.SetPreview(true);  // the lines' picture, not a choice
     BuildPreview();
     UpdateData(FALSE);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_THREAD_DEFINE));
