@@ -133,6 +133,6 @@ void CResizeGRDlg::OnKeepRatio()
 
 void CResizeGRDlg::OnApply()
 {
-    if (m_apply && UpdateData(TRUE))
+    if (m_apply && ConfirmFields() && UpdateData(TRUE))
         m_apply(m_dWidth, m_dHeight);
 }

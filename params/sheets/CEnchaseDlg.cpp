@@ -45,12 +45,12 @@ bool EndsInPoint(const CString& strText)
 
 FieldSpec LengthSpec(UINT nID, const ValueRange& range)
 {
-    return {nID, FieldUnit::Length, range, 0.01, 2, {}};
+    return {nID, FieldUnit::Length, range, 0.01, 2, {}, {}};
 }
 
 FieldSpec RatioSpec(UINT nID)
 {
-    return {nID, FieldUnit::Plain, FRACTION, 0.01, 2, {}};
+    return {nID, FieldUnit::Plain, FRACTION, 0.01, 2, {}, {}};
 }
 
 // The set fields show the running stitch's length and offset with the zigzag set's width and ratios, the
@@ -88,7 +88,7 @@ FieldSpec FirstSpec(bool bRun)
 FieldSpec SecondSpec(bool bRun)
 {
     return bRun ? LengthSpec(IDC_ENCHASE_VALUE2, ENCHASE_OFFSET)
-                : FieldSpec{IDC_ENCHASE_VALUE2, FieldUnit::Count, ENCHASE_COUNT, 1.0, 0, {}};
+                : FieldSpec{IDC_ENCHASE_VALUE2, FieldUnit::Count, ENCHASE_COUNT, 1.0, 0, {}, {}};
 }
 
 Fields::Row SecondRow()

@@ -31,9 +31,11 @@ std::vector<Fields::Row> Rows()
     const ValueRange TURN = {-360.0, 360.0};
     return {
         Fields::Member(IDC_GENERAL_WIDTH, &OBJ_COMMON::dWidth, LENGTH, SIZE, 0.01, 2),
-        Fields::Member(IDC_GENERAL_WIDTH_PERCENT, &OBJ_COMMON::dScaleX, FieldUnit::Percent, SCALE, 0.1, 1),
+        Fields::Member(IDC_GENERAL_WIDTH_PERCENT, &OBJ_COMMON::dScaleX, FieldUnit::Percent, SCALE, 0.1, 1)
+            .Named(LoadLanguageStringCopy(IDS_GENERAL_WIDTH_PERCENT)),
         Fields::Member(IDC_GENERAL_HEIGHT, &OBJ_COMMON::dHeight, LENGTH, SIZE, 0.01, 2),
-        Fields::Member(IDC_GENERAL_HEIGHT_PERCENT, &OBJ_COMMON::dScaleY, FieldUnit::Percent, SCALE, 0.1, 1),
+        Fields::Member(IDC_GENERAL_HEIGHT_PERCENT, &OBJ_COMMON::dScaleY, FieldUnit::Percent, SCALE, 0.1, 1)
+            .Named(LoadLanguageStringCopy(IDS_GENERAL_HEIGHT_PERCENT)),
         Fields::Member(IDC_GENERAL_X, &OBJ_COMMON::dX, LENGTH, POSITION, 0.01, 2),
         Fields::Value(
             IDC_GENERAL_Y, [](const OBJ_COMMON& common) { return -common.dY; },
