@@ -172,10 +172,7 @@ protected:
         TestApp().m_messages.clear();
         // Refusals are shown as the user sees them, and closed with Enter.
         TestApp().m_bShowBoxes = true;
-        m_hook.m_onIdle = [](const AFX_MODAL_INFO& info) {
-            if (info.nKind == afxModalMessageBox)
-                QueueKey(VK_RETURN);
-        };
+        m_hook.m_bEnterOnMessageBoxes = true;
     }
     void TearDown() override
     {
@@ -192,16 +189,15 @@ protected:
         CBaseSheet sheet(L"数值", nullptr, 0);
         sheet.AddPage(&page);
         sheet.AddPage(&other);
-        const auto answerBoxes = m_hook.m_onIdle;
         m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
             if (info.nKind != afxModalSheet)
-                return answerBoxes(info);
+                return;
             ::SetForegroundWindow(info.hWnd);
             Pump();
             drive(sheet);
         };
         const INT_PTR nResult = sheet.DoModal();
-        m_hook.m_onIdle = answerBoxes;
+        m_hook.m_onIdle = nullptr;
         return nResult;
     }
 
@@ -211,39 +207,6 @@ protected:
         dlg.ShowWindow(SW_SHOW);
         ::SetForegroundWindow(dlg.m_hWnd);
         Pump();
-    }
-
-    // A user's correction: a click into the field, the text selected with the keys, and the new one typed.
-    static void ClickAndRetype(CWnd& field, const wchar_t* pszText)
-    {
-        CRect rect;
-        field.GetWindowRect(&rect);
-        ClickAt(POINT{rect.left + 8, rect.CenterPoint().y});
-        PressKey(VK_END);
-        PressKeys({VK_SHIFT, VK_HOME});
-        TypeKeys(pszText);
-    }
-
-    static bool IsAllSelected(CEdit& field)
-    {
-        int nStart = -1, nEnd = -1;
-        field.GetSel(nStart, nEnd);
-        return nStart == 0 && nEnd == field.GetWindowTextLength();
-    }
-
-    static HWND Button(CPropertySheet& sheet, int nID) { return ::GetDlgItem(sheet.m_hWnd, nID); }
-
-    // OK or Cancel as a click gives it: the button takes the focus, then reports the click.
-    static void Click(HWND hButton)
-    {
-        ::SetFocus(hButton);
-        ::SendMessageW(hButton, BM_CLICK, 0, 0);
-        Pump();
-    }
-
-    static bool IsOpen(CPropertySheet& sheet)
-    {
-        return ::SendMessageW(sheet.m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0) != 0;
     }
 
     CScriptHook m_hook;
@@ -467,21 +430,21 @@ TEST_F(GeneralEditTest, OneOkInASheetRefusesNamingTheFieldAndTheNextGoodOkCloses
         page.First().SetFocus();
         page.First().SetSel(0, -1);
         TypeKeys(L"95");
-        ClickWithPointer(Button(sheet, IDOK));
-        EXPECT_TRUE(IsOpen(sheet));
+        ClickWithPointer(SheetButton(sheet, IDOK));
+        EXPECT_TRUE(IsSheetOpen(sheet));
         EXPECT_EQ(std::vector<std::wstring>{L"第一：请输入一个介于 1 和 90 之间的数字。"}, TestApp().m_messages);
         EXPECT_EQ(CString(L"95"), TextOf(page.First()));
         EXPECT_EQ(&page.First(), CWnd::GetFocus());
         EXPECT_TRUE(IsAllSelected(page.First()));
         EXPECT_DOUBLE_EQ(5.0, page.m_dFirst) << "nothing is stored";
         SaveScreenshot(sheet.m_hWnd, L"GeneralEditSheetRefusal");
-        ClickWithPointer(Button(sheet, IDOK));
-        EXPECT_TRUE(IsOpen(sheet)) << "the second OK is refused too";
+        ClickWithPointer(SheetButton(sheet, IDOK));
+        EXPECT_TRUE(IsSheetOpen(sheet)) << "the second OK is refused too";
         EXPECT_EQ(2u, TestApp().m_messages.size());
         ClickAndRetype(page.First(), L"42");
-        ClickWithPointer(Button(sheet, IDOK));
-        if (IsOpen(sheet))
-            Click(Button(sheet, IDCANCEL));
+        ClickWithPointer(SheetButton(sheet, IDOK));
+        if (IsSheetOpen(sheet))
+            PressButton(SheetButton(sheet, IDCANCEL));
     });
     EXPECT_EQ(IDOK, nResult);
     EXPECT_DOUBLE_EQ(42.0, page.m_dFirst);
@@ -495,14 +458,14 @@ TEST_F(GeneralEditTest, EnterInASheetsFieldConfirmsAsOkDoes)
         page.First().SetSel(0, -1);
         TypeKeys(L"95");
         PressKey(VK_RETURN);
-        EXPECT_TRUE(IsOpen(sheet));
+        EXPECT_TRUE(IsSheetOpen(sheet));
         EXPECT_EQ(std::vector<std::wstring>{L"第一：请输入一个介于 1 和 90 之间的数字。"}, TestApp().m_messages);
         EXPECT_EQ(CString(L"95"), TextOf(page.First()));
         EXPECT_TRUE(IsAllSelected(page.First()));
         TypeKeys(L"42");
         PressKey(VK_RETURN);
-        if (IsOpen(sheet))
-            Click(Button(sheet, IDCANCEL));
+        if (IsSheetOpen(sheet))
+            PressButton(SheetButton(sheet, IDCANCEL));
     });
     EXPECT_EQ(IDOK, nResult);
     EXPECT_DOUBLE_EQ(42.0, page.m_dFirst);
@@ -531,7 +494,7 @@ TEST_F(GeneralEditTest, AnotherTabIsRefusedWhileAFieldIsOutOfRange)
         ClickAndRetype(page.First(), L"7");
         clickTab(1);
         EXPECT_EQ(1, sheet.GetActiveIndex());
-        ClickWithPointer(Button(sheet, IDCANCEL));
+        ClickWithPointer(SheetButton(sheet, IDCANCEL));
     });
     EXPECT_EQ(IDCANCEL, nResult);
 }
@@ -542,17 +505,17 @@ TEST_F(GeneralEditTest, TwoFieldsOutOfRangeAreRefusedInTurn)
     const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
         page.First().SetWindowText(L"95");
         page.Second().SetWindowText(L"12");  // pasted: typing could not get past 10
-        ClickWithPointer(Button(sheet, IDOK));
+        ClickWithPointer(SheetButton(sheet, IDOK));
         EXPECT_EQ(&page.First(), CWnd::GetFocus());
         ClickAndRetype(page.First(), L"9");
-        ClickWithPointer(Button(sheet, IDOK));
-        EXPECT_TRUE(IsOpen(sheet));
+        ClickWithPointer(SheetButton(sheet, IDOK));
+        EXPECT_TRUE(IsSheetOpen(sheet));
         EXPECT_EQ(&page.Second(), CWnd::GetFocus());
         EXPECT_EQ(CString(L"12"), TextOf(page.Second()));
         TypeKeys(L"7");
-        ClickWithPointer(Button(sheet, IDOK));
-        if (IsOpen(sheet))
-            Click(Button(sheet, IDCANCEL));
+        ClickWithPointer(SheetButton(sheet, IDOK));
+        if (IsSheetOpen(sheet))
+            PressButton(SheetButton(sheet, IDCANCEL));
     });
     EXPECT_EQ(IDOK, nResult);
     EXPECT_EQ((std::vector<std::wstring>{L"第一：请输入一个介于 1 和 90 之间的数字。",
@@ -571,13 +534,13 @@ TEST_F(GeneralEditTest, AFieldWithoutANumberIsRefusedAsNone)
         CFieldsPage page(LENGTH_FIELD, PERCENT_FIELD);
         const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
             page.First().SetWindowText(pszText);
-            ClickWithPointer(Button(sheet, IDOK));
-            EXPECT_TRUE(IsOpen(sheet));
+            ClickWithPointer(SheetButton(sheet, IDOK));
+            EXPECT_TRUE(IsSheetOpen(sheet));
             EXPECT_EQ(CString(pszText), TextOf(page.First()));
             ClickAndRetype(page.First(), L"3");
-            ClickWithPointer(Button(sheet, IDOK));
-            if (IsOpen(sheet))
-                Click(Button(sheet, IDCANCEL));
+            ClickWithPointer(SheetButton(sheet, IDOK));
+            if (IsSheetOpen(sheet))
+                PressButton(SheetButton(sheet, IDCANCEL));
         });
         EXPECT_EQ(IDOK, nResult);
         EXPECT_EQ(std::vector<std::wstring>{L"第一：请输入一个数字。"}, TestApp().m_messages)
@@ -593,7 +556,7 @@ TEST_F(GeneralEditTest, CancelChecksNothingAndStoresNothing)
         page.First().SetFocus();
         page.First().SetSel(0, -1);
         TypeKeys(L"95");
-        ClickWithPointer(Button(sheet, IDCANCEL));
+        ClickWithPointer(SheetButton(sheet, IDCANCEL));
     });
     EXPECT_EQ(IDCANCEL, nResult);
     EXPECT_TRUE(TestApp().m_messages.empty());
@@ -618,7 +581,7 @@ TEST_F(GeneralEditTest, AVisitChangesNothingAndTypedTextIsParsed)
                 page.First().SetWindowText(c.pszTyped);
             sheet.SetActivePage(1);
             sheet.SetActivePage(0);
-            Click(Button(sheet, IDOK));
+            PressButton(SheetButton(sheet, IDOK));
         });
         EXPECT_EQ(IDOK, nResult);
         EXPECT_EQ(c.dStored, page.m_dFirst) << (c.pszTyped != nullptr ? "typed" : "not edited");

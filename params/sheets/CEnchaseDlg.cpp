@@ -110,11 +110,14 @@ std::vector<Fields::Row> Rows()
     using P = ENCHASE_PARA;
     return {Of(LengthSpec(IDC_ENCHASE_PLACE_LENGTH, ENCHASE_LENGTH), &P::dPlaceLength),
             Of(LengthSpec(IDC_ENCHASE_PLACE_OFFSET, ENCHASE_OFFSET), &P::dPlaceOffset),
-            Of(LengthSpec(IDC_ENCHASE_COVER_WIDTH, ENCHASE_COVER_WIDTH), &P::dCoverWidth),
+            Of(LengthSpec(IDC_ENCHASE_COVER_WIDTH, ENCHASE_COVER_WIDTH), &P::dCoverWidth)
+                .Named(LoadLanguageStringCopy(IDS_ENCHASE_COVER_WIDTH_LABEL)),
             Of(RatioSpec(IDC_ENCHASE_COVER_INWARD), &P::dCoverInward),
             Of(RatioSpec(IDC_ENCHASE_COVER_OUTWARD), &P::dCoverOutward),
-            Of(LengthSpec(IDC_ENCHASE_FRAME_X, ENCHASE_FRAME_OUT), &P::dFrameOutX),
-            Of(LengthSpec(IDC_ENCHASE_FRAME_Y, ENCHASE_FRAME_OUT), &P::dFrameOutY)};
+            Of(LengthSpec(IDC_ENCHASE_FRAME_X, ENCHASE_FRAME_OUT), &P::dFrameOutX)
+                .Named(LoadLanguageStringCopy(IDS_ENCHASE_FRAME_X_LABEL)),
+            Of(LengthSpec(IDC_ENCHASE_FRAME_Y, ENCHASE_FRAME_OUT), &P::dFrameOutY)
+                .Named(LoadLanguageStringCopy(IDS_ENCHASE_FRAME_Y_LABEL))};
 }
 
 // In the order of the fields, 1850-1854.
