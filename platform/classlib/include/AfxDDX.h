@@ -2,9 +2,9 @@
 // Data exchange between dialog controls and members, and the range checks that follow them.
 // Loading writes integers in decimal, double with "%.15g" and float with "%.6g". Saving reads the
 // whole text (surrounding blanks allowed); an empty, partial or out-of-range number shows the layer's
-// message naming the field, selects the field and fails the exchange. Inside a mouse press (a button or a field
-// being clicked takes the focus from a field whose handler saves it) the exchange fails without a message and
-// the focus stays where the click put it: the click that confirms the dialog tells it.
+// message naming the field, selects the field and fails the exchange. A field's handler of its leaving
+// (EN_KILLFOCUS) that saves the dialog while a click on another control takes the focus fails without a message,
+// and the focus stays where the click put it: the click that confirms the dialog tells it.
 #include "CDataExchange.h"
 
 CLASSLIB_API void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value);

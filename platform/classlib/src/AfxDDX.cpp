@@ -1,5 +1,6 @@
 #include "ClassLibWin.h"
 #include "ClassLibWinRes.h"
+#include "WndThreadState.h"
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -22,17 +23,18 @@ void SetTextIfChanged(HWND hWnd, LPCTSTR lpszText)
         ::SetWindowTextW(hWnd, lpszText);
 }
 
-// Inside a mouse press (a click on another control takes the focus from a field whose handler saves it) the
-// refusal is not told: a message box there would run while the pressed control holds the mouse. The exchange
-// fails quietly and the click that confirms the dialog, which comes on a release, tells it.
-bool IsMouseButtonDown()
+// A field left for a click on another control (whose handler saves the dialog) is left inside that control's mouse
+// press: a message box there would leave the control pressed, holding the mouse and the keys. The exchange fails
+// quietly, the focus stays where the click put it, and the click that confirms the dialog (on a release) tells it.
+bool IsLeftForAMousePress()
 {
-    return ::GetKeyState(VK_LBUTTON) < 0 || ::GetKeyState(VK_RBUTTON) < 0 || ::GetKeyState(VK_MBUTTON) < 0;
+    const bool bButtonDown = ::GetKeyState(VK_LBUTTON) < 0 || ::GetKeyState(VK_RBUTTON) < 0;
+    return bButtonDown && CWndThreadState::Get().hWndLeftField != NULL;
 }
 
 [[noreturn]] void Refuse(CDataExchange* pDX, const CString& strMessage)
 {
-    if (IsMouseButtonDown())
+    if (IsLeftForAMousePress())
         AfxThrowUserException();
     AfxMessageBox(strMessage, MB_ICONEXCLAMATION);
     pDX->Fail();

@@ -249,10 +249,14 @@ TEST_F(DialogTest, ARefusalInsideAMousePressWaitsForTheClickThatConfirms)
     CWnd& field = *m_dlg.GetDlgItem(IDC_DOUBLE);
     field.SetFocus();
     m_dlg.SetDlgItemText(IDC_DOUBLE, L"12a");
-    ClickWithPointer(m_dlg.GetDlgItem(IDC_CHECK)->m_hWnd);
-    EXPECT_TRUE(TheTestApp().m_messages.empty());
-    EXPECT_EQ(m_dlg.GetDlgItem(IDC_CHECK)->m_hWnd, ::GetFocus()) << "the click keeps the focus it gave";
-    EXPECT_EQ(nullptr, ::GetCapture());
+    for (int nClicked : {IDC_CHECK, IDC_TEXT})
+    {
+        field.SetFocus();
+        ClickWithPointer(m_dlg.GetDlgItem(nClicked)->m_hWnd);
+        EXPECT_TRUE(TheTestApp().m_messages.empty()) << nClicked;
+        EXPECT_EQ(m_dlg.GetDlgItem(nClicked)->m_hWnd, ::GetFocus()) << nClicked << ": the click keeps the focus";
+        EXPECT_EQ(nullptr, ::GetCapture()) << nClicked;
+    }
     ClickWithPointer(m_dlg.GetDlgItem(IDOK)->m_hWnd);
     EXPECT_EQ(std::vector<std::wstring>{L"宽度：请输入一个数字。"}, TheTestApp().m_messages);
     EXPECT_TRUE(m_dlg.IsWindowVisible()) << "OK refused";
