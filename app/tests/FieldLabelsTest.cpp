@@ -374,9 +374,6 @@ TEST_F(FieldLabelsTest, EveryRefusalNamesItsField)
             EXPECT_TRUE(IsSensible(strLabel)) << pField->GetDlgCtrlID() << " \"" << CStringA(strLabel.c_str()) << "\"";
             TestApp().m_messages.clear();
             pField->SetWindowText(L"");
-            // A dialog whose fields follow each other (重置尺寸) may write the emptied field again.
-            if (pField->GetWindowTextLength() != 0)
-                continue;
             EXPECT_FALSE(pField->Confirm());
             EXPECT_EQ(std::vector<std::wstring>{strLabel + L"：请输入一个数字。"}, TestApp().m_messages);
         }

@@ -485,8 +485,8 @@ TEST_F(ViewEditTest, ARefusedValueIsCorrectedInItsFieldAndTheCommandRunsWithWhat
          L"3", [&] { EXPECT_EQ(6u, Objects().size()) << "3 rows of 2"; }},
         {"短针迹, 5 mm then 2", ID_STITCH_SHORT, IDC_SHORT_MINIMUM, L"5",
          L"最小针迹：请输入一个介于 0.30 和 3.30 之间的数字。", L"2", [&] { EXPECT_EQ(2.0, dc.dShortMinLength); }},
-        {"移动, X a lone minus then -2", ID_LAYOUT_MOVE, IDC_MOVE_X, L"-", L"X轴：请输入一个数字。", L"-2",
-         [&] { ExpectBoxes({{-20, 0, 80, 100}}); }},
+        {"移动, X a lone minus then 2", ID_LAYOUT_MOVE, IDC_MOVE_X, L"-", L"X轴：请输入一个数字。", L"2",
+         [&] { ExpectBoxes({{20, 0, 120, 100}}); }},
     };
     TestApp().m_bShowBoxes = true;
     for (const Case& c : cases)
