@@ -4,6 +4,7 @@
 #include "CEffectSheet.h"
 #include "CRecordingApp.h"
 #include "EffectsIds.h"
+#include "FieldRefusal.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -50,17 +51,7 @@ TEST_F(EffectSheetInputTest, OneOkRefusesAMaximumLengthOutOfRangeAndEnterConfirm
     bool bOpenAfterEsc = false;
     const INT_PTR nResult = Run(sheet, [&] {
         CGeneralEdit& maximum = sheet.m_pageAutoJump.m_fields.Edit(IDC_AUTOJUMP_MAX);
-        ClickAndRetype(maximum, L"999");
-        ClickWithPointer(SheetButton(sheet, IDOK));
-        EXPECT_TRUE(IsSheetOpen(sheet));
-        EXPECT_EQ(std::vector<std::wstring>{L"最大长度：请输入一个介于 0.30 和 12.10 之间的数字。"},
-                  TestApp().m_messages);
-        EXPECT_EQ(CString(L"999"), TextOf(maximum));
-        EXPECT_EQ(&maximum, CWnd::GetFocus());
-        EXPECT_TRUE(IsAllSelected(maximum));
-        ClickWithPointer(SheetButton(sheet, IDOK));
-        EXPECT_TRUE(IsSheetOpen(sheet)) << "no OK takes a bound the user did not type";
-        EXPECT_EQ(2u, TestApp().m_messages.size());
+        ExpectTypedValueRefusedTwice(sheet, maximum, L"999", L"最大长度：请输入一个介于 0.30 和 12.10 之间的数字。");
         PressKey(VK_ESCAPE);
         bOpenAfterEsc = IsSheetOpen(sheet);
         TypeKeys(L"12.1");

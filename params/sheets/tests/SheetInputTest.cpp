@@ -4,6 +4,7 @@
 // the pointer. A value out of range is refused at the first OK, and the field keeps what the user typed.
 #include "CObjParaSheet.h"
 #include "CRecordingApp.h"
+#include "FieldRefusal.h"
 #include "SheetsIds.h"
 #include "StitchesIds.h"
 #include "TestSupport.h"
@@ -84,17 +85,7 @@ TEST_F(SheetInputTest, OneOkRefusesAWidthOutOfRangeAndTheCorrectionIsTaken)
     sheet.m_pageGeneral.SetPara(loaded);
     const INT_PTR nResult = RunSheet(m_hook, sheet, 0, [&] {
         CGeneralEdit& width = sheet.m_pageGeneral.m_fields.Edit(IDC_GENERAL_WIDTH);
-        ClickAndRetype(width, L"2000.01");
-        ClickWithPointer(SheetButton(sheet, IDOK));
-        EXPECT_TRUE(IsSheetOpen(sheet));
-        EXPECT_EQ(std::vector<std::wstring>{L"宽度：请输入一个介于 0.01 和 2000.00 之间的数字。"},
-                  TestApp().m_messages);
-        EXPECT_EQ(CString(L"2000.01"), TextOf(width));
-        EXPECT_EQ(&width, CWnd::GetFocus());
-        EXPECT_TRUE(IsAllSelected(width));
-        ClickWithPointer(SheetButton(sheet, IDOK));
-        EXPECT_TRUE(IsSheetOpen(sheet)) << "no OK takes a bound the user did not type";
-        EXPECT_EQ(2u, TestApp().m_messages.size());
+        ExpectTypedValueRefusedTwice(sheet, width, L"2000.01", L"宽度：请输入一个介于 0.01 和 2000.00 之间的数字。");
         ClickAndRetype(width, L"2000");
         ClickWithPointer(SheetButton(sheet, IDOK));
         if (IsSheetOpen(sheet))
