@@ -8,6 +8,7 @@
 #include "CObjectInfoList.h"
 #include "CSequinStitcher.h"
 #include "CUndoHistory.h"
+#include "FILE_DAMAGE.h"
 #include "MYCDC.h"
 #include "GROUP_INDEX.h"
 
@@ -82,6 +83,7 @@ public:
     // can tell a change of the selection alone.
     unsigned nDesignRevision = 0;
     bool bModified = false;
+    FILE_DAMAGE fileDamage;  // where the last loading of a native design file's sections found damage
     bool bTrueView = false;  // stitches at thread thickness; the context's bTrueView1 picks view 1 or 2
     // Set by the stepping calls: the stitches after the current one show dimmed and the current one marked,
     // until the next tool command or change of the design.
