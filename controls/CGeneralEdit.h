@@ -109,7 +109,7 @@ private:
     double m_dGivenMin = 0.0;
     CString m_strLabel;
     // What the field last showed itself, and the value that text stands for: a bound or a value the display
-    // rounds (0.28 for 7 mm in inches) comes back exactly, and is never taken for a value out of range.
+    // rounds (0.20 for 5 mm in inches) comes back exactly, and is never taken for a value out of range.
     CString m_strShown;
     double m_dShown = 0.0;
     bool m_bHeld = false;
