@@ -1,5 +1,7 @@
 #include "CBaseDlg.h"
 
+#include "CGeneralEdit.h"
+
 CBaseDlg::CBaseDlg() = default;
 
 CBaseDlg::CBaseDlg(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent)
@@ -7,3 +9,14 @@ CBaseDlg::CBaseDlg(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pPare
 }
 
 CBaseDlg::~CBaseDlg() = default;
+
+void CBaseDlg::OnOK()
+{
+    if (ConfirmFields())
+        CDialog::OnOK();
+}
+
+bool CBaseDlg::ConfirmFields()
+{
+    return CGeneralEdit::ConfirmAllIn(*this);
+}

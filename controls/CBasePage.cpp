@@ -17,32 +17,15 @@ CBasePage::CBasePage(UINT nIDTemplate) : CPropertyPage(nIDTemplate)
 
 CBasePage::~CBasePage() = default;
 
-void CBasePage::OnOK()
-{
-    CPropertyPage::OnOK();
-}
-
 void CBasePage::OnCancel()
 {
     m_bCancelled = 1;
     CPropertyPage::OnCancel();
 }
 
-BOOL CBasePage::OnApply()
+BOOL CBasePage::OnKillActive()
 {
-    CWnd* pFocus = GetFocus();
-    if (pFocus != NULL && pFocus->IsKindOf(RUNTIME_CLASS(CGeneralEdit)))
-        SetFocus();
-    if (m_bCanApply == 1)
-        return CPropertyPage::OnApply();
-    m_bCanApply = 1;
-    // The refusal shows the page with the corrected field, whichever tab OK was pressed on.
-    if (CPropertySheet* pSheet = GetSheet())
-        pSheet->SetActivePage(this);
-    if (m_pClampedField != NULL && m_pClampedField->GetSafeHwnd() != NULL)
-        m_pClampedField->Refuse();
-    m_pClampedField = NULL;
-    return FALSE;
+    return CGeneralEdit::ConfirmAllIn(*this) && CPropertyPage::OnKillActive();
 }
 
 CPropertySheet* CBasePage::GetSheet() const

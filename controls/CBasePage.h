@@ -1,8 +1,9 @@
 #pragma once
-// The base of the property pages that hold numeric fields. A field of the page left with a value outside its
-// bounds refuses the page's next OK once, naming the field and its range; a cancelled page stops checking its fields. A page may also live inside
-// another page (a host that shows one of several parameter sets): its sheet is then its host's, and the host
-// stands for it in the sheet.
+// The base of the property pages that hold numeric fields. Leaving the page (another tab, OK, Enter in a field)
+// confirms its fields, and those of the page it shows inside it: a field that holds no number or one out of range
+// is refused, naming it, and the page stays with the field in front. A page may also live inside another page (a
+// host that shows one of several parameter sets): its sheet is then its host's, and the host stands for it in the
+// sheet.
 #include "ClassLib.h"
 
 #include <initializer_list>
@@ -16,11 +17,8 @@ public:
     explicit CBasePage(UINT nIDTemplate = 0);
     ~CBasePage() override;
 
-    void OnOK() override;
     void OnCancel() override;
-    // Takes the focus off a numeric field first, so that its check runs; refuses once after a field of the
-    // page was left out of range.
-    BOOL OnApply() override;
+    BOOL OnKillActive() override;
 
     // The property sheet that holds the page: its parent, or its parent's parent for a page inside a page.
     CPropertySheet* GetSheet() const;
@@ -29,8 +27,6 @@ public:
     // Cancel was pressed on the sheet page that stands for this one.
     bool IsCancelled();
 
-    int m_bCanApply = 1;
-    CGeneralEdit* m_pClampedField = nullptr;  // the field whose bound refuses the next OK
     int m_bCancelled = 0;
 
 protected:

@@ -23,6 +23,12 @@ public:
             spec.shownRange = std::move(shownRange);
             return std::move(*this);
         }
+        // The field's name in its refusals, where the template gives it none.
+        Row&& Named(const CString& strLabel) &&
+        {
+            spec.strLabel = strLabel;
+            return std::move(*this);
+        }
     };
 
     // A field showing member pMember; a whole-number member takes the value rounded and kept within the range.
@@ -39,7 +45,7 @@ public:
     static Row Value(UINT nID, std::function<double(const R&)> get, std::function<void(R&, double)> set,
                      FieldUnit unit, const ValueRange& range, double dStep, int nDecimals)
     {
-        return Row{FieldSpec{nID, unit, range, dStep, nDecimals, {}}, std::move(get), std::move(set)};
+        return Row{FieldSpec{nID, unit, range, dStep, nDecimals, {}, {}}, std::move(get), std::move(set)};
     }
 
     explicit CFieldTable(std::vector<Row> rows) : CNumericFields(SpecsOf(rows))
@@ -66,7 +72,10 @@ public:
     void Exchange(CDataExchange* pDX, R& record)
     {
         if (!pDX->m_bSaveAndValidate)
+        {
             Load(record);
+            KeepLoadedAtBounds();
+        }
         CNumericFields::Exchange(pDX);
         if (pDX->m_bSaveAndValidate)
             Store(record);

@@ -1,27 +1,23 @@
 #include "CGeneralEdit.h"
 
 #include "Basora.h"
-#include "CBasePage.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-int g_bRangeCheckActive = 0;
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CGeneralEdit, CEdit)
 
 BEGIN_MESSAGE_MAP(CGeneralEdit, CEdit)
     ON_WM_CREATE()
     ON_WM_CHAR()
-    ON_WM_KEYUP()
-    ON_CONTROL_REFLECT(EN_KILLFOCUS, &CGeneralEdit::OnEnKillfocus)
 END_MESSAGE_MAP()
 
 namespace
 {
-const double BOUND_MARGIN = 0.000001;
+const double ROUNDING_SLACK = 0.000001;  // of the last decimal: 0.01 * 100 is a hair above 1
 
 // "-0.00" and the like lose their sign: a minimum of 0 is stored 0.000001 below zero.
 void DropNegativeZero(CString& strText)
@@ -42,9 +38,31 @@ CString FixedText(double dValue, int nDecimals)
     return strText;
 }
 
-bool IsEmptyNumber(const CString& strText)
+// "", "-", "." and "-." are on their way to a number, not one.
+bool HoldsNumber(const CString& strText)
 {
-    return strText.IsEmpty() || strText == L"." || strText == L"-" || strText == L"-.";
+    for (int i = 0; i < strText.GetLength(); ++i)
+        if (strText[i] >= L'0' && strText[i] <= L'9')
+            return true;
+    return false;
+}
+
+// The bound rounded inwards to the decimals, so that it shows as the number it is.
+double RoundedInwards(double dBound, int nDecimals, bool bUp)
+{
+    if (nDecimals < 0 || nDecimals > 2)
+        return dBound;
+    const double dScale = std::pow(10.0, nDecimals);
+    const double dSteps = dBound * dScale;
+    return (bUp ? std::ceil(dSteps - ROUNDING_SLACK) : std::floor(dSteps + ROUNDING_SLACK)) / dScale;
+}
+
+BOOL CALLBACK CollectField(HWND hWnd, LPARAM lParam)
+{
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CGeneralEdit)))
+        reinterpret_cast<std::vector<CGeneralEdit*>*>(lParam)->push_back(static_cast<CGeneralEdit*>(pWnd));
+    return TRUE;
 }
 
 }  // namespace
@@ -58,25 +76,35 @@ CGeneralEdit::~CGeneralEdit() = default;
 void CGeneralEdit::SetMax(double dMax)
 {
     m_dGivenMax = dMax;
-    m_dMax = dMax + BOUND_MARGIN;
     m_bHasMax = 1;
 }
 
 void CGeneralEdit::SetMin(double dMin)
 {
     m_dGivenMin = dMin;
-    m_dMin = dMin - BOUND_MARGIN;
     m_bHasMin = 1;
+}
+
+double CGeneralEdit::LowBound() const
+{
+    const double dLow = RoundedInwards(m_dGivenMin, m_nDecimals, true);
+    return m_bHasMax && dLow > m_dGivenMax ? m_dGivenMin : dLow;
+}
+
+double CGeneralEdit::HighBound() const
+{
+    const double dHigh = RoundedInwards(m_dGivenMax, m_nDecimals, false);
+    return m_bHasMin && dHigh < m_dGivenMin ? m_dGivenMax : dHigh;
 }
 
 void CGeneralEdit::SetValue(const double& dValue)
 {
     double dShown = dValue;
-    if (m_bHasMin && m_dMin > dShown)
-        dShown = m_dMin;
-    else if (m_bHasMax && dShown > m_dMax)
-        dShown = m_dMax;
-    Show(FormatValue(dShown), WithinGivenBounds(dValue));
+    if (m_bHasMin && GetMin() > dShown)
+        dShown = GetMin();
+    else if (m_bHasMax && dShown > GetMax())
+        dShown = GetMax();
+    Show(FormatValue(dShown), WithinBounds(dValue));
 }
 
 void CGeneralEdit::SetValue(const int& nValue)
@@ -87,14 +115,14 @@ void CGeneralEdit::SetValue(const int& nValue)
 double CGeneralEdit::GetValue()
 {
     double dValue = TextValue();
-    if (m_bHasMax && dValue > m_dMax)
+    if (m_bHasMax && dValue > GetMax())
     {
-        dValue = m_dMax;
+        dValue = GetMax();
         SetValue(dValue);
     }
-    if (m_bHasMin && dValue < m_dMin)
+    if (m_bHasMin && dValue < GetMin())
     {
-        dValue = m_dMin;
+        dValue = GetMin();
         SetValue(dValue);
     }
     return dValue;
@@ -163,8 +191,50 @@ void CGeneralEdit::Exchange(CDataExchange* pDX, double& dValue)
         if (!m_bHeld)
             SetValue(dValue);
     }
-    else if (!IsEmptyNumber(CurrentText()))
+    else if (HoldsNumber(CurrentText()))
         dValue = TextValue();
+}
+
+CString CGeneralEdit::GetLabel() const
+{
+    return m_strLabel.IsEmpty() ? AfxFieldLabel(m_hWnd) : m_strLabel;
+}
+
+bool CGeneralEdit::Confirm()
+{
+    CString strRefusal;
+    if (!HoldsNumber(CurrentText()))
+        strRefusal = AfxNumberPrompt(GetLabel());
+    else if (IsOutOfRange(TextValue()))
+        strRefusal = AfxRangePrompt(GetLabel(), m_bHasMin ? FixedText(LowBound(), m_nDecimals) : CString(),
+                                    m_bHasMax ? FixedText(HighBound(), m_nDecimals) : CString());
+    else
+        return true;
+    AfxMessageBox(strRefusal, MB_OK | MB_ICONEXCLAMATION);
+    SetFocus();
+    SetSel(0, -1);
+    return false;
+}
+
+bool CGeneralEdit::ConfirmAllIn(CWnd& owner)
+{
+    std::vector<CGeneralEdit*> fields;
+    ::EnumChildWindows(owner.m_hWnd, CollectField, reinterpret_cast<LPARAM>(&fields));
+    for (CGeneralEdit* pField : fields)
+        if (pField->IsOpenWithin(owner) && !pField->Confirm())
+            return false;
+    return true;
+}
+
+bool CGeneralEdit::IsOpenWithin(const CWnd& owner) const
+{
+    const LONG_PTR nStyle = ::GetWindowLongPtrW(m_hWnd, GWL_STYLE);
+    if ((nStyle & WS_DISABLED) != 0 || (nStyle & ES_READONLY) != 0)
+        return false;
+    for (HWND hWnd = m_hWnd; hWnd != NULL && hWnd != owner.m_hWnd; hWnd = ::GetParent(hWnd))
+        if ((::GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_VISIBLE) == 0)
+            return false;
+    return true;
 }
 
 void CGeneralEdit::Beep()
@@ -188,7 +258,7 @@ int CGeneralEdit::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CGeneralEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    const bool bPositive = m_bHasMin && m_dMin >= 0.0;
+    const bool bPositive = m_bHasMin && GetMin() >= 0.0;
     switch (bPositive ? FilterPositive(nChar) : FilterSigned(nChar))
     {
     case PASS:
@@ -210,7 +280,8 @@ CGeneralEdit::Typed CGeneralEdit::FilterPositive(UINT nChar) const
     return (nChar >= L'0' && nChar <= L'9') || nChar < 0x20 ? PASS : REFUSE;
 }
 
-// No minimum or a negative one: the text the character would make must be a number inside the bounds.
+// No minimum or one of 0 or below: the text the character would make must be a number inside the bounds, and a
+// minus sign needs a negative minimum (alone it would pass for zero).
 CGeneralEdit::Typed CGeneralEdit::FilterSigned(UINT nChar)
 {
     int nStart = 0, nEnd = 0;
@@ -222,7 +293,7 @@ CGeneralEdit::Typed CGeneralEdit::FilterSigned(UINT nChar)
         return REFUSE;
     const CString strText = CurrentText();
     const bool bMinusNext = nEnd < strText.GetLength() && strText[nEnd] == L'-';
-    if (nChar == L'-' && (nStart != 0 || bMinusNext))
+    if (nChar == L'-' && (nStart != 0 || bMinusNext || (m_bHasMin && LowBound() >= 0.0)))
         return REFUSE;
     if (nChar == L'.' && (strText.Find(L'.') >= 0 || m_nDecimals == 0 || bMinusNext))
         return REFUSE;
@@ -230,72 +301,6 @@ CGeneralEdit::Typed CGeneralEdit::FilterSigned(UINT nChar)
         return REFUSE;
     const CString strCandidate = strText.Left(nStart) + static_cast<wchar_t>(nChar) + strText.Mid(nEnd);
     return IsOutOfRange(StringToDouble(strCandidate)) ? DROP : PASS;
-}
-
-void CGeneralEdit::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
-    if (nChar == VK_BACK || nChar == VK_DELETE)
-        GetValue();
-    CEdit::OnKeyUp(nChar, nRepCnt, nFlags);
-}
-
-void CGeneralEdit::OnEnKillfocus()
-{
-    if (g_bRangeCheckActive)
-        return;
-    const double dTyped = TextValue();
-    CWnd* pParent = GetParent();
-    if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CBasePage)))
-        CheckInPage(*static_cast<CBasePage*>(pParent), BoundText(dTyped));
-    else
-        CheckInDialog(dTyped);
-}
-
-// Inside a sheet the page comes to the front with the bound in the field, which keeps the focus, and the next
-// OK of the page is refused once, with the field's range. Leaving for Cancel, or a cancelled page, checks
-// nothing. A page inside a host page is brought to the front and refused through its host.
-void CGeneralEdit::CheckInPage(CBasePage& fieldPage, const CString& strBound)
-{
-    if (fieldPage.IsCancelled())
-        return;
-    CBasePage& page = fieldPage.GetSheetPage();
-    CWnd* pFocus = GetFocus();
-    if (pFocus == NULL || pFocus->GetDlgCtrlID() == IDCANCEL)
-        return;
-    if (IsEmptyNumber(CurrentText()))
-        SetValue(m_bHasMin ? m_dMin : 0.0);
-    const double dValue = TextValue();
-    if (!IsOutOfRange(dValue))
-        return;
-    CPropertySheet* pSheet = fieldPage.GetSheet();
-    if (pSheet == NULL)
-        return;
-    const int nPage = pSheet->GetPageIndex(&page);
-    if (nPage >= 0 && nPage != pSheet->GetActiveIndex())
-        pSheet->SetActivePage(nPage);
-    page.m_bCanApply = 0;
-    page.m_pClampedField = this;
-    Show(strBound, WithinGivenBounds(dValue));
-    SetFocus();
-}
-
-// In any other dialog the field takes the bound and the refusal is told at once.
-void CGeneralEdit::CheckInDialog(double dValue)
-{
-    if (!IsOutOfRange(dValue))
-        return;
-    SetValue(m_bHasMin && dValue < m_dMin ? m_dMin : m_dMax);
-    Refuse();
-}
-
-void CGeneralEdit::Refuse()
-{
-    g_bRangeCheckActive = 1;
-    const CString strMin = m_bHasMin ? FixedText(m_dGivenMin, m_nDecimals) : CString();
-    const CString strMax = m_bHasMax ? FixedText(m_dGivenMax, m_nDecimals) : CString();
-    AfxMessageBox(AfxRangePrompt(m_hWnd, strMin, strMax), MB_OK | MB_ICONEXCLAMATION);
-    SetFocus();
-    g_bRangeCheckActive = 0;
 }
 
 CString CGeneralEdit::CurrentText() const
@@ -312,12 +317,12 @@ double CGeneralEdit::TextValue() const
     return strText == m_strShown ? m_dShown : StringToDouble(strText);
 }
 
-double CGeneralEdit::WithinGivenBounds(double dValue) const
+double CGeneralEdit::WithinBounds(double dValue) const
 {
-    if (m_bHasMin && dValue < m_dGivenMin)
-        return m_dGivenMin;
-    if (m_bHasMax && dValue > m_dGivenMax)
-        return m_dGivenMax;
+    if (m_bHasMin && dValue < LowBound())
+        return LowBound();
+    if (m_bHasMax && dValue > HighBound())
+        return HighBound();
     return dValue;
 }
 
@@ -331,16 +336,5 @@ void CGeneralEdit::Show(const CString& strText, double dValue)
 
 bool CGeneralEdit::IsOutOfRange(double dValue) const
 {
-    return (m_bHasMin && dValue < m_dMin) || (m_bHasMax && dValue > m_dMax);
+    return (m_bHasMin && dValue < GetMin()) || (m_bHasMax && dValue > GetMax());
 }
-
-CString CGeneralEdit::BoundText(double dValue) const
-{
-    CString strBound;
-    if (m_bHasMin && m_dMin > dValue)
-        strBound = FixedText(m_dMin, m_nDecimals);
-    if (m_bHasMax && m_dMax < dValue)
-        strBound = FixedText(m_dMax, m_nDecimals);
-    return strBound;
-}
-

@@ -1,12 +1,11 @@
 #pragma once
 // The numeric field of every page and dialog: an edit with optional bounds, a step and 0-2 decimals. It filters
-// what is typed, checks the value when the user leaves it and, when its owner created it in place of a
-// placeholder (CreateInPlaceOf), has a spin button that moves the value by the step.
+// what is typed, and is checked when its dialog is confirmed (OK, Enter, leaving a page): a text that is no number
+// or one out of range is refused, naming the field, and the field keeps it, selected, with the focus. When its
+// owner created it in place of a placeholder (CreateInPlaceOf), it has a spin button that moves the value by the
+// step.
 #include "CGeneralSpin.h"
 #include "ClassLib.h"
-
-// While set, no field checks its value on being left (a field that is showing its bound message sets it).
-extern int g_bRangeCheckActive;
 
 class CGeneralEdit : public CEdit
 {
@@ -30,11 +29,16 @@ public:
     double GetValue();
     // The value with the field's decimals; empty for decimals other than 0-2.
     CString FormatValue(double dValue) const;
+    // The shown bound nearest to a value beyond the bounds, else the value: what the field stands for when it
+    // shows the value.
+    double WithinBounds(double dValue) const;
 
     int GetDecimals() const { return m_nDecimals; }
-    // The stored bounds lie 0.000001 outside the given ones, so the given bounds are inside the range.
-    double GetMax() const { return m_dMax; }
-    double GetMin() const { return m_dMin; }
+    // The stored bounds lie 0.000001 outside the shown ones, so the shown bounds are inside the range. The shown
+    // bounds are the given ones rounded inwards to the decimals (a minimum up, a maximum down): a bound the field
+    // shows is one it takes.
+    double GetMax() const { return HighBound() + BOUND_MARGIN; }
+    double GetMin() const { return LowBound() - BOUND_MARGIN; }
     double GetStep() const { return m_dStep; }
     int HasMin() const { return m_bHasMin; }
     int HasMax() const { return m_bHasMax; }
@@ -52,9 +56,16 @@ public:
     // was typed while its page rewrites the others.
     void HoldText(bool bHeld) { m_bHeld = bHeld; }
 
-    // Tells in the program's message box that the field takes values only within its range, naming the field,
-    // and gives it the focus back.
-    void Refuse();
+    // The field's name in its refusals; without one, the label its dialog's template gives it.
+    void SetLabel(const CString& strLabel) { m_strLabel = strLabel; }
+    CString GetLabel() const;
+
+    // Confirming the dialog: true when the text is a number within the range. Otherwise the program's message box
+    // tells why, naming the field, and the field takes the focus with its text, as typed, selected.
+    bool Confirm();
+    // Confirms, in tab order, every field that the user can reach within owner (shown and enabled there; the
+    // fields of a page held inside it too) up to the first that is refused.
+    static bool ConfirmAllIn(CWnd& owner);
 
     // The text a spin step writes: ten significant digits, cut (not rounded) after nDecimals decimals.
     static CString SpinText(double dValue, int nDecimals);
@@ -65,24 +76,22 @@ protected:
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnEnKillfocus();
     DECLARE_MESSAGE_MAP()
 
 private:
+    static constexpr double BOUND_MARGIN = 0.000001;
+
     enum Typed { PASS, REFUSE, DROP };
     Typed FilterPositive(UINT nChar) const;
     Typed FilterSigned(UINT nChar);
     CString CurrentText() const;
+    double LowBound() const;
+    double HighBound() const;
     bool IsOutOfRange(double dValue) const;
-    // The violated bound written with the field's decimals; empty when the value is in range.
-    CString BoundText(double dValue) const;
-    void CheckInPage(class CBasePage& page, const CString& strBound);
-    void CheckInDialog(double dValue);
+    // What the user can change: shown and enabled within owner, and not read-only.
+    bool IsOpenWithin(const CWnd& owner) const;
     // The text's value: the value SetValue was given while the text is the one it wrote, else the parsed text.
     double TextValue() const;
-    // The given bound nearest to a value outside them, else the value.
-    double WithinGivenBounds(double dValue) const;
     // Shows text and remembers the value it stands for.
     void Show(const CString& strText, double dValue);
 
@@ -91,17 +100,16 @@ public:
 
 private:
     double m_dStep = 100.0;
-    double m_dMax = 0.0;
-    double m_dMin = 0.0;
     int m_nDecimals = 0;
     int m_bHasMin = 0;
     int m_bHasMax = 0;
     UDACCEL m_Accel[4];
-    // The bounds as given; the stored ones lie 0.000001 outside them.
+    // The bounds as given.
     double m_dGivenMax = 0.0;
     double m_dGivenMin = 0.0;
+    CString m_strLabel;
     // What the field last showed itself, and the value that text stands for: a bound or a value the display
-    // rounds (0.28 for 7 mm in inches) comes back exactly, and is never taken for a value out of range.
+    // rounds (0.20 for 5 mm in inches) comes back exactly, and is never taken for a value out of range.
     CString m_strShown;
     double m_dShown = 0.0;
     bool m_bHeld = false;

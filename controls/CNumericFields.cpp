@@ -16,10 +16,10 @@ void CNumericFields::SetUp(CWnd& owner)
 {
     for (auto& field : m_fields)
     {
+        Specify(*field);
         // Told first: the field's change handler may take its value while it is being set up.
         KeepLoadedAtBound(*field);
         field->edit.CreateInPlaceOf(&owner, field->spec.nID);
-        Specify(*field);
         field->edit.SetValue(field->value.m_dShown);
     }
 }
@@ -45,10 +45,10 @@ void CNumericFields::Respecify(const FieldSpec& spec)
         Specify(field);
 }
 
+// The field shows a value beyond its bounds at the bound it takes.
 void CNumericFields::KeepLoadedAtBound(Field& field)
 {
-    const ValueRange shown = ShownRange(field.spec);
-    field.value.ShownAs(std::min(std::max(field.value.m_dShown, shown.dMin), shown.dMax));
+    field.value.ShownAs(field.edit.WithinBounds(field.value.m_dShown));
 }
 
 void CNumericFields::Specify(Field& field)
@@ -61,6 +61,7 @@ void CNumericFields::Specify(Field& field)
         edit.SetMax(shown.dMax);
     edit.SetStep(field.spec.dStep);
     edit.SetDecimals(field.spec.nDecimals);
+    edit.SetLabel(field.spec.strLabel);
 }
 
 void CNumericFields::Exchange(CDataExchange* pDX)

@@ -33,6 +33,9 @@ struct FieldSpec
     int nDecimals;
     // Bounds as shown that depend on the display unit or on other values: asked when the field is set up.
     std::function<ValueRange()> shownRange;
+    // The field's name in its refusals, where the template gives it none of its own (a field of a grid, a second
+    // field after one label); empty: the template's label.
+    CString strLabel;
 };
 
 class CNumericFields
@@ -61,7 +64,8 @@ public:
     CGeneralEdit& Edit(UINT nID);
     // The value as the field shows it (what the field exchanges).
     double& Shown(UINT nID);
-    // The bounds as shown.
+    // The bounds as the spec gives them in the display unit (the field shows them rounded inwards to its
+    // decimals).
     ValueRange ShownRange(UINT nID) const;
 
 protected:
@@ -83,7 +87,7 @@ private:
     Field& Find(UINT nID);
     static ValueRange ShownRange(const FieldSpec& spec);
     static void KeepLoadedAtBound(Field& field);
-    // The spec's bounds as shown, step and decimals on the field's edit.
+    // The spec's bounds as shown, step, decimals and name on the field's edit.
     static void Specify(Field& field);
 
     std::vector<std::unique_ptr<Field>> m_fields;

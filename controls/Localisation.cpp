@@ -341,6 +341,17 @@ CString LoadLanguageStringCopy(UINT id)
     return CString(pszText != NULL ? pszText : L"");
 }
 
+CString LoadLanguageStringWith(UINT id, int nFirst, int nSecond)
+{
+    CString strText = LoadLanguageStringCopy(id);
+    CString strNumber;
+    strNumber.Format(L"%d", nFirst);
+    strText.Replace(L"%1", strNumber);
+    strNumber.Format(L"%d", nSecond);
+    strText.Replace(L"%2", strNumber);
+    return strText;
+}
+
 const wchar_t* GetMenuItemText(HMENU hMenu, UINT id)
 {
     g_szLocalString[0] = L'\0';

@@ -27,6 +27,8 @@ void SelectLanguage(HMENU hMenu, UINT value);
 const wchar_t* LoadLanguageString(UINT id);
 // The same text as an own copy, for expressions that need two texts at once.
 CString LoadLanguageStringCopy(UINT id);
+// The copy with "%1" and "%2" written as the numbers.
+CString LoadLanguageStringWith(UINT id, int nFirst, int nSecond = 0);
 
 const wchar_t* GetMenuItemText(HMENU hMenu, UINT id);
 void SetMenuItemText(HMENU hMenu, UINT item, LPCWSTR text, BOOL byPosition);

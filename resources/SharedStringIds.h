@@ -33,3 +33,7 @@
 #define IDS_CODE_TOWEL_OFF 33203
 #define IDS_CODE_LASER_ON 33204
 #define IDS_CODE_LASER_OFF 33205
+
+// The names of a width and a height field in per cent, where the template labels only the length beside them.
+#define IDS_WIDTH_PERCENT 6642
+#define IDS_HEIGHT_PERCENT 6643

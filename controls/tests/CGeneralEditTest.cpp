@@ -1,7 +1,8 @@
-// The numeric field, its spin button, the two bases and the field table, in real windows: typing, leaving the
-// field in a page and in a dialog, the keys, the spin steps and the data exchange.
+// The numeric field, its spin button, the two bases and the field table, in real windows: typing, refusals when a
+// dialog or a sheet is confirmed (real clicks and keys), the spin steps and the data exchange.
 #include "CBaseDlg.h"
 #include "CBasePage.h"
+#include "CBaseSheet.h"
 #include "CFieldTable.h"
 #include "CGeneralEdit.h"
 #include "CRecordingApp.h"
@@ -169,44 +170,43 @@ protected:
     {
         AfxSetModalHook(&m_hook);
         TestApp().m_messages.clear();
-        g_bRangeCheckActive = 0;
+        // Refusals are shown as the user sees them, and closed with Enter.
+        TestApp().m_bShowBoxes = true;
+        m_hook.m_bEnterOnMessageBoxes = true;
     }
     void TearDown() override
     {
         g_dUnitScale = 1.0;
+        TestApp().m_bShowBoxes = false;
         AfxSetModalHook(nullptr);
-        EXPECT_FALSE(m_hook.m_bTimedOut) << "a sheet was left open";
+        EXPECT_FALSE(m_hook.m_bTimedOut) << "a sheet or a message was left open";
     }
 
     // Runs a sheet of a page with the two fields and a second page; drive gets the sheet open on the first.
     INT_PTR RunSheet(CFieldsPage& page, const std::function<void(CPropertySheet&)>& drive)
     {
         COtherPage other;
-        CPropertySheet sheet(L"数值");
+        CBaseSheet sheet(L"数值", nullptr, 0);
         sheet.AddPage(&page);
         sheet.AddPage(&other);
         m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
             if (info.nKind != afxModalSheet)
                 return;
             ::SetForegroundWindow(info.hWnd);
+            Pump();
             drive(sheet);
         };
-        return sheet.DoModal();
+        const INT_PTR nResult = sheet.DoModal();
+        m_hook.m_onIdle = nullptr;
+        return nResult;
     }
 
-    static HWND Button(CPropertySheet& sheet, int nID) { return ::GetDlgItem(sheet.m_hWnd, nID); }
-
-    // OK or Cancel as a click gives it: the button takes the focus, then reports the click.
-    static void Click(HWND hButton)
+    // A modeless dialog of the two fields, shown in front.
+    static void Show(CDialog& dlg)
     {
-        ::SetFocus(hButton);
-        ::SendMessageW(hButton, BM_CLICK, 0, 0);
+        dlg.ShowWindow(SW_SHOW);
+        ::SetForegroundWindow(dlg.m_hWnd);
         Pump();
-    }
-
-    static bool IsOpen(CPropertySheet& sheet)
-    {
-        return ::SendMessageW(sheet.m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0) != 0;
     }
 
     CScriptHook m_hook;
@@ -229,8 +229,9 @@ TEST_F(GeneralEditTest, TypingFilterFollowsTheMinimum)
         {PERCENT_FIELD, L"", 0, L"-", L"", 1},
         {PERCENT_FIELD, L"", 0, L"95", L"95", 0},
         {PERCENT_FIELD, L"", 0, L".", L"", 1},
-        // A minimum of 0 or below: the text the character makes must stay a number in range.
-        {LENGTH_FIELD, L"", 0, L"-", L"-", 0},
+        // A minimum of 0 or below: the text the character makes must stay a number in range; a minus sign needs a
+        // negative minimum.
+        {LENGTH_FIELD, L"", 0, L"-", L"", 1},
         {LENGTH_FIELD, L"-", 1, L"5", L"-", 0},
         {LENGTH_FIELD, L"", 0, L"11", L"1", 0},
         {LENGTH_FIELD, L"1.5", 3, L".", L"1.5", 1},
@@ -357,177 +358,208 @@ TEST_F(GeneralEditTest, SpinStepsByTheStepWithinTheBounds)
     EXPECT_EQ(CString(L"123456789000"), CGeneralEdit::SpinText(123456789012.0, 0)) << "ten significant digits";
 }
 
-TEST_F(GeneralEditTest, BackspaceAndDeleteRewriteAnOutOfRangeText)
+// What the user types stays until the dialog is confirmed: erasing leaves the text as erased.
+TEST_F(GeneralEditTest, BackspaceAndDeleteLeaveTheTextAsTyped)
 {
     CFieldsDlg dlg({10.0, 90.0, 1.0, 0, 15.0}, LENGTH_FIELD);
     ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
-    dlg.m_first.SetWindowText(L"1");
-    dlg.m_first.SendMessage(WM_KEYUP, VK_BACK, 0xC0000001);
-    EXPECT_EQ(CString(L"10"), TextOf(dlg.m_first));
-    dlg.m_first.SetWindowText(L"950");
-    dlg.m_first.SendMessage(WM_KEYUP, VK_DELETE, 0xC0000001);
-    EXPECT_EQ(CString(L"90"), TextOf(dlg.m_first));
-    dlg.m_first.SetWindowText(L"5");
-    dlg.m_first.SendMessage(WM_KEYUP, 'A', 0xC0000001);
-    EXPECT_EQ(CString(L"5"), TextOf(dlg.m_first)) << "other keys leave the text alone";
+    Show(dlg);
+    dlg.m_first.SetFocus();
+    PressKey(VK_END);
+    PressKey(VK_BACK);
+    EXPECT_EQ(CString(L"1"), TextOf(dlg.m_first));
+    PressKey(VK_BACK);
+    EXPECT_EQ(CString(L""), TextOf(dlg.m_first));
+    TypeKeys(L"950");
+    PressKey(VK_HOME);
+    PressKey(VK_DELETE);
+    EXPECT_EQ(CString(L"50"), TextOf(dlg.m_first));
+    EXPECT_TRUE(TestApp().m_messages.empty());
     dlg.DestroyWindow();
 }
 
-TEST_F(GeneralEditTest, LeavingAFieldOfADialogNamesTheFieldAndItsRangeAndKeepsTheFocus)
+// The road of a user: a value out of range, a click on OK, the message closed with Enter, a click back into the
+// field and the correction typed; only OK checks, and a field the user cannot change is not checked.
+TEST_F(GeneralEditTest, OkInADialogRefusesAFieldNamingItAndTheFieldKeepsTheTypingAndTheKeys)
 {
     CFieldsDlg dlg(PERCENT_FIELD, {0.0, 10.0, 0.01, 2, 1.0, false});
     ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
-    dlg.ShowWindow(SW_SHOW);
-    ::SetForegroundWindow(dlg.m_hWnd);
+    Show(dlg);
     dlg.m_first.SetFocus();
-    Retype(dlg.m_first, L"95");
-    dlg.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
-    Pump();
+    dlg.m_first.SetSel(0, -1);
+    TypeKeys(L"95");
+    const HWND hOk = dlg.GetDlgItem(IDOK)->m_hWnd;
+    ClickWithPointer(hOk);
     ASSERT_EQ(1u, TestApp().m_messages.size());
     EXPECT_EQ(L"第一：请输入一个介于 1 和 90 之间的数字。", TestApp().m_messages[0]);
     EXPECT_EQ(UINT(MB_ICONEXCLAMATION), TestApp().m_nLastType & MB_ICONMASK);
-    EXPECT_EQ(CString(L"90"), TextOf(dlg.m_first));
+    EXPECT_TRUE(dlg.IsWindowVisible()) << "the dialog stays open";
+    EXPECT_EQ(CString(L"95"), TextOf(dlg.m_first)) << "what was typed stays";
     EXPECT_EQ(&dlg.m_first, CWnd::GetFocus());
-    EXPECT_EQ(0, g_bRangeCheckActive);
+    EXPECT_TRUE(IsAllSelected(dlg.m_first));
+    EXPECT_EQ(nullptr, ::GetCapture()) << "no control keeps the mouse";
+    ClickWithPointer(dlg.GetDlgItem(IDC_TEST_BUTTON)->m_hWnd);
+    EXPECT_EQ(1u, TestApp().m_messages.size()) << "leaving the field checks nothing";
+    ClickAndRetype(dlg.m_first, L"42");
+    EXPECT_EQ(CString(L"42"), TextOf(dlg.m_first)) << "the keys reach the field";
 
-    // Below the minimum; a field without a label of its own and with one bound says only its range.
-    Retype(dlg.m_first, L"0");
-    dlg.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
+    // A field without a label of its own says only its range, or that it wants a number.
+    dlg.m_second.SetWindowText(L"12");  // pasted: typing could not get past 10
+    ClickWithPointer(hOk);
     ASSERT_EQ(2u, TestApp().m_messages.size());
-    EXPECT_EQ(L"第一：请输入一个介于 1 和 90 之间的数字。", TestApp().m_messages[1]);
-    EXPECT_EQ(CString(L"1"), TextOf(dlg.m_first));
-    dlg.m_second.SetFocus();
-    dlg.m_second.SetWindowText(L"12");
-    dlg.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
-    ASSERT_EQ(3u, TestApp().m_messages.size());
-    EXPECT_EQ(L"请输入一个不大于 10.00 的数字。", TestApp().m_messages[2]);
+    EXPECT_EQ(L"请输入一个不大于 10.00 的数字。", TestApp().m_messages[1]);
     EXPECT_EQ(&dlg.m_second, CWnd::GetFocus());
-    dlg.m_first.SetFocus();
-    g_bRangeCheckActive = 1;
-    Retype(dlg.m_first, L"95");
-    dlg.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
-    EXPECT_EQ(3u, TestApp().m_messages.size());
-    EXPECT_EQ(CString(L"95"), TextOf(dlg.m_first));
+    dlg.m_second.SetWindowText(L"-");
+    ClickWithPointer(hOk);
+    ASSERT_EQ(3u, TestApp().m_messages.size());
+    EXPECT_EQ(L"请输入一个数字。", TestApp().m_messages[2]);
+    dlg.m_second.EnableWindow(FALSE);
+    ClickWithPointer(hOk);
+    EXPECT_EQ(3u, TestApp().m_messages.size()) << "a greyed field is not the user's to mend";
+    EXPECT_FALSE(dlg.IsWindowVisible()) << "OK went through";
     dlg.DestroyWindow();
 }
 
-// Leaving the field only corrects it; the OK it refuses says why.
-TEST_F(GeneralEditTest, LeavingAFieldOfAPageCorrectsItAndRefusesTheNextOkOnceNamingTheField)
+// One OK with a value out of range: the message names the field and its range, the field keeps what was typed,
+// selected, with the focus, the sheet stays open and nothing is stored. A second OK does not take a bound the
+// user never typed; the next OK with a good value closes the sheet.
+TEST_F(GeneralEditTest, OneOkInASheetRefusesNamingTheFieldAndTheNextGoodOkCloses)
 {
     CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
     const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
         page.First().SetFocus();
-        Retype(page.First(), L"95");
-        page.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
-        EXPECT_EQ(0, sheet.GetActiveIndex());
-        EXPECT_EQ(CString(L"90"), TextOf(page.First()));
-        EXPECT_EQ(&page.First(), CWnd::GetFocus());
-        EXPECT_EQ(0, page.m_bCanApply);
-        EXPECT_TRUE(TestApp().m_messages.empty()) << "leaving the field says nothing yet";
-        Click(Button(sheet, IDOK));
-        EXPECT_TRUE(IsOpen(sheet)) << "the first OK is refused";
+        page.First().SetSel(0, -1);
+        TypeKeys(L"95");
+        ClickWithPointer(SheetButton(sheet, IDOK));
+        EXPECT_TRUE(IsSheetOpen(sheet));
         EXPECT_EQ(std::vector<std::wstring>{L"第一：请输入一个介于 1 和 90 之间的数字。"}, TestApp().m_messages);
+        EXPECT_EQ(CString(L"95"), TextOf(page.First()));
         EXPECT_EQ(&page.First(), CWnd::GetFocus());
-        EXPECT_EQ(1, page.m_bCanApply);
-        Click(Button(sheet, IDOK));
+        EXPECT_TRUE(IsAllSelected(page.First()));
+        EXPECT_DOUBLE_EQ(5.0, page.m_dFirst) << "nothing is stored";
+        SaveScreenshot(sheet.m_hWnd, L"GeneralEditSheetRefusal");
+        ClickWithPointer(SheetButton(sheet, IDOK));
+        EXPECT_TRUE(IsSheetOpen(sheet)) << "the second OK is refused too";
+        EXPECT_EQ(2u, TestApp().m_messages.size());
+        ClickAndRetype(page.First(), L"42");
+        ClickWithPointer(SheetButton(sheet, IDOK));
+        if (IsSheetOpen(sheet))
+            PressButton(SheetButton(sheet, IDCANCEL));
     });
     EXPECT_EQ(IDOK, nResult);
-    EXPECT_DOUBLE_EQ(90.0, page.m_dFirst);
+    EXPECT_DOUBLE_EQ(42.0, page.m_dFirst);
 }
 
-TEST_F(GeneralEditTest, AFieldLeftWhileAnotherPageIsShownBringsItsPageBack)
+TEST_F(GeneralEditTest, EnterInASheetsFieldConfirmsAsOkDoes)
 {
     CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
     const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
-        sheet.SetActivePage(1);
-        Pump();
         page.First().SetFocus();
-        Retype(page.First(), L"0");
-        sheet.GetActivePage()->GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
+        page.First().SetSel(0, -1);
+        TypeKeys(L"95");
+        PressKey(VK_RETURN);
+        EXPECT_TRUE(IsSheetOpen(sheet));
+        EXPECT_EQ(std::vector<std::wstring>{L"第一：请输入一个介于 1 和 90 之间的数字。"}, TestApp().m_messages);
+        EXPECT_EQ(CString(L"95"), TextOf(page.First()));
+        EXPECT_TRUE(IsAllSelected(page.First()));
+        TypeKeys(L"42");
+        PressKey(VK_RETURN);
+        if (IsSheetOpen(sheet))
+            PressButton(SheetButton(sheet, IDCANCEL));
+    });
+    EXPECT_EQ(IDOK, nResult);
+    EXPECT_DOUBLE_EQ(42.0, page.m_dFirst);
+}
+
+TEST_F(GeneralEditTest, AnotherTabIsRefusedWhileAFieldIsOutOfRange)
+{
+    CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
+    const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
+        const auto clickTab = [&](int nTab) {
+            CRect rect;
+            ::SendMessageW(SheetTabs(sheet), TCM_GETITEMRECT, nTab, reinterpret_cast<LPARAM>(&rect));
+            ::MapWindowPoints(SheetTabs(sheet), nullptr, reinterpret_cast<POINT*>(&rect), 2);
+            ClickAt(rect.CenterPoint());
+        };
+        page.First().SetFocus();
+        page.First().SetSel(0, -1);
+        TypeKeys(L"0");
+        clickTab(1);
         EXPECT_EQ(0, sheet.GetActiveIndex());
-        EXPECT_EQ(CString(L"1"), TextOf(page.First()));
+        EXPECT_EQ(std::vector<std::wstring>{L"第一：请输入一个介于 1 和 90 之间的数字。"}, TestApp().m_messages);
+        EXPECT_EQ(CString(L"0"), TextOf(page.First()));
         EXPECT_EQ(&page.First(), CWnd::GetFocus());
-        Click(Button(sheet, IDCANCEL));
+        EXPECT_EQ(nullptr, ::GetCapture());
+        EXPECT_DOUBLE_EQ(5.0, page.m_dFirst) << "nothing is stored";
+        ClickAndRetype(page.First(), L"7");
+        clickTab(1);
+        EXPECT_EQ(1, sheet.GetActiveIndex());
+        ClickWithPointer(SheetButton(sheet, IDCANCEL));
     });
     EXPECT_EQ(IDCANCEL, nResult);
 }
 
-TEST_F(GeneralEditTest, OkWithTheFocusInAnOutOfRangeFieldCorrectsItFirst)
+TEST_F(GeneralEditTest, TwoFieldsOutOfRangeAreRefusedInTurn)
 {
     CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
     const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
-        page.First().SetFocus();
-        Retype(page.First(), L"95");
-        // The default key's OK: the focus is still in the field when the page applies.
-        sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(Button(sheet, IDOK)));
-        Pump();
-        EXPECT_TRUE(IsOpen(sheet));
-        EXPECT_EQ(CString(L"90"), TextOf(page.First()));
-        EXPECT_EQ(&page.First(), CWnd::GetFocus());
-        EXPECT_EQ(1u, TestApp().m_messages.size()) << "the refused OK says why";
-        Click(Button(sheet, IDOK));
-    });
-    EXPECT_EQ(IDOK, nResult);
-    EXPECT_DOUBLE_EQ(90.0, page.m_dFirst);
-}
-
-TEST_F(GeneralEditTest, TwoFieldsOutOfRangeCostOneRefusedOk)
-{
-    CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
-    const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
-        page.First().SetFocus();
-        Retype(page.First(), L"95");
-        page.Second().SetFocus();
-        EXPECT_EQ(&page.First(), CWnd::GetFocus()) << "the first field kept the focus";
-        page.Second().SetFocus();
+        page.First().SetWindowText(L"95");
         page.Second().SetWindowText(L"12");  // pasted: typing could not get past 10
-        page.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
-        EXPECT_EQ(CString(L"90"), TextOf(page.First()));
-        EXPECT_EQ(CString(L"10.00"), TextOf(page.Second()));
-        Click(Button(sheet, IDOK));
-        EXPECT_TRUE(IsOpen(sheet));
-        Click(Button(sheet, IDOK));
+        ClickWithPointer(SheetButton(sheet, IDOK));
+        EXPECT_EQ(&page.First(), CWnd::GetFocus());
+        ClickAndRetype(page.First(), L"9");
+        ClickWithPointer(SheetButton(sheet, IDOK));
+        EXPECT_TRUE(IsSheetOpen(sheet));
+        EXPECT_EQ(&page.Second(), CWnd::GetFocus());
+        EXPECT_EQ(CString(L"12"), TextOf(page.Second()));
+        TypeKeys(L"7");
+        ClickWithPointer(SheetButton(sheet, IDOK));
+        if (IsSheetOpen(sheet))
+            PressButton(SheetButton(sheet, IDCANCEL));
     });
     EXPECT_EQ(IDOK, nResult);
-    EXPECT_DOUBLE_EQ(90.0, page.m_dFirst);
-    EXPECT_DOUBLE_EQ(10.0, page.m_dSecond);
+    EXPECT_EQ((std::vector<std::wstring>{L"第一：请输入一个介于 1 和 90 之间的数字。",
+                                         L"请输入一个介于 0.00 和 10.00 之间的数字。"}),
+              TestApp().m_messages);
+    EXPECT_DOUBLE_EQ(9.0, page.m_dFirst);
+    EXPECT_DOUBLE_EQ(7.0, page.m_dSecond);
 }
 
-TEST_F(GeneralEditTest, EmptyTextsTakeTheMinimumWrittenPlainly)
+// A minus sign alone, a point alone or nothing is no number, not a zero.
+TEST_F(GeneralEditTest, AFieldWithoutANumberIsRefusedAsNone)
 {
     for (const wchar_t* pszText : {L"", L"-.", L".", L"-"})
     {
-        CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
+        TestApp().m_messages.clear();
+        CFieldsPage page(LENGTH_FIELD, PERCENT_FIELD);
         const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
-            page.Second().SetFocus();
-            page.Second().SetWindowText(pszText);
-            page.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
-            EXPECT_EQ(CString(L"0.00"), TextOf(page.Second())) << "from " << CStringA(pszText).GetString();
-            EXPECT_EQ(1, page.m_bCanApply);
-            Click(Button(sheet, IDOK));
+            page.First().SetWindowText(pszText);
+            ClickWithPointer(SheetButton(sheet, IDOK));
+            EXPECT_TRUE(IsSheetOpen(sheet));
+            EXPECT_EQ(CString(pszText), TextOf(page.First()));
+            ClickAndRetype(page.First(), L"3");
+            ClickWithPointer(SheetButton(sheet, IDOK));
+            if (IsSheetOpen(sheet))
+                PressButton(SheetButton(sheet, IDCANCEL));
         });
         EXPECT_EQ(IDOK, nResult);
-        EXPECT_EQ(0.0, page.m_dSecond);
+        EXPECT_EQ(std::vector<std::wstring>{L"第一：请输入一个数字。"}, TestApp().m_messages)
+            << "from " << CStringA(pszText).GetString();
+        EXPECT_EQ(3.0, page.m_dFirst);
     }
 }
 
-TEST_F(GeneralEditTest, LeavingForCancelOrInACancelledPageChecksNothing)
+TEST_F(GeneralEditTest, CancelChecksNothingAndStoresNothing)
 {
     CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
     const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
         page.First().SetFocus();
-        Retype(page.First(), L"95");
-        ::SetFocus(Button(sheet, IDCANCEL));
-        EXPECT_EQ(CString(L"95"), TextOf(page.First()));
-        EXPECT_EQ(1, page.m_bCanApply);
-        page.First().SetFocus();
-        page.m_bCancelled = 1;
-        page.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
-        EXPECT_EQ(CString(L"95"), TextOf(page.First()));
-        page.m_bCancelled = 0;
-        Click(Button(sheet, IDCANCEL));
+        page.First().SetSel(0, -1);
+        TypeKeys(L"95");
+        ClickWithPointer(SheetButton(sheet, IDCANCEL));
     });
     EXPECT_EQ(IDCANCEL, nResult);
+    EXPECT_TRUE(TestApp().m_messages.empty());
     EXPECT_EQ(1, page.m_bCancelled);
     EXPECT_DOUBLE_EQ(5.0, page.m_dFirst);
 }
@@ -544,38 +576,44 @@ TEST_F(GeneralEditTest, AVisitChangesNothingAndTypedTextIsParsed)
     {
         CFieldsPage page({0.3 / 25.4, 7.0 / 25.4, 0.01, 2, dInches}, LENGTH_FIELD);
         const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
-            EXPECT_EQ(CString(L"0.28"), TextOf(page.First()));
+            EXPECT_EQ(CString(L"0.27"), TextOf(page.First())) << "7 mm is 0.2756 in: the largest 0.0x it takes";
             if (c.pszTyped != nullptr)
                 page.First().SetWindowText(c.pszTyped);
             sheet.SetActivePage(1);
             sheet.SetActivePage(0);
-            Click(Button(sheet, IDOK));
+            PressButton(SheetButton(sheet, IDOK));
         });
         EXPECT_EQ(IDOK, nResult);
         EXPECT_EQ(c.dStored, page.m_dFirst) << (c.pszTyped != nullptr ? "typed" : "not edited");
     }
 }
 
-// 7 mm in inches is 0.2756, shown "0.28": the bound the field writes back must not count as out of range
-// itself, or no OK would ever pass.
-TEST_F(GeneralEditTest, ABoundTheDisplayRoundsUpIsTakenAsTheBound)
+// In inches 0.3-7 mm is 0.0118-0.2756: shown with two decimals the range must read as bounds the field takes,
+// 0.02 and 0.27, not 0.01 and 0.28 (which it would refuse).
+TEST_F(GeneralEditTest, TheBoundsARefusalShowsAreTakenAtTheFieldsDecimals)
 {
-    const double dMaxInches = 7.0 / 25.4;
-    CFieldsPage page({0.3 / 25.4, dMaxInches, 0.01, 2, 0.1}, LENGTH_FIELD);
-    const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
-        page.First().SetFocus();
-        page.First().SetWindowText(L"0.30");
-        page.GetDlgItem(IDC_TEST_BUTTON)->SetFocus();
-        EXPECT_EQ(CString(L"0.28"), TextOf(page.First()));
-        Click(Button(sheet, IDOK));
-        EXPECT_TRUE(IsOpen(sheet)) << "refused once";
-        Click(Button(sheet, IDOK));
-        EXPECT_FALSE(IsOpen(sheet)) << "and only once";
-        if (IsOpen(sheet))
-            Click(Button(sheet, IDCANCEL));
-    });
-    EXPECT_EQ(IDOK, nResult);
-    EXPECT_EQ(dMaxInches, page.m_dFirst);
+    CFieldsDlg dlg({0.3 / 25.4, 7.0 / 25.4, 0.01, 2, 0.1}, {0.5, 9.6, 1.0, 0, 3.0});
+    ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
+    struct Case
+    {
+        const wchar_t* pszText;
+        bool bTaken;
+    } cases[] = {{L"0.01", false}, {L"0.02", true}, {L"0.27", true}, {L"0.28", false}};
+    for (const Case& c : cases)
+    {
+        TestApp().m_messages.clear();
+        dlg.m_first.SetWindowText(c.pszText);
+        EXPECT_EQ(c.bTaken, dlg.m_first.Confirm()) << CStringA(c.pszText).GetString();
+        const std::vector<std::wstring> refusal{L"第一：请输入一个介于 0.02 和 0.27 之间的数字。"};
+        EXPECT_EQ(c.bTaken ? std::vector<std::wstring>{} : refusal, TestApp().m_messages);
+    }
+    dlg.m_second.SetWindowText(L"0");
+    EXPECT_FALSE(dlg.m_second.Confirm());
+    EXPECT_EQ(L"请输入一个介于 1 和 9 之间的数字。", TestApp().m_messages.back()) << "0.5-9.6 with no decimals";
+    dlg.m_second.SetValue(0.0);
+    EXPECT_EQ(CString(L"1"), TextOf(dlg.m_second)) << "a value below shows at the bound it takes";
+    EXPECT_TRUE(dlg.m_second.Confirm());
+    dlg.DestroyWindow();
 }
 
 TEST_F(GeneralEditTest, AFieldTableStoresWhatItsFieldsHoldInTheRecordsTerms)
@@ -599,8 +637,8 @@ TEST_F(GeneralEditTest, AFieldTableStoresWhatItsFieldsHoldInTheRecordsTerms)
         {"a whole number kept within its range", MILLIMETRE, whole, {0.0, 3}, L"3.0", L"12.7", {0.0, 10}},
         {"a count rounded in the exchange", MILLIMETRE, count, {4.0, 0}, L"4.0", L"4.6", {5.0, 0}},
         {"a plain number as typed", MILLIMETRE, plain, {4.0, 0}, L"4.0", L"4.6", {4.6, 0}},
-        {"a length left alone", INCH, length, {7.0, 0}, L"0.28", nullptr, {7.0, 0}},
-        {"a length beyond its bound, left alone", INCH, length, {9.0, 0}, L"0.28", nullptr, {9.0, 0}},
+        {"a length left alone", INCH, length, {7.0, 0}, L"0.27", nullptr, {7.0, 0}},
+        {"a length beyond its bound, left alone", INCH, length, {9.0, 0}, L"0.27", nullptr, {9.0, 0}},
         {"a length typed in the display unit", CENTIMETRE, length, {7.0, 0}, L"0.70", L"0.50", {5.0, 0}},
     };
     for (const Case& c : cases)

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -427,41 +428,109 @@ TEST_F(ViewEditTest, BadInputIsBoundedOrRefusedAndCancelChangesNothing)
         const char* pszField;
         UINT nCommand;
         int nField;
-        const wchar_t* pszTyped;
-        const wchar_t* pszShown;  // after the field was left; null: the dialog refuses OK
+        const wchar_t* pszTyped;  // pasted: a signed field's typing stops at its bounds
+        const wchar_t* pszRefusal;  // null: the value is taken
     } cases[] = {
-        {"rows 0", ID_MATRIX_COPY, IDC_MATRIX_ROWS, L"0", L"1"},
-        {"a minimum stitch of 5 mm", ID_STITCH_SHORT, IDC_SHORT_MINIMUM, L"5", L"3.30"},
-        {"columns 31", ID_MATRIX_COPY, IDC_MATRIX_COLUMNS, L"31", L"30"},
-        {"rotation angle x", ID_LAYOUT_ROTATE, IDC_ROTATE_ANGLE, L"x", nullptr},
-        {"a negative offset", ID_INSERT_OFFSET, IDC_OFFSET_A, L"-2", L"0.00"},
-        {"a factor of 1.5", ID_INSERT_OFFSET, IDC_OFFSET_FACTOR, L"1.5", nullptr},
+        {"rows 0", ID_MATRIX_COPY, IDC_MATRIX_ROWS, L"0", L"行 数：请输入一个介于 1 和 30 之间的数字。"},
+        {"a minimum stitch of 5 mm", ID_STITCH_SHORT, IDC_SHORT_MINIMUM, L"5",
+         L"最小针迹：请输入一个介于 0.30 和 3.30 之间的数字。"},
+        {"columns 31", ID_MATRIX_COPY, IDC_MATRIX_COLUMNS, L"31", L"列 数：请输入一个介于 1 和 30 之间的数字。"},
+        {"rotation angle x", ID_LAYOUT_ROTATE, IDC_ROTATE_ANGLE, L"x", L"旋转角度：请输入一个数字。"},
+        {"a negative offset", ID_INSERT_OFFSET, IDC_OFFSET_A, L"-2", L"A边偏移尺寸：请输入一个不小于 0.00 的数字。"},
+        {"a lone minus as the offset", ID_INSERT_OFFSET, IDC_OFFSET_A, L"-", L"A边偏移尺寸：请输入一个数字。"},
+        {"a factor of 1.5", ID_INSERT_OFFSET, IDC_OFFSET_FACTOR, L"1.5",
+         L"圆滑斜边系数：请输入一个介于 0 和 1 之间的数字。"},
         // Open bounds: no minimum below a move, no maximum above an offset count.
-        {"a move left", ID_LAYOUT_MOVE, IDC_MOVE_X, L"-2", L"-2"},
-        {"an offset count of 500", ID_INSERT_OFFSET, IDC_OFFSET_COUNT_A, L"500", L"500"},
+        {"a move left", ID_LAYOUT_MOVE, IDC_MOVE_X, L"-2", nullptr},
+        {"an offset count of 500", ID_INSERT_OFFSET, IDC_OFFSET_COUNT_A, L"500", nullptr},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.pszField);
+        TestApp().m_messages.clear();
         EXPECT_TRUE(WithDialog(c.nCommand, [&](HWND h) {
             Type(h, c.nField, c.pszTyped);
-            if (c.pszShown != nullptr)
-            {
-                ::SetFocus(::GetDlgItem(h, c.nField));
-                ::SetFocus(::GetDlgItem(h, IDCANCEL));
-                Pump();
-                EXPECT_EQ(Text(h, c.nField), c.pszShown);
-            }
-            else
+            if (c.pszRefusal != nullptr)
             {
                 Ok(h);
                 EXPECT_TRUE(::IsWindow(h) && ::IsWindowVisible(h)) << "OK refused";
+                EXPECT_EQ(std::vector<std::wstring>{c.pszRefusal}, TestApp().m_messages);
+                EXPECT_EQ(Text(h, c.nField), c.pszTyped) << "what was typed stays";
+                EXPECT_EQ(::GetDlgItem(h, c.nField), ::GetFocus());
             }
             Press(h, IDCANCEL);
         }));
         ExpectBoxes({{0, 0, 100, 100}});
         EXPECT_EQ(Engine().UndoCount(), 0u);
     }
+}
+
+// A user's road through a refusal: a value out of range typed with the keys, a click on OK, the message (shown,
+// and closed with Enter), a click back into the field, a good value typed key by key and OK: the command runs
+// with what was typed, never with a bound.
+TEST_F(ViewEditTest, ARefusedValueIsCorrectedInItsFieldAndTheCommandRunsWithWhatWasTyped)
+{
+    MYCDC& dc = Context(m_pView);
+    struct Case
+    {
+        const char* pszCase;
+        UINT nCommand;
+        int nField;
+        const wchar_t* pszBad;
+        const wchar_t* pszRefusal;
+        const wchar_t* pszGood;
+        std::function<void()> check;
+    } cases[] = {
+        {"矩阵复制, 行数 31 then 3", ID_MATRIX_COPY, IDC_MATRIX_ROWS, L"31", L"行 数：请输入一个介于 1 和 30 之间的数字。",
+         L"3", [&] { EXPECT_EQ(6u, Objects().size()) << "3 rows of 2"; }},
+        {"短针迹, 5 mm then 2", ID_STITCH_SHORT, IDC_SHORT_MINIMUM, L"5",
+         L"最小针迹：请输入一个介于 0.30 和 3.30 之间的数字。", L"2", [&] { EXPECT_EQ(2.0, dc.dShortMinLength); }},
+        {"移动, X a lone minus then 2", ID_LAYOUT_MOVE, IDC_MOVE_X, L"-", L"X轴：请输入一个数字。", L"2",
+         [&] { ExpectBoxes({{20, 0, 120, 100}}); }},
+    };
+    TestApp().m_bShowBoxes = true;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        Fresh();
+        AddBox({0, 0, 100, 100});
+        dc.dShortMinLength = 0.3;
+        TestApp().m_messages.clear();
+        CScriptHook hook;
+        hook.m_bEnterOnMessageBoxes = true;
+        bool bShown = false;
+        hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            if (bShown || info.nKind != afxModalDialog)
+                return;
+            bShown = true;
+            CDialog& dialog = *static_cast<CDialog*>(info.pObject);
+            ::SetForegroundWindow(info.hWnd);
+            Pump();
+            CWnd& field = *dialog.GetDlgItem(c.nField);
+            const HWND hOk = dialog.GetDlgItem(IDOK)->m_hWnd;
+            ClickAndRetype(field, c.pszBad);
+            ClickWithPointer(hOk);
+            EXPECT_TRUE(::IsWindowVisible(info.hWnd)) << "nothing runs";
+            EXPECT_EQ(std::vector<std::wstring>{c.pszRefusal}, TestApp().m_messages);
+            EXPECT_EQ(Text(info.hWnd, c.nField), c.pszBad) << "what was typed stays";
+            EXPECT_EQ(&field, CWnd::GetFocus());
+            EXPECT_TRUE(IsAllSelected(field));
+            EXPECT_EQ(nullptr, ::GetCapture()) << "no button keeps the mouse";
+            if (c.nCommand == ID_MATRIX_COPY)
+                SaveScreenshot(info.hWnd, L"dialog_matrix_copy_refused");
+            ClickAndRetype(field, c.pszGood);
+            EXPECT_EQ(Text(info.hWnd, c.nField), c.pszGood) << "the keys reach the field";
+            ClickWithPointer(hOk);
+        };
+        AfxSetModalHook(&hook);
+        Command(c.nCommand);
+        AfxSetModalHook(nullptr);
+        Pump();
+        EXPECT_TRUE(bShown);
+        EXPECT_FALSE(hook.m_bTimedOut) << "the dialog closed";
+        c.check();
+    }
+    TestApp().m_bShowBoxes = false;
 }
 
 TEST_F(ViewEditTest, EachEditCommandRunsOnlyWhereItsGateIsOpen)
@@ -663,14 +732,16 @@ TEST_F(ViewEditTest, ShortStitchSettingsGoThroughTheDialogInTheDisplayUnit)
     }));
     EXPECT_EQ(dc.bShortRemove, 1);
     EXPECT_NEAR(dc.dShortMinLength, 2.0, 1e-9);
+    TestApp().m_messages.clear();
     EXPECT_TRUE(WithDialog(ID_STITCH_SHORT, [](HWND h) {
         Type(h, IDC_SHORT_MINIMUM, L"0.4");
-        ::SetFocus(::GetDlgItem(h, IDC_SHORT_MINIMUM));
-        ::SetFocus(::GetDlgItem(h, IDC_SHORT_REMOVE));
-        EXPECT_EQ(Text(h, IDC_SHORT_MINIMUM), L"0.33") << "3.3 mm at most";
         Press(h, IDC_SHORT_REMOVE);
+        Ok(h);
+        EXPECT_TRUE(::IsWindowVisible(h)) << "3.3 mm at most";
+        EXPECT_EQ(Text(h, IDC_SHORT_MINIMUM), L"0.4");
         Press(h, IDCANCEL);
     }));
+    EXPECT_EQ(std::vector<std::wstring>{L"最小针迹：请输入一个介于 0.03 和 0.33 之间的数字。"}, TestApp().m_messages);
     EXPECT_EQ(dc.bShortRemove, 1) << "Cancel keeps the settings";
     EXPECT_NEAR(dc.dShortMinLength, 2.0, 1e-9);
 }

@@ -4,6 +4,7 @@
 #include "AppMessages.h"
 #include "EffectsIds.h"
 #include "EngineMessages.h"
+#include "FieldRefusal.h"
 #include "Figora.h"
 #include "Needlora.h"
 #include "ViewEffectsFixture.h"
@@ -420,8 +421,9 @@ TEST_F(ViewEffectsTest, CheckTableFollowsTheRecord)
     EXPECT_TRUE(m_pView->IsToolButtonChecked(9));
 }
 
-// Every numeric field of the eight pages: a value above its maximum and one below its minimum show the bound,
-// keep the focus and refuse the next OK once; Cancel then leaves the object's record as it was.
+// Every numeric field of the eight pages: a value above its maximum and one below its minimum are refused at one
+// click on OK, naming the field and its bounds, and stay in the field; Cancel then leaves the object's record as it
+// was.
 TEST_F(ViewEffectsTest, EveryNumericFieldOutOfRange)
 {
     DrawCentreSatin(m_pView, {CPoint(120, 200), CPoint(360, 200)});
@@ -473,22 +475,17 @@ TEST_F(ViewEffectsTest, EveryNumericFieldOutOfRange)
         {
             sheet.SetActivePage(row.nPage);
             Pump();
-            CWnd* pField = sheet.GetActivePage()->GetDlgItem(row.nID);
-            for (const auto& entry : {std::pair<const wchar_t*, const wchar_t*>{L"9999", row.pszMax},
-                                      {L"-9999", row.pszMin}})
+            SCOPED_TRACE(testing::Message() << "field " << row.nID);
+            CGeneralEdit& field = *static_cast<CGeneralEdit*>(sheet.GetActivePage()->GetDlgItem(row.nID));
+            EXPECT_EQ(CString(row.pszMax), field.FormatValue(field.GetMax()));
+            EXPECT_EQ(CString(row.pszMin), field.FormatValue(field.GetMin()));
+            for (const wchar_t* pszTyped : {L"9999", L"-9999"})
             {
-                pField->SetFocus();
-                pField->SetWindowText(entry.first);
-                ::SetFocus(SheetTabs(sheet));
-                CString strShown;
-                pField->GetWindowText(strShown);
-                EXPECT_EQ(std::wstring(entry.second), std::wstring(strShown)) << "field " << row.nID;
-                EXPECT_EQ(pField, CWnd::GetFocus()) << "field " << row.nID;
-                Click(SheetButton(sheet, IDOK));
-                EXPECT_TRUE(IsSheetOpen(sheet)) << "field " << row.nID << ": the next OK is refused";
+                ExpectOkRefuses(sheet, field, pszTyped);
                 if (!IsSheetOpen(sheet))
                     return;
             }
+            ClickAndRetype(field, row.pszMax);
         }
         Click(SheetButton(sheet, IDCANCEL));
     }));

@@ -265,9 +265,11 @@ TEST_F(ViewStitchListTest, MoveDialogShowsTwoDecimalsAndKeepsWithinItsBounds)
         HWND hX = ::GetDlgItem(info.hWnd, IDC_STITCHMOVE_X);
         ::SetFocus(hX);
         ::SetWindowTextW(hX, L"13");
-        ::SetFocus(::GetDlgItem(info.hWnd, IDC_STITCHMOVE_Y));
-        Pump();
-        EXPECT_EQ(FieldText(info.hWnd, IDC_STITCHMOVE_X), CString(L"12.10"));
+        ::SendMessageW(info.hWnd, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(::IsWindowVisible(info.hWnd)) << "13 is refused";
+        EXPECT_EQ(FieldText(info.hWnd, IDC_STITCHMOVE_X), CString(L"13"));
+        EXPECT_EQ(hX, ::GetFocus());
+        ::SetWindowTextW(hX, L"12.1");
         ::SendMessageW(info.hWnd, WM_COMMAND, IDOK, 0);
     };
     EXPECT_EQ(dlg.DoModal(), IDOK);

@@ -51,7 +51,8 @@ std::vector<Fields::Row> Rows()
         LengthField(CFontBaseLine::FIELD_RADIUS_Y),
         TypeField(CFontBaseLine::FIELD_ALIGN, ANGLE, FONT_ANGLE, 1.0, 0),
         TypeField(CFontBaseLine::FIELD_SWEEP, ANGLE, FONT_ANGLE, 1.0, 0),
-        Fields::Member(IDC_BASELINE_DIR_ANGLE, &CFontBaseLine::SHOWN::dDirAngle, ANGLE, FONT_ANGLE, 1.0, 0),
+        Fields::Member(IDC_BASELINE_DIR_ANGLE, &CFontBaseLine::SHOWN::dDirAngle, ANGLE, FONT_ANGLE, 1.0, 0)
+            .Named(LoadLanguageStringCopy(IDS_BASELINE_DIR_ANGLE_LABEL)),
     };
 }
 }  // namespace

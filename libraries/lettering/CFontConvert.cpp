@@ -23,7 +23,8 @@ std::vector<Fields::Row> Rows()
     return {
         Fields::Member(IDC_CONVERT_CORNER_ANGLE, &FONT_INFO::dCornerAngle, ANGLE, FONT_CONVERT_ANGLE, 1.0, 0),
         Fields::Member(IDC_CONVERT_CORNER_FACTOR, &FONT_INFO::dCornerFactor, FieldUnit::Plain, FRACTION, 0.01, 2),
-        Fields::Member(IDC_CONVERT_BREAK_ANGLE, &FONT_INFO::dBreakAngle, ANGLE, FONT_CONVERT_ANGLE, 1.0, 0),
+        Fields::Member(IDC_CONVERT_BREAK_ANGLE, &FONT_INFO::dBreakAngle, ANGLE, FONT_CONVERT_ANGLE, 1.0, 0)
+            .Named(LoadLanguageStringCopy(IDS_CONVERT_BREAK_ANGLE_LABEL)),
         Fields::Member(IDC_CONVERT_JOIN_T, &FONT_INFO::dJoinT, FieldUnit::Length, FONT_JOIN, 0.01, 2),
         Fields::Member(IDC_CONVERT_JOIN_O, &FONT_INFO::dJoinO, FieldUnit::Length, FONT_JOIN, 0.01, 2),
         Fields::Member(IDC_CONVERT_FILL_ANGLE, &FONT_INFO::dFillAngle, ANGLE, ANGLE_180, 1.0, 0),

@@ -68,14 +68,20 @@ std::vector<Fields::Row> Rows(CFontDlg& page)
         Fields::Member(IDC_FONT_HEIGHT, &FONT_INFO::dHeight, FieldUnit::Length, FONT_HEIGHT, 0.01, 2),
         Fields::Member(IDC_FONT_WIDTH, &FONT_INFO::dWidth, FieldUnit::Plain, FONT_WIDTH, 1.0, 0),
         Fields::Member(IDC_FONT_ITALIC, &FONT_INFO::dItalic, FieldUnit::Angle, FONT_ITALIC, 1.0, 0),
-        Fields::Member(IDC_FONT_CHAR_PERCENT, &FONT_INFO::dCharSpace, FieldUnit::Plain, FONT_CHAR_SPACE, 1.0, 0),
-        SpacingLength(IDC_FONT_CHAR_LENGTH, &FONT_INFO::dCharSpace).ShownWithin([height] {
-            return ValueRange{-height(), 10.0 * height()};
-        }),
-        Fields::Member(IDC_FONT_LINE_PERCENT, &FONT_INFO::dLineSpace, FieldUnit::Plain, FONT_LINE_SPACE, 1.0, 0),
-        SpacingLength(IDC_FONT_LINE_LENGTH, &FONT_INFO::dLineSpace).ShownWithin([height] {
-            return ValueRange{0.01 * height(), 10.0 * height()};
-        }),
+        Fields::Member(IDC_FONT_CHAR_PERCENT, &FONT_INFO::dCharSpace, FieldUnit::Plain, FONT_CHAR_SPACE, 1.0, 0)
+            .Named(LoadLanguageStringCopy(IDS_FONT_CHAR_PERCENT_LABEL)),
+        SpacingLength(IDC_FONT_CHAR_LENGTH, &FONT_INFO::dCharSpace)
+            .ShownWithin([height] {
+                return ValueRange{-height(), 10.0 * height()};
+            })
+            .Named(LoadLanguageStringCopy(IDS_FONT_CHAR_LENGTH_LABEL)),
+        Fields::Member(IDC_FONT_LINE_PERCENT, &FONT_INFO::dLineSpace, FieldUnit::Plain, FONT_LINE_SPACE, 1.0, 0)
+            .Named(LoadLanguageStringCopy(IDS_FONT_LINE_PERCENT_LABEL)),
+        SpacingLength(IDC_FONT_LINE_LENGTH, &FONT_INFO::dLineSpace)
+            .ShownWithin([height] {
+                return ValueRange{0.01 * height(), 10.0 * height()};
+            })
+            .Named(LoadLanguageStringCopy(IDS_FONT_LINE_LENGTH_LABEL)),
     };
 }
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-BEGIN_MESSAGE_MAP(CPatterndlg, CDialog)
+BEGIN_MESSAGE_MAP(CPatterndlg, CBaseDlg)
     ON_MESSAGE(WM_PATTERN_OFFSET, &CPatterndlg::OnPatternOffset)
     ON_EN_KILLFOCUS(IDC_PATTERN_COUNT, &CPatterndlg::OnCountEdited)
     ON_EN_KILLFOCUS(IDC_PATTERN_MODIFY, &CPatterndlg::OnModifyEdited)
@@ -46,7 +46,7 @@ std::vector<CFieldTable<CPatterndlg>::Row> Rows()
 }
 }  // namespace
 
-CPatterndlg::CPatterndlg(CWnd* pParent) : CDialog(IDD_PATTERN, pParent), m_fields(Rows())
+CPatterndlg::CPatterndlg(CWnd* pParent) : CBaseDlg(IDD_PATTERN, pParent), m_fields(Rows())
 {
     for (int i = 0; i < 4; ++i)
         m_Offsets.Add(0.0);
@@ -54,7 +54,7 @@ CPatterndlg::CPatterndlg(CWnd* pParent) : CDialog(IDD_PATTERN, pParent), m_field
 
 BOOL CPatterndlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     m_fields.SetUp(*this);
 
     m_List.SetExtendedStyle(m_List.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
@@ -92,7 +92,7 @@ BOOL CPatterndlg::OnInitDialog()
 
 void CPatterndlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_PATTERN_NAME, m_comboName);
     DDX_CBIndex(pDX, IDC_PATTERN_NAME, m_nSel);
     DDX_Text(pDX, IDC_PATTERN_NEW_NAME, m_strNewName);
@@ -107,7 +107,7 @@ BOOL CPatterndlg::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
         SendMessage(WM_NEXTDLGCTL, WPARAM(m_List.m_hWnd), TRUE);
-    return CDialog::PreTranslateMessage(pMsg);
+    return CBaseDlg::PreTranslateMessage(pMsg);
 }
 
 CString CPatterndlg::SelectedName() const
@@ -248,7 +248,7 @@ BYTE* CPatterndlg::EncodeOffsets(bool bAll, int& nLength) const
 
 void CPatterndlg::OnInsert()
 {
-    if (!UpdateData(TRUE) || m_strNewName.IsEmpty() || m_nCount < 1)
+    if (!ConfirmFields() || !UpdateData(TRUE) || m_strNewName.IsEmpty() || m_nCount < 1)
         return;
     CStringList names;
     GetPatternEnum_Export(PatternLibrary(), names);
@@ -268,7 +268,7 @@ void CPatterndlg::OnInsert()
 // The selected entry's own name is rewritten, whatever deletes went before.
 void CPatterndlg::OnOverwrite()
 {
-    if (!UpdateData(TRUE) || m_Offsets.GetSize() == 0 || m_comboName.GetCurSel() < 0)
+    if (!ConfirmFields() || !UpdateData(TRUE) || m_Offsets.GetSize() == 0 || m_comboName.GetCurSel() < 0)
         return;
     const CString strName = SelectedName();
     int nLength = 0;
@@ -302,7 +302,7 @@ void CPatterndlg::OnDelete()
 
 void CPatterndlg::OnUseSelected()
 {
-    if (!UpdateData(TRUE) || m_comboName.GetCurSel() < 0)
+    if (!ConfirmFields() || !UpdateData(TRUE) || m_comboName.GetCurSel() < 0)
         return;
     m_nCountOut = std::min(m_nCount, int(MAX_OFFSETS));
     for (int i = 0; i < m_nCountOut && i < int(m_Offsets.GetSize()); ++i)

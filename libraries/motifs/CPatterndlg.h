@@ -2,11 +2,12 @@
 // The standard-pattern editor over the "Standard" library: choose, insert, overwrite and delete patterns, edit
 // their offsets (percentages of a stitch length, one per row of a period of 1-16 rows) in the list or by
 // dragging the preview's columns. 使用所选 leaves the chosen pattern in m_nCountOut and m_dOffsetsOut.
+#include "CBaseDlg.h"
 #include "CFieldTable.h"
 #include "CPatternWnd.h"
 #include "ClassLib.h"
 
-class CPatterndlg : public CDialog
+class CPatterndlg : public CBaseDlg
 {
 public:
     enum { MAX_OFFSETS = 16 };

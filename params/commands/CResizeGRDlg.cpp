@@ -3,6 +3,7 @@
 #include "Basora.h"
 #include "CommandDialogsIds.h"
 #include "Localisation.h"
+#include "SharedStringIds.h"
 
 BEGIN_MESSAGE_MAP(CResizeGRDlg, CBaseDlg)
     ON_EN_CHANGE(IDC_RESIZE_WIDTH, &CResizeGRDlg::OnChangeWidth)
@@ -25,13 +26,15 @@ double Two(double dValue)
 
 std::vector<Fields::Row> Rows()
 {
-    std::vector<Fields::Row> rows;
-    for (auto field : {std::make_pair(IDC_RESIZE_WIDTH, &CResizeGRDlg::m_dWidth),
-                       std::make_pair(IDC_RESIZE_HEIGHT, &CResizeGRDlg::m_dHeight),
-                       std::make_pair(IDC_RESIZE_WIDTH_PERCENT, &CResizeGRDlg::m_dWidthPercent),
-                       std::make_pair(IDC_RESIZE_HEIGHT_PERCENT, &CResizeGRDlg::m_dHeightPercent)})
-        rows.push_back(Fields::Member(field.first, field.second, FieldUnit::Plain, ANY_VALUE, 0.01, DECIMALS));
-    return rows;
+    auto field = [](UINT nID, double CResizeGRDlg::*pMember) {
+        return Fields::Member(nID, pMember, FieldUnit::Plain, ANY_VALUE, 0.01, DECIMALS);
+    };
+    // The percentages stand beside the lengths, without labels of their own.
+    return {field(IDC_RESIZE_WIDTH, &CResizeGRDlg::m_dWidth), field(IDC_RESIZE_HEIGHT, &CResizeGRDlg::m_dHeight),
+            field(IDC_RESIZE_WIDTH_PERCENT, &CResizeGRDlg::m_dWidthPercent)
+                .Named(LoadLanguageStringCopy(IDS_WIDTH_PERCENT)),
+            field(IDC_RESIZE_HEIGHT_PERCENT, &CResizeGRDlg::m_dHeightPercent)
+                .Named(LoadLanguageStringCopy(IDS_HEIGHT_PERCENT))};
 }
 }  // namespace
 
@@ -130,6 +133,6 @@ void CResizeGRDlg::OnKeepRatio()
 
 void CResizeGRDlg::OnApply()
 {
-    if (m_apply && UpdateData(TRUE))
+    if (m_apply && ConfirmFields() && UpdateData(TRUE))
         m_apply(m_dWidth, m_dHeight);
 }

@@ -16,10 +16,14 @@ std::vector<Fields::Row> Rows()
     const FieldUnit LENGTH = FieldUnit::Length;
     const FieldUnit ANGLE = FieldUnit::Angle;
     return {
-        Fields::Member(IDC_ANGLE_BEVEL_ANGLE, &EFFECT_CORNER::dBevelAngle, ANGLE, CORNER_ANGLE, 1.0, 0),
-        Fields::Member(IDC_ANGLE_BEVEL_OVERLAP, &EFFECT_CORNER::dBevelOverlap, LENGTH, CORNER_BEVEL_OVERLAP, 0.01, 2),
-        Fields::Member(IDC_ANGLE_CAP_ANGLE, &EFFECT_CORNER::dCapAngle, ANGLE, CORNER_ANGLE, 1.0, 0),
-        Fields::Member(IDC_ANGLE_CAP_OVERLAP, &EFFECT_CORNER::dCapOverlap, LENGTH, CORNER_CAP_OVERLAP, 0.01, 2),
+        Fields::Member(IDC_ANGLE_BEVEL_ANGLE, &EFFECT_CORNER::dBevelAngle, ANGLE, CORNER_ANGLE, 1.0, 0)
+            .Named(LoadLanguageStringCopy(IDS_ANGLE_BEVEL_ANGLE_LABEL)),
+        Fields::Member(IDC_ANGLE_BEVEL_OVERLAP, &EFFECT_CORNER::dBevelOverlap, LENGTH, CORNER_BEVEL_OVERLAP, 0.01, 2)
+            .Named(LoadLanguageStringCopy(IDS_ANGLE_BEVEL_OVERLAP_LABEL)),
+        Fields::Member(IDC_ANGLE_CAP_ANGLE, &EFFECT_CORNER::dCapAngle, ANGLE, CORNER_ANGLE, 1.0, 0)
+            .Named(LoadLanguageStringCopy(IDS_ANGLE_CAP_ANGLE_LABEL)),
+        Fields::Member(IDC_ANGLE_CAP_OVERLAP, &EFFECT_CORNER::dCapOverlap, LENGTH, CORNER_CAP_OVERLAP, 0.01, 2)
+            .Named(LoadLanguageStringCopy(IDS_ANGLE_CAP_OVERLAP_LABEL)),
         Fields::Member(IDC_ANGLE_MAX_LENGTH, &EFFECT_CORNER::dMaxLength, LENGTH, CORNER_MAX_LENGTH, 0.01, 2),
     };
 }

@@ -15,13 +15,17 @@ std::vector<Fields::Row> Rows()
 {
     std::vector<Fields::Row> rows = {
         Fields::Member(IDC_SHORT_RATIO, &EFFECT_SHORT::dRatio, FieldUnit::Plain, SHORT_RATIO, 0.01, 2)};
-    for (int k = 0; k < EFFECT_SHORT::FRACTIONS; ++k)
-    {
-        auto fraction = [k](const EFFECT_SHORT& para) { return para.dFraction[k]; };
-        auto setFraction = [k](EFFECT_SHORT& para, double dFraction) { para.dFraction[k] = dFraction; };
-        rows.push_back(
-            Fields::Value(IDC_SHORT_FIRST + k, fraction, setFraction, FieldUnit::Percent, SHORT_FRACTION, 1.0, 0));
-    }
+    // The fractions make a triangle: row n of the grid (ID n) holds the first n stitches.
+    int k = 0;
+    for (int nRow = 1; k < EFFECT_SHORT::FRACTIONS; ++nRow)
+        for (int nStitch = 1; nStitch <= nRow && k < EFFECT_SHORT::FRACTIONS; ++nStitch, ++k)
+        {
+            auto fraction = [k](const EFFECT_SHORT& para) { return para.dFraction[k]; };
+            auto setFraction = [k](EFFECT_SHORT& para, double dFraction) { para.dFraction[k] = dFraction; };
+            rows.push_back(
+                Fields::Value(IDC_SHORT_FIRST + k, fraction, setFraction, FieldUnit::Percent, SHORT_FRACTION, 1.0, 0)
+                    .Named(LoadLanguageStringWith(IDS_SHORT_FRACTION_LABEL, nRow, nStitch)));
+        }
     return rows;
 }
 }  // namespace

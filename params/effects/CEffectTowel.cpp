@@ -66,7 +66,8 @@ std::vector<Fields::Row> OffsetRows(const int& nShownSet)
     {
         auto get = [&nShownSet, k](const EFFECT_CHENILLE& para) { return OffsetValues(para, nShownSet)[k]; };
         auto set = [&nShownSet, k](EFFECT_CHENILLE& para, double dValue) { OffsetValues(para, nShownSet)[k] = dValue; };
-        rows.push_back(Fields::Value(OFFSET_VALUE_IDS[k], get, set, FieldUnit::Plain, OFFSET_VALUES, 0.1, 1));
+        rows.push_back(Fields::Value(OFFSET_VALUE_IDS[k], get, set, FieldUnit::Plain, OFFSET_VALUES, 0.1, 1)
+                           .Named(LoadLanguageStringWith(IDS_TOWEL_OFFSET_LABEL, k + 1)));
     }
     return rows;
 }

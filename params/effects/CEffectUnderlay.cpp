@@ -27,10 +27,12 @@ std::vector<Fields::Row> Rows()
     return {
         FromSmallestShown(Fields::Member(IDC_UNDERLAY_MARGIN, &EFFECT_UNDERLAY::dMarginX, LENGTH, UNDERLAY_MARGIN, 0.01, 2)),
         FromSmallestShown(
-            Fields::Member(IDC_UNDERLAY_EDGE_LENGTH, &EFFECT_UNDERLAY::dEdgeLength, LENGTH, UNDERLAY_EDGE_LENGTH, 0.01, 2)),
+            Fields::Member(IDC_UNDERLAY_EDGE_LENGTH, &EFFECT_UNDERLAY::dEdgeLength, LENGTH, UNDERLAY_EDGE_LENGTH, 0.01, 2)
+                .Named(LoadLanguageStringCopy(IDS_UNDERLAY_EDGE_LENGTH_LABEL))),
         FromSmallestShown(
             Fields::Member(IDC_UNDERLAY_EDGE_INSET, &EFFECT_UNDERLAY::dEdgeInset, LENGTH, UNDERLAY_MARGIN, 0.01, 2)),
-        Fields::Member(IDC_UNDERLAY_TATAMI_LENGTH, &EFFECT_UNDERLAY::dTatamiLength, LENGTH, UNDERLAY_LENGTH, 0.01, 2),
+        Fields::Member(IDC_UNDERLAY_TATAMI_LENGTH, &EFFECT_UNDERLAY::dTatamiLength, LENGTH, UNDERLAY_LENGTH, 0.01, 2)
+            .Named(LoadLanguageStringCopy(IDS_UNDERLAY_TATAMI_LENGTH_LABEL)),
         Fields::Member(IDC_UNDERLAY_TATAMI_SPACING, &EFFECT_UNDERLAY::dTatamiSpacing, LENGTH, UNDERLAY_SPACING, 0.01, 2),
         Fields::Member(IDC_UNDERLAY_TATAMI_ANGLE, &EFFECT_UNDERLAY::dTatamiAngle, FieldUnit::Angle, ANGLE_180, 1.0, 0),
         Fields::Member(IDC_UNDERLAY_ZIGZAG_SPACING, &EFFECT_UNDERLAY::dZigzagSpacing, LENGTH, UNDERLAY_SPACING, 0.01, 2),
@@ -38,7 +40,8 @@ std::vector<Fields::Row> Rows()
         Fields::Member(IDC_UNDERLAY_GRID_SPACING, &EFFECT_UNDERLAY::dGridSpacing, LENGTH, UNDERLAY_SPACING, 0.01, 2),
         Fields::Member(IDC_UNDERLAY_GRID_ANGLE, &EFFECT_UNDERLAY::dGridAngle, FieldUnit::Angle, ANGLE_180, 1.0, 0),
         Fields::Member(IDC_UNDERLAY_VERTICAL_LENGTH, &EFFECT_UNDERLAY::dVerticalLength, LENGTH,
-                       UNDERLAY_VERTICAL_LENGTH, 0.01, 2),
+                       UNDERLAY_VERTICAL_LENGTH, 0.01, 2)
+            .Named(LoadLanguageStringCopy(IDS_UNDERLAY_VERTICAL_LENGTH_LABEL)),
     };
 }
 }  // namespace

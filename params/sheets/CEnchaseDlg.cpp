@@ -45,12 +45,12 @@ bool EndsInPoint(const CString& strText)
 
 FieldSpec LengthSpec(UINT nID, const ValueRange& range)
 {
-    return {nID, FieldUnit::Length, range, 0.01, 2, {}};
+    return {nID, FieldUnit::Length, range, 0.01, 2, {}, {}};
 }
 
 FieldSpec RatioSpec(UINT nID)
 {
-    return {nID, FieldUnit::Plain, FRACTION, 0.01, 2, {}};
+    return {nID, FieldUnit::Plain, FRACTION, 0.01, 2, {}, {}};
 }
 
 // The set fields show the running stitch's length and offset with the zigzag set's width and ratios, the
@@ -88,7 +88,7 @@ FieldSpec FirstSpec(bool bRun)
 FieldSpec SecondSpec(bool bRun)
 {
     return bRun ? LengthSpec(IDC_ENCHASE_VALUE2, ENCHASE_OFFSET)
-                : FieldSpec{IDC_ENCHASE_VALUE2, FieldUnit::Count, ENCHASE_COUNT, 1.0, 0, {}};
+                : FieldSpec{IDC_ENCHASE_VALUE2, FieldUnit::Count, ENCHASE_COUNT, 1.0, 0, {}, {}};
 }
 
 Fields::Row SecondRow()
@@ -110,11 +110,14 @@ std::vector<Fields::Row> Rows()
     using P = ENCHASE_PARA;
     return {Of(LengthSpec(IDC_ENCHASE_PLACE_LENGTH, ENCHASE_LENGTH), &P::dPlaceLength),
             Of(LengthSpec(IDC_ENCHASE_PLACE_OFFSET, ENCHASE_OFFSET), &P::dPlaceOffset),
-            Of(LengthSpec(IDC_ENCHASE_COVER_WIDTH, ENCHASE_COVER_WIDTH), &P::dCoverWidth),
+            Of(LengthSpec(IDC_ENCHASE_COVER_WIDTH, ENCHASE_COVER_WIDTH), &P::dCoverWidth)
+                .Named(LoadLanguageStringCopy(IDS_ENCHASE_COVER_WIDTH_LABEL)),
             Of(RatioSpec(IDC_ENCHASE_COVER_INWARD), &P::dCoverInward),
             Of(RatioSpec(IDC_ENCHASE_COVER_OUTWARD), &P::dCoverOutward),
-            Of(LengthSpec(IDC_ENCHASE_FRAME_X, ENCHASE_FRAME_OUT), &P::dFrameOutX),
-            Of(LengthSpec(IDC_ENCHASE_FRAME_Y, ENCHASE_FRAME_OUT), &P::dFrameOutY)};
+            Of(LengthSpec(IDC_ENCHASE_FRAME_X, ENCHASE_FRAME_OUT), &P::dFrameOutX)
+                .Named(LoadLanguageStringCopy(IDS_ENCHASE_FRAME_X_LABEL)),
+            Of(LengthSpec(IDC_ENCHASE_FRAME_Y, ENCHASE_FRAME_OUT), &P::dFrameOutY)
+                .Named(LoadLanguageStringCopy(IDS_ENCHASE_FRAME_Y_LABEL))};
 }
 
 // In the order of the fields, 1850-1854.

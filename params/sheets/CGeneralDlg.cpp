@@ -2,6 +2,7 @@
 
 #include "Basora.h"
 #include "Localisation.h"
+#include "SharedStringIds.h"
 #include "SheetsIds.h"
 
 IMPLEMENT_DYNAMIC(CGeneralDlg, CBasePage)
@@ -31,9 +32,11 @@ std::vector<Fields::Row> Rows()
     const ValueRange TURN = {-360.0, 360.0};
     return {
         Fields::Member(IDC_GENERAL_WIDTH, &OBJ_COMMON::dWidth, LENGTH, SIZE, 0.01, 2),
-        Fields::Member(IDC_GENERAL_WIDTH_PERCENT, &OBJ_COMMON::dScaleX, FieldUnit::Percent, SCALE, 0.1, 1),
+        Fields::Member(IDC_GENERAL_WIDTH_PERCENT, &OBJ_COMMON::dScaleX, FieldUnit::Percent, SCALE, 0.1, 1)
+            .Named(LoadLanguageStringCopy(IDS_WIDTH_PERCENT)),
         Fields::Member(IDC_GENERAL_HEIGHT, &OBJ_COMMON::dHeight, LENGTH, SIZE, 0.01, 2),
-        Fields::Member(IDC_GENERAL_HEIGHT_PERCENT, &OBJ_COMMON::dScaleY, FieldUnit::Percent, SCALE, 0.1, 1),
+        Fields::Member(IDC_GENERAL_HEIGHT_PERCENT, &OBJ_COMMON::dScaleY, FieldUnit::Percent, SCALE, 0.1, 1)
+            .Named(LoadLanguageStringCopy(IDS_HEIGHT_PERCENT)),
         Fields::Member(IDC_GENERAL_X, &OBJ_COMMON::dX, LENGTH, POSITION, 0.01, 2),
         Fields::Value(
             IDC_GENERAL_Y, [](const OBJ_COMMON& common) { return -common.dY; },

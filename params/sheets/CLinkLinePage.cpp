@@ -16,11 +16,15 @@ std::vector<Fields::Row> Rows(UINT nFirstID, const RecordBounds::LinkBounds& bou
                              const ValueRange& range) {
         return Fields::Member(nFirstID + control, pMember, FieldUnit::Length, range, 0.01, 2);
     };
+    // The lock lengths' labels repeat; the trim length's is only "长度>".
     return {length(CLinkLinePage::RUN_LENGTH, &LINK_LINE_PARA::dRunLength, bounds.run),
             length(CLinkLinePage::JUMP_LENGTH, &LINK_LINE_PARA::dJumpLength, bounds.jump),
-            length(CLinkLinePage::TRIM_LENGTH, &LINK_LINE_PARA::dTrimLength, bounds.trim),
-            length(CLinkLinePage::START_LENGTH, &LINK_LINE_PARA::dStartLockLength, bounds.startLock),
-            length(CLinkLinePage::END_LENGTH, &LINK_LINE_PARA::dEndLockLength, bounds.endLock)};
+            length(CLinkLinePage::TRIM_LENGTH, &LINK_LINE_PARA::dTrimLength, bounds.trim)
+                .Named(LoadLanguageStringCopy(IDS_LINK_TRIM_LENGTH_LABEL)),
+            length(CLinkLinePage::START_LENGTH, &LINK_LINE_PARA::dStartLockLength, bounds.startLock)
+                .Named(LoadLanguageStringCopy(IDS_LINK_START_LENGTH_LABEL)),
+            length(CLinkLinePage::END_LENGTH, &LINK_LINE_PARA::dEndLockLength, bounds.endLock)
+                .Named(LoadLanguageStringCopy(IDS_LINK_END_LENGTH_LABEL))};
 }
 }  // namespace
 

@@ -33,13 +33,16 @@ Fields::Row FromSmallestShown(Fields::Row row)
 
 std::vector<Fields::Row> Rows()
 {
+    // The rows are named by their place from the top, as the dialog shows them.
     std::vector<Fields::Row> rows;
     for (int nRow = 0; nRow < CAutoSpace::ROWS; ++nRow)
-        rows.push_back(FromSmallestShown(
-            Entry(CAutoSpace::LengthId(nRow), &STITCH_SATIN::dAutoLength, nRow, RecordBounds::SATIN_TABLE)));
+        rows.push_back(FromSmallestShown(Entry(CAutoSpace::LengthId(nRow), &STITCH_SATIN::dAutoLength, nRow,
+                                               RecordBounds::SATIN_TABLE))
+                           .Named(LoadLanguageStringWith(IDS_AUTO_LENGTH_ROW, nRow + 1)));
     for (int nRow = 0; nRow < CAutoSpace::ROWS; ++nRow)
-        rows.push_back(FromSmallestShown(
-            Entry(CAutoSpace::SpacingId(nRow), &STITCH_SATIN::dAutoSpacing, nRow, RecordBounds::SATIN_TABLE)));
+        rows.push_back(FromSmallestShown(Entry(CAutoSpace::SpacingId(nRow), &STITCH_SATIN::dAutoSpacing, nRow,
+                                               RecordBounds::SATIN_TABLE))
+                           .Named(LoadLanguageStringWith(IDS_AUTO_SPACING_ROW, nRow + 1)));
     for (int k = 0; k < CAutoSpace::OFFSETS; ++k)
         rows.push_back(
             Entry(IDC_AUTO_OFFSET_FIRST + k, &STITCH_SATIN::dThreadOffset, k, RecordBounds::SATIN_THREAD_OFFSET));

@@ -36,8 +36,10 @@ std::vector<Fields::Row> Rows()
         Fields::Member(IDC_TATAMI_LENGTH, &STITCH_TATAMI::dLength, LENGTH, TATAMI_LENGTH, 0.01, 2),
         Fields::Member(IDC_TATAMI_MIN_SPACING, &STITCH_TATAMI::dMinSpacing, LENGTH, TATAMI_MIN_SPACING, 0.01, 2),
         Fields::Member(IDC_TATAMI_RANDOM, &STITCH_TATAMI::dRandom, FieldUnit::Percent, FRACTION, 1.0, 0),
-        Fields::Member(IDC_TATAMI_OFFSET_A, &STITCH_TATAMI::dOffsetA, FieldUnit::Plain, FRACTION, 0.01, 2),
-        Fields::Member(IDC_TATAMI_OFFSET_B, &STITCH_TATAMI::dOffsetB, FieldUnit::Plain, FRACTION, 0.01, 2),
+        Fields::Member(IDC_TATAMI_OFFSET_A, &STITCH_TATAMI::dOffsetA, FieldUnit::Plain, FRACTION, 0.01, 2)
+            .Named(LoadLanguageStringCopy(IDS_TATAMI_OFFSET_A_LABEL)),
+        Fields::Member(IDC_TATAMI_OFFSET_B, &STITCH_TATAMI::dOffsetB, FieldUnit::Plain, FRACTION, 0.01, 2)
+            .Named(LoadLanguageStringCopy(IDS_TATAMI_OFFSET_B_LABEL)),
         Fields::Member(IDC_TATAMI_SPLIT_ANGLE, &STITCH_TATAMI::dSplitAngle, FieldUnit::Angle, TATAMI_SPLIT_ANGLE, 1.0,
                        0),
     };

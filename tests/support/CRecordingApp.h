@@ -18,6 +18,8 @@ public:
     std::vector<std::wstring> m_messages;
     UINT m_nLastType = 0;       // the type code (buttons, icon) of the last message box
     std::deque<int> m_answers;  // answers to the next message boxes; IDOK when empty
+    // While set, a message box is recorded and then shown for real, and the modal hook drives it.
+    bool m_bShowBoxes = false;
 };
 
 // The application object of SorvaneTestApp.

@@ -1,8 +1,15 @@
 #include "CScriptHook.h"
 
+#include "RealInput.h"
+
 void CScriptHook::OnModalIdle(const AFX_MODAL_INFO& info)
 {
     ++m_nIdleCalls;
+    if (m_bEnterOnMessageBoxes && info.nKind == afxModalMessageBox)
+    {
+        QueueKey(VK_RETURN);
+        return;
+    }
     if (m_onIdle)
         m_onIdle(info);
 }

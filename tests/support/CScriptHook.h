@@ -9,6 +9,8 @@ class CScriptHook : public CModalHook
 {
 public:
     std::function<void(const AFX_MODAL_INFO&)> m_onIdle;
+    // A message box shown for real (CRecordingApp::m_bShowBoxes) is closed with a real Enter, before m_onIdle.
+    bool m_bEnterOnMessageBoxes = false;
     std::function<BOOL(const AFX_MODAL_INFO&, INT_PTR&)> m_answer;
     int m_nIdleCalls = 0;
     bool m_bTimedOut = false;

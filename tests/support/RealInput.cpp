@@ -18,13 +18,31 @@ void SendMouse(DWORD dwFlags)
     Send(input);
 }
 
-void SendKey(WORD wVk, DWORD dwFlags)
+INPUT KeyInput(WORD wVk, DWORD dwFlags)
 {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = wVk;
     input.ki.dwFlags = dwFlags;
-    Send(input);
+    return input;
+}
+
+void SendKey(WORD wVk, DWORD dwFlags)
+{
+    Send(KeyInput(wVk, dwFlags));
+}
+
+WORD KeyOf(wchar_t ch)
+{
+    switch (ch)
+    {
+    case L'.':
+        return VK_OEM_PERIOD;
+    case L'-':
+        return VK_OEM_MINUS;
+    default:
+        return static_cast<WORD>(ch);
+    }
 }
 }  // namespace
 
@@ -47,6 +65,18 @@ void PressKey(WORD wVk)
 {
     SendKey(wVk, 0);
     SendKey(wVk, KEYEVENTF_KEYUP);
+}
+
+void QueueKey(WORD wVk)
+{
+    INPUT inputs[] = {KeyInput(wVk, 0), KeyInput(wVk, KEYEVENTF_KEYUP)};
+    ::SendInput(2, inputs, sizeof(INPUT));
+}
+
+void TypeKeys(const wchar_t* pszText)
+{
+    for (const wchar_t* p = pszText; *p != L'\0'; ++p)
+        PressKey(KeyOf(*p));
 }
 
 namespace

@@ -11,6 +11,11 @@
 void ClickWithPointer(HWND hButton);
 // Presses and releases a key.
 void PressKey(WORD wVk);
+// The same, left in the queue for a modal loop of Windows' own (a message box's) to take: that loop's dialog keys
+// see it, which a handling here would pass by.
+void QueueKey(WORD wVk);
+// Types the text with real keys: digits, '.' and '-'.
+void TypeKeys(const wchar_t* pszText);
 // Moves the pointer to the screen point and clicks there with the left (or right) button.
 void ClickAt(POINT screen, bool bRight = false);
 // Presses the left button at one screen point, moves the pointer to the other in steps and releases it there.

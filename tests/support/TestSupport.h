@@ -9,6 +9,7 @@
 #include "Clipboard.h"
 #include "ControlText.h"
 #include "ExplorerDialogs.h"
+#include "FieldInput.h"
 #include "FrameClass.h"
 #include "MessagePump.h"
 #include "RealInput.h"

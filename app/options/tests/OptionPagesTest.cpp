@@ -298,26 +298,24 @@ TEST_F(OptionPagesTest, RecommendedValuesAndRadiosAndResolutionBounds)
         EXPECT_EQ(BST_CHECKED, page.IsDlgButtonChecked(IDC_OPTSYS_MILLIMETRE));
         EXPECT_EQ(BST_CHECKED, page.IsDlgButtonChecked(IDC_OPTSYS_SQUARE));
         EXPECT_EQ(BST_UNCHECKED, page.IsDlgButtonChecked(IDC_OPTSYS_SNAP_GRID));
-        EXPECT_EQ(CString(L"65"), TextOf(page.m_fields.Edit(IDC_OPTSYS_RESOLUTION)));
-        // 29 and 201 show the bound and refuse the next OK once; 30 and 200 pass.
-        struct Case
+        CGeneralEdit& resolution = page.m_fields.Edit(IDC_OPTSYS_RESOLUTION);
+        EXPECT_EQ(CString(L"65"), TextOf(resolution));
+        // 29 and 201 are refused by a click on OK, naming the field, and stay as typed; 200 and 30 pass.
+        for (const wchar_t* pszTyped : {L"29", L"201"})
         {
-            const wchar_t* pszTyped;
-            const wchar_t* pszShown;
-            bool bRefused;
-        } cases[] = {{L"29", L"30", true}, {L"201", L"200", true}, {L"200", L"200", false}, {L"30", L"30", false}};
-        for (const Case& c : cases)
-        {
-            TypeAndLeave(sheet, page.m_fields.Edit(IDC_OPTSYS_RESOLUTION), c.pszTyped);
-            EXPECT_EQ(CString(c.pszShown), TextOf(page.m_fields.Edit(IDC_OPTSYS_RESOLUTION))) << c.pszTyped;
-            EXPECT_EQ(c.bRefused ? 0 : 1, page.m_bCanApply) << c.pszTyped;
-            if (c.bRefused)
-            {
-                Ok(sheet);
-                EXPECT_TRUE(IsSheetOpen(sheet)) << c.pszTyped;
-            }
+            TestApp().m_messages.clear();
+            ClickAndRetype(resolution, pszTyped);
+            ClickWithPointer(SheetButton(sheet, IDOK));
+            EXPECT_TRUE(IsSheetOpen(sheet)) << pszTyped;
+            EXPECT_EQ(CString(pszTyped), TextOf(resolution)) << pszTyped;
+            EXPECT_EQ(std::vector<std::wstring>{L"分辨率：请输入一个介于 30 和 200 之间的数字。"}, TestApp().m_messages)
+                << pszTyped;
+            EXPECT_EQ(&resolution, CWnd::GetFocus());
         }
-        Ok(sheet);
+        resolution.SetWindowText(L"200");
+        EXPECT_TRUE(resolution.Confirm());
+        ClickAndRetype(resolution, L"30");
+        ClickWithPointer(SheetButton(sheet, IDOK));
     });
     ASSERT_EQ(IDOK, nResult);
     OPTIONSYS_DATA stored;
@@ -423,15 +421,16 @@ TEST_F(OptionPagesTest, GridSpacingInEveryUnit)
         const wchar_t* pszShown;
         const wchar_t* pszTyped;  // nullptr: left as shown
         double dStored;
-        const wchar_t* pszSaid = nullptr;  // the refusal of a typed value, which the field then shows at its bound
+        const wchar_t* pszSaid = nullptr;       // the refusal of the typed value at OK
+        const wchar_t* pszCorrected = nullptr;  // then typed after a click back into the field
     } cases[] = {
         {MILLIMETRE, 10.0, L"10", nullptr, 10.0},
         {CENTIMETRE, 10.0, L"1.00", nullptr, 10.0},
         {INCH, 10.0, L"0.39", nullptr, 10.0},
         {CENTIMETRE, 10.0, L"1.00", L"0.5", 5.0},
-        {MILLIMETRE, 10.0, L"10", L"0.5", 1.0, L"x间距：请输入一个不小于 1 的数字。"},
+        {MILLIMETRE, 10.0, L"10", L"0.5", 1.0, L"x间距：请输入一个不小于 1 的数字。", L"1"},
         {MILLIMETRE, 10.0, L"10", L"5", 5.0},
-        {INCH, 10.0, L"0.39", L"0.01", 1.0, L"x间距：请输入一个不小于 0.04 的数字。"},
+        {INCH, 10.0, L"0.39", L"0.01", 0.04 * 25.4, L"x间距：请输入一个不小于 0.04 的数字。", L"0.04"},
     };
     for (const Case& c : cases)
     {
@@ -443,17 +442,23 @@ TEST_F(OptionPagesTest, GridSpacingInEveryUnit)
         CGridSettingDlg dialog;
         dialog.SetGridSpacing(options);
         const INT_PTR nResult = RunDialog(dialog, [&] {
-            EXPECT_EQ(CString(c.pszShown), TextOf(dialog.m_fields.Edit(IDC_GRID_X))) << c.dScale;
+            CGeneralEdit& x = dialog.m_fields.Edit(IDC_GRID_X);
+            EXPECT_EQ(CString(c.pszShown), TextOf(x)) << c.dScale;
             if (c.pszTyped != nullptr)
             {
-                dialog.m_fields.Edit(IDC_GRID_X).SetFocus();
-                dialog.m_fields.Edit(IDC_GRID_X).SetWindowText(c.pszTyped);
-                dialog.m_fields.Edit(IDC_GRID_Y).SetFocus();
-                Pump();
+                x.SetFocus();
+                x.SetWindowText(c.pszTyped);
             }
             if (c.dScale == INCH)
                 SaveScreenshot(dialog.m_hWnd, L"grid-settings");
-            PressButton(dialog.GetDlgItem(IDOK)->m_hWnd);
+            ClickWithPointer(dialog.GetDlgItem(IDOK)->m_hWnd);
+            if (c.pszCorrected == nullptr)
+                return;
+            EXPECT_TRUE(dialog.IsWindowVisible()) << "OK refused";
+            EXPECT_EQ(CString(c.pszTyped), TextOf(x));
+            EXPECT_EQ(&x, CWnd::GetFocus());
+            ClickAndRetype(x, c.pszCorrected);
+            ClickWithPointer(dialog.GetDlgItem(IDOK)->m_hWnd);
         });
         ASSERT_EQ(IDOK, nResult) << c.dScale;
         dialog.GetGridSpacing(options);

@@ -5,6 +5,7 @@
 #include "CFontSignDlg.h"
 #include "CObjParaSheet.h"
 #include "CRecordingApp.h"
+#include "FieldRefusal.h"
 #include "LetteringIds.h"
 #include "LiboraTest.h"
 #include "Needlora.h"
@@ -343,7 +344,7 @@ TEST_F(LetteringPagesTest, ConversionDialog)
     inches.SetFontInfo(&font);
     ASSERT_EQ(IDOK, RunDialog(inches, [&] {
         EXPECT_EQ(CString(L"0.10"), TextOf(inches.m_fields.Edit(IDC_CONVERT_JOIN_T)));
-        EXPECT_NEAR(0.3937, inches.m_fields.Edit(IDC_CONVERT_JOIN_T).GetMax(), 1e-4);
+        EXPECT_NEAR(0.39, inches.m_fields.Edit(IDC_CONVERT_JOIN_T).GetMax(), 1e-4) << "10 mm is 0.3937 in";
         PressButton(inches.GetDlgItem(IDOK)->m_hWnd);
     }));
     FONT_INFO stored = font;
@@ -523,13 +524,11 @@ TEST_F(LetteringPagesTest, FieldsKeepTheirBounds)
             EXPECT_NEAR(field.dMax, edit.GetMax(), 1e-5) << field.nID;
             if (field.nID == IDC_FONT_HEIGHT)
                 continue;  // a new height moves the lengths' bounds
+            SCOPED_TRACE(field.nID);
             CString strTyped;
             strTyped.Format(L"%g", field.dMax + 1.0);
-            TypeAndLeave(sheet, edit, strTyped);
-            EXPECT_NEAR(field.dMax, _wtof(TextOf(edit)), 0.01) << field.nID;
-            EXPECT_EQ(&edit, CWnd::GetFocus()) << field.nID;
-            Ok(sheet);
-            EXPECT_TRUE(IsSheetOpen(sheet)) << field.nID << ": the next OK is refused once";
+            ExpectOkRefuses(sheet, edit, strTyped);
+            ClickAndRetype(edit, edit.FormatValue(field.dMax));
         }
         PressButton(SheetButton(sheet, IDCANCEL));
     }));
@@ -555,13 +554,14 @@ TEST_F(LetteringPagesTest, FieldsKeepTheirBounds)
             TestApp().m_messages.clear();
             CString strTyped;
             strTyped.Format(L"%g", pField->dMax + 1.0);
-            edit.SetFocus();
             edit.SetWindowText(strTyped);
-            dialog.GetDlgItem(IDCANCEL)->SetFocus();
-            Pump();
-            EXPECT_EQ(1u, TestApp().m_messages.size()) << pField->nID << ": the bound's message";
-            EXPECT_NEAR(pField->dMax, _wtof(TextOf(edit)), 0.01) << pField->nID;
+            ClickWithPointer(dialog.GetDlgItem(IDOK)->m_hWnd);
+            EXPECT_TRUE(dialog.IsWindowVisible()) << pField->nID << ": OK refused";
+            ASSERT_EQ(1u, TestApp().m_messages.size()) << pField->nID << ": the refusal";
+            EXPECT_EQ(0u, TestApp().m_messages[0].find(std::wstring(edit.GetLabel()) + L"：")) << pField->nID;
+            EXPECT_EQ(strTyped, TextOf(edit)) << pField->nID;
             EXPECT_EQ(&edit, CWnd::GetFocus()) << pField->nID;
+            ClickAndRetype(edit, edit.FormatValue(pField->dMax));
         }
         PressButton(dialog.GetDlgItem(IDCANCEL)->m_hWnd);
     };

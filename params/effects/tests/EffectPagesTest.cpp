@@ -295,8 +295,9 @@ TEST_F(EffectPagesTest, SheetHasTenTabsNoApplyAndItsCaption)
         const int APPLY_BUTTON = 0x3021;  // the Apply button of Windows' sheets
         CWnd* pApply = sheet.GetDlgItem(APPLY_BUTTON);
         EXPECT_TRUE(pApply == nullptr || !pApply->IsWindowVisible());
-        // A command that is no click on OK (the default key's, with the focus in a field) is swallowed.
-        sheet.m_pageAutoJump.m_fields.Edit(IDC_AUTOJUMP_JUMP).SetFocus();
+        // A command that is no click on OK (the default key's, with the focus outside a numeric field) is
+        // swallowed.
+        ::SetFocus(SheetTabs(sheet));
         sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(SheetButton(sheet, IDOK)));
         sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         Pump();
@@ -315,8 +316,8 @@ TEST_F(EffectPagesTest, FieldsShowTheDisplayUnitAndAVisitChangesNothing)
         const wchar_t* pszShown;
         const wchar_t* pszTyped;  // nullptr: the field is only looked at
         double dStored;
-    } cases[] = {{INCH, 7.0, L"0.28", nullptr, 7.0},
-                 {INCH, 7.0, L"0.28", L"0.20", 5.08},
+    } cases[] = {{INCH, 7.0, L"0.27", nullptr, 7.0},  // 0.2756 in: the largest 0.0x the field takes
+                 {INCH, 7.0, L"0.27", L"0.20", 5.08},
                  {CENTIMETRE, 6.3, L"0.63", nullptr, 6.3},
                  {CENTIMETRE, 6.3, L"0.63", L"0.5", 5.0}};
     for (const Case& c : cases)
@@ -383,9 +384,16 @@ TEST_F(EffectPagesTest, TypedCountsLevelsAndPercentagesStoreAsTheRecordHoldsThem
         page.m_listMethod.GetLBText(page.m_listMethod.GetCurSel(), strMethod);
         EXPECT_EQ(CString(L"随机自动短针步"), strMethod);
         page.m_listCount.SetWindowText(L"4");
-        Enter(sheet, page.m_fields.Edit(IDC_SHORT_FIRST + 1), L"120");
-        EXPECT_EQ(CString(L"100"), TextOf(page.m_fields.Edit(IDC_SHORT_FIRST + 1)));
-        EXPECT_EQ(&page.m_fields.Edit(IDC_SHORT_FIRST + 1), CWnd::GetFocus());
+        CGeneralEdit& fraction = page.m_fields.Edit(IDC_SHORT_FIRST + 1);
+        Enter(sheet, fraction, L"120");
+        EXPECT_EQ(CString(L"120"), TextOf(fraction)) << "leaving the field keeps what was typed";
+        ClickWithPointer(SheetButton(sheet, IDOK));
+        EXPECT_TRUE(IsSheetOpen(sheet)) << "the short-stitch field is out of range: OK refused";
+        EXPECT_EQ(1, sheet.GetActiveIndex());
+        EXPECT_EQ(std::vector<std::wstring>{L"ID 2 第1针迹：请输入一个介于 50 和 100 之间的数字。"},
+                  TestApp().m_messages);
+        EXPECT_EQ(&fraction, CWnd::GetFocus());
+        ClickAndRetype(fraction, L"100");
 
         sheet.SetActivePage(5);
         Enter(sheet, sheet.m_pageSawtooth.m_fields.Edit(IDC_SAWTOOTH_LEVEL), L"10");
@@ -394,9 +402,6 @@ TEST_F(EffectPagesTest, TypedCountsLevelsAndPercentagesStoreAsTheRecordHoldsThem
         sheet.m_pageUnderlay.GetDlgItem(IDC_UNDERLAY_VERTICAL_COUNT)->SetFocus();
         sheet.m_pageUnderlay.m_fields.Edit(IDC_UNDERLAY_MARGIN).SetFocus();
         EXPECT_EQ(300, sheet.m_pageUnderlay.m_nCount);
-        ClickOk(sheet);
-        EXPECT_TRUE(IsSheetOpen(sheet)) << "the short-stitch field was left out of range: one OK refused";
-        EXPECT_EQ(1, sheet.GetActiveIndex()) << "showing the page that refused";
         ClickOk(sheet);
     });
     ASSERT_EQ(IDOK, nResult);

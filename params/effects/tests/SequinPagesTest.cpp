@@ -5,6 +5,7 @@
 #include "CEffectSheet.h"
 #include "CSequinSchemeDlg.h"
 #include "EffectsIds.h"
+#include "FieldRefusal.h"
 #include "ModalPageFixture.h"
 #include "Needlora.h"
 #include "SequinsIds.h"
@@ -199,11 +200,13 @@ TEST_F(SequinPagesTest, EmptyListsShowTheConstructedEntryAndTheLoadedMaximumBoun
         EXPECT_FALSE(page.GetDlgItem(IDC_SEQUIN_DELETE)->IsWindowEnabled());
         EXPECT_EQ(15, page.m_listSchemes.GetCount());
         TypeAndLeave(sheet, page.m_fields.Edit(IDC_SEQUIN_MAX), L"10");
-        TypeAndLeave(sheet, page.m_fields.Edit(IDC_SEQUIN_MIN), L"9");
-        EXPECT_EQ(CString(L"5.00"), TextOf(page.m_fields.Edit(IDC_SEQUIN_MIN))) << "bounded by the maximum as loaded";
-        TypeAndLeave(sheet, page.m_fields.Edit(IDC_SEQUIN_MIN), L"2");
-        TypeAndLeave(sheet, page.m_fields.Edit(IDC_SEQUIN_FLAT), L"7");
-        EXPECT_EQ(CString(L"5.00"), TextOf(page.m_fields.Edit(IDC_SEQUIN_FLAT)));
+        for (UINT nID : {IDC_SEQUIN_MIN, IDC_SEQUIN_FLAT})
+        {
+            CGeneralEdit& field = page.m_fields.Edit(nID);
+            EXPECT_EQ(CString(L"5.00"), field.FormatValue(field.GetMax())) << "bounded by the maximum as loaded";
+            ExpectOkRefuses(sheet, field, L"7");
+            ClickAndRetype(field, L"2");
+        }
         PressButton(SheetButton(sheet, IDCANCEL));
     });
 
@@ -283,7 +286,7 @@ TEST_F(SequinPagesTest, RepeatRowsFollowTheSchemesTheEditorsChanged)
               Spacings(stored.lstScheme));
 }
 
-TEST_F(SequinPagesTest, EveryStitchFieldOutOfRangeIsBoundedAndRefusesOk)
+TEST_F(SequinPagesTest, EveryStitchFieldOutOfRangeIsRefusedAtOk)
 {
     struct Row
     {
@@ -297,15 +300,13 @@ TEST_F(SequinPagesTest, EveryStitchFieldOutOfRangeIsBoundedAndRefusesOk)
     Run(sheet, SEQUIN_PAGE, [&] {
         for (const Row& row : rows)
         {
-            CWnd* pField = sheet.m_pageSequin.GetDlgItem(row.nID);
-            for (const auto& entry : {std::pair<const wchar_t*, const wchar_t*>{L"9999", row.pszMax},
-                                      {L"-9999", row.pszMin}})
-            {
-                TypeAndLeave(sheet, *pField, entry.first);
-                EXPECT_EQ(std::wstring(entry.second), std::wstring(TextOf(*pField).GetString())) << row.nID;
-                PressButton(SheetButton(sheet, IDOK));
-                EXPECT_TRUE(IsSheetOpen(sheet)) << row.nID << ": the next OK is refused";
-            }
+            SCOPED_TRACE(row.nID);
+            CGeneralEdit& field = sheet.m_pageSequin.m_fields.Edit(row.nID);
+            EXPECT_EQ(CString(row.pszMax), field.FormatValue(field.GetMax()));
+            EXPECT_EQ(CString(row.pszMin), field.FormatValue(field.GetMin()));
+            for (const wchar_t* pszTyped : {L"9999", L"-9999"})
+                ExpectOkRefuses(sheet, field, pszTyped);
+            ClickAndRetype(field, row.pszMax);
         }
         PressButton(SheetButton(sheet, IDCANCEL));
     });

@@ -1,8 +1,11 @@
 // The object sheet under real pointer and keyboard input (runs alone: it moves the pointer and takes the focus):
-// only a click on OK or Cancel closes it, or Space on OK reached with Tab; Enter and Esc in a field of an embedded
-// page leave it open, also after an earlier sheet closed under the pointer.
+// only a click on OK or Cancel closes it, Space on OK reached with Tab, or Enter in a numeric field (of an embedded
+// page too), which confirms it as OK does; Esc in a field leaves it open, also after an earlier sheet closed under
+// the pointer. A value out of range is refused at the first OK, and the field keeps what the user typed.
 #include "CObjParaSheet.h"
 #include "CRecordingApp.h"
+#include "FieldRefusal.h"
+#include "SheetsIds.h"
 #include "StitchesIds.h"
 #include "TestSupport.h"
 
@@ -44,22 +47,55 @@ protected:
 };
 }  // namespace
 
-TEST_F(SheetInputTest, EnterAndEscInAFieldLeaveTheSheetOpen)
+TEST_F(SheetInputTest, EscInAFieldLeavesTheSheetOpenAndEnterConfirmsIt)
 {
     Sheet s;
-    bool bOpenAfterEnter = false, bOpenAfterEsc = false;
+    bool bOpenAfterEsc = false, bOpenAfterEnter = false;
     const INT_PTR nResult = Run(s, [&] {
         SatinSpacing(s).SetFocus();
-        PressKey(VK_RETURN);
-        bOpenAfterEnter = IsSheetOpen(s.sheet);
         PressKey(VK_ESCAPE);
         bOpenAfterEsc = IsSheetOpen(s.sheet);
-        if (bOpenAfterEsc)
+        SatinSpacing(s).SetWindowText(L"0.5");
+        PressKey(VK_RETURN);
+        bOpenAfterEnter = IsSheetOpen(s.sheet);
+        if (bOpenAfterEnter)
             ClickWithPointer(SheetButton(s.sheet, IDCANCEL));
     });
-    EXPECT_TRUE(bOpenAfterEnter);
     EXPECT_TRUE(bOpenAfterEsc);
-    EXPECT_EQ(IDCANCEL, nResult);
+    EXPECT_FALSE(bOpenAfterEnter);
+    EXPECT_EQ(IDOK, nResult);
+    STITCH_FILL stored;
+    s.sheet.m_pageFillStitch.GetPara(stored);
+    EXPECT_EQ(0.5, stored.satin.dSpacing);
+}
+
+// 通用, 宽度 2000.01 typed with the keys and a click on OK: the message names the field and its range (shown as the
+// user sees it, and closed with Enter), the field keeps 2000.01, selected, with the focus, and nothing is stored. A
+// second OK is refused as well; a click back into the field, 2000 typed and OK close the sheet with it.
+TEST_F(SheetInputTest, OneOkRefusesAWidthOutOfRangeAndTheCorrectionIsTaken)
+{
+    TestApp().m_messages.clear();
+    TestApp().m_bShowBoxes = true;
+    m_hook.m_bEnterOnMessageBoxes = true;
+    CObjParaSheet sheet(L"对象属性", nullptr, 0);
+    OBJ_COMMON loaded;
+    loaded.dWidth = 40.0;
+    loaded.dHeight = 20.0;
+    loaded.dScaleX = loaded.dScaleY = 1.0;
+    sheet.m_pageGeneral.SetPara(loaded);
+    const INT_PTR nResult = RunSheet(m_hook, sheet, 0, [&] {
+        CGeneralEdit& width = sheet.m_pageGeneral.m_fields.Edit(IDC_GENERAL_WIDTH);
+        ExpectTypedValueRefusedTwice(sheet, width, L"2000.01", L"宽度：请输入一个介于 0.01 和 2000.00 之间的数字。");
+        ClickAndRetype(width, L"2000");
+        ClickWithPointer(SheetButton(sheet, IDOK));
+        if (IsSheetOpen(sheet))
+            ClickWithPointer(SheetButton(sheet, IDCANCEL));
+    });
+    TestApp().m_bShowBoxes = false;
+    EXPECT_EQ(IDOK, nResult);
+    OBJ_COMMON stored = loaded;
+    sheet.m_pageGeneral.GetPara(stored);
+    EXPECT_EQ(2000.0, stored.dWidth);
 }
 
 TEST_F(SheetInputTest, ClicksCloseSheetAfterSheet)

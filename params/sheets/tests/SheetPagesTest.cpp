@@ -7,6 +7,7 @@
 #include "COptionSheet.h"
 #include "CPrintSheet.h"
 #include "CRecordingApp.h"
+#include "FieldRefusal.h"
 #include "ParameterArchive.h"
 #include "RecordBytes.h"
 #include "SheetsIds.h"
@@ -233,8 +234,9 @@ TEST_F(SheetPagesTest, SheetsHaveNoApplyTheirTabsAndPassOnlyClicks)
         const int APPLY_BUTTON = 0x3021;
         CWnd* pApply = s.sheet.GetDlgItem(APPLY_BUTTON);
         EXPECT_TRUE(pApply == nullptr || !pApply->IsWindowVisible());
-        // The default key's command with the focus in a field, and Cancel's without its button, are swallowed.
-        s.general.m_fields.Edit(IDC_GENERAL_WIDTH).SetFocus();
+        // The default key's command with the focus outside a numeric field, and Cancel's without its button, are
+        // swallowed.
+        ::SetFocus(SheetTabs(s.sheet));
         s.sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                             reinterpret_cast<LPARAM>(SheetButton(s.sheet, IDOK)));
         s.sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -514,7 +516,7 @@ TEST_F(SheetPagesTest, AppliqueKeepsItsSetsAndRatioPairs)
             bool bSet;
             double dMax2;
         } looks[] = {{{L"间距", L"记数"}, false, false, 50.0},
-                     {{L"长度", L"偏移"}, true, false, ToUserUnit(30.0)},
+                     {{L"长度", L"偏移"}, true, false, ShownBound(ToUserUnit(30.0), 2, false)},
                      {{L"间距", L"平针数目"}, true, true, 50.0},
                      {{L"间距", L"记数"}, true, true, 50.0}};
         for (int nStitch : {3, 1, 0, 2})
@@ -561,7 +563,9 @@ TEST_F(SheetPagesTest, AppliqueKeepsItsSetsAndRatioPairs)
     EXPECT_EQ(2.0, stored.enchase.dECharSpacing);
 }
 
-TEST_F(SheetPagesTest, EveryFieldKeepsItsBoundsAndRefusesTheNextOkOnce)
+// Every field refuses a value beyond its bounds at one click on OK, naming itself and its range, keeps what was
+// typed and takes a correction typed after a click back into it.
+TEST_F(SheetPagesTest, EveryFieldKeepsItsBoundsAndOneOkRefusesAValueBeyondThem)
 {
     g_dUnitScale = CENTIMETRE;
     ObjectSheet s(ObjectSheet::GENERAL | ObjectSheet::LINK | ObjectSheet::SPECIAL, -1);
@@ -648,29 +652,23 @@ TEST_F(SheetPagesTest, EveryFieldKeepsItsBoundsAndRefusesTheNextOkOnce)
             }
             CGeneralEdit& edit = *static_cast<CGeneralEdit*>(pOwner->GetDlgItem(field.nID));
             const double dScale = field.bLength ? CENTIMETRE : 1.0;
+            const double dLow = ShownBound(field.dMin * dScale, field.nDecimals, true);
+            const double dHigh = ShownBound(field.dMax * dScale, field.nDecimals, false);
             EXPECT_EQ(field.nDecimals, edit.GetDecimals()) << field.nID;
-            EXPECT_NEAR(field.dMin * dScale, edit.GetMin(), 0.00001) << field.nID;
-            EXPECT_NEAR(field.dMax * dScale, edit.GetMax(), 0.00001) << field.nID;
-            std::vector<double> beyond = {field.dMax * dScale + 1.0};
+            EXPECT_NEAR(dLow, edit.GetMin(), 0.00001) << field.nID;
+            EXPECT_NEAR(dHigh, edit.GetMax(), 0.00001) << field.nID;
+            std::vector<double> beyond = {dHigh + 1.0};
             if (field.dMin > 0.0)
                 beyond.push_back(0.0);
-            CBasePage& sheetPage = *static_cast<CBasePage*>(s.sheet.GetPage(field.nPage));
             for (double dTyped : beyond)
             {
+                SCOPED_TRACE(testing::Message() << field.nID << " " << dTyped);
                 CString strTyped;
                 strTyped.Format(L"%g", dTyped);
-                TypeAndLeave(s.sheet, edit, strTyped);
-                const double dBound = dTyped > field.dMin * dScale ? field.dMax * dScale : field.dMin * dScale;
-                EXPECT_NEAR(dBound, _wtof(TextOf(edit)), 0.06) << field.nID << " " << dTyped;
-                EXPECT_EQ(&edit, CWnd::GetFocus()) << field.nID;
-                EXPECT_EQ(0, sheetPage.m_bCanApply) << field.nID;
-                // OK from another tab: refused once, showing the page of the field.
-                s.sheet.SetActivePage(field.nPage == 0 ? 1 : 0);
-                PressButton(SheetButton(s.sheet, IDOK));
-                EXPECT_TRUE(IsSheetOpen(s.sheet)) << field.nID << ": one OK refused";
-                EXPECT_EQ(field.nPage, s.sheet.GetActiveIndex()) << field.nID;
-                EXPECT_EQ(1, sheetPage.m_bCanApply) << field.nID;
+                ExpectOkRefuses(s.sheet, edit, strTyped);
             }
+            ClickAndRetype(edit, edit.FormatValue(dHigh));
+            EXPECT_TRUE(edit.Confirm()) << field.nID;
         }
         // The centre width of 250 mm is refused; an offset ratio of 1.00 is accepted and 1.01 is not.
         g_dUnitScale = MILLIMETRE;
@@ -699,7 +697,7 @@ TEST_F(SheetPagesTest, CentreInputTakesItsRangesExactly)
             Ok(s);
             bClosedAtOnce = !IsSheetOpen(s.sheet);
             if (!bClosedAtOnce)
-                Ok(s);
+                Cancel(s);
         });
         EXPECT_EQ(c.bAccepted, bClosedAtOnce) << c.nID << " " << CStringA(c.pszTyped).GetString();
     }

@@ -6,6 +6,7 @@
 #include "CObjParaSheet.h"
 #include "CPatterndlg.h"
 #include "CRecordingApp.h"
+#include "FieldRefusal.h"
 #include "Libora.h"
 #include "LiboraTest.h"
 #include "MotifsIds.h"
@@ -631,7 +632,9 @@ TEST_F(StitchPagesTest, AutoSpacingTableKeepsOkAndDropsCancel)
     }
 }
 
-TEST_F(StitchPagesTest, EveryFieldKeepsItsBoundsAndRefusesTheNextOkOnce)
+// Every field refuses a value beyond its bounds at one click on OK, naming itself and its range, keeps what was
+// typed and takes a correction typed after a click back into it.
+TEST_F(StitchPagesTest, EveryFieldKeepsItsBoundsAndOneOkRefusesAValueBeyondThem)
 {
     g_dUnitScale = CENTIMETRE;
     STITCH_FILL loaded = OddFill();
@@ -711,25 +714,23 @@ TEST_F(StitchPagesTest, EveryFieldKeepsItsBoundsAndRefusesTheNextOkOnce)
                 Choose(host.m_pageTatami.m_listOffsetType, field.nOffsetType);
             CGeneralEdit& edit = *static_cast<CGeneralEdit*>(field.pPage->GetDlgItem(field.nID));
             const double dScale = field.bLength ? CENTIMETRE : 1.0;
+            const double dLow = ShownBound(field.dMin * dScale, field.nDecimals, true);
+            const double dHigh = ShownBound(field.dMax * dScale, field.nDecimals, false);
             EXPECT_EQ(field.nDecimals, edit.GetDecimals()) << field.nID;
-            EXPECT_NEAR(field.dMin * dScale, edit.GetMin(), 0.00001) << field.nID;
-            EXPECT_NEAR(field.dMax * dScale, edit.GetMax(), 0.00001) << field.nID;
-            std::vector<double> beyond = {field.dMax * dScale + 1.0};
+            EXPECT_NEAR(dLow, edit.GetMin(), 0.00001) << field.nID;
+            EXPECT_NEAR(dHigh, edit.GetMax(), 0.00001) << field.nID;
+            std::vector<double> beyond = {dHigh + 1.0};
             if (field.dMin > 0.0)
                 beyond.push_back(0.0);
             for (double dTyped : beyond)
             {
+                SCOPED_TRACE(testing::Message() << field.nID << " " << dTyped);
                 CString strTyped;
                 strTyped.Format(L"%g", dTyped);
-                TypeAndLeave(fill.sheet, edit, strTyped);
-                const double dBound = dTyped > field.dMin * dScale ? field.dMax * dScale : field.dMin * dScale;
-                EXPECT_NEAR(dBound, _wtof(TextOf(edit)), 0.006) << field.nID << " " << dTyped;
-                EXPECT_EQ(&edit, CWnd::GetFocus()) << field.nID;
-                EXPECT_EQ(0, host.m_bCanApply) << field.nID;
-                PressButton(SheetButton(fill.sheet, IDOK));
-                EXPECT_TRUE(IsSheetOpen(fill.sheet)) << field.nID << ": one OK refused";
-                EXPECT_EQ(1, host.m_bCanApply) << field.nID;
+                ExpectOkRefuses(fill.sheet, edit, strTyped);
             }
+            ClickAndRetype(edit, edit.FormatValue(dHigh));
+            EXPECT_TRUE(edit.Confirm()) << field.nID;
         }
         PressButton(SheetButton(fill.sheet, IDCANCEL));
     });

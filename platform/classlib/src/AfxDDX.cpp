@@ -1,5 +1,6 @@
 #include "ClassLibWin.h"
 #include "ClassLibWinRes.h"
+#include "WndThreadState.h"
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -22,10 +23,26 @@ void SetTextIfChanged(HWND hWnd, LPCTSTR lpszText)
         ::SetWindowTextW(hWnd, lpszText);
 }
 
+// A field left for a click on another control (whose handler saves the dialog) is left inside that control's mouse
+// press: a message box there would leave the control pressed, holding the mouse and the keys. The exchange fails
+// quietly, the focus stays where the click put it, and the click that confirms the dialog (on a release) tells it.
+bool IsLeftForAMousePress()
+{
+    const bool bButtonDown = ::GetKeyState(VK_LBUTTON) < 0 || ::GetKeyState(VK_RBUTTON) < 0;
+    return bButtonDown && CWndThreadState::Get().hWndLeftField != NULL;
+}
+
+[[noreturn]] void Refuse(CDataExchange* pDX, const CString& strMessage)
+{
+    if (IsLeftForAMousePress())
+        AfxThrowUserException();
+    AfxMessageBox(strMessage, MB_ICONEXCLAMATION);
+    pDX->Fail();
+}
+
 [[noreturn]] void FailWith(CDataExchange* pDX, const CString& strPrompt)
 {
-    AfxMessageBox(AfxFieldPrompt(pDX->GetLastControl(), strPrompt), MB_ICONEXCLAMATION);
-    pDX->Fail();
+    Refuse(pDX, AfxFieldPrompt(AfxFieldLabel(pDX->GetLastControl()), strPrompt));
 }
 
 [[noreturn]] void FailWith(CDataExchange* pDX, UINT nIDPrompt)
@@ -115,8 +132,7 @@ void ExchangeReal(CDataExchange* pDX, int nIDC, T& value, double dMax, LPCWSTR p
 
 void FailRange(CDataExchange* pDX, const CString& strMin, const CString& strMax)
 {
-    AfxMessageBox(AfxRangePrompt(pDX->GetLastControl(), strMin, strMax), MB_ICONEXCLAMATION);
-    pDX->Fail();
+    Refuse(pDX, AfxRangePrompt(AfxFieldLabel(pDX->GetLastControl()), strMin, strMax));
 }
 
 CString Filled(UINT nIDFormat, const CString& strFirst, const CString& strSecond = CString())
@@ -141,9 +157,17 @@ bool IsStaticText(HWND hWnd)
     return IsClass(hWnd, L"Static") && (nType <= SS_RIGHT || nType == SS_SIMPLE || nType == SS_LEFTNOWORDWRAP);
 }
 
-// The static text just before the control in the tab order (spin buttons between them do not count); a control
-// that follows another control has no label of its own. "&Width:" and "宽度(&W)：" give "Width" and "宽度".
-CString LabelOf(HWND hWndCtrl)
+BOOL IsRadioButton(HWND hWnd)
+{
+    return (::SendMessageW(hWnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0;
+}
+
+const wchar_t kIntegerFormat[] = L"%I64d";
+const wchar_t kDoubleFormat[] = L"%.15g";
+const wchar_t kFloatFormat[] = L"%.6g";
+}  // namespace
+
+CString AFXAPI AfxFieldLabel(HWND hWndCtrl)
 {
     HWND hWnd = hWndCtrl != NULL ? ::GetWindow(hWndCtrl, GW_HWNDPREV) : NULL;
     while (hWnd != NULL && IsClass(hWnd, UPDOWN_CLASSW))
@@ -157,28 +181,22 @@ CString LabelOf(HWND hWndCtrl)
     return strLabel.Trim();
 }
 
-BOOL IsRadioButton(HWND hWnd)
+CString AFXAPI AfxFieldPrompt(const CString& strLabel, const CString& strPrompt)
 {
-    return (::SendMessageW(hWnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0;
-}
-
-const wchar_t kIntegerFormat[] = L"%I64d";
-const wchar_t kDoubleFormat[] = L"%.15g";
-const wchar_t kFloatFormat[] = L"%.6g";
-}  // namespace
-
-CString AFXAPI AfxFieldPrompt(HWND hWndCtrl, const CString& strPrompt)
-{
-    const CString strLabel = LabelOf(hWndCtrl);
     return strLabel.IsEmpty() ? strPrompt : Filled(IDS_CLW_FIELD_PROMPT, strLabel, strPrompt);
 }
 
-CString AFXAPI AfxRangePrompt(HWND hWndCtrl, const CString& strMin, const CString& strMax)
+CString AFXAPI AfxRangePrompt(const CString& strLabel, const CString& strMin, const CString& strMax)
 {
     const CString strRange = strMax.IsEmpty()   ? Filled(IDS_CLW_RANGE_MIN, strMin)
                              : strMin.IsEmpty() ? Filled(IDS_CLW_RANGE_MAX, strMax)
                                                 : Filled(IDS_CLW_RANGE, strMin, strMax);
-    return AfxFieldPrompt(hWndCtrl, strRange);
+    return AfxFieldPrompt(strLabel, strRange);
+}
+
+CString AFXAPI AfxNumberPrompt(const CString& strLabel)
+{
+    return AfxFieldPrompt(strLabel, Filled(IDS_CLW_PARSE_REAL, CString()));
 }
 
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value)

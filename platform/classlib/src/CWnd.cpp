@@ -370,11 +370,17 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         RouteCommand(nID, (int)CN_UPDATE_COMMAND_UI, &probe, NULL);
         return probe.m_bEnabled ? RouteCommand(nID, CN_COMMAND, NULL, NULL) : TRUE;
     }
-    if (CWndThreadState::Get().hWndLockout == m_hWnd)
+    CWndThreadState& state = CWndThreadState::Get();
+    if (state.hWndLockout == m_hWnd)
         return TRUE;  // raised by this window's own data exchange
-    if (ReflectToChild(hWndCtrl, WM_COMMAND, wParam, lParam, NULL))
-        return TRUE;
-    return OnCmdMsg(nID, HIWORD(wParam), NULL, NULL);
+    // What the handlers of a field being left refuse knows it (see AfxDDX).
+    const HWND hWndOldLeft = state.hWndLeftField;
+    if (HIWORD(wParam) == EN_KILLFOCUS)
+        state.hWndLeftField = hWndCtrl;
+    const BOOL bHandled =
+        ReflectToChild(hWndCtrl, WM_COMMAND, wParam, lParam, NULL) || OnCmdMsg(nID, HIWORD(wParam), NULL, NULL);
+    state.hWndLeftField = hWndOldLeft;
+    return bHandled;
 }
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)

@@ -1,7 +1,8 @@
 // Dialogs from resources: data exchange both ways, validation failures, modal runs through the
-// test hook, and modeless pre-translation (runs alone: failures move the keyboard focus).
+// test hook, and modeless pre-translation (runs alone: failures move the keyboard focus, and the pointer clicks).
 #include "MessagePump.h"
 #include "ModalScript.h"
+#include "RealInput.h"
 #include "TestApp.h"
 #include "WinTestsRes.h"
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ public:
     int m_nListIndex = 2;
     CString m_strCombo = L"绿";
     bool m_bRangeCheck = false;
+    bool m_bSaveOnLeaving = false;  // leaving IDC_DOUBLE saves the dialog, as a live-editing dialog does
     int m_nTextChanges = 0;
 
 protected:
@@ -63,11 +65,17 @@ protected:
         DDX_CBString(pDX, IDC_EDIT_COMBO, m_strCombo);
     }
     afx_msg void OnTextChange() { m_nTextChanges++; }
+    afx_msg void OnDoubleLeft()
+    {
+        if (m_bSaveOnLeaving)
+            UpdateData(TRUE);
+    }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CExchangeDlg, CDialog)
     ON_EN_CHANGE(IDC_TEXT, &CExchangeDlg::OnTextChange)
+    ON_EN_KILLFOCUS(IDC_DOUBLE, &CExchangeDlg::OnDoubleLeft)
 END_MESSAGE_MAP()
 
 CString TextOf(CWnd& wnd, int nID)
@@ -229,6 +237,35 @@ TEST_F(DialogTest, RangeCheckNamesTheFieldAndShowsTheBoundsAsLoadingWritesThem)
     m_dlg.SetDlgItemText(IDC_DOUBLE, L"200");
     EXPECT_TRUE(m_dlg.UpdateData(TRUE));
     EXPECT_EQ(200.0, m_dlg.m_dDouble);
+}
+
+// A click on another control takes the focus from a field whose handler saves the dialog: inside that mouse press
+// the refusal is not told (a message box there would run while the pressed control holds the mouse) and the focus
+// stays where the click put it. The click on OK, which comes on a release, tells it; leaving the field with the
+// keyboard tells it too.
+TEST_F(DialogTest, ARefusalInsideAMousePressWaitsForTheClickThatConfirms)
+{
+    m_dlg.m_bSaveOnLeaving = true;
+    CWnd& field = *m_dlg.GetDlgItem(IDC_DOUBLE);
+    field.SetFocus();
+    m_dlg.SetDlgItemText(IDC_DOUBLE, L"12a");
+    for (int nClicked : {IDC_CHECK, IDC_TEXT})
+    {
+        field.SetFocus();
+        ClickWithPointer(m_dlg.GetDlgItem(nClicked)->m_hWnd);
+        EXPECT_TRUE(TheTestApp().m_messages.empty()) << nClicked;
+        EXPECT_EQ(m_dlg.GetDlgItem(nClicked)->m_hWnd, ::GetFocus()) << nClicked << ": the click keeps the focus";
+        EXPECT_EQ(nullptr, ::GetCapture()) << nClicked;
+    }
+    ClickWithPointer(m_dlg.GetDlgItem(IDOK)->m_hWnd);
+    EXPECT_EQ(std::vector<std::wstring>{L"宽度：请输入一个数字。"}, TheTestApp().m_messages);
+    EXPECT_TRUE(m_dlg.IsWindowVisible()) << "OK refused";
+    EXPECT_EQ(field.m_hWnd, ::GetFocus());
+    EXPECT_EQ(MAKELONG(0, 3), (DWORD)field.SendMessage(EM_GETSEL)) << "the text selected";
+    PressKey(VK_TAB);
+    EXPECT_EQ(2u, TheTestApp().m_messages.size()) << "leaving with the keyboard tells at once";
+    EXPECT_EQ(field.m_hWnd, ::GetFocus());
+    m_dlg.m_bSaveOnLeaving = false;
 }
 
 TEST_F(DialogTest, ChangeNotificationsOfTheExchangeItselfAreNotDispatched)

@@ -1,0 +1,20 @@
+#include "FieldInput.h"
+
+#include "RealInput.h"
+
+void ClickAndRetype(CWnd& field, const wchar_t* pszText)
+{
+    CRect rect;
+    field.GetWindowRect(&rect);
+    ClickAt(POINT{rect.left + 8, rect.CenterPoint().y});
+    PressKey(VK_END);
+    PressKeys({VK_SHIFT, VK_HOME});
+    TypeKeys(pszText);
+}
+
+bool IsAllSelected(CWnd& field)
+{
+    DWORD dwStart = 0, dwEnd = 0;
+    field.SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&dwStart), reinterpret_cast<LPARAM>(&dwEnd));
+    return dwStart == 0 && static_cast<int>(dwEnd) == field.GetWindowTextLength();
+}
