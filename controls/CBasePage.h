@@ -1,5 +1,5 @@
 #pragma once
-// The base of the property pages that hold numeric fields. Leaving the page (another tab, OK, Enter in a field)
+// The base of the property pages that hold numeric fields. Leaving the page (another tab or OK)
 // confirms its fields, and those of the page it shows inside it: a field that holds no number or one out of range
 // is refused, naming it, and the page stays with the field in front. A page may also live inside another page (a
 // host that shows one of several parameter sets): its sheet is then its host's, and the host stands for it in the

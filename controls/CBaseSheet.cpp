@@ -1,6 +1,5 @@
 #include "CBaseSheet.h"
 
-#include "CGeneralEdit.h"
 #include "Localisation.h"
 
 IMPLEMENT_DYNAMIC(CBaseSheet, CPropertySheet)
@@ -34,14 +33,7 @@ BOOL CBaseSheet::OnInitDialog()
 // asks only that the button itself reported the click while it has the focus.
 BOOL CBaseSheet::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (!IsClickOnOkOrCancel(wParam, lParam) && !IsEnterInNumericField(wParam))
+    if (!IsClickOnOkOrCancel(wParam, lParam))
         return TRUE;
     return CPropertySheet::OnCommand(wParam, lParam);
-}
-
-bool CBaseSheet::IsEnterInNumericField(WPARAM wParam) const
-{
-    CWnd* pFocus = GetFocus();
-    return LOWORD(wParam) == IDOK && pFocus != NULL && pFocus->IsKindOf(RUNTIME_CLASS(CGeneralEdit)) &&
-           ::IsChild(m_hWnd, pFocus->m_hWnd);
 }

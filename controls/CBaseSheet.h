@@ -1,8 +1,7 @@
 #pragma once
 // The base of the program's property sheets: no Apply button, the sheet's own texts from section 102 of the
-// language file, and only a click on OK or Cancel, or Enter in a numeric field (which confirms as OK does), closes
-// it; Enter elsewhere and Esc leave it open. The derived sheets hold their pages as members, declared in tab
-// order, so they are destroyed in reverse order.
+// language file, and only a click on OK or Cancel closes it (Enter and Esc in a field leave it open). The
+// derived sheets hold their pages as members, declared in tab order, so they are destroyed in reverse order.
 #include "ClassLib.h"
 
 class CBaseSheet : public CPropertySheet
@@ -19,10 +18,7 @@ public:
     BOOL OnInitDialog() override;
 
 protected:
-    // Passes a command on only when it is a click on OK or Cancel, or OK from Enter in a numeric field.
+    // Passes a command on only when it is a click on OK or Cancel.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-
-private:
-    bool IsEnterInNumericField(WPARAM wParam) const;
     DECLARE_MESSAGE_MAP()
 };

@@ -450,25 +450,28 @@ TEST_F(GeneralEditTest, OneOkInASheetRefusesNamingTheFieldAndTheNextGoodOkCloses
     EXPECT_DOUBLE_EQ(42.0, page.m_dFirst);
 }
 
-TEST_F(GeneralEditTest, EnterInASheetsFieldConfirmsAsOkDoes)
+// Enter in a sheet's field neither closes the sheet nor stores anything, whatever the field holds.
+TEST_F(GeneralEditTest, EnterInASheetsFieldLeavesItOpenAndStoresNothing)
 {
     CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
+    const double dBefore = page.m_dFirst;
+    bool bOpenAfterEnter = false;
     const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
-        page.First().SetFocus();
-        page.First().SetSel(0, -1);
-        TypeKeys(L"95");
-        PressKey(VK_RETURN);
-        EXPECT_TRUE(IsSheetOpen(sheet));
-        EXPECT_EQ(std::vector<std::wstring>{L"第一：请输入一个介于 1 和 90 之间的数字。"}, TestApp().m_messages);
-        EXPECT_EQ(CString(L"95"), TextOf(page.First()));
-        EXPECT_TRUE(IsAllSelected(page.First()));
-        TypeKeys(L"42");
-        PressKey(VK_RETURN);
-        if (IsSheetOpen(sheet))
+        for (const wchar_t* pszTyped : {L"95", L"42"})
+        {
+            page.First().SetFocus();
+            page.First().SetSel(0, -1);
+            TypeKeys(pszTyped);
+            PressKey(VK_RETURN);
+        }
+        bOpenAfterEnter = IsSheetOpen(sheet);
+        EXPECT_TRUE(TestApp().m_messages.empty());
+        if (bOpenAfterEnter)
             PressButton(SheetButton(sheet, IDCANCEL));
     });
-    EXPECT_EQ(IDOK, nResult);
-    EXPECT_DOUBLE_EQ(42.0, page.m_dFirst);
+    EXPECT_TRUE(bOpenAfterEnter);
+    EXPECT_EQ(IDCANCEL, nResult);
+    EXPECT_DOUBLE_EQ(dBefore, page.m_dFirst);
 }
 
 TEST_F(GeneralEditTest, AnotherTabIsRefusedWhileAFieldIsOutOfRange)

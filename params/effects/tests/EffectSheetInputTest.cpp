@@ -1,6 +1,6 @@
 // The stitch-effect sheet under real pointer and keyboard input (runs alone: it moves the pointer and takes the
-// focus): only a click on OK or Cancel, or Enter in a numeric field, closes it, also after an earlier sheet closed
-// under the pointer; a value out of range is refused at the first OK.
+// focus): only a click on OK or Cancel closes it, also after an earlier sheet closed under the pointer; a value out
+// of range is refused at the first OK.
 #include "CEffectSheet.h"
 #include "CRecordingApp.h"
 #include "EffectsIds.h"
@@ -41,26 +41,26 @@ protected:
 
 // 自动跳针, 最大长度 999 typed with the keys and a click on OK: the message names the field and its range (shown as the
 // user sees it, and closed with Enter), the field keeps 999, selected, with the focus. A second OK is refused as
-// well; Esc leaves the sheet open, and Enter after a good value confirms it.
-TEST_F(EffectSheetInputTest, OneOkRefusesAMaximumLengthOutOfRangeAndEnterConfirmsTheCorrection)
+// well; Enter and Esc in the field leave the sheet open, and OK after a good value closes it with that value.
+TEST_F(EffectSheetInputTest, OneOkRefusesAMaximumLengthOutOfRangeAndTheCorrectionIsTaken)
 {
     TestApp().m_messages.clear();
     TestApp().m_bShowBoxes = true;
     m_hook.m_bEnterOnMessageBoxes = true;
     CEffectSheet sheet(L"针迹效果", nullptr, 0);
-    bool bOpenAfterEsc = false;
+    bool bOpenAfterKeys = false;
     const INT_PTR nResult = Run(sheet, [&] {
         CGeneralEdit& maximum = sheet.m_pageAutoJump.m_fields.Edit(IDC_AUTOJUMP_MAX);
         ExpectTypedValueRefusedTwice(sheet, maximum, L"999", L"最大长度：请输入一个介于 0.30 和 12.10 之间的数字。");
-        PressKey(VK_ESCAPE);
-        bOpenAfterEsc = IsSheetOpen(sheet);
         TypeKeys(L"12.1");
         PressKey(VK_RETURN);
-        if (IsSheetOpen(sheet))
-            ClickWithPointer(SheetButton(sheet, IDCANCEL));
+        PressKey(VK_ESCAPE);
+        bOpenAfterKeys = IsSheetOpen(sheet);
+        if (bOpenAfterKeys)
+            ClickWithPointer(SheetButton(sheet, IDOK));
     });
     TestApp().m_bShowBoxes = false;
-    EXPECT_TRUE(bOpenAfterEsc);
+    EXPECT_TRUE(bOpenAfterKeys);
     EXPECT_EQ(IDOK, nResult);
     EFFECT_AUTOJUMP stored;
     sheet.m_pageAutoJump.GetPara(stored);

@@ -1,7 +1,7 @@
 // The object sheet under real pointer and keyboard input (runs alone: it moves the pointer and takes the focus):
-// only a click on OK or Cancel closes it, Space on OK reached with Tab, or Enter in a numeric field (of an embedded
-// page too), which confirms it as OK does; Esc in a field leaves it open, also after an earlier sheet closed under
-// the pointer. A value out of range is refused at the first OK, and the field keeps what the user typed.
+// only a click on OK or Cancel closes it, or Space on OK reached with Tab; Enter and Esc in a field of an embedded
+// page leave it open, also after an earlier sheet closed under the pointer. A value out of range is refused at the
+// first OK, and the field keeps what the user typed.
 #include "CObjParaSheet.h"
 #include "CRecordingApp.h"
 #include "FieldRefusal.h"
@@ -47,22 +47,22 @@ protected:
 };
 }  // namespace
 
-TEST_F(SheetInputTest, EscInAFieldLeavesTheSheetOpenAndEnterConfirmsIt)
+TEST_F(SheetInputTest, EnterAndEscInAFieldLeaveTheSheetOpen)
 {
     Sheet s;
-    bool bOpenAfterEsc = false, bOpenAfterEnter = false;
+    bool bOpenAfterEnter = false, bOpenAfterEsc = false;
     const INT_PTR nResult = Run(s, [&] {
         SatinSpacing(s).SetFocus();
-        PressKey(VK_ESCAPE);
-        bOpenAfterEsc = IsSheetOpen(s.sheet);
         SatinSpacing(s).SetWindowText(L"0.5");
         PressKey(VK_RETURN);
         bOpenAfterEnter = IsSheetOpen(s.sheet);
-        if (bOpenAfterEnter)
-            ClickWithPointer(SheetButton(s.sheet, IDCANCEL));
+        PressKey(VK_ESCAPE);
+        bOpenAfterEsc = IsSheetOpen(s.sheet);
+        if (bOpenAfterEsc)
+            ClickWithPointer(SheetButton(s.sheet, IDOK));
     });
+    EXPECT_TRUE(bOpenAfterEnter);
     EXPECT_TRUE(bOpenAfterEsc);
-    EXPECT_FALSE(bOpenAfterEnter);
     EXPECT_EQ(IDOK, nResult);
     STITCH_FILL stored;
     s.sheet.m_pageFillStitch.GetPara(stored);
