@@ -13,6 +13,7 @@ IMPLEMENT_DYNCREATE(CGeneralEdit, CEdit)
 BEGIN_MESSAGE_MAP(CGeneralEdit, CEdit)
     ON_WM_CREATE()
     ON_WM_CHAR()
+    ON_WM_ENABLE()
 END_MESSAGE_MAP()
 
 namespace
@@ -253,7 +254,16 @@ int CGeneralEdit::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_Spin.Create(WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS, CRect(0, 0, 3, 6), pParent, SPIN_ID);
     m_Spin.SetBuddy(this);
     m_Spin.SetAccel(4, m_Accel);
+    m_Spin.EnableWindow(IsWindowEnabled());
     return 0;
+}
+
+// The spin button is a window of its own: a greyed field would otherwise still step by its arrows.
+void CGeneralEdit::OnEnable(BOOL bEnable)
+{
+    CEdit::OnEnable(bEnable);
+    if (m_Spin.m_hWnd != NULL)
+        m_Spin.EnableWindow(bEnable);
 }
 
 void CGeneralEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -76,6 +76,7 @@ protected:
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnEnable(BOOL bEnable);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -347,6 +347,13 @@ TEST_F(GeneralEditTest, SpinStepsByTheStepWithinTheBounds)
         EXPECT_EQ(c.nResult, dlg.SendMessage(WM_NOTIFY, CGeneralEdit::SPIN_ID, reinterpret_cast<LPARAM>(&notify)));
         EXPECT_EQ(CString(c.pszAfter), TextOf(dlg.m_second)) << "delta " << c.nDelta;
     }
+
+    // A greyed field's arrows are greyed with it, so it cannot be stepped.
+    dlg.m_second.EnableWindow(FALSE);
+    EXPECT_FALSE(dlg.m_second.m_Spin.IsWindowEnabled());
+    EXPECT_TRUE(dlg.m_first.m_Spin.IsWindowEnabled());
+    dlg.m_second.EnableWindow(TRUE);
+    EXPECT_TRUE(dlg.m_second.m_Spin.IsWindowEnabled());
     dlg.DestroyWindow();
 
     // The step's text is cut after the decimals, not rounded.

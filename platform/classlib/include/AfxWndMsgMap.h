@@ -65,6 +65,14 @@ BOOL EraseBkgnd(CCmdTarget* p, const AFX_DISPATCH& d)
     return TRUE;
 }
 template <class T, auto F>
+BOOL Enable(CCmdTarget* p, const AFX_DISPATCH& d)
+{
+    void (T::*f)(BOOL) = F;
+    (static_cast<T*>(p)->*f)((BOOL)d.wParam);
+    *d.pResult = 0;
+    return TRUE;
+}
+template <class T, auto F>
 BOOL ShowWindow(CCmdTarget* p, const AFX_DISPATCH& d)
 {
     void (T::*f)(BOOL, UINT) = F;
@@ -242,6 +250,7 @@ BOOL DropFiles(CCmdTarget* p, const AFX_DISPATCH& d)
 #define ON_WM_NCPAINT() AFX_WM_ENTRY(WM_NCPAINT, Void, OnNcPaint)
 #define ON_WM_ERASEBKGND() AFX_WM_ENTRY(WM_ERASEBKGND, EraseBkgnd, OnEraseBkgnd)
 #define ON_WM_SYSCOLORCHANGE() AFX_WM_ENTRY(WM_SYSCOLORCHANGE, Void, OnSysColorChange)
+#define ON_WM_ENABLE() AFX_WM_ENTRY(WM_ENABLE, Enable, OnEnable)
 #define ON_WM_SHOWWINDOW() AFX_WM_ENTRY(WM_SHOWWINDOW, ShowWindow, OnShowWindow)
 #define ON_WM_WINDOWPOSCHANGING() AFX_WM_ENTRY(WM_WINDOWPOSCHANGING, WindowPos, OnWindowPosChanging)
 #define ON_WM_WINDOWPOSCHANGED() AFX_WM_ENTRY(WM_WINDOWPOSCHANGED, WindowPos, OnWindowPosChanged)

@@ -81,6 +81,11 @@ void CWnd::OnSysColorChange()
     Default();
 }
 
+void CWnd::OnEnable(BOOL)
+{
+    Default();
+}
+
 void CWnd::OnShowWindow(BOOL, UINT)
 {
     Default();
