@@ -223,8 +223,27 @@ void CUnderlay::Zigzag(const SatinRails& rails, std::vector<FillStitch>& out) co
 
 void CUnderlay::Vertical(const SatinRails& rails, std::vector<FillStitch>& out) const
 {
-    const int nCount = m_record.byVerticalCount;
-    const std::vector<double> fractions = CSatinStitcher::EvenFractions(rails.dLength, Step(m_record.dVerticalLength));
+    Lengthwise(rails, m_record.byVerticalCount, Step(m_record.dVerticalLength), 0.0, out);
+}
+
+void CUnderlay::ColumnEdgeRun(const SatinRails& rails, const std::vector<CPolyline>& outline,
+                              std::vector<FillStitch>& out) const
+{
+    const double dInset = Length(m_record.dEdgeInset);
+    if (COutlineOffset::Inset(outline, dInset).empty())
+        Lengthwise(rails, 1, Step(m_record.dEdgeLength), dInset, out);
+    else
+        EdgeRun(outline, out);
+}
+
+void CUnderlay::Lengthwise(const SatinRails& rails, int nCount, double dStep, double dEnds,
+                           std::vector<FillStitch>& out) const
+{
+    // Kept off the ends as far as the column's length allows (a quarter of it at most).
+    const double dOff = rails.dLength > 0.0 ? std::min(dEnds / rails.dLength, 0.25) : 0.0;
+    std::vector<double> fractions = CSatinStitcher::EvenFractions(rails.dLength * (1.0 - 2.0 * dOff), dStep);
+    for (double& f : fractions)
+        f = dOff + f * (1.0 - 2.0 * dOff);
     const std::vector<double> lengths = CSatinStitcher::Lengths(rails);
     std::vector<DPoint> points;
     for (int nLine = 1; nLine <= nCount; ++nLine)
@@ -254,7 +273,7 @@ std::vector<FillStitch> CUnderlay::Column(const SatinRails& rails) const
     const double dx = (endA.x + endB.x - startA.x - startB.x) / 2.0, dy = (endA.y + endB.y - startA.y - startB.y) / 2.0;
     const double dDirection = dx != 0.0 || dy != 0.0 ? std::atan2(dy, dx) * 180.0 / PI : 0.0;
     if (Sews(m_record.bEdgeRun))
-        EdgeRun(outline, out);
+        ColumnEdgeRun(rails, outline, out);
     if (Sews(m_record.bTatami))
         Tatami(COutlineOffset::Inset(outline, m_dMargin), dDirection, out);
     if (Sews(m_record.bZigzag))

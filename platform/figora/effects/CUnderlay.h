@@ -1,7 +1,8 @@
 #pragma once
 // Underlay, sewn before an object's top stitches in its colour. Each kind sews only when the master flag and
 // its own are on, in the record's order, and starts with a jump from where the one before ended:
-// - edge run: a run at its length along the outline inset by its inset;
+// - edge run: a run at its length along the outline inset by its inset; a satin column too narrow for the inset
+//   outline is run along its middle instead, the inset short of its ends;
 // - tatami: rows at its spacing and length, at the fill angle plus its angle, inside the outline inset by the
 //   X margin (as every kind but the edge run); a satin column's fill angle is its overall direction. The gap
 //   type shapes each turn from one row to the next at the outline: 0 (chisel) the rows end on the outline and
@@ -43,6 +44,12 @@ private:
     std::vector<FillStitch> GridLayer(const std::vector<CPolyline>& inset, double dAngle, double dOther) const;
     void Zigzag(const SatinRails& rails, std::vector<FillStitch>& out) const;
     void Vertical(const SatinRails& rails, std::vector<FillStitch>& out) const;
+    void ColumnEdgeRun(const SatinRails& rails, const std::vector<CPolyline>& outline,
+                       std::vector<FillStitch>& out) const;
+    // nCount runs along the column at steps of dStep, at equal fractions of its width, each the other way round,
+    // dEnds short of its ends.
+    void Lengthwise(const SatinRails& rails, int nCount, double dStep, double dEnds,
+                    std::vector<FillStitch>& out) const;
     // The points across the column at fraction f, moved towards each other by the X margin.
     void Across(const SatinRails& rails, const std::vector<double>& lengths, double f, DPoint& a, DPoint& b) const;
     static void Append(const std::vector<FillStitch>& part, std::vector<FillStitch>& out);
