@@ -180,9 +180,26 @@ std::vector<char> CFigoraEngine::HiddenStitches() const
         return std::vector<char>();
     std::vector<int> starts;
     std::vector<char> hidden(DesignStitches(&starts).size(), 0);
+    // Each sewn object's own stitches [first, end) in sewing order; the links lie between them.
+    struct Body
+    {
+        int nFirst, nEnd;
+        bool bHidden;
+    };
+    std::vector<Body> bodies;
     for (size_t i = 0; i < m_objects.size(); ++i)
-        if (m_objects[i]->bHidden && starts[i] >= 0)
-            std::fill_n(hidden.begin() + starts[i], m_objects[i]->stitches.size(), 1);
+        if (starts[i] >= 0)
+            bodies.push_back(
+                Body{starts[i], starts[i] + static_cast<int>(m_objects[i]->stitches.size()), m_objects[i]->bHidden});
+    for (size_t k = 0; k < bodies.size(); ++k)
+    {
+        if (!bodies[k].bHidden)
+            continue;
+        // With the links into it and out of it, which would end in mid-air.
+        const int nFrom = k > 0 ? bodies[k - 1].nEnd : bodies[k].nFirst;
+        const int nTo = k + 1 < bodies.size() ? bodies[k + 1].nFirst : bodies[k].nEnd;
+        std::fill(hidden.begin() + nFrom, hidden.begin() + nTo, 1);
+    }
     return hidden;
 }
 

@@ -58,7 +58,8 @@ public:
     const std::vector<std::unique_ptr<CDesignObject>>& Objects() const { return m_objects; }
     // For changes of the order: call RecordStep first.
     ObjectList& MutableObjects() { return m_objects; }
-    // Per stitch of DesignStitches: 1 where it belongs to a hidden object's own stitches; empty when none is hidden.
+    // Per stitch of DesignStitches: 1 where it belongs to a hidden object's own stitches or to the links into and out
+    // of it; empty when none is hidden.
     std::vector<char> HiddenStitches() const;
     void Append(std::unique_ptr<CDesignObject> object) { m_objects.push_back(std::move(object)); }
     // The backdrop pictures, painted in this order under the design.

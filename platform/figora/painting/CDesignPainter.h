@@ -134,7 +134,8 @@ private:
     bool m_bMarks = true;
     bool m_bDimmed = false;  // threads blend halfway into the background
     CPixelCanvas* m_pCanvas = nullptr;  // the memory bitmap while Paint runs
-    // Per design stitch, set for the hidden objects' own stitches: the view leaves them out, pictures keep them.
+    // Per design stitch, set for the hidden objects' own stitches and their links: the view leaves them out,
+    // pictures keep them.
     std::vector<char> m_hidden;
     bool IsHidden(size_t nStitch) const { return nStitch < m_hidden.size() && m_hidden[nStitch] != 0; }
     std::map<std::tuple<int, COLORREF, int>, HPEN> m_pens;
