@@ -449,7 +449,7 @@ bool CLetterStitcher::Place(const DPoint& p, const DPoint& other, const DPoint* 
     return false;
 }
 
-void CLetterStitcher::KeepApart(std::vector<SatinRung>& rungs, CNeedlePoints placed, const DPoint* pBefore)
+void CLetterStitcher::KeepApart(std::vector<SatinRung>& rungs, CNeedlePoints& placed, const DPoint* pBefore)
 {
     std::vector<SatinRung> kept;
     DPoint before = pBefore != nullptr ? *pBefore : DPoint{};
@@ -460,7 +460,10 @@ void CLetterStitcher::KeepApart(std::vector<SatinRung>& rungs, CNeedlePoints pla
         if (rung.bHalf)  // its one needle point
         {
             if (!bBefore || std::hypot(rung.a.x - before.x, rung.a.y - before.y) >= placed.Spacing())
+            {
                 kept.push_back(rung);
+                placed.Add(rung.a);
+            }
             continue;
         }
         if (!Place(rung.a, rung.b, bBefore ? &before : nullptr, placed, moved.a) ||
@@ -492,7 +495,7 @@ void CLetterStitcher::MergeShort(std::vector<STITCH_PT>& stitches, double dSpaci
 
 size_t CLetterStitcher::SewColumn(const CDesignObject& region, const std::vector<CStrokeColumns::Column>& columns,
                                   const CColumnTour& tour, const CColumnTour::Step& step, double dOverlap,
-                                  const std::vector<char>& sewn, double dTravel, const CNeedlePoints& placed,
+                                  const std::vector<char>& sewn, double dTravel, CNeedlePoints& placed,
                                   std::vector<STITCH_PT>& out)
 {
     const CStrokeColumns::Column& column = columns[step.nColumn];
@@ -563,9 +566,7 @@ void CLetterStitcher::ThinRuns(std::vector<STITCH_PT>& out, size_t nFrom, size_t
 {
     const std::vector<STITCH_PT> added(out.begin() + static_cast<std::ptrdiff_t>(nFrom), out.end());
     out.resize(nFrom);
-    // The top stitches stay as they are; the runs under them give way.
-    for (size_t i = nTop; i < nFrom + added.size(); ++i)
-        placed.Add(DPoint{added[i - nFrom].x, added[i - nFrom].y});
+    // The top stitches, placed as their rungs were laid, stay as they are; the runs under them give way.
     for (size_t i = 0; i < added.size(); ++i)
     {
         const STITCH_PT& stitch = added[i];
