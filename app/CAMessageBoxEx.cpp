@@ -14,6 +14,9 @@ const int ICON_SIZE = 32;
 const int TEXT_RIGHT_MARGIN = 16;  // the frame's borders and a small gap
 const int TEXT_AFTER_ICON = 60;
 const int TEXT_NO_ICON = 10;
+const int SCREEN_MARGIN = 20;  // left free on either side of the widest box
+// As the text control draws: tabs expanded, '&' shown as it is (the control has SS_NOPREFIX).
+const UINT TEXT_FORMAT = DT_EXPANDTABS | DT_NOPREFIX;
 
 struct ButtonSetup
 {
@@ -112,28 +115,16 @@ void CAMessageBoxEx::ChooseButtons(UINT nType)
     m_nIconKind = s_iconKinds[nIcon];
 }
 
-// A prompt of several lines grows the box by its lines after the first; wrapped, every line counts as
-// wide as the widest, so no line is cut.
+// The text area is as measured (a prompt too wide for the screen comes wrapped); the box grows from its standard
+// width to hold it right of the icon, and by the lines after the first.
 CAMessageBoxEx::Layout CAMessageBoxEx::ComputeLayout(CSize sizeText, int nLineHeight) const
 {
     Layout layout = {};
-    const int w = sizeText.cx;
-    const int h = sizeText.cy;
-    layout.nWidth = 280;
-    layout.nHeight = 120;
-    CSize sizeArea(w, h);
-    if (w < 280 && m_nButtonCount >= 2)
-        layout.nWidth = m_nButtonCount * 100 + (m_bShowIcon ? 50 : 20);
-    else if (w >= 280 && w < 600)
-        layout.nWidth = w + (m_bShowIcon ? 50 : 20);
-    else if (w >= 600)
-    {
-        sizeArea = CSize(580, (w / 600 + 1) * h);
-        layout.nWidth = m_bShowIcon ? 650 : 620;
-    }
-    layout.nHeight += sizeArea.cy - nLineHeight;
+    layout.nWidth = m_nButtonCount >= 2 ? m_nButtonCount * 100 + (m_bShowIcon ? 50 : 20) : 280;
+    layout.nWidth = std::max<int>(layout.nWidth, LowestTextLeft() + sizeText.cx + TEXT_RIGHT_MARGIN);
+    layout.nHeight = 120 + sizeText.cy - nLineHeight;
     layout.rcIcon = CRect(25, 15, 25 + ICON_SIZE, 15 + ICON_SIZE);
-    layout.rcText = CRect(CPoint(TextLeft(layout.nWidth, sizeArea.cx), 25), sizeArea);
+    layout.rcText = CRect(CPoint(TextLeft(layout.nWidth, sizeText.cx), 25), sizeText);
 
     const BOOL bUsed[3] = {m_bUseButton6, m_bUseButton7, m_bUseButton2};
     const int y = layout.nHeight - 57;
@@ -155,12 +146,23 @@ CAMessageBoxEx::Layout CAMessageBoxEx::ComputeLayout(CSize sizeText, int nLineHe
 }
 
 // Centred right of the icon; an area that would run past the box's right edge moves left as far as the
-// icon column allows, so wrapped lines are not cut off.
+// icon column allows.
 int CAMessageBoxEx::TextLeft(int nBoxWidth, int nAreaWidth) const
 {
     const int xCentred = (nBoxWidth - nAreaWidth) / 2 + (m_bShowIcon ? 57 : 25);
-    const int xLowest = m_bShowIcon ? TEXT_AFTER_ICON : TEXT_NO_ICON;
-    return std::min(xCentred, std::max(nBoxWidth - TEXT_RIGHT_MARGIN - nAreaWidth, xLowest));
+    return std::min(xCentred, std::max(nBoxWidth - TEXT_RIGHT_MARGIN - nAreaWidth, LowestTextLeft()));
+}
+
+int CAMessageBoxEx::LowestTextLeft() const
+{
+    return m_bShowIcon ? TEXT_AFTER_ICON : TEXT_NO_ICON;
+}
+
+// The widest text area a box as wide as the screen allows holds.
+int CAMessageBoxEx::MaxTextWidth() const
+{
+    const int nWidestBox = ::GetSystemMetrics(SM_CXFULLSCREEN) - 2 * SCREEN_MARGIN;
+    return std::max(nWidestBox - LowestTextLeft() - TEXT_RIGHT_MARGIN, 1);
 }
 
 BOOL CAMessageBoxEx::OnInitDialog()
@@ -192,16 +194,25 @@ void CAMessageBoxEx::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
 }
 
-// Measured with the box's own device-context font, not the dialog font: the widest line and the height
-// of all lines, as the text control breaks them.
+// Measured in the font the text control draws with: the widest line and the height of all lines; a line wider than
+// the screen allows is wrapped there, as the control breaks it.
 CSize CAMessageBoxEx::MeasureText(int& nLineHeight)
 {
-    HDC hDC = ::GetDC(m_hWnd);
+    const HWND hText = ::GetDlgItem(m_hWnd, IDC_MESSAGEBOX_TEXT);
+    const HDC hDC = ::GetDC(hText);
+    const HGDIOBJ hOldFont = ::SelectObject(hDC, reinterpret_cast<HFONT>(::SendMessageW(hText, WM_GETFONT, 0, 0)));
     TEXTMETRICW tm = {};
     ::GetTextMetricsW(hDC, &tm);
     RECT rc = {0, 0, 0, 0};
-    ::DrawTextW(hDC, m_strText, m_strText.GetLength(), &rc, DT_CALCRECT | DT_EXPANDTABS);
-    ::ReleaseDC(m_hWnd, hDC);
+    ::DrawTextW(hDC, m_strText, m_strText.GetLength(), &rc, DT_CALCRECT | TEXT_FORMAT);
+    if (rc.right > MaxTextWidth())
+    {
+        rc = {0, 0, MaxTextWidth(), 0};
+        ::DrawTextW(hDC, m_strText, m_strText.GetLength(), &rc, DT_CALCRECT | DT_WORDBREAK | TEXT_FORMAT);
+        rc.right = MaxTextWidth();
+    }
+    ::SelectObject(hDC, hOldFont);
+    ::ReleaseDC(hText, hDC);
     nLineHeight = tm.tmHeight;
     return CSize(rc.right - rc.left, std::max<int>(rc.bottom - rc.top, tm.tmHeight));
 }

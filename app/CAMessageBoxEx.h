@@ -29,7 +29,7 @@ public:
     CAMessageBoxEx(LPCTSTR lpszText, UINT nType);
     virtual ~CAMessageBoxEx();
 
-    // sizeText: the widest line and the height of all lines.
+    // sizeText: the text area, the widest line (or the width lines were wrapped at) and the height of all lines.
     Layout ComputeLayout(CSize sizeText, int nLineHeight) const;
 
     int GetButtonSet() const { return m_nButtonSet; }
@@ -50,6 +50,8 @@ protected:
 private:
     void ChooseButtons(UINT nType);
     int TextLeft(int nBoxWidth, int nAreaWidth) const;
+    int LowestTextLeft() const;
+    int MaxTextWidth() const;
     CSize MeasureText(int& nLineHeight);
     void PlaceControls(const Layout& layout);
     void SetButtonTexts();

@@ -169,6 +169,8 @@ void CTessaloomApp::OnFileOpen()
     options.nOption1 = dlg.m_bPreview;
     options.nOption2 = dlg.m_bShowInfo;
     WriteOptionTsfData_Export(options);
+    // The next 打开 of this run starts from what was stored, whether or not a design is made meanwhile.
+    g_GlobePara.TakeOpenOptions(options);
     OpenChosenFile(dlg.GetPathName());
 }
 

@@ -1,6 +1,7 @@
 #include "CGdiplusPicture.h"
 
 #include "CPictureHeader.h"
+#include "CReducedPicture.h"
 
 #include <gdiplus.h>
 
@@ -13,15 +14,16 @@ const int MAX_PICTURE_PATH = 500;
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
-CGdiplusPicture::CGdiplusPicture(const CString& strPath)
+CGdiplusPicture::CGdiplusPicture(const CString& strPath, UINT nMaxWidth, UINT nMaxHeight)
 {
     // The header is read first: a decoder allocates whatever size it announces.
-    if (strPath.IsEmpty() || strPath.GetLength() > MAX_PICTURE_PATH ||
-        !CPictureHeader::OfFile(static_cast<LPCWSTR>(strPath)).IsAcceptable())
+    if (strPath.IsEmpty() || strPath.GetLength() > MAX_PICTURE_PATH)
         return;
-    GpImage* pImage = nullptr;
-    if (GdipLoadImageFromFile(strPath, &pImage) == Ok)
-        m_pImage = pImage;
+    const CPictureHeader header = CPictureHeader::OfFile(static_cast<LPCWSTR>(strPath));
+    if (header.IsRaster())
+        LoadRaster(strPath, nMaxWidth, nMaxHeight);
+    else if (header.IsAcceptable())
+        LoadMetafile(strPath);
 }
 
 CGdiplusPicture::~CGdiplusPicture()
@@ -30,36 +32,35 @@ CGdiplusPicture::~CGdiplusPicture()
         GdipDisposeImage(m_pImage);
 }
 
-UINT CGdiplusPicture::GetWidth() const
+void CGdiplusPicture::LoadRaster(const CString& strPath, UINT nMaxWidth, UINT nMaxHeight)
 {
-    UINT nWidth = 0;
-    if (m_pImage == nullptr || GdipGetImageWidth(m_pImage, &nWidth) != Ok)
-        return 0;
-    return nWidth;
+    std::unique_ptr<CReducedPicture> pixels =
+        CReducedPicture::FromFile(static_cast<LPCWSTR>(strPath), nMaxWidth, nMaxHeight);
+    GpBitmap* pBitmap = nullptr;
+    if (!pixels ||
+        GdipCreateBitmapFromScan0(static_cast<INT>(pixels->BitmapWidth()), static_cast<INT>(pixels->BitmapHeight()),
+                                  static_cast<INT>(pixels->BitmapWidth() * 4), PixelFormat32bppPARGB,
+                                  const_cast<BYTE*>(pixels->Bits()), &pBitmap) != Ok)
+        return;
+    m_pImage = pBitmap;
+    m_nWidth = pixels->Width();
+    m_nHeight = pixels->Height();
+    m_dDpiX = pixels->DpiX();
+    m_dDpiY = pixels->DpiY();
+    m_pixels = std::move(pixels);
 }
 
-UINT CGdiplusPicture::GetHeight() const
+void CGdiplusPicture::LoadMetafile(const CString& strPath)
 {
-    UINT nHeight = 0;
-    if (m_pImage == nullptr || GdipGetImageHeight(m_pImage, &nHeight) != Ok)
-        return 0;
-    return nHeight;
-}
-
-double CGdiplusPicture::GetHorizontalDpi() const
-{
-    REAL dpi = 0;
-    if (m_pImage == nullptr || GdipGetImageHorizontalResolution(m_pImage, &dpi) != Ok)
-        return 0.0;
-    return dpi;
-}
-
-double CGdiplusPicture::GetVerticalDpi() const
-{
-    REAL dpi = 0;
-    if (m_pImage == nullptr || GdipGetImageVerticalResolution(m_pImage, &dpi) != Ok)
-        return 0.0;
-    return dpi;
+    GpImage* pImage = nullptr;
+    if (GdipLoadImageFromFile(strPath, &pImage) != Ok)
+        return;
+    m_pImage = pImage;
+    REAL dpiX = 0, dpiY = 0;
+    if (GdipGetImageWidth(m_pImage, &m_nWidth) != Ok || GdipGetImageHeight(m_pImage, &m_nHeight) != Ok)
+        m_nWidth = m_nHeight = 0;
+    m_dDpiX = GdipGetImageHorizontalResolution(m_pImage, &dpiX) == Ok ? dpiX : 0.0;
+    m_dDpiY = GdipGetImageVerticalResolution(m_pImage, &dpiY) == Ok ? dpiY : 0.0;
 }
 
 void CGdiplusPicture::Draw(HDC hDC, const POINT corners[3]) const

@@ -1,32 +1,45 @@
 #pragma once
-// A picture or metafile read from a file by GDI+ (which the application starts), drawn scaled onto a
-// device context. A file whose header is refused (CPictureHeader), or that GDI+ cannot read, leaves the picture
-// empty.
+// A picture or metafile read from a file, drawn scaled onto a device context by GDI+ (which the application starts).
+// A raster picture is decoded reduced to the box it is to be drawn into (CReducedPicture), so a 64-megapixel photo
+// is never held whole at 32 bits; a metafile is read by GDI+. A file whose header is refused (CPictureHeader), or
+// that cannot be read, leaves the picture empty.
 #include "ClassLib.h"
+
+#include <memory>
 
 namespace Gdiplus
 {
 class GpImage;
 }
+class CReducedPicture;
 
 class CGdiplusPicture
 {
 public:
-    explicit CGdiplusPicture(const CString& strPath);
+    // nMaxWidth x nMaxHeight: the most pixels a raster picture keeps (the box it is drawn into).
+    CGdiplusPicture(const CString& strPath, UINT nMaxWidth, UINT nMaxHeight);
     ~CGdiplusPicture();
     CGdiplusPicture(const CGdiplusPicture&) = delete;
     CGdiplusPicture& operator=(const CGdiplusPicture&) = delete;
 
     bool IsLoaded() const { return m_pImage != nullptr; }
-    // Pixels; 0 when empty.
-    UINT GetWidth() const;
-    UINT GetHeight() const;
+    // The picture's own pixels; 0 when empty.
+    UINT GetWidth() const { return m_nWidth; }
+    UINT GetHeight() const { return m_nHeight; }
     // Dots per inch; 0 when empty or unknown.
-    double GetHorizontalDpi() const;
-    double GetVerticalDpi() const;
+    double GetHorizontalDpi() const { return m_dDpiX; }
+    double GetVerticalDpi() const { return m_dDpiY; }
     // Into the parallelogram of the upper-left, upper-right and lower-left corners.
     void Draw(HDC hDC, const POINT corners[3]) const;
 
 private:
+    void LoadRaster(const CString& strPath, UINT nMaxWidth, UINT nMaxHeight);
+    void LoadMetafile(const CString& strPath);
+
+    std::unique_ptr<CReducedPicture> m_pixels;  // a raster picture's reduced pixels, which m_pImage draws from
     Gdiplus::GpImage* m_pImage = nullptr;
+    UINT m_nWidth = 0;
+    UINT m_nHeight = 0;
+    double m_dDpiX = 0.0;
+    double m_dDpiY = 0.0;
 };

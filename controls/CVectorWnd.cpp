@@ -265,7 +265,7 @@ void CVectorWnd::RecalcLayout(CRect rect, BOOL bRedraw)
     m_nThumbStep = nLinesPerPage > 0 ? m_nThumbHeight / nLinesPerPage : 0;
     if (ScrollsByItems())
         m_nThumbHeight = std::min(std::max(m_nThumbHeight, kMinThumbHeight), std::max(0, m_nTrackHeight));
-    m_nCurSel = 0;
+    m_nCurSel = m_bPreview ? -1 : 0;
     // Fewer items than before: the first visible item comes back into range.
     if (m_nFirst >= m_nCount)
     {
@@ -685,7 +685,7 @@ void CVectorWnd::PressScrollBar(CPoint point)
 
 void CVectorWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    const int nItem = HitTestCell(point);
+    const int nItem = m_bPreview ? -1 : HitTestCell(point);
     if (nItem >= 0)
     {
         m_nCurSel = nItem;
@@ -787,7 +787,7 @@ void CVectorWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 LRESULT CVectorWnd::OnVectorCell(WPARAM wParam, LPARAM)
 {
     const int nItem = int(wParam);
-    if (nItem < 0 || nItem >= m_nCount)
+    if (m_bPreview || nItem < 0 || nItem >= m_nCount)
         return 0;
     m_nCurSel = nItem;
     RedrawFrames();

@@ -35,6 +35,9 @@ public:
     BOOL Create(CRect rect, CWnd* pParent);
     void RecalcLayout(CRect rect, BOOL bRedraw);
     void SetCurSel(int nIndex) { m_nCurSel = nIndex; }
+    // A preview (a page's thumbnail of its record's outline) shows its thumbnails and takes no pick: no cell is
+    // framed as chosen, whatever is clicked.
+    void SetPreview(bool bPreview) { m_bPreview = bPreview; }
     int GetCurSel() const { return m_nCurSel; }
     void RemoveAllItems();
     // Never the first item; the name at the same index goes too.
@@ -115,6 +118,7 @@ private:
     CSize m_sizeCell;
     int m_nPageSize = 0;
     int m_nCurSel = -1;
+    bool m_bPreview = false;
     int m_nCount = 0;
     int m_nFirst = 0;
     int m_nScrollStep = 0;

@@ -20,6 +20,7 @@
 #include <shlobj.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CTessaloomDoc, CDocument)
@@ -174,9 +175,7 @@ void CTessaloomDoc::LoadTsfOptions()
 
 void CTessaloomDoc::PublishTsfOptions()
 {
-    g_GlobePara.strLastOpenPath = m_OptionTsf.strLastPath;
-    g_GlobePara.byPreview = m_OptionTsf.nOption1 != 0;
-    g_GlobePara.byDesignInfo = m_OptionTsf.nOption2 != 0;
+    g_GlobePara.TakeOpenOptions(m_OptionTsf);
 }
 
 void CTessaloomDoc::ApplyOptionsToContext()
@@ -440,11 +439,12 @@ void CTessaloomDoc::FreeFileHead()
 
 void CTessaloomDoc::Serialize(CArchive& ar)
 {
+    m_fileDamage = FILE_DAMAGE();
     SerializeHead(ar);
-    SerializeOptionSys(ar, m_OptionSys);
+    LoadSection(ar, FILE_DAMAGE::OPTIONS, [&] { SerializeOptionSys(ar, m_OptionSys); });
     if (!SerializeData_Draw(&m_DrawContext, ar))
-        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
-    SerializeThreadList(ar);
+        RefuseFile(ar, GetFileDamage_Draw(&m_DrawContext));
+    LoadSection(ar, FILE_DAMAGE::THREADS, [&] { SerializeThreadList(ar); });
     ApplyOptionsToContext();
     DeletePens();
     CreatePens();
@@ -453,7 +453,74 @@ void CTessaloomDoc::Serialize(CArchive& ar)
 void CTessaloomDoc::SerializeHead(CArchive& ar)
 {
     if (!SerializeDataHead_Draw(&m_DrawContext, ar, m_FileHead))
-        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+        RefuseFile(ar, GetFileDamage_Draw(&m_DrawContext));
+}
+
+template <class TStep>
+void CTessaloomDoc::LoadSection(CArchive& ar, FILE_DAMAGE::Part part, TStep step)
+{
+    if (ar.IsStoring())
+        return step();
+    try
+    {
+        step();
+    }
+    catch (CException* pException)
+    {
+        pException->Delete();
+        FILE_DAMAGE where;
+        where.nPart = part;
+        RefuseFile(ar, where);
+    }
+}
+
+void CTessaloomDoc::RefuseFile(CArchive& ar, const FILE_DAMAGE& where)
+{
+    m_fileDamage = where;
+    AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+}
+
+CString CTessaloomDoc::DamageText(const FILE_DAMAGE& where)
+{
+    static const struct
+    {
+        int nPart;
+        UINT nText;
+    } texts[] = {
+        {FILE_DAMAGE::HEADER, IDS_DAMAGE_HEADER},
+        {FILE_DAMAGE::VERSION, IDS_DAMAGE_VERSION},
+        {FILE_DAMAGE::OBJECT_TYPE, IDS_DAMAGE_OBJECT_TYPE},
+        {FILE_DAMAGE::OBJECT_RECORDS, IDS_DAMAGE_OBJECT_RECORDS},
+        {FILE_DAMAGE::OBJECT_COORDINATES, IDS_DAMAGE_OBJECT_COORDINATES},
+        {FILE_DAMAGE::OBJECT_LETTERS, IDS_DAMAGE_OBJECT_LETTERS},
+        {FILE_DAMAGE::OBJECT_CUT, IDS_DAMAGE_OBJECT_CUT},
+        {FILE_DAMAGE::ARRANGEMENT, IDS_DAMAGE_ARRANGEMENT},
+        {FILE_DAMAGE::PICTURE, IDS_DAMAGE_PICTURE},
+        {FILE_DAMAGE::START_END, IDS_DAMAGE_START_END},
+        {FILE_DAMAGE::MACHINE, IDS_DAMAGE_MACHINE},
+        {FILE_DAMAGE::END, IDS_DAMAGE_END},
+        {FILE_DAMAGE::OPTIONS, IDS_DAMAGE_OPTIONS},
+        {FILE_DAMAGE::THREADS, IDS_DAMAGE_THREADS},
+    };
+    for (const auto& text : texts)
+        if (text.nPart == where.nPart)
+        {
+            CString strText = LoadLanguageStringCopy(text.nText);
+            strText.Replace(L"%1", std::to_wstring(where.nIndex).c_str());
+            return strText;
+        }
+    return CString();
+}
+
+void CTessaloomDoc::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault)
+{
+    const CString strDamage = bSaving ? CString() : DamageText(m_fileDamage);
+    if (strDamage.IsEmpty())
+        return CDocument::ReportSaveLoadException(lpszPathName, e, bSaving, nIDPDefault);
+    CString strMessage = LoadLanguageStringCopy(IDS_FILE_DAMAGED);
+    strMessage.Replace(L"%1", lpszPathName);
+    strMessage.Replace(L"%2", strDamage);
+    AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CTessaloomDoc::SerializeThreadList(CArchive& ar)

@@ -4,6 +4,7 @@
 // extension decides how it is opened and saved.
 #include "ClassLib.h"
 #include "COLOR_SELPAL.h"
+#include "FILE_DAMAGE.h"
 #include "MYCDC.h"
 #include "OPTIONSYS_DATA.h"
 #include "OPTIONTSF_DATA.h"
@@ -87,6 +88,8 @@ protected:
 
     // The file a native save writes through.
     virtual CFile* CreateSaveFile();
+    // A damaged native file is refused naming the part that is damaged, when the reader could tell.
+    virtual void ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault);
 
 private:
     void Construct();
@@ -115,7 +118,15 @@ private:
     // engine has no defaults.
     bool WriteDefaultParameters(SHARE_DATA& job);
     void SendZoomFit();
+    // A section of the document's own that is loaded: damage in it is refused as damage of that part.
+    template <class TStep>
+    void LoadSection(CArchive& ar, FILE_DAMAGE::Part part, TStep step);
+    // Refuses the file, remembering where it is damaged.
+    [[noreturn]] void RefuseFile(CArchive& ar, const FILE_DAMAGE& where);
+    // "第 12 个对象的坐标无效": the damaged part in words; empty when the reader could not tell.
+    static CString DamageText(const FILE_DAMAGE& where);
 
     int m_nConverterPolls;
     DWORD m_dwConverterPeriod;
+    FILE_DAMAGE m_fileDamage;  // where the last loading of a native file found it damaged
 };

@@ -168,9 +168,10 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_COMMAND(ID_COPY_ARC_MIRROR, &CTessaloomView::OnCopyArcMirror)
     ON_COMMAND(ID_COPY_ARC_OFFSET, &CTessaloomView::OnCopyArcOffset)
     ON_COMMAND(ID_COPY_ARC_ROTATE, &CTessaloomView::OnCopyArcRotate)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_COPY_MATRIX_MIRROR, ID_COPY_ARC_ROTATE, &CTessaloomView::OnUpdateNeedsSelection)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_COPY_MATRIX_MIRROR, ID_COPY_ARC_ROTATE, &CTessaloomView::OnUpdateCopyTool)
     ON_COMMAND(ID_STRETCH_COPY, &CTessaloomView::OnEditStretchCopy)
-    ON_UPDATE_COMMAND_UI(ID_STRETCH_COPY, &CTessaloomView::OnUpdateNeedsSelection)
+    ON_UPDATE_COMMAND_UI(ID_STRETCH_COPY, &CTessaloomView::OnUpdateCopyTool)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_PROMPT, &CTessaloomView::OnUpdatePromptPane)
     // Alignment, spacing and equal sizes.
     ON_COMMAND(ID_ALIGN_LEFT, &CTessaloomView::OnAlignLeft)
     ON_COMMAND(ID_ALIGN_RIGHT, &CTessaloomView::OnAlignRight)
@@ -621,5 +622,6 @@ void CTessaloomView::OnDestroy()
     m_pPropBar = nullptr;
     if (m_pMyCDC != nullptr && m_pMyCDC->pWnd == this)
         m_pMyCDC->pWnd = OtherViewOfDocument();
+    ClearStatusPanes();
     CScrollView::OnDestroy();
 }

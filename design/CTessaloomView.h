@@ -21,6 +21,7 @@ class CTessaloomDoc;
 class CTopToolbar;
 struct MYCDC;
 struct OPTIONSYS_DATA;
+struct ValueRange;
 
 class CTessaloomView : public CScrollView
 {
@@ -373,6 +374,8 @@ protected:
 
 private:
     void SendStatusText(UINT nPane, const CString& strText, bool bRemember);
+    // Empties the status panes as the window goes, unless another design window is in front.
+    void ClearStatusPanes();
     void ShowCurrentStitch();
     void ShowFunctionCodes();
     // The command gate: bZoom adds the text-input gate of the zoom commands.
@@ -494,6 +497,9 @@ protected:
     afx_msg void OnCopyArcOffset();
     afx_msg void OnCopyArcRotate();
     afx_msg void OnEditStretchCopy();
+    // The copy tools' commands need a selection, and the running one shows pressed.
+    afx_msg void OnUpdateCopyTool(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePromptPane(CCmdUI* pCmdUI);
 
     // Alignment, spacing and equal sizes.
     afx_msg void OnAlignLeft();
@@ -559,8 +565,12 @@ private:
     void Arrange(void (*pfnCall)(MYCDC*));
     // The selection's record; false without a context or a selection.
     bool SelectionCommon(OBJ_COMMON& common) const;
+    // The offsets of 移动... in the display unit (y upwards) that keep the selection inside the design area.
+    void AllowedMoves(ValueRange& x, ValueRange& y) const;
     // A multi-copy tool: its counts from the dialog (arc mode 1: rows only), then placed with the mouse.
     void MultiCopy(int nToolMode, int nArcMode);
+    // The command of the copy tool placed with the mouse that runs, 0 for none.
+    UINT ActiveCopyTool() const;
     // Gate B: not busy, no input running and no insert tool.
     bool EditGateOpen() const;
     // One paste call and the selection's rectangle inside a bracket, when no insert tool runs (bEdit: gate B).
@@ -705,6 +715,7 @@ private:
     int m_bSlotEnable[COLOR_SLOTS] = {};
     int m_bCurveToArc = 0;
     CString m_strStatus[STATUS_PANES];
+    bool m_bCopyToolPrompt = false;  // the prompt pane shows a copy tool's prompt instead of its text
     BYTE m_bCommonValid = 0;
     BYTE m_bObjSelected = 0;
     OBJ_COMMON m_ObjCommon;

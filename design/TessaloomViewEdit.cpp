@@ -5,6 +5,7 @@
 #include "CACParaDlg.h"
 #include "CEngineCall.h"
 #include "Figora.h"
+#include "Localisation.h"
 #include "ViewIds.h"
 #include "resource.h"
 
@@ -23,6 +24,11 @@ const int TOOL_ARC_ROTATE = 6;
 const int TOOL_ARC_MIRROR = 7;
 const int TOOL_ARC_OFFSET = 8;
 const int TOOL_STRETCH_COPY = 9;
+const int TOOL_SELECT_GUIDES = 19;
+
+// The command of each copy tool placed with the mouse, by tool mode from TOOL_MATRIX_OFFSET on.
+const UINT COPY_TOOL_COMMANDS[] = {ID_COPY_MATRIX_OFFSET, ID_COPY_MATRIX_MIRROR, ID_COPY_ARC_ROTATE,
+                                   ID_COPY_ARC_MIRROR,    ID_COPY_ARC_OFFSET,    ID_STRETCH_COPY};
 }  // namespace
 
 bool CTessaloomView::EditGateOpen() const
@@ -98,21 +104,20 @@ void CTessaloomView::OnEditSelectNone()
     if (m_pMyCDC == nullptr)
         return;
     const int nMode = m_pMyCDC->nToolMode;
-    if ((nMode == TOOL_SELECT || nMode == TOOL_SELECT_ALT) && m_pMyCDC->nInsertType == INSERT_NONE)
+    const bool bSelectTool = nMode == TOOL_SELECT || nMode == TOOL_SELECT_ALT || nMode == TOOL_SELECT_GUIDES;
+    if (bSelectTool && m_pMyCDC->nInsertType == INSERT_NONE)
     {
         CancelOtherObjSelected_Draw(m_pMyCDC);
         return;
     }
-    // An insert tool ends; a box zoom goes back to the tool it interrupted. The tool commands run as sent.
-    UINT nCommand = 0;
-    if (nMode == TOOL_SELECT || nMode == TOOL_SELECT_ALT)
-        nCommand = ID_TOOL_SELECT;
-    else if (nMode == TOOL_BOX_ZOOM)
+    // Every other tool, insert tools included, ends in the select tool; a box zoom goes back to the tool it
+    // interrupted. The tool commands run as sent.
+    UINT nCommand = ID_TOOL_SELECT;
+    if (nMode == TOOL_BOX_ZOOM)
         nCommand = m_nSavedToolMode == TOOL_RESHAPE         ? ID_TOOL_RESHAPE
                    : m_nSavedToolMode == TOOL_EDIT_STITCHES ? ID_TOOL_EDIT_STITCHES
                                                             : ID_TOOL_SELECT;
-    if (nCommand != 0)
-        SendMessage(WM_COMMAND, nCommand, 0);
+    SendMessage(WM_COMMAND, nCommand, 0);
 }
 
 void CTessaloomView::OnSelectRunObject()
@@ -135,18 +140,62 @@ void CTessaloomView::MultiCopy(int nToolMode, int nArcMode)
 {
     if (!InputBusyGateOpen())
         return;
-    CEngineCall call(this, m_pMyCDC);
-    UninitACPointList_Draw(m_pMyCDC);
-    m_pMyCDC->nToolMode = nToolMode;
     CACParaDlg dlg;
     dlg.m_nArcMode = nArcMode;
-    if (dlg.DoModal() == IDOK)
-    {
-        dlg.AdjustCounts();
-        InitACFirstMove_Draw(m_pMyCDC, dlg.m_nRows, dlg.m_nColumns);
-        SetSelectedBoundRect_Draw(m_pMyCDC);
-    }
+    // Cancel leaves the tool that ran before: a copy tool without counts would take the clicks and place nothing.
+    if (dlg.DoModal() != IDOK)
+        return;
+    dlg.AdjustCounts();
+    CEngineCall call(this, m_pMyCDC);
+    EndRunningTool();
+    UninitACPointList_Draw(m_pMyCDC);
+    m_pMyCDC->nToolMode = nToolMode;
+    m_pMyCDC->nInsertType = INSERT_NONE;
+    InitACFirstMove_Draw(m_pMyCDC, dlg.m_nRows, dlg.m_nColumns);
+    SetSelectedBoundRect_Draw(m_pMyCDC);
     Invalidate_Draw(m_pMyCDC);
+}
+
+UINT CTessaloomView::ActiveCopyTool() const
+{
+    if (m_pMyCDC == nullptr || m_pMyCDC->nInsertType != INSERT_NONE || m_pMyCDC->nToolMode < TOOL_MATRIX_OFFSET ||
+        m_pMyCDC->nToolMode > TOOL_STRETCH_COPY)
+        return 0;
+    return COPY_TOOL_COMMANDS[m_pMyCDC->nToolMode - TOOL_MATRIX_OFFSET];
+}
+
+void CTessaloomView::OnUpdateCopyTool(CCmdUI* pCmdUI)
+{
+    OnUpdateNeedsSelection(pCmdUI);
+    pCmdUI->SetCheck(ActiveCopyTool() == pCmdUI->m_nID ? 1 : 0);
+}
+
+// A copy tool running says so in the prompt pane, with how it ends; once it ends the pane shows again what it
+// showed before.
+void CTessaloomView::OnUpdatePromptPane(CCmdUI* pCmdUI)
+{
+    const UINT nTool = ActiveCopyTool();
+    if (nTool == 0)
+    {
+        if (m_bCopyToolPrompt)
+            pCmdUI->SetText(m_strStatus[STATUS_PANES - 1]);
+        m_bCopyToolPrompt = false;
+        return;
+    }
+    CString strPrompt;
+    if (nTool == ID_STRETCH_COPY)
+    {
+        strPrompt = LoadLanguageStringCopy(IDS_STATUS_STRETCH_TOOL);
+    }
+    else
+    {
+        // The tool's name is its command's tool tip, after the line break.
+        const CString strCommand = LoadLanguageStringCopy(nTool);
+        strPrompt.Format(LoadLanguageStringCopy(IDS_STATUS_COPY_TOOL),
+                         strCommand.Mid(strCommand.Find(L'\n') + 1).GetString());
+    }
+    pCmdUI->SetText(strPrompt);
+    m_bCopyToolPrompt = true;
 }
 
 void CTessaloomView::OnCopyMatrixMirror()

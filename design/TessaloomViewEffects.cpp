@@ -10,6 +10,7 @@
 #include "Localisation.h"
 #include "MYCDC.h"
 #include "Needlora.h"
+#include "RepeatList.h"
 #include "UnitScale.h"
 #include "resource.h"
 
@@ -81,6 +82,15 @@ BYTE& EffectOnByte(STITCH_EFFECT& effect, int nIndex)
     default:
         return effect.rhinestone.bOn;
     }
+}
+
+// Sequins and rhinestones switched on list the scheme they are sewn with.
+void ListSchemesSewn(STITCH_EFFECT& effect, const MYCDC& context)
+{
+    if (effect.sequin.bOn)
+        ListSchemeSewn(effect.sequin.lstScheme, context.pSequinSchemes);
+    if (effect.rhinestone.bOn)
+        ListSchemeSewn(effect.rhinestone.lstScheme, context.pRhinestoneSchemes);
 }
 
 // The stitch-type button a code checks, and the effects whose checks follow the record; false for a code
@@ -432,6 +442,7 @@ void CTessaloomView::ToggleEffect(int nIndex)
         for (int i = EXCLUSIVE; i < EXCLUSIVE + 3; ++i)
             EffectOnByte(m_StitchEffect, i) = 0;
     EffectOnByte(m_StitchEffect, nIndex) = bOn;
+    ListSchemesSewn(m_StitchEffect, *m_pMyCDC);
     {
         CEngineCall call(this, m_pMyCDC);
         if (m_bObjSelected)
@@ -442,6 +453,7 @@ void CTessaloomView::ToggleEffect(int nIndex)
         else if (m_pMyCDC->pDefStitchEffect != nullptr)
         {
             EffectOnByte(*m_pMyCDC->pDefStitchEffect, nIndex) = bOn;
+            ListSchemesSewn(*m_pMyCDC->pDefStitchEffect, *m_pMyCDC);
         }
     }
     RefreshPropertyBar();

@@ -15,6 +15,8 @@
 #include "Needlora.h"
 #include "UnitScale.h"
 
+#include <algorithm>
+
 void CTessaloomView::OnAlignLeft()
 {
     Arrange(OnLayout_Left_Draw);
@@ -124,10 +126,23 @@ void CTessaloomView::OnMove()
     if (!SelectionCommon(common))
         return;
     CMoveDlg dlg;
+    AllowedMoves(dlg.m_allowedX, dlg.m_allowedY);
     if (dlg.DoModal() != IDOK)
         return;
     CEngineCall call(this, m_pMyCDC);
     OnLayout_Move_Draw(m_pMyCDC, FromUserUnit(dlg.m_dX), FromUserUnit(-dlg.m_dY));
+}
+
+// The design area spans the scroll extent in logical units on both axes. A selection already reaching beyond an
+// edge may stay there or come back, never go further.
+void CTessaloomView::AllowedMoves(ValueRange& x, ValueRange& y) const
+{
+    su_dRECT rect;
+    GetSelectedBoundRect_Draw(m_pMyCDC, rect);
+    const auto shown = [](double dLogical) { return ToUserUnit(LogicValueToUser(dLogical)); };
+    x = {shown(std::min(0.0, -rect.ptLow.x)), shown(std::max(0.0, SCROLL_EXTENT - rect.ptHigh.x))};
+    // The dialog's y grows upwards.
+    y = {-shown(std::max(0.0, SCROLL_EXTENT - rect.ptHigh.y)), -shown(std::min(0.0, -rect.ptLow.y))};
 }
 
 void CTessaloomView::OnRotate()

@@ -277,6 +277,18 @@ void CTessaloomView::SendStatusText(UINT nPane, const CString& strText, bool bRe
         pFrame->SendMessage(WM_STATUS_TEXT, nPane, reinterpret_cast<LPARAM>(&strText));
 }
 
+void CTessaloomView::ClearStatusPanes()
+{
+    CMainFrame* pFrame = GetMainFrame();
+    CMDIChildWnd* pChild = pFrame != nullptr ? pFrame->MDIGetActive() : nullptr;
+    CView* pFront = pChild != nullptr ? pChild->GetActiveView() : nullptr;
+    // The design window in front shows its own values; with none left the panes would keep this one's.
+    if (pFront != nullptr && pFront != this)
+        return;
+    for (UINT nPane : STATUS_PANES_IDS)
+        SendStatusText(nPane, CString(), false);
+}
+
 LRESULT CTessaloomView::OnDrawStatus(WPARAM nGroup, LPARAM nSub)
 {
     if (GetMainFrame() == nullptr)

@@ -50,6 +50,8 @@
 #define IDS_STATUS_RUN_TO 6515
 #define IDS_STATUS_STITCH_UNIT 6516
 #define IDS_BAD_STITCH_ROW 6632
+#define IDS_STATUS_COPY_TOOL 6961  // %s: the copy tool's name
+#define IDS_STATUS_STRETCH_TOOL 6962
 
 // Work-sheet captions of the print job.
 

@@ -2,6 +2,8 @@
 // Program-wide settings filled at start-up and read all over the program; handed whole to the engine at exit.
 #include "ClassLibCore.h"
 
+struct OPTIONTSF_DATA;
+
 struct GLOBE_PARA
 {
     enum { TOOLBARS = 15 };
@@ -17,6 +19,9 @@ struct GLOBE_PARA
                                     // Open and Save As start
     BYTE byPreview = 0;             // open dialog's preview check box
     BYTE byDesignInfo = 0;          // open dialog's design-information check box
+
+    // The open dialog's last path and check boxes as the option store keeps them.
+    void TakeOpenOptions(const OPTIONTSF_DATA& options);
 };
 
 extern GLOBE_PARA g_GlobePara;

@@ -327,19 +327,20 @@ bool COwnFileDlg::PaintWithoutFile(CDC* pDC, const CRect& rcPreview)
     return true;
 }
 
+// One reading of the file, reduced to the preview's size, for the sizes and the picture.
 void COwnFileDlg::PaintPicturePreview(CDC* pDC, const CRect& rcPreview)
 {
     if (PaintWithoutFile(pDC, rcPreview))
         return;
-    FormatPictureSize();
+    const CGdiplusPicture picture(m_strFilePath, std::max(rcPreview.Width(), 1), std::max(rcPreview.Height(), 1));
+    FormatPictureSize(picture);
     ShowInfoTexts();
-    DrawPicture(pDC, rcPreview);
+    DrawPicture(pDC, rcPreview, picture);
 }
 
-// Empty sizes for a picture GDI+ cannot read or that reports no resolution.
-void COwnFileDlg::FormatPictureSize()
+// Empty sizes for a picture that cannot be read or that reports no resolution.
+void COwnFileDlg::FormatPictureSize(const CGdiplusPicture& picture)
 {
-    const CGdiplusPicture picture(m_strFilePath);
     m_strWidth = PictureLengthText(picture.GetWidth(), picture.GetHorizontalDpi());
     m_strHeight = PictureLengthText(picture.GetHeight(), picture.GetVerticalDpi());
 }
@@ -349,12 +350,11 @@ CString COwnFileDlg::PictureLengthText(UINT nPixels, double dDpi)
     return dDpi > 0.0 ? FormatLength(nPixels * MILLIMETRES_PER_INCH / dDpi) : CString();
 }
 
-void COwnFileDlg::DrawPicture(CDC* pDC, const CRect& rcPreview)
+void COwnFileDlg::DrawPicture(CDC* pDC, const CRect& rcPreview, const CGdiplusPicture& picture)
 {
     FillWhite(pDC, rcPreview);
     if (!m_bPreview || rcPreview.IsRectEmpty())
         return;
-    const CGdiplusPicture picture(m_strFilePath);
     const UINT nWidth = picture.GetWidth();
     const UINT nHeight = picture.GetHeight();
     if (nWidth == 0 || nHeight == 0)

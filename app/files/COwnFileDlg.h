@@ -4,6 +4,8 @@
 // repaint and check-box click reads the file again.
 #include "ClassLib.h"
 
+class CGdiplusPicture;
+
 class COwnFileDlg : public CFileDialog
 {
     DECLARE_DYNAMIC(COwnFileDlg)
@@ -59,9 +61,9 @@ private:
     void ShowInfoTexts();
     void EmptyInfoFields();
     bool PaintWithoutFile(CDC* pDC, const CRect& rcPreview);
-    void FormatPictureSize();
+    void FormatPictureSize(const CGdiplusPicture& picture);
     void FormatExtents(const CRect& rcExtents);
-    void DrawPicture(CDC* pDC, const CRect& rcPreview);
+    void DrawPicture(CDC* pDC, const CRect& rcPreview, const CGdiplusPicture& picture);
     void PaintNativeDesign(CDC* pDC, const CRect& rcPreview);
     void PaintConvertedDesign(CDC* pDC, const CRect& rcPreview, bool bEdd);
     void PaintMachineFile(CDC* pDC, const CRect& rcPreview);

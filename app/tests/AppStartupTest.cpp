@@ -2,6 +2,7 @@
 // the routing of every message box into the program's own box, the File > Open dialog, filter and choice,
 // and bringing a window to the front.
 #include "AppIds.h"
+#include "CAMessageBoxEx.h"
 #include "CFileOptionDlg.h"
 #include "COwnFileDlg.h"
 #include "CTessaloomApp.h"
@@ -423,4 +424,118 @@ TEST_F(FileOpenTest, TheDialogShowsThePreviewAndTheDesignInformation)
     app.OnFileOpen();
     EXPECT_TRUE(bSeen);
     EXPECT_TRUE(app.m_opened.empty());
+}
+
+// The ticks a user leaves in 打开 are there the next time it opens in the same run, with no new design in between.
+TEST_F(FileOpenTest, TheTicksOfPreviewAndDesignInformationAreKept)
+{
+    const std::wstring strPath = Touch(L"ticks.tsf");
+    CStepApp app;
+    g_GlobePara.strLastOpenPath = strPath.c_str();
+    g_GlobePara.byPreview = 0;
+    g_GlobePara.byDesignInfo = 0;
+    struct Shown
+    {
+        UINT nPreview;
+        UINT nInfo;
+    };
+    std::vector<Shown> shown;
+    m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+        ASSERT_TRUE(info.pObject != nullptr && info.pObject->IsKindOf(RUNTIME_CLASS(COwnFileDlg)))
+            << info.nKind << " " << CStringA(info.lpszText).GetString();
+        COwnFileDlg& dlg = *static_cast<COwnFileDlg*>(info.pObject);
+        shown.push_back({dlg.IsDlgButtonChecked(IDC_PREVIEW_CHECK), dlg.IsDlgButtonChecked(IDC_PREVIEW_INFO_CHECK)});
+        if (shown.size() == 1)
+            for (int nID : {IDC_PREVIEW_CHECK, IDC_PREVIEW_INFO_CHECK})
+                ::SendMessageW(dlg.GetDlgItem(nID)->m_hWnd, BM_CLICK, 0, 0);
+        ::PostMessageW(info.hWnd, WM_COMMAND, IDOK, 0);
+    };
+    app.OnFileOpen();
+    app.OnFileOpen();
+    ASSERT_EQ(2u, shown.size());
+    EXPECT_EQ(static_cast<UINT>(BST_UNCHECKED), shown[0].nPreview);
+    EXPECT_EQ(static_cast<UINT>(BST_CHECKED), shown[1].nPreview);
+    EXPECT_EQ(static_cast<UINT>(BST_CHECKED), shown[1].nInfo);
+    EXPECT_EQ(app.m_opened, (std::vector<std::wstring>{strPath, strPath}));
+}
+
+// A name too long for the program to write is refused in 打开 itself (Wine's dialog crashed on it); the message is the
+// program's own box over the dialog, and the dialog keeps the name for the user to shorten.
+TEST_F(FileOpenTest, ANameTooLongToWriteIsRefusedInTheDialog)
+{
+    for (int nLetters : {150, 245, 300, 1000})
+    {
+        SCOPED_TRACE(nLetters);
+        const std::wstring strName = std::wstring(nLetters, L'o') + L".tsf";
+        const std::wstring strPath = m_folder.PathOf(strName.c_str()).GetString();
+        const bool bFits = strPath.size() <= CFileDialog::PATH_LIMIT;
+        ASSERT_EQ(bFits, nLetters == 150);
+        if (bFits)
+            Touch(strName.c_str());
+        CStepApp app;
+        app.m_bRecordBoxes = nLetters != 245;  // one shown for a look
+        g_GlobePara.strLastOpenPath = m_folder.PathOf(L"none.tsf");
+        std::wstring strBox;
+        HWND hBoxOwner = nullptr;
+        bool bOpenAfterwards = false;
+        CString strKept;
+        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            if (dynamic_cast<CAMessageBoxEx*>(info.pObject) != nullptr)
+            {
+                strBox = std::wstring(TextOf(*CWnd::FromHandle(::GetDlgItem(info.hWnd, IDC_MESSAGEBOX_TEXT))));
+                hBoxOwner = ::GetWindow(info.hWnd, GW_OWNER);
+                SaveScreenshot(info.hWnd, L"file-open-name-too-long");
+                ::PostMessageW(info.hWnd, WM_COMMAND, IDYES, 0);
+                return;
+            }
+            ConfirmExplorerName(info.hWnd, strPath.c_str());
+            bOpenAfterwards = ::IsWindowVisible(info.hWnd) != FALSE;
+            strKept = ExplorerName(info.hWnd);
+            if (bOpenAfterwards)
+            {
+                EXPECT_EQ(hBoxOwner, nLetters == 245 ? info.hWnd : nullptr) << "the box is the dialog's";
+                ::PostMessageW(info.hWnd, WM_COMMAND, IDCANCEL, 0);
+            }
+        };
+        app.OnFileOpen();
+        m_hook.m_onIdle = nullptr;
+        if (bFits)
+        {
+            EXPECT_EQ(app.m_opened, std::vector<std::wstring>{strPath});
+            EXPECT_EQ(0, app.m_nBoxes);
+            continue;
+        }
+        EXPECT_TRUE(app.m_opened.empty());
+        EXPECT_TRUE(bOpenAfterwards);
+        EXPECT_EQ(strPath, std::wstring(strKept));
+        const std::wstring strMessage = nLetters == 245 ? strBox : app.m_strPrompt;
+        EXPECT_EQ(nLetters == 245 ? 0 : 1, app.m_nBoxes);
+        EXPECT_NE(std::wstring::npos, strMessage.find(L"最多只能有 255 个字符"))
+            << CStringA(strMessage.c_str()).GetString();
+        EXPECT_NE(std::wstring::npos, strMessage.find(std::to_wstring(strPath.size()) + L" 个字符"));
+    }
+}
+
+// 打开 comes up centred over the main window, wherever that stands.
+TEST_F(FileOpenTest, TheDialogOpensCentredOverTheMainWindow)
+{
+    CWnd frame;
+    ASSERT_TRUE(
+        frame.CreateEx(0, L"STATIC", L"frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 20, 1100, 760, nullptr, nullptr));
+    ::SetForegroundWindow(frame.m_hWnd);
+    ::SetActiveWindow(frame.m_hWnd);
+    Pump();
+    CStepApp app;
+    g_GlobePara.strLastOpenPath = Touch(L"centred.tsf").c_str();
+    CRect rcShown;
+    m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+        ::GetWindowRect(info.hWnd, &rcShown);
+        ::PostMessageW(info.hWnd, WM_COMMAND, IDCANCEL, 0);
+    };
+    app.OnFileOpen();
+    CRect rcFrame;
+    frame.GetWindowRect(&rcFrame);
+    EXPECT_NEAR(rcFrame.CenterPoint().x, rcShown.CenterPoint().x, 1);
+    EXPECT_NEAR(rcFrame.CenterPoint().y, rcShown.CenterPoint().y, 1);
+    frame.DestroyWindow();
 }

@@ -30,38 +30,106 @@ struct LayoutCase
 
 const LayoutCase s_layoutCases[] = {
     {MB_OK, CSize(100, 16), 0, CAMessageBoxEx::ICON_WARNING, 280, 120, {100, HIDDEN, HIDDEN}, CRect(147, 25, 247, 41)},
-    {MB_OKCANCEL, CSize(100, 16), 0, CAMessageBoxEx::ICON_WARNING, 250, 120, {35, HIDDEN, 135}, CRect(132, 25, 232, 41)},
+    {MB_OKCANCEL,
+     CSize(100, 16),
+     0,
+     CAMessageBoxEx::ICON_WARNING,
+     250,
+     120,
+     {35, HIDDEN, 135},
+     CRect(132, 25, 232, 41)},
     {MB_YESNO, CSize(100, 16), 1, CAMessageBoxEx::ICON_WARNING, 250, 120, {35, 135, HIDDEN}, CRect(132, 25, 232, 41)},
-    {MB_YESNOCANCEL | MB_ICONQUESTION, CSize(100, 16), 1, CAMessageBoxEx::ICON_QUESTION, 350, 120, {43, 133, 223},
+    {MB_YESNOCANCEL | MB_ICONQUESTION,
+     CSize(100, 16),
+     1,
+     CAMessageBoxEx::ICON_QUESTION,
+     350,
+     120,
+     {43, 133, 223},
      CRect(182, 25, 282, 41)},
-    {MB_ABORTRETRYIGNORE, CSize(100, 16), 3, CAMessageBoxEx::ICON_WARNING, 350, 120, {43, 133, 223},
+    {MB_ABORTRETRYIGNORE,
+     CSize(100, 16),
+     3,
+     CAMessageBoxEx::ICON_WARNING,
+     350,
+     120,
+     {43, 133, 223},
      CRect(182, 25, 282, 41)},
-    {MB_RETRYCANCEL, CSize(100, 16), 2, CAMessageBoxEx::ICON_WARNING, 250, 120, {35, 135, HIDDEN}, CRect(132, 25, 232, 41)},
-    {MB_CANCELTRYCONTINUE, CSize(100, 16), 2, CAMessageBoxEx::ICON_WARNING, 350, 120, {43, 133, 223},
+    {MB_RETRYCANCEL,
+     CSize(100, 16),
+     2,
+     CAMessageBoxEx::ICON_WARNING,
+     250,
+     120,
+     {35, 135, HIDDEN},
+     CRect(132, 25, 232, 41)},
+    {MB_CANCELTRYCONTINUE,
+     CSize(100, 16),
+     2,
+     CAMessageBoxEx::ICON_WARNING,
+     350,
+     120,
+     {43, 133, 223},
      CRect(182, 25, 282, 41)},
-    {MB_OK | MB_ICONHAND, CSize(100, 16), 0, CAMessageBoxEx::ICON_ERROR, 280, 120, {100, HIDDEN, HIDDEN}, CRect(147, 25, 247, 41)},
-    {MB_OK | MB_ICONEXCLAMATION, CSize(100, 16), 0, CAMessageBoxEx::ICON_WARNING, 280, 120, {100, HIDDEN, HIDDEN},
+    {MB_OK | MB_ICONHAND,
+     CSize(100, 16),
+     0,
+     CAMessageBoxEx::ICON_ERROR,
+     280,
+     120,
+     {100, HIDDEN, HIDDEN},
      CRect(147, 25, 247, 41)},
-    {MB_OK | MB_ICONASTERISK, CSize(100, 16), 0, CAMessageBoxEx::ICON_INFORMATION, 280, 120, {100, HIDDEN, HIDDEN},
+    {MB_OK | MB_ICONEXCLAMATION,
+     CSize(100, 16),
+     0,
+     CAMessageBoxEx::ICON_WARNING,
+     280,
+     120,
+     {100, HIDDEN, HIDDEN},
+     CRect(147, 25, 247, 41)},
+    {MB_OK | MB_ICONASTERISK,
+     CSize(100, 16),
+     0,
+     CAMessageBoxEx::ICON_INFORMATION,
+     280,
+     120,
+     {100, HIDDEN, HIDDEN},
      CRect(147, 25, 247, 41)},
     // Unknown codes: one OK button and the information icon.
-    {MB_YESNO | MB_DEFBUTTON2, CSize(100, 16), 0, CAMessageBoxEx::ICON_INFORMATION, 280, 120, {100, HIDDEN, HIDDEN},
+    {MB_YESNO | MB_DEFBUTTON2,
+     CSize(100, 16),
+     0,
+     CAMessageBoxEx::ICON_INFORMATION,
+     280,
+     120,
+     {100, HIDDEN, HIDDEN},
      CRect(147, 25, 247, 41)},
     {7, CSize(100, 16), 0, CAMessageBoxEx::ICON_INFORMATION, 280, 120, {100, HIDDEN, HIDDEN}, CRect(147, 25, 247, 41)},
-    {0x54, CSize(100, 16), 0, CAMessageBoxEx::ICON_INFORMATION, 280, 120, {100, HIDDEN, HIDDEN}, CRect(147, 25, 247, 41)},
-    // Wider texts; an area that would pass the right edge moves left, not into the icon column.
-    {MB_OK, CSize(279, 16), 0, CAMessageBoxEx::ICON_WARNING, 280, 120, {100, HIDDEN, HIDDEN}, CRect(57, 25, 336, 41)},
-    {MB_YESNO, CSize(280, 16), 1, CAMessageBoxEx::ICON_WARNING, 330, 120, {75, 175, HIDDEN}, CRect(60, 25, 340, 41)},
-    {MB_OK, CSize(599, 20), 0, CAMessageBoxEx::ICON_WARNING, 649, 120, {284, HIDDEN, HIDDEN}, CRect(60, 25, 659, 45)},
-    {MB_OK, CSize(600, 16), 0, CAMessageBoxEx::ICON_WARNING, 650, 120 + 16, {285, HIDDEN, HIDDEN}, CRect(60, 25, 640, 57)},
-    {MB_OK, CSize(1300, 16), 0, CAMessageBoxEx::ICON_WARNING, 650, 120 + 32, {285, HIDDEN, HIDDEN}, CRect(60, 25, 640, 73)},
-    // Several lines: the box grows by the lines after the first; wrapped, each line as wide as the widest.
+    {0x54,
+     CSize(100, 16),
+     0,
+     CAMessageBoxEx::ICON_INFORMATION,
+     280,
+     120,
+     {100, HIDDEN, HIDDEN},
+     CRect(147, 25, 247, 41)},
+    // Wider texts: the box widens to hold the area right of the icon, whole, however wide it is measured (a text
+    // wider than the screen allows comes to the layout wrapped).
+    // clang-format off
+    {MB_OK, CSize(279, 16), 0, CAMessageBoxEx::ICON_WARNING, 355, 120, {137, HIDDEN, HIDDEN}, CRect(60, 25, 339, 41)},
+    {MB_YESNO, CSize(280, 16), 1, CAMessageBoxEx::ICON_WARNING, 356, 120, {88, 188, HIDDEN}, CRect(60, 25, 340, 41)},
+    {MB_OK, CSize(599, 20), 0, CAMessageBoxEx::ICON_WARNING, 675, 120, {297, HIDDEN, HIDDEN}, CRect(60, 25, 659, 45)},
+    {MB_OK, CSize(600, 16), 0, CAMessageBoxEx::ICON_WARNING, 676, 120, {298, HIDDEN, HIDDEN}, CRect(60, 25, 660, 41)},
+    {MB_OK, CSize(1100, 48), 0, CAMessageBoxEx::ICON_WARNING, 1176, 120 + 32, {548, HIDDEN, HIDDEN},
+     CRect(60, 25, 1160, 73), 3},
+    // Several lines: the box grows by the lines after the first.
     {MB_OK, CSize(200, 32), 0, CAMessageBoxEx::ICON_WARNING, 280, 120 + 16, {100, HIDDEN, HIDDEN},
      CRect(64, 25, 264, 57), 2},
-    {MB_OKCANCEL, CSize(400, 48), 0, CAMessageBoxEx::ICON_WARNING, 450, 120 + 32, {135, HIDDEN, 235},
+    {MB_OKCANCEL, CSize(400, 48), 0, CAMessageBoxEx::ICON_WARNING, 476, 120 + 32, {148, HIDDEN, 248},
      CRect(60, 25, 460, 73), 3},
-    {MB_OK, CSize(700, 32), 0, CAMessageBoxEx::ICON_WARNING, 650, 120 + 48, {285, HIDDEN, HIDDEN},
-     CRect(60, 25, 640, 89), 2},
+    {MB_OK, CSize(700, 32), 0, CAMessageBoxEx::ICON_WARNING, 776, 120 + 16, {348, HIDDEN, HIDDEN},
+     CRect(60, 25, 760, 57), 2},
+    // clang-format on
 };
 
 class MessageBoxLayoutTest : public ::testing::TestWithParam<LayoutCase>
@@ -317,10 +385,11 @@ TEST_F(MessageBoxRunTest, ALongTextWrapsInsideTheBox)
         strLong += L"文件无法打开，请检查路径和格式。";
     ShownBox shown;
     Run(strLong.c_str(), MB_OK | MB_ICONHAND, PRESS_6, &shown, L"messagebox-long");
-    EXPECT_EQ(650, shown.rcWindow.Width());
+    EXPECT_EQ(::GetSystemMetrics(SM_CXFULLSCREEN) - 40, shown.rcWindow.Width()) << "as wide as the screen allows";
     EXPECT_GT(shown.rcWindow.Height(), 120);
-    EXPECT_EQ(580, shown.rcText.Width());
+    EXPECT_EQ(shown.rcWindow.Width() - 76, shown.rcText.Width());
     EXPECT_LE(shown.nTextNeeds, shown.rcText.Height());
+    EXPECT_LT(shown.rcText.bottom, shown.nButtonsTop);
 }
 
 TEST_F(MessageBoxRunTest, EveryLineOfAPromptShowsAboveTheButtons)
@@ -367,4 +436,94 @@ TEST_F(MessageBoxRunTest, ScreenshotWithChineseText)
     ShownBox shown;
     EXPECT_EQ(IDOK, Run(L"不支持的文件格式！", MB_OK, KEY_ENTER, &shown, L"messagebox-chinese"));
     Run(L"是否保存对花样的修改？", MB_YESNOCANCEL | MB_ICONQUESTION, PRESS_2, &shown, L"messagebox-question");
+}
+
+namespace
+{
+// The width a line takes in the font the text control draws with.
+int LineExtent(HWND hText, const std::wstring& strLine)
+{
+    HDC hDC = ::GetDC(hText);
+    HGDIOBJ hOld = ::SelectObject(hDC, (HFONT)::SendMessageW(hText, WM_GETFONT, 0, 0));
+    RECT rc = {0, 0, 0, 0};
+    ::DrawTextW(hDC, strLine.c_str(), -1, &rc, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX);
+    ::SelectObject(hDC, hOld);
+    ::ReleaseDC(hText, hDC);
+    return rc.right;
+}
+
+std::vector<std::wstring> LinesOf(const std::wstring& strText)
+{
+    std::vector<std::wstring> lines(1);
+    for (wchar_t ch : strText)
+        if (ch == L'\n')
+            lines.emplace_back();
+        else
+            lines.back() += ch;
+    return lines;
+}
+}  // namespace
+
+// The hand-over messages and the range messages lost the end of their lines: the box measured them in its device
+// context's default font, not the dialog font the text control draws with, and kept narrow boxes narrow. Each line
+// now fits its control whole, the box widened for it up to the screen's limit; a line wider than that wraps, and
+// every wrapped line shows.
+TEST_F(MessageBoxRunTest, EveryLineShowsWholeInTheFontItIsDrawnWith)
+{
+    const std::wstring strLongPath = L"C:\\设计\\" + std::wstring(240, L'长') + L".tsf";
+    const struct
+    {
+        std::wstring strText;
+        UINT nType;
+        const wchar_t* pszScreenshot;
+    } cases[] = {
+        {L"无法把文件交给正在运行的 Sorvane：文件不存在。\nC:\\设计\\花样.tsf", MB_OK | MB_ICONEXCLAMATION,
+         L"messagebox-handover-missing"},
+        {L"无法把文件交给正在运行的 Sorvane：不是本程序能打开的文件类型（.tsf、.dst、.dsb、.dsz、.edd、.tst）。\n"
+         L"C:\\Users\\设计师\\Documents\\Sorvane 设计\\2024 春季\\客户 R&D\\花样 说明.txt",
+         MB_OK | MB_ICONEXCLAMATION, L"messagebox-handover-type"},
+        {L"无法把文件交给正在运行的 Sorvane：文件的完整路径超过 255 个字符。\n" + strLongPath,
+         MB_OK | MB_ICONEXCLAMATION, L"messagebox-handover-too-long"},
+        {L"分辨率：请输入一个介于 30 和 200 之间的数字。", MB_OK | MB_ICONEXCLAMATION, L"messagebox-range-resolution"},
+        {L"行 数：请输入一个介于 1 和 30 之间的数字。", MB_OK | MB_ICONEXCLAMATION, nullptr},
+        {L"宽度：请输入一个介于 0.01 和 2000.00 之间的数字。", MB_YESNO, nullptr},
+        {L"确定？", MB_OK, nullptr},
+    };
+    const int cxScreen = ::GetSystemMetrics(SM_CXFULLSCREEN);
+    const int cyScreen = ::GetSystemMetrics(SM_CYFULLSCREEN);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::PrintToString(c.strText));
+        std::vector<int> extents;
+        CRect rcClient;
+        int nTextNeeds = 0;
+        CRect rcText;
+        CRect rcWindow;
+        CAMessageBoxEx box(c.strText.c_str(), c.nType);
+        m_driver.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            const HWND hText = ::GetDlgItem(info.hWnd, IDC_MESSAGEBOX_TEXT);
+            for (const std::wstring& strLine : LinesOf(c.strText))
+                extents.push_back(LineExtent(hText, strLine));
+            ::GetClientRect(info.hWnd, &rcClient);
+            ::GetWindowRect(info.hWnd, &rcWindow);
+            ::GetWindowRect(hText, &rcText);
+            ::MapWindowPoints(NULL, info.hWnd, reinterpret_cast<POINT*>(&rcText), 2);
+            nTextNeeds = HeightDrawn(hText, c.strText, rcText.Width());
+            if (c.pszScreenshot != nullptr)
+                SaveScreenshot(info.hWnd, c.pszScreenshot);
+            ::PostMessageW(info.hWnd, WM_COMMAND, IDCANCEL, 0);
+        };
+        box.DoModal();
+        EXPECT_LE(rcText.right, rcClient.right) << "the text stays inside the box";
+        EXPECT_LE(nTextNeeds, rcText.Height()) << "no line is cut off below";
+        EXPECT_GE(rcWindow.left, 0);
+        EXPECT_LE(rcWindow.right, cxScreen);
+        EXPECT_LE(rcWindow.bottom, cyScreen);
+        const bool bWraps = *std::max_element(extents.begin(), extents.end()) > rcText.Width();
+        for (int nExtent : extents)
+            EXPECT_TRUE(nExtent <= rcText.Width() || rcWindow.Width() >= cxScreen - 60)
+                << "a line wider than its control only in a box as wide as the screen allows: " << nExtent << " > "
+                << rcText.Width();
+        EXPECT_EQ(bWraps, &c == &cases[2]) << "only the line of 250 characters needs the screen's width";
+    }
 }

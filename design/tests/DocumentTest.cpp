@@ -8,6 +8,7 @@
 #include "POINT_MARK.h"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace
@@ -287,4 +288,56 @@ TEST_F(DocumentTest, DamagedNativeFileFailsTheOpenAndLeavesNoDocument)
     EXPECT_EQ(nullptr, OpenDocument(strPath));
     EXPECT_EQ(nBefore, OpenDocumentCount());
     EXPECT_EQ(1u, TestApp().m_messages.size());
+}
+
+// Damaged files are refused naming the damaged part: a point that is not a number, an unknown object type, a file
+// cut inside an object, an unknown version, a damaged header, the end mark and the thread list.
+TEST_F(DocumentTest, DamagedNativeFilesNameTheirDamagedPart)
+{
+    const std::wstring strGood = WorkPath(L"sound.tsf");
+    CTessaloomDoc* pDoc = NewDocument();
+    DrawTwoObjects(*pDoc);
+    ASSERT_TRUE(pDoc->OnSaveDocument(strGood.c_str()));
+    const std::string good = ReadBytes(strGood);
+    // The header is 32 bytes and its picture, the display options 72; then the objects' version and count.
+    int nPreview = 0;
+    std::memcpy(&nPreview, good.data() + 28, sizeof(nPreview));
+    const size_t nVersionAt = 32 + static_cast<size_t>(nPreview) + 72, nFirstTypeAt = nVersionAt + 8;
+    auto putInt = [](std::string bytes, size_t nAt, int nValue) {
+        std::memcpy(&bytes[nAt], &nValue, sizeof(nValue));
+        return bytes;
+    };
+    auto notANumber = [&](double dFind) {
+        std::string bytes = good;
+        const size_t nAt = bytes.find(std::string(reinterpret_cast<const char*>(&dFind), sizeof(dFind)), nFirstTypeAt);
+        const double dNaN = std::nan("");
+        if (nAt != std::string::npos)
+            std::memcpy(&bytes[nAt], &dNaN, sizeof(dNaN));
+        return bytes;
+    };
+    std::string noEnd = good;
+    noEnd[noEnd.rfind("FORA")] = 'X';
+    const struct
+    {
+        const wchar_t* pszName;
+        std::string bytes;
+        const wchar_t* pszPart;
+    } cases[] = {
+        {L"nan.tsf", notANumber(10600.0), L"第 2 个对象的坐标无效"},  // a corner of the fill, the second object
+        {L"type.tsf", putInt(good, nFirstTypeAt, 77), L"第 1 个对象的类型未知"},
+        {L"cut.tsf", good.substr(0, nFirstTypeAt + 40), L"文件在第 1 个对象处中断"},
+        {L"version.tsf", putInt(good, nVersionAt, 99), L"文件的版本未知，可能由更新版本的程序保存"},
+        {L"header.tsf", putInt(good, 28, 7), L"文件头（尺寸、针数和预览图）无效"},
+        {L"end.tsf", noEnd, L"文件结尾不完整"},
+        {L"threads.tsf", good.substr(0, good.size() - 2), L"线色表无效"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::wstring strPath = WorkPath(c.pszName);
+        WriteBytes(strPath, c.bytes);
+        TestApp().m_messages.clear();
+        EXPECT_EQ(nullptr, OpenDocument(strPath)) << c.pszPart;
+        ASSERT_EQ(1u, TestApp().m_messages.size()) << c.pszPart;
+        EXPECT_EQ(L"文件 " + strPath + L" 已损坏或格式不正确：" + c.pszPart + L"。", TestApp().m_messages[0]);
+    }
 }

@@ -52,6 +52,8 @@ BOOL CPrintAnswer::Answer(const AFX_MODAL_INFO& info, INT_PTR& nResult)
     {
         m_bAskingFileName = false;
         ++m_nFileDialogs;
+        if (m_bShowFileDialog)
+            return FALSE;
         lstrcpynW(pFile->m_ofn.lpstrFile, m_strOutput.c_str(), int(pFile->m_ofn.nMaxFile));
         nResult = m_bCancelFileName ? IDCANCEL : IDOK;
         return TRUE;

@@ -26,6 +26,8 @@ public:
     std::wstring m_strOutput;
     // Cancel in the save dialog instead of naming m_strOutput.
     bool m_bCancelFileName = false;
+    // The save dialog shows, for the test to drive, instead of naming m_strOutput.
+    bool m_bShowFileDialog = false;
     // The print and save dialogs answered and the page range the last print dialog offered.
     int m_nDialogs = 0;
     int m_nFileDialogs = 0;

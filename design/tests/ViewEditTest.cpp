@@ -1,6 +1,7 @@
 // The edit and layout commands of the view: what reaches the engine through the real dialogs (scripted through
 // the modal hook), when each command runs, what its items show, and the clipboard between two open designs.
 #include "CFigoraEngine.h"
+#include "CRecordingApp.h"
 #include "CommandDialogsIds.h"
 #include "Figora.h"
 #include "Needlora.h"
@@ -39,16 +40,18 @@ protected:
     {
         RUN_LINE,
         POLYLINE,
+        FILL,
         FILL_WITH_HOLE
     };
     void AddBox(Box b, Kind kind = RUN_LINE)
     {
         MYCDC& dc = Context(m_pView);
+        const bool bFill = kind == FILL || kind == FILL_WITH_HOLE;
         const int nType = kind == RUN_LINE ? CDesignObject::TYPE_RUN_LINE
                           : kind == POLYLINE ? CDesignObject::TYPE_POLYLINE
                                              : CDesignObject::TYPE_FILL;
         auto object = std::make_unique<CDesignObject>(nType, *dc.pDefDrawState, *dc.pDefStitchFill, *dc.pDefStitchEffect);
-        object->fill.byStitchType = kind == FILL_WITH_HOLE ? STITCH_FILL::CODE_TATAMI : STITCH_FILL::CODE_RUN;
+        object->fill.byStitchType = bFill ? STITCH_FILL::CODE_TATAMI : STITCH_FILL::CODE_RUN;
         object->bClosed = kind == POLYLINE;
         const auto ring = [](Box r) {
             const double xs[] = {r.dLeft, r.dRight, r.dRight, r.dLeft};
@@ -136,6 +139,53 @@ protected:
     }
     static void Press(HWND hDialog, int nID) { ::SendMessageW(::GetDlgItem(hDialog, nID), BM_CLICK, 0, 0); }
     static void Ok(HWND hDialog) { Press(hDialog, IDOK); }
+
+    // A new design of one 40 mm square fill, selected, zoomed out so that the copies placed round it are in sight.
+    void SquareFillInSight()
+    {
+        Fresh();
+        AddBox({0, 0, 400, 400}, FILL);
+        for (UINT nCommand : {ID_VIEW_ZOOM_FIT, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_OUT})
+            Command(nCommand);
+        Pump();
+    }
+    // A logical point of the design on the screen, where a real click lands on it.
+    POINT OnScreen(double x, double y)
+    {
+        const MYCDC& dc = Context(m_pView);
+        CPoint point(static_cast<int>((x - dc.ptOrigin.x) * dc.dZoom),
+                     static_cast<int>((y - dc.ptOrigin.y) * dc.dZoom));
+        CRect rectClient;
+        m_pView->GetClientRect(&rectClient);
+        EXPECT_TRUE(rectClient.PtInRect(point)) << x << ", " << y << " is not in sight";
+        m_pView->ClientToScreen(&point);
+        return point;
+    }
+    // Real key presses into the window with the focus: digits, '.', '-' and '\b' (Backspace).
+    static void TypeKeys(const wchar_t* pszKeys)
+    {
+        for (const wchar_t* p = pszKeys; *p != L'\0'; ++p)
+        {
+            const WORD wVk = *p == L'.' ? VK_OEM_PERIOD : *p == L'-' ? VK_OEM_MINUS : *p == L'\b' ? VK_BACK : WORD(*p);
+            PressKey(wVk);
+            Pump();
+        }
+    }
+    // The field focused in its dialog in front, its text selected, as a user's double click leaves it.
+    static void FocusField(HWND hDialog, int nID)
+    {
+        ::SetForegroundWindow(hDialog);
+        const HWND hField = ::GetDlgItem(hDialog, nID);
+        ::SetFocus(hField);
+        ::SendMessageW(hField, EM_SETSEL, 0, -1);
+        Pump();
+    }
+    static std::vector<std::wstring> Messages()
+    {
+        std::vector<std::wstring> messages = TestApp().m_messages;
+        TestApp().m_messages.clear();
+        return messages;
+    }
 };
 }  // namespace
 
@@ -152,8 +202,8 @@ TEST_F(ViewEditTest, TheDialogsHandTheirArgumentsToTheEngine)
         std::vector<Box> expected;
         wchar_t const* pszScreenshot;
     } cases[] = {
-        {"move X 3, Y 5 (mm)", 1.0, {square}, ID_LAYOUT_MOVE,
-         [](HWND h) { Type(h, IDC_MOVE_X, L"3"); Type(h, IDC_MOVE_Y, L"5"); Ok(h); }, {{30, -50, 130, 50}}, L"dialog_move"},
+        {"move X 3, Y 5 (mm)", 1.0, {{0, 100, 100, 200}}, ID_LAYOUT_MOVE,
+         [](HWND h) { Type(h, IDC_MOVE_X, L"3"); Type(h, IDC_MOVE_Y, L"5"); Ok(h); }, {{30, 50, 130, 150}}, L"dialog_move"},
         {"move X 1 (inch)", INCH, {square}, ID_LAYOUT_MOVE, [](HWND h) { Type(h, IDC_MOVE_X, L"1"); Ok(h); },
          {{254, 0, 354, 100}}, nullptr},
         {"rotate 90 clockwise", 1.0, {square, {200, 0, 300, 100}}, ID_LAYOUT_ROTATE,
@@ -236,7 +286,8 @@ TEST_F(ViewEditTest, ResizeKeepsWidthHeightAndPercentagesInStepAndApplyActsAtOnc
         EXPECT_EQ(Text(h, IDC_RESIZE_WIDTH_PERCENT), L"50.00");
         EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT_PERCENT), L"50.00");
         Type(h, IDC_RESIZE_WIDTH, L"12.");
-        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"20.00") << "\"12.\" waits for its next digit";
+        EXPECT_EQ(Text(h, IDC_RESIZE_WIDTH), L"12.") << "the field typed in keeps its text";
+        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"4.80");
         Type(h, IDC_RESIZE_WIDTH, L"12.5");
         EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"5.00");
 
@@ -259,6 +310,112 @@ TEST_F(ViewEditTest, ResizeKeepsWidthHeightAndPercentagesInStepAndApplyActsAtOnc
     EXPECT_EQ(Engine().UndoCount(), nSteps + 1);
     Command(ID_UNDO);
     ExpectBoxes({{0, 0, 1000, 400}});
+}
+
+// Typed key by key into the field with the focus: the field keeps what is typed and its caret, only the other
+// fields follow; 应用 then resizes to the typed size.
+TEST_F(ViewEditTest, ResizeTypedKeyByKeyKeepsTheTypedFieldAndGivesTheTypedSize)
+{
+    struct Case
+    {
+        const char* pszCase;
+        bool bKeepRatio;
+        int nField;
+        const wchar_t* pszKeys;
+        const wchar_t* pszShown[4];  // width, height, width %, height %
+        Box applied;
+    } cases[] = {
+        {"60 in 宽度, 同步", true, IDC_RESIZE_WIDTH, L"60", {L"60", L"60.00", L"150.00", L"150.00"}, {0, 0, 600, 600}},
+        {"60 in 宽度 without 同步", false, IDC_RESIZE_WIDTH, L"60", {L"60", L"40.00", L"100.00", L"100.00"},
+         {0, 0, 600, 400}},
+        {"78.34, two Backspaces and 5", true, IDC_RESIZE_WIDTH, L"78.34\b\b5",
+         {L"78.5", L"78.50", L"196.25", L"196.25"}, {0, 0, 785, 785}},
+        {"150 in 高度 %", true, IDC_RESIZE_HEIGHT_PERCENT, L"150", {L"60.00", L"60.00", L"150.00", L"150"},
+         {0, 0, 600, 600}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        Fresh();
+        AddBox({0, 0, 400, 400});  // 40 mm square
+        EXPECT_TRUE(WithDialog(ID_LAYOUT_RESIZE, [&](HWND h) {
+            if (!c.bKeepRatio)
+                ClickWithPointer(::GetDlgItem(h, IDC_RESIZE_KEEP_RATIO));
+            FocusField(h, c.nField);
+            TypeKeys(c.pszKeys);
+            const int FIELDS[] = {IDC_RESIZE_WIDTH, IDC_RESIZE_HEIGHT, IDC_RESIZE_WIDTH_PERCENT,
+                                  IDC_RESIZE_HEIGHT_PERCENT};
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(Text(h, FIELDS[k]), c.pszShown[k]) << "field " << k;
+            DWORD nStart = 0, nEnd = 0;
+            ::SendMessageW(::GetDlgItem(h, c.nField), EM_GETSEL, reinterpret_cast<WPARAM>(&nStart),
+                           reinterpret_cast<LPARAM>(&nEnd));
+            EXPECT_EQ(nEnd, std::wstring(c.pszShown[c.nField == IDC_RESIZE_WIDTH ? 0 : 3]).size()) << "the caret";
+            ClickWithPointer(::GetDlgItem(h, IDC_RESIZE_APPLY));
+            Pump();
+            ExpectBoxes({c.applied});
+            ClickWithPointer(::GetDlgItem(h, IDCANCEL));
+        }));
+        ExpectBoxes({c.applied});
+    }
+}
+
+// 移动... with an offset that would take the selection out of the 2 x 2 m design area: OK says so, naming the
+// area and the offsets that fit, the dialog stays with the typed value in its field, and a corrected value moves.
+TEST_F(ViewEditTest, MoveBeyondTheDesignAreaIsRefusedAndTheFieldKeepsTheValue)
+{
+    struct Case
+    {
+        const char* pszCase;
+        double dUnit;
+        Box box;  // logical units: the area spans 0-20000
+        int nField;
+        const wchar_t* pszTyped;
+        const wchar_t* pszRange;  // the offsets the message offers
+        const wchar_t* pszCorrected;
+        Box moved;
+    } cases[] = {
+        {"X 99999 (mm)", 1.0, {1000, 1000, 1400, 1400}, IDC_MOVE_X, L"99999", L"-100.00 和 1860.00", L"1860",
+         {19600, 1000, 20000, 1400}},
+        {"Y -99999 (mm), downwards", 1.0, {1000, 1000, 1400, 1400}, IDC_MOVE_Y, L"-99999", L"-1860.00 和 100.00",
+         L"-1860", {1000, 19600, 1400, 20000}},
+        {"X 100 (inch)", INCH, {1000, 1000, 1400, 1400}, IDC_MOVE_X, L"100", L"-3.93 和 73.22", L"-3.93",
+         {2.0, 1000, 402.0, 1400}},
+        {"X -5 beyond the left edge already (mm)", 1.0, {-200, 0, 200, 400}, IDC_MOVE_X, L"-5", L"0.00 和 1980.00",
+         L"20", {0, 0, 400, 400}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        Fresh();
+        AddBox(c.box);
+        g_dUnitScale = c.dUnit;
+        Messages();
+        bool bStayed = false;
+        EXPECT_TRUE(WithDialog(ID_LAYOUT_MOVE, [&](HWND h) {
+            FocusField(h, c.nField);
+            TypeKeys(c.pszTyped);
+            ClickWithPointer(::GetDlgItem(h, IDOK));
+            Pump();
+            bStayed = ::IsWindow(h) && ::IsWindowVisible(h);
+            EXPECT_TRUE(bStayed) << "OK refused";
+            const std::vector<std::wstring> messages = Messages();
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_NE(messages[0].find(L"2 x 2 米的设计区域"), std::wstring::npos) << messages[0];
+            EXPECT_NE(messages[0].find(c.pszRange), std::wstring::npos) << messages[0];
+            EXPECT_NE(messages[0].find(c.nField == IDC_MOVE_X ? L"X轴" : L"Y轴"), std::wstring::npos) << messages[0];
+            EXPECT_EQ(Text(h, c.nField), c.pszTyped) << "the field keeps the value";
+            EXPECT_EQ(::GetFocus(), ::GetDlgItem(h, c.nField)) << "for correction";
+            SaveScreenshot(h, L"dialog_move_refused");
+            FocusField(h, c.nField);
+            TypeKeys(c.pszCorrected);
+            ClickWithPointer(::GetDlgItem(h, IDOK));
+            Pump();
+        }));
+        EXPECT_TRUE(bStayed);
+        EXPECT_TRUE(Messages().empty()) << "the corrected value is taken";
+        ExpectBoxes({c.moved});
+    }
 }
 
 TEST_F(ViewEditTest, BadInputIsBoundedOrRefusedAndCancelChangesNothing)
@@ -565,16 +722,102 @@ TEST_F(ViewEditTest, MultiCopyCountsComeFromTheDialogAndAClickPlacesTheCopies)
             SaveScreenshot(m_pView->GetSafeHwnd(), L"view_matrix_offset_copies");
         }
     }
-    // Esc closes the dialog: the tool mode stays set, nothing is placed.
+    // Esc closes the dialog: the tool that ran before stays, nothing is placed.
     Fresh();
     AddBox({0, 0, 100, 100});
     EXPECT_TRUE(WithDialog(ID_COPY_MATRIX_MIRROR, [](HWND h) { ::SendMessageW(h, WM_COMMAND, IDCANCEL, 0); }));
-    EXPECT_EQ(Context(m_pView).nToolMode, 5);
+    EXPECT_EQ(Context(m_pView).nToolMode, 0);
     Click(m_pView, CPoint(300, 300));
     EXPECT_EQ(Objects().size(), 1u);
-    Command(ID_TOOL_SELECT);
     Fresh();
     EXPECT_FALSE(StateOf(ID_COPY_ARC_OFFSET).bEnabled) << "nothing selected";
+}
+
+// A new user's road through the copy tools placed with the mouse, with real clicks and keys: each tool started
+// from bar 万花筒 (拉伸复制 from the menu) shows pressed and says how it ends; every click copies the 40 mm fill
+// the tool started on, never the copies it made, so the stitches grow by the same count per click; Esc ends the
+// tool, Ctrl+Z takes the last copies back and a click then selects.
+TEST_F(ViewEditTest, RoadThroughTheCopyToolsNeverCopiesCopiesAndEscEndsThem)
+{
+    struct Case
+    {
+        const char* pszCase;
+        UINT nCommand;
+        const wchar_t* pszRows;  // null: 拉伸复制, a drag two and a half squares long
+        size_t nPerPlacing;
+    } cases[] = {
+        {"圆弧旋转, 6 rows", ID_COPY_ARC_ROTATE, L"6", 5},  {"圆弧镜像, 4 rows", ID_COPY_ARC_MIRROR, L"4", 3},
+        {"圆弧偏移, 3 rows", ID_COPY_ARC_OFFSET, L"3", 2},  {"矩阵偏移, 2 x 2", ID_COPY_MATRIX_OFFSET, L"2", 3},
+        {"矩阵镜像, 2 x 2", ID_COPY_MATRIX_MIRROR, L"2", 3}, {"拉伸复制", ID_STRETCH_COPY, nullptr, 2},
+    };
+    const int CLICKS = 3;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        SquareFillInSight();
+        const MYCDC& dc = Context(m_pView);
+        const int nAlone = dc.nStitchCount;
+        ASSERT_GT(nAlone, 0);
+        if (c.pszRows != nullptr)
+            EXPECT_TRUE(WithDialog([&] { ClickButton(135, c.nCommand); }, [&](HWND h) {
+                Type(h, IDC_MULTI_ROWS, c.pszRows);
+                if (::IsWindowEnabled(::GetDlgItem(h, IDC_MULTI_COLUMNS)))
+                    Type(h, IDC_MULTI_COLUMNS, c.pszRows);
+                Ok(h);
+            }));
+        else
+            m_pFrame->SendMessage(WM_COMMAND, ID_STRETCH_COPY);
+        IdleUpdate();
+        EXPECT_EQ(StateOf(c.nCommand).nCheck, 1) << "the tool shows pressed";
+        if (c.pszRows != nullptr)
+            EXPECT_TRUE(ButtonChecked(135, c.nCommand));
+        EXPECT_NE(Pane(ID_INDICATOR_PROMPT).Find(L"Esc"), -1) << static_cast<LPCWSTR>(Pane(ID_INDICATOR_PROMPT));
+        if (c.nCommand == ID_COPY_ARC_ROTATE)
+            SaveScreenshot(m_pFrame->m_hWnd, L"road_copy_tool_running");
+
+        for (int nClick = 1; nClick <= CLICKS; ++nClick)
+        {
+            if (c.pszRows != nullptr)
+                ClickAt(OnScreen(500.0 + 200.0 * nClick, 600.0));
+            else  // each drag from its own point, so that no press makes a double click with the one before
+                DragWithPointer(OnScreen(150.0 + 50.0 * nClick, 200), OnScreen(1150.0 + 50.0 * nClick, 210));
+            Pump();
+            const size_t nObjects = 1 + nClick * c.nPerPlacing;
+            ASSERT_EQ(Objects().size(), nObjects) << "click " << nClick;
+            EXPECT_NEAR(dc.nStitchCount, double(nObjects) * nAlone, 0.1 * nObjects * nAlone) << "click " << nClick;
+        }
+        // Esc ends the tool: the button comes up and the status bar says no more of it.
+        PressKey(VK_ESCAPE);
+        Pump();
+        IdleUpdate();
+        EXPECT_EQ(dc.nToolMode, 0);
+        EXPECT_EQ(StateOf(c.nCommand).nCheck, 0);
+        EXPECT_EQ(Pane(ID_INDICATOR_PROMPT).Find(L"Esc"), -1);
+        // Ctrl+Z takes the last copies back; Esc again drops the selection, and a click on the fill then selects it
+        // and copies nothing.
+        PressKeys({VK_CONTROL, 'Z'});
+        Pump();
+        ASSERT_EQ(Objects().size(), 1 + (CLICKS - 1) * c.nPerPlacing);
+        PressKey(VK_ESCAPE);
+        Pump();
+        EXPECT_FALSE(IsSelSomeObjs(&Context(m_pView)));
+        ClickAt(OnScreen(100, 300));  // away from where the next drag starts: no double click
+        Pump();
+        EXPECT_EQ(Objects().size(), 1 + (CLICKS - 1) * c.nPerPlacing);
+        EXPECT_TRUE(Objects()[0]->bSelected);
+    }
+}
+
+// 矩阵复制 copies the selection once, rows by columns, and starts no tool: a click afterwards places nothing.
+TEST_F(ViewEditTest, MatrixCopyCopiesOnceAndLeavesNoTool)
+{
+    SquareFillInSight();
+    EXPECT_TRUE(WithDialog([this] { m_pFrame->SendMessage(WM_COMMAND, ID_MATRIX_COPY); }, [](HWND h) { Ok(h); }));
+    ASSERT_EQ(Objects().size(), 4u);
+    EXPECT_EQ(Context(m_pView).nToolMode, 0);
+    ClickAt(OnScreen(1000, 600));
+    Pump();
+    EXPECT_EQ(Objects().size(), 4u);
 }
 
 TEST_F(ViewEditTest, OffsetOutlinesShowInTheDesign)

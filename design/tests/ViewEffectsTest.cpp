@@ -274,8 +274,9 @@ TEST_F(ViewEffectsTest, RightClickOnTheSequinButtonOpensTheSequinTabOfARunLine)
     EXPECT_EQ(1, m_pView->EffectSheetPage());
     const STITCH_EFFECT effect = SelectedEffect(m_pView);
     EXPECT_EQ(1, effect.sequin.bOn);
-    ASSERT_EQ(1, effect.sequin.lstScheme.GetCount());
-    EXPECT_EQ(3, effect.sequin.lstScheme.GetHead()->nDevices);
+    ASSERT_EQ(2, effect.sequin.lstScheme.GetCount()) << "A, listed as sequins come on, and the added AB";
+    EXPECT_EQ(1, effect.sequin.lstScheme.GetHead()->nDevices);
+    EXPECT_EQ(3, effect.sequin.lstScheme.GetTail()->nDevices);
     int nDrops = 0;
     const CList<STITCH_PT>& stitches = *Context(m_pView).pStitchList;
     for (POSITION pos = stitches.GetHeadPosition(); pos != nullptr;)

@@ -1,5 +1,6 @@
-// A new user's road with the text tool: typed text becomes sewn letters, key A shows the lettering on 特殊, a
-// taller height and an arc from 布局 lay the letters out again, and a save and reopen keeps letters and stitches.
+// A new user's road with the text tool: typed text becomes sewn letters, key A opens 对象属性 on 通用 and its 特殊
+// shows the lettering, a taller height and an arc from 布局 lay the letters out again, and a save and reopen keeps
+// letters and stitches.
 // 字体转换 without corners and breaks sews the letters' columns again, painted anew.
 // Then an embroidery font from a rectangle: its family, the rectangle as its "A", placed from 字体库, and a text
 // in that family, saved and opened again.
@@ -85,6 +86,7 @@ protected:
                 return;
             CObjParaSheet& open = *static_cast<CObjParaSheet*>(info.pObject);
             nStage = 1;
+            EXPECT_EQ(open.GetActivePage(), &open.m_pageGeneral) << "key A opens 对象属性 on 通用";
             open.SetActivePage(&open.m_pageSpecial);
             Pump();
             sheet(open);

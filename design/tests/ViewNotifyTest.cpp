@@ -184,6 +184,36 @@ TEST_F(ViewNotifyTest, ActivationResendsTheRememberedTextsAndOtherGroupsDoNothin
     EXPECT_EQ(Pane(ID_INDICATOR_PROMPT), L"手动单针");
 }
 
+// 文件 > 关闭 on the design in front: the panes show the design behind it; closing the last one empties them.
+TEST_F(ViewNotifyTest, ClosingTheLastDesignEmptiesThePanes)
+{
+    const auto show = [this](CTessaloomView* pView, int nStitches) {
+        MYCDC& dc = Context(pView);
+        ClearStatusFields(dc);
+        dc.nStitchCount = nStitches;
+        dc.bShowPos = 1;
+        dc.dPosX = 2.0;
+        dc.nObjKind = 0;
+        for (int nGroup = 0; nGroup <= 3; ++nGroup)
+            pView->SendMessage(WM_DRAW_STATUS, nGroup, nGroup == 3 ? 1 : 0);
+    };
+    show(m_pView, 42);
+    CTessaloomView* pFront = NewView();
+    ASSERT_NE(pFront, nullptr);
+    show(pFront, 7);
+    ASSERT_EQ(Pane(ID_INDICATOR_STITCHES), L"7");
+    m_pFrame->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+    Pump();
+    EXPECT_EQ(Pane(ID_INDICATOR_STITCHES), L"42") << "the design behind shows its own";
+    EXPECT_EQ(Pane(ID_INDICATOR_PROMPT), L"手动单针");
+    m_pFrame->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+    Pump();
+    ASSERT_EQ(static_cast<CMDIFrameWnd*>(m_pFrame)->MDIGetActive(), nullptr);
+    for (UINT nPane = ID_INDICATOR_STITCHES; nPane <= ID_INDICATOR_PROMPT; ++nPane)
+        EXPECT_EQ(Pane(nPane), L"") << nPane;
+    m_pView = nullptr;
+}
+
 TEST_F(ViewNotifyTest, BarToggledSetsTheBarsFlagAndLaysOut)
 {
     g_GlobePara.nToolbar[2] = 0;

@@ -14,6 +14,8 @@
 #include "ViewStoreFixture.h"
 #include "resource.h"
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,38 @@ protected:
         return *CFigoraEngine::Of(&Context(pView))->Objects().at(nIndex);
     }
     static void PressIn(CWnd& parent, int nID) { PressButton(::GetDlgItem(parent.m_hWnd, nID)); }
+    // Drives the scheme editor: scheme row nRow gets the spacing, then OK.
+    static std::function<void(CWnd&)> SchemeSpacing(int nRow, const wchar_t* pszSpacing,
+                                                    const wchar_t* pszScreenshot = nullptr)
+    {
+        return [=](CWnd& wnd) {
+            auto& editor = static_cast<CSequinSchemeDlg&>(wnd);
+            ClickListRow(editor, IDC_SCHEME_LIST, nRow);
+            TypeAndLeave(editor, IDC_SCHEME_SPACING, pszSpacing);
+            if (pszScreenshot != nullptr)
+                SaveScreenshot(editor.m_hWnd, pszScreenshot);
+            PressIn(editor, IDOK);
+        };
+    }
+    // The drops' distances along a straight line, in logical units.
+    static std::vector<double> Gaps(MYCDC& dc)
+    {
+        const std::vector<STITCH_PT> drops = Coded(dc, SMALL_SEQUIN);
+        std::vector<double> gaps;
+        for (size_t k = 1; k < drops.size(); ++k)
+            gaps.push_back(std::hypot(drops[k].x - drops[k - 1].x, drops[k].y - drops[k - 1].y));
+        return gaps;
+    }
+    // The screen point at the middle of a bar's button.
+    POINT ButtonOnScreen(UINT nBar, UINT nCommand)
+    {
+        CToolBar& bar = *m_pFrame->GetToolBar(nBar);
+        CRect rect;
+        bar.GetToolBarCtrl().GetItemRect(bar.CommandToIndex(nCommand), &rect);
+        CPoint point = rect.CenterPoint();
+        bar.ClientToScreen(&point);
+        return point;
+    }
     void Draw(UINT nTool, std::initializer_list<CPoint> points, int nEnters)
     {
         m_pView->SendMessage(WM_COMMAND, nTool, 0);
@@ -107,7 +141,8 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
     EXPECT_DOUBLE_EQ(4.0, dc.SequinDevices[0].dSize);
     EXPECT_DOUBLE_EQ(4.0, dc.SequinDevices[1].dSize);
 
-    // 3. A straight run line; 针迹效果 > 亮片: on, AB's spacing 5 in the scheme editor, then A and AB added.
+    // 3. A straight run line; 针迹效果 > 亮片: on (the list shows A, the scheme it is sewn with), AB's spacing 5 in
+    //    the scheme editor, then AB added.
     Draw(ID_TOOL_AUTO_STITCH, {CPoint(80, 300), CPoint(560, 300)}, 1);
     ASSERT_TRUE(IsSelSomeObjs(&dc));
     RunWindows(ID_STITCH_EFFECTS, {[&](CWnd& wnd) {
@@ -115,23 +150,16 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
                                        sheet.SetActivePage(&sheet.m_pageSequin);
                                        Pump();
                                        CEffectSequin& page = sheet.m_pageSequin;
+                                       EXPECT_EQ(page.m_listRepeat.GetCount(), 0);
                                        Click(page.GetDlgItem(IDC_SEQUIN_ON)->m_hWnd);
+                                       EXPECT_EQ(std::vector<std::wstring>{L"A"}, Entries(page.m_listRepeat));
                                        PressIn(page, IDC_SEQUIN_MODIFY);
-                                       for (int nEntry : {0, 2})
-                                       {
-                                           Choose(page, IDC_SEQUIN_SCHEMES, nEntry);
-                                           PressIn(page, IDC_SEQUIN_ADD);
-                                       }
+                                       Choose(page, IDC_SEQUIN_SCHEMES, 2);
+                                       PressIn(page, IDC_SEQUIN_ADD);
                                        SaveScreenshot(sheet.m_hWnd, L"SequinRoadEffectPage");
                                        ClickWithPointer(SheetButton(sheet, IDOK));
                                    },
-                                   [&](CWnd& wnd) {
-                                       auto& editor = static_cast<CSequinSchemeDlg&>(wnd);
-                                       ClickListRow(editor, IDC_SCHEME_LIST, 2);
-                                       TypeAndLeave(editor, IDC_SCHEME_SPACING, L"5");
-                                       SaveScreenshot(editor.m_hWnd, L"SequinRoadSchemeEditor");
-                                       PressIn(editor, IDOK);
-                                   }});
+                                   SchemeSpacing(2, L"5", L"SequinRoadSchemeEditor")});
     const size_t nLine = CFigoraEngine::Of(&dc)->Objects().size() - 1;
     EXPECT_EQ((std::vector<int>{1, 3}), Masks(ObjectAt(m_pView, nLine)));
     std::vector<STITCH_PT> drops = Coded(dc, SMALL_SEQUIN);
@@ -150,13 +178,7 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
                    auto& sheet = static_cast<CEffectSheet&>(wnd);
                    sheet.SetActivePage(&sheet.m_pageSequin);
                    Pump();
-                   CListBox& list = sheet.m_pageSequin.m_listRepeat;
-                   for (int i = 0; i < list.GetCount(); ++i)
-                   {
-                       CString strRow;
-                       list.GetText(i, strRow);
-                       rows.push_back(strRow.GetString());
-                   }
+                   rows = Entries(sheet.m_pageSequin.m_listRepeat);
                    ClickWithPointer(SheetButton(sheet, IDCANCEL));
                }});
     EXPECT_EQ((std::vector<std::wstring>{L"A", L"AB"}), rows);
@@ -235,4 +257,53 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
     ASSERT_NE(opened.pSequinSchemes, nullptr);
     EXPECT_DOUBLE_EQ(5.0, opened.pSequinSchemes->GetAt(opened.pSequinSchemes->FindIndex(2))->dSpacing);
     EXPECT_EQ((std::vector<int>{4, 1, 4}), Masks(ObjectAt(pTsf, nLine)));
+}
+
+// A run line switched to sequins by the 效果 bar's button is sewn with the design's first scheme and lists it: the
+// sequin tab shows A in the repeat list with its 3 mm, and A changed to 5.5 mm in the scheme editor moves the drops
+// 5.5 mm apart once the sheet is confirmed. Stones switched on by the bar list their first scheme the same way.
+TEST_F(ViewSequinRoadTest, SequinsFromTheBarListTheirSchemeAndFollowItsEdit)
+{
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
+    Pump();
+    MYCDC& dc = Context(m_pView);
+    Draw(ID_TOOL_AUTO_STITCH, {CPoint(80, 300), CPoint(560, 300)}, 1);
+    ASSERT_TRUE(IsSelSomeObjs(&dc));
+    UpdateBars();
+    ASSERT_TRUE(IsButtonEnabled(133, ID_EFFECT_SEQUIN));
+    ClickAt(ButtonOnScreen(133, ID_EFFECT_SEQUIN));
+    Pump();
+    const size_t nLine = CFigoraEngine::Of(&dc)->Objects().size() - 1;
+    EXPECT_EQ(std::vector<int>{1}, Masks(ObjectAt(m_pView, nLine))) << "the record lists A";
+    std::vector<double> gaps = Gaps(dc);
+    ASSERT_GE(gaps.size(), 3u);
+    for (double dGap : gaps)
+        EXPECT_NEAR(dGap, 30.0, 1e-6);
+
+    RunWindows(ID_STITCH_EFFECTS, {[&](CWnd& wnd) {
+                                       auto& sheet = static_cast<CEffectSheet&>(wnd);
+                                       sheet.SetActivePage(&sheet.m_pageSequin);
+                                       Pump();
+                                       CEffectSequin& page = sheet.m_pageSequin;
+                                       EXPECT_EQ(std::vector<std::wstring>{L"A"}, Entries(page.m_listRepeat));
+                                       EXPECT_EQ(CString(L"3"), TextOf(*page.GetDlgItem(IDC_SEQUIN_SPACING)));
+                                       PressIn(page, IDC_SEQUIN_MODIFY);
+                                       EXPECT_EQ(CString(L"5.5"), TextOf(*page.GetDlgItem(IDC_SEQUIN_SPACING)));
+                                       SaveScreenshot(sheet.m_hWnd, L"SequinBarSchemeListed");
+                                       ClickWithPointer(SheetButton(sheet, IDOK));
+                                   },
+                                   SchemeSpacing(0, L"5.5")});
+    gaps = Gaps(dc);
+    ASSERT_GE(gaps.size(), 3u);
+    for (double dGap : gaps)
+        EXPECT_NEAR(dGap, 55.0, 1e-6) << "the edit of A reaches the stitches";
+
+    // The bar's 镶钻 instead: the stones' list holds their first scheme too.
+    UpdateBars();
+    ClickAt(ButtonOnScreen(133, ID_EFFECT_RHINESTONE));
+    Pump();
+    const STITCH_EFFECT effect = SelectedEffect(m_pView);
+    EXPECT_EQ(0, effect.sequin.bOn);
+    ASSERT_EQ(1, effect.rhinestone.lstScheme.GetCount());
+    EXPECT_EQ(1, effect.rhinestone.lstScheme.GetHead()->nDevices);
 }

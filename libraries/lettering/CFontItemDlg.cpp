@@ -3,6 +3,8 @@
 #include "LetteringIds.h"
 #include "Localisation.h"
 
+#include <utility>
+
 namespace
 {
 bool IsSurrogate(UINT nCode)
@@ -114,12 +116,25 @@ void CFontItemDlg::DoDataExchange(CDataExchange* pDX)
     DDX_CBString(pDX, IDC_FONT_ITEM_FAMILY, m_strFamily);
 }
 
-// Only the two fields: writing the combo back would select by its case-blind prefix search.
-void CFontItemDlg::Settle()
+// Only the two fields: writing the combo back would select by its case-blind prefix search. A field is written
+// only when its text changes, so the one being typed in keeps its caret; rewritten, its caret goes to the end.
+void CFontItemDlg::Settle(int nTyped)
 {
     m_bSettling = true;
-    SetDlgItemText(IDC_FONT_ITEM_CHAR, m_strChar);
-    SetDlgItemText(IDC_FONT_ITEM_CODE, m_strCode);
+    for (const auto& field :
+         {std::make_pair(IDC_FONT_ITEM_CHAR, &m_strChar), std::make_pair(IDC_FONT_ITEM_CODE, &m_strCode)})
+    {
+        CString strShown;
+        GetDlgItemText(field.first, strShown);
+        if (strShown == *field.second)
+            continue;
+        SetDlgItemText(field.first, *field.second);
+        if (field.first == nTyped)
+        {
+            const int nEnd = field.second->GetLength();
+            static_cast<CEdit*>(GetDlgItem(nTyped))->SetSel(nEnd, nEnd);
+        }
+    }
     m_bSettling = false;
 }
 
@@ -132,7 +147,7 @@ void CFontItemDlg::OnCharChange()
     const CString strNew = m_strChar;
     m_strChar = strOld;
     CharacterTyped(strOld, strNew, m_strChar, m_strCode, m_nCode);
-    Settle();
+    Settle(IDC_FONT_ITEM_CHAR);
 }
 
 void CFontItemDlg::OnCodeChange()
@@ -143,5 +158,5 @@ void CFontItemDlg::OnCodeChange()
     UpdateData(TRUE);
     if (!CodeTyped(m_strCode, m_strChar, m_nCode))
         m_strCode = strOld;
-    Settle();
+    Settle(IDC_FONT_ITEM_CODE);
 }

@@ -31,7 +31,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Both fields written back without their change handlers running again.
-    void Settle();
+    // Both fields written back without their change handlers running again; nTyped is the one typed in.
+    void Settle(int nTyped);
     bool m_bSettling = false;
 };

@@ -149,6 +149,7 @@ void ShowPageThumbnail(CWnd& page, CVectorWnd& grid, UINT nAreaId, UINT nCellId,
 {
     grid.RemoveAllItems();
     grid.SetCellSize(kCellWidth, kCellHeight);
+    grid.SetPreview(true);  // the record's outline as it will be sewn, not a choice
     if (bShow)
     {
         CClientDC dc(&page);

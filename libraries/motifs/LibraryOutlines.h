@@ -38,8 +38,8 @@ void AddOutlineThumbnail(CVectorWnd& grid, const CList<su_dPOINT>& points, const
 // One thumbnail per element, all at one scale, each drawn when first shown.
 void AddElementThumbnails(CVectorWnd& grid, const CList<su_dPOINT>& points, const CList<GROUP_INDEX>& groups);
 
-// A page's one-cell thumbnail of its outline (none with bShow false) over its hidden frames; the grid window
-// is made the first time.
+// A page's one-cell thumbnail of its outline (none with bShow false) over its hidden frames, a preview that frames
+// no cell as chosen; the grid window is made the first time.
 void ShowPageThumbnail(CWnd& page, CVectorWnd& grid, UINT nAreaId, UINT nCellId, const CList<su_dPOINT>& points,
                        const CList<GROUP_INDEX>& groups, bool bShow);
 // The library dialog over the whole library; after 使用所选 the chosen item is read into the lists (emptied

@@ -1,5 +1,7 @@
 #pragma once
 // 移动参数: how far the selection moves, in the display unit; the view negates Y, so a positive Y moves up.
+// An offset beyond the ones its caller allows (those that keep the selection inside the design area) is refused
+// on OK, naming the area and the offsets that fit; the field keeps what was typed, for correction.
 #include "CBaseDlg.h"
 #include "CFieldTable.h"
 
@@ -10,9 +12,16 @@ public:
 
     double m_dX = 0.0;
     double m_dY = 0.0;
+    ValueRange m_allowedX = ANY_VALUE;
+    ValueRange m_allowedY = ANY_VALUE;
     CFieldTable<CMoveDlg> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    // Tells of a value beyond the allowed offsets and gives the field the focus, its text selected.
+    bool Refused(UINT nField, UINT nLabel, double dValue, const ValueRange& allowed);
 };

@@ -52,7 +52,7 @@ BOOL CResizeGRDlg::OnInitDialog()
     CBaseDlg::OnInitDialog();
     m_fields.SetUp(*this);
     m_bWriting = false;
-    Write();
+    Write(0);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_RESIZE));
     return TRUE;
 }
@@ -62,73 +62,70 @@ bool CResizeGRDlg::Read()
     return !m_bWriting && UpdateData(TRUE);
 }
 
-void CResizeGRDlg::Write()
+void CResizeGRDlg::Write(UINT nTyped)
 {
+    CGeneralEdit* pTyped = nTyped != 0 ? &m_fields.Edit(nTyped) : nullptr;
     m_bWriting = true;
+    if (pTyped != nullptr)
+        pTyped->HoldText(true);
     UpdateData(FALSE);
+    if (pTyped != nullptr)
+        pTyped->HoldText(false);
     m_bWriting = false;
 }
 
-void CResizeGRDlg::FollowLength(UINT nID, double dOrigThis, double dOrigOther, double& dOther)
+void CResizeGRDlg::FollowLength(UINT nID, double dOrigThis, double dOrigOther, const double& dThis, double& dOther)
 {
-    if (m_bWriting)
-        return;
-    CString strText;
-    GetDlgItemText(static_cast<int>(nID), strText);
-    // "12." is a number on its way: nothing follows until its next digit.
-    const int nDot = strText.Find(L'.');
-    if (m_bKeepRatio && nDot >= 0 && nDot == strText.GetLength() - 1)
-        return;
     if (!Read())
         return;
     // A zero reference (a straight line) gives no ratio: the other fields stay.
     if (m_bKeepRatio && dOrigThis > 0.0)
     {
-        const double dRatio = StringToDouble(strText) / dOrigThis;
+        const double dRatio = dThis / dOrigThis;
         dOther = Two(dOrigOther * dRatio);
         m_dWidthPercent = m_dHeightPercent = Two(dRatio * 100.0);
     }
-    Write();
+    Write(nID);
 }
 
-void CResizeGRDlg::FollowPercent(double dPercent, bool bWidth)
+void CResizeGRDlg::FollowPercent(UINT nID, bool bWidth)
 {
+    if (!Read())
+        return;
+    const double dPercent = bWidth ? m_dWidthPercent : m_dHeightPercent;
     (bWidth ? m_dWidth : m_dHeight) = Two((bWidth ? m_dOrigWidth : m_dOrigHeight) * dPercent / 100.0);
     if (m_bKeepRatio)
     {
         (bWidth ? m_dHeight : m_dWidth) = Two((bWidth ? m_dOrigHeight : m_dOrigWidth) * dPercent / 100.0);
         (bWidth ? m_dHeightPercent : m_dWidthPercent) = dPercent;
     }
-    Write();
+    Write(nID);
 }
 
 void CResizeGRDlg::OnChangeWidth()
 {
-    FollowLength(IDC_RESIZE_WIDTH, m_dOrigWidth, m_dOrigHeight, m_dHeight);
+    FollowLength(IDC_RESIZE_WIDTH, m_dOrigWidth, m_dOrigHeight, m_dWidth, m_dHeight);
 }
 
 void CResizeGRDlg::OnChangeHeight()
 {
-    FollowLength(IDC_RESIZE_HEIGHT, m_dOrigHeight, m_dOrigWidth, m_dWidth);
+    FollowLength(IDC_RESIZE_HEIGHT, m_dOrigHeight, m_dOrigWidth, m_dHeight, m_dWidth);
 }
 
 void CResizeGRDlg::OnChangeWidthPercent()
 {
-    if (Read())
-        FollowPercent(m_dWidthPercent, true);
+    FollowPercent(IDC_RESIZE_WIDTH_PERCENT, true);
 }
 
 void CResizeGRDlg::OnChangeHeightPercent()
 {
-    if (Read())
-        FollowPercent(m_dHeightPercent, false);
+    FollowPercent(IDC_RESIZE_HEIGHT_PERCENT, false);
 }
 
 void CResizeGRDlg::OnKeepRatio()
 {
-    if (!Read())
-        return;
-    Write();
+    if (Read())
+        Write(0);
 }
 
 void CResizeGRDlg::OnApply()

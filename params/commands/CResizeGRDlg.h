@@ -35,13 +35,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // A length typed into one field: with the ratio kept, the other length and both percentages follow.
-    void FollowLength(UINT nID, double dOrigThis, double dOrigOther, double& dOther);
-    // A percentage typed: its length follows and, with the ratio kept, the other length and percentage.
-    void FollowPercent(double dPercent, bool bWidth);
-    // Reads the fields, or writes the members back, outside the changes this writing causes.
+    // A length typed into field nID: with the ratio kept, the other length and both percentages follow.
+    void FollowLength(UINT nID, double dOrigThis, double dOrigOther, const double& dThis, double& dOther);
+    // A percentage typed into field nID: its length follows and, with the ratio kept, the other length and
+    // percentage.
+    void FollowPercent(UINT nID, bool bWidth);
+    // Reads the fields, or writes the members back, outside the changes this writing causes. The field being
+    // typed in (nTyped, 0 for none) keeps its text and caret: only the others follow it.
     bool Read();
-    void Write();
+    void Write(UINT nTyped);
 
     bool m_bWriting = false;
 };

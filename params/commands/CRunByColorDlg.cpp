@@ -5,7 +5,6 @@
 
 namespace
 {
-const POINT SCREEN_PLACE = {100, 200};
 const int ITEM_HEIGHT = 18;  // pixels of a swatch entry
 }  // namespace
 
@@ -29,7 +28,6 @@ BOOL CRunByColorDlg::OnInitDialog()
         m_ColorList.AddString(L"");
     m_ColorList.SetCurSel(0);
     m_ColorList.OnCbnSelchange();
-    SetWindowPos(nullptr, SCREEN_PLACE.x, SCREEN_PLACE.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCE(IDD_SELECT_BY_COLOR));
     return TRUE;
 }

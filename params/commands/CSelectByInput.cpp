@@ -13,7 +13,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-const POINT SCREEN_PLACE = {100, 200};
 const int IMAGE_WIDTH = 25;
 const COLORREF IMAGE_MASK = RGB(192, 192, 192);
 
@@ -101,7 +100,6 @@ BOOL CSelectByInput::OnInitDialog()
     FillTypeList();
     m_TypeList.SetCurSel(0);
     OnSelchangeType();
-    SetWindowPos(nullptr, SCREEN_PLACE.x, SCREEN_PLACE.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCE(IDD_SELECT_BY_INPUT));
     return TRUE;
 }

@@ -18,6 +18,7 @@
 #define IDC_MOVE_Y_LABEL 1117
 #define IDC_MOVE_X 1118
 #define IDC_MOVE_Y 1119
+#define IDS_MOVE_BEYOND_AREA 6963  // %s: the field's name; %s, %s: the offsets that keep the selection inside
 
 // Resizing the selection.
 #define IDD_RESIZE 309

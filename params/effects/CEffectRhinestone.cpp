@@ -73,6 +73,7 @@ void CEffectRhinestone::ExchangeEntry(CDataExchange* pDX)
 BOOL CEffectRhinestone::OnInitDialog()
 {
     CExclusiveEffectPage::OnInitDialog();
+    ListSchemeSewn();
     FillRepeatList();
     m_listRepeat.SetCurSel(0);
     m_nSelRow = 0;
@@ -121,9 +122,24 @@ void CEffectRhinestone::ShowRepeatEntry(int nRow)
     ExchangeEntry(&dx);
 }
 
+bool CEffectRhinestone::ListSchemeSewn()
+{
+    if (!m_bOn || !::ListSchemeSewn(m_para.lstScheme, m_pContext != nullptr ? m_pContext->pRhinestoneSchemes : nullptr))
+        return false;
+    m_nCount = static_cast<int>(m_para.lstScheme.GetCount());
+    return true;
+}
+
 void CEffectRhinestone::OnSwitch()
 {
     UpdateData(TRUE);
+    if (ListSchemeSewn())
+    {
+        FillRepeatList();
+        m_listRepeat.SetCurSel(0);
+        m_nSelRow = 0;
+        ShowRepeatEntry(0);
+    }
     AnnounceSwitchedOn();
 }
 

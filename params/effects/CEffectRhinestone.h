@@ -51,6 +51,8 @@ private:
     void ExchangeEntry(CDataExchange* pDX);
     // A row reading exactly "A" or "B" takes catalogue scheme 1 or 2 where the two differ; other rows stay.
     void SyncRepeatList();
+    // Switched on, an empty repeat list takes the scheme it is sewn with; true when it did.
+    bool ListSchemeSewn();
 
     MYCDC* m_pContext = nullptr;
 };

@@ -116,6 +116,7 @@ void CEffectSequin::ExchangeEntry(CDataExchange* pDX)
 BOOL CEffectSequin::OnInitDialog()
 {
     CExclusiveEffectPage::OnInitDialog();
+    ListSchemeSewn();
     FillRepeatList();
     m_listRepeat.SetCurSel(0);
     m_nSelRow = 0;
@@ -170,9 +171,24 @@ void CEffectSequin::ShowRepeatEntry(int nRow)
     ExchangeEntry(&dx);
 }
 
+bool CEffectSequin::ListSchemeSewn()
+{
+    if (!m_bOn || !::ListSchemeSewn(m_para.lstScheme, m_pContext != nullptr ? m_pContext->pSequinSchemes : nullptr))
+        return false;
+    m_nCount = static_cast<int>(m_para.lstScheme.GetCount());
+    return true;
+}
+
 void CEffectSequin::OnSwitch()
 {
     UpdateData(TRUE);
+    if (ListSchemeSewn())
+    {
+        FillRepeatList();
+        m_listRepeat.SetCurSel(0);
+        m_nSelRow = 0;
+        ShowRepeatEntry(0);
+    }
     AnnounceSwitchedOn();
 }
 

@@ -62,6 +62,8 @@ private:
     void ExchangeEntry(CDataExchange* pDX);
     // Every repeat row takes the catalogue's scheme of the same devices where the two differ.
     void SyncRepeatList();
+    // Switched on, an empty repeat list takes the scheme it is sewn with; true when it did.
+    bool ListSchemeSewn();
 
     MYCDC* m_pContext = nullptr;
 };

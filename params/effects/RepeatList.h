@@ -59,3 +59,16 @@ void FollowCatalogue(CList<TScheme*>& schemes, int nRow, const CList<TScheme*>& 
     if (entry != nullptr && scheme != nullptr && !CMP_STITCH_PARA(*catalogue.GetAt(scheme), *schemes.GetAt(entry)))
         COPY_STITCH_PARA(*catalogue.GetAt(scheme), *schemes.GetAt(entry));
 }
+
+// An empty repeat list is sewn with the catalogue's first scheme: the list takes a copy of it, so that it lists what
+// is sewn and an edit of that scheme reaches the stitches. True when the copy was added.
+template <class TScheme>
+bool ListSchemeSewn(CList<TScheme*>& schemes, const CList<TScheme*>* pCatalogue)
+{
+    if (!schemes.IsEmpty() || pCatalogue == nullptr || pCatalogue->IsEmpty())
+        return false;
+    TScheme* pNew = new TScheme;
+    COPY_STITCH_PARA(*pCatalogue->GetHead(), *pNew);
+    schemes.AddTail(pNew);
+    return true;
+}

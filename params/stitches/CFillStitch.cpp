@@ -61,6 +61,12 @@ bool HasOwnList(int nObjType)
            nObjType == 16;
 }
 
+// Fills and fills with an inner outline: regions, which the satin page sews in rows.
+bool IsRegion(int nObjType)
+{
+    return nObjType == 5 || nObjType == 6;
+}
+
 // The object types whose effects button follows the line page.
 bool LineDisablesEffects(int nObjType)
 {
@@ -119,6 +125,7 @@ void CFillStitch::SetDrawContext(MYCDC* pContext)
 void CFillStitch::SetObjType(int nObjType)
 {
     m_nObjType = nObjType;
+    m_pageSatin.SetRegion(IsRegion(nObjType));
 }
 
 int CFillStitch::CodeOfEntry(int nEntry) const

@@ -122,6 +122,9 @@ void CStitchSatinDlg::UpdateControls()
     GetDlgItem(IDC_SATIN_TABLE)->EnableWindow(m_bAutoSpacing != 0);
     m_fields.Edit(IDC_SATIN_SPLIT_LENGTH).EnableWindow(m_bAutoSplit != 0);
     m_fields.Edit(IDC_SATIN_SPLIT_RANDOM).EnableWindow(m_bAutoSplit != 0);
+    m_fields.Edit(IDC_SATIN_INTERVAL).EnableWindow(!m_bRegion);
+    for (int nID : {IDC_SATIN_REPEAT, IDC_SATIN_TIP_GROUP, IDC_SATIN_TIP, IDC_SATIN_SHARP})
+        GetDlgItem(nID)->EnableWindow(!m_bRegion);
 }
 
 void CStitchSatinDlg::OnTip()

@@ -15,6 +15,9 @@ public:
 
     void SetPara(const STITCH_SATIN& para);
     void GetPara(STITCH_SATIN& para) const;
+    // On a region the fields that shape a column's passes and ends are greyed (they keep their values): a region is
+    // sewn in rows by sections, with no column ends and no single path to repeat or interleave.
+    void SetRegion(bool bRegion) { m_bRegion = bRegion; }
 
     CAutoSpace m_dlgAutoSpace;
     int m_nTip = 0;
@@ -27,6 +30,7 @@ public:
     int m_bAutoSpacing = 1;
     int m_nAutoSpacingByte = 1;
     int m_nRepeatEntry = 0;
+    bool m_bRegion = false;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -17,16 +17,30 @@ CString SelectedText(CComboBox& list)
     return strText;
 }
 
-std::vector<std::wstring> Entries(CComboBox& list)
+namespace
+{
+template <class TList>
+std::vector<std::wstring> EntriesOf(const TList& list, void (TList::*pGet)(int, CString&) const)
 {
     std::vector<std::wstring> entries;
     for (int i = 0; i < list.GetCount(); ++i)
     {
         CString strText;
-        list.GetLBText(i, strText);
+        (list.*pGet)(i, strText);
         entries.push_back(strText.GetString());
     }
     return entries;
+}
+}  // namespace
+
+std::vector<std::wstring> Entries(CComboBox& list)
+{
+    return EntriesOf(list, &CComboBox::GetLBText);
+}
+
+std::vector<std::wstring> Entries(CListBox& list)
+{
+    return EntriesOf(list, &CListBox::GetText);
 }
 
 void Choose(CComboBox& list, int nEntry)

@@ -3,6 +3,7 @@
 #include "CScriptHook.h"
 
 #include <commctrl.h>
+#include <dlgs.h>
 #include <shlobj.h>
 
 HWND FindDescendant(HWND hParent, LPCWSTR pszClass)
@@ -41,6 +42,43 @@ bool SelectExplorerFile(HWND hExplorer, LPCWSTR pszName)
     state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
     ::SendMessageW(hList, LVM_SETITEMSTATE, nItem, reinterpret_cast<LPARAM>(&state));
     return true;
+}
+
+HWND ExplorerNameField(HWND hExplorer)
+{
+    if (HWND hCombo = ::GetDlgItem(hExplorer, cmb13))
+        if (HWND hEdit = reinterpret_cast<HWND>(::SendMessageW(hCombo, CBEM_GETEDITCONTROL, 0, 0)))
+            return hEdit;
+    return ::GetDlgItem(hExplorer, edt1);
+}
+
+void ConfirmExplorerName(HWND hExplorer, const CString& strName)
+{
+    const HWND hField = ExplorerNameField(hExplorer);
+    ::SendMessageW(hExplorer, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hField), TRUE);
+    ::SendMessageW(hField, EM_SETSEL, 0, -1);
+    for (int i = 0; i < strName.GetLength(); ++i)
+        ::SendMessageW(hField, WM_CHAR, strName[i], 1);
+    MSG msg = {};
+    msg.hwnd = hField;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_RETURN;
+    msg.lParam = 0x001C0001;
+    if (!::IsDialogMessageW(hExplorer, &msg))
+    {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+CString ExplorerName(HWND hExplorer)
+{
+    CString strName;
+    const HWND hField = ExplorerNameField(hExplorer);
+    const int nLength = ::GetWindowTextLengthW(hField);
+    ::GetWindowTextW(hField, strName.GetBuffer(nLength + 1), nLength + 1);
+    strName.ReleaseBuffer();
+    return strName;
 }
 
 bool SelectBrowserFolder(HWND hBrowser, const CString& strFolder)

@@ -115,3 +115,42 @@ TEST(FontItemDialog, FieldsFollowEachOtherAndTheFamilyMatchesExactly)
     EXPECT_EQ(std::wstring(dialog.m_strFamily.GetString()), L"Ab");
     EXPECT_EQ(dialog.m_nCode, 20013u);
 }
+
+// Typed key by key, each field keeps its caret: a code typed digit by digit reads as typed, and the character
+// field, which holds one character, takes the last one typed.
+TEST(FontItemDialog, FieldsTypedKeyByKeyKeepTheirCaret)
+{
+    TestApp();
+    CScriptHook hook;
+    AfxSetModalHook(&hook);
+    CFontItemDlg dialog;
+    dialog.m_FamilyList.AddTail(L"Ab");
+    hook.m_onIdle = [&](const AFX_MODAL_INFO&) {
+        const auto type = [&](int nField, const wchar_t* pszKeys) {
+            CWnd* pField = dialog.GetDlgItem(nField);
+            for (const wchar_t* p = pszKeys; *p != L'\0'; ++p)
+                pField->SendMessage(WM_CHAR, *p, 1);
+            Pump();
+        };
+        const auto field = [&](int nField) {
+            CString strField;
+            dialog.GetDlgItemText(nField, strField);
+            return strField;
+        };
+        type(IDC_FONT_ITEM_CODE, L"4e2d");
+        EXPECT_EQ(field(IDC_FONT_ITEM_CODE), CString(L"4e2d"));
+        EXPECT_EQ(field(IDC_FONT_ITEM_CHAR), CString(L"中"));
+        type(IDC_FONT_ITEM_CODE, L"g");
+        EXPECT_EQ(field(IDC_FONT_ITEM_CODE), CString(L"4e2d")) << "refused";
+        type(IDC_FONT_ITEM_CODE, L"\b\b41");
+        EXPECT_EQ(field(IDC_FONT_ITEM_CODE), CString(L"4e41"));
+        EXPECT_EQ(field(IDC_FONT_ITEM_CHAR), CString(L"乁"));
+        type(IDC_FONT_ITEM_CHAR, L"AB");
+        EXPECT_EQ(field(IDC_FONT_ITEM_CHAR), CString(L"B"));
+        EXPECT_EQ(field(IDC_FONT_ITEM_CODE), CString(L"42"));
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    AfxSetModalHook(nullptr);
+    EXPECT_EQ(dialog.m_nCode, 0x42u);
+}

@@ -79,17 +79,6 @@ protected:
         list.GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(list.GetDlgCtrlID(), LBN_SELCHANGE),
                                       reinterpret_cast<LPARAM>(list.m_hWnd));
     }
-    static std::vector<std::wstring> Rows(CListBox& list)
-    {
-        std::vector<std::wstring> rows;
-        for (int i = 0; i < list.GetCount(); ++i)
-        {
-            CString strRow;
-            list.GetText(i, strRow);
-            rows.emplace_back(strRow.GetString());
-        }
-        return rows;
-    }
     template <class TList>
     static std::vector<double> Spacings(const TList& schemes)
     {
@@ -168,7 +157,7 @@ TEST_F(SequinPagesTest, RepeatListsGrowAndShrinkAroundTheSelectedRow)
                 ::SendMessageW(page.GetDlgItem(bSequins ? IDC_SEQUIN_DELETE : IDC_RHINESTONE_DELETE)->m_hWnd, BM_CLICK,
                                0, 0);
             }
-            EXPECT_EQ(c.rows, Rows(*pList));
+            EXPECT_EQ(c.rows, Entries(*pList));
             EXPECT_EQ(c.nShown, pList->GetCurSel());
             strShown = TextOf(*page.GetDlgItem(bSequins ? IDC_SEQUIN_NUMBER : IDC_RHINESTONE_NUMBER)).GetString();
             bDeleteEnabled = page.GetDlgItem(bSequins ? IDC_SEQUIN_DELETE : IDC_RHINESTONE_DELETE)->IsWindowEnabled();

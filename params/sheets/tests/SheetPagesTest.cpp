@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cwchar>
 #include <functional>
 #include <string>
 #include <vector>
@@ -734,6 +735,70 @@ TEST_F(SheetPagesTest, PicturesOfEveryTabAndEmbeddedPage)
             Choose(s.special.m_pageEnchase.m_listTackDown, nStitch);
             SaveScreenshot(s.sheet.m_hWnd, tackDowns[nStitch]);
         }
+        Cancel(s);
+    });
+}
+
+// Typed key by key, the field being typed in keeps what is typed and its caret; only the other fields follow.
+TEST_F(SheetPagesTest, FieldsThatFollowEachOtherKeepTheOneTypedKeyByKey)
+{
+    const auto typeKeys = [](CWnd& field, const wchar_t* pszKeys) {
+        field.SetFocus();
+        field.SendMessage(EM_SETSEL, 0, -1);
+        for (const wchar_t* p = pszKeys; *p != L'\0'; ++p)
+            field.SendMessage(WM_CHAR, *p, 1);
+        Pump();
+    };
+    const auto caret = [](CWnd& field) {
+        DWORD nStart = 0, nEnd = 0;
+        field.SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
+        return nEnd;
+    };
+    struct GeneralCase
+    {
+        const char* pszName;
+        bool bKeepRatio;
+        UINT nEdited;
+        const wchar_t* pszKeys;
+        const wchar_t* pszShown[4];  // width, width %, height, height %
+    } cases[] = {
+        {"width, ratio kept", true, IDC_GENERAL_WIDTH, L"60", {L"60", L"150.0", L"30.00", L"150.0"}},
+        {"width, free", false, IDC_GENERAL_WIDTH, L"60.6", {L"60.6", L"151.5", L"20.00", L"100.0"}},
+        {"height %, ratio kept", true, IDC_GENERAL_HEIGHT_PERCENT, L"150", {L"60.00", L"150.0", L"30.00", L"150"}},
+    };
+    const UINT FIELDS[] = {IDC_GENERAL_WIDTH, IDC_GENERAL_WIDTH_PERCENT, IDC_GENERAL_HEIGHT,
+                           IDC_GENERAL_HEIGHT_PERCENT};
+    for (const GeneralCase& c : cases)
+    {
+        ObjectSheet s(ObjectSheet::GENERAL, 13);
+        OBJ_COMMON loaded = OddCommon();
+        loaded.dWidth = 40.0;
+        loaded.dHeight = 20.0;
+        s.general.SetPara(loaded);
+        Run(s, 0, [&] {
+            if (c.bKeepRatio)
+                Click(s.general, IDC_GENERAL_KEEP_RATIO);
+            CWnd& field = *s.general.GetDlgItem(c.nEdited);
+            typeKeys(field, c.pszKeys);
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(CString(c.pszShown[k]), TextOf(*s.general.GetDlgItem(FIELDS[k]))) << c.pszName << " " << k;
+            EXPECT_EQ(caret(field), std::wcslen(c.pszKeys)) << c.pszName;
+            Cancel(s);
+        });
+    }
+
+    // The applique's ratio pair: the inner share typed, the outer one follows.
+    DRAW_STATE loaded = OddState();
+    loaded.enchase.byTackDown = CEnchaseDlg::TACK_ECHAR;
+    ObjectSheet s(ObjectSheet::SPECIAL, 16);
+    s.special.SetPara(loaded);
+    Run(s, 0, [&] {
+        CEnchaseDlg& page = s.special.m_pageEnchase;
+        CWnd& inner = *page.GetDlgItem(IDC_ENCHASE_INNER);
+        typeKeys(inner, L"0.65");
+        EXPECT_EQ(CString(L"0.65"), TextOf(inner));
+        EXPECT_EQ(CString(L"0.35"), TextOf(*page.GetDlgItem(IDC_ENCHASE_OUTER)));
+        EXPECT_EQ(caret(inner), 4u);
         Cancel(s);
     });
 }

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -499,6 +500,97 @@ TEST_F(StitchPagesTest, EnablingRulesFollowTheSwitchesAndDisabledValuesStillStor
     EXPECT_EQ(1, stored.grid.byRule);
     EXPECT_EQ(0, stored.grid.bSecondLayer);
     EXPECT_EQ(loaded.grid.dAngle, stored.grid.dAngle);
+}
+
+// On a region (object types 5 and 6) the satin page greys what only a column can take: the interval count, the
+// repeat count and the tip; they keep and store their values. Columns, text and the unknown type keep them on.
+TEST_F(StitchPagesTest, SatinPageGreysTheColumnFieldsForRegions)
+{
+    const int COLUMN_FIELDS[] = {IDC_SATIN_INTERVAL, IDC_SATIN_REPEAT, IDC_SATIN_TIP_GROUP, IDC_SATIN_TIP,
+                                 IDC_SATIN_SHARP};
+    STITCH_FILL loaded = OddFill();
+    for (const int nObjType : {5, 6, 2, 3, 4, 10, -1})
+    {
+        SCOPED_TRACE(nObjType);
+        FillSheet fill(nObjType, loaded);
+        const bool bRegion = nObjType == 5 || nObjType == 6;
+        const INT_PTR nResult = Run(fill, [&] {
+            CFillStitch& host = fill.host;
+            Choose(host.m_listStitchType, nObjType == 10 || nObjType == -1 ? 1 : 0);
+            CStitchSatinDlg& satin = host.m_pageSatin;
+            for (const int nID : COLUMN_FIELDS)
+                EXPECT_EQ(!bRegion, Enabled(satin, nID)) << nID;
+            // What a region does take stays as the switches say.
+            EXPECT_TRUE(Enabled(satin, IDC_SATIN_SPACING));
+            EXPECT_TRUE(Enabled(satin, IDC_SATIN_OVERLAP));
+            EXPECT_TRUE(Enabled(satin, IDC_SATIN_AUTO_SPLIT));
+            EXPECT_TRUE(Enabled(satin, IDC_SATIN_SPLIT_LENGTH));
+            if (nObjType == 5)
+                SaveScreenshot(fill.sheet.m_hWnd, L"StitchSatinRegion");
+            PressButton(SheetButton(fill.sheet, IDOK));
+        });
+        ASSERT_EQ(IDOK, nResult);
+        STITCH_FILL stored = OddFill();
+        stored.satin.byInterval = stored.satin.byRepeat = stored.satin.byTip = 0;
+        fill.host.GetPara(stored);
+        EXPECT_EQ(loaded.satin.byInterval, stored.satin.byInterval);
+        EXPECT_EQ(loaded.satin.byRepeat, stored.satin.byRepeat);
+        EXPECT_EQ(loaded.satin.byTip, stored.satin.byTip);
+    }
+}
+
+// The motif page's preview shows the record's motif and frames no cell as chosen (it is no choice), even when
+// clicked: an empty record shows an empty cell, not a dotted square.
+TEST_F(StitchPagesTest, MotifPreviewShowsTheMotifWithoutAFrame)
+{
+    auto blackPixels = [](CWnd& grid) {
+        CRect client;
+        grid.GetClientRect(&client);
+        const std::vector<COLORREF> pixels = FreshPixels(grid.m_hWnd, client);
+        return std::count(pixels.begin(), pixels.end(), RGB(0, 0, 0));
+    };
+    STITCH_FILL loaded = OddFill();
+    loaded.byStitchType = STITCH_FILL::CODE_MOTIF;
+    for (const bool bRectangle : {false, true})
+    {
+        SCOPED_TRACE(bRectangle ? "a rectangle" : "no motif");
+        loaded.motif.lstPoint.RemoveAll();
+        loaded.motif.lstGroup.RemoveAll();
+        if (bRectangle)
+        {
+            for (const POINT corner : {POINT{0, 0}, POINT{300, 0}, POINT{300, 200}, POINT{0, 200}})
+            {
+                su_dPOINT point{};
+                point.x = corner.x;
+                point.y = corner.y;
+                loaded.motif.lstPoint.AddTail(point);
+            }
+            GROUP_INDEX group;
+            group.nFirst = 0;
+            group.nLast = 3;
+            group.byClosed = 1;
+            loaded.motif.lstGroup.AddTail(group);
+        }
+        FillSheet fill(5, loaded);
+        Run(fill, [&] {
+            CVectorWnd& preview = fill.host.m_pageMotif.m_wndMotif;
+            EXPECT_EQ(-1, preview.GetCurSel());
+            // The rectangle scaled to the cell's 73 pixels across: about 2 x (73 + 49) black pixels, no frame.
+            const auto nBlack = blackPixels(preview);
+            if (bRectangle)
+                EXPECT_NEAR(240, nBlack, 12);
+            else
+                EXPECT_EQ(0, nBlack);
+            CRect client;
+            preview.GetClientRect(&client);
+            preview.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.Width() / 4, client.Height() / 4));
+            preview.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(client.Width() / 4, client.Height() / 4));
+            EXPECT_EQ(-1, preview.GetCurSel()) << "a click chooses nothing";
+            EXPECT_EQ(nBlack, blackPixels(preview));
+            SaveScreenshot(fill.sheet.m_hWnd, bRectangle ? L"StitchMotifRectangle" : L"StitchMotifEmpty");
+            PressButton(SheetButton(fill.sheet, IDCANCEL));
+        });
+    }
 }
 
 TEST_F(StitchPagesTest, AutoSpacingTableKeepsOkAndDropsCancel)

@@ -5,6 +5,7 @@
 // m_ofn (OFN_ENABLETEMPLATE), or an empty child without one. Its OnInitDialog, message map and
 // DoDataExchange work as in any dialog, OnFileNameChange follows the selection, and GetParent() is the
 // Explorer dialog. With bVistaStyle the same Explorer dialog shows without template or hook.
+// In either style a name whose full path would be longer than PATH_LIMIT is refused in the dialog with a message.
 #include "CCommonDialog.h"
 #include <commdlg.h>
 
@@ -12,6 +13,12 @@ class CLASSLIB_API CFileDialog : public CCommonDialog
 {
     DECLARE_DYNAMIC(CFileDialog)
 public:
+    // The longest full path the dialogs accept (the program's limit, within Windows' MAX_PATH).
+    enum
+    {
+        PATH_LIMIT = 255
+    };
+
     // lpszFilter: pairs of description and pattern separated by '|', ending in "||".
     // dwSize: the size of OPENFILENAME to use; 0 for the current one.
     explicit CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt = NULL, LPCTSTR lpszFileName = NULL,
@@ -33,9 +40,14 @@ protected:
     virtual void OnFileNameChange();
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL RunDialog();
+    virtual BOOL CanConfirm(HWND hWndDialog);
 
 private:
     static UINT_PTR CALLBACK HookProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // The length of the path the Explorer dialog makes of its name box when confirmed.
+    int ConfirmedPathLength(HWND hExplorer) const;
+    // The extension the Explorer dialog appends to a name without one: the chosen type's, else the default one.
+    CString AppendedExtension(HWND hExplorer) const;
 
     BOOL m_bOpenFileDialog;
     BOOL m_bVistaStyle;

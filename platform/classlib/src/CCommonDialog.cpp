@@ -1,5 +1,6 @@
 #include "CCommonDialog.h"
 #include "AfxModalHook.h"
+#include "CommonDialogFrame.h"
 
 IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
 
@@ -15,6 +16,7 @@ INT_PTR CCommonDialog::DoModal()
     if (AfxAnswerModal(info, nAnswer))
         return nAnswer;
     CModalWatch watch(afxModalCommonDialog, this);
+    CCommonDialogFrame frame(*this);
     return RunDialog() ? IDOK : IDCANCEL;
 }
 
@@ -23,6 +25,11 @@ HWND CCommonDialog::GetOwnerHwnd() const
     if (HWND hParent = m_pParentWnd->GetSafeHwnd())
         return ::GetAncestor(hParent, GA_ROOT);
     return ::GetActiveWindow();
+}
+
+BOOL CCommonDialog::CanConfirm(HWND)
+{
+    return TRUE;
 }
 
 void CCommonDialog::OnOK() {}

@@ -1,4 +1,8 @@
 #include "CFileDialog.h"
+#include "ClassLibFrameRes.h"
+
+#include <commctrl.h>
+#include <dlgs.h>
 
 IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
 
@@ -18,6 +22,73 @@ CString FileNameOf(const CString& path)
 int ExtensionDot(const CString& name)
 {
     return name.ReverseFind(_T('.'));
+}
+
+// As the Explorer dialog sees it: a dot in the last part of the name, with no blank after it.
+bool HasExtension(const CString& name)
+{
+    bool bDot = false;
+    for (int i = 0; i < name.GetLength(); ++i)
+        if (name[i] == _T('\\') || name[i] == _T(' '))
+            bDot = false;
+        else if (name[i] == _T('.'))
+            bDot = true;
+    return bDot;
+}
+
+CString DialogText(HWND hExplorer, UINT message)
+{
+    CString text;
+    const int size = static_cast<int>(::SendMessageW(hExplorer, message, 0, 0));
+    if (size <= 1)
+        return text;
+    const int length =
+        static_cast<int>(::SendMessageW(hExplorer, message, size, reinterpret_cast<LPARAM>(text.GetBuffer(size))));
+    text.ReleaseBuffer(length > 0 ? length - 1 : 0);
+    return text;
+}
+
+// Where a relative name lands: the folder shown (the current directory for a folder without a path), with the
+// backslash the dialog adds.
+int FolderLength(HWND hExplorer)
+{
+    CString folder = DialogText(hExplorer, CDM_GETFOLDERPATH);
+    if (folder.IsEmpty())
+    {
+        WCHAR current[MAX_PATH] = L"";
+        if (::GetCurrentDirectoryW(MAX_PATH, current) < MAX_PATH)
+            folder = current;
+    }
+    return folder.GetLength() + (folder.Right(1) == _T("\\") ? 0 : 1);
+}
+
+// The extension of a filter pattern ("*.tsf;*.dst" gives "tsf"); empty for one with wildcards ("*.*").
+CString PatternExtension(const CString& pattern)
+{
+    const int end = pattern.Find(_T(';'));
+    const CString first = end < 0 ? pattern : pattern.Left(end);
+    const int dot = first.Find(_T('.'));
+    const CString extension = dot < 0 ? CString() : first.Mid(dot + 1);
+    return extension.Find(_T('*')) < 0 && extension.Find(_T('?')) < 0 ? extension : CString();
+}
+
+// The pattern of filter entry nIndex (0-based) in a list of NUL-ended descriptions and patterns.
+CString FilterPattern(LPCTSTR filter, int nIndex)
+{
+    if (filter == nullptr || nIndex < 0)
+        return CString();
+    for (int field = 0; *filter != _T('\0'); ++field, filter += lstrlenW(filter) + 1)
+        if (field == 2 * nIndex + 1)
+            return filter;
+    return CString();
+}
+
+HWND NameField(HWND hExplorer)
+{
+    if (HWND hCombo = ::GetDlgItem(hExplorer, cmb13))
+        if (HWND hEdit = reinterpret_cast<HWND>(::SendMessageW(hCombo, CBEM_GETEDITCONTROL, 0, 0)))
+            return hEdit;
+    return ::GetDlgItem(hExplorer, edt1);
 }
 }
 
@@ -74,6 +145,49 @@ UINT_PTR CALLBACK CFileDialog::HookProc(HWND hWnd, UINT message, WPARAM, LPARAM 
     return pDialog->HandleInitDialog();
 }
 
+// Wine's dialog builds the confirmed path in a buffer of MAX_PATH characters without checking its length, and a
+// longer one overruns it and crashes the program: the name is checked here, before Windows sees the confirmation.
+BOOL CFileDialog::CanConfirm(HWND hWndDialog)
+{
+    const int nLength = ConfirmedPathLength(hWndDialog);
+    if (nLength <= PATH_LIMIT)
+        return TRUE;
+    CString message;
+    message.Format(IDS_CLF_PATH_TOO_LONG, nLength, static_cast<int>(PATH_LIMIT));
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    // Back in the name box with the name selected, ready to be shortened.
+    if (HWND hName = NameField(hWndDialog))
+        ::SendMessageW(hWndDialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hName), TRUE);
+    return FALSE;
+}
+
+// As the dialog makes it: a relative name on the folder shown, a name from the root ("\\x") on its drive, a full
+// path as it is; with the extension appended to a name without one.
+int CFileDialog::ConfirmedPathLength(HWND hExplorer) const
+{
+    const CString name = DialogText(hExplorer, CDM_GETSPEC);
+    if (name.IsEmpty())
+        return 0;
+    int length = name.GetLength();
+    if (name[0] == _T('\\'))
+        length += 2;
+    else if (name.GetLength() < 2 || name[1] != _T(':'))
+        length += FolderLength(hExplorer);
+    if (!HasExtension(name) && m_ofn.lpstrDefExt != nullptr)
+    {
+        const CString extension = AppendedExtension(hExplorer);
+        length += extension.IsEmpty() ? 0 : extension.GetLength() + 1;
+    }
+    return length;
+}
+
+CString CFileDialog::AppendedExtension(HWND hExplorer) const
+{
+    const int nType = static_cast<int>(::SendDlgItemMessageW(hExplorer, cmb1, CB_GETCURSEL, 0, 0));
+    const CString extension = PatternExtension(FilterPattern(m_ofn.lpstrFilter, nType));
+    return extension.IsEmpty() && m_ofn.lpstrDefExt != nullptr ? CString(m_ofn.lpstrDefExt) : extension;
+}
+
 BOOL CFileDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     if (CCommonDialog::OnNotify(wParam, lParam, pResult))
@@ -91,15 +205,7 @@ CString CFileDialog::GetPathName() const
 {
     if (m_hWnd == nullptr)
         return m_ofn.lpstrFile;
-    HWND hExplorer = ::GetParent(m_hWnd);
-    CString path;
-    int size = static_cast<int>(::SendMessageW(hExplorer, CDM_GETFILEPATH, 0, 0));
-    if (size <= 0)
-        return path;
-    int length = static_cast<int>(
-        ::SendMessageW(hExplorer, CDM_GETFILEPATH, size, reinterpret_cast<LPARAM>(path.GetBuffer(size))));
-    path.ReleaseBuffer(length > 0 ? length - 1 : 0);
-    return path;
+    return DialogText(::GetParent(m_hWnd), CDM_GETFILEPATH);
 }
 
 CString CFileDialog::GetFileName() const

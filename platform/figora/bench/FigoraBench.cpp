@@ -457,7 +457,8 @@ void Sequins(CBenchReport& report)
     report.Info("Sequins along 5 m at 3 mm with four wrap angles",
                 CBenchReport::Time(RUNS, [&] { stitches = CSequinStitcher::AlongPath(path, sequin, forms); }));
     report.Info("The same written as DST records", CBenchReport::Time(RUNS, [&] {
-                    CTapeFile::Encode(L"SEQ", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3, true));
+                    CTapeFile::Encode(L"SEQ", CTapeCodec::TAPE_DST,
+                                      CTapeLayout::FromStitches(stitches, 3, CTapeCodec::TAPE_DST));
                 }));
     report.Check("the path drops its sequins", stitches.size() > 1600);
     PaintDrops(report, "The sequins painted, a circle each", stitches, 1.0);
@@ -468,7 +469,8 @@ void Sequins(CBenchReport& report)
     report.Info("Stones over a 300 x 300 mm region at 3 mm",
                 CBenchReport::Time(RUNS, [&] { stitches = CRhinestoneStitcher::Inside(square, stones, forms); }));
     report.Info("The same written as DST records", CBenchReport::Time(RUNS, [&] {
-                    CTapeFile::Encode(L"STONES", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3, true));
+                    CTapeFile::Encode(L"STONES", CTapeCodec::TAPE_DST,
+                                      CTapeLayout::FromStitches(stitches, 3, CTapeCodec::TAPE_DST));
                 }));
     report.Check("the region takes its stones", stitches.size() == 100u * 100u);
     PaintDrops(report, "The stones painted, a circle each", stitches, 0.33);

@@ -1,13 +1,16 @@
 // The edit commands' heavy paths through the exported calls, each figure the median of several runs against
 // its target: copy and paste of 2,000 objects holding 1,000,000 stitches, offset outlines of a 20,000-point
-// outline with five rings each side, and the left alignment of 5,000 objects.
+// outline with five rings each side, the left alignment of 5,000 objects, and property calls with hostile
+// numbers (1e9), which the engine brings into the pages' ranges before it sews.
 #include "CBenchReport.h"
 #include "CFigoraEngine.h"
 #include "ClassLib.h"
 #include "Figora.h"
 #include "Needlora.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace
@@ -111,6 +114,94 @@ void Alignment(CBenchReport& report)
                                       [&] { OnEdit_Undo_Draw(&design.context); }),
                    1.0);
 }
+// An object drawn with the tool's clicks (Enter after each outline), selected.
+void Draw(MYCDC& context, int nInsertType, std::initializer_list<std::pair<double, double>> clicks, int nEnters)
+{
+    context.nInsertType = nInsertType;
+    for (const auto& click : clicks)
+    {
+        context.ptCursor.x = click.first;
+        context.ptCursor.y = click.second;
+        OnLButtonDown_Draw(&context);
+    }
+    for (int i = 0; i < nEnters; ++i)
+    {
+        context.nKey = 13;
+        OnKeyDown_Draw(&context);
+    }
+    context.nInsertType = -1;
+}
+
+// One property call with a hostile number on the selected object, its records reset to the defaults before each.
+void HostileCall(CBenchReport& report, const char* pszWork, Design& design,
+                 const std::function<void(DRAW_STATE&, STITCH_FILL&, STITCH_EFFECT&)>& edit)
+{
+    int nType = 0;
+    DRAW_STATE state, hostileState;
+    STITCH_FILL fill, hostileFill;
+    STITCH_EFFECT effect, hostileEffect;
+    GetObjProperty_Draw(&design.context, nType, state, fill, effect);
+    GetObjProperty_Draw(&design.context, nType, hostileState, hostileFill, hostileEffect);
+    edit(hostileState, hostileFill, hostileEffect);
+    report.Seconds(pszWork,
+                   CBenchReport::Time(
+                       RUNS,
+                       [&] { SetObjProperty_Draw(&design.context, nType, hostileState, hostileFill, hostileEffect); },
+                       [&] { SetObjProperty_Draw(&design.context, nType, state, fill, effect); }),
+                   1.0);
+    const std::vector<STITCH_PT>& stitches = design.Engine().Objects().back()->stitches;
+    report.Check("it sews finite stitches",
+                 !stitches.empty() && std::all_of(stitches.begin(), stitches.end(), [](const STITCH_PT& s) {
+                     return std::isfinite(s.x) && std::isfinite(s.y);
+                 }));
+}
+
+void HostileRecords(CBenchReport& report)
+{
+    const double HUGE_NUMBER = 1e9;
+    {
+        Design design;
+        Draw(design.context, 12, {{0, 0}, {400, 0}, {150, 250}}, 1);  // 中心: three clicks, a 45-degree corner
+        HostileCall(report, "Bevel overlap 1e9 on a centre-line satin with smart corners", design,
+                    [&](DRAW_STATE&, STITCH_FILL& fill, STITCH_EFFECT& effect) {
+                        fill.byStitchType = STITCH_FILL::CODE_SATIN;
+                        effect.corner.bOn = effect.corner.bBevel = 1;
+                        effect.corner.dBevelAngle = 75.0;
+                        effect.corner.dBevelOverlap = HUGE_NUMBER;
+                    });
+    }
+    {
+        Design design;
+        design.context.nInsertType = 6;
+        design.context.ptCursor.x = 0;
+        design.context.ptCursor.y = 100;
+        OnLButtonDown_Draw(&design.context);
+        for (const wchar_t ch : {L'A', L'B', L'中'})
+        {
+            design.context.nKey = ch;
+            OnChar_Draw(&design.context);
+        }
+        design.context.nKey = 13;
+        OnKeyDown_Draw(&design.context);
+        HostileCall(report, "Text height 1e9 (A, B and 中 in 宋体)", design,
+                    [&](DRAW_STATE& state, STITCH_FILL&, STITCH_EFFECT&) { state.fontInfo.dHeight = HUGE_NUMBER; });
+    }
+    {
+        Design design;
+        Draw(design.context, 13, {{0, 0}, {500, 0}, {500, 500}, {0, 500}}, 2);  // a fill: Enter twice
+        HostileCall(report, "Towel length 1e9 on a 50 mm square", design,
+                    [&](DRAW_STATE&, STITCH_FILL& fill, STITCH_EFFECT&) {
+                        fill.byStitchType = STITCH_FILL::CODE_TOWEL;
+                        fill.towel.dLength = HUGE_NUMBER;
+                    });
+        HostileCall(report, "Compensation 1e9 on the square in tatami", design,
+                    [&](DRAW_STATE&, STITCH_FILL& fill, STITCH_EFFECT& effect) {
+                        fill.byStitchType = STITCH_FILL::CODE_TATAMI;
+                        effect.compensate.bOn = 1;
+                        effect.compensate.dValue = HUGE_NUMBER;
+                    });
+    }
+}
 }  // namespace
 
 int main()
@@ -119,5 +210,6 @@ int main()
     Clipboard(report);
     Offsets(report);
     Alignment(report);
+    HostileRecords(report);
     return report.ExitCode();
 }

@@ -4,6 +4,7 @@
 #include "CODE_OBJ.h"
 #include "DRAW_STATE.h"
 #include "EDD_STRUCT.h"
+#include "FILE_DAMAGE.h"
 #include "GLOBE_PARA.h"
 #include "GROUP_INDEX.h"
 #include "GROUP_INFO.h"
@@ -44,6 +45,8 @@ FIGORA_API bool WriteTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLengt
 // damaged or unknown data returns false and leaves an empty design (and an empty header), never a half-read one.
 FIGORA_API bool SerializeDataHead_Draw(MYCDC* pContext, CArchive& ar, TSF_FILEHEAD& head);
 FIGORA_API bool SerializeData_Draw(MYCDC* pContext, CArchive& ar);
+// Where the last loading of either section found damage: part NONE after a sound one, or when it cannot say.
+FIGORA_API FILE_DAMAGE GetFileDamage_Draw(MYCDC* pContext);
 // Writes the design as a 24-bit BMP at the view's 1:1 scale (16 x 16 background when empty), replacing the
 // file whole or not at all.
 FIGORA_API bool WriteBmpFile_Draw(MYCDC* pContext, CString strPath);

@@ -2,20 +2,28 @@
 
 #include "CBmpExport.h"
 #include "CDesignArchive.h"
+#include "CFileDamage.h"
 #include "CTstImport.h"
 #include "EngineMessages.h"
 #include "SchemeCatalogue.h"
 
 namespace
 {
-// Runs an archive step; a class-library or any other exception becomes false.
+// Runs an archive step; a class-library or any other exception becomes false, and damage the reader located is
+// kept in where.
 template <class TStep>
-bool Guarded(TStep step)
+bool Guarded(TStep step, FILE_DAMAGE& where)
 {
+    where = FILE_DAMAGE();
     try
     {
         step();
         return true;
+    }
+    catch (CFileDamage* pDamage)
+    {
+        where = pDamage->where;
+        pDamage->Delete();
     }
     catch (CException* pException)
     {
@@ -27,6 +35,13 @@ bool Guarded(TStep step)
     return false;
 }
 
+template <class TStep>
+bool Guarded(TStep step)
+{
+    FILE_DAMAGE ignored;
+    return Guarded(step, ignored);
+}
+
 bool LoadObjects(MYCDC& context, CFigoraEngine& engine, CArchive& ar)
 {
     MYCDC scratch;
@@ -35,7 +50,8 @@ bool LoadObjects(MYCDC& context, CFigoraEngine& engine, CArchive& ar)
     ObjectList objects;
     ImageList images;
     CHeadTailPoints headTail;
-    const bool bOk = Guarded([&] { CDesignArchive::LoadObjects(ar, scratch, objects, images, headTail); });
+    const bool bOk =
+        Guarded([&] { CDesignArchive::LoadObjects(ar, scratch, objects, images, headTail); }, engine.fileDamage);
     if (bOk)
     {
         CDesignArchive::CommitContext(scratch, context);
@@ -65,7 +81,7 @@ bool SerializeDataHead_Draw(MYCDC* pContext, CArchive& ar, TSF_FILEHEAD& head)
         return false;
     if (ar.IsStoring())
         return Guarded([&] { CDesignArchive::StoreHead(ar, *pContext, *pEngine, head); });
-    if (Guarded([&] { CDesignArchive::LoadHead(ar, head); }))
+    if (Guarded([&] { CDesignArchive::LoadHead(ar, head); }, pEngine->fileDamage))
         return true;
     head = TSF_FILEHEAD();
     pEngine->Clear();
@@ -81,6 +97,12 @@ bool SerializeData_Draw(MYCDC* pContext, CArchive& ar)
     if (ar.IsStoring())
         return Guarded([&] { CDesignArchive::StoreObjects(ar, *pContext, *pEngine); });
     return LoadObjects(*pContext, *pEngine, ar);
+}
+
+FILE_DAMAGE GetFileDamage_Draw(MYCDC* pContext)
+{
+    const CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
+    return pEngine != nullptr ? pEngine->fileDamage : FILE_DAMAGE();
 }
 
 bool WriteBmpFile_Draw(MYCDC* pContext, CString strPath)

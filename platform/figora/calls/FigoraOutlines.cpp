@@ -130,11 +130,11 @@ bool FillHoles(MYCDC& context, CFigoraEngine& engine, double dOffset)
         return false;
     const double d = UserValueToLogic(dOffset);
     const COutlineOffset::Shape mitred{0, 0, 0.0};
-    STITCH_FILL fill = *context.pDefStitchFill;
+    const std::unique_ptr<CDesignObject> model = CDesignObject::WithDefaults(CDesignObject::TYPE_FILL, context);
+    STITCH_FILL& fill = model->fill;
     if (fill.byStitchType == STITCH_FILL::CODE_RUN || fill.byStitchType == STITCH_FILL::CODE_SATIN)
         fill.byStitchType = STITCH_FILL::CODE_TATAMI;  // a region is filled
-    DRAW_STATE state = *context.pDefDrawState;
-    state.nColorIndex = engine.nThreadColor;
+    model->state.nColorIndex = engine.nThreadColor;
     return AddAfterSources(context, engine, [&](const CDesignObject& source) {
         ObjectList out;
         if (source.bHidden)
@@ -145,7 +145,7 @@ bool FillHoles(MYCDC& context, CFigoraEngine& engine, double dOffset)
                 d == 0.0 ? std::vector<CPolyline>{hole} : COutlineOffset::Offset(hole, true, d, mitred);
             for (const CPolyline& ring : rings)
                 if (ring.Points().size() >= 4)
-                    out.push_back(RingObject(CDesignObject::TYPE_FILL, state, fill, *context.pDefStitchEffect, ring));
+                    out.push_back(RingObject(CDesignObject::TYPE_FILL, model->state, fill, model->effect, ring));
         }
         return out;
     });

@@ -39,8 +39,19 @@ void Apply(CDesignObject& object, const DRAW_STATE& state, const STITCH_FILL& fi
         CLettering::Layout(object);
 }
 
-void SetProperties(MYCDC& context, CFigoraEngine& engine, DRAW_STATE& state, STITCH_FILL& fill, STITCH_EFFECT& effect)
+// The records are taken as the pages would give them: within their ranges; a number that is not finite changes
+// nothing, as a reader refuses such a record.
+void SetProperties(MYCDC& context, CFigoraEngine& engine, const DRAW_STATE& given, const STITCH_FILL& givenFill,
+                   const STITCH_EFFECT& givenEffect)
 {
+    DRAW_STATE state;
+    STITCH_FILL fill;
+    STITCH_EFFECT effect;
+    COPY_STITCH_PARA(given, state);
+    COPY_STITCH_PARA(givenFill, fill);
+    COPY_STITCH_PARA(givenEffect, effect);
+    if (!CDesignObject::KeepRecordsInBounds(state, fill, effect))
+        return;
     std::vector<CDesignObject*> changed;
     for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
         if (object->bSelected && Differs(*object, state, fill, effect))

@@ -3,6 +3,7 @@
 #include "CSelection.h"
 #include "EngineCall.h"
 #include "Figora.h"
+#include "RecordBounds.h"
 
 namespace
 {
@@ -72,6 +73,7 @@ void MakeSequinInfo_Draw(MYCDC* pContext, CList<SEQUIN_SCHEME*>& sequence)
             {
                 auto* pCopy = new SEQUIN_SCHEME;
                 COPY_STITCH_PARA(*sequence.GetNext(pos), *pCopy);
+                KeepInBounds(*pCopy);  // a number that is not finite sews as unset
                 schemes.AddTail(pCopy);
             }
             engine.Restitch(*pObject);

@@ -75,9 +75,12 @@ bool WriteTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTap
         return false;
     try
     {
+        if (nTape < CTapeCodec::TAPE_DST || nTape > CTapeCodec::TAPE_DSZ)
+            return false;
         const int nTrimJumps = pContext->nStopRun > 0 ? pContext->nStopRun : CTapeLayout::DEFAULT_TRIM_JUMPS;
-        return CTapeFile::Write(strPath, nTape, CTapeLayout::FromStitches(pEngine->DesignStitches(), nTrimJumps,
-                                                                          nTape == CTapeCodec::TAPE_DST));
+        return CTapeFile::Write(
+            strPath, nTape,
+            CTapeLayout::FromStitches(pEngine->DesignStitches(), nTrimJumps, static_cast<CTapeCodec::Tape>(nTape)));
     }
     catch (...)
     {

@@ -115,7 +115,7 @@ bool CObjectCopies::Box(const ObjectList& objects, double& dLeft, double& dTop, 
     return bAny;
 }
 
-void CObjectCopies::Insert(MYCDC& context, CFigoraEngine& engine, ObjectList copies, size_t nAt)
+void CObjectCopies::Insert(MYCDC& context, CFigoraEngine& engine, ObjectList copies, size_t nAt, Selected selected)
 {
     if (copies.empty() || !std::all_of(copies.begin(), copies.end(), [](const std::unique_ptr<CDesignObject>& copy) {
             return copy->HasUsableCoordinates();
@@ -127,9 +127,10 @@ void CObjectCopies::Insert(MYCDC& context, CFigoraEngine& engine, ObjectList cop
     {
         copy->bHidden = false;
         copy->bLocked = false;
-        copy->bSelected = true;
+        copy->bSelected = selected == SELECT_COPIES;
     }
-    CSelection::Clear(engine);
+    if (selected == SELECT_COPIES)
+        CSelection::Clear(engine);
     ObjectList& objects = engine.MutableObjects();
     nAt = std::min(nAt, objects.size());
     objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(nAt), std::make_move_iterator(copies.begin()),

@@ -25,10 +25,16 @@ public:
     static void Shift(ObjectList& objects, double dx, double dy);
     // The rectangle around the objects' outlines and stitches; false when they hold none.
     static bool Box(const ObjectList& objects, double& dLeft, double& dTop, double& dRight, double& dBottom);
+    enum Selected
+    {
+        SELECT_COPIES,
+        KEEP_SELECTION  // a tool that goes on copying the same objects
+    };
     // One undo step: the copies, visible, unlocked and grouped and combined among themselves only, go into the
-    // design before object nAt (the end for the object count) and become the selection. Nothing for none, nor
-    // when one of them lies beyond the files' reach.
-    static void Insert(MYCDC& context, CFigoraEngine& engine, ObjectList copies, size_t nAt);
+    // design before object nAt (the end for the object count) and become the selection, or leave it as it was.
+    // Nothing for none, nor when one of them lies beyond the files' reach.
+    static void Insert(MYCDC& context, CFigoraEngine& engine, ObjectList copies, size_t nAt,
+                       Selected selected = SELECT_COPIES);
     // After a change of the objects: sound numbers, the design's lists, the view told of the selection.
     static void Changed(MYCDC& context, CFigoraEngine& engine);
 };

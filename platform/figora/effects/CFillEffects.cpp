@@ -44,7 +44,8 @@ void CFillEffects::Gaps(CTatamiStitcher::Rows& rows) const
     const CGradientSpacing gradient = m_gradient;
     const CSphereDistortion sphere = m_sphere;
     const double dSpacing = rows.dSpacing;
-    rows.gap = [=](double t) { return (bGradient ? gradient.Gap(t) : dSpacing) * sphere.Factor(t); };
+    const std::function<double(double)> own = rows.gap;  // the rows' own gaps, which the gradient replaces
+    rows.gap = [=](double t) { return (bGradient ? gradient.Gap(t) : own ? own(t) : dSpacing) * sphere.Factor(t); };
 }
 
 std::vector<double> CFillEffects::Fractions(double dColumnLength, std::vector<double> fractions) const

@@ -18,7 +18,8 @@ public:
 
     // Compensation and sawtooth at the ends of each row piece.
     void Ends(CTatamiStitcher::Rows& rows) const;
-    // The gap after a row: the spacing (or the gradient's gap) times the spherical distortion's factor.
+    // The gap after a row: the spacing or the rows' own gap (or the gradient's gap) times the spherical
+    // distortion's factor.
     void Gaps(CTatamiStitcher::Rows& rows) const;
     // Fractions along a column for its needle points: the gradient's, else the given ones, moved by the
     // spherical distortion.

@@ -40,60 +40,79 @@ DPoint Lerp(const DPoint& a, const DPoint& b, double t)
 }
 }  // namespace
 
+CFlexibleSplit::Bounds CFlexibleSplit::BoxOf(const std::vector<std::vector<DPoint>>& rings)
+{
+    Bounds box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const std::vector<DPoint>& ring : rings)
+        for (const DPoint& p : ring)
+            box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+                   std::max(box.bottom, p.y)};
+    return box;
+}
+
+std::vector<std::vector<DPoint>> CFlexibleSplit::Shape(const FILL_PARA_TEXTRUE& para, double& sx, double& sy)
+{
+    std::vector<CLibraryItem::Group> groups = CLibraryItem::FromLists(para.lstPoint, para.lstGroup).groups;
+    for (CLibraryItem::Group& group : groups)
+        group.bClosed = true;
+    // The scale the copies are placed at, from the points as stored, sets how fine the curves are flattened.
+    double l = 0, t = 0, r = 0, b = 0;
+    if (!CLibraryItem::StoredBounds(groups, l, t, r, b))
+        return {};
+    const double dSizeX = Millimetres(para.dSizeX), dSizeY = Millimetres(para.dSizeY);
+    const double dIndent = std::clamp(Plain(para.dIndent), 0.0, 1.0);
+    const double dStoredX = dSizeX > 0.0 && r > l ? dSizeX / (r - l) : 1.0;
+    const double dStoredY = dSizeY > 0.0 && b > t ? dSizeY / (b - t) : 1.0;
+    std::vector<std::vector<DPoint>> shape;
+    for (const CPolyline& line : CLibraryItem::Outlines(groups, std::max(dStoredX, dStoredY) * dIndent))
+        if (line.Points().size() >= 3)
+            shape.push_back(line.Points());
+    const Bounds box = BoxOf(shape);
+    sx = dSizeX > 0.0 && box.right > box.left ? dSizeX / (box.right - box.left) : 1.0;
+    sy = dSizeY > 0.0 && box.bottom > box.top ? dSizeY / (box.bottom - box.top) : 1.0;
+    return shape;
+}
+
+int CFlexibleSplit::Reach(double dSpan, double dStep, double dBeyond)
+{
+    // Copies k steps from the middle, either way, that still reach into the span.
+    return dStep > 0.0 && std::isfinite(dStep) ? static_cast<int>(std::min(1e6, (dSpan / 2.0 + dBeyond) / dStep)) : 0;
+}
+
 CFlexibleSplit::CFlexibleSplit(const FILL_PARA_TEXTRUE& para, double dLeft, double dTop, double dRight, double dBottom)
     : m_nType(para.byType)
 {
     if (para.bOn == 0 || para.lstPoint.IsEmpty())
         return;
-    std::vector<su_dPOINT> all;
-    for (POSITION pos = para.lstPoint.GetHeadPosition(); pos != nullptr;)
-        all.push_back(para.lstPoint.GetNext(pos));
-    std::vector<std::vector<DPoint>> shape;
-    double l = 0, t = 0, r = 0, b = 0;
-    bool bAny = false;
-    for (POSITION pos = para.lstGroup.GetHeadPosition(); pos != nullptr;)
-    {
-        const GROUP_INDEX& group = para.lstGroup.GetNext(pos);
-        if (group.nFirst < 0 || group.nLast < group.nFirst || size_t(group.nLast) >= all.size())
-            continue;
-        const CPolyline line = CPolyline::Flatten({all.begin() + group.nFirst, all.begin() + group.nLast + 1}, true);
-        if (line.Points().size() < 3)
-            continue;
-        shape.push_back(line.Points());
-        for (const DPoint& p : line.Points())
-        {
-            l = bAny ? std::min(l, p.x) : p.x;
-            r = bAny ? std::max(r, p.x) : p.x;
-            t = bAny ? std::min(t, p.y) : p.y;
-            b = bAny ? std::max(b, p.y) : p.y;
-            bAny = true;
-        }
-    }
+    double sx = 1.0, sy = 1.0;
+    const std::vector<std::vector<DPoint>> shape = Shape(para, sx, sy);
     if (shape.empty())
         return;
-    const double dSizeX = Millimetres(para.dSizeX), dSizeY = Millimetres(para.dSizeY);
-    const double sx = dSizeX > 0.0 && r > l ? dSizeX / (r - l) : 1.0;
-    const double sy = dSizeY > 0.0 && b > t ? dSizeY / (b - t) : 1.0;
+    const Bounds own = BoxOf(shape);
     const double dIndent = std::clamp(Plain(para.dIndent), 0.0, 1.0);
     const double dTurn = Plain(para.dRotation) * PI / 180.0;
     const double c = std::cos(dTurn), s = std::sin(dTurn);
-    const DPoint middle{(l + r) / 2.0, (t + b) / 2.0};
+    const DPoint middle{(own.left + own.right) / 2.0, (own.top + own.bottom) / 2.0};
+    // How far a copy reaches from its centre, turned any way; the shifts of every second column or row add to it.
+    const double dRadius = std::hypot((own.right - own.left) * sx, (own.bottom - own.top) * sy) * dIndent / 2.0;
+    const double dColShift = Millimetres(para.dColOffset), dRowShift = Millimetres(para.dRowOffset);
 
-    // The copies stand symmetrically about the extent's centre; a spacing of 0 gives one column or row.
+    // The copies stand symmetrically about the extent's centre; a spacing of 0 gives one column or row. Closer
+    // spacings are widened by quarters until the copies that reach the extent are few enough: at worst one.
     double dCol = Millimetres(para.dColSpacing), dRow = Millimetres(para.dRowSpacing);
-    auto half = [](double dSpan, double dStep) { return dStep <= 0.0 ? 0 : static_cast<int>(dSpan / 2.0 / dStep) + 1; };
     size_t nShapePoints = 0;
     for (const std::vector<DPoint>& ring : shape)
         nShapePoints += ring.size();
     const double dMaxCopies = CLibraryItem::CopiesFor(nShapePoints, MAX_COPIES);
-    while (double(2 * half(dRight - dLeft, dCol) + 1) * (2 * half(dBottom - dTop, dRow) + 1) > dMaxCopies)
+    auto columns = [&] { return Reach(dRight - dLeft, dCol, dRadius + std::fabs(dRowShift)); };
+    auto rows = [&] { return Reach(dBottom - dTop, dRow, dRadius + std::fabs(dColShift)); };
+    while (double(2 * columns() + 1) * (2 * rows() + 1) > dMaxCopies)
     {
         dCol = std::max(dCol * 1.25, 1.0);
         dRow = std::max(dRow * 1.25, 1.0);
     }
-    const int nCols = half(dRight - dLeft, dCol);
-    const int nRows = half(dBottom - dTop, dRow);
-    const double dColShift = Millimetres(para.dColOffset), dRowShift = Millimetres(para.dRowOffset);
+    const int nCols = columns();
+    const int nRows = rows();
     const DPoint mid{(dLeft + dRight) / 2.0, (dTop + dBottom) / 2.0};
     for (int row = -nRows; row <= nRows; ++row)
         for (int col = -nCols; col <= nCols; ++col)
@@ -143,11 +162,16 @@ std::vector<DPoint> CFlexibleSplit::Between(const DPoint& a, const DPoint& b) co
             if (t > EPSILON && t < 1.0 - EPSILON && u >= 0.0 && u < 1.0)
                 ts.push_back(t);
         }
+        if (ts.empty())
+            continue;
         std::sort(ts.begin(), ts.end());
+        // Inside or out before the first crossing; each crossing then changes it (even-odd).
+        bool bInside = Inside(ring, Lerp(a, b, ts[0] / 2.0));
         for (size_t i = 0; i < ts.size(); ++i)
         {
             const double next = i + 1 < ts.size() ? ts[i + 1] : 1.0;
-            const bool bEnters = Inside(ring, Lerp(a, b, (ts[i] + next) / 2.0));
+            bInside = !bInside;
+            const bool bEnters = bInside;
             if (m_nType == 0 || m_nType == 3 || (m_nType == 1 && bEnters) || (m_nType == 2 && !bEnters))
                 cuts.push_back(ts[i]);
             if (m_nType == 3 && bEnters)
@@ -155,10 +179,17 @@ std::vector<DPoint> CFlexibleSplit::Between(const DPoint& a, const DPoint& b) co
         }
     }
     std::sort(cuts.begin(), cuts.end());
-    cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double x, double y) { return y - x < 1e-6; }), cuts.end());
+    // Needle points closer than the shortest step to the one before, or to b, are left out: a shape finer than
+    // the thread would otherwise put thousands of them into one stitch.
+    const double dGap = MIN_NEEDLE_STEP / std::max(std::hypot(dx, dy), EPSILON);
     std::vector<DPoint> out;
+    double dLast = 0.0;
     for (double t : cuts)
-        out.push_back(Lerp(a, b, t));
+        if (t - dLast >= dGap && 1.0 - t >= dGap)
+        {
+            out.push_back(Lerp(a, b, t));
+            dLast = t;
+        }
     return out;
 }
 

@@ -10,15 +10,19 @@
 class CFlexibleSplit
 {
 public:
-    // Copies at most (fewer for a large shape: CLibraryItem::CopiesFor); closer spacings are widened to stay under it.
+    // Copies that reach the object's extent at most (fewer for a large shape: CLibraryItem::CopiesFor); closer
+    // spacings are widened to stay under it.
     static constexpr int MAX_COPIES = 4000;
+    // Needle points are at least this far apart (0.3 mm).
+    static constexpr double MIN_NEEDLE_STEP = 3.0;
 
     // The copies cover the rectangle (the object's extent).
     CFlexibleSplit(const FILL_PARA_TEXTRUE& para, double dLeft, double dTop, double dRight, double dBottom);
     bool IsActive() const { return !m_copies.empty(); }
     const std::vector<std::vector<DPoint>>& Copies() const { return m_copies; }
 
-    // The needle points the split puts between a and b, in order from a.
+    // The needle points the split puts between a and b, in order from a, at least MIN_NEEDLE_STEP from each other
+    // and from a and b.
     std::vector<DPoint> Between(const DPoint& a, const DPoint& b) const;
     // Whether a point lies inside a copy.
     bool Covers(const DPoint& point) const;
@@ -31,6 +35,15 @@ private:
     {
         double left, top, right, bottom;
     };
+
+    // The shape's rings, flattened as fine as shows at the size its copies are placed at, and the scales that
+    // bring it to its X/Y size.
+    static std::vector<std::vector<DPoint>> Shape(const FILL_PARA_TEXTRUE& para, double& sx, double& sy);
+    static Bounds BoxOf(const std::vector<std::vector<DPoint>>& rings);
+    // The columns (or rows) either side of the middle whose copies, reaching dBeyond from their centres, still meet
+    // a span of dSpan at steps of dStep; 0 for a step of 0.
+    static int Reach(double dSpan, double dStep, double dBeyond);
+
     std::vector<std::vector<DPoint>> m_copies;  // closed rings
     std::vector<Bounds> m_bounds;
     int m_nType = 0;

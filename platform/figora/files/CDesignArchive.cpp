@@ -1,6 +1,7 @@
 #include "CDesignArchive.h"
 
 #include "ArchiveField.h"
+#include "CFileDamage.h"
 #include "CFunctionCode.h"
 #include "CImageImport.h"
 #include "CObjectUnits.h"
@@ -21,9 +22,9 @@ const UINT MIN_CONTOUR_BYTES = 4;
 const UINT MIN_LETTER_BYTES = 13;
 const UINT MIN_RHINESTONE_BYTES = 12;
 
-void ThrowDamaged(CArchive& ar)
+[[noreturn]] void ThrowDamaged(CArchive& ar, FILE_DAMAGE::Part part)
 {
-    AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+    CFileDamage::Throw(ar, part);
 }
 
 template <class T>
@@ -62,17 +63,22 @@ void CDesignArchive::StoreHead(CArchive& ar, MYCDC& context, const CFigoraEngine
 
 void CDesignArchive::LoadHead(CArchive& ar, TSF_FILEHEAD& head)
 {
+    CFileDamage::Within(ar, FILE_DAMAGE::HEADER, FILE_DAMAGE::HEADER, 0, [&] { ReadHead(ar, head); });
+}
+
+void CDesignArchive::ReadHead(CArchive& ar, TSF_FILEHEAD& head)
+{
     ArchiveRecordVersion(ar, HEAD_VERSION);
     TSF_FILEHEAD read;
     ar >> read.dWidth >> read.dHeight >> read.nStitches >> read.nColorChanges;
     const int nSize = ReadCount(ar, 1);
     const bool bSizes = std::isfinite(read.dWidth) && std::isfinite(read.dHeight);
     if (!bSizes || read.nStitches < 0 || read.nColorChanges < 0 || (nSize != 0 && !CPreviewImage::IsValid(nullptr, nSize)))
-        ThrowDamaged(ar);
+        ThrowDamaged(ar, FILE_DAMAGE::HEADER);
     std::unique_ptr<BYTE[]> preview(new BYTE[nSize > 0 ? nSize : 1]);
     if (ar.Read(preview.get(), static_cast<UINT>(nSize)) != static_cast<UINT>(nSize) ||
         (nSize != 0 && !CPreviewImage::IsValid(preview.get(), nSize)))
-        ThrowDamaged(ar);
+        ThrowDamaged(ar, FILE_DAMAGE::HEADER);
     read.nPreviewSize = nSize;
     read.pPreview = nSize > 0 ? preview.release() : nullptr;
     head = read;
@@ -87,7 +93,7 @@ void CDesignArchive::ArchiveArrangement(CArchive& ar, CDesignObject& object)
     ArchiveField(ar, object.nGroup);
     ArchiveField(ar, object.nCombine);
     if (byVisible > 1 || byLocked > 1)
-        ThrowDamaged(ar);
+        ThrowDamaged(ar, FILE_DAMAGE::OBJECT_RECORDS);
     object.bHidden = byVisible == 0;
     object.bLocked = byLocked == 1;
 }
@@ -99,7 +105,7 @@ void CDesignArchive::ArchiveFill(CArchive& ar, CDesignObject& object)
     ArchiveField(ar, byFilled);
     ArchiveField(ar, dwColour);
     if (byFilled > 1 || (dwColour & 0xFF000000) != 0)
-        ThrowDamaged(ar);
+        ThrowDamaged(ar, FILE_DAMAGE::OBJECT_RECORDS);
     object.bFilled = byFilled == 1;
     object.crFill = dwColour;
 }
@@ -122,23 +128,36 @@ void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVer
         ArchiveField(ar, byClosed);
     object.bClosed = byClosed == 1;
     if (byClosed > 1)
-        ThrowDamaged(ar);
+        ThrowDamaged(ar, FILE_DAMAGE::OBJECT_RECORDS);
     if (nVersion >= 3)
         ArchiveArrangement(ar, object);
     BYTE byReference = object.bReference ? 1 : 0;
     if (nVersion >= 6)
         ArchiveField(ar, byReference);
     if (byReference > 1)
-        ThrowDamaged(ar);
+        ThrowDamaged(ar, FILE_DAMAGE::OBJECT_RECORDS);
     object.bReference = byReference == 1;
     if (nVersion >= 7)
         ArchiveFill(ar, object);
     if (!CFunctionCode::IsValid(object.nStartCode) && object.nStartCode != -1)
-        ThrowDamaged(ar);
+        ThrowDamaged(ar, FILE_DAMAGE::OBJECT_RECORDS);
     if (!CFunctionCode::IsValid(object.nEndCode) && object.nEndCode != -1)
-        ThrowDamaged(ar);
+        ThrowDamaged(ar, FILE_DAMAGE::OBJECT_RECORDS);
     if (!std::isfinite(object.dFillAngle) || byKept > 1)
-        ThrowDamaged(ar);
+        ThrowDamaged(ar, FILE_DAMAGE::OBJECT_RECORDS);
+    // Points and stitches the archive's lists refuse are damaged coordinates.
+    CFileDamage::Within(ar, FILE_DAMAGE::OBJECT_COORDINATES, FILE_DAMAGE::OBJECT_CUT, 0,
+                        [&] { ArchiveGeometry(ar, object); });
+    if (nVersion >= 5 && object.Type() == CDesignObject::TYPE_TEXT)
+        ArchiveLetters(ar, object);
+    else if (ar.IsLoading() && object.Type() == CDesignObject::TYPE_TEXT)
+        LettersOfBoxes(object);
+    if (ar.IsLoading() && !object.HasUsableCoordinates())
+        ThrowDamaged(ar, FILE_DAMAGE::OBJECT_COORDINATES);
+}
+
+void CDesignArchive::ArchiveGeometry(CArchive& ar, CDesignObject& object)
+{
     const int nContours = ArchiveCount(ar, static_cast<INT_PTR>(object.contours.size()), MIN_CONTOUR_BYTES);
     object.contours.resize(static_cast<size_t>(nContours));
     for (std::vector<su_dPOINT>& contour : object.contours)
@@ -152,12 +171,6 @@ void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVer
     ToList(object.stitches, stitches);
     SerializeStitchList(ar, stitches, ARCHIVE_VERSION);
     object.stitches = FromList(stitches);
-    if (nVersion >= 5 && object.Type() == CDesignObject::TYPE_TEXT)
-        ArchiveLetters(ar, object);
-    else if (ar.IsLoading() && object.Type() == CDesignObject::TYPE_TEXT)
-        LettersOfBoxes(object);
-    if (ar.IsLoading() && !object.HasUsableCoordinates())
-        ThrowDamaged(ar);
 }
 
 // Older files keep a box per character: unsewn letters, the text anchored at the first box's bottom left, so that
@@ -199,11 +212,11 @@ void CDesignArchive::ArchiveLetters(CArchive& ar, CDesignObject& object)
         ArchiveField(ar, letters.missing[i]);
         ArchiveField(ar, letters.angles[i]);
         if (letters.counts[i] < 0 || letters.missing[i] > 1 || !std::isfinite(letters.angles[i]))
-            ThrowDamaged(ar);
+            ThrowDamaged(ar, FILE_DAMAGE::OBJECT_LETTERS);
         nContours += static_cast<size_t>(letters.counts[i]);
     }
     if (nContours != object.contours.size())
-        ThrowDamaged(ar);
+        ThrowDamaged(ar, FILE_DAMAGE::OBJECT_LETTERS);
 }
 
 void CDesignArchive::StoreObject(CArchive& ar, CDesignObject& object)
@@ -217,7 +230,7 @@ std::unique_ptr<CDesignObject> CDesignArchive::LoadObject(CArchive& ar, int nVer
     int nType = 0;
     ar >> nType;
     if (!CDesignObject::IsKnownType(nType))
-        ThrowDamaged(ar);
+        ThrowDamaged(ar, FILE_DAMAGE::OBJECT_TYPE);
     auto object = std::make_unique<CDesignObject>(nType, DRAW_STATE(), STITCH_FILL(), STITCH_EFFECT());
     ArchiveObject(ar, *object, nVersion);
     object->TakeNewStitches(true);
@@ -238,16 +251,16 @@ CImageObject CDesignArchive::LoadImage(CArchive& ar)
     const bool bRectangle = std::isfinite(image.dLeft) && std::isfinite(image.dTop) && std::isfinite(image.dRight) &&
                             std::isfinite(image.dBottom) && image.dLeft < image.dRight && image.dTop < image.dBottom;
     if (CImageImport::Extension(image.nType) == nullptr || !bRectangle)
-        ThrowDamaged(ar);
+        ThrowDamaged(ar, FILE_DAMAGE::PICTURE);
     const int nSize = ReadCount(ar, 1);
     if (static_cast<ULONGLONG>(nSize) > CImagePicture::MAX_FILE_BYTES)
-        ThrowDamaged(ar);
+        ThrowDamaged(ar, FILE_DAMAGE::PICTURE);
     std::vector<BYTE> bytes(static_cast<size_t>(nSize));
     if (ar.Read(bytes.data(), static_cast<UINT>(nSize)) != static_cast<UINT>(nSize))
-        ThrowDamaged(ar);
+        ThrowDamaged(ar, FILE_DAMAGE::PICTURE);
     image.picture = CImagePicture::Decode(std::move(bytes));
     if (image.picture == nullptr)
-        ThrowDamaged(ar);
+        ThrowDamaged(ar, FILE_DAMAGE::PICTURE);
     return image;
 }
 
@@ -268,7 +281,7 @@ void CDesignArchive::ArchiveStartEnd(CArchive& ar, MYCDC& c)
         (!CDesignObject::IsUsable(c.HeadPoint.x, c.HeadPoint.y) || !CDesignObject::IsUsable(c.TailPoint.x, c.TailPoint.y) ||
          !(std::fabs(c.HeadOffsetX) <= dOffsetLimit && std::fabs(c.HeadOffsetY) <= dOffsetLimit &&
            std::fabs(c.TailOffsetX) <= dOffsetLimit && std::fabs(c.TailOffsetY) <= dOffsetLimit)))
-        ThrowDamaged(ar);
+        ThrowDamaged(ar, FILE_DAMAGE::START_END);
 }
 
 void CDesignArchive::ArchiveMachine(CArchive& ar, MYCDC& c)
@@ -319,28 +332,42 @@ void CDesignArchive::StoreObjects(CArchive& ar, MYCDC& context, const CFigoraEng
 void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objects, ImageList& images,
                                  CHeadTailPoints& headTail)
 {
-    int nVersion = 0;
-    ar >> nVersion;
-    if (nVersion < 1 || nVersion > OBJECTS_VERSION)
-        ThrowDamaged(ar);
-    const int nCount = ReadCount(ar, MIN_OBJECT_BYTES);
+    using Part = FILE_DAMAGE;
+    const int nVersion = CFileDamage::Within(ar, Part::VERSION, Part::VERSION, 0, [&] {
+        int nRead = 0;
+        ar >> nRead;
+        if (nRead < 1 || nRead > OBJECTS_VERSION)
+            ThrowDamaged(ar, Part::VERSION);
+        return nRead;
+    });
+    const int nCount =
+        CFileDamage::Within(ar, Part::OBJECT_CUT, Part::OBJECT_CUT, 1, [&] { return ReadCount(ar, MIN_OBJECT_BYTES); });
     for (int i = 0; i < nCount; ++i)
-        objects.push_back(LoadObject(ar, nVersion));
+        objects.push_back(CFileDamage::Within(ar, Part::OBJECT_RECORDS, Part::OBJECT_CUT, i + 1,
+                                              [&] { return LoadObject(ar, nVersion); }));
     if (!CObjectUnits::IsSound(objects))
-        ThrowDamaged(ar);
-    const int nImages = nVersion >= 2 ? ReadCount(ar, MIN_IMAGE_BYTES) : 0;
+        ThrowDamaged(ar, Part::ARRANGEMENT);
+    const int nImages = nVersion >= 2 ? CFileDamage::Within(ar, Part::PICTURE, Part::PICTURE, 1,
+                                                            [&] { return ReadCount(ar, MIN_IMAGE_BYTES); })
+                                      : 0;
     for (int i = 0; i < nImages; ++i)
-        images.push_back(LoadImage(ar));
-    ArchiveStartEnd(ar, scratch);
-    if (nVersion >= 4)
-        ArchivePlacedPoints(ar, headTail);
-    ArchiveMachine(ar, scratch);
-    SerializeSequinSchemeList(ar, *scratch.pSequinSchemes, ARCHIVE_VERSION);
-    ArchiveRhinestoneSchemes(ar, *scratch.pRhinestoneSchemes);
-    int nMark = 0;
-    ar >> nMark;
-    if (nMark != END_MARK)
-        ThrowDamaged(ar);
+        images.push_back(CFileDamage::Within(ar, Part::PICTURE, Part::PICTURE, i + 1, [&] { return LoadImage(ar); }));
+    CFileDamage::Within(ar, Part::START_END, Part::START_END, 0, [&] {
+        ArchiveStartEnd(ar, scratch);
+        if (nVersion >= 4)
+            ArchivePlacedPoints(ar, headTail);
+    });
+    CFileDamage::Within(ar, Part::MACHINE, Part::MACHINE, 0, [&] {
+        ArchiveMachine(ar, scratch);
+        SerializeSequinSchemeList(ar, *scratch.pSequinSchemes, ARCHIVE_VERSION);
+        ArchiveRhinestoneSchemes(ar, *scratch.pRhinestoneSchemes);
+    });
+    CFileDamage::Within(ar, Part::END, Part::END, 0, [&] {
+        int nMark = 0;
+        ar >> nMark;
+        if (nMark != END_MARK)
+            ThrowDamaged(ar, Part::END);
+    });
 }
 
 void CDesignArchive::ArchivePlacedPoints(CArchive& ar, CHeadTailPoints& headTail)
@@ -356,7 +383,7 @@ void CDesignArchive::ArchivePlacedPoints(CArchive& ar, CHeadTailPoints& headTail
     for (const std::vector<STITCH_PT>* pPoints : {&leadInRead, &tailRead})
         for (const STITCH_PT& stitch : *pPoints)
             if (!std::isfinite(stitch.x) || !std::isfinite(stitch.y))
-                ThrowDamaged(ar);
+                ThrowDamaged(ar, FILE_DAMAGE::START_END);
     headTail.Set(leadInRead, tailRead);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's two sections of a native design file. Both are self-delimiting: a section reads exactly
 // what it wrote, so the document's own sections follow. Loading builds everything aside and throws the
-// class library's archive exception on damaged or unknown data, so nothing half-read reaches the design.
+// class library's archive exception on damaged or unknown data (a CFileDamage saying where), so nothing half-read
+// reaches the design.
 #include "CFigoraEngine.h"
 #include "TSF_FILEHEAD.h"
 
@@ -38,7 +39,10 @@ public:
     enum { MIN_OBJECT_BYTES = 16 };
 
 private:
+    static void ReadHead(CArchive& ar, TSF_FILEHEAD& head);
     static void ArchiveObject(CArchive& ar, CDesignObject& object, int nVersion);
+    // An object's outline point lists and stitches.
+    static void ArchiveGeometry(CArchive& ar, CDesignObject& object);
     static void ArchiveArrangement(CArchive& ar, CDesignObject& object);
     // A text object's path, placement and letters (objects section 5 on).
     static void ArchiveLetters(CArchive& ar, CDesignObject& object);

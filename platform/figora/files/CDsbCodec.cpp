@@ -9,13 +9,24 @@ const int WRITTEN_NEEDLES = 7;  // colour changes are written cycling over needl
 void CDsbCodec::Encode(const TapeRecord& record, int nColorChanges, BYTE* pOut) const
 {
     pOut[1] = pOut[2] = 0;
-    if (record.kind == TapeRecord::COLOR || record.kind == TapeRecord::END)
+    switch (record.kind)
     {
-        pOut[0] = record.kind == TapeRecord::END ? BYTE(CTapeControl::DSB_END)
-                                                 : CTapeControl::DsbNeedle(1 + nColorChanges % WRITTEN_NEEDLES);
-        return;
+    case TapeRecord::COLOR:
+        pOut[0] = CTapeControl::DsbNeedle(1 + nColorChanges % WRITTEN_NEEDLES);
+        break;
+    case TapeRecord::END:
+        pOut[0] = CTapeControl::DSB_END;
+        break;
+    case TapeRecord::TRIM:
+        pOut[0] = CTapeControl::DSB_TRIM;
+        break;
+    case TapeRecord::STOP:
+        pOut[0] = CTapeControl::DSB_STOP;
+        break;
+    default:
+        EncodeMove(record, SIGNS, pOut[0], pOut[1], pOut[2]);
+        break;
     }
-    EncodeMove(record, SIGNS, pOut[0], pOut[1], pOut[2]);
 }
 
 TapeRecord CDsbCodec::Record(const BYTE* pIn)

@@ -9,13 +9,21 @@ const int WRITTEN_NEEDLES = 6;  // colour changes are written cycling over needl
 void CDszCodec::Encode(const TapeRecord& record, int nColorChanges, BYTE* pOut) const
 {
     pOut[0] = pOut[1] = 0;
-    if (record.kind == TapeRecord::COLOR || record.kind == TapeRecord::END)
+    switch (record.kind)
     {
-        pOut[2] = record.kind == TapeRecord::END ? BYTE(CTapeControl::DSZ_END)
-                                                 : CTapeControl::DszNeedle(1 + nColorChanges % WRITTEN_NEEDLES);
-        return;
+    case TapeRecord::COLOR:
+        pOut[2] = CTapeControl::DszNeedle(1 + nColorChanges % WRITTEN_NEEDLES);
+        break;
+    case TapeRecord::END:
+        pOut[2] = CTapeControl::DSZ_END;
+        break;
+    case TapeRecord::STOP:
+        pOut[2] = CTapeControl::DSZ_STOP;
+        break;
+    default:
+        EncodeMove(record, SIGNS, pOut[2], pOut[0], pOut[1]);
+        break;
     }
-    EncodeMove(record, SIGNS, pOut[2], pOut[0], pOut[1]);
 }
 
 TapeRecord CDszCodec::Record(const BYTE* pIn)

@@ -1,7 +1,6 @@
 #include "CLibraryItem.h"
 
 #include "CDesignObject.h"
-#include "CPolyline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +29,16 @@ public:
             bytes.push_back(BYTE(u >> (8 * i)));
     }
 };
+
+// Takes a point into a box (the first point makes it).
+void Widen(double x, double y, bool& bAny, double& dLeft, double& dTop, double& dRight, double& dBottom)
+{
+    dLeft = bAny ? std::min(dLeft, x) : x;
+    dRight = bAny ? std::max(dRight, x) : x;
+    dTop = bAny ? std::min(dTop, y) : y;
+    dBottom = bAny ? std::max(dBottom, y) : y;
+    bAny = true;
+}
 
 class CReader
 {
@@ -164,24 +173,61 @@ double CLibraryItem::CopiesFor(size_t nPoints, int nMaxCopies)
     return std::max(1.0, std::min(static_cast<double>(nMaxCopies), MAX_PLACED_POINTS / std::max<size_t>(nPoints, 1)));
 }
 
-// The extent is that of the points as stored: a curve stays within its control points.
+double CLibraryItem::FlattenStep(const std::vector<Group>& groups, double dStep)
+{
+    // Each curve takes ceil(hull / step) points, each other point one; so the hulls share what the budget leaves.
+    double dHulls = 0.0;
+    size_t nFixed = 0;
+    for (const Group& group : groups)
+    {
+        const std::vector<su_dPOINT>& points = group.points;
+        const size_t n = points.size();
+        for (size_t i = 0; i < n; ++i)
+        {
+            ++nFixed;
+            if (!points[i].StartsBezier() || !(i + 3 < n || (group.bClosed && i + 3 == n)))
+                continue;
+            for (size_t k = i; k < i + 3; ++k)
+                dHulls += std::hypot(points[(k + 1) % n].x - points[k].x, points[(k + 1) % n].y - points[k].y);
+            i += 2;
+        }
+    }
+    const double dBudget = static_cast<double>(MAX_FLAT_POINTS) - static_cast<double>(nFixed);
+    return dBudget > 0.0 && dHulls / dStep > dBudget ? dHulls / dBudget : dStep;
+}
+
+std::vector<CPolyline> CLibraryItem::Outlines(const std::vector<Group>& groups, double dScale)
+{
+    const double dStep = CPolyline::FLATTEN_STEP / (std::isfinite(dScale) && dScale > 0.0 ? dScale : 1.0);
+    const double dFlatten = FlattenStep(groups, dStep);
+    std::vector<CPolyline> lines;
+    for (const Group& group : groups)
+    {
+        const CPolyline flat = CPolyline::Flatten(group.points, group.bClosed, dFlatten);
+        lines.emplace_back(CPolyline::Simplify(flat.Points(), dStep, group.bClosed));
+    }
+    return lines;
+}
+
+bool CLibraryItem::StoredBounds(const std::vector<Group>& groups, double& dLeft, double& dTop, double& dRight,
+                                double& dBottom)
+{
+    bool bAny = false;
+    for (const Group& group : groups)
+        for (const su_dPOINT& point : group.points)
+            Widen(point.x, point.y, bAny, dLeft, dTop, dRight, dBottom);
+    return bAny;
+}
+
 bool CLibraryItem::IsWithinCaps() const
 {
     size_t nPoints = 0;
-    double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
     for (const Group& group : groups)
-    {
         nPoints += group.points.size();
-        for (const su_dPOINT& point : group.points)
-        {
-            dLeft = std::min(dLeft, point.x);
-            dRight = std::max(dRight, point.x);
-            dTop = std::min(dTop, point.y);
-            dBottom = std::max(dBottom, point.y);
-        }
-    }
+    double dLeft = 0.0, dTop = 0.0, dRight = 0.0, dBottom = 0.0;
     return groups.size() <= MAX_GROUPS && nPoints <= MAX_POINTS &&
-           (nPoints == 0 || (dRight - dLeft <= MAX_EXTENT && dBottom - dTop <= MAX_EXTENT));
+           (!StoredBounds(groups, dLeft, dTop, dRight, dBottom) ||
+            (dRight - dLeft <= MAX_EXTENT && dBottom - dTop <= MAX_EXTENT));
 }
 
 void CLibraryItem::ToLists(CList<su_dPOINT>& points, CList<GROUP_INDEX>& groupList) const
@@ -230,19 +276,39 @@ bool CLibraryItem::HasGeometry() const
 bool CLibraryItem::Bounds(double& dLeft, double& dTop, double& dRight, double& dBottom) const
 {
     bool bAny = false;
+    const double dStep = FlattenStep(groups, CPolyline::FLATTEN_STEP);
     for (const Group& group : groups)
     {
-        const CPolyline flat = CPolyline::Flatten(group.points, group.bClosed);
+        const CPolyline flat = CPolyline::Flatten(group.points, group.bClosed, dStep);
         for (const DPoint& point : flat.Points())
-        {
-            dLeft = bAny ? std::min(dLeft, point.x) : point.x;
-            dRight = bAny ? std::max(dRight, point.x) : point.x;
-            dTop = bAny ? std::min(dTop, point.y) : point.y;
-            dBottom = bAny ? std::max(dBottom, point.y) : point.y;
-            bAny = true;
-        }
+            Widen(point.x, point.y, bAny, dLeft, dTop, dRight, dBottom);
     }
     return bAny;
+}
+
+CLibraryItem CLibraryItem::WithinFlatBudget() const
+{
+    if (FlattenStep(groups, CPolyline::FLATTEN_STEP) == CPolyline::FLATTEN_STEP)
+        return *this;
+    CLibraryItem flat;
+    const std::vector<CPolyline> lines = Outlines(groups, 1.0);
+    for (size_t i = 0; i < groups.size(); ++i)
+    {
+        Group group;
+        group.bClosed = groups[i].bClosed;
+        for (const DPoint& p : lines[i].Points())
+        {
+            su_dPOINT point;
+            point.x = p.x;
+            point.y = p.y;
+            group.points.push_back(point);
+        }
+        // A closed outline closes by itself.
+        if (group.bClosed && group.points.size() > 1)
+            group.points.pop_back();
+        flat.groups.push_back(std::move(group));
+    }
+    return flat;
 }
 
 void CLibraryItem::Offset(double dx, double dy)

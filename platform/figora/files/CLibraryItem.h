@@ -2,8 +2,9 @@
 // A library item as the libraries keep it (motifs, textures, sequin forms): outline groups written field by
 // field, little-endian. Tag, version, group count; per group its closed byte and point count; per point x and
 // y (doubles, logical units as drawn) and the kind byte.
-#include "GROUP_INDEX.h"
+#include "CPolyline.h"
 #include "ClassLib.h"
+#include "GROUP_INDEX.h"
 #include "su_dPOINT.h"
 
 #include <vector>
@@ -30,8 +31,18 @@ public:
     // to stay under it, so that an item at the caps still sews in a second or two.
     static constexpr double MAX_PLACED_POINTS = 500000.0;
 
+    // The points an item's outlines flatten to at most, however fine its curves and however large it is placed.
+    static constexpr size_t MAX_FLAT_POINTS = 100000;
+
     // The copies a tiling of an item of nPoints (flattened) points may make: nMaxCopies, fewer for a large item.
     static double CopiesFor(size_t nPoints, int nMaxCopies);
+    // The groups as they show placed at dScale times their size: curves flattened in steps of
+    // CPolyline::FLATTEN_STEP / dScale, in longer ones where that would make more than MAX_FLAT_POINTS points
+    // together, and the points that stray less than that step from the line through their neighbours left out.
+    static std::vector<CPolyline> Outlines(const std::vector<Group>& groups, double dScale);
+    // The box of the groups' points as stored (a curve stays within its control points); false without a point.
+    static bool StoredBounds(const std::vector<Group>& groups, double& dLeft, double& dTop, double& dRight,
+                             double& dBottom);
 
     std::vector<Group> groups;
 
@@ -46,9 +57,16 @@ public:
     void ToLists(CList<su_dPOINT>& points, CList<GROUP_INDEX>& groupList) const;
     static CLibraryItem FromLists(const CList<su_dPOINT>& points, const CList<GROUP_INDEX>& groupList);
     bool HasGeometry() const;
-    // The box of the groups as drawn (curves flattened); false when no group has a point.
+    // The item itself; or, when its curves would flatten to more than MAX_FLAT_POINTS points at its size, with
+    // them flattened as Outlines does at that size: what a design object made of it sews in a moment.
+    CLibraryItem WithinFlatBudget() const;
+    // The box of the groups as drawn (curves flattened, within the budget); false when no group has a point.
     bool Bounds(double& dLeft, double& dTop, double& dRight, double& dBottom) const;
     void Offset(double dx, double dy);
     // The buffer handed out across the DLL boundary (new[], freed by the caller with delete[]).
     static BYTE* HandOut(const std::vector<BYTE>& bytes, long& nLength);
+
+private:
+    // The step in which curves flatten to at most MAX_FLAT_POINTS points together: dStep, or a longer one.
+    static double FlattenStep(const std::vector<Group>& groups, double dStep);
 };

@@ -32,7 +32,7 @@ public:
     // Null for an unknown tape type.
     static std::unique_ptr<CTapeCodec> Create(int nTape);
 
-    // Writes stitches, jumps, colour changes and the end. nColorChanges counts the changes written before
+    // Writes stitches, jumps, colour changes, the end, and the trims and stops of formats that have them. nColorChanges counts the changes written before
     // this one (the needle number cycles over it).
     virtual void Encode(const TapeRecord& record, int nColorChanges, BYTE* pOut) const = 0;
     // All records back to back into pOut (RECORD_SIZE bytes each), the colour changes counted along.

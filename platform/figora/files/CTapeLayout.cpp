@@ -171,8 +171,10 @@ void CTapeLayout::AppendMove(std::vector<TapeRecord>& records, long long dx, lon
 }
 
 std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& stitches, int nTrimJumps,
-                                                  bool bSequinMode)
+                                                  CTapeCodec::Tape tape)
 {
+    const bool bSequinMode = tape == CTapeCodec::TAPE_DST;
+    const TapeRecord::Kind stopKind = tape == CTapeCodec::TAPE_DST ? TapeRecord::COLOR : TapeRecord::STOP;
     std::vector<TapeRecord> records;
     records.reserve(2 * stitches.size() + 1);  // room for long moves' jumps; pages never written cost nothing
     const int nTrims = std::min(std::max(nTrimJumps, 1), static_cast<int>(MAX_TRIM_JUMPS));
@@ -201,9 +203,13 @@ std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& 
         }
         nX = nNewX;
         nY = nNewY;
-        if (get_pos_small(stitch) == CODE_TRIM_SMALL)
+        if (get_pos_small(stitch) == CODE_TRIM_SMALL && tape == CTapeCodec::TAPE_DSB)
+            writer.Put(TapeRecord{0, 0, TapeRecord::TRIM}, false);
+        else if (get_pos_small(stitch) == CODE_TRIM_SMALL)
             for (int k = 0; k < nTrims; ++k)
                 writer.Put(TapeRecord{0, 0, TapeRecord::JUMP}, false);
+        if (get_pos_big(stitch) == CODE_STOP_BIG)
+            writer.Put(TapeRecord{0, 0, stopKind}, bInSequins);
         if (bInSequins && get_pos_big(stitch) == CODE_SEQUIN_OFF_BIG)
         {
             writer.Leave();
@@ -258,6 +264,7 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
     stitches.push_back(first);
     int nColor = 0;
     int nColorPending = -1;
+    bool bNeedlePending = false;  // the pending colour change names its needle
     bool bSequinPending = false;
     long long nPendingX = 0, nPendingY = 0;  // moves of records that make no stitch
     for (size_t i = 0; i < records.size(); ++i)
@@ -273,11 +280,17 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
             else if (record.kind == TapeRecord::SEQUIN)
                 set_pos_big(stitches.back(), CODE_SEQUIN_OFF_BIG);
             else if (record.kind == TapeRecord::COLOR)
-                nColorPending = std::min(record.nNeedle > 0 ? record.nNeedle : nColor + 1, int(MAX_COLOR_INDEX));
+            {
+                if (nColorPending >= 0 && !bNeedlePending && record.nNeedle == 0)
+                    AddStop(stitches);
+                else
+                    nColorPending = std::min(record.nNeedle > 0 ? record.nNeedle : nColor + 1, int(MAX_COLOR_INDEX));
+                bNeedlePending = record.nNeedle > 0;
+            }
             else if (record.kind == TapeRecord::TRIM || record.kind == TapeRecord::JUMP)
                 set_pos_small(stitches.back(), CODE_TRIM_SMALL);
-            else if (record.kind == TapeRecord::STOP && get_pos_big(stitches.back()) == NO_CODE)
-                set_pos_big(stitches.back(), CODE_STOP_BIG);
+            else if (record.kind == TapeRecord::STOP)
+                AddStop(stitches);
             reading.nUnknown += record.kind == TapeRecord::UNKNOWN ? 1 : 0;
             nPendingX += record.dx;
             nPendingY += record.dy;
@@ -327,6 +340,19 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
         stitches.push_back(stitch);
     }
     return reading;
+}
+
+void CTapeLayout::AddStop(std::vector<STITCH_PT>& stitches)
+{
+    if (get_pos_big(stitches.back()) != NO_CODE)
+    {
+        STITCH_PT stop;
+        OffSetData(stop);
+        stop.x = stitches.back().x;
+        stop.y = stitches.back().y;
+        stitches.push_back(stop);
+    }
+    set_pos_big(stitches.back(), CODE_STOP_BIG);
 }
 
 size_t CTapeLayout::TrimRunLength(const std::vector<TapeRecord>& records, size_t nFirst)

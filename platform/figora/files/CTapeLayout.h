@@ -35,12 +35,14 @@ public:
         int nHighestColor = 0;
     };
 
-    // A trim becomes nTrimJumps zero-length jumps. With bSequinMode (DST) the sequin part, from the stitch with
-    // big 16 to the one with big 17, is written in the sequin mode: a toggle record before it and after it, each
-    // drop (small 11) as a jump; whatever else would be a jump inside the mode (long-move parts, trims, jumps)
-    // leaves the mode and enters it again after. Without it drops are plain stitches.
+    // A trim becomes the format's trim record (DSB), else nTrimJumps zero-length jumps; a stop (big 15) the
+    // format's stop record after the stitch and its trim (DST has none: a colour change, at which machines stop).
+    // In DST the sequin part, from the stitch with big 16 to the one with big 17, is written in the sequin mode: a
+    // toggle record before it and after it, each drop (small 11) as a jump; whatever else would be a jump inside
+    // the mode (long-move parts, trims, jumps) leaves the mode and enters it again after. Elsewhere drops are
+    // plain stitches.
     static std::vector<TapeRecord> FromStitches(const std::vector<STITCH_PT>& stitches, int nTrimJumps,
-                                                bool bSequinMode = false);
+                                                CTapeCodec::Tape tape = CTapeCodec::TAPE_DST);
     // The first stitch lands on ptOrigin. Records that are exactly how FromStitches splits one long move (jumps
     // of one full part on the longer axis, all on the move's line, then its shorter last part) become that one
     // stitch again; every other stitch or jump record is a stitch of its own, so designs come back stitch for stitch. Trims (records, zero-length jumps or a short jump run back to its start)
@@ -48,10 +50,14 @@ public:
     // leaving it the stitch before with big 17, and a jump in the mode is a drop (small 11, scheme 1: the file
     // holds none), a leave and return around nothing but jumps adding no codes; a colour change gives the stitch
     // after it the colour of its needle, or the next colour index when the format names no needle (at most
-    // MAX_COLOR_INDEX). Time and memory are linear in the number of records.
+    // MAX_COLOR_INDEX). Of colour changes that name no needle and follow one another with no stitch between, all
+    // but the last are stops (DST writes a stop so). Time and memory are linear in the number of records.
     static Reading ToStitches(const std::vector<TapeRecord>& records, const su_dPOINT& ptOrigin);
 
 private:
+    // The stop a colour change that another one follows stands for: big 15 on the last stitch, or on a
+    // zero-length stitch after it when that one carries a code of that kind already.
+    static void AddStop(std::vector<STITCH_PT>& stitches);
     // The records with the toggles that only take jumps out of the sequin mode removed, and for each whether it
     // lies in the mode.
     static void SequinModes(const std::vector<TapeRecord>& records, std::vector<TapeRecord>& kept,

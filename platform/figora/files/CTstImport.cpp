@@ -44,7 +44,8 @@ std::unique_ptr<CDesignObject> CTstImport::ToObject(const EDD_STRUCT& record, MY
     state.nColorIndex = record.nWord2;
     auto object = std::make_unique<CDesignObject>(record.nWord1, state, record.pStitchFill ? *record.pStitchFill : fill,
                                                   record.pStitchEffect ? *record.pStitchEffect : effect);
-    if (!Contours(record, object->contours))
+    if (!Contours(record, object->contours) ||
+        !CDesignObject::KeepRecordsInBounds(object->state, object->fill, object->effect))
         return nullptr;
     for (POSITION pos = record.lstStitch.GetHeadPosition(); pos != nullptr;)
     {

@@ -3,7 +3,8 @@
 // word 1 of a record is the object type, word 2 its colour index, its point list the outline (split into
 // contours by its groups). An object with an outline is stitched here from it and the record's stitch type
 // (the converter's stitches only follow the outline); the stitches of a manual object, or of one without an
-// outline, are kept as given. Records are copied; the list stays the caller's.
+// outline, are kept as given. Records are copied and brought into the pages' ranges (one with a number that is not
+// finite is damaged); the list stays the caller's.
 #include "CUndoHistory.h"
 #include "EDD_STRUCT.h"
 #include "MYCDC.h"

@@ -124,8 +124,7 @@ bool CVectorImport::Create(MYCDC& context, CFigoraEngine& engine, const CList<su
     bool bAny = false;
     for (const Group& group : Groups(points, groups))
     {
-        auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_POLYLINE, *context.pDefDrawState,
-                                                      *context.pDefStitchFill, *context.pDefStitchEffect);
+        auto object = CDesignObject::WithDefaults(CDesignObject::TYPE_POLYLINE, context);
         object->state.nColorIndex = engine.nThreadColor;
         object->bClosed = group.bClosed;
         object->contours.push_back(Outline(group.points, group.bClosed));

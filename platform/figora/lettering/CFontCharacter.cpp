@@ -15,8 +15,7 @@ CLibraryItem CFontCharacter::FromSelection(const std::vector<const CDesignObject
 std::unique_ptr<CDesignObject> CFontCharacter::MakeObject(const MYCDC& context, const CFigoraEngine& engine,
                                                           int nType)
 {
-    auto object = std::make_unique<CDesignObject>(nType, *context.pDefDrawState, *context.pDefStitchFill,
-                                                  *context.pDefStitchEffect);
+    auto object = CDesignObject::WithDefaults(nType, context);
     object->state.nColorIndex = engine.nThreadColor;
     // Codes corrected as the drawing tools correct them: a line runs, a region is no run or satin.
     BYTE& byCode = object->fill.byStitchType;
@@ -34,7 +33,7 @@ bool CFontCharacter::Insert(MYCDC& context, CFigoraEngine& engine, const CLibrar
     if (!item.Bounds(dLeft, dTop, dRight, dBottom))
         return false;
     const DPoint centre = CVectorImport::VisibleCentre(context);
-    CLibraryItem placed = item;
+    CLibraryItem placed = item.WithinFlatBudget();
     placed.Offset(centre.x - (dLeft + dRight) / 2, centre.y - (dTop + dBottom) / 2);
     ObjectList made;
     std::unique_ptr<CDesignObject> fill;

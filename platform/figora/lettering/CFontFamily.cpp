@@ -54,13 +54,24 @@ GlyphShape CFontFamily::Character(const BYTE* pData, long nLength)
     return item.Decode(pData, nLength) && RingsOf(item, rings) ? Shape(rings) : GlyphShape();
 }
 
+std::vector<CPolyline> CFontFamily::Outlines(const CLibraryItem& item)
+{
+    std::vector<CLibraryItem::Group> closed;
+    for (const CLibraryItem::Group& group : item.groups)
+        if (group.bClosed)
+            closed.push_back(group);
+    double dLeft = 0.0, dTop = 0.0, dRight = 0.0, dBottom = 0.0;
+    if (!CLibraryItem::StoredBounds(closed, dLeft, dTop, dRight, dBottom))
+        return {};
+    const double dExtent = std::max(dRight - dLeft, dBottom - dTop);
+    return CLibraryItem::Outlines(closed, dExtent > FINEST_EXTENT ? FINEST_EXTENT / dExtent : 1.0);
+}
+
 bool CFontFamily::RingsOf(const CLibraryItem& item, Rings& rings)
 {
-    for (const CLibraryItem::Group& group : item.groups)
+    for (const CPolyline& outline : Outlines(item))
     {
-        if (!group.bClosed)
-            continue;
-        std::vector<DPoint> ring = CPolyline::Flatten(group.points, true).Points();
+        std::vector<DPoint> ring = outline.Points();
         if (ring.size() > 1 && ring.front().x == ring.back().x && ring.front().y == ring.back().y)
             ring.pop_back();
         if (ring.size() >= 3 && SignedArea(ring) != 0.0)

@@ -31,8 +31,13 @@ private:
         std::vector<std::vector<DPoint>> rings;
         double dLeft = 0.0, dRight = 0.0, dTop = 0.0, dBottom = 0.0;
     };
+    // A character's closed groups flattened as finely as they show at FINEST_EXTENT logical units across (curves in
+    // steps of 0.05 mm there, within the library items' budget), whatever size they are stored at.
+    static std::vector<CPolyline> Outlines(const CLibraryItem& item);
     // False without a ring.
     static bool RingsOf(const CLibraryItem& item, Rings& rings);
+
+    static constexpr double FINEST_EXTENT = 2000.0;  // 200 mm
     static GlyphShape Shape(const Rings& rings);
 
     std::map<UINT, Rings> m_characters;

@@ -19,38 +19,6 @@ double Distance(const DPoint& a, const DPoint& b)
     return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
 }
 
-// Keeps the points of the chain from nFirst to nLast that stray more than dTolerance from the chord.
-void Simplify(const std::vector<DPoint>& points, size_t nFirst, size_t nLast, double dTolerance, std::vector<char>& keep)
-{
-    std::vector<std::pair<size_t, size_t>> stack{{nFirst, nLast}};
-    while (!stack.empty())
-    {
-        const auto [i, j] = stack.back();
-        stack.pop_back();
-        const DPoint& a = points[i];
-        const DPoint& b = points[j % points.size()];
-        const double dLength = Distance(a, b);
-        double dWorst = 0.0;
-        size_t nWorst = i;
-        for (size_t k = i + 1; k < j; ++k)
-        {
-            const DPoint& p = points[k];
-            const double d = dLength > 0.0 ? std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / dLength
-                                           : Distance(a, p);
-            if (d > dWorst)
-            {
-                dWorst = d;
-                nWorst = k;
-            }
-        }
-        if (dWorst <= dTolerance)
-            continue;
-        keep[nWorst] = 1;
-        stack.push_back({i, nWorst});
-        stack.push_back({nWorst, j});
-    }
-}
-
 double Area(const std::vector<DPoint>& ring)
 {
     double dArea = 0.0;
@@ -83,19 +51,7 @@ std::vector<std::vector<DPoint>> CRegionMesh::Rings(const std::vector<CPolyline>
             out.push_back(points);
             continue;
         }
-        // Split at the point farthest from the first, each half simplified on its own.
-        size_t nFar = 0;
-        for (size_t k = 1; k < points.size(); ++k)
-            if (Distance(points[k], points[0]) > Distance(points[nFar], points[0]))
-                nFar = k;
-        std::vector<char> keep(points.size(), 0);
-        keep[0] = keep[nFar] = 1;
-        Simplify(points, 0, nFar, dTolerance, keep);
-        Simplify(points, nFar, points.size(), dTolerance, keep);
-        std::vector<DPoint> kept;
-        for (size_t k = 0; k < points.size(); ++k)
-            if (keep[k])
-                kept.push_back(points[k]);
+        const std::vector<DPoint> kept = CPolyline::Simplify(points, dTolerance, true);
         std::vector<DPoint> even;
         for (size_t k = 0; k < kept.size(); ++k)
         {

@@ -5,7 +5,9 @@
 #include "CFunctionCode.h"
 #include "CRhinestoneStitcher.h"
 #include "CSequinStitcher.h"
+#include "MYCDC.h"
 #include "Needlora.h"
+#include "RecordBounds.h"
 
 #include <algorithm>
 
@@ -16,6 +18,27 @@ CDesignObject::CDesignObject(int nType, const DRAW_STATE& drawState, const STITC
     COPY_STITCH_PARA(drawState, state);
     COPY_STITCH_PARA(stitchFill, fill);
     COPY_STITCH_PARA(stitchEffect, effect);
+}
+
+std::unique_ptr<CDesignObject> CDesignObject::WithDefaults(int nType, const MYCDC& context)
+{
+    auto object = std::make_unique<CDesignObject>(nType, *context.pDefDrawState, *context.pDefStitchFill,
+                                                  *context.pDefStitchEffect);
+    KeepRecordsInBounds(object->state, object->fill, object->effect);  // the stitchers sew one not finite as unset
+    return object;
+}
+
+bool CDesignObject::KeepRecordsInBounds(DRAW_STATE& drawState, STITCH_FILL& stitchFill, STITCH_EFFECT& stitchEffect)
+{
+    bool bFinite = KeepInBounds(drawState);
+    bFinite = KeepInBounds(drawState.fontInfo) && bFinite;
+    bFinite = KeepInBounds(stitchFill) && bFinite;
+    bFinite = KeepInBounds(stitchEffect) && bFinite;
+    for (POSITION pos = stitchEffect.sequin.lstScheme.GetHeadPosition(); pos != nullptr;)
+        bFinite = KeepInBounds(*stitchEffect.sequin.lstScheme.GetNext(pos)) && bFinite;
+    for (POSITION pos = stitchEffect.rhinestone.lstScheme.GetHeadPosition(); pos != nullptr;)
+        bFinite = KeepInBounds(*stitchEffect.rhinestone.lstScheme.GetNext(pos)) && bFinite;
+    return bFinite;
 }
 
 CDesignObject::CDesignObject(const CDesignObject& other)

@@ -6,7 +6,10 @@
 #include "STITCH_FILL.h"
 #include "STITCH_PT.h"
 
+#include <memory>
 #include <vector>
+
+struct MYCDC;
 
 class CDesignObject
 {
@@ -30,8 +33,16 @@ public:
     };
 
     CDesignObject(int nType, const DRAW_STATE& state, const STITCH_FILL& fill, const STITCH_EFFECT& effect);
+    // A new object of the type with the context's default records (the view may have written anything there),
+    // brought into the pages' ranges.
+    static std::unique_ptr<CDesignObject> WithDefaults(int nType, const MYCDC& context);
     CDesignObject(const CDesignObject& other);
     CDesignObject& operator=(const CDesignObject&) = delete;
+
+    // Brings an object's records, their lettering record and sequin and stone schemes included, into the ranges the
+    // pages allow (RecordBounds, as the readers do), so that no record can make the engine sew without end; false
+    // when a number is not finite (left as it was).
+    static bool KeepRecordsInBounds(DRAW_STATE& state, STITCH_FILL& fill, STITCH_EFFECT& effect);
 
     int Type() const { return m_nType; }
     static bool IsKnownType(int nType);

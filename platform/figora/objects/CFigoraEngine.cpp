@@ -171,8 +171,7 @@ void CFigoraEngine::AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, b
     if (block.empty())
         return;
     const int nType = bToOutlines ? CDesignObject::TYPE_RUN_LINE : CDesignObject::TYPE_MANUAL;
-    auto object = std::make_unique<CDesignObject>(nType, *context.pDefDrawState, *context.pDefStitchFill,
-                                                  *context.pDefStitchEffect);
+    auto object = CDesignObject::WithDefaults(nType, context);
     object->state.nColorIndex = nColorIndex;
     if (bToOutlines)
     {
@@ -188,7 +187,8 @@ void CFigoraEngine::AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, b
     }
     else
     {
-        set_pos_big(block.front(), NO_CODE);  // the colour change comes back from the colour index
+        if (get_pos_big(block.front()) == CODE_COLOR_BIG)
+            set_pos_big(block.front(), NO_CODE);  // the colour change comes back from the colour index
         object->stitches = std::move(block);
     }
     m_objects.push_back(std::move(object));

@@ -10,6 +10,7 @@
 #include "CSequinStitcher.h"
 #include "CUndoHistory.h"
 #include "CViewSurface.h"
+#include "FILE_DAMAGE.h"
 #include "MYCDC.h"
 #include "GROUP_INDEX.h"
 
@@ -87,6 +88,7 @@ public:
     // can tell a change of the selection alone.
     unsigned nDesignRevision = 0;
     bool bModified = false;
+    FILE_DAMAGE fileDamage;  // where the last loading of a native design file's sections found damage
     bool bTrueView = false;  // stitches at thread thickness; the context's bTrueView1 picks view 1 or 2
     // The view's bitmap between paints: the painter's to keep, no part of the design.
     mutable CViewSurface viewSurface;

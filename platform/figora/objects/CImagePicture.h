@@ -1,7 +1,10 @@
 #pragma once
 // The picture of an image object: the file's bytes as read (the design file keeps them) and its pixels, decoded
-// once by GDI+ into a 32-bit premultiplied bitmap for painting. Shared by the undo steps, never changed.
+// once (CReducedPicture) into a 32-bit premultiplied bitmap for painting, reduced to at most MAX_BACKDROP_SIDE
+// pixels each way: more than a maximised view shows of a fitted picture until zoomed in about twice, at a ninth of
+// the memory of a 64-megapixel photo. Shared by the undo steps, never changed.
 #include "CPictureHeader.h"
+#include "CReducedPicture.h"
 
 #include <windows.h>
 
@@ -13,32 +16,30 @@ class CImagePicture
 public:
     static constexpr ULONGLONG MAX_FILE_BYTES = 64ull << 20;  // 64 MiB
     static constexpr ULONGLONG MAX_PIXELS = CPictureHeader::MAX_PIXELS;  // 256 MiB of decoded pixels
+    static constexpr UINT MAX_BACKDROP_SIDE = 3072;
     static constexpr double DEFAULT_DPI = 96.0;
 
-    // Null when the bytes are more than MAX_FILE_BYTES, their header is refused (CPictureHeader: read before
-    // GDI+ sees them), GDI+ (started by the program) cannot decode them or the picture has more than MAX_PIXELS
-    // pixels.
+    // Null when the bytes are more than MAX_FILE_BYTES, their header is refused (CPictureHeader: read before the
+    // decoder sees them), the decoder cannot decode them or the picture has more than MAX_PIXELS pixels.
     static std::shared_ptr<const CImagePicture> Decode(std::vector<BYTE> bytes);
-    ~CImagePicture();
     CImagePicture(const CImagePicture&) = delete;
     CImagePicture& operator=(const CImagePicture&) = delete;
 
-    int Width() const { return m_nWidth; }
-    int Height() const { return m_nHeight; }
+    // The picture's own pixels, which its size in the design follows.
+    int Width() const { return static_cast<int>(m_pixels->Width()); }
+    int Height() const { return static_cast<int>(m_pixels->Height()); }
     // Pixels per inch; DEFAULT_DPI where the picture names none.
-    double DpiX() const { return m_dDpiX; }
-    double DpiY() const { return m_dDpiY; }
+    double DpiX() const { return m_pixels->DpiX() > 0.0 ? m_pixels->DpiX() : DEFAULT_DPI; }
+    double DpiY() const { return m_pixels->DpiY() > 0.0 ? m_pixels->DpiY() : DEFAULT_DPI; }
     const std::vector<BYTE>& Bytes() const { return m_bytes; }
-    // Top-down, premultiplied alpha, ready for AlphaBlend.
-    HBITMAP Bitmap() const { return m_hBitmap; }
+    // Top-down, premultiplied alpha, ready for AlphaBlend; BitmapWidth x BitmapHeight pixels.
+    HBITMAP Bitmap() const { return m_pixels->Bitmap(); }
+    int BitmapWidth() const { return static_cast<int>(m_pixels->BitmapWidth()); }
+    int BitmapHeight() const { return static_cast<int>(m_pixels->BitmapHeight()); }
 
 private:
     CImagePicture() = default;
 
     std::vector<BYTE> m_bytes;
-    int m_nWidth = 0;
-    int m_nHeight = 0;
-    double m_dDpiX = DEFAULT_DPI;
-    double m_dDpiY = DEFAULT_DPI;
-    HBITMAP m_hBitmap = nullptr;
+    std::unique_ptr<CReducedPicture> m_pixels;
 };

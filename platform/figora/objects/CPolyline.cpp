@@ -33,10 +33,10 @@ CPolyline::CPolyline(std::vector<DPoint> points) : m_points(std::move(points))
     }
 }
 
-void CPolyline::AppendBezier(std::vector<DPoint>& out, const DPoint (&b)[BEZIER_POINTS])
+void CPolyline::AppendBezier(std::vector<DPoint>& out, const DPoint (&b)[BEZIER_POINTS], double dStep)
 {
     const double dHull = Distance(b[0], b[1]) + Distance(b[1], b[2]) + Distance(b[2], b[3]);
-    const int nSteps = std::max(1, std::min(100000, static_cast<int>(std::ceil(dHull / FLATTEN_STEP))));
+    const int nSteps = static_cast<int>(std::max(1.0, std::min(100000.0, std::ceil(dHull / dStep))));
     for (int i = 1; i <= nSteps; ++i)
     {
         const double t = static_cast<double>(i) / nSteps, u = 1.0 - t;
@@ -46,7 +46,7 @@ void CPolyline::AppendBezier(std::vector<DPoint>& out, const DPoint (&b)[BEZIER_
     }
 }
 
-CPolyline CPolyline::Flatten(const std::vector<su_dPOINT>& outline, bool bClosed)
+CPolyline CPolyline::Flatten(const std::vector<su_dPOINT>& outline, bool bClosed, double dStep)
 {
     std::vector<DPoint> points;
     const size_t n = outline.size();
@@ -59,7 +59,7 @@ CPolyline CPolyline::Flatten(const std::vector<su_dPOINT>& outline, bool bClosed
         {
             const DPoint bezier[BEZIER_POINTS] = {ToPoint(outline[i]), ToPoint(outline[i + 1]),
                                                   ToPoint(outline[i + 2]), ToPoint(outline[(i + 3) % n])};
-            AppendBezier(points, bezier);
+            AppendBezier(points, bezier, dStep);
             i += 2;
         }
         else if (i + 1 < n)
@@ -68,6 +68,71 @@ CPolyline CPolyline::Flatten(const std::vector<su_dPOINT>& outline, bool bClosed
     if (bClosed && n > 2 && Distance(points.front(), points.back()) > 0.0)
         points.push_back(points.front());
     return CPolyline(std::move(points));
+}
+
+std::vector<DPoint> CPolyline::Simplify(const std::vector<DPoint>& points, double dTolerance, bool bClosed)
+{
+    const bool bRepeated =
+        bClosed && points.size() > 1 && points.front().x == points.back().x && points.front().y == points.back().y;
+    const size_t n = points.size() - (bRepeated ? 1 : 0);
+    if (n < 3)
+        return points;
+    std::vector<char> keep(n, 0);
+    keep[0] = 1;
+    if (bClosed)
+    {
+        size_t nFar = 0;
+        for (size_t k = 1; k < n; ++k)
+            if (Distance(points[k], points[0]) > Distance(points[nFar], points[0]))
+                nFar = k;
+        keep[nFar] = 1;
+        KeepStraying(points, 0, nFar, dTolerance, keep);
+        KeepStraying(points, nFar, n, dTolerance, keep);
+    }
+    else
+    {
+        keep[n - 1] = 1;
+        KeepStraying(points, 0, n - 1, dTolerance, keep);
+    }
+    std::vector<DPoint> kept;
+    for (size_t k = 0; k < n; ++k)
+        if (keep[k])
+            kept.push_back(points[k]);
+    if (bRepeated)
+        kept.push_back(points.front());
+    return kept;
+}
+
+void CPolyline::KeepStraying(const std::vector<DPoint>& points, size_t nFirst, size_t nLast, double dTolerance,
+                             std::vector<char>& keep)
+{
+    std::vector<std::pair<size_t, size_t>> stack{{nFirst, nLast}};
+    while (!stack.empty())
+    {
+        const auto [i, j] = stack.back();
+        stack.pop_back();
+        const DPoint& a = points[i];
+        const DPoint& b = points[j % keep.size()];
+        const double dLength = Distance(a, b);
+        double dWorst = 0.0;
+        size_t nWorst = i;
+        for (size_t k = i + 1; k < j; ++k)
+        {
+            const DPoint& p = points[k];
+            const double d = dLength > 0.0 ? std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / dLength
+                                           : Distance(a, p);
+            if (d > dWorst)
+            {
+                dWorst = d;
+                nWorst = k;
+            }
+        }
+        if (dWorst <= dTolerance)
+            continue;
+        keep[nWorst] = 1;
+        stack.push_back({i, nWorst});
+        stack.push_back({nWorst, j});
+    }
 }
 
 DPoint CPolyline::At(double dAt) const

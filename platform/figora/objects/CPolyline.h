@@ -21,8 +21,13 @@ public:
 
     CPolyline() = default;
     explicit CPolyline(std::vector<DPoint> points);
-    // A cubic piece starts at a point of Bezier kind and takes the next two points as controls.
-    static CPolyline Flatten(const std::vector<su_dPOINT>& outline, bool bClosed);
+    // A cubic piece starts at a point of Bezier kind and takes the next two points as controls; its pieces are at
+    // most dStep long (at most 100,000 of them).
+    static CPolyline Flatten(const std::vector<su_dPOINT>& outline, bool bClosed, double dStep = FLATTEN_STEP);
+    // The points of a line, or of a ring (bClosed; a last point equal to the first stays last), that stray more than
+    // dTolerance from the line through the points kept next to them (Douglas-Peucker); a ring is split at its
+    // point farthest from the first.
+    static std::vector<DPoint> Simplify(const std::vector<DPoint>& points, double dTolerance, bool bClosed);
 
     const std::vector<DPoint>& Points() const { return m_points; }
     double Length() const { return m_lengths.empty() ? 0.0 : m_lengths.back(); }
@@ -38,7 +43,10 @@ public:
     double Project(const DPoint& point, double* pDistance = nullptr) const;
 
 private:
-    static void AppendBezier(std::vector<DPoint>& out, const DPoint (&bezier)[BEZIER_POINTS]);
+    static void AppendBezier(std::vector<DPoint>& out, const DPoint (&bezier)[BEZIER_POINTS], double dStep);
+    // Marks the points from nFirst to nLast (nLast may name the first point again) to keep.
+    static void KeepStraying(const std::vector<DPoint>& points, size_t nFirst, size_t nLast, double dTolerance,
+                             std::vector<char>& keep);
 
     std::vector<DPoint> m_points;
     std::vector<double> m_lengths;  // arc length at each point

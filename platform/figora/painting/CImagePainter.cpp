@@ -6,9 +6,9 @@
 void CImagePainter::Picture(HDC hDC, HDC hSource, const CImageObject& image) const
 {
     const CImagePicture& picture = *image.picture;
-    // Device x of a picture column (and y of a row), so the blended part is whole source pixels.
-    const double dScaleX = (image.dRight - image.dLeft) * m_view.dZoom / picture.Width();
-    const double dScaleY = (image.dBottom - image.dTop) * m_view.dZoom / picture.Height();
+    // Device x of a bitmap column (and y of a row), so the blended part is whole source pixels.
+    const double dScaleX = (image.dRight - image.dLeft) * m_view.dZoom / picture.BitmapWidth();
+    const double dScaleY = (image.dBottom - image.dTop) * m_view.dZoom / picture.BitmapHeight();
     const double dLeft = (image.dLeft - m_view.origin.x) * m_view.dZoom;
     const double dTop = (image.dTop - m_view.origin.y) * m_view.dZoom;
     if (!(dScaleX > 0) || !(dScaleY > 0))
@@ -16,8 +16,8 @@ void CImagePainter::Picture(HDC hDC, HDC hSource, const CImageObject& image) con
     // The columns and rows inside the view, worked out in doubles: far off pictures give huge values.
     const double dFirstX = std::max(0.0, std::floor(-dLeft / dScaleX));
     const double dFirstY = std::max(0.0, std::floor(-dTop / dScaleY));
-    const double dEndX = std::min<double>(picture.Width(), std::ceil((m_view.size.cx - dLeft) / dScaleX));
-    const double dEndY = std::min<double>(picture.Height(), std::ceil((m_view.size.cy - dTop) / dScaleY));
+    const double dEndX = std::min<double>(picture.BitmapWidth(), std::ceil((m_view.size.cx - dLeft) / dScaleX));
+    const double dEndY = std::min<double>(picture.BitmapHeight(), std::ceil((m_view.size.cy - dTop) / dScaleY));
     if (!(dFirstX < dEndX) || !(dFirstY < dEndY))
         return;
     const int nFirstX = static_cast<int>(dFirstX), nFirstY = static_cast<int>(dFirstY);

@@ -1,6 +1,8 @@
 #include "CSequinStitcher.h"
 
+#include "CRunStitcher.h"
 #include "Needlora.h"
+#include "RecordBounds.h"
 #include "SchemeCatalogue.h"
 
 #include <algorithm>
@@ -34,7 +36,7 @@ void TakeSizes(const TDraw (&devices)[N], double (&sizes)[N])
 {
     for (size_t i = 0; i < N; ++i)
     {
-        sizes[i] = CSequinStitcher::HasForm(devices[i]) ? UserValueToLogic(devices[i].dSize) : 0.0;
+        sizes[i] = CSequinStitcher::FormWidth(devices[i]);
     }
 }
 }  // namespace
@@ -71,6 +73,11 @@ bool CSequinStitcher::HasForm(const DEVICE_DRAW& device)
     return !device.lstPoint.IsEmpty() && device.dSize > 0.0 && std::isfinite(device.dSize);
 }
 
+double CSequinStitcher::FormWidth(const DEVICE_DRAW& device)
+{
+    return HasForm(device) ? UserValueToLogic(std::min(device.dSize, RecordBounds::DEVICE_SIZE.dMax)) : 0.0;
+}
+
 void CSequinStitcher::WidestForm(const DEVICE_DRAW* pDevices, int nDevices, int nMask, double& dWidth,
                                  COLORREF& crColor)
 {
@@ -81,13 +88,13 @@ void CSequinStitcher::WidestForm(const DEVICE_DRAW* pDevices, int nDevices, int 
     {
         if ((nMask & (1 << i)) == 0)
             continue;
-        if (!bAny || (HasForm(pDevices[i]) && pDevices[i].dSize > dSize))
+        const double dForm = FormWidth(pDevices[i]);
+        if (!bAny || dForm > dSize)
             crColor = pDevices[i].crColor;
-        if (HasForm(pDevices[i]))
-            dSize = std::max(dSize, pDevices[i].dSize);
+        dSize = std::max(dSize, dForm);
         bAny = true;
     }
-    dWidth = dSize > 0.0 ? UserValueToLogic(dSize) : DEFAULT_FORM;
+    dWidth = dSize > 0.0 ? dSize : DEFAULT_FORM;
 }
 
 std::vector<double> CSequinStitcher::Drops(double dLength, const std::vector<double>& spacings, int nFillMode)
@@ -135,22 +142,21 @@ CSequinStitcher::Steps CSequinStitcher::StepsOf(const FILL_PARA_SEQUIN& record)
     return steps;
 }
 
+int CSequinStitcher::Steps::Pieces(double dStretch) const
+{
+    int nPieces = static_cast<int>(std::min(std::max(1.0, std::ceil(dStretch / dFlat - EPSILON)), 1e6));
+    while (nPieces > 1 && dStretch / nPieces < dMin && dStretch / (nPieces - 1) <= dMax + EPSILON)
+        --nPieces;
+    return nPieces;
+}
+
 void CSequinStitcher::Run(const CPolyline& path, double dFrom, double dTo, const Steps& steps,
                           std::vector<STITCH_PT>& out)
 {
-    std::vector<double> at;
-    for (double d = dFrom + steps.dFlat; d < dTo - EPSILON && d + steps.dFlat > d; d += steps.dFlat)
-        at.push_back(d);
-    // A short last piece joins the one before; a joined piece over the maximum is halved.
-    if (!at.empty() && dTo - at.back() < steps.dMin)
-    {
-        at.pop_back();
-        const double dBefore = at.empty() ? dFrom : at.back();
-        if (dTo - dBefore > steps.dMax + EPSILON)
-            at.push_back((dBefore + dTo) / 2.0);
-    }
-    for (double d : at)
-        out.push_back(Plain(path.At(d)));
+    const CPolyline part(path.Part(dFrom, dTo));
+    const std::vector<double> at = CRunStitcher::Positions(part, [&steps](double d) { return steps.Pieces(d); });
+    for (size_t i = 1; i + 1 < at.size(); ++i)
+        out.push_back(Plain(part.At(at[i])));
 }
 
 void CSequinStitcher::Drop(const DPoint& at, double dx, double dy, const SEQUIN_SCHEME& scheme,

@@ -1,8 +1,9 @@
 #pragma once
 // Sequins sewn along a path: drops at the repeat list's spacings (drop k takes entry k mod n), running stitches
-// between them, and at each drop the stitch that drops it (small 11, the scheme's number as argument) followed by
-// the wrap over the sequin. The part opens with big 16 and closes with big 17. Also the pieces rhinestones share:
-// the drop positions with their fill modes and the form sizes of the devices. Lengths in logical units (0.1 mm).
+// between them through the path's corners, and at each drop the stitch that drops it (small 11, the scheme's
+// number as argument) followed by the wrap over the sequin. The part opens with big 16 and closes with big 17.
+// Also the pieces rhinestones share: the drop positions with their fill modes and the form sizes of the devices.
+// Lengths in logical units (0.1 mm).
 #include "CPolyline.h"
 #include "MYCDC.h"
 #include "STITCH_EFFECT.h"
@@ -39,6 +40,8 @@ public:
     // The widest form among the devices of the mask (bit i device i); DEFAULT_FORM when none holds one.
     static double FormSize(int nMask, const double* pSizes, int nDevices);
     static bool HasForm(const DEVICE_DRAW& device);
+    // A device's form width in logical units (0 without a form), at most the machine page's largest size.
+    static double FormWidth(const DEVICE_DRAW& device);
     // The form a drop or stone of the scheme shows: the width (logical units) and colour of its widest device
     // with a form; DEFAULT_FORM in the colour of its first device when none holds one.
     static void WidestForm(const DEVICE_DRAW* pDevices, int nDevices, int nMask, double& dWidth, COLORREF& crColor);
@@ -59,9 +62,12 @@ private:
     struct Steps
     {
         double dMin, dFlat, dMax;
+        // The equal stitches of a stretch: at most the flat length each, fewer while they would be shorter than
+        // the minimum and fewer stay within the maximum.
+        int Pieces(double dStretch) const;
     };
     static Steps StepsOf(const FILL_PARA_SEQUIN& record);
-    // Running stitches from arc position dFrom to dTo, both ends excluded.
+    // Running stitches from arc position dFrom to dTo, both ends excluded, corner to corner.
     static void Run(const CPolyline& path, double dFrom, double dTo, const Steps& steps, std::vector<STITCH_PT>& out);
     // The drop stitch at the point and the wrap after it, the path going in direction (dx, dy).
     static void Drop(const DPoint& at, double dx, double dy, const SEQUIN_SCHEME& scheme, const SequinForms& forms,

@@ -2,6 +2,7 @@
 
 #include "CLibraryItem.h"
 #include "CRowSections.h"
+#include "CRunStitcher.h"
 #include "Needlora.h"
 #include "clipper.hpp"
 
@@ -35,24 +36,32 @@ struct Box
     double Width() const { return right - left; }
     double Height() const { return bottom - top; }
     DPoint Centre() const { return DPoint{(left + right) / 2.0, (top + bottom) / 2.0}; }
+    double Radius() const { return std::hypot(Width(), Height()) / 2.0; }
+    // Whether a circle round centre meets the box.
+    bool Meets(const DPoint& centre, double dRadius) const
+    {
+        return bAny && centre.x + dRadius >= left && centre.x - dRadius <= right && centre.y + dRadius >= top &&
+               centre.y - dRadius <= bottom;
+    }
 };
 
-// The motif's groups as flattened lines.
+double Spacing(double dMillimetres)
+{
+    return std::isfinite(dMillimetres) && dMillimetres > 0.0 ? UserValueToLogic(dMillimetres) : 0.0;
+}
+
+// The motif's groups as flattened lines, as fine as shows at the size its copies are placed at (scaled from the
+// points as stored).
 std::vector<CPolyline> MotifLines(const STITCH_MOTIF& motif)
 {
-    std::vector<su_dPOINT> all;
-    for (POSITION pos = motif.lstPoint.GetHeadPosition(); pos != nullptr;)
-        all.push_back(motif.lstPoint.GetNext(pos));
-    std::vector<CPolyline> lines;
-    for (POSITION pos = motif.lstGroup.GetHeadPosition(); pos != nullptr;)
-    {
-        const GROUP_INDEX& group = motif.lstGroup.GetNext(pos);
-        if (group.nFirst < 0 || group.nLast < group.nFirst || size_t(group.nLast) >= all.size())
-            continue;
-        const std::vector<su_dPOINT> points(all.begin() + group.nFirst, all.begin() + group.nLast + 1);
-        lines.push_back(CPolyline::Flatten(points, group.byClosed == 1));
-    }
-    return lines;
+    const std::vector<CLibraryItem::Group> groups = CLibraryItem::FromLists(motif.lstPoint, motif.lstGroup).groups;
+    double l = 0.0, t = 0.0, r = 0.0, b = 0.0;
+    if (!CLibraryItem::StoredBounds(groups, l, t, r, b))
+        return {};
+    const double dWidth = Spacing(motif.dWidth), dHeight = Spacing(motif.dHeight);
+    const double sx = dWidth > 0.0 && r > l ? dWidth / (r - l) : 1.0;
+    const double sy = dHeight > 0.0 && b > t ? dHeight / (b - t) : 1.0;
+    return CLibraryItem::Outlines(groups, std::max(sx, sy));
 }
 
 size_t PointCount(const std::vector<CPolyline>& lines)
@@ -72,9 +81,13 @@ Box BoxOf(const std::vector<CPolyline>& lines)
     return box;
 }
 
-double Spacing(double dMillimetres)
+std::vector<Box> BoxesOf(const std::vector<CPolyline>& lines)
 {
-    return std::isfinite(dMillimetres) && dMillimetres > 0.0 ? UserValueToLogic(dMillimetres) : 0.0;
+    std::vector<Box> boxes(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        for (const DPoint& p : lines[i].Points())
+            boxes[i].Widen(p);
+    return boxes;
 }
 
 double Fraction(double dValue)
@@ -91,7 +104,7 @@ ClipperLib::Path ToPath(const std::vector<DPoint>& points)
     return path;
 }
 
-// Runs along the points at most dLength apart, the first one a jump.
+// A copy's piece as a run from corner to corner, the first needle point a jump.
 void SewRun(const ClipperLib::Path& path, double dLength, std::vector<FillStitch>& out)
 {
     if (path.size() < 2)
@@ -99,27 +112,19 @@ void SewRun(const ClipperLib::Path& path, double dLength, std::vector<FillStitch
     std::vector<DPoint> points;
     for (const ClipperLib::IntPoint& p : path)
         points.push_back(DPoint{p.X / SCALE, p.Y / SCALE});
-    const CPolyline line(points);
-    const int nSteps = std::max(1, static_cast<int>(std::ceil(line.Length() / dLength - 1e-9)));
-    for (int k = 0; k <= nSteps; ++k)
-        out.push_back(FillStitch{line.At(line.Length() * k / nSteps), k == 0});
+    out.push_back(FillStitch{points.front(), true});
+    for (const DPoint& p : CRunStitcher::Along(points, dLength))
+        out.push_back(FillStitch{p, false});
+}
+
+// The run on from the last point of out (which holds one) along the points, corner to corner.
+void RunAlong(std::vector<DPoint>& out, std::vector<DPoint> points, double dLength)
+{
+    points.insert(points.begin(), out.back());
+    for (const DPoint& p : CRunStitcher::Along(points, dLength))
+        out.push_back(p);
 }
 }  // namespace
-
-// The run from the last point of out to p, at most dLength a stitch.
-void RunTo(std::vector<DPoint>& out, const DPoint& p, double dLength)
-{
-    if (out.empty())
-    {
-        out.push_back(p);
-        return;
-    }
-    const DPoint from = out.back();
-    const double d = std::hypot(p.x - from.x, p.y - from.y);
-    const int nSteps = std::max(1, static_cast<int>(std::ceil(d / dLength - 1e-9)));
-    for (int k = 1; k <= nSteps; ++k)
-        out.push_back(DPoint{from.x + (p.x - from.x) * k / nSteps, from.y + (p.y - from.y) * k / nSteps});
-}
 
 std::vector<CMotifStitcher::Copy> CMotifStitcher::Layout(const std::vector<CPolyline>& region, const STITCH_MOTIF& motif)
 {
@@ -192,11 +197,8 @@ std::vector<DPoint> CMotifStitcher::Line(const CPolyline& line, const STITCH_MOT
     const double sy = dHeight > 0.0 && own.Height() > 0.0 ? dHeight / own.Height() : 1.0;
     const DPoint middle = own.Centre();
     double dAt = 0.0;
-    size_t nNext = 1;  // the line's next point
     auto runAlong = [&](double dTo) {
-        while (nNext < line.Points().size() && line.LengthAt(nNext) <= dTo)
-            RunTo(out, line.Points()[nNext++], dRunLength);
-        RunTo(out, line.At(dTo), dRunLength);
+        RunAlong(out, line.Part(dAt, dTo), dRunLength);
         dAt = dTo;
     };
     if (own.bAny && dSpacing > 0.0)
@@ -221,10 +223,12 @@ std::vector<DPoint> CMotifStitcher::Line(const CPolyline& line, const STITCH_MOT
                     if (std::hypot(placed[i].x - at.x, placed[i].y - at.y) <
                         std::hypot(placed[nEntry].x - at.x, placed[nEntry].y - at.y))
                         nEntry = i;
-                RunTo(out, placed[nEntry], dRunLength);
+                RunAlong(out, {placed[nEntry]}, dRunLength);
+                std::vector<DPoint> round;
                 for (size_t k = 1; k <= placed.size(); ++k)
-                    RunTo(out, placed[(nEntry + k) % placed.size()], dRunLength);
-                RunTo(out, at, dRunLength);
+                    round.push_back(placed[(nEntry + k) % placed.size()]);
+                RunAlong(out, round, dRunLength);
+                RunAlong(out, {at}, dRunLength);
             }
         }
     }
@@ -248,22 +252,29 @@ std::vector<FillStitch> CMotifStitcher::Region(const std::vector<CPolyline>& reg
     ClipperLib::Paths clip;
     for (const CPolyline& ring : region)
         clip.push_back(ToPath(ring.Points()));
+    const Box area = BoxOf(region);
+    const std::vector<Box> lineBoxes = BoxesOf(lines);
     const std::vector<Copy> copies = Layout(region, motif);
     std::vector<std::vector<FillStitch>> sewn(copies.size());
     for (size_t i = 0; i < copies.size(); ++i)
     {
         const Copy& copy = copies[i];
         const double c = std::cos(copy.dTurn), s = std::sin(copy.dTurn);
+        auto place = [&](const DPoint& p) {
+            const double x = (p.x - middle.x) * sx * copy.dScale;
+            const double y = (p.y - middle.y) * sy * copy.dScale;
+            return DPoint{copy.centre.x + x * c - y * s, copy.centre.y + x * s + y * c};
+        };
         ClipperLib::Paths subject;
-        for (const CPolyline& line : lines)
+        for (size_t k = 0; k < lines.size(); ++k)
         {
+            // Only the lines that reach the region are clipped: a large motif puts few of them there.
+            const double dRadius = lineBoxes[k].Radius() * std::max(sx, sy) * copy.dScale;
+            if (!area.Meets(place(lineBoxes[k].Centre()), dRadius))
+                continue;
             std::vector<DPoint> placed;
-            for (const DPoint& p : line.Points())
-            {
-                const double x = (p.x - middle.x) * sx * copy.dScale;
-                const double y = (p.y - middle.y) * sy * copy.dScale;
-                placed.push_back(DPoint{copy.centre.x + x * c - y * s, copy.centre.y + x * s + y * c});
-            }
+            for (const DPoint& p : lines[k].Points())
+                placed.push_back(place(p));
             subject.push_back(ToPath(placed));
         }
         ClipperLib::Clipper clipper;

@@ -180,13 +180,18 @@ std::vector<CPolyline> CObjectStitcher::ColumnArea(const CDesignObject& object)
     return area;
 }
 
-// A satin column sewn with a texture: the area between its rails filled as a texture region.
-std::vector<STITCH_PT> CObjectStitcher::ColumnTexture(const CDesignObject& object)
+// A satin column sewn with tatami or a texture: the area between its rails filled as such a region.
+std::vector<STITCH_PT> CObjectStitcher::ColumnFill(const CDesignObject& object)
 {
     CTatamiStitcher::Rows rows;
+    rows.dSpacing = Step(object.fill.tatami.dSpacing, DEFAULT_SPACING);
+    rows.dLength = Step(object.fill.tatami.dLength, DEFAULT_LENGTH);
     rows.dAngle = std::isfinite(object.dFillAngle) ? object.dFillAngle : 0.0;
     rows.nSeed = CShortStitches::Seed(object.contours);
-    TextureGrid(object, rows);
+    if (HasTexture(object))
+        TextureGrid(object, rows);
+    else
+        TatamiRecord(object.fill.tatami, rows);
     return TatamiWithEffects(object, rows, ColumnArea(object));
 }
 
@@ -372,6 +377,28 @@ std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& o
     return WithUnderlay(object, region, rows.dAngle, TextureRows(object, TopRows(object, region, rows)));
 }
 
+// One stitch across each row piece at the satin spacing, travel at the tatami stitch length; the satin record's
+// auto spacing, auto split and overlap act as on a column.
+std::vector<STITCH_PT> CObjectStitcher::SatinRegion(const CDesignObject& object, CTatamiStitcher::Rows rows,
+                                                    const std::vector<CPolyline>& region)
+{
+    const STITCH_SATIN& satin = object.fill.satin;
+    rows.dSpacing = Step(satin.dSpacing, DEFAULT_SPACING);
+    rows.dTravel = rows.dLength;
+    rows.dLength = NO_GRID;
+    if (satin.byCarried != 0)
+        rows.gap = CSatinOptions::AutoGaps(region, rows.dAngle, satin);
+    const CFillEffects effects(object.effect);
+    effects.Ends(rows);
+    effects.Gaps(rows);
+    std::vector<FillStitch> top = TopRows(object, region, rows);
+    if (satin.bAutoSplit != 0)
+        top = CSatinOptions::SplitRows(top, rows.dAngle, Step(satin.dSplitLength, DEFAULT_SPLIT),
+                                       Finite(satin.dSplitRandom, 0.0), rows.nSeed);
+    CSatinOptions::Overlap(top, satin.byOverlap);
+    return WithUnderlay(object, region, rows.dAngle, top);
+}
+
 std::vector<FillStitch> CObjectStitcher::MotifCopies(const CDesignObject& object, const std::vector<CPolyline>& region,
                                                      double dAngle)
 {
@@ -429,11 +456,8 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
     std::vector<FillStitch> top;
     switch (fill.byStitchType)
     {
-    case STITCH_FILL::CODE_SATIN:  // one stitch across each row piece
-        rows.dSpacing = Step(fill.satin.dSpacing, DEFAULT_SPACING);
-        rows.dTravel = rows.dLength;
-        rows.dLength = NO_GRID;
-        return TatamiWithEffects(object, rows, region);
+    case STITCH_FILL::CODE_SATIN:
+        return SatinRegion(object, rows, region);
     case STITCH_FILL::CODE_GRID:
     {
         STITCH_GRID grid = fill.grid;
@@ -458,7 +482,7 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
         effects.Ends(rows);
         effects.Gaps(rows);
         top = CSpikeStitcher::Loops(CTatamiStitcher::Stitch(region, rows, fill.tatami),
-                                    Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), rows.dAngle);
+                                    Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), rows.dAngle, region);
         break;
     case STITCH_FILL::CODE_MOTIF:
         if (fill.motif.lstPoint.IsEmpty())  // without a motif: tatami rows
@@ -524,8 +548,8 @@ std::vector<STITCH_PT> CObjectStitcher::Body(const CDesignObject& object)
         return Fill(object);
     if ((byCode == STITCH_FILL::CODE_SATIN || byCode == STITCH_FILL::CODE_LINE) && IsColumn(object))
         return Satin(object);
-    if (HasTexture(object) && IsColumn(object))
-        return ColumnTexture(object);
+    if ((byCode == STITCH_FILL::CODE_TATAMI || byCode == STITCH_FILL::CODE_TEXTURE) && IsColumn(object))
+        return ColumnFill(object);
     return Lines(object);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Generates an object's stitches from its outline and records, dispatched by object type and stitch-type code:
 // lines take running stitches (repeated or swung as the run record says), E-stitch (spikes) or towel loops;
-// satin columns satin, or lines across them; regions (fills, closed outlines) their fill: tatami, satin rows,
-// grid (one or two layers), line (lines across joined along the outline), contour (runs along insets) or towel
-// (loops over rows); stars tatami rows at the star spacing; applique its stages. A motif fill sews copies of its
+// satin columns satin, lines across them, or their area as a tatami or texture region; regions (fills, closed
+// outlines) their fill: tatami, satin rows, grid (one or two layers), line (lines across joined along the
+// outline), contour (runs along insets) or towel (loops over rows, kept inside); stars tatami rows at the star
+// spacing; applique its stages. A motif fill sews copies of its
 // motif as runs (CMotifStitcher), as tatami rows without one; a texture fill tatami rows reshaped by its
 // texture (CTextureStitcher); ringer, spiral and snake fills sew as tatami rows. Every region fill and every
 // column sewn across takes the underlay and the flexible split; row and rung fills their ends' compensation and
@@ -83,6 +84,8 @@ private:
     // Tatami rows with the effects: underlay, compensation and sawtooth at the row ends, the rows' gaps.
     static std::vector<STITCH_PT> TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows,
                                                     const std::vector<CPolyline>& region);
+    static std::vector<STITCH_PT> SatinRegion(const CDesignObject& object, CTatamiStitcher::Rows rows,
+                                              const std::vector<CPolyline>& region);
     static std::vector<FillStitch> MotifCopies(const CDesignObject& object, const std::vector<CPolyline>& region,
                                                double dAngle);
     static std::vector<FillStitch> Contour(const CDesignObject& object, const std::vector<CPolyline>& region,
@@ -101,6 +104,7 @@ private:
     static bool HasTexture(const CDesignObject& object);
     static std::vector<FillStitch> TextureRows(const CDesignObject& object, const std::vector<FillStitch>& rows);
     static void TextureGrid(const CDesignObject& object, CTatamiStitcher::Rows& rows);
-    static std::vector<STITCH_PT> ColumnTexture(const CDesignObject& object);
+    // A column's area filled with tatami rows (its tatami record) or its texture.
+    static std::vector<STITCH_PT> ColumnFill(const CDesignObject& object);
     static bool IsColumn(const CDesignObject& object);
 };

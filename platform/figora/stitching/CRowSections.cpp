@@ -15,7 +15,6 @@ const double NO_WAY = std::numeric_limits<double>::infinity();
 const double STRANDED = 1e15;     // the look ahead's cost when the rest can only be jumped to
 const size_t CANDIDATES = 6;      // entries looked further from at each choice
 const double SAME_POINT = 1e-9;
-const int MAX_STEPS = 1000000;    // equal steps of one stretch of a run
 
 double Distance(const DPoint& a, const DPoint& b)
 {
@@ -528,25 +527,5 @@ std::vector<CRowSections::Visit> CRowSections::Plan(const std::function<bool(int
 
 std::vector<DPoint> CRowSections::Run(const std::vector<DPoint>& way, double dStep)
 {
-    std::vector<DPoint> points;
-    Append(points, way);
-    std::vector<DPoint> out;
-    if (points.size() < 2 || !(dStep > 0.0))
-        return out;
-    // Stretch by stretch between the corners, each in equal steps.
-    size_t nStart = 0;
-    for (size_t i = 1; i < points.size(); ++i)
-    {
-        if (i + 1 < points.size() && !CRunStitcher::IsCorner(points[i - 1], points[i], points[i + 1]))
-            continue;
-        const CPolyline stretch(std::vector<DPoint>(points.begin() + static_cast<std::ptrdiff_t>(nStart),
-                                                    points.begin() + static_cast<std::ptrdiff_t>(i) + 1));
-        const int nSteps = static_cast<int>(std::min(std::max(1.0, std::ceil(stretch.Length() / dStep - 1e-9)),
-                                                     static_cast<double>(MAX_STEPS)));
-        for (int k = 1; k < nSteps; ++k)
-            out.push_back(stretch.At(stretch.Length() * k / nSteps));
-        out.push_back(points[i]);
-        nStart = i;
-    }
-    return out;
+    return CRunStitcher::Along(way, dStep);
 }

@@ -59,8 +59,8 @@ public:
     // section end nearest to it.
     std::vector<Visit> Plan(const std::function<bool(int nPiece)>& sews, const DPoint* pFrom = nullptr) const;
 
-    // The needle points of a run along the way, in equal steps of at most dStep between the corners that turn
-    // more than the run's corner angle; the way's first point is left out.
+    // The needle points of a run along the way from corner to corner (CRunStitcher::Along); the way's first point
+    // is left out.
     static std::vector<DPoint> Run(const std::vector<DPoint>& way, double dStep);
 
 private:

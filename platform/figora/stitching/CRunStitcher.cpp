@@ -7,7 +7,14 @@ namespace
 {
 const double TINY = 1e-6;
 const int SEARCH_STEPS = 30;
+const size_t MAX_POINTS = 4000000;
+
+// ceil(stretch / step); a stretch a hair over whole steps takes no extra stitch.
+int Pieces(double dStretch, double dStep)
+{
+    return static_cast<int>(std::min(std::max(1.0, std::ceil(dStretch / dStep - 1e-9)), double(MAX_POINTS)));
 }
+}  // namespace
 
 bool CRunStitcher::IsCorner(const DPoint& a, const DPoint& b, const DPoint& c)
 {
@@ -18,41 +25,53 @@ bool CRunStitcher::IsCorner(const DPoint& a, const DPoint& b, const DPoint& c)
     return dTurn > CORNER_ANGLE;
 }
 
+// A piece of no length turns nothing: the turn at a point is measured between its neighbours apart from it.
 std::vector<double> CRunStitcher::Corners(const CPolyline& line)
 {
     const std::vector<DPoint>& points = line.Points();
     std::vector<double> corners;
+    size_t nBefore = 0;
     for (size_t i = 1; i + 1 < points.size(); ++i)
-        if (IsCorner(points[i - 1], points[i], points[i + 1]))
+    {
+        if (line.LengthAt(i) - line.LengthAt(nBefore) <= TINY)
+            continue;
+        size_t nAfter = i + 1;
+        while (nAfter + 1 < points.size() && line.LengthAt(nAfter) - line.LengthAt(i) <= TINY)
+            ++nAfter;
+        if (IsCorner(points[nBefore], points[i], points[nAfter]))
             corners.push_back(line.LengthAt(i));
+        nBefore = i;
+    }
     corners.push_back(line.Length());
     return corners;
 }
 
-std::vector<double> CRunStitcher::Positions(const CPolyline& line, double dStep)
+std::vector<double> CRunStitcher::Positions(const CPolyline& line, const std::function<int(double dStretch)>& pieces)
 {
-    const std::vector<DPoint>& points = line.Points();
     std::vector<double> out;
-    if (points.empty() || dStep <= 0.0)
+    if (line.Points().empty())
         return out;
     out.push_back(0.0);
-    double dLast = 0.0;
-    for (size_t i = 1; i < points.size(); ++i)
+    for (double dCorner : Corners(line))
     {
-        const double dEnd = line.LengthAt(i);
-        while (dEnd - dLast >= dStep && dLast + dStep > dLast)  // a step below the resolution ends the run
-        {
-            dLast += dStep;
-            out.push_back(dLast);
-        }
-        const bool bLast = i + 1 == points.size();
-        if (dEnd - dLast > TINY && (bLast || IsCorner(points[i - 1], points[i], points[i + 1])))
-        {
-            dLast = dEnd;
-            out.push_back(dLast);
-        }
+        const double dFrom = out.back();
+        const double dStretch = dCorner - dFrom;
+        if (!(dStretch > TINY))
+            continue;
+        const int nLeft = static_cast<int>(MAX_POINTS - std::min(out.size(), MAX_POINTS - 1));
+        const int nPieces = std::clamp(pieces(dStretch), 1, nLeft);
+        for (int k = 1; k < nPieces; ++k)
+            out.push_back(dFrom + dStretch * k / nPieces);
+        out.push_back(dCorner);
     }
     return out;
+}
+
+std::vector<double> CRunStitcher::Positions(const CPolyline& line, double dStep)
+{
+    if (!(dStep > 0.0))
+        return {};
+    return Positions(line, [dStep](double dStretch) { return Pieces(dStretch, dStep); });
 }
 
 double CRunStitcher::ChordHeight(const CPolyline& line, double dFrom, double dTo)
@@ -119,4 +138,22 @@ std::vector<DPoint> CRunStitcher::Points(const CPolyline& line, const std::vecto
 std::vector<DPoint> CRunStitcher::Stitch(const CPolyline& line, double dStep)
 {
     return Points(line, Positions(line, dStep));
+}
+
+std::vector<DPoint> CRunStitcher::Along(const std::vector<DPoint>& points, double dStep)
+{
+    // Points on top of each other are one, the later kept, so that the run ends exactly on the last.
+    std::vector<DPoint> apart;
+    for (const DPoint& p : points)
+    {
+        if (apart.size() > 1 && std::hypot(p.x - apart.back().x, p.y - apart.back().y) <= TINY)
+            apart.back() = p;
+        else if (apart.empty() || std::hypot(p.x - apart.back().x, p.y - apart.back().y) > TINY)
+            apart.push_back(p);
+    }
+    if (apart.size() < 2)
+        return {};
+    std::vector<DPoint> out = Stitch(CPolyline(std::move(apart)), dStep);
+    out.erase(out.begin());
+    return out;
 }

@@ -1,7 +1,10 @@
 #pragma once
-// Running stitch: a needle point every step along a line, keeping sharp corners and the line's end; or, with a
-// variable length, each stitch as long as the curve allows within a chord height.
+// Running stitch from corner to corner: each stretch of a line between its sharp corners and ends in equal
+// stitches of at most a step, so every corner and the end get a needle point and no stitch before a corner is a
+// short remainder; or, with a variable length, each stitch as long as the curve allows within a chord height.
 #include "CPolyline.h"
+
+#include <functional>
 
 class CRunStitcher
 {
@@ -10,8 +13,13 @@ public:
     static constexpr double CORNER_ANGLE = 20.0;
 
     static std::vector<DPoint> Stitch(const CPolyline& line, double dStep);
-    // The arc lengths of the needle points: one every step, the corners and the end.
+    // The arc lengths of the needle points: the start, each corner and the end, each stretch between them in
+    // ceil(stretch / step) equal stitches.
     static std::vector<double> Positions(const CPolyline& line, double dStep);
+    // The same with the number of equal stitches of each stretch (at least one) given by its length.
+    static std::vector<double> Positions(const CPolyline& line, const std::function<int(double dStretch)>& pieces);
+    // The needle points of a run along the points from corner to corner, the first point left out.
+    static std::vector<DPoint> Along(const std::vector<DPoint>& points, double dStep);
     // Each stitch ends at the farthest point at most dStep on (and not past a corner or the end) whose chord keeps
     // within dChord of the line, but never less than dMinStep on.
     static std::vector<double> VariablePositions(const CPolyline& line, double dStep, double dMinStep, double dChord);

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace
 {
 const double MIN_STEP = 1.0;  // 0.1 mm
 const size_t MAX_POINTS = 4000000;
+const double ON_ROW = 0.01;  // a stitch this little across the rows (0.001 mm) runs along its row
 
 double Distance(const DPoint& a, const DPoint& b)
 {
@@ -20,6 +22,11 @@ double Distance(const DPoint& a, const DPoint& b)
 DPoint Middle(const DPoint& a, const DPoint& b)
 {
     return DPoint{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
+}
+
+double RandomPart(double dRandom)
+{
+    return std::isfinite(dRandom) ? std::min(1.0, std::max(0.0, dRandom)) : 0.0;
 }
 }  // namespace
 
@@ -114,32 +121,65 @@ std::vector<SatinRung> CSatinOptions::Interleave(const std::vector<SatinRung>& r
     return out;
 }
 
+void CSatinOptions::SplitStitch(const DPoint& a, const DPoint& b, double dSplit, double dRandom, unsigned int nSeed,
+                                int nSplit, std::vector<DPoint>& out)
+{
+    const double dLength = Distance(a, b);
+    const int nPieces = static_cast<int>(std::min(std::ceil(dLength / dSplit - 1e-9), 10000.0));
+    if (nPieces < 2)
+        return;
+    double dShift = std::fmod((nSplit % 2 == 0 ? 0.0 : 0.5) + dRandom * CTatamiStitcher::Noise(nSeed, nSplit), 1.0);
+    if (std::min(dShift, 1.0 - dShift) < 0.25)
+        dShift = 0.0;
+    for (int k = dShift > 0.0 ? 0 : 1; k < nPieces; ++k)
+    {
+        const double t = (k + dShift) / nPieces;
+        out.push_back(DPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+    }
+}
+
 std::vector<DPoint> CSatinOptions::Split(const std::vector<DPoint>& points, double dSplit, double dRandom,
                                          unsigned int nSeed)
 {
     if (!(dSplit >= MIN_STEP) || points.empty())
         return points;
-    const double dRandomPart = std::isfinite(dRandom) ? std::min(1.0, std::max(0.0, dRandom)) : 0.0;
     std::vector<DPoint> out;
     out.push_back(points.front());
+    int nSplit = 0;
     for (size_t i = 1; i < points.size() && out.size() < MAX_POINTS; ++i)
     {
-        const DPoint& a = points[i - 1];
-        const DPoint& b = points[i];
-        const double dLength = Distance(a, b);
-        if (dLength > dSplit)
+        if (Distance(points[i - 1], points[i]) > dSplit)
+            SplitStitch(points[i - 1], points[i], dSplit, RandomPart(dRandom), nSeed, nSplit++, out);
+        out.push_back(points[i]);
+    }
+    return out;
+}
+
+std::vector<FillStitch> CSatinOptions::SplitRows(const std::vector<FillStitch>& stitches, double dAngle, double dSplit,
+                                                 double dRandom, unsigned int nSeed)
+{
+    if (!(dSplit >= MIN_STEP) || stitches.empty())
+        return stitches;
+    const double dRadians = dAngle * PI / 180.0;
+    const DPoint across{-std::sin(dRadians), std::cos(dRadians)};
+    std::vector<FillStitch> out;
+    out.push_back(stitches.front());
+    std::vector<DPoint> cuts;
+    int nSplit = 0;
+    for (size_t i = 1; i < stitches.size() && out.size() < MAX_POINTS; ++i)
+    {
+        const DPoint& a = stitches[i - 1].point;
+        const DPoint& b = stitches[i].point;
+        const bool bRow = !stitches[i].bJump && !stitches[i].bTravel &&
+                          std::fabs((b.x - a.x) * across.x + (b.y - a.y) * across.y) < ON_ROW;
+        if (bRow && Distance(a, b) > dSplit)
         {
-            const int nPieces = static_cast<int>(std::min(std::ceil(dLength / dSplit), 10000.0));
-            const double dStagger = std::fmod((i % 2 == 0 ? 0.0 : 0.5) +
-                                                  dRandomPart * CTatamiStitcher::Noise(nSeed, static_cast<int>(i)),
-                                              1.0);
-            for (int k = 1; k < nPieces; ++k)
-            {
-                const double t = (k + dStagger) / nPieces;
-                out.push_back(DPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
-            }
+            cuts.clear();
+            SplitStitch(a, b, dSplit, RandomPart(dRandom), nSeed, nSplit++, cuts);
+            for (const DPoint& p : cuts)
+                out.push_back(FillStitch{p, false});
         }
-        out.push_back(b);
+        out.push_back(stitches[i]);
     }
     return out;
 }
@@ -162,4 +202,37 @@ std::vector<DPoint> CSatinOptions::Passes(const std::vector<DPoint>& points, int
     for (int k = 0; k < nOverlap && k + 2 <= static_cast<int>(last.size()); ++k)
         out.push_back(last[last.size() - 2 - k]);
     return out;
+}
+
+void CSatinOptions::Overlap(std::vector<FillStitch>& stitches, int nOverlap)
+{
+    const size_t nCount = stitches.size();
+    for (size_t k = 0; k < static_cast<size_t>(std::max(0, nOverlap)) && k + 2 <= nCount; ++k)
+    {
+        if (stitches[nCount - 1 - k].bJump)
+            break;  // the move there was not sewn
+        stitches.push_back(FillStitch{stitches[nCount - 2 - k].point, false});
+    }
+}
+
+std::function<double(double t)> CSatinOptions::AutoGaps(const std::vector<CPolyline>& region, double dAngle,
+                                                        const STITCH_SATIN& satin)
+{
+    double dTop = 0.0, dBottom = 0.0;
+    const auto rings =
+        std::make_shared<const std::vector<std::vector<DPoint>>>(CTatamiStitcher::Turn(region, dAngle, dTop, dBottom));
+    return [rings, dTop, dBottom, satin](double t) {
+        const double y = dTop + t * (dBottom - dTop);
+        std::vector<double> xs;
+        for (const std::vector<DPoint>& ring : *rings)
+            for (size_t i = 0; i + 1 < ring.size(); ++i)
+                if ((ring[i].y <= y) != (ring[i + 1].y <= y))
+                    xs.push_back(ring[i].x +
+                                 (y - ring[i].y) * (ring[i + 1].x - ring[i].x) / (ring[i + 1].y - ring[i].y));
+        std::sort(xs.begin(), xs.end());
+        double dLongest = 0.0;
+        for (size_t i = 0; i + 1 < xs.size(); i += 2)
+            dLongest = std::max(dLongest, xs[i + 1] - xs[i]);
+        return TableSpacing(satin, dLongest);
+    };
 }

@@ -1,9 +1,11 @@
 #include "CSpikeStitcher.h"
 
+#include "CLoopRoom.h"
 #include "CRunStitcher.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 std::vector<DPoint> CSpikeStitcher::EStitch(const CPolyline& line, double dSpacing, double dWidth, int nRunCount)
 {
@@ -28,10 +30,12 @@ std::vector<DPoint> CSpikeStitcher::EStitch(const CPolyline& line, double dSpaci
     return out;
 }
 
-std::vector<FillStitch> CSpikeStitcher::Loops(const std::vector<FillStitch>& rows, double dLength, double dAngle)
+std::vector<FillStitch> CSpikeStitcher::Loops(const std::vector<FillStitch>& rows, double dLength, double dAngle,
+                                              const std::vector<CPolyline>& region)
 {
     const double dRadians = dAngle * PI / 180.0;
-    const DPoint across{-std::sin(dRadians) * dLength, std::cos(dRadians) * dLength};
+    const DPoint across{-std::sin(dRadians), std::cos(dRadians)};
+    std::unique_ptr<CLoopRoom> pRoom = region.empty() ? nullptr : std::make_unique<CLoopRoom>(region, dAngle);
     std::vector<FillStitch> out;
     out.reserve(rows.size() * 3);
     for (const FillStitch& stitch : rows)
@@ -39,8 +43,21 @@ std::vector<FillStitch> CSpikeStitcher::Loops(const std::vector<FillStitch>& row
         out.push_back(stitch);
         if (stitch.bJump || stitch.bTravel)
             continue;
-        out.push_back(FillStitch{DPoint{stitch.point.x + across.x, stitch.point.y + across.y}, false});
+        const double dLoop = pRoom ? LoopWithin(*pRoom, stitch.point, dLength) : dLength;
+        if (dLoop == 0.0)
+            continue;
+        out.push_back(FillStitch{DPoint{stitch.point.x + across.x * dLoop, stitch.point.y + across.y * dLoop}, false});
         out.push_back(FillStitch{stitch.point, false});
     }
     return out;
+}
+
+double CSpikeStitcher::LoopWithin(const CLoopRoom& room, const DPoint& point, double dLength)
+{
+    const double dForward = room.Room(point, true, dLength);
+    if (dForward >= dLength)
+        return dLength;
+    const double dBack = room.Room(point, false, dLength);
+    const double dLoop = dBack > dForward ? -dBack : dForward;
+    return std::fabs(dLoop) >= MIN_LOOP ? dLoop : 0.0;
 }

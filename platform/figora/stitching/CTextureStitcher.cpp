@@ -50,15 +50,13 @@ std::vector<FillStitch> Reshape(const std::vector<FillStitch>& run, const CFlexi
         }
         points.push_back(RowPoint{run[i].point, dAt, false, bEnd, run[i].bTravel});
     }
-    std::vector<double> crossings;
+    std::vector<double> crossings;  // in order along the run
     for (const RowPoint& p : points)
         if (p.bCrossing)
             crossings.push_back(p.dAt);
     auto nearCrossing = [&](double d) {
-        for (double c : crossings)
-            if (std::fabs(c - d) < dMinStep)
-                return true;
-        return false;
+        const auto next = std::upper_bound(crossings.begin(), crossings.end(), d - dMinStep);
+        return next != crossings.end() && *next < d + dMinStep;
     };
     std::vector<RowPoint> kept;
     for (const RowPoint& p : points)

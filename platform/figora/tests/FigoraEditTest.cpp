@@ -120,6 +120,19 @@ protected:
             Objects()[i]->bSelected = std::find(indices.begin(), indices.end(), i) != indices.end();
     }
     void SelectEverything() { SelAllObjs_Draw(&context); }
+    // A 10 mm square alone and selected, and a copy tool started on it with the dialog's counts (rows -1: none).
+    void StartCopyTool(int nToolMode, int nRows, int nColumns)
+    {
+        Engine().Clear();
+        AddBox(context, 0, 0, 100, 100);
+        SelectOnly({0});
+        context.nToolMode = nToolMode;
+        UninitACPointList_Draw(&context);
+        if (nRows >= 0)
+            InitACFirstMove_Draw(&context, nRows, nColumns);
+        if (nToolMode == 9)
+            OnEdit_EdgeCopy_Draw(&context);
+    }
     std::vector<bool> Selected()
     {
         std::vector<bool> out;
@@ -622,15 +635,7 @@ TEST_F(Editing, CopyToolsPlaceTheirCopiesWhereTheMouseSays)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.pszCase);
-        Engine().Clear();
-        AddBox(context, 0, 0, 100, 100);
-        SelectOnly({0});
-        context.nToolMode = c.nToolMode;
-        UninitACPointList_Draw(&context);
-        if (c.nRows >= 0)
-            InitACFirstMove_Draw(&context, c.nRows, c.nColumns);
-        if (c.nToolMode == 9)
-            OnEdit_EdgeCopy_Draw(&context);
+        StartCopyTool(c.nToolMode, c.nRows, c.nColumns);
         for (size_t i = 0; i < c.path.size(); ++i)
         {
             context.ptCursor.x = c.path[i].first;
@@ -648,4 +653,61 @@ TEST_F(Editing, CopyToolsPlaceTheirCopiesWhereTheMouseSays)
         EXPECT_EQ(context.nToolMode, c.nToolMode) << "the tool stays";
     }
     context.nToolMode = 0;
+}
+
+// Every placing copies the objects the tool started on: the copies join the design unselected, so a second
+// placing adds as many copies as the first, never copies of copies. Esc ends the tool; during a stretch drag it
+// drops the drag only.
+TEST_F(Editing, ACopyToolNeverCopiesItsOwnCopiesAndEscEndsIt)
+{
+    const int ESCAPE = 27;
+    struct Case
+    {
+        const char* pszCase;
+        int nToolMode;
+        int nRows, nColumns;
+        size_t nPerPlacing;
+    } cases[] = {
+        {"matrix offset 1 x 1", 4, 1, 1, 3}, {"matrix mirror 1 x 1", 5, 1, 1, 3}, {"arc rotation, 6 rows", 6, 6, 0, 5},
+        {"arc mirror, 4 rows", 7, 4, 0, 3},  {"arc offset, 3 rows", 8, 3, 0, 2},  {"stretch copy", 9, -1, -1, 2},
+    };
+    const auto place = [this](int nToolMode, double x) {
+        context.ptCursor.x = nToolMode == 9 ? 50 : x;
+        context.ptCursor.y = 50;
+        OnLButtonDown_Draw(&context);
+        if (nToolMode == 9)
+        {
+            context.ptCursor.x = 300;  // two and a half boxes: two copies
+            OnMouseMove_Draw(&context);
+        }
+        OnLButtonUp_Draw(&context);
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        StartCopyTool(c.nToolMode, c.nRows, c.nColumns);
+        for (int nPlacing = 1; nPlacing <= 3; ++nPlacing)
+        {
+            place(c.nToolMode, 250.0 * nPlacing);
+            ASSERT_EQ(Objects().size(), 1 + nPlacing * c.nPerPlacing) << "placing " << nPlacing;
+            for (size_t i = 0; i < Objects().size(); ++i)
+                EXPECT_EQ(Objects()[i]->bSelected, i == 0) << "the copies stay unselected, object " << i;
+        }
+        EXPECT_EQ(Engine().UndoCount(), 3u);
+        if (c.nToolMode == 9)
+        {
+            context.ptCursor.x = 50;
+            OnLButtonDown_Draw(&context);
+            context.nKey = ESCAPE;
+            OnKeyDown_Draw(&context);
+            OnLButtonUp_Draw(&context);
+            EXPECT_EQ(context.nToolMode, 9) << "Esc during the drag drops the drag only";
+            EXPECT_EQ(Objects().size(), 1 + 3 * c.nPerPlacing);
+        }
+        context.nKey = ESCAPE;
+        OnKeyDown_Draw(&context);
+        EXPECT_EQ(context.nToolMode, 0) << "Esc ends the tool";
+        place(0, 900);
+        EXPECT_EQ(Objects().size(), 1 + 3 * c.nPerPlacing) << "a click after Esc places nothing";
+    }
 }

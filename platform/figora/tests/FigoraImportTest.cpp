@@ -255,6 +255,21 @@ TEST_F(Importing, ImageObjectsAreNeverSewnOrCountedAndTakePartInUndo)
     EXPECT_EQ(Images()[0].picture->Width(), 2000);
 }
 
+// A picture wider than the backdrop keeps its size in the design, by its own pixels, while the bitmap kept for
+// painting is reduced to at most 3,072 pixels each way.
+TEST_F(Importing, ALargePictureKeepsItsSizeAndAReducedBackdrop)
+{
+    ASSERT_TRUE(Create(Picture(L"wide.png", L"image/png", 8192, 512, 254), 10, 10000, 10000));
+    ASSERT_EQ(Images().size(), 1u);
+    const CImageObject& image = Images()[0];
+    EXPECT_EQ(image.picture->Width(), 8192);
+    EXPECT_EQ(image.picture->Height(), 512);
+    EXPECT_EQ(image.picture->BitmapWidth(), int(CImagePicture::MAX_BACKDROP_SIDE));
+    EXPECT_EQ(image.picture->BitmapHeight(), 192);
+    EXPECT_DOUBLE_EQ(image.dRight - image.dLeft, 8192.0);
+    EXPECT_DOUBLE_EQ(image.dBottom - image.dTop, 512.0);
+}
+
 TEST_F(Importing, BackdropEditingPicksMovesAndResizesTheImageObjectsAlone)
 {
     context.DisplaySwitch(7) = 1;
@@ -335,8 +350,8 @@ TEST_F(Importing, BackdropPaintsUnderTheDesignWhileItsSwitchIsOnAndIsFramedForEd
         Key(15);
         CancelOtherObjSelected_Draw(&context);
         DrawObjs(&context);
-        EXPECT_EQ(canvas.Pixel(100, 100), FigoraCanvas::THREAD);
-        EXPECT_EQ(canvas.Pixel(100, 97), PICTURE);
+        EXPECT_EQ(canvas.Pixel(90, 100), FigoraCanvas::THREAD);  // between two needle points
+        EXPECT_EQ(canvas.Pixel(90, 97), PICTURE);
 
         context.bPictureEdit = 1;  // framed with the selection-box pen
         DrawEditPreSelected_Draw(&context);

@@ -324,14 +324,15 @@ TEST_F(Board, ZoomFitKeepCentreAndPreviousView)
 
 TEST_F(Board, SteppingMovesTheCurrentStitchByStitchObjectAndColour)
 {
-    context.pDefStitchEffect->autoJump.bOn = 0;  // one jump between the objects
-    context.pDefStitchFill->linkAfter.dJumpLength = 1000.0;
-    for (int nColor : {0, 0, 1})
+    context.pDefStitchEffect->autoJump.bOn = 0;  // one jump between the objects: each starts 5 mm from the last
+    context.pDefStitchFill->linkAfter.dJumpLength = 7.0;
+    const int threads[] = {0, 0, 1};
+    for (int k = 0; k < 3; ++k)
     {
-        CFigoraEngine::Of(&context)->nThreadColor = nColor;  // new objects only, not the selection
+        CFigoraEngine::Of(&context)->nThreadColor = threads[k];  // new objects only, not the selection
         context.nInsertType = 8;
-        Click(0, nColor * 100.0);
-        Click(300, nColor * 100.0);
+        Click(k % 2 == 0 ? 0 : 300, k * 50.0);
+        Click(k % 2 == 0 ? 300 : 0, k * 50.0);
         Key(ENTER);
     }
     ASSERT_EQ(context.nStitchCount, 39);

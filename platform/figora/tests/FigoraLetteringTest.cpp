@@ -8,6 +8,7 @@
 #include "CScratchFolder.h"
 #include "CStrokeColumns.h"
 #include "CTrueTypeFace.h"
+#include "HostileItems.h"
 #include "LiboraTest.h"
 #include "StitchFixtures.h"
 
@@ -297,6 +298,23 @@ TEST_F(Lettering, FamilyCharactersStandOnTheBaselineScaledByTheTallest)
         EXPECT_FALSE(stitch.x > dHoleLeft + 1 && stitch.x < dHoleLeft + A_WIDTH / 2 - 1 && stitch.y > dHoleTop + 1 &&
                      stitch.y < dHoleTop + 100.0 / 3 - 1)
             << stitch.x << ", " << stitch.y;
+}
+
+// A character at the library's caps, whose 6,666 curves 800 mm long flatten to 13 million points, is laid out
+// flattened as fine as it shows (FigoraHostileBench times it: it took 9 s and 1.8 GB).
+TEST_F(Lettering, ACharacterAtTheCapsLaysOutWithinTheBudget)
+{
+    ASSERT_GE(CreateFontsLib_Export(L"Hostile"), 0);
+    AddCharacter(L"Hostile", L'H', HostileItems::LongCharacter().groups);
+    auto text = Family(L"H", L"Hostile");
+    Layout(*text);
+    EXPECT_EQ(text->letters.missing, std::vector<BYTE>({0}));
+    size_t nPoints = 0;
+    for (const std::vector<su_dPOINT>& contour : text->contours)
+        nPoints += contour.size();
+    EXPECT_LE(nPoints, CLibraryItem::MAX_FLAT_POINTS);
+    EXPECT_GT(nPoints, 6666u) << "every spike kept";
+    EXPECT_FALSE(text->stitches.empty());
 }
 
 TEST_F(Lettering, ShapeSpacingLinesAndAlignment)

@@ -3,9 +3,12 @@
 // first-item pointers, and the test builds a test program loads.
 #include "CFigoraEngine.h"
 #include "CLibraryItem.h"
+#include "CFlexibleSplit.h"
 #include "CMotifStitcher.h"
+#include "CObjectStitcher.h"
 #include "Figora.h"
 #include "GeometryHelpers.h"
+#include "HostileItems.h"
 #include "Needlora.h"
 
 #include <gtest/gtest.h>
@@ -473,6 +476,64 @@ TEST_F(LibraryItems, AMotifAtTheCapsSewsInFewerCopies)
     EXPECT_LE(double(nCopies) * 4 * CLibraryItem::MAX_GROUPS, CLibraryItem::MAX_PLACED_POINTS);
     Engine().Restitch(region);
     EXPECT_FALSE(region.stitches.empty());
+}
+
+// Items the decoder accepts at its caps, whose curves flatten to a million points and more, sew on a 50 mm square
+// within the budgets: the flexible split's tiling ends (it widened its spacing for ever), the shapes are flattened
+// as fine as they show where they are placed, the copies keep to the placed-points budget without falling to one,
+// and a shape finer than the thread puts no needle points closer than 0.3 mm. FigoraHostileBench times them.
+TEST_F(LibraryItems, ItemsAtTheCapsSewWithinTheBudgets)
+{
+    const CLibraryItem star = HostileItems::BezierStar(), motif = HostileItems::SpreadMotif();
+    const struct
+    {
+        const char* pszName;
+        std::unique_ptr<CDesignObject> object;
+    } cases[] = {
+        {"texture stitch", HostileItems::TextureFill(context, star)},
+        {"flexible split", HostileItems::SplitFill(context, star)},
+        {"motif", HostileItems::MotifFill(context, motif)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        const std::vector<STITCH_PT> stitches = CObjectStitcher::Generate(*c.object);
+        EXPECT_GT(stitches.size(), 1000u);
+        EXPECT_LT(stitches.size(), 50000u);
+    }
+    for (const FILL_PARA_TEXTRUE* pShape : {&cases[1].object->effect.texture})
+    {
+        const CFlexibleSplit split(*pShape, 0, 0, 500, 500);
+        size_t nPoints = 0;
+        for (const std::vector<DPoint>& copy : split.Copies())
+            nPoints += copy.size();
+        EXPECT_LE(double(nPoints), CLibraryItem::MAX_PLACED_POINTS);
+        EXPECT_GE(split.Copies().size(), 10u);
+    }
+    const std::vector<CMotifStitcher::Copy> copies =
+        CMotifStitcher::Layout({CPolyline::Flatten(cases[2].object->contours[0], true)}, cases[2].object->fill.motif);
+    EXPECT_GE(copies.size(), 25u) << "not one copy of the whole motif";
+    for (const CLibraryItem& item : {star, motif, HostileItems::LongCharacter()})
+    {
+        size_t nFlat = 0;
+        for (const CPolyline& line : CLibraryItem::Outlines(item.groups, 1.0))
+            nFlat += line.Points().size();
+        EXPECT_LE(nFlat, CLibraryItem::MAX_FLAT_POINTS);
+    }
+}
+
+// The character placed from the font library at its stored size (800 mm) is a fill of its curves flattened within
+// the budget.
+TEST_F(LibraryItems, ACharacterAtTheCapsIsPlacedWithinTheBudget)
+{
+    std::vector<BYTE> bytes = HostileItems::LongCharacter().Encode();
+    Onlayout_FontInsert_Draw(&context, bytes.data(), long(bytes.size()));
+    ASSERT_EQ(Engine().Objects().size(), 1u);
+    size_t nPoints = 0;
+    for (const std::vector<su_dPOINT>& contour : Engine().Objects()[0]->contours)
+        nPoints += contour.size();
+    EXPECT_LE(nPoints, CLibraryItem::MAX_FLAT_POINTS);
+    EXPECT_GT(context.nStitchCount, 0);
 }
 
 // The engine reads the store: a test program runs the test builds of both, never a shipped DLL beside them.

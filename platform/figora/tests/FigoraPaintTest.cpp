@@ -78,7 +78,7 @@ TEST_F(Canvas, BackgroundAndStitchesInTheirThreadColour)
 
     context.ptOrigin.x = 50;  // scrolled: the stitch moves left
     DrawObjs(&context);
-    EXPECT_EQ(Pixel(40, 100), THREAD);
+    EXPECT_EQ(Pixel(50, 100), THREAD);
     EXPECT_EQ(Pixel(160, 100), BACKGROUND);
 }
 
@@ -191,7 +191,7 @@ TEST_F(Canvas, CodeMarksNeedlePointsAndTheRunToTheCurrentStitch)
     set_pos_big(stop, 15);
     engine.Objects()[0]->bStitchesKept = true;
     engine.Publish(context);
-    const int x = static_cast<int>(stop.x), y = static_cast<int>(stop.y);
+    const int x = static_cast<int>(std::lround(stop.x)), y = static_cast<int>(std::lround(stop.y));
     DrawObjs(&context);
     EXPECT_EQ(Pixel(x, y - 3), CONTROL) << "the code's mark";
     context.DisplaySwitch(0) = 0;

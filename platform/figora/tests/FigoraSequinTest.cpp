@@ -108,12 +108,16 @@ TEST(SequinPath, StitchesBetweenDropsKeepToTheLengths)
         double dSpacing, dMin, dFlat, dMax;
         std::vector<double> expected;  // the x of every stitch between the first two drops
     };
+    // Equal stitches of at most the flat length, fewer while shorter than the minimum and fewer keep within the
+    // maximum.
     const Case cases[] = {
         {3.0, 2.0, 3.0, 6.0, {}},
-        {5.0, 2.0, 3.0, 6.0, {30.0}},
-        {4.0, 2.0, 3.0, 6.0, {}},               // 1 mm left joins: 4 mm
-        {7.0, 2.0, 3.0, 6.0, {30.0}},           // 3 + 4
-        {20.0, 2.5, 8.0, 6.0, {60.0, 120.0, 160.0}},  // flat bounded by the maximum: 6, 6, then 8 halved
+        {5.0, 2.0, 3.0, 6.0, {25.0}},
+        {4.0, 2.0, 3.0, 6.0, {20.0}},  // two of the minimum
+        {3.1, 2.0, 3.0, 6.0, {}},      // two of 1.55 mm: one of 3.1
+        {7.0, 2.0, 3.0, 6.0, {70.0 / 3.0, 140.0 / 3.0}},
+        {7.0, 4.0, 3.0, 6.0, {35.0}},                 // one of 7 mm would pass the maximum
+        {20.0, 2.5, 8.0, 6.0, {50.0, 100.0, 150.0}},  // flat bounded by the maximum: four of 5 mm
     };
     SequinForms forms;
     for (const Case& c : cases)
@@ -133,6 +137,21 @@ TEST(SequinPath, StitchesBetweenDropsKeepToTheLengths)
             EXPECT_NEAR(c.expected[i], between[i], TOLERANCE);
         for (size_t i = 1; i < stitches.size(); ++i)
             EXPECT_LE(stitches[i].x - stitches[i - 1].x, c.dMax * 10.0 + TOLERANCE) << i;
+    }
+
+    // A corner between two drops is a needle point, each side in equal stitches.
+    FILL_PARA_SEQUIN record = Record({Scheme(1, 8.0)});
+    record.dMinStitch = 2.0;
+    record.dFlatStitch = 3.0;
+    record.dMaxStitch = 6.0;
+    const std::vector<STITCH_PT> turning =
+        CSequinStitcher::AlongPath(CPolyline({DPoint{0, 0}, DPoint{40, 0}, DPoint{40, 40}}), record, forms);
+    ASSERT_EQ(turning.size(), 5u);
+    const double expected[][2] = {{0, 0}, {20, 0}, {40, 0}, {40, 20}, {40, 40}};
+    for (size_t i = 0; i < std::size(expected); ++i)
+    {
+        EXPECT_NEAR(turning[i].x, expected[i][0], TOLERANCE) << i;
+        EXPECT_NEAR(turning[i].y, expected[i][1], TOLERANCE) << i;
     }
 }
 

@@ -46,7 +46,9 @@ TEST(Polyline, BezierPiecesFlattenCloseToTheCurve)
     EXPECT_NEAR(line.At(line.Length() / 2).x, 100 * std::cos(PI / 4), 0.2);
 }
 
-TEST(RunStitch, EveryStepAlongKeepingCornersAndTheEnd)
+// From corner to corner, each stretch between corners (turns over 20 degrees) and ends in equal stitches of at
+// most the step: no short remainder before a corner or the end.
+TEST(RunStitch, CornerToCornerInEqualStitches)
 {
     const struct
     {
@@ -55,8 +57,9 @@ TEST(RunStitch, EveryStepAlongKeepingCornersAndTheEnd)
         std::vector<DPoint> expected;
     } cases[] = {
         {{Pt(0, 0), Pt(100, 0)}, 25, {{0, 0}, {25, 0}, {50, 0}, {75, 0}, {100, 0}}},
-        {{Pt(0, 0), Pt(90, 0)}, 25, {{0, 0}, {25, 0}, {50, 0}, {75, 0}, {90, 0}}},
-        {{Pt(0, 0), Pt(30, 0), Pt(30, 30)}, 25, {{0, 0}, {25, 0}, {30, 0}, {30, 25}, {30, 30}}},
+        {{Pt(0, 0), Pt(90, 0)}, 25, {{0, 0}, {22.5, 0}, {45, 0}, {67.5, 0}, {90, 0}}},
+        {{Pt(0, 0), Pt(30, 0), Pt(30, 30)}, 25, {{0, 0}, {15, 0}, {30, 0}, {30, 15}, {30, 30}}},
+        {{Pt(0, 0), Pt(30, 0), Pt(30, 0), Pt(30, 30)}, 25, {{0, 0}, {15, 0}, {30, 0}, {30, 15}, {30, 30}}},
     };
     for (const auto& c : cases)
     {
@@ -66,6 +69,13 @@ TEST(RunStitch, EveryStepAlongKeepingCornersAndTheEnd)
             EXPECT_LT(Distance(points[i], c.expected[i]), 1e-9) << i;
     }
     EXPECT_TRUE(CRunStitcher::Stitch(CPolyline(), 25).empty());
+
+    // A bend of 11 degrees is no corner: the line's 101 in five equal stitches along it.
+    const CPolyline bent = CPolyline::Flatten({Pt(0, 0), Pt(50, 0), Pt(100, 10)}, false);
+    const std::vector<double> at = CRunStitcher::Positions(bent, 25);
+    ASSERT_EQ(at.size(), 6u);
+    for (size_t i = 1; i < at.size(); ++i)
+        EXPECT_NEAR(at[i] - at[i - 1], bent.Length() / 5, 1e-9);
 }
 
 TEST(SatinStitch, AlternatesRailsOneSpacingApart)

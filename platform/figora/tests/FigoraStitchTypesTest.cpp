@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 
 namespace
 {
@@ -120,19 +121,22 @@ TEST(StitchTypes, SatinRecordShapesTheColumn)
     } cases[] = {
         {"repeat 3: three times the stitches", [](STITCH_SATIN& s) { s.byRepeat = 3; },
          [&](const std::vector<STITCH_PT>& st) { EXPECT_EQ(3 * nPlain, st.size()); }},
-        {"overlap 2: two more, back over the last needle points",
-         [](STITCH_SATIN& s) { s.byOverlap = 2; },
+        {"overlap 2: two more, back over the last needle points", [](STITCH_SATIN& s) { s.byOverlap = 2; },
          [&](const std::vector<STITCH_PT>& st) {
              ASSERT_EQ(nPlain + 2, st.size());
              EXPECT_EQ(st[nPlain - 2].x, st[nPlain].x);
              EXPECT_EQ(st[nPlain - 3].y, st[nPlain + 1].y);
          }},
-        {"split 7 mm of 10 mm rungs: two pieces each", [](STITCH_SATIN& s) { s.bAutoSplit = 1; },
+        {"split 7 mm of 10 mm rungs: two halves, every other rung a half between two quarters",
+         [](STITCH_SATIN& s) { s.bAutoSplit = 1; },
          [&](const std::vector<STITCH_PT>& st) {
-             ASSERT_EQ(1 + 2 * (nPlain - 1), st.size());
-             // Every other stitch's split point half a piece on: at 1.5 halves, or at 1.
-             EXPECT_NEAR(75.0, st[1].y, 0.1);
-             EXPECT_NEAR(50.0, st[3].y, 0.1);
+             const size_t nRungs = nPlain - 1;
+             ASSERT_EQ(nPlain + (nRungs + 1) / 2 + 2 * (nRungs / 2), st.size());
+             EXPECT_NEAR(50.0, st[1].y, 0.1);
+             EXPECT_NEAR(75.0, st[3].y, 0.1);  // from rail B at 100 back to rail A at 0
+             EXPECT_NEAR(25.0, st[4].y, 0.1);
+             for (size_t i = 1; i < st.size(); ++i)
+                 EXPECT_LE(Length(st[i - 1], st[i]), 70.0 + 1e-6) << i;
          }},
         {"sharp tip: the ends close to a point", [](STITCH_SATIN& s) { s.byTip = 1; },
          [&](const std::vector<STITCH_PT>& st) {
@@ -798,15 +802,19 @@ TEST(StitchTypes, MotifOnARunLine)
     ASSERT_FALSE(points.empty());
     EXPECT_EQ(points.front().x, 0.0);
     EXPECT_EQ(points.back().x, 600.0);
-    int nCorners = 0;
+    std::set<std::pair<double, double>> corners;
     for (size_t i = 0; i < points.size(); ++i)
     {
         if (i > 0)
-            EXPECT_LE(std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y), 25.0 + 1e-6);
-        if (std::fabs(std::fabs(points[i].y) - 20.0) < 1e-6 && std::fabs(std::fmod(points[i].x + 20.0, 200.0) - 100.0) < 1e-6)
-            ++nCorners;
+        {
+            const double dStitch = std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+            EXPECT_LE(dStitch, 25.0 + 1e-6);
+            EXPECT_GT(dStitch, 0.0) << "no stitch on the spot at a copy's entry";
+        }
+        if (std::fabs(std::fabs(points[i].y) - 20.0) < 1e-6 && std::fabs(std::fmod(points[i].x, 200.0) - 100.0) == 20.0)
+            corners.insert({points[i].x, points[i].y});
     }
-    EXPECT_GE(nCorners, 3 * 4) << "the corners of three copies at x = 100, 300, 500";
+    EXPECT_EQ(corners.size(), 3u * 4) << "the corners of three copies at x = 100, 300, 500";
     // Turned with the line: along y, the copies' corners lie at x = +-20.
     const CPolyline upright = CPolyline::Flatten({Pt(0, 0), Pt(0, 600)}, false);
     const std::vector<DPoint> turned = CMotifStitcher::Line(upright, motif, 25.0);

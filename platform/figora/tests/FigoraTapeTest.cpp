@@ -16,10 +16,11 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 
 namespace
 {
-const int TAPES[] = {CTapeCodec::TAPE_DST, CTapeCodec::TAPE_DSB, CTapeCodec::TAPE_DSZ};
+const CTapeCodec::Tape TAPES[] = {CTapeCodec::TAPE_DST, CTapeCodec::TAPE_DSB, CTapeCodec::TAPE_DSZ};
 
 STITCH_PT At(double x, double y, bool bJump = false, int nColorChange = -1)
 {
@@ -95,8 +96,17 @@ int CountColorChanges(const std::vector<STITCH_PT>& stitches)
     return nCount;
 }
 
+int CountTrims(const std::vector<STITCH_PT>& stitches)
+{
+    int nCount = 0;
+    for (const STITCH_PT& stitch : stitches)
+        nCount += get_pos_small(stitch) == 4 ? 1 : 0;
+    return nCount;
+}
+
 // A run line, a satin column and a tatami square in three colours, stitched by the engine's generators: the links
-// split the moves between them into jumps of 7 mm, and the run line's 25 mm stitches become auto jumps of 7 mm.
+// split the moves between them into jumps of 7 mm and trim before them, and the run line's 25 mm stitches become auto
+// jumps of 7 mm.
 std::vector<STITCH_PT> GeneratedDesign(MYCDC& defaults)
 {
     CFigoraEngine engine;
@@ -106,6 +116,7 @@ std::vector<STITCH_PT> GeneratedDesign(MYCDC& defaults)
         object->fill.byStitchType = byCode;
         object->fill.run.dLength = 25.0;
         object->effect.autoJump.bOn = 1;
+        object->fill.linkAfter.byTrim = 1;
         object->state.nColorIndex = nColor;
         object->contours = std::move(contours);
         engine.Restitch(*object);
@@ -235,20 +246,39 @@ TEST(TapeLayout, RoundedPositionsDoNotDrift)
     EXPECT_EQ(nY, std::llround(1000 * 7.77));
 }
 
-TEST(TapeLayout, TrimsBecomeZeroJumpsAndComeBack)
+TEST(TapeLayout, TrimsAndStopsAreWrittenAsEachFormatHasThemAndComeBack)
 {
     std::vector<STITCH_PT> stitches = {At(0, 0), At(20, 0), At(40, 0)};
     set_pos_small(stitches[1], 4);
-    for (int nJumps : {1, 3, 5})
+    set_pos_big(stitches[1], 15);
+    const struct
     {
-        const std::vector<TapeRecord> records = CTapeLayout::FromStitches(stitches, nJumps);
-        ASSERT_EQ(records.size(), 2u + nJumps + 1);
-        for (int i = 0; i < nJumps; ++i)
-            EXPECT_EQ(records[1 + i], (TapeRecord{0, 0, TapeRecord::JUMP}));
+        CTapeCodec::Tape tape;
+        int nJumps;
+        std::string kinds;  // as an independent reader decodes them: zero jumps, trim records, stops
+        int nStopBack;      // the big code the stop comes back as on stitch 1 (DST: a colour change on stitch 2)
+    } cases[] = {
+        {CTapeCodec::TAPE_DST, 1, "sjcse", -1},   {CTapeCodec::TAPE_DST, 3, "sjjjcse", -1},
+        {CTapeCodec::TAPE_DSB, 1, "sthse", 15},   {CTapeCodec::TAPE_DSB, 5, "sthse", 15},
+        {CTapeCodec::TAPE_DSZ, 3, "sjjjhse", 15},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "tape " << c.tape << ", " << c.nJumps << " jumps");
+        const std::vector<unsigned char> bytes =
+            CTapeFile::Encode(L"TRIM", c.tape, CTapeLayout::FromStitches(stitches, c.nJumps, c.tape));
+        std::string kinds;
+        for (const DecodedRecord& record : TestTapeDecoder::File(bytes, c.tape))
+            kinds += record.kind;
+        EXPECT_EQ(kinds, c.kinds);
+        std::vector<TapeRecord> records;
+        ASSERT_TRUE(CTapeFile::Decode(bytes, c.tape, records));
         const std::vector<STITCH_PT> back = CTapeLayout::ToStitches(records, su_dPOINT()).stitches;
         ASSERT_EQ(back.size(), 3u);
         EXPECT_EQ(get_pos_small(back[1]), 4);
         EXPECT_EQ(get_pos_small(back[2]), -1);
+        EXPECT_EQ(get_pos_big(back[1]), c.nStopBack);
+        EXPECT_EQ(get_pos_big(back[2]), c.nStopBack == 15 ? -1 : 3);
     }
 }
 
@@ -393,7 +423,7 @@ TEST(TapeLayout, SequinsTravelInDstAndAsPlainStitchesElsewhere)
 {
     struct Case
     {
-        int nTape;
+        CTapeCodec::Tape nTape;
         double dDistance;  // of the last drop
         size_t nToggles;
     };
@@ -408,7 +438,7 @@ TEST(TapeLayout, SequinsTravelInDstAndAsPlainStitchesElsewhere)
         SCOPED_TRACE(testing::Message() << "tape " << c.nTape << " distance " << c.dDistance);
         const std::vector<STITCH_PT> stitches = SequinStitches(c.dDistance, true);
         const bool bDst = c.nTape == CTapeCodec::TAPE_DST;
-        const std::vector<TapeRecord> written = CTapeLayout::FromStitches(stitches, 3, bDst);
+        const std::vector<TapeRecord> written = CTapeLayout::FromStitches(stitches, 3, c.nTape);
         EXPECT_EQ(c.nToggles, CountKind(written, TapeRecord::SEQUIN));
         std::vector<TapeRecord> records;
         ASSERT_TRUE(CTapeFile::Decode(CTapeFile::Encode(L"SEQ", c.nTape, written), c.nTape, records));
@@ -435,7 +465,7 @@ TEST(TapeLayout, TrimsInsideTheSequinModeLeaveItAndAddNoCodes)
 {
     std::vector<STITCH_PT> stitches = SequinStitches(30.0, false);
     set_pos_small(stitches[3], 4);
-    const std::vector<TapeRecord> written = CTapeLayout::FromStitches(stitches, 3, true);
+    const std::vector<TapeRecord> written = CTapeLayout::FromStitches(stitches, 3, CTapeCodec::TAPE_DST);
     EXPECT_EQ(4u, CountKind(written, TapeRecord::SEQUIN));
     const std::vector<STITCH_PT> back = CTapeLayout::ToStitches(written, su_dPOINT()).stitches;
     ASSERT_EQ(stitches.size(), back.size());
@@ -469,6 +499,52 @@ TEST(TapeFiles, HandCheckedDstReadsAndWritesBackUnchanged)
     EXPECT_EQ(FigoraTestFiles::Read(files.Path(L"out\\SQUARE.dst")), SquareDst());
 }
 
+// Other programs write a stop before a colour change as a second colour change record: both stay, and the file
+// is written back with both.
+TEST(TapeFiles, DstColourChangesInARowKeepTheirStops)
+{
+    const TapeRecord stitch = {10, 0, TapeRecord::STITCH}, change = {0, 0, TapeRecord::COLOR};
+    const struct
+    {
+        const char* name;
+        std::vector<TapeRecord> records;
+        std::vector<int> bigCodes;  // of the stitches read, after the origin
+        bool bSameRecords;          // written back record for record
+    } cases[] = {
+        {"stop, colour change", {stitch, stitch, change, change, stitch, stitch}, {-1, 15, 3, -1}, true},
+        {"two stops, colour change", {stitch, change, change, change, stitch}, {15, 15, 3}, false},
+        {"at the start", {change, change, stitch, stitch}, {3, -1}, true},
+        {"after a colour change", {stitch, change, stitch, change, change, stitch}, {-1, 3, 15, 3}, false},
+        {"one change alone", {stitch, change, stitch}, {-1, 3}, true},
+    };
+    FigoraTestFiles files;
+    ::CreateDirectoryW(files.Path(L"out").c_str(), nullptr);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<TapeRecord> records = c.records;
+        records.push_back(TapeRecord{0, 0, TapeRecord::END});
+        ASSERT_TRUE(CTapeFile::Write(files.Path(L"STOPS.dst"), CTapeCodec::TAPE_DST, records));
+        Context design;
+        ASSERT_TRUE(design.Read(files.Path(L"STOPS.dst"), CTapeCodec::TAPE_DST));
+        const std::vector<STITCH_PT> stitches = design.Stitches();
+        std::vector<int> bigCodes;
+        for (size_t i = 1; i < stitches.size(); ++i)
+            bigCodes.push_back(get_pos_big(stitches[i]));
+        EXPECT_EQ(bigCodes, c.bigCodes);
+        EXPECT_EQ(get_pos_big(stitches[0]), c.records.front().kind == TapeRecord::COLOR ? 15 : -1);
+        ASSERT_TRUE(design.Write(files.Path(L"out\\STOPS.dst"), CTapeCodec::TAPE_DST));
+        std::vector<TapeRecord> back;
+        ASSERT_TRUE(CTapeFile::Read(files.Path(L"out\\STOPS.dst"), CTapeCodec::TAPE_DST, back));
+        EXPECT_EQ(CountKind(back, TapeRecord::COLOR), CountKind(records, TapeRecord::COLOR));
+        if (c.bSameRecords)
+        {
+            EXPECT_EQ(FigoraTestFiles::Read(files.Path(L"out\\STOPS.dst")),
+                      FigoraTestFiles::Read(files.Path(L"STOPS.dst")));
+        }
+    }
+}
+
 TEST(TapeFiles, GeneratedDesignRoundTripsThroughEachFormat)
 {
     FigoraTestFiles files;
@@ -476,6 +552,7 @@ TEST(TapeFiles, GeneratedDesignRoundTripsThroughEachFormat)
     const std::vector<STITCH_PT> design = GeneratedDesign(defaults.context);
     ASSERT_GT(design.size(), 100u);
     ASSERT_EQ(CountColorChanges(design), 2);
+    ASSERT_GT(CountTrims(design), 0);
     // Equal jumps over 6.05 mm side by side: two of them together look like one move split at the record's reach.
     int nLongPairs = 0;
     for (size_t i = 2; i < design.size(); ++i)
@@ -488,21 +565,22 @@ TEST(TapeFiles, GeneratedDesignRoundTripsThroughEachFormat)
                           : 0;
     }
     ASSERT_GT(nLongPairs, 10);
-    for (int nTape : TAPES)
+    for (CTapeCodec::Tape nTape : TAPES)
     {
         const std::wstring strPath = files.Path(L"design" + std::to_wstring(nTape) + L".tap");
-        ASSERT_TRUE(CTapeFile::Write(strPath, nTape, CTapeLayout::FromStitches(design, 3)));
+        ASSERT_TRUE(CTapeFile::Write(strPath, nTape, CTapeLayout::FromStitches(design, 3, nTape)));
         // The independent decoder finds every stitch and colour change at its place.
         const std::vector<DecodedRecord> decoded = TestTapeDecoder::File(FigoraTestFiles::Read(strPath), nTape);
         ASSERT_FALSE(decoded.empty());
         EXPECT_EQ(decoded.back().kind, 'e');
-        int nX = 0, nY = 0, nColors = 0;
+        int nX = 0, nY = 0, nColors = 0, nTrims = 0;
         size_t nNext = 1;
         for (const DecodedRecord& r : decoded)
         {
             nX += r.dx;
             nY += r.dy;
             nColors += r.kind == 'c' ? 1 : 0;
+            nTrims += r.kind == 't' ? 1 : 0;
             if (r.kind != 's')
                 continue;
             while (nNext < design.size() && get_pos_run(design[nNext]) == 1)
@@ -515,7 +593,8 @@ TEST(TapeFiles, GeneratedDesignRoundTripsThroughEachFormat)
             }
         }
         EXPECT_EQ(nColors, 2);
-        // The engine's reader gives the same stitches, jumps and colour changes.
+        EXPECT_EQ(nTrims, nTape == CTapeCodec::TAPE_DSB ? CountTrims(design) : 0);
+        // The engine's reader gives the same stitches, jumps, trims and colour changes.
         Context reader;
         ASSERT_TRUE(reader.Read(strPath, nTape));
         const std::vector<STITCH_PT> back = reader.Stitches();
@@ -527,6 +606,7 @@ TEST(TapeFiles, GeneratedDesignRoundTripsThroughEachFormat)
             EXPECT_EQ(get_pos_run(back[i]) == 1, get_pos_run(design[i]) == 1 && i > 0) << i;
         }
         EXPECT_EQ(CountColorChanges(back), 2);
+        EXPECT_EQ(CountTrims(back), CountTrims(design));
         EXPECT_EQ(CFigoraEngine::Of(&reader.context)->Objects().size(), 3u);
     }
 }
@@ -600,10 +680,10 @@ TEST(TapeFiles, DamagedFilesFailCleanly)
     const std::vector<STITCH_PT> design = GeneratedDesign(defaults.context);
     const unsigned nSeed = 20261214;
     std::mt19937 random(nSeed);
-    for (int nTape : TAPES)
+    for (CTapeCodec::Tape nTape : TAPES)
     {
         const std::vector<unsigned char> good =
-            CTapeFile::Encode(L"fuzz", nTape, CTapeLayout::FromStitches(design, 3));
+            CTapeFile::Encode(L"fuzz", nTape, CTapeLayout::FromStitches(design, 3, nTape));
         const std::wstring strPath = files.Path(L"fuzz.tap");
         for (int nCase = 0; nCase < 120; ++nCase)
         {

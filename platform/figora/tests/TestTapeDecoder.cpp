@@ -31,13 +31,17 @@ DecodedRecord TestTapeDecoder::Dst(const unsigned char* p)
     return r;
 }
 
-// Barudan: control, |dy|, |dx|; 0x20 x negative, 0x40 y negative; 0x80 stitch, 0x81 jump, 0xE9-0xEF colour,
-// 0xF8 end.
+// Barudan: control, |dy|, |dx|; 0x20 x negative, 0x40 y negative; 0x80 stitch, 0x81 jump, 0xE7 trim, 0xE8 stop,
+// 0xE9-0xEF colour, 0xF8 end.
 DecodedRecord TestTapeDecoder::Dsb(const unsigned char* p)
 {
     DecodedRecord r;
     if (p[0] == 0xF8)
         r.kind = 'e';
+    else if (p[0] == 0xE7)
+        r.kind = 't';
+    else if (p[0] == 0xE8)
+        r.kind = 'h';
     else if (p[0] >= 0xE9 && p[0] <= 0xEF)
         r.kind = 'c';
     else
@@ -49,13 +53,15 @@ DecodedRecord TestTapeDecoder::Dsb(const unsigned char* p)
     return r;
 }
 
-// ZSK: |dy|, |dx|, control; 0x40 x negative, 0x20 y negative; 0x80 stitch, 0x81 jump, 0x85-0x8F odd colour,
-// 0x91 end.
+// ZSK: |dy|, |dx|, control; 0x40 x negative, 0x20 y negative; 0x80 stitch, 0x81 jump, 0x82 stop, 0x85-0x8F odd
+// colour, 0x91 end.
 DecodedRecord TestTapeDecoder::Dsz(const unsigned char* p)
 {
     DecodedRecord r;
     if (p[2] == 0x91)
         r.kind = 'e';
+    else if (p[2] == 0x82)
+        r.kind = 'h';
     else if (p[2] >= 0x85 && p[2] <= 0x8F && (p[2] & 1))
         r.kind = 'c';
     else

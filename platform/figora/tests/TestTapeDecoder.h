@@ -7,7 +7,7 @@ struct DecodedRecord
 {
     int dx = 0;
     int dy = 0;
-    char kind = 's';  // s stitch, j jump, c colour change, e end
+    char kind = 's';  // s stitch, j jump, c colour change, t trim, h stop (halt), e end
 
     bool operator==(const DecodedRecord& o) const { return dx == o.dx && dy == o.dy && kind == o.kind; }
 };

@@ -97,9 +97,10 @@ void CInputTools::OnKeyDown(MYCDC& context, CFigoraEngine& engine)
     {
         const bool bSpecial = context.nInsertType < -1;
         const bool bSplitIdle = CSplitTool::IsActive(context) && !split.IsDragging();
+        const bool bCopyIdle = CMultiCopyTool::IsActive(context) && !multiCopy.IsStretching();
         EndAll(context);
-        if (bSplitIdle)
-            context.nToolMode = 0;  // Esc during a drag drops the cut line only
+        if (bSplitIdle || bCopyIdle)
+            context.nToolMode = 0;  // Esc during a drag drops the cut line or the stretched copies only
         if (envelope.IsRunning())
         {
             envelope.End(context);  // the shape stays; the select tool takes over

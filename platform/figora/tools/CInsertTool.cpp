@@ -247,8 +247,7 @@ void CInsertTool::FitStitchCode(CDesignObject& object)
 
 std::unique_ptr<CDesignObject> CInsertTool::MakeObject(const MYCDC& context, int nType, int nColor) const
 {
-    auto object = std::make_unique<CDesignObject>(nType, *context.pDefDrawState, *context.pDefStitchFill,
-                                                  *context.pDefStitchEffect);
+    auto object = CDesignObject::WithDefaults(nType, context);
     object->state.nColorIndex = nColor;
     object->contours = Outline(context, *object);
     FitStitchCode(*object);

@@ -117,7 +117,7 @@ void CMultiCopyTool::Place(MYCDC& context, CFigoraEngine& engine, const std::vec
             copies.push_back(std::move(copy));
         }
     }
-    CObjectCopies::Insert(context, engine, std::move(copies), engine.Objects().size());
+    CObjectCopies::Insert(context, engine, std::move(copies), engine.Objects().size(), CObjectCopies::KEEP_SELECTION);
 }
 
 void CMultiCopyTool::OnButtonDown(MYCDC& context, CFigoraEngine& engine)

@@ -7,7 +7,8 @@
 // their angle; 7: as 6, every second one mirrored about its radius. Stretch copy (mode 9): a drag from inside
 // the selection's box shows copies edge to edge along the drag's longer axis, as many whole ones as it covers;
 // the release adds them. Moves preview the copies' boxes (XOR); each placing is one undo step and the tool
-// stays.
+// stays. The copies join the design unselected, so every placing copies the selection the tool started on, never
+// the copies it made. Esc ends the tool (during a stretch drag only the drag).
 #include "CXorFeedback.h"
 #include "MYCDC.h"
 
@@ -42,6 +43,7 @@ public:
     int OnMouseMove(MYCDC& context, CFigoraEngine& engine);
     void OnButtonUp(MYCDC& context, CFigoraEngine& engine);
     void Cancel(MYCDC& context);
+    bool IsStretching() const { return m_bStretching; }
     const CXorFeedback& Feedback() const { return m_feedback; }
 
 private:

@@ -74,6 +74,24 @@ void CBenchReport::Ratio(const char* pszWork, const std::vector<double>& base, c
     std::fflush(stdout);
 }
 
+void CBenchReport::Case(const char* pszWork, const CBenchChild::Figures& figures, double dTargetSeconds,
+                        double dTargetMB)
+{
+    // Wine keeps no commit charge worth the name: the peak is the larger of it and the working set.
+    const double dPeakMB = std::max(figures.dPeakPrivateMB, figures.dPeakWorkingSetMB);
+    const bool bTargets = dTargetSeconds > 0.0;
+    const bool bMet = figures.bDone && (!bTargets || (figures.dSeconds <= dTargetSeconds && dPeakMB <= dTargetMB));
+    m_bAllMet = m_bAllMet && bMet;
+    if (!figures.bDone)
+        std::printf("%-58s did not end within %.0f s, or went wrong  MISSED\n", pszWork, figures.dSeconds);
+    else if (bTargets)
+        std::printf("%-58s median %8.1f ms, peak %5.0f MB  target <= %6.1f ms, <= %4.0f MB  %s\n", pszWork,
+                    figures.dSeconds * 1e3, dPeakMB, dTargetSeconds * 1e3, dTargetMB, bMet ? "met" : "MISSED");
+    else
+        std::printf("%-58s median %8.1f ms, peak %5.0f MB\n", pszWork, figures.dSeconds * 1e3, dPeakMB);
+    std::fflush(stdout);
+}
+
 void CBenchReport::Info(const char* pszWork, const std::vector<double>& seconds)
 {
     std::printf("%-58s median %8.1f ms (min %7.1f, max %7.1f)\n", pszWork, Median(seconds) * 1e3,

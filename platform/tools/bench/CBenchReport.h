@@ -1,6 +1,8 @@
 #pragma once
 // Times work in-process (QueryPerformanceCounter) over several runs and prints the median of each figure
 // against its target. The machine may be shared with other work, so medians, not single runs, count.
+#include "CBenchChild.h"
+
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -21,6 +23,9 @@ public:
     // How many times slower the second set of runs is than the first, target at most dTargetRatio.
     void Ratio(const char* pszWork, const std::vector<double>& base, const std::vector<double>& other,
                double dTargetRatio);
+    // A case run in a child of its own: its time and peak memory (megabytes of 2^20 bytes) against their targets,
+    // or for information with a time target of 0; a case that did not end in time or went wrong misses.
+    void Case(const char* pszWork, const CBenchChild::Figures& figures, double dTargetSeconds, double dTargetMB);
     // A figure without a target, for information.
     void Info(const char* pszWork, const std::vector<double>& seconds);
     // A check that the work was right (a round trip gave the same bytes, a read gave the stitches...).

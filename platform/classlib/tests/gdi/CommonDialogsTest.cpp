@@ -5,6 +5,8 @@
 #include "ExplorerDialogs.h"
 #include "GdiTestsRes.h"
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -148,6 +150,110 @@ TEST_F(CommonDialogsTest, FileDialogWithChildTemplateFollowsTheSelection)
     EXPECT_EQ(CString(_T("b.tsf")), dlg.GetFileName());
     EXPECT_EQ(CString(_T("tsf")), dlg.GetFileExt());
     EXPECT_EQ(CString(_T("b")), dlg.GetFileTitle());
+}
+
+// Wine's dialog builds the confirmed path in a buffer of MAX_PATH characters and overran it with a longer name,
+// crashing the program, in either style. Each name is typed into the name box and confirmed with Enter: a path
+// within the limit comes back, a longer one gets a message naming the limit and the dialog stays open with the name,
+// the extension the dialog appends counted.
+TEST_F(CommonDialogsTest, ANameTooLongToWriteIsRefusedInTheDialog)
+{
+    ASSERT_EQ(255, CFileDialog::PATH_LIMIT);
+    CScratchFolder folder(_T("长名"));
+    // With the backslash and ".tsf": the longest name accepted, and one letter more.
+    const int nLongest = CFileDialog::PATH_LIMIT - folder.Path().GetLength() - 5;
+    for (bool bTemplate : {false, true})
+    {
+        for (int nLetters : {150, 245, 300, 1000, nLongest, nLongest + 1})
+        {
+            SCOPED_TRACE(::testing::Message() << (bTemplate ? "open with child template, " : "save, ") << nLetters);
+            const CString strName(L'n', nLetters);
+            // The dialog appends the default extension; the open dialog only to a file that exists.
+            const CString strPath = folder.PathOf(strName + _T(".tsf"));
+            std::unique_ptr<CFileDialog> pDialog;
+            if (bTemplate)
+            {
+                if (strPath.GetLength() <= CFileDialog::PATH_LIMIT)
+                    folder.Write(strName + _T(".tsf"), {});
+                pDialog = std::make_unique<CPreviewFileDlg>(nullptr, folder.Path());
+            }
+            else
+            {
+                pDialog =
+                    std::make_unique<CFileDialog>(FALSE, _T("tsf"), nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                                                  _T("花样|*.tsf||"), nullptr, 0, TRUE);
+                pDialog->m_ofn.lpstrInitialDir = folder.Path();
+            }
+            std::vector<std::wstring> messages;
+            bool bOpenAfterwards = false;
+            CString strKept;
+            m_hook.m_answer = [&](const AFX_MODAL_INFO& info, INT_PTR& nResult) {
+                if (info.nKind != afxModalMessageBox)
+                    return FALSE;
+                messages.push_back(info.lpszText);
+                nResult = IDOK;
+                return TRUE;
+            };
+            m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+                ConfirmExplorerName(info.hWnd, strName);
+                bOpenAfterwards = ::IsWindowVisible(info.hWnd) != FALSE;
+                strKept = ExplorerName(info.hWnd);
+                if (bOpenAfterwards)
+                    ::PostMessageW(info.hWnd, WM_COMMAND, IDCANCEL, 0);
+            };
+            const INT_PTR nResult = pDialog->DoModal();
+            if (strPath.GetLength() <= CFileDialog::PATH_LIMIT)
+            {
+                EXPECT_EQ(IDOK, nResult);
+                EXPECT_EQ(strPath, pDialog->GetPathName());
+                EXPECT_TRUE(messages.empty());
+                continue;
+            }
+            EXPECT_EQ(IDCANCEL, nResult);
+            EXPECT_TRUE(bOpenAfterwards);
+            EXPECT_EQ(std::wstring(strName), std::wstring(strKept));
+            ASSERT_EQ(1u, messages.size());
+            CString strExpected;
+            strExpected.Format(
+                _T("文件名太长：完整路径有 %d 个字符，最多只能有 255 个字符。\n请换一个较短的文件名或文件夹。"),
+                strPath.GetLength());
+            EXPECT_EQ(std::wstring(strExpected), messages[0]);
+        }
+    }
+}
+
+// Windows' dialogs under Wine opened at the owner's top-left corner: each opens centred over its owner.
+TEST_F(CommonDialogsTest, EveryCommonDialogOpensCentredOverItsOwner)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, _T("STATIC"), _T("owner"), WS_POPUP | WS_CAPTION | WS_VISIBLE, 60, 40, 1000, 800,
+                               nullptr, nullptr));
+    CRect rcOwner;
+    owner.GetWindowRect(&rcOwner);
+    CFileDialog save(FALSE, _T("tsf"), nullptr, OFN_HIDEREADONLY, _T("花样|*.tsf||"), &owner, 0, TRUE);
+    CPreviewFileDlg open(nullptr, nullptr);
+    open.m_pParentWnd = &owner;
+    CColorDialog colour(RGB(1, 2, 3), 0, &owner);
+    CPrintDialog setup(TRUE, PD_ALLPAGES, &owner);
+    CCommonDialog* dialogs[] = {&save, &open, &colour, &setup};
+    for (CCommonDialog* pDialog : dialogs)
+    {
+        SCOPED_TRACE(pDialog->GetRuntimeClass()->m_lpszClassName);
+        CRect rcShown;
+        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            ::GetWindowRect(info.hWnd, &rcShown);
+            EXPECT_EQ(owner.m_hWnd, ::GetWindow(info.hWnd, GW_OWNER));
+            ::PostMessageW(info.hWnd, WM_COMMAND, IDCANCEL, 0);
+        };
+        EXPECT_EQ(IDCANCEL, pDialog->DoModal());
+        EXPECT_NEAR(rcOwner.CenterPoint().x, rcShown.CenterPoint().x, 1);
+        EXPECT_NEAR(rcOwner.CenterPoint().y, rcShown.CenterPoint().y, 1);
+    }
+    if (setup.m_pd.hDevMode != nullptr)
+        ::GlobalFree(setup.m_pd.hDevMode);
+    if (setup.m_pd.hDevNames != nullptr)
+        ::GlobalFree(setup.m_pd.hDevNames);
+    owner.DestroyWindow();
 }
 
 TEST_F(CommonDialogsTest, VistaStyleShowsTheExplorerDialogWithoutTemplateOrHook)

@@ -1,0 +1,50 @@
+#pragma once
+// A raster picture decoded by the Windows Imaging Component and reduced while it is decoded to fit a box: a 32-bit
+// premultiplied top-down DIB section of at most the box's size (aspect kept, never enlarged), with the picture's own
+// size and resolution. Rows come from the decoder one at a time, so that nothing but the decoder's own copy of the
+// picture and the reduced one is held: a 64-megapixel photo costs a fraction of its full 32-bit copy. The caller
+// checks the header first (CPictureHeader): a decoder allocates whatever size a header announces.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+class CReducedPicture
+{
+public:
+    // Null when the bytes (the file) cannot be decoded.
+    static std::unique_ptr<CReducedPicture> FromBytes(const BYTE* pBytes, size_t nBytes, UINT nMaxWidth,
+                                                      UINT nMaxHeight);
+    static std::unique_ptr<CReducedPicture> FromFile(const std::wstring& strPath, UINT nMaxWidth, UINT nMaxHeight);
+    ~CReducedPicture();
+    CReducedPicture(const CReducedPicture&) = delete;
+    CReducedPicture& operator=(const CReducedPicture&) = delete;
+
+    // The picture's own pixels and dots per inch (0 where the decoder names none).
+    UINT Width() const { return m_nWidth; }
+    UINT Height() const { return m_nHeight; }
+    double DpiX() const { return m_dDpiX; }
+    double DpiY() const { return m_dDpiY; }
+    // The reduced pixels, top-down, premultiplied alpha, ready for AlphaBlend.
+    HBITMAP Bitmap() const { return m_hBitmap; }
+    UINT BitmapWidth() const { return m_nBitmapWidth; }
+    UINT BitmapHeight() const { return m_nBitmapHeight; }
+    const BYTE* Bits() const { return m_pBits; }
+
+    // The size a nWidth x nHeight picture takes in a box of nMaxWidth x nMaxHeight (at least one pixel each way).
+    static SIZE Fitted(UINT nWidth, UINT nHeight, UINT nMaxWidth, UINT nMaxHeight);
+
+private:
+    CReducedPicture() = default;
+    class CDecoding;
+    static std::unique_ptr<CReducedPicture> Decode(CDecoding& decoding, UINT nMaxWidth, UINT nMaxHeight);
+
+    UINT m_nWidth = 0;
+    UINT m_nHeight = 0;
+    double m_dDpiX = 0.0;
+    double m_dDpiY = 0.0;
+    HBITMAP m_hBitmap = nullptr;
+    UINT m_nBitmapWidth = 0;
+    UINT m_nBitmapHeight = 0;
+    BYTE* m_pBits = nullptr;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// Where a native design file is damaged, as the engine's reader found it: the part, and for objects and pictures
+// which one (counted from 1). The document names it in the message that refuses the file.
+struct FILE_DAMAGE
+{
+    enum Part
+    {
+        NONE = 0,
+        HEADER,              // the header and its picture
+        VERSION,             // an objects section of a version this program does not know
+        OBJECT_TYPE,         // an object of no known kind
+        OBJECT_RECORDS,      // an object's records, flags or codes
+        OBJECT_COORDINATES,  // an object's points or stitches not finite or beyond 10 m
+        OBJECT_LETTERS,      // a text object's letters
+        OBJECT_CUT,          // the file ends inside an object
+        ARRANGEMENT,         // combinations and groups that cannot be
+        PICTURE,             // a backdrop picture
+        START_END,           // the design's start and end points
+        MACHINE,             // the sequin and rhinestone devices and schemes
+        END,                 // the end of the engine's part
+        OPTIONS,             // the document's display options
+        THREADS              // the document's thread colours
+    };
+
+    int nPart = NONE;
+    int nIndex = 0;
+};

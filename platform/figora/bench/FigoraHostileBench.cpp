@@ -1,0 +1,83 @@
+// Library items at the decoder's caps (HostileItems) sewn on a 50 mm square or as a text: each in a child process of
+// its own, its time and peak memory against what a user expects of any item the libraries accept (about a second,
+// a few hundred megabytes).
+#include "CBenchChild.h"
+#include "CBenchReport.h"
+#include "CDesignObject.h"
+#include "CLettering.h"
+#include "CObjectStitcher.h"
+#include "CScratchFolder.h"
+#include "Figora.h"
+#include "HostileItems.h"
+#include "LiboraTest.h"
+
+#include <windows.h>
+
+#include <functional>
+
+namespace
+{
+const double TARGET_SECONDS = 1.0;
+const double TARGET_MB = 300.0;
+const double TIMEOUT_SECONDS = 90.0;
+
+// Sews the object made for the context (a text is laid out first); false when nothing is sewn.
+bool Sew(std::unique_ptr<CDesignObject> object)
+{
+    if (object->Type() == CDesignObject::TYPE_TEXT)
+        CLettering::Layout(*object);
+    object->stitches = CObjectStitcher::Generate(*object);
+    return !object->stitches.empty();
+}
+
+// The character placed from the font library as a fill of its own, as 选择字 does.
+bool PlaceCharacter(MYCDC& context)
+{
+    std::vector<BYTE> bytes = HostileItems::LongCharacter().Encode();
+    Onlayout_FontInsert_Draw(&context, bytes.data(), static_cast<long>(bytes.size()));
+    return context.nStitchCount > 0;
+}
+
+struct Case
+{
+    const char* pszWhat;
+    std::function<bool(MYCDC&)> work;
+    double dTargetSeconds = TARGET_SECONDS;  // 0: for information
+};
+
+const Case CASES[] = {
+    {"Texture stitch: a 9,999-point Bezier star on 50 mm",
+     [](MYCDC& context) { return Sew(HostileItems::TextureFill(context, HostileItems::BezierStar())); }},
+    {"Flexible split: the star over 50 mm of tatami",
+     [](MYCDC& context) { return Sew(HostileItems::SplitFill(context, HostileItems::BezierStar())); }},
+    {"Motif: 1,000 groups spread over 1 m, on 50 mm",
+     [](MYCDC& context) { return Sew(HostileItems::MotifFill(context, HostileItems::SpreadMotif())); }},
+    {"Font: a 19,999-point character as a text",
+     [](MYCDC& context) { return Sew(HostileItems::FamilyText(context, L"Hostile", HostileItems::LongCharacter())); }},
+    {"Font: the character placed as a fill, 800 mm (information)", PlaceCharacter, 0.0},
+};
+
+int RunCase(int nCase)
+{
+    MYCDC context;
+    if (nCase < 0 || nCase >= static_cast<int>(std::size(CASES)) || !InitDeviceContext(&context))
+        return 1;
+    const CScratchFolder store(L"sorvane-hostile-bench");  // the test build's store, for the font case
+    LiboraTest_SetProgramFolder(store.Path());
+    const int nExit = CBenchChild::Report([&] { return CASES[nCase].work(context); });
+    LiboraTest_SetProgramFolder(nullptr);
+    UninitDeviceContext(&context);
+    return nExit;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int nCase = CBenchChild::CaseOf(argc, argv);
+    if (nCase >= 0)
+        return RunCase(nCase);
+    CBenchReport report;
+    for (int i = 0; i < static_cast<int>(std::size(CASES)); ++i)
+        report.Case(CASES[i].pszWhat, CBenchChild::Run(i, 3, TIMEOUT_SECONDS), CASES[i].dTargetSeconds, TARGET_MB);
+    return report.ExitCode();
+}

@@ -1,0 +1,115 @@
+#include "HostileItems.h"
+
+#include "CDesignObject.h"
+#include "Libora.h"
+
+#include <cmath>
+
+namespace
+{
+const double PI_VALUE = 3.14159265358979323846;
+
+su_dPOINT P(double x, double y, BYTE byKind = su_dPOINT::KIND_LINE)
+{
+    su_dPOINT point;
+    point.x = x;
+    point.y = y;
+    point.byKind = byKind;
+    return point;
+}
+
+// A closed polygon of nCorners corners alternating between two radii, each side one cubic piece with its controls
+// a third and two thirds along it: 3 x nCorners points.
+CLibraryItem::Group BezierPolygon(double cx, double cy, double dOuter, double dInner, int nCorners)
+{
+    CLibraryItem::Group group;
+    group.bClosed = true;
+    auto corner = [&](int i) {
+        const double a = 2.0 * PI_VALUE * i / nCorners, r = i % 2 == 0 ? dOuter : dInner;
+        return P(cx + r * std::cos(a), cy + r * std::sin(a));
+    };
+    for (int i = 0; i < nCorners; ++i)
+    {
+        const su_dPOINT from = corner(i), to = corner((i + 1) % nCorners);
+        group.points.push_back(P(from.x, from.y, i == 0 ? su_dPOINT::KIND_BEZIER : su_dPOINT::KIND_BEZIER_JOIN));
+        for (double t : {1.0 / 3.0, 2.0 / 3.0})
+            group.points.push_back(
+                P(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, su_dPOINT::KIND_CONTROL));
+    }
+    return group;
+}
+
+std::unique_ptr<CDesignObject> Square(const MYCDC& context, BYTE byStitchType)
+{
+    auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_FILL, *context.pDefDrawState,
+                                                  *context.pDefStitchFill, *context.pDefStitchEffect);
+    object->fill.byStitchType = byStitchType;
+    object->contours = {{P(0, 0), P(500, 0), P(500, 500), P(0, 500)}};
+    return object;
+}
+}  // namespace
+
+CLibraryItem HostileItems::BezierStar()
+{
+    CLibraryItem star;
+    star.groups.push_back(BezierPolygon(400, 400, 400, 200, 3333));
+    return star;
+}
+
+CLibraryItem HostileItems::SpreadMotif()
+{
+    CLibraryItem motif;
+    for (int g = 0; g < 1000; ++g)
+    {
+        // Seven corners make 21 points: the last control of the closing piece is left out, so it closes straight.
+        CLibraryItem::Group group = BezierPolygon(250 + (g % 32) * 300, 250 + (g / 32) * 300, 250, 60, 7);
+        group.points.pop_back();
+        motif.groups.push_back(group);
+    }
+    return motif;
+}
+
+CLibraryItem HostileItems::LongCharacter()
+{
+    CLibraryItem character;
+    character.groups.push_back(BezierPolygon(4000, 4000, 4000, 3000, 6666));
+    character.groups.back().points.push_back(P(4000, 4000));
+    return character;
+}
+
+std::unique_ptr<CDesignObject> HostileItems::TextureFill(const MYCDC& context, const CLibraryItem& texture)
+{
+    auto object = Square(context, STITCH_FILL::CODE_TEXTURE);
+    texture.ToLists(object->fill.texture.lstPoint, object->fill.texture.lstGroup);
+    return object;
+}
+
+std::unique_ptr<CDesignObject> HostileItems::SplitFill(const MYCDC& context, const CLibraryItem& texture)
+{
+    auto object = Square(context, STITCH_FILL::CODE_TATAMI);
+    object->effect.texture.bOn = 1;
+    texture.ToLists(object->effect.texture.lstPoint, object->effect.texture.lstGroup);
+    return object;
+}
+
+std::unique_ptr<CDesignObject> HostileItems::MotifFill(const MYCDC& context, const CLibraryItem& motif)
+{
+    auto object = Square(context, STITCH_FILL::CODE_MOTIF);
+    motif.ToLists(object->fill.motif.lstPoint, object->fill.motif.lstGroup);
+    return object;
+}
+
+std::unique_ptr<CDesignObject> HostileItems::FamilyText(const MYCDC& context, const wchar_t* pszFamily,
+                                                        const CLibraryItem& character)
+{
+    CreateFontsLib_Export(pszFamily);
+    std::vector<BYTE> bytes = character.Encode();
+    AddFontsToLib_Export(pszFamily, L'A', static_cast<long>(bytes.size()), bytes.data());
+    auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_TEXT, *context.pDefDrawState,
+                                                  *context.pDefStitchFill, *context.pDefStitchEffect);
+    object->state.fontInfo.bTrueType = 0;
+    object->state.fontInfo.strFontName = pszFamily;
+    object->state.fontInfo.lstChar.AddTail(CString(L"A"));
+    object->letters.path = {P(0, 0)};
+    return object;
+}

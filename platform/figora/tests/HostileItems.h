@@ -1,0 +1,34 @@
+#pragma once
+// Library items at the decoder's caps that a user can really make (a traced logo saved as a texture, a motif of many
+// shapes, an embroidery-font character traced point by point), built by code, and the objects that sew them on an
+// ordinary region or text. The engine's tests check that they sew within the budgets; FigoraHostileBench times
+// them and measures their memory.
+#include "CLibraryItem.h"
+#include "MYCDC.h"
+
+#include <memory>
+
+class CDesignObject;
+
+class HostileItems
+{
+public:
+    // A closed star of 9,999 Bezier points (3,333 cubic pieces) 80 mm across: its curves flatten to over a
+    // million points.
+    static CLibraryItem BezierStar();
+    // 1,000 closed groups of 20 points (Bezier pieces, 50 mm stars), spread over a metre.
+    static CLibraryItem SpreadMotif();
+    // One closed group of 19,999 points: a star of 6,666 Bezier pieces 800 mm across, and its centre.
+    static CLibraryItem LongCharacter();
+
+    // A 50 mm square with the context's default records, sewn with the star as its texture (texture stitch).
+    static std::unique_ptr<CDesignObject> TextureFill(const MYCDC& context, const CLibraryItem& texture);
+    // The same square in tatami, with the star as its flexible split.
+    static std::unique_ptr<CDesignObject> SplitFill(const MYCDC& context, const CLibraryItem& texture);
+    // The same square with the item as its motif (motif stitch).
+    static std::unique_ptr<CDesignObject> MotifFill(const MYCDC& context, const CLibraryItem& motif);
+    // A text "A" at the default height in the embroidery-font family pszFamily, whose 'A' the character becomes in
+    // the store (a scratch store of the test build).
+    static std::unique_ptr<CDesignObject> FamilyText(const MYCDC& context, const wchar_t* pszFamily,
+                                                     const CLibraryItem& character);
+};
