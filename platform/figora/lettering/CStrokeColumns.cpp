@@ -60,6 +60,20 @@ double Nearest(const CPolyline& line, size_t nFrom, size_t nTo, const DPoint& p)
     return dAt;
 }
 
+// Where a ray from a point along a direction crosses the piece from a to b: t along the ray (beyond the point),
+// u along the piece (0 at a, 1 at b); false when it does not.
+bool Crossing(const DPoint& from, const DPoint& direction, const DPoint& a, const DPoint& b, double& t, double& u)
+{
+    const double ex = b.x - a.x, ey = b.y - a.y;
+    const double dDenominator = direction.x * ey - direction.y * ex;
+    if (std::fabs(dDenominator) < TINY)
+        return false;
+    const double wx = a.x - from.x, wy = a.y - from.y;
+    t = (wx * ey - wy * ex) / dDenominator;
+    u = (wx * direction.y - wy * direction.x) / dDenominator;
+    return t > TINY && u >= 0.0 && u <= 1.0;
+}
+
 // The angle a rail makes at arc length s, its arms dArm long: 180 degrees straight on.
 double RailAngle(const CPolyline& rail, double s, double dArm)
 {
@@ -212,14 +226,8 @@ double CStrokeColumns::Reach(const std::vector<CPolyline>& outline, const DPoint
         const std::vector<DPoint>& p = ring.Points();
         for (size_t i = 0; i + 1 < p.size(); ++i)
         {
-            const double ex = p[i + 1].x - p[i].x, ey = p[i + 1].y - p[i].y;
-            const double dDenominator = direction.x * ey - direction.y * ex;
-            if (std::fabs(dDenominator) < TINY)
-                continue;
-            const double wx = p[i].x - from.x, wy = p[i].y - from.y;
-            const double t = (wx * ey - wy * ex) / dDenominator;
-            const double u = (wx * direction.y - wy * direction.x) / dDenominator;
-            if (t > TINY && u >= 0.0 && u <= 1.0)
+            double t = 0.0, u = 0.0;
+            if (Crossing(from, direction, p[i], p[i + 1], t, u))
                 dReach = std::min(dReach, t);
         }
     }
@@ -491,15 +499,12 @@ CStrokeColumns::Position CStrokeColumns::Square(const Layout& layout, const Boun
     const std::vector<DPoint>& p = outer.Points();
     for (size_t i = 0; i + 1 < p.size(); ++i)
     {
-        const double ex = p[i + 1].x - p[i].x, ey = p[i + 1].y - p[i].y;
-        const double dDenominator = out.x * ey - out.y * ex;
-        if (std::fabs(dDenominator) < TINY)
+        double r = 0.0, u = 0.0;
+        if (!Crossing(pivot, out, p[i], p[i + 1], r, u))
             continue;
-        const double wx = p[i].x - pivot.x, wy = p[i].y - pivot.y;
-        const double r = (wx * ey - wy * ex) / dDenominator, u = (wx * out.y - wy * out.x) / dDenominator;
         const double sAt = outer.LengthAt(i) + u * (outer.LengthAt(i + 1) - outer.LengthAt(i));
         const bool bBeforeCut = bEnd ? sAt < sCut - TINY : sAt > sCut + TINY;
-        if (r > TINY && u >= 0.0 && u <= 1.0 && r < dNearest && bBeforeCut)
+        if (r < dNearest && bBeforeCut)
         {
             dNearest = r;
             sSquare = sAt;

@@ -5,6 +5,7 @@
 #include "Figora.h"
 #include "FigoraCanvas.h"
 #include "Needlora.h"
+#include "StitchFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -312,15 +313,6 @@ std::pair<int, int> AgainstOneLinePerStitch(MYCDC& context, const std::vector<ST
     return {nDiffering, nThread};
 }
 
-STITCH_PT At(double x, double y)
-{
-    STITCH_PT stitch;
-    OffSetData(stitch);
-    stitch.x = x;
-    stitch.y = y;
-    return stitch;
-}
-
 TEST_F(Canvas, BatchedStitchLinesGiveThePixelsOfOneLinePerStitch)
 {
     std::mt19937 random(20260101);
@@ -328,8 +320,8 @@ TEST_F(Canvas, BatchedStitchLinesGiveThePixelsOfOneLinePerStitch)
     for (int i = 0; i < 3000; ++i)
     {
         const bool bFar = random() % 10 == 0;
-        STITCH_PT stitch = At(bFar ? -2000.0 + random() % 6000 : static_cast<double>(random() % 700) - 100.0,
-                              bFar ? -2000.0 + random() % 6000 : static_cast<double>(random() % 700) - 100.0);
+        STITCH_PT stitch = StitchAt(bFar ? -2000.0 + random() % 6000 : static_cast<double>(random() % 700) - 100.0,
+                                    bFar ? -2000.0 + random() % 6000 : static_cast<double>(random() % 700) - 100.0);
         if (i > 0 && random() % 3 == 0)  // a step within one pixel at this zoom
             stitch.x = stitches.back().x + 0.5, stitch.y = stitches.back().y + 0.5;
         stitches.push_back(stitch);
@@ -350,9 +342,9 @@ TEST_F(Canvas, StraightRunsGiveThePixelsOfTheirStitches)
     for (const auto& step : steps)
         for (double x0 : {40.0, 130.0})  // each direction twice, along a row of the canvas
         {
-            stitches.push_back(At(x0, y));
+            stitches.push_back(StitchAt(x0, y));
             for (int k = 1; k <= 6; ++k)
-                stitches.push_back(At(x0 + k * step[0], y + k * step[1]));
+                stitches.push_back(StitchAt(x0 + k * step[0], y + k * step[1]));
             y += 9.0;
         }
     context.dZoom = 1.0;
