@@ -2,6 +2,7 @@
 
 #include "AppIds.h"
 #include "AppMessages.h"
+#include "CChildFrame.h"
 #include "CHandoverPath.h"
 #include "CTessaloomDoc.h"  // reaches into design/: Edit and Arrange follow the document's engine context
 #include "DocumentIds.h"
@@ -722,6 +723,10 @@ LRESULT CMainFrame::OnPropBarPage(WPARAM wParam, LPARAM lParam)
 // window's system menu stands in front of them.
 void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
 {
+    // 语言 lists the language folder as it is when it opens: a file copied in since is there at once.
+    const HMENU hOpening = pPopupMenu != NULL ? pPopupMenu->GetSafeHmenu() : NULL;
+    if (!bSysMenu && hOpening != NULL && CChildFrame::FindPopupHolding(hOpening, ID_LANGUAGE_BUILTIN) == hOpening)
+        BuildLanguageMenu(hOpening);
     CMDIFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
     CMDIChildWnd* pChild = MDIGetActive();
     CDocument* pDoc = pChild != NULL ? pChild->GetActiveDocument() : NULL;

@@ -127,6 +127,12 @@ void ScaleGroupsInPlace(POINTLIST& points, const CList<GROUP_INFO>& groups, cons
     }
 }
 
+// The offset that puts a box of thumbnail pixels in the middle of a cell (a box w wide covers w + 1 pixels).
+CPoint CentringOffset(const CSize& cell, const CRect& box)
+{
+    return CPoint((cell.cx - 1 - box.Width()) / 2 - box.left, (cell.cy - 1 - box.Height()) / 2 - box.top);
+}
+
 CPoint Moved(const su_dPOINT& point, const CPoint& offset)
 {
     POINT pt;
@@ -806,7 +812,7 @@ int CVectorWnd::AddOutlineItem(CList<GROUP_INFO>* pGroups, CList<su_dPOINT>* pPo
     ScaleGroupsInPlace<CList<su_dPOINT>, su_dPOINT>(*pPoints, *pGroups, box, FitFactor(m_sizeCell, box));
     CPen black(PS_SOLID, 1, kBlack);
     CPen* pOld = dc.SelectObject(&black);
-    const CPoint offset(-box.left, -box.top);
+    const CPoint offset = CentringOffset(m_sizeCell, GroupsBox(*pPoints, *pGroups));
     for (POSITION pos = pGroups->GetHeadPosition(); pos != nullptr;)
     {
         const GROUP_INFO& group = pGroups->GetNext(pos);
@@ -842,7 +848,7 @@ int CVectorWnd::AddOutlineGroupItems(CList<GROUP_INFO>* pGroups, CList<su_dPOINT
             box.bottom = std::max(box.bottom, pt.y);
             bAny = true;
         }
-        const CPoint offset((m_sizeCell.cx - box.Width()) / 2 - box.left, (m_sizeCell.cy - box.Height()) / 2 - box.top);
+        const CPoint offset = CentringOffset(m_sizeCell, box);
         Thumbnail thumbnail;
         thumbnail.size = m_sizeCell;
         thumbnail.paint = [copy = std::move(copy), bClosed = group.byClosed == 1, offset](CDC& dc) {

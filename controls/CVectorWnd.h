@@ -43,7 +43,8 @@ public:
     // Never the first item; the name at the same index goes too.
     void RemoveSelectedItem(CStringList* pNames);
 
-    // Each appends a thumbnail of m_sizeCell. The outline and stitch adders scale the caller's list in place.
+    // Each appends a thumbnail of m_sizeCell. The outline and stitch adders scale the caller's list in place; an
+    // outline is fitted (never enlarged) and centred.
     int AddOutlineItem(CList<GROUP_INFO>* pGroups, CList<su_dPOINT>* pPoints, CDC* pRefDC);
     // One thumbnail per group, all at one scale, each centred and drawn when first shown; the caller's list stays
     // as it was.

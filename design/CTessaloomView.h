@@ -335,7 +335,9 @@ protected:
 
     // Engine notifications, timers, zoom and scrolling
 public:
-    enum { SCROLL_LINE = 50, SCROLL_PAGE = 200, STEP_PERIOD = 1 };
+    // The simulation's step period: Windows fires no timer sooner (10 ms), so asking for it sews at one speed on
+    // Windows and under any Wine, which may keep a shorter period.
+    enum { SCROLL_LINE = 50, SCROLL_PAGE = 200, STEP_PERIOD = USER_TIMER_MINIMUM };
     virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
     // The stitch-list and colour-object windows follow the design.
     void RefreshListWindows();

@@ -736,6 +736,12 @@ void CVirtCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
         return;
     }
+    // 撤消 and 重做 as in the design window, which the keys of a window of their own never reach.
+    if (::GetKeyState(VK_CONTROL) < 0 && (nChar == 'Z' || nChar == 'Y'))
+    {
+        pView->SendMessage(WM_COMMAND, nChar == 'Z' ? ID_UNDO : ID_REDO, 0);
+        return;
+    }
     if (m_pContext->nToolMode != STITCH_EDIT_MODE)
         pView->SendMessage(WM_COMMAND, ID_TOOL_EDIT_STITCHES, 0);
     const int n = m_pContext->nCurStitch + 1;  // as the user counts

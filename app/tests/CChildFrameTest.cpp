@@ -354,6 +354,32 @@ TEST_F(ChildFrameTest, ActivatingADesignWindowTellsTheFrameTheLanguage)
     EXPECT_TRUE(AllAre(Changes(), 0));
 }
 
+// A file copied into the language folder while the program runs: 帮助 > 语言 lists it as it opens.
+TEST_F(ChildFrameTest, ALanguageFileCopiedInIsListedWhenTheMenuOpens)
+{
+    ASSERT_NE(OpenDesign(), nullptr);
+    const HMENU hLanguage = CChildFrame::FindPopupHolding(CurrentMenu(), ID_LANGUAGE_BUILTIN);
+    ASSERT_NE(hLanguage, nullptr);
+    const std::wstring strGerman = LanguageFolder() + L"\\childframe-german.lng";
+    WriteLanguageFile(strGerman, L"[Language]\r\nLanguage=1031\r\nDescription=Deutsch\r\n");
+    MenuVisit visit;
+    {
+        CMenuDismisser dismisser(visit);
+        CRect rect;
+        m_pFrame->GetWindowRect(&rect);
+        ::TrackPopupMenu(hLanguage, TPM_LEFTALIGN, rect.left + 50, rect.top + 50, 0, m_pFrame->m_hWnd, nullptr);
+    }
+    Pump();
+    RemoveFile(strGerman);
+    ASSERT_TRUE(visit.bSeen);
+    const auto at = std::find(visit.texts.begin(), visit.texts.end(), L"Deutsch");
+    ASSERT_NE(at, visit.texts.end()) << "listed as the menu opened";
+    const size_t nItem = static_cast<size_t>(at - visit.texts.begin());
+    EXPECT_GE(visit.ids[nItem], ID_FIRST_FILE);
+    EXPECT_FALSE(visit.greyed[nItem]);
+    EXPECT_NE(std::find(visit.texts.begin(), visit.texts.end(), L"English"), visit.texts.end());
+}
+
 TEST_F(ChildFrameTest, LanguageItemsAreEnabledAndOthersPassOn)
 {
     CChildFrame* pChild = OpenDesign();

@@ -85,6 +85,16 @@ CRect SwatchRect(int nLine)
     return CRect(16, LineTop(nLine) + 7, 16 + SWATCH, LineTop(nLine) + 7 + SWATCH);
 }
 
+CRect BoxRect(int nLine)
+{
+    return CRect(2, LineTop(nLine) + 14, 2 + BOX, LineTop(nLine) + 14 + BOX);
+}
+
+CRect CellRect(int nLine)
+{
+    return CRect(40, LineTop(nLine), 76, LineTop(nLine) + CEmbView::LINE);
+}
+
 CString Number(LPCWSTR pszFormat, long nFirst, long nSecond = 0)
 {
     CString strText;
@@ -282,7 +292,9 @@ bool CEmbView::BuildRows()
             const POSITION posThis = posFlag;
             if (pRow->lstSelected.GetNext(posFlag))
                 m_selectedNumbers.AddTail(static_cast<int>(m_objects.size()));
-            m_objects.push_back(ObjectRef{pRow, posThis, pRow->lstEngineIndices.GetNext(posIndex)});
+            const int nIndex = pRow->lstEngineIndices.GetNext(posIndex);
+            const bool bPictured = records[nIndex]->pStitches[OBJ_INFO::PART_BODY] != nullptr;
+            m_objects.push_back(ObjectRef{pRow, posThis, nIndex, bPictured});
         }
     }
     if (!m_selectedIndices.IsEmpty())
@@ -303,12 +315,12 @@ void CEmbView::ClearRows(bool bAll)
     m_places.clear();
     m_objectLines.clear();
     m_lineObjects.clear();
-    m_bBuilt = false;
-    if (!bAll)
-        return;
     m_boxes.clear();
     m_cells.clear();
     m_swatches.clear();
+    m_bBuilt = false;
+    if (!bAll)
+        return;
     m_selectedNumbers.RemoveAll();
     m_selectedIndices.RemoveAll();
     m_releasedIndices.RemoveAll();
@@ -341,6 +353,35 @@ void CEmbView::PlaceRows()
         nLine += nLines;
         nObject += nObjects;
         pPrevious = pRow;
+    }
+    PlaceHits();
+}
+
+// In the order the rows are painted: where a shared line's swatches lie on each other, the first one counts.
+void CEmbView::PlaceHits()
+{
+    m_boxes.clear();
+    m_cells.clear();
+    m_swatches.clear();
+    for (int nRow = 0; nRow < static_cast<int>(m_places.size()); ++nRow)
+    {
+        const RowPlace& place = m_places[nRow];
+        const VIEW_ROW_DATA1& row = *place.pRow;
+        const int a = place.nFirstLine, nObjects = row.ObjectCount();
+        if (row.byExpanded)
+        {
+            m_swatches.push_back(Hit{SwatchRect(a), nRow, -1, 0});
+            m_boxes.push_back(Hit{BoxRect(a), nRow, -1, 0});
+            for (int k = 0; k < nObjects; ++k)
+                m_cells.push_back(Hit{CellRect(a + k), nRow, place.nFirstObject + k, 0});
+            continue;
+        }
+        for (int k = 0; k < row.ColorCount(); ++k)
+            m_swatches.push_back(Hit{SwatchRect(a + k), nRow, -1, k});
+        if (nObjects > 1)
+            m_boxes.push_back(Hit{BoxRect(a), nRow, -1, 0});
+        else if (m_objects[place.nFirstObject].bPictured)
+            m_cells.push_back(Hit{CellRect(a), nRow, place.nFirstObject, 0});
     }
 }
 
@@ -477,9 +518,6 @@ void CEmbView::DrawGrid(CDC* pDC, int nLines, int nHeight, const CRect& band) co
 
 void CEmbView::OnDraw(CDC* pDC)
 {
-    m_boxes.clear();
-    m_cells.clear();
-    m_swatches.clear();
     CRect client;
     GetClientRect(&client);
     const Totals totals = Count();
@@ -544,10 +582,9 @@ void CEmbView::DrawFrame(Painter& painter, const CRect& rect)
     pDC->SelectObject(pOldPen);
 }
 
-void CEmbView::DrawSwatch(Painter& painter, int nLine, const OBJ_COLOR& color, VIEW_ROW_DATA1* pRow, int nColor)
+void CEmbView::DrawSwatch(Painter& painter, int nLine, const OBJ_COLOR& color)
 {
     const CRect rect = SwatchRect(nLine);
-    m_swatches.push_back(Hit{rect, pRow, -1, nColor});
     if (!painter.Shows(rect))
         return;
     CDC* pDC = painter.pDC;
@@ -564,13 +601,12 @@ void CEmbView::DrawSwatch(Painter& painter, int nLine, const OBJ_COLOR& color, V
     pDC->SetTextColor(crOldText);
 }
 
-void CEmbView::DrawExpandBox(Painter& painter, int nLine, bool bPlus, VIEW_ROW_DATA1* pRow)
+void CEmbView::DrawExpandBox(Painter& painter, int nLine, bool bPlus)
 {
-    const int x = 2, y = LineTop(nLine) + 14;
-    const CRect rect(x, y, x + BOX, y + BOX);
-    m_boxes.push_back(Hit{rect, pRow, -1, 0});
+    const CRect rect = BoxRect(nLine);
     if (!painter.Shows(rect))
         return;
+    const int x = rect.left, y = rect.top;
     CDC* pDC = painter.pDC;
     CPen border(PS_SOLID, 1, CONNECTOR);
     CBrush white(WHITE);
@@ -636,7 +672,7 @@ void CEmbView::DrawCollapsedRow(Painter& painter, const RowPlace& place)
             painter.Connector(6, LineMiddle(nLine), 16, LineMiddle(nLine));
             painter.Connector(38, LineMiddle(nLine), 40, LineMiddle(nLine));
         }
-        DrawSwatch(painter, nLine, color, pRow, nColor);
+        DrawSwatch(painter, nLine, color);
     }
     const int nColors = pRow->ColorCount();
     if (nColors > 1)
@@ -646,16 +682,14 @@ void CEmbView::DrawCollapsedRow(Painter& painter, const RowPlace& place)
     }
     const int nObjects = pRow->ObjectCount();
     if (nObjects > 1)
-        DrawExpandBox(painter, a, true, pRow);
+        DrawExpandBox(painter, a, true);
     const int nFirst = place.nFirstObject;
-    const OBJ_INFO* pFirst = painter.Record(m_objects[nFirst].nEngineIndex);
-    if (pFirst == nullptr || pFirst->pStitches[OBJ_INFO::PART_BODY] == nullptr)
+    if (!m_objects[nFirst].bPictured)
         return;  // nothing to picture, and so nothing more for the row
     const int nTop = LineTop(a);
     if (nObjects == 1)
     {
-        const CRect cell(40, nTop, 76, nTop + LINE);
-        m_cells.push_back(Hit{cell, pRow, nFirst, 0});
+        const CRect cell = CellRect(a);
         if (painter.Shows(cell))
             DrawThumbnail(painter, nFirst, cell);
         painter.Connector(38, LineMiddle(a), 58, LineMiddle(a));
@@ -692,8 +726,8 @@ void CEmbView::DrawExpandedRow(Painter& painter, const RowPlace& place)
     VIEW_ROW_DATA1* pRow = place.pRow;
     const int a = place.nFirstLine;
     painter.Connector(3, LineMiddle(a), 16, LineMiddle(a));
-    DrawSwatch(painter, a, pRow->lstColors.GetHead(), pRow, 0);
-    DrawExpandBox(painter, a, false, pRow);
+    DrawSwatch(painter, a, pRow->lstColors.GetHead());
+    DrawExpandBox(painter, a, false);
     POSITION posSelected = pRow->lstSelected.GetHeadPosition();
     POSITION posInput = pRow->lstInputTypes.GetHeadPosition();
     POSITION posStitch = pRow->lstStitchTypes.GetHeadPosition();
@@ -705,8 +739,7 @@ void CEmbView::DrawExpandedRow(Painter& painter, const RowPlace& place)
         const bool bSelected = pRow->lstSelected.GetNext(posSelected);
         const int nInput = pRow->lstInputTypes.GetNext(posInput), nStitch = pRow->lstStitchTypes.GetNext(posStitch);
         const long nCount = pRow->lstStitchCounts.GetNext(posCount);
-        const CRect cell(40, nTop, 76, nTop + LINE);
-        m_cells.push_back(Hit{cell, pRow, nObject, 0});
+        const CRect cell = CellRect(a + k);
         if (!painter.Shows(cell))
             continue;
         if (nCount != 0)

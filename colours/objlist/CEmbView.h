@@ -59,11 +59,12 @@ public:
     virtual void OnInitialUpdate();
     virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
 
-    // What the last paint showed, for hit-testing and dropping: line n spans n x LINE + HEADER downwards.
+    // Where the rows' boxes, pictures and swatches lie, laid out with the rows themselves, so a click between a
+    // rebuild and the next paint meets the rows as they are: line n spans n x LINE + HEADER downwards.
     struct Hit
     {
         CRect rect;
-        VIEW_ROW_DATA1* pRow;
+        int nRow;     // the row, in sewing order
         int nObject;  // object number (0-based in list order), -1 for none
         int nColor;   // colour of the row (swatches)
     };
@@ -116,6 +117,7 @@ private:
         VIEW_ROW_DATA1* pRow;
         POSITION posSelected;  // its flag in the row
         int nEngineIndex;
+        bool bPictured;  // it has stitches of its own to picture
     };
     struct Totals
     {
@@ -124,7 +126,9 @@ private:
 
     static void RegisterWindowClass();
     void AppendObject(VIEW_ROW_DATA1& row, const OBJ_INFO& record, int nEngineIndex);
+    // The rows' lines, and the boxes, pictures and swatches on them.
     void PlaceRows();
+    void PlaceHits();
     Totals Count() const;
 
     // Painting.
@@ -132,8 +136,8 @@ private:
     void DrawGrid(CDC* pDC, int nLines, int nHeight, const CRect& band) const;
     void DrawCollapsedRow(Painter& painter, const RowPlace& place);
     void DrawExpandedRow(Painter& painter, const RowPlace& place);
-    void DrawSwatch(Painter& painter, int nLine, const OBJ_COLOR& color, VIEW_ROW_DATA1* pRow, int nColor);
-    void DrawExpandBox(Painter& painter, int nLine, bool bPlus, VIEW_ROW_DATA1* pRow);
+    static void DrawSwatch(Painter& painter, int nLine, const OBJ_COLOR& color);
+    static void DrawExpandBox(Painter& painter, int nLine, bool bPlus);
     void DrawThumbnail(Painter& painter, int nObject, const CRect& cell);
     void DrawIcons(Painter& painter, int nInputType, int nStitchType, int nEngineIndex, int nTop) const;
     static void DrawFrame(Painter& painter, const CRect& rect);
@@ -142,7 +146,7 @@ private:
     // Selection (EmbViewSelection.cpp).
     void HitTest(UINT nFlags, CPoint point, bool bClearIfNone, bool bToggleBoxes = true);
     void ClickObject(int nObject, UINT nFlags);
-    void ClickRow(VIEW_ROW_DATA1* pRow, int nColor, UINT nFlags);
+    void ClickRow(int nRow, int nColor, UINT nFlags);
     void SelectRange(int nAnchor, int nObject);
     void SetObjectSelected(int nObject, bool bSelected);
     void ApplySelection();

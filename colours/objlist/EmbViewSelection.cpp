@@ -9,6 +9,8 @@
 #include "ObjListIds.h"
 #include "ObjectInfoRecords.h"
 
+#include <algorithm>
+
 namespace
 {
 const UINT FLAGS_SHIFT = MK_LBUTTON | MK_SHIFT;
@@ -227,10 +229,11 @@ void CEmbView::ClickObject(int nObject, UINT nFlags)
     m_nAnchor = nObject;
 }
 
-void CEmbView::ClickRow(VIEW_ROW_DATA1* pRow, int nColor, UINT nFlags)
+void CEmbView::ClickRow(int nRow, int nColor, UINT nFlags)
 {
     if (nFlags != FLAGS_SHIFT && nFlags != FLAGS_CONTROL && nFlags != FLAGS_BOTH)
         ClearSelection(true);
+    const VIEW_ROW_DATA1* pRow = m_places[nRow].pRow;
     int nClicked = 0;
     bool bChain = true;  // the colours after the clicked one are all of its number
     int k = 0;
@@ -240,10 +243,7 @@ void CEmbView::ClickRow(VIEW_ROW_DATA1* pRow, int nColor, UINT nFlags)
         nClicked = k == nColor ? nNumber : nClicked;
         bChain = bChain && (k <= nColor || nNumber == nClicked);
     }
-    size_t nPlace = 0;
-    while (nPlace < m_places.size() && m_places[nPlace].pRow != pRow)
-        ++nPlace;
-    for (; nPlace < m_places.size(); ++nPlace)
+    for (size_t nPlace = static_cast<size_t>(nRow); nPlace < m_places.size(); ++nPlace)
     {
         const RowPlace& place = m_places[nPlace];
         const VIEW_ROW_DATA1& row = *place.pRow;
@@ -259,32 +259,29 @@ void CEmbView::ClickRow(VIEW_ROW_DATA1* pRow, int nColor, UINT nFlags)
     }
 }
 
+// A click meets the rows as they are now, laid out with them; a box, picture or swatch of an earlier build is
+// never looked at.
 void CEmbView::HitTest(UINT nFlags, CPoint point, bool bClearIfNone, bool bToggleBoxes)
 {
-    bool bHit = false;
-    for (const Hit& box : m_boxes)
-        if (box.rect.PtInRect(point))
+    const auto find = [&point](const std::vector<Hit>& hits) {
+        return std::find_if(hits.begin(), hits.end(), [&point](const Hit& hit) { return hit.rect.PtInRect(point); });
+    };
+    bool bHit = true;
+    if (const auto box = find(m_boxes); box != m_boxes.end())
+    {
+        if (bToggleBoxes)
         {
-            if (bToggleBoxes)
-            {
-                box.pRow->byExpanded = box.pRow->byExpanded ? 0 : 1;
-                PlaceRows();
-            }
-            bHit = true;
-            break;
+            VIEW_ROW_DATA1& row = *m_places[box->nRow].pRow;
+            row.byExpanded = row.byExpanded ? 0 : 1;
+            PlaceRows();
         }
-    for (size_t i = 0; !bHit && i < m_cells.size(); ++i)
-        if (m_cells[i].rect.PtInRect(point))
-        {
-            ClickObject(m_cells[i].nObject, nFlags);
-            bHit = true;
-        }
-    for (size_t i = 0; !bHit && i < m_swatches.size(); ++i)
-        if (m_swatches[i].rect.PtInRect(point))
-        {
-            ClickRow(m_swatches[i].pRow, m_swatches[i].nColor, nFlags);
-            bHit = true;
-        }
+    }
+    else if (const auto cell = find(m_cells); cell != m_cells.end())
+        ClickObject(cell->nObject, nFlags);
+    else if (const auto swatch = find(m_swatches); swatch != m_swatches.end())
+        ClickRow(swatch->nRow, swatch->nColor, nFlags);
+    else
+        bHit = false;
     if (!bHit && bClearIfNone)
     {
         ClearSelection(true);
@@ -332,6 +329,8 @@ void CEmbView::OnLButtonDown(UINT nFlags, CPoint point)
     SetFocus();
     SetCapture();
     m_ptPress = ToList(point);
+    if (IsStale())
+        Rebuild();  // the click acts on the design as it is, not as it was at the last paint
     HitTest(nFlags, m_ptPress, true);
     ShowExpandState();
     CScrollView::OnLButtonDown(nFlags, point);

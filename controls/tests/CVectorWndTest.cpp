@@ -190,8 +190,11 @@ TEST_F(VectorWndTest, TenItemsFitOnePageWithoutScrollBar)
     for (int nSlot = 0; nSlot < 24; ++nSlot)
     {
         const CRect slot = m_grid->GetSlotRect(nSlot);
-        // The 30-unit square sits centred in the slot; its corner is black on an occupied slot.
-        const CPoint corner(slot.left + 2 + (slot.Width() - 4 - kCellW) / 2, slot.top + 2 + (slot.Height() - 4 - kCellH) / 2);
+        // The 30-unit square sits centred in its thumbnail, the thumbnail in the slot; the square's corner is black
+        // on an occupied slot.
+        const CPoint thumbnail(slot.left + 2 + (slot.Width() - 4 - kCellW) / 2,
+                               slot.top + 2 + (slot.Height() - 4 - kCellH) / 2);
+        const CPoint corner = thumbnail + CSize((kCellW - 1 - 30) / 2, (kCellH - 1 - 30) / 2);
         if (nSlot < 10)
             EXPECT_EQ(dc.GetPixel(corner), kBlack) << nSlot;
         else
@@ -341,7 +344,7 @@ TEST_F(VectorWndTest, RelayoutWithFewerItemsBringsTheFirstBack)
     EXPECT_FALSE(m_grid->HasScrollBar());
 }
 
-TEST(VectorWndThumbnails, OutlinesAreFittedAboutTheirCornerWithoutEnlarging)
+TEST(VectorWndThumbnails, OutlinesAreFittedWithoutEnlargingAndCentred)
 {
     CVectorWnd grid;
     grid.SetCellSize(kCellW, kCellH);
@@ -354,26 +357,44 @@ TEST(VectorWndThumbnails, OutlinesAreFittedAboutTheirCornerWithoutEnlarging)
     const double dFactor = 73.0 / 2000;
     EXPECT_DOUBLE_EQ(big.GetAt(big.FindIndex(1)).x, 100 + 2000 * dFactor);
     EXPECT_DOUBLE_EQ(big.GetAt(big.FindIndex(2)).y, 200 + 1000 * dFactor);
+    // It fills the width; its 37 rows (36.5 rounded) lie in the middle of the 80: rows 21 to 58.
     CBitmap* pBig = grid.GetThumbnail(0);
-    EXPECT_EQ(ThumbPixel(pBig, 73, 20), kBlack);  // the right side
-    EXPECT_EQ(ThumbPixel(pBig, 20, 37), kBlack);  // the bottom side, 36.5 rounded
+    EXPECT_EQ(ThumbPixel(pBig, 0, 40), kBlack);   // the left side
+    EXPECT_EQ(ThumbPixel(pBig, 73, 40), kBlack);  // the right side
+    EXPECT_EQ(ThumbPixel(pBig, 20, 21), kBlack);  // the top
+    EXPECT_EQ(ThumbPixel(pBig, 20, 58), kBlack);  // the bottom
+    EXPECT_EQ(ThumbPixel(pBig, 20, 20), kWhite);
+    EXPECT_EQ(ThumbPixel(pBig, 20, 59), kWhite);
     const su_dPOINT size = grid.GetSizeList().GetHead();
     EXPECT_DOUBLE_EQ(size.x, LogicValueToUser(2000));
     EXPECT_DOUBLE_EQ(size.y, LogicValueToUser(1000));
 
+    // Outlines of 40 x 40 units, not enlarged: their box starts at (16, 19) of the thumbnail.
+    const CPoint at((kCellW - 1 - 40) / 2, (kCellH - 1 - 40) / 2);
     struct Case
     {
         const char* name;
         std::initializer_list<std::tuple<double, double, BYTE>> points;
         BYTE byClosed;
-        std::vector<std::pair<CPoint, COLORREF>> pixels;
+        std::vector<std::pair<CPoint, COLORREF>> pixels;  // from the box's corner
     };
     const Case cases[] = {
-        {"small square closed, not enlarged", {{10, 10, 0}, {30, 10, 0}, {30, 30, 0}, {10, 30, 0}}, 1,
-         {{CPoint(0, 10), kBlack}, {CPoint(20, 10), kBlack}, {CPoint(10, 0), kBlack}, {CPoint(30, 10), kWhite}}},
-        {"same square open: three sides", {{10, 10, 0}, {30, 10, 0}, {30, 30, 0}, {10, 30, 0}}, 0,
-         {{CPoint(20, 10), kBlack}, {CPoint(0, 10), kWhite}}},
-        {"kinds 1, 0, 0, 0: one Bezier and one line", {{0, 0, 1}, {10, 40, 0}, {30, 40, 0}, {40, 0, 0}}, 1,
+        {"small square closed, not enlarged",
+         {{10, 10, 0}, {50, 10, 0}, {50, 50, 0}, {10, 50, 0}},
+         1,
+         {{CPoint(0, 20), kBlack},
+          {CPoint(20, 40), kBlack},
+          {CPoint(40, 20), kBlack},
+          {CPoint(20, 0), kBlack},
+          {CPoint(-1, 20), kWhite},
+          {CPoint(41, 20), kWhite}}},
+        {"same square open: three sides",
+         {{10, 10, 0}, {50, 10, 0}, {50, 50, 0}, {10, 50, 0}},
+         0,
+         {{CPoint(20, 40), kBlack}, {CPoint(0, 20), kWhite}}},
+        {"kinds 1, 0, 0, 0: one Bezier and one line",
+         {{0, 0, 1}, {10, 40, 0}, {30, 40, 0}, {40, 0, 0}},
+         1,
          {{CPoint(20, 0), kBlack}, {CPoint(20, 30), kBlack}, {CPoint(20, 40), kWhite}, {CPoint(5, 20), kWhite}}},
     };
     for (const Case& c : cases)
@@ -386,7 +407,7 @@ TEST(VectorWndThumbnails, OutlinesAreFittedAboutTheirCornerWithoutEnlarging)
         grid.AddOutlineItem(&groups, &points, nullptr);
         CBitmap* pBitmap = grid.GetThumbnail(grid.GetItemCount() - 1);
         for (const auto& [pt, cr] : c.pixels)
-            EXPECT_EQ(ThumbPixel(pBitmap, pt.x, pt.y), cr) << pt.x << "," << pt.y;
+            EXPECT_EQ(ThumbPixel(pBitmap, at.x + pt.x, at.y + pt.y), cr) << pt.x << "," << pt.y;
     }
 }
 

@@ -206,6 +206,14 @@ TEST_F(ViewLibrariesTest, DeletingMotifsSparesTheFirst)
     Messages();
     Run(ID_MOTIF_SELECT, {[](CDialog& dialog) {
             CMotifLibDlg& library = static_cast<CMotifLibDlg&>(dialog);
+            // After each delete the name field names the cell the grids highlight.
+            const auto expectShown = [&](const wchar_t* pszName, int nMotif, int nElement) {
+                CString strName;
+                dialog.GetDlgItemText(IDC_MOTIF_LIB_NAME, strName);
+                EXPECT_EQ(std::wstring(strName.GetString()), pszName);
+                EXPECT_EQ(library.m_wndMotifs.GetCurSel(), nMotif);
+                EXPECT_EQ(library.m_wndElements.GetCurSel(), nElement);
+            };
             ClickCell(library.m_wndMotifs, 0);
             EXPECT_FALSE(dialog.GetDlgItem(IDC_MOTIF_LIB_DELETE)->IsWindowEnabled());
             Press(dialog, IDC_MOTIF_LIB_DELETE);
@@ -215,17 +223,26 @@ TEST_F(ViewLibrariesTest, DeletingMotifsSparesTheFirst)
             Press(dialog, IDC_MOTIF_LIB_DELETE);
             EXPECT_EQ(library.m_wndMotifs.GetCount(), 2);
             EXPECT_EQ(library.m_NameList.GetCount(), 2);
+            expectShown(L"b", 1, -1);
             // An element of a two-element motif goes; the last one stays.
             ClickCell(library.m_wndElements, 1);
             Press(dialog, IDC_MOTIF_LIB_DELETE);
             EXPECT_EQ(library.m_wndElements.GetCount(), 1);
+            expectShown(L"b_#0", 1, 0);
             ClickCell(library.m_wndElements, 0);
             EXPECT_FALSE(dialog.GetDlgItem(IDC_MOTIF_LIB_DELETE)->IsWindowEnabled());
+            // The first element of a motif goes as well as any other.
+            ClickCell(library.m_wndMotifs, 0);
+            ClickCell(library.m_wndElements, 0);
+            Press(dialog, IDC_MOTIF_LIB_DELETE);
+            EXPECT_EQ(library.m_wndElements.GetCount(), 1);
+            expectShown(L"a_#0", 0, 0);
+            SaveScreenshot(dialog.m_hWnd, L"motif_library_after_delete");
             dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
         }});
     EXPECT_EQ(Names(L"Vector"), (std::vector<std::wstring>{L"a", L"b"}));
     EXPECT_EQ(Elements(L"b"), 1);
-    EXPECT_EQ(Elements(L"a"), 2);
+    EXPECT_EQ(Elements(L"a"), 1);
 }
 
 TEST_F(ViewLibrariesTest, DeletingTexturesSparesTheFirst)

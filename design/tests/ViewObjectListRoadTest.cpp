@@ -298,3 +298,72 @@ TEST_F(ViewObjectListRoadTest, SelectReorderLockHideUndoAndKeep)
         EXPECT_EQ(objects[i]->bHidden, i == 0) << i;
     }
 }
+
+// The list open while the design changes under it: a column's stitch type changed from the 针法 bar, Ctrl+Z and
+// Esc in the design, then a click on a colour swatch of the list selects that colour's columns and says nothing;
+// the same after Ctrl+Y.
+TEST_F(ViewObjectListRoadTest, SwatchClicksAfterUndoAndRedo)
+{
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
+    Pump();
+    CTessaloomView* pView = NewView();
+    ASSERT_NE(pView, nullptr);
+    MYCDC& dc = Context(pView);
+    for (int i = 0; i < 6; ++i)
+    {
+        CancelOtherObjSelected_Draw(&dc);
+        SetThreadColor_Draw(&dc, COLOURS[i]);
+        DrawSatinRungs(pView, CPoint(80, 40 + 60 * i), LENGTHS[i], 30);
+    }
+    CancelOtherObjSelected_Draw(&dc);
+    Pump();
+    PressKeys({VK_SHIFT, 'L'});
+    Pump();
+    CEmbView& list = List(pView);
+    ASSERT_TRUE(pView->ObjectListWindow().IsWindowVisible());
+    ASSERT_EQ(list.RowCount(), 3);
+    TestApp().m_messages.clear();
+    const auto selected = [&dc]() {
+        GetObjInfoToList_Draw(&dc);
+        std::vector<int> out;
+        const std::vector<OBJ_INFO*> records = ObjectInfoRecords(&dc);
+        for (size_t i = 0; i < records.size(); ++i)
+            if (records[i]->bySelected != 0)
+                out.push_back(static_cast<int>(i));
+        return out;
+    };
+    CToolBar& stitchTypes = *m_pFrame->GetToolBar(IDR_BAR_STITCHTYPE);
+    CRect tatami;
+    ASSERT_TRUE(stitchTypes.GetToolBarCtrl().GetItemRect(stitchTypes.CommandToIndex(ID_STITCHTYPE_TATAMI), &tatami));
+    stitchTypes.ClientToScreen(&tatami);
+    const CPoint thirdSwatch(27, LineMiddle(4));  // the third colour's block, after four columns
+    for (WORD wKey : {WORD('Z'), WORD('Y')})
+    {
+        SCOPED_TRACE(wKey == 'Z' ? "after Ctrl+Z" : "after Ctrl+Y");
+        // The third column picked in the list, sewn as tatami from the bar.
+        ClickAt(OnScreen(list, Cell(2)));
+        Pump();
+        ASSERT_EQ(selected(), std::vector<int>{2});
+        ClickAt(tatami.CenterPoint());
+        Pump();
+        ASSERT_EQ(CFigoraEngine::Of(&dc)->Objects()[2]->fill.byStitchType, STITCH_FILL::CODE_TATAMI);
+        // A click on nothing in the design, then the undo (or the redo after it) and Esc.
+        CPoint empty(300, 420);
+        pView->ClientToScreen(&empty);
+        ClickAt(empty);
+        Pump();
+        if (wKey == 'Y')
+            PressKeys({VK_CONTROL, 'Z'});
+        PressKeys({VK_CONTROL, wKey});
+        PressKey(VK_ESCAPE);
+        Pump();
+        ASSERT_EQ(CFigoraEngine::Of(&dc)->Objects()[2]->fill.byStitchType,
+                  wKey == 'Z' ? STITCH_FILL::CODE_SATIN : STITCH_FILL::CODE_TATAMI);
+        ClickAt(OnScreen(list, thirdSwatch));
+        Pump();
+        EXPECT_EQ(selected(), (std::vector<int>{4, 5})) << "the swatch's block";
+        EXPECT_EQ(std::vector<std::wstring>(TestApp().m_messages.begin(), TestApp().m_messages.end()),
+                  std::vector<std::wstring>{});
+        TestApp().m_messages.clear();
+    }
+}

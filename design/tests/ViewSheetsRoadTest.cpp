@@ -292,7 +292,8 @@ TEST_F(ViewSheetsRoadTest, EffectPagesSewOnAGridAndUnderTheirObjects)
     }));
     EXPECT_EQ(1, SelectedEffect(pView).underlay.byGapType);
     const std::vector<STITCH_PT> square = Object(pView, 2).stitches;
-    // The turns now run straight across the rows: no stitch of the underlay both climbs and slants.
+    // The turns now run straight across the rows: no stitch of the underlay both climbs and slants but the one on
+    // to the top's first row (the top goes on from the underlay without a jump).
     auto slantedTurns = [](const std::vector<STITCH_PT>& stitches) {
         int nSlanted = 0;
         for (size_t i = 1; i < stitches.size() && get_pos_run(stitches[i]) != 1; ++i)
@@ -300,7 +301,7 @@ TEST_F(ViewSheetsRoadTest, EffectPagesSewOnAGridAndUnderTheirObjects)
         return nSlanted;
     };
     EXPECT_GT(slantedTurns(chisel), 4);
-    EXPECT_EQ(0, slantedTurns(square));
+    EXPECT_LE(slantedTurns(square), 1);
     EXPECT_NE(chiselPixels, Painted(pView));
     SaveScreenshot(m_pFrame->m_hWnd, L"FieldsRoadGapSquare");
 }

@@ -9,6 +9,7 @@
 #include "ViewToolsFixture.h"
 #include "resource.h"
 
+#include <chrono>
 #include <functional>
 #include <set>
 
@@ -159,6 +160,29 @@ TEST_F(ViewSlowShowTest, ARunShowsTheDesignPartlySewn)
     EXPECT_GT(SlowBar().m_wndShow.GetMarkerPos(), 2);
     m_pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     SaveScreenshot(m_pFrame->m_hWnd, L"SlowShowRunLater");
+    Command(ID_SLOW_STOP);
+    EXPECT_TRUE(RunUntil([&] { return dc.bSlowShow == 0; }));
+}
+
+// At the slowest speed a step sews one stitch; steps come no faster than Windows gives timers, every 10 ms, so n
+// stitches take at least n - 1 periods under Wine too (a shorter period asked for would be kept there).
+TEST_F(ViewSlowShowTest, StepsComeAtWindowsTimerPeriod)
+{
+    DrawDesign();
+    MYCDC& dc = Context(m_pView);
+    ASSERT_GT(dc.nStitchCount, 30);
+    if (!g_GlobePara.nToolbar[SLOWSHOW_FLAG])
+        Command(ID_VIEW_SLOWSHOW);
+    SlowBar().SetSpeed(0);
+    Command(ID_SLOW_PLAY);
+    ASSERT_TRUE(RunUntil([&] { return dc.nSlowShowPos > 0; }));
+    const int nFirst = dc.nSlowShowPos;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(RunUntil([&] { return dc.nSlowShowPos >= nFirst + 20; }));
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const int nSteps = dc.nSlowShowPos - nFirst;  // the last may have come while the queue was read
+    EXPECT_GE(elapsed.count(), (nSteps - 1) * 10 - 5) << nSteps << " steps";
     Command(ID_SLOW_STOP);
     EXPECT_TRUE(RunUntil([&] { return dc.bSlowShow == 0; }));
 }

@@ -189,6 +189,38 @@ TEST_F(ViewStitchListTest, PickStepMoveAndDeleteThroughTheGrid)
     SaveScreenshot(List().m_hWnd, L"StitchListInDesign");
 }
 
+// With the list's focus the edit keys act as in the design window: Delete, then 撤消 and 重做 by their keys, the
+// rows following each.
+TEST_F(ViewStitchListTest, UndoAndRedoKeysWorkInTheList)
+{
+    DrawDesign();
+    MYCDC& dc = Context(m_pView);
+    Command(ID_VIEW_STITCHLIST);
+    ASSERT_NE(List().GetSafeHwnd(), nullptr);
+    CPoint number(10, Grid().HeaderHeight() + 7 * Grid().RowHeight() + 5);
+    Grid().ClientToScreen(&number);
+    ClickAt(number);
+    Pump();
+    ASSERT_EQ(dc.nCurStitch, 7);
+    ASSERT_EQ(::GetFocus(), Grid().m_hWnd);
+    const int nCount = dc.nStitchCount;
+    const STITCH_PT deleted = StitchAt(7);
+    PressKey(VK_DELETE);
+    Pump();
+    ASSERT_EQ(dc.nStitchCount, nCount - 1);
+
+    PressKeys({VK_CONTROL, 'Z'});
+    Pump();
+    EXPECT_EQ(dc.nStitchCount, nCount) << "Ctrl+Z";
+    EXPECT_EQ(Grid().GetRowCount(), nCount);
+    EXPECT_EQ(StitchAt(7).x, deleted.x);
+    EXPECT_EQ(::GetFocus(), Grid().m_hWnd);
+    PressKeys({VK_CONTROL, 'Y'});
+    Pump();
+    EXPECT_EQ(dc.nStitchCount, nCount - 1) << "Ctrl+Y";
+    EXPECT_EQ(Grid().GetRowCount(), nCount - 1);
+}
+
 TEST_F(ViewStitchListTest, MovesFollowTheDisplayUnitAndTrustOnlyTheirOwnThread)
 {
     DrawDesign();

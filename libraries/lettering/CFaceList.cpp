@@ -26,7 +26,8 @@ int CALLBACK CFaceList::OnFontFamily(const LOGFONTW* pFont, const TEXTMETRICW*, 
     const Enumeration* pEnumeration = reinterpret_cast<const Enumeration*>(lParam);
     if (pEnumeration == nullptr || pEnumeration->pList == nullptr)
         return 0;
-    if (nType == TRUETYPE_FONTTYPE)
+    // An "@" face is the same face set for vertical writing; lettering runs along its baseline.
+    if (nType == TRUETYPE_FONTTYPE && pFont->lfFaceName[0] != L'@')
         Insert(*pEnumeration->pList, pFont->lfFaceName, TRUETYPE_PICTURE, pEnumeration->nFirst);
     return 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The TrueType faces of the system in a font ComboBoxEx, each once, sorted by StringCompare after the items
-// before nFirst, with picture 0 of bitmap 470.
+// The TrueType faces of the system in a font ComboBoxEx, each once and none of the vertical "@" faces, sorted by
+// StringCompare after the items before nFirst, with picture 0 of bitmap 470.
 #include "ClassLib.h"
 
 class CFaceList

@@ -8,6 +8,7 @@
 #include "Localisation.h"
 #include "MotifsIds.h"
 
+#include <algorithm>
 #include <vector>
 
 BEGIN_MESSAGE_MAP(CMotifLibDlg, CDialog)
@@ -125,11 +126,7 @@ LRESULT CMotifLibDlg::OnVectorCell(WPARAM wParam, LPARAM lParam)
     else
     {
         m_bElementMode = 1;
-        const POSITION pos = m_NameList.FindIndex(m_wndMotifs.GetCurSel());
-        if (pos != nullptr)
-            m_strName = m_NameList.GetAt(pos);
-        m_strSelName = m_strName;
-        m_strName.Format(L"%s_#%d", m_strSelName.GetString(), m_wndElements.GetCurSel());
+        NameChosenElement();
     }
     GetDlgItem(IDC_MOTIF_LIB_USE)->EnableWindow(TRUE);
     UpdateDelete();
@@ -137,19 +134,37 @@ LRESULT CMotifLibDlg::OnVectorCell(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+void CMotifLibDlg::NameChosenElement()
+{
+    const POSITION pos = m_NameList.FindIndex(m_wndMotifs.GetCurSel());
+    if (pos != nullptr)
+        m_strName = m_NameList.GetAt(pos);
+    m_strSelName = m_strName;
+    m_strName.Format(L"%s_#%d", m_strSelName.GetString(), m_wndElements.GetCurSel());
+}
+
+// After a delete the name field and 使用所选 take the item the grid highlights, never the one deleted.
 void CMotifLibDlg::OnDelete()
 {
     if (m_bElementMode == 0)
     {
         if (!DeleteChosenOutline(OutlineLibrary::MOTIFS, m_wndMotifs, m_NameList))
             return;
+        SetCurSel(m_wndMotifs.GetCurSel());
         LoadElementsOfSelection();
     }
-    else if (DeleteElement(m_wndMotifs.GetCurSel(), m_wndElements.GetCurSel()))
+    else
     {
-        m_wndElements.RemoveSelectedItem(nullptr);
+        const int nElement = m_wndElements.GetCurSel();
+        if (!DeleteElement(m_wndMotifs.GetCurSel(), nElement))
+            return;
+        // The elements are read back from the library: they are numbered afresh, the first one included.
+        LoadElementsOfSelection();
+        m_wndElements.SetCurSel(std::max(0, nElement - 1));
+        NameChosenElement();
     }
     UpdateDelete();
+    UpdateData(FALSE);
 }
 
 // The motif is read first and rewritten only when the engine removed the element; a failed add puts the old

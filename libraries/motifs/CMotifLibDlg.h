@@ -39,6 +39,8 @@ private:
     void LayoutElementGrid();
     void LoadElementsOfSelection();
     bool DeleteElement(int nMotif, int nElement);
+    // The name of the element the element grid highlights, "name_#n".
+    void NameChosenElement();
     void UpdateDelete();
 
     MYCDC* m_pDC = nullptr;

@@ -2,12 +2,24 @@
 
 namespace
 {
+// What the grid takes off a cell rectangle given from the area's corner: its client edge and its top margin.
+const CSize CELL_ORIGIN(2, 5);
+const int CLIENT_EDGES = 4;
+
 CRect ChildRect(CWnd& dialog, UINT nId)
 {
     CRect rect;
     dialog.GetDlgItem(nId)->GetWindowRect(&rect);
     dialog.ScreenToClient(&rect);
     return rect;
+}
+
+void ShowGrid(CWnd& dialog, CVectorWnd& grid, const CRect& area)
+{
+    if (grid.GetSafeHwnd() == NULL)
+        grid.Create(area, &dialog);
+    else
+        grid.RecalcLayout(area, TRUE);
 }
 }  // namespace
 
@@ -31,8 +43,18 @@ void LayoutLibraryGrid(CWnd& dialog, CVectorWnd& grid, UINT nAreaId, UINT nCellI
         const int top = (cell.top - area.top) + 5 * (r + 1) + h * r;
         grid.SetCellRect(CRect(left, top, left + w, top + h), i);
     }
-    if (grid.GetSafeHwnd() == NULL)
-        grid.Create(area, &dialog);
-    else
-        grid.RecalcLayout(area, TRUE);
+    ShowGrid(dialog, grid, area);
+}
+
+void LayoutPreviewCell(CWnd& dialog, CVectorWnd& grid, UINT nAreaId, UINT nCellId)
+{
+    const CRect area = ChildRect(dialog, nAreaId);
+    const CSize cell = ChildRect(dialog, nCellId).Size();
+    grid.SetPageSize(1);
+    grid.SetScrollStep(1);
+    grid.FreeCells();
+    grid.AllocCells(1);
+    const CPoint at((area.Width() - CLIENT_EDGES - cell.cx) / 2, (area.Height() - CLIENT_EDGES - cell.cy) / 2);
+    grid.SetCellRect(CRect(at + CELL_ORIGIN, cell), 0);
+    ShowGrid(dialog, grid, area);
 }

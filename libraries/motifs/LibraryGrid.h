@@ -6,3 +6,5 @@
 // Lays out the cells for the thumbnails the grid holds; creates the window over the area frame, or, when it
 // exists already, lays it out again with a repaint.
 void LayoutLibraryGrid(CWnd& dialog, CVectorWnd& grid, UINT nAreaId, UINT nCellId, int nPageSize, int nStep);
+// One thumbnail, a cell of the second frame's size, in the middle of the area frame: a preview to look at.
+void LayoutPreviewCell(CWnd& dialog, CVectorWnd& grid, UINT nAreaId, UINT nCellId);

@@ -53,6 +53,7 @@ BOOL CThreadDefine::OnInitDialog()
     for (UINT nID : {IDS_WRAP_TYPE_LOOP, IDS_WRAP_TYPE_CONCENTRIC, IDS_WRAP_TYPE_FISH_SCALE})
         m_boxType.AddString(LoadLanguageStringCopy(nID));
     m_boxType.SetCurSel(0);
+    m_wndPreview.SetPreview(true);  // the lines' picture, not a choice
     BuildPreview();
     UpdateData(FALSE);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_THREAD_DEFINE));
@@ -76,7 +77,7 @@ void CThreadDefine::BuildPreview()
     m_wndPreview.SetCellSize(kCellWidth, kCellHeight);
     CWindowDC dc(this);
     m_wndPreview.AddWrapLineItem(&m_line.lstAngle, &dc);
-    LayoutLibraryGrid(*this, m_wndPreview, IDC_THREAD_DEFINE_PREVIEW, IDC_THREAD_DEFINE_CELL, 2, 1);
+    LayoutPreviewCell(*this, m_wndPreview, IDC_THREAD_DEFINE_PREVIEW, IDC_THREAD_DEFINE_CELL);
     Invalidate();
 }
 

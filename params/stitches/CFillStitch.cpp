@@ -282,8 +282,8 @@ void CFillStitch::AddStitchPage(UINT nIDTemplate)
                 EmbedPage(*pPage, nIDTemplate, IDC_FILL_STITCH_FRAME);
 }
 
-// 效果 follows the chosen stitch type: greyed for towel, which has no effect page, and for the line page of
-// columns and text, as the Part has it.
+// 效果 follows the chosen stitch type: greyed for towel, which has no effect page, and for the line stitch
+// while it is chosen for a column or a text.
 void CFillStitch::OnSelchangeStitchType()
 {
     if (m_listStitchType.GetCurSel() != m_nSelected)

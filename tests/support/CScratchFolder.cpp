@@ -2,12 +2,12 @@
 
 #include "TempFiles.h"
 
-CScratchFolder::CScratchFolder(LPCTSTR pszPrefix)
+CScratchFolder::CScratchFolder(LPCTSTR pszPrefix, LPCTSTR pszParent)
 {
     static int s_nFolders = 0;
     CString strName;
     strName.Format(_T("%s%lu_%d"), pszPrefix, ::GetCurrentProcessId(), ++s_nFolders);
-    m_strPath = TempPath(strName).c_str();
+    m_strPath = pszParent != nullptr ? CString(pszParent) + _T("\\") + strName : CString(TempPath(strName).c_str());
     RemoveTree(m_strPath.GetString());  // a leftover of an earlier run with the same process id
     ::CreateDirectoryW(m_strPath, NULL);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder under the temporary folder, "<prefix><process>_<n>", removed with everything in it at the end.
+// A fresh folder "<prefix><process>_<n>", under the temporary folder or the parent given, removed with everything
+// in it at the end.
 #include "ClassLib.h"
 
 #include <vector>
@@ -7,7 +8,7 @@
 class CScratchFolder
 {
 public:
-    explicit CScratchFolder(LPCTSTR pszPrefix = _T("sorvane-scratch"));
+    explicit CScratchFolder(LPCTSTR pszPrefix = _T("sorvane-scratch"), LPCTSTR pszParent = nullptr);
     ~CScratchFolder();
     CScratchFolder(const CScratchFolder&) = delete;
     CScratchFolder& operator=(const CScratchFolder&) = delete;

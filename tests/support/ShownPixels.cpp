@@ -39,3 +39,16 @@ size_t DifferingPixels(const std::vector<COLORREF>& first, const std::vector<COL
         nCount += first[i] != second[i] ? 1 : 0;
     return nCount;
 }
+
+RECT PixelsBox(const std::vector<COLORREF>& pixels, int nWidth, COLORREF crColor)
+{
+    RECT box = {nWidth, LONG(pixels.size()), 0, 0};
+    for (size_t i = 0; i < pixels.size(); ++i)
+    {
+        if (pixels[i] != crColor)
+            continue;
+        const LONG x = LONG(i % nWidth), y = LONG(i / nWidth);
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+    }
+    return box.right > box.left ? box : RECT{0, 0, 0, 0};
+}

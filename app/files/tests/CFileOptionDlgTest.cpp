@@ -102,10 +102,13 @@ TEST_F(ModalDialogs, FolderPromptOpensEmptyAndCannotBeTypedInto)
     EXPECT_TRUE(dlg.m_strFolder.IsEmpty());
 }
 
-// The browser is driven as a person would: a folder selected in its tree, then OK or Cancel.
+// The browser is driven as a person would: a folder selected in its tree, then OK or Cancel. The folders lie on
+// C:\ itself, not in the temporary folder, where other test programs make and remove folders all the while: Wine's
+// browser stops filling a branch of its tree at an entry that vanishes while it reads them, and never fills it
+// again, so a folder after that entry could not be reached.
 TEST_F(ModalDialogs, BrowsingKeepsTheLastChosenFolderAndCancelKeepsThePrevious)
 {
-    CScratchFolder folder(_T("花样预览"));
+    CScratchFolder folder(_T("花样预览"), _T("C:"));
     const CString strFirst = folder.AddFolder(_T("first"));
     const CString strSecond = folder.AddFolder(_T("second"));
     CWnd host;

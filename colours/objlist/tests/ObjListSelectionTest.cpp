@@ -1,10 +1,12 @@
 // Selecting in the list with the mouse, re-ordering by dragging, the context menu's states and commands, and the
 // keys, read back from the engine.
 #include "CFigoraEngine.h"
+#include "CRecordingApp.h"
 #include "CommandIds.h"
 #include "Figora.h"
 #include "ObjListFixture.h"
 #include "ObjListIds.h"
+#include "ObjectInfoRecords.h"
 
 #include <map>
 #include <numeric>
@@ -97,6 +99,25 @@ TEST_F(ObjListSelection, ClicksSelectInTheDesign)
     Click(CPoint(150, LineTop(3) + 5));  // beside the picture: nothing there
     EXPECT_EQ(Selected(), Only({}));
     EXPECT_FALSE(LocateEnabled()) << "定位 greys with the selection gone";
+}
+
+// The design view builds the rows again after every change of the design; the window paints later. A click in
+// between meets the rows as they now are: the blue object moved up to line 3 is found there.
+TEST_F(ObjListSelection, AClickBetweenARebuildAndThePaintMeetsTheNewRows)
+{
+    SelectRecords({8});
+    OnLoc_To_Draw(&m_context, ObjectInfoRecords(&m_context)[3]->posObject, true);
+    GetObjInfoToList_Draw(&m_context);
+    List().AskScrollToSelection();
+    List().RefreshRows(&m_context, true);
+    const size_t nMessages = TestApp().m_messages.size();
+    Press(SwatchOf(3));
+    Release(SwatchOf(3));
+    EXPECT_EQ(Selected(), Only({3})) << "the swatch of the blue block, now on line 3";
+    Press(CellOf(9));
+    Release(CellOf(9));
+    EXPECT_EQ(Selected(), Only({9}));
+    EXPECT_EQ(TestApp().m_messages.size(), nMessages);
 }
 
 TEST_F(ObjListSelection, DraggingReordersTheDesign)

@@ -18,6 +18,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -55,6 +57,37 @@ void Replace(CEdit& edit, const wchar_t* pszText)
     edit.SetSel(0, -1);
     edit.ReplaceSel(pszText);
     Pump();
+}
+
+// The vertical "@" faces in a font list: none are wanted. The system offers them (a CJK face has one), so a list
+// that took every TrueType face would show some.
+std::vector<std::wstring> VerticalFaces(CComboBoxEx& list)
+{
+    std::vector<std::wstring> out;
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        CString strItem;
+        list.GetLBText(i, strItem);
+        if (strItem.Left(1) == L"@")
+            out.push_back(strItem.GetString());
+    }
+    return out;
+}
+
+bool SystemHasVerticalFaces()
+{
+    LOGFONTW font = {};
+    font.lfCharSet = DEFAULT_CHARSET;
+    bool bFound = false;
+    CClientDC dc(nullptr);
+    ::EnumFontFamiliesExW(
+        dc.GetSafeHdc(), &font,
+        [](const LOGFONTW* pFont, const TEXTMETRICW*, DWORD nType, LPARAM lParam) {
+            *reinterpret_cast<bool*>(lParam) |= nType == TRUETYPE_FONTTYPE && pFont->lfFaceName[0] == L'@';
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&bFound), 0);
+    return bFound;
 }
 
 bool Checked(CWnd& window, int nID)
@@ -232,6 +265,8 @@ TEST_F(LetteringPagesTest, FontListOffersTheFamiliesThenTheSystemFaces)
         page.m_listFont.GetLBText(page.m_listFont.GetCurSel(), strSelected);
         EXPECT_EQ(CString(L"宋体"), strSelected) << "the default face is offered and selected";
         EXPECT_GE(page.m_listFont.GetCurSel(), 3);
+        ASSERT_TRUE(SystemHasVerticalFaces());
+        EXPECT_EQ(VerticalFaces(page.m_listFont), std::vector<std::wstring>{});
         const int nTahoma = page.m_listFont.FindStringExact(2, L"Tahoma");
         ASSERT_GT(nTahoma, 2) << "a face named like a family is listed again";
         EXPECT_EQ(0, image(page, nTahoma)) << "with the TrueType picture";
@@ -421,6 +456,7 @@ TEST_F(LetteringPagesTest, SymbolPickerKeepsItsNameAndWalksTheGlyphs)
         SaveScreenshot(picker.m_hWnd, L"LetteringSymbols");
         EXPECT_EQ(0, picker.m_listFont.GetCurSel());
         EXPECT_GE(picker.m_listFont.FindStringExact(-1, L"Tahoma"), 0);
+        EXPECT_EQ(VerticalFaces(picker.m_listFont), std::vector<std::wstring>{});
         Choose(picker.m_listFont, picker.m_listFont.GetCount() - 1);
         PressButton(picker.GetDlgItem(IDOK)->m_hWnd);
     }));

@@ -4,6 +4,7 @@
 #include "CLibraryItem.h"
 #include "CFormChooser.h"
 #include "CMachineSheet.h"
+#include "FormLibraries.h"
 #include "CRecordingApp.h"
 #include "GeometryHelpers.h"
 #include "Libora.h"
@@ -327,6 +328,31 @@ TEST_F(MachinePagesTest, AFormChosenForADeviceWithoutASizeGivesItTheFormsSize)
         EXPECT_EQ(L"narrow", std::wstring(a.strName));
         EXPECT_NEAR(*pszTyped != L'\0' ? 4.0 : 2.4, a.dSize, 1e-9);
     }
+}
+
+// A new installation's round form, 3 mm across, is smaller than its cell: its picture stands in the middle.
+TEST_F(MachinePagesTest, TheRoundFormStandsInTheMiddleOfItsCell)
+{
+    ASSERT_TRUE(AddDefaultForm(FormLibrary::SEQUINS));
+    CMachineSheet sheet(L"机器属性", nullptr, 0);
+    Run(
+        sheet, 1,
+        [&] {
+            PressButton(sheet.m_pageSequins.GetDlgItem(IDC_SEQUIN_SET_CHOOSE_FORM)->m_hWnd);
+            Cancel(sheet);
+        },
+        [](CDialog& chooser) {
+            CVectorWnd& grid = static_cast<CFormChooser&>(chooser).GetGrid();
+            CRect slot = grid.GetSlotRect(0);
+            slot.DeflateRect(2, 2);  // inside the frame of the chosen cell
+            const CRect ring = PixelsBox(FreshPixels(grid.m_hWnd, slot), slot.Width(), RGB(0, 0, 0));
+            ASSERT_FALSE(ring.IsRectEmpty());
+            EXPECT_LT(ring.Width(), slot.Width() / 2) << "never enlarged";
+            EXPECT_NEAR(ring.CenterPoint().x, slot.Width() / 2, 2);
+            EXPECT_NEAR(ring.CenterPoint().y, slot.Height() / 2, 2);
+            SaveScreenshot(chooser.m_hWnd, L"machine-sequin-choose-round");
+            chooser.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
 }
 
 // The rhinestone page: form and colour for device B; a chosen form that cannot be read leaves device A alone.

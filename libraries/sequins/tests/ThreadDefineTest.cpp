@@ -2,6 +2,7 @@
 // it, the angles kept, added and removed by its rules, saving and reading lines by name, and a refused name told.
 #include "CRecordingApp.h"
 #include "CThreadDefine.h"
+#include "CVectorWnd.h"
 #include "Libora.h"
 #include "LiboraTest.h"
 #include "ModalPageFixture.h"
@@ -179,6 +180,24 @@ TEST_F(ThreadDefineTest, AnAngleWithoutALineIsAppended)
         TypeAndLeave(dialog, IDC_THREAD_DEFINE_ANGLE, L"45");
         TypeAndLeave(dialog, IDC_THREAD_DEFINE_ANGLE, L"90");
         EXPECT_EQ((Angles{45, 90}), AnglesOf(dialog.GetLine().lstAngle));
+    });
+}
+
+// The picture of the lines, its red rings about the spokes' centre, stands in the middle of its box.
+TEST_F(ThreadDefineTest, ThePictureStandsInTheMiddleOfItsBox)
+{
+    Run([&](CThreadDefine& dialog) {
+        TypeAndLeave(dialog, IDC_THREAD_DEFINE_COUNT, L"3");
+        TypeAngles(dialog, {0, 120, 240});
+        CWnd* pPicture = dialog.GetDlgItem(CVectorWnd::CONTROL_ID);
+        ASSERT_NE(pPicture, nullptr);
+        CRect client;
+        pPicture->GetClientRect(&client);
+        const CRect rings = PixelsBox(FreshPixels(pPicture->m_hWnd, client), client.Width(), RGB(255, 0, 0));
+        ASSERT_FALSE(rings.IsRectEmpty());
+        EXPECT_NEAR(rings.CenterPoint().x, client.CenterPoint().x, 2);
+        EXPECT_NEAR(rings.CenterPoint().y, client.CenterPoint().y, 2);
+        SaveScreenshot(dialog.m_hWnd, L"thread-define-centred");
     });
 }
 

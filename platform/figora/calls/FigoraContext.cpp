@@ -42,6 +42,7 @@ void UninitDeviceContext(MYCDC* pContext)
     DeleteAndClear(pContext->pObjList);
     DeleteAndClear(pContext->pColorObjList);
     DeleteAndClear(pContext->pStitchList);
+    ++pContext->nStitchListFill;  // a list made later may lie where this one lay: positions kept into it are void
     DeleteSchemeCatalogue(pContext->pSequinSchemes);
     DeleteSchemeCatalogue(pContext->pRhinestoneSchemes);
     pContext->nStitchCount = 0;

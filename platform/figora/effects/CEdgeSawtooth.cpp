@@ -68,27 +68,12 @@ void CEdgeSawtooth::PullIn(std::vector<FillStitch>& ring, const std::vector<CPol
     }
 }
 
-std::vector<FillStitch> CEdgeSawtooth::Apply(const std::vector<FillStitch>& stitches,
-                                             const std::vector<CPolyline>& region) const
+void CEdgeSawtooth::Apply(std::vector<FillStitch>& ring, const std::vector<CPolyline>& region) const
 {
-    if (!IsActive())
-        return stitches;
-    std::vector<FillStitch> out;
-    out.reserve(stitches.size());
-    for (size_t nStart = 0; nStart < stitches.size();)
-    {
-        size_t nEnd = nStart + 1;
-        while (nEnd < stitches.size() && !stitches[nEnd].bJump)
-            ++nEnd;
-        std::vector<FillStitch> ring(stitches.begin() + static_cast<std::ptrdiff_t>(nStart),
-                                     stitches.begin() + static_cast<std::ptrdiff_t>(nEnd));
-        // A ring on the outline: its first and its middle point lie on one of the region's rings.
-        const int nRing = RingOf(region, ring.front().point);
-        if (ring.size() >= 2 && nRing >= 0 && RingOf(region, ring[ring.size() / 2].point) == nRing &&
-            (IsHole(region, static_cast<size_t>(nRing)) ? m_bHoles : m_bOuter))
-            PullIn(ring, region);
-        out.insert(out.end(), ring.begin(), ring.end());
-        nStart = nEnd;
-    }
-    return out;
+    if (!IsActive() || ring.size() < 2)
+        return;
+    const int nRing = RingOf(region, ring.front().point);
+    if (nRing >= 0 && RingOf(region, ring[ring.size() / 2].point) == nRing &&
+        (IsHole(region, static_cast<size_t>(nRing)) ? m_bHoles : m_bOuter))
+        PullIn(ring, region);
 }

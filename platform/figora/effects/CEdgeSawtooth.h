@@ -15,8 +15,9 @@ public:
     explicit CEdgeSawtooth(const EFFECT_SAWTOOTH& record);
 
     bool IsActive() const { return m_nLevel > 0; }
-    // The stitches as a fill sewed them inside region (each ring starting with a jump), the edge rings pulled in.
-    std::vector<FillStitch> Apply(const std::vector<FillStitch>& stitches, const std::vector<CPolyline>& region) const;
+    // One ring's needle points as a fill sews them inside region, pulled in when the ring lies on the region's
+    // outline (its first and its middle point on one of the region's rings) on a side the record names.
+    void Apply(std::vector<FillStitch>& ring, const std::vector<CPolyline>& region) const;
 
 private:
     // The region's ring a point lies on, or -1.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -88,6 +89,29 @@ std::vector<FillStitch> Run(const std::vector<DPoint>& points)
         out.push_back(FillStitch{point, false});
     return out;
 }
+
+double Distance(const DPoint& a, const DPoint& b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// The middle of a column's first (bLast: last) rung.
+DPoint Middle(const SatinRails& rails, bool bLast)
+{
+    const std::vector<DPoint>& a = rails.railA.Points();
+    const std::vector<DPoint>& b = rails.railB.Points();
+    const DPoint& pa = bLast ? a.back() : a.front();
+    const DPoint& pb = bLast ? b.back() : b.front();
+    return DPoint{(pa.x + pb.x) / 2.0, (pa.y + pb.y) / 2.0};
+}
+
+// A satin column's fill angle: its overall direction, from the middle of its first rung to that of its last.
+double Direction(const SatinRails& rails)
+{
+    const DPoint start = Middle(rails, false), end = Middle(rails, true);
+    const double dx = end.x - start.x, dy = end.y - start.y;
+    return dx != 0.0 || dy != 0.0 ? std::atan2(dy, dx) * 180.0 / PI : 0.0;
+}
 }  // namespace
 
 CUnderlay::CUnderlay(const EFFECT_UNDERLAY& record, const STITCH_TATAMI& tatami)
@@ -95,25 +119,57 @@ CUnderlay::CUnderlay(const EFFECT_UNDERLAY& record, const STITCH_TATAMI& tatami)
 {
 }
 
-void CUnderlay::Append(const std::vector<FillStitch>& part, std::vector<FillStitch>& out)
+bool CUnderlay::EdgeRun(const std::vector<CPolyline>& region, CPassChain& chain) const
 {
-    for (size_t i = 0; i < part.size(); ++i)
-        out.push_back(FillStitch{part[i].point, part[i].bJump || i == 0});
+    std::vector<CPolyline> rings = COutlineOffset::Inset(region, Length(m_record.dEdgeInset));
+    if (rings.empty())
+        return false;
+    while (!rings.empty())
+    {
+        // The ring nearest to where the sewing is, from its point nearest to it round to there.
+        size_t nNearest = 0;
+        double dNearest = HUGE_VAL;
+        for (size_t i = 0; i < rings.size(); ++i)
+        {
+            double dDistance = HUGE_VAL;
+            rings[i].Project(chain.At(), &dDistance);
+            if (dDistance < dNearest)
+            {
+                dNearest = dDistance;
+                nNearest = i;
+            }
+        }
+        const CPolyline& ring = rings[nNearest];
+        chain.Add(Run(CRunStitcher::Stitch(ring.Turned(ring.Project(chain.At())), Step(m_record.dEdgeLength))));
+        rings.erase(rings.begin() + static_cast<std::ptrdiff_t>(nNearest));
+    }
+    return true;
 }
 
-void CUnderlay::EdgeRun(const std::vector<CPolyline>& region, std::vector<FillStitch>& out) const
+void CUnderlay::Traverse(const std::vector<SatinRails>& columns, Along along, int nLine, CPassChain& chain) const
 {
-    for (const CPolyline& ring : COutlineOffset::Inset(region, Length(m_record.dEdgeInset)))
-        Append(Run(CRunStitcher::Stitch(ring, Step(m_record.dEdgeLength))), out);
+    const bool bBack =
+        Distance(chain.At(), Middle(columns.back(), true)) < Distance(chain.At(), Middle(columns.front(), false));
+    std::vector<DPoint> points;
+    for (size_t k = 0; k < columns.size(); ++k)
+    {
+        std::vector<DPoint> part = (this->*along)(columns[bBack ? columns.size() - 1 - k : k], nLine);
+        if (bBack)
+            std::reverse(part.begin(), part.end());
+        points.insert(points.end(), part.begin(), part.end());
+    }
+    chain.Add(Run(points));
 }
 
-void CUnderlay::Tatami(const std::vector<CPolyline>& inset, double dFillAngle, std::vector<FillStitch>& out) const
+void CUnderlay::Tatami(const std::vector<CPolyline>& inset, double dFillAngle, bool bNear, CPassChain& chain) const
 {
     CTatamiStitcher::Rows rows;
     rows.dSpacing = Step(m_record.dTatamiSpacing);
     rows.dLength = Step(m_record.dTatamiLength);
     rows.dAngle = dFillAngle + Degrees(m_record.dTatamiAngle);
-    Append(Turns(CTatamiStitcher::Stitch(inset, rows, m_tatami), rows.dAngle, rows.dSpacing), out);
+    rows.bFrom = bNear || !chain.IsEmpty();
+    rows.from = chain.At();
+    chain.Add(Turns(CTatamiStitcher::Stitch(inset, rows, m_tatami), rows.dAngle, rows.dSpacing));
 }
 
 std::vector<FillStitch> CUnderlay::Turns(const std::vector<FillStitch>& rows, double dAngle, double dSpacing) const
@@ -157,9 +213,12 @@ std::vector<FillStitch> CUnderlay::Turns(const std::vector<FillStitch>& rows, do
     return out;
 }
 
-std::vector<FillStitch> CUnderlay::GridLayer(const std::vector<CPolyline>& inset, double dAngle, double dOther) const
+std::vector<FillStitch> CUnderlay::GridLayer(const std::vector<CPolyline>& inset, double dAngle, double dOther,
+                                             const DPoint* pFrom) const
 {
     CTatamiStitcher::Rows rows;
+    rows.bFrom = pFrom != nullptr;
+    rows.from = pFrom != nullptr ? *pFrom : DPoint{};
     rows.dSpacing = Step(m_record.dGridSpacing);
     rows.dLength = Step(m_record.dTatamiLength);
     rows.dAngle = dAngle;
@@ -182,11 +241,11 @@ std::vector<FillStitch> CUnderlay::GridLayer(const std::vector<CPolyline>& inset
     return CTatamiStitcher::Stitch(inset, rows, m_tatami);
 }
 
-void CUnderlay::Grid(const std::vector<CPolyline>& inset, double dFillAngle, std::vector<FillStitch>& out) const
+void CUnderlay::Grid(const std::vector<CPolyline>& inset, double dFillAngle, bool bNear, CPassChain& chain) const
 {
     const double dSecond = dFillAngle + 90.0 + Degrees(m_record.dGridAngle);
-    Append(GridLayer(inset, dFillAngle, dSecond), out);
-    Append(GridLayer(inset, dSecond, dFillAngle), out);
+    chain.Add(GridLayer(inset, dFillAngle, dSecond, bNear || !chain.IsEmpty() ? &chain.At() : nullptr));
+    chain.Add(GridLayer(inset, dSecond, dFillAngle, &chain.At()));
 }
 
 void CUnderlay::Across(const SatinRails& rails, const std::vector<double>& lengths, double f, DPoint& a,
@@ -202,7 +261,7 @@ void CUnderlay::Across(const SatinRails& rails, const std::vector<double>& lengt
     b = DPoint{b.x - ux * dMove, b.y - uy * dMove};
 }
 
-void CUnderlay::Zigzag(const SatinRails& rails, std::vector<FillStitch>& out) const
+std::vector<DPoint> CUnderlay::Zigzag(const SatinRails& rails, int) const
 {
     const std::vector<double> fractions = CSatinStitcher::EvenFractions(rails.dLength, Step(m_record.dZigzagSpacing));
     const std::vector<double> lengths = CSatinStitcher::Lengths(rails);
@@ -213,86 +272,79 @@ void CUnderlay::Zigzag(const SatinRails& rails, std::vector<FillStitch>& out) co
         Across(rails, lengths, fractions[i], a, b);
         points.push_back(i % 2 == 0 ? a : b);
     }
-    if (m_record.byZigzagType == 1 && !points.empty())  // double zigzag: back over the same needle points
-    {
-        const std::vector<DPoint> back(points.rbegin() + 1, points.rend());
-        points.insert(points.end(), back.begin(), back.end());
-    }
-    Append(Run(CLongStitches::Split(points, StepOr(m_record.dZigzagLength, DEFAULT_ZIGZAG_LENGTH))), out);
+    return CLongStitches::Split(points, StepOr(m_record.dZigzagLength, DEFAULT_ZIGZAG_LENGTH));
 }
 
-void CUnderlay::Vertical(const SatinRails& rails, std::vector<FillStitch>& out) const
+std::vector<DPoint> CUnderlay::Vertical(const SatinRails& rails, int nLine) const
 {
-    Lengthwise(rails, m_record.byVerticalCount, Step(m_record.dVerticalLength), 0.0, out);
+    return Lengthwise(rails, static_cast<double>(nLine) / (m_record.byVerticalCount + 1),
+                      Step(m_record.dVerticalLength), 0.0);
 }
 
-void CUnderlay::ColumnEdgeRun(const SatinRails& rails, const std::vector<CPolyline>& outline,
-                              std::vector<FillStitch>& out) const
+std::vector<DPoint> CUnderlay::CentreRun(const SatinRails& rails, int) const
 {
-    const double dInset = Length(m_record.dEdgeInset);
-    if (COutlineOffset::Inset(outline, dInset).empty())
-        Lengthwise(rails, 1, Step(m_record.dEdgeLength), dInset, out);
-    else
-        EdgeRun(outline, out);
+    // Kept the inset short of the ends, so that it does not pile needle points where columns meet.
+    return Lengthwise(rails, 0.5, Step(m_record.dEdgeLength), Length(m_record.dEdgeInset));
 }
 
-void CUnderlay::Lengthwise(const SatinRails& rails, int nCount, double dStep, double dEnds,
-                           std::vector<FillStitch>& out) const
+std::vector<DPoint> CUnderlay::Lengthwise(const SatinRails& rails, double dAcross, double dStep, double dEnds) const
 {
-    // Kept off the ends as far as the column's length allows (a quarter of it at most).
     const double dOff = rails.dLength > 0.0 ? std::min(dEnds / rails.dLength, 0.25) : 0.0;
     std::vector<double> fractions = CSatinStitcher::EvenFractions(rails.dLength * (1.0 - 2.0 * dOff), dStep);
     for (double& f : fractions)
         f = dOff + f * (1.0 - 2.0 * dOff);
     const std::vector<double> lengths = CSatinStitcher::Lengths(rails);
     std::vector<DPoint> points;
-    for (int nLine = 1; nLine <= nCount; ++nLine)
+    for (double f : fractions)
     {
-        const double dAcross = static_cast<double>(nLine) / (nCount + 1);
-        for (size_t i = 0; i < fractions.size(); ++i)
-        {
-            DPoint a, b;
-            Across(rails, lengths, fractions[nLine % 2 == 1 ? i : fractions.size() - 1 - i], a, b);
-            points.push_back(DPoint{a.x + (b.x - a.x) * dAcross, a.y + (b.y - a.y) * dAcross});
-        }
+        DPoint a, b;
+        Across(rails, lengths, f, a, b);
+        points.push_back(DPoint{a.x + (b.x - a.x) * dAcross, a.y + (b.y - a.y) * dAcross});
     }
-    Append(Run(points), out);
+    return points;
 }
 
-std::vector<FillStitch> CUnderlay::Column(const SatinRails& rails) const
+void CUnderlay::Column(const std::vector<SatinRails>& columns, const std::vector<CPolyline>& area,
+                       CPassChain& chain) const
 {
-    std::vector<FillStitch> out;
-    const CPolyline &railA = rails.railA, &railB = rails.railB;
-    if (m_record.bOn == 0 || railA.Points().empty() || railB.Points().empty())
-        return out;
-    const std::vector<CPolyline> outline{COutlineOffset::ColumnOutline(railA, railB)};
-    const DPoint& startA = railA.Points().front();
-    const DPoint& startB = railB.Points().front();
-    const DPoint& endA = railA.Points().back();
-    const DPoint& endB = railB.Points().back();
-    const double dx = (endA.x + endB.x - startA.x - startB.x) / 2.0, dy = (endA.y + endB.y - startA.y - startB.y) / 2.0;
-    const double dDirection = dx != 0.0 || dy != 0.0 ? std::atan2(dy, dx) * 180.0 / PI : 0.0;
-    if (Sews(m_record.bEdgeRun))
-        ColumnEdgeRun(rails, outline, out);
-    if (Sews(m_record.bTatami))
-        Tatami(COutlineOffset::Inset(outline, m_dMargin), dDirection, out);
-    if (Sews(m_record.bZigzag))
-        Zigzag(rails, out);
-    if (Sews(m_record.bGrid))
-        Grid(COutlineOffset::Inset(outline, m_dMargin), dDirection, out);
+    if (m_record.bOn == 0 || columns.empty())
+        return;
+    for (const SatinRails& column : columns)
+        if (column.railA.Points().empty() || column.railB.Points().empty())
+            return;
+    if (Sews(m_record.bEdgeRun) && !EdgeRun(area, chain))
+        Traverse(columns, &CUnderlay::CentreRun, 0, chain);
     if (Sews(m_record.bVertical))
-        Vertical(rails, out);
-    return out;
+        for (int nLine = 1; nLine <= m_record.byVerticalCount; ++nLine)
+            Traverse(columns, &CUnderlay::Vertical, nLine, chain);
+    // Each column's rows and layers in turn, the way the passes before it went.
+    auto inTurn = [&](const std::function<void(const SatinRails&)>& sew) {
+        const bool bBack =
+            Distance(chain.At(), Middle(columns.back(), true)) < Distance(chain.At(), Middle(columns.front(), false));
+        for (size_t k = 0; k < columns.size(); ++k)
+            sew(columns[bBack ? columns.size() - 1 - k : k]);
+    };
+    if (Sews(m_record.bTatami))
+        inTurn([&](const SatinRails& column) {
+            Tatami(COutlineOffset::Inset({COutlineOffset::ColumnOutline(column.railA, column.railB)}, m_dMargin),
+                   Direction(column), true, chain);
+        });
+    if (Sews(m_record.bZigzag))
+        for (int nPass = 0; nPass < (m_record.byZigzagType == 1 ? 2 : 1); ++nPass)  // type 1: back over them
+            Traverse(columns, &CUnderlay::Zigzag, 0, chain);
+    if (Sews(m_record.bGrid))
+        inTurn([&](const SatinRails& column) {
+            Grid(COutlineOffset::Inset({COutlineOffset::ColumnOutline(column.railA, column.railB)}, m_dMargin),
+                 Direction(column), true, chain);
+        });
 }
 
-std::vector<FillStitch> CUnderlay::Region(const std::vector<CPolyline>& region, double dFillAngle) const
+void CUnderlay::Region(const std::vector<CPolyline>& region, double dFillAngle, CPassChain& chain) const
 {
-    std::vector<FillStitch> out;
     if (Sews(m_record.bEdgeRun))
-        EdgeRun(region, out);
+        EdgeRun(region, chain);
     if (Sews(m_record.bTatami))
-        Tatami(COutlineOffset::Inset(region, m_dMargin), dFillAngle, out);
+        Tatami(COutlineOffset::Inset(region, m_dMargin), dFillAngle, false, chain);
     if (Sews(m_record.bGrid))
-        Grid(COutlineOffset::Inset(region, m_dMargin), dFillAngle, out);
-    return out;
+        Grid(COutlineOffset::Inset(region, m_dMargin), dFillAngle, false, chain);
 }

@@ -529,19 +529,16 @@ size_t CLetterStitcher::SewColumn(const CDesignObject& region, const std::vector
     rails.dLength = (rails.railA.Length() + rails.railB.Length()) / 2.0;
     const CPolyline& axis = tour.Axis(step.nColumn);
     const DPoint last = out.empty() ? DPoint{} : DPoint{out.back().x, out.back().y};
-    const std::vector<STITCH_PT> stitches =
-        CObjectStitcher::SatinColumns(region, region.effect, {rails}, [&](std::vector<SatinRung>& rungs) {
-            KeepApart(rungs, placed, out.empty() ? nullptr : &last);
-        });
-    // The top stitches begin with the last move.
     size_t nTopStitch = 0, nTop = out.size();
-    for (size_t i = 0; i < stitches.size(); ++i)
-        nTopStitch = get_pos_run(stitches[i]) == CODE_JUMP_RUN ? i : nTopStitch;
+    const std::vector<STITCH_PT> stitches = CObjectStitcher::SatinColumns(
+        region, region.effect, {rails},
+        [&](std::vector<SatinRung>& rungs) { KeepApart(rungs, placed, out.empty() ? nullptr : &last); }, true,
+        &nTopStitch);
     for (size_t i = 0; i < stitches.size(); ++i)
     {
         const STITCH_PT& stitch = stitches[i];
-        // The tour brought the needle to the column's end; its own moves (between its underlay and its top) run
-        // along its middle.
+        // The tour brought the needle to the column's end; its own moves (where the way from one pass to the next
+        // leaves it) run along its middle.
         if (i > 0 && get_pos_run(stitch) == CODE_JUMP_RUN)
         {
             const DPoint from{out.back().x, out.back().y}, to{stitch.x, stitch.y};

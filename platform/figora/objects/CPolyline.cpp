@@ -163,6 +163,34 @@ std::vector<DPoint> CPolyline::Part(double dFrom, double dTo) const
     return out;
 }
 
+CPolyline CPolyline::Turned(double dStart) const
+{
+    const double dTotal = Length();
+    if (!(dTotal > 0.0) || !std::isfinite(dStart))
+        return *this;
+    const double dFrom = std::fmod(std::fmod(dStart, dTotal) + dTotal, dTotal);
+    std::vector<DPoint> turned = Part(dFrom, dTotal);
+    const std::vector<DPoint> rest = Part(0.0, dFrom);
+    turned.insert(turned.end(), rest.begin() + 1, rest.end());
+    return CPolyline(std::move(turned));
+}
+
+std::vector<DPoint> CPolyline::Round(double dFrom, double dTo, bool bForwards) const
+{
+    if (!bForwards)
+    {
+        std::vector<DPoint> back = Round(dTo, dFrom, true);
+        std::reverse(back.begin(), back.end());
+        return back;
+    }
+    if (dFrom <= dTo)
+        return Part(dFrom, dTo);
+    std::vector<DPoint> round = Part(dFrom, Length());
+    const std::vector<DPoint> rest = Part(0.0, dTo);
+    round.insert(round.end(), rest.begin() + 1, rest.end());
+    return round;
+}
+
 DPoint CPolyline::DirectionAt(double dAt) const
 {
     if (m_points.size() < 2)

@@ -37,6 +37,12 @@ public:
     double LengthAt(size_t i) const { return m_lengths[i]; }
     // The points from arc length dFrom to dTo (clamped to the line), ends included.
     std::vector<DPoint> Part(double dFrom, double dTo) const;
+    // A closed line (its last point on its first) turned to begin dStart along it (taken round the line) and to
+    // run round to there.
+    CPolyline Turned(double dStart) const;
+    // A closed line's points from arc length dFrom round to dTo, forwards (the way the line runs) or backwards,
+    // ends included.
+    std::vector<DPoint> Round(double dFrom, double dTo, bool bForwards) const;
     // The unit direction of the piece at arc length dAt.
     DPoint DirectionAt(double dAt) const;
     // The arc length of the line's point nearest to point, and how far that is.

@@ -1,6 +1,8 @@
 #include "CContourStitcher.h"
 
 #include "COutlineOffset.h"
+#include "CPassChain.h"
+#include "CRingTour.h"
 #include "CRunStitcher.h"
 
 #include <algorithm>
@@ -104,77 +106,73 @@ std::vector<DPoint> CContourStitcher::Ring(const std::vector<DPoint>& ring, doub
     std::vector<DPoint> closed = ring;
     closed.push_back(ring.front());
     const CPolyline around(closed);
-    const double dTotal = around.Length();
-    if (!(dTotal > 0.0))
+    if (!(around.Length() > 0.0))
         return {};
-    // The ring turned to begin dStart along: from there to its end, then round from its first point.
-    const double dFrom = std::fmod(std::fmod(dStart, dTotal) + dTotal, dTotal);
-    std::vector<DPoint> turned = around.Part(dFrom, dTotal);
-    const std::vector<DPoint> rest = around.Part(0.0, dFrom);
-    turned.insert(turned.end(), rest.begin() + 1, rest.end());
-    const CPolyline line(std::move(turned));
+    const CPolyline line = around.Turned(dStart);
     return setup.bChord
                ? CRunStitcher::Points(line, CRunStitcher::VariablePositions(line, setup.dLength, setup.dChordLength,
                                                                             setup.dChordHeight))
                : CRunStitcher::Stitch(line, setup.dLength);
 }
 
-std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& region, const Setup& setup)
+CRingTour CContourStitcher::Levels(const std::vector<CPolyline>& region, const Setup& setup)
 {
-    std::vector<FillStitch> out;
-    if (region.empty() || region[0].Points().size() < 3 || !(setup.dSpacing > 0.0))
-        return out;
-    const double dOffset = std::isfinite(setup.dOffset) ? setup.dOffset : 0.0;
-    const double dRandom = std::isfinite(setup.dRandom) ? std::max(0.0, setup.dRandom) : 0.0;
+    std::vector<CPolyline> rings;
+    std::vector<int> levels;
     const bool bPositive = COutlineOffset::SignedArea(region[0].Points()) > 0.0;
-    DPoint at = region[0].Points().front();
-    int nRing = 0;
+    size_t nPoints = 0;
     // Each level is the one before moved in by a spacing: one large inset of a finely flattened outline would cost
     // Clipper time that grows with the square of its points.
     std::vector<CPolyline> base = region;
-    for (int k = 0; !base.empty() && nRing < MAX_RINGS && out.size() < CTatamiStitcher::MAX_STITCHES; ++k)
+    for (int k = 0; !base.empty() && rings.size() < MAX_RINGS && nPoints < CTatamiStitcher::MAX_STITCHES; ++k)
     {
         std::vector<CPolyline> level = base;
         if (k > 0 && setup.bSquareTips)
             SquareTips(level, setup.dSpacing);
-        std::vector<bool> sewn(level.size(), false);
-        for (size_t n = 0; n < level.size() && nRing < MAX_RINGS; ++n)
+        for (size_t i = 0; i < level.size() && rings.size() < MAX_RINGS; ++i)
         {
-            // The ring nearest to where the sewing is.
-            size_t nNext = 0;
-            double dNearest = HUGE_VAL;
-            for (size_t i = 0; i < level.size(); ++i)
-            {
-                double dDistance = HUGE_VAL;
-                level[i].Project(at, &dDistance);
-                if (!sewn[i] && dDistance < dNearest)
-                {
-                    dNearest = dDistance;
-                    nNext = i;
-                }
-            }
-            sewn[nNext] = true;
-            std::vector<DPoint> ring = Arrange(level[nNext], bPositive);
-            if (ring.size() < 3)
+            std::vector<DPoint> points = Arrange(level[i], bPositive);
+            if (points.size() < 3)
                 continue;
-            // The outline from its first point; each ring after it on from its point nearest to where the ring
-            // before ended.
-            double dStart = 0.0;
-            if (nRing > 0)
-            {
-                ring.push_back(ring.front());
-                dStart = CPolyline(ring).Project(at) +
-                         (dOffset + dRandom * CTatamiStitcher::Noise(setup.nSeed, nRing)) * setup.dLength;
-                ring.pop_back();
-            }
-            const std::vector<DPoint> points = Ring(ring, dStart, setup);
-            for (size_t i = 0; i < points.size(); ++i)
-                out.push_back(FillStitch{points[i], i == 0});
-            if (!points.empty())
-                at = points.back();
-            ++nRing;
+            nPoints += points.size();
+            points.push_back(points.front());
+            rings.emplace_back(std::move(points));
+            levels.push_back(k);
         }
         base = Clean(COutlineOffset::Inset(base, setup.dSpacing));
     }
-    return out;
+    return CRingTour(std::move(rings), std::move(levels), setup.dSpacing);
+}
+
+std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& region, const Setup& setup)
+{
+    if (region.empty() || region[0].Points().size() < 3 || !(setup.dSpacing > 0.0))
+        return {};
+    const double dOffset = std::isfinite(setup.dOffset) ? setup.dOffset : 0.0;
+    const double dRandom = std::isfinite(setup.dRandom) ? std::max(0.0, setup.dRandom) : 0.0;
+    CRingTour tour = Levels(region, setup);
+    // Steps between rings a spacing or two apart are stitches, ways along a ring runs; anything else a move.
+    CPassChain chain(region, setup.dLength, region[0].Points().front(), false);
+    for (size_t nSewn = 0; nSewn < tour.Count() && chain.Stitches().size() < CTatamiStitcher::MAX_STITCHES; ++nSewn)
+    {
+        const CRingTour::Step step = tour.Next(chain.At());
+        if (step.nAlong >= 0)
+            chain.RunAlong(tour.Way(step, chain.At()));
+        // The outline from its first point, each ring after it on from its point the tour came to.
+        const CPolyline& line = tour.Ring(step.nRing);
+        const double dStart =
+            nSewn == 0 ? 0.0
+                       : line.Project(step.to) +
+                             (dOffset + dRandom * CTatamiStitcher::Noise(setup.nSeed, static_cast<int>(nSewn))) *
+                                 setup.dLength;
+        std::vector<DPoint> points = line.Points();
+        points.pop_back();
+        std::vector<FillStitch> pass;
+        for (const DPoint& p : Ring(points, dStart, setup))
+            pass.push_back(FillStitch{p, false, false});
+        if (setup.edge)
+            setup.edge(pass);
+        chain.Add(pass);
+    }
+    return chain.Stitches();
 }

@@ -4,14 +4,17 @@
 // before moved inwards by a spacing (COutlineOffset, mitred), so the rings round a hole grow away from it and join
 // the outline's rings where they meet, and no stitch falls in a hole. The tip: chisel lets the rings inside the
 // outline run into its tips, square cuts their corners sharper than 60 degrees square where they are narrower than
-// the spacing. Within a level the ring nearest to where the sewing is comes next; every ring runs the same way
-// round as the outline. The outline starts at its first point, every other ring at its point nearest to where the
-// ring before ended, moved on along it by the offset coefficient x stitch length plus a repeatable pseudo-random
-// part of the stitch length up to the randomness; each ring starts with a move. With the chord control on,
-// stitches on curves end where their chord keeps within the chord height, never shorter than the chord control's
-// length.
+// the spacing. The rings are sewn in the order of their tour (CRingTour), each leading to the next by a short
+// step; every ring runs the same way round as the outline. The outline starts at its first point, every other ring
+// at the point the tour came to, moved on along it by the offset coefficient x stitch length plus a repeatable
+// pseudo-random part of the stitch length up to the randomness; a step of at most the stitch length is a stitch,
+// a longer one a move. With the chord control on, stitches on curves end where their chord keeps within the chord
+// height, never shorter than the chord control's length.
 #include "CPolyline.h"
+#include "CRingTour.h"
 #include "CTatamiStitcher.h"
+
+#include <functional>
 
 class CContourStitcher
 {
@@ -30,12 +33,16 @@ public:
         double dChordHeight = 1.0;
         bool bSquareTips = false;
         unsigned int nSeed = 0;
+        // Reshapes each ring's needle points before it is sewn (the sawtooth of the edge rings).
+        std::function<void(std::vector<FillStitch>& ring)> edge;
     };
 
     // region: the outline, then its holes.
     static std::vector<FillStitch> Stitch(const std::vector<CPolyline>& region, const Setup& setup);
 
 private:
+    // Every level's rings, the outline first, as the tour that orders them.
+    static CRingTour Levels(const std::vector<CPolyline>& region, const Setup& setup);
     // The needle points of one closed ring (without its closing point), starting dStart along it.
     static std::vector<DPoint> Ring(const std::vector<DPoint>& ring, double dStart, const Setup& setup);
     static void SquareTips(std::vector<CPolyline>& level, double dWidth);

@@ -42,11 +42,9 @@ std::vector<FillStitch> CGridStitcher::Stitch(const std::vector<CPolyline>& regi
     std::vector<FillStitch> out = Layer(region, rows, dSecond, grid.byRule, tatami);
     CTatamiStitcher::Rows second = rows;
     second.dAngle = dSecond;
-    second.bFrom = !out.empty();  // near where the first layer ended
+    second.bFrom = !out.empty();  // from where the first layer ended, along the outline
     second.from = second.bFrom ? out.back().point : DPoint{};
-    std::vector<FillStitch> layer2 = Layer(region, second, rows.dAngle, grid.byRule, tatami);
-    if (!layer2.empty())
-        layer2.front().bJump = true;
+    const std::vector<FillStitch> layer2 = Layer(region, second, rows.dAngle, grid.byRule, tatami);
     out.insert(out.end(), layer2.begin(), layer2.end());
     return out;
 }

@@ -367,7 +367,7 @@ std::vector<FillStitch> CMotifStitcher::InSections(const std::vector<CPolyline>&
                     std::vector<DPoint> way{out.back().point};
                     way.insert(way.end(), visit.way.begin(), visit.way.end());
                     way.push_back(copy.front().point);
-                    const std::vector<DPoint> run = CRowSections::Run(way, dRunLength);
+                    const std::vector<DPoint> run = CRunStitcher::Along(way, dRunLength);
                     for (size_t k = 0; k + 1 < run.size(); ++k)
                         out.push_back(FillStitch{run[k], false, true});
                     copy.front().bJump = false;

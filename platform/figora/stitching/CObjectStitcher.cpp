@@ -14,11 +14,13 @@
 #include "CLongStitches.h"
 #include "CMotifStitcher.h"
 #include "COutlineOffset.h"
+#include "CPassChain.h"
 #include "CRowWarp.h"
 #include "CRunRepeat.h"
 #include "CRhinestoneStitcher.h"
 #include "CSatinOptions.h"
 #include "CSatinStitcher.h"
+#include "CShapeBoolean.h"
 #include "CShortStitches.h"
 #include "CSpikeStitcher.h"
 #include "CTextureStitcher.h"
@@ -76,6 +78,22 @@ void AppendTop(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& 
 {
     for (size_t i = 0; i < stitches.size(); ++i)
         out.push_back(ToStitch(stitches[i].point, stitches[i].bJump || i == 0));
+}
+
+std::vector<STITCH_PT> ToStitches(const std::vector<FillStitch>& stitches)
+{
+    std::vector<STITCH_PT> out;
+    out.reserve(stitches.size());
+    AppendFill(stitches, out);
+    return out;
+}
+
+// The middle of a column's first (bLast: last) rung.
+DPoint RungMiddle(const SatinRails& column, bool bLast)
+{
+    const DPoint& a = bLast ? column.railA.Points().back() : column.railA.Points().front();
+    const DPoint& b = bLast ? column.railB.Points().back() : column.railB.Points().front();
+    return DPoint{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
 }
 
 std::vector<FillStitch> AsFill(const std::vector<DPoint>& points)
@@ -174,10 +192,30 @@ CSmartCorner CObjectStitcher::Corner(const CDesignObject& object)
 
 std::vector<CPolyline> CObjectStitcher::ColumnArea(const CDesignObject& object)
 {
-    std::vector<CPolyline> area;
-    for (const SatinRails& column : Columns(object, Polylines(object, false), Corner(object)))
-        area.push_back(COutlineOffset::ColumnOutline(column.railA, column.railB));
-    return area;
+    return ColumnsArea(Columns(object, Polylines(object, false), Corner(object)));
+}
+
+std::vector<CPolyline> CObjectStitcher::ColumnsArea(const std::vector<SatinRails>& columns)
+{
+    if (columns.size() == 1)
+        return {COutlineOffset::ColumnOutline(columns[0].railA, columns[0].railB)};
+    // Columns that overlap (a corner's cap, a bevel's fan) are one area, not holes in each other.
+    CShapeBoolean::Area area;
+    for (const SatinRails& column : columns)
+    {
+        std::vector<DPoint> ring = COutlineOffset::ColumnOutline(column.railA, column.railB).Points();
+        if (ring.size() > 1)
+            ring.pop_back();
+        area = CShapeBoolean::Combine(area, {ring}, CShapeBoolean::OP_UNION);
+    }
+    std::vector<CPolyline> out;
+    for (std::vector<DPoint>& ring : area)
+    {
+        if (!ring.empty())
+            ring.push_back(ring.front());
+        out.emplace_back(std::move(ring));
+    }
+    return out;
 }
 
 // A satin column sewn with tatami or a texture: the area between its rails filled as such a region.
@@ -192,7 +230,9 @@ std::vector<STITCH_PT> CObjectStitcher::ColumnFill(const CDesignObject& object)
         TextureGrid(object, rows);
     else
         TatamiRecord(object.fill.tatami, rows);
-    return TatamiWithEffects(object, rows, ColumnArea(object));
+    const std::vector<CPolyline> area = ColumnArea(object);
+    CPassChain chain = RegionUnderlay(object, area, rows.dAngle, rows);
+    return TatamiWithEffects(object, rows, area, chain);
 }
 
 std::vector<FillStitch> CObjectStitcher::TextureRows(const CDesignObject& object, const std::vector<FillStitch>& rows)
@@ -299,19 +339,27 @@ std::vector<STITCH_PT> CObjectStitcher::Satin(const CDesignObject& object)
 
 std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object, const STITCH_EFFECT& effect,
                                                      const std::vector<SatinRails>& columns,
-                                                     const std::function<void(std::vector<SatinRung>&)>& limit)
+                                                     const std::function<void(std::vector<SatinRung>&)>& limit,
+                                                     bool bForwards, size_t* pTop)
 {
+    if (columns.empty())
+        return {};
+    const std::vector<CPolyline> area = ColumnsArea(columns);
+    const DPoint start = RungMiddle(columns.front(), false), end = RungMiddle(columns.back(), true);
+    CPassChain chain(area, Step(object.fill.run.dLength, DEFAULT_RUN), start);
+    CUnderlay(effect.underlay, object.fill.tatami).Column(columns, area, chain);
+    // The cover starts where the underlay ended: back from the far end after an odd number of passes along.
+    const bool bBack = !bForwards && !chain.IsEmpty() &&
+                       std::hypot(chain.At().x - end.x, chain.At().y - end.y) <
+                           std::hypot(chain.At().x - start.x, chain.At().y - start.y);
     const STITCH_SATIN& satin = object.fill.satin;
     const bool bLines = object.fill.byStitchType == STITCH_FILL::CODE_LINE;
-    const CUnderlay underlay(effect.underlay, object.fill.tatami);
-    std::vector<STITCH_PT> out;
-    for (const SatinRails& column : columns)
-        AppendFill(underlay.Column(column), out);
     const unsigned int nSeed = CShortStitches::Seed(object.contours);
     const CShortStitches shortStitches(effect.shortStitch, nSeed);
     const CFillEffects effects(effect);
     const CFlexibleSplit split = FlexibleSplit(object);
     std::vector<DPoint> top;
+    std::vector<std::vector<FillStitch>> cover;  // the top stitches' passes: each column's lines, or the satin
     int nRung = 0;
     for (const SatinRails& column : columns)
     {
@@ -323,9 +371,8 @@ std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object
             effects.RungEnds().Apply(nRung++, rung.a, rung.b);
         if (bLines)
         {
-            AppendTop(split.Split(CLineStitcher::Column(column, fractions, rungs,
-                                                        Step(object.fill.line.dEdgeLength, DEFAULT_EDGE))),
-                      out);
+            cover.push_back(split.Split(
+                CLineStitcher::Column(column, fractions, rungs, Step(object.fill.line.dEdgeLength, DEFAULT_EDGE))));
             continue;
         }
         if (limit)
@@ -335,13 +382,27 @@ std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object
         const std::vector<DPoint> sewn = CSatinStitcher::Sew(CSatinOptions::Interleave(rungs, satin.byInterval));
         top.insert(top.end(), sewn.begin(), sewn.end());
     }
-    if (bLines)
-        return out;
-    if (satin.bAutoSplit != 0)
-        top = CSatinOptions::Split(top, Step(satin.dSplitLength, DEFAULT_SPLIT), Finite(satin.dSplitRandom, 0.0), nSeed);
-    top = split.Split(top);
-    AppendTop(AsFill(CSatinOptions::Passes(top, satin.byRepeat, satin.byOverlap)), out);
-    return out;
+    if (bBack)
+    {
+        std::reverse(top.begin(), top.end());
+        std::reverse(cover.begin(), cover.end());
+        for (std::vector<FillStitch>& column : cover)
+            std::reverse(column.begin(), column.end());
+    }
+    if (!bLines)
+    {
+        if (satin.bAutoSplit != 0)
+            top = CSatinOptions::Split(top, Step(satin.dSplitLength, DEFAULT_SPLIT), Finite(satin.dSplitRandom, 0.0),
+                                       nSeed);
+        cover = {AsFill(CSatinOptions::Passes(split.Split(top), satin.byRepeat, satin.byOverlap))};
+    }
+    for (size_t k = 0; k < cover.size(); ++k)
+    {
+        const size_t nFirst = chain.Add(cover[k]);
+        if (k == 0 && pTop != nullptr)
+            *pTop = nFirst;
+    }
+    return ToStitches(chain.Stitches());
 }
 
 std::vector<FillStitch> CObjectStitcher::TopRows(const CDesignObject& object, const std::vector<CPolyline>& region,
@@ -354,33 +415,43 @@ std::vector<FillStitch> CObjectStitcher::TopRows(const CDesignObject& object, co
     if (!warp.IsActive())
         return CTatamiStitcher::Stitch(region, rows, object.fill.tatami);
     rows.dMinGap *= warp.Stretch();  // the minimum holds square to the bent rows
+    rows.from = warp.Warp(rows.from);
     std::vector<FillStitch> stitches = CTatamiStitcher::Stitch(warp.Warp(region), rows, object.fill.tatami);
     warp.Unwarp(stitches);
     return stitches;
 }
 
-std::vector<STITCH_PT> CObjectStitcher::WithUnderlay(const CDesignObject& object, const std::vector<CPolyline>& region,
-                                                     double dAngle, const std::vector<FillStitch>& top)
+CPassChain CObjectStitcher::RegionUnderlay(const CDesignObject& object, const std::vector<CPolyline>& region,
+                                           double dAngle, CTatamiStitcher::Rows& rows)
 {
-    std::vector<STITCH_PT> out;
-    AppendFill(CUnderlay(object.effect.underlay, object.fill.tatami).Region(region, dAngle), out);
-    AppendTop(FlexibleSplit(object).Split(top), out);
-    return out;
+    const DPoint start = region.empty() || region[0].Points().empty() ? DPoint{} : region[0].Points().front();
+    CPassChain chain(region, Step(object.fill.tatami.dLength, DEFAULT_LENGTH), start);
+    CUnderlay(object.effect.underlay, object.fill.tatami).Region(region, dAngle, chain);
+    rows.bFrom = !chain.IsEmpty();  // the rows start at their end nearest to where the underlay ended
+    rows.from = chain.At();
+    return chain;
+}
+
+std::vector<STITCH_PT> CObjectStitcher::WithUnderlay(const CDesignObject& object, CPassChain& chain,
+                                                     const std::vector<FillStitch>& top)
+{
+    chain.Add(FlexibleSplit(object).Split(top));
+    return ToStitches(chain.Stitches());
 }
 
 std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows,
-                                                          const std::vector<CPolyline>& region)
+                                                          const std::vector<CPolyline>& region, CPassChain& chain)
 {
     const CFillEffects effects(object.effect);
     effects.Ends(rows);
     effects.Gaps(rows);
-    return WithUnderlay(object, region, rows.dAngle, TextureRows(object, TopRows(object, region, rows)));
+    return WithUnderlay(object, chain, TextureRows(object, TopRows(object, region, rows)));
 }
 
 // One stitch across each row piece at the satin spacing, travel at the tatami stitch length; the satin record's
 // auto spacing, auto split and overlap act as on a column.
 std::vector<STITCH_PT> CObjectStitcher::SatinRegion(const CDesignObject& object, CTatamiStitcher::Rows rows,
-                                                    const std::vector<CPolyline>& region)
+                                                    const std::vector<CPolyline>& region, CPassChain& chain)
 {
     const STITCH_SATIN& satin = object.fill.satin;
     rows.dSpacing = Step(satin.dSpacing, DEFAULT_SPACING);
@@ -396,7 +467,7 @@ std::vector<STITCH_PT> CObjectStitcher::SatinRegion(const CDesignObject& object,
         top = CSatinOptions::SplitRows(top, rows.dAngle, Step(satin.dSplitLength, DEFAULT_SPLIT),
                                        Finite(satin.dSplitRandom, 0.0), rows.nSeed);
     CSatinOptions::Overlap(top, satin.byOverlap);
-    return WithUnderlay(object, region, rows.dAngle, top);
+    return WithUnderlay(object, chain, top);
 }
 
 std::vector<FillStitch> CObjectStitcher::MotifCopies(const CDesignObject& object, const std::vector<CPolyline>& region,
@@ -426,7 +497,9 @@ std::vector<FillStitch> CObjectStitcher::Contour(const CDesignObject& object, co
     contour.dChordHeight = Height(record.dChordHeight, DEFAULT_CHORD_HEIGHT);
     contour.bSquareTips = record.byTip == 1;
     contour.nSeed = nSeed;
-    return CEdgeSawtooth(object.effect.sawtooth).Apply(CContourStitcher::Stitch(region, contour), region);
+    const CEdgeSawtooth sawtooth(object.effect.sawtooth);
+    contour.edge = [&](std::vector<FillStitch>& ring) { sawtooth.Apply(ring, region); };
+    return CContourStitcher::Stitch(region, contour);
 }
 
 // The rows that sew at the tatami record's spacing keep its minimum spacing (0, as older files leave it: none)
@@ -447,17 +520,18 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
     rows.dAngle = std::isfinite(object.dFillAngle) ? object.dFillAngle : 0.0;
     rows.nSeed = CShortStitches::Seed(object.contours);
     const std::vector<CPolyline> region = Polylines(object, true);
+    CPassChain chain = RegionUnderlay(object, region, rows.dAngle, rows);
     if (object.Type() == CDesignObject::TYPE_STAR)  // a star has no stitch type of its own
     {
         rows.dSpacing = Step(object.state.dStarSpacing, DEFAULT_SPACING);
-        return TatamiWithEffects(object, rows, region);
+        return TatamiWithEffects(object, rows, region, chain);
     }
     const CFillEffects effects(object.effect);
     std::vector<FillStitch> top;
     switch (fill.byStitchType)
     {
     case STITCH_FILL::CODE_SATIN:
-        return SatinRegion(object, rows, region);
+        return SatinRegion(object, rows, region, chain);
     case STITCH_FILL::CODE_GRID:
     {
         STITCH_GRID grid = fill.grid;
@@ -488,7 +562,7 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
         if (fill.motif.lstPoint.IsEmpty())  // without a motif: tatami rows
         {
             TatamiRecord(fill.tatami, rows);
-            return TatamiWithEffects(object, rows, region);
+            return TatamiWithEffects(object, rows, region, chain);
         }
         top = MotifCopies(object, effects.Widened(region), rows.dAngle);
         break;
@@ -497,9 +571,9 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
             TextureGrid(object, rows);
         else
             TatamiRecord(fill.tatami, rows);
-        return TatamiWithEffects(object, rows, region);
+        return TatamiWithEffects(object, rows, region, chain);
     }
-    return WithUnderlay(object, region, rows.dAngle, top);
+    return WithUnderlay(object, chain, top);
 }
 
 std::vector<STITCH_PT> CObjectStitcher::Applique(const CDesignObject& object)

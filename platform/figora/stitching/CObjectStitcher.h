@@ -17,6 +17,7 @@
 #include "CDesignObject.h"
 #include "CFillEffects.h"
 #include "CFlexibleSplit.h"
+#include "CPassChain.h"
 #include "CPolyline.h"
 #include "CSequinStitcher.h"
 #include "CSmartCorner.h"
@@ -44,11 +45,14 @@ public:
     static std::vector<STITCH_PT> ManualStitches(const CDesignObject& object);
     // The stitches before the inside links and auto jump: a line, column or region as its type and code say.
     static std::vector<STITCH_PT> Body(const CDesignObject& object);
-    // Satin columns between their rails with the object's satin record and the effects: every column's underlay
-    // first, then the top stitches; limit, when given, reshapes each column's rungs.
+    // Satin columns between their rails with the object's satin record and the effects, the columns following
+    // each other end to end: the underlay's passes along them, then the top stitches from where the underlay
+    // ended (back from the far end after an odd number of passes along, unless bForwards); limit, when given,
+    // reshapes each column's rungs; pTop, when given, receives the index of the top stitches' first needle point.
     static std::vector<STITCH_PT> SatinColumns(const CDesignObject& object, const STITCH_EFFECT& effect,
                                                const std::vector<SatinRails>& columns,
-                                               const std::function<void(std::vector<SatinRung>&)>& limit = {});
+                                               const std::function<void(std::vector<SatinRung>&)>& limit = {},
+                                               bool bForwards = false, size_t* pTop = nullptr);
     // A record's length in logical units: the default for 0 or non-finite values, never below MIN_STEP.
     static double Step(double dMillimetres, double dDefault);
 
@@ -69,8 +73,9 @@ private:
     // The fractions of a column for its needle points (satin) or lines (line code), with the effects.
     static std::vector<double> ColumnFractions(const CDesignObject& object, const SatinRails& column,
                                                const CFillEffects& effects);
-    // A column's area: each of its columns' outlines (rail A, then rail B backwards).
+    // A column's area: its columns' outlines (rail A, then rail B backwards), one area where they overlap.
     static std::vector<CPolyline> ColumnArea(const CDesignObject& object);
+    static std::vector<CPolyline> ColumnsArea(const std::vector<SatinRails>& columns);
     static std::vector<SatinRails> Columns(const CDesignObject& object, const std::vector<CPolyline>& lines,
                                            const CSmartCorner& corner);
     static std::vector<STITCH_PT> Fill(const CDesignObject& object);
@@ -78,14 +83,17 @@ private:
     static std::vector<FillStitch> TopRows(const CDesignObject& object, const std::vector<CPolyline>& region,
                                            CTatamiStitcher::Rows rows);
     static void TatamiRecord(const STITCH_TATAMI& tatami, CTatamiStitcher::Rows& rows);
-    // A region's underlay, then its top stitches with the flexible split.
-    static std::vector<STITCH_PT> WithUnderlay(const CDesignObject& object, const std::vector<CPolyline>& region,
-                                               double dAngle, const std::vector<FillStitch>& top);
+    // A region's underlay, its rows set to start near where it ends.
+    static CPassChain RegionUnderlay(const CDesignObject& object, const std::vector<CPolyline>& region, double dAngle,
+                                     CTatamiStitcher::Rows& rows);
+    // The top stitches after the underlay, with the flexible split.
+    static std::vector<STITCH_PT> WithUnderlay(const CDesignObject& object, CPassChain& chain,
+                                               const std::vector<FillStitch>& top);
     // Tatami rows with the effects: underlay, compensation and sawtooth at the row ends, the rows' gaps.
     static std::vector<STITCH_PT> TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows,
-                                                    const std::vector<CPolyline>& region);
+                                                    const std::vector<CPolyline>& region, CPassChain& chain);
     static std::vector<STITCH_PT> SatinRegion(const CDesignObject& object, CTatamiStitcher::Rows rows,
-                                              const std::vector<CPolyline>& region);
+                                              const std::vector<CPolyline>& region, CPassChain& chain);
     static std::vector<FillStitch> MotifCopies(const CDesignObject& object, const std::vector<CPolyline>& region,
                                                double dAngle);
     static std::vector<FillStitch> Contour(const CDesignObject& object, const std::vector<CPolyline>& region,

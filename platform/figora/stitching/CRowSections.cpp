@@ -1,5 +1,6 @@
 #include "CRowSections.h"
 
+#include "CObjectHit.h"
 #include "CRunStitcher.h"
 
 #include <algorithm>
@@ -13,7 +14,8 @@ namespace
 const double SEWN_FACTOR = 10.0;  // a way over sewn rows counts this many times its length
 const double NO_WAY = std::numeric_limits<double>::infinity();
 const double STRANDED = 1e15;     // the look ahead's cost when the rest can only be jumped to
-const size_t CANDIDATES = 6;      // entries looked further from at each choice
+const size_t CANDIDATES = 6;      // sections looked further from at each choice
+const size_t SEEN_CORNERS = 16;   // corners tried straight from a point
 const double SAME_POINT = 1e-9;
 
 double Distance(const DPoint& a, const DPoint& b)
@@ -55,12 +57,25 @@ struct CRowSections::Search
     template <class TStop>
     void Run(const CRowSections& owner, int nFrom, const std::vector<bool>& sewn, TStop stop)
     {
+        Run(owner, std::vector<Seed>{Seed{nFrom, 0.0, {}}}, sewn, stop);
+    }
+    // From several nodes, each already that far.
+    template <class TStop>
+    void Run(const CRowSections& owner, const std::vector<Seed>& seeds, const std::vector<bool>& sewn, TStop stop)
+    {
         Reset();
         using Entry = std::pair<double, int>;
         std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
-        dist[nFrom] = 0.0;
-        touched.push_back(nFrom);
-        queue.push({0.0, nFrom});
+        for (const Seed& seed : seeds)
+        {
+            if (dist[seed.nNode] == NO_WAY)
+                touched.push_back(seed.nNode);
+            if (seed.dCost < dist[seed.nNode])
+            {
+                dist[seed.nNode] = seed.dCost;
+                queue.push({seed.dCost, seed.nNode});
+            }
+        }
         while (!queue.empty())
         {
             const Entry top = queue.top();
@@ -405,6 +420,13 @@ int CRowSections::Exit(const Visit& visit, const std::function<bool(int)>& sews)
     return bHigh ? last.nHigh : last.nLow;
 }
 
+std::vector<int> CRowSections::EntryNodes(int nSection) const
+{
+    const Piece& first = m_pieces[m_sections[nSection].front()];
+    const Piece& last = m_pieces[m_sections[nSection].back()];
+    return {m_nodeOf[first.nLow], m_nodeOf[first.nHigh], m_nodeOf[last.nLow], m_nodeOf[last.nHigh]};
+}
+
 int CRowSections::Entry(const Visit& visit) const
 {
     const std::vector<int>& pieces = m_sections[visit.nSection];
@@ -434,6 +456,251 @@ CRowSections::Visit CRowSections::Nearest(const DPoint& point, const std::vector
     return nearest;
 }
 
+std::vector<int> CRowSections::Parts() const
+{
+    std::vector<int> part(m_crossingOf.size(), -1);
+    for (size_t nStart = 0; nStart < part.size(); ++nStart)
+    {
+        if (part[nStart] >= 0)
+            continue;
+        std::vector<int> stack{static_cast<int>(nStart)};
+        part[nStart] = static_cast<int>(nStart);
+        while (!stack.empty())
+        {
+            const int nNode = stack.back();
+            stack.pop_back();
+            for (int nEdge : m_edgesAt[nNode])
+            {
+                const int nOther = m_edges[nEdge].nA == nNode ? m_edges[nEdge].nB : m_edges[nEdge].nA;
+                if (part[nOther] < 0)
+                {
+                    part[nOther] = static_cast<int>(nStart);
+                    stack.push_back(nOther);
+                }
+            }
+        }
+    }
+    return part;
+}
+
+bool CRowSections::Strands(int nFrom, const std::vector<bool>& sewn, const std::vector<int>& parts) const
+{
+    std::vector<char> reached(m_crossingOf.size(), 0);
+    std::vector<int> stack{nFrom};
+    reached[nFrom] = 1;
+    while (!stack.empty())
+    {
+        const int nNode = stack.back();
+        stack.pop_back();
+        for (int nEdge : m_edgesAt[nNode])
+        {
+            const Edge& edge = m_edges[nEdge];
+            const int nOther = edge.nA == nNode ? edge.nB : edge.nA;
+            if (!reached[nOther] && !(sewn[edge.nOwner] && sewn[edge.nOther]))
+            {
+                reached[nOther] = 1;
+                stack.push_back(nOther);
+            }
+        }
+    }
+    for (size_t s = 0; s < m_sections.size(); ++s)
+    {
+        const std::vector<int> ends = EntryNodes(static_cast<int>(s));
+        const bool bOurs = parts[ends.front()] == parts[nFrom];
+        if (!sewn[s] && bOurs && std::none_of(ends.begin(), ends.end(), [&](int n) { return reached[n] != 0; }))
+            return true;
+    }
+    return false;
+}
+
+void CRowSections::Entries(int nNode, const std::vector<bool>& sewn, std::vector<Visit>& out) const
+{
+    const int nCrossing = m_crossingOf[nNode];
+    const int nPiece = m_crossings[nCrossing].nPiece;
+    if (nPiece < 0 || sewn[m_sectionOf[nPiece]])
+        return;
+    const int nSection = m_sectionOf[nPiece];
+    const std::vector<int>& pieces = m_sections[nSection];
+    const bool bHigh = m_pieces[nPiece].nHigh == nCrossing;
+    if (nPiece == pieces.front())
+        out.push_back(Visit{nSection, false, bHigh, false, {}});
+    else if (nPiece == pieces.back())
+        out.push_back(Visit{nSection, true, bHigh, false, {}});
+}
+
+void CRowSections::AlongRing(const DPoint& from, std::vector<Seed>& seeds) const
+{
+    // The ring nearest to the point, and where on it, by arc length.
+    double dBest = NO_WAY, s0 = 0.0;
+    size_t nRing = 0;
+    std::vector<CPolyline> lines;
+    for (size_t j = 0; j < m_rings.size(); ++j)
+    {
+        std::vector<DPoint> closed = m_rings[j];
+        if (!closed.empty())
+            closed.push_back(closed.front());
+        lines.emplace_back(std::move(closed));
+        double d = NO_WAY;
+        const double s = lines.back().Project(from, &d);
+        if (d < dBest)
+            dBest = d, s0 = s, nRing = j;
+    }
+    if (dBest == NO_WAY)
+        return;
+    const CPolyline& line = lines[nRing];
+    const std::vector<DPoint>& ring = m_rings[nRing];
+    // Its crossings round it, by arc length.
+    std::vector<std::pair<double, int>> round;
+    for (size_t c = 0; c < m_crossings.size(); ++c)
+    {
+        const Crossing& crossing = m_crossings[c];
+        if (crossing.nRing != static_cast<int>(nRing))
+            continue;
+        const DPoint& p = ring[crossing.nEdge];
+        round.push_back({line.LengthAt(crossing.nEdge) + Distance(p, At(static_cast<int>(c))), static_cast<int>(c)});
+    }
+    std::sort(round.begin(), round.end());
+    const double dTotal = line.Length();
+    for (int nWay = 0; nWay < 2; ++nWay)
+    {
+        // The first corner either way round, and the outline there.
+        const bool bForward = nWay == 0;
+        double dBestGap = NO_WAY;
+        int nCorner = -1;
+        double sCorner = 0.0;
+        for (const auto& entry : round)
+        {
+            if (m_nodeOf[entry.second] < 0)
+                continue;
+            const double dGap = std::fmod((bForward ? entry.first - s0 : s0 - entry.first) + 2.0 * dTotal, dTotal);
+            if (dGap < dBestGap)
+                dBestGap = dGap, nCorner = entry.second, sCorner = entry.first;
+        }
+        if (nCorner < 0)
+            return;
+        std::vector<DPoint> way{from};
+        Append(way, line.Round(s0, sCorner, bForward));
+        Append(way, At(nCorner));
+        seeds.push_back(Seed{m_nodeOf[nCorner], Length(way), way});
+    }
+}
+
+std::vector<CRowSections::Seed> CRowSections::Seeds(const DPoint& from, const std::vector<bool>& sewn) const
+{
+    std::vector<Seed> seeds;
+    AlongRing(from, seeds);
+    // Straight to the nearest corners that sew, where the way keeps inside.
+    std::vector<std::pair<double, int>> corners;
+    for (size_t n = 0; n < m_crossingOf.size(); ++n)
+    {
+        std::vector<Visit> here;
+        Entries(static_cast<int>(n), sewn, here);
+        if (!here.empty())
+            corners.push_back({Distance(from, At(m_crossingOf[n])), static_cast<int>(n)});
+    }
+    const size_t nLooked = std::min(corners.size(), SEEN_CORNERS);
+    std::partial_sort(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(nLooked), corners.end());
+    for (size_t k = 0; k < nLooked; ++k)
+    {
+        const DPoint to = At(m_crossingOf[corners[k].second]);
+        if (CObjectHit::KeepsInside(m_rings, from, to))
+            seeds.push_back(Seed{corners[k].second, corners[k].first, {from, to}});
+    }
+    return seeds;
+}
+
+std::vector<CRowSections::Visit> CRowSections::Candidates(Search& search, const std::vector<Seed>& seeds,
+                                                          const std::vector<bool>& sewn) const
+{
+    // The sections nearest first, each with every entry: the far end of a section is often the way to sew it, the
+    // travel there running under its own rows.
+    std::vector<Visit> candidates;
+    std::vector<int> closest;
+    std::set<int> pending;
+    search.Run(*this, seeds, sewn, [&](int nNode) {
+        pending.erase(nNode);
+        std::vector<Visit> here;
+        Entries(nNode, sewn, here);
+        for (const Visit& option : here)
+        {
+            const bool bKnown = std::find(closest.begin(), closest.end(), option.nSection) != closest.end();
+            if (!bKnown && closest.size() >= CANDIDATES)
+                continue;
+            if (!bKnown)
+            {
+                closest.push_back(option.nSection);
+                for (int nEntry : EntryNodes(option.nSection))
+                    if (nEntry != nNode)
+                        pending.insert(nEntry);
+            }
+            candidates.push_back(option);
+        }
+        return closest.size() >= CANDIDATES && pending.empty();
+    });
+    return candidates;
+}
+
+CRowSections::Visit CRowSections::Choose(const std::vector<Visit>& candidates, const Search& search, Search& ahead,
+                                         std::vector<bool>& sewn, size_t nLeft, const std::vector<int>& parts,
+                                         const std::function<bool(int)>& sews) const
+{
+    // The cheapest way there and on to the next section from where the candidate leaves off, the cheapest of
+    // those that leave every section still to come within reach of ways not over sewn rows, if any do.
+    std::vector<std::pair<double, size_t>> costs;
+    for (size_t k = 0; k < candidates.size(); ++k)
+    {
+        const Visit& option = candidates[k];
+        double dOn = nLeft > 1 ? STRANDED : 0.0;
+        sewn[option.nSection] = true;
+        ahead.Run(*this, m_nodeOf[Exit(option, sews)], sewn, [&](int nNode) {
+            std::vector<Visit> next;
+            Entries(nNode, sewn, next);
+            if (next.empty())
+                return false;
+            dOn = ahead.dist[nNode];
+            return true;
+        });
+        sewn[option.nSection] = false;
+        costs.push_back({search.dist[m_nodeOf[Entry(option)]] + dOn, k});
+    }
+    std::sort(costs.begin(), costs.end());
+    for (const auto& cost : costs)
+    {
+        const Visit& option = candidates[cost.second];
+        sewn[option.nSection] = true;
+        const bool bStrands = Strands(m_nodeOf[Exit(option, sews)], sewn, parts);
+        sewn[option.nSection] = false;
+        if (!bStrands)
+            return option;
+    }
+    return candidates[costs.front().second];
+}
+
+std::vector<DPoint> CRowSections::Way(const Search& search, const std::vector<Seed>& seeds, int nTo) const
+{
+    std::vector<std::vector<DPoint>> legs;
+    int nNode = nTo;
+    for (; search.via[nNode] >= 0;)
+    {
+        const Edge& edge = m_edges[search.via[nNode]];
+        const int nPrevious = edge.nA == nNode ? edge.nB : edge.nA;
+        legs.push_back(EdgeWay(edge, nPrevious));
+        nNode = nPrevious;
+    }
+    std::vector<DPoint> way;
+    // The seed the way began at: the cheapest of those at its node.
+    const Seed* pSeed = nullptr;
+    for (const Seed& seed : seeds)
+        if (seed.nNode == nNode && (pSeed == nullptr || seed.dCost < pSeed->dCost))
+            pSeed = &seed;
+    if (pSeed != nullptr)
+        Append(way, pSeed->way);
+    Append(way, At(m_crossingOf[nNode]));
+    for (auto leg = legs.rbegin(); leg != legs.rend(); ++leg)
+        Append(way, *leg);
+    return way;
+}
+
 std::vector<CRowSections::Visit> CRowSections::Plan(const std::function<bool(int nPiece)>& sews,
                                                     const DPoint* pFrom) const
 {
@@ -447,85 +714,40 @@ std::vector<CRowSections::Visit> CRowSections::Plan(const std::function<bool(int
     }
     if (nLeft == 0)
         return visits;
-    // The visits that start at a node: its section's corners, with the rows going away from them.
-    auto entries = [&](int nNode, std::vector<Visit>& out) {
-        const int nCrossing = m_crossingOf[nNode];
-        const int nPiece = m_crossings[nCrossing].nPiece;
-        if (nPiece < 0 || sewn[m_sectionOf[nPiece]])
-            return;
-        const int nSection = m_sectionOf[nPiece];
-        const std::vector<int>& pieces = m_sections[nSection];
-        const bool bHigh = m_pieces[nPiece].nHigh == nCrossing;
-        if (nPiece == pieces.front())
-            out.push_back(Visit{nSection, false, bHigh, false, {}});
-        else if (nPiece == pieces.back())
-            out.push_back(Visit{nSection, true, bHigh, false, {}});
-    };
     Search search(m_crossingOf.size()), ahead(m_crossingOf.size());
+    const std::vector<int> parts = Parts();
+    // Without a point to start near, the first row's low end; with one, the way from it as from a section's end.
     Visit visit{static_cast<int>(std::find(sewn.begin(), sewn.end(), false) - sewn.begin()), false, false, false, {}};
+    DPoint at;
+    std::vector<Seed> seeds;
     if (pFrom != nullptr)
-        visit = Nearest(*pFrom, sewn);
-    visit.bJump = false;
-    while (true)
     {
+        at = *pFrom;
+        seeds = Seeds(*pFrom, sewn);
+    }
+    for (bool bFirst = true;; bFirst = false)
+    {
+        if (!bFirst || pFrom != nullptr)
+        {
+            const std::vector<Visit> candidates =
+                seeds.empty() ? std::vector<Visit>() : Candidates(search, seeds, sewn);
+            if (candidates.empty())  // another part of the region
+                visit = Nearest(at, sewn);
+            else
+            {
+                visit = Choose(candidates, search, ahead, sewn, nLeft, parts, sews);
+                visit.way = Way(search, seeds, m_nodeOf[Entry(visit)]);
+            }
+            visit.bJump = visit.bJump && !bFirst;
+        }
         sewn[visit.nSection] = true;
         --nLeft;
         visits.push_back(visit);
         if (nLeft == 0)
             break;
-        const int nFrom = m_nodeOf[Exit(visit, sews)];
-        std::vector<Visit> candidates;
-        search.Run(*this, nFrom, sewn, [&](int nNode) {
-            entries(nNode, candidates);
-            return candidates.size() >= CANDIDATES;
-        });
-        if (candidates.empty())  // another part of the region
-        {
-            visit = Nearest(At(m_crossingOf[nFrom]), sewn);
-            continue;
-        }
-        // The cheapest way there and on to the next section from where the candidate leaves off.
-        double dBest = NO_WAY;
-        size_t nBest = 0;
-        for (size_t k = 0; k < candidates.size(); ++k)
-        {
-            const Visit& option = candidates[k];
-            double dOn = nLeft > 1 ? STRANDED : 0.0;
-            sewn[option.nSection] = true;
-            ahead.Run(*this, m_nodeOf[Exit(option, sews)], sewn, [&](int nNode) {
-                std::vector<Visit> next;
-                entries(nNode, next);
-                if (next.empty())
-                    return false;
-                dOn = ahead.dist[nNode];
-                return true;
-            });
-            sewn[option.nSection] = false;
-            const double dCost = search.dist[m_nodeOf[Entry(option)]] + dOn;
-            if (dCost < dBest)
-            {
-                dBest = dCost;
-                nBest = k;
-            }
-        }
-        visit = candidates[nBest];
-        // The way there, from the end back to the start.
-        std::vector<std::vector<DPoint>> legs;
-        for (int nNode = m_nodeOf[Entry(visit)]; nNode != nFrom;)
-        {
-            const Edge& edge = m_edges[search.via[nNode]];
-            const int nPrevious = edge.nA == nNode ? edge.nB : edge.nA;
-            legs.push_back(EdgeWay(edge, nPrevious));
-            nNode = nPrevious;
-        }
-        visit.way = {At(m_crossingOf[nFrom])};
-        for (auto leg = legs.rbegin(); leg != legs.rend(); ++leg)
-            Append(visit.way, *leg);
+        const int nExit = Exit(visit, sews);
+        at = At(nExit);
+        seeds = {Seed{m_nodeOf[nExit], 0.0, {}}};
     }
     return visits;
-}
-
-std::vector<DPoint> CRowSections::Run(const std::vector<DPoint>& way, double dStep)
-{
-    return CRunStitcher::Along(way, dStep);
 }

@@ -5,10 +5,12 @@
 // sides, so that it can be sewn back and forth without leaving the region; where the rows leave and re-enter the
 // outline (holes, the arms of a U) one section ends and others begin.
 //
-// The plan visits every section once. From where a section leaves off, the next one is the section whose entry
-// the way along the outline (and along the rows of sections still to come) reaches most cheaply, looking one
-// section further; a way over sewn sections counts ten times its length, so ways run under later rows. A
-// section that no way reaches (a separate part of the region) is reached by a jump.
+// The plan visits every section once, so that its travel lies where later rows cover it. From where a section
+// leaves off, the next one is the section whose entry the way along the outline (and along the rows and sides of
+// sections still to come) reaches most cheaply, looking one section further, among the nearest sections each
+// entered from either end, and among those whose sewing leaves every section still to come within reach of ways
+// not over sewn rows if any do; a way over sewn sections counts ten times its length. A section that no way
+// reaches (a separate part of the region) is reached by a jump.
 #include "CPolyline.h"
 
 #include <functional>
@@ -56,12 +58,9 @@ public:
 
     // sews(piece): whether a piece puts down stitches; one that does not is passed along the outline, and a
     // section without any is left out. The first visit starts at the first row's low end, or with pFrom at the
-    // section end nearest to it.
+    // section end reached most cheaply from it, its way running from pFrom along the outline nearest to it or
+    // straight where that keeps inside (none when no way is found).
     std::vector<Visit> Plan(const std::function<bool(int nPiece)>& sews, const DPoint* pFrom = nullptr) const;
-
-    // The needle points of a run along the way from corner to corner (CRunStitcher::Along); the way's first point
-    // is left out.
-    static std::vector<DPoint> Run(const std::vector<DPoint>& way, double dStep);
 
 private:
     struct Crossing
@@ -86,6 +85,13 @@ private:
         double dLength = 0.0;
         int nOwner = 0, nOther = 0;  // the sections it runs along
     };
+    // A way from a point to a node, before the search goes on from there.
+    struct Seed
+    {
+        int nNode;
+        double dCost;
+        std::vector<DPoint> way;
+    };
     struct Search;
 
     void FindCrossings(const std::vector<std::vector<DPoint>>& rings, const std::vector<double>& rows);
@@ -101,8 +107,27 @@ private:
     std::vector<DPoint> EdgeWay(const Edge& edge, int nFromNode) const;
     int AddNode(int nCrossing);
     void AddEdge(Edge edge);
+    // The visits to unsewn sections that start at a node.
+    void Entries(int nNode, const std::vector<bool>& sewn, std::vector<Visit>& out) const;
+    // The ways from a point along the outline nearest to it, to the first corner either way round.
+    void AlongRing(const DPoint& from, std::vector<Seed>& seeds) const;
+    // The ways from a point to the corners nearby: along the outline, and straight where that keeps inside.
+    std::vector<Seed> Seeds(const DPoint& from, const std::vector<bool>& sewn) const;
+    // The visits to the sections nearest to the seeds, each with every entry.
+    std::vector<Visit> Candidates(Search& search, const std::vector<Seed>& seeds, const std::vector<bool>& sewn) const;
+    Visit Choose(const std::vector<Visit>& candidates, const Search& search, Search& ahead, std::vector<bool>& sewn,
+                 size_t nLeft, const std::vector<int>& parts, const std::function<bool(int)>& sews) const;
+    // The way the search found to a node, from the seed it began at.
+    std::vector<DPoint> Way(const Search& search, const std::vector<Seed>& seeds, int nTo) const;
     // The visit to an unsewn section whose entry lies nearest to the point, marked as reached by a jump.
     Visit Nearest(const DPoint& point, const std::vector<bool>& sewn) const;
+    // Per node, a number shared by the nodes joined by ways: a part of the region.
+    std::vector<int> Parts() const;
+    // Whether, with the sections sewn so far, a section still to come in the part of nFrom can only be reached from
+    // it over sewn rows.
+    bool Strands(int nFrom, const std::vector<bool>& sewn, const std::vector<int>& parts) const;
+    // The nodes a section can be started from: the ends of its first and last pieces.
+    std::vector<int> EntryNodes(int nSection) const;
     // The crossing where a visit starts, and where it leaves off.
     int Entry(const Visit& visit) const;
     int Exit(const Visit& visit, const std::function<bool(int)>& sews) const;

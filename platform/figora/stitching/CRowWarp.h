@@ -19,6 +19,7 @@ public:
     // there is their gap across the straight rows divided by this.
     double Stretch() const;
     std::vector<CPolyline> Warp(const std::vector<CPolyline>& region) const;
+    DPoint Warp(const DPoint& point) const { return Move(point, -1.0); }
     void Unwarp(std::vector<FillStitch>& stitches) const;
 
 private:

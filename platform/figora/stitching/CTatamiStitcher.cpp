@@ -1,6 +1,7 @@
 #include "CTatamiStitcher.h"
 
 #include "CRowSections.h"
+#include "CRunStitcher.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,12 @@ public:
     {
     }
 
+    // The sewing goes on from a point (the rows' frame): the first visit's way runs from there.
+    void From(const DPoint& point)
+    {
+        m_last = point;
+        m_bAny = true;
+    }
     // The section's pieces back and forth, with a spike into the tip before the first sewn row (bTipIn) or after
     // the last (bTipOut).
     void Visit(const CRowSections::Visit& visit, bool bTipIn, bool bTipOut)
@@ -103,7 +110,7 @@ private:
             std::vector<DPoint> way{m_last};
             way.insert(way.end(), m_way.begin(), m_way.end());
             way.push_back(point);
-            const std::vector<DPoint> run = CRowSections::Run(way, m_dTravel);
+            const std::vector<DPoint> run = CRunStitcher::Along(way, m_dTravel);
             for (size_t i = 0; i + 1 < run.size(); ++i)
                 Add(run[i], false, true);
         }
@@ -128,9 +135,9 @@ private:
     void Spike(const DPoint& tip)
     {
         const DPoint from = m_last;
-        for (const DPoint& p : CRowSections::Run({from, tip}, m_dLength))
+        for (const DPoint& p : CRunStitcher::Along({from, tip}, m_dLength))
             Add(p, false, false);
-        for (const DPoint& p : CRowSections::Run({tip, from}, m_dLength))
+        for (const DPoint& p : CRunStitcher::Along({tip, from}, m_dLength))
             Add(p, false, false);
     }
     void Add(const DPoint& point, bool bJump, bool bTravel)
@@ -277,7 +284,10 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
 
     Sewing sewing(rows, sections, heights, needles, sews, out);
     const DPoint from = Rotate(rows.from, dCos, dSin);
-    for (const CRowSections::Visit& visit : sections.Plan(sews, rows.bFrom ? &from : nullptr))
+    const std::vector<CRowSections::Visit> plan = sections.Plan(sews, rows.bFrom ? &from : nullptr);
+    if (rows.bFrom && !plan.empty() && !plan.front().way.empty())
+        sewing.From(from);
+    for (const CRowSections::Visit& visit : plan)
     {
         const bool bTips = rows.nTip == TIP_POINT;
         sewing.Visit(visit, bTips && narrow[visit.nSection][visit.bUpwards ? 1 : 0],

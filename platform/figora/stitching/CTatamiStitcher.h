@@ -51,8 +51,8 @@ public:
         bool bEnds = true;
         // Seeds the record's randomness of the row shifts, so that the same object sews the same stitches.
         unsigned int nSeed = 0;
-        // With bFrom, the rows begin at the section end nearest to from (a second layer near where the first ended);
-        // otherwise at the first row's low end.
+        // With bFrom, the rows go on from from (where the pass before them ended) by a travel run to the section
+        // end reached most cheaply from there; otherwise they begin at the first row's low end.
         bool bFrom = false;
         DPoint from;
     };

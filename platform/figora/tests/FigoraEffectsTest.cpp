@@ -119,14 +119,39 @@ std::map<long, std::pair<double, double>> RowSpans(const std::vector<STITCH_PT>&
     return rows;
 }
 
-// The top stitches are the plain object's, after the underlay; how many stitches come before them.
+// The top stitches sew the plain object's needle points after the underlay, from where the underlay ended (a
+// column's back from its far end, rows from their end nearest); how many stitches come before them.
 size_t UnderlayCount(const std::vector<STITCH_PT>& plain, const std::vector<STITCH_PT>& with)
 {
     EXPECT_GT(with.size(), plain.size());
     const size_t nUnderlay = with.size() - plain.size();
-    for (size_t i = 0; i < plain.size(); ++i)
-        EXPECT_LT(Distance(P(with[nUnderlay + i]), P(plain[i])), 1e-9) << i;
+    auto sorted = [](std::vector<STITCH_PT>::const_iterator first, std::vector<STITCH_PT>::const_iterator last) {
+        std::vector<std::pair<long, long>> points;
+        for (auto it = first; it != last; ++it)
+            points.push_back({std::lround(it->x * 1000.0), std::lround(it->y * 1000.0)});
+        std::sort(points.begin(), points.end());
+        return points;
+    };
+    EXPECT_EQ(sorted(with.begin() + static_cast<std::ptrdiff_t>(nUnderlay), with.end()),
+              sorted(plain.begin(), plain.end()));
     return nUnderlay;
+}
+
+// Where the straight run from the underlay to the first stitch of the top (nTop) begins: the underlay's own
+// stitches are those before it.
+size_t Before(const std::vector<STITCH_PT>& with, size_t nTop)
+{
+    size_t nFirst = nTop;
+    const DPoint top = P(with[nTop]);
+    while (nFirst >= 2)
+    {
+        const DPoint a = P(with[nFirst - 2]), b = P(with[nFirst - 1]);
+        const double dCross = (b.x - a.x) * (top.y - a.y) - (b.y - a.y) * (top.x - a.x);
+        if (std::fabs(dCross) > 1e-6 * Distance(a, top) * Distance(a, b) || IsJump(with[nFirst - 1]))
+            break;
+        --nFirst;
+    }
+    return nFirst;
 }
 
 struct EffectCase
@@ -190,7 +215,7 @@ const EffectCase ENGINE_EFFECTS[] = {
              const double dInside = std::min({with[i].x, 600 - with[i].x, with[i].y, 200 - with[i].y});
              EXPECT_GE(dInside, 8 - TOLERANCE) << i;
          }
-         EXPECT_TRUE(IsJump(with[nUnderlay])) << "the top stitches start with a jump";
+         EXPECT_FALSE(IsJump(with[nUnderlay])) << "the top stitches go on from the underlay without a move";
      }},
     {"underlay zigzag, spacing 3, zigzag length 6 (each zigzag stitch whole)", Column,
      [](STITCH_EFFECT& e) { e.underlay.bOn = 1; e.underlay.bZigzag = 1; e.underlay.dZigzagLength = 6.0; },
@@ -379,7 +404,10 @@ const EffectCase FURTHER_RULES[] = {
      [](const std::vector<STITCH_PT>& plain, const std::vector<STITCH_PT>& with) {
          const size_t nUnderlay = UnderlayCount(plain, with);
          EXPECT_GE(nUnderlay, 2u * 384 / 30);  // rows 3 mm apart, each end sewn
-         for (size_t i = 0; i < nUnderlay; ++i)
+         // Inside the margin, but the run out of it to where the cover starts.
+         const size_t nRows = Before(with, nUnderlay);
+         EXPECT_LE(nUnderlay - nRows, 2u);
+         for (size_t i = 0; i < nRows; ++i)
          {
              EXPECT_TRUE(with[i].x >= 8 - 1e-6 && with[i].x <= 392 + 1e-6) << i;
              EXPECT_TRUE(with[i].y >= 8 - 1e-6 && with[i].y <= 52 + 1e-6) << i;
@@ -390,10 +418,12 @@ const EffectCase FURTHER_RULES[] = {
      [](STITCH_EFFECT& e) { e.underlay.bOn = e.underlay.bVertical = 1; e.underlay.byVerticalCount = 2; },
      [](const std::vector<STITCH_PT>& plain, const std::vector<STITCH_PT>& with) {
          const size_t nUnderlay = UnderlayCount(plain, with);
-         EXPECT_EQ(nUnderlay, 2u * (400 / 40 + 1));
-         for (size_t i = 0; i < nUnderlay; ++i)
-             EXPECT_NEAR(with[i].y, i < nUnderlay / 2 ? 8 + 44 / 3.0 : 8 + 88 / 3.0, 1e-6) << i;
-         EXPECT_EQ(with[nUnderlay / 2].x, 400.0) << "the second line comes back";
+         const size_t nLines = 2u * (400 / 40 + 1);
+         EXPECT_EQ(Before(with, nUnderlay), nLines) << "then one stitch on the way to the cover";
+         for (size_t i = 0; i < nLines; ++i)
+             EXPECT_NEAR(with[i].y, i < nLines / 2 ? 8 + 44 / 3.0 : 8 + 88 / 3.0, 1e-6) << i;
+         EXPECT_EQ(with[nLines / 2].x, 400.0) << "the second line comes back";
+         EXPECT_EQ(with[nLines - 1].x, with[nUnderlay].x) << "and ends where the cover starts";
      }},
     {"underlay kinds without the master flag sew nothing", Rectangle,
      [](STITCH_EFFECT& e) { e.underlay.bEdgeRun = e.underlay.bTatami = e.underlay.bGrid = 1; }, Unchanged},
@@ -536,8 +566,9 @@ const EffectCase EVERY_KIND[] = {
      [](STITCH_EFFECT& e) { e.sawtooth.bOn = 1; },
      [](const std::vector<STITCH_PT>& plain, const std::vector<STITCH_PT>& with) {
          ASSERT_EQ(with.size(), plain.size());
+         // The outline ring: the plain fill's needle points on the square's edge.
          size_t k = 0;
-         for (; k < with.size() && (k == 0 || !IsJump(with[k])); ++k)
+         for (; k < with.size() && std::min({plain[k].x, 400 - plain[k].x, plain[k].y, 400 - plain[k].y}) < 1e-6; ++k)
          {
              EXPECT_NEAR(Distance(P(with[k]), P(plain[k])), 10.0 * (k % 3) / 2.0, 1e-6) << k;
              EXPECT_GE(std::min({with[k].x, 400 - with[k].x, with[k].y, 400 - with[k].y}), 0.0) << "inwards " << k;

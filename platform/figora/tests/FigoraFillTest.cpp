@@ -242,7 +242,7 @@ TEST(FillSections, RowsGoRoundHolesAndNotchesWithoutJumpingAcross)
         int nMoves;  // after the move in
     } codes[] = {
         {STITCH_FILL::CODE_TATAMI, 0}, {STITCH_FILL::CODE_SATIN, 0}, {STITCH_FILL::CODE_LINE, 0},
-        {STITCH_FILL::CODE_GRID, 1},  // the second layer
+        {STITCH_FILL::CODE_GRID, 0},  // the second layer runs on from the first along the outline
         {STITCH_FILL::CODE_TOWEL, 0}, {STITCH_FILL::CODE_TEXTURE, 0},
     };
     for (const Shape& shape : Shapes())
@@ -256,8 +256,7 @@ TEST(FillSections, RowsGoRoundHolesAndNotchesWithoutJumpingAcross)
                 const std::vector<STITCH_PT> stitches = CObjectStitcher::Generate(*fill);
                 ASSERT_GT(stitches.size(), 50u);
                 EXPECT_EQ(code.nMoves, Moves(stitches));
-                // The towel's loops stand out across the rows, and a move (the grid's to its second layer) may
-                // clip a corner; no move goes through a hole.
+                // The towel's loops stand out across the rows; no move goes through a hole.
                 const bool bLoops = code.byCode == STITCH_FILL::CODE_TOWEL;
                 int nAcross = 0, nOutside = 0;
                 for (size_t i = 1; i < stitches.size(); ++i)
@@ -485,7 +484,7 @@ TEST(ContourFill, SquareTipsCutTheSharpCorners)
         bool bOutline = true;
         for (size_t i = 0; i < stitches.size(); ++i)
         {
-            bOutline = bOutline && !(i > 0 && IsJump(stitches[i]));
+            bOutline = bOutline && Near(At(stitches[i]), {triangle}, 0.01);
             if (!bOutline)
                 dClosest = std::min(dClosest, std::hypot(stitches[i].x - 300.0, stitches[i].y - 300 / dTan));
         }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace
 {
@@ -313,16 +314,20 @@ TEST(ObjectStitches, EStitchLineContourTowelStarAndApplique)
     }
     EXPECT_NEAR(static_cast<double>(nHalves), 2 * 200 / 16.0, 3.0);
 
-    // Contour: rings from the outline inwards, each a jump away from the one before.
+    // Contour: rings from the outline inwards, one every 0.6 mm, each a stitch on from the one before.
     const std::vector<STITCH_PT> contour = generate(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_CONTOUR, {square});
-    int nRings = 0;
-    for (const STITCH_PT& stitch : contour)
+    std::set<long> rings;  // the insets the needle points lie on
+    for (size_t i = 0; i < contour.size(); ++i)
     {
+        const STITCH_PT& stitch = contour[i];
         EXPECT_TRUE(Inside(DPoint{stitch.x, stitch.y}, 0, 200, 1e-3));
-        nRings += get_pos_run(stitch) == 1 ? 1 : 0;
+        EXPECT_TRUE(i == 0 || get_pos_run(stitch) != 1) << i;
+        const double dIn = std::min({stitch.x, 200 - stitch.x, stitch.y, 200 - stitch.y});
+        if (std::fabs(std::remainder(dIn, 6.0)) < 1e-3)
+            rings.insert(std::lround(dIn / 6.0));
     }
-    EXPECT_GE(nRings, 12);  // 100 units to the centre at 6 units a ring
-    EXPECT_LE(nRings, 17);
+    EXPECT_GE(rings.size(), 12u);  // 100 units to the centre at 6 units a ring
+    EXPECT_LE(rings.size(), 17u);
 
     // Towel: a 3.6 mm loop across the rows at every needle point.
     const std::vector<STITCH_PT> towel = generate(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TOWEL, {square});

@@ -284,7 +284,8 @@ TEST(StitchTypes, EStitchGridLineContourAndStar)
     EXPECT_NEAR(eStitch[4].x, 40.0, 1e-9);
 
     // Grid on a square centred on the origin: one layer is half of two; rule 1 puts every needle point on a
-    // crossing of the rows y = -198 + 4k and x = 198 - 4k.
+    // crossing of the rows y = -198 + 4k and x = 198 - 4k, but for the run along the outline from the first
+    // layer's end to the second's start.
     std::unique_ptr<CDesignObject> grid =
         defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_GRID, {Box(-200, -200, 200, 200)});
     const size_t nTwo = Sew(*grid).size();
@@ -296,6 +297,8 @@ TEST(StitchTypes, EStitchGridLineContourAndStar)
     ASSERT_GT(crossings.size(), 100u);
     for (const STITCH_PT& p : crossings)
     {
+        if (std::fabs(p.x) > 200 - 1e-6 || std::fabs(p.y) > 200 - 1e-6)
+            continue;
         const double dx = std::fmod(p.x - 198.0 + 4000.0, 4.0), dy = std::fmod(p.y + 198.0 + 4000.0, 4.0);
         EXPECT_TRUE((dx < 1e-6 || dx > 4 - 1e-6) && (dy < 1e-6 || dy > 4 - 1e-6)) << p.x << ", " << p.y;
     }
@@ -341,10 +344,16 @@ TEST(StitchTypes, EStitchGridLineContourAndStar)
     contour->fill.contour.dRandom = 0.0;
     contour->fill.contour.dOffset = 0.5;
     const std::vector<STITCH_PT> rings = Sew(*contour);
+    // A ring starts where the needle points leave the inset of the ring before (0.6 mm apart).
     std::vector<size_t> starts;
+    long nLevel = -1;
     for (size_t i = 0; i < rings.size(); ++i)
-        if (IsJump(rings[i]))
+    {
+        const long nAt = std::lround(std::min({rings[i].x, 400 - rings[i].x, rings[i].y, 400 - rings[i].y}) / 6.0);
+        if (nAt != nLevel)
             starts.push_back(i);
+        nLevel = nAt;
+    }
     ASSERT_GE(starts.size(), 3u);
     EXPECT_NEAR(rings[starts[0]].x, 0.0, 1e-9);
     EXPECT_NEAR(rings[starts[1]].x, 6.0 + 20.0, 1e-6) << "the second ring begins half a stitch (2 mm) along";

@@ -381,9 +381,13 @@ TEST_F(Stitchers, RunsAlongCorneredOutlinesSewCornerToCorner)
         effect.underlay.dEdgeLength = 4.0;
         fill.byStitchType = STITCH_FILL::CODE_TATAMI;
     });
-    // The edge run: the object's first pass, up to the move to the top stitches.
-    const auto top = std::find_if(square.stitches.begin() + 1, square.stitches.end(), IsJump);
-    const std::vector<STITCH_PT> edge(square.stitches.begin(), top);
+    // The edge run: the object's first pass, once round the inset square back to where it started.
+    const STITCH_PT& start = square.stitches.front();
+    const auto back = std::find_if(square.stitches.begin() + 2, square.stitches.end(), [&](const STITCH_PT& s) {
+        return std::hypot(s.x - start.x, s.y - start.y) < 0.01;
+    });
+    ASSERT_NE(back, square.stitches.end());
+    const std::vector<STITCH_PT> edge(square.stitches.begin(), back + 1);
     std::set<double> along;
     for (const STITCH_PT& s : edge)
         if (std::fabs(s.y - 10.0) < 0.01)

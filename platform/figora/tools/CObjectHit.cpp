@@ -78,6 +78,26 @@ bool CObjectHit::Inside(const std::vector<CPolyline>& region, const DPoint& poin
     return Inside(rings, point);
 }
 
+bool CObjectHit::KeepsInside(const std::vector<std::vector<DPoint>>& region, const DPoint& a, const DPoint& b,
+                             double dTolerance)
+{
+    auto side = [](const DPoint& p, const DPoint& q, const DPoint& r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    const DPoint middle{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
+    bool bNear = false;
+    for (const std::vector<DPoint>& ring : region)
+        for (size_t i = 0; i < ring.size(); ++i)
+        {
+            const DPoint& c = ring[i];
+            const DPoint& d = ring[(i + 1) % ring.size()];
+            if (side(a, b, c) * side(a, b, d) < 0.0 && side(c, d, a) * side(c, d, b) < 0.0)
+                return false;
+            bNear = bNear || Distance(NearestOnSegment(middle, c, d), middle) <= dTolerance;
+        }
+    return bNear || Inside(region, middle);
+}
+
 bool CObjectHit::InsideColumn(const CDesignObject& object, const std::vector<std::vector<DPoint>>& lines,
                               const DPoint& point)
 {

@@ -1,0 +1,32 @@
+#pragma once
+// The passes of one object sewn one after another (its underlay kinds, then its cover; a contour's rings), each
+// starting where the one before ended, as a digitiser joins them: the gap to a pass's first needle point is one
+// stitch when it is no longer than the step, a straight run of stitches at most the step long when the way keeps
+// inside the object (and runs are wanted), and a jump (a move, as the inside link sews it) otherwise. Each pass
+// chooses its own start near At(); the chain only joins.
+#include "CTatamiStitcher.h"
+
+class CPassChain
+{
+public:
+    // area: the object's outline and holes (even-odd); dStep in logical units; start: where the first pass is to
+    // begin, when nothing is sewn yet; bRuns: longer gaps may be runs.
+    CPassChain(const std::vector<CPolyline>& area, double dStep, const DPoint& start, bool bRuns = true);
+
+    // Where the next pass starts from.
+    const DPoint& At() const { return m_at; }
+    bool IsEmpty() const { return m_stitches.empty(); }
+    // Appends a pass, joined to what was sewn before it; the first stitch of all is the move in (a jump). Returns
+    // the index in Stitches() of the pass's first needle point (the size of Stitches() for an empty pass).
+    size_t Add(const std::vector<FillStitch>& pass);
+    // A run from At() along the way (a way over sewn stitches, which hide it), to its end.
+    void RunAlong(const std::vector<DPoint>& way);
+    const std::vector<FillStitch>& Stitches() const { return m_stitches; }
+
+private:
+    std::vector<std::vector<DPoint>> m_area;
+    double m_dStep;
+    bool m_bRuns;
+    DPoint m_at;
+    std::vector<FillStitch> m_stitches;
+};

@@ -1,0 +1,293 @@
+// The needle's path inside one object, measured on what the engine makes of the tools' clicks and the property
+// calls: underlay passes that lead into each other and into the cover, contour rings that step from one to the
+// next, and tatami travel that lies where later rows cover it.
+#include "FigoraBoard.h"
+#include "StitchPaths.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace
+{
+const int ENTER = 13;
+
+struct Records
+{
+    int nType = -1;
+    DRAW_STATE state;
+    STITCH_FILL fill;
+    STITCH_EFFECT effect;
+};
+
+// A shape as the tool draws it: its insert type and its outlines' clicks, curve points marked.
+struct ToolClick
+{
+    double x, y;
+    bool bCurve;
+};
+struct Shape
+{
+    const char* pszName;
+    int nInsertType;
+    std::vector<std::vector<ToolClick>> outlines;
+};
+
+// A circle through four clicks: its top and bottom corner points, its sides curve points.
+std::vector<ToolClick> Circle(double r)
+{
+    return {{0, -r, false}, {r, 0, true}, {0, r, false}, {-r, 0, true}};
+}
+
+// 53 x 80 mm: a stem, two round bowls, two counters.
+const std::vector<std::vector<ToolClick>> LETTER_B = {
+    {{0, 0, false},
+     {300, 0, false},
+     {490, 190, true},
+     {300, 380, false},
+     {330, 400, false},
+     {530, 600, true},
+     {330, 800, false},
+     {0, 800, false}},
+    {{120, 100, false}, {280, 100, false}, {395, 215, true}, {280, 330, false}, {120, 330, false}},
+    {{120, 450, false}, {300, 450, false}, {425, 575, true}, {300, 700, false}, {120, 700, false}},
+};
+
+// A 10 mm bar along the top and ten 4 mm teeth 60 mm long below it, 4 mm apart.
+std::vector<std::vector<ToolClick>> Comb()
+{
+    std::vector<ToolClick> outline{{0, 0, false}, {760, 0, false}};
+    for (int k = 9; k >= 0; --k)
+    {
+        outline.push_back({80.0 * k + 40, 700, false});
+        outline.push_back({80.0 * k, 700, false});
+        if (k > 0)
+        {
+            outline.push_back({80.0 * k, 100, false});
+            outline.push_back({80.0 * k - 40, 100, false});
+        }
+    }
+    return {outline};
+}
+
+const Shape COLUMN{"column", 11, {{{0, 0, false}, {600, 0, false}}, {{0, 80, false}, {600, 80, false}}}};
+const Shape CENTRE_LINE{"centre line", 12, {{{0, 0, false}, {400, 0, false}, {150, 250, false}, {550, 250, false}}}};
+const Shape DISC{"disc", 13, {Circle(250)}};
+const Shape RING{"ring", 13, {Circle(500), Circle(200)}};
+const Shape B{"B", 13, LETTER_B};
+const Shape COMB{"comb", 13, Comb()};
+
+class Paths : public Board
+{
+protected:
+    void SetUp() override
+    {
+        Board::SetUp();
+        context.nArcMode = 2;  // a curve point gives the circular arc through its neighbours
+    }
+    // Draws the shape alone in the design, with the tool's defaults.
+    void Draw(const Shape& shape)
+    {
+        SelAllObjs_Draw(&context);
+        OnEdit_Delete_Draw(&context);
+        context.nInsertType = shape.nInsertType;
+        for (const std::vector<ToolClick>& outline : shape.outlines)
+        {
+            for (const ToolClick& click : outline)
+            {
+                context.ptCursor.x = click.x;
+                context.ptCursor.y = click.y;
+                click.bCurve ? OnRButtonDown_Draw(&context) : OnLButtonDown_Draw(&context);
+            }
+            Key(ENTER);
+        }
+        if (shape.nInsertType == 13)
+            Key(ENTER);  // no more holes
+        ASSERT_EQ(Objects().size(), 1u) << shape.pszName;
+    }
+    Records Properties()
+    {
+        Records records;
+        EXPECT_TRUE(GetObjProperty_Draw(&context, records.nType, records.state, records.fill, records.effect));
+        return records;
+    }
+    void SetProperties(Records records)
+    {
+        SetObjProperty_Draw(&context, records.nType, records.state, records.fill, records.effect);
+    }
+    // The design's stitches as the engine publishes them.
+    std::vector<STITCH_PT> Stitches()
+    {
+        std::vector<STITCH_PT> out;
+        if (!GetStitchInfoToList_Draw(&context))
+            return out;
+        for (POSITION pos = context.pStitchList->GetHeadPosition(); pos != nullptr;)
+            out.push_back(context.pStitchList->GetNext(pos));
+        return out;
+    }
+};
+
+// The underlay's kinds, as bits of a combination.
+enum
+{
+    EDGE = 1,
+    CENTRE = 2,
+    TATAMI = 4,
+    ZIGZAG = 8,
+    GRID = 16,
+    KINDS = 32
+};
+
+void SetUnderlay(EFFECT_UNDERLAY& underlay, int nKinds)
+{
+    underlay.bOn = 1;
+    underlay.bEdgeRun = (nKinds & EDGE) != 0;
+    underlay.bVertical = (nKinds & CENTRE) != 0;  // one line: a centre run
+    underlay.bTatami = (nKinds & TATAMI) != 0;
+    underlay.bZigzag = (nKinds & ZIGZAG) != 0;
+    underlay.bGrid = (nKinds & GRID) != 0;
+}
+
+std::string Kinds(int nKinds)
+{
+    std::string name;
+    const char* names[] = {"edge run", "centre run", "tatami", "zigzag", "grid"};
+    for (int k = 0; k < 5; ++k)
+        if ((nKinds & (1 << k)) != 0)
+            name += std::string(name.empty() ? "" : " + ") + names[k];
+    return name;
+}
+
+double Longest(const std::vector<StitchPaths::Move>& moves)
+{
+    double dLongest = 0.0;
+    for (const StitchPaths::Move& move : moves)
+        dLongest = std::max(dLongest, move.Length());
+    return dLongest;
+}
+}  // namespace
+
+// Every underlay kind and combination: each pass starts where the one before ended and the cover where the last
+// pass ended, so no thread is carried across the object (no move over 2 mm after the move in).
+TEST_F(Paths, UnderlayLeadsIntoTheNextPassAndTheCover)
+{
+    struct Case
+    {
+        Shape shape;
+        bool bColumn;      // takes the column's kinds (centre run, zigzag) too
+        bool bCapCorners;  // a centre line sewn as three columns
+    };
+    const Case cases[] = {{COLUMN, true, false}, {CENTRE_LINE, true, false}, {CENTRE_LINE, true, true},
+                          {DISC, false, false},  {RING, false, false},       {B, false, false}};
+    for (const Case& c : cases)
+        for (int nKinds = 1; nKinds < KINDS; ++nKinds)
+            for (int nVariant = 0; nVariant < (c.bColumn ? 3 : 1); ++nVariant)
+            {
+                if (!c.bColumn && (nKinds & (CENTRE | ZIGZAG)) != 0)
+                    continue;  // a region's underlay has no centre run or zigzag
+                if ((nVariant == 1 && (nKinds & ZIGZAG) == 0) || (nVariant == 2 && (nKinds & CENTRE) == 0))
+                    continue;
+                SCOPED_TRACE(testing::Message()
+                             << c.shape.pszName << (c.bCapCorners ? " (cap corners)" : "") << ", " << Kinds(nKinds)
+                             << (nVariant == 1 ? ", double zigzag" : "") << (nVariant == 2 ? ", two lines" : ""));
+                Draw(c.shape);
+                Records records = Properties();
+                SetUnderlay(records.effect.underlay, nKinds);
+                records.effect.underlay.byZigzagType = nVariant == 1 ? 1 : 0;
+                records.effect.underlay.byVerticalCount = nVariant == 2 ? 2 : 1;
+                records.effect.corner.bOn = records.effect.corner.bCap = c.bCapCorners ? 1 : 0;
+                records.effect.corner.dCapAngle = 90.0;  // both corners of 45 degrees
+                SetProperties(records);
+                const std::vector<STITCH_PT> stitches = Stitches();
+                ASSERT_GT(stitches.size(), 100u);
+                const std::vector<StitchPaths::Move> moves = StitchPaths::Moves(stitches);
+                EXPECT_EQ(StitchPaths::LongerThan(moves, 20.0), 0u) << "longest " << Longest(moves) / 10.0 << " mm";
+            }
+}
+
+// On a column the passes go out and back in turn: after an odd number of them along it the cover comes back to
+// the start, after an even number it goes out to the far end.
+TEST_F(Paths, ColumnPassesAlternateTheirDirection)
+{
+    const struct
+    {
+        int nKinds;
+        int nZigzagType;
+        bool bEndsFar;
+    } cases[] = {
+        {0, 0, true},                // the cover alone
+        {CENTRE, 0, false},          // centre run out, cover back
+        {ZIGZAG, 0, false},          // zigzag out, cover back
+        {CENTRE | ZIGZAG, 0, true},  // centre run out, zigzag back, cover out
+        {ZIGZAG, 1, true},           // double zigzag: out and back over the same needle points
+        {EDGE, 0, true},             // the edge run round to the start
+        {EDGE | ZIGZAG, 0, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(Kinds(c.nKinds) + (c.nZigzagType == 1 ? " (double)" : ""));
+        Draw(COLUMN);
+        Records records = Properties();
+        SetUnderlay(records.effect.underlay, c.nKinds);
+        records.effect.underlay.bOn = c.nKinds != 0;
+        records.effect.underlay.byZigzagType = static_cast<BYTE>(c.nZigzagType);
+        SetProperties(records);
+        const std::vector<STITCH_PT> stitches = Stitches();
+        ASSERT_FALSE(stitches.empty());
+        EXPECT_NEAR(stitches.back().x, c.bEndsFar ? 600.0 : 0.0, 10.0);
+        EXPECT_EQ(StitchPaths::Moves(stitches).size(), 0u);
+    }
+}
+
+// Contour rings: each ring steps on to the next; a ring with a hole sews the outline's rings inwards and the
+// hole's outwards, a B moves once to each counter, no move crossing the rings sewn before it.
+TEST_F(Paths, ContourRingsStepFromOneToTheNext)
+{
+    const struct
+    {
+        Shape shape;
+        size_t nLongMoves;  // over 5 mm
+    } cases[] = {{DISC, 0}, {RING, 0}, {B, 2}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.shape.pszName);
+        Draw(c.shape);
+        Records records = Properties();
+        records.fill.byStitchType = STITCH_FILL::CODE_CONTOUR;
+        SetProperties(records);
+        const std::vector<STITCH_PT> stitches = Stitches();
+        ASSERT_GT(stitches.size(), 500u);
+        const std::vector<StitchPaths::Move> moves = StitchPaths::Moves(stitches);
+        EXPECT_LE(StitchPaths::LongerThan(moves, 50.0), c.nLongMoves) << "longest " << Longest(moves) / 10.0 << " mm";
+        for (const StitchPaths::Move& move : moves)
+            EXPECT_EQ(StitchPaths::Crossings(stitches, move), 0u) << "a move of " << move.Length() / 10.0 << " mm";
+    }
+}
+
+// Tatami travel runs where later rows cover it: a comb's teeth are entered along their sides and sewn back, a
+// B's and a ring's sections in an order that leaves every section still to come within reach.
+TEST_F(Paths, TatamiTravelLiesUnderRowsStillToBeSewn)
+{
+    for (const Shape& shape : {COMB, B, RING})
+        for (const double dAngle : {0.0, 45.0, 90.0, 135.0})
+        {
+            SCOPED_TRACE(testing::Message() << shape.pszName << " at " << dAngle);
+            Draw(shape);
+            // The angle line: the dragged direction (y grows downwards) becomes the fill angle.
+            context.nInsertType = -5;
+            context.ptCursor = {0, 0};
+            OnLButtonDown_Draw(&context);
+            context.ptCursor = {100 * std::cos(dAngle * PI / 180), 100 * std::sin(dAngle * PI / 180)};
+            OnMouseMove_Draw(&context);
+            OnLButtonUp_Draw(&context);
+            context.nInsertType = -1;
+            ASSERT_NEAR(Objects().back()->dFillAngle, dAngle, 1e-6);
+            const Records records = Properties();
+            const std::vector<STITCH_PT> stitches = Stitches();
+            const StitchPaths::Travel travel =
+                StitchPaths::TravelOverRows(stitches, dAngle, records.fill.tatami.dSpacing * 10.0);
+            EXPECT_LE(travel.Share(), 0.10) << travel.dShown / 10.0 << " of " << travel.dLength / 10.0 << " mm";
+            EXPECT_EQ(StitchPaths::Moves(stitches).size(), 0u);
+        }
+}

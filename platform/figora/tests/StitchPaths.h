@@ -1,0 +1,36 @@
+#pragma once
+// Measures of the needle's path inside one object's stitches, as a digitiser looks at them: the moves (runs of
+// jumps, thread carried unsewn) after the move in, and how much of the travel between rows lies on top of rows
+// already sewn. Stitches in logical units (0.1 mm).
+#include "CPolyline.h"
+#include "STITCH_PT.h"
+
+#include <vector>
+
+class StitchPaths
+{
+public:
+    struct Move
+    {
+        size_t nLanding = 0;  // the stitch the move reaches: its last jump
+        DPoint from, to;
+        double Length() const;
+    };
+    // The moves after the move in: each run of jumps from the sewn stitch before it to its last jump.
+    static std::vector<Move> Moves(const std::vector<STITCH_PT>& stitches);
+    // How many of the moves are longer than dLength.
+    static size_t LongerThan(const std::vector<Move>& moves, double dLength);
+    // The sewn stitches before the move that its straight line crosses (thread carried over the fill).
+    static size_t Crossings(const std::vector<STITCH_PT>& stitches, const Move& move);
+
+    struct Travel
+    {
+        double dLength = 0.0;  // all travel
+        double dShown = 0.0;   // the part on top of rows sewn before it
+        double Share() const { return dLength > 0.0 ? dShown / dLength : 0.0; }
+    };
+    // Rows run at dAngle degrees, dSpacing apart. A row stitch runs along the rows; a stitch between two rows (a
+    // turn) is a single other stitch between row stitches; every other sewn stitch is travel, on top of the rows
+    // when it lies within a spacing across and a stitch's reach along of a row stitch sewn before it.
+    static Travel TravelOverRows(const std::vector<STITCH_PT>& stitches, double dAngle, double dSpacing);
+};
