@@ -90,25 +90,10 @@ std::vector<FillStitch> Run(const std::vector<DPoint>& points)
     return out;
 }
 
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-// The middle of a column's first (bLast: last) rung.
-DPoint Middle(const SatinRails& rails, bool bLast)
-{
-    const std::vector<DPoint>& a = rails.railA.Points();
-    const std::vector<DPoint>& b = rails.railB.Points();
-    const DPoint& pa = bLast ? a.back() : a.front();
-    const DPoint& pb = bLast ? b.back() : b.front();
-    return DPoint{(pa.x + pb.x) / 2.0, (pa.y + pb.y) / 2.0};
-}
-
 // A satin column's fill angle: its overall direction, from the middle of its first rung to that of its last.
 double Direction(const SatinRails& rails)
 {
-    const DPoint start = Middle(rails, false), end = Middle(rails, true);
+    const DPoint start = CSatinStitcher::RungMiddle(rails, false), end = CSatinStitcher::RungMiddle(rails, true);
     const double dx = end.x - start.x, dy = end.y - start.y;
     return dx != 0.0 || dy != 0.0 ? std::atan2(dy, dx) * 180.0 / PI : 0.0;
 }
@@ -148,8 +133,7 @@ bool CUnderlay::EdgeRun(const std::vector<CPolyline>& region, CPassChain& chain)
 
 void CUnderlay::Traverse(const std::vector<SatinRails>& columns, Along along, int nLine, CPassChain& chain) const
 {
-    const bool bBack =
-        Distance(chain.At(), Middle(columns.back(), true)) < Distance(chain.At(), Middle(columns.front(), false));
+    const bool bBack = CSatinStitcher::NearerTheEnd(columns, chain.At());
     std::vector<DPoint> points;
     for (size_t k = 0; k < columns.size(); ++k)
     {
@@ -319,8 +303,7 @@ void CUnderlay::Column(const std::vector<SatinRails>& columns, const std::vector
             Traverse(columns, &CUnderlay::Vertical, nLine, chain);
     // Each column's rows and layers in turn, the way the passes before it went.
     auto inTurn = [&](const std::function<void(const SatinRails&)>& sew) {
-        const bool bBack =
-            Distance(chain.At(), Middle(columns.back(), true)) < Distance(chain.At(), Middle(columns.front(), false));
+        const bool bBack = CSatinStitcher::NearerTheEnd(columns, chain.At());
         for (size_t k = 0; k < columns.size(); ++k)
             sew(columns[bBack ? columns.size() - 1 - k : k]);
     };

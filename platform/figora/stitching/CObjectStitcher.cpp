@@ -88,14 +88,6 @@ std::vector<STITCH_PT> ToStitches(const std::vector<FillStitch>& stitches)
     return out;
 }
 
-// The middle of a column's first (bLast: last) rung.
-DPoint RungMiddle(const SatinRails& column, bool bLast)
-{
-    const DPoint& a = bLast ? column.railA.Points().back() : column.railA.Points().front();
-    const DPoint& b = bLast ? column.railB.Points().back() : column.railB.Points().front();
-    return DPoint{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
-}
-
 std::vector<FillStitch> AsFill(const std::vector<DPoint>& points)
 {
     std::vector<FillStitch> out;
@@ -345,13 +337,11 @@ std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object
     if (columns.empty())
         return {};
     const std::vector<CPolyline> area = ColumnsArea(columns);
-    const DPoint start = RungMiddle(columns.front(), false), end = RungMiddle(columns.back(), true);
-    CPassChain chain(area, Step(object.fill.run.dLength, DEFAULT_RUN), start);
+    CPassChain chain(area, Step(object.fill.run.dLength, DEFAULT_RUN),
+                     CSatinStitcher::RungMiddle(columns.front(), false));
     CUnderlay(effect.underlay, object.fill.tatami).Column(columns, area, chain);
     // The cover starts where the underlay ended: back from the far end after an odd number of passes along.
-    const bool bBack = !bForwards && !chain.IsEmpty() &&
-                       std::hypot(chain.At().x - end.x, chain.At().y - end.y) <
-                           std::hypot(chain.At().x - start.x, chain.At().y - start.y);
+    const bool bBack = !bForwards && !chain.IsEmpty() && CSatinStitcher::NearerTheEnd(columns, chain.At());
     const STITCH_SATIN& satin = object.fill.satin;
     const bool bLines = object.fill.byStitchType == STITCH_FILL::CODE_LINE;
     const unsigned int nSeed = CShortStitches::Seed(object.contours);
