@@ -73,6 +73,21 @@ void CPixelCanvas::VerticalRun(int x, int y0, int y1, COLORREF crColor)
 
 void CPixelCanvas::SquareFrame(int x, int y, int nHalf, COLORREF crColor)
 {
+    if (x - nHalf >= 0 && y - nHalf >= 0 && x + nHalf < m_nWidth && y + nHalf < m_nHeight)
+    {
+        // Wholly inside, as nearly every needle point is: no clipping per run.
+        const DWORD dwPixel = ToPixel(crColor);
+        DWORD* pTop = Row(y - nHalf) + x;
+        DWORD* pBottom = Row(y + nHalf) + x;
+        for (int k = -nHalf; k <= nHalf; ++k)
+            pTop[k] = pBottom[k] = dwPixel;
+        for (int k = -nHalf + 1; k < nHalf; ++k)
+        {
+            DWORD* pRow = Row(y + k) + x;
+            pRow[-nHalf] = pRow[nHalf] = dwPixel;
+        }
+        return;
+    }
     HorizontalRun(x - nHalf, x + nHalf, y - nHalf, crColor);
     HorizontalRun(x - nHalf, x + nHalf, y + nHalf, crColor);
     VerticalRun(x - nHalf, y - nHalf + 1, y + nHalf - 1, crColor);
@@ -160,12 +175,41 @@ void CPixelCanvas::DottedSegment(POINT from, POINT to, COLORREF crColor)
     keep(from.x, dx, m_nWidth);
     keep(from.y, dy, m_nHeight);
     const DWORD dwPixel = ToPixel(crColor);
-    for (int k = static_cast<int>(std::max(0.0, dFirst)); k <= dLast; ++k)
+    // Step k lies at from + round-half-away(k d / nSteps) on each axis, reckoned in integers: twice the remainder
+    // of k |d| over nSteps, plus nSteps, counted against 2 nSteps.
+    struct Axis
+    {
+        int nSign, nValue;
+        long long nRemainder, nAdd, nWrap;
+        void Start(int nDelta, int nSteps, long long k)
+        {
+            nSign = nDelta < 0 ? -1 : 1;
+            const long long nTwice = 2LL * std::abs(nDelta) * k + nSteps;
+            nValue = static_cast<int>(nTwice / (2LL * nSteps));
+            nRemainder = nTwice % (2LL * nSteps);
+            nAdd = 2LL * std::abs(nDelta);
+            nWrap = 2LL * nSteps;
+        }
+        int Offset() const { return nSign * nValue; }
+        void Step()
+        {
+            nRemainder += nAdd;
+            while (nRemainder >= nWrap)
+            {
+                nRemainder -= nWrap;
+                ++nValue;
+            }
+        }
+    };
+    const int nFirst = static_cast<int>(std::max(0.0, dFirst));
+    Axis across, down;
+    across.Start(dx, nSteps, nFirst);
+    down.Start(dy, nSteps, nFirst);
+    for (int k = nFirst; k <= dLast; ++k, across.Step(), down.Step())
     {
         if ((k / DOT) % 2 != 0)
             continue;
-        const int x = from.x + static_cast<int>(RoundHalfAway(static_cast<double>(k) * dx / nSteps));
-        const int y = from.y + static_cast<int>(RoundHalfAway(static_cast<double>(k) * dy / nSteps));
+        const int x = from.x + across.Offset(), y = from.y + down.Offset();
         if (x >= 0 && y >= 0 && x < m_nWidth && y < m_nHeight)
             Row(y)[x] = dwPixel;
     }

@@ -1,10 +1,11 @@
 // The engine's heavy paths through its exported calls, each figure the median of several runs against its
 // target: a 1,000,000-stitch DST read into the engine and written back, a DST of 100,000 jumps in one run,
-// painting 100,000 stitches into a view-sized memory DC with every display switch on (plainly and in true
-// view), the weld of two 100,000-point outlines, an envelope handle drag over 100 objects of 200,000 stitches,
-// the conversion of a 300 x 300 mm square to a fill, and for information the tatami fill of a 300 x 300 mm square
-// (straight, curved and waved), an applique on a 2,000-point outline, a BMP export, and sequins and stones: a 5 m
-// sequin path at 3 mm with wraps and a 300 x 300 mm region of stones at 3 mm, sewn, written as DST and painted.
+// painting 100,000 stitches into a view-sized memory DC with every display switch on (plainly, against a bare
+// Polyline of them on the same DC, and in true view), the weld of two 100,000-point outlines, an envelope handle
+// drag over 100 objects of 200,000 stitches, the conversion of a 300 x 300 mm square to a fill, and for
+// information the tatami fill of a 300 x 300 mm square (straight, curved and waved), an applique on a 2,000-point
+// outline, a BMP export, and sequins and stones: a 5 m sequin path at 3 mm with wraps and a 300 x 300 mm region of
+// stones at 3 mm, sewn, written as DST and painted.
 #include "CBenchReport.h"
 #include "CFigoraEngine.h"
 #include "CLettering.h"
@@ -154,6 +155,37 @@ void TapeFiles(CBenchReport& report)
         ::DeleteFileW(strPath.c_str());
 }
 
+// The paint of the context against the floor it is measured by: one GDI Polyline through the design's needle
+// points, mapped to the context's device pixels beforehand, with a one-pixel pen on the context's DC. The two
+// take turns, so that whatever else the machine does weighs on both alike.
+void PaintAgainstPolyline(CBenchReport& report, MYCDC& context)
+{
+    std::vector<POINT> points;
+    for (POSITION pos = context.pStitchList->GetHeadPosition(); pos != nullptr;)
+    {
+        const STITCH_PT& stitch = context.pStitchList->GetNext(pos);
+        points.push_back(POINT{static_cast<LONG>(std::lround((stitch.x - context.ptOrigin.x) * context.dZoom)),
+                               static_cast<LONG>(std::lround((stitch.y - context.ptOrigin.y) * context.dZoom))});
+    }
+    HDC hDC = context.pDC->GetSafeHdc();
+    HPEN hPen = ::CreatePen(PS_SOLID, 1, RGB(40, 40, 40));
+    std::vector<double> painted, polyline;
+    for (int i = 0; i < 3 * RUNS; ++i)
+    {
+        double dStart = CBenchReport::Now();
+        DrawObjs(&context);
+        painted.push_back(CBenchReport::Now() - dStart);
+        HGDIOBJ hOld = ::SelectObject(hDC, hPen);
+        dStart = CBenchReport::Now();
+        ::Polyline(hDC, points.data(), static_cast<int>(points.size()));
+        polyline.push_back(CBenchReport::Now() - dStart);
+        ::SelectObject(hDC, hOld);
+    }
+    ::DeleteObject(hPen);
+    report.Seconds("Paint 100,000 stitches, every display switch on", painted, 0.016);
+    report.Ratio("  against a bare Polyline of them on the same DC", polyline, painted, 1.5);
+}
+
 // 100,000 stitches of 2 units in rows of 500, 5 units apart, in ten colours with a jump every 50 stitches,
 // at 1.25 pixels a unit (the design fills the view) with every display switch on.
 void Painting(CBenchReport& report)
@@ -194,8 +226,7 @@ void Painting(CBenchReport& report)
     for (int i = 0; i < 9; ++i)
         context.DisplaySwitch(i) = 1;
     context.nPointShape = 1;
-    report.Seconds("Paint 100,000 stitches, every display switch on",
-                   CBenchReport::Time(RUNS, [&] { DrawObjs(&context); }), 0.016);
+    PaintAgainstPolyline(report, context);
     context.bTrueView1 = 1;
     TrueViewSwitch_Draw(&context, true);
     report.Seconds("Paint them in true view", CBenchReport::Time(RUNS, [&] { DrawObjs(&context); }), 0.033);

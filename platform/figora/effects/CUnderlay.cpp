@@ -90,25 +90,10 @@ std::vector<FillStitch> Run(const std::vector<DPoint>& points)
     return out;
 }
 
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-// The middle of a column's first (bLast: last) rung.
-DPoint Middle(const SatinRails& rails, bool bLast)
-{
-    const std::vector<DPoint>& a = rails.railA.Points();
-    const std::vector<DPoint>& b = rails.railB.Points();
-    const DPoint& pa = bLast ? a.back() : a.front();
-    const DPoint& pb = bLast ? b.back() : b.front();
-    return DPoint{(pa.x + pb.x) / 2.0, (pa.y + pb.y) / 2.0};
-}
-
 // A satin column's fill angle: its overall direction, from the middle of its first rung to that of its last.
 double Direction(const SatinRails& rails)
 {
-    const DPoint start = Middle(rails, false), end = Middle(rails, true);
+    const DPoint start = CSatinStitcher::RungMiddle(rails, false), end = CSatinStitcher::RungMiddle(rails, true);
     const double dx = end.x - start.x, dy = end.y - start.y;
     return dx != 0.0 || dy != 0.0 ? std::atan2(dy, dx) * 180.0 / PI : 0.0;
 }
@@ -119,9 +104,11 @@ CUnderlay::CUnderlay(const EFFECT_UNDERLAY& record, const STITCH_TATAMI& tatami)
 {
 }
 
-void CUnderlay::EdgeRun(const std::vector<CPolyline>& region, CPassChain& chain) const
+bool CUnderlay::EdgeRun(const std::vector<CPolyline>& region, CPassChain& chain) const
 {
     std::vector<CPolyline> rings = COutlineOffset::Inset(region, Length(m_record.dEdgeInset));
+    if (rings.empty())
+        return false;
     while (!rings.empty())
     {
         // The ring nearest to where the sewing is, from its point nearest to it round to there.
@@ -141,12 +128,12 @@ void CUnderlay::EdgeRun(const std::vector<CPolyline>& region, CPassChain& chain)
         chain.Add(Run(CRunStitcher::Stitch(ring.Turned(ring.Project(chain.At())), Step(m_record.dEdgeLength))));
         rings.erase(rings.begin() + static_cast<std::ptrdiff_t>(nNearest));
     }
+    return true;
 }
 
 void CUnderlay::Traverse(const std::vector<SatinRails>& columns, Along along, int nLine, CPassChain& chain) const
 {
-    const bool bBack =
-        Distance(chain.At(), Middle(columns.back(), true)) < Distance(chain.At(), Middle(columns.front(), false));
+    const bool bBack = CSatinStitcher::NearerTheEnd(columns, chain.At());
     std::vector<DPoint> points;
     for (size_t k = 0; k < columns.size(); ++k)
     {
@@ -274,9 +261,23 @@ std::vector<DPoint> CUnderlay::Zigzag(const SatinRails& rails, int) const
 
 std::vector<DPoint> CUnderlay::Vertical(const SatinRails& rails, int nLine) const
 {
-    const std::vector<double> fractions = CSatinStitcher::EvenFractions(rails.dLength, Step(m_record.dVerticalLength));
+    return Lengthwise(rails, static_cast<double>(nLine) / (m_record.byVerticalCount + 1),
+                      Step(m_record.dVerticalLength), 0.0);
+}
+
+std::vector<DPoint> CUnderlay::CentreRun(const SatinRails& rails, int) const
+{
+    // Kept the inset short of the ends, so that it does not pile needle points where columns meet.
+    return Lengthwise(rails, 0.5, Step(m_record.dEdgeLength), Length(m_record.dEdgeInset));
+}
+
+std::vector<DPoint> CUnderlay::Lengthwise(const SatinRails& rails, double dAcross, double dStep, double dEnds) const
+{
+    const double dOff = rails.dLength > 0.0 ? std::min(dEnds / rails.dLength, 0.25) : 0.0;
+    std::vector<double> fractions = CSatinStitcher::EvenFractions(rails.dLength * (1.0 - 2.0 * dOff), dStep);
+    for (double& f : fractions)
+        f = dOff + f * (1.0 - 2.0 * dOff);
     const std::vector<double> lengths = CSatinStitcher::Lengths(rails);
-    const double dAcross = static_cast<double>(nLine) / (m_record.byVerticalCount + 1);
     std::vector<DPoint> points;
     for (double f : fractions)
     {
@@ -295,15 +296,14 @@ void CUnderlay::Column(const std::vector<SatinRails>& columns, const std::vector
     for (const SatinRails& column : columns)
         if (column.railA.Points().empty() || column.railB.Points().empty())
             return;
-    if (Sews(m_record.bEdgeRun))
-        EdgeRun(area, chain);
+    if (Sews(m_record.bEdgeRun) && !EdgeRun(area, chain))
+        Traverse(columns, &CUnderlay::CentreRun, 0, chain);
     if (Sews(m_record.bVertical))
         for (int nLine = 1; nLine <= m_record.byVerticalCount; ++nLine)
             Traverse(columns, &CUnderlay::Vertical, nLine, chain);
     // Each column's rows and layers in turn, the way the passes before it went.
     auto inTurn = [&](const std::function<void(const SatinRails&)>& sew) {
-        const bool bBack =
-            Distance(chain.At(), Middle(columns.back(), true)) < Distance(chain.At(), Middle(columns.front(), false));
+        const bool bBack = CSatinStitcher::NearerTheEnd(columns, chain.At());
         for (size_t k = 0; k < columns.size(); ++k)
             sew(columns[bBack ? columns.size() - 1 - k : k]);
     };

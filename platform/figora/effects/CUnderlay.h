@@ -4,7 +4,8 @@
 // digitiser lays a light run before the heavier underlay. The passes lead into each other (CPassChain): each
 // starts where the one before ended, a pass along a column running back the way the one before came:
 // - edge run: a run at its length round each ring of the outline inset by its inset, from its point nearest
-//   where the sewing is round to it, the rings nearest first;
+//   where the sewing is round to it, the rings nearest first; satin columns too narrow for the inset outline (a
+//   letter's thin stroke) are run along their middle instead, each the inset short of its ends;
 // - vertical lines (satin columns): the count of runs along the column at its length, at equal fractions of
 //   the width between the inset rails, each back the way the one before came;
 // - tatami: rows at its spacing and length, at the fill angle plus its angle, inside the outline inset by the
@@ -45,7 +46,8 @@ private:
     typedef std::vector<DPoint> (CUnderlay::*Along)(const SatinRails& rails, int nLine) const;
 
     bool Sews(BYTE bKind) const { return m_record.bOn != 0 && bKind != 0; }
-    void EdgeRun(const std::vector<CPolyline>& region, CPassChain& chain) const;
+    // False, sewing nothing, when the outline is too narrow for the inset.
+    bool EdgeRun(const std::vector<CPolyline>& region, CPassChain& chain) const;
     // A pass along the columns from the end nearest where the sewing is.
     void Traverse(const std::vector<SatinRails>& columns, Along along, int nLine, CPassChain& chain) const;
     // The rows start at their end nearest where the sewing is, and as the first pass with bNear (a column's, from
@@ -61,6 +63,11 @@ private:
     std::vector<DPoint> Zigzag(const SatinRails& rails, int nLine) const;
     // Vertical line nLine (from 1) of the count.
     std::vector<DPoint> Vertical(const SatinRails& rails, int nLine) const;
+    // The edge run of a column too narrow for it: along its middle.
+    std::vector<DPoint> CentreRun(const SatinRails& rails, int) const;
+    // A run along the column at steps of dStep, at fraction dAcross of the width between the inset rails, kept
+    // dEnds off its ends as far as its length allows (a quarter of it at most).
+    std::vector<DPoint> Lengthwise(const SatinRails& rails, double dAcross, double dStep, double dEnds) const;
     // The points across the column at fraction f, moved towards each other by the X margin.
     void Across(const SatinRails& rails, const std::vector<double>& lengths, double f, DPoint& a, DPoint& b) const;
 

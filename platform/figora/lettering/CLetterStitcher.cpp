@@ -1,6 +1,7 @@
 #include "CLetterStitcher.h"
 
 #include "CLetterStrokes.h"
+#include "CNeedlePoints.h"
 #include "CObjectStitcher.h"
 #include "CRegionMesh.h"
 #include "CRunStitcher.h"
@@ -26,6 +27,9 @@ const double DEFAULT_TRAVEL = 2.5;  // the run record's construction length (mil
 const double MESH_TOLERANCE = 0.4;
 const double MIN_MESH_STEP = 0.5;
 const double MAX_MESH_STEP = 10.0;
+// Needle points of a letter keep this far apart (logical units, 0.3 mm), moved along their rungs in these steps.
+const double NEEDLE_SPACING = 3.0;
+const double SHIFT_STEP = 0.25;
 
 double SplitLength(const STITCH_SATIN& satin)
 {
@@ -427,9 +431,72 @@ void CLetterStitcher::Travel(const std::vector<DPoint>& path, double dTravel, bo
     }
 }
 
-void CLetterStitcher::SewColumn(const CDesignObject& region, const std::vector<CStrokeColumns::Column>& columns,
-                                const CColumnTour& tour, const CColumnTour::Step& step, double dOverlap,
-                                const std::vector<char>& sewn, double dTravel, std::vector<STITCH_PT>& out)
+bool CLetterStitcher::Place(const DPoint& p, const DPoint& other, const DPoint* pBefore, const CNeedlePoints& placed,
+                            DPoint& at)
+{
+    const double dSpacing = placed.Spacing();
+    const double dLength = std::hypot(other.x - p.x, other.y - p.y);
+    if (!(dLength >= dSpacing))
+        return false;
+    const DPoint step{(other.x - p.x) / dLength, (other.y - p.y) / dLength};
+    for (double t = 0.0; t <= dLength / 2.0; t += SHIFT_STEP)
+    {
+        at = DPoint{p.x + step.x * t, p.y + step.y * t};
+        const bool bAfter = pBefore == nullptr || std::hypot(at.x - pBefore->x, at.y - pBefore->y) >= dSpacing;
+        if (bAfter && std::hypot(other.x - at.x, other.y - at.y) >= dSpacing && placed.Fits(at))
+            return true;
+    }
+    return false;
+}
+
+void CLetterStitcher::KeepApart(std::vector<SatinRung>& rungs, CNeedlePoints& placed, const DPoint* pBefore)
+{
+    std::vector<SatinRung> kept;
+    DPoint before = pBefore != nullptr ? *pBefore : DPoint{};
+    bool bBefore = pBefore != nullptr;
+    for (const SatinRung& rung : rungs)
+    {
+        SatinRung moved = rung;
+        if (rung.bHalf)  // its one needle point
+        {
+            if (!bBefore || std::hypot(rung.a.x - before.x, rung.a.y - before.y) >= placed.Spacing())
+            {
+                kept.push_back(rung);
+                placed.Add(rung.a);
+            }
+            continue;
+        }
+        if (!Place(rung.a, rung.b, bBefore ? &before : nullptr, placed, moved.a) ||
+            !Place(rung.b, moved.a, &moved.a, placed, moved.b))
+            continue;
+        placed.Add(moved.a);
+        placed.Add(moved.b);
+        kept.push_back(moved);
+        before = moved.b;
+        bBefore = true;
+    }
+    rungs.swap(kept);
+}
+
+void CLetterStitcher::MergeShort(std::vector<STITCH_PT>& stitches, double dSpacing)
+{
+    std::vector<STITCH_PT> kept;
+    kept.reserve(stitches.size());
+    for (const STITCH_PT& stitch : stitches)
+    {
+        const bool bPlain =
+            get_pos_run(stitch) != CODE_JUMP_RUN && get_pos_big(stitch) == -1 && get_pos_small(stitch) == -1;
+        if (!kept.empty() && bPlain && std::hypot(stitch.x - kept.back().x, stitch.y - kept.back().y) < dSpacing)
+            continue;
+        kept.push_back(stitch);
+    }
+    stitches.swap(kept);
+}
+
+size_t CLetterStitcher::SewColumn(const CDesignObject& region, const std::vector<CStrokeColumns::Column>& columns,
+                                  const CColumnTour& tour, const CColumnTour::Step& step, double dOverlap,
+                                  const std::vector<char>& sewn, double dTravel, CNeedlePoints& placed,
+                                  std::vector<STITCH_PT>& out)
 {
     const CStrokeColumns::Column& column = columns[step.nColumn];
     std::vector<DPoint> a, b;
@@ -461,12 +528,17 @@ void CLetterStitcher::SewColumn(const CDesignObject& region, const std::vector<C
     SatinRails rails{CPolyline(std::move(a)), CPolyline(std::move(b)), true, 0.0};
     rails.dLength = (rails.railA.Length() + rails.railB.Length()) / 2.0;
     const CPolyline& axis = tour.Axis(step.nColumn);
-    const std::vector<STITCH_PT> stitches = CObjectStitcher::SatinColumns(region, region.effect, {rails}, {}, true);
+    const DPoint last = out.empty() ? DPoint{} : DPoint{out.back().x, out.back().y};
+    size_t nTopStitch = 0, nTop = out.size();
+    const std::vector<STITCH_PT> stitches = CObjectStitcher::SatinColumns(
+        region, region.effect, {rails},
+        [&](std::vector<SatinRung>& rungs) { KeepApart(rungs, placed, out.empty() ? nullptr : &last); }, true,
+        &nTopStitch);
     for (size_t i = 0; i < stitches.size(); ++i)
     {
         const STITCH_PT& stitch = stitches[i];
-        // The tour brought the needle to the column's end; its own moves (between its underlay and its top) run
-        // along its middle.
+        // The tour brought the needle to the column's end; its own moves (where the way from one pass to the next
+        // leaves it) run along its middle.
         if (i > 0 && get_pos_run(stitch) == CODE_JUMP_RUN)
         {
             const DPoint from{out.back().x, out.back().y}, to{stitch.x, stitch.y};
@@ -477,9 +549,35 @@ void CLetterStitcher::SewColumn(const CDesignObject& region, const std::vector<C
             path.insert(path.begin(), from);
             path.push_back(to);
             Travel(path, dTravel, false, out);
-            continue;
         }
-        out.push_back(Stitch(stitch.x, stitch.y, i == 0 && step.bJump));
+        else
+            out.push_back(Stitch(stitch.x, stitch.y, i == 0 && step.bJump));
+        if (i == nTopStitch)
+            nTop = out.size() - 1;
+    }
+    return nTop;
+}
+
+void CLetterStitcher::ThinRuns(std::vector<STITCH_PT>& out, size_t nFrom, size_t nTop, double dLongest,
+                               CNeedlePoints& placed)
+{
+    const std::vector<STITCH_PT> added(out.begin() + static_cast<std::ptrdiff_t>(nFrom), out.end());
+    out.resize(nFrom);
+    // The top stitches, placed as their rungs were laid, stay as they are; the runs under them give way.
+    for (size_t i = 0; i < added.size(); ++i)
+    {
+        const STITCH_PT& stitch = added[i];
+        const DPoint p{stitch.x, stitch.y};
+        const bool bRun = nFrom + i < nTop;
+        // The last point of a travel run leaves the needle where the next column's first needle point is near.
+        const bool bMerges =
+            !out.empty() && (i + 1 == added.size() ||
+                             std::hypot(added[i + 1].x - out.back().x, added[i + 1].y - out.back().y) <= dLongest);
+        if (bRun && get_pos_run(stitch) != CODE_JUMP_RUN && bMerges && !placed.Fits(p))
+            continue;
+        out.push_back(stitch);
+        if (bRun)
+            placed.Add(p);
     }
 }
 
@@ -505,7 +603,7 @@ std::vector<CStrokeColumns::Column> CLetterStitcher::Columns(const std::vector<C
 
 std::vector<STITCH_PT> CLetterStitcher::SewColumns(CDesignObject& region, const std::vector<CPolyline>& part,
                                                    const CLetterConversion& rules, const DPoint& from,
-                                                   const DPoint* pTo, bool bNearStart)
+                                                   const DPoint* pTo, bool bNearStart, CNeedlePoints& placed)
 {
     std::vector<CPolyline> outline;
     const std::vector<CStrokeColumns::Column> columns = Columns(part, rules, outline);
@@ -518,14 +616,21 @@ std::vector<STITCH_PT> CLetterStitcher::SewColumns(CDesignObject& region, const 
     std::vector<char> sewn(columns.size(), 0);
     for (const CColumnTour::Step& step : tour.Steps())
     {
-        if (!step.bSew)
+        const size_t nBefore = out.size();
+        size_t nTop = nBefore;
+        if (step.bSew)
+        {
+            nTop = SewColumn(region, columns, tour, step, rules.dJoinO, sewn, dTravel, placed, out);
+            sewn[step.nColumn] = 1;
+        }
+        else
         {
             Travel(step.path, dTravel, step.bJump, out);
-            continue;
+            nTop = out.size();
         }
-        SewColumn(region, columns, tour, step, rules.dJoinO, sewn, dTravel, out);
-        sewn[step.nColumn] = 1;
+        ThinRuns(out, nBefore, nTop, SplitLength(region.fill.satin), placed);
     }
+    MergeShort(out, placed.Spacing());
     if (!out.empty())
         set_pos_run(out.front(), CODE_JUMP_RUN);
     return out;
@@ -544,6 +649,8 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
     const bool bColumns = font.bTrueType != 0 && font.byFillType == FILL_ROTATING &&
                           object.fill.byStitchType == STITCH_FILL::CODE_SATIN;
     const CLetterConversion rules(font);
+    // Overlapping parts and letters keep their needle points apart as one part's columns do.
+    CNeedlePoints placed(NEEDLE_SPACING);
     std::vector<STITCH_PT> out;
     size_t nFirst = 0;
     for (size_t nLetter = 0; nLetter < letters.counts.size(); ++nLetter)
@@ -587,7 +694,7 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
                               BoxMiddle(object.contours, nFirst, static_cast<size_t>(std::max(0, letters.counts[nLetter + 1])), to));
             if (bColumns && MeanWidth(part) <= SplitLength(object.fill.satin))
                 sewn = SewColumns(region, part, rules, out.empty() ? part.front().Points().front() : at,
-                                  bTo ? &to : nullptr, !out.empty());
+                                  bTo ? &to : nullptr, !out.empty(), placed);
             if (sewn.empty())
                 sewn = SewPart(region, part, dAngle);
             if (!sewn.empty())

@@ -14,6 +14,9 @@
 #include "CDesignObject.h"
 #include "CLetterConversion.h"
 #include "CPolyline.h"
+#include "CSatinStitcher.h"
+
+class CNeedlePoints;
 
 class CLetterStitcher
 {
@@ -38,10 +41,11 @@ public:
                                                        std::vector<CPolyline>& outline);
     // A part as satin columns of the region's records with their travel, the first stitch a jump, starting near
     // from when asked (otherwise where least travel shows) and ending near pTo when given; empty when the part has
-    // no columns to give. The parts of a text start near the needle but the first.
+    // no columns to give. The parts of a text start near the needle but the first. Its needle points keep their
+    // distance from those placed, and join them.
     static std::vector<STITCH_PT> SewColumns(CDesignObject& region, const std::vector<CPolyline>& part,
                                              const CLetterConversion& rules, const DPoint& from, const DPoint* pTo,
-                                             bool bNearStart);
+                                             bool bNearStart, CNeedlePoints& placed);
 
 private:
     // A region object's outline: the part's rings.
@@ -51,9 +55,28 @@ private:
     static std::vector<STITCH_PT> SewPart(CDesignObject& region, const std::vector<CPolyline>& part, double dRowAngle);
     // One column of a tour, overlapping the columns sewn before it that it continues; its own moves travel along
     // its middle.
-    static void SewColumn(const CDesignObject& region, const std::vector<CStrokeColumns::Column>& columns,
-                          const CColumnTour& tour, const CColumnTour::Step& step, double dOverlap,
-                          const std::vector<char>& sewn, double dTravel, std::vector<STITCH_PT>& out);
+    // Returns the index in out of its first top stitch.
+    static size_t SewColumn(const CDesignObject& region, const std::vector<CStrokeColumns::Column>& columns,
+                            const CColumnTour& tour, const CColumnTour::Step& step, double dOverlap,
+                            const std::vector<char>& sewn, double dTravel, CNeedlePoints& placed,
+                            std::vector<STITCH_PT>& out);
+    // The running stitches (travel and underlay) added to out from nFrom up to nTop lose the needle points that
+    // would crowd those placed (the top stitches after them among them), as long as the stitch they merge into
+    // stays within dLongest; the run points kept are placed.
+    static void ThinRuns(std::vector<STITCH_PT>& out, size_t nFrom, size_t nTop, double dLongest,
+                         CNeedlePoints& placed);
+    // A column's rungs whose needle points keep their distance from those placed and from each other: a point
+    // that would crowd them moves along its rung by as little as does, the rung keeping at least the spacing and
+    // half its length (short stitches, as a digitiser sews the inside of a turn or the point of a fan); a rung
+    // that cannot, or is shorter than the spacing, is left out; the points kept are placed. pBefore: the needle
+    // point sewn before the column.
+    static void KeepApart(std::vector<SatinRung>& rungs, CNeedlePoints& placed, const DPoint* pBefore);
+    // p moved towards other as little as needed to fit among the points placed, at least the spacing from pBefore
+    // and from other; false when no place within half the way does.
+    static bool Place(const DPoint& p, const DPoint& other, const DPoint* pBefore, const CNeedlePoints& placed,
+                      DPoint& at);
+    // Plain stitches shorter than dSpacing merged into the needle point before them.
+    static void MergeShort(std::vector<STITCH_PT>& stitches, double dSpacing);
     // Running stitches from the last stitch along the points.
     static void Travel(const std::vector<DPoint>& path, double dTravel, bool bJump, std::vector<STITCH_PT>& out);
 };

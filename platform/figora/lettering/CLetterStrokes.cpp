@@ -78,6 +78,11 @@ int CLetterStrokes::Active(int t) const
     return nActive;
 }
 
+DPoint CLetterStrokes::Middle(const Rung& rung) const
+{
+    return DPoint{(m_points[rung.a].x + m_points[rung.b].x) / 2.0, (m_points[rung.a].y + m_points[rung.b].y) / 2.0};
+}
+
 DPoint CLetterStrokes::Centre(int t) const
 {
     const int* v = m_tris[t].v;
@@ -210,7 +215,7 @@ void CLetterStrokes::Absorb()
             {
                 const Branch& branch = branches[i];
                 const bool bNotch = Kind(branch.nEnd) == 2 && branch.carriers.empty();
-                if (i == nMain || !branch.bFree || !(bSerifs || bNotch))
+                if (i == nMain || !branch.bFree || !(bSerifs || bNotch || IsCorner(nT, i, branch.dReach)))
                     continue;
                 // Swept from the far corner: it must see the whole branch, turning one way (or running straight on).
                 const DPoint& q = m_points[tri.v[Prev(i)]];
@@ -240,33 +245,46 @@ void CLetterStrokes::Absorb()
         m_visited[t] = 1;
 }
 
+DPoint CLetterStrokes::BranchDirection(int t, int i)
+{
+    const DPoint centre = Centre(t);
+    double dWidest = 0.0;
+    for (int k = 0; k < 3; ++k)
+        dWidest = std::max(dWidest, EdgeLength(t, k));
+    const Walk walk = Follow(t, i);
+    DPoint target = walk.nEnd >= 0 ? Centre(walk.nEnd) : centre;
+    for (const Rung& rung : walk.rungs)
+    {
+        const DPoint middle = Middle(rung);
+        if (Distance(middle, centre) >= LOOK_AHEAD * dWidest)
+        {
+            target = middle;
+            break;
+        }
+    }
+    return Unit(centre, target);
+}
+
+bool CLetterStrokes::IsCorner(int t, int i, double dReach)
+{
+    if (!(dReach <= CORNER_REACH * EdgeLength(t, i)))
+        return false;
+    const DPoint direction = BranchDirection(t, i);
+    for (int k = 0; k < 3; ++k)
+        if (k != i && Dot(direction, BranchDirection(t, k)) < -std::cos(IN_LINE * PI / 180.0))
+            return false;
+    return true;
+}
+
 void CLetterStrokes::PairJunctions()
 {
     for (size_t t = 0; t < m_tris.size(); ++t)
     {
         if (Kind(static_cast<int>(t)) != 0 || Active(static_cast<int>(t)) != 3)
             continue;
-        const DPoint centre = Centre(static_cast<int>(t));
-        double dWidest = 0.0;
-        for (int i = 0; i < 3; ++i)
-            dWidest = std::max(dWidest, EdgeLength(static_cast<int>(t), i));
         DPoint directions[3];
         for (int i = 0; i < 3; ++i)
-        {
-            const Walk walk = Follow(static_cast<int>(t), i);
-            DPoint target = walk.nEnd >= 0 ? Centre(walk.nEnd) : centre;
-            for (const Rung& rung : walk.rungs)
-            {
-                const DPoint middle{(m_points[rung.a].x + m_points[rung.b].x) / 2.0,
-                                    (m_points[rung.a].y + m_points[rung.b].y) / 2.0};
-                if (Distance(middle, centre) >= LOOK_AHEAD * dWidest)
-                {
-                    target = middle;
-                    break;
-                }
-            }
-            directions[i] = Unit(centre, target);
-        }
+            directions[i] = BranchDirection(static_cast<int>(t), i);
         int nBranch = 0;
         double dStraightest = HUGE_VAL;
         for (int i = 0; i < 3; ++i)  // the branch is the edge left out of the most opposite pair
@@ -309,9 +327,6 @@ void CLetterStrokes::MatchEnd(std::vector<Rung>& rungs) const
         return;  // not closed to a point
     const int p = rungs.back().a;
     // Onwards as the rungs go two widths before the end, their slants evened out.
-    auto Middle = [&](const Rung& rung) {
-        return DPoint{(m_points[rung.a].x + m_points[rung.b].x) / 2.0, (m_points[rung.a].y + m_points[rung.b].y) / 2.0};
-    };
     size_t nLast = n - 1;
     double dBack = 0.0, dWidth = 0.0;
     for (; nLast > 0; --nLast)
@@ -390,9 +405,22 @@ DPoint CLetterStrokes::Onwards(const Rung& rung) const
     return d > 0.0 ? DPoint{(a.y - b.y) / d, -(a.x - b.x) / d} : DPoint{};
 }
 
-std::vector<CLetterStrokes::Rung> CLetterStrokes::Close(const std::vector<int>& path) const
+DPoint CLetterStrokes::Heading(const std::vector<Rung>& rungs, const DPoint& fallback) const
 {
-    return Close(path, Onwards(Rung{path.front(), path.back()}));
+    DPoint sum{};
+    double dBack = 0.0, dWidth = 0.0;
+    for (size_t k = rungs.size(); k > 0; --k)
+    {
+        const Rung& rung = rungs[k - 1];
+        const DPoint onwards = Onwards(rung);
+        sum = DPoint{sum.x + onwards.x, sum.y + onwards.y};
+        dWidth = std::max(dWidth, Distance(m_points[rung.a], m_points[rung.b]));
+        if (k < 2 || dBack >= dWidth)
+            break;
+        dBack += Distance(Middle(rung), Middle(rungs[k - 2]));
+    }
+    const DPoint heading = Unit(DPoint{}, sum);
+    return heading.x == 0.0 && heading.y == 0.0 ? fallback : heading;
 }
 
 std::vector<CLetterStrokes::Rung> CLetterStrokes::Close(const std::vector<int>& path, const DPoint& forward) const
@@ -461,12 +489,9 @@ void CLetterStrokes::AddStroke(int t, int i, bool bRing)
     Stroke stroke;
     stroke.bClosed = bRing;
     std::vector<int> junctions{-1, -1};
-    if (!bRing && Active(t) == 1)  // a free end: its closure, walked backwards
-    {
-        const std::vector<Rung> closure = Close(EndPath(t, i));
-        for (auto it = closure.rbegin(); it != closure.rend(); ++it)
-            stroke.rungs.push_back(Rung{it->b, it->a});
-    }
+    const bool bFreeStart = !bRing && Active(t) == 1;
+    if (bFreeStart)
+        ;  // its closure once the stroke's heading there is known
     else if (!bRing)
     {
         stroke.nEnd[0] = END_BRANCH;
@@ -491,7 +516,9 @@ void CLetterStrokes::AddStroke(int t, int i, bool bRing)
         const int nActive = Active(u);
         if (nActive == 1)
         {
-            const std::vector<Rung> closure = Close(EndPath(u, j));
+            const std::vector<int> path = EndPath(u, j);
+            const std::vector<Rung> closure =
+                Close(path, Heading(stroke.rungs, Onwards(Rung{path.front(), path.back()})));
             stroke.rungs.insert(stroke.rungs.end(), closure.begin(), closure.end());
             break;
         }
@@ -521,6 +548,17 @@ void CLetterStrokes::AddStroke(int t, int i, bool bRing)
         m_used[u] |= static_cast<unsigned char>(1 << e);
         nFrom = u;
         nEdge = e;
+    }
+    if (bFreeStart)  // walked backwards
+    {
+        const std::vector<int> path = EndPath(t, i);
+        std::vector<Rung> back = stroke.rungs;
+        Turn(back);
+        const std::vector<Rung> closure = Close(path, Heading(back, Onwards(Rung{path.front(), path.back()})));
+        std::vector<Rung> start;
+        for (auto it = closure.rbegin(); it != closure.rend(); ++it)
+            start.push_back(Rung{it->b, it->a});
+        stroke.rungs.insert(stroke.rungs.begin(), start.begin(), start.end());
     }
     for (int nEnd = 0; nEnd < 2 && !bRing && m_bMatchEnds; ++nEnd)
     {

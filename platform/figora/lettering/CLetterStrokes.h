@@ -3,13 +3,15 @@
 // stroke, one with one outline edge carries it on, one with none joins three. Each internal edge crossed is a
 // rung of the stroke, from one side of the outline to the other.
 // - A short free branch at a junction is no stroke of its own but part of the junction, swept by the rungs
-//   turning about the junction's far corner: when it is one triangle (a corner's notch), and, unless serifs are
+//   turning about the junction's far corner: when it is one triangle (a corner's notch) or a corner (it reaches
+//   no further than its mouth is wide and runs on in line with neither other branch), and, unless serifs are
 //   split, when both branches other than the junction's main one (one that does not end free, else the one
 //   reaching farthest) end free within twice its width from the middle of its mouth, their farthest points more
 //   than 100 degrees apart as seen from there (serifs). The main branch stays.
 // - At every other junction the two branches most nearly in line run on as one stroke; the third ends there, a
 //   branch of that stroke.
-// - A free end closes over the outline beyond its last rung, the two sides advancing by depth along the stroke:
+// - A free end closes over the outline beyond its last rung, the two sides advancing by depth along the stroke
+//   (its direction over the last stroke's width of rungs):
 //   onto the end edge (a straight run of the outline, pieces within 10 degrees) most across the stroke when it
 //   spans three quarters of the stroke's width and is within 30 degrees of square to it, or, with ends matched,
 //   whatever its slant; otherwise to the deepest point. With ends matched, an end still closing to a point where a
@@ -45,6 +47,8 @@ public:
     static constexpr double LOOK_AHEAD = 1.5;      // junction widths, for a branch's direction
     static constexpr double SERIF = 2.0;           // main branch widths
     static constexpr double SERIF_APART = 100.0;   // degrees
+    static constexpr double CORNER_REACH = 1.0;    // mouth widths
+    static constexpr double IN_LINE = 30.0;        // degrees from straight on
 
     CLetterStrokes(const CRegionMesh& mesh, bool bSplitSerif, bool bMatchEnds);
 
@@ -76,11 +80,12 @@ private:
     void AddStroke(int t, int i, bool bRing);
     // The outline beyond the edge j of an end, from v[j] round the end to v[j + 1].
     std::vector<int> EndPath(int t, int j) const;
-    // The rungs from the first point of a path of the outline round an end to its last, by depth; the rung
-    // between those two left out.
-    std::vector<Rung> Close(const std::vector<int>& path) const;
-    // The same with the stroke going on in the given direction.
+    // The rungs from the first point of a path of the outline round an end to its last, by depth along the
+    // stroke's direction there; the rung between those two left out.
     std::vector<Rung> Close(const std::vector<int>& path, const DPoint& forward) const;
+    // The way the rungs go at their end, over the last stroke's width of them (so that a mesh's slanted last rung
+    // does not turn it); fallback when they give none.
+    DPoint Heading(const std::vector<Rung>& rungs, const DPoint& fallback) const;
     // Square to a rung, the way a walker with its side a on the left goes.
     DPoint Onwards(const Rung& rung) const;
     // A stroke ending free at a point, with ends matched: its last rung on the end edge there.
@@ -89,6 +94,12 @@ private:
     // by edge e; the rungs of both edges left out.
     std::vector<Rung> Pivot(int t, int j, int e) const;
     DPoint Centre(int t) const;
+    DPoint Middle(const Rung& rung) const;
+    // The way branch i of a junction leaves it: towards its rungs LOOK_AHEAD junction widths on, or its end.
+    DPoint BranchDirection(int t, int i);
+    // A free branch of a junction reaching no further from its mouth than the mouth is wide, and in line with
+    // neither other branch: the outer corner where two strokes meet, or one of the corners of a stroke's end.
+    bool IsCorner(int t, int i, double dReach);
     double EdgeLength(int t, int i) const;
 
     const std::vector<DPoint>& m_points;

@@ -60,6 +60,20 @@ double Nearest(const CPolyline& line, size_t nFrom, size_t nTo, const DPoint& p)
     return dAt;
 }
 
+// Where a ray from a point along a direction crosses the piece from a to b: t along the ray (beyond the point),
+// u along the piece (0 at a, 1 at b); false when it does not.
+bool Crossing(const DPoint& from, const DPoint& direction, const DPoint& a, const DPoint& b, double& t, double& u)
+{
+    const double ex = b.x - a.x, ey = b.y - a.y;
+    const double dDenominator = direction.x * ey - direction.y * ex;
+    if (std::fabs(dDenominator) < TINY)
+        return false;
+    const double wx = a.x - from.x, wy = a.y - from.y;
+    t = (wx * ey - wy * ex) / dDenominator;
+    u = (wx * direction.y - wy * direction.x) / dDenominator;
+    return t > TINY && u >= 0.0 && u <= 1.0;
+}
+
 // The angle a rail makes at arc length s, its arms dArm long: 180 degrees straight on.
 double RailAngle(const CPolyline& rail, double s, double dArm)
 {
@@ -212,14 +226,8 @@ double CStrokeColumns::Reach(const std::vector<CPolyline>& outline, const DPoint
         const std::vector<DPoint>& p = ring.Points();
         for (size_t i = 0; i + 1 < p.size(); ++i)
         {
-            const double ex = p[i + 1].x - p[i].x, ey = p[i + 1].y - p[i].y;
-            const double dDenominator = direction.x * ey - direction.y * ex;
-            if (std::fabs(dDenominator) < TINY)
-                continue;
-            const double wx = p[i].x - from.x, wy = p[i].y - from.y;
-            const double t = (wx * ey - wy * ex) / dDenominator;
-            const double u = (wx * direction.y - wy * direction.x) / dDenominator;
-            if (t > TINY && u >= 0.0 && u <= 1.0)
+            double t = 0.0, u = 0.0;
+            if (Crossing(from, direction, p[i], p[i + 1], t, u))
                 dReach = std::min(dReach, t);
         }
     }
@@ -338,7 +346,7 @@ std::vector<CStrokeColumns::Cut> CStrokeColumns::Corners(const Layout& layout, b
                     dFirst = d;
                 dTurn = Unwrapped(d, dFirst + dTurn) - dFirst;
             }
-            candidates.push_back(Cut{Position{}, nFirst, nLast, std::fabs(dTurn)});
+            candidates.push_back(Cut{Position{}, nFirst, nLast, std::fabs(dTurn), bSideA});
         }
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Cut& x, const Cut& y) { return x.nFirst < y.nFirst; });
@@ -365,6 +373,7 @@ std::vector<CStrokeColumns::Cut> CStrokeColumns::Corners(const Layout& layout, b
         const double dBefore = k > 0 ? Centre(k - 1) : bClosed ? Centre(cuts.size() - 1) - dTurnLength : 0.0;
         const double dAfter = k + 1 < cuts.size() ? Centre(k + 1) : bClosed ? Centre(0) + dTurnLength : layout.along.back();
         PlaceCorner(layout, cuts[k], dHere - dBefore, dAfter - dHere);
+        OntoOuterCorner(layout, cuts[k]);
     }
     return cuts;
 }
@@ -401,6 +410,30 @@ void CStrokeColumns::PlaceCorner(const Layout& layout, Cut& cut, double dBefore,
         return;
     }
     cut.at = At(layout, rungs.back());
+}
+
+void CStrokeColumns::OntoOuterCorner(const Layout& layout, Cut& cut) const
+{
+    const CPolyline& outer = cut.bPivotA ? layout.railB : layout.railA;
+    const Position first = At(layout, cut.nFirst), last = At(layout, cut.nLast);
+    const double sLow = cut.bPivotA ? first.b : first.a, sHigh = cut.bPivotA ? last.b : last.a;
+    double& sCut = cut.bPivotA ? cut.at.b : cut.at.a;
+    const DPoint pivot = cut.bPivotA ? A(layout, cut.at) : B(layout, cut.at);
+    const double dReach = OUTER_CORNER * Distance(pivot, outer.At(sCut));
+    double dSharpest = OUTER_ANGLE, sBest = sCut;
+    for (size_t i = 0; i < outer.Points().size(); ++i)
+    {
+        const double sAt = outer.LengthAt(i);
+        if (sAt <= sLow || sAt >= sHigh || std::fabs(sAt - sCut) > dReach)
+            continue;
+        const double dAngle = RailAngle(outer, sAt, std::max(1.0, dReach / 2.0));
+        if (dAngle < dSharpest)
+        {
+            dSharpest = dAngle;
+            sBest = sAt;
+        }
+    }
+    sCut = sBest;
 }
 
 std::vector<CStrokeColumns::Position> CStrokeColumns::Breaks(const Layout& layout, const Position& from,
@@ -446,6 +479,145 @@ std::vector<CStrokeColumns::Position> CStrokeColumns::Breaks(const Layout& layou
     return breaks;
 }
 
+CStrokeColumns::Position CStrokeColumns::Square(const Layout& layout, const Bound& corner, bool bEnd) const
+{
+    const Position rung = At(layout, bEnd ? corner.nFirst : corner.nLast);
+    const bool bPivotA = corner.bPivotA;
+    const CPolyline& pivotRail = bPivotA ? layout.railA : layout.railB;
+    const CPolyline& outer = bPivotA ? layout.railB : layout.railA;
+    const double sPivot = bPivotA ? rung.a : rung.b, sRung = bPivotA ? rung.b : rung.a;
+    const double sCut = bPivotA ? corner.at.b : corner.at.a;
+    // Square to the pivot's side as it runs into the corner (or out of it).
+    const DPoint pivot = pivotRail.At(sPivot);
+    const double dStep = std::min(1.0, pivotRail.Length() / 2.0);
+    const DPoint side = pivotRail.DirectionAt(bEnd ? sPivot - dStep : sPivot + dStep);
+    DPoint out{-side.y, side.x};
+    const DPoint rungOuter = outer.At(sRung);
+    if (out.x * (rungOuter.x - pivot.x) + out.y * (rungOuter.y - pivot.y) < 0.0)
+        out = DPoint{-out.x, -out.y};
+    double dNearest = HUGE_VAL, sSquare = sRung;
+    const std::vector<DPoint>& p = outer.Points();
+    for (size_t i = 0; i + 1 < p.size(); ++i)
+    {
+        double r = 0.0, u = 0.0;
+        if (!Crossing(pivot, out, p[i], p[i + 1], r, u))
+            continue;
+        const double sAt = outer.LengthAt(i) + u * (outer.LengthAt(i + 1) - outer.LengthAt(i));
+        const bool bBeforeCut = bEnd ? sAt < sCut - TINY : sAt > sCut + TINY;
+        if (r < dNearest && bBeforeCut)
+        {
+            dNearest = r;
+            sSquare = sAt;
+        }
+    }
+    return bPivotA ? Position{sPivot, sSquare} : Position{sSquare, sPivot};
+}
+
+void CStrokeColumns::Mitre(const Layout& layout, const Bound& corner, bool bEnd, Column& column) const
+{
+    const bool bPivotA = corner.bPivotA;
+    const Position square = Square(layout, corner, bEnd);
+    const CPolyline& outer = bPivotA ? layout.railB : layout.railA;
+    const double s0 = bPivotA ? square.b : square.a, s1 = bPivotA ? corner.at.b : corner.at.a;
+    const DPoint pivot = bPivotA ? A(layout, square) : B(layout, square);
+    const DPoint from = outer.At(s0), cut = outer.At(s1);
+    const double dWidth = Distance(from, pivot);
+    // Across the column as its last square rung runs; along it, into the corner.
+    const DPoint across{(pivot.x - from.x) / dWidth, (pivot.y - from.y) / dWidth};
+    DPoint along{-across.y, across.x};
+    if (along.x * (cut.x - from.x) + along.y * (cut.y - from.y) < 0.0)
+        along = DPoint{-along.x, -along.y};
+    const double dDepth = along.x * (cut.x - from.x) + along.y * (cut.y - from.y);
+    std::vector<DPoint> inner, outside;
+    if (dWidth > TINY && dDepth > TINY)
+    {
+        // The outline's points between the square rung and the cut, each the end of a rung parallel to the square one
+        // whose other end lies on the cut.
+        std::vector<DPoint> points{from};
+        for (size_t i = 0; i < outer.Points().size(); ++i)
+            if (outer.LengthAt(i) > std::min(s0, s1) + TINY && outer.LengthAt(i) < std::max(s0, s1) - TINY)
+                points.push_back(outer.Points()[i]);
+        if (s1 < s0)
+            std::reverse(points.begin() + 1, points.end());
+        points.push_back(cut);
+        double dLast = -1.0;
+        for (size_t k = 0; k < points.size() && dLast < dDepth - TINY; ++k)
+        {
+            // A point turning back is left out; one as deep as the cut ends the column on a rung along the outline.
+            const DPoint& p = points[k];
+            const double h = along.x * (p.x - from.x) + along.y * (p.y - from.y);
+            if (!(h > dLast))
+                continue;
+            const double u = std::min(1.0, std::max(0.0, h / dDepth));
+            outside.push_back(p);
+            inner.push_back(DPoint{pivot.x + (cut.x - pivot.x) * u, pivot.y + (cut.y - pivot.y) * u});
+            dLast = h;
+        }
+    }
+    else
+    {
+        // No square rung to keep parallel: the corner's own rungs up to the cut.
+        const Position& low = bEnd ? square : corner.at;
+        const Position& high = bEnd ? corner.at : square;
+        std::vector<Position> positions{low};
+        for (const Position& pair : layout.pairs)
+            if (Between(pair, low, high))
+                positions.push_back(pair);
+        positions.push_back(high);
+        if (!bEnd)
+            std::reverse(positions.begin(), positions.end());
+        for (const Position& at : positions)
+        {
+            inner.push_back(bPivotA ? A(layout, at) : B(layout, at));
+            outside.push_back(bPivotA ? B(layout, at) : A(layout, at));
+        }
+    }
+    if (!bEnd)
+    {
+        std::reverse(inner.begin(), inner.end());
+        std::reverse(outside.begin(), outside.end());
+    }
+    const std::vector<DPoint>& a = bPivotA ? inner : outside;
+    const std::vector<DPoint>& b = bPivotA ? outside : inner;
+    column.a.insert(column.a.end(), a.begin(), a.end());
+    column.b.insert(column.b.end(), b.begin(), b.end());
+}
+
+void CStrokeColumns::AddColumn(const Layout& layout, const Bound& from, const Bound& to, int nStroke)
+{
+    const Position start = from.IsCorner() ? Square(layout, from, false) : from.at;
+    const Position end = to.IsCorner() ? Square(layout, to, true) : to.at;
+    if (!(to.at.a > from.at.a + TINY || to.at.b > from.at.b + TINY))
+        return;
+    // Corners too close for a square rung between them keep their turning rungs.
+    const bool bMitres = start.a <= end.a && start.b <= end.b;
+    Column column;
+    column.nStroke = nStroke;
+    if (from.IsCorner() && bMitres)
+        Mitre(layout, from, false, column);
+    else
+    {
+        column.a.push_back(A(layout, from.at));
+        column.b.push_back(B(layout, from.at));
+    }
+    const Position& low = bMitres ? start : from.at;
+    const Position& high = bMitres ? end : to.at;
+    for (size_t p = 0; p < layout.pairs.size(); ++p)
+        if (Between(layout.pairs[p], low, high))
+        {
+            column.a.push_back(layout.pairA[p]);
+            column.b.push_back(layout.pairB[p]);
+        }
+    if (to.IsCorner() && bMitres)
+        Mitre(layout, to, true, column);
+    else
+    {
+        column.a.push_back(A(layout, to.at));
+        column.b.push_back(B(layout, to.at));
+    }
+    m_columns.push_back(std::move(column));
+}
+
 void CStrokeColumns::AddColumns(const CLetterStrokes::Stroke& stroke, int nStroke)
 {
     const Layout layout = Lay(stroke);
@@ -454,7 +626,7 @@ void CStrokeColumns::AddColumns(const CLetterStrokes::Stroke& stroke, int nStrok
         return;
     const bool bClosed = layout.nPeriod > 0;
     const std::vector<Cut> corners = Corners(layout, bClosed);
-    std::vector<Position> bounds;
+    std::vector<Bound> bounds;
     if (bClosed)
     {
         const size_t m = layout.nPeriod;
@@ -466,47 +638,39 @@ void CStrokeColumns::AddColumns(const CLetterStrokes::Stroke& stroke, int nStrok
             for (size_t k = m; k < 2 * m; ++k)
                 if (Middle(RungA(layout, k), RungB(layout, k)).y > Middle(RungA(layout, nLowest), RungB(layout, nLowest)).y)
                     nLowest = k;
-            bounds.push_back(At(layout, nLowest));
+            bounds.push_back(Bound{At(layout, nLowest)});
         }
         for (const Cut& cut : corners)
-            bounds.push_back(cut.at);
-        bounds.push_back(Position{bounds.front().a + period.a, bounds.front().b + period.b});
+            bounds.push_back(Bound{cut.at, static_cast<int>(cut.nFirst), static_cast<int>(cut.nLast), cut.bPivotA});
+        // The first bound once more, a turn on.
+        Bound last = bounds.front();
+        last.at = Position{last.at.a + period.a, last.at.b + period.b};
+        if (last.IsCorner())
+        {
+            last.nFirst += static_cast<int>(m);
+            last.nLast += static_cast<int>(m);
+        }
+        bounds.push_back(last);
     }
     else
     {
-        bounds.push_back(Position{});
+        bounds.push_back(Bound{Position{}});
         for (const Cut& cut : corners)
-            bounds.push_back(cut.at);
-        bounds.push_back(Position{layout.railA.Length(), layout.railB.Length()});
+            bounds.push_back(Bound{cut.at, static_cast<int>(cut.nFirst), static_cast<int>(cut.nLast), cut.bPivotA});
+        bounds.push_back(Bound{Position{layout.railA.Length(), layout.railB.Length()}});
     }
-    std::vector<Position> cuts{bounds.front()};
+    std::vector<Bound> cuts{bounds.front()};
     for (size_t k = 0; k + 1 < bounds.size(); ++k)
     {
-        for (const Position& at : Breaks(layout, bounds[k], bounds[k + 1]))
-            cuts.push_back(at);
+        const Position from = bounds[k].IsCorner() ? Square(layout, bounds[k], false) : bounds[k].at;
+        const Position to = bounds[k + 1].IsCorner() ? Square(layout, bounds[k + 1], true) : bounds[k + 1].at;
+        for (const Position& at : Breaks(layout, from, to))
+            cuts.push_back(Bound{at});
         cuts.push_back(bounds[k + 1]);
     }
     const size_t nFirstColumn = m_columns.size();
     for (size_t k = 0; k + 1 < cuts.size(); ++k)
-    {
-        const Position& from = cuts[k];
-        const Position& to = cuts[k + 1];
-        if (!(to.a > from.a + TINY || to.b > from.b + TINY))
-            continue;
-        Column column;
-        column.nStroke = nStroke;
-        column.a.push_back(A(layout, from));
-        column.b.push_back(B(layout, from));
-        for (size_t p = 0; p < layout.pairs.size(); ++p)
-            if (Between(layout.pairs[p], from, to))
-            {
-                column.a.push_back(layout.pairA[p]);
-                column.b.push_back(layout.pairB[p]);
-            }
-        column.a.push_back(A(layout, to));
-        column.b.push_back(B(layout, to));
-        m_columns.push_back(std::move(column));
-    }
+        AddColumn(layout, cuts[k], cuts[k + 1], nStroke);
     const size_t nLastColumn = m_columns.size();
     if (nLastColumn == nFirstColumn)
         return;

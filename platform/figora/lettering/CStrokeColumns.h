@@ -4,8 +4,11 @@
 // - Corners: a rail point where the rail, followed half the stroke's width either way, turns to an angle sharper
 //   than the corner angle is a corner; the rungs turning about it (with those of corners they overlap) are the
 //   corner's. The stroke is split there, on the rung that has turned the corner factor of the way from the longer
-//   arm's side (the longer arm's column reaching that far into the corner, the shorter one's the rest). A corner
-//   nearer the middle of a stroke's end than the stroke is wide belongs to the end.
+//   arm's side (the longer arm's column reaching that far into the corner, the shorter one's the rest). Each
+//   column is mitred on that cut: past its last square rung its rungs stay parallel to it, from the outline to the
+//   cut, closing to the cut's outer end, so that no rungs fan about the corner point; a cut ending near a corner
+//   of the outline ends on it. A corner nearer the middle of a stroke's end than the stroke is wide belongs to the
+//   end.
 // - Breaks: past the corners, a column whose rungs have turned the break angle from its first is broken there,
 //   unless that leaves a piece shorter than the stroke is wide.
 // - A ring of a stroke without corners starts at its lowest rung.
@@ -32,6 +35,8 @@ public:
     };
     static constexpr double ARM = 0.5;        // of the stroke's width, either side of a rail point, for its angle
     static constexpr double JOIN_MARGIN = 1.0;  // logical units a branch's end stays off the outline
+    static constexpr double OUTER_CORNER = 0.5;   // of a cut's length
+    static constexpr double OUTER_ANGLE = 160.0;  // degrees
 
     // outline: the part's rings, for the reach of the joins.
     CStrokeColumns(const CLetterStrokes& strokes, const std::vector<DPoint>& points,
@@ -63,6 +68,15 @@ private:
         Position at;
         size_t nFirst, nLast;  // the corner's rungs
         double dSweep;
+        bool bPivotA;  // they turn about a point of rail A
+    };
+    // Where one column ends and the next begins: a corner's cut, or a break, a ring's start or a stroke's end.
+    struct Bound
+    {
+        Position at;
+        int nFirst = -1, nLast = -1;  // a corner's rungs
+        bool bPivotA = true;
+        bool IsCorner() const { return nFirst >= 0; }
     };
 
     Layout Lay(const CLetterStrokes::Stroke& stroke) const;
@@ -77,8 +91,20 @@ private:
     DPoint B(const Layout& layout, const Position& at) const { return layout.railB.At(at.b); }
     std::vector<Cut> Corners(const Layout& layout, bool bClosed) const;
     void PlaceCorner(const Layout& layout, Cut& cut, double dBefore, double dAfter) const;
+    // A cut ending near a corner of the outline (within OUTER_CORNER of its length, the outline turning to less
+    // than OUTER_ANGLE there) is moved onto that corner: the mitre runs from corner to corner.
+    void OntoOuterCorner(const Layout& layout, Cut& cut) const;
     std::vector<Position> Breaks(const Layout& layout, const Position& from, const Position& to) const;
     void AddColumns(const CLetterStrokes::Stroke& stroke, int nStroke);
+    // The column between two bounds, mitred at corners.
+    void AddColumn(const Layout& layout, const Bound& from, const Bound& to, int nStroke);
+    // A column's pairs at a corner (bEnd: from its last square rung to the cut; else from the cut to its first
+    // square rung): rungs parallel to the square one, from the outline to the cut, which they reach closing to
+    // its outer end.
+    void Mitre(const Layout& layout, const Bound& corner, bool bEnd, Column& column) const;
+    // A corner's last square rung before it (bEnd) or first after it: from the corner point square to its side
+    // running in (or out), to the outline short of the cut; the corner's first (last) rung where none is.
+    Position Square(const Layout& layout, const Bound& corner, bool bEnd) const;
     // Joins each branch end to the stroke it meets, cutting that stroke's column there.
     void MeetBranches();
     // A column's middle: the midpoints of its rungs.

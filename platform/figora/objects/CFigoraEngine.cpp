@@ -1,6 +1,5 @@
 #include "CFigoraEngine.h"
 
-#include "CLinkLine.h"
 #include "CObjectStitcher.h"
 #include "ListHelpers.h"
 #include "Needlora.h"
@@ -22,49 +21,12 @@ CFigoraEngine* CFigoraEngine::Of(MYCDC* pContext)
 
 std::vector<STITCH_PT> CFigoraEngine::DesignStitches(std::vector<int>* pBodyStarts) const
 {
-    std::vector<STITCH_PT> out;
-    size_t nTotal = headTail.LeadIn().size() + 2;
-    for (const std::unique_ptr<CDesignObject>& object : m_objects)
-        nTotal += object->stitches.size();
-    out.reserve(nTotal);  // the links' stitches come on top
-    if (pBodyStarts != nullptr)
-        pBodyStarts->assign(m_objects.size(), -1);
-    const CDesignObject* pPrevious = nullptr;
-    int nColor = 0;  // the thread sewing at the end of out
-    for (size_t i = 0; i < m_objects.size(); ++i)
-    {
-        const CDesignObject& object = *m_objects[i];
-        if (object.stitches.empty() || object.bReference)
-            continue;
-        const bool bNewColor = pPrevious != nullptr && nColor != object.state.nColorIndex;
-        STITCH_PT first = object.stitches.front();
-        // Manual stitches (imported machine files among them) bring their moves as they are.
-        if (pPrevious != nullptr && pPrevious->Type() != CDesignObject::TYPE_MANUAL &&
-            object.Type() != CDesignObject::TYPE_MANUAL)
-            CLinkLine::Join(pPrevious->fill.linkAfter, bNewColor, out, first,
-                            object.stitches.size() > 1 ? &object.stitches[1] : nullptr);
-        if (bNewColor)
-        {
-            set_pos_big(first, CODE_COLOR_BIG);
-            set_pos_color(first, object.state.nColorIndex);
-        }
-        if (pBodyStarts != nullptr)
-            (*pBodyStarts)[i] = static_cast<int>(out.size());
-        out.push_back(first);
-        out.insert(out.end(), object.stitches.begin() + 1, object.stitches.end());
-        nColor = object.state.nColorIndex;
-        for (const STITCH_PT& stitch : object.stitches)
-            nColor = get_pos_big(stitch) == CODE_COLOR_BIG ? get_pos_color(stitch) : nColor;
-        pPrevious = &object;
-    }
-    if (pBodyStarts != nullptr && !out.empty())
-        for (int& nStart : *pBodyStarts)
-            nStart += nStart >= 0 ? static_cast<int>(headTail.LeadIn().size()) : 0;
-    headTail.Frame(out);
-    // The head carries the thread the design starts with, as a colour change carries its own.
-    if (!out.empty() && get_pos_big(out.front()) != CODE_COLOR_BIG)
-        set_pos_color(out.front(), FirstColor());
-    return out;
+    return Stitches(pBodyStarts).Copy();
+}
+
+CDesignStitches CFigoraEngine::Stitches(std::vector<int>* pBodyStarts) const
+{
+    return CDesignStitches(m_objects, headTail, FirstColor(), pBodyStarts);
 }
 
 int CFigoraEngine::FirstColor() const
@@ -179,10 +141,27 @@ std::vector<char> CFigoraEngine::HiddenStitches() const
     if (std::none_of(m_objects.begin(), m_objects.end(), [](const auto& object) { return object->bHidden; }))
         return std::vector<char>();
     std::vector<int> starts;
-    std::vector<char> hidden(DesignStitches(&starts).size(), 0);
+    std::vector<char> hidden(Stitches(&starts).Size(), 0);
+    // Each sewn object's own stitches [first, end) in sewing order; the links lie between them.
+    struct Body
+    {
+        int nFirst, nEnd;
+        bool bHidden;
+    };
+    std::vector<Body> bodies;
     for (size_t i = 0; i < m_objects.size(); ++i)
-        if (m_objects[i]->bHidden && starts[i] >= 0)
-            std::fill_n(hidden.begin() + starts[i], m_objects[i]->stitches.size(), 1);
+        if (starts[i] >= 0)
+            bodies.push_back(
+                Body{starts[i], starts[i] + static_cast<int>(m_objects[i]->stitches.size()), m_objects[i]->bHidden});
+    for (size_t k = 0; k < bodies.size(); ++k)
+    {
+        if (!bodies[k].bHidden)
+            continue;
+        // With the links into it and out of it, which would end in mid-air.
+        const int nFrom = k > 0 ? bodies[k - 1].nEnd : bodies[k].nFirst;
+        const int nTo = k + 1 < bodies.size() ? bodies[k + 1].nFirst : bodies[k].nEnd;
+        std::fill(hidden.begin() + nFrom, hidden.begin() + nTo, 1);
+    }
     return hidden;
 }
 

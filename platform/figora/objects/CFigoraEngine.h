@@ -2,12 +2,14 @@
 // The engine's state behind a design context: the objects in sewing order and the switches that govern
 // them. The context's lists are refreshed from here after every change.
 #include "CDesignObject.h"
+#include "CDesignStitches.h"
 #include "CHeadTailPoints.h"
 #include "CInputTools.h"
 #include "CDevicesInUse.h"
 #include "CObjectInfoList.h"
 #include "CSequinStitcher.h"
 #include "CUndoHistory.h"
+#include "CViewSurface.h"
 #include "FILE_DAMAGE.h"
 #include "MYCDC.h"
 #include "GROUP_INDEX.h"
@@ -25,6 +27,8 @@ public:
     // with a colour change carrying its colour index. Between objects lie the links after them (CLinkLine).
     // pBodyStarts receives, per object, the index of its first own stitch (-1 for none).
     std::vector<STITCH_PT> DesignStitches(std::vector<int>* pBodyStarts = nullptr) const;
+    // The same stitches read where they are kept, without the copy (a paint of a large design).
+    CDesignStitches Stitches(std::vector<int>* pBodyStarts = nullptr) const;
     // The colour index the design starts sewing with (that of the first object with stitches, else 0).
     int FirstColor() const;
     // The object holding stitch nStitch of the design and the stitch's place in it; false for a link stitch
@@ -59,7 +63,8 @@ public:
     const std::vector<std::unique_ptr<CDesignObject>>& Objects() const { return m_objects; }
     // For changes of the order: call RecordStep first.
     ObjectList& MutableObjects() { return m_objects; }
-    // Per stitch of DesignStitches: 1 where it belongs to a hidden object's own stitches; empty when none is hidden.
+    // Per stitch of DesignStitches: 1 where it belongs to a hidden object's own stitches or to the links into and out
+    // of it; empty when none is hidden.
     std::vector<char> HiddenStitches() const;
     void Append(std::unique_ptr<CDesignObject> object) { m_objects.push_back(std::move(object)); }
     // The backdrop pictures, painted in this order under the design.
@@ -85,6 +90,8 @@ public:
     bool bModified = false;
     FILE_DAMAGE fileDamage;  // where the last loading of a native design file's sections found damage
     bool bTrueView = false;  // stitches at thread thickness; the context's bTrueView1 picks view 1 or 2
+    // The view's bitmap between paints: the painter's to keep, no part of the design.
+    mutable CViewSurface viewSurface;
     // Set by the stepping calls: the stitches after the current one show dimmed and the current one marked,
     // until the next tool command or change of the design.
     bool bStepping = false;

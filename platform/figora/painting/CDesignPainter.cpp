@@ -53,6 +53,14 @@ bool Same(POINT a, POINT b)
     return a.x == b.x && a.y == b.y;
 }
 
+// Whether c lies straight on from a through b: a line from a to c gives the pixels of the two lines a to b and b
+// to c, so one stitch of a straight run of them draws them all.
+bool RunsOn(POINT a, POINT b, POINT c)
+{
+    const long long dx1 = b.x - a.x, dy1 = b.y - a.y, dx2 = c.x - b.x, dy2 = c.y - b.y;
+    return dx1 * dy2 == dy1 * dx2 && dx1 * dx2 + dy1 * dy2 > 0;
+}
+
 // Ends the polyline begun at nStart (a single point is dropped).
 void EndPolyline(std::vector<POINT>& points, std::vector<DWORD>& counts, size_t nStart)
 {
@@ -295,7 +303,7 @@ void CDesignPainter::FlushColour(HDC hDC, int nColor, Lines& sewn, std::vector<P
     jumps.clear();
 }
 
-void CDesignPainter::StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd)
+void CDesignPainter::StitchLines(HDC hDC, const CDesignStitches& stitches, size_t nEnd)
 {
     const bool bStitches = !m_bMarks || Switch(4), bJumps = m_bMarks && Switch(3);
     int nColor = m_engine.FirstColor();
@@ -310,10 +318,24 @@ void CDesignPainter::StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches
         bInRun = false;
     };
     POINT previous = {0, 0};
-    for (size_t i = 0; i < nEnd; ++i)
+    // The device points and the coded stitches, for the marks drawn after the lines; a second walk over fewer
+    // stitches (the stepping view's) finds them made.
+    std::vector<POINT>& device = *m_pDevice;
+    const bool bCollect = nEnd >= device.size();
+    if (bCollect)
     {
-        const STITCH_PT& stitch = stitches[i];
+        device.resize(nEnd);
+        m_coded.clear();
+    }
+    stitches.ForEach(0, nEnd, [&](size_t i, const STITCH_PT& stitch) {
         const POINT at = ToDevice(stitch.x, stitch.y);
+        const int nBig = get_pos_big(stitch);
+        if (bCollect)
+        {
+            device[i] = at;
+            if (nBig != NO_CODE || get_pos_small(stitch) != NO_CODE)
+                m_coded.push_back(i);
+        }
         const bool bJump = i > 0 && get_pos_run(stitch) == JUMP_RUN;
         const bool bShown = !IsHidden(i) && (i == 0 || !IsHidden(i - 1));  // no line into or out of a hidden object
         if (bJump)
@@ -325,7 +347,7 @@ void CDesignPainter::StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches
                 jumps.push_back(at);
             }
         }
-        if (get_pos_big(stitch) == BIG_COLOR)
+        if (nBig == BIG_COLOR)
         {
             endRun();
             FlushColour(hDC, nColor, sewn, jumps);
@@ -344,21 +366,24 @@ void CDesignPainter::StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches
                     sewn.points.push_back(previous);
                     bInRun = true;
                 }
-                sewn.points.push_back(at);
+                if (sewn.points.size() - nRunStart >= 2 && RunsOn(sewn.points[sewn.points.size() - 2], previous, at))
+                    sewn.points.back() = at;
+                else
+                    sewn.points.push_back(at);
             }
         }
         previous = at;
-    }
+    });
     endRun();
     FlushColour(hDC, nColor, sewn, jumps);
 }
 
-void CDesignPainter::SteppedStitches(HDC hDC, const std::vector<STITCH_PT>& stitches)
+void CDesignPainter::SteppedStitches(HDC hDC, const CDesignStitches& stitches)
 {
     m_bDimmed = true;
-    StitchLines(hDC, stitches, stitches.size());
+    StitchLines(hDC, stitches, stitches.Size());
     m_bDimmed = false;
-    StitchLines(hDC, stitches, StitchLimit(stitches.size(), true));
+    StitchLines(hDC, stitches, StitchLimit(stitches.Size(), true));
 }
 
 bool CDesignPainter::IsStepping(bool bRunToCurrent) const
@@ -366,18 +391,19 @@ bool CDesignPainter::IsStepping(bool bRunToCurrent) const
     return m_engine.bStepping && !bRunToCurrent && m_context.bSlowShow == 0;
 }
 
-int CDesignPainter::ColorAt(const std::vector<STITCH_PT>& stitches, size_t nAt) const
+int CDesignPainter::ColorAt(const CDesignStitches& stitches, size_t nAt) const
 {
     int nColor = m_engine.FirstColor();
-    for (size_t i = 0; i < nAt && i < stitches.size(); ++i)
-        nColor = get_pos_big(stitches[i]) == BIG_COLOR ? get_pos_color(stitches[i]) : nColor;
+    stitches.ForEach(0, nAt, [&](size_t, const STITCH_PT& stitch) {
+        nColor = get_pos_big(stitch) == BIG_COLOR ? get_pos_color(stitch) : nColor;
+    });
     return nColor;
 }
 
-void CDesignPainter::Forms(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nFrom, size_t nEnd)
+void CDesignPainter::Forms(HDC hDC, const CDesignStitches& stitches, const std::vector<size_t>& coded)
 {
     CSelected brush(hDC, ::GetStockObject(NULL_BRUSH));
-    for (size_t i = nFrom; i < nEnd && i < stitches.size(); ++i)
+    for (size_t i : coded)
     {
         const STITCH_PT& stitch = stitches[i];
         const int nSmall = get_pos_small(stitch);
@@ -403,15 +429,26 @@ void CDesignPainter::Forms(HDC hDC, const std::vector<STITCH_PT>& stitches, size
     }
 }
 
-void CDesignPainter::NeedlePoints(const std::vector<STITCH_PT>& stitches, size_t nEnd) const
+std::vector<size_t> CDesignPainter::Coded(const CDesignStitches& stitches, size_t nFrom, size_t nEnd)
+{
+    std::vector<size_t> coded;
+    stitches.ForEach(nFrom, nEnd, [&](size_t i, const STITCH_PT& stitch) {
+        if (HasCode(stitch))
+            coded.push_back(i);
+    });
+    return coded;
+}
+
+void CDesignPainter::NeedlePoints(size_t nEnd) const
 {
     const COLORREF crPoint = m_context.crColor[COLOUR_OUTLINE];
     const int nReach = POINT_HALF + 2;
     m_pCanvas->Sync();
     POINT previous = {LONG_MIN, LONG_MIN};
-    for (size_t i = 0; i < nEnd; ++i)
+    const std::vector<POINT>& device = *m_pDevice;
+    for (size_t i = 0; i < nEnd && i < device.size(); ++i)
     {
-        const POINT at = ToDevice(stitches[i].x, stitches[i].y);
+        const POINT at = device[i];
         if (IsHidden(i) || Same(at, previous) || at.x < -nReach || at.y < -nReach || at.x >= m_view.size.cx + nReach ||
             at.y >= m_view.size.cy + nReach)
             continue;
@@ -426,15 +463,15 @@ void CDesignPainter::NeedlePoints(const std::vector<STITCH_PT>& stitches, size_t
     }
 }
 
-void CDesignPainter::CodeMarks(const std::vector<STITCH_PT>& stitches, size_t nEnd) const
+void CDesignPainter::CodeMarks(size_t nEnd) const
 {
     const COLORREF crMark = m_context.crColor[COLOUR_CONTROL];
     m_pCanvas->Sync();
-    for (size_t i = 0; i < nEnd; ++i)
+    for (size_t i : m_coded)
     {
-        if (!HasCode(stitches[i]) || IsHidden(i))
+        if (i >= nEnd || IsHidden(i))
             continue;
-        const POINT at = ToDevice(stitches[i].x, stitches[i].y);
+        const POINT at = (*m_pDevice)[i];
         for (int k = 0; k < MARK_HALF; ++k)  // a diamond through (x, y - 3), (x + 3, y), (x, y + 3), (x - 3, y)
         {
             m_pCanvas->Pixel(at.x + k, at.y - MARK_HALF + k, crMark);
@@ -445,9 +482,9 @@ void CDesignPainter::CodeMarks(const std::vector<STITCH_PT>& stitches, size_t nE
     }
 }
 
-void CDesignPainter::CurrentMark(HDC hDC, const std::vector<STITCH_PT>& stitches)
+void CDesignPainter::CurrentMark(HDC hDC, const CDesignStitches& stitches)
 {
-    if (m_context.nCurStitch < 0 || static_cast<size_t>(m_context.nCurStitch) >= stitches.size())
+    if (m_context.nCurStitch < 0 || static_cast<size_t>(m_context.nCurStitch) >= stitches.Size())
         return;
     const STITCH_PT& current = stitches[static_cast<size_t>(m_context.nCurStitch)];
     const POINT at = ToDevice(current.x, current.y);
@@ -570,19 +607,21 @@ void CDesignPainter::PaintAll(bool bRunToCurrent)
             if (!object->bSelected && !object->bHidden && !object->bReference)
                 Outline(hDC, *object, Tool(PEN_OUTLINE));
     ReferenceOutlines(hDC);
-    const std::vector<STITCH_PT> stitches = m_engine.DesignStitches();
+    const CDesignStitches stitches = m_engine.Stitches();
     m_hidden = m_engine.HiddenStitches();
-    const size_t nEnd = StitchLimit(stitches.size(), bRunToCurrent);
+    const size_t nEnd = StitchLimit(stitches.Size(), bRunToCurrent);
     const bool bStepping = IsStepping(bRunToCurrent);
     if (bStepping)
         SteppedStitches(hDC, stitches);
     else
         StitchLines(hDC, stitches, nEnd);
-    Forms(hDC, stitches, 0, nEnd);
+    std::vector<size_t> coded;
+    std::copy_if(m_coded.begin(), m_coded.end(), std::back_inserter(coded), [nEnd](size_t i) { return i < nEnd; });
+    Forms(hDC, stitches, coded);
     if (Switch(2))
-        NeedlePoints(stitches, nEnd);
+        NeedlePoints(nEnd);
     if (Switch(1))
-        CodeMarks(stitches, nEnd);
+        CodeMarks(nEnd);
     if (bRunToCurrent || bStepping)
         CurrentMark(hDC, stitches);
     Guides(hDC);
@@ -601,9 +640,9 @@ void CDesignPainter::RenderDesign(HDC hDC, const View& view)
     m_bMarks = false;
     m_bTrueView = false;
     Background(hDC);
-    const std::vector<STITCH_PT> stitches = m_engine.DesignStitches();
-    StitchLines(hDC, stitches, stitches.size());
-    Forms(hDC, stitches, 0, stitches.size());
+    const CDesignStitches stitches = m_engine.Stitches();
+    StitchLines(hDC, stitches, stitches.Size());
+    Forms(hDC, stitches, m_coded);
 }
 
 bool CDesignPainter::ToTarget(bool bRunToCurrent)
@@ -614,12 +653,15 @@ bool CDesignPainter::ToTarget(bool bRunToCurrent)
         !(m_view.dZoom > 0))
         return false;
     HDC hTarget = m_context.pDC->GetSafeHdc();
-    CPixelCanvas canvas(hTarget, nWidth, nHeight);
-    if (!canvas.IsValid())
+    m_pCanvas = m_engine.viewSurface.For(hTarget, nWidth, nHeight);
+    if (m_pCanvas == nullptr)
         return false;
-    m_pCanvas = &canvas;
+    m_pDevice = &m_engine.viewSurface.DevicePoints();
+    m_pDevice->clear();
     PaintAll(bRunToCurrent);
+    const CPixelCanvas& canvas = *m_pCanvas;
     m_pCanvas = nullptr;
+    m_pDevice = &m_device;
     const int nSaved = ::SaveDC(hTarget);
     ::SetMapMode(hTarget, MM_TEXT);
     ::SetViewportOrgEx(hTarget, 0, 0, nullptr);
@@ -657,28 +699,30 @@ bool CDesignPainter::PaintSteps(size_t nFrom, size_t nTo)
 {
     if (m_context.pDC == nullptr || m_context.pDC->GetSafeHdc() == nullptr || !(m_view.dZoom > 0))
         return false;
-    const std::vector<STITCH_PT> stitches = m_engine.DesignStitches();
-    nTo = std::min(nTo, stitches.size());
+    const CDesignStitches stitches = m_engine.Stitches();
+    nTo = std::min(nTo, stitches.Size());
     int nColor = ColorAt(stitches, std::min(nFrom, nTo));
     HDC hTarget = m_context.pDC->GetSafeHdc();
     const int nSaved = ::SaveDC(hTarget);
     ::SetMapMode(hTarget, MM_TEXT);
     ::SetViewportOrgEx(hTarget, m_context.rcClient.left, m_context.rcClient.top, nullptr);
     ::SetWindowOrgEx(hTarget, 0, 0, nullptr);
-    for (size_t i = std::max<size_t>(nFrom, 1); i < nTo; ++i)
-    {
-        const STITCH_PT& stitch = stitches[i];
+    const size_t nFirst = std::max<size_t>(nFrom, 1);
+    POINT from = nFirst < nTo ? ToDevice(stitches[nFirst - 1].x, stitches[nFirst - 1].y) : POINT{};
+    stitches.ForEach(nFirst, nTo, [&](size_t, const STITCH_PT& stitch) {
+        const POINT to = ToDevice(stitch.x, stitch.y);
         if (get_pos_big(stitch) == BIG_COLOR)
             nColor = get_pos_color(stitch);
-        if (get_pos_run(stitch) == JUMP_RUN)
-            continue;
-        const POINT from = ToDevice(stitches[i - 1].x, stitches[i - 1].y), to = ToDevice(stitch.x, stitch.y);
-        ::SelectObject(hTarget, Pen(PS_SOLID, ThreadColour(nColor)));
-        ::MoveToEx(hTarget, from.x, from.y, nullptr);
-        ::LineTo(hTarget, to.x, to.y);
-        ::SetPixelV(hTarget, to.x, to.y, ThreadColour(nColor));
-    }
-    Forms(hTarget, stitches, nFrom, nTo);
+        if (get_pos_run(stitch) != JUMP_RUN)
+        {
+            ::SelectObject(hTarget, Pen(PS_SOLID, ThreadColour(nColor)));
+            ::MoveToEx(hTarget, from.x, from.y, nullptr);
+            ::LineTo(hTarget, to.x, to.y);
+            ::SetPixelV(hTarget, to.x, to.y, ThreadColour(nColor));
+        }
+        from = to;
+    });
+    Forms(hTarget, stitches, Coded(stitches, nFrom, nTo));
     ::RestoreDC(hTarget, nSaved);
     return true;
 }

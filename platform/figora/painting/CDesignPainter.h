@@ -103,19 +103,23 @@ private:
     void ReferenceOutlines(HDC hDC) const;
     // The display-only fill of a filled outline, under the outlines and stitches.
     void Fill(HDC hDC, const CDesignObject& object) const;
-    void StitchLines(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nEnd);
+    // The lines of the stitches before nEnd; their device points and coded stitches are kept for the marks.
+    void StitchLines(HDC hDC, const CDesignStitches& stitches, size_t nEnd);
     // The stitches and the jumps (from, to) of one colour collected so far.
     void FlushColour(HDC hDC, int nColor, Lines& sewn, std::vector<POINT>& jumps);
-    // A ring of its form's width on every drop and stone from nFrom to nEnd - 1, in the colour of its scheme's
+    // A ring of its form's width on every drop and stone among the coded stitches, in the colour of its scheme's
     // widest device, over the stitches and leaving them visible within.
-    void Forms(HDC hDC, const std::vector<STITCH_PT>& stitches, size_t nFrom, size_t nEnd);
-    void NeedlePoints(const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
-    void CodeMarks(const std::vector<STITCH_PT>& stitches, size_t nEnd) const;
-    void CurrentMark(HDC hDC, const std::vector<STITCH_PT>& stitches);
+    void Forms(HDC hDC, const CDesignStitches& stitches, const std::vector<size_t>& coded);
+    // The stitches from nFrom to nEnd - 1 that carry a code.
+    static std::vector<size_t> Coded(const CDesignStitches& stitches, size_t nFrom, size_t nEnd);
+    // The marks on the stitches before nEnd, at the device points the lines kept.
+    void NeedlePoints(size_t nEnd) const;
+    void CodeMarks(size_t nEnd) const;
+    void CurrentMark(HDC hDC, const CDesignStitches& stitches);
     // The stepping view: every stitch dimmed, those up to the current one over them in their colours.
-    void SteppedStitches(HDC hDC, const std::vector<STITCH_PT>& stitches);
+    void SteppedStitches(HDC hDC, const CDesignStitches& stitches);
     // The thread colour index in use at stitch nAt.
-    int ColorAt(const std::vector<STITCH_PT>& stitches, size_t nAt) const;
+    int ColorAt(const CDesignStitches& stitches, size_t nAt) const;
     bool IsStepping(bool bRunToCurrent) const;
     void Selection(HDC hDC) const;
     void Handles(HDC hDC, const RECT& box) const;
@@ -134,8 +138,14 @@ private:
     bool m_bMarks = true;
     bool m_bDimmed = false;  // threads blend halfway into the background
     CPixelCanvas* m_pCanvas = nullptr;  // the memory bitmap while Paint runs
-    // Per design stitch, set for the hidden objects' own stitches: the view leaves them out, pictures keep them.
+    // Per design stitch, set for the hidden objects' own stitches and their links: the view leaves them out,
+    // pictures keep them.
     std::vector<char> m_hidden;
+    // Per stitch the lines were drawn to, its device point (in the view's kept memory while painting the view),
+    // and the stitches among them with a code.
+    std::vector<POINT> m_device;
+    std::vector<POINT>* m_pDevice = &m_device;
+    std::vector<size_t> m_coded;
     bool IsHidden(size_t nStitch) const { return nStitch < m_hidden.size() && m_hidden[nStitch] != 0; }
     std::map<std::tuple<int, COLORREF, int>, HPEN> m_pens;
 };

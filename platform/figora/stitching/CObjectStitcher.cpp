@@ -88,14 +88,6 @@ std::vector<STITCH_PT> ToStitches(const std::vector<FillStitch>& stitches)
     return out;
 }
 
-// The middle of a column's first (bLast: last) rung.
-DPoint RungMiddle(const SatinRails& column, bool bLast)
-{
-    const DPoint& a = bLast ? column.railA.Points().back() : column.railA.Points().front();
-    const DPoint& b = bLast ? column.railB.Points().back() : column.railB.Points().front();
-    return DPoint{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
-}
-
 std::vector<FillStitch> AsFill(const std::vector<DPoint>& points)
 {
     std::vector<FillStitch> out;
@@ -340,18 +332,16 @@ std::vector<STITCH_PT> CObjectStitcher::Satin(const CDesignObject& object)
 std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object, const STITCH_EFFECT& effect,
                                                      const std::vector<SatinRails>& columns,
                                                      const std::function<void(std::vector<SatinRung>&)>& limit,
-                                                     bool bForwards)
+                                                     bool bForwards, size_t* pTop)
 {
     if (columns.empty())
         return {};
     const std::vector<CPolyline> area = ColumnsArea(columns);
-    const DPoint start = RungMiddle(columns.front(), false), end = RungMiddle(columns.back(), true);
-    CPassChain chain(area, Step(object.fill.run.dLength, DEFAULT_RUN), start);
+    CPassChain chain(area, Step(object.fill.run.dLength, DEFAULT_RUN),
+                     CSatinStitcher::RungMiddle(columns.front(), false));
     CUnderlay(effect.underlay, object.fill.tatami).Column(columns, area, chain);
     // The cover starts where the underlay ended: back from the far end after an odd number of passes along.
-    const bool bBack = !bForwards && !chain.IsEmpty() &&
-                       std::hypot(chain.At().x - end.x, chain.At().y - end.y) <
-                           std::hypot(chain.At().x - start.x, chain.At().y - start.y);
+    const bool bBack = !bForwards && !chain.IsEmpty() && CSatinStitcher::NearerTheEnd(columns, chain.At());
     const STITCH_SATIN& satin = object.fill.satin;
     const bool bLines = object.fill.byStitchType == STITCH_FILL::CODE_LINE;
     const unsigned int nSeed = CShortStitches::Seed(object.contours);
@@ -359,7 +349,7 @@ std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object
     const CFillEffects effects(effect);
     const CFlexibleSplit split = FlexibleSplit(object);
     std::vector<DPoint> top;
-    std::vector<std::vector<FillStitch>> lines;
+    std::vector<std::vector<FillStitch>> cover;  // the top stitches' passes: each column's lines, or the satin
     int nRung = 0;
     for (const SatinRails& column : columns)
     {
@@ -371,7 +361,7 @@ std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object
             effects.RungEnds().Apply(nRung++, rung.a, rung.b);
         if (bLines)
         {
-            lines.push_back(split.Split(
+            cover.push_back(split.Split(
                 CLineStitcher::Column(column, fractions, rungs, Step(object.fill.line.dEdgeLength, DEFAULT_EDGE))));
             continue;
         }
@@ -385,18 +375,22 @@ std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object
     if (bBack)
     {
         std::reverse(top.begin(), top.end());
-        std::reverse(lines.begin(), lines.end());
-        for (std::vector<FillStitch>& column : lines)
+        std::reverse(cover.begin(), cover.end());
+        for (std::vector<FillStitch>& column : cover)
             std::reverse(column.begin(), column.end());
     }
-    for (const std::vector<FillStitch>& column : lines)
-        chain.Add(column);
     if (!bLines)
     {
         if (satin.bAutoSplit != 0)
             top = CSatinOptions::Split(top, Step(satin.dSplitLength, DEFAULT_SPLIT), Finite(satin.dSplitRandom, 0.0),
                                        nSeed);
-        chain.Add(AsFill(CSatinOptions::Passes(split.Split(top), satin.byRepeat, satin.byOverlap)));
+        cover = {AsFill(CSatinOptions::Passes(split.Split(top), satin.byRepeat, satin.byOverlap))};
+    }
+    for (size_t k = 0; k < cover.size(); ++k)
+    {
+        const size_t nFirst = chain.Add(cover[k]);
+        if (k == 0 && pTop != nullptr)
+            *pTop = nFirst;
     }
     return ToStitches(chain.Stitches());
 }

@@ -23,17 +23,17 @@ CPassChain::CPassChain(const std::vector<CPolyline>& area, double dStep, const D
         m_area.push_back(ring.Points());
 }
 
-void CPassChain::Add(const std::vector<FillStitch>& pass)
+size_t CPassChain::Add(const std::vector<FillStitch>& pass)
 {
     if (pass.empty())
-        return;
+        return m_stitches.size();
     const DPoint& first = pass.front().point;
     if (m_stitches.empty())
     {
         m_stitches = pass;
         m_stitches.front() = FillStitch{first, true, false};
         m_at = m_stitches.back().point;
-        return;
+        return 0;
     }
     m_stitches.reserve(m_stitches.size() + pass.size());
     if ((!m_bRuns && Distance(m_at, first) > m_dStep) || !CObjectHit::KeepsInside(m_area, m_at, first, ON_OUTLINE))
@@ -48,6 +48,7 @@ void CPassChain::Add(const std::vector<FillStitch>& pass)
     }
     m_stitches.insert(m_stitches.end(), pass.begin() + 1, pass.end());
     m_at = m_stitches.back().point;
+    return m_stitches.size() - pass.size();
 }
 
 void CPassChain::RunAlong(const std::vector<DPoint>& way)

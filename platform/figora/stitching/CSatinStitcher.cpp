@@ -129,6 +129,19 @@ std::vector<double> CSatinStitcher::Lengths(const SatinRails& rails)
     return lengths;
 }
 
+DPoint CSatinStitcher::RungMiddle(const SatinRails& rails, bool bLast)
+{
+    const DPoint& a = bLast ? rails.railA.Points().back() : rails.railA.Points().front();
+    const DPoint& b = bLast ? rails.railB.Points().back() : rails.railB.Points().front();
+    return DPoint{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
+}
+
+bool CSatinStitcher::NearerTheEnd(const std::vector<SatinRails>& columns, const DPoint& p)
+{
+    return !columns.empty() &&
+           Distance(p, RungMiddle(columns.back(), true)) < Distance(p, RungMiddle(columns.front(), false));
+}
+
 std::vector<SatinRung> CSatinStitcher::Rungs(const SatinRails& rails, const std::vector<double>& fractions)
 {
     std::vector<SatinRung> rungs;

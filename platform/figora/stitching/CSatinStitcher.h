@@ -44,6 +44,11 @@ public:
     static void At(const SatinRails& rails, const std::vector<double>& lengths, double f, DPoint& a, DPoint& b);
     // Paired rails: the column's length at each pair of points; empty for other rails.
     static std::vector<double> Lengths(const SatinRails& rails);
+    // The middle of the column's first (bLast: last) rung.
+    static DPoint RungMiddle(const SatinRails& rails, bool bLast);
+    // Whether columns following each other end to end are nearer p at the last one's end than at the first one's
+    // start: a pass along them from p runs back.
+    static bool NearerTheEnd(const std::vector<SatinRails>& columns, const DPoint& p);
 
 private:
     // The centre line with a point added where each corner's rungs start and stop turning.

@@ -8,6 +8,7 @@
 #include "ObjectInfoRecords.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -305,6 +306,37 @@ TEST_F(Arranging, HiddenObjectsAreSewnButNeitherPaintedNorPicked)
     OnEdit_Hide_Draw(&context, PositionOf(0), false);  // the object named, not the selection
     EXPECT_TRUE(Objects()[0]->bHidden);
     EXPECT_FALSE(Objects()[1]->bHidden);
+}
+
+// The moves into and out of a hidden object go with it: none is left ending in mid-air.
+TEST_F(Arranging, AHiddenObjectsLinksAreNotPainted)
+{
+    FigoraCanvas canvas(context);
+    context.pSelPalList = &palette;
+    Lines({RED_INDEX, BLUE_INDEX, GREEN_INDEX});  // linked from the end of each (x 200) to the start of the next (x 20)
+    // Pixels along the middle half of the link from one line's end to the next line's start.
+    const auto linkPainted = [&canvas](double y0, double y1) {
+        int nPainted = 0;
+        for (int k = 25; k <= 75; ++k)
+        {
+            const double t = k / 100.0;
+            const int x = static_cast<int>(std::lround(200.0 + (20.0 - 200.0) * t));
+            const int y = static_cast<int>(std::lround(y0 + (y1 - y0) * t));
+            for (int dy = -1; dy <= 1; ++dy)
+                nPainted += canvas.Pixel(x, y + dy) != FigoraCanvas::BACKGROUND ? 1 : 0;
+        }
+        return nPainted;
+    };
+    DrawObjs(&context);
+    ASSERT_GT(linkPainted(20, 60), 0) << "the link into the blue line shows";
+    ASSERT_GT(linkPainted(60, 100), 0) << "the link out of it shows";
+    Select({1});
+    OnEdit_Hide_Draw(&context, nullptr, false);
+    DrawObjs(&context);
+    EXPECT_EQ(linkPainted(20, 60), 0) << "the link into the hidden line is not painted";
+    EXPECT_EQ(linkPainted(60, 100), 0) << "nor the link out of it";
+    EXPECT_NE(canvas.Pixel(100, 20), FigoraCanvas::BACKGROUND) << "the red line still shows";
+    EXPECT_NE(canvas.Pixel(100, 100), FigoraCanvas::BACKGROUND) << "and the green one";
 }
 
 TEST_F(Arranging, OnLocToMovesTheSelectionBeforeOrAfterTheTarget)

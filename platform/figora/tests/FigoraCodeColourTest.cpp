@@ -4,23 +4,13 @@
 #include "CFunctionCode.h"
 #include "Figora.h"
 #include "Needlora.h"
+#include "StitchFixtures.h"
 #include "PaletteLookup.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-STITCH_PT Stitch(double x, double y, bool bJump = false)
-{
-    STITCH_PT stitch;
-    OffSetData(stitch);
-    stitch.x = x;
-    stitch.y = y;
-    if (bJump)
-        set_pos_run(stitch, 1);
-    return stitch;
-}
-
 CODE_OBJ Code(int nCode, int nArg, int nCount, BYTE byWhere)
 {
     CODE_OBJ record;
@@ -62,7 +52,7 @@ protected:
     {
         CDesignObject& object = Add(CDesignObject::TYPE_MANUAL, nColor);
         for (int i = 0; i < 5; ++i)
-            object.stitches.push_back(Stitch(i * 10.0, 0, i == 0));
+            object.stitches.push_back(StitchAt(i * 10.0, 0, i == 0));
         Engine().Publish(context);
         return object;
     }

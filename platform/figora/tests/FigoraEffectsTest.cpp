@@ -55,6 +55,13 @@ std::unique_ptr<CDesignObject> Column(const Defaults& defaults)
                          {{Pt(0, 0), Pt(400, 0)}, {Pt(0, 60), Pt(400, 60)}});
 }
 
+// A column 1.2 mm wide: narrower than twice the edge run's default inset of 0.8 mm.
+std::unique_ptr<CDesignObject> ThinColumn(const Defaults& defaults)
+{
+    return defaults.Make(CDesignObject::TYPE_SATIN_RAILS, STITCH_FILL::CODE_SATIN,
+                         {{Pt(0, 0), Pt(400, 0)}, {Pt(0, 12), Pt(400, 12)}});
+}
+
 std::unique_ptr<CDesignObject> Rectangle(const Defaults& defaults)
 {
     return defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI, {Box(600, 200)});
@@ -424,6 +431,18 @@ const EffectCase FURTHER_RULES[] = {
              EXPECT_NEAR(with[i].y, i < nLines / 2 ? 8 + 44 / 3.0 : 8 + 88 / 3.0, 1e-6) << i;
          EXPECT_EQ(with[nLines / 2].x, 400.0) << "the second line comes back";
          EXPECT_EQ(with[nLines - 1].x, with[nUnderlay].x) << "and ends where the cover starts";
+     }},
+    {"a column too narrow for the edge run's inset is run along its middle, the inset short of its ends", ThinColumn,
+     [](STITCH_EFFECT& e) { e.underlay.bOn = e.underlay.bEdgeRun = 1; },
+     [](const std::vector<STITCH_PT>& plain, const std::vector<STITCH_PT>& with) {
+         const size_t nUnderlay = UnderlayCount(plain, with);
+         ASSERT_EQ(nUnderlay, 384u / 40 + 2);  // 0.8 to 39.2 mm at the edge run's 4 mm
+         for (size_t i = 0; i < nUnderlay; ++i)
+         {
+             EXPECT_NEAR(with[i].x, 8 + 38.4 * static_cast<double>(i), 1e-6) << i;
+             EXPECT_NEAR(with[i].y, 6, 1e-6) << i;
+         }
+         EXPECT_EQ(with[nUnderlay].x, 400.0) << "one pass out, the cover back";
      }},
     {"underlay kinds without the master flag sew nothing", Rectangle,
      [](STITCH_EFFECT& e) { e.underlay.bEdgeRun = e.underlay.bTatami = e.underlay.bGrid = 1; }, Unchanged},
@@ -1110,6 +1129,61 @@ TEST(EngineEffects, UnderlayGapTypeShapesTheTurns)
     // Any other value sews as chisel.
     Unchanged(chisel, TatamiUnderlay(defaults, 3));
     Unchanged(chisel, TatamiUnderlay(defaults, 255));
+}
+
+CPolyline Line(const std::vector<su_dPOINT>& points)
+{
+    std::vector<DPoint> line;
+    for (const su_dPOINT& p : points)
+        line.push_back(DPoint{p.x, p.y});
+    return CPolyline(std::move(line));
+}
+
+// Where a column's top stitches begin, as the letters need it to lay their needle points among those sewn before:
+// on the cover's first needle point, after every underlay pass and the way on from the last, whichever end the
+// cover starts from.
+TEST(EngineEffects, SatinColumnsTellWhereTheTopStitchesBegin)
+{
+    const struct
+    {
+        const char* pszName;
+        std::function<std::unique_ptr<CDesignObject>(const Defaults&)> fixture;
+        std::function<void(EFFECT_UNDERLAY&)> underlay;
+    } cases[] = {
+        {"no underlay", Column, [](EFFECT_UNDERLAY&) {}},
+        {"edge run", Column, [](EFFECT_UNDERLAY& u) { u.bEdgeRun = 1; }},
+        {"centre run", Column, [](EFFECT_UNDERLAY& u) { u.bVertical = 1; }},
+        {"edge run and zigzag", Column, [](EFFECT_UNDERLAY& u) { u.bEdgeRun = u.bZigzag = 1; }},
+        {"tatami and double zigzag", Column, [](EFFECT_UNDERLAY& u) { u.bTatami = u.bZigzag = u.byZigzagType = 1; }},
+        {"a thin column's edge run", ThinColumn, [](EFFECT_UNDERLAY& u) { u.bEdgeRun = 1; }},
+    };
+    const EffectDefaults defaults;
+    for (const auto& c : cases)
+        for (const bool bForwards : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << c.pszName << (bForwards ? ", forwards" : ""));
+            const std::unique_ptr<CDesignObject> column = c.fixture(defaults);
+            const std::vector<SatinRails> rails = {
+                CSatinStitcher::Rails(Line(column->contours[0]), Line(column->contours[1]))};
+            const std::vector<STITCH_PT> plain = CObjectStitcher::SatinColumns(*column, column->effect, rails);
+            STITCH_EFFECT effect = column->effect;
+            effect.underlay.bOn = 1;
+            c.underlay(effect.underlay);
+            size_t nTop = SIZE_MAX;
+            const std::vector<STITCH_PT> with =
+                CObjectStitcher::SatinColumns(*column, effect, rails, {}, bForwards, &nTop);
+            ASSERT_EQ(nTop, with.size() - plain.size());
+            const bool bBack = !bForwards && with[nTop].x == plain.back().x;
+            for (size_t k = 0; k < plain.size(); ++k)
+            {
+                const STITCH_PT& expected = plain[bBack ? plain.size() - 1 - k : k];
+                ASSERT_TRUE(with[nTop + k].x == expected.x && with[nTop + k].y == expected.y) << k;
+            }
+            if (nTop > 0)
+            {
+                EXPECT_FALSE(IsJump(with[nTop])) << "the cover goes on from the underlay";
+            }
+        }
 }
 
 TEST(EngineEffects, ZigzagLengthSplitsTheUnderlaysZigzag)

@@ -5,10 +5,12 @@
 #include "Figora.h"
 #include "FigoraCanvas.h"
 #include "Needlora.h"
+#include "StitchFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -79,6 +81,35 @@ TEST_F(Canvas, BackgroundAndStitchesInTheirThreadColour)
     DrawObjs(&context);
     EXPECT_EQ(Pixel(50, 100), THREAD);
     EXPECT_EQ(Pixel(160, 100), BACKGROUND);
+}
+
+// The view's bitmap is kept while the view keeps its size, and every paint writes it whole: nothing of the paint
+// before shows, whatever changed in between (the design, the view's size and back).
+TEST_F(Canvas, AKeptSurfaceIsPaintedWhole)
+{
+    Make(8, {{20, 100}, {180, 100}});
+    Make(8, {{100, 20}, {100, 180}});
+    Deselect();
+    DrawObjs(&context);
+    ASSERT_EQ(Pixel(60, 100), THREAD);
+    ASSERT_EQ(Pixel(100, 60), THREAD);
+    CViewSurface* kept = &CFigoraEngine::Of(&context)->viewSurface;
+    CPixelCanvas* pFirst = kept->For(m_hMemory, SIDE, SIDE);
+
+    CFigoraEngine::Of(&context)->Objects()[1]->bHidden = true;  // the vertical line goes from the view
+    DrawObjs(&context);
+    EXPECT_EQ(kept->For(m_hMemory, SIDE, SIDE), pFirst) << "the same bitmap, painted again";
+    EXPECT_EQ(Pixel(60, 100), THREAD);
+    EXPECT_EQ(Pixel(100, 60), BACKGROUND) << "nothing of the paint before";
+
+    context.rcClient = RECT{0, 0, SIDE / 2, SIDE / 2};  // a smaller view, then the whole again
+    DrawObjs(&context);
+    CFigoraEngine::Of(&context)->Objects()[1]->bHidden = false;
+    context.rcClient = RECT{0, 0, SIDE, SIDE};
+    ::FillRect(m_hMemory, &context.rcClient, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    DrawObjs(&context);
+    EXPECT_EQ(Pixel(100, 160), THREAD) << "beyond the smaller view's size";
+    EXPECT_EQ(Pixel(160, 160), BACKGROUND);
 }
 
 TEST_F(Canvas, SwitchesOffLeaveBackgroundAndSelectionMarks)
@@ -233,32 +264,21 @@ TEST_F(Canvas, CrossHairFollowsTheMouseOnlyWhileTheViewMarksItDrawn)
 
 // Runs of one colour go out in one call, steps within a pixel and pieces wholly outside the view are left out:
 // the pixels stay those of one line per stitch with its end point.
-TEST_F(Canvas, BatchedStitchLinesGiveThePixelsOfOneLinePerStitch)
+// The stitches painted as one manual object with the stitch lines alone, against one GDI line per stitch (and its
+// end pixel) on a reference bitmap: the pixels that differ, and how many show the thread.
+std::pair<int, int> AgainstOneLinePerStitch(MYCDC& context, const std::vector<STITCH_PT>& stitches, HDC hMemory,
+                                            const std::function<COLORREF(int, int)>& pixel)
 {
-    std::mt19937 random(20260101);
-    std::vector<STITCH_PT> stitches;
-    for (int i = 0; i < 3000; ++i)
-    {
-        STITCH_PT stitch;
-        OffSetData(stitch);
-        const bool bFar = random() % 10 == 0;
-        stitch.x = bFar ? -2000.0 + random() % 6000 : static_cast<double>(random() % 700) - 100.0;
-        stitch.y = bFar ? -2000.0 + random() % 6000 : static_cast<double>(random() % 700) - 100.0;
-        if (i > 0 && random() % 3 == 0)  // a step within one pixel at this zoom
-            stitch.x = stitches.back().x + 0.5, stitch.y = stitches.back().y + 0.5;
-        stitches.push_back(stitch);
-    }
     auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_MANUAL, *context.pDefDrawState,
                                                   *context.pDefStitchFill, *context.pDefStitchEffect);
     object->stitches = stitches;
     CFigoraEngine::Of(&context)->Append(std::move(object));
     for (int i = 0; i < 9; ++i)
         context.DisplaySwitch(i) = i == 3 ? 1 : 0;  // stitches only
-    context.dZoom = 0.37;
     DrawObjs(&context);
 
-    HDC hReference = ::CreateCompatibleDC(m_hMemory);
-    HBITMAP hBitmap = ::CreateCompatibleBitmap(m_hMemory, SIDE, SIDE);
+    HDC hReference = ::CreateCompatibleDC(hMemory);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hMemory, SIDE, SIDE);
     HGDIOBJ hOldBitmap = ::SelectObject(hReference, hBitmap);
     HBRUSH hBackground = ::CreateSolidBrush(BACKGROUND);
     const RECT all = {0, 0, SIDE, SIDE};
@@ -282,16 +302,56 @@ TEST_F(Canvas, BatchedStitchLinesGiveThePixelsOfOneLinePerStitch)
     for (int y = 0; y < SIDE; ++y)
         for (int x = 0; x < SIDE; ++x)
         {
-            nDiffering += Pixel(x, y) != ::GetPixel(hReference, x, y) ? 1 : 0;
-            nThread += Pixel(x, y) == THREAD ? 1 : 0;
+            nDiffering += pixel(x, y) != ::GetPixel(hReference, x, y) ? 1 : 0;
+            nThread += pixel(x, y) == THREAD ? 1 : 0;
         }
     ::SelectObject(hReference, hOldPen);
     ::DeleteObject(hPen);
     ::SelectObject(hReference, hOldBitmap);
     ::DeleteObject(hBitmap);
     ::DeleteDC(hReference);
+    return {nDiffering, nThread};
+}
+
+TEST_F(Canvas, BatchedStitchLinesGiveThePixelsOfOneLinePerStitch)
+{
+    std::mt19937 random(20260101);
+    std::vector<STITCH_PT> stitches;
+    for (int i = 0; i < 3000; ++i)
+    {
+        const bool bFar = random() % 10 == 0;
+        STITCH_PT stitch = StitchAt(bFar ? -2000.0 + random() % 6000 : static_cast<double>(random() % 700) - 100.0,
+                                    bFar ? -2000.0 + random() % 6000 : static_cast<double>(random() % 700) - 100.0);
+        if (i > 0 && random() % 3 == 0)  // a step within one pixel at this zoom
+            stitch.x = stitches.back().x + 0.5, stitch.y = stitches.back().y + 0.5;
+        stitches.push_back(stitch);
+    }
+    context.dZoom = 0.37;
+    const auto [nDiffering, nThread] =
+        AgainstOneLinePerStitch(context, stitches, m_hMemory, [this](int x, int y) { return Pixel(x, y); });
     EXPECT_EQ(nDiffering, 0);
     EXPECT_GT(nThread, 1000);
+}
+
+// Stitches running straight on from one another, as a fill's rows do, are drawn as one line: the same pixels.
+TEST_F(Canvas, StraightRunsGiveThePixelsOfTheirStitches)
+{
+    const int steps[][2] = {{1, 0}, {0, 1}, {-3, 0}, {3, 1}, {5, 2}, {7, 7}, {-2, 5}, {4, -9}, {-6, -1}, {2, 3}};
+    std::vector<STITCH_PT> stitches;
+    double y = 10.0;
+    for (const auto& step : steps)
+        for (double x0 : {40.0, 130.0})  // each direction twice, along a row of the canvas
+        {
+            stitches.push_back(StitchAt(x0, y));
+            for (int k = 1; k <= 6; ++k)
+                stitches.push_back(StitchAt(x0 + k * step[0], y + k * step[1]));
+            y += 9.0;
+        }
+    context.dZoom = 1.0;
+    const auto [nDiffering, nThread] =
+        AgainstOneLinePerStitch(context, stitches, m_hMemory, [this](int x, int y) { return Pixel(x, y); });
+    EXPECT_EQ(nDiffering, 0);
+    EXPECT_GT(nThread, 300);
 }
 
 // A grid spacing or a view origin that is not a usable number, tiny or huge, paints without a grid line too

@@ -5,6 +5,7 @@
 #include "Figora.h"
 #include "FigoraTestFiles.h"
 #include "Needlora.h"
+#include "StitchFixtures.h"
 #include "PatternFiles.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +17,6 @@ namespace
 {
 const int SIDE = 120;
 const COLORREF WHITE = RGB(255, 255, 255);
-
-STITCH_PT Stitch(double x, double y, bool bJump = false)
-{
-    STITCH_PT stitch;
-    OffSetData(stitch);
-    stitch.x = x;
-    stitch.y = y;
-    if (bJump)
-        set_pos_run(stitch, 1);
-    return stitch;
-}
 
 // A white memory picture to paint previews into.
 class Picture
@@ -134,7 +124,7 @@ void WritePattern(const std::wstring& strPath, int nType, int nColor, BYTE bySti
         point.x = corner[0];
         point.y = corner[1];
         pRecord->lstPoint.AddTail(point);
-        pRecord->lstStitch.AddTail(Stitch(corner[0], corner[1], pRecord->lstStitch.IsEmpty()));
+        pRecord->lstStitch.AddTail(StitchAt(corner[0], corner[1], pRecord->lstStitch.IsEmpty()));
     }
     GROUP_INDEX group;
     group.nFirst = 0;
@@ -158,7 +148,7 @@ SHARE_DATA JobFor(const std::wstring& strPath)
 TEST(Previews, HeaderPictureFitsTheRectangle)
 {
     Design design;
-    design.AddManual({Stitch(0, 0, true), Stitch(1000, 0), Stitch(1000, 500)}, 0);
+    design.AddManual({StitchAt(0, 0, true), StitchAt(1000, 0), StitchAt(1000, 500)}, 0);
     design.StoreHead();
     ASSERT_GT(design.head.nPreviewSize, 8);
     Picture picture;
@@ -178,7 +168,7 @@ TEST(Previews, HeaderPictureFitsTheRectangle)
 TEST(Previews, DamagedHeaderPicturesAreRefusedWithoutACrash)
 {
     Design design;
-    design.AddManual({Stitch(0, 0, true), Stitch(800, 300)}, 0);
+    design.AddManual({StitchAt(0, 0, true), StitchAt(800, 300)}, 0);
     design.StoreHead();
     const std::vector<BYTE> good(design.head.pPreview, design.head.pPreview + design.head.nPreviewSize);
     Picture picture;
@@ -246,7 +236,7 @@ TEST(BmpExport, OneToOnePictureOfTheStitchesReplacingTheFile)
     EXPECT_EQ(info.biBitCount, 24);
     EXPECT_EQ(bytes[54], 255) << "background";
 
-    design.AddManual({Stitch(0, 0, true), Stitch(100, 0), Stitch(100, 50)}, 0);
+    design.AddManual({StitchAt(0, 0, true), StitchAt(100, 0), StitchAt(100, 50)}, 0);
     EXPECT_TRUE(WriteBmpFile_Draw(&design.context, files.Path(L"design.bmp").c_str()));
     bytes = FigoraTestFiles::Read(files.Path(L"design.bmp"));
     ASSERT_GT(bytes.size(), 54u);
@@ -315,7 +305,7 @@ TEST(PatternImport, DamagedFilesGiveFalseAndAnEmptyDesign)
         CList<EDD_STRUCT*> records;
         LoadTstFile(files.Path(L"bad.tst").c_str(), records);
         Design design;
-        design.AddManual({Stitch(0, 0, true), Stitch(10, 10)}, 0);  // replaced whatever the file holds
+        design.AddManual({StitchAt(0, 0, true), StitchAt(10, 10)}, 0);  // replaced whatever the file holds
         const bool bRead = ReadTstFile_Draw(&design.context, records);
         ReleaseEddStructList(records);
         if (bTruncate)

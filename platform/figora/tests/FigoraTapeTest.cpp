@@ -8,6 +8,7 @@
 #include "Figora.h"
 #include "FigoraTestFiles.h"
 #include "Needlora.h"
+#include "StitchFixtures.h"
 #include "TestTapeDecoder.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +25,7 @@ const CTapeCodec::Tape TAPES[] = {CTapeCodec::TAPE_DST, CTapeCodec::TAPE_DSB, CT
 
 STITCH_PT At(double x, double y, bool bJump = false, int nColorChange = -1)
 {
-    STITCH_PT stitch;
-    OffSetData(stitch);
-    stitch.x = x;
-    stitch.y = y;
-    if (bJump)
-        set_pos_run(stitch, 1);
+    STITCH_PT stitch = StitchAt(x, y, bJump);
     if (nColorChange >= 0)
     {
         set_pos_big(stitch, 3);

@@ -1,0 +1,91 @@
+#include "CNeedlePoints.h"
+
+#include <cmath>
+
+long long CNeedlePoints::CellOf(double dValue) const
+{
+    return static_cast<long long>(std::floor(dValue / (2.0 * m_dSpacing)));
+}
+
+size_t CNeedlePoints::Slot(long long nKey) const
+{
+    const size_t nMask = m_keys.size() - 1;
+    size_t nSlot = static_cast<size_t>((static_cast<unsigned long long>(nKey) * 0x9E3779B97F4A7C15ULL) >> 20) & nMask;
+    while (m_keys[nSlot] != EMPTY && m_keys[nSlot] != nKey)
+        nSlot = (nSlot + 1) & nMask;
+    return nSlot;
+}
+
+template <class TVisit>
+void CNeedlePoints::ForNear(const DPoint& p, TVisit visit) const
+{
+    if (m_keys.empty())
+        return;
+    // Cells are twice the spacing wide: a point's near ones lie in its cell and the three towards its nearer sides.
+    const long long ci = CellOf(p.x), cj = CellOf(p.y);
+    const long long di = p.x - 2.0 * m_dSpacing * static_cast<double>(ci) < m_dSpacing ? -1 : 1;
+    const long long dj = p.y - 2.0 * m_dSpacing * static_cast<double>(cj) < m_dSpacing ? -1 : 1;
+    for (long long i : {ci, ci + di})
+        for (long long j : {cj, cj + dj})
+        {
+            const size_t nSlot = Slot(Key(i, j));
+            for (int k = m_keys[nSlot] == EMPTY ? -1 : m_last[nSlot]; k >= 0; k = m_next[k])
+                if (std::hypot(m_points[k].x - p.x, m_points[k].y - p.y) < m_dSpacing)
+                    visit(k);
+        }
+}
+
+bool CNeedlePoints::Fits(const DPoint& p) const
+{
+    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+        return true;
+    int nNear = 0;
+    bool bLone = true;  // the one near has no other near it
+    ForNear(p, [&](int k) {
+        ++nNear;
+        bLone = bLone && m_neighbours[k] == 0;
+    });
+    return nNear == 0 || (nNear == 1 && bLone);
+}
+
+void CNeedlePoints::Add(const DPoint& p)
+{
+    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+        return;
+    int nNear = 0;
+    ForNear(p, [&](int k) {
+        ++nNear;
+        ++m_neighbours[k];
+    });
+    if (2 * (m_nUsed + 1) > m_keys.size())
+        Grow();
+    const long long nKey = Key(CellOf(p.x), CellOf(p.y));
+    const size_t nSlot = Slot(nKey);
+    const int nIndex = static_cast<int>(m_points.size());
+    m_points.push_back(p);
+    m_neighbours.push_back(nNear);
+    if (m_keys[nSlot] == EMPTY)
+    {
+        m_keys[nSlot] = nKey;
+        m_next.push_back(-1);
+        ++m_nUsed;
+    }
+    else
+        m_next.push_back(m_last[nSlot]);
+    m_last[nSlot] = nIndex;
+}
+
+void CNeedlePoints::Grow()
+{
+    const std::vector<long long> keys = std::move(m_keys);
+    const std::vector<int> last = std::move(m_last);
+    m_keys.assign(keys.empty() ? 1024 : 2 * keys.size(), EMPTY);
+    m_last.assign(m_keys.size(), -1);
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] != EMPTY)
+        {
+            const size_t nSlot = Slot(keys[i]);
+            m_keys[nSlot] = keys[i];
+            m_last[nSlot] = last[i];
+        }
+}
