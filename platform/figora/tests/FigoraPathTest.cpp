@@ -35,9 +35,14 @@ struct Shape
 };
 
 // A circle through four clicks: its top and bottom corner points, its sides curve points.
-std::vector<ToolClick> Circle(double r)
+std::vector<ToolClick> Circle(double r, double dx = 0.0)
 {
-    return {{0, -r, false}, {r, 0, true}, {0, r, false}, {-r, 0, true}};
+    return {{dx, -r, false}, {dx + r, 0, true}, {dx, r, false}, {dx - r, 0, true}};
+}
+
+std::vector<ToolClick> Box(double x0, double y0, double x1, double y1)
+{
+    return {{x0, y0, false}, {x1, y0, false}, {x1, y1, false}, {x0, y1, false}};
 }
 
 // 53 x 80 mm: a stem, two round bowls, two counters.
@@ -77,6 +82,9 @@ const Shape DISC{"disc", 13, {Circle(250)}};
 const Shape RING{"ring", 13, {Circle(500), Circle(200)}};
 const Shape B{"B", 13, LETTER_B};
 const Shape COMB{"comb", 13, Comb()};
+// Holes off the middle: the rings on their narrow side meet the hole's rings long before those on the wide side.
+const Shape FRAME{"frame with an off-centre hole", 13, {Box(0, 0, 600, 400), Box(140, 120, 340, 280)}};
+const Shape EYE{"disc with an off-centre hole", 13, {Circle(500), Circle(150, -200)}};
 
 class Paths : public Board
 {
@@ -241,14 +249,15 @@ TEST_F(Paths, ColumnPassesAlternateTheirDirection)
 }
 
 // Contour rings: each ring steps on to the next; a ring with a hole sews the outline's rings inwards and the
-// hole's outwards, a B moves once to each counter, no move crossing the rings sewn before it.
+// hole's outwards, a B moves once to each counter, a hole off the middle at most twice, no move crossing the rings
+// sewn before it and no stitch longer than the stitch length.
 TEST_F(Paths, ContourRingsStepFromOneToTheNext)
 {
     const struct
     {
         Shape shape;
         size_t nLongMoves;  // over 5 mm
-    } cases[] = {{DISC, 0}, {RING, 0}, {B, 2}};
+    } cases[] = {{DISC, 0}, {RING, 0}, {B, 2}, {FRAME, 2}, {EYE, 2}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.shape.pszName);
@@ -262,6 +271,10 @@ TEST_F(Paths, ContourRingsStepFromOneToTheNext)
         EXPECT_LE(StitchPaths::LongerThan(moves, 50.0), c.nLongMoves) << "longest " << Longest(moves) / 10.0 << " mm";
         for (const StitchPaths::Move& move : moves)
             EXPECT_EQ(StitchPaths::Crossings(stitches, move), 0u) << "a move of " << move.Length() / 10.0 << " mm";
+        // Steps between rings and ways along sewn rings are stitches of at most the stitch length.
+        for (const StitchPaths::Move& stitch :
+             StitchPaths::LongStitches(stitches, records.fill.contour.dLength * 10.0 + 0.5))
+            ADD_FAILURE() << "a stitch of " << stitch.Length() / 10.0 << " mm at " << stitch.nLanding;
     }
 }
 

@@ -74,6 +74,18 @@ size_t StitchPaths::Crossings(const std::vector<STITCH_PT>& stitches, const Move
     return nCrossings;
 }
 
+std::vector<StitchPaths::Move> StitchPaths::LongStitches(const std::vector<STITCH_PT>& stitches, double dLength)
+{
+    std::vector<Move> out;
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        const Move stitch{i, At(stitches[i - 1]), At(stitches[i])};
+        if (!IsJump(stitches[i]) && stitch.Length() > dLength)
+            out.push_back(stitch);
+    }
+    return out;
+}
+
 StitchPaths::Travel StitchPaths::TravelOverRows(const std::vector<STITCH_PT>& stitches, double dAngle, double dSpacing)
 {
     // Into the rows' frame: rows along x.

@@ -22,6 +22,8 @@ public:
     static size_t LongerThan(const std::vector<Move>& moves, double dLength);
     // The sewn stitches before the move that its straight line crosses (thread carried over the fill).
     static size_t Crossings(const std::vector<STITCH_PT>& stitches, const Move& move);
+    // The sewn stitches (a needle point after one that is not a jump) longer than dLength.
+    static std::vector<Move> LongStitches(const std::vector<STITCH_PT>& stitches, double dLength);
 
     struct Travel
     {
