@@ -48,16 +48,6 @@ bool HoldsNumber(const CString& strText)
     return false;
 }
 
-// The bound rounded inwards to the decimals, so that it shows as the number it is.
-double RoundedInwards(double dBound, int nDecimals, bool bUp)
-{
-    if (nDecimals < 0 || nDecimals > 2)
-        return dBound;
-    const double dScale = std::pow(10.0, nDecimals);
-    const double dSteps = dBound * dScale;
-    return (bUp ? std::ceil(dSteps - ROUNDING_SLACK) : std::floor(dSteps + ROUNDING_SLACK)) / dScale;
-}
-
 BOOL CALLBACK CollectField(HWND hWnd, LPARAM lParam)
 {
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
@@ -84,6 +74,15 @@ void CGeneralEdit::SetMin(double dMin)
 {
     m_dGivenMin = dMin;
     m_bHasMin = 1;
+}
+
+double CGeneralEdit::RoundedInwards(double dBound, int nDecimals, bool bUp)
+{
+    if (nDecimals < 0 || nDecimals > 2)
+        return dBound;
+    const double dScale = std::pow(10.0, nDecimals);
+    const double dSteps = dBound * dScale;
+    return (bUp ? std::ceil(dSteps - ROUNDING_SLACK) : std::floor(dSteps + ROUNDING_SLACK)) / dScale;
 }
 
 double CGeneralEdit::LowBound() const

@@ -67,6 +67,9 @@ public:
     // fields of a page held inside it too) up to the first that is refused.
     static bool ConfirmAllIn(CWnd& owner);
 
+    // A bound rounded inwards to 0-2 decimals (a minimum up, a maximum down), so that it shows as a number it
+    // allows.
+    static double RoundedInwards(double dBound, int nDecimals, bool bUp);
     // The text a spin step writes: ten significant digits, cut (not rounded) after nDecimals decimals.
     static CString SpinText(double dValue, int nDecimals);
 

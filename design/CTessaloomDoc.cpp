@@ -20,7 +20,6 @@
 #include <shlobj.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CTessaloomDoc, CDocument)
@@ -504,11 +503,7 @@ CString CTessaloomDoc::DamageText(const FILE_DAMAGE& where)
     };
     for (const auto& text : texts)
         if (text.nPart == where.nPart)
-        {
-            CString strText = LoadLanguageStringCopy(text.nText);
-            strText.Replace(L"%1", std::to_wstring(where.nIndex).c_str());
-            return strText;
-        }
+            return LoadLanguageStringWith(text.nText, where.nIndex);
     return CString();
 }
 

@@ -3,8 +3,6 @@
 #include "CommandDialogsIds.h"
 #include "Localisation.h"
 
-#include <cmath>
-
 namespace
 {
 using Fields = CFieldTable<CMoveDlg>;
@@ -14,24 +12,6 @@ std::vector<Fields::Row> Rows()
 {
     return {Fields::Member(IDC_MOVE_X, &CMoveDlg::m_dX, FieldUnit::Plain, ANY_VALUE, 0.01, DECIMALS),
             Fields::Member(IDC_MOVE_Y, &CMoveDlg::m_dY, FieldUnit::Plain, ANY_VALUE, 0.01, DECIMALS)};
-}
-
-// A bound as the field's decimals show it, rounded inwards so that the shown bound is itself allowed.
-double ShownBound(double dBound, bool bMinimum)
-{
-    const double dScale = std::pow(10.0, DECIMALS);
-    const double dScaled = dBound * dScale;
-    // A bound that shows exactly stays, whatever a binary fraction left in its last digit.
-    if (std::fabs(dScaled - std::round(dScaled)) < 1e-6)
-        return std::round(dScaled) / dScale;
-    return (bMinimum ? std::ceil(dScaled) : std::floor(dScaled)) / dScale;
-}
-
-CString Number(double dValue)
-{
-    CString strText;
-    strText.Format(L"%.*f", DECIMALS, dValue);
-    return strText == L"-0.00" ? CString(L"0.00") : strText;
 }
 }  // namespace
 
@@ -55,27 +35,23 @@ BOOL CMoveDlg::OnInitDialog()
 
 void CMoveDlg::OnOK()
 {
-    if (!UpdateData(TRUE))
-        return;
-    if (Refused(IDC_MOVE_X, IDC_MOVE_X_LABEL, m_dX, m_allowedX) ||
-        Refused(IDC_MOVE_Y, IDC_MOVE_Y_LABEL, m_dY, m_allowedY))
+    if (!ConfirmFields() || !UpdateData(TRUE) || Refused(IDC_MOVE_X, m_dX, m_allowedX) ||
+        Refused(IDC_MOVE_Y, m_dY, m_allowedY))
         return;
     CBaseDlg::OnOK();
 }
 
-bool CMoveDlg::Refused(UINT nField, UINT nLabel, double dValue, const ValueRange& allowed)
+bool CMoveDlg::Refused(UINT nField, double dValue, const ValueRange& allowed)
 {
-    const double dMin = ShownBound(allowed.dMin, true), dMax = ShownBound(allowed.dMax, false);
+    const double dMin = CGeneralEdit::RoundedInwards(allowed.dMin, DECIMALS, true);
+    const double dMax = CGeneralEdit::RoundedInwards(allowed.dMax, DECIMALS, false);
     if (dValue >= dMin && dValue <= dMax)
         return false;
-    CString strLabel;
-    GetDlgItemText(static_cast<int>(nLabel), strLabel);
-    strLabel.TrimRight(L":：");
-    CString strMessage;
-    strMessage.Format(LoadLanguageStringCopy(IDS_MOVE_BEYOND_AREA), strLabel.GetString(), Number(dMin).GetString(),
-                      Number(dMax).GetString());
-    AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
     CGeneralEdit& field = m_fields.Edit(nField);
+    CString strMessage;
+    strMessage.Format(LoadLanguageStringCopy(IDS_MOVE_BEYOND_AREA), field.GetLabel().GetString(),
+                      field.FormatValue(dMin).GetString(), field.FormatValue(dMax).GetString());
+    AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
     GotoDlgCtrl(&field);
     field.SetSel(0, -1);
     return true;

@@ -23,5 +23,5 @@ protected:
 
 private:
     // Tells of a value beyond the allowed offsets and gives the field the focus, its text selected.
-    bool Refused(UINT nField, UINT nLabel, double dValue, const ValueRange& allowed);
+    bool Refused(UINT nField, double dValue, const ValueRange& allowed);
 };

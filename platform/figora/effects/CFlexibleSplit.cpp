@@ -55,16 +55,11 @@ std::vector<std::vector<DPoint>> CFlexibleSplit::Shape(const FILL_PARA_TEXTRUE& 
     std::vector<CLibraryItem::Group> groups = CLibraryItem::FromLists(para.lstPoint, para.lstGroup).groups;
     for (CLibraryItem::Group& group : groups)
         group.bClosed = true;
-    // The scale the copies are placed at, from the points as stored, sets how fine the curves are flattened.
-    double l = 0, t = 0, r = 0, b = 0;
-    if (!CLibraryItem::StoredBounds(groups, l, t, r, b))
-        return {};
+    // The size the copies are placed at sets how fine the curves are flattened.
     const double dSizeX = Millimetres(para.dSizeX), dSizeY = Millimetres(para.dSizeY);
     const double dIndent = std::clamp(Plain(para.dIndent), 0.0, 1.0);
-    const double dStoredX = dSizeX > 0.0 && r > l ? dSizeX / (r - l) : 1.0;
-    const double dStoredY = dSizeY > 0.0 && b > t ? dSizeY / (b - t) : 1.0;
     std::vector<std::vector<DPoint>> shape;
-    for (const CPolyline& line : CLibraryItem::Outlines(groups, std::max(dStoredX, dStoredY) * dIndent))
+    for (const CPolyline& line : CLibraryItem::PlacedOutlines(groups, dSizeX * dIndent, dSizeY * dIndent))
         if (line.Points().size() >= 3)
             shape.push_back(line.Points());
     const Bounds box = BoxOf(shape);

@@ -209,6 +209,16 @@ std::vector<CPolyline> CLibraryItem::Outlines(const std::vector<Group>& groups, 
     return lines;
 }
 
+std::vector<CPolyline> CLibraryItem::PlacedOutlines(const std::vector<Group>& groups, double dWidth, double dHeight)
+{
+    double l = 0.0, t = 0.0, r = 0.0, b = 0.0;
+    if (!StoredBounds(groups, l, t, r, b))
+        return {};
+    const double sx = dWidth > 0.0 && r > l ? dWidth / (r - l) : 1.0;
+    const double sy = dHeight > 0.0 && b > t ? dHeight / (b - t) : 1.0;
+    return Outlines(groups, std::max(sx, sy));
+}
+
 bool CLibraryItem::StoredBounds(const std::vector<Group>& groups, double& dLeft, double& dTop, double& dRight,
                                 double& dBottom)
 {

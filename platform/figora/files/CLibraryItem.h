@@ -40,6 +40,8 @@ public:
     // CPolyline::FLATTEN_STEP / dScale, in longer ones where that would make more than MAX_FLAT_POINTS points
     // together, and the points that stray less than that step from the line through their neighbours left out.
     static std::vector<CPolyline> Outlines(const std::vector<Group>& groups, double dScale);
+    // The same for groups placed dWidth x dHeight in all (0 on an axis: as stored), the finer of the two scales.
+    static std::vector<CPolyline> PlacedOutlines(const std::vector<Group>& groups, double dWidth, double dHeight);
     // The box of the groups' points as stored (a curve stays within its control points); false without a point.
     static bool StoredBounds(const std::vector<Group>& groups, double& dLeft, double& dTop, double& dRight,
                              double& dBottom);

@@ -54,14 +54,8 @@ double Spacing(double dMillimetres)
 // points as stored).
 std::vector<CPolyline> MotifLines(const STITCH_MOTIF& motif)
 {
-    const std::vector<CLibraryItem::Group> groups = CLibraryItem::FromLists(motif.lstPoint, motif.lstGroup).groups;
-    double l = 0.0, t = 0.0, r = 0.0, b = 0.0;
-    if (!CLibraryItem::StoredBounds(groups, l, t, r, b))
-        return {};
-    const double dWidth = Spacing(motif.dWidth), dHeight = Spacing(motif.dHeight);
-    const double sx = dWidth > 0.0 && r > l ? dWidth / (r - l) : 1.0;
-    const double sy = dHeight > 0.0 && b > t ? dHeight / (b - t) : 1.0;
-    return CLibraryItem::Outlines(groups, std::max(sx, sy));
+    return CLibraryItem::PlacedOutlines(CLibraryItem::FromLists(motif.lstPoint, motif.lstGroup).groups,
+                                        Spacing(motif.dWidth), Spacing(motif.dHeight));
 }
 
 size_t PointCount(const std::vector<CPolyline>& lines)
@@ -128,6 +122,12 @@ void RunAlong(std::vector<DPoint>& out, std::vector<DPoint> points, double dLeng
 
 std::vector<CMotifStitcher::Copy> CMotifStitcher::Layout(const std::vector<CPolyline>& region, const STITCH_MOTIF& motif)
 {
+    return Layout(region, motif, PointCount(MotifLines(motif)));
+}
+
+std::vector<CMotifStitcher::Copy> CMotifStitcher::Layout(const std::vector<CPolyline>& region,
+                                                         const STITCH_MOTIF& motif, size_t nMotifPoints)
+{
     const Box area = BoxOf(region);
     if (!area.bAny)
         return {};
@@ -137,7 +137,7 @@ std::vector<CMotifStitcher::Copy> CMotifStitcher::Layout(const std::vector<CPoly
     auto count = [](double dSpan, double dStep) {
         return dStep <= 0.0 ? 1.0 : std::floor(std::max(0.0, dSpan - dStep / 2.0) / dStep) + 1.0;
     };
-    const double dMaxCopies = CLibraryItem::CopiesFor(PointCount(MotifLines(motif)), MAX_COPIES);
+    const double dMaxCopies = CLibraryItem::CopiesFor(nMotifPoints, MAX_COPIES);
     while (count(area.Width(), dCol) * count(area.Height(), dRow) > dMaxCopies)
     {
         dCol = std::max(dCol * 1.25, MIN_SPACING);
@@ -254,7 +254,7 @@ std::vector<FillStitch> CMotifStitcher::Region(const std::vector<CPolyline>& reg
         clip.push_back(ToPath(ring.Points()));
     const Box area = BoxOf(region);
     const std::vector<Box> lineBoxes = BoxesOf(lines);
-    const std::vector<Copy> copies = Layout(region, motif);
+    const std::vector<Copy> copies = Layout(region, motif, PointCount(lines));
     std::vector<std::vector<FillStitch>> sewn(copies.size());
     for (size_t i = 0; i < copies.size(); ++i)
     {

@@ -36,6 +36,9 @@ public:
     static std::vector<DPoint> Line(const CPolyline& line, const STITCH_MOTIF& motif, double dRunLength);
 
 private:
+    // The same for a motif of nMotifPoints flattened points, which bound how many copies there are.
+    static std::vector<Copy> Layout(const std::vector<CPolyline>& region, const STITCH_MOTIF& motif,
+                                    size_t nMotifPoints);
     // The copies' stitches (empty for copies outside the region) in the order of the region's sections.
     static std::vector<FillStitch> InSections(const std::vector<CPolyline>& region, const std::vector<Copy>& copies,
                                               const std::vector<std::vector<FillStitch>>& sewn, double dRunLength);
