@@ -1,7 +1,5 @@
 #include "CPixelCanvas.h"
 
-#include "RoundHalfAway.h"
-
 #include <algorithm>
 #include <cmath>
 
