@@ -1,7 +1,7 @@
 #pragma once
-// The needle points sewn so far, found by place, so that each new one keeps its distance: a point fits where it
-// has no other within the spacing, or one that has none other itself, so that no more than two penetrations ever
-// share a spot. Points are filed by cells twice the spacing wide in a table of their own (a text of thousands of
+// The needle points sewn so far, found by place, so that each new one keeps its distance: a point fits where no
+// two of the points within the spacing of it lie within the spacing of each other, so that no more than two
+// penetrations ever share a spot. Points are filed by cells twice the spacing wide in a table of their own (a text of thousands of
 // letters asks for every one of its needle points).
 #include "CPolyline.h"
 
@@ -14,15 +14,16 @@ public:
 
     double Spacing() const { return m_dSpacing; }
     bool Fits(const DPoint& p) const;
+    // Whether no point lies within the spacing of p.
+    bool IsClear(const DPoint& p) const;
     void Add(const DPoint& p);
 
 private:
-    static constexpr long long EMPTY = -1LL - 0x7FFFFFFFFFFFFFFFLL;
-
-    long long Key(long long i, long long j) const { return (i << 32) ^ (j & 0xFFFFFFFFLL); }
+    // A cell's key, from its column and row as unsigned values (a negative one shifted would be undefined).
+    static unsigned long long Key(long long i, long long j);
     long long CellOf(double dValue) const;
-    // The slot of a cell's key in the table: where it is, or the empty one where it would go.
-    size_t Slot(long long nKey) const;
+    // The slot of a cell's key in the table: where it is, or the empty one (no last point) where it would go.
+    size_t Slot(unsigned long long nKey) const;
     // visit(i) for every point closer to p than the spacing.
     template <class TVisit>
     void ForNear(const DPoint& p, TVisit visit) const;
@@ -30,9 +31,8 @@ private:
 
     double m_dSpacing;
     std::vector<DPoint> m_points;
-    std::vector<int> m_neighbours;  // per point, how many lie closer than the spacing
-    std::vector<int> m_next;        // per point, the one filed before it in its cell (-1: none)
-    std::vector<long long> m_keys;  // the table: a cell's key and its last point filed
+    std::vector<int> m_next;                 // per point, the one filed before it in its cell (-1: none)
+    std::vector<unsigned long long> m_keys;  // the table: a cell's key and its last point filed (-1: an empty slot)
     std::vector<int> m_last;
     size_t m_nUsed = 0;
 };
