@@ -32,6 +32,7 @@ public:
         // JOIN_BRANCH the end of a column of the stroke it meets where it meets it.
         int nOther[2] = {-1, -1};
         int nOtherEnd[2] = {-1, -1};
+        bool bMet[2] = {false, false};  // a JOIN_END where a branch meets the stroke: the stroke runs straight on
     };
     static constexpr double ARM = 0.5;        // of the stroke's width, either side of a rail point, for its angle
     static constexpr double JOIN_MARGIN = 1.0;  // logical units a branch's end stays off the outline
@@ -67,8 +68,8 @@ private:
     {
         Position at;
         size_t nFirst, nLast;  // the corner's rungs
-        double dSweep;
-        bool bPivotA;  // they turn about a point of rail A
+        double dSweep;         // how far they turn, the way they turn (radians)
+        bool bPivotA;          // they turn about a point of rail A
     };
     // Where one column ends and the next begins: a corner's cut, or a break, a ring's start or a stroke's end.
     struct Bound
@@ -80,6 +81,8 @@ private:
     };
 
     Layout Lay(const CLetterStrokes::Stroke& stroke) const;
+    // Every point of one rail in the layout's pairs, so that the columns' rails follow the outline round its corners.
+    static void KeepRailPoints(Layout& layout, bool bRailA);
     Position At(const Layout& layout, size_t nRung) const;
     // A pair strictly between two cuts along the stroke.
     static bool Between(const Position& p, const Position& from, const Position& to);
@@ -96,6 +99,10 @@ private:
     void OntoOuterCorner(const Layout& layout, Cut& cut) const;
     std::vector<Position> Breaks(const Layout& layout, const Position& from, const Position& to) const;
     void AddColumns(const CLetterStrokes::Stroke& stroke, int nStroke);
+    // A column too short for square rungs between its bounds (corners close together, or a corner near the stroke's
+    // end: a hook): its rungs all parallel, square to the way from one bound's middle to the other's, from side to
+    // side or to a bound, so that they neither fan nor cross.
+    void Parallel(const Layout& layout, const Position& from, const Position& to, Column& column) const;
     // The column between two bounds, mitred at corners.
     void AddColumn(const Layout& layout, const Bound& from, const Bound& to, int nStroke);
     // A column's pairs at a corner (bEnd: from its last square rung to the cut; else from the cut to its first

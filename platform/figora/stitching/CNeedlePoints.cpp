@@ -45,14 +45,18 @@ bool CNeedlePoints::Fits(const DPoint& p) const
     if (!std::isfinite(p.x) || !std::isfinite(p.y))
         return true;
     // Three share a spot when each lies within the spacing of the others: p and two near it, near each other.
-    std::vector<int> close;
-    ForNear(p, [&](int k) { close.push_back(k); });
-    for (size_t i = 0; i < close.size(); ++i)
-        for (size_t j = i + 1; j < close.size(); ++j)
-            if (std::hypot(m_points[close[i]].x - m_points[close[j]].x, m_points[close[i]].y - m_points[close[j]].y) <
-                m_dSpacing)
-                return false;
-    return true;
+    int nearby[CROWD];
+    int nNear = 0;
+    bool bFits = true;
+    ForNear(p, [&](int k) {
+        for (int i = 0; i < nNear && bFits; ++i)
+            bFits = std::hypot(m_points[nearby[i]].x - m_points[k].x, m_points[nearby[i]].y - m_points[k].y) >= m_dSpacing;
+        if (nNear < CROWD)
+            nearby[nNear++] = k;
+        else
+            bFits = false;  // so many so near that some lie within the spacing of each other
+    });
+    return bFits;
 }
 
 bool CNeedlePoints::IsClear(const DPoint& p) const

@@ -19,6 +19,8 @@ public:
     void Add(const DPoint& p);
 
 private:
+    static constexpr int CROWD = 16;  // points near one; more than this many cannot all keep apart
+
     // A cell's key, from its column and row as unsigned values (a negative one shifted would be undefined).
     static unsigned long long Key(long long i, long long j);
     long long CellOf(double dValue) const;
