@@ -12,8 +12,9 @@ namespace
 {
 const double TINY = 1e-6;
 const double SAME_COST = 0.5;  // logical units
-const int SEARCH_BUDGET = 400;  // moves a search for a start may try
-const double ON_EDGE = 0.5;        // logical units: travel this near a sewn column's outline lies on its stitches
+const int SEARCH_BUDGET = 2000;  // moves a search for a start may try
+const int MAX_TURNS = 3;         // times a path may leave the preferred way
+const double ON_EDGE = 0.5;      // logical units: travel this near a sewn column's outline lies on its stitches
 
 double Distance(const DPoint& a, const DPoint& b)
 {
@@ -346,8 +347,8 @@ std::vector<double> CColumnTour::Over(const std::vector<DPoint>& line) const
     for (size_t c = 0; c < m_areas.size(); ++c)
     {
         const Bounds& area = m_boxes[c];
-        if (box.dLeft > area.dRight + ON_EDGE || box.dRight < area.dLeft - ON_EDGE || box.dTop > area.dBottom + ON_EDGE ||
-            box.dBottom < area.dTop - ON_EDGE)
+        if (box.dLeft > area.dRight + ON_EDGE || box.dRight < area.dLeft - ON_EDGE ||
+            box.dTop > area.dBottom + ON_EDGE || box.dBottom < area.dTop - ON_EDGE)
             continue;
         for (size_t i = 0; i + 1 < line.size(); ++i)
             over[c] += Inside(line[i], line[i + 1], m_areas[c]);
@@ -407,7 +408,14 @@ CColumnTour::Path CColumnTour::Walk(const std::vector<Edge>& edges, int nStart) 
     search.used.assign(edges.size(), 0);
     search.sewn.assign(m_axes.size(), 0);
     search.nBudget = SEARCH_BUDGET;
-    Extend(edges, incident, nStart, search);
+    // The preferred way first, then ways leaving it at one node, at two, ... while the budget lasts.
+    for (int nTurns = 0; nTurns <= MAX_TURNS && (nTurns == 0 || search.nBudget > 0); ++nTurns)
+    {
+        search.nTurns = nTurns;
+        Extend(edges, incident, nStart, search);
+        if (search.best.moves.size() == edges.size() && search.best.dShown <= TINY)
+            break;
+    }
     return search.best;
 }
 
@@ -452,12 +460,18 @@ void CColumnTour::Extend(const std::vector<Edge>& edges, const std::vector<std::
     std::stable_sort(options.begin(), options.end(), [](const Option& x, const Option& y) {
         return x.nRank != y.nRank ? x.nRank < y.nRank : x.dShown < y.dShown;
     });
-    for (const Option& option : options)
+    for (size_t k = 0; k < options.size(); ++k)
     {
+        const Option& option = options[k];
         if (option.nEdge < 0 && bOpen)
             continue;
+        // Leaving the preferred way spends one of the turns the search may take.
+        const bool bTurn = k > 0;
+        if (bTurn && search.nTurns == 0)
+            return;
         if (search.nBudget-- <= 0 && best.moves.size() == edges.size())
             return;
+        search.nTurns -= bTurn ? 1 : 0;
         const int e = option.nEdge < 0 ? -1 - option.nEdge : option.nEdge;
         const Edge& edge = edges[e];
         const bool bForwards = edge.nNode[0] == nNode;
@@ -471,6 +485,7 @@ void CColumnTour::Extend(const std::vector<Edge>& edges, const std::vector<std::
         path.moves.pop_back();
         search.sewn[edge.nColumn] = bWasSewn;
         search.used[e] = 0;
+        search.nTurns += bTurn ? 1 : 0;
         if (!bOpen)
             break;  // a bridge: the one way on
     }

@@ -62,6 +62,7 @@ private:
         Path path;
         Path best;
         int nBudget = 0;  // moves it may still try
+        int nTurns = 0;   // times the path may still leave the preferred way
     };
 
     int Node(int nColumn, int nEnd) const { return m_nodeOf[2 * nColumn + nEnd]; }
@@ -91,8 +92,8 @@ private:
     void AddSteps(const std::vector<Edge>& edges, const Path& path, bool bJump);
 
     std::vector<CPolyline> m_axes;
-    std::vector<std::vector<DPoint>> m_areas;  // per column, its outline: rail A on, rail B back
-    std::vector<Bounds> m_boxes;                           // per column, its area's box
+    std::vector<std::vector<DPoint>> m_areas;             // per column, its outline: rail A on, rail B back
+    std::vector<Bounds> m_boxes;                          // per column, its area's box
     mutable std::vector<std::vector<double>> m_axisOver;  // per column, Over(its axis), once asked
     mutable std::map<std::pair<int, int>, std::vector<double>> m_acrossOver;  // per pair of column ends, Over
     std::vector<int> m_nodeOf;  // per column end

@@ -30,8 +30,7 @@ const double MAX_MESH_STEP = 10.0;
 // Needle points of a letter keep this far apart (logical units, 0.3 mm), moved along their rungs in these steps.
 const double NEEDLE_SPACING = 3.0;
 const double SHIFT_STEP = 0.25;
-const double SAME_POINT = 0.01;
-const double RUN_ON_ANGLE = 30.0;  // degrees: rungs either side of a cut turning less run straight on  // logical units: a travel point this near the needle is where it is
+const double SAME_POINT = 0.01;  // logical units: a travel point this near the needle is where it is
 
 double SplitLength(const STITCH_SATIN& satin)
 {
@@ -507,19 +506,19 @@ void CLetterStitcher::MergeShort(std::vector<STITCH_PT>& stitches, double dSpaci
 }
 
 bool CLetterStitcher::RunsOn(const std::vector<CStrokeColumns::Column>& columns, const CColumnTour::Step& step,
-                            const CColumnTour::Step& next)
+                             const CColumnTour::Step& next)
 {
     if (!step.bSew || !next.bSew || next.bJump)
         return false;
     const CStrokeColumns::Column& column = columns[step.nColumn];
     const int nEnd = step.bReversed ? 0 : 1;
-    return column.bMet[nEnd] && column.nJoin[nEnd] == CStrokeColumns::JOIN_END &&
-           column.nOther[nEnd] == next.nColumn && column.nOtherEnd[nEnd] == (next.bReversed ? 1 : 0);
+    return column.bMet[nEnd] && column.nJoin[nEnd] == CStrokeColumns::JOIN_END && column.nOther[nEnd] == next.nColumn &&
+           column.nOtherEnd[nEnd] == (next.bReversed ? 1 : 0);
 }
 
 void CLetterStitcher::RunRails(const std::vector<CStrokeColumns::Column>& columns,
-                               const std::vector<CColumnTour::Step>& run, double dOverlap, const std::vector<char>& sewn,
-                               std::vector<DPoint>& a, std::vector<DPoint>& b)
+                               const std::vector<CColumnTour::Step>& run, double dOverlap,
+                               const std::vector<char>& sewn, std::vector<DPoint>& a, std::vector<DPoint>& b)
 {
     // A column continuing one sewn before reaches back over it by the overlap.
     const auto Over = [&](const CColumnTour::Step& step, int nEnd, std::vector<DPoint>& overA,

@@ -60,7 +60,8 @@ private:
     // The rails of a run of columns sewn as one, the way the tour takes them, reaching back over sewn columns
     // they continue.
     static void RunRails(const std::vector<CStrokeColumns::Column>& columns, const std::vector<CColumnTour::Step>& run,
-                         double dOverlap, const std::vector<char>& sewn, std::vector<DPoint>& a, std::vector<DPoint>& b);
+                         double dOverlap, const std::vector<char>& sewn, std::vector<DPoint>& a,
+                         std::vector<DPoint>& b);
     // How far the needle points of paired rails are spaced along at each pair: from rung to rung, as far as the side
     // moving farther moves square to them (the outside of a turn; a mitre's rungs as far apart as they lie).
     static std::vector<double> Along(const std::vector<DPoint>& a, const std::vector<DPoint>& b);

@@ -6,9 +6,10 @@
 namespace
 {
 const double TINY = 1e-9;
-const int BISECTIONS = 8;             // halvings finding where a rung runs square
-const double SQUARE_ENOUGH = 0.05;    // cosine of a rung's angle to the sides' mean way that counts as square
-const double TURNING = 0.1;  // radians: a corner's rungs turning less show no way
+const int BISECTIONS = 8;           // halvings finding where a rung runs square
+const double SQUARE_ENOUGH = 0.05;  // cosine of a rung's angle to the sides' mean way that counts as square
+const double TURNING = 0.1;         // radians: a corner's rungs turning less show no way
+const double MOUTH_SLANT = 10.0;    // degrees a branch's mouth may lie off square and be sewn onto
 
 double Distance(const DPoint& a, const DPoint& b)
 {
@@ -688,7 +689,51 @@ void CStrokeColumns::Mitre(const Layout& layout, const Bound& corner, bool bEnd,
     column.b.insert(column.b.end(), b.begin(), b.end());
 }
 
-void CStrokeColumns::Parallel(const Layout& layout, const Position& from, const Position& to, Column& column) const
+CStrokeColumns::Position CStrokeColumns::MouthSquare(const Layout& layout, const Bound& mouth, bool bEnd) const
+{
+    const DPoint a = A(layout, mouth.at), b = B(layout, mouth.at);
+    const double dWidth = Distance(a, b);
+    if (!(dWidth > TINY))
+        return mouth.at;
+    // The stroke's way towards its mouth, along both sides over a width before it.
+    const double sA = mouth.at.a, sB = mouth.at.b, dBack = bEnd ? -dWidth : dWidth;
+    const DPoint wayA = Unit(layout.railA.At(sA + dBack), a), wayB = Unit(layout.railB.At(sB + dBack), b);
+    const DPoint way = Unit(DPoint{}, DPoint{wayA.x + wayB.x, wayA.y + wayB.y});
+    if (way.x == 0.0 && way.y == 0.0)
+        return mouth.at;
+    // The corner lying farther back is where the square rung starts.
+    const double dDepthA = a.x * way.x + a.y * way.y, dDepthB = b.x * way.x + b.y * way.y;
+    if (std::fabs(dDepthA - dDepthB) <= std::tan(MOUTH_SLANT * PI / 180.0) * dWidth)
+        return mouth.at;
+    const bool bPivotA = dDepthA < dDepthB;
+    const DPoint& pivot = bPivotA ? a : b;
+    const CPolyline& other = bPivotA ? layout.railB : layout.railA;
+    DPoint across{-way.y, way.x};
+    const DPoint toOther{(bPivotA ? b : a).x - pivot.x, (bPivotA ? b : a).y - pivot.y};
+    if (across.x * toOther.x + across.y * toOther.y < 0.0)
+        across = DPoint{-across.x, -across.y};
+    const double sMouth = bPivotA ? sB : sA;
+    double dNearest = HUGE_VAL, sSquare = sMouth;
+    const std::vector<DPoint>& p = other.Points();
+    for (size_t i = 0; i + 1 < p.size(); ++i)
+    {
+        double r = 0.0, u = 0.0;
+        if (!Crossing(pivot, across, p[i], p[i + 1], r, u))
+            continue;
+        const double sAt = other.LengthAt(i) + u * (other.LengthAt(i + 1) - other.LengthAt(i));
+        if (r < dNearest && (bEnd ? sAt < sMouth - TINY : sAt > sMouth + TINY))
+        {
+            dNearest = r;
+            sSquare = sAt;
+        }
+    }
+    if (!(dNearest < HUGE_VAL))
+        return mouth.at;
+    return bPivotA ? Position{sA, sSquare} : Position{sSquare, sB};
+}
+
+void CStrokeColumns::Parallel(const Layout& layout, const Position& from, const Position& to, Column& column,
+                              const DPoint* pAcross) const
 {
     // The column's outline: the bound it starts from, rail A on to the other bound, rail B back.
     std::vector<DPoint> ring{A(layout, from)};
@@ -705,6 +750,13 @@ void CStrokeColumns::Parallel(const Layout& layout, const Position& from, const 
     DPoint along = Unit(Middle(A(layout, from), B(layout, from)), Middle(A(layout, to), B(layout, to)));
     if (along.x == 0.0 && along.y == 0.0)
         along = Unit(A(layout, from), B(layout, from));
+    if (pAcross != nullptr)
+    {
+        const DPoint way = along;
+        along = DPoint{pAcross->y, -pAcross->x};
+        if (along.x * way.x + along.y * way.y < 0.0)
+            along = DPoint{-along.x, -along.y};
+    }
     DPoint across{-along.y, along.x};
     const DPoint side{B(layout, from).x - A(layout, from).x + B(layout, to).x - A(layout, to).x,
                       B(layout, from).y - A(layout, from).y + B(layout, to).y - A(layout, to).y};
@@ -746,10 +798,22 @@ void CStrokeColumns::Parallel(const Layout& layout, const Position& from, const 
     }
 }
 
+void CStrokeColumns::MouthRungs(const Layout& layout, const Position& from, const Position& to, const Position& square,
+                                Column& column) const
+{
+    const DPoint across = Unit(A(layout, square), B(layout, square));
+    Column part;
+    Parallel(layout, from, to, part, &across);
+    column.a.insert(column.a.end(), part.a.begin(), part.a.end());
+    column.b.insert(column.b.end(), part.b.begin(), part.b.end());
+}
+
 void CStrokeColumns::AddColumn(const Layout& layout, const Bound& from, const Bound& to, int nStroke)
 {
-    const Position start = from.IsCorner() ? Square(layout, from, false) : from.at;
-    const Position end = to.IsCorner() ? Square(layout, to, true) : to.at;
+    const Position start = from.IsCorner() ? Square(layout, from, false)
+                           : from.bMouth   ? MouthSquare(layout, from, false)
+                                           : from.at;
+    const Position end = to.IsCorner() ? Square(layout, to, true) : to.bMouth ? MouthSquare(layout, to, true) : to.at;
     if (!(to.at.a > from.at.a + TINY || to.at.b > from.at.b + TINY))
         return;
     const bool bMitres = start.a <= end.a && start.b <= end.b;
@@ -763,6 +827,8 @@ void CStrokeColumns::AddColumn(const Layout& layout, const Bound& from, const Bo
     }
     if (from.IsCorner())
         Mitre(layout, from, false, column);
+    else if (from.bMouth && (start.a > from.at.a + TINY || start.b > from.at.b + TINY))
+        MouthRungs(layout, from.at, start, start, column);
     else
     {
         column.a.push_back(A(layout, from.at));
@@ -776,6 +842,8 @@ void CStrokeColumns::AddColumn(const Layout& layout, const Bound& from, const Bo
         }
     if (to.IsCorner())
         Mitre(layout, to, true, column);
+    else if (to.bMouth && (end.a < to.at.a - TINY || end.b < to.at.b - TINY))
+        MouthRungs(layout, end, to.at, end, column);
     else
     {
         column.a.push_back(A(layout, to.at));
@@ -824,6 +892,8 @@ void CStrokeColumns::AddColumns(const CLetterStrokes::Stroke& stroke, int nStrok
         for (const Cut& cut : corners)
             bounds.push_back(Bound{cut.at, static_cast<int>(cut.nFirst), static_cast<int>(cut.nLast), cut.bPivotA});
         bounds.push_back(Bound{Position{layout.railA.Length(), layout.railB.Length()}});
+        bounds.front().bMouth = stroke.nEnd[0] == CLetterStrokes::END_BRANCH;
+        bounds.back().bMouth = stroke.nEnd[1] == CLetterStrokes::END_BRANCH;
     }
     std::vector<Bound> cuts{bounds.front()};
     for (size_t k = 0; k + 1 < bounds.size(); ++k)

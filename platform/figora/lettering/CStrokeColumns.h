@@ -77,6 +77,7 @@ private:
         Position at;
         int nFirst = -1, nLast = -1;  // a corner's rungs
         bool bPivotA = true;
+        bool bMouth = false;  // the stroke's end where it meets another stroke (a branch's mouth)
         bool IsCorner() const { return nFirst >= 0; }
     };
 
@@ -99,10 +100,19 @@ private:
     void OntoOuterCorner(const Layout& layout, Cut& cut) const;
     std::vector<Position> Breaks(const Layout& layout, const Position& from, const Position& to) const;
     void AddColumns(const CLetterStrokes::Stroke& stroke, int nStroke);
+    // A branch's last square rung before its mouth (bEnd) or first after it: from the mouth's corner lying farther
+    // back, square to the stroke, to the other side; the mouth itself when it lies square or no such rung is found.
+    Position MouthSquare(const Layout& layout, const Bound& mouth, bool bEnd) const;
+    // A branch's rungs from one bound to the other, its square rung and its mouth, parallel to the square rung: onto
+    // the mouth, so that they do not fan about its corner.
+    void MouthRungs(const Layout& layout, const Position& from, const Position& to, const Position& square,
+                    Column& column) const;
     // A column too short for square rungs between its bounds (corners close together, or a corner near the stroke's
     // end: a hook): its rungs all parallel, square to the way from one bound's middle to the other's, from side to
     // side or to a bound, so that they neither fan nor cross.
-    void Parallel(const Layout& layout, const Position& from, const Position& to, Column& column) const;
+    // across: the rungs' way when given (a branch's mouth: square to the stroke).
+    void Parallel(const Layout& layout, const Position& from, const Position& to, Column& column,
+                  const DPoint* pAcross = nullptr) const;
     // The column between two bounds, mitred at corners.
     void AddColumn(const Layout& layout, const Bound& from, const Bound& to, int nStroke);
     // A column's pairs at a corner (bEnd: from its last square rung to the cut; else from the cut to its first

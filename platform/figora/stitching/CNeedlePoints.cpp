@@ -50,7 +50,8 @@ bool CNeedlePoints::Fits(const DPoint& p) const
     bool bFits = true;
     ForNear(p, [&](int k) {
         for (int i = 0; i < nNear && bFits; ++i)
-            bFits = std::hypot(m_points[nearby[i]].x - m_points[k].x, m_points[nearby[i]].y - m_points[k].y) >= m_dSpacing;
+            bFits =
+                std::hypot(m_points[nearby[i]].x - m_points[k].x, m_points[nearby[i]].y - m_points[k].y) >= m_dSpacing;
         if (nNear < CROWD)
             nearby[nNear++] = k;
         else
