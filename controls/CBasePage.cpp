@@ -1,6 +1,7 @@
 #include "CBasePage.h"
 
 #include "CGeneralEdit.h"
+#include "CNumericFields.h"
 #include "Localisation.h"
 
 #include <algorithm>
@@ -11,11 +12,28 @@ BEGIN_MESSAGE_MAP(CBasePage, CPropertyPage)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CBasePage::CBasePage(UINT nIDTemplate) : CPropertyPage(nIDTemplate)
+CBasePage::CBasePage(UINT nIDTemplate, CNumericFields* pFields) : CPropertyPage(nIDTemplate), m_pFields(pFields)
 {
 }
 
 CBasePage::~CBasePage() = default;
+
+void CBasePage::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    if (m_pFields != nullptr)
+        m_pFields->Exchange(pDX);
+}
+
+BOOL CBasePage::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    if (m_pFields != nullptr)
+        m_pFields->SetUp(*this);
+    if (m_lpszTemplateName != NULL)
+        LocalizeDialog(m_hWnd, m_lpszTemplateName);
+    return TRUE;
+}
 
 void CBasePage::OnCancel()
 {
@@ -86,34 +104,9 @@ void CBasePage::FillList(CComboBox& list, std::initializer_list<UINT> strings, i
     list.SetCurSel(nSelect);
 }
 
-void CBasePage::SaveControlsOnDestroy()
+void CBasePage::OnDestroy()
 {
     if (!IsCancelled())
         UpdateData(TRUE);
-}
-
-void CBasePage::OnDestroy()
-{
     CPropertyPage::OnDestroy();
-}
-
-void DDX_Choice(CDataExchange* pDX, int nIDC, int& nValue)
-{
-    const HWND hList = pDX->PrepareCtrl(nIDC);
-    if (!pDX->m_bSaveAndValidate)
-    {
-        ::SendMessageW(hList, CB_SETCURSEL, static_cast<WPARAM>(nValue), 0);
-        return;
-    }
-    const int nEntry = static_cast<int>(::SendMessageW(hList, CB_GETCURSEL, 0, 0));
-    if (nEntry != CB_ERR)
-        nValue = nEntry;
-}
-
-void DDX_RadioChoice(CDataExchange* pDX, int nIDC, int& nValue)
-{
-    int nChecked = nValue;
-    DDX_Radio(pDX, nIDC, nChecked);
-    if (!pDX->m_bSaveAndValidate || nChecked >= 0)
-        nValue = nChecked;
 }

@@ -48,14 +48,14 @@ public:
 
     // From the owner's OnInitDialog, after the base initialisation: every field with its spin button in the place
     // of its placeholder, with bounds, step, decimals and the loaded value (shown at a bound when beyond it).
-    void SetUp(CWnd& owner);
+    virtual void SetUp(CWnd& owner);
     // After a load into fields already set up, before the exchange shows it: a loaded value beyond a bound, which
     // its field shows at the bound, still stores unchanged while the field is left alone (as after SetUp).
     void KeepLoadedAtBounds();
     // The same, and every field shows its value at once.
-    void Show();
+    virtual void Show();
     // From the owner's DoDataExchange.
-    void Exchange(CDataExchange* pDX);
+    virtual void Exchange(CDataExchange* pDX);
     // A field that shows one of several values (chosen elsewhere on the page) takes the unit, bounds, step and
     // decimals of the value it is to show; a load follows.
     void Respecify(const FieldSpec& spec);

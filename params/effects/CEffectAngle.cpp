@@ -35,7 +35,6 @@ BEGIN_MESSAGE_MAP(CEffectAngle, CBasePage)
     ON_BN_CLICKED(IDC_ANGLE_ON, &CEffectAngle::OnSaveControls)
     ON_BN_CLICKED(IDC_ANGLE_BEVEL, &CEffectAngle::OnSaveControls)
     ON_BN_CLICKED(IDC_ANGLE_CAP, &CEffectAngle::OnSaveControls)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CEffectAngle::CEffectAngle() : CBasePage(IDD_EFFECT_ANGLE), m_fields(Rows())
@@ -82,10 +81,4 @@ BOOL CEffectAngle::OnInitDialog()
 void CEffectAngle::OnSaveControls()
 {
     UpdateData(TRUE);
-}
-
-void CEffectAngle::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -22,7 +22,6 @@ IMPLEMENT_DYNAMIC(CEffectCompensate, CBasePage)
 BEGIN_MESSAGE_MAP(CEffectCompensate, CBasePage)
     ON_BN_CLICKED(IDC_COMPENSATE_ON, &CEffectCompensate::OnSaveControls)
     ON_CBN_SELCHANGE(IDC_COMPENSATE_SIDE, &CEffectCompensate::OnSaveControls)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CEffectCompensate::CEffectCompensate() : CBasePage(IDD_EFFECT_COMPENSATE), m_fields(Rows())
@@ -68,10 +67,4 @@ BOOL CEffectCompensate::OnInitDialog()
 void CEffectCompensate::OnSaveControls()
 {
     UpdateData(TRUE);
-}
-
-void CEffectCompensate::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -24,6 +24,5 @@ protected:
     BOOL OnInitDialog() override;
 
     afx_msg void OnSaveControls();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };

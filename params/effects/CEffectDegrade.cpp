@@ -11,7 +11,6 @@ IMPLEMENT_DYNAMIC(CEffectDegrade, CBasePage)
 
 BEGIN_MESSAGE_MAP(CEffectDegrade, CBasePage)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_DEGRADE_FIRST, IDC_DEGRADE_LAST, &CEffectDegrade::OnPattern)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -88,10 +87,4 @@ void CEffectDegrade::ShowPattern()
         return;
     for (int k = 0; k < PATTERNS; ++k)
         CheckDlgButton(IDC_DEGRADE_FIRST + k, k == m_nPattern ? BST_CHECKED : BST_UNCHECKED);
-}
-
-void CEffectDegrade::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

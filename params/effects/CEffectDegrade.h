@@ -26,7 +26,6 @@ protected:
     BOOL OnInitDialog() override;
 
     afx_msg void OnPattern(UINT nID);
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

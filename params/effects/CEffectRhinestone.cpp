@@ -20,7 +20,6 @@ BEGIN_MESSAGE_MAP(CEffectRhinestone, CExclusiveEffectPage)
     ON_BN_CLICKED(IDC_RHINESTONE_ADD, &CEffectRhinestone::OnAddScheme)
     ON_BN_CLICKED(IDC_RHINESTONE_DELETE, &CEffectRhinestone::OnDeleteScheme)
     ON_BN_CLICKED(IDC_RHINESTONE_MODIFY, &CEffectRhinestone::OnModifySchemes)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CEffectRhinestone::CEffectRhinestone()
@@ -219,10 +218,4 @@ void CEffectRhinestone::SyncRepeatList()
         const int nPosition = strRow == L"A" ? 0 : strRow == L"B" ? 1 : -1;
         FollowCatalogue(m_para.lstScheme, i, *m_pContext->pRhinestoneSchemes, nPosition);
     }
-}
-
-void CEffectRhinestone::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CExclusiveEffectPage::OnDestroy();
 }

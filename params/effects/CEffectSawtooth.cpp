@@ -28,7 +28,6 @@ IMPLEMENT_DYNAMIC(CEffectSawtooth, CBasePage)
 BEGIN_MESSAGE_MAP(CEffectSawtooth, CBasePage)
     ON_BN_CLICKED(IDC_SAWTOOTH_ON, &CEffectSawtooth::OnSaveControls)
     ON_CBN_SELCHANGE(IDC_SAWTOOTH_SIDE, &CEffectSawtooth::OnSaveControls)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CEffectSawtooth::CEffectSawtooth() : CBasePage(IDD_EFFECT_SAWTOOTH), m_fields(Rows())
@@ -74,10 +73,4 @@ BOOL CEffectSawtooth::OnInitDialog()
 void CEffectSawtooth::OnSaveControls()
 {
     UpdateData(TRUE);
-}
-
-void CEffectSawtooth::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

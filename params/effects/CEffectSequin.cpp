@@ -48,7 +48,6 @@ BEGIN_MESSAGE_MAP(CEffectSequin, CExclusiveEffectPage)
     ON_BN_CLICKED(IDC_SEQUIN_ADD, &CEffectSequin::OnAddScheme)
     ON_BN_CLICKED(IDC_SEQUIN_DELETE, &CEffectSequin::OnDeleteScheme)
     ON_BN_CLICKED(IDC_SEQUIN_MODIFY, &CEffectSequin::OnModifySchemes)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CEffectSequin::CEffectSequin()
@@ -274,10 +273,4 @@ void CEffectSequin::SyncRepeatList()
         FollowCatalogue(m_para.lstScheme, i, *m_pContext->pSequinSchemes,
                         CSequinModifyDlg::ParseDeviceLetters(strRow) - 1);
     }
-}
-
-void CEffectSequin::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CExclusiveEffectPage::OnDestroy();
 }

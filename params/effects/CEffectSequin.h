@@ -49,7 +49,6 @@ protected:
     afx_msg void OnAddScheme();
     afx_msg void OnDeleteScheme();
     afx_msg void OnModifySchemes();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

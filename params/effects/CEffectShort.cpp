@@ -36,7 +36,6 @@ BEGIN_MESSAGE_MAP(CEffectShort, CBasePage)
     ON_BN_CLICKED(IDC_SHORT_ON, &CEffectShort::OnSaveControls)
     ON_CBN_SELCHANGE(IDC_SHORT_METHOD, &CEffectShort::OnSaveControls)
     ON_CBN_SELCHANGE(IDC_SHORT_COUNT, &CEffectShort::OnCountChosen)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CEffectShort::CEffectShort() : CBasePage(IDD_EFFECT_SHORT), m_fields(Rows())
@@ -105,10 +104,4 @@ void CEffectShort::OnCountChosen()
         m_listCount.SetWindowText(strCount);
     }
     UpdateData(TRUE);
-}
-
-void CEffectShort::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

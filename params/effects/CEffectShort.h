@@ -30,6 +30,5 @@ protected:
 
     afx_msg void OnSaveControls();
     afx_msg void OnCountChosen();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };

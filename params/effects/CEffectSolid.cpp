@@ -10,7 +10,6 @@ IMPLEMENT_DYNAMIC(CEffectSolid, CBasePage)
 BEGIN_MESSAGE_MAP(CEffectSolid, CBasePage)
     ON_BN_CLICKED(IDC_SOLID_ON, &CEffectSolid::OnSaveControls)
     ON_CBN_SELCHANGE(IDC_SOLID_KIND, &CEffectSolid::OnSaveControls)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CEffectSolid::CEffectSolid() : CBasePage(IDD_EFFECT_SOLID)
@@ -53,10 +52,4 @@ BOOL CEffectSolid::OnInitDialog()
 void CEffectSolid::OnSaveControls()
 {
     UpdateData(TRUE);
-}
-
-void CEffectSolid::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -15,7 +15,6 @@ BEGIN_MESSAGE_MAP(CEffectTexture, CExclusiveEffectPage)
     ON_BN_CLICKED(IDC_SPLIT_ON, &CEffectTexture::OnSwitch)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_SPLIT_FIRST, IDC_SPLIT_LAST, &CEffectTexture::OnType)
     ON_BN_CLICKED(IDC_SPLIT_CHOOSE, &CEffectTexture::OnChooseShape)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -121,10 +120,4 @@ void CEffectTexture::OnChooseShape()
 {
     if (ChooseLibraryOutline(m_pContext, OutlineLibrary::TEXTURES, *this, m_points, m_groups))
         ShowShape();
-}
-
-void CEffectTexture::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CExclusiveEffectPage::OnDestroy();
 }

@@ -34,7 +34,6 @@ protected:
     afx_msg void OnSwitch();
     afx_msg void OnType(UINT nID);
     afx_msg void OnChooseShape();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

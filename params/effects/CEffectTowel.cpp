@@ -17,7 +17,6 @@ BEGIN_MESSAGE_MAP(CEffectTowel, CBasePage)
     ON_CBN_SELCHANGE(IDC_TOWEL_OFFSET_KIND2, &CEffectTowel::OnOffsetKindChanged)
     ON_CBN_SELCHANGE(IDC_TOWEL_OFFSET_KIND3, &CEffectTowel::OnOffsetKindChanged)
     ON_CBN_SELCHANGE(IDC_TOWEL_FILL_POSITION, &CEffectTowel::OnFillPositionChanged)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -178,10 +177,4 @@ void CEffectTowel::OnFillPositionChanged()
     for (int k = 0; k < OFFSETS; ++k)
         m_listOffsetKind[k].SetCurSel(m_nOffsetKind[m_nFillPosition * OFFSETS + k]);
     ApplyOffsetRule();
-}
-
-void CEffectTowel::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -37,7 +37,6 @@ protected:
     afx_msg void OnSaveControls();
     afx_msg void OnOffsetKindChanged();
     afx_msg void OnFillPositionChanged();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -58,7 +58,6 @@ BEGIN_MESSAGE_MAP(CEffectUnderlay, CBasePage)
     ON_CBN_SELCHANGE(IDC_UNDERLAY_ZIGZAG_TYPE, &CEffectUnderlay::OnKindChanged)
     ON_BN_CLICKED(IDC_UNDERLAY_TATAMI, &CEffectUnderlay::OnTatamiClicked)
     ON_EN_KILLFOCUS(IDC_UNDERLAY_VERTICAL_COUNT, &CEffectUnderlay::OnCountLeft)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CEffectUnderlay::CEffectUnderlay() : CBasePage(IDD_EFFECT_UNDERLAY), m_fields(Rows())
@@ -180,10 +179,4 @@ void CEffectUnderlay::OnCountLeft()
     GetDlgItemText(IDC_UNDERLAY_VERTICAL_COUNT, strCount);
     m_nCount = StringToInt(strCount);
     UpdateData(TRUE);
-}
-
-void CEffectUnderlay::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

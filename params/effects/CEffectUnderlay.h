@@ -40,7 +40,6 @@ protected:
     afx_msg void OnKindChanged();
     afx_msg void OnTatamiClicked();
     afx_msg void OnCountLeft();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
