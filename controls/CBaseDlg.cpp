@@ -1,12 +1,12 @@
 #include "CBaseDlg.h"
 
 #include "CGeneralEdit.h"
-#include "CNumericFields.h"
+#include "CFieldControls.h"
 #include "Localisation.h"
 
 CBaseDlg::CBaseDlg() = default;
 
-CBaseDlg::CBaseDlg(UINT nIDTemplate, CWnd* pParent, CNumericFields* pFields)
+CBaseDlg::CBaseDlg(UINT nIDTemplate, CWnd* pParent, CFieldControls* pFields)
     : CDialog(nIDTemplate, pParent), m_pFields(pFields)
 {
 }

@@ -5,14 +5,14 @@
 // plumbing: it exchanges and sets up the dialog's field table and localises the dialog from its template.
 #include "ClassLib.h"
 
-class CNumericFields;
+class CFieldControls;
 
 class CBaseDlg : public CDialog
 {
 public:
     CBaseDlg();
     // pFields: the dialog's field table (a member not yet made when the base is), or none.
-    CBaseDlg(UINT nIDTemplate, CWnd* pParent, CNumericFields* pFields = nullptr);
+    CBaseDlg(UINT nIDTemplate, CWnd* pParent, CFieldControls* pFields = nullptr);
     ~CBaseDlg() override;
 
     void OnOK() override;
@@ -27,5 +27,5 @@ protected:
     bool ConfirmFields();
 
 private:
-    CNumericFields* m_pFields = nullptr;
+    CFieldControls* m_pFields = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "CBasePage.h"
 
 #include "CGeneralEdit.h"
-#include "CNumericFields.h"
+#include "CFieldControls.h"
 #include "Localisation.h"
 
 #include <algorithm>
@@ -12,7 +12,14 @@ BEGIN_MESSAGE_MAP(CBasePage, CPropertyPage)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CBasePage::CBasePage(UINT nIDTemplate, CNumericFields* pFields) : CPropertyPage(nIDTemplate), m_pFields(pFields)
+CBasePage::CBasePage(UINT nIDTemplate, CFieldControls* pFields) : CPropertyPage(nIDTemplate)
+{
+    if (pFields != nullptr)
+        m_tables.push_back(pFields);
+}
+
+CBasePage::CBasePage(UINT nIDTemplate, std::initializer_list<CFieldControls*> tables)
+    : CPropertyPage(nIDTemplate), m_tables(tables)
 {
 }
 
@@ -21,15 +28,15 @@ CBasePage::~CBasePage() = default;
 void CBasePage::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
-    if (m_pFields != nullptr)
-        m_pFields->Exchange(pDX);
+    for (CFieldControls* pTable : m_tables)
+        pTable->Exchange(pDX);
 }
 
 BOOL CBasePage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    if (m_pFields != nullptr)
-        m_pFields->SetUp(*this);
+    for (CFieldControls* pTable : m_tables)
+        pTable->SetUp(*this);
     if (m_lpszTemplateName != NULL)
         LocalizeDialog(m_hWnd, m_lpszTemplateName);
     return TRUE;

@@ -9,16 +9,19 @@
 #include "ClassLib.h"
 
 #include <initializer_list>
+#include <vector>
 
 class CGeneralEdit;
-class CNumericFields;
+class CFieldControls;
 
 class CBasePage : public CPropertyPage
 {
     DECLARE_DYNCREATE(CBasePage)
 public:
     // pFields: the page's field table (a member not yet made when the base is), or none.
-    explicit CBasePage(UINT nIDTemplate = 0, CNumericFields* pFields = nullptr);
+    explicit CBasePage(UINT nIDTemplate = 0, CFieldControls* pFields = nullptr);
+    // A page with more than one table (one of them reloaded on its own).
+    CBasePage(UINT nIDTemplate, std::initializer_list<CFieldControls*> tables);
     ~CBasePage() override;
 
     void OnCancel() override;
@@ -39,6 +42,8 @@ protected:
     // The first exchange, the field table set up, then the texts of the language file.
     BOOL OnInitDialog() override;
 
+    // The (first) field table the page gave the base, or none.
+    CFieldControls* Fields() const { return m_tables.empty() ? nullptr : m_tables.front(); }
     // The page's tab text: string nID through the language file.
     void SetPageTitle(UINT nID);
     // A drop-down list filled with strings through the language file, showing entry nSelect.
@@ -58,5 +63,5 @@ protected:
 
 private:
     CString m_strTitle;
-    CNumericFields* m_pFields;
+    std::vector<CFieldControls*> m_tables;
 };

@@ -2,26 +2,14 @@
 // The fields of a page or dialog bound to a record R, one row per control: which value of the record a numeric
 // field, a check box, a drop-down list or a group of radio buttons shows. Load and Store carry the values between
 // the record and the rows; the page's base sets the rows up and exchanges them with the controls.
-#include "ChoiceExchange.h"
-#include "CNumericFields.h"
+#include "CFieldControls.h"
 #include "Localisation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <stdexcept>
 #include <type_traits>
 #include <utility>
-
-// What a row that is no numeric field shows: a check box 0 or 1, a drop-down list the index or the item data of
-// its entry, a group of radio buttons the index of its button from the first.
-enum class OptionKind
-{
-    Flag,
-    Choice,
-    ChoiceData,
-    Radio
-};
 
 // An entry of a list by item data: its text and the value it stands for.
 struct ChoiceEntry
@@ -31,7 +19,7 @@ struct ChoiceEntry
 };
 
 template <class R>
-class CFieldTable : public CNumericFields
+class CFieldTable : public CFieldControls
 {
 public:
     using Get = std::function<double(const R&)>;
@@ -43,14 +31,21 @@ public:
         Get get;
         Set set;
         bool bOption = false;
-        OptionKind kind = OptionKind::Flag;
-        // The entries a drop-down list is filled with when it is set up; none: the page fills it.
-        std::function<void(CComboBox&)> fill;
+        OptionSpec option;
 
         // Bounds as shown, asked when the field is set up (instead of the record's range through the unit).
         Row&& ShownWithin(std::function<ValueRange()> shownRange) &&
         {
             spec.shownRange = std::move(shownRange);
+            return std::move(*this);
+        }
+        // A drop-down list filled with strings (through the language file) when it is set up.
+        Row&& FilledWith(std::initializer_list<UINT> strings) &&
+        {
+            option.fill = [ids = std::vector<UINT>(strings)](CComboBox& list) {
+                for (UINT nString : ids)
+                    list.AddString(LoadLanguageStringCopy(nString));
+            };
             return std::move(*this);
         }
         // The field's name in its refusals, where the template gives it none.
@@ -92,12 +87,7 @@ public:
     static Row Choice(UINT nID, M R::*pMember, std::initializer_list<UINT> strings = {})
     {
         Row row = Option(OptionKind::Choice, nID, Getter(pMember), Setter(pMember));
-        if (strings.size() != 0)
-            row.fill = [ids = std::vector<UINT>(strings)](CComboBox& list) {
-                for (UINT nString : ids)
-                    list.AddString(LoadLanguageStringCopy(nString));
-            };
-        return row;
+        return strings.size() != 0 ? std::move(row).FilledWith(strings) : row;
     }
 
     // A drop-down list of value pMember by the item data of its entries.
@@ -105,7 +95,7 @@ public:
     static Row ChoiceData(UINT nID, M R::*pMember, std::vector<ChoiceEntry> entries)
     {
         Row row = Option(OptionKind::ChoiceData, nID, Getter(pMember), Setter(pMember));
-        row.fill = [entries = std::move(entries)](CComboBox& list) {
+        row.option.fill = [entries = std::move(entries)](CComboBox& list) {
             for (const ChoiceEntry& entry : entries)
                 list.SetItemData(list.AddString(entry.strText), static_cast<DWORD_PTR>(entry.nData));
         };
@@ -124,69 +114,33 @@ public:
     {
         Row row{FieldSpec{nID, FieldUnit::Plain, ANY_VALUE, 0.0, 0, {}, {}}, std::move(get), std::move(set)};
         row.bOption = true;
-        row.kind = kind;
+        row.option = {nID, kind, {}};
         return row;
     }
 
     // pBound: the record of an owner that keeps its values where its callers set and read them (a dialog's own
     // members); the exchange loads it before it shows the rows and stores it after it saves them.
     explicit CFieldTable(std::vector<Row> rows, R* pBound = nullptr)
-        : CNumericFields(NumericSpecsOf(rows)), m_pBound(pBound)
+        : CFieldControls(NumericSpecsOf(rows), OptionSpecsOf(rows)), m_pBound(pBound)
     {
         for (Row& row : rows)
-        {
-            if (row.bOption)
-                m_options.push_back({row.spec.nID, row.kind, std::move(row.fill), 0, std::move(row.get),
-                                     std::move(row.set)});
-            else
-                m_access.push_back({std::move(row.get), std::move(row.set)});
-        }
+            (row.bOption ? m_optionAccess : m_access).push_back({std::move(row.get), std::move(row.set)});
     }
 
     void Load(const R& record)
     {
         for (size_t i = 0; i < Count(); ++i)
-            CNumericFields::Load(At(i), m_access[i].get(record));
-        for (OptionRow& option : m_options)
-            option.nValue = static_cast<int>(std::lround(option.get(record)));
+            CFieldControls::Load(At(i), m_access[i].get(record));
+        for (size_t i = 0; i < OptionCount(); ++i)
+            OptionAt(i) = static_cast<int>(std::lround(m_optionAccess[i].get(record)));
     }
 
     void Store(R& record) const
     {
         for (size_t i = 0; i < Count(); ++i)
-            m_access[i].set(record, CNumericFields::Store(At(i)));
-        for (const OptionRow& option : m_options)
-            option.set(record, option.nValue);
-    }
-
-    // The value a check box, list or radio group shows (what its row exchanges).
-    int& State(UINT nID)
-    {
-        for (OptionRow& option : m_options)
-            if (option.nID == nID)
-                return option.nValue;
-        throw std::out_of_range("no option with this id");
-    }
-
-    // The lists that have their entries are filled, and every option shows its value.
-    void SetUp(CWnd& owner) override
-    {
-        CNumericFields::SetUp(owner);
-        m_pOwner = &owner;
-        for (OptionRow& option : m_options)
-            if (option.fill)
-            {
-                CComboBox* pList = static_cast<CComboBox*>(owner.GetDlgItem(static_cast<int>(option.nID)));
-                pList->ResetContent();
-                option.fill(*pList);
-            }
-        ShowOptions();
-    }
-
-    void Show() override
-    {
-        CNumericFields::Show();
-        ShowOptions();
+            m_access[i].set(record, CFieldControls::Store(At(i)));
+        for (size_t i = 0; i < OptionCount(); ++i)
+            m_optionAccess[i].set(record, OptionAt(i));
     }
 
     void Exchange(CDataExchange* pDX) override
@@ -196,9 +150,7 @@ public:
             Load(*m_pBound);
             KeepLoadedAtBounds();
         }
-        CNumericFields::Exchange(pDX);
-        for (OptionRow& option : m_options)
-            ExchangeOption(pDX, option);
+        CFieldControls::Exchange(pDX);
         if (m_pBound != nullptr && pDX->m_bSaveAndValidate)
             Store(*m_pBound);
     }
@@ -222,16 +174,6 @@ private:
         Get get;
         Set set;
     };
-    struct OptionRow
-    {
-        UINT nID;
-        OptionKind kind;
-        std::function<void(CComboBox&)> fill;
-        int nValue;
-        Get get;
-        Set set;
-    };
-
     template <class M>
     static Get Getter(M R::*pMember)
     {
@@ -262,37 +204,16 @@ private:
         return specs;
     }
 
-    static void ExchangeOption(CDataExchange* pDX, OptionRow& option)
+    static std::vector<OptionSpec> OptionSpecsOf(const std::vector<Row>& rows)
     {
-        const int nID = static_cast<int>(option.nID);
-        switch (option.kind)
-        {
-        case OptionKind::Flag:
-            DDX_Check(pDX, nID, option.nValue);
-            break;
-        case OptionKind::Choice:
-            DDX_Choice(pDX, nID, option.nValue);
-            break;
-        case OptionKind::ChoiceData:
-            DDX_ChoiceData(pDX, nID, option.nValue);
-            break;
-        case OptionKind::Radio:
-            DDX_RadioChoice(pDX, nID, option.nValue);
-            break;
-        }
-    }
-
-    void ShowOptions()
-    {
-        if (m_pOwner == nullptr || m_pOwner->m_hWnd == NULL)
-            return;
-        CDataExchange dx(m_pOwner, FALSE);
-        for (OptionRow& option : m_options)
-            ExchangeOption(&dx, option);
+        std::vector<OptionSpec> specs;
+        for (const Row& row : rows)
+            if (row.bOption)
+                specs.push_back(row.option);
+        return specs;
     }
 
     std::vector<Access> m_access;
-    std::vector<OptionRow> m_options;
+    std::vector<Access> m_optionAccess;
     R* m_pBound;
-    CWnd* m_pOwner = nullptr;
 };
