@@ -1,30 +1,16 @@
 #include "CSatinStitcher.h"
 
+#include "PlaneGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-DPoint Unit(const DPoint& from, const DPoint& to)
-{
-    const double dLength = Distance(from, to);
-    return dLength > 0.0 ? DPoint{(to.x - from.x) / dLength, (to.y - from.y) / dLength} : DPoint{};
-}
-
 DPoint UnitNormal(const DPoint& from, const DPoint& to)
 {
     const DPoint u = Unit(from, to);
     return DPoint{-u.y, u.x};
-}
-
-DPoint Lerp(const DPoint& a, const DPoint& b, double t)
-{
-    return DPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 }  // namespace
 
