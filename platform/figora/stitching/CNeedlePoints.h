@@ -10,6 +10,8 @@
 class CNeedlePoints
 {
 public:
+    static constexpr double SPACING = 3.0;  // logical units: needle points closer than 0.3 mm share a spot
+
     explicit CNeedlePoints(double dSpacing) : m_dSpacing(dSpacing) {}
 
     double Spacing() const { return m_dSpacing; }
