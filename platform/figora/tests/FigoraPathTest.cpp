@@ -86,6 +86,65 @@ const Shape COMB{"comb", 13, Comb()};
 const Shape FRAME{"frame with an off-centre hole", 13, {Box(0, 0, 600, 400), Box(140, 120, 340, 280)}};
 const Shape EYE{"disc with an off-centre hole", 13, {Circle(500), Circle(150, -200)}};
 
+// A regular polygon of n corners, the first on the x axis, turned by dTurn degrees.
+std::vector<ToolClick> Polygon(double r, int n, double dTurn = 0.0)
+{
+    std::vector<ToolClick> clicks;
+    for (int i = 0; i < n; ++i)
+    {
+        const double a = (dTurn + 360.0 * i / n) * PI / 180.0;
+        clicks.push_back({r * std::cos(a), r * std::sin(a), false});
+    }
+    return clicks;
+}
+
+// 50 x 80 mm: a stem, two bowls with cut corners meeting at a notch, two 18 mm square counters.
+const std::vector<std::vector<ToolClick>> POLYGON_B_OUTLINES = {
+    {{0, 0, false},
+     {400, 0, false},
+     {500, 100, false},
+     {500, 320, false},
+     {440, 400, false},
+     {500, 480, false},
+     {500, 700, false},
+     {400, 800, false},
+     {0, 800, false}},
+    Box(120, 110, 300, 290),
+    Box(120, 510, 300, 690),
+};
+
+// A 15 mm bar along the top and ten 4 mm teeth 60 mm long below it, 9 mm apart.
+std::vector<ToolClick> Teeth()
+{
+    std::vector<ToolClick> outline{{0, 0, false}, {900, 0, false}, {900, 150, false}};
+    for (int k = 9; k >= 0; --k)
+    {
+        const double x = 90.0 * k + 25;
+        outline.insert(outline.end(), {{x + 40, 150, false}, {x + 40, 750, false}, {x, 750, false}, {x, 150, false}});
+    }
+    outline.push_back({0, 150, false});
+    return outline;
+}
+
+// The shapes the fills are measured on, drawn with straight sides.
+const Shape DISC_48{"disc of 48 corners", 13, {Polygon(250, 48)}};
+const Shape RING_120{"ring of 120 corners, a hole of 60", 13, {Polygon(500, 120), Polygon(200, 60)}};
+const Shape SQUARE_RING{"square with a centred square hole", 13, {Box(0, 0, 600, 600), Box(200, 200, 400, 400)}};
+const Shape DIAMOND_HOLE{"square with a centred diamond hole", 13, {Box(-300, -300, 300, 300), Polygon(150, 4)}};
+const Shape HEXAGON_RING{"hexagon with a centred hexagon hole", 13, {Polygon(400, 6), Polygon(150, 6)}};
+const Shape POLYGON_B{"B of straight sides", 13, POLYGON_B_OUTLINES};
+const Shape U{"U",
+              13,
+              {{{0, 0, false},
+                {200, 0, false},
+                {200, 600, false},
+                {400, 600, false},
+                {400, 0, false},
+                {600, 0, false},
+                {600, 800, false},
+                {0, 800, false}}}};
+const Shape TEETH{"comb of ten teeth", 13, {Teeth()}};
+
 class Paths : public Board
 {
 protected:
@@ -248,16 +307,19 @@ TEST_F(Paths, ColumnPassesAlternateTheirDirection)
     }
 }
 
-// Contour rings: each ring steps on to the next; a ring with a hole sews the outline's rings inwards and the
-// hole's outwards, a B moves once to each counter, a hole off the middle at most twice, no move crossing the rings
-// sewn before it and no stitch longer than the stitch length.
+// Contour rings: each ring steps on to the next, every hole is reached by at most one move, into it, over no ring
+// sewn before it, no stitch is longer than the stitch length, and no gap between rings is wider than 1.5 spacings
+// (where an off-centre hole's rings meet the outline's at a glancing angle, the wedge between them, mitred to a
+// point, a little wider).
 TEST_F(Paths, ContourRingsStepFromOneToTheNext)
 {
     const struct
     {
         Shape shape;
-        size_t nLongMoves;  // over 5 mm
-    } cases[] = {{DISC, 0}, {RING, 0}, {B, 2}, {FRAME, 2}, {EYE, 2}};
+        double dGap;  // spacings
+    } cases[] = {{DISC, 1.5},      {RING, 1.5},     {B, 1.5},           {FRAME, 1.5},        {EYE, 1.7},
+                 {DISC_48, 1.5},   {RING_120, 1.5}, {SQUARE_RING, 1.5}, {DIAMOND_HOLE, 1.5}, {HEXAGON_RING, 1.5},
+                 {POLYGON_B, 1.5}, {U, 1.5},        {TEETH, 1.5}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.shape.pszName);
@@ -267,10 +329,17 @@ TEST_F(Paths, ContourRingsStepFromOneToTheNext)
         SetProperties(records);
         const std::vector<STITCH_PT> stitches = Stitches();
         ASSERT_GT(stitches.size(), 500u);
+        std::vector<CPolyline> region;
+        for (const std::vector<su_dPOINT>& outline : Objects()[0]->contours)
+            region.push_back(CPolyline::Flatten(outline, true));
         const std::vector<StitchPaths::Move> moves = StitchPaths::Moves(stitches);
-        EXPECT_LE(StitchPaths::LongerThan(moves, 50.0), c.nLongMoves) << "longest " << Longest(moves) / 10.0 << " mm";
+        EXPECT_LE(moves.size(), region.size() - 1) << "longest " << Longest(moves) / 10.0 << " mm";
         for (const StitchPaths::Move& move : moves)
             EXPECT_EQ(StitchPaths::Crossings(stitches, move), 0u) << "a move of " << move.Length() / 10.0 << " mm";
+        const double dSpacing = records.fill.contour.dSpacing * 10.0;
+        DPoint from;
+        const double dGap = StitchPaths::WidestGap(stitches, region, 5.0 * dSpacing, &from);
+        EXPECT_LE(dGap, c.dGap * dSpacing) << "from (" << from.x << ", " << from.y << ")";
         // Steps between rings and ways along sewn rings are stitches of at most the stitch length.
         for (const StitchPaths::Move& stitch :
              StitchPaths::LongStitches(stitches, records.fill.contour.dLength * 10.0 + 0.5))
