@@ -249,15 +249,27 @@ su_dPOINT Pt(double x, double y)
     return p;
 }
 
-void TatamiFill(CBenchReport& report)
+// The records an object takes by default.
+struct Records
 {
-    MYCDC context;
+    Records()
+    {
+        MYCDC context;
+        Default_STITCH_PARA(&context, state);
+        Default_STITCH_PARA(&context, fill);
+        Default_STITCH_PARA(&context, effect);
+    }
     DRAW_STATE state;
     STITCH_FILL fill;
     STITCH_EFFECT effect;
-    Default_STITCH_PARA(&context, state);
-    Default_STITCH_PARA(&context, fill);
-    Default_STITCH_PARA(&context, effect);
+};
+
+void TatamiFill(CBenchReport& report)
+{
+    Records records;
+    DRAW_STATE& state = records.state;
+    STITCH_FILL& fill = records.fill;
+    STITCH_EFFECT& effect = records.effect;
     fill.byStitchType = STITCH_FILL::CODE_TATAMI;
     fill.tatami.dSpacing = 0.4;
     CDesignObject square(CDesignObject::TYPE_FILL, state, fill, effect);
@@ -284,15 +296,10 @@ struct Outline
 
 std::unique_ptr<CDesignObject> Region(const std::vector<Outline>& outlines, BYTE byStitchType)
 {
-    MYCDC context;
-    DRAW_STATE state;
-    STITCH_FILL fill;
-    STITCH_EFFECT effect;
-    Default_STITCH_PARA(&context, state);
-    Default_STITCH_PARA(&context, fill);
-    Default_STITCH_PARA(&context, effect);
-    fill.byStitchType = byStitchType;
-    auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_FILL, state, fill, effect);
+    Records records;
+    records.fill.byStitchType = byStitchType;
+    auto object =
+        std::make_unique<CDesignObject>(CDesignObject::TYPE_FILL, records.state, records.fill, records.effect);
     for (const Outline& outline : outlines)
     {
         std::vector<su_dPOINT> points;
@@ -353,13 +360,10 @@ void RingsAndLoops(CBenchReport& report)
 // satin cover, with their frame-outs.
 void Applique(CBenchReport& report)
 {
-    MYCDC context;
-    DRAW_STATE state;
-    STITCH_FILL fill;
-    STITCH_EFFECT effect;
-    Default_STITCH_PARA(&context, state);
-    Default_STITCH_PARA(&context, fill);
-    Default_STITCH_PARA(&context, effect);
+    Records records;
+    DRAW_STATE& state = records.state;
+    STITCH_FILL& fill = records.fill;
+    STITCH_EFFECT& effect = records.effect;
     fill.byStitchType = STITCH_FILL::CODE_SATIN;
     state.enchase.byTackDown = 3;
     state.enchase.byPlaceFrameOut = 0;
@@ -381,13 +385,10 @@ void Applique(CBenchReport& report)
 // fifty to a line.
 void Lettering(CBenchReport& report)
 {
-    MYCDC context;
-    DRAW_STATE state;
-    STITCH_FILL fill;
-    STITCH_EFFECT effect;
-    Default_STITCH_PARA(&context, state);
-    Default_STITCH_PARA(&context, fill);
-    Default_STITCH_PARA(&context, effect);
+    Records records;
+    DRAW_STATE& state = records.state;
+    STITCH_FILL& fill = records.fill;
+    STITCH_EFFECT& effect = records.effect;
     const struct
     {
         const wchar_t* pszFace;
