@@ -3,6 +3,7 @@
 #include "COutlineOffset.h"
 #include "CPassChain.h"
 #include "CRunStitcher.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +17,6 @@ const double NARROW_END = 0.5;                  // spacings between the next lev
 const double NARROW_ROUND = 1.0;                // spacings round the smallest of them
 const double SLIVER = 0.25;                     // spacings: a thinner ring (twice its area by its length) is a sliver
 const double ON_REGION = 0.5;                   // 0.05 mm
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
 }  // namespace
 
 std::vector<DPoint> CContourStitcher::Arrange(const CPolyline& ring, bool bPositive)

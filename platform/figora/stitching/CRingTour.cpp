@@ -1,35 +1,15 @@
 #include "CRingTour.h"
 
+#include "PlaneGeometry.h"
+
 #include <algorithm>
 #include <cmath>
-#include <deque>
 
 namespace
 {
 const double REACH = 1.5;          // rings this many spacings apart lie side by side
 const double MOVE_FACTOR = 100.0;  // a move over sewn rings counts this many times its length
 const double MAX_CELLS_ACROSS = 2000.0;
-
-double PointDistance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-double SegmentDistance(const DPoint& p, const DPoint& a, const DPoint& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y, dd = dx * dx + dy * dy;
-    const double t = dd > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / dd, 0.0, 1.0) : 0.0;
-    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
-}
-
-// Whether the segments ab and cd cross (touching does not count).
-bool Cross(const DPoint& a, const DPoint& b, const DPoint& c, const DPoint& d)
-{
-    auto side = [](const DPoint& p, const DPoint& q, const DPoint& r) {
-        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
-    };
-    return side(a, b, c) * side(a, b, d) < 0.0 && side(c, d, a) * side(c, d, b) < 0.0;
-}
 
 // A ring being sewn: its needle points round, the rings it steps into and comes back from (at a needle point's
 // index), and the one it goes on to when round.
@@ -91,7 +71,7 @@ void CRingTour::Link()
         for (size_t i = 0; i + 1 < points.size(); ++i)
         {
             const DPoint &a = points[i], &b = points[i + 1];
-            const int nParts = std::max(1, static_cast<int>(std::ceil(PointDistance(a, b) / m_dCell)));
+            const int nParts = std::max(1, static_cast<int>(std::ceil(Distance(a, b) / m_dCell)));
             const size_t nFirst = filing.size();
             for (int k = 0; k < nParts; ++k)
             {
@@ -197,7 +177,7 @@ bool CRingTour::CrossesSewn(const DPoint& a, const DPoint& b, const std::vector<
             continue;
         const std::vector<DPoint>& points = m_rings[r].Points();
         for (size_t i = 1; i < points.size(); ++i)
-            if (Cross(a, b, points[i - 1], points[i]))
+            if (ProperlyCross(a, b, points[i - 1], points[i]))
                 return true;
     }
     return false;
@@ -279,7 +259,7 @@ std::vector<CRingTour::Pass> CRingTour::Passes(const Needles& needles, const Dri
         const std::vector<DPoint>& points = frame.points;
         const DPoint& a = points[frame.nAt];
         const DPoint& b = points[std::min(frame.nAt + 1, points.size() - 1)];
-        const double dLength = PointDistance(a, b);
+        const double dLength = Distance(a, b);
         const double t = dLength > 0.0 ? std::min(0.5, dSpacing / dLength) : 0.0;
         frame.bResume = true;
         frame.resume = DPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};

@@ -1,6 +1,7 @@
 #include "StitchPaths.h"
 
 #include "Needlora.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,16 +21,6 @@ bool IsJump(const STITCH_PT& stitch)
 DPoint At(const STITCH_PT& stitch)
 {
     return DPoint{stitch.x, stitch.y};
-}
-
-// Whether the segments ab and cd cross (touching ends do not count).
-bool Cross(const DPoint& a, const DPoint& b, const DPoint& c, const DPoint& d)
-{
-    auto side = [](const DPoint& p, const DPoint& q, const DPoint& r) {
-        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
-    };
-    const double d1 = side(a, b, c), d2 = side(a, b, d), d3 = side(c, d, a), d4 = side(c, d, b);
-    return d1 * d2 < 0.0 && d3 * d4 < 0.0;
 }
 }  // namespace
 
@@ -69,7 +60,7 @@ size_t StitchPaths::Crossings(const std::vector<STITCH_PT>& stitches, const Move
 {
     size_t nCrossings = 0;
     for (size_t i = 1; i < move.nLanding && i < stitches.size(); ++i)
-        if (!IsJump(stitches[i]) && Cross(move.from, move.to, At(stitches[i - 1]), At(stitches[i])))
+        if (!IsJump(stitches[i]) && ProperlyCross(move.from, move.to, At(stitches[i - 1]), At(stitches[i])))
             ++nCrossings;
     return nCrossings;
 }
@@ -130,37 +121,19 @@ public:
                 }
         }
         if (pApart != nullptr)
-            *pApart = nMet < m_segments.size() ? ToSegment(p, m_segments[nMet].first, m_segments[nMet].second) : dCap;
+            *pApart =
+                nMet < m_segments.size() ? SegmentDistance(p, m_segments[nMet].first, m_segments[nMet].second) : dCap;
         return dBest;
     }
 
 private:
     long Cell(double v) const { return static_cast<long>(std::floor(v / m_dCell)); }
-    static double ToSegment(const DPoint& p, const DPoint& a, const DPoint& b)
-    {
-        const double dx = b.x - a.x, dy = b.y - a.y, dd = dx * dx + dy * dy;
-        const double t = dd > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / dd, 0.0, 1.0) : 0.0;
-        return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
-    }
 
     double m_dCell;
     std::vector<std::pair<DPoint, DPoint>> m_segments;
     std::map<std::pair<long, long>, std::vector<size_t>> m_cells;
 };
 
-bool Inside(const std::vector<CPolyline>& region, const DPoint& p)
-{
-    bool bInside = false;
-    for (const CPolyline& ring : region)
-    {
-        const std::vector<DPoint>& ps = ring.Points();
-        for (size_t i = 0, j = ps.size() - 1; i < ps.size(); j = i++)
-            if ((ps[i].y > p.y) != (ps[j].y > p.y) &&
-                p.x < ps[j].x + (p.y - ps[j].y) * (ps[i].x - ps[j].x) / (ps[i].y - ps[j].y))
-                bInside = !bInside;
-    }
-    return bInside;
-}
 }  // namespace
 
 double StitchPaths::WidestGap(const std::vector<STITCH_PT>& stitches, const std::vector<CPolyline>& region, double dCap,
