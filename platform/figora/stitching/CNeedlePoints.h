@@ -10,6 +10,9 @@
 class CNeedlePoints
 {
 public:
+    // 0.3 mm: needle points closer than this share a spot, and no stitch is shorter, as a digitiser keeps them.
+    static constexpr double SPACING = 3.0;
+
     explicit CNeedlePoints(double dSpacing) : m_dSpacing(dSpacing) {}
 
     double Spacing() const { return m_dSpacing; }
