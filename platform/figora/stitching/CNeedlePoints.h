@@ -10,8 +10,7 @@
 class CNeedlePoints
 {
 public:
-    // 0.3 mm: needle points closer than this share a spot, and no stitch is shorter, as a digitiser keeps them.
-    static constexpr double SPACING = 3.0;
+    static constexpr double SPACING = 3.0;  // logical units: needle points closer than 0.3 mm share a spot
 
     explicit CNeedlePoints(double dSpacing) : m_dSpacing(dSpacing) {}
 
