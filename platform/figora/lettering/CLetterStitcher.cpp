@@ -9,6 +9,7 @@
 #include "CTatamiStitcher.h"
 #include "Needlora.h"
 #include "clipper.hpp"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,11 +32,6 @@ const double MAX_MESH_STEP = 10.0;
 double SplitLength(const STITCH_SATIN& satin)
 {
     return UserValueToLogic(satin.dSplitLength > 0.0 ? satin.dSplitLength : DEFAULT_SPLIT);
-}
-
-DPoint Middle(const DPoint& a, const DPoint& b)
-{
-    return DPoint{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
 }
 
 // The rungs of a column from its end nEnd inwards, as far as dLength along its middle, the end itself left out.
@@ -236,16 +232,6 @@ size_t NextPart(const std::vector<std::vector<CPolyline>>& parts, const std::vec
 }
 }  // namespace
 
-bool CLetterStitcher::Contains(const std::vector<DPoint>& ring, const DPoint& p)
-{
-    bool bInside = false;
-    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-        if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
-            p.x < (ring[j].x - ring[i].x) * (p.y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x)
-            bInside = !bInside;
-    return bInside;
-}
-
 std::vector<std::vector<CPolyline>> CLetterStitcher::Parts(const std::vector<CPolyline>& contours)
 {
     std::vector<const CPolyline*> rings;
@@ -279,7 +265,7 @@ std::vector<std::vector<CPolyline>> CLetterStitcher::Parts(const std::vector<CPo
         // A hole belongs to the smallest outer around it.
         size_t nBest = parts.size();
         for (size_t k = 0; k < parts.size(); ++k)
-            if (Contains(rings[outerOf[k]]->Points(), rings[i]->Points().front()) &&
+            if (Inside(rings[outerOf[k]]->Points(), rings[i]->Points().front()) &&
                 (nBest == parts.size() || std::fabs(areas[outerOf[k]]) < std::fabs(areas[outerOf[nBest]])))
                 nBest = k;
         if (nBest < parts.size())

@@ -26,8 +26,6 @@ public:
     static constexpr double ROUND_RATIO = 1.5;
 
     static std::vector<STITCH_PT> Sew(const CDesignObject& object);
-    // Whether a point lies inside a ring (an odd number of its pieces to the right of it).
-    static bool Contains(const std::vector<DPoint>& ring, const DPoint& p);
     // Outer contours with their holes, by the non-zero rule.
     static std::vector<std::vector<CPolyline>> Parts(const std::vector<CPolyline>& contours);
     // Row direction (raw degrees) across a part's long axis; dAcross when its principal moments are alike.

@@ -1,8 +1,8 @@
 #include "CPassChain.h"
 
 #include "CNeedlePoints.h"
-#include "CObjectHit.h"
 #include "CRunStitcher.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,16 +13,6 @@ const double ON_OUTLINE = 1.0;  // a way this close to the outline (0.1 mm) runs
 const double SLIDE_STEP = 0.5;  // 0.05 mm: the steps a needle point that cannot give way is moved by
 const double ON_WAY = 0.5;      // a point this close (0.05 mm) to the stitch merging it lies on that stitch's way
 const double MOST_INWARDS = 10.0;  // 1 mm: how far a corner that crowds may move into the object
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-double ToSegment(const DPoint& p, const DPoint& a, const DPoint& b)
-{
-    return CObjectHit::Distance(p, CObjectHit::NearestOnSegment(p, a, b));
-}
 }  // namespace
 
 CPassChain::CPassChain(const std::vector<CPolyline>& area, double dStep, const DPoint& start, bool bRuns)
@@ -45,7 +35,7 @@ size_t CPassChain::Add(const std::vector<FillStitch>& pass)
         return 0;
     }
     m_stitches.reserve(m_stitches.size() + pass.size());
-    if ((!m_bRuns && Distance(m_at, first) > m_dStep) || !CObjectHit::KeepsInside(m_area, m_at, first, ON_OUTLINE))
+    if ((!m_bRuns && Distance(m_at, first) > m_dStep) || !KeepsInside(m_area, m_at, first, ON_OUTLINE))
         m_stitches.push_back(FillStitch{first, true, false});
     else
     {
@@ -89,7 +79,7 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
             // Only a point on the way on gives way or slides: a corner's stitches merged would cut across the
             // outline.
             const DPoint& next = m_stitches[i + 1].point;
-            const bool bOnWay = !m_stitches[i + 1].bJump && ToSegment(stitch.point, kept.back().point, next) <= ON_WAY;
+            const bool bOnWay = !m_stitches[i + 1].bJump && SegmentDistance(stitch.point, kept.back().point, next) <= ON_WAY;
             const bool bMerges = bOnWay && Distance(kept.back().point, next) <= dLongest;
             const bool bShort = Distance(kept.back().point, stitch.point) < CNeedlePoints::SPACING ||
                                 Distance(stitch.point, next) < CNeedlePoints::SPACING;
@@ -143,15 +133,11 @@ void CPassChain::Inwards(const CNeedlePoints& placed, const DPoint& before, cons
 {
     // Along the corner's bisector, into the angle where that lies inside the object (so that its stitches cut the
     // corner), otherwise away from it.
-    auto unit = [](const DPoint& from, const DPoint& to) {
-        const double d = Distance(from, to);
-        return d > 0.0 ? DPoint{(to.x - from.x) / d, (to.y - from.y) / d} : DPoint{};
-    };
-    const DPoint a = unit(point, before), b = unit(point, after);
-    DPoint u = unit(DPoint{}, DPoint{a.x + b.x, a.y + b.y});
+    const DPoint a = Unit(point, before), b = Unit(point, after);
+    DPoint u = Unit(DPoint{}, DPoint{a.x + b.x, a.y + b.y});
     if (u.x == 0.0 && u.y == 0.0)
         u = DPoint{-a.y, a.x};
-    if (!CObjectHit::Inside(m_area, DPoint{point.x + u.x * SLIDE_STEP, point.y + u.y * SLIDE_STEP}))
+    if (!Inside(m_area, DPoint{point.x + u.x * SLIDE_STEP, point.y + u.y * SLIDE_STEP}))
         u = DPoint{-u.x, -u.y};
     for (double d = SLIDE_STEP; d <= MOST_INWARDS; d += SLIDE_STEP)
     {

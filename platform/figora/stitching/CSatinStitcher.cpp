@@ -1,6 +1,7 @@
 #include "CSatinStitcher.h"
 
 #include "CNeedlePoints.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,26 +10,10 @@ namespace
 {
 const double SHIFT_STEP = 0.25;  // a crowding needle point moves along its rung in these steps
 
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-DPoint Unit(const DPoint& from, const DPoint& to)
-{
-    const double dLength = Distance(from, to);
-    return dLength > 0.0 ? DPoint{(to.x - from.x) / dLength, (to.y - from.y) / dLength} : DPoint{};
-}
-
 DPoint UnitNormal(const DPoint& from, const DPoint& to)
 {
     const DPoint u = Unit(from, to);
     return DPoint{-u.y, u.x};
-}
-
-DPoint Lerp(const DPoint& a, const DPoint& b, double t)
-{
-    return DPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 }  // namespace
 

@@ -3,17 +3,13 @@
 #include "CNeedlePoints.h"
 #include "CRowSections.h"
 #include "CRunStitcher.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-DPoint Rotate(const DPoint& p, double dCos, double dSin)
-{
-    return DPoint{p.x * dCos - p.y * dSin, p.x * dSin + p.y * dCos};
-}
-
 const double MIN_GAP = 1.0;  // 0.1 mm between rows at the least
 const double MIN_STITCH = CNeedlePoints::SPACING;  // no stitch shorter, where a digitiser can help it
 const double ON_LINE = 0.1;  // an outline this close to a stitch (0.01 mm) counts as on it
@@ -21,11 +17,6 @@ const double ON_LINE = 0.1;  // an outline this close to a stitch (0.01 mm) coun
 double Fraction(double dValue)
 {
     return std::isfinite(dValue) ? dValue - std::floor(dValue) : 0.0;
-}
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
 }
 
 double Finite(double dValue)
@@ -341,7 +332,7 @@ void CTatamiStitcher::MergeShort(std::vector<FillStitch>& stitches, double dMin)
     {
         const FillStitch& stitch = stitches[i];
         const bool bShort = !kept.empty() && !stitch.bJump &&
-                            std::hypot(stitch.point.x - kept.back().point.x, stitch.point.y - kept.back().point.y) < dMin;
+                            Distance(stitch.point, kept.back().point) < dMin;
         if (!bShort)
             kept.push_back(stitch);
         else if (i + 1 == stitches.size() && kept.size() > 1 && !kept.back().bJump)

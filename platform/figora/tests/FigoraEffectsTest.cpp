@@ -25,11 +25,6 @@ DPoint P(const STITCH_PT& stitch)
     return DPoint{stitch.x, stitch.y};
 }
 
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 bool IsJump(const STITCH_PT& stitch)
 {
     return get_pos_run(stitch) == 1;
