@@ -76,6 +76,30 @@ std::vector<std::vector<ToolClick>> Comb()
     return {outline};
 }
 
+// n corners on a circle of radius r.
+std::vector<ToolClick> Corners(double r, int n)
+{
+    std::vector<ToolClick> corners;
+    for (int k = 0; k < n; ++k)
+        corners.push_back({r * std::cos(2 * PI * k / n), r * std::sin(2 * PI * k / n), false});
+    return corners;
+}
+
+// A 90 x 15 mm bar with ten 4 x 60 mm teeth 9 mm apart below it.
+std::vector<std::vector<ToolClick>> LongComb()
+{
+    std::vector<ToolClick> outline{{0, 0, false}, {900, 0, false}, {900, 150, false}};
+    for (int k = 9; k >= 0; --k)
+    {
+        const double x = 90.0 * k + 25;
+        for (const ToolClick& corner : {ToolClick{x + 40, 150, false}, ToolClick{x + 40, 750, false},
+                                        ToolClick{x, 750, false}, ToolClick{x, 150, false}})
+            outline.push_back(corner);
+    }
+    outline.push_back({0, 150, false});
+    return {outline};
+}
+
 const Shape COLUMN{"column", 11, {{{0, 0, false}, {600, 0, false}}, {{0, 80, false}, {600, 80, false}}}};
 const Shape CENTRE_LINE{"centre line", 12, {{{0, 0, false}, {400, 0, false}, {150, 250, false}, {550, 250, false}}}};
 const Shape DISC{"disc", 13, {Circle(250)}};
@@ -85,54 +109,30 @@ const Shape COMB{"comb", 13, Comb()};
 // Holes off the middle: the rings on their narrow side meet the hole's rings long before those on the wide side.
 const Shape FRAME{"frame with an off-centre hole", 13, {Box(0, 0, 600, 400), Box(140, 120, 340, 280)}};
 const Shape EYE{"disc with an off-centre hole", 13, {Circle(500), Circle(150, -200)}};
+const Shape DISC_48{"48-gon disc", 13, {Corners(250, 48)}};
+const Shape RING_120{"120-gon ring", 13, {Corners(500, 120), Corners(200, 60)}};
+// 50 x 80 mm, two 18 mm square counters, a notch between the bowls.
+const Shape POLYGON_B{"polygon B",
+                      13,
+                      {{{0, 0, false},
+                        {420, 0, false},
+                        {500, 80, false},
+                        {500, 330, false},
+                        {440, 400, false},
+                        {500, 470, false},
+                        {500, 720, false},
+                        {420, 800, false},
+                        {0, 800, false}},
+                       Box(160, 110, 340, 290),
+                       Box(160, 510, 340, 690)}};
+const Shape LONG_COMB{"comb of 60 mm teeth", 13, LongComb()};
+const Shape CIRCLE{"86 mm circle of four clicks", 13, {Circle(430)}};
+const Shape CIRCLE_48{"86 mm 48-gon", 13, {Corners(430, 48)}};
 
-// A regular polygon of n corners, the first on the x axis, turned by dTurn degrees.
-std::vector<ToolClick> Polygon(double r, int n, double dTurn = 0.0)
-{
-    std::vector<ToolClick> clicks;
-    for (int i = 0; i < n; ++i)
-    {
-        const double a = (dTurn + 360.0 * i / n) * PI / 180.0;
-        clicks.push_back({r * std::cos(a), r * std::sin(a), false});
-    }
-    return clicks;
-}
-
-// 50 x 80 mm: a stem, two bowls with cut corners meeting at a notch, two 18 mm square counters.
-const std::vector<std::vector<ToolClick>> POLYGON_B_OUTLINES = {
-    {{0, 0, false},
-     {400, 0, false},
-     {500, 100, false},
-     {500, 320, false},
-     {440, 400, false},
-     {500, 480, false},
-     {500, 700, false},
-     {400, 800, false},
-     {0, 800, false}},
-    Box(120, 110, 300, 290),
-    Box(120, 510, 300, 690),
-};
-
-// A 15 mm bar along the top and ten 4 mm teeth 60 mm long below it, 9 mm apart.
-std::vector<ToolClick> Teeth()
-{
-    std::vector<ToolClick> outline{{0, 0, false}, {900, 0, false}, {900, 150, false}};
-    for (int k = 9; k >= 0; --k)
-    {
-        const double x = 90.0 * k + 25;
-        outline.insert(outline.end(), {{x + 40, 150, false}, {x + 40, 750, false}, {x, 750, false}, {x, 150, false}});
-    }
-    outline.push_back({0, 150, false});
-    return outline;
-}
-
-// The shapes the fills are measured on, drawn with straight sides.
-const Shape DISC_48{"disc of 48 corners", 13, {Polygon(250, 48)}};
-const Shape RING_120{"ring of 120 corners, a hole of 60", 13, {Polygon(500, 120), Polygon(200, 60)}};
+// Holes the outline's rings meet at corners.
 const Shape SQUARE_RING{"square with a centred square hole", 13, {Box(0, 0, 600, 600), Box(200, 200, 400, 400)}};
-const Shape DIAMOND_HOLE{"square with a centred diamond hole", 13, {Box(-300, -300, 300, 300), Polygon(150, 4)}};
-const Shape HEXAGON_RING{"hexagon with a centred hexagon hole", 13, {Polygon(400, 6), Polygon(150, 6)}};
-const Shape POLYGON_B{"B of straight sides", 13, POLYGON_B_OUTLINES};
+const Shape DIAMOND_HOLE{"square with a centred diamond hole", 13, {Box(-300, -300, 300, 300), Corners(150, 4)}};
+const Shape HEXAGON_RING{"hexagon with a centred hexagon hole", 13, {Corners(400, 6), Corners(150, 6)}};
 const Shape U{"U",
               13,
               {{{0, 0, false},
@@ -143,7 +143,6 @@ const Shape U{"U",
                 {600, 0, false},
                 {600, 800, false},
                 {0, 800, false}}}};
-const Shape TEETH{"comb of ten teeth", 13, {Teeth()}};
 
 class Paths : public Board
 {
@@ -182,6 +181,18 @@ protected:
     void SetProperties(Records records)
     {
         SetObjProperty_Draw(&context, records.nType, records.state, records.fill, records.effect);
+    }
+    // The angle line: the dragged direction (y grows downwards) becomes the fill angle.
+    void TurnRows(double dAngle)
+    {
+        context.nInsertType = -5;
+        context.ptCursor = {0, 0};
+        OnLButtonDown_Draw(&context);
+        context.ptCursor = {100 * std::cos(dAngle * PI / 180), 100 * std::sin(dAngle * PI / 180)};
+        OnMouseMove_Draw(&context);
+        OnLButtonUp_Draw(&context);
+        context.nInsertType = -1;
+        ASSERT_NEAR(Objects().back()->dFillAngle, dAngle, 1e-6);
     }
     // The design's stitches as the engine publishes them.
     std::vector<STITCH_PT> Stitches()
@@ -319,7 +330,7 @@ TEST_F(Paths, ContourRingsStepFromOneToTheNext)
         double dGap;  // spacings
     } cases[] = {{DISC, 1.5},      {RING, 1.5},     {B, 1.5},           {FRAME, 1.5},        {EYE, 1.7},
                  {DISC_48, 1.5},   {RING_120, 1.5}, {SQUARE_RING, 1.5}, {DIAMOND_HOLE, 1.5}, {HEXAGON_RING, 1.5},
-                 {POLYGON_B, 1.5}, {U, 1.5},        {TEETH, 1.5}};
+                 {POLYGON_B, 1.5}, {U, 1.5},        {LONG_COMB, 1.5}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.shape.pszName);
@@ -356,15 +367,7 @@ TEST_F(Paths, TatamiTravelLiesUnderRowsStillToBeSewn)
         {
             SCOPED_TRACE(testing::Message() << shape.pszName << " at " << dAngle);
             Draw(shape);
-            // The angle line: the dragged direction (y grows downwards) becomes the fill angle.
-            context.nInsertType = -5;
-            context.ptCursor = {0, 0};
-            OnLButtonDown_Draw(&context);
-            context.ptCursor = {100 * std::cos(dAngle * PI / 180), 100 * std::sin(dAngle * PI / 180)};
-            OnMouseMove_Draw(&context);
-            OnLButtonUp_Draw(&context);
-            context.nInsertType = -1;
-            ASSERT_NEAR(Objects().back()->dFillAngle, dAngle, 1e-6);
+            TurnRows(dAngle);
             const Records records = Properties();
             const std::vector<STITCH_PT> stitches = Stitches();
             const StitchPaths::Travel travel =
@@ -372,4 +375,61 @@ TEST_F(Paths, TatamiTravelLiesUnderRowsStillToBeSewn)
             EXPECT_LE(travel.Share(), 0.10) << travel.dShown / 10.0 << " of " << travel.dLength / 10.0 << " mm";
             EXPECT_EQ(StitchPaths::Moves(stitches).size(), 0u);
         }
+}
+
+// A digitiser's needle-point rule on every pass of a region: no stitch under 0.3 mm and no more than two
+// penetrations within 0.3 mm, in the edge run and the tatami underlay (their runs along curves and the steps from
+// row to row) and in the cover, on polygons and on outlines drawn with curve points.
+TEST_F(Paths, NoStitchUnderAThirdOfAMillimetreNorThreeInOneSpot)
+{
+    const double NEEDLE_SPACING = 3.0;
+    for (const Shape& shape : {DISC_48, DISC, RING_120, RING, B, POLYGON_B, CIRCLE, CIRCLE_48})
+        for (int nKinds : {0, int(EDGE), int(TATAMI), EDGE | TATAMI})
+            for (double dAngle : {0.0, 45.0})
+            {
+                SCOPED_TRACE(testing::Message() << shape.pszName << " at " << dAngle << ", underlay "
+                                                << (nKinds == 0 ? "none" : Kinds(nKinds)));
+                Draw(shape);
+                Records records = Properties();
+                SetUnderlay(records.effect.underlay, nKinds);
+                records.effect.underlay.bOn = nKinds != 0;
+                SetProperties(records);
+                TurnRows(dAngle);
+                const std::vector<STITCH_PT> stitches = Stitches();
+                ASSERT_GT(stitches.size(), 1000u);
+                EXPECT_EQ(StitchPaths::ShorterThan(stitches, NEEDLE_SPACING), 0u);
+                EXPECT_EQ(StitchPaths::Crowded(stitches, NEEDLE_SPACING), 0u);
+            }
+}
+
+// Where slanted rows meet the outline's corners, no row end sews a stitch under 0.3 mm: a piece of a row shorter
+// than that is left to the rows beside it, and a row end that near a corner ends on the corner.
+TEST_F(Paths, TatamiRowEndsKeepAThirdOfAMillimetre)
+{
+    for (const Shape& shape : {LONG_COMB, COMB, POLYGON_B, B})
+        for (double dAngle : {0.0, 30.0, 45.0, 90.0, 135.0})
+        {
+            SCOPED_TRACE(testing::Message() << shape.pszName << " at " << dAngle);
+            Draw(shape);
+            TurnRows(dAngle);
+            EXPECT_EQ(StitchPaths::ShorterThan(Stitches(), 3.0), 0u);
+        }
+}
+
+// An edge run round an outline drawn with curve points steps by its run length, as round a polygon: the 86 mm
+// circle's 265 mm edge run adds some 67 stitches (and its step to the cover), not one per flattened point.
+TEST_F(Paths, EdgeRunStepsByItsLengthAlongCurves)
+{
+    for (const Shape& shape : {CIRCLE, CIRCLE_48})
+    {
+        SCOPED_TRACE(shape.pszName);
+        Draw(shape);
+        const size_t nBare = Stitches().size();
+        Records records = Properties();
+        SetUnderlay(records.effect.underlay, EDGE);
+        SetProperties(records);
+        const double dRun = 2 * PI * (430 - records.effect.underlay.dEdgeInset * 10.0);
+        const double dStitches = dRun / (records.effect.underlay.dEdgeLength * 10.0);
+        EXPECT_LE(static_cast<double>(Stitches().size()), static_cast<double>(nBare) + 1.25 * dStitches);
+    }
 }
