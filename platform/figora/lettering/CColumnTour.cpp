@@ -1,6 +1,6 @@
 #include "CColumnTour.h"
 
-#include "CLetterStitcher.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +15,6 @@ const double SAME_COST = 0.5;  // logical units
 const int SEARCH_BUDGET = 2000;  // moves a search for a start may try
 const int MAX_TURNS = 3;         // times a path may leave the preferred way
 const double ON_EDGE = 0.5;      // logical units: travel this near a sewn column's outline lies on its stitches
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
-}
 
 int Find(std::vector<int>& parent, int i)
 {
@@ -37,26 +32,19 @@ bool Less(const std::vector<double>& x, const std::vector<double>& y)
     return false;
 }
 
-double ToSegment(const DPoint& p, const DPoint& a, const DPoint& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y, d2 = dx * dx + dy * dy;
-    const double t = d2 > 0.0 ? std::max(0.0, std::min(1.0, ((p.x - a.x) * dx + (p.y - a.y) * dy) / d2)) : 0.0;
-    return Distance(p, DPoint{a.x + t * dx, a.y + t * dy});
-}
-
 // Whether a point lies inside a ring or on its outline.
 bool Covers(const std::vector<DPoint>& ring, const DPoint& p)
 {
-    if (CLetterStitcher::Contains(ring, p))
+    if (Inside(ring, p))
         return true;
     for (size_t i = 0, n = ring.size(); i < n; ++i)
-        if (ToSegment(p, ring[i], ring[(i + 1) % n]) <= ON_EDGE)
+        if (SegmentDistance(p, ring[i], ring[(i + 1) % n]) <= ON_EDGE)
             return true;
     return false;
 }
 
 // How much of the piece from p to q lies inside a ring or along its outline.
-double Inside(const DPoint& p, const DPoint& q, const std::vector<DPoint>& ring)
+double LengthInside(const DPoint& p, const DPoint& q, const std::vector<DPoint>& ring)
 {
     const double dx = q.x - p.x, dy = q.y - p.y, dLength = std::sqrt(dx * dx + dy * dy);
     if (!(dLength > 0.0) || ring.size() < 3)
@@ -351,7 +339,7 @@ std::vector<double> CColumnTour::Over(const std::vector<DPoint>& line) const
             box.dTop > area.dBottom + ON_EDGE || box.dBottom < area.dTop - ON_EDGE)
             continue;
         for (size_t i = 0; i + 1 < line.size(); ++i)
-            over[c] += Inside(line[i], line[i + 1], m_areas[c]);
+            over[c] += LengthInside(line[i], line[i + 1], m_areas[c]);
     }
     return over;
 }

@@ -1,5 +1,7 @@
 #include "CStrokeColumns.h"
 
+#include "PlaneGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,22 +12,6 @@ const int BISECTIONS = 8;           // halvings finding where a rung runs square
 const double SQUARE_ENOUGH = 0.05;  // cosine of a rung's angle to the sides' mean way that counts as square
 const double TURNING = 0.1;         // radians: a corner's rungs turning less show no way
 const double MOUTH_SLANT = 10.0;    // degrees a branch's mouth may lie off square and be sewn onto
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
-}
-
-DPoint Unit(const DPoint& from, const DPoint& to)
-{
-    const double d = Distance(from, to);
-    return d > 0.0 ? DPoint{(to.x - from.x) / d, (to.y - from.y) / d} : DPoint{};
-}
-
-DPoint Middle(const DPoint& a, const DPoint& b)
-{
-    return DPoint{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
-}
 
 // b turned into the half turn round a.
 double Unwrapped(double b, double a)

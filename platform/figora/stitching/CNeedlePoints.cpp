@@ -44,20 +44,13 @@ bool CNeedlePoints::Fits(const DPoint& p) const
 {
     if (!std::isfinite(p.x) || !std::isfinite(p.y))
         return true;
-    // Three share a spot when each lies within the spacing of the others: p and two near it, near each other.
-    int nearby[CROWD];
     int nNear = 0;
-    bool bFits = true;
+    bool bLone = true;  // the one near has no other near it
     ForNear(p, [&](int k) {
-        for (int i = 0; i < nNear && bFits; ++i)
-            bFits =
-                std::hypot(m_points[nearby[i]].x - m_points[k].x, m_points[nearby[i]].y - m_points[k].y) >= m_dSpacing;
-        if (nNear < CROWD)
-            nearby[nNear++] = k;
-        else
-            bFits = false;  // so many so near that some lie within the spacing of each other
+        ++nNear;
+        bLone = bLone && m_neighbours[k] == 0;
     });
-    return bFits;
+    return nNear == 0 || (nNear == 1 && bLone);
 }
 
 bool CNeedlePoints::IsClear(const DPoint& p) const
@@ -71,12 +64,18 @@ void CNeedlePoints::Add(const DPoint& p)
 {
     if (!std::isfinite(p.x) || !std::isfinite(p.y))
         return;
+    int nNear = 0;
+    ForNear(p, [&](int k) {
+        ++nNear;
+        ++m_neighbours[k];
+    });
     if (2 * (m_nUsed + 1) > m_keys.size())
         Grow();
     const unsigned long long nKey = Key(CellOf(p.x), CellOf(p.y));
     const size_t nSlot = Slot(nKey);
     const int nIndex = static_cast<int>(m_points.size());
     m_points.push_back(p);
+    m_neighbours.push_back(nNear);
     if (m_last[nSlot] < 0)
     {
         m_keys[nSlot] = nKey;

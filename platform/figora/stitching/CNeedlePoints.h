@@ -1,7 +1,7 @@
 #pragma once
-// The needle points sewn so far, found by place, so that each new one keeps its distance: a point fits where no
-// two of the points within the spacing of it lie within the spacing of each other, so that no more than two
-// penetrations ever share a spot. Points are filed by cells twice the spacing wide in a table of their own (a text of thousands of
+// The needle points sewn so far, found by place, so that each new one keeps its distance: a point fits where it
+// has no other within the spacing, or one that has none other itself, so that no more than two penetrations ever
+// share a spot. Points are filed by cells twice the spacing wide in a table of their own (a text of thousands of
 // letters asks for every one of its needle points).
 #include "CPolyline.h"
 
@@ -10,6 +10,8 @@
 class CNeedlePoints
 {
 public:
+    static constexpr double SPACING = 3.0;  // logical units: needle points closer than 0.3 mm share a spot
+
     explicit CNeedlePoints(double dSpacing) : m_dSpacing(dSpacing) {}
 
     double Spacing() const { return m_dSpacing; }
@@ -19,8 +21,6 @@ public:
     void Add(const DPoint& p);
 
 private:
-    static constexpr int CROWD = 16;  // points near one; more than this many cannot all keep apart
-
     // A cell's key, from its column and row as unsigned values (a negative one shifted would be undefined).
     static unsigned long long Key(long long i, long long j);
     long long CellOf(double dValue) const;
@@ -33,8 +33,9 @@ private:
 
     double m_dSpacing;
     std::vector<DPoint> m_points;
+    std::vector<int> m_neighbours;           // per point, how many lie closer than the spacing
     std::vector<int> m_next;                 // per point, the one filed before it in its cell (-1: none)
-    std::vector<unsigned long long> m_keys;  // the table: a cell's key and its last point filed (-1: an empty slot)
+    std::vector<unsigned long long> m_keys;  // the table: a cell's key and its last point filed (none: empty)
     std::vector<int> m_last;
     size_t m_nUsed = 0;
 };
