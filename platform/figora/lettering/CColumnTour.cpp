@@ -12,8 +12,8 @@ namespace
 {
 const double TINY = 1e-6;
 const double SAME_COST = 0.5;  // logical units
-const int SEARCH_BUDGET = 2000;  // moves a search for a start may try
-const int MAX_TURNS = 3;         // times a path may leave the preferred way
+const int SEARCH_BUDGET = 500;   // moves a search for a start may try
+const int MAX_TURNS = 2;         // times a path may leave the preferred way
 const double ON_EDGE = 0.5;      // logical units: travel this near a sewn column's outline lies on its stitches
 
 int Find(std::vector<int>& parent, int i)
@@ -331,15 +331,18 @@ bool CColumnTour::Cuts(const std::vector<Edge>& edges, const std::vector<std::ve
 std::vector<double> CColumnTour::Over(const std::vector<DPoint>& line) const
 {
     std::vector<double> over(m_areas.size(), 0.0);
+    const auto Apart = [](const Bounds& x, const Bounds& y) {
+        return x.dLeft > y.dRight + ON_EDGE || x.dRight < y.dLeft - ON_EDGE || x.dTop > y.dBottom + ON_EDGE ||
+               x.dBottom < y.dTop - ON_EDGE;
+    };
     const Bounds box = Box(line);
     for (size_t c = 0; c < m_areas.size(); ++c)
     {
-        const Bounds& area = m_boxes[c];
-        if (box.dLeft > area.dRight + ON_EDGE || box.dRight < area.dLeft - ON_EDGE ||
-            box.dTop > area.dBottom + ON_EDGE || box.dBottom < area.dTop - ON_EDGE)
+        if (Apart(box, m_boxes[c]))
             continue;
         for (size_t i = 0; i + 1 < line.size(); ++i)
-            over[c] += LengthInside(line[i], line[i + 1], m_areas[c]);
+            if (!Apart(Box({line[i], line[i + 1]}), m_boxes[c]))
+                over[c] += LengthInside(line[i], line[i + 1], m_areas[c]);
     }
     return over;
 }

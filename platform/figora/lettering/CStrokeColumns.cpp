@@ -9,7 +9,7 @@ namespace
 {
 const double TINY = 1e-9;
 const int BISECTIONS = 8;           // halvings finding where a rung runs square
-const double SQUARE_ENOUGH = 0.05;  // cosine of a rung's angle to the sides' mean way that counts as square
+const double SQUARE_ENOUGH = 0.17;  // a rung slanting less from square to the sides' mean way (sine: 10 degrees)
 const double TURNING = 0.1;         // radians: a corner's rungs turning less show no way
 const double MOUTH_SLANT = 10.0;    // degrees a branch's mouth may lie off square and be sewn onto
 
