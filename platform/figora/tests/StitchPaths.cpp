@@ -86,6 +86,52 @@ std::vector<StitchPaths::Move> StitchPaths::LongStitches(const std::vector<STITC
     return out;
 }
 
+size_t StitchPaths::ShorterThan(const std::vector<STITCH_PT>& stitches, double dLength)
+{
+    size_t nShort = 0;
+    for (size_t i = 1; i < stitches.size(); ++i)
+        nShort += !IsJump(stitches[i]) && Move{i, At(stitches[i - 1]), At(stitches[i])}.Length() < dLength ? 1 : 0;
+    return nShort;
+}
+
+size_t StitchPaths::Crowded(const std::vector<STITCH_PT>& stitches, double dSpacing)
+{
+    std::vector<DPoint> points;
+    for (size_t i = 1; i < stitches.size(); ++i)
+        if (!IsJump(stitches[i]))
+            points.push_back(At(stitches[i]));
+    std::map<std::pair<long, long>, std::vector<size_t>> cells;
+    auto cell = [dSpacing](const DPoint& p) {
+        return std::make_pair(static_cast<long>(std::floor(p.x / dSpacing)), static_cast<long>(std::floor(p.y / dSpacing)));
+    };
+    for (size_t i = 0; i < points.size(); ++i)
+        cells[cell(points[i])].push_back(i);
+    auto within = [&](size_t a, size_t b) {
+        return std::hypot(points[a].x - points[b].x, points[a].y - points[b].y) < dSpacing;
+    };
+    size_t nCrowded = 0;
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        std::vector<size_t> close;
+        const auto home = cell(points[i]);
+        for (long dx = -1; dx <= 1; ++dx)
+            for (long dy = -1; dy <= 1; ++dy)
+            {
+                const auto found = cells.find({home.first + dx, home.second + dy});
+                if (found != cells.end())
+                    for (size_t j : found->second)
+                        if (j != i && within(i, j))
+                            close.push_back(j);
+            }
+        bool bTriple = false;
+        for (size_t a = 0; a < close.size() && !bTriple; ++a)
+            for (size_t b = a + 1; b < close.size() && !bTriple; ++b)
+                bTriple = within(close[a], close[b]);
+        nCrowded += bTriple ? 1 : 0;
+    }
+    return nCrowded;
+}
+
 StitchPaths::Travel StitchPaths::TravelOverRows(const std::vector<STITCH_PT>& stitches, double dAngle, double dSpacing)
 {
     // Into the rows' frame: rows along x.

@@ -25,6 +25,12 @@ public:
     // The sewn stitches (a needle point after one that is not a jump) longer than dLength.
     static std::vector<Move> LongStitches(const std::vector<STITCH_PT>& stitches, double dLength);
 
+    // The sewn stitches (a needle point after one that is not a jump) shorter than dLength.
+    static size_t ShorterThan(const std::vector<STITCH_PT>& stitches, double dLength);
+    // The needle points (sewn stitches' ends) that have two others within dSpacing that lie within it of each
+    // other too: three penetrations in one spot.
+    static size_t Crowded(const std::vector<STITCH_PT>& stitches, double dSpacing);
+
     struct Travel
     {
         double dLength = 0.0;  // all travel
