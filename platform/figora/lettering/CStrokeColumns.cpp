@@ -130,6 +130,28 @@ bool Crossing(const DPoint& from, const DPoint& direction, const DPoint& a, cons
     return t > TINY && u >= 0.0 && u <= 1.0;
 }
 
+// Where a ray from a point along a direction first meets a rail before arc length sLimit (bBefore) or after it: the
+// arc length in sAt; false when it meets none there.
+bool RayMeets(const CPolyline& rail, const DPoint& from, const DPoint& direction, double sLimit, bool bBefore,
+              double& sAt)
+{
+    double dNearest = HUGE_VAL;
+    const std::vector<DPoint>& p = rail.Points();
+    for (size_t i = 0; i + 1 < p.size(); ++i)
+    {
+        double r = 0.0, u = 0.0;
+        if (!Crossing(from, direction, p[i], p[i + 1], r, u))
+            continue;
+        const double s = rail.LengthAt(i) + u * (rail.LengthAt(i + 1) - rail.LengthAt(i));
+        if (r < dNearest && (bBefore ? s < sLimit - TINY : s > sLimit + TINY))
+        {
+            dNearest = r;
+            sAt = s;
+        }
+    }
+    return dNearest < HUGE_VAL;
+}
+
 // The angle a rail makes at arc length s, its arms dArm long: 180 degrees straight on.
 double RailAngle(const CPolyline& rail, double s, double dArm)
 {
@@ -587,21 +609,8 @@ CStrokeColumns::Position CStrokeColumns::Square(const Layout& layout, const Boun
     const DPoint rungOuter = outer.At(sRung);
     if (out.x * (rungOuter.x - pivot.x) + out.y * (rungOuter.y - pivot.y) < 0.0)
         out = DPoint{-out.x, -out.y};
-    double dNearest = HUGE_VAL, sSquare = sRung;
-    const std::vector<DPoint>& p = outer.Points();
-    for (size_t i = 0; i + 1 < p.size(); ++i)
-    {
-        double r = 0.0, u = 0.0;
-        if (!Crossing(pivot, out, p[i], p[i + 1], r, u))
-            continue;
-        const double sAt = outer.LengthAt(i) + u * (outer.LengthAt(i + 1) - outer.LengthAt(i));
-        const bool bBeforeCut = bEnd ? sAt < sCut - TINY : sAt > sCut + TINY;
-        if (r < dNearest && bBeforeCut)
-        {
-            dNearest = r;
-            sSquare = sAt;
-        }
-    }
+    double sSquare = sRung;
+    RayMeets(outer, pivot, out, sCut, bEnd, sSquare);
     return bPivotA ? Position{sPivot, sSquare} : Position{sSquare, sPivot};
 }
 
@@ -699,21 +708,8 @@ CStrokeColumns::Position CStrokeColumns::MouthSquare(const Layout& layout, const
     if (across.x * toOther.x + across.y * toOther.y < 0.0)
         across = DPoint{-across.x, -across.y};
     const double sMouth = bPivotA ? sB : sA;
-    double dNearest = HUGE_VAL, sSquare = sMouth;
-    const std::vector<DPoint>& p = other.Points();
-    for (size_t i = 0; i + 1 < p.size(); ++i)
-    {
-        double r = 0.0, u = 0.0;
-        if (!Crossing(pivot, across, p[i], p[i + 1], r, u))
-            continue;
-        const double sAt = other.LengthAt(i) + u * (other.LengthAt(i + 1) - other.LengthAt(i));
-        if (r < dNearest && (bEnd ? sAt < sMouth - TINY : sAt > sMouth + TINY))
-        {
-            dNearest = r;
-            sSquare = sAt;
-        }
-    }
-    if (!(dNearest < HUGE_VAL))
+    double sSquare = sMouth;
+    if (!RayMeets(other, pivot, across, sMouth, bEnd, sSquare))
         return mouth.at;
     return bPivotA ? Position{sA, sSquare} : Position{sSquare, sB};
 }
