@@ -34,7 +34,6 @@ BEGIN_MESSAGE_MAP(CMotifDlg, CBasePage)
     ON_BN_CLICKED(IDC_MOTIF_CHOOSE, &CMotifDlg::OnChooseMotif)
     ON_CBN_SELCHANGE(IDC_MOTIF_FIREWORK, &CMotifDlg::OnSelchangeList)
     ON_CBN_SELCHANGE(IDC_MOTIF_DENSITY, &CMotifDlg::OnSelchangeList)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CMotifDlg::CMotifDlg() : CBasePage(IDD_STITCH_MOTIF), m_fields(Rows())
@@ -110,10 +109,4 @@ void CMotifDlg::OnChooseMotif()
 void CMotifDlg::OnSelchangeList()
 {
     UpdateData(TRUE);
-}
-
-void CMotifDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -15,7 +15,6 @@ IMPLEMENT_DYNAMIC(CRepeatRunDlg, CBasePage)
 BEGIN_MESSAGE_MAP(CRepeatRunDlg, CBasePage)
     ON_CBN_SELCHANGE(IDC_RUN_REPEAT_TYPE, &CRepeatRunDlg::OnSelchangeRepeatType)
     ON_CBN_SELCHANGE(IDC_RUN_BACK_FORTH, &CRepeatRunDlg::OnSelchangeCount)
-    ON_WM_DESTROY()
     ON_BN_CLICKED(IDC_RUN_VARIABLE, &CRepeatRunDlg::OnVariable)
 END_MESSAGE_MAP()
 
@@ -128,10 +127,4 @@ void CRepeatRunDlg::OnSelchangeCount()
 {
     UpdateData(TRUE);
     m_nBackForth = m_nBackForthEntry + 1;
-}
-
-void CRepeatRunDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -30,7 +30,6 @@ IMPLEMENT_DYNAMIC(CStitchContourDlg, CBasePage)
 BEGIN_MESSAGE_MAP(CStitchContourDlg, CBasePage)
     ON_CBN_SELCHANGE(IDC_CONTOUR_TIP, &CStitchContourDlg::OnSaveControls)
     ON_BN_CLICKED(IDC_CONTOUR_CHORD, &CStitchContourDlg::OnSaveControls)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CStitchContourDlg::CStitchContourDlg() : CBasePage(IDD_STITCH_CONTOUR), m_fields(Rows())
@@ -85,10 +84,4 @@ void CStitchContourDlg::OnSaveControls()
 {
     UpdateData(TRUE);
     UpdateControls();
-}
-
-void CStitchContourDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -26,7 +26,6 @@ std::vector<Fields::Row> Rows()
 IMPLEMENT_DYNAMIC(CStitchECharDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CStitchECharDlg, CBasePage)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CStitchECharDlg::CStitchECharDlg() : CBasePage(IDD_STITCH_ECHAR), m_fields(Rows())
@@ -63,10 +62,4 @@ BOOL CStitchECharDlg::OnInitDialog()
     UpdateData(FALSE);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_ECHAR));
     return TRUE;
-}
-
-void CStitchECharDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -14,7 +14,6 @@ BEGIN_MESSAGE_MAP(CStitchGridDlg, CBasePage)
     ON_BN_CLICKED(IDC_GRID_CROSSINGS, &CStitchGridDlg::OnCrossings)
     ON_BN_CLICKED(IDC_GRID_BETWEEN, &CStitchGridDlg::OnBetween)
     ON_BN_CLICKED(IDC_GRID_SECOND, &CStitchGridDlg::OnSecondLayer)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -103,10 +102,4 @@ void CStitchGridDlg::OnSecondLayer()
 {
     UpdateData(TRUE);
     UpdateControls();
-}
-
-void CStitchGridDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -23,7 +23,6 @@ std::vector<Fields::Row> Rows()
 IMPLEMENT_DYNAMIC(CStitchLineDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CStitchLineDlg, CBasePage)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CStitchLineDlg::CStitchLineDlg() : CBasePage(IDD_STITCH_LINE), m_fields(Rows())
@@ -57,10 +56,4 @@ BOOL CStitchLineDlg::OnInitDialog()
     m_fields.SetUp(*this);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_LINE));
     return TRUE;
-}
-
-void CStitchLineDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -13,7 +13,6 @@ IMPLEMENT_DYNAMIC(CStitchSatinDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CStitchSatinDlg, CBasePage)
     ON_CBN_SELCHANGE(IDC_SATIN_REPEAT, &CStitchSatinDlg::OnSelchangeRepeat)
-    ON_WM_DESTROY()
     ON_BN_CLICKED(IDC_SATIN_TIP, &CStitchSatinDlg::OnTip)
     ON_BN_CLICKED(IDC_SATIN_SHARP, &CStitchSatinDlg::OnSharp)
     ON_BN_CLICKED(IDC_SATIN_TABLE, &CStitchSatinDlg::OnTable)
@@ -155,10 +154,4 @@ void CStitchSatinDlg::OnSelchangeRepeat()
     UpdateData(TRUE);
     if (m_nRepeatEntry >= 0)
         m_nRepeat = 2 * m_nRepeatEntry + 1;
-}
-
-void CStitchSatinDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

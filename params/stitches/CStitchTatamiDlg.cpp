@@ -18,7 +18,6 @@ BEGIN_MESSAGE_MAP(CStitchTatamiDlg, CBasePage)
     ON_BN_CLICKED(IDC_TATAMI_TIP, &CStitchTatamiDlg::OnTipShape)
     ON_CBN_SELCHANGE(IDC_TATAMI_OFFSET_TYPE, &CStitchTatamiDlg::OnSelchangeOffsetType)
     ON_BN_CLICKED(IDC_TATAMI_PATTERN, &CStitchTatamiDlg::OnChoosePattern)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -151,10 +150,4 @@ void CStitchTatamiDlg::OnChoosePattern()
     m_nPatternCount = std::min<int>(dialog.m_nCountOut, PATTERN_SIZE);
     for (int k = 0; k < m_nPatternCount; ++k)
         m_dPattern[k] = dialog.m_dOffsetsOut[k] / PER_CENT;
-}
-
-void CStitchTatamiDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

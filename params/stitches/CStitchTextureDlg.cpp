@@ -16,7 +16,6 @@ BEGIN_MESSAGE_MAP(CStitchTextureDlg, CBasePage)
     ON_BN_CLICKED(IDC_TEXTURE_TYPE_OUTSIDE, &CStitchTextureDlg::OnTypeOutside)
     ON_BN_CLICKED(IDC_TEXTURE_TYPE_ALL, &CStitchTextureDlg::OnTypeAll)
     ON_BN_CLICKED(IDC_TEXTURE_CHOOSE, &CStitchTextureDlg::OnChooseTexture)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -116,10 +115,4 @@ void CStitchTextureDlg::OnChooseTexture()
 {
     if (ChooseLibraryOutline(m_pContext, OutlineLibrary::TEXTURES, *this, m_points, m_groups))
         ShowTexture();
-}
-
-void CStitchTextureDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -33,7 +33,6 @@ protected:
     afx_msg void OnTypeOutside();
     afx_msg void OnTypeAll();
     afx_msg void OnChooseTexture();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -25,7 +25,6 @@ std::vector<Fields::Row> Rows()
 IMPLEMENT_DYNAMIC(CStitchTowelDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CStitchTowelDlg, CBasePage)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CStitchTowelDlg::CStitchTowelDlg() : CBasePage(IDD_STITCH_TOWEL), m_fields(Rows())
@@ -59,10 +58,4 @@ BOOL CStitchTowelDlg::OnInitDialog()
     m_fields.SetUp(*this);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_TOWEL));
     return TRUE;
-}
-
-void CStitchTowelDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -21,6 +21,5 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };

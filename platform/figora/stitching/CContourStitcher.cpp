@@ -4,6 +4,7 @@
 #include "CPassChain.h"
 #include "CRingTour.h"
 #include "CRunStitcher.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +13,6 @@ namespace
 {
 const double SHARP_TURN = 120.0 * PI / 180.0;  // a corner sharper than 60 degrees turns more than this
 const double KINK = 0.1;                        // 0.01 mm
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
 }  // namespace
 
 std::vector<DPoint> CContourStitcher::Arrange(const CPolyline& ring, bool bPositive)

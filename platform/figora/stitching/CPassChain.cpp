@@ -1,7 +1,7 @@
 #include "CPassChain.h"
 
-#include "CObjectHit.h"
 #include "CRunStitcher.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +9,6 @@
 namespace
 {
 const double ON_OUTLINE = 1.0;  // a way this close to the outline (0.1 mm) runs along it, inside
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
 }  // namespace
 
 CPassChain::CPassChain(const std::vector<CPolyline>& area, double dStep, const DPoint& start, bool bRuns)
@@ -36,7 +31,7 @@ size_t CPassChain::Add(const std::vector<FillStitch>& pass)
         return 0;
     }
     m_stitches.reserve(m_stitches.size() + pass.size());
-    if ((!m_bRuns && Distance(m_at, first) > m_dStep) || !CObjectHit::KeepsInside(m_area, m_at, first, ON_OUTLINE))
+    if ((!m_bRuns && Distance(m_at, first) > m_dStep) || !KeepsInside(m_area, m_at, first, ON_OUTLINE))
         m_stitches.push_back(FillStitch{first, true, false});
     else
     {

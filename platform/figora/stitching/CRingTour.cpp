@@ -1,5 +1,7 @@
 #include "CRingTour.h"
 
+#include "PlaneGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,11 +11,6 @@ const double REACH = 1.5;         // rings of two levels this many spacings apar
 const double MOVE_FACTOR = 10.0;  // a move counts this many times its length against a way along a ring (one over
                                   // sewn rings this many times again)
 const int SAMPLES = 64;           // points of a ring looked at for where to leave it
-
-double PointDistance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
 
 struct Box
 {
@@ -187,7 +184,7 @@ CRingTour::Step CRingTour::Move(const DPoint& at, int nParts) const
             if (m_sewn[r] || Open(n) > 1 || !bFits)
                 continue;
             Step step{n, m_rings[n].At(m_rings[n].Project(at)), -1, at};
-            double dCost = PointDistance(at, step.to) * Penalty(at, step.to);
+            double dCost = Distance(at, step.to) * Penalty(at, step.to);
             DPoint leave, to;
             const double dAlong = Along(m_nCurrent, at, n, leave, to);
             if (dAlong < dCost)
@@ -232,7 +229,7 @@ CRingTour::Step CRingTour::Next(const DPoint& at)
                 if (m_sewn[n])
                     continue;
                 const DPoint to = m_rings[n].At(m_rings[n].Project(at));
-                const double dStraight = PointDistance(at, to);
+                const double dStraight = Distance(at, to);
                 if (dStraight <= m_dReach)
                 {
                     options.push_back(Option{Step{n, to, -1, at}, dStraight});

@@ -1,7 +1,7 @@
 #include "CRowSections.h"
 
-#include "CObjectHit.h"
 #include "CRunStitcher.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,11 +17,6 @@ const double STRANDED = 1e15;     // the look ahead's cost when the rest can onl
 const size_t CANDIDATES = 6;      // sections looked further from at each choice
 const size_t SEEN_CORNERS = 16;   // corners tried straight from a point
 const double SAME_POINT = 1e-9;
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
 
 void Append(std::vector<DPoint>& way, const DPoint& p)
 {
@@ -603,7 +598,7 @@ std::vector<CRowSections::Seed> CRowSections::Seeds(const DPoint& from, const st
     for (size_t k = 0; k < nLooked; ++k)
     {
         const DPoint to = At(m_crossingOf[corners[k].second]);
-        if (CObjectHit::KeepsInside(m_rings, from, to))
+        if (KeepsInside(m_rings, from, to))
             seeds.push_back(Seed{corners[k].second, corners[k].first, {from, to}});
     }
     return seeds;

@@ -2,17 +2,13 @@
 
 #include "CRowSections.h"
 #include "CRunStitcher.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-DPoint Rotate(const DPoint& p, double dCos, double dSin)
-{
-    return DPoint{p.x * dCos - p.y * dSin, p.x * dSin + p.y * dCos};
-}
-
 const double MIN_GAP = 1.0;  // 0.1 mm between rows at the least
 const double ON_LINE = 0.1;  // an outline this close to a stitch (0.01 mm) counts as on it
 

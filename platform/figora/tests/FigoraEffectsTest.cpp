@@ -2,6 +2,7 @@
 // effect switched on, the two compared. Lengths in logical units (0.1 mm).
 #include "CAutoJump.h"
 #include "CGradientSpacing.h"
+#include "CNeedlePoints.h"
 #include "CObjectStitcher.h"
 #include "CSphereDistortion.h"
 #include "COutlineOffset.h"
@@ -22,11 +23,6 @@ const double TOLERANCE = 0.5;  // 0.05 mm
 DPoint P(const STITCH_PT& stitch)
 {
     return DPoint{stitch.x, stitch.y};
-}
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 bool IsJump(const STITCH_PT& stitch)
@@ -276,7 +272,9 @@ const EffectCase ENGINE_EFFECTS[] = {
                  dLongest = std::max(dLongest, Distance(P(stitches[i - 1]), P(stitches[i])));
              return dLongest;
          };
-         EXPECT_GT(longest(plain), 100.0) << "the mitred corner, 11.6 mm across at the corner point";
+         // The fan at the corner, 11.6 mm across at the corner point, its inner ends spread from the inner corner
+         // point.
+         EXPECT_GT(longest(plain), 90.0);
          EXPECT_EQ(with.size(), plain.size());
          EXPECT_LE(longest(with), 80 + 1e-6);
      }},
@@ -447,15 +445,27 @@ const EffectCase FURTHER_RULES[] = {
     {"underlay kinds without the master flag sew nothing", Rectangle,
      [](STITCH_EFFECT& e) { e.underlay.bEdgeRun = e.underlay.bTatami = e.underlay.bGrid = 1; }, Unchanged},
     {"short stitches leave an even column alone", Column, [](STITCH_EFFECT& e) { e.shortStitch.bOn = 1; }, Unchanged},
-    {"a sawtooth of 25 mm stops at rungs of 0.1 mm about their middle", Column,
+    {"a sawtooth of 25 mm stops at lines of 0.1 mm about their middle", LineColumn,
      [](STITCH_EFFECT& e) { e.sawtooth.bOn = 1; e.sawtooth.byLevel = 1; e.sawtooth.dRange = 25.0; },
      [](const std::vector<STITCH_PT>& plain, const std::vector<STITCH_PT>& with) {
-         const auto plainRungs = Rungs(plain), rungs = Rungs(with);
-         for (size_t j = 1; j < rungs.size(); j += 2)
-         {
-             EXPECT_NEAR(Distance(rungs[j].first, rungs[j].second), 1.0, 1e-6) << j;
-             EXPECT_NEAR(rungs[j].first.y + rungs[j].second.y, 60.0, 1e-6) << j;
-         }
+         int nLines = 0;
+         for (size_t i = 1; i < with.size(); ++i)
+             if (std::fabs(with[i].x - with[i - 1].x) < 1e-9 && !IsJump(with[i]))  // a line across
+             {
+                 const double dLength = std::fabs(with[i].y - with[i - 1].y);
+                 EXPECT_TRUE(std::fabs(dLength - 60.0) < 1e-6 || std::fabs(dLength - 1.0) < 1e-6) << i;
+                 EXPECT_NEAR(with[i].y + with[i - 1].y, 60.0, 1e-6) << i;
+                 nLines += dLength < 2.0 ? 1 : 0;
+             }
+         EXPECT_GT(nLines, 10);
+     }},
+    {"a sawtooth of 25 mm: the satin rungs it shrinks under 0.3 mm are left out", Column,
+     [](STITCH_EFFECT& e) { e.sawtooth.bOn = 1; e.sawtooth.byLevel = 1; e.sawtooth.dRange = 25.0; },
+     [](const std::vector<STITCH_PT>& plain, const std::vector<STITCH_PT>& with) {
+         const auto rungs = Rungs(with);
+         EXPECT_NEAR(static_cast<double>(rungs.size()), Rungs(plain).size() / 2.0, 1.0);
+         for (const auto& rung : rungs)
+             EXPECT_NEAR(std::fabs(rung.second.y - rung.first.y), 60.0, 1e-6);
      }},
     {"gradient profile 1 along a satin column: dense first", Column,
      [](STITCH_EFFECT& e) { e.gradient.bOn = 1; e.gradient.byPattern = 1; },
@@ -480,11 +490,17 @@ const EffectCase FURTHER_RULES[] = {
      [](const std::vector<STITCH_PT>&, const std::vector<STITCH_PT>& with) {
          // The longest fan rungs reach the legs' outer edges at the corner point.
          EXPECT_LE(Longest(with), std::hypot(15 * std::tan(75 * PI / 180), 30) + 1e-6);
+         // Their inner ends, short stitches about the pivot, never more than two in one spot (0.3 mm).
          const DPoint inner{0.0, -15.0 / std::sin(PI / 12)};
-         int nOnPivot = 0;
+         std::vector<DPoint> nearPivot;
          for (const STITCH_PT& stitch : with)
-             nOnPivot += Distance(P(stitch), inner) < 1e-6 ? 1 : 0;
-         EXPECT_GE(nOnPivot, 3);
+             if (Distance(P(stitch), inner) < 15.0)
+                 nearPivot.push_back(P(stitch));
+         EXPECT_GE(nearPivot.size(), 6u);
+         for (const DPoint& p : nearPivot)
+             EXPECT_LE(std::count_if(nearPivot.begin(), nearPivot.end(),
+                                     [&](const DPoint& q) { return Distance(p, q) < 3.0; }),
+                       2);
      }},
     {"a run line has no rows, rungs or area for the effects", OneStitch, AllEffectsOn, Unchanged},
 };
@@ -1165,13 +1181,15 @@ TEST(EngineEffects, SatinColumnsTellWhereTheTopStitchesBegin)
             const std::unique_ptr<CDesignObject> column = c.fixture(defaults);
             const std::vector<SatinRails> rails = {
                 CSatinStitcher::Rails(Line(column->contours[0]), Line(column->contours[1]))};
-            const std::vector<STITCH_PT> plain = CObjectStitcher::SatinColumns(*column, column->effect, rails);
+            CNeedlePoints placedPlain(CNeedlePoints::SPACING), placedWith(CNeedlePoints::SPACING);
+            const std::vector<STITCH_PT> plain =
+                CObjectStitcher::SatinColumns(*column, column->effect, rails, placedPlain);
             STITCH_EFFECT effect = column->effect;
             effect.underlay.bOn = 1;
             c.underlay(effect.underlay);
             size_t nTop = SIZE_MAX;
             const std::vector<STITCH_PT> with =
-                CObjectStitcher::SatinColumns(*column, effect, rails, {}, bForwards, &nTop);
+                CObjectStitcher::SatinColumns(*column, effect, rails, placedWith, nullptr, bForwards, &nTop);
             ASSERT_EQ(nTop, with.size() - plain.size());
             const bool bBack = !bForwards && with[nTop].x == plain.back().x;
             for (size_t k = 0; k < plain.size(); ++k)

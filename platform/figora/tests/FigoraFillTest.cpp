@@ -104,13 +104,6 @@ bool Crosses(const DPoint& a, const DPoint& b, const Rect& r, double dMargin = 0
     return t0 < t1;
 }
 
-double SegmentDistance(const DPoint& p, const DPoint& a, const DPoint& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y, d2 = dx * dx + dy * dy;
-    const double t = d2 > 0.0 ? std::max(0.0, std::min(1.0, ((p.x - a.x) * dx + (p.y - a.y) * dy) / d2)) : 0.0;
-    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
-}
-
 // Within dDistance of one of the rings.
 bool Near(const DPoint& p, const Rings& rings, double dDistance)
 {
