@@ -432,7 +432,10 @@ CPassChain CObjectStitcher::RegionUnderlay(const CDesignObject& object, const st
 std::vector<STITCH_PT> CObjectStitcher::WithUnderlay(const CDesignObject& object, CPassChain& chain,
                                                      const std::vector<FillStitch>& top)
 {
-    chain.Add(FlexibleSplit(object).Split(top));
+    const size_t nTop = chain.Add(FlexibleSplit(object).Split(top));
+    // A needle point that gives way leaves no stitch longer than the fill's own.
+    const bool bContour = object.fill.byStitchType == STITCH_FILL::CODE_CONTOUR;
+    chain.KeepApart(nTop, Step(bContour ? object.fill.contour.dLength : object.fill.tatami.dLength, DEFAULT_LENGTH));
     return ToStitches(chain.Stitches());
 }
 

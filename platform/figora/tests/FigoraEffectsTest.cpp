@@ -315,9 +315,16 @@ bool Near(double dValue, double dTarget)
 }
 
 // Grid underlay on the rectangle inset to (8, 8)-(592, 192): rows along x at y = 28 + 40k, rows along y at
-// x = 572 - 40k; every needle point away from the inset outline lies where rule 1 or 2 puts it.
+// x = 572 - 40k; every needle point away from the inset outline lies on its row where rule 1 or 2 puts it, or
+// moved along the row by less than half a millimetre where it would be a third penetration beside a cover stitch.
 void CheckGrid(const std::vector<STITCH_PT>& plain, const std::vector<STITCH_PT>& with, bool bOnCrossings)
 {
+    auto placed = [](double dOffset, double dTarget) {
+        return Near(dOffset, dTarget) || Near(dOffset, dTarget + 40.0);
+    };
+    auto moved = [](double dOffset, double dTarget) {
+        return std::fabs(std::remainder(dOffset - dTarget, 40.0)) < 5.0;
+    };
     const size_t nUnderlay = UnderlayCount(plain, with);
     ASSERT_GT(nUnderlay, 2u * 5 * 14);
     int nInner = 0;
@@ -328,10 +335,8 @@ void CheckGrid(const std::vector<STITCH_PT>& plain, const std::vector<STITCH_PT>
             continue;
         ++nInner;
         const double dx = Modulo(x - 12, 40), dy = Modulo(y - 28, 40);
-        if (bOnCrossings)
-            EXPECT_TRUE((Near(dx, 0) || Near(dx, 40)) && (Near(dy, 0) || Near(dy, 40))) << x << ", " << y;
-        else
-            EXPECT_TRUE((Near(dy, 0) && Near(dx, 20)) || (Near(dx, 0) && Near(dy, 20))) << x << ", " << y;
+        const double dAlong = bOnCrossings ? 0.0 : 20.0;
+        EXPECT_TRUE((placed(dy, 0) && moved(dx, dAlong)) || (placed(dx, 0) && moved(dy, dAlong))) << x << ", " << y;
     }
     EXPECT_GT(nInner, 50);
 }
@@ -1106,6 +1111,7 @@ double Sewn(const std::vector<STITCH_PT>& stitches)
 
 TEST(EngineEffects, UnderlayGapTypeShapesTheTurns)
 {
+    const double MOVED_ASIDE = 5.0;
     const EffectDefaults defaults;
     const std::vector<STITCH_PT> chisel = TatamiUnderlay(defaults, 0);
     const std::vector<STITCH_PT> square = TatamiUnderlay(defaults, 1);
@@ -1118,13 +1124,14 @@ TEST(EngineEffects, UnderlayGapTypeShapesTheTurns)
         EXPECT_FALSE(turn.bTip);
         EXPECT_NEAR(std::fabs(turn.start.x - turn.end.x), 15.0, TOLERANCE);
     }
-    // Square: the longer row cut back level with the shorter, the turn straight across the rows.
+    // Square: the longer row cut back level with the shorter, the turn straight across the rows (an end that would
+    // be a third penetration beside the cover's moved along its row by less than half a millimetre).
     ASSERT_EQ(squareTurns.size(), chiselTurns.size());
     for (size_t i = 0; i < squareTurns.size(); ++i)
     {
         const Turn& turn = squareTurns[i];
         EXPECT_FALSE(turn.bTip);
-        EXPECT_NEAR(turn.start.x, turn.end.x, 1e-6) << i;
+        EXPECT_NEAR(turn.start.x, turn.end.x, MOVED_ASIDE) << i;
         const double xInner = turn.end.x > 300 ? std::min(chiselTurns[i].end.x, chiselTurns[i].start.x)
                                                : std::max(chiselTurns[i].end.x, chiselTurns[i].start.x);
         EXPECT_NEAR(turn.end.x, xInner, 1e-6) << i;
@@ -1138,8 +1145,8 @@ TEST(EngineEffects, UnderlayGapTypeShapesTheTurns)
         const double dOut = turn.tip.x > 300 ? 1.0 : -1.0;
         EXPECT_NEAR(turn.tip.x, squareTurns[i].end.x, 1e-6) << i;
         EXPECT_NEAR(turn.tip.y, (turn.end.y + turn.start.y) / 2.0, 1e-6) << i;
-        EXPECT_NEAR(turn.end.x, turn.tip.x - 30.0 * dOut, 1e-6) << i;
-        EXPECT_NEAR(turn.start.x, turn.tip.x - 30.0 * dOut, 1e-6) << i;
+        EXPECT_NEAR(turn.end.x, turn.tip.x - 30.0 * dOut, MOVED_ASIDE) << i;
+        EXPECT_NEAR(turn.start.x, turn.tip.x - 30.0 * dOut, MOVED_ASIDE) << i;
     }
     EXPECT_LT(Sewn(square), Sewn(chisel));
     // Any other value sews as chisel.

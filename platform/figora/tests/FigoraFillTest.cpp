@@ -409,7 +409,7 @@ TEST(TatamiRecord, TheTipTreatsTheNarrowEnds)
         });
     };
     const std::vector<STITCH_PT> chisel = sew(0, diamond), square = sew(1, diamond), tip = sew(2, diamond);
-    EXPECT_EQ(2u * 7, heightsNearTips(chisel)) << "seven rows at each end";
+    EXPECT_EQ(2u * 6, heightsNearTips(chisel)) << "six rows at each end (the seventh, under 0.3 mm, merged away)";
     EXPECT_EQ(0u, heightsNearTips(square));
     EXPECT_EQ(chisel.size() - pointsNearTips(chisel), square.size());
     EXPECT_TRUE(reachesTip(tip));

@@ -336,7 +336,8 @@ TEST(StitchTypes, EStitchGridLineContourAndStar)
     const double dRows = rows(Sew(*star), 8.0);
     EXPECT_NEAR(190 / 8.0, dRows, 1.0);
     star->state.dStarSpacing = 0.4;
-    EXPECT_NEAR(2.0 * dRows, rows(Sew(*star), 4.0), 1.0);
+    // Twice the rows, less the one at each end narrower than 0.3 mm, which sews no stitch that short.
+    EXPECT_NEAR(2.0 * dRows - 2.0, rows(Sew(*star), 4.0), 1.0);
 
     // Contour: each ring starts shifted along it by the coefficient from where the one before ended; chord control
     // shortens stitches on curves.
