@@ -164,7 +164,7 @@ private:
     }
     void Add(const DPoint& point, FillStitch::Move move = FillStitch::SEWN)
     {
-        m_out.push_back(FillStitch{Rotate(point, m_dCos, -m_dSin), FillStitch::JumpIf(move)});
+        m_out.push_back(FillStitch{Rotate(point, m_dCos, -m_dSin), move});
         m_last = point;
         m_bAny = true;
     }
