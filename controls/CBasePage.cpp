@@ -1,6 +1,7 @@
 #include "CBasePage.h"
 
 #include "CGeneralEdit.h"
+#include "CFieldControls.h"
 #include "Localisation.h"
 
 #include <algorithm>
@@ -11,11 +12,41 @@ BEGIN_MESSAGE_MAP(CBasePage, CPropertyPage)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CBasePage::CBasePage(UINT nIDTemplate) : CPropertyPage(nIDTemplate)
+CBasePage::CBasePage(UINT nIDTemplate, CFieldControls* pFields) : CPropertyPage(nIDTemplate)
+{
+    if (pFields != nullptr)
+        m_tables.push_back(pFields);
+}
+
+CBasePage::CBasePage(UINT nIDTemplate, std::initializer_list<CFieldControls*> tables)
+    : CPropertyPage(nIDTemplate), m_tables(tables)
 {
 }
 
 CBasePage::~CBasePage() = default;
+
+void CBasePage::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    for (CFieldControls* pTable : m_tables)
+        pTable->Exchange(pDX);
+}
+
+BOOL CBasePage::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    for (CFieldControls* pTable : m_tables)
+        pTable->SetUp(*this);
+    return TRUE;
+}
+
+LRESULT CBasePage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT lResult = CPropertyPage::WindowProc(message, wParam, lParam);
+    if (message == WM_INITDIALOG && m_lpszTemplateName != NULL)
+        LocalizeDialog(m_hWnd, m_lpszTemplateName);
+    return lResult;
+}
 
 void CBasePage::OnCancel()
 {
@@ -86,34 +117,9 @@ void CBasePage::FillList(CComboBox& list, std::initializer_list<UINT> strings, i
     list.SetCurSel(nSelect);
 }
 
-void CBasePage::SaveControlsOnDestroy()
+void CBasePage::OnDestroy()
 {
     if (!IsCancelled())
         UpdateData(TRUE);
-}
-
-void CBasePage::OnDestroy()
-{
     CPropertyPage::OnDestroy();
-}
-
-void DDX_Choice(CDataExchange* pDX, int nIDC, int& nValue)
-{
-    const HWND hList = pDX->PrepareCtrl(nIDC);
-    if (!pDX->m_bSaveAndValidate)
-    {
-        ::SendMessageW(hList, CB_SETCURSEL, static_cast<WPARAM>(nValue), 0);
-        return;
-    }
-    const int nEntry = static_cast<int>(::SendMessageW(hList, CB_GETCURSEL, 0, 0));
-    if (nEntry != CB_ERR)
-        nValue = nEntry;
-}
-
-void DDX_RadioChoice(CDataExchange* pDX, int nIDC, int& nValue)
-{
-    int nChecked = nValue;
-    DDX_Radio(pDX, nIDC, nChecked);
-    if (!pDX->m_bSaveAndValidate || nChecked >= 0)
-        nValue = nChecked;
 }

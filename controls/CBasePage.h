@@ -3,18 +3,25 @@
 // confirms its fields, and those of the page it shows inside it: a field that holds no number or one out of range
 // is refused, naming it, and the page stays with the field in front. A page may also live inside another page (a
 // host that shows one of several parameter sets): its sheet is then its host's, and the host stands for it in the
-// sheet.
+// sheet. The base does a page's plumbing: it exchanges and sets up the page's field table, localises the page from
+// its template and saves the controls when the page is destroyed.
+#include "ChoiceExchange.h"
 #include "ClassLib.h"
 
 #include <initializer_list>
+#include <vector>
 
 class CGeneralEdit;
+class CFieldControls;
 
 class CBasePage : public CPropertyPage
 {
     DECLARE_DYNCREATE(CBasePage)
 public:
-    explicit CBasePage(UINT nIDTemplate = 0);
+    // pFields: the page's field table (a member not yet made when the base is), or none.
+    explicit CBasePage(UINT nIDTemplate = 0, CFieldControls* pFields = nullptr);
+    // A page with more than one table (one of them reloaded on its own).
+    CBasePage(UINT nIDTemplate, std::initializer_list<CFieldControls*> tables);
     ~CBasePage() override;
 
     void OnCancel() override;
@@ -30,6 +37,16 @@ public:
     int m_bCancelled = 0;
 
 protected:
+    // The field table's exchange after the base's.
+    void DoDataExchange(CDataExchange* pDX) override;
+    // The first exchange and the field table set up; the page's own set-up follows.
+    BOOL OnInitDialog() override;
+    // After the page's whole OnInitDialog, the texts and font of the language file, so they reach what the page
+    // wrote or created there too.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // The (first) field table the page gave the base, or none.
+    CFieldControls* Fields() const { return m_tables.empty() ? nullptr : m_tables.front(); }
     // The page's tab text: string nID through the language file.
     void SetPageTitle(UINT nID);
     // A drop-down list filled with strings through the language file, showing entry nSelect.
@@ -42,21 +59,12 @@ protected:
     // frame's size, and hidden until the host shows it.
     BOOL EmbedPage(CBasePage& page, UINT nIDTemplate, UINT nIDFrame);
 
-    // The pages' destroy handlers save their controls into their members first; a cancelled page stores
-    // nothing, so it skips the save (and the messages of fields that would not parse). A page inside a host
-    // follows its host's Cancel.
-    void SaveControlsOnDestroy();
-
+    // A destroyed page saves its controls into its members first; a cancelled page stores nothing, so it skips the
+    // save (and the messages of fields that would not parse). A page inside a host follows its host's Cancel.
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
     CString m_strTitle;
+    std::vector<CFieldControls*> m_tables;
 };
-
-// A drop-down list exchanged by index with a record's choice. Loading selects the entry of the value (none for a
-// value without one); saving takes the selected entry, and keeps the value while none is selected, so a visit
-// never changes a value the list cannot show.
-void DDX_Choice(CDataExchange* pDX, int nIDC, int& nValue);
-// The same for a group of radio buttons from nIDC on: saving keeps the value while no button is checked.
-void DDX_RadioChoice(CDataExchange* pDX, int nIDC, int& nValue);

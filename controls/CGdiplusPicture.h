@@ -22,7 +22,6 @@ public:
     CGdiplusPicture(const CGdiplusPicture&) = delete;
     CGdiplusPicture& operator=(const CGdiplusPicture&) = delete;
 
-    bool IsLoaded() const { return m_pImage != nullptr; }
     // The picture's own pixels; 0 when empty.
     UINT GetWidth() const { return m_nWidth; }
     UINT GetHeight() const { return m_nHeight; }

@@ -50,8 +50,6 @@ public:
     // SetValue wrote it gives back the value it was given: a visit changes nothing. A text on its way to a number
     // ("", "-", ".") leaves the value as it was, without a message.
     void Exchange(CDataExchange* pDX, double& dValue);
-    // The value the field stands for while its text is the one it last wrote itself.
-    double GetShownValue() const { return m_dShown; }
     // While held, a load of the data exchange leaves the text alone: the field the user is typing in keeps what
     // was typed while its page rewrites the others.
     void HoldText(bool bHeld) { m_bHeld = bHeld; }

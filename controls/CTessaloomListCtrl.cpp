@@ -8,11 +8,6 @@
 #include <cmath>
 #include <vector>
 
-BEGIN_MESSAGE_MAP(CTessaloomListCtrl, CListCtrl)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-END_MESSAGE_MAP()
-
 namespace
 {
 const COLORREF WHITE = RGB(255, 255, 255);
@@ -612,41 +607,4 @@ void CTessaloomListCtrl::DrawBitmap(CBitmap* pBitmap, CDC* pDC, CRect rect, BYTE
                     info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
     }
     memory.SelectObject(pOld);
-}
-
-int CTessaloomListCtrl::RowAt(CPoint point) const
-{
-    for (int r = 0; r < GetItemCount(); ++r)
-    {
-        CRect rect;
-        if (GetItemRect(r, &rect, LVIR_BOUNDS) && rect.PtInRect(point))
-            return r;
-    }
-    return -1;
-}
-
-void CTessaloomListCtrl::OnRowDropped(int, int)
-{
-}
-
-void CTessaloomListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    if (m_bDragEnabled)
-    {
-        m_nDragFrom = RowAt(point);
-        m_bDragging = m_nDragFrom >= 0 ? 1 : 0;
-    }
-    CListCtrl::OnLButtonDown(nFlags, point);
-}
-
-void CTessaloomListCtrl::OnLButtonUp(UINT nFlags, CPoint point)
-{
-    if (m_bDragEnabled && m_bDragging)
-    {
-        m_nDragTo = RowAt(point);
-        if (m_nDragTo >= 0)
-            OnRowDropped(m_nDragFrom, m_nDragTo);
-        m_bDragging = 0;
-    }
-    CListCtrl::OnLButtonUp(nFlags, point);
 }

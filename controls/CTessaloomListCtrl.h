@@ -68,7 +68,6 @@ public:
     // caller's.
     void DeleteRow(int nRow);
     void ClearAllColumns();
-    void EnableRowDrag(BYTE bEnable) { m_bDragEnabled = bEnable; }
 
     // Without stretch the whole picture at its own size centred in the rectangle, else scaled to it.
     static void DrawBitmap(CBitmap* pBitmap, CDC* pDC, CRect rect, BYTE bStretch);
@@ -76,20 +75,11 @@ public:
     const CList<LISTCTRL_COLUMN*>& Columns() const { return m_Columns; }
     CImageList& ImageList() { return m_imageList; }
 
-protected:
-    // A row dragged onto another: nothing of its own.
-    virtual void OnRowDropped(int nFrom, int nTo);
-
-    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
-    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
-    DECLARE_MESSAGE_MAP()
-
 private:
     LISTCTRL_COLUMN* FindColumn(int nKey, int nKind) const;
     void AppendBitmap(LISTCTRL_COLUMN& column, CBitmap* pBitmap);
     static void ClearColumn(LISTCTRL_COLUMN& column);
     void DeleteAllColumns();
-    int RowAt(CPoint point) const;
 
     // A white picture of the bitmap size painted by paint, compatible with the control's window.
     template <class Paint>
@@ -100,10 +90,6 @@ private:
 
     CImageList m_imageList;
     int m_nRowCount = 0;
-    BYTE m_bDragging = 0;
-    int m_nDragFrom = -1;
-    int m_nDragTo = -1;
-    BYTE m_bDragEnabled = 0;
     CSize m_sizeBitmap{40, 40};
     CList<LISTCTRL_COLUMN*> m_Columns;
 };

@@ -20,7 +20,6 @@ public:
     BOOL IsSelected() const { return m_bSelected; }
     int GetToolId() const { return m_nToolId; }
     void SetToolId(int nToolId) { m_nToolId = nToolId; }
-    void SetShowKey(bool bShow) { m_bShowKey = bShow ? 1 : 0; }
     bool SamePen(const CToolObject& other) const;
     void AssignPen(const CToolObject& other);
 
@@ -44,8 +43,6 @@ public:
     virtual bool IsDegenerate() const { return false; }
     virtual void SetAnchor(int, int) {}
     void MoveUp(bool bFine) { Offset(0, -Step(bFine)); }
-    void MoveDown(bool bFine) { Offset(0, Step(bFine)); }
-    void MoveLeft(bool bFine) { Offset(-Step(bFine), 0); }
     void MoveRight(bool bFine) { Offset(Step(bFine), 0); }
     // Records of the template file; the position runs on past the record.
     virtual void SaveRecord(CFile&, ULONGLONG&) {}
@@ -111,5 +108,4 @@ protected:
     int m_nReserved1 = 0;
     int m_nReserved2 = -1;
     int m_nReserved3 = 0;
-    BYTE m_bShowKey = 0;
 };

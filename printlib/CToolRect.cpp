@@ -183,13 +183,12 @@ void CToolRect::DrawText(CDC* pDC, const CRect& device, float fScale) const
     int nMarginY = 5;
     const bool bFits = CTextFit::Fit(m_rect.Width(), m_rect.Height(), m_strText.GetLength(), nHeight, nMarginX,
                                      nMarginY);
-    const CString strKeySuffix = (!m_strKey.IsEmpty() && m_bShowKey) ? L"(" + m_strKey + L")" : CString();
     const int nFontHeight = Scaled(nHeight, fScale);
     CToolFontScope font(pDC, m_font, nFontHeight, nFontHeight / 2 + 1);
     if (bFits)
     {
         pDC->TextOut(device.left + Scaled(nMarginX, fScale), device.top + Scaled(nMarginY, fScale),
-                     m_strText + strKeySuffix);
+                     m_strText);
     }
     else
     {
@@ -199,7 +198,7 @@ void CToolRect::DrawText(CDC* pDC, const CRect& device, float fScale) const
             const int nLine = static_cast<int>(i);
             pDC->TextOut(device.left + Scaled(3, fScale),
                          device.top + Scaled(nLine * CTextFit::LINE_HEIGHT, fScale) + Scaled(2, fScale),
-                         i == 0 ? lines[i] + strKeySuffix : lines[i]);
+                         lines[i]);
         }
     }
     FillHandle(pDC, m_rect.left, m_rect.top);

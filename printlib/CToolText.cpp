@@ -90,8 +90,7 @@ void CToolText::Draw(CDC* pDC, float fScale)
         pDC->TextOut(x, y, m_strText);
         return;
     }
-    const CString strShown = (!m_strKey.IsEmpty() && m_bShowKey) ? m_strText + L"(" + m_strKey + L")" : m_strText;
-    pDC->TextOut(m_font.nEscapement == kVertical ? x + Scaled(20, fScale) : x, y, strShown);
+    pDC->TextOut(m_font.nEscapement == kVertical ? x + Scaled(20, fScale) : x, y, m_strText);
 }
 
 int CToolText::HitTest(int x, int y)

@@ -19,7 +19,6 @@ public:
     void Draw(CDC* pDC, float fScale) override;
     int HitTest(int x, int y) override;
     void DrawHandles(CDC* pDC) override;
-    CRect GetTextRect() const { return m_rect; }
 
 protected:
     void DrawOutline(CDC* pDC) const override;

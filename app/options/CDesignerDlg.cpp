@@ -12,7 +12,6 @@ IMPLEMENT_DYNAMIC(CDesignerDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CDesignerDlg, CBasePage)
     ON_WM_PAINT()
-    ON_WM_DESTROY()
     ON_BN_CLICKED(IDC_DESIGNER_BROWSE, &CDesignerDlg::OnBrowse)
 END_MESSAGE_MAP()
 
@@ -131,10 +130,4 @@ void CDesignerDlg::DrawLogo(CDC& dc)
                  bitmap.bmHeight, SRCCOPY);
     ::SelectObject(hMemory, hOld);
     ::DeleteDC(hMemory);
-}
-
-void CDesignerDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

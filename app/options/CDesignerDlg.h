@@ -33,7 +33,6 @@ protected:
     BOOL OnInitDialog() override;
     afx_msg void OnPaint();
     afx_msg void OnBrowse();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

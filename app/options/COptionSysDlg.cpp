@@ -8,7 +8,6 @@ IMPLEMENT_DYNAMIC(COptionSysDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(COptionSysDlg, CBasePage)
     ON_WM_PAINT()
-    ON_WM_DESTROY()
     ON_COMMAND_RANGE(IDC_OPTSYS_PICK_FIRST, IDC_OPTSYS_PICK_LAST, &COptionSysDlg::OnPickColour)
     ON_BN_CLICKED(IDC_OPTSYS_SQUARE, &COptionSysDlg::OnSquare)
     ON_BN_CLICKED(IDC_OPTSYS_CROSS, &COptionSysDlg::OnCross)
@@ -201,10 +200,4 @@ void COptionSysDlg::OnRecommended()
     ShowShapeAndUnit();
     PaintSwatches();
     UpdateData(FALSE);
-}
-
-void COptionSysDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

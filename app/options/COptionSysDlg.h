@@ -42,7 +42,6 @@ protected:
     afx_msg void OnCross();
     afx_msg void OnUnit(UINT nID);
     afx_msg void OnRecommended();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

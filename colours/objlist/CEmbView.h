@@ -70,7 +70,6 @@ public:
     };
     const std::vector<Hit>& Boxes() const { return m_boxes; }
     const std::vector<Hit>& Cells() const { return m_cells; }
-    const std::vector<Hit>& Swatches() const { return m_swatches; }
     int LineCount() const { return static_cast<int>(m_lineObjects.size()); }
     // The object number a line stands for, -1 for none.
     int ObjectOnLine(int nLine) const;

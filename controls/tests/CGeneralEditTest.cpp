@@ -7,6 +7,8 @@
 #include "CGeneralEdit.h"
 #include "CRecordingApp.h"
 #include "GeneralEditTestsRes.h"
+#include "Localisation.h"
+#include "TempFiles.h"
 #include "TestSupport.h"
 #include "UnitScale.h"
 
@@ -60,12 +62,6 @@ void Type(CWnd& field, const wchar_t* pszChars)
         field.SendMessage(WM_CHAR, *p, 1);
 }
 
-void Retype(CWnd& field, const wchar_t* pszText)
-{
-    field.SetWindowText(L"");
-    Type(field, pszText);
-}
-
 // The dialog with two numeric fields in place of its placeholders.
 class CFieldsDlg : public CBaseDlg
 {
@@ -99,9 +95,10 @@ class CFieldsPage : public CBasePage
 {
 public:
     CFieldsPage(const FieldSetup& first, const FieldSetup& second)
-        : CBasePage(IDD_TEST_PAGE_FIELDS), m_dFirst(first.dValue), m_dSecond(second.dValue),
+        : CBasePage(IDD_TEST_PAGE_FIELDS, &m_fields), m_dFirst(first.dValue), m_dSecond(second.dValue),
           m_fields({Row(IDC_TEST_FIRST, &CFieldsPage::m_dFirst, first),
-                    Row(IDC_TEST_SECOND, &CFieldsPage::m_dSecond, second)})
+                    Row(IDC_TEST_SECOND, &CFieldsPage::m_dSecond, second)},
+                   this)
     {
     }
 
@@ -111,15 +108,6 @@ public:
     double m_dFirst;
     double m_dSecond;
     CFieldTable<CFieldsPage> m_fields;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override { m_fields.Exchange(pDX, *this); }
-    BOOL OnInitDialog() override
-    {
-        CBasePage::OnInitDialog();
-        m_fields.SetUp(*this);
-        return TRUE;
-    }
 
 private:
     static CFieldTable<CFieldsPage>::Row Row(UINT nID, double CFieldsPage::*pValue, const FieldSetup& setup)
@@ -146,18 +134,12 @@ using Fields = CFieldTable<RECORD>;
 class CTableDlg : public CBaseDlg
 {
 public:
-    explicit CTableDlg(std::vector<Fields::Row> rows) : CBaseDlg(IDD_TEST_FIELDS, nullptr), m_fields(std::move(rows)) {}
+    explicit CTableDlg(std::vector<Fields::Row> rows, UINT nIDTemplate = IDD_TEST_FIELDS)
+        : CBaseDlg(nIDTemplate, nullptr, &m_fields), m_fields(std::move(rows))
+    {
+    }
 
     Fields m_fields;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override { m_fields.Exchange(pDX); }
-    BOOL OnInitDialog() override
-    {
-        CBaseDlg::OnInitDialog();
-        m_fields.SetUp(*this);
-        return TRUE;
-    }
 };
 
 const FieldSetup PERCENT_FIELD = {1.0, 90.0, 1.0, 0, 5.0};
@@ -717,5 +699,167 @@ TEST_F(GeneralEditTest, AFieldTableFindsItsFieldsAndValuesById)
     RECORD stored = {};
     dlg.m_fields.Store(stored);
     EXPECT_EQ(6, stored.nWhole);
+    dlg.DestroyWindow();
+}
+
+// The option rows over a small record: a check box, a list by entry filled from strings, a list by item data and a
+// group of radio buttons.
+struct OPTIONS
+{
+    BYTE bFlag;
+    BYTE byChoice;
+    int nData;
+    int nRadio;
+};
+using Options = CFieldTable<OPTIONS>;
+
+class COptionsDlg : public CBaseDlg
+{
+public:
+    COptionsDlg()
+        : CBaseDlg(IDD_TEST_OPTIONS, nullptr, &m_fields),
+          m_fields({
+              Options::Flag(IDC_TEST_FLAG, &OPTIONS::bFlag),
+              Options::Choice(IDC_TEST_CHOICE, &OPTIONS::byChoice,
+                              {IDS_TEST_CHOICE_FIRST, IDS_TEST_CHOICE_SECOND, IDS_TEST_CHOICE_THIRD}),
+              Options::ChoiceData(IDC_TEST_DATA, &OPTIONS::nData, {{L"1", 1}, {L"3", 3}, {L"7", 7}}),
+              Options::Radio(IDC_TEST_RADIO_FIRST, &OPTIONS::nRadio),
+          })
+    {
+    }
+
+    Options m_fields;
+};
+
+int Selected(CDialog& dlg, UINT nID)
+{
+    return static_cast<int>(dlg.SendDlgItemMessage(static_cast<int>(nID), CB_GETCURSEL));
+}
+
+TEST_F(GeneralEditTest, OptionRowsShowTheRecordAndStoreWhatTheUserChose)
+{
+    COptionsDlg dlg;
+    dlg.m_fields.Load({1, 2, 7, 1});
+    ASSERT_TRUE(dlg.Create(IDD_TEST_OPTIONS));
+    EXPECT_EQ(BST_CHECKED, dlg.IsDlgButtonChecked(IDC_TEST_FLAG));
+    EXPECT_EQ(3, dlg.SendDlgItemMessage(IDC_TEST_CHOICE, CB_GETCOUNT)) << "filled from its strings";
+    EXPECT_EQ(2, Selected(dlg, IDC_TEST_CHOICE));
+    EXPECT_EQ(2, Selected(dlg, IDC_TEST_DATA)) << "the entry whose data is 7";
+    EXPECT_EQ(BST_CHECKED, dlg.IsDlgButtonChecked(IDC_TEST_RADIO_SECOND));
+    EXPECT_EQ(BST_UNCHECKED, dlg.IsDlgButtonChecked(IDC_TEST_RADIO_FIRST));
+
+    dlg.SendDlgItemMessage(IDC_TEST_FLAG, BM_CLICK);
+    dlg.SendDlgItemMessage(IDC_TEST_CHOICE, CB_SETCURSEL, 0);
+    dlg.SendDlgItemMessage(IDC_TEST_DATA, CB_SETCURSEL, 1);
+    dlg.SendDlgItemMessage(IDC_TEST_RADIO_THIRD, BM_CLICK);
+    ASSERT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_EQ(3, dlg.m_fields.State(IDC_TEST_DATA)) << "what the exchange saved";
+    OPTIONS stored = {};
+    dlg.m_fields.Store(stored);
+    EXPECT_EQ(0, stored.bFlag);
+    EXPECT_EQ(0, stored.byChoice);
+    EXPECT_EQ(3, stored.nData);
+    EXPECT_EQ(2, stored.nRadio);
+    EXPECT_THROW(dlg.m_fields.State(IDC_TEST_BUTTON), std::out_of_range);
+    dlg.DestroyWindow();
+}
+
+TEST_F(GeneralEditTest, AVisitKeepsAnOptionValueItsControlCannotShow)
+{
+    COptionsDlg dlg;
+    dlg.m_fields.Load({2, 9, 4, 5});
+    ASSERT_TRUE(dlg.Create(IDD_TEST_OPTIONS));
+    EXPECT_EQ(BST_CHECKED, dlg.IsDlgButtonChecked(IDC_TEST_FLAG)) << "any flag but 0 is on";
+    EXPECT_EQ(CB_ERR, Selected(dlg, IDC_TEST_CHOICE));
+    EXPECT_EQ(CB_ERR, Selected(dlg, IDC_TEST_DATA));
+    for (UINT nID : {IDC_TEST_RADIO_FIRST, IDC_TEST_RADIO_SECOND, IDC_TEST_RADIO_THIRD})
+        EXPECT_EQ(BST_UNCHECKED, dlg.IsDlgButtonChecked(nID));
+    ASSERT_TRUE(dlg.UpdateData(TRUE));
+    OPTIONS stored = {};
+    dlg.m_fields.Store(stored);
+    EXPECT_EQ(1, stored.bFlag) << "a check box stores 0 or 1";
+    EXPECT_EQ(9, stored.byChoice);
+    EXPECT_EQ(4, stored.nData);
+    EXPECT_EQ(5, stored.nRadio);
+    dlg.DestroyWindow();
+}
+
+TEST_F(GeneralEditTest, APageSavesItsFieldsWhenDestroyedUnlessCancelled)
+{
+    CTableDlg host({});
+    ASSERT_TRUE(host.Create(IDD_TEST_FIELDS));
+    for (bool bCancelled : {false, true})
+    {
+        CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
+        ASSERT_TRUE(page.Create(IDD_TEST_PAGE_FIELDS, &host));
+        page.First().SetWindowText(L"42");
+        page.m_bCancelled = bCancelled ? 1 : 0;
+        page.DestroyWindow();
+        EXPECT_DOUBLE_EQ(bCancelled ? PERCENT_FIELD.dValue : 42.0, page.m_dFirst) << bCancelled;
+    }
+    host.DestroyWindow();
+}
+
+// A dialog or page that writes a text and creates a control in its own OnInitDialog, after the base's.
+const UINT IDC_TEST_CREATED = 9399;
+
+template <class Base>
+class CSelfSetUp : public Base
+{
+public:
+    using Base::Base;
+    CStatic m_created;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        Base::OnInitDialog();
+        this->SetDlgItemText(IDC_TEST_BUTTON, L"自己的");
+        m_created.Create(L"新", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 12), this, IDC_TEST_CREATED);
+        return TRUE;
+    }
+};
+
+// The language file's texts and font come last: over what a dialog or page wrote itself, and onto the fields the
+// base made and the controls the class created.
+class LanguageFileTest : public GeneralEditTest
+{
+protected:
+    void SetUp() override
+    {
+        GeneralEditTest::SetUp();
+        const std::wstring strPath = TempPath(L"sorvane-bases.lng");
+        ASSERT_TRUE(WriteUnicodeFile(strPath, L"[9301]\r\n9313=Button\r\n[9302]\r\n9313=Page button\r\n"));
+        wcscpy(g_szLanguageFile, strPath.c_str());
+        g_hLanguageFont = ::CreateFontW(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"SimSun");
+    }
+    void TearDown() override
+    {
+        ::DeleteFileW(g_szLanguageFile);
+        g_szLanguageFile[0] = L'\0';
+        DeleteLanguageFont();
+        GeneralEditTest::TearDown();
+    }
+
+    static void ExpectLocalised(CWnd& wnd, const wchar_t* pszButton)
+    {
+        EXPECT_EQ(CString(pszButton), TextOf(*wnd.GetDlgItem(IDC_TEST_BUTTON))) << "over the class's own text";
+        for (UINT nID : {UINT(IDC_TEST_FIRST), IDC_TEST_CREATED})
+            EXPECT_EQ(reinterpret_cast<LRESULT>(g_hLanguageFont), wnd.SendDlgItemMessage(nID, WM_GETFONT)) << nID;
+    }
+};
+
+TEST_F(LanguageFileTest, ReachesWhatADialogAndAPageSetUpThemselves)
+{
+    CSelfSetUp<CTableDlg> dlg(std::vector<Fields::Row>{
+        Fields::Member(IDC_TEST_FIRST, &RECORD::dValue, FieldUnit::Plain, {0.0, 10.0}, 1.0, 0)});
+    ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
+    ExpectLocalised(dlg, L"Button");
+
+    CSelfSetUp<CFieldsPage> page(PERCENT_FIELD, LENGTH_FIELD);
+    RunSheet(page, [&](CPropertySheet& sheet) {
+        ExpectLocalised(page, L"Page button");
+        PressButton(SheetButton(sheet, IDCANCEL));
+    });
     dlg.DestroyWindow();
 }

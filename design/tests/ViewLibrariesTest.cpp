@@ -304,11 +304,11 @@ TEST_F(ViewLibrariesTest, ChoosingATextureMakesItCurrentInStoreAndEngine)
 TEST_F(ViewLibrariesTest, NamePromptAndAppendDialogShots)
 {
     Run(ID_MOTIF_NEW, {[](CDialog& dialog) {
-            SaveScreenshot(dialog.m_hWnd, L"new_name");
+            ExpectShownWhole(dialog.m_hWnd, L"new_name");
             dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
         }});
     Run(ID_MOTIF_APPEND, {[](CDialog& dialog) {
-            SaveScreenshot(dialog.m_hWnd, L"attach_motif");
+            ExpectShownWhole(dialog.m_hWnd, L"attach_motif");
             dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
         }});
 }

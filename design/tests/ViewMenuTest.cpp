@@ -278,6 +278,6 @@ TEST_F(ViewMenuTest, EveryMenuCommandAndButtonHasAReceiver)
         }
     }
     EXPECT_GT(nButtons, 50u) << "the bars were walked";
-    // 转换多个edd文件 has no function: greyed, as the README says.
+    // 转换多个edd文件 has no function: greyed.
     EXPECT_EQ(std::vector<UINT>{33001}, missing);
 }

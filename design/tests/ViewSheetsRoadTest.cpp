@@ -287,7 +287,7 @@ TEST_F(ViewSheetsRoadTest, EffectPagesSewOnAGridAndUnderTheirObjects)
     ASSERT_TRUE(Effects(pView, [&](CEffectSheet& sheet) {
         sheet.SetActivePage(&sheet.m_pageUnderlay);
         Pump();
-        Choose(sheet.m_pageUnderlay.m_listGapType, 1);
+        Choose(*static_cast<CComboBox*>(sheet.m_pageUnderlay.GetDlgItem(IDC_UNDERLAY_GAP_TYPE)), 1);
         SaveScreenshot(sheet.m_hWnd, L"FieldsRoadGapTypePage");
     }));
     EXPECT_EQ(1, SelectedEffect(pView).underlay.byGapType);

@@ -9,7 +9,6 @@
 #include "ViewToolsFixture.h"
 #include "resource.h"
 
-#include <chrono>
 #include <functional>
 #include <set>
 
@@ -166,23 +165,32 @@ TEST_F(ViewSlowShowTest, ARunShowsTheDesignPartlySewn)
 
 // At the slowest speed a step sews one stitch; steps come no faster than Windows gives timers, every 10 ms, so n
 // stitches take at least n - 1 periods under Wine too (a shorter period asked for would be kept there).
-TEST_F(ViewSlowShowTest, StepsComeAtWindowsTimerPeriod)
+// The periods the view asks Windows for, read where the class library hands them on.
+std::vector<UINT> s_periods;
+
+UINT_PTR WINAPI RecordedSetTimer(HWND hWnd, UINT_PTR nId, UINT nElapse, TIMERPROC pProc)
+{
+    s_periods.push_back(nElapse);
+    return ::SetTimer(hWnd, nId, nElapse, pProc);
+}
+
+TEST_F(ViewSlowShowTest, StepsAskForWindowsTimerPeriod)
 {
     DrawDesign();
     MYCDC& dc = Context(m_pView);
-    ASSERT_GT(dc.nStitchCount, 30);
     if (!g_GlobePara.nToolbar[SLOWSHOW_FLAG])
         Command(ID_VIEW_SLOWSHOW);
     SlowBar().SetSpeed(0);
-    Command(ID_SLOW_PLAY);
-    ASSERT_TRUE(RunUntil([&] { return dc.nSlowShowPos > 0; }));
-    const int nFirst = dc.nSlowShowPos;
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(RunUntil([&] { return dc.nSlowShowPos >= nFirst + 20; }));
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    const int nSteps = dc.nSlowShowPos - nFirst;  // the last may have come while the queue was read
-    EXPECT_GE(elapsed.count(), (nSteps - 1) * 10 - 5) << nSteps << " steps";
+    s_periods.clear();
+    {
+        CImportHook hook(L"ClassLib.dll", "USER32.dll", "SetTimer", reinterpret_cast<void*>(&RecordedSetTimer));
+        Command(ID_SLOW_PLAY);
+        ASSERT_TRUE(RunUntil([&] { return dc.nSlowShowPos > 2; }));
+    }
+    // Playing sets only the step timer, at the shortest period Windows has.
+    ASSERT_FALSE(s_periods.empty());
+    for (UINT nPeriod : s_periods)
+        EXPECT_EQ(nPeriod, static_cast<UINT>(USER_TIMER_MINIMUM));
     Command(ID_SLOW_STOP);
     EXPECT_TRUE(RunUntil([&] { return dc.bSlowShow == 0; }));
 }

@@ -44,7 +44,7 @@ protected:
     void ClickNumber(int nRow, UINT message = WM_LBUTTONDOWN)
     {
         const int y = Grid().HeaderHeight() + (nRow - Grid().GetFirstRow()) * Grid().RowHeight() + 5;
-        Grid().SendMessage(message, message == WM_LBUTTONDBLCLK ? MK_LBUTTON : MK_LBUTTON, MAKELPARAM(10, y));
+        Grid().SendMessage(message, MK_LBUTTON, MAKELPARAM(10, y));
         if (message == WM_LBUTTONDOWN)
             Grid().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10, y));
         Pump();

@@ -16,6 +16,9 @@ std::vector<Fields::Row> Rows()
     const FieldUnit LENGTH = FieldUnit::Length;
     const FieldUnit ANGLE = FieldUnit::Angle;
     return {
+        Fields::Flag(IDC_ANGLE_ON, &EFFECT_CORNER::bOn),
+        Fields::Flag(IDC_ANGLE_BEVEL, &EFFECT_CORNER::bBevel),
+        Fields::Flag(IDC_ANGLE_CAP, &EFFECT_CORNER::bCap),
         Fields::Member(IDC_ANGLE_BEVEL_ANGLE, &EFFECT_CORNER::dBevelAngle, ANGLE, CORNER_ANGLE, 1.0, 0)
             .Named(LoadLanguageStringCopy(IDS_ANGLE_BEVEL_ANGLE_LABEL)),
         Fields::Member(IDC_ANGLE_BEVEL_OVERLAP, &EFFECT_CORNER::dBevelOverlap, LENGTH, CORNER_BEVEL_OVERLAP, 0.01, 2)
@@ -35,10 +38,9 @@ BEGIN_MESSAGE_MAP(CEffectAngle, CBasePage)
     ON_BN_CLICKED(IDC_ANGLE_ON, &CEffectAngle::OnSaveControls)
     ON_BN_CLICKED(IDC_ANGLE_BEVEL, &CEffectAngle::OnSaveControls)
     ON_BN_CLICKED(IDC_ANGLE_CAP, &CEffectAngle::OnSaveControls)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CEffectAngle::CEffectAngle() : CBasePage(IDD_EFFECT_ANGLE), m_fields(Rows())
+CEffectAngle::CEffectAngle() : CBasePage(IDD_EFFECT_ANGLE, &m_fields), m_fields(Rows())
 {
     SetPageTitle(IDS_EFFECT_TITLE_ANGLE);
     SetPara(DefaultRecord<STITCH_EFFECT>().corner);
@@ -49,43 +51,14 @@ CEffectAngle::~CEffectAngle() = default;
 void CEffectAngle::SetPara(const EFFECT_CORNER& para)
 {
     m_fields.Load(para);
-    m_bOn = para.bOn;
-    m_bBevel = para.bBevel;
-    m_bCap = para.bCap;
 }
 
 void CEffectAngle::GetPara(EFFECT_CORNER& para) const
 {
     m_fields.Store(para);
-    para.bOn = FlagByte(m_bOn);
-    para.bBevel = FlagByte(m_bBevel);
-    para.bCap = FlagByte(m_bCap);
-}
-
-void CEffectAngle::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_ANGLE_ON, m_bOn);
-    DDX_Check(pDX, IDC_ANGLE_BEVEL, m_bBevel);
-    DDX_Check(pDX, IDC_ANGLE_CAP, m_bCap);
-    m_fields.Exchange(pDX);
-}
-
-BOOL CEffectAngle::OnInitDialog()
-{
-    CBasePage::OnInitDialog();
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_ANGLE));
-    return TRUE;
 }
 
 void CEffectAngle::OnSaveControls()
 {
     UpdateData(TRUE);
-}
-
-void CEffectAngle::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -15,16 +15,9 @@ public:
     void SetPara(const EFFECT_CORNER& para);
     void GetPara(EFFECT_CORNER& para) const;
 
-    int m_bOn = 0;
-    int m_bBevel = 0;
-    int m_bCap = 0;
     CFieldTable<EFFECT_CORNER> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-
     afx_msg void OnSaveControls();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };

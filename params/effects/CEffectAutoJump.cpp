@@ -3,7 +3,6 @@
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "EffectsIds.h"
-#include "Localisation.h"
 
 using namespace RecordBounds;
 
@@ -14,6 +13,8 @@ using Fields = CFieldTable<EFFECT_AUTOJUMP>;
 std::vector<Fields::Row> Rows()
 {
     return {
+        Fields::Flag(IDC_AUTOJUMP_ON, &EFFECT_AUTOJUMP::bOn),
+        Fields::Radio(IDC_AUTOJUMP_SLANT, &EFFECT_AUTOJUMP::byDirection),  // slant, straight
         Fields::Member(IDC_AUTOJUMP_JUMP, &EFFECT_AUTOJUMP::dJumpLength, FieldUnit::Length, AUTOJUMP_JUMP, 0.01, 2),
         Fields::Member(IDC_AUTOJUMP_MAX, &EFFECT_AUTOJUMP::dMaxLength, FieldUnit::Length, AUTOJUMP_MAX, 0.01, 2),
     };
@@ -22,12 +23,7 @@ std::vector<Fields::Row> Rows()
 
 IMPLEMENT_DYNAMIC(CEffectAutoJump, CBasePage)
 
-BEGIN_MESSAGE_MAP(CEffectAutoJump, CBasePage)
-    ON_BN_CLICKED(IDC_AUTOJUMP_SLANT, &CEffectAutoJump::OnSlant)
-    ON_BN_CLICKED(IDC_AUTOJUMP_STRAIGHT, &CEffectAutoJump::OnStraight)
-END_MESSAGE_MAP()
-
-CEffectAutoJump::CEffectAutoJump() : CBasePage(IDD_EFFECT_AUTOJUMP), m_fields(Rows())
+CEffectAutoJump::CEffectAutoJump() : CBasePage(IDD_EFFECT_AUTOJUMP, &m_fields), m_fields(Rows())
 {
     SetPageTitle(IDS_EFFECT_TITLE_AUTOJUMP);
     SetPara(DefaultRecord<STITCH_EFFECT>().autoJump);
@@ -38,23 +34,11 @@ CEffectAutoJump::~CEffectAutoJump() = default;
 void CEffectAutoJump::SetPara(const EFFECT_AUTOJUMP& para)
 {
     m_fields.Load(para);
-    m_bOn = para.bOn;
-    m_nDirection = para.byDirection;
 }
 
 void CEffectAutoJump::GetPara(EFFECT_AUTOJUMP& para) const
 {
     m_fields.Store(para);
-    para.bOn = FlagByte(m_bOn);
-    para.byDirection = ChoiceByte(m_nDirection);
-}
-
-void CEffectAutoJump::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_AUTOJUMP_ON, m_bOn);
-    m_fields.Exchange(pDX);
-    DDX_Radio(pDX, IDC_AUTOJUMP_SLANT, m_nDirection);
 }
 
 BOOL CEffectAutoJump::OnInitDialog()
@@ -67,25 +51,5 @@ BOOL CEffectAutoJump::OnInitDialog()
     SendDlgItemMessage(IDC_AUTOJUMP_SLANT, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(m_bmpSlant)));
     SendDlgItemMessage(IDC_AUTOJUMP_STRAIGHT, BM_SETIMAGE, IMAGE_BITMAP,
                        reinterpret_cast<LPARAM>(HBITMAP(m_bmpStraight)));
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_AUTOJUMP));
     return TRUE;
-}
-
-void CEffectAutoJump::OnSlant()
-{
-    m_nDirection = 0;
-    ShowDirection();
-}
-
-void CEffectAutoJump::OnStraight()
-{
-    m_nDirection = 1;
-    ShowDirection();
-}
-
-void CEffectAutoJump::ShowDirection()
-{
-    CheckRadioButton(IDC_AUTOJUMP_SLANT, IDC_AUTOJUMP_STRAIGHT,
-                     m_nDirection == 0 ? IDC_AUTOJUMP_SLANT : IDC_AUTOJUMP_STRAIGHT);
 }

@@ -14,16 +14,9 @@ public:
     void SetPara(const EFFECT_COMPENSATE& para);
     void GetPara(EFFECT_COMPENSATE& para) const;
 
-    int m_bOn = 0;
-    int m_nSide = 0;  // 0 both sides, 1 side A, 2 side B
     CFieldTable<EFFECT_COMPENSATE> m_fields;
-    CComboBox m_listSide;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-
     afx_msg void OnSaveControls();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };

@@ -3,7 +3,6 @@
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "EffectsIds.h"
-#include "Localisation.h"
 
 using namespace RecordBounds;
 
@@ -11,7 +10,6 @@ IMPLEMENT_DYNAMIC(CEffectDegrade, CBasePage)
 
 BEGIN_MESSAGE_MAP(CEffectDegrade, CBasePage)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_DEGRADE_FIRST, IDC_DEGRADE_LAST, &CEffectDegrade::OnPattern)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -25,13 +23,15 @@ using Fields = CFieldTable<EFFECT_GRADIENT>;
 std::vector<Fields::Row> Rows()
 {
     return {
+        Fields::Flag(IDC_DEGRADE_ON, &EFFECT_GRADIENT::bOn),
+        Fields::Radio(IDC_DEGRADE_FIRST, &EFFECT_GRADIENT::byPattern),
         Fields::Member(IDC_DEGRADE_MAX, &EFFECT_GRADIENT::dMaxSpacing, FieldUnit::Length, GRADIENT_MAX, 0.01, 2),
         Fields::Member(IDC_DEGRADE_MIN, &EFFECT_GRADIENT::dMinSpacing, FieldUnit::Length, GRADIENT_MIN, 0.01, 2),
     };
 }
 }  // namespace
 
-CEffectDegrade::CEffectDegrade() : CBasePage(IDD_EFFECT_DEGRADE), m_fields(Rows())
+CEffectDegrade::CEffectDegrade() : CBasePage(IDD_EFFECT_DEGRADE, &m_fields), m_fields(Rows())
 {
     SetPageTitle(IDS_EFFECT_TITLE_DEGRADE);
     SetPara(DefaultRecord<STITCH_EFFECT>().gradient);
@@ -42,22 +42,11 @@ CEffectDegrade::~CEffectDegrade() = default;
 void CEffectDegrade::SetPara(const EFFECT_GRADIENT& para)
 {
     m_fields.Load(para);
-    m_bOn = para.bOn;
-    m_nPattern = para.byPattern;
 }
 
 void CEffectDegrade::GetPara(EFFECT_GRADIENT& para) const
 {
     m_fields.Store(para);
-    para.bOn = FlagByte(m_bOn);
-    para.byPattern = ChoiceByte(m_nPattern);
-}
-
-void CEffectDegrade::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_DEGRADE_ON, m_bOn);
-    m_fields.Exchange(pDX);
 }
 
 BOOL CEffectDegrade::OnInitDialog()
@@ -70,28 +59,10 @@ BOOL CEffectDegrade::OnInitDialog()
         SendDlgItemMessage(IDC_DEGRADE_FIRST + k, BM_SETIMAGE, IMAGE_BITMAP,
                            reinterpret_cast<LPARAM>(HBITMAP(m_bmpPattern[k])));
     }
-    m_fields.SetUp(*this);
-    ShowPattern();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_DEGRADE));
     return TRUE;
 }
 
-void CEffectDegrade::OnPattern(UINT nID)
+void CEffectDegrade::OnPattern(UINT)
 {
-    m_nPattern = static_cast<int>(nID) - IDC_DEGRADE_FIRST;
-    ShowPattern();
-}
-
-void CEffectDegrade::ShowPattern()
-{
-    if (m_nPattern < 0 || m_nPattern >= PATTERNS)
-        return;
-    for (int k = 0; k < PATTERNS; ++k)
-        CheckDlgButton(IDC_DEGRADE_FIRST + k, k == m_nPattern ? BST_CHECKED : BST_UNCHECKED);
-}
-
-void CEffectDegrade::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
+    UpdateData(TRUE);
 }

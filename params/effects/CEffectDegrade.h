@@ -17,21 +17,14 @@ public:
     void SetPara(const EFFECT_GRADIENT& para);
     void GetPara(EFFECT_GRADIENT& para) const;
 
-    int m_nPattern = 0;
-    int m_bOn = 0;
     CFieldTable<EFFECT_GRADIENT> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
     afx_msg void OnPattern(UINT nID);
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Checks the stored pattern's radio; a pattern outside 0-7 changes none.
-    void ShowPattern();
-
     CBitmap m_bmpPattern[PATTERNS];
 };

@@ -3,11 +3,22 @@
 #include "CRhinestoneSchemeDlg.h"
 #include "DeviceLetters.h"
 #include "EffectsIds.h"
-#include "Localisation.h"
 #include "Needlora.h"
-#include "RecordBytes.h"
 #include "RepeatList.h"
 #include "UnitScale.h"
+
+namespace
+{
+using Fields = CFieldTable<FILL_PARA_RHINESTONE>;
+
+std::vector<Fields::Row> Rows()
+{
+    return {
+        Fields::Flag(IDC_RHINESTONE_ON, &FILL_PARA_RHINESTONE::bOn),
+        Fields::Radio(IDC_RHINESTONE_FILL_STANDARD, &FILL_PARA_RHINESTONE::byFillMode),  // standard, expand, shrink
+    };
+}
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CEffectRhinestone, CExclusiveEffectPage)
 
@@ -16,15 +27,13 @@ BEGIN_MESSAGE_MAP(CEffectRhinestone, CExclusiveEffectPage)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_RHINESTONE_FILL_STANDARD, IDC_RHINESTONE_FILL_SHRINK,
                      &CEffectRhinestone::OnFillMode)
     ON_LBN_SELCHANGE(IDC_RHINESTONE_REPEAT_LIST, &CEffectRhinestone::OnSelChangeRepeat)
-    ON_CBN_SELCHANGE(IDC_RHINESTONE_SCHEMES, &CEffectRhinestone::OnSelChangeScheme)
     ON_BN_CLICKED(IDC_RHINESTONE_ADD, &CEffectRhinestone::OnAddScheme)
     ON_BN_CLICKED(IDC_RHINESTONE_DELETE, &CEffectRhinestone::OnDeleteScheme)
     ON_BN_CLICKED(IDC_RHINESTONE_MODIFY, &CEffectRhinestone::OnModifySchemes)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CEffectRhinestone::CEffectRhinestone()
-    : CExclusiveEffectPage(IDD_EFFECT_RHINESTONE, IDD_EFFECT_RHINESTONE, IDC_RHINESTONE_ON)
+    : CExclusiveEffectPage(IDD_EFFECT_RHINESTONE, IDD_EFFECT_RHINESTONE, IDC_RHINESTONE_ON, m_fields), m_fields(Rows())
 {
     SetPageTitle(IDS_EFFECT_TITLE_RHINESTONE);
 }
@@ -42,15 +51,13 @@ CString CEffectRhinestone::MaskToLetters(int nMask)
 void CEffectRhinestone::SetPara(const FILL_PARA_RHINESTONE& para)
 {
     m_nCount = static_cast<int>(para.lstScheme.GetCount());
-    m_bOn = para.bOn != 0 ? 1 : 0;
-    m_byFillMode = para.byFillMode;
     COPY_STITCH_PARA(para, m_para);
+    m_fields.Load(para);
 }
 
 void CEffectRhinestone::GetPara(FILL_PARA_RHINESTONE& para)
 {
-    m_para.bOn = FlagByte(m_bOn);
-    m_para.byFillMode = m_byFillMode;
+    m_fields.Store(m_para);
     COPY_STITCH_PARA(m_para, para);
 }
 
@@ -60,8 +67,6 @@ void CEffectRhinestone::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_RHINESTONE_REPEAT_LIST, m_listRepeat);
     DDX_Control(pDX, IDC_RHINESTONE_SCHEMES, m_listSchemes);
     ExchangeEntry(pDX);
-    DDX_Check(pDX, IDC_RHINESTONE_ON, m_bOn);
-    DDX_CBIndex(pDX, IDC_RHINESTONE_SCHEMES, m_nSchemeIndex);
 }
 
 void CEffectRhinestone::ExchangeEntry(CDataExchange* pDX)
@@ -83,8 +88,6 @@ BOOL CEffectRhinestone::OnInitDialog()
     m_listSchemes.SetCurSel(0);
     if (m_nCount < 2)
         GetDlgItem(IDC_RHINESTONE_DELETE)->EnableWindow(FALSE);
-    ShowFillMode();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_RHINESTONE));
     return TRUE;
 }
 
@@ -98,15 +101,6 @@ void CEffectRhinestone::FillSchemeList()
     if (m_pContext == nullptr || m_pContext->pRhinestoneSchemes == nullptr)
         return;
     AddLetters(m_listSchemes, *m_pContext->pRhinestoneSchemes, &MaskToLetters);
-}
-
-// A mode other than 0-2 changes no radio.
-void CEffectRhinestone::ShowFillMode()
-{
-    if (m_byFillMode > 2)
-        return;
-    for (int k = 0; k < 3; ++k)
-        CheckDlgButton(IDC_RHINESTONE_FILL_STANDARD + k, k == m_byFillMode ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void CEffectRhinestone::ShowRepeatEntry(int nRow)
@@ -124,7 +118,8 @@ void CEffectRhinestone::ShowRepeatEntry(int nRow)
 
 bool CEffectRhinestone::ListSchemeSewn()
 {
-    if (!m_bOn || !::ListSchemeSewn(m_para.lstScheme, m_pContext != nullptr ? m_pContext->pRhinestoneSchemes : nullptr))
+    if (!IsOn() ||
+        !::ListSchemeSewn(m_para.lstScheme, m_pContext != nullptr ? m_pContext->pRhinestoneSchemes : nullptr))
         return false;
     m_nCount = static_cast<int>(m_para.lstScheme.GetCount());
     return true;
@@ -143,10 +138,9 @@ void CEffectRhinestone::OnSwitch()
     AnnounceSwitchedOn();
 }
 
-void CEffectRhinestone::OnFillMode(UINT nID)
+void CEffectRhinestone::OnFillMode(UINT)
 {
-    m_byFillMode = static_cast<BYTE>(nID - IDC_RHINESTONE_FILL_STANDARD);
-    ShowFillMode();
+    UpdateData(TRUE);
 }
 
 void CEffectRhinestone::OnSelChangeRepeat()
@@ -155,17 +149,12 @@ void CEffectRhinestone::OnSelChangeRepeat()
     ShowRepeatEntry(m_nSelRow);
 }
 
-void CEffectRhinestone::OnSelChangeScheme()
-{
-    m_nSchemeIndex = m_listSchemes.GetCurSel();
-}
-
 void CEffectRhinestone::OnAddScheme()
 {
     if (m_pContext == nullptr || m_pContext->pRhinestoneSchemes == nullptr)
         return;
     m_nSelRow = m_listRepeat.GetCurSel();
-    const int nRow = InsertCopy(m_para.lstScheme, *m_pContext->pRhinestoneSchemes, m_nSchemeIndex, m_nSelRow,
+    const int nRow = InsertCopy(m_para.lstScheme, *m_pContext->pRhinestoneSchemes, m_listSchemes.GetCurSel(), m_nSelRow,
                                 m_listRepeat, &MaskToLetters);
     if (nRow >= 0)
     {
@@ -219,10 +208,4 @@ void CEffectRhinestone::SyncRepeatList()
         const int nPosition = strRow == L"A" ? 0 : strRow == L"B" ? 1 : -1;
         FollowCatalogue(m_para.lstScheme, i, *m_pContext->pRhinestoneSchemes, nPosition);
     }
-}
-
-void CEffectRhinestone::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CExclusiveEffectPage::OnDestroy();
 }

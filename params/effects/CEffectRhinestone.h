@@ -3,6 +3,7 @@
 // repeat list of stone schemes, built from copies of the design's catalogue, whose spacings the rhinestone
 // scheme editor changes. Switching it on switches flexible split and sequins off.
 #include "CExclusiveEffectPage.h"
+#include "CFieldTable.h"
 #include "FILL_PARA_RHINESTONE.h"
 #include "MYCDC.h"
 
@@ -18,7 +19,7 @@ public:
     void GetPara(FILL_PARA_RHINESTONE& para);
     static CString MaskToLetters(int nMask);
 
-    BYTE m_byFillMode = 0;
+    CFieldTable<FILL_PARA_RHINESTONE> m_fields;
     // The shown repeat entry.
     int m_nNumber = 1;
     int m_nCount = 0;  // repeat entries
@@ -28,7 +29,6 @@ public:
     CListBox m_listRepeat;
     CComboBox m_listSchemes;
     FILL_PARA_RHINESTONE m_para;  // the working copy, repeat list included
-    int m_nSchemeIndex = 0;       // the catalogue scheme chosen for adding
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -36,17 +36,14 @@ protected:
     afx_msg void OnSwitch();
     afx_msg void OnFillMode(UINT nID);
     afx_msg void OnSelChangeRepeat();
-    afx_msg void OnSelChangeScheme();
     afx_msg void OnAddScheme();
     afx_msg void OnDeleteScheme();
     afx_msg void OnModifySchemes();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
     void FillRepeatList();
     void FillSchemeList();
-    void ShowFillMode();
     void ShowRepeatEntry(int nRow);
     void ExchangeEntry(CDataExchange* pDX);
     // A row reading exactly "A" or "B" takes catalogue scheme 1 or 2 where the two differ; other rows stay.

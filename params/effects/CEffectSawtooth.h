@@ -14,16 +14,9 @@ public:
     void SetPara(const EFFECT_SAWTOOTH& para);
     void GetPara(EFFECT_SAWTOOTH& para) const;
 
-    int m_bOn = 0;
-    int m_nSide = 0;  // 0 both sides, 1 first side, 2 second side
     CFieldTable<EFFECT_SAWTOOTH> m_fields;
-    CComboBox m_listSide;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-
     afx_msg void OnSaveControls();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };

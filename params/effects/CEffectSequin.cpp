@@ -4,10 +4,8 @@
 #include "CSequinSchemeDlg.h"
 #include "DeviceLetters.h"
 #include "EffectsIds.h"
-#include "Localisation.h"
 #include "Needlora.h"
 #include "RecordBounds.h"
-#include "RecordBytes.h"
 #include "RepeatList.h"
 #include "UnitScale.h"
 
@@ -24,6 +22,9 @@ std::vector<Fields::Row> Rows(CEffectSequin& page)
     const FieldUnit LENGTH = FieldUnit::Length;
     auto shown = [&page](UINT nID) { return page.m_fields.Shown(nID); };
     return {
+        Fields::Flag(IDC_SEQUIN_ON, &FILL_PARA_SEQUIN::bOn),
+        Fields::Flag(IDC_SEQUIN_MANUAL, &FILL_PARA_SEQUIN::bManual),
+        Fields::Radio(IDC_SEQUIN_FILL_STANDARD, &FILL_PARA_SEQUIN::byFillMode),  // standard, expand, shrink
         Fields::Member(IDC_SEQUIN_MIN, &FILL_PARA_SEQUIN::dMinStitch, LENGTH, SEQUIN_STITCH, 0.01, 2)
             .ShownWithin([shown] {
                 return ValueRange{ToUserUnit(SEQUIN_STITCH.dMin), shown(IDC_SEQUIN_MAX)};
@@ -41,21 +42,20 @@ IMPLEMENT_DYNAMIC(CEffectSequin, CExclusiveEffectPage)
 
 BEGIN_MESSAGE_MAP(CEffectSequin, CExclusiveEffectPage)
     ON_BN_CLICKED(IDC_SEQUIN_ON, &CEffectSequin::OnSwitch)
-    ON_BN_CLICKED(IDC_SEQUIN_MANUAL, &CEffectSequin::OnManual)
+    ON_BN_CLICKED(IDC_SEQUIN_MANUAL, &CEffectSequin::OnSaveControls)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_SEQUIN_FILL_STANDARD, IDC_SEQUIN_FILL_SHRINK, &CEffectSequin::OnFillMode)
     ON_LBN_SELCHANGE(IDC_SEQUIN_REPEAT_LIST, &CEffectSequin::OnSelChangeRepeat)
-    ON_CBN_SELCHANGE(IDC_SEQUIN_SCHEMES, &CEffectSequin::OnSelChangeScheme)
     ON_BN_CLICKED(IDC_SEQUIN_ADD, &CEffectSequin::OnAddScheme)
     ON_BN_CLICKED(IDC_SEQUIN_DELETE, &CEffectSequin::OnDeleteScheme)
     ON_BN_CLICKED(IDC_SEQUIN_MODIFY, &CEffectSequin::OnModifySchemes)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CEffectSequin::CEffectSequin()
-    : CExclusiveEffectPage(IDD_EFFECT_SEQUIN, IDD_EFFECT_SEQUIN, IDC_SEQUIN_ON), m_fields(Rows(*this))
+    : CExclusiveEffectPage(IDD_EFFECT_SEQUIN, IDD_EFFECT_SEQUIN, IDC_SEQUIN_ON, m_fields), m_fields(Rows(*this))
 {
     SetPageTitle(IDS_EFFECT_TITLE_SEQUIN);
-    // Until a record is loaded, in the display unit.
+    // Until a record is loaded (the lengths in the display unit).
+    m_fields.State(IDC_SEQUIN_MANUAL) = 1;
     m_fields.Shown(IDC_SEQUIN_MIN) = 2.0;
     m_fields.Shown(IDC_SEQUIN_FLAT) = 3.0;
     m_fields.Shown(IDC_SEQUIN_MAX) = 6.0;
@@ -74,18 +74,12 @@ CString CEffectSequin::MaskToLetters(int nMask)
 void CEffectSequin::SetPara(const FILL_PARA_SEQUIN& para)
 {
     COPY_STITCH_PARA(para, m_para);
-    m_bOn = para.bOn != 0 ? 1 : 0;
-    m_bManual = para.bManual != 0 ? 1 : 0;
-    m_nFillMode = para.byFillMode;
     m_fields.Load(para);
     m_nCount = static_cast<int>(para.lstScheme.GetCount());
 }
 
 void CEffectSequin::GetPara(FILL_PARA_SEQUIN& para)
 {
-    m_para.bOn = FlagByte(m_bOn);
-    m_para.bManual = FlagByte(m_bManual);
-    m_para.byFillMode = ChoiceByte(m_nFillMode);
     m_fields.Store(m_para);
     COPY_STITCH_PARA(m_para, para);
 }
@@ -96,10 +90,6 @@ void CEffectSequin::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_SEQUIN_REPEAT_LIST, m_listRepeat);
     DDX_Control(pDX, IDC_SEQUIN_SCHEMES, m_listSchemes);
     ExchangeEntry(pDX);
-    m_fields.Exchange(pDX);
-    DDX_Check(pDX, IDC_SEQUIN_ON, m_bOn);
-    DDX_Check(pDX, IDC_SEQUIN_MANUAL, m_bManual);
-    DDX_CBIndex(pDX, IDC_SEQUIN_SCHEMES, m_nSchemeIndex);
 }
 
 void CEffectSequin::ExchangeEntry(CDataExchange* pDX)
@@ -126,9 +116,6 @@ BOOL CEffectSequin::OnInitDialog()
     m_listSchemes.SetCurSel(0);
     if (m_nCount <= 1)
         GetDlgItem(IDC_SEQUIN_DELETE)->EnableWindow(FALSE);
-    ShowFillMode();
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_SEQUIN));
     return TRUE;
 }
 
@@ -144,13 +131,6 @@ void CEffectSequin::FillSchemeList()
     if (m_pContext == nullptr || m_pContext->pSequinSchemes == nullptr)
         return;
     AddLetters(m_listSchemes, *m_pContext->pSequinSchemes, &MaskToLetters);
-}
-
-// A mode other than 0-2 checks none.
-void CEffectSequin::ShowFillMode()
-{
-    for (int k = 0; k < 3; ++k)
-        CheckDlgButton(IDC_SEQUIN_FILL_STANDARD + k, k == m_nFillMode ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void CEffectSequin::ShowRepeatEntry(int nRow)
@@ -173,7 +153,7 @@ void CEffectSequin::ShowRepeatEntry(int nRow)
 
 bool CEffectSequin::ListSchemeSewn()
 {
-    if (!m_bOn || !::ListSchemeSewn(m_para.lstScheme, m_pContext != nullptr ? m_pContext->pSequinSchemes : nullptr))
+    if (!IsOn() || !::ListSchemeSewn(m_para.lstScheme, m_pContext != nullptr ? m_pContext->pSequinSchemes : nullptr))
         return false;
     m_nCount = static_cast<int>(m_para.lstScheme.GetCount());
     return true;
@@ -192,16 +172,14 @@ void CEffectSequin::OnSwitch()
     AnnounceSwitchedOn();
 }
 
-void CEffectSequin::OnManual()
+void CEffectSequin::OnSaveControls()
 {
     UpdateData(TRUE);
-    m_para.bManual = FlagByte(m_bManual);
 }
 
-void CEffectSequin::OnFillMode(UINT nID)
+void CEffectSequin::OnFillMode(UINT)
 {
-    m_nFillMode = static_cast<int>(nID - IDC_SEQUIN_FILL_STANDARD);
-    ShowFillMode();
+    UpdateData(TRUE);
 }
 
 void CEffectSequin::OnSelChangeRepeat()
@@ -210,18 +188,13 @@ void CEffectSequin::OnSelChangeRepeat()
     ShowRepeatEntry(m_nSelRow);
 }
 
-void CEffectSequin::OnSelChangeScheme()
-{
-    m_nSchemeIndex = m_listSchemes.GetCurSel();
-}
-
 void CEffectSequin::OnAddScheme()
 {
     if (m_pContext == nullptr || m_pContext->pSequinSchemes == nullptr)
         return;
     m_nSelRow = m_listRepeat.GetCurSel();
-    const int nRow = InsertCopy(m_para.lstScheme, *m_pContext->pSequinSchemes, m_nSchemeIndex, m_nSelRow, m_listRepeat,
-                                &MaskToLetters);
+    const int nRow = InsertCopy(m_para.lstScheme, *m_pContext->pSequinSchemes, m_listSchemes.GetCurSel(), m_nSelRow,
+                                m_listRepeat, &MaskToLetters);
     if (nRow >= 0)
     {
         ++m_nCount;
@@ -274,10 +247,4 @@ void CEffectSequin::SyncRepeatList()
         FollowCatalogue(m_para.lstScheme, i, *m_pContext->pSequinSchemes,
                         CSequinModifyDlg::ParseDeviceLetters(strRow) - 1);
     }
-}
-
-void CEffectSequin::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CExclusiveEffectPage::OnDestroy();
 }

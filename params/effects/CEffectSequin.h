@@ -19,12 +19,10 @@ public:
     void GetPara(FILL_PARA_SEQUIN& para);
     static CString MaskToLetters(int nMask);
 
-    int m_bManual = 1;
     // The shown repeat entry.
     BYTE m_byWrapDir = 1;
     BYTE m_byWrapRepeat = 0;
     int m_nNumber = 1;
-    int m_nFillMode = 0;
     int m_nCount = 0;  // repeat entries
     int m_nSelRow = 0;
     CFieldTable<FILL_PARA_SEQUIN> m_fields;
@@ -36,26 +34,22 @@ public:
     CListBox m_listRepeat;
     CComboBox m_listSchemes;
     FILL_PARA_SEQUIN m_para;  // the working copy, repeat list included
-    int m_nSchemeIndex = 0;   // the catalogue scheme chosen for adding
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     afx_msg void OnSwitch();
-    afx_msg void OnManual();
+    afx_msg void OnSaveControls();
     afx_msg void OnFillMode(UINT nID);
     afx_msg void OnSelChangeRepeat();
-    afx_msg void OnSelChangeScheme();
     afx_msg void OnAddScheme();
     afx_msg void OnDeleteScheme();
     afx_msg void OnModifySchemes();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
     void FillRepeatList();
     void FillSchemeList();
-    void ShowFillMode();
     // The shown-entry members from repeat entry nRow, then the entry's fields; the stitch fields keep what was
     // typed into them.
     void ShowRepeatEntry(int nRow);

@@ -14,6 +14,8 @@ using Fields = CFieldTable<EFFECT_SHORT>;
 std::vector<Fields::Row> Rows()
 {
     std::vector<Fields::Row> rows = {
+        Fields::Flag(IDC_SHORT_ON, &EFFECT_SHORT::bOn),
+        Fields::Choice(IDC_SHORT_METHOD, &EFFECT_SHORT::byMethod, {IDS_SHORT_AUTOMATIC, IDS_SHORT_RANDOM}),
         Fields::Member(IDC_SHORT_RATIO, &EFFECT_SHORT::dRatio, FieldUnit::Plain, SHORT_RATIO, 0.01, 2)};
     // The fractions make a triangle: row n of the grid (ID n) holds the first n stitches.
     int k = 0;
@@ -36,10 +38,9 @@ BEGIN_MESSAGE_MAP(CEffectShort, CBasePage)
     ON_BN_CLICKED(IDC_SHORT_ON, &CEffectShort::OnSaveControls)
     ON_CBN_SELCHANGE(IDC_SHORT_METHOD, &CEffectShort::OnSaveControls)
     ON_CBN_SELCHANGE(IDC_SHORT_COUNT, &CEffectShort::OnCountChosen)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CEffectShort::CEffectShort() : CBasePage(IDD_EFFECT_SHORT), m_fields(Rows())
+CEffectShort::CEffectShort() : CBasePage(IDD_EFFECT_SHORT, &m_fields), m_fields(Rows())
 {
     SetPageTitle(IDS_EFFECT_TITLE_SHORT);
     SetPara(DefaultRecord<STITCH_EFFECT>().shortStitch);
@@ -50,16 +51,12 @@ CEffectShort::~CEffectShort() = default;
 void CEffectShort::SetPara(const EFFECT_SHORT& para)
 {
     m_fields.Load(para);
-    m_bOn = para.bOn;
-    m_nMethod = para.byMethod;
     m_nCount = para.byCount;
 }
 
 void CEffectShort::GetPara(EFFECT_SHORT& para) const
 {
     m_fields.Store(para);
-    para.bOn = FlagByte(m_bOn);
-    para.byMethod = ChoiceByte(m_nMethod);
     para.byCount = CountByte(m_nCount, COUNT_MIN, COUNT_MAX);
 }
 
@@ -68,24 +65,18 @@ void CEffectShort::DoDataExchange(CDataExchange* pDX)
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SHORT_METHOD, m_listMethod);
     DDX_Control(pDX, IDC_SHORT_COUNT, m_listCount);
-    DDX_Check(pDX, IDC_SHORT_ON, m_bOn);
-    DDX_CBIndex(pDX, IDC_SHORT_METHOD, m_nMethod);
     DDX_Text(pDX, IDC_SHORT_COUNT, m_nCount);
-    m_fields.Exchange(pDX);
 }
 
 BOOL CEffectShort::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    FillList(m_listMethod, {IDS_SHORT_AUTOMATIC, IDS_SHORT_RANDOM}, m_nMethod);
     for (int n = COUNT_MIN; n <= COUNT_MAX; ++n)
     {
         CString strCount;
         strCount.Format(L"%d", n);
         m_listCount.AddString(strCount);
     }
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_SHORT));
     return TRUE;
 }
 
@@ -105,10 +96,4 @@ void CEffectShort::OnCountChosen()
         m_listCount.SetWindowText(strCount);
     }
     UpdateData(TRUE);
-}
-
-void CEffectShort::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

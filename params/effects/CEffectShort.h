@@ -17,8 +17,6 @@ public:
     void SetPara(const EFFECT_SHORT& para);
     void GetPara(EFFECT_SHORT& para) const;
 
-    int m_bOn = 0;
-    int m_nMethod = 0;  // 0 automatic, 1 random automatic
     int m_nCount = 0;   // stitches to shorten, as typed or chosen in the count list
     CComboBox m_listMethod;
     CComboBox m_listCount;
@@ -30,6 +28,5 @@ protected:
 
     afx_msg void OnSaveControls();
     afx_msg void OnCountChosen();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };

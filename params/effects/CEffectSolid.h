@@ -2,6 +2,7 @@
 // The spherical-distortion page: a member of the stitch-effect sheet that is never shown; it converts the
 // distortion sub-record for the view.
 #include "CBasePage.h"
+#include "CFieldTable.h"
 #include "STITCH_EFFECT.h"
 
 class CEffectSolid : public CBasePage
@@ -14,16 +15,10 @@ public:
     void SetPara(const EFFECT_SPHERE& para);
     void GetPara(EFFECT_SPHERE& para) const;
 
-    int m_bOn = 0;
-    int m_nKind = 0;  // 0 perspective, 1 outside the sphere, 2 inside
-    CComboBox m_listKind;
+    CFieldTable<EFFECT_SPHERE> m_fields;
     CList<su_dPOINT> m_lstPoint;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-
     afx_msg void OnSaveControls();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };

@@ -3,7 +3,6 @@
 #include "EffectsIds.h"
 #include "LibraryOutlines.h"
 #include "ListHelpers.h"
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 
@@ -13,9 +12,7 @@ IMPLEMENT_DYNAMIC(CEffectTexture, CExclusiveEffectPage)
 
 BEGIN_MESSAGE_MAP(CEffectTexture, CExclusiveEffectPage)
     ON_BN_CLICKED(IDC_SPLIT_ON, &CEffectTexture::OnSwitch)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_SPLIT_FIRST, IDC_SPLIT_LAST, &CEffectTexture::OnType)
     ON_BN_CLICKED(IDC_SPLIT_CHOOSE, &CEffectTexture::OnChooseShape)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -29,6 +26,8 @@ std::vector<Fields::Row> Rows()
 {
     const FieldUnit LENGTH = FieldUnit::Length;
     return {
+        Fields::Flag(IDC_SPLIT_ON, &FILL_PARA_TEXTRUE::bOn),
+        Fields::Radio(IDC_SPLIT_FIRST, &FILL_PARA_TEXTRUE::byType),
         Fields::Member(IDC_SPLIT_SIZE_X, &FILL_PARA_TEXTRUE::dSizeX, LENGTH, SPLIT_SIZE, 0.01, 2),
         Fields::Member(IDC_SPLIT_SIZE_Y, &FILL_PARA_TEXTRUE::dSizeY, LENGTH, SPLIT_SIZE, 0.01, 2),
         Fields::Member(IDC_SPLIT_ROTATION, &FILL_PARA_TEXTRUE::dRotation, FieldUnit::Angle, ANGLE_180, 1.0, 0),
@@ -42,7 +41,7 @@ std::vector<Fields::Row> Rows()
 }  // namespace
 
 CEffectTexture::CEffectTexture()
-    : CExclusiveEffectPage(IDD_EFFECT_TEXTURE, IDD_EFFECT_TEXTURE, IDC_SPLIT_ON), m_fields(Rows())
+    : CExclusiveEffectPage(IDD_EFFECT_TEXTURE, IDD_EFFECT_TEXTURE, IDC_SPLIT_ON, m_fields), m_fields(Rows())
 {
     SetPageTitle(IDS_EFFECT_TITLE_TEXTURE);
     SetPara(DefaultRecord<STITCH_EFFECT>().texture);
@@ -53,8 +52,6 @@ CEffectTexture::~CEffectTexture() = default;
 void CEffectTexture::SetPara(const FILL_PARA_TEXTRUE& para)
 {
     m_fields.Load(para);
-    m_bOn = para.bOn;
-    m_nType = para.byType;
     CopyPointList(&m_points, &para.lstPoint);
     CopyGroupIndexList(&m_groups, &para.lstGroup);
 }
@@ -62,19 +59,10 @@ void CEffectTexture::SetPara(const FILL_PARA_TEXTRUE& para)
 void CEffectTexture::GetPara(FILL_PARA_TEXTRUE& para)
 {
     m_fields.Store(para);
-    para.bOn = FlagByte(m_bOn);
-    para.byType = ChoiceByte(m_nType);
     CopyPointList(&para.lstPoint, &m_points);
     CopyGroupIndexList(&para.lstGroup, &m_groups);
     m_points.RemoveAll();
     m_groups.RemoveAll();
-}
-
-void CEffectTexture::DoDataExchange(CDataExchange* pDX)
-{
-    CExclusiveEffectPage::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_SPLIT_ON, m_bOn);
-    m_fields.Exchange(pDX);
 }
 
 BOOL CEffectTexture::OnInitDialog()
@@ -87,17 +75,7 @@ BOOL CEffectTexture::OnInitDialog()
         m_bmpTypes[k].LoadBitmap(TYPE_BITMAPS[k]);
         SendDlgItemMessage(IDC_SPLIT_FIRST + k, BM_SETIMAGE, IMAGE_BITMAP, LPARAM(m_bmpTypes[k].GetSafeHandle()));
     }
-    m_fields.SetUp(*this);
-    ShowType();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_TEXTURE));
     return TRUE;
-}
-
-// A type outside 0-3 checks no radio.
-void CEffectTexture::ShowType()
-{
-    if (m_nType >= 0 && m_nType < TYPES)
-        CheckRadioButton(IDC_SPLIT_FIRST, IDC_SPLIT_LAST, IDC_SPLIT_FIRST + m_nType);
 }
 
 void CEffectTexture::ShowShape()
@@ -111,20 +89,8 @@ void CEffectTexture::OnSwitch()
     AnnounceSwitchedOn();
 }
 
-void CEffectTexture::OnType(UINT nID)
-{
-    m_nType = int(nID - IDC_SPLIT_FIRST);
-    ShowType();
-}
-
 void CEffectTexture::OnChooseShape()
 {
     if (ChooseLibraryOutline(m_pContext, OutlineLibrary::TEXTURES, *this, m_points, m_groups))
         ShowShape();
-}
-
-void CEffectTexture::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CExclusiveEffectPage::OnDestroy();
 }

@@ -24,21 +24,16 @@ public:
 
     CFieldTable<FILL_PARA_TEXTRUE> m_fields;
     CVectorWnd m_wndShape;
-    int m_nType = 0;
     CList<su_dPOINT> m_points;
     CList<GROUP_INDEX> m_groups;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     afx_msg void OnSwitch();
-    afx_msg void OnType(UINT nID);
     afx_msg void OnChooseShape();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
-    void ShowType();
     void ShowShape();
 
     MYCDC* m_pContext = nullptr;

@@ -17,7 +17,6 @@ BEGIN_MESSAGE_MAP(CEffectTowel, CBasePage)
     ON_CBN_SELCHANGE(IDC_TOWEL_OFFSET_KIND2, &CEffectTowel::OnOffsetKindChanged)
     ON_CBN_SELCHANGE(IDC_TOWEL_OFFSET_KIND3, &CEffectTowel::OnOffsetKindChanged)
     ON_CBN_SELCHANGE(IDC_TOWEL_FILL_POSITION, &CEffectTowel::OnFillPositionChanged)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -45,6 +44,10 @@ Fields::Row Step(UINT nID, double EFFECT_CHENILLE::*pStep)
 std::vector<Fields::Row> Rows()
 {
     return {
+        Fields::Flag(IDC_TOWEL_ON, &EFFECT_CHENILLE::bOn),
+        Fields::Choice(IDC_TOWEL_KIND, &EFFECT_CHENILLE::byKind, {IDS_TOWEL_BODY, IDS_TOWEL_CHENILLE, IDS_TOWEL_BOTH}),
+        Fields::Choice(IDC_TOWEL_DIRECTION, &EFFECT_CHENILLE::byDirection,
+                       {IDS_TOWEL_CLOCKWISE, IDS_TOWEL_COUNTER_CLOCKWISE}),
         Fields::Member(IDC_TOWEL_FILL_OFFSET, &EFFECT_CHENILLE::dFillOffset, FieldUnit::Plain, CHENILLE_FILL_OFFSET,
                        0.1, 1),
         Step(IDC_TOWEL_LOOP_STEP, &EFFECT_CHENILLE::dLoopStep),
@@ -52,7 +55,13 @@ std::vector<Fields::Row> Rows()
     };
 }
 
-// The offset values of set nSet: 0 before the fill, 1 after it.
+// The offset kinds and values of set nSet: 0 before the fill, 1 after it.
+template <class TRecord>
+auto& OffsetKinds(TRecord& para, int nSet)
+{
+    return nSet == 0 ? para.byBeforeKind : para.byAfterKind;
+}
+
 template <class TRecord>
 auto& OffsetValues(TRecord& para, int nSet)
 {
@@ -64,6 +73,12 @@ std::vector<Fields::Row> OffsetRows(const int& nShownSet)
     std::vector<Fields::Row> rows;
     for (int k = 0; k < CEffectTowel::OFFSETS; ++k)
     {
+        auto kind = [&nShownSet, k](const EFFECT_CHENILLE& para) { return OffsetKinds(para, nShownSet)[k]; };
+        auto setKind = [&nShownSet, k](EFFECT_CHENILLE& para, double dKind) {
+            OffsetKinds(para, nShownSet)[k] = ChoiceByte(static_cast<int>(dKind));
+        };
+        rows.push_back(Fields::Option(OptionKind::Choice, OFFSET_KIND_IDS[k], kind, setKind)
+                           .FilledWith({IDS_TOWEL_OFFSET_NONE, IDS_TOWEL_OFFSET_LOOP, IDS_TOWEL_OFFSET_CHAIN}));
         auto get = [&nShownSet, k](const EFFECT_CHENILLE& para) { return OffsetValues(para, nShownSet)[k]; };
         auto set = [&nShownSet, k](EFFECT_CHENILLE& para, double dValue) { OffsetValues(para, nShownSet)[k] = dValue; };
         rows.push_back(Fields::Value(OFFSET_VALUE_IDS[k], get, set, FieldUnit::Plain, OFFSET_VALUES, 0.1, 1)
@@ -74,7 +89,8 @@ std::vector<Fields::Row> OffsetRows(const int& nShownSet)
 }  // namespace
 
 CEffectTowel::CEffectTowel()
-    : CBasePage(IDD_EFFECT_TOWEL), m_fields(Rows()), m_offsetFields(OffsetRows(m_nFillPosition))
+    : CBasePage(IDD_EFFECT_TOWEL, {&m_fields, &m_offsetFields}), m_fields(Rows()),
+      m_offsetFields(OffsetRows(m_nFillPosition))
 {
     SetPageTitle(IDS_EFFECT_TITLE_TOWEL);
     SetPara(DefaultRecord<STITCH_EFFECT>().chenille);
@@ -88,27 +104,16 @@ void CEffectTowel::SetPara(const EFFECT_CHENILLE& para)
     m_fields.Load(para);
     m_offsets = para;
     m_offsetFields.Load(m_offsets);
-    m_bOn = para.bOn;
-    m_nKind = para.byKind;
-    m_nDirection = para.byDirection;
-    for (int k = 0; k < OFFSETS; ++k)
-    {
-        m_nOffsetKind[k] = para.byBeforeKind[k];
-        m_nOffsetKind[OFFSETS + k] = para.byAfterKind[k];
-    }
 }
 
 void CEffectTowel::GetPara(EFFECT_CHENILLE& para) const
 {
     m_fields.Store(para);
-    para.bOn = FlagByte(m_bOn);
-    para.byKind = ChoiceByte(m_nKind);
-    para.byDirection = ChoiceByte(m_nDirection);
     for (int k = 0; k < OFFSETS; ++k)
     {
-        para.byBeforeKind[k] = ChoiceByte(m_nOffsetKind[k]);
+        para.byBeforeKind[k] = m_offsets.byBeforeKind[k];
         para.dBeforeValue[k] = m_offsets.dBeforeValue[k];
-        para.byAfterKind[k] = ChoiceByte(m_nOffsetKind[OFFSETS + k]);
+        para.byAfterKind[k] = m_offsets.byAfterKind[k];
         para.dAfterValue[k] = m_offsets.dAfterValue[k];
     }
     m_offsetFields.Store(para);
@@ -117,43 +122,22 @@ void CEffectTowel::GetPara(EFFECT_CHENILLE& para) const
 void CEffectTowel::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_TOWEL_KIND, m_listKind);
-    DDX_Control(pDX, IDC_TOWEL_DIRECTION, m_listDirection);
     DDX_Control(pDX, IDC_TOWEL_FILL_POSITION, m_listFillPosition);
-    DDX_Check(pDX, IDC_TOWEL_ON, m_bOn);
-    DDX_CBIndex(pDX, IDC_TOWEL_KIND, m_nKind);
-    DDX_CBIndex(pDX, IDC_TOWEL_DIRECTION, m_nDirection);
-    m_fields.Exchange(pDX);
-    const int nSet = m_nFillPosition * OFFSETS;
-    for (int k = 0; k < OFFSETS; ++k)
-    {
-        DDX_Control(pDX, OFFSET_KIND_IDS[k], m_listOffsetKind[k]);
-        DDX_CBIndex(pDX, OFFSET_KIND_IDS[k], m_nOffsetKind[nSet + k]);
-    }
-    m_offsetFields.Exchange(pDX);
 }
 
 BOOL CEffectTowel::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    FillList(m_listKind, {IDS_TOWEL_BODY, IDS_TOWEL_CHENILLE, IDS_TOWEL_BOTH}, m_nKind);
-    FillList(m_listDirection, {IDS_TOWEL_CLOCKWISE, IDS_TOWEL_COUNTER_CLOCKWISE}, m_nDirection);
     FillList(m_listFillPosition, {IDS_TOWEL_BEFORE_FILL, IDS_TOWEL_AFTER_FILL}, m_nFillPosition);
-    for (int k = 0; k < OFFSETS; ++k)
-        FillList(m_listOffsetKind[k], {IDS_TOWEL_OFFSET_NONE, IDS_TOWEL_OFFSET_LOOP, IDS_TOWEL_OFFSET_CHAIN},
-                 m_nOffsetKind[m_nFillPosition * OFFSETS + k]);
-    m_fields.SetUp(*this);
-    m_offsetFields.SetUp(*this);
     ApplyOffsetRule();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_EFFECT_TOWEL));
     return TRUE;
 }
 
 void CEffectTowel::ApplyOffsetRule()
 {
-    const int nSet = m_nFillPosition * OFFSETS;
     for (int k = 0; k < OFFSETS; ++k)
-        m_offsetFields.Edit(OFFSET_VALUE_IDS[k]).EnableWindow(m_nOffsetKind[nSet + k] != OFFSET_KIND_NONE);
+        m_offsetFields.Edit(OFFSET_VALUE_IDS[k])
+            .EnableWindow(m_offsetFields.State(OFFSET_KIND_IDS[k]) != OFFSET_KIND_NONE);
     m_offsetFields.Show();
 }
 
@@ -175,13 +159,5 @@ void CEffectTowel::OnFillPositionChanged()
     m_offsetFields.Store(m_offsets);
     m_nFillPosition = m_listFillPosition.GetCurSel() == 1 ? 1 : 0;
     m_offsetFields.Load(m_offsets);
-    for (int k = 0; k < OFFSETS; ++k)
-        m_listOffsetKind[k].SetCurSel(m_nOffsetKind[m_nFillPosition * OFFSETS + k]);
     ApplyOffsetRule();
-}
-
-void CEffectTowel::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

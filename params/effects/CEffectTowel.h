@@ -18,17 +18,10 @@ public:
     void SetPara(const EFFECT_CHENILLE& para);
     void GetPara(EFFECT_CHENILLE& para) const;
 
-    int m_nKind = 0;       // 0 the stitch body only, 1 the chenille stitches only, 2 both
-    int m_nDirection = 0;  // 0 clockwise, 1 counter-clockwise
-    int m_nOffsetKind[2 * OFFSETS] = {};  // before the fill, then after it: 0 none, 1 loop, 2 chain
-    int m_nFillPosition = 0;              // the offset set the page shows: 0 before the fill, 1 after
-    CComboBox m_listKind;
-    CComboBox m_listDirection;
+    int m_nFillPosition = 0;  // the offset set the page shows: 0 before the fill, 1 after
     CComboBox m_listFillPosition;
-    CComboBox m_listOffsetKind[OFFSETS];
-    CFieldTable<EFFECT_CHENILLE> m_fields;        // the fill offset and the two steps
+    CFieldTable<EFFECT_CHENILLE> m_fields;        // the switch, kind, direction, fill offset and the two steps
     CFieldTable<EFFECT_CHENILLE> m_offsetFields;  // the offsets of the shown set, reloaded when the set changes
-    int m_bOn = 0;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -37,12 +30,11 @@ protected:
     afx_msg void OnSaveControls();
     afx_msg void OnOffsetKindChanged();
     afx_msg void OnFillPositionChanged();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
     // The value fields show the shown set's values; that of an offset of kind none is greyed.
     void ApplyOffsetRule();
 
-    EFFECT_CHENILLE m_offsets;  // the offset values of both sets, the shown set's as its fields last stored them
+    EFFECT_CHENILLE m_offsets;  // the offsets of both sets, the shown set's as its fields last stored them
 };

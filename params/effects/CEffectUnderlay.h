@@ -17,19 +17,7 @@ public:
     void SetPara(const EFFECT_UNDERLAY& para);
     void GetPara(EFFECT_UNDERLAY& para) const;
 
-    int m_bOn = 0;
-    int m_bTatami = 0;
-    int m_bEdgeRun = 0;
-    int m_bGrid = 0;
-    int m_bVertical = 0;
-    int m_bZigzag = 0;
-    int m_nGapType = 0;     // 0 chisel, 1 square, 2 sharp triangle
-    int m_nZigzagType = 0;  // 0 zigzag, 1 double zigzag
-    int m_nGridRule = 0;    // 0 free, 1 on crossings, 2 between crossings
-    int m_nCount = 0;       // vertical lines
-    CComboBox m_listGapType;
-    CComboBox m_listZigzagType;
-    CComboBox m_listGridRule;
+    int m_nCount = 0;  // vertical lines
     CFieldTable<EFFECT_UNDERLAY> m_fields;
 
 protected:
@@ -40,7 +28,6 @@ protected:
     afx_msg void OnKindChanged();
     afx_msg void OnTatamiClicked();
     afx_msg void OnCountLeft();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -8,16 +8,15 @@ class CExclusiveEffectPage : public CBasePage
     DECLARE_DYNAMIC(CExclusiveEffectPage)
 public:
     // nEffect: the number the page is known by in the sheet's exclusion (its template number); nIDCheck: its
-    // on/off check box.
-    CExclusiveEffectPage(UINT nIDTemplate, UINT nEffect, UINT nIDCheck);
+    // on/off check box, a row of the page's field table.
+    CExclusiveEffectPage(UINT nIDTemplate, UINT nEffect, UINT nIDCheck, CFieldControls& fields);
     ~CExclusiveEffectPage() override;
 
     UINT GetEffect() const { return m_nEffect; }
+    bool IsOn() const;
     // Clears the on/off flag, and the check box when the page has been shown, so that no later save of the
     // controls switches the effect on again.
     void SwitchOff();
-
-    int m_bOn = 0;
 
 protected:
     // The page's handler of its check box calls this after saving its controls: when the effect is now on,

@@ -48,7 +48,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CNumericFields& FieldsOf(UINT nID) { return m_fields.Has(nID) ? m_fields : m_setFields; }
+    CFieldControls& FieldsOf(UINT nID) { return m_fields.Has(nID) ? m_fields : m_setFields; }
     // The set fields take the set of tack-down stitch m_para.byTackDown, with its units and bounds.
     void LoadSet();
     // One value of a pair was edited: the other becomes 1 minus it, and the fields follow unless the edited one

@@ -32,7 +32,6 @@ std::vector<Fields::Row> Rows(UINT nFirstID, const RecordBounds::LinkBounds& bou
 BEGIN_MESSAGE_MAP(CLinkLinePage, CBasePage)
     ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_INNER_RUN_LENGTH, IDC_OUTER_END_STRAIGHT, &CLinkLinePage::OnSelchangeList)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_INNER_RUN_LENGTH, IDC_OUTER_END_STRAIGHT, &CLinkLinePage::OnShape)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CLinkLinePage::CLinkLinePage(UINT nIDTemplate, UINT nFirstID, const RecordBounds::LinkBounds& bounds)
@@ -131,10 +130,4 @@ void CLinkLinePage::OnShape(UINT nID)
     else
         return;
     ShowShapes();
-}
-
-void CLinkLinePage::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -44,7 +44,6 @@ protected:
     void UpdateControls();
     afx_msg void OnSelchangeList(UINT nID);
     afx_msg void OnShape(UINT nID);
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -268,7 +268,6 @@ BOOL CFillStitch::OnInitDialog()
         AddStitchPage(TemplateOf(nCode));
     UpdateData(FALSE);
     OnSelchangeStitchType();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FILL_STITCH));
     return TRUE;
 }
 

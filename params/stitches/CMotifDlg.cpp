@@ -2,7 +2,6 @@
 
 #include "LibraryOutlines.h"
 #include "ListHelpers.h"
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "SheetsIds.h"
@@ -34,10 +33,9 @@ BEGIN_MESSAGE_MAP(CMotifDlg, CBasePage)
     ON_BN_CLICKED(IDC_MOTIF_CHOOSE, &CMotifDlg::OnChooseMotif)
     ON_CBN_SELCHANGE(IDC_MOTIF_FIREWORK, &CMotifDlg::OnSelchangeList)
     ON_CBN_SELCHANGE(IDC_MOTIF_DENSITY, &CMotifDlg::OnSelchangeList)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CMotifDlg::CMotifDlg() : CBasePage(IDD_STITCH_MOTIF), m_fields(Rows())
+CMotifDlg::CMotifDlg() : CBasePage(IDD_STITCH_MOTIF, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().motif);
 }
@@ -73,7 +71,6 @@ void CMotifDlg::DoDataExchange(CDataExchange* pDX)
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_MOTIF_FIREWORK, m_listFirework);
     DDX_Control(pDX, IDC_MOTIF_DENSITY, m_listDensity);
-    m_fields.Exchange(pDX);
     DDX_Choice(pDX, IDC_MOTIF_FIREWORK, m_nFirework);
     DDX_Choice(pDX, IDC_MOTIF_DENSITY, m_nDensity);
 }
@@ -88,8 +85,6 @@ BOOL CMotifDlg::OnInitDialog()
              {IDS_ENCHASE_NONE, IDS_MOTIF_DENSITY_SUNKEN, IDS_MOTIF_DENSITY_RAISED, IDS_MOTIF_DENSITY_RISING,
               IDS_MOTIF_DENSITY_FALLING},
              m_nDensity);
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_MOTIF));
     return TRUE;
 }
 
@@ -110,10 +105,4 @@ void CMotifDlg::OnChooseMotif()
 void CMotifDlg::OnSelchangeList()
 {
     UpdateData(TRUE);
-}
-
-void CMotifDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -35,7 +35,6 @@ protected:
     BOOL OnInitDialog() override;
     afx_msg void OnChooseMotif();
     afx_msg void OnSelchangeList();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,6 +1,5 @@
 #include "CRepeatRunDlg.h"
 
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
@@ -15,7 +14,6 @@ IMPLEMENT_DYNAMIC(CRepeatRunDlg, CBasePage)
 BEGIN_MESSAGE_MAP(CRepeatRunDlg, CBasePage)
     ON_CBN_SELCHANGE(IDC_RUN_REPEAT_TYPE, &CRepeatRunDlg::OnSelchangeRepeatType)
     ON_CBN_SELCHANGE(IDC_RUN_BACK_FORTH, &CRepeatRunDlg::OnSelchangeCount)
-    ON_WM_DESTROY()
     ON_BN_CLICKED(IDC_RUN_VARIABLE, &CRepeatRunDlg::OnVariable)
 END_MESSAGE_MAP()
 
@@ -52,7 +50,7 @@ void DDX_Count(CDataExchange* pDX, int nIDC, int& nValue)
 }
 }  // namespace
 
-CRepeatRunDlg::CRepeatRunDlg() : CBasePage(IDD_STITCH_RUN), m_fields(Rows())
+CRepeatRunDlg::CRepeatRunDlg() : CBasePage(IDD_STITCH_RUN, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().run);
 }
@@ -85,7 +83,6 @@ void CRepeatRunDlg::DoDataExchange(CDataExchange* pDX)
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_RUN_REPEAT_TYPE, m_listRepeatType);
     DDX_Control(pDX, IDC_RUN_BACK_FORTH, m_listBackForth);
-    m_fields.Exchange(pDX);
     DDX_Count(pDX, IDC_RUN_INTERVAL, m_nInterval);
     DDX_Choice(pDX, IDC_RUN_REPEAT_TYPE, m_nRepeatType);
     DDX_CBIndex(pDX, IDC_RUN_BACK_FORTH, m_nBackForthEntry);
@@ -101,9 +98,7 @@ BOOL CRepeatRunDlg::OnInitDialog()
         m_listBackForth.AddString(std::to_wstring(n).c_str());
     m_listBackForth.SetCurSel(m_nBackForthEntry);
     SendDlgItemMessage(IDC_RUN_INTERVAL, EM_LIMITTEXT, INTERVAL_DIGITS);
-    m_fields.SetUp(*this);
     UpdateControls();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_RUN));
     return TRUE;
 }
 
@@ -128,10 +123,4 @@ void CRepeatRunDlg::OnSelchangeCount()
 {
     UpdateData(TRUE);
     m_nBackForth = m_nBackForthEntry + 1;
-}
-
-void CRepeatRunDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

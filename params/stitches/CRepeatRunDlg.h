@@ -36,6 +36,5 @@ protected:
     afx_msg void OnVariable();
     afx_msg void OnSelchangeRepeatType();
     afx_msg void OnSelchangeCount();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };

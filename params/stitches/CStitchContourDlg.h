@@ -28,6 +28,5 @@ protected:
 
     void UpdateControls();
     afx_msg void OnSaveControls();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };

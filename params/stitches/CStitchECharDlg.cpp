@@ -1,6 +1,5 @@
 #include "CStitchECharDlg.h"
 
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
@@ -26,10 +25,9 @@ std::vector<Fields::Row> Rows()
 IMPLEMENT_DYNAMIC(CStitchECharDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CStitchECharDlg, CBasePage)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CStitchECharDlg::CStitchECharDlg() : CBasePage(IDD_STITCH_ECHAR), m_fields(Rows())
+CStitchECharDlg::CStitchECharDlg() : CBasePage(IDD_STITCH_ECHAR, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().eChar);
 }
@@ -50,23 +48,9 @@ void CStitchECharDlg::GetPara(STITCH_ECHAR& para) const
     para.bCarried17 = ChoiceByte(m_nCarried17);
 }
 
-void CStitchECharDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    m_fields.Exchange(pDX);
-}
-
 BOOL CStitchECharDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    m_fields.SetUp(*this);
     UpdateData(FALSE);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_ECHAR));
     return TRUE;
-}
-
-void CStitchECharDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -20,8 +20,6 @@ public:
     CFieldTable<STITCH_ECHAR> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };

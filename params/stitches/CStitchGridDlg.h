@@ -28,7 +28,6 @@ protected:
     afx_msg void OnCrossings();
     afx_msg void OnBetween();
     afx_msg void OnSecondLayer();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

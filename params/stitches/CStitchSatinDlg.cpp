@@ -1,6 +1,5 @@
 #include "CStitchSatinDlg.h"
 
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
@@ -13,7 +12,6 @@ IMPLEMENT_DYNAMIC(CStitchSatinDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CStitchSatinDlg, CBasePage)
     ON_CBN_SELCHANGE(IDC_SATIN_REPEAT, &CStitchSatinDlg::OnSelchangeRepeat)
-    ON_WM_DESTROY()
     ON_BN_CLICKED(IDC_SATIN_TIP, &CStitchSatinDlg::OnTip)
     ON_BN_CLICKED(IDC_SATIN_SHARP, &CStitchSatinDlg::OnSharp)
     ON_BN_CLICKED(IDC_SATIN_TABLE, &CStitchSatinDlg::OnTable)
@@ -54,7 +52,7 @@ std::vector<Fields::Row> Rows()
 }
 }  // namespace
 
-CStitchSatinDlg::CStitchSatinDlg() : CBasePage(IDD_STITCH_SATIN), m_fields(Rows())
+CStitchSatinDlg::CStitchSatinDlg() : CBasePage(IDD_STITCH_SATIN, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().satin);
     m_bAutoSpacing = 1;
@@ -90,7 +88,6 @@ void CStitchSatinDlg::GetPara(STITCH_SATIN& para) const
 void CStitchSatinDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
-    m_fields.Exchange(pDX);
     DDX_CBIndex(pDX, IDC_SATIN_REPEAT, m_nRepeatEntry);
     DDX_Check(pDX, IDC_SATIN_AUTO_SPACING, m_bAutoSpacing);
     DDX_Check(pDX, IDC_SATIN_AUTO_SPLIT, m_bAutoSplit);
@@ -110,9 +107,7 @@ BOOL CStitchSatinDlg::OnInitDialog()
     for (int nEntry = 0; nEntry < REPEAT_ENTRIES; ++nEntry)
         pRepeat->AddString(std::to_wstring(2 * nEntry + 1).c_str());
     pRepeat->SetCurSel(m_nRepeatEntry);
-    m_fields.SetUp(*this);
     UpdateControls();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_SATIN));
     return TRUE;
 }
 
@@ -155,10 +150,4 @@ void CStitchSatinDlg::OnSelchangeRepeat()
     UpdateData(TRUE);
     if (m_nRepeatEntry >= 0)
         m_nRepeat = 2 * m_nRepeatEntry + 1;
-}
-
-void CStitchSatinDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

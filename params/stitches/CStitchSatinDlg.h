@@ -42,7 +42,6 @@ protected:
     afx_msg void OnSwitch();
     afx_msg void OnTable();
     afx_msg void OnSelchangeRepeat();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -18,7 +18,6 @@ BEGIN_MESSAGE_MAP(CStitchTatamiDlg, CBasePage)
     ON_BN_CLICKED(IDC_TATAMI_TIP, &CStitchTatamiDlg::OnTipShape)
     ON_CBN_SELCHANGE(IDC_TATAMI_OFFSET_TYPE, &CStitchTatamiDlg::OnSelchangeOffsetType)
     ON_BN_CLICKED(IDC_TATAMI_PATTERN, &CStitchTatamiDlg::OnChoosePattern)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -46,7 +45,7 @@ std::vector<Fields::Row> Rows()
 }
 }  // namespace
 
-CStitchTatamiDlg::CStitchTatamiDlg() : CBasePage(IDD_STITCH_TATAMI), m_fields(Rows())
+CStitchTatamiDlg::CStitchTatamiDlg() : CBasePage(IDD_STITCH_TATAMI, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().tatami);
 }
@@ -80,7 +79,6 @@ void CStitchTatamiDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TATAMI_OFFSET_TYPE, m_listOffsetType);
-    m_fields.Exchange(pDX);
     DDX_Choice(pDX, IDC_TATAMI_OFFSET_TYPE, m_nOffsetType);
 }
 
@@ -96,9 +94,7 @@ BOOL CStitchTatamiDlg::OnInitDialog()
         pictures[k]->LoadBitmap(BITMAPS[k]);
         SendDlgItemMessage(TIP_RADIOS[k], BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(*pictures[k])));
     }
-    m_fields.SetUp(*this);
     UpdateControls();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_TATAMI));
     return TRUE;
 }
 
@@ -151,10 +147,4 @@ void CStitchTatamiDlg::OnChoosePattern()
     m_nPatternCount = std::min<int>(dialog.m_nCountOut, PATTERN_SIZE);
     for (int k = 0; k < m_nPatternCount; ++k)
         m_dPattern[k] = dialog.m_dOffsetsOut[k] / PER_CENT;
-}
-
-void CStitchTatamiDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

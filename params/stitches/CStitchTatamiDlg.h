@@ -36,7 +36,6 @@ protected:
     afx_msg void OnTipShape();
     afx_msg void OnSelchangeOffsetType();
     afx_msg void OnChoosePattern();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -26,14 +26,12 @@ public:
     CFieldTable<STITCH_TEXTURE> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void UpdateControls();
     afx_msg void OnTypeEdges();
     afx_msg void OnTypeOutside();
     afx_msg void OnTypeAll();
     afx_msg void OnChooseTexture();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

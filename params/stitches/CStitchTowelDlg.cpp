@@ -1,6 +1,5 @@
 #include "CStitchTowelDlg.h"
 
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
@@ -25,10 +24,9 @@ std::vector<Fields::Row> Rows()
 IMPLEMENT_DYNAMIC(CStitchTowelDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CStitchTowelDlg, CBasePage)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CStitchTowelDlg::CStitchTowelDlg() : CBasePage(IDD_STITCH_TOWEL), m_fields(Rows())
+CStitchTowelDlg::CStitchTowelDlg() : CBasePage(IDD_STITCH_TOWEL, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().towel);
 }
@@ -45,24 +43,4 @@ void CStitchTowelDlg::GetPara(STITCH_TOWEL& para) const
 {
     m_fields.Store(para);
     para.byCarried = ChoiceByte(m_nCarried);
-}
-
-void CStitchTowelDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    m_fields.Exchange(pDX);
-}
-
-BOOL CStitchTowelDlg::OnInitDialog()
-{
-    CBasePage::OnInitDialog();
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_TOWEL));
-    return TRUE;
-}
-
-void CStitchTowelDlg::OnDestroy()
-{
-    SaveControlsOnDestroy();
-    CBasePage::OnDestroy();
 }

@@ -19,8 +19,5 @@ public:
     CFieldTable<STITCH_TOWEL> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };

@@ -11,16 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
-
-// A bound as a field with nDecimals shows and takes it: rounded inwards (a minimum up, a maximum down).
-inline double ShownBound(double dBound, int nDecimals, bool bMinimum)
-{
-    const double dScale = std::pow(10.0, nDecimals);
-    return (bMinimum ? std::ceil(dBound * dScale - 1e-6) : std::floor(dBound * dScale + 1e-6)) / dScale;
-}
 
 // The user's road: the value typed with the keys after a click into the field, then two clicks on OK. Both are
 // refused with the message; the field keeps what was typed, selected, with the focus.

@@ -31,36 +31,41 @@ HBITMAP CaptureWindow(HWND hWnd, const RECT& rcWindow, const RECT& rect)
     return hBitmap;
 }
 
-void WritePng(HBITMAP hBitmap, const std::wstring& strPath)
+bool WritePng(HBITMAP hBitmap, const std::wstring& strPath)
 {
     Gdiplus::GdiplusStartupInput input;
     ULONG_PTR nToken = 0;
     if (Gdiplus::GdiplusStartup(&nToken, &input, NULL) != Gdiplus::Ok)
-        return;
+        return false;
+    bool bWritten = false;
     Gdiplus::GpBitmap* pImage = NULL;
     if (Gdiplus::DllExports::GdipCreateBitmapFromHBITMAP(hBitmap, NULL, &pImage) == Gdiplus::Ok)
     {
-        Gdiplus::DllExports::GdipSaveImageToFile(pImage, strPath.c_str(), &kPngEncoder, NULL);
+        bWritten = Gdiplus::DllExports::GdipSaveImageToFile(pImage, strPath.c_str(), &kPngEncoder, NULL) == Gdiplus::Ok;
         Gdiplus::DllExports::GdipDisposeImage(pImage);
     }
     Gdiplus::GdiplusShutdown(nToken);
+    return bWritten;
 }
 }  // namespace
 
-void SaveScreenshot(HWND hWnd, LPCWSTR pszName)
+bool SaveScreenshot(HWND hWnd, LPCWSTR pszName)
 {
     const std::wstring strFolder = ScreenshotFolder();
-    if (strFolder.empty() || !::IsWindow(hWnd))
-        return;
+    if (strFolder.empty())
+        return true;
+    if (!::IsWindow(hWnd))
+        return false;
     ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     RECT rcWindow, rect;
     ::GetWindowRect(hWnd, &rcWindow);
     // A maximised window's frame reaches past the screen; the picture keeps to the screen.
     const RECT rcScreen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     if (!::IntersectRect(&rect, &rcWindow, &rcScreen))
-        return;
+        return false;
     ::CreateDirectoryW(strFolder.c_str(), NULL);
     HBITMAP hBitmap = CaptureWindow(hWnd, rcWindow, rect);
-    WritePng(hBitmap, strFolder + L"\\" + pszName + L".png");
+    const bool bWritten = WritePng(hBitmap, strFolder + L"\\" + pszName + L".png");
     ::DeleteObject(hBitmap);
+    return bWritten;
 }

@@ -5,4 +5,5 @@
 
 // Writes the window, redrawn, to "<folder>\<name>.png": as it painted itself with its children, whatever lies over
 // it (tests run side by side on one screen), and only the part on the screen (a maximised window reaches past it).
-void SaveScreenshot(HWND hWnd, LPCWSTR pszName);
+// False when a picture was asked for and none was written (no such window, none of it on the screen, a failed write).
+bool SaveScreenshot(HWND hWnd, LPCWSTR pszName);

@@ -1,5 +1,6 @@
 #pragma once
 // Everything the GUI tests share, in one include.
+#include "CImportHook.h"
 #include "CLoopbackHttpServer.h"
 #include "CMenuDismisser.h"
 #include "CMessageRecorder.h"
@@ -8,6 +9,7 @@
 #include "CScriptHook.h"
 #include "Clipboard.h"
 #include "ControlText.h"
+#include "ControlsFit.h"
 #include "ExplorerDialogs.h"
 #include "FieldInput.h"
 #include "FrameClass.h"

@@ -24,6 +24,11 @@ const double INCH = 1.0 / 25.4;
 const double CENTIMETRE = 0.1;
 const double MILLIMETRE = 1.0;
 
+CComboBox& ListOf(CWnd& page, UINT nID)
+{
+    return *static_cast<CComboBox*>(page.GetDlgItem(static_cast<int>(nID)));
+}
+
 // Every field of each sub-record, for comparing two records.
 std::vector<double> Fields(const EFFECT_AUTOJUMP& r)
 {
@@ -356,9 +361,10 @@ TEST_F(EffectPagesTest, CompensationInCentimetresKeepsItsNegativeBound)
         EXPECT_EQ(CString(L"-0.50"), TextOf(page.m_fields.Edit(IDC_COMPENSATE_VALUE)));
         EXPECT_NEAR(-0.5, page.m_fields.Edit(IDC_COMPENSATE_VALUE).GetMin(), 0.00001);
         EXPECT_NEAR(0.5, page.m_fields.Edit(IDC_COMPENSATE_VALUE).GetMax(), 0.00001);
-        EXPECT_EQ(2, page.m_listSide.GetCurSel());
+        CComboBox& side = *static_cast<CComboBox*>(page.GetDlgItem(IDC_COMPENSATE_SIDE));
+        EXPECT_EQ(2, side.GetCurSel());
         CString strSide;
-        page.m_listSide.GetLBText(page.m_listSide.GetCurSel(), strSide);
+        side.GetLBText(side.GetCurSel(), strSide);
         EXPECT_EQ(CString(L"B边"), strSide);
         ClickOk(sheet);
     });
@@ -438,13 +444,13 @@ TEST_F(EffectPagesTest, UnderlayGreysTheKindsThatAreOff)
         EXPECT_EQ((std::vector<int>{IDC_UNDERLAY_GRID_ANGLE, IDC_UNDERLAY_GRID_SPACING, IDC_UNDERLAY_GRID_RULE}), enabled);
         for (int nID : {IDC_UNDERLAY_ON, IDC_UNDERLAY_MARGIN, IDC_UNDERLAY_EDGE, IDC_UNDERLAY_TATAMI})
             EXPECT_TRUE(page.GetDlgItem(nID)->IsWindowEnabled()) << nID;
-        EXPECT_EQ(2, page.m_listGridRule.GetCurSel());
+        EXPECT_EQ(2, ListOf(page, IDC_UNDERLAY_GRID_RULE).GetCurSel());
         // Switching the tatami underlay on enables its controls, its list showing the stored gap type.
         page.GetDlgItem(IDC_UNDERLAY_TATAMI)->SendMessage(BM_CLICK);
         for (int nID : {IDC_UNDERLAY_TATAMI_ANGLE, IDC_UNDERLAY_TATAMI_LENGTH, IDC_UNDERLAY_TATAMI_SPACING,
                         IDC_UNDERLAY_GAP_TYPE})
             EXPECT_TRUE(page.GetDlgItem(nID)->IsWindowEnabled()) << nID;
-        EXPECT_EQ(2, page.m_listGapType.GetCurSel());
+        EXPECT_EQ(2, ListOf(page, IDC_UNDERLAY_GAP_TYPE).GetCurSel());
         page.GetDlgItem(IDC_UNDERLAY_TATAMI)->SendMessage(BM_CLICK);
         EXPECT_FALSE(page.GetDlgItem(IDC_UNDERLAY_TATAMI_ANGLE)->IsWindowEnabled());
         ClickOk(sheet);
@@ -474,7 +480,7 @@ TEST_F(EffectPagesTest, JumpDirectionKeepsTheTypedLengthAndGradientShowsItsPatte
         for (int k = 0; k < CEffectDegrade::PATTERNS; ++k)
             EXPECT_EQ(k == 7 ? BST_CHECKED : BST_UNCHECKED, degrade.IsDlgButtonChecked(IDC_DEGRADE_FIRST + k)) << k;
         degrade.GetDlgItem(IDC_DEGRADE_FIRST + 2)->SendMessage(BM_CLICK);
-        EXPECT_EQ(2, degrade.m_nPattern);
+        EXPECT_EQ(2, degrade.m_fields.State(IDC_DEGRADE_FIRST));
         EXPECT_EQ(BST_UNCHECKED, degrade.IsDlgButtonChecked(IDC_DEGRADE_LAST));
         ClickOk(sheet);
     });
@@ -498,44 +504,44 @@ TEST_F(EffectPagesTest, SwitchingOneExclusiveEffectOnSwitchesTheOthersOff)
     CEffectRhinestone& rhinestone = sheet.m_pageRhinestone;
     const INT_PTR nResult = Run(sheet, 7, [&] {
         split.GetDlgItem(IDC_SPLIT_ON)->SendMessage(BM_CLICK);
-        EXPECT_EQ(1, split.m_bOn);
-        rhinestone.m_bOn = 1;
+        EXPECT_TRUE(split.IsOn());
+        rhinestone.m_fields.State(IDC_RHINESTONE_ON) = 1;
         sheet.SetActivePage(8);
         sequin.GetDlgItem(IDC_SEQUIN_ON)->SendMessage(BM_CLICK);
-        EXPECT_EQ(1, sequin.m_bOn);
-        EXPECT_EQ(0, split.m_bOn);
-        EXPECT_EQ(0, rhinestone.m_bOn);
+        EXPECT_TRUE(sequin.IsOn());
+        EXPECT_FALSE(split.IsOn());
+        EXPECT_FALSE(rhinestone.IsOn());
         EXPECT_EQ(BST_UNCHECKED, split.IsDlgButtonChecked(IDC_SPLIT_ON)) << "a shown page's box too";
         // Switching one off sends nothing.
-        rhinestone.m_bOn = 1;
+        rhinestone.m_fields.State(IDC_RHINESTONE_ON) = 1;
         sequin.GetDlgItem(IDC_SEQUIN_ON)->SendMessage(BM_CLICK);
-        EXPECT_EQ(0, sequin.m_bOn);
-        EXPECT_EQ(1, rhinestone.m_bOn);
+        EXPECT_FALSE(sequin.IsOn());
+        EXPECT_TRUE(rhinestone.IsOn());
         // Any other number changes nothing.
         sheet.SendMessage(WM_EFFECT_EXCLUSIVE, IDD_EFFECT_DEGRADE, 0);
-        EXPECT_EQ(1, rhinestone.m_bOn);
+        EXPECT_TRUE(rhinestone.IsOn());
         sheet.SendMessage(WM_EFFECT_EXCLUSIVE, IDD_EFFECT_SEQUIN, 0);
-        EXPECT_EQ(0, rhinestone.m_bOn);
+        EXPECT_FALSE(rhinestone.IsOn());
         // The rhinestone box switches the sequins off.
         sequin.GetDlgItem(IDC_SEQUIN_ON)->SendMessage(BM_CLICK);
         sheet.SetActivePage(9);
         rhinestone.GetDlgItem(IDC_RHINESTONE_ON)->SendMessage(BM_CLICK);
-        EXPECT_EQ(1, rhinestone.m_bOn);
-        EXPECT_EQ(0, sequin.m_bOn);
+        EXPECT_TRUE(rhinestone.IsOn());
+        EXPECT_FALSE(sequin.IsOn());
         EXPECT_EQ(BST_UNCHECKED, sequin.IsDlgButtonChecked(IDC_SEQUIN_ON));
         // The flexible split switched on switches both off.
-        sequin.m_bOn = 1;
+        sequin.m_fields.State(IDC_SEQUIN_ON) = 1;
         sheet.SetActivePage(7);
         split.GetDlgItem(IDC_SPLIT_ON)->SendMessage(BM_CLICK);
-        EXPECT_EQ(0, sequin.m_bOn);
-        EXPECT_EQ(0, rhinestone.m_bOn);
+        EXPECT_FALSE(sequin.IsOn());
+        EXPECT_FALSE(rhinestone.IsOn());
         split.GetDlgItem(IDC_SPLIT_ON)->SendMessage(BM_CLICK);
         ClickOk(sheet);
     });
     ASSERT_EQ(IDOK, nResult);
-    EXPECT_EQ(0, split.m_bOn) << "leaving the shown page set nothing on again";
-    EXPECT_EQ(0, sequin.m_bOn);
-    EXPECT_EQ(0, rhinestone.m_bOn);
+    EXPECT_FALSE(split.IsOn()) << "leaving the shown page set nothing on again";
+    EXPECT_FALSE(sequin.IsOn());
+    EXPECT_FALSE(rhinestone.IsOn());
 }
 
 TEST_F(EffectPagesTest, FlexibleSplitPageKeepsItsRecordAndOutline)
@@ -619,9 +625,9 @@ TEST_F(EffectPagesTest, PicturesOfEveryPage)
         for (int k = 0; k < CEffectTowel::OFFSETS; ++k)
             EXPECT_FALSE(towel.m_offsetFields.Edit(IDC_TOWEL_OFFSET1 + k).IsWindowEnabled())
                 << "after the fill every kind is none";
-        towel.m_listOffsetKind[2].SetCurSel(1);
+        ListOf(towel, IDC_TOWEL_OFFSET_KIND3).SetCurSel(1);
         towel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TOWEL_OFFSET_KIND3, CBN_SELCHANGE),
-                          reinterpret_cast<LPARAM>(towel.m_listOffsetKind[2].m_hWnd));
+                          reinterpret_cast<LPARAM>(ListOf(towel, IDC_TOWEL_OFFSET_KIND3).m_hWnd));
         EXPECT_TRUE(towel.m_offsetFields.Edit(IDC_TOWEL_OFFSET1 + 2).IsWindowEnabled());
         Click(SheetButton(test, IDOK));
     });

@@ -318,10 +318,10 @@ TEST_F(SequinPagesTest, PicturesOfBothPages)
     sheet.m_pageSequin.SetPara(SequinRecord({1, 3, 15}));
     sheet.m_pageRhinestone.SetPara(StoneRecord({1, 2, 3}));
     Run(sheet, SEQUIN_PAGE, [&] {
-        SaveScreenshot(sheet.m_hWnd, L"EffectSequin");
+        ExpectShownWhole(sheet.m_hWnd, L"EffectSequin");
         sheet.SetActivePage(RHINESTONE_PAGE);
         Pump();
-        SaveScreenshot(sheet.m_hWnd, L"EffectRhinestone");
+        ExpectShownWhole(sheet.m_hWnd, L"EffectRhinestone");
         PressButton(SheetButton(sheet, IDCANCEL));
     });
 }

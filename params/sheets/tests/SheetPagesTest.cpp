@@ -516,7 +516,7 @@ TEST_F(SheetPagesTest, AppliqueKeepsItsSetsAndRatioPairs)
             bool bSet;
             double dMax2;
         } looks[] = {{{L"间距", L"记数"}, false, false, 50.0},
-                     {{L"长度", L"偏移"}, true, false, ShownBound(ToUserUnit(30.0), 2, false)},
+                     {{L"长度", L"偏移"}, true, false, 1.18},  // 30 mm in inches, rounded down
                      {{L"间距", L"平针数目"}, true, true, 50.0},
                      {{L"间距", L"记数"}, true, true, 50.0}};
         for (int nStitch : {3, 1, 0, 2})
@@ -584,47 +584,46 @@ TEST_F(SheetPagesTest, EveryFieldKeepsItsBoundsAndOneOkRefusesAValueBeyondThem)
         int nKind;   // the link kind or special input type to show, -1 none
         int nMode;   // the link mode, or the applique's tack-down stitch, the field needs; -1 any
         UINT nID;
-        double dMin;
-        double dMax;
+        double dLow;  // the bounds as the field shows them, lengths in centimetres
+        double dHigh;
         int nDecimals;
-        bool bLength;
     } fields[] = {
-        {0, -1, -1, IDC_GENERAL_WIDTH, 0.01, 2000.0, 2, true},
-        {0, -1, -1, IDC_GENERAL_WIDTH_PERCENT, 1.0, 1000.0, 1, false},
-        {0, -1, -1, IDC_GENERAL_HEIGHT, 0.01, 2000.0, 2, true},
-        {0, -1, -1, IDC_GENERAL_HEIGHT_PERCENT, 1.0, 1000.0, 1, false},
-        {0, -1, -1, IDC_GENERAL_X, -1000.0, 1000.0, 2, true},
-        {0, -1, -1, IDC_GENERAL_Y, -1000.0, 1000.0, 2, true},
-        {0, -1, -1, IDC_GENERAL_SKEW, 0.0, 180.0, 0, false},
-        {1, 0, 1, IDC_OUTER_RUN_LENGTH, 0.3, 12.1, 2, true},
-        {1, 0, 0, IDC_OUTER_JUMP_LENGTH, 0.3, 7.0, 2, true},
-        {1, 0, -1, IDC_OUTER_TRIM_LENGTH, 0.1, 150.0, 2, true},
-        {1, 0, -1, IDC_OUTER_START_LENGTH, 0.1, 9.9, 2, true},
-        {1, 0, -1, IDC_OUTER_END_LENGTH, 0.1, 9.9, 2, true},
-        {1, 1, 1, IDC_INNER_RUN_LENGTH, 0.1, 12.1, 2, true},
-        {1, 1, 0, IDC_INNER_JUMP_LENGTH, 0.1, 12.1, 2, true},
-        {1, 1, -1, IDC_INNER_TRIM_LENGTH, 0.1, 12.1, 2, true},
-        {1, 1, -1, IDC_INNER_START_LENGTH, 0.1, 12.1, 2, true},
-        {1, 1, -1, IDC_INNER_END_LENGTH, 0.1, 12.1, 2, true},
-        {2, 0, -1, IDC_CENTER_WIDTH, 0.1, 200.0, 2, true},
-        {2, 0, -1, IDC_CENTER_OFFSET, 0.0, 1.0, 2, false},
-        {2, 0, -1, IDC_CENTER_CORNER, 0.0, 1.0, 2, false},
-        {2, 0, -1, IDC_CENTER_TIP, 1.0, 90.0, 2, false},
-        {2, 3, -1, IDC_STAR_SPACING, 0.1, 200.0, 2, true},
-        {2, 2, -1, IDC_ENCHASE_PLACE_LENGTH, 0.1, 25.5, 2, true},
-        {2, 2, -1, IDC_ENCHASE_PLACE_OFFSET, -30.0, 30.0, 2, true},
-        {2, 2, 1, IDC_ENCHASE_VALUE1, 0.1, 25.5, 2, true},
-        {2, 2, 1, IDC_ENCHASE_VALUE2, -30.0, 30.0, 2, true},
-        {2, 2, 2, IDC_ENCHASE_VALUE1, 0.1, 50.0, 2, true},
-        {2, 2, 2, IDC_ENCHASE_VALUE2, 1.0, 50.0, 0, false},
-        {2, 2, 3, IDC_ENCHASE_WIDTH, 0.1, 99.6, 2, true},
-        {2, 2, 3, IDC_ENCHASE_INNER, 0.0, 1.0, 2, false},
-        {2, 2, 3, IDC_ENCHASE_OUTER, 0.0, 1.0, 2, false},
-        {2, 2, -1, IDC_ENCHASE_COVER_WIDTH, 0.1, 100.0, 2, true},
-        {2, 2, -1, IDC_ENCHASE_COVER_INWARD, 0.0, 1.0, 2, false},
-        {2, 2, -1, IDC_ENCHASE_COVER_OUTWARD, 0.0, 1.0, 2, false},
-        {2, 2, -1, IDC_ENCHASE_FRAME_X, 0.0, 1000.0, 2, true},
-        {2, 2, -1, IDC_ENCHASE_FRAME_Y, 0.0, 1000.0, 2, true},
+        {0, -1, -1, IDC_GENERAL_WIDTH, 0.01, 200.00, 2},
+        {0, -1, -1, IDC_GENERAL_WIDTH_PERCENT, 1.0, 1000.0, 1},
+        {0, -1, -1, IDC_GENERAL_HEIGHT, 0.01, 200.00, 2},
+        {0, -1, -1, IDC_GENERAL_HEIGHT_PERCENT, 1.0, 1000.0, 1},
+        {0, -1, -1, IDC_GENERAL_X, -100.00, 100.00, 2},
+        {0, -1, -1, IDC_GENERAL_Y, -100.00, 100.00, 2},
+        {0, -1, -1, IDC_GENERAL_SKEW, 0.0, 180.0, 0},
+        {1, 0, 1, IDC_OUTER_RUN_LENGTH, 0.03, 1.21, 2},
+        {1, 0, 0, IDC_OUTER_JUMP_LENGTH, 0.03, 0.70, 2},
+        {1, 0, -1, IDC_OUTER_TRIM_LENGTH, 0.01, 15.00, 2},
+        {1, 0, -1, IDC_OUTER_START_LENGTH, 0.01, 0.99, 2},
+        {1, 0, -1, IDC_OUTER_END_LENGTH, 0.01, 0.99, 2},
+        {1, 1, 1, IDC_INNER_RUN_LENGTH, 0.01, 1.21, 2},
+        {1, 1, 0, IDC_INNER_JUMP_LENGTH, 0.01, 1.21, 2},
+        {1, 1, -1, IDC_INNER_TRIM_LENGTH, 0.01, 1.21, 2},
+        {1, 1, -1, IDC_INNER_START_LENGTH, 0.01, 1.21, 2},
+        {1, 1, -1, IDC_INNER_END_LENGTH, 0.01, 1.21, 2},
+        {2, 0, -1, IDC_CENTER_WIDTH, 0.01, 20.00, 2},
+        {2, 0, -1, IDC_CENTER_OFFSET, 0.00, 1.00, 2},
+        {2, 0, -1, IDC_CENTER_CORNER, 0.00, 1.00, 2},
+        {2, 0, -1, IDC_CENTER_TIP, 1.00, 90.00, 2},
+        {2, 3, -1, IDC_STAR_SPACING, 0.01, 20.00, 2},
+        {2, 2, -1, IDC_ENCHASE_PLACE_LENGTH, 0.01, 2.55, 2},
+        {2, 2, -1, IDC_ENCHASE_PLACE_OFFSET, -3.00, 3.00, 2},
+        {2, 2, 1, IDC_ENCHASE_VALUE1, 0.01, 2.55, 2},
+        {2, 2, 1, IDC_ENCHASE_VALUE2, -3.00, 3.00, 2},
+        {2, 2, 2, IDC_ENCHASE_VALUE1, 0.01, 5.00, 2},
+        {2, 2, 2, IDC_ENCHASE_VALUE2, 1.0, 50.0, 0},
+        {2, 2, 3, IDC_ENCHASE_WIDTH, 0.01, 9.96, 2},
+        {2, 2, 3, IDC_ENCHASE_INNER, 0.00, 1.00, 2},
+        {2, 2, 3, IDC_ENCHASE_OUTER, 0.00, 1.00, 2},
+        {2, 2, -1, IDC_ENCHASE_COVER_WIDTH, 0.01, 10.00, 2},
+        {2, 2, -1, IDC_ENCHASE_COVER_INWARD, 0.00, 1.00, 2},
+        {2, 2, -1, IDC_ENCHASE_COVER_OUTWARD, 0.00, 1.00, 2},
+        {2, 2, -1, IDC_ENCHASE_FRAME_X, 0.00, 100.00, 2},
+        {2, 2, -1, IDC_ENCHASE_FRAME_Y, 0.00, 100.00, 2},
     };
     const INT_PTR nResult = Run(s, 0, [&] {
         for (const Field& field : fields)
@@ -651,14 +650,11 @@ TEST_F(SheetPagesTest, EveryFieldKeepsItsBoundsAndOneOkRefusesAValueBeyondThem)
                     Choose(s.special.m_pageEnchase.m_listTackDown, field.nMode);
             }
             CGeneralEdit& edit = *static_cast<CGeneralEdit*>(pOwner->GetDlgItem(field.nID));
-            const double dScale = field.bLength ? CENTIMETRE : 1.0;
-            const double dLow = ShownBound(field.dMin * dScale, field.nDecimals, true);
-            const double dHigh = ShownBound(field.dMax * dScale, field.nDecimals, false);
             EXPECT_EQ(field.nDecimals, edit.GetDecimals()) << field.nID;
-            EXPECT_NEAR(dLow, edit.GetMin(), 0.00001) << field.nID;
-            EXPECT_NEAR(dHigh, edit.GetMax(), 0.00001) << field.nID;
-            std::vector<double> beyond = {dHigh + 1.0};
-            if (field.dMin > 0.0)
+            EXPECT_NEAR(field.dLow, edit.GetMin(), 0.00001) << field.nID;
+            EXPECT_NEAR(field.dHigh, edit.GetMax(), 0.00001) << field.nID;
+            std::vector<double> beyond = {field.dHigh + 1.0};
+            if (field.dLow > 0.0)
                 beyond.push_back(0.0);
             for (double dTyped : beyond)
             {
@@ -667,7 +663,7 @@ TEST_F(SheetPagesTest, EveryFieldKeepsItsBoundsAndOneOkRefusesAValueBeyondThem)
                 strTyped.Format(L"%g", dTyped);
                 ExpectOkRefuses(s.sheet, edit, strTyped);
             }
-            ClickAndRetype(edit, edit.FormatValue(dHigh));
+            ClickAndRetype(edit, edit.FormatValue(field.dHigh));
             EXPECT_TRUE(edit.Confirm()) << field.nID;
         }
         // The centre width of 250 mm is refused; an offset ratio of 1.00 is accepted and 1.01 is not.
@@ -710,12 +706,12 @@ TEST_F(SheetPagesTest, PicturesOfEveryTabAndEmbeddedPage)
     s.link.SetPara(OddLinks());
     s.special.SetPara(OddState());
     Run(s, 0, [&] {
-        SaveScreenshot(s.sheet.m_hWnd, L"SheetGeneral");
+        ExpectShownWhole(s.sheet.m_hWnd, L"SheetGeneral");
         s.sheet.SetActivePage(1);
         Pump();
-        SaveScreenshot(s.sheet.m_hWnd, L"SheetLinkAfter");
+        ExpectShownWhole(s.sheet.m_hWnd, L"SheetLinkAfter");
         Choose(s.link.m_listKind, 1);
-        SaveScreenshot(s.sheet.m_hWnd, L"SheetLinkInside");
+        ExpectShownWhole(s.sheet.m_hWnd, L"SheetLinkInside");
         s.sheet.SetActivePage(3);
         Pump();
         const wchar_t* names[] = {L"SheetSpecialCentre", L"SheetSpecialCompoundFill", L"SheetSpecialApplique",
@@ -723,7 +719,7 @@ TEST_F(SheetPagesTest, PicturesOfEveryTabAndEmbeddedPage)
         for (int nKind = 0; nKind < 4; ++nKind)
         {
             Choose(s.special.m_listKind, nKind);
-            SaveScreenshot(s.sheet.m_hWnd, names[nKind]);
+            ExpectShownWhole(s.sheet.m_hWnd, names[nKind]);
         }
         Choose(s.special.m_listKind, 2);
         const wchar_t* tackDowns[] = {L"SheetAppliqueNone", L"SheetAppliqueRun", L"SheetAppliqueEChar",
@@ -731,7 +727,7 @@ TEST_F(SheetPagesTest, PicturesOfEveryTabAndEmbeddedPage)
         for (int nStitch = 0; nStitch < 4; ++nStitch)
         {
             Choose(s.special.m_pageEnchase.m_listTackDown, nStitch);
-            SaveScreenshot(s.sheet.m_hWnd, tackDowns[nStitch]);
+            ExpectShownWhole(s.sheet.m_hWnd, tackDowns[nStitch]);
         }
         Cancel(s);
     });

@@ -649,62 +649,61 @@ TEST_F(StitchPagesTest, EveryFieldKeepsItsBoundsAndOneOkRefusesAValueBeyondThem)
         int nEntry;
         CBasePage* pPage;
         UINT nID;
-        double dMin;
-        double dMax;
+        double dLow;  // the bounds as the field shows them, lengths in centimetres
+        double dHigh;
         int nDecimals;
-        bool bLength;
         int nOffsetType;  // the tatami offset type the field needs, -1 any
     } fields[] = {
-        {0, &host.m_pageRun, IDC_RUN_LENGTH, 0.1, 25.5, 2, true, -1},
-        {0, &host.m_pageRun, IDC_RUN_MIN_STEP, 0.1, 25.5, 2, true, -1},
-        {0, &host.m_pageRun, IDC_RUN_CHORD, 0.05, 5.0, 2, true, -1},
-        {0, &host.m_pageRun, IDC_RUN_SWING, 0.1, 17.1, 2, true, -1},
-        {0, &host.m_pageRun, IDC_RUN_SPACING, 0.0, 100.0, 0, false, -1},
-        {1, &host.m_pageSatin, IDC_SATIN_SPACING, 0.1, 50.1, 2, true, -1},
-        {1, &host.m_pageSatin, IDC_SATIN_OVERLAP, 0.0, 9.0, 0, false, -1},
-        {1, &host.m_pageSatin, IDC_SATIN_INTERVAL, 0.0, 50.0, 0, false, -1},
-        {1, &host.m_pageSatin, IDC_SATIN_SPLIT_LENGTH, 0.1, 15.1, 2, true, -1},
-        {1, &host.m_pageSatin, IDC_SATIN_SPLIT_RANDOM, 0.0, 100.0, 0, false, -1},
-        {2, &host.m_pageTatami, IDC_TATAMI_SPACING, 0.1, 50.1, 2, true, -1},
-        {2, &host.m_pageTatami, IDC_TATAMI_LENGTH, 0.1, 25.5, 2, true, -1},
-        {2, &host.m_pageTatami, IDC_TATAMI_MIN_SPACING, 0.01, 25.5, 2, true, -1},
-        {2, &host.m_pageTatami, IDC_TATAMI_RANDOM, 0.0, 100.0, 0, false, -1},
-        {2, &host.m_pageTatami, IDC_TATAMI_OFFSET_A, 0.0, 1.0, 2, false, 0},
-        {2, &host.m_pageTatami, IDC_TATAMI_OFFSET_B, 0.0, 1.0, 2, false, 0},
-        {2, &host.m_pageTatami, IDC_TATAMI_SPLIT_ANGLE, 15.0, 165.0, 0, false, 1},
-        {3, &host.m_pageEChar, IDC_ECHAR_SPACING, 0.01, 50.0, 2, true, -1},
-        {3, &host.m_pageEChar, IDC_ECHAR_COUNT, 1.0, 100.0, 0, false, -1},
-        {4, &host.m_pageContour, IDC_CONTOUR_LENGTH, 0.1, 15.1, 2, true, -1},
-        {4, &host.m_pageContour, IDC_CONTOUR_SPACING, 0.1, 25.1, 2, true, -1},
-        {4, &host.m_pageContour, IDC_CONTOUR_OFFSET, 0.0, 1.0, 2, false, -1},
-        {4, &host.m_pageContour, IDC_CONTOUR_RANDOM, 0.0, 100.0, 0, false, -1},
-        {4, &host.m_pageContour, IDC_CONTOUR_CHORD_LENGTH, 0.1, 15.1, 2, true, -1},
-        {4, &host.m_pageContour, IDC_CONTOUR_CHORD_HEIGHT, 0.05, 5.0, 2, true, -1},
-        {5, &host.m_pageGrid, IDC_GRID_SPACING, 0.01, 7.55, 2, true, -1},
-        {5, &host.m_pageGrid, IDC_GRID_LENGTH, 0.1, 15.1, 2, true, -1},
-        {5, &host.m_pageGrid, IDC_GRID_ANGLE, 15.0, 165.0, 0, false, -1},
-        {6, &host.m_pageMotif, IDC_MOTIF_WIDTH, 0.1, 100.0, 2, true, -1},
-        {6, &host.m_pageMotif, IDC_MOTIF_HEIGHT, 0.1, 100.0, 2, true, -1},
-        {6, &host.m_pageMotif, IDC_MOTIF_COL_SPACING, 0.1, 200.0, 2, true, -1},
-        {6, &host.m_pageMotif, IDC_MOTIF_ROW_SPACING, 0.1, 200.0, 2, true, -1},
-        {6, &host.m_pageMotif, IDC_MOTIF_COL_OFFSET, 0.0, 1.0, 2, false, -1},
-        {6, &host.m_pageMotif, IDC_MOTIF_ROW_OFFSET, 0.0, 1.0, 2, false, -1},
-        {7, &host.m_pageTexture, IDC_TEXTURE_SIZE_X, 0.1, 100.0, 2, true, -1},
-        {7, &host.m_pageTexture, IDC_TEXTURE_SIZE_Y, 0.1, 100.0, 2, true, -1},
-        {7, &host.m_pageTexture, IDC_TEXTURE_COL_SPACING, 0.05, 200.0, 2, true, -1},
-        {7, &host.m_pageTexture, IDC_TEXTURE_COL_OFFSET, 0.0, 200.0, 2, true, -1},
-        {7, &host.m_pageTexture, IDC_TEXTURE_ROW_SPACING, 0.05, 200.0, 2, true, -1},
-        {7, &host.m_pageTexture, IDC_TEXTURE_ROW_OFFSET, 0.0, 200.0, 2, true, -1},
-        {7, &host.m_pageTexture, IDC_TEXTURE_STITCH_SPACING, 0.01, 50.0, 2, true, -1},
-        {7, &host.m_pageTexture, IDC_TEXTURE_STITCH_LENGTH, 0.1, 25.5, 2, true, -1},
-        {7, &host.m_pageTexture, IDC_TEXTURE_MIN_STEP, 0.1, 25.5, 2, true, -1},
-        {7, &host.m_pageTexture, IDC_TEXTURE_OFFSET, 0.0, 1.0, 2, false, -1},
-        {7, &host.m_pageTexture, IDC_TEXTURE_RANDOM, 0.0, 100.0, 0, false, -1},
-        {8, &host.m_pageLine, IDC_LINE_SPACING, 0.85, 2.35, 2, true, -1},
-        {8, &host.m_pageLine, IDC_LINE_EDGE, 0.1, 15.1, 2, true, -1},
-        {9, &host.m_pageTowel, IDC_TOWEL_SPACING, 0.01, 7.5, 2, true, -1},
-        {9, &host.m_pageTowel, IDC_TOWEL_LENGTH, 0.1, 15.1, 2, true, -1},
-        {9, &host.m_pageTowel, IDC_TOWEL_RUN, 0.01, 7.5, 2, true, -1},
+        {0, &host.m_pageRun, IDC_RUN_LENGTH, 0.01, 2.55, 2, -1},
+        {0, &host.m_pageRun, IDC_RUN_MIN_STEP, 0.01, 2.55, 2, -1},
+        {0, &host.m_pageRun, IDC_RUN_CHORD, 0.01, 0.50, 2, -1},
+        {0, &host.m_pageRun, IDC_RUN_SWING, 0.01, 1.71, 2, -1},
+        {0, &host.m_pageRun, IDC_RUN_SPACING, 0.0, 100.0, 0, -1},
+        {1, &host.m_pageSatin, IDC_SATIN_SPACING, 0.01, 5.01, 2, -1},
+        {1, &host.m_pageSatin, IDC_SATIN_OVERLAP, 0.0, 9.0, 0, -1},
+        {1, &host.m_pageSatin, IDC_SATIN_INTERVAL, 0.0, 50.0, 0, -1},
+        {1, &host.m_pageSatin, IDC_SATIN_SPLIT_LENGTH, 0.01, 1.51, 2, -1},
+        {1, &host.m_pageSatin, IDC_SATIN_SPLIT_RANDOM, 0.0, 100.0, 0, -1},
+        {2, &host.m_pageTatami, IDC_TATAMI_SPACING, 0.01, 5.01, 2, -1},
+        {2, &host.m_pageTatami, IDC_TATAMI_LENGTH, 0.01, 2.55, 2, -1},
+        {2, &host.m_pageTatami, IDC_TATAMI_MIN_SPACING, 0.01, 2.55, 2, -1},
+        {2, &host.m_pageTatami, IDC_TATAMI_RANDOM, 0.0, 100.0, 0, -1},
+        {2, &host.m_pageTatami, IDC_TATAMI_OFFSET_A, 0.00, 1.00, 2, 0},
+        {2, &host.m_pageTatami, IDC_TATAMI_OFFSET_B, 0.00, 1.00, 2, 0},
+        {2, &host.m_pageTatami, IDC_TATAMI_SPLIT_ANGLE, 15.0, 165.0, 0, 1},
+        {3, &host.m_pageEChar, IDC_ECHAR_SPACING, 0.01, 5.00, 2, -1},
+        {3, &host.m_pageEChar, IDC_ECHAR_COUNT, 1.0, 100.0, 0, -1},
+        {4, &host.m_pageContour, IDC_CONTOUR_LENGTH, 0.01, 1.51, 2, -1},
+        {4, &host.m_pageContour, IDC_CONTOUR_SPACING, 0.01, 2.51, 2, -1},
+        {4, &host.m_pageContour, IDC_CONTOUR_OFFSET, 0.00, 1.00, 2, -1},
+        {4, &host.m_pageContour, IDC_CONTOUR_RANDOM, 0.0, 100.0, 0, -1},
+        {4, &host.m_pageContour, IDC_CONTOUR_CHORD_LENGTH, 0.01, 1.51, 2, -1},
+        {4, &host.m_pageContour, IDC_CONTOUR_CHORD_HEIGHT, 0.01, 0.50, 2, -1},
+        {5, &host.m_pageGrid, IDC_GRID_SPACING, 0.01, 0.75, 2, -1},
+        {5, &host.m_pageGrid, IDC_GRID_LENGTH, 0.01, 1.51, 2, -1},
+        {5, &host.m_pageGrid, IDC_GRID_ANGLE, 15.0, 165.0, 0, -1},
+        {6, &host.m_pageMotif, IDC_MOTIF_WIDTH, 0.01, 10.00, 2, -1},
+        {6, &host.m_pageMotif, IDC_MOTIF_HEIGHT, 0.01, 10.00, 2, -1},
+        {6, &host.m_pageMotif, IDC_MOTIF_COL_SPACING, 0.01, 20.00, 2, -1},
+        {6, &host.m_pageMotif, IDC_MOTIF_ROW_SPACING, 0.01, 20.00, 2, -1},
+        {6, &host.m_pageMotif, IDC_MOTIF_COL_OFFSET, 0.00, 1.00, 2, -1},
+        {6, &host.m_pageMotif, IDC_MOTIF_ROW_OFFSET, 0.00, 1.00, 2, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_SIZE_X, 0.01, 10.00, 2, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_SIZE_Y, 0.01, 10.00, 2, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_COL_SPACING, 0.01, 20.00, 2, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_COL_OFFSET, 0.00, 20.00, 2, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_ROW_SPACING, 0.01, 20.00, 2, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_ROW_OFFSET, 0.00, 20.00, 2, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_STITCH_SPACING, 0.01, 5.00, 2, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_STITCH_LENGTH, 0.01, 2.55, 2, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_MIN_STEP, 0.01, 2.55, 2, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_OFFSET, 0.00, 1.00, 2, -1},
+        {7, &host.m_pageTexture, IDC_TEXTURE_RANDOM, 0.0, 100.0, 0, -1},
+        {8, &host.m_pageLine, IDC_LINE_SPACING, 0.09, 0.23, 2, -1},
+        {8, &host.m_pageLine, IDC_LINE_EDGE, 0.01, 1.51, 2, -1},
+        {9, &host.m_pageTowel, IDC_TOWEL_SPACING, 0.01, 0.75, 2, -1},
+        {9, &host.m_pageTowel, IDC_TOWEL_LENGTH, 0.01, 1.51, 2, -1},
+        {9, &host.m_pageTowel, IDC_TOWEL_RUN, 0.01, 0.75, 2, -1},
     };
     const INT_PTR nResult = Run(fill, [&] {
         for (const Field& field : fields)
@@ -713,14 +712,11 @@ TEST_F(StitchPagesTest, EveryFieldKeepsItsBoundsAndOneOkRefusesAValueBeyondThem)
             if (field.nOffsetType >= 0)
                 Choose(host.m_pageTatami.m_listOffsetType, field.nOffsetType);
             CGeneralEdit& edit = *static_cast<CGeneralEdit*>(field.pPage->GetDlgItem(field.nID));
-            const double dScale = field.bLength ? CENTIMETRE : 1.0;
-            const double dLow = ShownBound(field.dMin * dScale, field.nDecimals, true);
-            const double dHigh = ShownBound(field.dMax * dScale, field.nDecimals, false);
             EXPECT_EQ(field.nDecimals, edit.GetDecimals()) << field.nID;
-            EXPECT_NEAR(dLow, edit.GetMin(), 0.00001) << field.nID;
-            EXPECT_NEAR(dHigh, edit.GetMax(), 0.00001) << field.nID;
-            std::vector<double> beyond = {dHigh + 1.0};
-            if (field.dMin > 0.0)
+            EXPECT_NEAR(field.dLow, edit.GetMin(), 0.00001) << field.nID;
+            EXPECT_NEAR(field.dHigh, edit.GetMax(), 0.00001) << field.nID;
+            std::vector<double> beyond = {field.dHigh + 1.0};
+            if (field.dLow > 0.0)
                 beyond.push_back(0.0);
             for (double dTyped : beyond)
             {
@@ -729,7 +725,7 @@ TEST_F(StitchPagesTest, EveryFieldKeepsItsBoundsAndOneOkRefusesAValueBeyondThem)
                 strTyped.Format(L"%g", dTyped);
                 ExpectOkRefuses(fill.sheet, edit, strTyped);
             }
-            ClickAndRetype(edit, edit.FormatValue(dHigh));
+            ClickAndRetype(edit, edit.FormatValue(field.dHigh));
             EXPECT_TRUE(edit.Confirm()) << field.nID;
         }
         PressButton(SheetButton(fill.sheet, IDCANCEL));
@@ -861,7 +857,7 @@ TEST_F(StitchPagesTest, PicturesOfEveryStitchPage)
         for (int nEntry = 0; nEntry < 10; ++nEntry)
         {
             Choose(fill.host.m_listStitchType, nEntry);
-            SaveScreenshot(fill.sheet.m_hWnd, names[nEntry]);
+            ExpectShownWhole(fill.sheet.m_hWnd, names[nEntry]);
         }
         PressButton(SheetButton(fill.sheet, IDCANCEL));
     });

@@ -31,9 +31,9 @@ bool Sew(std::unique_ptr<CDesignObject> object)
 }
 
 // The character placed from the font library as a fill of its own, as 选择字 does.
-bool PlaceCharacter(MYCDC& context)
+bool PlaceCharacter(MYCDC& context, const CLibraryItem& character)
 {
-    std::vector<BYTE> bytes = HostileItems::LongCharacter().Encode();
+    std::vector<BYTE> bytes = character.Encode();
     Onlayout_FontInsert_Draw(&context, bytes.data(), static_cast<long>(bytes.size()));
     return context.nStitchCount > 0;
 }
@@ -64,7 +64,12 @@ const Case CASES[] = {
      [](MYCDC& context) { return Sew(HostileItems::MotifFill(context, HostileItems::SpreadMotif())); }},
     {"Font: a 19,999-point character as a text",
      [](MYCDC& context) { return Sew(HostileItems::FamilyText(context, L"Hostile", HostileItems::LongCharacter())); }},
-    {"Font: the character placed as a fill, 800 mm (information)", PlaceCharacter, 0.0},
+    {"Font: the character placed as a fill, 800 mm",
+     [](MYCDC& context) { return PlaceCharacter(context, HostileItems::LongCharacter()); }},
+    {"Font: a 20,000-point star placed as a fill, 80 mm",
+     [](MYCDC& context) { return PlaceCharacter(context, HostileItems::StarCharacter()); }},
+    {"Font: a 19,998-point Bezier star placed as a fill, 80 mm",
+     [](MYCDC& context) { return PlaceCharacter(context, HostileItems::BezierStarCharacter()); }},
     {"Machine file: 9 stitches 24 m apart, refused", RefuseFarApartFile},
 };
 

@@ -1,9 +1,9 @@
 #include "CChenilleStitcher.h"
 
 #include "COutlineOffset.h"
-#include "CObjectHit.h"
 #include "CRunStitcher.h"
 #include "Needlora.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,8 +61,7 @@ void CChenilleStitcher::Loops(const std::vector<CPolyline>& rings, const CPolyli
     const DPoint start = ring.At(positions[0]), next = ring.At(positions[1]);
     const DPoint left = Left(start, next);
     const DPoint middle{(start.x + next.x) / 2.0, (start.y + next.y) / 2.0};
-    const double dSide =
-        CObjectHit::Inside(rings, DPoint{middle.x + left.x * PROBE, middle.y + left.y * PROBE}) ? 1.0 : -1.0;
+    const double dSide = Inside(rings, DPoint{middle.x + left.x * PROBE, middle.y + left.y * PROBE}) ? 1.0 : -1.0;
     for (size_t i = 0; i < positions.size(); ++i)
     {
         const DPoint point = ring.At(positions[i]);

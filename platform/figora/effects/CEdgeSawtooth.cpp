@@ -1,7 +1,7 @@
 #include "CEdgeSawtooth.h"
 
-#include "CObjectHit.h"
 #include "Needlora.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +43,7 @@ bool CEdgeSawtooth::IsHole(const std::vector<CPolyline>& region, size_t nRing)
         return false;
     std::vector<CPolyline> others = region;
     others.erase(others.begin() + static_cast<std::ptrdiff_t>(nRing));
-    return CObjectHit::Inside(others, region[nRing].Points().front());
+    return Inside(others, region[nRing].Points().front());
 }
 
 void CEdgeSawtooth::PullIn(std::vector<FillStitch>& ring, const std::vector<CPolyline>& region) const
@@ -60,7 +60,7 @@ void CEdgeSawtooth::PullIn(std::vector<FillStitch>& ring, const std::vector<CPol
     // The ring's inside, tried at its middle point: the normals turn the same way all round.
     const DPoint& middle = ring[n / 2].point;
     const DPoint probe{middle.x + inward[n / 2].x * PROBE, middle.y + inward[n / 2].y * PROBE};
-    const double dSide = CObjectHit::Inside(region, probe) ? 1.0 : -1.0;
+    const double dSide = Inside(region, probe) ? 1.0 : -1.0;
     for (size_t k = 0; k < n; ++k)
     {
         const double dLoss = static_cast<double>(k % (m_nLevel + 1)) / m_nLevel * m_dRange * dSide;

@@ -2,6 +2,7 @@
 
 #include "CLibraryItem.h"
 #include "Needlora.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,25 +19,6 @@ double Millimetres(double dValue)
 double Plain(double dValue)
 {
     return std::isfinite(dValue) ? dValue : 0.0;
-}
-
-// Even-odd inside test of a closed ring.
-bool Inside(const std::vector<DPoint>& ring, const DPoint& p)
-{
-    bool bInside = false;
-    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-    {
-        const DPoint& a = ring[i];
-        const DPoint& b = ring[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            bInside = !bInside;
-    }
-    return bInside;
-}
-
-DPoint Lerp(const DPoint& a, const DPoint& b, double t)
-{
-    return DPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 }  // namespace
 

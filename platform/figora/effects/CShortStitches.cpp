@@ -1,5 +1,7 @@
 #include "CShortStitches.h"
 
+#include "PlaneGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -9,16 +11,6 @@ namespace
 const int CROWDED_A = 1;
 const int CROWDED_B = 2;
 const int METHOD_RANDOM = 1;
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-DPoint Towards(const DPoint& from, const DPoint& to, double dFraction)
-{
-    return DPoint{from.x + (to.x - from.x) * dFraction, from.y + (to.y - from.y) * dFraction};
-}
 }  // namespace
 
 CShortStitches::CShortStitches(const EFFECT_SHORT& record, unsigned int nSeed)
@@ -85,8 +77,8 @@ void CShortStitches::Apply(std::vector<SatinRung>& rungs) const
         const double dFraction = Fraction(m_nCount, order[k] + 1);
         SatinRung& rung = rungs[i];
         if (crowding[i] == CROWDED_A)
-            rung.a = Towards(rung.b, rung.a, dFraction);
+            rung.a = Lerp(rung.b, rung.a, dFraction);
         else
-            rung.b = Towards(rung.a, rung.b, dFraction);
+            rung.b = Lerp(rung.a, rung.b, dFraction);
     }
 }

@@ -1,6 +1,7 @@
 #include "CSmartCorner.h"
 
 #include "Needlora.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,17 +10,6 @@ namespace
 {
 const double MIN_LENGTH = 1.0;  // 0.1 mm
 const int PULL_STEPS = 40;
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-DPoint Unit(const DPoint& from, const DPoint& to)
-{
-    const double dLength = Distance(from, to);
-    return dLength > 0.0 ? DPoint{(to.x - from.x) / dLength, (to.y - from.y) / dLength} : DPoint{};
-}
 
 DPoint Along(const DPoint& p, const DPoint& direction, double dDistance)
 {

@@ -5,6 +5,7 @@
 #include "CRunStitcher.h"
 #include "CSatinStitcher.h"
 #include "Needlora.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,11 +34,6 @@ double StepOr(double dMillimetres, double dDefault)
 {
     const double dValue = Length(dMillimetres);
     return std::max(MIN_STEP, dValue > 0.0 ? dValue : UserValueToLogic(dDefault));
-}
-
-DPoint Rotate(const DPoint& p, double dCos, double dSin)
-{
-    return DPoint{p.x * dCos - p.y * dSin, p.x * dSin + p.y * dCos};
 }
 
 // One row piece in the rows' frame: its points run along x at one y.

@@ -1,5 +1,7 @@
 #include "CColumnTour.h"
 
+#include "PlaneGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -10,11 +12,6 @@ namespace
 {
 const double TINY = 1e-6;
 const double SAME_COST = 0.5;  // logical units
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
-}
 
 int Find(std::vector<int>& parent, int i)
 {

@@ -1,8 +1,8 @@
 #include "CFontFamily.h"
 
 #include "CLibraryItem.h"
-#include "CObjectHit.h"
 #include "Libora.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +100,7 @@ GlyphShape CFontFamily::Shape(const Rings& rings)
     {
         int nDepth = 0;
         for (size_t k = 0; k < all.size(); ++k)
-            nDepth += k != i && CObjectHit::Inside({all[k]}, all[i].front()) ? 1 : 0;
+            nDepth += k != i && Inside({all[k]}, all[i].front()) ? 1 : 0;
         std::vector<DPoint> ring = all[i];
         if ((SignedArea(ring) > 0.0) != (nDepth % 2 == 0))
             std::reverse(ring.begin(), ring.end());

@@ -9,6 +9,7 @@
 #include "CTatamiStitcher.h"
 #include "Needlora.h"
 #include "clipper.hpp"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,18 +28,10 @@ const double DEFAULT_TRAVEL = 2.5;  // the run record's construction length (mil
 const double MESH_TOLERANCE = 0.4;
 const double MIN_MESH_STEP = 0.5;
 const double MAX_MESH_STEP = 10.0;
-// Needle points of a letter keep this far apart (logical units, 0.3 mm), moved along their rungs in these steps.
-const double NEEDLE_SPACING = 3.0;
-const double SHIFT_STEP = 0.25;
 
 double SplitLength(const STITCH_SATIN& satin)
 {
     return UserValueToLogic(satin.dSplitLength > 0.0 ? satin.dSplitLength : DEFAULT_SPLIT);
-}
-
-DPoint Middle(const DPoint& a, const DPoint& b)
-{
-    return DPoint{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
 }
 
 // The rungs of a column from its end nEnd inwards, as far as dLength along its middle, the end itself left out.
@@ -239,16 +232,6 @@ size_t NextPart(const std::vector<std::vector<CPolyline>>& parts, const std::vec
 }
 }  // namespace
 
-bool CLetterStitcher::Contains(const std::vector<DPoint>& ring, const DPoint& p)
-{
-    bool bInside = false;
-    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-        if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
-            p.x < (ring[j].x - ring[i].x) * (p.y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x)
-            bInside = !bInside;
-    return bInside;
-}
-
 std::vector<std::vector<CPolyline>> CLetterStitcher::Parts(const std::vector<CPolyline>& contours)
 {
     std::vector<const CPolyline*> rings;
@@ -282,7 +265,7 @@ std::vector<std::vector<CPolyline>> CLetterStitcher::Parts(const std::vector<CPo
         // A hole belongs to the smallest outer around it.
         size_t nBest = parts.size();
         for (size_t k = 0; k < parts.size(); ++k)
-            if (Contains(rings[outerOf[k]]->Points(), rings[i]->Points().front()) &&
+            if (Inside(rings[outerOf[k]]->Points(), rings[i]->Points().front()) &&
                 (nBest == parts.size() || std::fabs(areas[outerOf[k]]) < std::fabs(areas[outerOf[nBest]])))
                 nBest = k;
         if (nBest < parts.size())
@@ -431,53 +414,6 @@ void CLetterStitcher::Travel(const std::vector<DPoint>& path, double dTravel, bo
     }
 }
 
-bool CLetterStitcher::Place(const DPoint& p, const DPoint& other, const DPoint* pBefore, const CNeedlePoints& placed,
-                            DPoint& at)
-{
-    const double dSpacing = placed.Spacing();
-    const double dLength = std::hypot(other.x - p.x, other.y - p.y);
-    if (!(dLength >= dSpacing))
-        return false;
-    const DPoint step{(other.x - p.x) / dLength, (other.y - p.y) / dLength};
-    for (double t = 0.0; t <= dLength / 2.0; t += SHIFT_STEP)
-    {
-        at = DPoint{p.x + step.x * t, p.y + step.y * t};
-        const bool bAfter = pBefore == nullptr || std::hypot(at.x - pBefore->x, at.y - pBefore->y) >= dSpacing;
-        if (bAfter && std::hypot(other.x - at.x, other.y - at.y) >= dSpacing && placed.Fits(at))
-            return true;
-    }
-    return false;
-}
-
-void CLetterStitcher::KeepApart(std::vector<SatinRung>& rungs, CNeedlePoints& placed, const DPoint* pBefore)
-{
-    std::vector<SatinRung> kept;
-    DPoint before = pBefore != nullptr ? *pBefore : DPoint{};
-    bool bBefore = pBefore != nullptr;
-    for (const SatinRung& rung : rungs)
-    {
-        SatinRung moved = rung;
-        if (rung.bHalf)  // its one needle point
-        {
-            if (!bBefore || std::hypot(rung.a.x - before.x, rung.a.y - before.y) >= placed.Spacing())
-            {
-                kept.push_back(rung);
-                placed.Add(rung.a);
-            }
-            continue;
-        }
-        if (!Place(rung.a, rung.b, bBefore ? &before : nullptr, placed, moved.a) ||
-            !Place(rung.b, moved.a, &moved.a, placed, moved.b))
-            continue;
-        placed.Add(moved.a);
-        placed.Add(moved.b);
-        kept.push_back(moved);
-        before = moved.b;
-        bBefore = true;
-    }
-    rungs.swap(kept);
-}
-
 void CLetterStitcher::MergeShort(std::vector<STITCH_PT>& stitches, double dSpacing)
 {
     std::vector<STITCH_PT> kept;
@@ -531,9 +467,7 @@ size_t CLetterStitcher::SewColumn(const CDesignObject& region, const std::vector
     const DPoint last = out.empty() ? DPoint{} : DPoint{out.back().x, out.back().y};
     size_t nTopStitch = 0, nTop = out.size();
     const std::vector<STITCH_PT> stitches = CObjectStitcher::SatinColumns(
-        region, region.effect, {rails},
-        [&](std::vector<SatinRung>& rungs) { KeepApart(rungs, placed, out.empty() ? nullptr : &last); }, true,
-        &nTopStitch);
+        region, region.effect, {rails}, placed, out.empty() ? nullptr : &last, true, &nTopStitch);
     for (size_t i = 0; i < stitches.size(); ++i)
     {
         const STITCH_PT& stitch = stitches[i];
@@ -650,7 +584,7 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
                           object.fill.byStitchType == STITCH_FILL::CODE_SATIN;
     const CLetterConversion rules(font);
     // Overlapping parts and letters keep their needle points apart as one part's columns do.
-    CNeedlePoints placed(NEEDLE_SPACING);
+    CNeedlePoints placed(CNeedlePoints::SPACING);
     std::vector<STITCH_PT> out;
     size_t nFirst = 0;
     for (size_t nLetter = 0; nLetter < letters.counts.size(); ++nLetter)

@@ -26,8 +26,6 @@ public:
     static constexpr double ROUND_RATIO = 1.5;
 
     static std::vector<STITCH_PT> Sew(const CDesignObject& object);
-    // Whether a point lies inside a ring (an odd number of its pieces to the right of it).
-    static bool Contains(const std::vector<DPoint>& ring, const DPoint& p);
     // Outer contours with their holes, by the non-zero rule.
     static std::vector<std::vector<CPolyline>> Parts(const std::vector<CPolyline>& contours);
     // Row direction (raw degrees) across a part's long axis; dAcross when its principal moments are alike.
@@ -65,16 +63,6 @@ private:
     // stays within dLongest; the run points kept are placed.
     static void ThinRuns(std::vector<STITCH_PT>& out, size_t nFrom, size_t nTop, double dLongest,
                          CNeedlePoints& placed);
-    // A column's rungs whose needle points keep their distance from those placed and from each other: a point
-    // that would crowd them moves along its rung by as little as does, the rung keeping at least the spacing and
-    // half its length (short stitches, as a digitiser sews the inside of a turn or the point of a fan); a rung
-    // that cannot, or is shorter than the spacing, is left out; the points kept are placed. pBefore: the needle
-    // point sewn before the column.
-    static void KeepApart(std::vector<SatinRung>& rungs, CNeedlePoints& placed, const DPoint* pBefore);
-    // p moved towards other as little as needed to fit among the points placed, at least the spacing from pBefore
-    // and from other; false when no place within half the way does.
-    static bool Place(const DPoint& p, const DPoint& other, const DPoint* pBefore, const CNeedlePoints& placed,
-                      DPoint& at);
     // Plain stitches shorter than dSpacing merged into the needle point before them.
     static void MergeShort(std::vector<STITCH_PT>& stitches, double dSpacing);
     // Running stitches from the last stitch along the points.

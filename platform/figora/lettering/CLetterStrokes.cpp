@@ -1,5 +1,7 @@
 #include "CLetterStrokes.h"
 
+#include "PlaneGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,20 +10,9 @@ namespace
 const int NONE = CRegionMesh::NONE;
 const double COLLINEAR = 1e-9;  // sine of an angle that counts as none
 
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
-}
-
 double Dot(const DPoint& a, const DPoint& b)
 {
     return a.x * b.x + a.y * b.y;
-}
-
-DPoint Unit(const DPoint& from, const DPoint& to)
-{
-    const double d = Distance(from, to);
-    return d > 0.0 ? DPoint{(to.x - from.x) / d, (to.y - from.y) / d} : DPoint{};
 }
 
 int Next(int i)

@@ -1,5 +1,7 @@
 #include "CRegionMesh.h"
 
+#include "PlaneGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,11 +15,6 @@ const int MAX_PASSES = 64;
 const int MAX_CAVITY_FIXES = 64;
 const double MAX_PIECES = 10000.0;  // per outline piece
 const size_t CELLS_PER_POINT = 8;   // cells made and dropped while inserting, about
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
-}
 
 double Area(const std::vector<DPoint>& ring)
 {

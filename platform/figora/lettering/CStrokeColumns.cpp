@@ -1,21 +1,13 @@
 #include "CStrokeColumns.h"
 
+#include "PlaneGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
 const double TINY = 1e-9;
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
-}
-
-DPoint Middle(const DPoint& a, const DPoint& b)
-{
-    return DPoint{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
-}
 
 // b turned into the half turn round a.
 double Unwrapped(double b, double a)

@@ -1,6 +1,7 @@
 #include "CRhinestoneStitcher.h"
 
 #include "Needlora.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,15 +9,6 @@
 namespace
 {
 const int CODE_JUMP_RUN = 1;
-
-double SegmentDistance(const DPoint& p, const DPoint& a, const DPoint& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double dLength2 = dx * dx + dy * dy;
-    double t = dLength2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / dLength2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
 }  // namespace
 
 std::vector<const RHINESTONE_SCHEME*> CRhinestoneStitcher::Schemes(const FILL_PARA_RHINESTONE& record,

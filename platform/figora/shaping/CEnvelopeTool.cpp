@@ -3,10 +3,10 @@
 #include "CFigoraEngine.h"
 #include "CInsertTool.h"
 #include "CObjectCopies.h"
-#include "CObjectHit.h"
 #include "CSelection.h"
 #include "CSelectionTool.h"
 #include "CViewMapping.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,16 +47,6 @@ const Preset* PresetOf(int nPreset)
     return nullptr;
 }
 
-DPoint Between(const DPoint& a, const DPoint& b, double t)
-{
-    return DPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
 su_dPOINT At(const DPoint& p, BYTE byKind, BYTE byFlag = 0)
 {
     su_dPOINT point;
@@ -83,8 +73,8 @@ void SplitBezier(const DPoint (&b)[4], double dStep, int nDepth, std::vector<su_
         out.push_back(At(b[3], su_dPOINT::KIND_BEZIER_JOIN));
         return;
     }
-    const DPoint ab = Between(b[0], b[1], 0.5), bc = Between(b[1], b[2], 0.5), cd = Between(b[2], b[3], 0.5);
-    const DPoint abc = Between(ab, bc, 0.5), bcd = Between(bc, cd, 0.5), mid = Between(abc, bcd, 0.5);
+    const DPoint ab = Lerp(b[0], b[1], 0.5), bc = Lerp(b[1], b[2], 0.5), cd = Lerp(b[2], b[3], 0.5);
+    const DPoint abc = Lerp(ab, bc, 0.5), bcd = Lerp(bc, cd, 0.5), mid = Lerp(abc, bcd, 0.5);
     const DPoint first[4] = {b[0], ab, abc, mid}, second[4] = {mid, bcd, cd, b[3]};
     SplitBezier(first, dStep, nDepth + 1, out);
     SplitBezier(second, dStep, nDepth + 1, out);
@@ -117,7 +107,7 @@ std::vector<su_dPOINT> Subdivide(const std::vector<su_dPOINT>& contour, bool bCl
             const int nPieces = std::max(1, std::min(100000, static_cast<int>(std::ceil(Distance(a, b) / dStep))));
             out.back().byKind = su_dPOINT::KIND_LINE;
             for (int k = 1; k < nPieces; ++k)
-                out.push_back(At(Between(a, b, static_cast<double>(k) / nPieces), su_dPOINT::KIND_LINE));
+                out.push_back(At(Lerp(a, b, static_cast<double>(k) / nPieces), su_dPOINT::KIND_LINE));
             out.push_back(contour[(i + 1) % n]);
             i += 1;
         }
@@ -229,8 +219,8 @@ DPoint CEnvelopeTool::Map(const DPoint& p, const std::vector<DPoint>& h) const
     const double u = (p.x - m_dLeft) / (m_dRight - m_dLeft), v = (p.y - m_dTop) / (m_dBottom - m_dTop);
     if (m_nMode == MODE_CORNERS)
     {
-        const DPoint top = Between(h[0], h[1], u), bottom = Between(h[3], h[2], u);
-        return Between(top, bottom, v);
+        const DPoint top = Lerp(h[0], h[1], u), bottom = Lerp(h[3], h[2], u);
+        return Lerp(top, bottom, v);
     }
     const double top = EdgeY(h, true, p.x), bottom = EdgeY(h, false, p.x);
     return DPoint{p.x, top + v * (bottom - top)};
@@ -318,7 +308,7 @@ bool CEnvelopeTool::OnButtonDown(MYCDC& context)
     double dBest = CViewMapping(context).Pixels(PICK_PIXELS);
     for (size_t i = 0; i < m_handles.size(); ++i)
     {
-        const double dDistance = CObjectHit::Distance(at, m_handles[i]);
+        const double dDistance = Distance(at, m_handles[i]);
         if (dDistance <= dBest)
         {
             dBest = dDistance;

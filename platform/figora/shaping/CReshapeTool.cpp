@@ -2,10 +2,10 @@
 
 #include "CContourNodes.h"
 #include "CFigoraEngine.h"
-#include "CObjectHit.h"
 #include "CSelection.h"
 #include "CSelectionTool.h"
 #include "CViewMapping.h"
+#include "PlaneGeometry.h"
 
 bool CReshapeTool::HasNodes(const CDesignObject& object)
 {
@@ -26,7 +26,7 @@ bool CReshapeTool::NodeAt(const MYCDC& context, const CFigoraEngine& engine, con
         for (size_t c = 0; c < contours.size(); ++c)
             for (size_t p = 0; p < contours[c].size(); ++p)
             {
-                const double dDistance = CObjectHit::Distance(at, DPoint{contours[c][p].x, contours[c][p].y});
+                const double dDistance = Distance(at, DPoint{contours[c][p].x, contours[c][p].y});
                 if (dDistance < dBest || (!bFound && dDistance <= dBest))
                 {
                     dBest = dDistance;

@@ -13,6 +13,7 @@
 #include "CLinkLine.h"
 #include "CLongStitches.h"
 #include "CMotifStitcher.h"
+#include "CNeedlePoints.h"
 #include "COutlineOffset.h"
 #include "CPassChain.h"
 #include "CRowWarp.h"
@@ -320,19 +321,13 @@ std::vector<double> CObjectStitcher::ColumnFractions(const CDesignObject& object
 
 std::vector<STITCH_PT> CObjectStitcher::Satin(const CDesignObject& object)
 {
-    const std::vector<CPolyline> lines = Polylines(object, false);
-    const CSmartCorner corner = Corner(object);
-    const std::vector<SatinRails> columns = Columns(object, lines, corner);
-    std::function<void(std::vector<SatinRung>&)> limit;
-    if (object.Type() == CDesignObject::TYPE_CENTRE_SATIN)
-        limit = [&corner, &lines](std::vector<SatinRung>& rungs) { corner.Limit(lines[0], rungs); };
-    return SatinColumns(object, object.effect, columns, limit);
+    CNeedlePoints placed(CNeedlePoints::SPACING);
+    return SatinColumns(object, object.effect, Columns(object, Polylines(object, false), Corner(object)), placed);
 }
 
 std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object, const STITCH_EFFECT& effect,
-                                                     const std::vector<SatinRails>& columns,
-                                                     const std::function<void(std::vector<SatinRung>&)>& limit,
-                                                     bool bForwards, size_t* pTop)
+                                                     const std::vector<SatinRails>& columns, CNeedlePoints& placed,
+                                                     const DPoint* pBefore, bool bForwards, size_t* pTop)
 {
     if (columns.empty())
         return {};
@@ -348,6 +343,12 @@ std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object
     const CShortStitches shortStitches(effect.shortStitch, nSeed);
     const CFillEffects effects(effect);
     const CFlexibleSplit split = FlexibleSplit(object);
+    // A centre line's corners limit the rungs' length.
+    const std::vector<CPolyline> centre =
+        object.Type() == CDesignObject::TYPE_CENTRE_SATIN ? Polylines(object, false) : std::vector<CPolyline>();
+    const CSmartCorner corner = Corner(object);
+    DPoint before = pBefore != nullptr ? *pBefore : DPoint{};
+    bool bBefore = pBefore != nullptr;
     std::vector<DPoint> top;
     std::vector<std::vector<FillStitch>> cover;  // the top stitches' passes: each column's lines, or the satin
     int nRung = 0;
@@ -365,10 +366,16 @@ std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object
                 CLineStitcher::Column(column, fractions, rungs, Step(object.fill.line.dEdgeLength, DEFAULT_EDGE))));
             continue;
         }
-        if (limit)
-            limit(rungs);
+        if (!centre.empty())
+            corner.Limit(centre[0], rungs);
         if (satin.byTip == CSatinOptions::TIP_SHARP)
             CSatinOptions::SharpenEnds(rungs);
+        CSatinStitcher::KeepApart(rungs, placed, bBefore ? &before : nullptr);
+        if (!rungs.empty())
+        {
+            before = rungs.back().bHalf ? rungs.back().a : rungs.back().b;
+            bBefore = true;
+        }
         const std::vector<DPoint> sewn = CSatinStitcher::Sew(CSatinOptions::Interleave(rungs, satin.byInterval));
         top.insert(top.end(), sewn.begin(), sewn.end());
     }
@@ -425,7 +432,10 @@ CPassChain CObjectStitcher::RegionUnderlay(const CDesignObject& object, const st
 std::vector<STITCH_PT> CObjectStitcher::WithUnderlay(const CDesignObject& object, CPassChain& chain,
                                                      const std::vector<FillStitch>& top)
 {
-    chain.Add(FlexibleSplit(object).Split(top));
+    const size_t nTop = chain.Add(FlexibleSplit(object).Split(top));
+    // A needle point that gives way leaves no stitch longer than the fill's own.
+    const bool bContour = object.fill.byStitchType == STITCH_FILL::CODE_CONTOUR;
+    chain.KeepApart(nTop, Step(bContour ? object.fill.contour.dLength : object.fill.tatami.dLength, DEFAULT_LENGTH));
     return ToStitches(chain.Stitches());
 }
 

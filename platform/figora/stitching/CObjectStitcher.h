@@ -25,6 +25,8 @@
 
 #include <functional>
 
+class CNeedlePoints;
+
 class CObjectStitcher
 {
 public:
@@ -47,12 +49,13 @@ public:
     static std::vector<STITCH_PT> Body(const CDesignObject& object);
     // Satin columns between their rails with the object's satin record and the effects, the columns following
     // each other end to end: the underlay's passes along them, then the top stitches from where the underlay
-    // ended (back from the far end after an odd number of passes along, unless bForwards); limit, when given,
-    // reshapes each column's rungs; pTop, when given, receives the index of the top stitches' first needle point.
+    // ended (back from the far end after an odd number of passes along, unless bForwards), their needle points
+    // kept apart from those placed (CSatinStitcher::KeepApart; pBefore, when given, is the needle point sewn
+    // before them); pTop, when given, receives the index of the top stitches' first needle point.
     static std::vector<STITCH_PT> SatinColumns(const CDesignObject& object, const STITCH_EFFECT& effect,
-                                               const std::vector<SatinRails>& columns,
-                                               const std::function<void(std::vector<SatinRung>&)>& limit = {},
-                                               bool bForwards = false, size_t* pTop = nullptr);
+                                               const std::vector<SatinRails>& columns, CNeedlePoints& placed,
+                                               const DPoint* pBefore = nullptr, bool bForwards = false,
+                                               size_t* pTop = nullptr);
     // A record's length in logical units: the default for 0 or non-finite values, never below MIN_STEP.
     static double Step(double dMillimetres, double dDefault);
 

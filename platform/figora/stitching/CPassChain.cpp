@@ -1,7 +1,8 @@
 #include "CPassChain.h"
 
-#include "CObjectHit.h"
+#include "CNeedlePoints.h"
 #include "CRunStitcher.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +10,9 @@
 namespace
 {
 const double ON_OUTLINE = 1.0;  // a way this close to the outline (0.1 mm) runs along it, inside
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
+const double SLIDE_STEP = 0.5;  // 0.05 mm: the steps a needle point that cannot give way is moved by
+const double ON_WAY = 0.5;      // a point this close (0.05 mm) to the stitch merging it lies on that stitch's way
+const double MOST_INWARDS = 10.0;  // 1 mm: how far a corner that crowds may move into the object
 }  // namespace
 
 CPassChain::CPassChain(const std::vector<CPolyline>& area, double dStep, const DPoint& start, bool bRuns)
@@ -36,7 +35,7 @@ size_t CPassChain::Add(const std::vector<FillStitch>& pass)
         return 0;
     }
     m_stitches.reserve(m_stitches.size() + pass.size());
-    if ((!m_bRuns && Distance(m_at, first) > m_dStep) || !CObjectHit::KeepsInside(m_area, m_at, first, ON_OUTLINE))
+    if ((!m_bRuns && Distance(m_at, first) > m_dStep) || !KeepsInside(m_area, m_at, first, ON_OUTLINE))
         m_stitches.push_back(FillStitch{first, true, false});
     else
     {
@@ -58,4 +57,96 @@ void CPassChain::RunAlong(const std::vector<DPoint>& way)
     for (const DPoint& p : CRunStitcher::Along(way, m_dStep))
         m_stitches.push_back(FillStitch{p, false, true});
     m_at = m_stitches.back().point;
+}
+
+void CPassChain::KeepApart(size_t nTop, double dLongest)
+{
+    const size_t nCount = m_stitches.size();
+    auto yields = [&](size_t i) { return i < nTop || m_stitches[i].bTravel; };
+    CNeedlePoints placed(CNeedlePoints::SPACING);
+    for (size_t i = nTop; i < nCount; ++i)
+        if (!yields(i) && !m_stitches[i].bJump)
+            placed.Add(m_stitches[i].point);
+    std::vector<FillStitch> kept;
+    std::vector<bool> keptYields;
+    kept.reserve(nCount);
+    for (size_t i = 0; i < nCount; ++i)
+    {
+        const FillStitch& stitch = m_stitches[i];
+        const bool bYields = yields(i) && !stitch.bJump && !kept.empty() && i + 1 < nCount;
+        if (bYields)
+        {
+            // Only a point on the way on gives way or slides: a corner's stitches merged would cut across the
+            // outline.
+            const DPoint& next = m_stitches[i + 1].point;
+            const bool bOnWay = !m_stitches[i + 1].bJump && SegmentDistance(stitch.point, kept.back().point, next) <= ON_WAY;
+            const bool bMerges = bOnWay && Distance(kept.back().point, next) <= dLongest;
+            const bool bShort = Distance(kept.back().point, stitch.point) < CNeedlePoints::SPACING ||
+                                Distance(stitch.point, next) < CNeedlePoints::SPACING;
+            const bool bFits = placed.Fits(stitch.point);
+            if (bMerges && (bShort || !bFits))
+                continue;
+            kept.push_back(stitch);
+            if (!bFits && bOnWay)
+                Slide(placed, next, kept[kept.size() - 2].point, dLongest, kept.back().point);
+            else if (!bFits && !m_stitches[i + 1].bJump)
+                Inwards(placed, kept[kept.size() - 2].point, next, kept.back().point);
+            placed.Add(kept.back().point);
+            continue;
+        }
+        kept.push_back(stitch);
+    }
+    m_stitches.swap(kept);
+}
+
+void CPassChain::Slide(const CNeedlePoints& placed, const DPoint& before, const DPoint& after, double dLongest,
+                       DPoint& point)
+{
+    // The nearest place that fits along either stitch, still the spacing clear of the stitch's other end, the
+    // other stitch growing no longer than the longest.
+    const DPoint from = point;
+    for (double d = SLIDE_STEP;; d += SLIDE_STEP)
+    {
+        bool bRoom = false;
+        for (int nWay = 0; nWay < 2; ++nWay)
+        {
+            const DPoint& toward = nWay == 0 ? before : after;
+            const DPoint& other = nWay == 0 ? after : before;
+            const double dLength = Distance(from, toward);
+            if (d > dLength - CNeedlePoints::SPACING ||
+                Distance(from, other) + d > std::max(dLongest, Distance(from, other)))
+                continue;
+            bRoom = true;
+            const DPoint at{from.x + (toward.x - from.x) * d / dLength, from.y + (toward.y - from.y) * d / dLength};
+            if (placed.Fits(at))
+            {
+                point = at;
+                return;
+            }
+        }
+        if (!bRoom)
+            return;
+    }
+}
+
+void CPassChain::Inwards(const CNeedlePoints& placed, const DPoint& before, const DPoint& after, DPoint& point) const
+{
+    // Along the corner's bisector, into the angle where that lies inside the object (so that its stitches cut the
+    // corner), otherwise away from it.
+    const DPoint a = Unit(point, before), b = Unit(point, after);
+    DPoint u = Unit(DPoint{}, DPoint{a.x + b.x, a.y + b.y});
+    if (u.x == 0.0 && u.y == 0.0)
+        u = DPoint{-a.y, a.x};
+    if (!Inside(m_area, DPoint{point.x + u.x * SLIDE_STEP, point.y + u.y * SLIDE_STEP}))
+        u = DPoint{-u.x, -u.y};
+    for (double d = SLIDE_STEP; d <= MOST_INWARDS; d += SLIDE_STEP)
+    {
+        const DPoint at{point.x + u.x * d, point.y + u.y * d};
+        const bool bApart = Distance(at, before) >= CNeedlePoints::SPACING && Distance(at, after) >= CNeedlePoints::SPACING;
+        if (bApart && placed.Fits(at))
+        {
+            point = at;
+            return;
+        }
+    }
 }

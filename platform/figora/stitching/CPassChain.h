@@ -6,6 +6,8 @@
 // chooses its own start near At(); the chain only joins.
 #include "CTatamiStitcher.h"
 
+class CNeedlePoints;
+
 class CPassChain
 {
 public:
@@ -22,8 +24,18 @@ public:
     // A run from At() along the way (a way over sewn stitches, which hide it), to its end.
     void RunAlong(const std::vector<DPoint>& way);
     const std::vector<FillStitch>& Stitches() const { return m_stitches; }
+    // The needle-point rule over what the chain holds: the top stitches (from nTop on, travel left out) stay as
+    // sewn; every other needle point (underlay, travel, the steps between passes) that would be a third in one
+    // spot (CNeedlePoints) gives way, merged into the stitch after it while that stays within dLongest, and one
+    // that ends or starts a stitch shorter than the spacing merges into its neighbour; one that cannot give way
+    // slides along its stitches to the nearest place that fits, a corner into the object (0.5 mm at most).
+    void KeepApart(size_t nTop, double dLongest);
 
 private:
+    static void Slide(const CNeedlePoints& placed, const DPoint& before, const DPoint& after, double dLongest,
+                      DPoint& point);
+    void Inwards(const CNeedlePoints& placed, const DPoint& before, const DPoint& after, DPoint& point) const;
+
     std::vector<std::vector<DPoint>> m_area;
     double m_dStep;
     bool m_bRuns;

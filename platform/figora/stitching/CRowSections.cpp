@@ -1,7 +1,7 @@
 #include "CRowSections.h"
 
-#include "CObjectHit.h"
 #include "CRunStitcher.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,11 +17,6 @@ const double STRANDED = 1e15;     // the look ahead's cost when the rest can onl
 const size_t CANDIDATES = 6;      // sections looked further from at each choice
 const size_t SEEN_CORNERS = 16;   // corners tried straight from a point
 const double SAME_POINT = 1e-9;
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
 
 void Append(std::vector<DPoint>& way, const DPoint& p)
 {
@@ -483,32 +478,95 @@ std::vector<int> CRowSections::Parts() const
     return part;
 }
 
-bool CRowSections::Strands(int nFrom, const std::vector<bool>& sewn, const std::vector<int>& parts) const
+bool CRowSections::Strands(int nSection, int nFrom, const std::vector<bool>& sewn, size_t nLeftInPart,
+                           Flood& flood) const
 {
-    std::vector<char> reached(m_crossingOf.size(), 0);
-    std::vector<int> stack{nFrom};
-    reached[nFrom] = 1;
-    while (!stack.empty())
+    // Sewing the section takes away the ways along its rows and sides: only its corners can be cut off from each
+    // other. A search from each corner over ways not over sewn rows, a node each in turn: searches that meet are
+    // one; once all but one are met, nothing is cut off. A search that runs out has found all it reaches: that part
+    // strands a section still to come when it holds nFrom and not every section left, or holds any without nFrom.
+    std::vector<int> corners = EntryNodes(nSection);
+    std::sort(corners.begin(), corners.end());
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    const size_t nSearches = corners.size();
+    ++flood.nStamp;
+    std::vector<int> group(nSearches);
+    std::vector<std::vector<int>> found(nSearches);
+    std::vector<size_t> next(nSearches, 0);
+    std::vector<bool> closed(nSearches, false);
+    for (size_t k = 0; k < nSearches; ++k)
     {
-        const int nNode = stack.back();
-        stack.pop_back();
-        for (int nEdge : m_edgesAt[nNode])
-        {
-            const Edge& edge = m_edges[nEdge];
-            const int nOther = edge.nA == nNode ? edge.nB : edge.nA;
-            if (!reached[nOther] && !(sewn[edge.nOwner] && sewn[edge.nOther]))
-            {
-                reached[nOther] = 1;
-                stack.push_back(nOther);
-            }
-        }
+        group[k] = static_cast<int>(k);
+        flood.stamp[corners[k]] = flood.nStamp;
+        flood.search[corners[k]] = static_cast<int>(k);
+        found[k].push_back(corners[k]);
     }
-    for (size_t s = 0; s < m_sections.size(); ++s)
+    auto root = [&](int k) {
+        while (group[k] != k)
+            k = group[k] = group[group[k]];
+        return k;
+    };
+    size_t nOpen = nSearches;
+    while (nOpen > 1)
     {
-        const std::vector<int> ends = EntryNodes(static_cast<int>(s));
-        const bool bOurs = parts[ends.front()] == parts[nFrom];
-        if (!sewn[s] && bOurs && std::none_of(ends.begin(), ends.end(), [&](int n) { return reached[n] != 0; }))
-            return true;
+        for (size_t k = 0; k < nSearches && nOpen > 1; ++k)
+        {
+            const int nGroup = root(static_cast<int>(k));
+            if (closed[nGroup])
+                continue;
+            if (next[k] < found[k].size())
+            {
+                const int nNode = found[k][next[k]++];
+                for (int nEdge : m_edgesAt[nNode])
+                {
+                    const Edge& edge = m_edges[nEdge];
+                    if (sewn[edge.nOwner] && sewn[edge.nOther])
+                        continue;
+                    const int nOther = edge.nA == nNode ? edge.nB : edge.nA;
+                    if (flood.stamp[nOther] != flood.nStamp)
+                    {
+                        flood.stamp[nOther] = flood.nStamp;
+                        flood.search[nOther] = static_cast<int>(k);
+                        found[k].push_back(nOther);
+                    }
+                    else if (root(flood.search[nOther]) != root(static_cast<int>(k)))
+                    {
+                        group[root(flood.search[nOther])] = root(static_cast<int>(k));
+                        --nOpen;
+                    }
+                }
+                continue;
+            }
+            // The search ran out: is the group it belongs to done?
+            bool bDone = true;
+            for (size_t j = 0; j < nSearches && bDone; ++j)
+                bDone = root(static_cast<int>(j)) != nGroup || next[j] >= found[j].size();
+            if (!bDone)
+                continue;
+            closed[nGroup] = true;
+            --nOpen;
+            bool bFrom = false;
+            size_t nHeld = 0;
+            ++flood.nSectionStamp;
+            for (size_t j = 0; j < nSearches; ++j)
+            {
+                if (root(static_cast<int>(j)) != nGroup)
+                    continue;
+                for (int nNode : found[j])
+                {
+                    bFrom = bFrom || nNode == nFrom;
+                    const int nPiece = m_crossings[m_crossingOf[nNode]].nPiece;
+                    const int nHeldSection = nPiece >= 0 ? m_sectionOf[nPiece] : -1;
+                    if (nHeldSection >= 0 && !sewn[nHeldSection] && flood.sectionStamp[nHeldSection] != flood.nSectionStamp)
+                    {
+                        flood.sectionStamp[nHeldSection] = flood.nSectionStamp;
+                        ++nHeld;
+                    }
+                }
+            }
+            if (bFrom ? nHeld < nLeftInPart : nHeld > 0)
+                return true;
+        }
     }
     return false;
 }
@@ -603,7 +661,7 @@ std::vector<CRowSections::Seed> CRowSections::Seeds(const DPoint& from, const st
     for (size_t k = 0; k < nLooked; ++k)
     {
         const DPoint to = At(m_crossingOf[corners[k].second]);
-        if (CObjectHit::KeepsInside(m_rings, from, to))
+        if (KeepsInside(m_rings, from, to))
             seeds.push_back(Seed{corners[k].second, corners[k].first, {from, to}});
     }
     return seeds;
@@ -642,6 +700,7 @@ std::vector<CRowSections::Visit> CRowSections::Candidates(Search& search, const 
 
 CRowSections::Visit CRowSections::Choose(const std::vector<Visit>& candidates, const Search& search, Search& ahead,
                                          std::vector<bool>& sewn, size_t nLeft, const std::vector<int>& parts,
+                                         const std::vector<size_t>& leftInPart, Flood& flood,
                                          const std::function<bool(int)>& sews) const
 {
     // The cheapest way there and on to the next section from where the candidate leaves off, the cheapest of
@@ -668,7 +727,8 @@ CRowSections::Visit CRowSections::Choose(const std::vector<Visit>& candidates, c
     {
         const Visit& option = candidates[cost.second];
         sewn[option.nSection] = true;
-        const bool bStrands = Strands(m_nodeOf[Exit(option, sews)], sewn, parts);
+        const size_t nLeftInPart = leftInPart[parts[EntryNodes(option.nSection).front()]] - 1;
+        const bool bStrands = Strands(option.nSection, m_nodeOf[Exit(option, sews)], sewn, nLeftInPart, flood);
         sewn[option.nSection] = false;
         if (!bStrands)
             return option;
@@ -716,6 +776,14 @@ std::vector<CRowSections::Visit> CRowSections::Plan(const std::function<bool(int
         return visits;
     Search search(m_crossingOf.size()), ahead(m_crossingOf.size());
     const std::vector<int> parts = Parts();
+    auto partOf = [&](int nSection) { return parts[EntryNodes(nSection).front()]; };
+    std::vector<size_t> leftInPart(m_crossingOf.size(), 0);  // the sections still to come, by part
+    for (size_t s = 0; s < m_sections.size(); ++s)
+        leftInPart[partOf(static_cast<int>(s))] += sewn[s] ? 0 : 1;
+    Flood flood;
+    flood.stamp.assign(m_crossingOf.size(), 0);
+    flood.search.assign(m_crossingOf.size(), 0);
+    flood.sectionStamp.assign(m_sections.size(), 0);
     // Without a point to start near, the first row's low end; with one, the way from it as from a section's end.
     Visit visit{static_cast<int>(std::find(sewn.begin(), sewn.end(), false) - sewn.begin()), false, false, false, {}};
     DPoint at;
@@ -735,13 +803,14 @@ std::vector<CRowSections::Visit> CRowSections::Plan(const std::function<bool(int
                 visit = Nearest(at, sewn);
             else
             {
-                visit = Choose(candidates, search, ahead, sewn, nLeft, parts, sews);
+                visit = Choose(candidates, search, ahead, sewn, nLeft, parts, leftInPart, flood, sews);
                 visit.way = Way(search, seeds, m_nodeOf[Entry(visit)]);
             }
             visit.bJump = visit.bJump && !bFirst;
         }
         sewn[visit.nSection] = true;
         --nLeft;
+        --leftInPart[partOf(visit.nSection)];
         visits.push_back(visit);
         if (nLeft == 0)
             break;

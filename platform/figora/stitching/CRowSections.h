@@ -115,17 +115,26 @@ private:
     std::vector<Seed> Seeds(const DPoint& from, const std::vector<bool>& sewn) const;
     // The visits to the sections nearest to the seeds, each with every entry.
     std::vector<Visit> Candidates(Search& search, const std::vector<Seed>& seeds, const std::vector<bool>& sewn) const;
+    // Marks of the searches Strands makes, kept between them so that each resets nothing.
+    struct Flood
+    {
+        std::vector<int> stamp, search;  // per node: the search that found it, in the search of stamp nStamp
+        std::vector<int> sectionStamp;   // per section: counted in the part of stamp nSectionStamp
+        int nStamp = 0, nSectionStamp = 0;
+    };
     Visit Choose(const std::vector<Visit>& candidates, const Search& search, Search& ahead, std::vector<bool>& sewn,
-                 size_t nLeft, const std::vector<int>& parts, const std::function<bool(int)>& sews) const;
+                 size_t nLeft, const std::vector<int>& parts, const std::vector<size_t>& leftInPart, Flood& flood,
+                 const std::function<bool(int)>& sews) const;
     // The way the search found to a node, from the seed it began at.
     std::vector<DPoint> Way(const Search& search, const std::vector<Seed>& seeds, int nTo) const;
     // The visit to an unsewn section whose entry lies nearest to the point, marked as reached by a jump.
     Visit Nearest(const DPoint& point, const std::vector<bool>& sewn) const;
     // Per node, a number shared by the nodes joined by ways: a part of the region.
     std::vector<int> Parts() const;
-    // Whether, with the sections sewn so far, a section still to come in the part of nFrom can only be reached from
-    // it over sewn rows.
-    bool Strands(int nFrom, const std::vector<bool>& sewn, const std::vector<int>& parts) const;
+    // Whether sewing the section (sewn marks it so) cuts a section still to come off from nFrom, where its sewing
+    // leaves off, or from the rest: reached then only over sewn rows. nLeftInPart: the sections still to come in
+    // its part of the region. Each search stays near the section's corners unless sewing it cuts the region in two.
+    bool Strands(int nSection, int nFrom, const std::vector<bool>& sewn, size_t nLeftInPart, Flood& flood) const;
     // The nodes a section can be started from: the ends of its first and last pieces.
     std::vector<int> EntryNodes(int nSection) const;
     // The crossing where a visit starts, and where it leaves off.

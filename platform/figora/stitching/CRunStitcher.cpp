@@ -1,11 +1,15 @@
 #include "CRunStitcher.h"
 
+#include "CNeedlePoints.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
 const double TINY = 1e-6;
+const double APART = 0.1;        // points closer than this (0.01 mm, an offset's rounding) turn nothing between them
+const double MIN_STITCH = CNeedlePoints::SPACING;  // no stitch shorter, where a digitiser can help it
 const int SEARCH_STEPS = 30;
 const size_t MAX_POINTS = 4000000;
 
@@ -25,34 +29,48 @@ bool CRunStitcher::IsCorner(const DPoint& a, const DPoint& b, const DPoint& c)
     return dTurn > CORNER_ANGLE;
 }
 
-// A piece of no length turns nothing: the turn at a point is measured between its neighbours apart from it.
-std::vector<double> CRunStitcher::Corners(const CPolyline& line)
+// A piece of (next to) no length turns nothing: the turn at a point is measured between its neighbours apart from
+// it, so an outline's rounding (points a thousandth of a millimetre apart) makes no corners. Corners closer than
+// dMin to the needle point before them, or to the end, are passed, as a digitiser keeps no stitch under 0.3 mm.
+std::vector<double> CRunStitcher::Corners(const CPolyline& line, double dMin)
 {
     const std::vector<DPoint>& points = line.Points();
     std::vector<double> corners;
     size_t nBefore = 0;
+    double dLast = 0.0;  // the last needle point kept
     for (size_t i = 1; i + 1 < points.size(); ++i)
     {
-        if (line.LengthAt(i) - line.LengthAt(nBefore) <= TINY)
+        if (line.LengthAt(i) - line.LengthAt(nBefore) <= APART)
             continue;
         size_t nAfter = i + 1;
-        while (nAfter + 1 < points.size() && line.LengthAt(nAfter) - line.LengthAt(i) <= TINY)
+        while (nAfter + 1 < points.size() && line.LengthAt(nAfter) - line.LengthAt(i) <= APART)
             ++nAfter;
-        if (IsCorner(points[nBefore], points[i], points[nAfter]))
+        if (IsCorner(points[nBefore], points[i], points[nAfter]) && line.LengthAt(i) - dLast >= dMin)
+        {
             corners.push_back(line.LengthAt(i));
+            dLast = corners.back();
+        }
         nBefore = i;
     }
+    while (!corners.empty() && line.Length() - corners.back() < dMin)
+        corners.pop_back();
     corners.push_back(line.Length());
     return corners;
 }
 
 std::vector<double> CRunStitcher::Positions(const CPolyline& line, const std::function<int(double dStretch)>& pieces)
 {
+    return Positions(line, pieces, MIN_STITCH);
+}
+
+std::vector<double> CRunStitcher::Positions(const CPolyline& line, const std::function<int(double dStretch)>& pieces,
+                                            double dMin)
+{
     std::vector<double> out;
     if (line.Points().empty())
         return out;
     out.push_back(0.0);
-    for (double dCorner : Corners(line))
+    for (double dCorner : Corners(line, dMin))
     {
         const double dFrom = out.back();
         const double dStretch = dCorner - dFrom;
@@ -71,7 +89,7 @@ std::vector<double> CRunStitcher::Positions(const CPolyline& line, double dStep)
 {
     if (!(dStep > 0.0))
         return {};
-    return Positions(line, [dStep](double dStretch) { return Pieces(dStretch, dStep); });
+    return Positions(line, [dStep](double dStretch) { return Pieces(dStretch, dStep); }, std::min(dStep, MIN_STITCH));
 }
 
 double CRunStitcher::ChordHeight(const CPolyline& line, double dFrom, double dTo)
@@ -96,7 +114,7 @@ std::vector<double> CRunStitcher::VariablePositions(const CPolyline& line, doubl
     std::vector<double> out;
     if (line.Points().empty() || dStep <= 0.0)
         return out;
-    const std::vector<double> corners = Corners(line);
+    const std::vector<double> corners = Corners(line, std::min(dStep, MIN_STITCH));
     const double dTotal = line.Length();
     dMinStep = std::min(dMinStep, dStep);
     double dAt = 0.0;

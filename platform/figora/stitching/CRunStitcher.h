@@ -14,7 +14,8 @@ public:
 
     static std::vector<DPoint> Stitch(const CPolyline& line, double dStep);
     // The arc lengths of the needle points: the start, each corner and the end, each stretch between them in
-    // ceil(stretch / step) equal stitches.
+    // ceil(stretch / step) equal stitches. A corner nearer than 0.3 mm (or the step) to the corner before or to
+    // the end is no needle point.
     static std::vector<double> Positions(const CPolyline& line, double dStep);
     // The same with the number of equal stitches of each stretch (at least one) given by its length.
     static std::vector<double> Positions(const CPolyline& line, const std::function<int(double dStretch)>& pieces);
@@ -30,5 +31,8 @@ public:
     static bool IsCorner(const DPoint& a, const DPoint& b, const DPoint& c);
 
 private:
-    static std::vector<double> Corners(const CPolyline& line);
+    static std::vector<double> Positions(const CPolyline& line, const std::function<int(double dStretch)>& pieces,
+                                         double dMin);
+    // The corners' arc lengths, none nearer than dMin to the one before or to the end; then the end.
+    static std::vector<double> Corners(const CPolyline& line, double dMin);
 };

@@ -2,6 +2,7 @@
 
 #include "CTatamiStitcher.h"
 #include "Needlora.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,16 +14,6 @@ namespace
 const double MIN_STEP = 1.0;  // 0.1 mm
 const size_t MAX_POINTS = 4000000;
 const double ON_ROW = 0.01;  // a stitch this little across the rows (0.001 mm) runs along its row
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-DPoint Middle(const DPoint& a, const DPoint& b)
-{
-    return DPoint{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
-}
 
 double RandomPart(double dRandom)
 {

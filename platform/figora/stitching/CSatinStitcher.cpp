@@ -1,30 +1,19 @@
 #include "CSatinStitcher.h"
 
+#include "CNeedlePoints.h"
+#include "PlaneGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-DPoint Unit(const DPoint& from, const DPoint& to)
-{
-    const double dLength = Distance(from, to);
-    return dLength > 0.0 ? DPoint{(to.x - from.x) / dLength, (to.y - from.y) / dLength} : DPoint{};
-}
+const double SHIFT_STEP = 0.25;  // a crowding needle point moves along its rung in these steps
 
 DPoint UnitNormal(const DPoint& from, const DPoint& to)
 {
     const DPoint u = Unit(from, to);
     return DPoint{-u.y, u.x};
-}
-
-DPoint Lerp(const DPoint& a, const DPoint& b, double t)
-{
-    return DPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 }  // namespace
 
@@ -180,4 +169,52 @@ std::vector<DPoint> CSatinStitcher::Sew(const std::vector<SatinRung>& rungs)
 std::vector<DPoint> CSatinStitcher::Stitch(const SatinRails& rails, double dSpacing)
 {
     return Sew(Rungs(rails, EvenFractions(rails.dLength, dSpacing)));
+}
+
+bool CSatinStitcher::Place(const DPoint& p, const DPoint& other, const DPoint* pBefore, const CNeedlePoints& placed,
+                           DPoint& at)
+{
+    const double dSpacing = placed.Spacing();
+    const double dLength = std::hypot(other.x - p.x, other.y - p.y);
+    if (!(dLength >= dSpacing))
+        return false;
+    const DPoint step{(other.x - p.x) / dLength, (other.y - p.y) / dLength};
+    for (double t = 0.0; t <= dLength / 2.0; t += SHIFT_STEP)
+    {
+        at = DPoint{p.x + step.x * t, p.y + step.y * t};
+        const bool bAfter = pBefore == nullptr || std::hypot(at.x - pBefore->x, at.y - pBefore->y) >= dSpacing;
+        if (bAfter && std::hypot(other.x - at.x, other.y - at.y) >= dSpacing && placed.Fits(at))
+            return true;
+    }
+    return false;
+}
+
+void CSatinStitcher::KeepApart(std::vector<SatinRung>& rungs, CNeedlePoints& placed, const DPoint* pBefore)
+{
+    std::vector<SatinRung> kept;
+    DPoint before = pBefore != nullptr ? *pBefore : DPoint{};
+    bool bBefore = pBefore != nullptr;
+    for (const SatinRung& rung : rungs)
+    {
+        SatinRung moved = rung;
+        if (rung.bHalf)  // its one needle point
+        {
+            if ((!bBefore || std::hypot(rung.a.x - before.x, rung.a.y - before.y) >= placed.Spacing()) &&
+                placed.Fits(rung.a))
+            {
+                kept.push_back(rung);
+                placed.Add(rung.a);
+            }
+            continue;
+        }
+        if (!Place(rung.a, rung.b, bBefore ? &before : nullptr, placed, moved.a) ||
+            !Place(rung.b, moved.a, &moved.a, placed, moved.b))
+            continue;
+        placed.Add(moved.a);
+        placed.Add(moved.b);
+        kept.push_back(moved);
+        before = moved.b;
+        bBefore = true;
+    }
+    rungs.swap(kept);
 }

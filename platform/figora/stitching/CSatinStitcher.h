@@ -3,6 +3,8 @@
 // pairs of needle points are the column's rungs, each sewn as one stitch across: from rail A to rail B.
 #include "CPolyline.h"
 
+class CNeedlePoints;
+
 struct SatinRung
 {
     DPoint a;            // on rail A
@@ -40,6 +42,12 @@ public:
     static std::vector<SatinRung> Rungs(const SatinRails& rails, const std::vector<double>& fractions);
     static std::vector<DPoint> Sew(const std::vector<SatinRung>& rungs);
     static std::vector<DPoint> Stitch(const SatinRails& rails, double dSpacing);
+    // The rungs whose needle points keep their distance from those placed and from each other: a point that would
+    // crowd them moves along its rung by as little as does, the rung keeping at least the spacing and half its
+    // length (short stitches, as a digitiser sews the inside of a turn or the point of a fan); a rung that cannot,
+    // or is shorter than the spacing, is left out; the points kept are placed. pBefore: the needle point sewn
+    // before the rungs.
+    static void KeepApart(std::vector<SatinRung>& rungs, CNeedlePoints& placed, const DPoint* pBefore);
     // The points across the column at fraction f; lengths are Lengths(rails).
     static void At(const SatinRails& rails, const std::vector<double>& lengths, double f, DPoint& a, DPoint& b);
     // Paired rails: the column's length at each pair of points; empty for other rails.
@@ -51,6 +59,10 @@ public:
     static bool NearerTheEnd(const std::vector<SatinRails>& columns, const DPoint& p);
 
 private:
+    // p moved towards other as little as needed to fit among the points placed, at least the spacing from pBefore
+    // and from other; false when no place within half the way does.
+    static bool Place(const DPoint& p, const DPoint& other, const DPoint* pBefore, const CNeedlePoints& placed,
+                      DPoint& at);
     // The centre line with a point added where each corner's rungs start and stop turning.
     static std::vector<DPoint> Stations(const std::vector<DPoint>& centre, double dWidth);
 };

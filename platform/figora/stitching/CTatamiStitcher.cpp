@@ -1,19 +1,17 @@
 #include "CTatamiStitcher.h"
 
+#include "CNeedlePoints.h"
 #include "CRowSections.h"
 #include "CRunStitcher.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-DPoint Rotate(const DPoint& p, double dCos, double dSin)
-{
-    return DPoint{p.x * dCos - p.y * dSin, p.x * dSin + p.y * dCos};
-}
-
 const double MIN_GAP = 1.0;  // 0.1 mm between rows at the least
+const double MIN_STITCH = CNeedlePoints::SPACING;  // no stitch shorter, where a digitiser can help it
 const double ON_LINE = 0.1;  // an outline this close to a stitch (0.01 mm) counts as on it
 
 double Fraction(double dValue)
@@ -34,8 +32,8 @@ public:
     typedef std::function<bool(int nPiece)> Sews;
 
     Sewing(const CTatamiStitcher::Rows& rows, const CRowSections& sections, const std::vector<double>& heights,
-           const std::vector<std::vector<double>>& needles, const Sews& sews, std::vector<FillStitch>& out)
-        : m_dTravel(rows.dTravel > 0.0 ? rows.dTravel : rows.dLength), m_dLength(rows.dLength),
+           const std::vector<std::vector<double>>& needles, const Sews& sews, double dMin, std::vector<FillStitch>& out)
+        : m_dTravel(rows.dTravel > 0.0 ? rows.dTravel : rows.dLength), m_dLength(rows.dLength), m_dMin(dMin),
           m_dCos(std::cos(-rows.dAngle * PI / 180.0)), m_dSin(std::sin(-rows.dAngle * PI / 180.0)),
           m_sections(sections), m_heights(heights), m_needles(needles), m_sews(sews), m_out(out)
     {
@@ -105,18 +103,42 @@ private:
     {
         const bool bOneStitch = bStep && std::hypot(point.x - m_last.x, point.y - m_last.y) <= m_dTravel &&
                                 KeepsInside(point, bLow);
+        DPoint start = point;
         if (m_bAny && !m_bJump && !bOneStitch)
         {
             std::vector<DPoint> way{m_last};
             way.insert(way.end(), m_way.begin(), m_way.end());
             way.push_back(point);
+            OntoCorners(way);
             const std::vector<DPoint> run = CRunStitcher::Along(way, m_dTravel);
             for (size_t i = 0; i + 1 < run.size(); ++i)
                 Add(run[i], false, true);
+            start = way.back();
         }
-        Add(point, m_bJump, false);
+        Add(start, m_bJump, false);
         m_bJump = false;
         m_way.clear();
+    }
+    // A row's end nearer than the minimum to a corner of the way along the outline moves onto that corner, so that
+    // the way keeps the outline's corners and leaves no stitch shorter than the minimum beside them.
+    void OntoCorners(std::vector<DPoint>& way)
+    {
+        for (int nEnd = 0; nEnd < 2; ++nEnd)
+        {
+            if (nEnd == 1)
+                std::reverse(way.begin(), way.end());
+            size_t nCorner = 0;
+            for (size_t i = 1; i + 1 < way.size() && Distance(way[0], way[i]) < m_dMin; ++i)
+                if (CRunStitcher::IsCorner(way[i - 1], way[i], way[i + 1]))
+                    nCorner = i;
+            way.erase(way.begin(), way.begin() + static_cast<std::ptrdiff_t>(nCorner));
+            if (nEnd == 0 && nCorner > 0 && !m_out.empty() && !m_out.back().bJump)
+            {
+                m_out.back().point = Rotate(way[0], m_dCos, -m_dSin);
+                m_last = way[0];
+            }
+        }
+        std::reverse(way.begin(), way.end());
     }
     // Whether the way between the rows keeps on the outer side of the straight stitch to point (the rows' side is
     // +x at their low ends): where it comes in, round a corner of a hole, the stitch would leave the region.
@@ -149,6 +171,7 @@ private:
 
     double m_dTravel;
     double m_dLength;
+    double m_dMin;
     double m_dCos;
     double m_dSin;
     const CRowSections& m_sections;
@@ -280,9 +303,13 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
     if (rows.nTip == TIP_SQUARE || rows.nTip == TIP_POINT)
         for (size_t s = 0; s < sections.SectionCount(); ++s)
             NarrowEnds(sections, static_cast<int>(s), rows.dLength, dropped, narrow[s]);
-    const Sewing::Sews sews = [&](int nPiece) { return !dropped[nPiece] && needles[nPiece].size() >= 2; };
+    // The shortest stitch a row's end keeps: rows closer than 0.3 mm, or shorter stitches, keep theirs.
+    const double dMin = std::min(MIN_STITCH, std::min(rows.dSpacing, rows.dLength));
+    const Sewing::Sews sews = [&](int nPiece) {
+        return !dropped[nPiece] && needles[nPiece].size() >= 2 && needles[nPiece].back() - needles[nPiece].front() >= dMin;
+    };
 
-    Sewing sewing(rows, sections, heights, needles, sews, out);
+    Sewing sewing(rows, sections, heights, needles, sews, dMin, out);
     const DPoint from = Rotate(rows.from, dCos, dSin);
     const std::vector<CRowSections::Visit> plan = sections.Plan(sews, rows.bFrom ? &from : nullptr);
     if (rows.bFrom && !plan.empty() && !plan.front().way.empty())
@@ -293,7 +320,25 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
         sewing.Visit(visit, bTips && narrow[visit.nSection][visit.bUpwards ? 1 : 0],
                      bTips && narrow[visit.nSection][visit.bUpwards ? 0 : 1]);
     }
+    MergeShort(out, dMin);
     return out;
+}
+
+void CTatamiStitcher::MergeShort(std::vector<FillStitch>& stitches, double dMin)
+{
+    std::vector<FillStitch> kept;
+    kept.reserve(stitches.size());
+    for (size_t i = 0; i < stitches.size(); ++i)
+    {
+        const FillStitch& stitch = stitches[i];
+        const bool bShort = !kept.empty() && !stitch.bJump &&
+                            Distance(stitch.point, kept.back().point) < dMin;
+        if (!bShort)
+            kept.push_back(stitch);
+        else if (i + 1 == stitches.size() && kept.size() > 1 && !kept.back().bJump)
+            kept.back() = stitch;  // the last needle point stays where the rows end
+    }
+    stitches.swap(kept);
 }
 
 std::vector<std::vector<double>> CTatamiStitcher::PieceNeedles(const CRowSections& sections,

@@ -69,6 +69,10 @@ public:
     static std::vector<std::vector<DPoint>> Turn(const std::vector<CPolyline>& region, double dAngle, double& dTop,
                                                  double& dBottom);
 
+    // Merges each stitch shorter than dMin into the needle point before it (the last into the one after), as a
+    // digitiser keeps no stitch under 0.3 mm where slanted rows meet a corner of the outline.
+    static void MergeShort(std::vector<FillStitch>& stitches, double dMin);
+
 private:
     // The rows' heights from dTop to dBottom.
     static std::vector<double> Heights(const Rows& rows, double dTop, double dBottom);

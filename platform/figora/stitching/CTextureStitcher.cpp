@@ -1,6 +1,7 @@
 #include "CTextureStitcher.h"
 
 #include "ListHelpers.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +16,6 @@ struct RowPoint
     bool bEnd = false;
     bool bTravel = false;
 };
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
 
 // Whether the way turns at b (a row's end, a section's turn to the next row, a bend of a travel run).
 bool Turns(const DPoint& a, const DPoint& b, const DPoint& c)

@@ -2,6 +2,7 @@
 // effect switched on, the two compared. Lengths in logical units (0.1 mm).
 #include "CAutoJump.h"
 #include "CGradientSpacing.h"
+#include "CNeedlePoints.h"
 #include "CObjectStitcher.h"
 #include "CSphereDistortion.h"
 #include "COutlineOffset.h"
@@ -22,11 +23,6 @@ const double TOLERANCE = 0.5;  // 0.05 mm
 DPoint P(const STITCH_PT& stitch)
 {
     return DPoint{stitch.x, stitch.y};
-}
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 bool IsJump(const STITCH_PT& stitch)
@@ -276,7 +272,9 @@ const EffectCase ENGINE_EFFECTS[] = {
                  dLongest = std::max(dLongest, Distance(P(stitches[i - 1]), P(stitches[i])));
              return dLongest;
          };
-         EXPECT_GT(longest(plain), 100.0) << "the mitred corner, 11.6 mm across at the corner point";
+         // The fan at the corner, 11.6 mm across at the corner point, its inner ends spread from the inner corner
+         // point.
+         EXPECT_GT(longest(plain), 90.0);
          EXPECT_EQ(with.size(), plain.size());
          EXPECT_LE(longest(with), 80 + 1e-6);
      }},
@@ -317,9 +315,16 @@ bool Near(double dValue, double dTarget)
 }
 
 // Grid underlay on the rectangle inset to (8, 8)-(592, 192): rows along x at y = 28 + 40k, rows along y at
-// x = 572 - 40k; every needle point away from the inset outline lies where rule 1 or 2 puts it.
+// x = 572 - 40k; every needle point away from the inset outline lies on its row where rule 1 or 2 puts it, or
+// moved along the row by less than half a millimetre where it would be a third penetration beside a cover stitch.
 void CheckGrid(const std::vector<STITCH_PT>& plain, const std::vector<STITCH_PT>& with, bool bOnCrossings)
 {
+    auto placed = [](double dOffset, double dTarget) {
+        return Near(dOffset, dTarget) || Near(dOffset, dTarget + 40.0);
+    };
+    auto moved = [](double dOffset, double dTarget) {
+        return std::fabs(std::remainder(dOffset - dTarget, 40.0)) < 5.0;
+    };
     const size_t nUnderlay = UnderlayCount(plain, with);
     ASSERT_GT(nUnderlay, 2u * 5 * 14);
     int nInner = 0;
@@ -330,10 +335,8 @@ void CheckGrid(const std::vector<STITCH_PT>& plain, const std::vector<STITCH_PT>
             continue;
         ++nInner;
         const double dx = Modulo(x - 12, 40), dy = Modulo(y - 28, 40);
-        if (bOnCrossings)
-            EXPECT_TRUE((Near(dx, 0) || Near(dx, 40)) && (Near(dy, 0) || Near(dy, 40))) << x << ", " << y;
-        else
-            EXPECT_TRUE((Near(dy, 0) && Near(dx, 20)) || (Near(dx, 0) && Near(dy, 20))) << x << ", " << y;
+        const double dAlong = bOnCrossings ? 0.0 : 20.0;
+        EXPECT_TRUE((placed(dy, 0) && moved(dx, dAlong)) || (placed(dx, 0) && moved(dy, dAlong))) << x << ", " << y;
     }
     EXPECT_GT(nInner, 50);
 }
@@ -447,15 +450,27 @@ const EffectCase FURTHER_RULES[] = {
     {"underlay kinds without the master flag sew nothing", Rectangle,
      [](STITCH_EFFECT& e) { e.underlay.bEdgeRun = e.underlay.bTatami = e.underlay.bGrid = 1; }, Unchanged},
     {"short stitches leave an even column alone", Column, [](STITCH_EFFECT& e) { e.shortStitch.bOn = 1; }, Unchanged},
-    {"a sawtooth of 25 mm stops at rungs of 0.1 mm about their middle", Column,
+    {"a sawtooth of 25 mm stops at lines of 0.1 mm about their middle", LineColumn,
      [](STITCH_EFFECT& e) { e.sawtooth.bOn = 1; e.sawtooth.byLevel = 1; e.sawtooth.dRange = 25.0; },
      [](const std::vector<STITCH_PT>& plain, const std::vector<STITCH_PT>& with) {
-         const auto plainRungs = Rungs(plain), rungs = Rungs(with);
-         for (size_t j = 1; j < rungs.size(); j += 2)
-         {
-             EXPECT_NEAR(Distance(rungs[j].first, rungs[j].second), 1.0, 1e-6) << j;
-             EXPECT_NEAR(rungs[j].first.y + rungs[j].second.y, 60.0, 1e-6) << j;
-         }
+         int nLines = 0;
+         for (size_t i = 1; i < with.size(); ++i)
+             if (std::fabs(with[i].x - with[i - 1].x) < 1e-9 && !IsJump(with[i]))  // a line across
+             {
+                 const double dLength = std::fabs(with[i].y - with[i - 1].y);
+                 EXPECT_TRUE(std::fabs(dLength - 60.0) < 1e-6 || std::fabs(dLength - 1.0) < 1e-6) << i;
+                 EXPECT_NEAR(with[i].y + with[i - 1].y, 60.0, 1e-6) << i;
+                 nLines += dLength < 2.0 ? 1 : 0;
+             }
+         EXPECT_GT(nLines, 10);
+     }},
+    {"a sawtooth of 25 mm: the satin rungs it shrinks under 0.3 mm are left out", Column,
+     [](STITCH_EFFECT& e) { e.sawtooth.bOn = 1; e.sawtooth.byLevel = 1; e.sawtooth.dRange = 25.0; },
+     [](const std::vector<STITCH_PT>& plain, const std::vector<STITCH_PT>& with) {
+         const auto rungs = Rungs(with);
+         EXPECT_NEAR(static_cast<double>(rungs.size()), Rungs(plain).size() / 2.0, 1.0);
+         for (const auto& rung : rungs)
+             EXPECT_NEAR(std::fabs(rung.second.y - rung.first.y), 60.0, 1e-6);
      }},
     {"gradient profile 1 along a satin column: dense first", Column,
      [](STITCH_EFFECT& e) { e.gradient.bOn = 1; e.gradient.byPattern = 1; },
@@ -480,11 +495,17 @@ const EffectCase FURTHER_RULES[] = {
      [](const std::vector<STITCH_PT>&, const std::vector<STITCH_PT>& with) {
          // The longest fan rungs reach the legs' outer edges at the corner point.
          EXPECT_LE(Longest(with), std::hypot(15 * std::tan(75 * PI / 180), 30) + 1e-6);
+         // Their inner ends, short stitches about the pivot, never more than two in one spot (0.3 mm).
          const DPoint inner{0.0, -15.0 / std::sin(PI / 12)};
-         int nOnPivot = 0;
+         std::vector<DPoint> nearPivot;
          for (const STITCH_PT& stitch : with)
-             nOnPivot += Distance(P(stitch), inner) < 1e-6 ? 1 : 0;
-         EXPECT_GE(nOnPivot, 3);
+             if (Distance(P(stitch), inner) < 15.0)
+                 nearPivot.push_back(P(stitch));
+         EXPECT_GE(nearPivot.size(), 6u);
+         for (const DPoint& p : nearPivot)
+             EXPECT_LE(std::count_if(nearPivot.begin(), nearPivot.end(),
+                                     [&](const DPoint& q) { return Distance(p, q) < 3.0; }),
+                       2);
      }},
     {"a run line has no rows, rungs or area for the effects", OneStitch, AllEffectsOn, Unchanged},
 };
@@ -1090,6 +1111,7 @@ double Sewn(const std::vector<STITCH_PT>& stitches)
 
 TEST(EngineEffects, UnderlayGapTypeShapesTheTurns)
 {
+    const double MOVED_ASIDE = 5.0;
     const EffectDefaults defaults;
     const std::vector<STITCH_PT> chisel = TatamiUnderlay(defaults, 0);
     const std::vector<STITCH_PT> square = TatamiUnderlay(defaults, 1);
@@ -1102,13 +1124,14 @@ TEST(EngineEffects, UnderlayGapTypeShapesTheTurns)
         EXPECT_FALSE(turn.bTip);
         EXPECT_NEAR(std::fabs(turn.start.x - turn.end.x), 15.0, TOLERANCE);
     }
-    // Square: the longer row cut back level with the shorter, the turn straight across the rows.
+    // Square: the longer row cut back level with the shorter, the turn straight across the rows (an end that would
+    // be a third penetration beside the cover's moved along its row by less than half a millimetre).
     ASSERT_EQ(squareTurns.size(), chiselTurns.size());
     for (size_t i = 0; i < squareTurns.size(); ++i)
     {
         const Turn& turn = squareTurns[i];
         EXPECT_FALSE(turn.bTip);
-        EXPECT_NEAR(turn.start.x, turn.end.x, 1e-6) << i;
+        EXPECT_NEAR(turn.start.x, turn.end.x, MOVED_ASIDE) << i;
         const double xInner = turn.end.x > 300 ? std::min(chiselTurns[i].end.x, chiselTurns[i].start.x)
                                                : std::max(chiselTurns[i].end.x, chiselTurns[i].start.x);
         EXPECT_NEAR(turn.end.x, xInner, 1e-6) << i;
@@ -1122,8 +1145,8 @@ TEST(EngineEffects, UnderlayGapTypeShapesTheTurns)
         const double dOut = turn.tip.x > 300 ? 1.0 : -1.0;
         EXPECT_NEAR(turn.tip.x, squareTurns[i].end.x, 1e-6) << i;
         EXPECT_NEAR(turn.tip.y, (turn.end.y + turn.start.y) / 2.0, 1e-6) << i;
-        EXPECT_NEAR(turn.end.x, turn.tip.x - 30.0 * dOut, 1e-6) << i;
-        EXPECT_NEAR(turn.start.x, turn.tip.x - 30.0 * dOut, 1e-6) << i;
+        EXPECT_NEAR(turn.end.x, turn.tip.x - 30.0 * dOut, MOVED_ASIDE) << i;
+        EXPECT_NEAR(turn.start.x, turn.tip.x - 30.0 * dOut, MOVED_ASIDE) << i;
     }
     EXPECT_LT(Sewn(square), Sewn(chisel));
     // Any other value sews as chisel.
@@ -1165,13 +1188,15 @@ TEST(EngineEffects, SatinColumnsTellWhereTheTopStitchesBegin)
             const std::unique_ptr<CDesignObject> column = c.fixture(defaults);
             const std::vector<SatinRails> rails = {
                 CSatinStitcher::Rails(Line(column->contours[0]), Line(column->contours[1]))};
-            const std::vector<STITCH_PT> plain = CObjectStitcher::SatinColumns(*column, column->effect, rails);
+            CNeedlePoints placedPlain(CNeedlePoints::SPACING), placedWith(CNeedlePoints::SPACING);
+            const std::vector<STITCH_PT> plain =
+                CObjectStitcher::SatinColumns(*column, column->effect, rails, placedPlain);
             STITCH_EFFECT effect = column->effect;
             effect.underlay.bOn = 1;
             c.underlay(effect.underlay);
             size_t nTop = SIZE_MAX;
             const std::vector<STITCH_PT> with =
-                CObjectStitcher::SatinColumns(*column, effect, rails, {}, bForwards, &nTop);
+                CObjectStitcher::SatinColumns(*column, effect, rails, placedWith, nullptr, bForwards, &nTop);
             ASSERT_EQ(nTop, with.size() - plain.size());
             const bool bBack = !bForwards && with[nTop].x == plain.back().x;
             for (size_t k = 0; k < plain.size(); ++k)

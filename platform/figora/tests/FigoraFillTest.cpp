@@ -104,13 +104,6 @@ bool Crosses(const DPoint& a, const DPoint& b, const Rect& r, double dMargin = 0
     return t0 < t1;
 }
 
-double SegmentDistance(const DPoint& p, const DPoint& a, const DPoint& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y, d2 = dx * dx + dy * dy;
-    const double t = d2 > 0.0 ? std::max(0.0, std::min(1.0, ((p.x - a.x) * dx + (p.y - a.y) * dy) / d2)) : 0.0;
-    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
-}
-
 // Within dDistance of one of the rings.
 bool Near(const DPoint& p, const Rings& rings, double dDistance)
 {
@@ -416,7 +409,7 @@ TEST(TatamiRecord, TheTipTreatsTheNarrowEnds)
         });
     };
     const std::vector<STITCH_PT> chisel = sew(0, diamond), square = sew(1, diamond), tip = sew(2, diamond);
-    EXPECT_EQ(2u * 7, heightsNearTips(chisel)) << "seven rows at each end";
+    EXPECT_EQ(2u * 6, heightsNearTips(chisel)) << "six rows at each end (the seventh, under 0.3 mm, merged away)";
     EXPECT_EQ(0u, heightsNearTips(square));
     EXPECT_EQ(chisel.size() - pointsNearTips(chisel), square.size());
     EXPECT_TRUE(reachesTip(tip));

@@ -568,7 +568,7 @@ TEST_F(Lettering, SatinColumnsRunAcrossStrokesAndNeverCrossACounter)
                 {
                     double d = 0.0;
                     part[h].Project(p, &d);
-                    nInCounter += CLetterStitcher::Contains(part[h].Points(), p) && d > TOLERANCE ? 1 : 0;
+                    nInCounter += Inside(part[h].Points(), p) && d > TOLERANCE ? 1 : 0;
                 }
             }
             if (std::hypot(b.x - a.x, b.y - a.y) < 5.0)

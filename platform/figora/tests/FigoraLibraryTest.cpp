@@ -522,18 +522,24 @@ TEST_F(LibraryItems, ItemsAtTheCapsSewWithinTheBudgets)
     }
 }
 
-// The character placed from the font library at its stored size (800 mm) is a fill of its curves flattened within
-// the budget.
+// Characters at the point cap placed from the font library at their stored size (800 mm, and 80 mm stars of
+// straight corners and of Bezier pieces) are fills of their curves flattened within the budget, and sewn.
 TEST_F(LibraryItems, ACharacterAtTheCapsIsPlacedWithinTheBudget)
 {
-    std::vector<BYTE> bytes = HostileItems::LongCharacter().Encode();
-    Onlayout_FontInsert_Draw(&context, bytes.data(), long(bytes.size()));
-    ASSERT_EQ(Engine().Objects().size(), 1u);
-    size_t nPoints = 0;
-    for (const std::vector<su_dPOINT>& contour : Engine().Objects()[0]->contours)
-        nPoints += contour.size();
-    EXPECT_LE(nPoints, CLibraryItem::MAX_FLAT_POINTS);
-    EXPECT_GT(context.nStitchCount, 0);
+    for (const CLibraryItem& character :
+         {HostileItems::LongCharacter(), HostileItems::StarCharacter(), HostileItems::BezierStarCharacter()})
+    {
+        SelAllObjs_Draw(&context);
+        OnEdit_Delete_Draw(&context);
+        std::vector<BYTE> bytes = character.Encode();
+        Onlayout_FontInsert_Draw(&context, bytes.data(), long(bytes.size()));
+        ASSERT_EQ(Engine().Objects().size(), 1u);
+        size_t nPoints = 0;
+        for (const std::vector<su_dPOINT>& contour : Engine().Objects()[0]->contours)
+            nPoints += contour.size();
+        EXPECT_LE(nPoints, CLibraryItem::MAX_FLAT_POINTS);
+        EXPECT_GT(context.nStitchCount, 0);
+    }
 }
 
 // The engine reads the store: a test program runs the test builds of both, never a shipped DLL beside them.

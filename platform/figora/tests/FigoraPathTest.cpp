@@ -76,6 +76,30 @@ std::vector<std::vector<ToolClick>> Comb()
     return {outline};
 }
 
+// n corners on a circle of radius r.
+std::vector<ToolClick> Corners(double r, int n)
+{
+    std::vector<ToolClick> corners;
+    for (int k = 0; k < n; ++k)
+        corners.push_back({r * std::cos(2 * PI * k / n), r * std::sin(2 * PI * k / n), false});
+    return corners;
+}
+
+// A 90 x 15 mm bar with ten 4 x 60 mm teeth 9 mm apart below it.
+std::vector<std::vector<ToolClick>> LongComb()
+{
+    std::vector<ToolClick> outline{{0, 0, false}, {900, 0, false}, {900, 150, false}};
+    for (int k = 9; k >= 0; --k)
+    {
+        const double x = 90.0 * k + 25;
+        for (const ToolClick& corner : {ToolClick{x + 40, 150, false}, ToolClick{x + 40, 750, false},
+                                        ToolClick{x, 750, false}, ToolClick{x, 150, false}})
+            outline.push_back(corner);
+    }
+    outline.push_back({0, 150, false});
+    return {outline};
+}
+
 const Shape COLUMN{"column", 11, {{{0, 0, false}, {600, 0, false}}, {{0, 80, false}, {600, 80, false}}}};
 const Shape CENTRE_LINE{"centre line", 12, {{{0, 0, false}, {400, 0, false}, {150, 250, false}, {550, 250, false}}}};
 const Shape DISC{"disc", 13, {Circle(250)}};
@@ -85,6 +109,40 @@ const Shape COMB{"comb", 13, Comb()};
 // Holes off the middle: the rings on their narrow side meet the hole's rings long before those on the wide side.
 const Shape FRAME{"frame with an off-centre hole", 13, {Box(0, 0, 600, 400), Box(140, 120, 340, 280)}};
 const Shape EYE{"disc with an off-centre hole", 13, {Circle(500), Circle(150, -200)}};
+const Shape DISC_48{"48-gon disc", 13, {Corners(250, 48)}};
+const Shape RING_120{"120-gon ring", 13, {Corners(500, 120), Corners(200, 60)}};
+// 50 x 80 mm, two 18 mm square counters, a notch between the bowls.
+const Shape POLYGON_B{"polygon B",
+                      13,
+                      {{{0, 0, false},
+                        {420, 0, false},
+                        {500, 80, false},
+                        {500, 330, false},
+                        {440, 400, false},
+                        {500, 470, false},
+                        {500, 720, false},
+                        {420, 800, false},
+                        {0, 800, false}},
+                       Box(160, 110, 340, 290),
+                       Box(160, 510, 340, 690)}};
+const Shape LONG_COMB{"comb of 60 mm teeth", 13, LongComb()};
+const Shape CIRCLE{"86 mm circle of four clicks", 13, {Circle(430)}};
+const Shape CIRCLE_48{"86 mm 48-gon", 13, {Corners(430, 48)}};
+
+// Holes the outline's rings meet at corners.
+const Shape SQUARE_RING{"square with a centred square hole", 13, {Box(0, 0, 600, 600), Box(200, 200, 400, 400)}};
+const Shape DIAMOND_HOLE{"square with a centred diamond hole", 13, {Box(-300, -300, 300, 300), Corners(150, 4)}};
+const Shape HEXAGON_RING{"hexagon with a centred hexagon hole", 13, {Corners(400, 6), Corners(150, 6)}};
+const Shape U{"U",
+              13,
+              {{{0, 0, false},
+                {200, 0, false},
+                {200, 600, false},
+                {400, 600, false},
+                {400, 0, false},
+                {600, 0, false},
+                {600, 800, false},
+                {0, 800, false}}}};
 
 class Paths : public Board
 {
@@ -123,6 +181,18 @@ protected:
     void SetProperties(Records records)
     {
         SetObjProperty_Draw(&context, records.nType, records.state, records.fill, records.effect);
+    }
+    // The angle line: the dragged direction (y grows downwards) becomes the fill angle.
+    void TurnRows(double dAngle)
+    {
+        context.nInsertType = -5;
+        context.ptCursor = {0, 0};
+        OnLButtonDown_Draw(&context);
+        context.ptCursor = {100 * std::cos(dAngle * PI / 180), 100 * std::sin(dAngle * PI / 180)};
+        OnMouseMove_Draw(&context);
+        OnLButtonUp_Draw(&context);
+        context.nInsertType = -1;
+        ASSERT_NEAR(Objects().back()->dFillAngle, dAngle, 1e-6);
     }
     // The design's stitches as the engine publishes them.
     std::vector<STITCH_PT> Stitches()
@@ -248,16 +318,19 @@ TEST_F(Paths, ColumnPassesAlternateTheirDirection)
     }
 }
 
-// Contour rings: each ring steps on to the next; a ring with a hole sews the outline's rings inwards and the
-// hole's outwards, a B moves once to each counter, a hole off the middle at most twice, no move crossing the rings
-// sewn before it and no stitch longer than the stitch length.
+// Contour rings: each ring steps on to the next, every hole is reached by at most one move, into it, over no ring
+// sewn before it, no stitch is longer than the stitch length, and no gap between rings is wider than 1.5 spacings
+// (where an off-centre hole's rings meet the outline's at a glancing angle, the wedge between them, mitred to a
+// point, a little wider).
 TEST_F(Paths, ContourRingsStepFromOneToTheNext)
 {
     const struct
     {
         Shape shape;
-        size_t nLongMoves;  // over 5 mm
-    } cases[] = {{DISC, 0}, {RING, 0}, {B, 2}, {FRAME, 2}, {EYE, 2}};
+        double dGap;  // spacings
+    } cases[] = {{DISC, 1.5},      {RING, 1.5},     {B, 1.5},           {FRAME, 1.5},        {EYE, 1.7},
+                 {DISC_48, 1.5},   {RING_120, 1.5}, {SQUARE_RING, 1.5}, {DIAMOND_HOLE, 1.5}, {HEXAGON_RING, 1.5},
+                 {POLYGON_B, 1.5}, {U, 1.5},        {LONG_COMB, 1.5}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.shape.pszName);
@@ -267,10 +340,17 @@ TEST_F(Paths, ContourRingsStepFromOneToTheNext)
         SetProperties(records);
         const std::vector<STITCH_PT> stitches = Stitches();
         ASSERT_GT(stitches.size(), 500u);
+        std::vector<CPolyline> region;
+        for (const std::vector<su_dPOINT>& outline : Objects()[0]->contours)
+            region.push_back(CPolyline::Flatten(outline, true));
         const std::vector<StitchPaths::Move> moves = StitchPaths::Moves(stitches);
-        EXPECT_LE(StitchPaths::LongerThan(moves, 50.0), c.nLongMoves) << "longest " << Longest(moves) / 10.0 << " mm";
+        EXPECT_LE(moves.size(), region.size() - 1) << "longest " << Longest(moves) / 10.0 << " mm";
         for (const StitchPaths::Move& move : moves)
             EXPECT_EQ(StitchPaths::Crossings(stitches, move), 0u) << "a move of " << move.Length() / 10.0 << " mm";
+        const double dSpacing = records.fill.contour.dSpacing * 10.0;
+        DPoint from;
+        const double dGap = StitchPaths::WidestGap(stitches, region, 5.0 * dSpacing, &from);
+        EXPECT_LE(dGap, c.dGap * dSpacing) << "from (" << from.x << ", " << from.y << ")";
         // Steps between rings and ways along sewn rings are stitches of at most the stitch length.
         for (const StitchPaths::Move& stitch :
              StitchPaths::LongStitches(stitches, records.fill.contour.dLength * 10.0 + 0.5))
@@ -287,15 +367,7 @@ TEST_F(Paths, TatamiTravelLiesUnderRowsStillToBeSewn)
         {
             SCOPED_TRACE(testing::Message() << shape.pszName << " at " << dAngle);
             Draw(shape);
-            // The angle line: the dragged direction (y grows downwards) becomes the fill angle.
-            context.nInsertType = -5;
-            context.ptCursor = {0, 0};
-            OnLButtonDown_Draw(&context);
-            context.ptCursor = {100 * std::cos(dAngle * PI / 180), 100 * std::sin(dAngle * PI / 180)};
-            OnMouseMove_Draw(&context);
-            OnLButtonUp_Draw(&context);
-            context.nInsertType = -1;
-            ASSERT_NEAR(Objects().back()->dFillAngle, dAngle, 1e-6);
+            TurnRows(dAngle);
             const Records records = Properties();
             const std::vector<STITCH_PT> stitches = Stitches();
             const StitchPaths::Travel travel =
@@ -303,4 +375,61 @@ TEST_F(Paths, TatamiTravelLiesUnderRowsStillToBeSewn)
             EXPECT_LE(travel.Share(), 0.10) << travel.dShown / 10.0 << " of " << travel.dLength / 10.0 << " mm";
             EXPECT_EQ(StitchPaths::Moves(stitches).size(), 0u);
         }
+}
+
+// A digitiser's needle-point rule on every pass of a region: no stitch under 0.3 mm and no more than two
+// penetrations within 0.3 mm, in the edge run and the tatami underlay (their runs along curves and the steps from
+// row to row) and in the cover, on polygons and on outlines drawn with curve points.
+TEST_F(Paths, NoStitchUnderAThirdOfAMillimetreNorThreeInOneSpot)
+{
+    const double NEEDLE_SPACING = 3.0;
+    for (const Shape& shape : {DISC_48, DISC, RING_120, RING, B, POLYGON_B, CIRCLE, CIRCLE_48})
+        for (int nKinds : {0, int(EDGE), int(TATAMI), EDGE | TATAMI})
+            for (double dAngle : {0.0, 45.0})
+            {
+                SCOPED_TRACE(testing::Message() << shape.pszName << " at " << dAngle << ", underlay "
+                                                << (nKinds == 0 ? "none" : Kinds(nKinds)));
+                Draw(shape);
+                Records records = Properties();
+                SetUnderlay(records.effect.underlay, nKinds);
+                records.effect.underlay.bOn = nKinds != 0;
+                SetProperties(records);
+                TurnRows(dAngle);
+                const std::vector<STITCH_PT> stitches = Stitches();
+                ASSERT_GT(stitches.size(), 1000u);
+                EXPECT_EQ(StitchPaths::ShorterThan(stitches, NEEDLE_SPACING), 0u);
+                EXPECT_EQ(StitchPaths::Crowded(stitches, NEEDLE_SPACING), 0u);
+            }
+}
+
+// Where slanted rows meet the outline's corners, no row end sews a stitch under 0.3 mm: a piece of a row shorter
+// than that is left to the rows beside it, and a row end that near a corner ends on the corner.
+TEST_F(Paths, TatamiRowEndsKeepAThirdOfAMillimetre)
+{
+    for (const Shape& shape : {LONG_COMB, COMB, POLYGON_B, B})
+        for (double dAngle : {0.0, 30.0, 45.0, 90.0, 135.0})
+        {
+            SCOPED_TRACE(testing::Message() << shape.pszName << " at " << dAngle);
+            Draw(shape);
+            TurnRows(dAngle);
+            EXPECT_EQ(StitchPaths::ShorterThan(Stitches(), 3.0), 0u);
+        }
+}
+
+// An edge run round an outline drawn with curve points steps by its run length, as round a polygon: the 86 mm
+// circle's 265 mm edge run adds some 67 stitches (and its step to the cover), not one per flattened point.
+TEST_F(Paths, EdgeRunStepsByItsLengthAlongCurves)
+{
+    for (const Shape& shape : {CIRCLE, CIRCLE_48})
+    {
+        SCOPED_TRACE(shape.pszName);
+        Draw(shape);
+        const size_t nBare = Stitches().size();
+        Records records = Properties();
+        SetUnderlay(records.effect.underlay, EDGE);
+        SetProperties(records);
+        const double dRun = 2 * PI * (430 - records.effect.underlay.dEdgeInset * 10.0);
+        const double dStitches = dRun / (records.effect.underlay.dEdgeLength * 10.0);
+        EXPECT_LE(static_cast<double>(Stitches().size()), static_cast<double>(nBare) + 1.25 * dStitches);
+    }
 }

@@ -18,11 +18,6 @@
 
 namespace
 {
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 CPolyline Square(double dLow, double dHigh)
 {
     return CPolyline::Flatten({Pt(dLow, dLow), Pt(dHigh, dLow), Pt(dHigh, dHigh), Pt(dLow, dHigh)}, true);

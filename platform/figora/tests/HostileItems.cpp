@@ -41,6 +41,19 @@ CLibraryItem::Group BezierPolygon(double cx, double cy, double dOuter, double dI
     return group;
 }
 
+// A closed polygon of nCorners straight corners alternating between two radii.
+CLibraryItem::Group Polygon(double cx, double cy, double dOuter, double dInner, int nCorners)
+{
+    CLibraryItem::Group group;
+    group.bClosed = true;
+    for (int i = 0; i < nCorners; ++i)
+    {
+        const double a = 2.0 * PI_VALUE * i / nCorners, r = i % 2 == 0 ? dOuter : dInner;
+        group.points.push_back(P(cx + r * std::cos(a), cy + r * std::sin(a)));
+    }
+    return group;
+}
+
 std::unique_ptr<CDesignObject> Square(const MYCDC& context, BYTE byStitchType)
 {
     auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_FILL, *context.pDefDrawState,
@@ -76,6 +89,20 @@ CLibraryItem HostileItems::LongCharacter()
     CLibraryItem character;
     character.groups.push_back(BezierPolygon(4000, 4000, 4000, 3000, 6666));
     character.groups.back().points.push_back(P(4000, 4000));
+    return character;
+}
+
+CLibraryItem HostileItems::StarCharacter()
+{
+    CLibraryItem character;
+    character.groups.push_back(Polygon(400, 400, 400, 300, 20000));
+    return character;
+}
+
+CLibraryItem HostileItems::BezierStarCharacter()
+{
+    CLibraryItem character;
+    character.groups.push_back(BezierPolygon(400, 400, 400, 300, 6666));
     return character;
 }
 

@@ -21,6 +21,10 @@ public:
     static CLibraryItem SpreadMotif();
     // One closed group of 19,999 points: a star of 6,666 Bezier pieces 800 mm across, and its centre.
     static CLibraryItem LongCharacter();
+    // Characters at the point cap 80 mm high: a star of 20,000 straight corners, and one of 6,666 Bezier pieces
+    // (19,998 points).
+    static CLibraryItem StarCharacter();
+    static CLibraryItem BezierStarCharacter();
 
     // A 50 mm square with the context's default records, sewn with the star as its texture (texture stitch).
     static std::unique_ptr<CDesignObject> TextureFill(const MYCDC& context, const CLibraryItem& texture);

@@ -3,13 +3,13 @@
 #include "CCurveOutline.h"
 #include "CFigoraEngine.h"
 #include "CLettering.h"
-#include "CObjectHit.h"
 #include "CObjectStitcher.h"
 #include "CSelection.h"
 #include "CShapeOutlines.h"
 #include "CViewMapping.h"
 #include "EngineMessages.h"
 #include "Needlora.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,9 +78,9 @@ su_dPOINT NearestOnBranches(const std::vector<std::vector<su_dPOINT>>& branches,
     for (const std::vector<su_dPOINT>& branch : branches)
         for (size_t i = 0; i + 1 < branch.size(); ++i)
         {
-            const DPoint candidate = CObjectHit::NearestOnSegment(target, DPoint{branch[i].x, branch[i].y},
-                                                                  DPoint{branch[i + 1].x, branch[i + 1].y});
-            if (CObjectHit::Distance(candidate, target) < CObjectHit::Distance(best, target))
+            const DPoint candidate =
+                NearestOnSegment(target, DPoint{branch[i].x, branch[i].y}, DPoint{branch[i + 1].x, branch[i + 1].y});
+            if (Distance(candidate, target) < Distance(best, target))
                 best = candidate;
         }
     return Point(best.x, best.y);

@@ -2,23 +2,10 @@
 
 #include "CFunctionCode.h"
 #include "Needlora.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
-
-double CObjectHit::Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-DPoint CObjectHit::NearestOnSegment(const DPoint& point, const DPoint& a, const DPoint& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y, dLength2 = dx * dx + dy * dy;
-    if (dLength2 <= 0.0)
-        return a;
-    const double t = std::min(1.0, std::max(0.0, ((point.x - a.x) * dx + (point.y - a.y) * dy) / dLength2));
-    return DPoint{a.x + t * dx, a.y + t * dy};
-}
 
 std::vector<std::vector<DPoint>> CObjectHit::Flattened(const CDesignObject& object)
 {
@@ -47,55 +34,10 @@ bool CObjectHit::NearLine(const std::vector<DPoint>& line, bool bClosed, const D
     {
         const DPoint& a = line[i];
         const DPoint& b = line[(i + 1) % line.size()];
-        if (Distance(NearestOnSegment(point, a, b), point) <= dTolerance)
+        if (SegmentDistance(point, a, b) <= dTolerance)
             return true;
     }
     return false;
-}
-
-bool CObjectHit::Inside(const std::vector<std::vector<DPoint>>& region, const DPoint& point)
-{
-    bool bInside = false;
-    for (const std::vector<DPoint>& contour : region)
-    {
-        for (size_t i = 0, j = contour.size() - 1; i < contour.size(); j = i++)
-        {
-            const DPoint& a = contour[i];
-            const DPoint& b = contour[j];
-            if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
-                bInside = !bInside;
-        }
-    }
-    return bInside;
-}
-
-bool CObjectHit::Inside(const std::vector<CPolyline>& region, const DPoint& point)
-{
-    std::vector<std::vector<DPoint>> rings;
-    rings.reserve(region.size());
-    for (const CPolyline& ring : region)
-        rings.push_back(ring.Points());
-    return Inside(rings, point);
-}
-
-bool CObjectHit::KeepsInside(const std::vector<std::vector<DPoint>>& region, const DPoint& a, const DPoint& b,
-                             double dTolerance)
-{
-    auto side = [](const DPoint& p, const DPoint& q, const DPoint& r) {
-        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
-    };
-    const DPoint middle{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
-    bool bNear = false;
-    for (const std::vector<DPoint>& ring : region)
-        for (size_t i = 0; i < ring.size(); ++i)
-        {
-            const DPoint& c = ring[i];
-            const DPoint& d = ring[(i + 1) % ring.size()];
-            if (side(a, b, c) * side(a, b, d) < 0.0 && side(c, d, a) * side(c, d, b) < 0.0)
-                return false;
-            bNear = bNear || Distance(NearestOnSegment(middle, c, d), middle) <= dTolerance;
-        }
-    return bNear || Inside(region, middle);
 }
 
 bool CObjectHit::InsideColumn(const CDesignObject& object, const std::vector<std::vector<DPoint>>& lines,
@@ -107,7 +49,7 @@ bool CObjectHit::InsideColumn(const CDesignObject& object, const std::vector<std
         return false;
     std::vector<DPoint> column = lines[0];
     column.insert(column.end(), lines[1].rbegin(), lines[1].rend());
-    return Inside({column}, point);
+    return Inside(column, point);
 }
 
 bool CObjectHit::NearStitches(const CDesignObject& object, const DPoint& point, double dTolerance)
@@ -118,7 +60,7 @@ bool CObjectHit::NearStitches(const CDesignObject& object, const DPoint& point, 
         if (get_pos_run(stitches[i]) == CFunctionCode::RUN_JUMP)
             continue;
         const DPoint a{stitches[i - 1].x, stitches[i - 1].y}, b{stitches[i].x, stitches[i].y};
-        if (Distance(NearestOnSegment(point, a, b), point) <= dTolerance)
+        if (SegmentDistance(point, a, b) <= dTolerance)
             return true;
     }
     return false;

@@ -15,15 +15,6 @@ public:
     static bool WhollyInside(const CDesignObject& object, double dLeft, double dTop, double dRight, double dBottom);
     // Every outline point and stitch of the object lies inside the closed polygon.
     static bool WhollyInside(const CDesignObject& object, const std::vector<DPoint>& polygon);
-    // Even-odd rule over closed polylines (an outline and its holes).
-    static bool Inside(const std::vector<std::vector<DPoint>>& region, const DPoint& point);
-    static bool Inside(const std::vector<CPolyline>& region, const DPoint& point);
-    // Whether the straight way between two points keeps inside the region: it crosses none of its rings and its
-    // middle lies inside, or within dTolerance of a ring (a way along the outline).
-    static bool KeepsInside(const std::vector<std::vector<DPoint>>& region, const DPoint& a, const DPoint& b,
-                            double dTolerance = 0.0);
-    static DPoint NearestOnSegment(const DPoint& point, const DPoint& a, const DPoint& b);
-    static double Distance(const DPoint& a, const DPoint& b);
 
 private:
     static std::vector<std::vector<DPoint>> Flattened(const CDesignObject& object);

@@ -1,10 +1,10 @@
 #include "CRubberLineTool.h"
 
-#include "CObjectHit.h"
 #include "CSelection.h"
 #include "CSelectionTool.h"
 #include "EngineMessages.h"
 #include "Needlora.h"
+#include "PlaneGeometry.h"
 
 #include <cmath>
 
@@ -39,7 +39,7 @@ void CRubberLineTool::OnButtonDown(MYCDC& context)
 void CRubberLineTool::Measure(MYCDC& context, const DPoint& to) const
 {
     context.bShowLenAngle = 1;
-    context.dStatusLength = LogicValueToUser(CObjectHit::Distance(m_start, to));
+    context.dStatusLength = LogicValueToUser(Distance(m_start, to));
     context.dStatusAngle = ShownAngle(m_start, to);
 }
 
@@ -78,7 +78,7 @@ void CRubberLineTool::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
     const DPoint to = Cursor(context);
     const bool bAngleLine = context.nInsertType == INSERT_ANGLE_LINE;
     Cancel(context);
-    if (bAngleLine && CObjectHit::Distance(m_start, to) > 0.0)
+    if (bAngleLine && Distance(m_start, to) > 0.0)
         SetFillAngle(context, engine, std::atan2(to.y - m_start.y, to.x - m_start.x) * 180.0 / PI);
 }
 

@@ -1,9 +1,9 @@
 #include "CSelectionTool.h"
 
 #include "CDesignPainter.h"
-#include "CObjectHit.h"
 #include "CViewMapping.h"
 #include "Needlora.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,8 +208,7 @@ int CSelectionTool::OnMouseMove(MYCDC& context, CFigoraEngine& /*engine*/)
     if (m_drag == DRAG_NONE)
         return -1;
     const DPoint cursor = CursorOf(context);
-    if (m_drag == DRAG_PRESSED &&
-        CObjectHit::Distance(cursor, m_press) > CViewMapping(context).Pixels(DRAG_PIXELS))
+    if (m_drag == DRAG_PRESSED && Distance(cursor, m_press) > CViewMapping(context).Pixels(DRAG_PIXELS))
         m_drag = DRAG_MOVE;
     ShowFeedback(context, cursor);
     return ScrollDirection(context, context.ptCursor);
@@ -217,7 +216,7 @@ int CSelectionTool::OnMouseMove(MYCDC& context, CFigoraEngine& /*engine*/)
 
 void CSelectionTool::FinishBand(MYCDC& context, CSelectionScope& scope, const DPoint& cursor)
 {
-    if (CObjectHit::Distance(cursor, m_press) <= CViewMapping(context).Pixels(DRAG_PIXELS))
+    if (Distance(cursor, m_press) <= CViewMapping(context).Pixels(DRAG_PIXELS))
         return;  // a click on empty space only dropped the selection
     const double dLeft = std::min(cursor.x, m_press.x), dRight = std::max(cursor.x, m_press.x);
     const double dTop = std::min(cursor.y, m_press.y), dBottom = std::max(cursor.y, m_press.y);

@@ -3,12 +3,12 @@
 #include "CDesignPainter.h"
 #include "ClassLib.h"
 #include "CFigoraEngine.h"
-#include "CObjectHit.h"
 #include "CSelection.h"
 #include "CSelectionTool.h"
 #include "CViewMapping.h"
 #include "EngineMessages.h"
 #include "Needlora.h"
+#include "PlaneGeometry.h"
 
 #include <cstddef>
 
@@ -87,7 +87,7 @@ void CStitchEditTool::OnClick(MYCDC& context, CFigoraEngine& engine) const
     {
         if (i < hidden.size() && hidden[i] != 0)
             continue;
-        const double dDistance = CObjectHit::Distance(cursor, DPoint{stitches[i].x, stitches[i].y});
+        const double dDistance = Distance(cursor, DPoint{stitches[i].x, stitches[i].y});
         if (dDistance <= dBest)
         {
             dBest = dDistance;

@@ -1,16 +1,9 @@
 #pragma once
 // A design outline flattened to straight pieces, with positions along it by arc length.
+#include "PlaneGeometry.h"
 #include "su_dPOINT.h"
 
 #include <vector>
-
-constexpr double PI = 3.14159265358979323846;
-
-struct DPoint
-{
-    double x = 0.0;
-    double y = 0.0;
-};
 
 class CPolyline
 {

@@ -9,17 +9,6 @@ DPoint ToPoint(const su_dPOINT& point)
 {
     return DPoint{point.x, point.y};
 }
-
-double Distance(const DPoint& a, const DPoint& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-DPoint Unit(const DPoint& from, const DPoint& to)
-{
-    const double dLength = Distance(from, to);
-    return DPoint{(to.x - from.x) / dLength, (to.y - from.y) / dLength};
-}
 }  // namespace
 
 CPolyline::CPolyline(std::vector<DPoint> points) : m_points(std::move(points))

@@ -9,7 +9,6 @@
 #include "CObjectInfoList.h"
 #include "CSequinStitcher.h"
 #include "CUndoHistory.h"
-#include "CViewSurface.h"
 #include "FILE_DAMAGE.h"
 #include "MYCDC.h"
 #include "GROUP_INDEX.h"
@@ -17,11 +16,18 @@
 #include <memory>
 #include <vector>
 
+class CViewSurface;
+
 class CFigoraEngine
 {
 public:
     // The design area: logical units 0 to this on both axes (2 m).
     static constexpr double DESIGN_AREA = 20000.0;
+
+    CFigoraEngine();
+    ~CFigoraEngine();
+    CFigoraEngine(const CFigoraEngine&) = delete;
+    CFigoraEngine& operator=(const CFigoraEngine&) = delete;
 
     // Null when the context was never initialised.
     static CFigoraEngine* Of(MYCDC* pContext);
@@ -51,7 +57,8 @@ public:
     // and of each colour block's first stitch.
     std::vector<int> ObjectStarts() const;
     std::vector<int> ColorStarts() const;
-    // Copies the design's stitches into the context's stitch list and count, and raises the context's revision.
+    // Brings the context's stitch list and count to the design's stitches, writing only the list's nodes whose
+    // stitch changed, and raises the context's revision.
     void Publish(MYCDC& context);
     // A new design: the objects, image objects, start and end points go and so does the undo history.
     void Clear() { Replace(ObjectList()); }
@@ -94,7 +101,7 @@ public:
     FILE_DAMAGE fileDamage;  // where the last loading of a design file's sections or a machine file found damage
     bool bTrueView = false;  // stitches at thread thickness; the context's bTrueView1 picks view 1 or 2
     // The view's bitmap between paints: the painter's to keep, no part of the design.
-    mutable CViewSurface viewSurface;
+    CViewSurface& ViewSurface() const { return *m_pViewSurface; }
     // Set by the stepping calls: the stitches after the current one show dimmed and the current one marked,
     // until the next tool command or change of the design.
     bool bStepping = false;
@@ -128,4 +135,5 @@ private:
     ObjectList m_objects;
     ImageList m_images;
     CUndoHistory m_history;
+    std::unique_ptr<CViewSurface> m_pViewSurface;
 };

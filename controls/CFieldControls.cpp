@@ -1,18 +1,22 @@
-#include "CNumericFields.h"
+#include "CFieldControls.h"
+
+#include "ChoiceExchange.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-CNumericFields::CNumericFields(std::vector<FieldSpec> specs)
+CFieldControls::CFieldControls(std::vector<FieldSpec> specs, std::vector<OptionSpec> options)
 {
     for (FieldSpec& spec : specs)
         m_fields.push_back(std::make_unique<Field>(std::move(spec)));
+    for (OptionSpec& spec : options)
+        m_options.push_back({std::move(spec), 0});
 }
 
-CNumericFields::~CNumericFields() = default;
+CFieldControls::~CFieldControls() = default;
 
-void CNumericFields::SetUp(CWnd& owner)
+void CFieldControls::SetUp(CWnd& owner)
 {
     for (auto& field : m_fields)
     {
@@ -22,22 +26,61 @@ void CNumericFields::SetUp(CWnd& owner)
         field->edit.CreateInPlaceOf(&owner, field->spec.nID);
         field->edit.SetValue(field->value.m_dShown);
     }
+    m_pOwner = &owner;
+    for (Option& option : m_options)
+        if (option.spec.fill)
+        {
+            CComboBox* pList = static_cast<CComboBox*>(owner.GetDlgItem(static_cast<int>(option.spec.nID)));
+            pList->ResetContent();
+            option.spec.fill(*pList);
+        }
+    ShowOptions();
 }
 
-void CNumericFields::KeepLoadedAtBounds()
+void CFieldControls::KeepLoadedAtBounds()
 {
     for (auto& field : m_fields)
         KeepLoadedAtBound(*field);
 }
 
-void CNumericFields::Show()
+void CFieldControls::Show()
 {
     KeepLoadedAtBounds();
     for (auto& field : m_fields)
         field->edit.SetValue(field->value.m_dShown);
+    ShowOptions();
 }
 
-void CNumericFields::Respecify(const FieldSpec& spec)
+void CFieldControls::ShowOptions()
+{
+    if (m_pOwner == nullptr || m_pOwner->m_hWnd == NULL)
+        return;
+    CDataExchange dx(m_pOwner, FALSE);
+    for (Option& option : m_options)
+        ExchangeOption(&dx, option);
+}
+
+void CFieldControls::ExchangeOption(CDataExchange* pDX, Option& option)
+{
+    const int nID = static_cast<int>(option.spec.nID);
+    switch (option.spec.kind)
+    {
+    case OptionKind::Flag:
+        DDX_Check(pDX, nID, option.nValue);
+        break;
+    case OptionKind::Choice:
+        DDX_Choice(pDX, nID, option.nValue);
+        break;
+    case OptionKind::ChoiceData:
+        DDX_ChoiceData(pDX, nID, option.nValue);
+        break;
+    case OptionKind::Radio:
+        DDX_RadioChoice(pDX, nID, option.nValue);
+        break;
+    }
+}
+
+void CFieldControls::Respecify(const FieldSpec& spec)
 {
     Field& field = Find(spec.nID);
     field.spec = spec;
@@ -46,12 +89,12 @@ void CNumericFields::Respecify(const FieldSpec& spec)
 }
 
 // The field shows a value beyond its bounds at the bound it takes.
-void CNumericFields::KeepLoadedAtBound(Field& field)
+void CFieldControls::KeepLoadedAtBound(Field& field)
 {
     field.value.ShownAs(field.edit.WithinBounds(field.value.m_dShown));
 }
 
-void CNumericFields::Specify(Field& field)
+void CFieldControls::Specify(Field& field)
 {
     const ValueRange shown = ShownRange(field.spec);
     CGeneralEdit& edit = field.edit;
@@ -64,7 +107,7 @@ void CNumericFields::Specify(Field& field)
     edit.SetLabel(field.spec.strLabel);
 }
 
-void CNumericFields::Exchange(CDataExchange* pDX)
+void CFieldControls::Exchange(CDataExchange* pDX)
 {
     for (auto& field : m_fields)
     {
@@ -74,30 +117,40 @@ void CNumericFields::Exchange(CDataExchange* pDX)
         if (pDX->m_bSaveAndValidate && field->spec.unit == FieldUnit::Count)
             dShown = std::round(dShown);
     }
+    for (Option& option : m_options)
+        ExchangeOption(pDX, option);
 }
 
-bool CNumericFields::Has(UINT nID) const
+bool CFieldControls::Has(UINT nID) const
 {
     return std::any_of(m_fields.begin(), m_fields.end(),
                        [nID](const std::unique_ptr<Field>& field) { return field->spec.nID == nID; });
 }
 
-CGeneralEdit& CNumericFields::Edit(UINT nID)
+CGeneralEdit& CFieldControls::Edit(UINT nID)
 {
     return Find(nID).edit;
 }
 
-double& CNumericFields::Shown(UINT nID)
+double& CFieldControls::Shown(UINT nID)
 {
     return Find(nID).value.m_dShown;
 }
 
-ValueRange CNumericFields::ShownRange(UINT nID) const
+int& CFieldControls::State(UINT nID)
+{
+    for (Option& option : m_options)
+        if (option.spec.nID == nID)
+            return option.nValue;
+    throw std::out_of_range("no option with this id");
+}
+
+ValueRange CFieldControls::ShownRange(UINT nID) const
 {
     return ShownRange(Find(nID).spec);
 }
 
-void CNumericFields::Load(Field& field, double dValue)
+void CFieldControls::Load(Field& field, double dValue)
 {
     switch (field.spec.unit)
     {
@@ -113,7 +166,7 @@ void CNumericFields::Load(Field& field, double dValue)
     }
 }
 
-double CNumericFields::Store(const Field& field)
+double CFieldControls::Store(const Field& field)
 {
     switch (field.spec.unit)
     {
@@ -126,7 +179,7 @@ double CNumericFields::Store(const Field& field)
     }
 }
 
-const CNumericFields::Field& CNumericFields::Find(UINT nID) const
+const CFieldControls::Field& CFieldControls::Find(UINT nID) const
 {
     for (const auto& field : m_fields)
         if (field->spec.nID == nID)
@@ -134,13 +187,13 @@ const CNumericFields::Field& CNumericFields::Find(UINT nID) const
     throw std::out_of_range("no numeric field with this id");
 }
 
-CNumericFields::Field& CNumericFields::Find(UINT nID)
+CFieldControls::Field& CFieldControls::Find(UINT nID)
 {
-    return const_cast<Field&>(static_cast<const CNumericFields&>(*this).Find(nID));
+    return const_cast<Field&>(static_cast<const CFieldControls&>(*this).Find(nID));
 }
 
 // Told first: the field's change handler may take its value while it is being shown.
-ValueRange CNumericFields::ShownRange(const FieldSpec& spec)
+ValueRange CFieldControls::ShownRange(const FieldSpec& spec)
 {
     if (spec.shownRange)
         return spec.shownRange();

@@ -1,7 +1,8 @@
 #pragma once
-// The numeric fields of a page or dialog, one row each: the control, the unit its value is shown in, its bounds,
-// step and decimals. The rows create the fields in place of their placeholders and exchange them with the
-// controls; CFieldTable adds where each value lives in a record. Nothing about a field is written elsewhere.
+// The controls of a page's or dialog's field table, one row each: a numeric field (the unit its value is shown
+// in, its bounds, step and decimals), created in place of its placeholder, or an option (a check box, a drop-down
+// list, a group of radio buttons). The rows exchange their values with the controls; CFieldTable adds where each
+// value lives in a record. Nothing about a field is written elsewhere.
 #include "CGeneralEdit.h"
 #include "CShownValue.h"
 
@@ -38,24 +39,43 @@ struct FieldSpec
     CString strLabel;
 };
 
-class CNumericFields
+// What an option row shows: a check box 0 or 1, a drop-down list the index or the item data of its entry, a group
+// of radio buttons the index of its button from the first.
+enum class OptionKind
+{
+    Flag,
+    Choice,
+    ChoiceData,
+    Radio
+};
+
+struct OptionSpec
+{
+    UINT nID;  // of a radio group, its first button
+    OptionKind kind;
+    // The entries a drop-down list is filled with when it is set up; none: the page fills it.
+    std::function<void(CComboBox&)> fill;
+};
+
+class CFieldControls
 {
 public:
-    explicit CNumericFields(std::vector<FieldSpec> specs);
-    virtual ~CNumericFields();
-    CNumericFields(const CNumericFields&) = delete;
-    CNumericFields& operator=(const CNumericFields&) = delete;
+    explicit CFieldControls(std::vector<FieldSpec> specs, std::vector<OptionSpec> options = {});
+    virtual ~CFieldControls();
+    CFieldControls(const CFieldControls&) = delete;
+    CFieldControls& operator=(const CFieldControls&) = delete;
 
     // From the owner's OnInitDialog, after the base initialisation: every field with its spin button in the place
-    // of its placeholder, with bounds, step, decimals and the loaded value (shown at a bound when beyond it).
+    // of its placeholder, with bounds, step, decimals and the loaded value (shown at a bound when beyond it); the
+    // lists that have their entries filled, and every option showing its value.
     void SetUp(CWnd& owner);
     // After a load into fields already set up, before the exchange shows it: a loaded value beyond a bound, which
     // its field shows at the bound, still stores unchanged while the field is left alone (as after SetUp).
     void KeepLoadedAtBounds();
-    // The same, and every field shows its value at once.
+    // The same, and every field and option shows its value at once.
     void Show();
     // From the owner's DoDataExchange.
-    void Exchange(CDataExchange* pDX);
+    virtual void Exchange(CDataExchange* pDX);
     // A field that shows one of several values (chosen elsewhere on the page) takes the unit, bounds, step and
     // decimals of the value it is to show; a load follows.
     void Respecify(const FieldSpec& spec);
@@ -64,6 +84,8 @@ public:
     CGeneralEdit& Edit(UINT nID);
     // The value as the field shows it (what the field exchanges).
     double& Shown(UINT nID);
+    // The value a check box, list or radio group shows (what its row exchanges).
+    int& State(UINT nID);
     // The bounds as the spec gives them in the display unit (the field shows them rounded inwards to its
     // decimals).
     ValueRange ShownRange(UINT nID) const;
@@ -81,6 +103,9 @@ protected:
     const Field& At(size_t i) const { return *m_fields[i]; }
     static void Load(Field& field, double dValue);
     static double Store(const Field& field);
+    size_t OptionCount() const { return m_options.size(); }
+    int& OptionAt(size_t i) { return m_options[i].nValue; }
+    int OptionAt(size_t i) const { return m_options[i].nValue; }
 
 private:
     const Field& Find(UINT nID) const;
@@ -90,5 +115,15 @@ private:
     // The spec's bounds as shown, step, decimals and name on the field's edit.
     static void Specify(Field& field);
 
+    struct Option
+    {
+        OptionSpec spec;
+        int nValue;
+    };
+    static void ExchangeOption(CDataExchange* pDX, Option& option);
+    void ShowOptions();
+
     std::vector<std::unique_ptr<Field>> m_fields;
+    std::vector<Option> m_options;
+    CWnd* m_pOwner = nullptr;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// The needle points a letter's part has sewn so far, found by place, so that each new one keeps its distance: a
-// point fits where it has no other within the spacing, or one that has none other itself, so that no more than
-// two penetrations ever share a spot. Points are filed by cells twice the spacing wide in a table of their own
-// (a text of thousands of letters asks for every one of its needle points).
+// The needle points sewn so far, found by place, so that each new one keeps its distance: a point fits where it
+// has no other within the spacing, or one that has none other itself, so that no more than two penetrations ever
+// share a spot. Points are filed by cells twice the spacing wide in a table of their own (a text of thousands of
+// letters asks for every one of its needle points).
 #include "CPolyline.h"
 
 #include <vector>
@@ -10,6 +10,8 @@
 class CNeedlePoints
 {
 public:
+    static constexpr double SPACING = 3.0;  // logical units: needle points closer than 0.3 mm share a spot
+
     explicit CNeedlePoints(double dSpacing) : m_dSpacing(dSpacing) {}
 
     double Spacing() const { return m_dSpacing; }
