@@ -34,12 +34,15 @@ bool IsMove(const TapeRecord& record)
     return (record.kind == TapeRecord::STITCH || record.kind == TapeRecord::JUMP) && (record.dx != 0 || record.dy != 0);
 }
 
-// The second stop of two at one place (code 6): its stop record stands for it, as the reader makes it again from
-// a stop that follows another.
+// A stop on a zero-length stitch after a stitch with a stop or a colour change (the second stop of code 6): its stop
+// record stands for it, as the reader makes it again from a stop that comes when the stitch before has a code of
+// that kind, which every format keeps.
 bool IsSecondStop(const std::vector<STITCH_PT>& stitches, size_t i, long long dx, long long dy)
 {
-    return i > 0 && dx == 0 && dy == 0 && get_pos_big(stitches[i]) == CODE_STOP_BIG &&
-           get_pos_big(stitches[i - 1]) != NO_CODE && get_pos_small(stitches[i]) == NO_CODE && !IsJump(stitches[i]);
+    const int nBefore = i > 0 ? get_pos_big(stitches[i - 1]) : NO_CODE;
+    return dx == 0 && dy == 0 && get_pos_big(stitches[i]) == CODE_STOP_BIG &&
+           (nBefore == CODE_STOP_BIG || nBefore == CODE_COLOR_BIG) && get_pos_small(stitches[i]) == NO_CODE &&
+           !IsJump(stitches[i]);
 }
 
 // The shares q of a full part on the other axis of a split that agree with how the writer rounds: after k full
