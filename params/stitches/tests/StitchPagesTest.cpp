@@ -381,9 +381,12 @@ TEST_F(StitchPagesTest, PagesShowTheirRecordsAndStoreTheUsersChoices)
         CRepeatRunDlg& run = host.m_pageRun;
         EXPECT_TRUE(run.IsWindowVisible());
         EXPECT_EQ(CString(L"3"), SelectedText(run.m_listBackForth));
+        // 0, the default record's count (the line sewn once), is an entry as 1 to 9 are.
+        const std::vector<std::wstring> counts = Entries(run.m_listBackForth);
+        EXPECT_EQ((std::vector<std::wstring>{L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"}), counts);
         EXPECT_EQ(CString(L"17"), TextOf(*run.GetDlgItem(IDC_RUN_INTERVAL)));
         Choose(run.m_listRepeatType, 1);
-        Choose(run.m_listBackForth, 4);
+        Choose(run.m_listBackForth, 5);
         // The interval count takes three digits; left empty it counts as 0, without a message.
         CWnd& interval = *run.GetDlgItem(IDC_RUN_INTERVAL);
         interval.SetFocus();
