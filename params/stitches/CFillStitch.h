@@ -5,6 +5,7 @@
 #include "CBasePage.h"
 #include "CFieldControls.h"
 #include "CMotifDlg.h"
+#include "ObjectKind.h"
 #include "CRepeatRunDlg.h"
 #include "CStitchContourDlg.h"
 #include "CStitchECharDlg.h"
@@ -69,7 +70,7 @@ private:
     // The chosen entry of the stitch-type list, whose entries follow the object type.
     int& Selected();
 
-    int m_nObjType = -1;
+    int m_nObjType = ObjectKind::TYPE_NONE;
     CFieldControls m_fields;
     MYCDC* m_pContext = nullptr;
     CWnd* m_pView = nullptr;

@@ -12,23 +12,25 @@ using namespace RecordBounds;
 IMPLEMENT_DYNAMIC(CRepeatRunDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CRepeatRunDlg, CBasePage)
-    ON_CBN_SELCHANGE(IDC_RUN_REPEAT_TYPE, &CRepeatRunDlg::OnSelchangeList)
-    ON_CBN_SELCHANGE(IDC_RUN_BACK_FORTH, &CRepeatRunDlg::OnSelchangeList)
+    ON_CBN_SELCHANGE(IDC_RUN_REPEAT_TYPE, &CRepeatRunDlg::OnListChosen)
+    ON_CBN_SELCHANGE(IDC_RUN_BACK_FORTH, &CRepeatRunDlg::OnListChosen)
     ON_BN_CLICKED(IDC_RUN_VARIABLE, &CRepeatRunDlg::OnVariable)
 END_MESSAGE_MAP()
 
 namespace
 {
-const int BACK_FORTH_ENTRIES = 9;
+// Entry n is n passes there and back; 0, the default, sews the line once.
+const int BACK_FORTH_MAX = 9;
 using Fields = CFieldTable<STITCH_RUN>;
 
-// The back-and-forth counts 1 .. 9, each entry standing for its count.
-std::vector<ChoiceEntry> BackForthEntries()
+Fields::Row BackForth()
 {
-    std::vector<ChoiceEntry> entries;
-    for (int n = 1; n <= BACK_FORTH_ENTRIES; ++n)
-        entries.push_back({std::to_wstring(n).c_str(), n});
-    return entries;
+    Fields::Row row = Fields::Choice(IDC_RUN_BACK_FORTH, &STITCH_RUN::byBackForth);
+    row.option.fill = [](CComboBox& list) {
+        for (int n = 0; n <= BACK_FORTH_MAX; ++n)
+            list.AddString(std::to_wstring(n).c_str());
+    };
+    return row;
 }
 
 std::vector<Fields::Row> Rows()
@@ -37,7 +39,7 @@ std::vector<Fields::Row> Rows()
     return {
         Fields::Flag(IDC_RUN_VARIABLE, &STITCH_RUN::bVariable),
         Fields::Choice(IDC_RUN_REPEAT_TYPE, &STITCH_RUN::byRepeatType, {IDS_RUN_REPEAT, IDS_RUN_SWING}),
-        Fields::ChoiceData(IDC_RUN_BACK_FORTH, &STITCH_RUN::byBackForth, BackForthEntries()),
+        BackForth(),
         Fields::Member(IDC_RUN_SWING, &STITCH_RUN::dSwingWidth, LENGTH, RUN_SWING_WIDTH, 0.01, 2),
         Fields::Member(IDC_RUN_SPACING, &STITCH_RUN::dSpacing, FieldUnit::Percent, FRACTION, 1.0, 0),
         Fields::Member(IDC_RUN_LENGTH, &STITCH_RUN::dLength, LENGTH, RUN_LENGTH, 0.01, 2),
@@ -110,7 +112,8 @@ void CRepeatRunDlg::OnVariable()
     UpdateControls();
 }
 
-void CRepeatRunDlg::OnSelchangeList()
+void CRepeatRunDlg::OnListChosen()
 {
     UpdateData(TRUE);
 }
+

@@ -28,6 +28,6 @@ protected:
 
     void UpdateControls();
     afx_msg void OnVariable();
-    afx_msg void OnSelchangeList();
+    afx_msg void OnListChosen();
     DECLARE_MESSAGE_MAP()
 };
