@@ -5,6 +5,7 @@
 #include "ClassLib.h"
 #include "DRAW_STATE.h"
 #include "OBJ_COMMON.h"
+#include "ObjectKind.h"
 #include "Print_Para.h"
 #include "STITCH_EFFECT.h"
 #include "STITCH_FILL.h"
@@ -31,8 +32,6 @@ public:
     {
         SCROLL_EXTENT = 20000,       // scroll sizes and the factor of the scroll ranges
         EXCH_STATES = 18,
-        TOOL_BUTTONS = 19,
-        STITCH_TYPE_BUTTONS = 9,     // the first buttons of the tool tables; the effect buttons follow
         COLOR_SLOTS = 20,
         STATUS_PANES = 4,
         FIRST_CONTROL_TIMER = 101,
@@ -40,6 +39,17 @@ public:
         CONTROL_PERIOD = 100,
         AUTOSCROLL_STEP = 50,        // one scroll line, in device pixels
         WHEEL_STRIP = 20             // bottom strip and corner of the wheel
+    };
+    // The stitch-type buttons, then the effect buttons, in the order of their commands (ID_STITCHTYPE_SATIN...,
+    // ID_EFFECT_AUTO_JUMP...); the effects' order is also the effect sheet's page order.
+    enum ToolButton
+    {
+        BUTTON_SATIN, BUTTON_TATAMI, BUTTON_E, BUTTON_CONTOUR, BUTTON_GRID, BUTTON_MOTIF, BUTTON_TEXTURE, BUTTON_LINE,
+        BUTTON_TOWEL,
+        FIRST_EFFECT,
+        EFFECT_AUTO_JUMP = FIRST_EFFECT, EFFECT_SHORT_STITCH, EFFECT_COMPENSATION, EFFECT_UNDERLAY,
+        EFFECT_SMART_CORNER, EFFECT_SAWTOOTH, EFFECT_GRADIENT, EFFECT_FLEX_SPLIT, EFFECT_SEQUIN, EFFECT_RHINESTONE,
+        TOOL_BUTTONS
     };
     // Positions of the paste, conversion and shaping sub-menus in the object menu's pop-up.
     enum { MENU_PASTE_POS = 4, MENU_CONVERT_POS = 11, MENU_SHAPE_POS = 19 };
@@ -724,10 +734,10 @@ private:
     DRAW_STATE m_DrawState;
     STITCH_EFFECT m_StitchEffect;
     STITCH_FILL m_StitchFill;
-    int m_nObjType = -1;
-    int m_nRunTypeEntry = 0;  // the bar's stitch-type entry of objects 7 and 8, which sew as runs
+    int m_nObjType = ObjectKind::TYPE_NONE;
+    int m_nRunTypeEntry = 0;  // the bar's stitch-type entry of stars and branches, which sew as runs
     int m_nOutlineKind = 10;
-    int m_nSubKind = -1;
+    int m_nSubKind = ObjectKind::TYPE_NONE;
     int m_nSavedToolMode = 0;
     int m_nToolParamPage = 0;
     int m_nToolParamStitch = 0;

@@ -6,12 +6,6 @@
 #include "Figora.h"
 #include "resource.h"
 
-namespace
-{
-const int FIRST_EFFECT = 9;
-const int FLEX_SPLIT = 16;
-}  // namespace
-
 void CTessaloomView::RefreshConversionState()
 {
     if (m_pMyCDC == nullptr)
@@ -35,21 +29,22 @@ namespace
 // Flexible split, sequin and rhinestone exclude each other.
 void SetEffectCheck(int* pChecks, int nIndex, int nValue)
 {
+    const int FLEX_SPLIT = CTessaloomView::EFFECT_FLEX_SPLIT;
     pChecks[nIndex] = nValue;
     if (nIndex >= FLEX_SPLIT && nValue != 0)
-        for (int i = FLEX_SPLIT; i < FLEX_SPLIT + 3; ++i)
+        for (int i = FLEX_SPLIT; i <= CTessaloomView::EFFECT_RHINESTONE; ++i)
             if (i != nIndex)
                 pChecks[i] = 0;
 }
 }  // namespace
 
-void CTessaloomView::SetAutoJumpCheck(int nValue) { SetEffectCheck(m_bToolCheck, 9, nValue); }
-void CTessaloomView::SetShortStitchCheck(int nValue) { SetEffectCheck(m_bToolCheck, 10, nValue); }
-void CTessaloomView::SetCompensationCheck(int nValue) { SetEffectCheck(m_bToolCheck, 11, nValue); }
-void CTessaloomView::SetUnderlayCheck(int nValue) { SetEffectCheck(m_bToolCheck, 12, nValue); }
-void CTessaloomView::SetSmartCornerCheck(int nValue) { SetEffectCheck(m_bToolCheck, 13, nValue); }
-void CTessaloomView::SetSawtoothCheck(int nValue) { SetEffectCheck(m_bToolCheck, 14, nValue); }
-void CTessaloomView::SetGradientCheck(int nValue) { SetEffectCheck(m_bToolCheck, 15, nValue); }
-void CTessaloomView::SetFlexSplitCheck(int nValue) { SetEffectCheck(m_bToolCheck, 16, nValue); }
-void CTessaloomView::SetSequinCheck(int nValue) { SetEffectCheck(m_bToolCheck, 17, nValue); }
-void CTessaloomView::SetRhinestoneCheck(int nValue) { SetEffectCheck(m_bToolCheck, 18, nValue); }
+void CTessaloomView::SetAutoJumpCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_AUTO_JUMP, nValue); }
+void CTessaloomView::SetShortStitchCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_SHORT_STITCH, nValue); }
+void CTessaloomView::SetCompensationCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_COMPENSATION, nValue); }
+void CTessaloomView::SetUnderlayCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_UNDERLAY, nValue); }
+void CTessaloomView::SetSmartCornerCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_SMART_CORNER, nValue); }
+void CTessaloomView::SetSawtoothCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_SAWTOOTH, nValue); }
+void CTessaloomView::SetGradientCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_GRADIENT, nValue); }
+void CTessaloomView::SetFlexSplitCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_FLEX_SPLIT, nValue); }
+void CTessaloomView::SetSequinCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_SEQUIN, nValue); }
+void CTessaloomView::SetRhinestoneCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_RHINESTONE, nValue); }

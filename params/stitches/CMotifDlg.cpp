@@ -2,7 +2,6 @@
 
 #include "LibraryOutlines.h"
 #include "ListHelpers.h"
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "SheetsIds.h"
@@ -36,7 +35,7 @@ BEGIN_MESSAGE_MAP(CMotifDlg, CBasePage)
     ON_CBN_SELCHANGE(IDC_MOTIF_DENSITY, &CMotifDlg::OnSelchangeList)
 END_MESSAGE_MAP()
 
-CMotifDlg::CMotifDlg() : CBasePage(IDD_STITCH_MOTIF), m_fields(Rows())
+CMotifDlg::CMotifDlg() : CBasePage(IDD_STITCH_MOTIF, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().motif);
 }
@@ -72,7 +71,6 @@ void CMotifDlg::DoDataExchange(CDataExchange* pDX)
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_MOTIF_FIREWORK, m_listFirework);
     DDX_Control(pDX, IDC_MOTIF_DENSITY, m_listDensity);
-    m_fields.Exchange(pDX);
     DDX_Choice(pDX, IDC_MOTIF_FIREWORK, m_nFirework);
     DDX_Choice(pDX, IDC_MOTIF_DENSITY, m_nDensity);
 }
@@ -87,8 +85,6 @@ BOOL CMotifDlg::OnInitDialog()
              {IDS_ENCHASE_NONE, IDS_MOTIF_DENSITY_SUNKEN, IDS_MOTIF_DENSITY_RAISED, IDS_MOTIF_DENSITY_RISING,
               IDS_MOTIF_DENSITY_FALLING},
              m_nDensity);
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_MOTIF));
     return TRUE;
 }
 

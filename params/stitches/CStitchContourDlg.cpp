@@ -1,6 +1,5 @@
 #include "CStitchContourDlg.h"
 
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
@@ -32,7 +31,7 @@ BEGIN_MESSAGE_MAP(CStitchContourDlg, CBasePage)
     ON_BN_CLICKED(IDC_CONTOUR_CHORD, &CStitchContourDlg::OnSaveControls)
 END_MESSAGE_MAP()
 
-CStitchContourDlg::CStitchContourDlg() : CBasePage(IDD_STITCH_CONTOUR), m_fields(Rows())
+CStitchContourDlg::CStitchContourDlg() : CBasePage(IDD_STITCH_CONTOUR, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().contour);
 }
@@ -59,7 +58,6 @@ void CStitchContourDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_CONTOUR_TIP, m_listTip);
-    m_fields.Exchange(pDX);
     DDX_Choice(pDX, IDC_CONTOUR_TIP, m_nTip);
     DDX_Check(pDX, IDC_CONTOUR_CHORD, m_bChord);
 }
@@ -68,9 +66,7 @@ BOOL CStitchContourDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
     FillList(m_listTip, {IDS_TIP_CHISEL, IDS_TIP_SQUARE}, m_nTip);
-    m_fields.SetUp(*this);
     UpdateControls();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_CONTOUR));
     return TRUE;
 }
 

@@ -1,6 +1,5 @@
 #include "CStitchGridDlg.h"
 
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
@@ -33,7 +32,7 @@ const int RULE_RADIOS[] = {IDC_GRID_FREE, IDC_GRID_CROSSINGS, IDC_GRID_BETWEEN};
 const int RULES = 3;
 }  // namespace
 
-CStitchGridDlg::CStitchGridDlg() : CBasePage(IDD_STITCH_GRID), m_fields(Rows())
+CStitchGridDlg::CStitchGridDlg() : CBasePage(IDD_STITCH_GRID, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().grid);
 }
@@ -57,16 +56,13 @@ void CStitchGridDlg::GetPara(STITCH_GRID& para) const
 void CStitchGridDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
-    m_fields.Exchange(pDX);
     DDX_Check(pDX, IDC_GRID_SECOND, m_bSecondLayer);
 }
 
 BOOL CStitchGridDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    m_fields.SetUp(*this);
     UpdateControls();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_GRID));
     return TRUE;
 }
 

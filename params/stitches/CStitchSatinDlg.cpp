@@ -1,6 +1,5 @@
 #include "CStitchSatinDlg.h"
 
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
@@ -53,7 +52,7 @@ std::vector<Fields::Row> Rows()
 }
 }  // namespace
 
-CStitchSatinDlg::CStitchSatinDlg() : CBasePage(IDD_STITCH_SATIN), m_fields(Rows())
+CStitchSatinDlg::CStitchSatinDlg() : CBasePage(IDD_STITCH_SATIN, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().satin);
     m_bAutoSpacing = 1;
@@ -89,7 +88,6 @@ void CStitchSatinDlg::GetPara(STITCH_SATIN& para) const
 void CStitchSatinDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
-    m_fields.Exchange(pDX);
     DDX_CBIndex(pDX, IDC_SATIN_REPEAT, m_nRepeatEntry);
     DDX_Check(pDX, IDC_SATIN_AUTO_SPACING, m_bAutoSpacing);
     DDX_Check(pDX, IDC_SATIN_AUTO_SPLIT, m_bAutoSplit);
@@ -109,9 +107,7 @@ BOOL CStitchSatinDlg::OnInitDialog()
     for (int nEntry = 0; nEntry < REPEAT_ENTRIES; ++nEntry)
         pRepeat->AddString(std::to_wstring(2 * nEntry + 1).c_str());
     pRepeat->SetCurSel(m_nRepeatEntry);
-    m_fields.SetUp(*this);
     UpdateControls();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_SATIN));
     return TRUE;
 }
 

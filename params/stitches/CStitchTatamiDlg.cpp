@@ -45,7 +45,7 @@ std::vector<Fields::Row> Rows()
 }
 }  // namespace
 
-CStitchTatamiDlg::CStitchTatamiDlg() : CBasePage(IDD_STITCH_TATAMI), m_fields(Rows())
+CStitchTatamiDlg::CStitchTatamiDlg() : CBasePage(IDD_STITCH_TATAMI, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().tatami);
 }
@@ -79,7 +79,6 @@ void CStitchTatamiDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TATAMI_OFFSET_TYPE, m_listOffsetType);
-    m_fields.Exchange(pDX);
     DDX_Choice(pDX, IDC_TATAMI_OFFSET_TYPE, m_nOffsetType);
 }
 
@@ -95,9 +94,7 @@ BOOL CStitchTatamiDlg::OnInitDialog()
         pictures[k]->LoadBitmap(BITMAPS[k]);
         SendDlgItemMessage(TIP_RADIOS[k], BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(*pictures[k])));
     }
-    m_fields.SetUp(*this);
     UpdateControls();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_TATAMI));
     return TRUE;
 }
 

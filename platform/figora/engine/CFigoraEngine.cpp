@@ -1,11 +1,13 @@
 #include "CFigoraEngine.h"
 
 #include "CObjectStitcher.h"
+#include "CViewSurface.h"
 #include "ListHelpers.h"
 #include "Needlora.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -13,6 +15,12 @@ const int CODE_COLOR_BIG = 3;
 const int CODE_JUMP_RUN = 1;
 const int NO_CODE = -1;
 }  // namespace
+
+CFigoraEngine::CFigoraEngine() : m_pViewSurface(std::make_unique<CViewSurface>())
+{
+}
+
+CFigoraEngine::~CFigoraEngine() = default;
 
 CFigoraEngine* CFigoraEngine::Of(MYCDC* pContext)
 {
@@ -116,22 +124,28 @@ void CFigoraEngine::Restitch(CDesignObject& object) const
 
 void CFigoraEngine::Publish(MYCDC& context)
 {
-    const std::vector<STITCH_PT> stitches = DesignStitches();
+    const CDesignStitches stitches = Stitches();
     if (context.pStitchList != nullptr)
     {
-        // The list's nodes are written over where they are: a design of a million stitches is published after
-        // every change.
+        // A design of a million stitches is published after every change: the stitches are read where the objects
+        // keep them, and a node of the list is written only where its stitch changed.
         CList<STITCH_PT>& list = *context.pStitchList;
-        size_t i = 0;
-        for (POSITION pos = list.GetHeadPosition(); pos != nullptr && i < stitches.size(); ++i)
-            list.GetNext(pos) = stitches[i];
-        while (static_cast<size_t>(list.GetCount()) > stitches.size())
+        POSITION pos = list.GetHeadPosition();
+        stitches.ForEach(0, stitches.Size(), [&](size_t, const STITCH_PT& stitch) {
+            if (pos == nullptr)
+            {
+                list.AddTail(stitch);
+                return;
+            }
+            STITCH_PT& node = list.GetNext(pos);
+            if (std::memcmp(&node, &stitch, sizeof(STITCH_PT)) != 0)
+                node = stitch;
+        });
+        while (static_cast<size_t>(list.GetCount()) > stitches.Size())
             list.RemoveTail();
-        for (; i < stitches.size(); ++i)
-            list.AddTail(stitches[i]);
         ++context.nStitchListFill;
     }
-    context.nStitchCount = static_cast<int>(stitches.size());
+    context.nStitchCount = static_cast<int>(stitches.Size());
     ++context.nRevision;
     ++nDesignRevision;
 }

@@ -9,7 +9,6 @@
 #include "CObjectInfoList.h"
 #include "CSequinStitcher.h"
 #include "CUndoHistory.h"
-#include "CViewSurface.h"
 #include "FILE_DAMAGE.h"
 #include "MYCDC.h"
 #include "GROUP_INDEX.h"
@@ -17,9 +16,16 @@
 #include <memory>
 #include <vector>
 
+class CViewSurface;
+
 class CFigoraEngine
 {
 public:
+    CFigoraEngine();
+    ~CFigoraEngine();
+    CFigoraEngine(const CFigoraEngine&) = delete;
+    CFigoraEngine& operator=(const CFigoraEngine&) = delete;
+
     // Null when the context was never initialised.
     static CFigoraEngine* Of(MYCDC* pContext);
 
@@ -48,7 +54,8 @@ public:
     // and of each colour block's first stitch.
     std::vector<int> ObjectStarts() const;
     std::vector<int> ColorStarts() const;
-    // Copies the design's stitches into the context's stitch list and count, and raises the context's revision.
+    // Brings the context's stitch list and count to the design's stitches, writing only the list's nodes whose
+    // stitch changed, and raises the context's revision.
     void Publish(MYCDC& context);
     // A new design: the objects, image objects, start and end points go and so does the undo history.
     void Clear() { Replace(ObjectList()); }
@@ -91,7 +98,7 @@ public:
     FILE_DAMAGE fileDamage;  // where the last loading of a native design file's sections found damage
     bool bTrueView = false;  // stitches at thread thickness; the context's bTrueView1 picks view 1 or 2
     // The view's bitmap between paints: the painter's to keep, no part of the design.
-    mutable CViewSurface viewSurface;
+    CViewSurface& ViewSurface() const { return *m_pViewSurface; }
     // Set by the stepping calls: the stitches after the current one show dimmed and the current one marked,
     // until the next tool command or change of the design.
     bool bStepping = false;
@@ -125,4 +132,5 @@ private:
     ObjectList m_objects;
     ImageList m_images;
     CUndoHistory m_history;
+    std::unique_ptr<CViewSurface> m_pViewSurface;
 };

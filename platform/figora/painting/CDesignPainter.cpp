@@ -8,6 +8,7 @@
 #include "CReshapeTool.h"
 #include "CSequinStitcher.h"
 #include "ClassLib.h"
+#include "CViewSurface.h"
 #include "Needlora.h"
 #include "PaletteLookup.h"
 #include "RoundHalfAway.h"
@@ -653,10 +654,10 @@ bool CDesignPainter::ToTarget(bool bRunToCurrent)
         !(m_view.dZoom > 0))
         return false;
     HDC hTarget = m_context.pDC->GetSafeHdc();
-    m_pCanvas = m_engine.viewSurface.For(hTarget, nWidth, nHeight);
+    m_pCanvas = m_engine.ViewSurface().For(hTarget, nWidth, nHeight);
     if (m_pCanvas == nullptr)
         return false;
-    m_pDevice = &m_engine.viewSurface.DevicePoints();
+    m_pDevice = &m_engine.ViewSurface().DevicePoints();
     m_pDevice->clear();
     PaintAll(bRunToCurrent);
     const CPixelCanvas& canvas = *m_pCanvas;
