@@ -24,27 +24,11 @@ void CTessaloomView::SetStitchTypeCheck(int nIndex)
         m_bToolCheck[nIndex] = 1;
 }
 
-namespace
+void CTessaloomView::SetEffectCheck(int nButton, int nValue)
 {
-// Flexible split, sequin and rhinestone exclude each other.
-void SetEffectCheck(int* pChecks, int nIndex, int nValue)
-{
-    const int FLEX_SPLIT = CTessaloomView::EFFECT_FLEX_SPLIT;
-    pChecks[nIndex] = nValue;
-    if (nIndex >= FLEX_SPLIT && nValue != 0)
-        for (int i = FLEX_SPLIT; i <= CTessaloomView::EFFECT_RHINESTONE; ++i)
-            if (i != nIndex)
-                pChecks[i] = 0;
+    m_bToolCheck[nButton] = nValue;
+    if (nButton >= EFFECT_FLEX_SPLIT && nValue != 0)
+        for (int i = EFFECT_FLEX_SPLIT; i <= EFFECT_RHINESTONE; ++i)
+            if (i != nButton)
+                m_bToolCheck[i] = 0;
 }
-}  // namespace
-
-void CTessaloomView::SetAutoJumpCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_AUTO_JUMP, nValue); }
-void CTessaloomView::SetShortStitchCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_SHORT_STITCH, nValue); }
-void CTessaloomView::SetCompensationCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_COMPENSATION, nValue); }
-void CTessaloomView::SetUnderlayCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_UNDERLAY, nValue); }
-void CTessaloomView::SetSmartCornerCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_SMART_CORNER, nValue); }
-void CTessaloomView::SetSawtoothCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_SAWTOOTH, nValue); }
-void CTessaloomView::SetGradientCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_GRADIENT, nValue); }
-void CTessaloomView::SetFlexSplitCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_FLEX_SPLIT, nValue); }
-void CTessaloomView::SetSequinCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_SEQUIN, nValue); }
-void CTessaloomView::SetRhinestoneCheck(int nValue) { SetEffectCheck(m_bToolCheck, EFFECT_RHINESTONE, nValue); }

@@ -62,12 +62,6 @@ const std::initializer_list<int> FILLS = {Kind::TYPE_FILL, Kind::TYPE_FILL_INNER
 const std::initializer_list<int> TEXTS = {Kind::TYPE_OTHER_TEXT, Kind::TYPE_TEXT};
 const std::initializer_list<int> NONE_OR_CENTRE = {Kind::TYPE_NONE, Kind::TYPE_CENTRE_SATIN};
 
-// The check setters of the effect buttons, in button order.
-void (View::*const CHECK_SETTERS[])(int) = {
-    &View::SetAutoJumpCheck, &View::SetShortStitchCheck, &View::SetCompensationCheck, &View::SetUnderlayCheck,
-    &View::SetSmartCornerCheck, &View::SetSawtoothCheck, &View::SetGradientCheck, &View::SetFlexSplitCheck,
-    &View::SetSequinCheck, &View::SetRhinestoneCheck};
-
 // An empty list holds every value.
 bool Holds(std::initializer_list<int> values, int n)
 {
@@ -435,7 +429,7 @@ void CTessaloomView::ToggleEffect(int nIndex)
         }
     }
     RefreshPropertyBar();
-    (this->*CHECK_SETTERS[nIndex - FIRST_EFFECT])(nWasChecked == 0 ? 1 : 0);
+    SetEffectCheck(nIndex, nWasChecked == 0 ? 1 : 0);
 }
 
 void CTessaloomView::OnUpdateToolButton(CCmdUI* pCmdUI)
@@ -467,7 +461,7 @@ void CTessaloomView::UpdateToolChecks()
                 continue;
             const BYTE bOn = EffectOnByte(m_StitchEffect, nButton);
             const bool bChecked = nButton == EFFECT_RHINESTONE ? bOn != 0 : bOn == 1;
-            (this->*CHECK_SETTERS[nButton - FIRST_EFFECT])(bChecked ? 1 : 0);
+            SetEffectCheck(nButton, bChecked ? 1 : 0);
         }
     }
     UpdateToolEnables();

@@ -78,8 +78,9 @@ SatinRails CSatinStitcher::RailsFromCentre(const CPolyline& centre, double dWidt
         a.push_back(DPoint{points[i].x + offset.x * dRight, points[i].y + offset.y * dRight});
         b.push_back(DPoint{points[i].x - offset.x * dLeftReach, points[i].y - offset.y * dLeftReach});
     }
-    SatinRails rails{CPolyline(std::move(a)), CPolyline(std::move(b)), true, 0.0, std::move(corners), {}};
+    SatinRails rails{CPolyline(std::move(a)), CPolyline(std::move(b)), true, 0.0};
     rails.dLength = (rails.railA.Length() + rails.railB.Length()) / 2.0;
+    rails.corners = std::move(corners);
     return rails;
 }
 
@@ -205,9 +206,9 @@ SatinRails CSatinStitcher::Paired(std::vector<DPoint> a, std::vector<DPoint> b, 
                           std::find(tips.begin(), tips.end(), i - 1) != tips.end();
         along[i] = along[i - 1] + (bTip ? std::min(dA, dB) : (dA + dB) / 2.0);
     }
-    SatinRails rails{CPolyline(std::move(a)), CPolyline(std::move(b)), true, 0.0, tips, {}};
-    rails.dLength = along.empty() ? 0.0 : along.back();
+    SatinRails rails{CPolyline(std::move(a)), CPolyline(std::move(b)), true, along.empty() ? 0.0 : along.back()};
     rails.along = std::move(along);
+    rails.corners = tips;
     return rails;
 }
 
@@ -256,7 +257,8 @@ std::vector<double> CSatinStitcher::Lengths(const SatinRails& rails)
 {
     const std::vector<DPoint>& pointsA = rails.railA.Points();
     const std::vector<DPoint>& pointsB = rails.railB.Points();
-    if (rails.bPaired && rails.along.size() == pointsA.size() && pointsA.size() == pointsB.size())
+    if (rails.bPaired && !rails.along.empty() && rails.along.size() == pointsA.size() &&
+        pointsA.size() == pointsB.size())
         return rails.along;
     std::vector<double> lengths;
     if (rails.bPaired && pointsA.size() == pointsB.size())

@@ -20,9 +20,11 @@ struct SatinRails
     CPolyline railA;
     CPolyline railB;
     bool bPaired = false;
-    double dLength = 0.0;         // the length the needle points are spaced along
-    std::vector<size_t> corners;  // paired rails: the pairs at a centre line's corners, or a mitre's tips
-    std::vector<double> along;    // paired rails: the column's length at each pair, when not the rails' mean
+    double dLength = 0.0;  // the length the needle points are spaced along
+    // Paired rails: that length up to each pair, when given; else the mean of the rails' pieces (a mitre is spaced
+    // along its outer rail).
+    std::vector<double> along = {};
+    std::vector<size_t> corners = {};  // paired rails: the pairs at a centre line's corners, or a mitre's tips
 };
 
 class CSatinStitcher
