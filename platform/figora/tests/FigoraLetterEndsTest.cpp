@@ -560,17 +560,11 @@ TEST_F(LetterEnds, TravelAtHanCrossingsRunsUnderStrokesStillToBeSewn)
 // one another, and never put three needle points in one spot.
 TEST_F(LetterEnds, RungsTurnEvenlyRoundCurvesAndHooks)
 {
-    const struct
-    {
-        wchar_t ch;
-        std::vector<double> heights;
-    } cases[] = {{L'B', {10, 15, 20}},  {L'R', {10, 15, 20}}, {L'S', {10, 15, 20}},
-                 {L'永', {10, 15, 20}}, {L'刺', {10, 15}},    {L'绣', {10}}};
-    for (const auto& letter : cases)
-        for (double dHeight : letter.heights)
+    for (const wchar_t* pLetter = L"BRS刺绣永"; *pLetter != 0; ++pLetter)
+        for (double dHeight : {10.0, 15.0, 20.0})
         {
-            const CDesignObject& text = Letter(L"宋体", letter.ch, dHeight, false);
-            const std::wstring strCase = std::wstring(1, letter.ch) + L" " + std::to_wstring(int(dHeight)) + L" mm";
+            const CDesignObject& text = Letter(L"宋体", *pLetter, dHeight, false);
+            const std::wstring strCase = std::wstring(1, *pLetter) + L" " + std::to_wstring(int(dHeight)) + L" mm";
             const SewnSatin satin(text.stitches);
             EXPECT_EQ(satin.CrossingRungs(), 0) << "crossing rungs: " << strCase;
             EXPECT_EQ(Measure(text.stitches, text.contours).nCrowded, 0) << "three in one spot: " << strCase;
