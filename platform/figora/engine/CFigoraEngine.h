@@ -22,6 +22,9 @@ struct PaintOverlays;
 class CFigoraEngine : public CDesign
 {
 public:
+    // The design area: logical units 0 to this on both axes (2 m).
+    static constexpr double DESIGN_AREA = 20000.0;
+
     CFigoraEngine();
     ~CFigoraEngine();
     CFigoraEngine(const CFigoraEngine&) = delete;
@@ -73,7 +76,7 @@ public:
     // Raised with every published change of the objects or of the colours they show, so the object list
     // can tell a change of the selection alone.
     unsigned nDesignRevision = 0;
-    FILE_DAMAGE fileDamage;  // where the last loading of a native design file's sections found damage
+    FILE_DAMAGE fileDamage;  // where the last loading of a design file's sections or a machine file found damage
     // The view's bitmap between paints: the painter's to keep, no part of the design.
     CViewSurface& ViewSurface() const { return *m_pViewSurface; }
     // What the view shows over the design: the guides, the envelope being bent, and the bitmap it keeps.
