@@ -12,7 +12,7 @@
 #include "SharedStringIds.h"
 #include "UnitScale.h"
 
-BEGIN_MESSAGE_MAP(CSequinSchemeDlg, CDialog)
+BEGIN_MESSAGE_MAP(CSequinSchemeDlg, CBaseDlg)
     ON_NOTIFY(NM_CLICK, IDC_SCHEME_LIST, &CSequinSchemeDlg::OnNMClickSchemeList)
     ON_CBN_SELCHANGE(IDC_SCHEME_WRAP_DIR, &CSequinSchemeDlg::OnSelChangeWrapDir)
     ON_CBN_SELCHANGE(IDC_SCHEME_WRAP_REPEAT, &CSequinSchemeDlg::OnSelChangeWrapRepeat)
@@ -29,7 +29,7 @@ namespace
 enum { KEY_ROW = 0, KEY_LETTERS = 1, KEY_WRAP_LINE = 2, KEY_SHAPE = 3 };
 }  // namespace
 
-CSequinSchemeDlg::CSequinSchemeDlg() : CDialog(IDD_SEQUIN_SCHEME, nullptr)
+CSequinSchemeDlg::CSequinSchemeDlg() : CBaseDlg(IDD_SEQUIN_SCHEME, nullptr)
 {
 }
 
@@ -40,7 +40,7 @@ void CSequinSchemeDlg::FormatDeviceLetters(const int* pMask, CString* pText)
 
 void CSequinSchemeDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SCHEME_LIST, m_listScheme);
     DDX_Control(pDX, IDC_SCHEME_WRAP_DIR, m_comboWrapDir);
     DDX_Control(pDX, IDC_SCHEME_WRAP_REPEAT, m_comboWrapRepeat);
@@ -60,7 +60,7 @@ void CSequinSchemeDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CSequinSchemeDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     for (UINT nID : {IDS_WRAP_NONE, IDS_WRAP_FORWARD, IDS_WRAP_REVERSE})
         m_comboWrapDir.AddString(LoadLanguageString(nID));
     m_comboWrapDir.SetCurSel(0);
@@ -78,7 +78,6 @@ BOOL CSequinSchemeDlg::OnInitDialog()
     LoadScheme(m_nCurRow);
     FillWrapLineBox();
     UpdateData(FALSE);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_SEQUIN_SCHEME));
     return TRUE;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // "亮片方案": the engine's catalogue of sequin schemes, one row per device mask with its wrap-line and shape
 // pictures. A field left or a box changed writes into the catalogue at once, so Cancel keeps what was written.
+#include "CBaseDlg.h"
 #include "CTessaloomListCtrl.h"
 #include "MYCDC.h"
 
-class CSequinSchemeDlg : public CDialog
+class CSequinSchemeDlg : public CBaseDlg
 {
 public:
     CSequinSchemeDlg();
