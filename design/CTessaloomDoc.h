@@ -125,6 +125,8 @@ private:
     [[noreturn]] void RefuseFile(CArchive& ar, const FILE_DAMAGE& where);
     // "第 12 个对象的坐标无效": the damaged part in words; empty when the reader could not tell.
     static CString DamageText(const FILE_DAMAGE& where);
+    // Says which file's backdrops the engine left out of the design just loaded, their pictures refused.
+    void ReportPicturesLeftOut(const CString& strPath);
 
     int m_nConverterPolls;
     DWORD m_dwConverterPeriod;

@@ -46,3 +46,4 @@
 #define IDS_DAMAGE_END 6992
 #define IDS_DAMAGE_OPTIONS 6993
 #define IDS_DAMAGE_THREADS 6994
+#define IDS_PICTURES_LEFT_OUT 6995  // %1: the file; %2: how many backdrops were left out

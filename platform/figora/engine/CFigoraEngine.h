@@ -96,6 +96,7 @@ public:
     unsigned nDesignRevision = 0;
     bool bModified = false;
     FILE_DAMAGE fileDamage;  // where the last loading of a native design file's sections found damage
+    int nPicturesLeftOut = 0;  // backdrops that loading left out, their pictures refused
     bool bTrueView = false;  // stitches at thread thickness; the context's bTrueView1 picks view 1 or 2
     // The view's bitmap between paints: the painter's to keep, no part of the design.
     CViewSurface& ViewSurface() const { return *m_pViewSurface; }
