@@ -21,6 +21,9 @@ class CViewSurface;
 class CFigoraEngine
 {
 public:
+    // The design area: logical units 0 to this on both axes (2 m).
+    static constexpr double DESIGN_AREA = 20000.0;
+
     CFigoraEngine();
     ~CFigoraEngine();
     CFigoraEngine(const CFigoraEngine&) = delete;
@@ -95,7 +98,7 @@ public:
     // can tell a change of the selection alone.
     unsigned nDesignRevision = 0;
     bool bModified = false;
-    FILE_DAMAGE fileDamage;  // where the last loading of a native design file's sections found damage
+    FILE_DAMAGE fileDamage;  // where the last loading of a design file's sections or a machine file found damage
     int nPicturesLeftOut = 0;  // backdrops that loading left out, their pictures refused
     bool bTrueView = false;  // stitches at thread thickness; the context's bTrueView1 picks view 1 or 2
     // The view's bitmap between paints: the painter's to keep, no part of the design.

@@ -119,3 +119,6 @@ private:
     int m_nAddedByEnd = -1;
     EndPlace m_endPlace = END_NONE;
 };
+
+// A design's objects in sewing order.
+typedef std::vector<std::unique_ptr<CDesignObject>> ObjectList;
