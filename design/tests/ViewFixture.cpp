@@ -4,9 +4,11 @@
 #include "CChildFrame.h"
 #include "CRecordingApp.h"
 #include "DocumentIds.h"
+#include "EngineMessages.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
 #include "LiboraTest.h"
+#include "resource.h"
 
 namespace
 {
@@ -116,6 +118,35 @@ void ViewFixture::Activate(CTessaloomView* pView)
     pChild->MDIActivate();
     pView->SetFocus();
     Pump();
+}
+
+void ViewFixture::ShowWorkingRecords(CTessaloomView* pView)
+{
+    pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
+    EXPECT_FALSE(pView->HasSelection()) << "the working records of a selection are the selection's";
+}
+
+void ViewFixture::GoBackTo(CTessaloomView* pView, double dZoom, double x, double y)
+{
+    MYCDC& dc = Context(pView);
+    dc.dOldZoom = dZoom;
+    dc.ptOldOrigin.x = x;
+    dc.ptOldOrigin.y = y;
+    pView->SendMessage(WM_COMMAND, ID_VIEW_PREVIOUS, 0);
+}
+
+bool ViewFixture::ReadContextMenu(CTessaloomView* pView, CPoint point, const std::function<void(HMENU)>& read)
+{
+    MenuVisit visit;
+    visit.onShown = [&read](HWND hMenuWnd) {
+        read(reinterpret_cast<HMENU>(::SendMessageW(hMenuWnd, MN_GETHMENU, 0, 0)));
+    };
+    {
+        CMenuDismisser menus(visit);
+        pView->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(point.x, point.y));
+    }
+    Pump();
+    return visit.bSeen;
 }
 
 su_dPOINT ViewFixture::VisibleCentre(CTessaloomView* pView)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ protected:
             fill.byStitchType = static_cast<BYTE>(nCode);
         });
     }
+    // The working records shown as the engine's selection-change notification shows them while nothing is
+    // selected: the property bar's page, lists and fields, the stitch-type and effect buttons' checks and enables.
+    static void ShowWorkingRecords(CTessaloomView* pView);
+    // The zoom and origin as the previous view, gone back to with 上一视图: the scroll bars and rulers follow.
+    static void GoBackTo(CTessaloomView* pView, double dZoom, double x, double y);
+    // A right press at a client point, as the system sends it; read is handed the pop-up menu it shows while the
+    // menu is up, which Esc then closes. False when no menu showed (the press went to the engine).
+    static bool ReadContextMenu(CTessaloomView* pView, CPoint point, const std::function<void(HMENU)>& read);
     // The logical point at the middle of the view's client area.
     static su_dPOINT VisibleCentre(CTessaloomView* pView);
     // A client pixel of the view, freshly painted.
