@@ -73,13 +73,7 @@ void ViewColoursFixture::SetThreads(int nCount)
         thread.dThickness = 0.4;
         pDoc->m_ThreadList.AddTail(thread);
     }
-    const std::wstring strPath = ProgramFolder() + L"\\threads.tsf";
-    ::DeleteFileW(strPath.c_str());
-    ASSERT_TRUE(pDoc->OnSaveDocument(strPath.c_str()));
-    pDoc->SetModifiedFlag(FALSE);
-    pDoc->OnCloseDocument();
-    Pump();
-    m_pView = OpenView(strPath);
+    m_pView = Reopened(m_pView, ProgramFolder() + L"\\threads.tsf");
     ASSERT_NE(m_pView, nullptr);
     IdleUpdate();
 }

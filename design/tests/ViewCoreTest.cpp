@@ -170,14 +170,7 @@ TEST_F(ViewCoreTest, DesignWithItsOwnThreadsShowsThemInTheColourBar)
     pDoc->m_ThreadList.AddTail(Thread(11, 200, 0, 0));
     pDoc->m_ThreadList.AddTail(Thread(12, 0, 200, 0));
     pDoc->m_ThreadList.AddTail(Thread(13, 0, 0, 200));
-    const std::wstring strPath = ProgramFolder() + L"\\three-threads.tsf";
-    ::DeleteFileW(strPath.c_str());
-    ASSERT_TRUE(pDoc->OnSaveDocument(strPath.c_str()));
-    pDoc->SetModifiedFlag(FALSE);
-    pDoc->OnCloseDocument();
-    Pump();
-
-    CTessaloomView* pOpened = OpenView(strPath);
+    CTessaloomView* pOpened = Reopened(pView, ProgramFolder() + L"\\three-threads.tsf");
     ASSERT_NE(pOpened, nullptr);
     const CList<THREAD_PARA>& bar = m_pFrame->GetColorBar().m_ThreadList;
     ASSERT_EQ(bar.GetCount(), 3);

@@ -193,10 +193,9 @@ std::vector<COLORREF> ViewFixture::Shown(CWnd& wnd, const CRect& rect)
     return ShownPixels(wnd.GetSafeHwnd(), rect);
 }
 
-void ViewFixture::DrawRunLine(CTessaloomView* pView, CPoint start)
+void ViewFixture::DrawClicked(CTessaloomView* pView, int nInsertType, const std::vector<CPoint>& points)
 {
-    Context(pView).nInsertType = INSERT_RUN_LINE;
-    const CPoint points[] = {start, start + CPoint(120, 0), start + CPoint(120, 80)};
+    Context(pView).nInsertType = nInsertType;
     for (const CPoint& point : points)
     {
         Move(pView, point);
@@ -206,4 +205,21 @@ void ViewFixture::DrawRunLine(CTessaloomView* pView, CPoint start)
     }
     Key(pView, VK_RETURN);
     Pump();
+}
+
+void ViewFixture::DrawRunLine(CTessaloomView* pView, CPoint start)
+{
+    DrawClicked(pView, INSERT_RUN_LINE, {start, start + CPoint(120, 0), start + CPoint(120, 80)});
+}
+
+CTessaloomView* ViewFixture::Reopened(CTessaloomView* pView, const std::wstring& strPath)
+{
+    CTessaloomDoc* pDoc = pView->GetDocument();
+    ::DeleteFileW(strPath.c_str());
+    if (!pDoc->OnSaveDocument(strPath.c_str()))
+        return nullptr;
+    pDoc->SetModifiedFlag(FALSE);
+    pDoc->OnCloseDocument();
+    Pump();
+    return OpenView(strPath);
 }

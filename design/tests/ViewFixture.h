@@ -62,8 +62,12 @@ protected:
     static void Release(CTessaloomView* pView, CPoint point);
     static void Move(CTessaloomView* pView, CPoint point, UINT nFlags = 0);
     static void Key(CTessaloomView* pView, UINT nKey);
+    // Clicks at the client points with the insert tool of the type, ended with Enter.
+    static void DrawClicked(CTessaloomView* pView, int nInsertType, const std::vector<CPoint>& points);
     // A run line of three points with the automatic single-stitch tool, ended with Enter.
     static void DrawRunLine(CTessaloomView* pView, CPoint start);
+    // The design saved as strPath, closed and opened again; the opened design's window.
+    CTessaloomView* Reopened(CTessaloomView* pView, const std::wstring& strPath);
     // What a window shows in a rectangle of its client area, row by row, read from its own device context as it
     // stands (nothing is repainted first).
     static std::vector<COLORREF> Shown(CWnd& wnd, const CRect& rect);

@@ -117,17 +117,20 @@ protected:
     // Manual stitches clicked one by one with the manual stitch tool, ended with Enter.
     void DrawManualStitches(CPoint start, int nStitches)
     {
-        Context(m_pView).nInsertType = INSERT_MANUAL_STITCH;
+        std::vector<CPoint> points;
         for (int i = 0; i < nStitches; ++i)
-        {
-            const CPoint point = start + CPoint(25 * i, 15 * (i % 2));
-            Move(m_pView, point);
-            Press(m_pView, point);
-            Release(m_pView, point);
-            Pump();
-        }
-        Key(m_pView, VK_RETURN);
-        Pump();
+            points.push_back(start + CPoint(25 * i, 15 * (i % 2)));
+        DrawClicked(m_pView, INSERT_MANUAL_STITCH, points);
+    }
+    // A run line with sequins, left selected under the engine's tool mode given.
+    void DrawSequinLine(int nToolMode)
+    {
+        MYCDC& dc = Context(m_pView);
+        dc.pDefStitchEffect->sequin.bOn = 1;
+        DrawRunLine(m_pView, INSIDE);
+        dc.pDefStitchEffect->sequin.bOn = 0;
+        dc.nInsertType = INSERT_NONE;
+        dc.nToolMode = nToolMode;
     }
 
     CTessaloomView* m_pView = nullptr;
@@ -244,15 +247,7 @@ TEST_F(ViewMenuTest, ToolModesPickTheMenu)
          },
          ID_NODE_CORNER},
         {"reshape without a node", [this](MYCDC&) { Command(ID_TOOL_RESHAPE); }, 0},
-        {"sequin editing on a sequin object",
-         [this](MYCDC& dc) {
-             dc.pDefStitchEffect->sequin.bOn = 1;
-             DrawRunLine(m_pView, INSIDE);
-             dc.pDefStitchEffect->sequin.bOn = 0;
-             dc.nInsertType = INSERT_NONE;
-             dc.nToolMode = TOOL_EDIT_SEQUINS;
-         },
-         ID_EDIT_SEQUINS},
+        {"sequin editing on a sequin object", [this](MYCDC&) { DrawSequinLine(TOOL_EDIT_SEQUINS); }, ID_EDIT_SEQUINS},
         {"sequin editing on another object",
          [this](MYCDC& dc) {
              DrawRunLine(m_pView, INSIDE);
@@ -260,15 +255,7 @@ TEST_F(ViewMenuTest, ToolModesPickTheMenu)
              dc.nToolMode = TOOL_EDIT_SEQUINS;
          },
          0},
-        {"the engine's tool five on a sequin object",
-         [this](MYCDC& dc) {
-             dc.pDefStitchEffect->sequin.bOn = 1;
-             DrawRunLine(m_pView, INSIDE);
-             dc.pDefStitchEffect->sequin.bOn = 0;
-             dc.nInsertType = INSERT_NONE;
-             dc.nToolMode = TOOL_FIVE;
-         },
-         0},
+        {"the engine's tool five on a sequin object", [this](MYCDC&) { DrawSequinLine(TOOL_FIVE); }, 0},
         {"stitch editing",
          [this](MYCDC&) {
              DrawRunLine(m_pView, INSIDE);
