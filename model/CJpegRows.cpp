@@ -13,6 +13,7 @@ const BYTE ZIGZAG[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11,
                          41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
                          30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 const int FAST_BITS = 9;
+const int MAX_DC = 1 << 16;
 const double CENTIMETRES_PER_INCH = 2.54;
 enum Marker : BYTE
 {
@@ -187,6 +188,8 @@ bool CJpegRows::ReadHuffmanTables(const BYTE* p, size_t nLength)
         {
             const int nCount = p[nBits];
             table.valueOffset[nBits] = nIndex - nCode;
+            if (nCode + nCount > 1 << nBits)
+                return false;  // more codes than the length has
             for (int i = 0; i < nCount; ++i, ++nCode, ++nIndex)
                 if (nBits <= FAST_BITS)
                     for (int nFill = 0; nFill < 1 << (FAST_BITS - nBits); ++nFill)
@@ -196,8 +199,6 @@ bool CJpegRows::ReadHuffmanTables(const BYTE* p, size_t nLength)
                         table.fastSymbol[nAt] = table.symbols[nIndex];
                     }
             table.maxCode[nBits] = nCount > 0 ? nCode - 1 : -1;
-            if (nCode > 1 << nBits)
-                return false;
             nCode <<= 1;
         }
         table.maxCode[17] = 0x7FFFFFFF;
@@ -330,8 +331,10 @@ void CJpegRows::DecodeBlock(Component& component, BYTE* pTo)
     const UINT nScale = m_nScale;
     std::fill(coefficients, coefficients + nScale * nScale, 0.0f);
     const WORD* pQuant = m_quant[component.byQuant];
+    // A difference of more than 16 bits, or a prediction beyond any sample's, is damaged data and goes no further.
     const int nDcBits = Symbol(m_dcTables[component.byDc]);
-    component.nDcPrediction += nDcBits != 0 ? Extend(nDcBits) : 0;
+    component.nDcPrediction += nDcBits != 0 && nDcBits <= 16 ? Extend(nDcBits) : 0;
+    component.nDcPrediction = std::max(-MAX_DC, std::min(MAX_DC, component.nDcPrediction));
     coefficients[0] = static_cast<float>(component.nDcPrediction) * pQuant[0];
     const Huffman& ac = m_acTables[component.byAc];
     bool bAc = false;

@@ -1,5 +1,7 @@
 #include "CPngRows.h"
 
+#include "CPictureHeader.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -82,8 +84,9 @@ std::unique_ptr<CPngRows> CPngRows::Decode(const BYTE* pBytes, size_t nBytes)
     rows->m_byType = pBytes[25];
     rows->m_nChannels = ChannelsOf(rows->m_byType, rows->m_byDepth);
     const BYTE byInterlace = pBytes[28];
-    if (rows->m_nWidth == 0 || rows->m_nHeight == 0 || rows->m_nWidth > 0x7FFFFFFF || rows->m_nChannels == 0 ||
-        byInterlace != 0)
+    if (rows->m_nWidth == 0 || rows->m_nHeight == 0 ||
+        static_cast<ULONGLONG>(rows->m_nWidth) * rows->m_nHeight > CPictureHeader::MAX_PIXELS ||
+        rows->m_nChannels == 0 || byInterlace != 0)
         return nullptr;
     const ULONGLONG nBits = static_cast<ULONGLONG>(rows->m_nWidth) * rows->m_nChannels * rows->m_byDepth;
     rows->m_nRowBytes = static_cast<size_t>((nBits + 7) / 8);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 namespace
@@ -294,4 +295,42 @@ TEST_F(ReducedPicture, TheJpegDecoderShowsWhatWicShows)
         at[1] = 0xC2;
         EXPECT_FALSE(CJpegRows::Decode(progressive.data(), progressive.size(), W, H)) << "left to WIC";
     }
+}
+
+// Bytes changed at random, cut short, or with tables that claim more than they may: the program's own decoders give
+// up or show something, and never read or write beyond what they hold.
+TEST_F(ReducedPicture, DamagedBytesNeverTakeTheOwnDecodersOutOfBounds)
+{
+    const UINT W = 45, H = 31;
+    const std::vector<BYTE> png = PictureFiles::PngFile(W, H, 2, 8, Samples(W, 3, 8));
+    const std::vector<BYTE> jpeg = PictureFiles::EncodeRows(GUID_ContainerFormatJpeg, GUID_WICPixelFormat24bppBGR, 3, W,
+                                                            H, Samples(W, 3, 8));
+    ASSERT_FALSE(jpeg.empty());
+    const unsigned nSeed = 11;
+    std::mt19937 random(nSeed);
+    std::vector<BYTE> row;
+    int nWhole = 0;
+    for (int nCase = 0; nCase < 400; ++nCase)
+    {
+        std::vector<BYTE> bytes = nCase % 2 == 0 ? png : jpeg;
+        if (nCase % 4 < 2)
+            bytes.resize(std::uniform_int_distribution<size_t>(1, bytes.size())(random));
+        else
+            for (int i = 0; i < 4; ++i)
+                bytes[std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(random)] ^=
+                    static_cast<BYTE>(1 + random() % 255);
+        std::unique_ptr<CPictureRows> rows;
+        if (nCase % 2 == 0)
+            rows = CPngRows::Decode(bytes.data(), bytes.size());
+        else
+            rows = CJpegRows::Decode(bytes.data(), bytes.size(), 1 + random() % W, 1 + random() % H);
+        if (!rows)
+            continue;
+        row.resize(4 * static_cast<size_t>(rows->RowWidth()));  // a damaged header may announce another size
+        UINT nRead = 0;
+        while (nRead < rows->Rows() && rows->Read(row.data()))
+            ++nRead;
+        nWhole += nRead == rows->Rows() ? 1 : 0;
+    }
+    EXPECT_GT(nWhole, 0) << "some damage still leaves a picture to show";
 }
