@@ -109,7 +109,10 @@ bool CJpegRows::Read(BYTE* pRow)
     JSAMPROW row = pRow;
     JDIMENSION nRead = 0;
     if (!m_decoder->Guarded([&] { nRead = jpeg_read_scanlines(&m_decoder->info, &row, 1); }) || nRead != 1)
+    {
+        m_nNext = m_nRows;  // libjpeg's state is past use
         return false;
+    }
     if (m_bInks)
         ShowInks(pRow);
     ++m_nNext;

@@ -105,6 +105,8 @@ std::unique_ptr<CPngRows> CPngRows::Decode(const BYTE* pBytes, size_t nBytes)
     rows->m_nRowWidth = rows->m_nWidth;
     rows->m_nRows = rows->m_nHeight;
     rows->m_bInterlaced = nPasses > 1;
+    if (rows->m_bInterlaced)
+        rows->m_evenRows.resize(4 * static_cast<size_t>(rows->m_nWidth) * ((rows->m_nHeight + 1) / 2));
     png_uint_32 nPerMetreX = 0, nPerMetreY = 0;
     int nUnit = PNG_RESOLUTION_UNKNOWN;
     if (png_get_pHYs(decoder.png, decoder.info, &nPerMetreX, &nPerMetreY, &nUnit) != 0 &&
@@ -118,13 +120,17 @@ std::unique_ptr<CPngRows> CPngRows::Decode(const BYTE* pBytes, size_t nBytes)
 
 bool CPngRows::Read(BYTE* pRow)
 {
-    if (m_nNext >= m_nRows || (m_bInterlaced && m_nNext == 0 && !ReadEvenRows()))
+    if (m_nNext >= m_nRows)
         return false;
     // In an interlaced picture's last pass an even row is complete already and libpng passes over it.
     const bool bEven = m_bInterlaced && m_nNext % 2 == 0;
     BYTE* pTo = bEven ? EvenRow(m_nNext) : pRow;
-    if (!m_decoder->Guarded([&] { png_read_row(m_decoder->png, pTo, nullptr); }))
+    if ((m_bInterlaced && m_nNext == 0 && !ReadEvenRows()) ||
+        !m_decoder->Guarded([&] { png_read_row(m_decoder->png, pTo, nullptr); }))
+    {
+        m_nNext = m_nRows;  // libpng's state is past use
         return false;
+    }
     if (bEven)
         std::memcpy(pRow, pTo, 4 * static_cast<size_t>(m_nWidth));
     Premultiply(pRow, m_nWidth);
@@ -135,7 +141,6 @@ bool CPngRows::Read(BYTE* pRow)
 // The passes before the last, which fill the even rows and leave the odd ones alone.
 bool CPngRows::ReadEvenRows()
 {
-    m_evenRows.assign(4 * static_cast<size_t>(m_nWidth) * ((m_nHeight + 1) / 2), 0);
     return m_decoder->Guarded([&] {
         for (int nPass = 0; nPass < PASSES_BEFORE_ODD_ROWS; ++nPass)
             for (UINT y = 0; y < m_nHeight; ++y)
