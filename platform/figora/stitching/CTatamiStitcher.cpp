@@ -259,6 +259,13 @@ std::vector<double> CTatamiStitcher::Needles(double dLow, double dHigh, double d
     return needles;
 }
 
+std::vector<double> CTatamiStitcher::RowHeights(const std::vector<CPolyline>& region, const Rows& rows)
+{
+    double dTop = 0.0, dBottom = 0.0;
+    Turn(region, rows.dAngle, dTop, dBottom);
+    return dTop < dBottom ? Heights(rows, dTop, dBottom) : std::vector<double>();
+}
+
 std::vector<std::vector<DPoint>> CTatamiStitcher::Turn(const std::vector<CPolyline>& region, double dAngle,
                                                        double& dTop, double& dBottom)
 {

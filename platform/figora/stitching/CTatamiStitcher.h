@@ -65,6 +65,8 @@ public:
     static double RowShift(const STITCH_TATAMI& tatami, int nRow, const Rows& rows);
     // A repeatable number in [0, 1) for a seed and an index.
     static double Noise(unsigned int nSeed, int nIndex);
+    // The heights of the rows the fill plans across the region, in the rows' frame (the design turned by -dAngle).
+    static std::vector<double> RowHeights(const std::vector<CPolyline>& region, const Rows& rows);
     // The region turned into the rows' frame of dAngle, with its extent across the rows.
     static std::vector<std::vector<DPoint>> Turn(const std::vector<CPolyline>& region, double dAngle, double& dTop,
                                                  double& dBottom);

@@ -1,6 +1,7 @@
 // The needle's path inside one object, measured on what the engine makes of the tools' clicks and the property
 // calls: underlay passes that lead into each other and into the cover, contour rings that step from one to the
 // next, and tatami travel that lies where later rows cover it.
+#include "CTatamiStitcher.h"
 #include "FigoraBoard.h"
 #include "StitchPaths.h"
 
@@ -333,20 +334,34 @@ TEST_F(Paths, ContourRingsStepFromOneToTheNext)
     }
 }
 
+// The heights of the rows the object's tatami plans, in the rows' frame, as its stitcher plans them.
+std::vector<double> PlannedRows(const CDesignObject& object, double dAngle)
+{
+    std::vector<CPolyline> region;
+    for (const std::vector<su_dPOINT>& contour : object.contours)
+        region.push_back(CPolyline::Flatten(contour, true));
+    CTatamiStitcher::Rows rows;
+    rows.dSpacing = object.fill.tatami.dSpacing * 10.0;
+    rows.dMinGap = object.fill.tatami.dMinSpacing * 10.0;
+    rows.dAngle = dAngle;
+    return CTatamiStitcher::RowHeights(region, rows);
+}
+
 // Tatami travel runs where later rows cover it: a comb's teeth are entered along their sides and sewn back, a
-// B's and a ring's sections in an order that leaves every section still to come within reach.
+// B's and a ring's sections in an order that leaves every section still to come within reach. Travel is every
+// stitch that is not on a row the fill planned, along the rows or across them.
 TEST_F(Paths, TatamiTravelLiesUnderRowsStillToBeSewn)
 {
-    for (const Shape& shape : {COMB, B, RING})
-        for (const double dAngle : {0.0, 45.0, 90.0, 135.0})
+    for (const Shape& shape : {LONG_COMB, COMB, B, POLYGON_B, RING})
+        for (const double dAngle : {0.0, 30.0, 45.0, 90.0, 135.0})
         {
             SCOPED_TRACE(testing::Message() << shape.pszName << " at " << dAngle);
             Draw(shape);
             TurnRows(dAngle);
             const Records records = Properties();
             const std::vector<STITCH_PT> stitches = Stitches();
-            const StitchPaths::Travel travel =
-                StitchPaths::TravelOverRows(stitches, dAngle, records.fill.tatami.dSpacing * 10.0);
+            const StitchPaths::Travel travel = StitchPaths::TravelOverRows(
+                stitches, dAngle, records.fill.tatami.dSpacing * 10.0, PlannedRows(*Objects().back(), dAngle));
             EXPECT_LE(travel.Share(), 0.10) << travel.dShown / 10.0 << " of " << travel.dLength / 10.0 << " mm";
             EXPECT_EQ(StitchPaths::Moves(stitches).size(), 0u);
         }

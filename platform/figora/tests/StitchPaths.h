@@ -37,8 +37,10 @@ public:
         double dShown = 0.0;   // the part on top of rows sewn before it
         double Share() const { return dLength > 0.0 ? dShown / dLength : 0.0; }
     };
-    // Rows run at dAngle degrees, dSpacing apart. A row stitch runs along the rows; a stitch between two rows (a
-    // turn) is a single other stitch between row stitches; every other sewn stitch is travel, on top of the rows
+    // Rows run at dAngle degrees, dSpacing apart, at the heights the fill planned (in the rows' frame, the design
+    // turned by -dAngle). A row stitch lies on one of them; a stitch between two rows (a turn) is a single other
+    // stitch between row stitches; every other sewn stitch is travel, along the rows or not, on top of the rows
     // when it lies within a spacing across and a stitch's reach along of a row stitch sewn before it.
-    static Travel TravelOverRows(const std::vector<STITCH_PT>& stitches, double dAngle, double dSpacing);
+    static Travel TravelOverRows(const std::vector<STITCH_PT>& stitches, double dAngle, double dSpacing,
+                                 const std::vector<double>& rows);
 };
