@@ -2,7 +2,8 @@
 // target: a 1,000,000-stitch DST read into the engine and written back, a DST of 100,000 jumps in one run,
 // painting 100,000 stitches into a view-sized memory DC with every display switch on (plainly, against a bare
 // Polyline of them on the same DC, and in true view), the weld of two 100,000-point outlines, an envelope handle
-// drag over 100 objects of 200,000 stitches, the conversion of a 300 x 300 mm square to a fill, and for
+// drag over 100 objects of 200,000 stitches, the conversion of a 300 x 300 mm square to a fill, towel and contour
+// fills of 50 and 100 mm shapes (each beside the tatami fill of the same shape), and for
 // information the tatami fill of a 300 x 300 mm square (straight, curved and waved), an applique on a 2,000-point
 // outline, a BMP export, and sequins and stones: a 5 m sequin path at 3 mm with wraps and a 300 x 300 mm region of
 // stones at 3 mm, sewn, written as DST and painted.
@@ -12,6 +13,7 @@
 #include "CObjectStitcher.h"
 #include "CRhinestoneStitcher.h"
 #include "CSequinStitcher.h"
+#include "CShapeOutlines.h"
 #include "CTapeFile.h"
 #include "CTapeLayout.h"
 #include "ClassLib.h"
@@ -247,15 +249,27 @@ su_dPOINT Pt(double x, double y)
     return p;
 }
 
-void TatamiFill(CBenchReport& report)
+// The records an object takes by default.
+struct Records
 {
-    MYCDC context;
+    Records()
+    {
+        MYCDC context;
+        Default_STITCH_PARA(&context, state);
+        Default_STITCH_PARA(&context, fill);
+        Default_STITCH_PARA(&context, effect);
+    }
     DRAW_STATE state;
     STITCH_FILL fill;
     STITCH_EFFECT effect;
-    Default_STITCH_PARA(&context, state);
-    Default_STITCH_PARA(&context, fill);
-    Default_STITCH_PARA(&context, effect);
+};
+
+void TatamiFill(CBenchReport& report)
+{
+    Records records;
+    DRAW_STATE& state = records.state;
+    STITCH_FILL& fill = records.fill;
+    STITCH_EFFECT& effect = records.effect;
     fill.byStitchType = STITCH_FILL::CODE_TATAMI;
     fill.tatami.dSpacing = 0.4;
     CDesignObject square(CDesignObject::TYPE_FILL, state, fill, effect);
@@ -273,17 +287,83 @@ void TatamiFill(CBenchReport& report)
     report.Check("the waved fill sews", CObjectStitcher::Generate(square).size() > nStraight / 2);
 }
 
+// An outline as a tool draws it: a circle of curves (nCorners 0), else a regular polygon.
+struct Outline
+{
+    double r;
+    int nCorners;
+};
+
+std::unique_ptr<CDesignObject> Region(const std::vector<Outline>& outlines, BYTE byStitchType)
+{
+    Records records;
+    records.fill.byStitchType = byStitchType;
+    auto object =
+        std::make_unique<CDesignObject>(CDesignObject::TYPE_FILL, records.state, records.fill, records.effect);
+    for (const Outline& outline : outlines)
+    {
+        std::vector<su_dPOINT> points;
+        if (outline.nCorners == 0)
+            points = CShapeOutlines::Ellipse(Pt(-outline.r, -outline.r), Pt(outline.r, outline.r));
+        for (int i = 0; i < outline.nCorners; ++i)
+        {
+            const double a = 2.0 * 3.14159265358979323846 * i / outline.nCorners;
+            points.push_back(Pt(outline.r * std::cos(a), outline.r * std::sin(a)));
+        }
+        object->contours.push_back(points);
+    }
+    return object;
+}
+
+// Towel and contour fills at the default records, each against 100 ms and the tatami fill of the same shape in the
+// same run (the figure a fill of that area takes).
+void RingsAndLoops(CBenchReport& report)
+{
+    const struct
+    {
+        const char* pszWhat;
+        BYTE byStitchType;
+        std::vector<Outline> shape;
+    } cases[] = {
+        {"Towel on a 50 mm circle of curves", STITCH_FILL::CODE_TOWEL, {{250, 0}}},
+        {"Towel on a 100 mm circle of curves", STITCH_FILL::CODE_TOWEL, {{500, 0}}},
+        {"Towel on a 100 mm ring of curves, a 40 mm hole", STITCH_FILL::CODE_TOWEL, {{500, 0}, {200, 0}}},
+        {"Contour on a 100 mm circle of curves", STITCH_FILL::CODE_CONTOUR, {{500, 0}}},
+        {"Contour on a 100 mm ring of curves, a 40 mm hole", STITCH_FILL::CODE_CONTOUR, {{500, 0}, {200, 0}}},
+        {"Contour on a 100 mm ring of 120 corners, a 40 mm hole of 60",
+         STITCH_FILL::CODE_CONTOUR,
+         {{500, 120}, {200, 60}}},
+        {"Contour on a 100 mm square, a centred 33 mm square hole", STITCH_FILL::CODE_CONTOUR, {{707, 4}, {236, 4}}},
+    };
+    for (const auto& c : cases)
+    {
+        const std::unique_ptr<CDesignObject> object = Region(c.shape, c.byStitchType);
+        const std::unique_ptr<CDesignObject> tatami = Region(c.shape, STITCH_FILL::CODE_TATAMI);
+        size_t nStitches = 0;
+        std::vector<double> times, reference;
+        for (int i = 0; i < RUNS; ++i)  // in turns, so that whatever else the machine does weighs on both alike
+        {
+            double dStart = CBenchReport::Now();
+            nStitches = CObjectStitcher::Generate(*object).size();
+            times.push_back(CBenchReport::Now() - dStart);
+            dStart = CBenchReport::Now();
+            CObjectStitcher::Generate(*tatami);
+            reference.push_back(CBenchReport::Now() - dStart);
+        }
+        report.Seconds(c.pszWhat, times, 0.100);
+        report.Info("  the tatami fill of the same shape", reference);
+        report.Check("the fill sews", nStitches > 1000);
+    }
+}
+
 // An applique on a circle of 100 mm across drawn with 2,000 points: placement run, zigzag tack-down and the
 // satin cover, with their frame-outs.
 void Applique(CBenchReport& report)
 {
-    MYCDC context;
-    DRAW_STATE state;
-    STITCH_FILL fill;
-    STITCH_EFFECT effect;
-    Default_STITCH_PARA(&context, state);
-    Default_STITCH_PARA(&context, fill);
-    Default_STITCH_PARA(&context, effect);
+    Records records;
+    DRAW_STATE& state = records.state;
+    STITCH_FILL& fill = records.fill;
+    STITCH_EFFECT& effect = records.effect;
     fill.byStitchType = STITCH_FILL::CODE_SATIN;
     state.enchase.byTackDown = 3;
     state.enchase.byPlaceFrameOut = 0;
@@ -305,13 +385,10 @@ void Applique(CBenchReport& report)
 // fifty to a line.
 void Lettering(CBenchReport& report)
 {
-    MYCDC context;
-    DRAW_STATE state;
-    STITCH_FILL fill;
-    STITCH_EFFECT effect;
-    Default_STITCH_PARA(&context, state);
-    Default_STITCH_PARA(&context, fill);
-    Default_STITCH_PARA(&context, effect);
+    Records records;
+    DRAW_STATE& state = records.state;
+    STITCH_FILL& fill = records.fill;
+    STITCH_EFFECT& effect = records.effect;
     const struct
     {
         const wchar_t* pszFace;
@@ -482,6 +559,7 @@ int main()
     TapeFiles(report);
     Painting(report);
     TatamiFill(report);
+    RingsAndLoops(report);
     Applique(report);
     Lettering(report);
     Shaping(report);

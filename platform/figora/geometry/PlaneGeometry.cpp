@@ -45,6 +45,14 @@ double SegmentDistance(const DPoint& point, const DPoint& a, const DPoint& b)
     return Distance(NearestOnSegment(point, a, b), point);
 }
 
+bool ProperlyCross(const DPoint& a, const DPoint& b, const DPoint& c, const DPoint& d)
+{
+    auto side = [](const DPoint& p, const DPoint& q, const DPoint& r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    return side(a, b, c) * side(a, b, d) < 0.0 && side(c, d, a) * side(c, d, b) < 0.0;
+}
+
 bool Inside(const std::vector<DPoint>& ring, const DPoint& point)
 {
     bool bInside = false;
@@ -76,9 +84,6 @@ bool Inside(const std::vector<CPolyline>& region, const DPoint& point)
 
 bool KeepsInside(const std::vector<std::vector<DPoint>>& region, const DPoint& a, const DPoint& b, double dTolerance)
 {
-    auto side = [](const DPoint& p, const DPoint& q, const DPoint& r) {
-        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
-    };
     const DPoint middle = Middle(a, b);
     bool bNear = false;
     for (const std::vector<DPoint>& ring : region)
@@ -86,7 +91,7 @@ bool KeepsInside(const std::vector<std::vector<DPoint>>& region, const DPoint& a
         {
             const DPoint& c = ring[i];
             const DPoint& d = ring[(i + 1) % ring.size()];
-            if (side(a, b, c) * side(a, b, d) < 0.0 && side(c, d, a) * side(c, d, b) < 0.0)
+            if (ProperlyCross(a, b, c, d))
                 return false;
             bNear = bNear || SegmentDistance(middle, c, d) <= dTolerance;
         }

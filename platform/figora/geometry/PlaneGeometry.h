@@ -24,6 +24,8 @@ DPoint Rotate(const DPoint& p, double dCos, double dSin);
 DPoint NearestOnSegment(const DPoint& point, const DPoint& a, const DPoint& b);
 // How far the point lies from the segment a-b.
 double SegmentDistance(const DPoint& point, const DPoint& a, const DPoint& b);
+// Whether the segments a-b and c-d cross each other inside both (touching does not count).
+bool ProperlyCross(const DPoint& a, const DPoint& b, const DPoint& c, const DPoint& d);
 bool Inside(const std::vector<DPoint>& ring, const DPoint& point);
 bool Inside(const std::vector<std::vector<DPoint>>& region, const DPoint& point);
 bool Inside(const std::vector<CPolyline>& region, const DPoint& point);

@@ -2,7 +2,6 @@
 
 #include "COutlineOffset.h"
 #include "CPassChain.h"
-#include "CRingTour.h"
 #include "CRunStitcher.h"
 #include "PlaneGeometry.h"
 
@@ -13,6 +12,11 @@ namespace
 {
 const double SHARP_TURN = 120.0 * PI / 180.0;  // a corner sharper than 60 degrees turns more than this
 const double KINK = 0.1;                        // 0.01 mm
+const double NARROW = 0.75;                     // spacings in from a level too narrow for the next one
+const double NARROW_END = 0.5;                  // spacings between the next level's rings and those closing a gap
+const double NARROW_ROUND = 1.0;                // spacings round the smallest of them
+const double SLIVER = 0.25;                     // spacings: a thinner ring (twice its area by its length) is a sliver
+const double ON_REGION = 0.5;                   // 0.05 mm
 }  // namespace
 
 std::vector<DPoint> CContourStitcher::Arrange(const CPolyline& ring, bool bPositive)
@@ -25,34 +29,77 @@ std::vector<DPoint> CContourStitcher::Arrange(const CPolyline& ring, bool bPosit
     return points;
 }
 
-// Insets of insets gather the whole-number steps of Clipper's coordinates as tiny kinks, which the rings' run
-// would keep as corners: points within 0.01 mm of the line from the point kept before to the next go.
+// Outlines flattened from curves, and insets of insets with the whole-number steps of Clipper's coordinates, carry
+// far more points than a ring needs, and each costs the insets and the tour time: points within 0.01 mm of the
+// line through the points kept beside them go.
 std::vector<CPolyline> CContourStitcher::Clean(const std::vector<CPolyline>& level)
 {
     std::vector<CPolyline> out;
     for (const CPolyline& ring : level)
     {
-        const std::vector<DPoint>& points = ring.Points();
-        std::vector<DPoint> kept;
-        for (size_t i = 0; i < points.size(); ++i)
-        {
-            if (!kept.empty() && i + 1 < points.size())
-            {
-                const DPoint& a = kept.back();
-                const DPoint& c = points[i + 1];
-                const DPoint& b = points[i];
-                const double dx = c.x - a.x, dy = c.y - a.y, dLength = std::hypot(dx, dy);
-                const double dOff = dLength > 0.0 ? std::fabs((b.x - a.x) * dy - (b.y - a.y) * dx) / dLength
-                                                  : Distance(b, a);
-                if (dOff < KINK)
-                    continue;
-            }
-            kept.push_back(points[i]);
-        }
+        std::vector<DPoint> kept = CPolyline::Simplify(ring.Points(), KINK, true);
         if (kept.size() >= 4)  // three corners and the closing point
             out.emplace_back(std::move(kept));
     }
     return out;
+}
+
+// Where a level is narrower than two spacings the next level leaves nothing, and the level's rings lie up to two
+// spacings apart: where it is wider than 1.5 spacings there, a ring 0.75 spacings in from it (the level moved in by
+// that much, less what lies within half a spacing of the next level) closes the gap.
+std::vector<CPolyline> CContourStitcher::Narrows(const std::vector<CPolyline>& level,
+                                                 const std::vector<CPolyline>& next, double dSpacing)
+{
+    const std::vector<CPolyline> inner = COutlineOffset::Inset(level, NARROW * dSpacing);
+    if (inner.empty())
+        return {};
+    CShapeBoolean::Area narrow = ToArea(inner);
+    if (!next.empty())
+        narrow = CShapeBoolean::Combine(narrow, ToArea(COutlineOffset::Inset(next, -NARROW_END * dSpacing)),
+                                        CShapeBoolean::OP_DIFFERENCE);
+    // A piece is sewn round its outside only: its holes lie less than half a spacing from it. Pieces shorter round
+    // than a spacing (a sharp corner's square-cut tip) leave no gap worth a ring.
+    double dLargest = 0.0;
+    for (const std::vector<DPoint>& ring : narrow)
+        if (std::fabs(COutlineOffset::SignedArea(ring)) > std::fabs(dLargest))
+            dLargest = COutlineOffset::SignedArea(ring);
+    std::vector<CPolyline> rings;
+    for (std::vector<DPoint>& ring : narrow)
+    {
+        if ((COutlineOffset::SignedArea(ring) > 0.0) != (dLargest > 0.0))
+            continue;
+        ring.push_back(ring.front());
+        CPolyline piece(std::move(ring));
+        if (piece.Length() >= NARROW_ROUND * dSpacing)
+            rings.push_back(std::move(piece));
+    }
+    return Clean(rings);
+}
+
+// Where a level is only just wide enough for the next one, the next level is slivers thinner than a quarter spacing
+// (sewn, each would be a doubled line): they are left to the ring that closes the gap there.
+std::vector<CPolyline> CContourStitcher::WithoutSlivers(std::vector<CPolyline> level, double dSpacing)
+{
+    level.erase(std::remove_if(level.begin(), level.end(),
+                               [&](const CPolyline& ring) {
+                                   return std::fabs(COutlineOffset::SignedArea(ring.Points())) <
+                                          SLIVER * dSpacing * ring.Length();
+                               }),
+                level.end());
+    return level;
+}
+
+CShapeBoolean::Area CContourStitcher::ToArea(const std::vector<CPolyline>& rings)
+{
+    CShapeBoolean::Area area;
+    for (const CPolyline& ring : rings)
+    {
+        std::vector<DPoint> points = ring.Points();
+        if (points.size() >= 2 && Distance(points.front(), points.back()) == 0.0)
+            points.pop_back();
+        area.push_back(std::move(points));
+    }
+    return area;
 }
 
 // Each ring's corners sharper than 60 degrees (on the region's side: a hole's ring turns the other way round) lose
@@ -117,14 +164,7 @@ CRingTour CContourStitcher::Levels(const std::vector<CPolyline>& region, const S
     std::vector<int> levels;
     const bool bPositive = COutlineOffset::SignedArea(region[0].Points()) > 0.0;
     size_t nPoints = 0;
-    // Each level is the one before moved in by a spacing: one large inset of a finely flattened outline would cost
-    // Clipper time that grows with the square of its points.
-    std::vector<CPolyline> base = region;
-    for (int k = 0; !base.empty() && rings.size() < MAX_RINGS && nPoints < CTatamiStitcher::MAX_STITCHES; ++k)
-    {
-        std::vector<CPolyline> level = base;
-        if (k > 0 && setup.bSquareTips)
-            SquareTips(level, setup.dSpacing);
+    auto add = [&](const std::vector<CPolyline>& level, int k) {
         for (size_t i = 0; i < level.size() && rings.size() < MAX_RINGS; ++i)
         {
             std::vector<DPoint> points = Arrange(level[i], bPositive);
@@ -135,7 +175,24 @@ CRingTour CContourStitcher::Levels(const std::vector<CPolyline>& region, const S
             rings.emplace_back(std::move(points));
             levels.push_back(k);
         }
-        base = Clean(COutlineOffset::Inset(base, setup.dSpacing));
+    };
+    // Each level is the one before moved in by a spacing: one large inset of a finely flattened outline would cost
+    // Clipper time that grows with the square of its points.
+    std::vector<CPolyline> base = Clean(region);
+    std::vector<CPolyline> narrows;
+    for (int k = 0;
+         (!base.empty() || !narrows.empty()) && rings.size() < MAX_RINGS && nPoints < CTatamiStitcher::MAX_STITCHES;
+         ++k)
+    {
+        std::vector<CPolyline> level = base;
+        if (k > 0 && setup.bSquareTips)
+            SquareTips(level, setup.dSpacing);
+        add(level, k);
+        add(narrows, k);
+        std::vector<CPolyline> next =
+            WithoutSlivers(Clean(COutlineOffset::Inset(base, setup.dSpacing)), setup.dSpacing);
+        narrows = base.empty() ? std::vector<CPolyline>() : Narrows(base, next, setup.dSpacing);
+        base = std::move(next);
     }
     return CRingTour(std::move(rings), std::move(levels), setup.dSpacing);
 }
@@ -146,29 +203,42 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
         return {};
     const double dOffset = std::isfinite(setup.dOffset) ? setup.dOffset : 0.0;
     const double dRandom = std::isfinite(setup.dRandom) ? std::max(0.0, setup.dRandom) : 0.0;
-    CRingTour tour = Levels(region, setup);
-    // Steps between rings a spacing or two apart are stitches, ways along a ring runs; anything else a move.
-    CPassChain chain(region, setup.dLength, region[0].Points().front(), false);
-    for (size_t nSewn = 0; nSewn < tour.Count() && chain.Stitches().size() < CTatamiStitcher::MAX_STITCHES; ++nSewn)
-    {
-        const CRingTour::Step step = tour.Next(chain.At());
-        if (step.nAlong >= 0)
-            chain.RunAlong(tour.Way(step, chain.At()));
-        // The outline from its first point, each ring after it on from its point the tour came to.
-        const CPolyline& line = tour.Ring(step.nRing);
-        const double dStart =
-            nSewn == 0 ? 0.0
-                       : line.Project(step.to) +
-                             (dOffset + dRandom * CTatamiStitcher::Noise(setup.nSeed, static_cast<int>(nSewn))) *
-                                 setup.dLength;
-        std::vector<DPoint> points = line.Points();
+    const CRingTour tour = Levels(region, setup);
+    size_t nNeedles = 0;
+    const CRingTour::Needles needles = [&](int nRing, double dStart) {
+        std::vector<DPoint> points = tour.Ring(nRing).Points();
         points.pop_back();
-        std::vector<FillStitch> pass;
+        std::vector<FillStitch> ring;
         for (const DPoint& p : Ring(points, dStart, setup))
-            pass.push_back(FillStitch{p, false, false});
+            ring.push_back(FillStitch{p, false, false});
         if (setup.edge)
-            setup.edge(pass);
-        chain.Add(pass);
+            setup.edge(ring);
+        std::vector<DPoint> out;
+        for (const FillStitch& stitch : ring)
+            out.push_back(stitch.point);
+        nNeedles += out.size();
+        return nNeedles <= CTatamiStitcher::MAX_STITCHES ? out : std::vector<DPoint>();
+    };
+    // Each ring on from the point the tour came to by the offset and a repeatable random part of the stitch length.
+    const CRingTour::Drift drift = [&](size_t n) {
+        return (dOffset + dRandom * CTatamiStitcher::Noise(setup.nSeed, static_cast<int>(n))) * setup.dLength;
+    };
+    // Steps between rings a spacing or two apart are stitches, ways back along a ring runs; anything else a move. The
+    // rings on the outline lie on it as cleaned, whose pieces cut into curved holes: a step from them keeps within
+    // the region grown by a hair.
+    CPassChain chain(COutlineOffset::Inset(Clean(region), -ON_REGION), setup.dLength, region[0].Points().front(),
+                     false);
+    for (const CRingTour::Pass& pass : tour.Passes(needles, drift))
+    {
+        if (pass.bOver)
+        {
+            chain.RunAlong(pass.points);
+            continue;
+        }
+        std::vector<FillStitch> stitches;
+        for (const DPoint& p : pass.points)
+            stitches.push_back(FillStitch{p, false, false});
+        chain.Add(stitches);
     }
     return chain.Stitches();
 }

@@ -1,59 +1,71 @@
 #pragma once
-// The order a contour fill's rings are sewn in, so that each leads to the next by a short step. The rings are the
-// nodes of a graph whose edges join rings of neighbouring levels that lie side by side (within 1.5 spacings
-// somewhere). After the outline the tour goes on to a ring beside the one just sewn, or beside a sewn ring next to
-// it (the way running along that ring, over its own stitches): first rings with no ring inside them (the last
-// slivers of a level, left behind otherwise), then a ring that leads on to at most one more ring still to sew,
-// while all that is left hangs together. When there is none it moves to an end of what is left (a ring beside at
-// most one ring still to sew): a hole's own ring first, so that its rings are sewn outwards from it, then one away
-// from the sewn rings while what is left falls apart, so that the sewing comes back towards them; the nearest, a
-// move counting ten times its length against a run along the ring just sewn to where the move leaves it, and a
-// hundred times over sewn rings. So a ring with a hole is sewn outline rings inwards and the hole's outwards from
-// where they meet, and a B outline rings inwards, then each counter's rings from the counter out (one move each).
+// The order a contour fill's rings are sewn in, so that no thread is carried across the fill. Rings of neighbouring
+// levels, and rings of one level, that lie within 1.5 spacings of each other somewhere are neighbours; the rings
+// hanging together with the outline form a tree, each ring reached from a neighbour by the fewest steps. The tour
+// runs down the tree: each ring is entered by a step from its parent and sewn round; a ring with several rings
+// beyond it steps into each but one of them where it first passes them, and comes back there after everything
+// beyond, so it is sewn in pieces; the last (the one with the most ring length beyond it) it steps into once it is
+// round, running on along itself to where that lies beside it. A hole's own rings beyond a ring in a single line
+// are sewn from the hole outwards instead, after one move into the hole under them, ending beside where they were
+// left. A part of the region that nothing joins is reached by a move, kept off sewn rings where it can be.
 #include "CPolyline.h"
+
+#include <functional>
 
 class CRingTour
 {
 public:
-    struct Step
+    // A piece of sewing: needle points along one ring, reached from where the sewing was by a step (or a move, when
+    // it is long); bOver: a run back over the ring's own stitches.
+    struct Pass
     {
         int nRing = -1;
-        DPoint to;        // the ring's point to start near
-        int nAlong = -1;  // the sewn ring the way runs along first, or -1
-        DPoint leave;     // where the way leaves that ring: a step or a move on from there to the ring
+        std::vector<DPoint> points;
+        bool bOver = false;
     };
+    // The needle points of a whole ring from arc length dStart round to there again, the first repeated last; empty
+    // when nothing more may be sewn.
+    using Needles = std::function<std::vector<DPoint>(int nRing, double dStart)>;
+    // How far along a ring its start moves on from the point the tour came to, for the nth ring started.
+    using Drift = std::function<double(size_t n)>;
 
-    // rings: closed, with their levels (0 the region's own outlines, each next level a spacing further in); ring
-    // 0 is the outline.
+    // rings: closed, with their levels (0 the region's own outlines, each next level further in); ring 0 is the
+    // outline, sewn first from its first point.
     CRingTour(std::vector<CPolyline> rings, std::vector<int> levels, double dSpacing);
 
     size_t Count() const { return m_rings.size(); }
     const CPolyline& Ring(int nRing) const { return m_rings[nRing]; }
-    // The next ring, the sewing being at at; the first is the outline.
-    Step Next(const DPoint& at);
-    // The way from at along the step's sewn ring to where it leaves it, both included.
-    std::vector<DPoint> Way(const Step& step, const DPoint& at) const;
+    const std::vector<int>& Neighbours(int nRing) const { return m_neighbours[nRing]; }
+    std::vector<Pass> Passes(const Needles& needles, const Drift& drift) const;
 
 private:
-    // Joins the rings of neighbouring levels that lie side by side.
+    struct Tree
+    {
+        std::vector<std::vector<int>> children;
+        std::vector<double> weights;  // the ring lengths of each ring's subtree
+    };
+    // Joins the rings that lie side by side.
     void Link();
-    // The unsewn rings beside a ring, those with no ring inside them left out (they never divide what is left).
-    int Open(int nRing) const;
-    bool HasInner(int nRing) const;
-    // How many pieces the rings still to sew make.
-    int Parts() const;
-    // The cheapest way from at along a sewn ring and on to ring nTo (a step longer than the reach counting as a
-    // move): its cost, where it leaves the ring and where it reaches nTo.
-    double Along(int nRing, const DPoint& at, int nTo, DPoint& leave, DPoint& to) const;
-    Step Move(const DPoint& at, int nParts) const;
-    bool CrossesSewn(const DPoint& a, const DPoint& b) const;
-    // How many times its length a move between two points counts.
-    double Penalty(const DPoint& a, const DPoint& b) const;
+    // How far p lies from the ring, when within the reach (else HUGE_VAL).
+    double Near(const DPoint& p, int nRing) const;
+    // The rings not yet sewn that hang together with the root, as a tree of fewest steps.
+    Tree Span(int nRoot, const std::vector<char>& sewn) const;
+    // The rings of the chain from nRing down the tree, when it is a single line ending at a hole's own ring.
+    std::vector<int> HoleChain(int nRing, const Tree& tree) const;
+    bool CrossesSewn(const DPoint& a, const DPoint& b, const std::vector<char>& sewn) const;
+
+    // Calls visit(ring, piece) for every ring piece filed in the cells round p.
+    template <class Visit>
+    void Around(const DPoint& p, Visit visit) const;
 
     std::vector<CPolyline> m_rings;
     std::vector<int> m_levels;
     double m_dReach;
     std::vector<std::vector<int>> m_neighbours;
-    std::vector<bool> m_sewn;
-    int m_nCurrent = -1;
+    // The rings' pieces filed by the square cells (at least a reach wide) they pass: (ring, index of the piece's
+    // first point), cell by cell from m_firsts[cell].
+    double m_dCell = 1.0, m_dLeft = 0.0, m_dTop = 0.0;
+    int m_nColumns = 0, m_nRows = 0;
+    std::vector<size_t> m_firsts;
+    std::vector<std::pair<int, int>> m_filed;
 };

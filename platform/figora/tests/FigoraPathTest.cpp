@@ -130,6 +130,21 @@ const Shape LONG_COMB{"comb of 60 mm teeth", 13, LongComb()};
 const Shape CIRCLE{"86 mm circle of four clicks", 13, {Circle(430)}};
 const Shape CIRCLE_48{"86 mm 48-gon", 13, {Corners(430, 48)}};
 
+// Holes the outline's rings meet at corners.
+const Shape SQUARE_RING{"square with a centred square hole", 13, {Box(0, 0, 600, 600), Box(200, 200, 400, 400)}};
+const Shape DIAMOND_HOLE{"square with a centred diamond hole", 13, {Box(-300, -300, 300, 300), Corners(150, 4)}};
+const Shape HEXAGON_RING{"hexagon with a centred hexagon hole", 13, {Corners(400, 6), Corners(150, 6)}};
+const Shape U{"U",
+              13,
+              {{{0, 0, false},
+                {200, 0, false},
+                {200, 600, false},
+                {400, 600, false},
+                {400, 0, false},
+                {600, 0, false},
+                {600, 800, false},
+                {0, 800, false}}}};
+
 class Paths : public Board
 {
 protected:
@@ -304,16 +319,19 @@ TEST_F(Paths, ColumnPassesAlternateTheirDirection)
     }
 }
 
-// Contour rings: each ring steps on to the next; a ring with a hole sews the outline's rings inwards and the
-// hole's outwards, a B moves once to each counter, a hole off the middle at most twice, no move crossing the rings
-// sewn before it and no stitch longer than the stitch length.
+// Contour rings: each ring steps on to the next, every hole is reached by at most one move, into it, over no ring
+// sewn before it, no stitch is longer than the stitch length, and no gap between rings is wider than 1.5 spacings
+// (where an off-centre hole's rings meet the outline's at a glancing angle, the wedge between them, mitred to a
+// point, a little wider).
 TEST_F(Paths, ContourRingsStepFromOneToTheNext)
 {
     const struct
     {
         Shape shape;
-        size_t nLongMoves;  // over 5 mm
-    } cases[] = {{DISC, 0}, {RING, 0}, {B, 2}, {FRAME, 2}, {EYE, 2}};
+        double dGap;  // spacings
+    } cases[] = {{DISC, 1.5},      {RING, 1.5},     {B, 1.5},           {FRAME, 1.5},        {EYE, 1.7},
+                 {DISC_48, 1.5},   {RING_120, 1.5}, {SQUARE_RING, 1.5}, {DIAMOND_HOLE, 1.5}, {HEXAGON_RING, 1.5},
+                 {POLYGON_B, 1.5}, {U, 1.5},        {LONG_COMB, 1.5}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.shape.pszName);
@@ -323,10 +341,17 @@ TEST_F(Paths, ContourRingsStepFromOneToTheNext)
         SetProperties(records);
         const std::vector<STITCH_PT> stitches = Stitches();
         ASSERT_GT(stitches.size(), 500u);
+        std::vector<CPolyline> region;
+        for (const std::vector<su_dPOINT>& outline : Objects()[0]->contours)
+            region.push_back(CPolyline::Flatten(outline, true));
         const std::vector<StitchPaths::Move> moves = StitchPaths::Moves(stitches);
-        EXPECT_LE(StitchPaths::LongerThan(moves, 50.0), c.nLongMoves) << "longest " << Longest(moves) / 10.0 << " mm";
+        EXPECT_LE(moves.size(), region.size() - 1) << "longest " << Longest(moves) / 10.0 << " mm";
         for (const StitchPaths::Move& move : moves)
             EXPECT_EQ(StitchPaths::Crossings(stitches, move), 0u) << "a move of " << move.Length() / 10.0 << " mm";
+        const double dSpacing = records.fill.contour.dSpacing * 10.0;
+        DPoint from;
+        const double dGap = StitchPaths::WidestGap(stitches, region, 5.0 * dSpacing, &from);
+        EXPECT_LE(dGap, c.dGap * dSpacing) << "from (" << from.x << ", " << from.y << ")";
         // Steps between rings and ways along sewn rings are stitches of at most the stitch length.
         for (const StitchPaths::Move& stitch :
              StitchPaths::LongStitches(stitches, records.fill.contour.dLength * 10.0 + 0.5))

@@ -1,6 +1,7 @@
 #include "StitchPaths.h"
 
 #include "Needlora.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,16 +21,6 @@ bool IsJump(const STITCH_PT& stitch)
 DPoint At(const STITCH_PT& stitch)
 {
     return DPoint{stitch.x, stitch.y};
-}
-
-// Whether the segments ab and cd cross (touching ends do not count).
-bool Cross(const DPoint& a, const DPoint& b, const DPoint& c, const DPoint& d)
-{
-    auto side = [](const DPoint& p, const DPoint& q, const DPoint& r) {
-        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
-    };
-    const double d1 = side(a, b, c), d2 = side(a, b, d), d3 = side(c, d, a), d4 = side(c, d, b);
-    return d1 * d2 < 0.0 && d3 * d4 < 0.0;
 }
 }  // namespace
 
@@ -69,7 +60,7 @@ size_t StitchPaths::Crossings(const std::vector<STITCH_PT>& stitches, const Move
 {
     size_t nCrossings = 0;
     for (size_t i = 1; i < move.nLanding && i < stitches.size(); ++i)
-        if (!IsJump(stitches[i]) && Cross(move.from, move.to, At(stitches[i - 1]), At(stitches[i])))
+        if (!IsJump(stitches[i]) && ProperlyCross(move.from, move.to, At(stitches[i - 1]), At(stitches[i])))
             ++nCrossings;
     return nCrossings;
 }
@@ -84,6 +75,121 @@ std::vector<StitchPaths::Move> StitchPaths::LongStitches(const std::vector<STITC
             out.push_back(stitch);
     }
     return out;
+}
+
+namespace
+{
+// Segments in square cells, for the first one a ray from a point meets.
+class SegmentCells
+{
+public:
+    explicit SegmentCells(double dCell) : m_dCell(dCell) {}
+    void Add(const DPoint& a, const DPoint& b)
+    {
+        for (long cx = Cell(std::min(a.x, b.x)); cx <= Cell(std::max(a.x, b.x)); ++cx)
+            for (long cy = Cell(std::min(a.y, b.y)); cy <= Cell(std::max(a.y, b.y)); ++cy)
+                m_cells[{cx, cy}].push_back(m_segments.size());
+        m_segments.push_back({a, b});
+    }
+    // How far from p in the unit direction d the first segment lies that the ray meets beyond dFrom, at most dCap,
+    // and how far p lies from that segment (dCap when none).
+    double Ray(const DPoint& p, const DPoint& d, double dFrom, double dCap, double* pApart = nullptr) const
+    {
+        double dBest = dCap;
+        size_t nMet = m_segments.size();
+        for (double t = 0.0; t - m_dCell <= dBest; t += m_dCell / 2.0)
+        {
+            const long cx = Cell(p.x + d.x * t), cy = Cell(p.y + d.y * t);
+            for (long x = cx - 1; x <= cx + 1; ++x)
+                for (long y = cy - 1; y <= cy + 1; ++y)
+                {
+                    const auto found = m_cells.find({x, y});
+                    if (found == m_cells.end())
+                        continue;
+                    for (size_t i : found->second)
+                    {
+                        const DPoint& a = m_segments[i].first;
+                        const DPoint e{m_segments[i].second.x - a.x, m_segments[i].second.y - a.y};
+                        const double dDenominator = d.x * e.y - d.y * e.x;
+                        if (std::fabs(dDenominator) < 1e-12)
+                            continue;  // along the ray
+                        const double dAlong = ((a.x - p.x) * e.y - (a.y - p.y) * e.x) / dDenominator;
+                        const double u = ((a.x - p.x) * d.y - (a.y - p.y) * d.x) / dDenominator;
+                        if (u >= 0.0 && u <= 1.0 && dAlong > dFrom && dAlong < dBest)
+                            dBest = dAlong, nMet = i;
+                    }
+                }
+        }
+        if (pApart != nullptr)
+            *pApart =
+                nMet < m_segments.size() ? SegmentDistance(p, m_segments[nMet].first, m_segments[nMet].second) : dCap;
+        return dBest;
+    }
+
+private:
+    long Cell(double v) const { return static_cast<long>(std::floor(v / m_dCell)); }
+
+    double m_dCell;
+    std::vector<std::pair<DPoint, DPoint>> m_segments;
+    std::map<std::pair<long, long>, std::vector<size_t>> m_cells;
+};
+
+}  // namespace
+
+double StitchPaths::WidestGap(const std::vector<STITCH_PT>& stitches, const std::vector<CPolyline>& region, double dCap,
+                              DPoint* pFrom)
+{
+    const double CELL = 10.0;
+    const double SAMPLE = 10.0;  // 1 mm
+    const double OFF = 0.5;      // a stitch this close (0.05 mm) lies on the one looked from
+    const double FAN = PI / 6.0;
+    SegmentCells sewn(CELL), outline(CELL);
+    for (size_t i = 1; i < stitches.size(); ++i)
+        if (!IsJump(stitches[i]))
+            sewn.Add(At(stitches[i - 1]), At(stitches[i]));
+    for (const CPolyline& ring : region)
+        for (size_t i = 1; i < ring.Points().size(); ++i)
+            outline.Add(ring.Points()[i - 1], ring.Points()[i]);
+    double dWidest = 0.0;
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        if (IsJump(stitches[i]))
+            continue;
+        const DPoint a = At(stitches[i - 1]), b = At(stitches[i]);
+        const double dLength = std::hypot(b.x - a.x, b.y - a.y);
+        if (!(dLength > 2.0 * OFF))
+            continue;
+        const DPoint normal{-(b.y - a.y) / dLength, (b.x - a.x) / dLength};
+        const int nSamples = std::max(1, static_cast<int>(dLength / SAMPLE));
+        for (int k = 0; k < nSamples; ++k)
+        {
+            const double t = (k + 0.5) / nSamples;
+            const DPoint p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+            for (const double dSide : {1.0, -1.0})
+            {
+                // A fan of rays, so that beside a corner the next line is still met, each counting how far the
+                // stitch it meets lies; a ray that leaves the region first looks beyond its outline.
+                double dGap = HUGE_VAL;
+                for (const double dTurn : {-FAN, 0.0, FAN})
+                {
+                    const DPoint ray{dSide * (normal.x * std::cos(dTurn) - normal.y * std::sin(dTurn)),
+                                     dSide * (normal.x * std::sin(dTurn) + normal.y * std::cos(dTurn))};
+                    double dApart = dCap;
+                    const double dMet = sewn.Ray(p, ray, OFF, dCap, &dApart);
+                    if (Inside(region, DPoint{p.x + ray.x * OFF, p.y + ray.y * OFF}) &&
+                        outline.Ray(p, ray, 0.0, dCap) + OFF >= dMet)
+                        dGap = std::min(dGap, dApart);
+                }
+                if (dGap < HUGE_VAL && dGap > dWidest)
+                {
+                    dWidest = dGap;
+                    if (pFrom != nullptr)
+                        *pFrom = p;
+                }
+            }
+        }
+    }
+    return dWidest;
 }
 
 size_t StitchPaths::ShorterThan(const std::vector<STITCH_PT>& stitches, double dLength)

@@ -24,6 +24,11 @@ public:
     static size_t Crossings(const std::vector<STITCH_PT>& stitches, const Move& move);
     // The sewn stitches (a needle point after one that is not a jump) longer than dLength.
     static std::vector<Move> LongStitches(const std::vector<STITCH_PT>& stitches, double dLength);
+    // The widest gap between neighbouring sewn lines in the region (outlines and holes, even-odd): the farthest that
+    // the next sewn stitch met square to a sewn stitch (or 30 degrees off it) lies from a point of it, looking into
+    // the region every 1 mm along each stitch; at most dCap; pFrom receives that point.
+    static double WidestGap(const std::vector<STITCH_PT>& stitches, const std::vector<CPolyline>& region, double dCap,
+                            DPoint* pFrom = nullptr);
 
     // The sewn stitches (a needle point after one that is not a jump) shorter than dLength.
     static size_t ShorterThan(const std::vector<STITCH_PT>& stitches, double dLength);
