@@ -48,6 +48,14 @@ bool CNeedlePoints::Fits(const DPoint& p) const
     return nNear == 0 || (nNear == 1 && bLone);
 }
 
+bool CNeedlePoints::Near(const DPoint& p) const
+{
+    bool bNear = false;
+    if (std::isfinite(p.x) && std::isfinite(p.y))
+        ForNear(p, [&](int) { bNear = true; });
+    return bNear;
+}
+
 void CNeedlePoints::Add(const DPoint& p)
 {
     if (!std::isfinite(p.x) || !std::isfinite(p.y))

@@ -16,6 +16,8 @@ public:
 
     double Spacing() const { return m_dSpacing; }
     bool Fits(const DPoint& p) const;
+    // Whether any point lies closer than the spacing.
+    bool Near(const DPoint& p) const;
     void Add(const DPoint& p);
 
 private:

@@ -1,11 +1,13 @@
 #include "CPassChain.h"
 
 #include "CNeedlePoints.h"
+#include "CRegionStrips.h"
 #include "CRunStitcher.h"
 #include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -13,6 +15,8 @@ const double ON_OUTLINE = 1.0;  // a way this close to the outline (0.1 mm) runs
 const double SLIDE_STEP = 0.5;  // 0.05 mm: the steps a needle point that cannot give way is moved by
 const double ON_WAY = 0.5;      // a point this close (0.05 mm) to the stitch merging it lies on that stitch's way
 const double MOST_INWARDS = 10.0;  // 1 mm: how far a corner that crowds may move into the object
+const double CLEAR = 0.01;         // needle points are kept this much more than the spacing apart, so that one
+                                   // moved just the spacing away stays clear of the other
 }  // namespace
 
 CPassChain::CPassChain(const std::vector<CPolyline>& area, double dStep, const DPoint& start, bool bRuns)
@@ -63,12 +67,12 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
 {
     const size_t nCount = m_stitches.size();
     auto yields = [&](size_t i) { return i < nTop || m_stitches[i].bTravel; };
-    CNeedlePoints placed(CNeedlePoints::SPACING);
+    CNeedlePoints placed(CNeedlePoints::SPACING + CLEAR);
     for (size_t i = nTop; i < nCount; ++i)
         if (!yields(i) && !m_stitches[i].bJump)
             placed.Add(m_stitches[i].point);
+    std::unique_ptr<CRegionStrips> strips;  // made when a corner first moves
     std::vector<FillStitch> kept;
-    std::vector<bool> keptYields;
     kept.reserve(nCount);
     for (size_t i = 0; i < nCount; ++i)
     {
@@ -90,7 +94,11 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
             if (!bFits && bOnWay)
                 Slide(placed, next, kept[kept.size() - 2].point, dLongest, kept.back().point);
             else if (!bFits && !m_stitches[i + 1].bJump)
-                Inwards(placed, kept[kept.size() - 2].point, next, kept.back().point);
+            {
+                if (!strips)
+                    strips = std::make_unique<CRegionStrips>(m_area);
+                Inwards(placed, *strips, kept[kept.size() - 2].point, next, kept.back().point);
+            }
             placed.Add(kept.back().point);
             continue;
         }
@@ -129,24 +137,32 @@ void CPassChain::Slide(const CNeedlePoints& placed, const DPoint& before, const 
     }
 }
 
-void CPassChain::Inwards(const CNeedlePoints& placed, const DPoint& before, const DPoint& after, DPoint& point) const
+void CPassChain::Inwards(const CNeedlePoints& placed, const CRegionStrips& area, const DPoint& before,
+                         const DPoint& after, DPoint& point)
 {
-    // Along the corner's bisector, into the angle where that lies inside the object (so that its stitches cut the
-    // corner), otherwise away from it.
+    // Along the corner's bisector, into the angle or away from it, or square to it (where the stitches turn back on
+    // themselves along the outline), to the nearest place whose stitches keep inside the object (so that they cut
+    // the corner by the inside and never a hole's); their ends may lie on the outline.
+    auto keepsInside = [&](const DPoint& a, const DPoint& b) {
+        const double dLength = Distance(a, b);
+        return dLength <= 2.0 * ON_OUTLINE ||
+               area.KeepsInside(Lerp(a, b, ON_OUTLINE / dLength), Lerp(b, a, ON_OUTLINE / dLength));
+    };
     const DPoint a = Unit(point, before), b = Unit(point, after);
     DPoint u = Unit(DPoint{}, DPoint{a.x + b.x, a.y + b.y});
     if (u.x == 0.0 && u.y == 0.0)
         u = DPoint{-a.y, a.x};
-    if (!Inside(m_area, DPoint{point.x + u.x * SLIDE_STEP, point.y + u.y * SLIDE_STEP}))
-        u = DPoint{-u.x, -u.y};
+    const DPoint ways[] = {u, DPoint{-u.x, -u.y}, DPoint{-u.y, u.x}, DPoint{u.y, -u.x}};
     for (double d = SLIDE_STEP; d <= MOST_INWARDS; d += SLIDE_STEP)
-    {
-        const DPoint at{point.x + u.x * d, point.y + u.y * d};
-        const bool bApart = Distance(at, before) >= CNeedlePoints::SPACING && Distance(at, after) >= CNeedlePoints::SPACING;
-        if (bApart && placed.Fits(at))
+        for (const DPoint& way : ways)
         {
-            point = at;
-            return;
+            const DPoint at{point.x + way.x * d, point.y + way.y * d};
+            const bool bApart =
+                Distance(at, before) >= CNeedlePoints::SPACING && Distance(at, after) >= CNeedlePoints::SPACING;
+            if (bApart && placed.Fits(at) && keepsInside(before, at) && keepsInside(at, after))
+            {
+                point = at;
+                return;
+            }
         }
-    }
 }

@@ -7,6 +7,7 @@
 #include "CTatamiStitcher.h"
 
 class CNeedlePoints;
+class CRegionStrips;
 
 class CPassChain
 {
@@ -34,7 +35,8 @@ public:
 private:
     static void Slide(const CNeedlePoints& placed, const DPoint& before, const DPoint& after, double dLongest,
                       DPoint& point);
-    void Inwards(const CNeedlePoints& placed, const DPoint& before, const DPoint& after, DPoint& point) const;
+    static void Inwards(const CNeedlePoints& placed, const CRegionStrips& area, const DPoint& before,
+                        const DPoint& after, DPoint& point);
 
     std::vector<std::vector<DPoint>> m_area;
     double m_dStep;

@@ -17,6 +17,11 @@ const double STRANDED = 1e15;     // the look ahead's cost when the rest can onl
 const size_t CANDIDATES = 6;      // sections looked further from at each choice
 const size_t SEEN_CORNERS = 16;   // corners tried straight from a point
 const double SAME_POINT = 1e-9;
+const double ALONG = 3.0;         // a way this far beyond a row's end (0.3 mm) still lies on the row
+const double SAMPLE = 1.0;        // the outline is looked at every 0.1 mm for the rows it lies on
+const double ON_ROWS = 1e-6;      // slack on a row's gap, so that the next row's line lies on the row
+const double MOST_REACH = 10.0;   // a way farther than this (1 mm) across from a row lies beside it, not on it
+const double STEP_GAPS = 3.0;     // a step between rows of a section may be this many times their gap
 
 void Append(std::vector<DPoint>& way, const DPoint& p)
 {
@@ -97,12 +102,23 @@ struct CRowSections::Search
     }
 };
 
-CRowSections::CRowSections(const std::vector<std::vector<DPoint>>& rings, const std::vector<double>& rows)
-    : m_rings(rings), m_rows(rows)
+CRowSections::CRowSections(const std::vector<std::vector<DPoint>>& rings, const std::vector<double>& rows,
+                           double dStep)
+    : m_rings(rings), m_rows(rows), m_dStep(dStep)
 {
     FindCrossings(rings, rows);
     GatherPieces();
     GatherSections();
+    m_reach.assign(m_nRows, 0.0);
+    for (size_t r = 0; r < m_nRows; ++r)
+    {
+        if (r > 0)
+            m_reach[r] = std::max(m_reach[r], rows[r] - rows[r - 1]);
+        if (r + 1 < m_nRows)
+            m_reach[r] = std::max(m_reach[r], rows[r + 1] - rows[r]);
+        m_reach[r] = std::min(m_reach[r], MOST_REACH);
+        m_dAllowed = std::max(m_dAllowed, m_reach[r] + 2.0 * ALONG);
+    }
     BuildWays();
 }
 
@@ -166,6 +182,8 @@ void CRowSections::FindCrossings(const std::vector<std::vector<DPoint>>& rings, 
         if (i + 1 == rings[j].size())  // the ring's crossings follow each other round it
         {
             const size_t nEnd = m_crossings.size();
+            if (nEnd == nRingStart)
+                m_floating.push_back(nRing);
             for (size_t k = nRingStart; k < nEnd; ++k)
             {
                 m_crossings[k].nBefore = static_cast<int>(k == nRingStart ? nEnd - 1 : k - 1);
@@ -199,6 +217,11 @@ void CRowSections::GatherPieces()
         m_pieces.push_back(piece);
         i += 2;
     }
+    m_rowStart.assign(m_nRows + 1, static_cast<int>(m_pieces.size()));
+    for (size_t p = m_pieces.size(); p-- > 0;)
+        m_rowStart[m_pieces[p].nRow] = static_cast<int>(p);
+    for (size_t r = m_nRows; r-- > 0;)
+        m_rowStart[r] = std::min(m_rowStart[r], m_rowStart[r + 1]);
 }
 
 int CRowSections::Beyond(int nCrossing, bool bDown) const
@@ -215,8 +238,11 @@ void CRowSections::GatherSections()
         const Piece& piece = m_pieces[p];
         const int nLow = Beyond(piece.nLow, false), nHigh = Beyond(piece.nHigh, false);
         const int nAbove = m_crossings[nLow].nPiece;
-        const bool bJoined = nAbove >= 0 && m_crossings[nLow].nRow == piece.nRow - 1 &&
-                             m_pieces[nAbove].nLow == nLow && m_pieces[nAbove].nHigh == nHigh;
+        const bool bAbove = nAbove >= 0 && m_crossings[nLow].nRow == piece.nRow - 1 &&
+                            m_pieces[nAbove].nLow == nLow && m_pieces[nAbove].nHigh == nHigh;
+        const double dLongest = std::max(m_dStep, STEP_GAPS * (bAbove ? m_rows[piece.nRow] - m_rows[piece.nRow - 1] : 0.0));
+        const bool bJoined = bAbove && Length(Chain(piece.nLow, !m_crossings[piece.nLow].bDown)) <= dLongest &&
+                             Length(Chain(piece.nHigh, !m_crossings[piece.nHigh].bDown)) <= dLongest;
         if (bJoined)
         {
             m_sectionOf[p] = m_sectionOf[nAbove];
@@ -307,21 +333,124 @@ int CRowSections::AddNode(int nCrossing)
     return m_nodeOf[nCrossing];
 }
 
-void CRowSections::AddEdge(Edge edge)
+void CRowSections::AddEdge(Edge edge, std::vector<Touch> touches)
 {
+    std::sort(touches.begin(), touches.end(), [](const Touch& a, const Touch& b) { return a.nSection < b.nSection; });
+    edge.nTouch = static_cast<int>(m_touches.size());
+    for (const Touch& touch : touches)
+    {
+        if (m_touches.size() > static_cast<size_t>(edge.nTouch) && m_touches.back().nSection == touch.nSection)
+            m_touches.back().dLength += touch.dLength;
+        else
+            m_touches.push_back(touch);
+        m_touches.back().dLength = std::min(m_touches.back().dLength, edge.dLength);
+    }
+    edge.nTouchEnd = static_cast<int>(m_touches.size());
     m_edgesAt[edge.nA].push_back(static_cast<int>(m_edges.size()));
     if (edge.nB != edge.nA)
         m_edgesAt[edge.nB].push_back(static_cast<int>(m_edges.size()));
     m_edges.push_back(edge);
 }
 
-// The ways between the sections' corners: their first and last pieces, their sides, and the outline from a corner
-// on to the next crossing beyond the section (another section's corner, or its own other end).
+void CRowSections::TouchesAt(const DPoint& point, double dWeight, std::vector<Touch>& touches) const
+{
+    const size_t nNear = static_cast<size_t>(std::lower_bound(m_rows.begin(), m_rows.begin() + m_nRows, point.y) -
+                                             m_rows.begin());
+    for (size_t r = nNear > 2 ? nNear - 2 : 0; r < std::min(nNear + 2, m_nRows); ++r)
+    {
+        if (std::fabs(m_rows[r] - point.y) > m_reach[r] + ON_ROWS)
+            continue;
+        // The first piece of the row that ends ALONG before the point or later, and the one after it.
+        const auto first = m_pieces.begin() + m_rowStart[r], last = m_pieces.begin() + m_rowStart[r + 1];
+        auto piece = std::partition_point(first, last, [&](const Piece& p) { return X(p.nHigh) + ALONG < point.x; });
+        for (int k = 0; k < 2 && piece != last; ++k, ++piece)
+            if (X(piece->nLow) - ALONG <= point.x && point.x <= X(piece->nHigh) + ALONG)
+                touches.push_back(Touch{m_sectionOf[piece - m_pieces.begin()], dWeight});
+    }
+}
+
+void CRowSections::TouchesAlong(int nRow, double x0, double x1, std::vector<Touch>& touches) const
+{
+    for (int r = std::max(0, nRow - 1); r <= nRow + 1 && r < static_cast<int>(m_nRows); ++r)
+    {
+        if (std::fabs(m_rows[r] - m_rows[nRow]) > m_reach[r] + ON_ROWS)
+            continue;
+        const auto last = m_pieces.begin() + m_rowStart[r + 1];
+        auto piece = std::partition_point(m_pieces.begin() + m_rowStart[r], last,
+                                          [&](const Piece& p) { return X(p.nHigh) + ALONG < x0; });
+        for (; piece != last && X(piece->nLow) - ALONG <= x1; ++piece)
+        {
+            const double dAlongside = std::min(x1, X(piece->nHigh) + ALONG) - std::max(x0, X(piece->nLow) - ALONG);
+            if (dAlongside > 0.0)
+                touches.push_back(Touch{m_sectionOf[piece - m_pieces.begin()], dAlongside});
+        }
+    }
+}
+
+void CRowSections::TouchesOf(const std::vector<DPoint>& way, std::vector<Touch>& touches) const
+{
+    for (size_t i = 1; i < way.size(); ++i)
+    {
+        const double dLength = Distance(way[i - 1], way[i]);
+        const int nSamples = static_cast<int>(std::min(1e6, std::ceil(dLength / SAMPLE)));
+        for (int k = 0; k < nSamples; ++k)
+            TouchesAt(Lerp(way[i - 1], way[i], (k + 0.5) / nSamples), dLength / nSamples, touches);
+    }
+}
+
+std::vector<DPoint> CRowSections::InnerWay(int nSection, int nEnd) const
+{
+    const std::vector<int>& pieces = m_sections[nSection];
+    if (pieces.size() < 2)
+        return {};
+    const Piece& outer = m_pieces[nEnd == 0 ? pieces.front() : pieces.back()];
+    const Piece& inner = m_pieces[nEnd == 0 ? pieces[1] : pieces[pieces.size() - 2]];
+    const double yMiddle = (m_rows[outer.nRow] + m_rows[inner.nRow]) / 2.0;
+    // Each side from the outer row to where it last crosses the middle towards the other side.
+    auto toMiddle = [&](int nCrossing, bool bLow, std::vector<DPoint>& side) {
+        Side(nCrossing, nEnd == 0, side);
+        size_t nCut = 0;
+        DPoint cut;
+        for (size_t i = 1; i < side.size(); ++i)
+        {
+            const DPoint &a = side[i - 1], &b = side[i];
+            if (a.y == b.y || (a.y - yMiddle) * (b.y - yMiddle) > 0.0)
+                continue;
+            const double x = a.x + (yMiddle - a.y) * (b.x - a.x) / (b.y - a.y);
+            if (nCut == 0 || (bLow ? x > cut.x : x < cut.x))
+            {
+                nCut = i;
+                cut = DPoint{x, yMiddle};
+            }
+        }
+        side.resize(nCut);
+        if (nCut > 0)
+            side.push_back(cut);
+        return nCut > 0;
+    };
+    std::vector<DPoint> way, high;
+    if (!toMiddle(outer.nLow, true, way) || !toMiddle(outer.nHigh, false, high) || !(way.back().x < high.back().x))
+        return {};
+    // A hole between the two rows that the way across would pass over.
+    for (int nRing : m_floating)
+    {
+        const std::vector<DPoint>& ring = m_rings[nRing];
+        for (size_t i = 0; i < ring.size(); ++i)
+            if (ProperlyCross(way.back(), high.back(), ring[i], ring[(i + 1) % ring.size()]))
+                return {};
+    }
+    way.insert(way.end(), high.rbegin(), high.rend());
+    return way;
+}
+
+// The ways between the sections' corners: their first and last pieces, their sides, the ways between their first
+// two and last two rows, and the outline from a corner on to the next crossing beyond the section (another
+// section's corner, or its own other end).
 void CRowSections::BuildWays()
 {
     m_nodeOf.assign(m_crossings.size(), -1);
     std::set<int> chains;  // each stretch of outline once, by the crossing it starts from going forward
-    auto addChain = [&](int nCrossing, bool bDown, int nSection) {
+    auto addChain = [&](int nCrossing, bool bDown) {
         const bool bForward = m_crossings[nCrossing].bDown == bDown;
         const int nOther = bForward ? m_crossings[nCrossing].nAfter : m_crossings[nCrossing].nBefore;
         if (!chains.insert(bForward ? nCrossing : nOther).second)
@@ -332,11 +461,11 @@ void CRowSections::BuildWays()
         edge.nB = AddNode(nOther);
         edge.nFrom = nCrossing;
         edge.bForward = bForward;
-        edge.dLength = Length(Chain(nCrossing, bForward));
-        edge.nOwner = nSection;
-        const int nOtherPiece = m_crossings[nOther].nPiece;
-        edge.nOther = nOtherPiece >= 0 ? m_sectionOf[nOtherPiece] : nSection;
-        AddEdge(edge);
+        const std::vector<DPoint> way = Chain(nCrossing, bForward);
+        edge.dLength = Length(way);
+        std::vector<Touch> touches;
+        TouchesOf(way, touches);
+        AddEdge(edge, touches);
     };
     for (size_t s = 0; s < m_sections.size(); ++s)
     {
@@ -349,9 +478,15 @@ void CRowSections::BuildWays()
             edge.nB = AddNode(piece.nHigh);
             edge.nFrom = piece.nLow;
             edge.nTo = piece.nHigh;
-            edge.dLength = m_crossings[piece.nHigh].x - m_crossings[piece.nLow].x;
-            edge.nOwner = edge.nOther = nSection;
-            AddEdge(edge);
+            edge.dLength = X(piece.nHigh) - X(piece.nLow);
+            std::vector<Touch> touches;
+            TouchesAlong(piece.nRow, X(piece.nLow), X(piece.nHigh), touches);
+            AddEdge(edge, touches);
+        };
+        // Ways the section's own rows cover, and no others.
+        auto addOwn = [&](Edge edge) {
+            if (edge.dLength > 0.0)
+                AddEdge(edge, {Touch{nSection, edge.dLength}});
         };
         addPiece(top);
         if (m_sections[s].size() > 1)
@@ -366,15 +501,37 @@ void CRowSections::BuildWays()
                 edge.nFrom = nSection;
                 edge.nTo = nSide;
                 edge.dLength = Length(EdgeWay(edge, edge.nA));
-                edge.nOwner = edge.nOther = nSection;
-                AddEdge(edge);
+                addOwn(edge);
+            }
+            for (int nEnd = 0; nEnd < 2; ++nEnd)
+            {
+                const Piece& outer = nEnd == 0 ? top : bottom;
+                Edge edge;
+                edge.kind = Edge::INNER;
+                edge.nA = AddNode(outer.nLow);
+                edge.nB = AddNode(outer.nHigh);
+                edge.nFrom = nSection;
+                edge.nTo = nEnd;
+                edge.dLength = Length(InnerWay(nSection, nEnd));
+                addOwn(edge);
             }
         }
-        addChain(top.nLow, false, nSection);
-        addChain(top.nHigh, false, nSection);
-        addChain(bottom.nLow, true, nSection);
-        addChain(bottom.nHigh, true, nSection);
+        addChain(top.nLow, false);
+        addChain(top.nHigh, false);
+        addChain(bottom.nLow, true);
+        addChain(bottom.nHigh, true);
     }
+    // Per section, the edges that lie on its rows.
+    m_touchingStart.assign(m_sections.size() + 1, 0);
+    for (const Touch& touch : m_touches)
+        ++m_touchingStart[touch.nSection + 1];
+    for (size_t s = 0; s < m_sections.size(); ++s)
+        m_touchingStart[s + 1] += m_touchingStart[s];
+    m_touching.resize(m_touches.size());
+    std::vector<int> next(m_touchingStart.begin(), m_touchingStart.end() - 1);
+    for (size_t e = 0; e < m_edges.size(); ++e)
+        for (int k = m_edges[e].nTouch; k < m_edges[e].nTouchEnd; ++k)
+            m_touching[next[m_touches[k].nSection]++] = static_cast<int>(e);
 }
 
 std::vector<DPoint> CRowSections::EdgeWay(const Edge& edge, int nFromNode) const
@@ -384,6 +541,7 @@ std::vector<DPoint> CRowSections::EdgeWay(const Edge& edge, int nFromNode) const
     {
     case Edge::PIECE: way = {At(edge.nFrom), At(edge.nTo)}; break;
     case Edge::CHAIN: way = Chain(edge.nFrom, edge.bForward); break;
+    case Edge::INNER: way = InnerWay(edge.nFrom, edge.nTo); break;
     case Edge::SIDE:
     {
         const std::vector<int>& pieces = m_sections[edge.nFrom];
@@ -400,9 +558,22 @@ std::vector<DPoint> CRowSections::EdgeWay(const Edge& edge, int nFromNode) const
     return way;
 }
 
+double CRowSections::Shown(const Edge& edge, const std::vector<bool>& sewn) const
+{
+    double dShown = 0.0;
+    for (int k = edge.nTouch; k < edge.nTouchEnd; ++k)
+        dShown += sewn[m_touches[k].nSection] ? m_touches[k].dLength : 0.0;
+    return std::min(dShown, edge.dLength);
+}
+
 double CRowSections::Weight(const Edge& edge, const std::vector<bool>& sewn) const
 {
-    return edge.dLength * (sewn[edge.nOwner] && sewn[edge.nOther] ? SEWN_FACTOR : 1.0);
+    return edge.dLength + (SEWN_FACTOR - 1.0) * Shown(edge, sewn);
+}
+
+bool CRowSections::Blocked(const Edge& edge, const std::vector<bool>& sewn) const
+{
+    return Shown(edge, sewn) > m_dAllowed;
 }
 
 int CRowSections::Exit(const Visit& visit, const std::function<bool(int)>& sews) const
@@ -481,11 +652,20 @@ std::vector<int> CRowSections::Parts() const
 bool CRowSections::Strands(int nSection, int nFrom, const std::vector<bool>& sewn, size_t nLeftInPart,
                            Flood& flood) const
 {
-    // Sewing the section takes away the ways along its rows and sides: only its corners can be cut off from each
-    // other. A search from each corner over ways not over sewn rows, a node each in turn: searches that meet are
-    // one; once all but one are met, nothing is cut off. A search that runs out has found all it reaches: that part
-    // strands a section still to come when it holds nFrom and not every section left, or holds any without nFrom.
+    // Sewing the section takes away the ways that lie on its rows: only their ends can be cut off from each other.
+    // A search from each end over ways not over sewn rows, a node each in turn: searches that meet are one; once all
+    // but one are met, nothing is cut off. A search that runs out has found all it reaches: that part strands a
+    // section still to come when it holds nFrom and not every section left, or holds any without nFrom.
     std::vector<int> corners = EntryNodes(nSection);
+    for (int k = m_touchingStart[nSection]; k < m_touchingStart[nSection + 1]; ++k)
+    {
+        const Edge& edge = m_edges[m_touching[k]];
+        if (Blocked(edge, sewn))
+        {
+            corners.push_back(edge.nA);
+            corners.push_back(edge.nB);
+        }
+    }
     std::sort(corners.begin(), corners.end());
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
     const size_t nSearches = corners.size();
@@ -520,7 +700,7 @@ bool CRowSections::Strands(int nSection, int nFrom, const std::vector<bool>& sew
                 for (int nEdge : m_edgesAt[nNode])
                 {
                     const Edge& edge = m_edges[nEdge];
-                    if (sewn[edge.nOwner] && sewn[edge.nOther])
+                    if (Blocked(edge, sewn))
                         continue;
                     const int nOther = edge.nA == nNode ? edge.nB : edge.nA;
                     if (flood.stamp[nOther] != flood.nStamp)
@@ -784,29 +964,26 @@ std::vector<CRowSections::Visit> CRowSections::Plan(const std::function<bool(int
     flood.stamp.assign(m_crossingOf.size(), 0);
     flood.search.assign(m_crossingOf.size(), 0);
     flood.sectionStamp.assign(m_sections.size(), 0);
-    // Without a point to start near, the first row's low end; with one, the way from it as from a section's end.
-    Visit visit{static_cast<int>(std::find(sewn.begin(), sewn.end(), false) - sewn.begin()), false, false, false, {}};
-    DPoint at;
-    std::vector<Seed> seeds;
-    if (pFrom != nullptr)
-    {
-        at = *pFrom;
-        seeds = Seeds(*pFrom, sewn);
-    }
+    // The first visit is chosen as the others are, from the point or else from the first row's low end.
+    const int nFirst = static_cast<int>(std::find(sewn.begin(), sewn.end(), false) - sewn.begin());
+    DPoint at = pFrom != nullptr ? *pFrom : At(m_pieces[m_sections[nFirst].front()].nLow);
+    std::vector<Seed> seeds = Seeds(at, sewn);
     for (bool bFirst = true;; bFirst = false)
     {
-        if (!bFirst || pFrom != nullptr)
+        const std::vector<Visit> candidates = seeds.empty() ? std::vector<Visit>() : Candidates(search, seeds, sewn);
+        Visit visit;
+        if (candidates.empty())  // another part of the region
+            visit = Nearest(at, sewn);
+        else
         {
-            const std::vector<Visit> candidates =
-                seeds.empty() ? std::vector<Visit>() : Candidates(search, seeds, sewn);
-            if (candidates.empty())  // another part of the region
-                visit = Nearest(at, sewn);
-            else
-            {
-                visit = Choose(candidates, search, ahead, sewn, nLeft, parts, leftInPart, flood, sews);
-                visit.way = Way(search, seeds, m_nodeOf[Entry(visit)]);
-            }
-            visit.bJump = visit.bJump && !bFirst;
+            visit = Choose(candidates, search, ahead, sewn, nLeft, parts, leftInPart, flood, sews);
+            visit.way = Way(search, seeds, m_nodeOf[Entry(visit)]);
+        }
+        if (bFirst)
+        {
+            visit.bJump = false;
+            if (pFrom == nullptr)
+                visit.way.clear();
         }
         sewn[visit.nSection] = true;
         --nLeft;

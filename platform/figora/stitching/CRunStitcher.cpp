@@ -64,7 +64,7 @@ std::vector<double> CRunStitcher::Positions(const CPolyline& line, const std::fu
 }
 
 std::vector<double> CRunStitcher::Positions(const CPolyline& line, const std::function<int(double dStretch)>& pieces,
-                                            double dMin)
+                                            double dMin, bool bBetween)
 {
     std::vector<double> out;
     if (line.Points().empty())
@@ -78,8 +78,12 @@ std::vector<double> CRunStitcher::Positions(const CPolyline& line, const std::fu
             continue;
         const int nLeft = static_cast<int>(MAX_POINTS - std::min(out.size(), MAX_POINTS - 1));
         const int nPieces = std::clamp(pieces(dStretch), 1, nLeft);
-        for (int k = 1; k < nPieces; ++k)
-            out.push_back(dFrom + dStretch * k / nPieces);
+        if (!bBetween)
+            for (int k = 1; k < nPieces; ++k)
+                out.push_back(dFrom + dStretch * k / nPieces);
+        else if (dStretch / (2 * nPieces) >= dMin)
+            for (int k = 0; k < nPieces; ++k)
+                out.push_back(dFrom + dStretch * (k + 0.5) / nPieces);
         out.push_back(dCorner);
     }
     return out;
@@ -160,6 +164,16 @@ std::vector<DPoint> CRunStitcher::Stitch(const CPolyline& line, double dStep)
 
 std::vector<DPoint> CRunStitcher::Along(const std::vector<DPoint>& points, double dStep)
 {
+    return Along(points, dStep, false);
+}
+
+std::vector<DPoint> CRunStitcher::AlongBetween(const std::vector<DPoint>& points, double dStep)
+{
+    return Along(points, dStep, true);
+}
+
+std::vector<DPoint> CRunStitcher::Along(const std::vector<DPoint>& points, double dStep, bool bBetween)
+{
     // Points on top of each other are one, the later kept, so that the run ends exactly on the last.
     std::vector<DPoint> apart;
     for (const DPoint& p : points)
@@ -169,9 +183,12 @@ std::vector<DPoint> CRunStitcher::Along(const std::vector<DPoint>& points, doubl
         else if (apart.empty() || std::hypot(p.x - apart.back().x, p.y - apart.back().y) > TINY)
             apart.push_back(p);
     }
-    if (apart.size() < 2)
+    if (apart.size() < 2 || !(dStep > 0.0))
         return {};
-    std::vector<DPoint> out = Stitch(CPolyline(std::move(apart)), dStep);
+    const CPolyline line(std::move(apart));
+    std::vector<DPoint> out = Points(
+        line, Positions(line, [dStep](double dStretch) { return Pieces(dStretch, dStep); }, std::min(dStep, MIN_STITCH),
+                        bBetween));
     out.erase(out.begin());
     return out;
 }

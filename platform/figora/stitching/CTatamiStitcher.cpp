@@ -110,9 +110,13 @@ private:
             way.insert(way.end(), m_way.begin(), m_way.end());
             way.push_back(point);
             OntoCorners(way);
-            const std::vector<DPoint> run = CRunStitcher::Along(way, m_dTravel);
+            PassRowEnds(way);
+            const std::vector<DPoint> run = TravelRun(way);
             for (size_t i = 0; i + 1 < run.size(); ++i)
+            {
                 Add(run[i], false, true);
+                m_travel.Add(run[i]);
+            }
             start = way.back();
         }
         Add(start, m_bJump, false);
@@ -139,6 +143,32 @@ private:
             }
         }
         std::reverse(way.begin(), way.end());
+    }
+    // The travel run along the way; where its needle points would fall on those of a run before it (a way gone
+    // along twice would pile them into one spot with the rows' over them), halfway between them.
+    std::vector<DPoint> TravelRun(const std::vector<DPoint>& way) const
+    {
+        const std::vector<DPoint> run = CRunStitcher::Along(way, m_dTravel);
+        const bool bOnRun = run.size() > 1 && std::any_of(run.begin(), run.end() - 1, [&](const DPoint& p) {
+                                return m_travel.Near(p);
+                            });
+        return bOnRun ? CRunStitcher::AlongBetween(way, m_dTravel) : run;
+    }
+    // Within the way, a row's end nearer than the minimum to a corner of the outline is passed by: the corner stays a
+    // needle point and the way cuts the row's end by the inside of the turn from the row onto the outline.
+    void PassRowEnds(std::vector<DPoint>& way) const
+    {
+        auto onRow = [&](const DPoint& p) { return std::binary_search(m_heights.begin(), m_heights.end(), p.y); };
+        std::vector<DPoint> kept;
+        for (size_t i = 0; i < way.size(); ++i)
+        {
+            auto nearCorner = [&](const DPoint& other) { return Distance(way[i], other) < m_dMin && !onRow(other); };
+            const bool bPassed = i > 0 && i + 1 < way.size() && onRow(way[i]) &&
+                                 (nearCorner(way[i - 1]) || nearCorner(way[i + 1]));
+            if (!bPassed)
+                kept.push_back(way[i]);
+        }
+        way.swap(kept);
     }
     // Whether the way between the rows keeps on the outer side of the straight stitch to point (the rows' side is
     // +x at their low ends): where it comes in, round a corner of a hole, the stitch would leave the region.
@@ -180,6 +210,7 @@ private:
     const Sews& m_sews;
     std::vector<FillStitch>& m_out;
     std::vector<DPoint> m_way;
+    CNeedlePoints m_travel{CNeedlePoints::SPACING};  // the travel runs' needle points so far
     DPoint m_last;
     bool m_bAny = false;
     bool m_bJump = false;
@@ -298,7 +329,7 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
     if (!(dTop < dBottom))
         return out;
     const std::vector<double> heights = Heights(rows, dTop, dBottom);
-    const CRowSections sections(rotated, heights);
+    const CRowSections sections(rotated, heights, rows.dTravel > 0.0 ? rows.dTravel : rows.dLength);
     double dOrigin = HUGE_VAL;
     for (const std::vector<DPoint>& ring : rotated)
         for (const DPoint& p : ring)

@@ -377,7 +377,7 @@ std::vector<double> PlannedRows(const CDesignObject& object, double dAngle)
 // stitch that is not on a row the fill planned, along the rows or across them.
 TEST_F(Paths, TatamiTravelLiesUnderRowsStillToBeSewn)
 {
-    for (const Shape& shape : {LONG_COMB, COMB, B, POLYGON_B, RING})
+    for (const Shape& shape : {DISC_48, DISC, RING_120, RING, SQUARE_RING, FRAME, POLYGON_B, B, U, LONG_COMB, COMB})
         for (const double dAngle : {0.0, 30.0, 45.0, 90.0, 135.0})
         {
             SCOPED_TRACE(testing::Message() << shape.pszName << " at " << dAngle);

@@ -9,7 +9,8 @@
 
 namespace
 {
-const double ALONG = 3.0;      // a travel point this far beyond a row's end (0.3 mm) still lies on the row's end
+const double ALONG = 3.0;      // a travel point this far beyond a row's end (0.3 mm) still lies on the row's end, and
+                               // a row's end moved onto a corner of the outline this near the row is still on it
 const double SAMPLE = 1.0;     // travel is looked at every 0.1 mm
 const double ON_ROW = 0.01;    // a needle point this close (0.001 mm) to a planned row's height lies on it
 
@@ -265,6 +266,17 @@ StitchPaths::Travel StitchPaths::TravelOverRows(const std::vector<STITCH_PT>& st
         const std::ptrdiff_t nRow = rowAt(points[i].y);
         kinds[i] = nRow >= 0 && nRow == rowAt(points[i - 1].y) ? ROW : OTHER;
     }
+    // A row's first or last stitch whose end the stitcher moved onto a corner of the outline that near the row.
+    const std::vector<Kind> plain = kinds;
+    auto movedEnd = [&](size_t nOn, size_t nOff, size_t nNext) {
+        const std::ptrdiff_t nRow = rowAt(points[nOn].y);
+        return nRow >= 0 && plain[nNext] == ROW && rowAt(points[nNext].y) == nRow &&
+               std::fabs(points[nOff].y - rows[nRow]) < ALONG;
+    };
+    for (size_t i = 1; i < stitches.size(); ++i)
+        if (kinds[i] == OTHER &&
+            ((i + 1 < stitches.size() && movedEnd(i, i - 1, i + 1)) || (i >= 2 && movedEnd(i - 1, i, i - 1))))
+            kinds[i] = ROW;
     // Row stitches by the row they lie on, each bucket a spacing high.
     struct Span
     {
