@@ -30,8 +30,11 @@ void CNeedlePoints::ForNear(const DPoint& p, TVisit visit) const
         {
             const size_t nSlot = Slot(Key(i, j));
             for (int k = m_keys[nSlot] == EMPTY ? -1 : m_last[nSlot]; k >= 0; k = m_next[k])
-                if (std::hypot(m_points[k].x - p.x, m_points[k].y - p.y) < m_dSpacing)
+            {
+                const double dx = m_points[k].x - p.x, dy = m_points[k].y - p.y;
+                if (dx * dx + dy * dy < m_dSpacing * m_dSpacing)
                     visit(k);
+            }
         }
 }
 

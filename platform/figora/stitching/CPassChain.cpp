@@ -1,7 +1,7 @@
 #include "CPassChain.h"
 
 #include "CNeedlePoints.h"
-#include "CRegionStrips.h"
+#include "CRegionGrid.h"
 #include "CRunStitcher.h"
 #include "PlaneGeometry.h"
 
@@ -15,6 +15,8 @@ const double ON_OUTLINE = 1.0;  // a way this close to the outline (0.1 mm) runs
 const double SLIDE_STEP = 0.5;  // 0.05 mm: the steps a needle point that cannot give way is moved by
 const double ON_WAY = 0.5;      // a point this close (0.05 mm) to the stitch merging it lies on that stitch's way
 const double MOST_INWARDS = 10.0;  // 1 mm: how far a corner that crowds may move into the object
+const double INWARDS_STEP = 1.0;   // 0.1 mm: the steps it is moved by
+const double TURNS_BACK = 0.5;     // stitches closer than 60 degrees either side of a corner turn back on themselves
 const double CLEAR = 0.01;         // needle points are kept this much more than the spacing apart, so that one
                                    // moved just the spacing away stays clear of the other
 }  // namespace
@@ -71,7 +73,7 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
     for (size_t i = nTop; i < nCount; ++i)
         if (!yields(i) && !m_stitches[i].bJump)
             placed.Add(m_stitches[i].point);
-    std::unique_ptr<CRegionStrips> strips;  // made when a corner first moves
+    std::unique_ptr<CRegionGrid> grid;  // made when a corner first moves
     std::vector<FillStitch> kept;
     kept.reserve(nCount);
     for (size_t i = 0; i < nCount; ++i)
@@ -95,9 +97,9 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
                 Slide(placed, next, kept[kept.size() - 2].point, dLongest, kept.back().point);
             else if (!bFits && !m_stitches[i + 1].bJump)
             {
-                if (!strips)
-                    strips = std::make_unique<CRegionStrips>(m_area);
-                Inwards(placed, *strips, kept[kept.size() - 2].point, next, kept.back().point);
+                if (!grid)
+                    grid = std::make_unique<CRegionGrid>(m_area);
+                Inwards(placed, *grid, kept[kept.size() - 2].point, next, kept.back().point);
             }
             placed.Add(kept.back().point);
             continue;
@@ -137,29 +139,38 @@ void CPassChain::Slide(const CNeedlePoints& placed, const DPoint& before, const 
     }
 }
 
-void CPassChain::Inwards(const CNeedlePoints& placed, const CRegionStrips& area, const DPoint& before,
+void CPassChain::Inwards(const CNeedlePoints& placed, const CRegionGrid& area, const DPoint& before,
                          const DPoint& after, DPoint& point)
 {
-    // Along the corner's bisector, into the angle or away from it, or square to it (where the stitches turn back on
-    // themselves along the outline), to the nearest place whose stitches keep inside the object (so that they cut
-    // the corner by the inside and never a hole's); their ends may lie on the outline.
-    auto keepsInside = [&](const DPoint& a, const DPoint& b) {
-        const double dLength = Distance(a, b);
-        return dLength <= 2.0 * ON_OUTLINE ||
-               area.KeepsInside(Lerp(a, b, ON_OUTLINE / dLength), Lerp(b, a, ON_OUTLINE / dLength));
-    };
+    // Along the corner's bisector, into the angle or away from it, and square to it where the stitches turn back
+    // on themselves, to the nearest place whose stitches keep inside the object (so that they cut the corner by the
+    // inside and never a hole's; their ends may lie on the outline). Each way keeps track of whether it is inside
+    // by the outline it crosses, and is given up where it leaves the object.
     const DPoint a = Unit(point, before), b = Unit(point, after);
     DPoint u = Unit(DPoint{}, DPoint{a.x + b.x, a.y + b.y});
     if (u.x == 0.0 && u.y == 0.0)
         u = DPoint{-a.y, a.x};
-    const DPoint ways[] = {u, DPoint{-u.x, -u.y}, DPoint{-u.y, u.x}, DPoint{u.y, -u.x}};
-    for (double d = SLIDE_STEP; d <= MOST_INWARDS; d += SLIDE_STEP)
-        for (const DPoint& way : ways)
+    std::vector<DPoint> ways{u, DPoint{-u.x, -u.y}};
+    if (a.x * b.x + a.y * b.y > TURNS_BACK)
+        ways.insert(ways.end(), {DPoint{-u.y, u.x}, DPoint{u.y, -u.x}});
+    std::vector<DPoint> last(ways.size(), point);
+    std::vector<int> inside(ways.size(), -1);  // -1: not looked at yet
+    // A stitch from an end of the outline to a point inside keeps inside when it crosses no outline on the way.
+    auto keepsInside = [&](const DPoint& end, const DPoint& at) {
+        const double dLength = Distance(end, at);
+        return dLength <= 2.0 * ON_OUTLINE || area.Crossings(Lerp(end, at, ON_OUTLINE / dLength), at, 1) == 0;
+    };
+    for (double d = INWARDS_STEP; d <= MOST_INWARDS; d += INWARDS_STEP)
+        for (size_t k = 0; k < ways.size(); ++k)
         {
-            const DPoint at{point.x + way.x * d, point.y + way.y * d};
-            const bool bApart =
-                Distance(at, before) >= CNeedlePoints::SPACING && Distance(at, after) >= CNeedlePoints::SPACING;
-            if (bApart && placed.Fits(at) && keepsInside(before, at) && keepsInside(at, after))
+            if (inside[k] == 0)
+                continue;
+            const DPoint at{point.x + ways[k].x * d, point.y + ways[k].y * d};
+            inside[k] = inside[k] < 0 ? (area.Inside(at) ? 1 : 0) : inside[k] ^ (area.Crossings(last[k], at) % 2);
+            last[k] = at;
+            if (inside[k] == 1 && Distance(at, before) >= CNeedlePoints::SPACING &&
+                Distance(at, after) >= CNeedlePoints::SPACING && placed.Fits(at) && keepsInside(before, at) &&
+                keepsInside(after, at))
             {
                 point = at;
                 return;

@@ -7,7 +7,7 @@
 #include "CTatamiStitcher.h"
 
 class CNeedlePoints;
-class CRegionStrips;
+class CRegionGrid;
 
 class CPassChain
 {
@@ -35,7 +35,7 @@ public:
 private:
     static void Slide(const CNeedlePoints& placed, const DPoint& before, const DPoint& after, double dLongest,
                       DPoint& point);
-    static void Inwards(const CNeedlePoints& placed, const CRegionStrips& area, const DPoint& before,
+    static void Inwards(const CNeedlePoints& placed, const CRegionGrid& area, const DPoint& before,
                         const DPoint& after, DPoint& point);
 
     std::vector<std::vector<DPoint>> m_area;

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
-#include <set>
 
 namespace
 {
@@ -39,11 +37,45 @@ void Append(std::vector<DPoint>& way, const std::vector<DPoint>& more)
 // The state of one shortest-way search, kept between searches so that each resets only what it touched.
 struct CRowSections::Search
 {
+    using Entry = std::pair<double, int>;
     std::vector<double> dist;
     std::vector<int> via;  // the edge each node was reached by
     std::vector<int> touched;
+    std::vector<Entry> heap;
 
     explicit Search(size_t nNodes) : dist(nNodes, NO_WAY), via(nNodes, -1) {}
+    // Runs from node nFrom, handing each node to stop (in order of its distance) until stop says so.
+    template <class TStop>
+    void Run(const CRowSections& owner, int nFrom, const Progress& sewn, TStop stop)
+    {
+        Reset();
+        Relax(nFrom, 0.0, -1);
+        Go(owner, sewn, stop);
+    }
+    // From several nodes, each already that far.
+    template <class TStop>
+    void Run(const CRowSections& owner, const std::vector<Seed>& seeds, const Progress& sewn, TStop stop)
+    {
+        Reset();
+        for (const Seed& seed : seeds)
+            Relax(seed.nNode, seed.dCost, -1);
+        Go(owner, sewn, stop);
+    }
+
+    // Reaches a node that far by an edge, if that is nearer than it was.
+    void Relax(int nNode, double d, int nEdge)
+    {
+        if (!(d < dist[nNode]))
+            return;
+        if (dist[nNode] == NO_WAY)
+            touched.push_back(nNode);
+        dist[nNode] = d;
+        via[nNode] = nEdge;
+        heap.push_back({d, nNode});
+        std::push_heap(heap.begin(), heap.end(), std::greater<Entry>());
+    }
+
+private:
     void Reset()
     {
         for (int n : touched)
@@ -52,34 +84,16 @@ struct CRowSections::Search
             via[n] = -1;
         }
         touched.clear();
+        heap.clear();
     }
-    // Runs from node nFrom, handing each node to stop (in order of its distance) until stop says so.
     template <class TStop>
-    void Run(const CRowSections& owner, int nFrom, const std::vector<bool>& sewn, TStop stop)
+    void Go(const CRowSections& owner, const Progress& sewn, TStop stop)
     {
-        Run(owner, std::vector<Seed>{Seed{nFrom, 0.0, {}}}, sewn, stop);
-    }
-    // From several nodes, each already that far.
-    template <class TStop>
-    void Run(const CRowSections& owner, const std::vector<Seed>& seeds, const std::vector<bool>& sewn, TStop stop)
-    {
-        Reset();
-        using Entry = std::pair<double, int>;
-        std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
-        for (const Seed& seed : seeds)
+        while (!heap.empty())
         {
-            if (dist[seed.nNode] == NO_WAY)
-                touched.push_back(seed.nNode);
-            if (seed.dCost < dist[seed.nNode])
-            {
-                dist[seed.nNode] = seed.dCost;
-                queue.push({seed.dCost, seed.nNode});
-            }
-        }
-        while (!queue.empty())
-        {
-            const Entry top = queue.top();
-            queue.pop();
+            std::pop_heap(heap.begin(), heap.end(), std::greater<Entry>());
+            const Entry top = heap.back();
+            heap.pop_back();
             if (top.first > dist[top.second])
                 continue;
             if (stop(top.second))
@@ -87,16 +101,7 @@ struct CRowSections::Search
             for (int nEdge : owner.m_edgesAt[top.second])
             {
                 const Edge& edge = owner.m_edges[nEdge];
-                const int nOther = edge.nA == top.second ? edge.nB : edge.nA;
-                const double d = top.first + owner.Weight(edge, sewn);
-                if (d < dist[nOther])
-                {
-                    if (dist[nOther] == NO_WAY)
-                        touched.push_back(nOther);
-                    dist[nOther] = d;
-                    via[nOther] = nEdge;
-                    queue.push({d, nOther});
-                }
+                Relax(edge.nA == top.second ? edge.nB : edge.nA, top.first + owner.Weight(nEdge, sewn), nEdge);
             }
         }
     }
@@ -195,13 +200,20 @@ void CRowSections::FindCrossings(const std::vector<std::vector<DPoint>>& rings, 
 
 void CRowSections::GatherPieces()
 {
+    // By row (counted into place), then by x within each row.
+    std::vector<int> rowStart(m_nRows + 1, 0);
+    for (const Crossing& c : m_crossings)
+        ++rowStart[c.nRow + 1];
+    for (size_t r = 0; r < m_nRows; ++r)
+        rowStart[r + 1] += rowStart[r];
     std::vector<int> order(m_crossings.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    std::sort(order.begin(), order.end(), [this](int a, int b) {
-        const Crossing &ca = m_crossings[a], &cb = m_crossings[b];
-        return ca.nRow != cb.nRow ? ca.nRow < cb.nRow : ca.x != cb.x ? ca.x < cb.x : a < b;
-    });
+    std::vector<int> next(rowStart.begin(), rowStart.end() - 1);
+    for (size_t i = 0; i < m_crossings.size(); ++i)
+        order[next[m_crossings[i].nRow]++] = static_cast<int>(i);
+    for (size_t r = 0; r < m_nRows; ++r)
+        std::sort(order.begin() + rowStart[r], order.begin() + rowStart[r + 1], [this](int a, int b) {
+            return m_crossings[a].x != m_crossings[b].x ? m_crossings[a].x < m_crossings[b].x : a < b;
+        });
     for (size_t i = 0; i + 1 < order.size();)
     {
         if (m_crossings[order[i]].nRow != m_crossings[order[i + 1]].nRow)
@@ -241,8 +253,8 @@ void CRowSections::GatherSections()
         const bool bAbove = nAbove >= 0 && m_crossings[nLow].nRow == piece.nRow - 1 &&
                             m_pieces[nAbove].nLow == nLow && m_pieces[nAbove].nHigh == nHigh;
         const double dLongest = std::max(m_dStep, STEP_GAPS * (bAbove ? m_rows[piece.nRow] - m_rows[piece.nRow - 1] : 0.0));
-        const bool bJoined = bAbove && Length(Chain(piece.nLow, !m_crossings[piece.nLow].bDown)) <= dLongest &&
-                             Length(Chain(piece.nHigh, !m_crossings[piece.nHigh].bDown)) <= dLongest;
+        const bool bJoined = bAbove && ChainLength(piece.nLow, !m_crossings[piece.nLow].bDown) <= dLongest &&
+                             ChainLength(piece.nHigh, !m_crossings[piece.nHigh].bDown) <= dLongest;
         if (bJoined)
         {
             m_sectionOf[p] = m_sectionOf[nAbove];
@@ -262,13 +274,14 @@ DPoint CRowSections::At(int nCrossing) const
     return DPoint{c.x, m_rows[c.nRow]};
 }
 
-void CRowSections::Chain(int nCrossing, bool bForward, std::vector<DPoint>& way) const
+template <class TVisit>
+void CRowSections::ForChain(int nCrossing, bool bForward, TVisit visit) const
 {
     const int nOther = bForward ? m_crossings[nCrossing].nAfter : m_crossings[nCrossing].nBefore;
     const Crossing& first = m_crossings[bForward ? nCrossing : nOther];  // the chain read forward starts here
     const Crossing& last = m_crossings[first.nAfter];
     const std::vector<DPoint>& ring = m_rings[first.nRing];
-    Append(way, At(nCrossing));
+    visit(At(nCrossing));
     // The ring's points between them in the chain's direction; none along the same edge further on.
     if (!(last.nEdge == first.nEdge && first.nAfter == (bForward ? nCrossing : nOther) + 1))
     {
@@ -276,12 +289,30 @@ void CRowSections::Chain(int nCrossing, bool bForward, std::vector<DPoint>& way)
         const size_t nEnd = bForward ? last.nEdge : (first.nEdge + 1) % n;
         for (size_t i = bForward ? (first.nEdge + 1) % n : last.nEdge;; i = bForward ? (i + 1) % n : (i + n - 1) % n)
         {
-            Append(way, ring[i]);
+            visit(ring[i]);
             if (i == nEnd)
                 break;
         }
     }
-    Append(way, At(nOther));
+    visit(At(nOther));
+}
+
+void CRowSections::Chain(int nCrossing, bool bForward, std::vector<DPoint>& way) const
+{
+    ForChain(nCrossing, bForward, [&way](const DPoint& p) { Append(way, p); });
+}
+
+double CRowSections::ChainLength(int nCrossing, bool bForward) const
+{
+    double dLength = 0.0;
+    const DPoint* pLast = nullptr;
+    DPoint last;
+    ForChain(nCrossing, bForward, [&](const DPoint& p) {
+        dLength += pLast != nullptr ? Distance(last, p) : 0.0;
+        last = p;
+        pLast = &last;
+    });
+    return dLength;
 }
 
 std::vector<DPoint> CRowSections::Chain(int nCrossing, bool bForward) const
@@ -449,12 +480,14 @@ std::vector<DPoint> CRowSections::InnerWay(int nSection, int nEnd) const
 void CRowSections::BuildWays()
 {
     m_nodeOf.assign(m_crossings.size(), -1);
-    std::set<int> chains;  // each stretch of outline once, by the crossing it starts from going forward
+    std::vector<bool> chains(m_crossings.size(), false);  // each stretch of outline once, by the crossing it starts
+                                                          // from going forward
     auto addChain = [&](int nCrossing, bool bDown) {
         const bool bForward = m_crossings[nCrossing].bDown == bDown;
         const int nOther = bForward ? m_crossings[nCrossing].nAfter : m_crossings[nCrossing].nBefore;
-        if (!chains.insert(bForward ? nCrossing : nOther).second)
+        if (chains[bForward ? nCrossing : nOther])
             return;
+        chains[bForward ? nCrossing : nOther] = true;
         Edge edge;
         edge.kind = Edge::CHAIN;
         edge.nA = AddNode(nCrossing);
@@ -521,6 +554,18 @@ void CRowSections::BuildWays()
         addChain(bottom.nLow, true);
         addChain(bottom.nHigh, true);
     }
+    // Per node, the section it starts and how.
+    m_entries.assign(m_crossingOf.size(), NodeEntry{});
+    for (size_t n = 0; n < m_crossingOf.size(); ++n)
+    {
+        const int nCrossing = m_crossingOf[n];
+        const int nPiece = m_crossings[nCrossing].nPiece;
+        if (nPiece < 0)
+            continue;
+        const std::vector<int>& pieces = m_sections[m_sectionOf[nPiece]];
+        if (nPiece == pieces.front() || nPiece == pieces.back())
+            m_entries[n] = NodeEntry{m_sectionOf[nPiece], nPiece != pieces.front(), m_pieces[nPiece].nHigh == nCrossing};
+    }
     // Per section, the edges that lie on its rows.
     m_touchingStart.assign(m_sections.size() + 1, 0);
     for (const Touch& touch : m_touches)
@@ -558,32 +603,40 @@ std::vector<DPoint> CRowSections::EdgeWay(const Edge& edge, int nFromNode) const
     return way;
 }
 
-double CRowSections::Shown(const Edge& edge, const std::vector<bool>& sewn) const
+double CRowSections::Shown(int nEdge, const Progress& sewn) const
 {
-    double dShown = 0.0;
-    for (int k = edge.nTouch; k < edge.nTouchEnd; ++k)
-        dShown += sewn[m_touches[k].nSection] ? m_touches[k].dLength : 0.0;
-    return std::min(dShown, edge.dLength);
+    return std::min(sewn.shown[nEdge], m_edges[nEdge].dLength);
 }
 
-double CRowSections::Weight(const Edge& edge, const std::vector<bool>& sewn) const
+double CRowSections::Weight(int nEdge, const Progress& sewn) const
 {
-    return edge.dLength + (SEWN_FACTOR - 1.0) * Shown(edge, sewn);
+    return m_edges[nEdge].dLength + (SEWN_FACTOR - 1.0) * Shown(nEdge, sewn);
 }
 
-bool CRowSections::Blocked(const Edge& edge, const std::vector<bool>& sewn) const
+bool CRowSections::Blocked(int nEdge, const Progress& sewn) const
 {
-    return Shown(edge, sewn) > m_dAllowed;
+    return Shown(nEdge, sewn) > m_dAllowed;
 }
 
-int CRowSections::Exit(const Visit& visit, const std::function<bool(int)>& sews) const
+void CRowSections::Sew(Progress& sewn, int nSection, bool bSewn) const
+{
+    if (sewn.state[nSection] == Progress::EMPTY || (sewn.state[nSection] == Progress::SEWN) == bSewn)
+        return;
+    sewn.state[nSection] = bSewn ? Progress::SEWN : Progress::TO_SEW;
+    for (int k = m_touchingStart[nSection]; k < m_touchingStart[nSection + 1]; ++k)
+    {
+        const int nEdge = m_touching[k];
+        for (int t = m_edges[nEdge].nTouch; t < m_edges[nEdge].nTouchEnd; ++t)
+            if (m_touches[t].nSection == nSection)
+                sewn.shown[nEdge] += bSewn ? m_touches[t].dLength : -m_touches[t].dLength;
+    }
+}
+
+int CRowSections::Exit(const Visit& visit, const Progress& sewn) const
 {
     const std::vector<int>& pieces = m_sections[visit.nSection];
-    bool bHigh = visit.bHighFirst;
-    for (int nPiece : pieces)
-        bHigh = sews(nPiece) ? !bHigh : bHigh;
     const Piece& last = m_pieces[visit.bUpwards ? pieces.front() : pieces.back()];
-    return bHigh ? last.nHigh : last.nLow;
+    return visit.bHighFirst != sewn.odd[visit.nSection] ? last.nHigh : last.nLow;
 }
 
 std::vector<int> CRowSections::EntryNodes(int nSection) const
@@ -600,13 +653,13 @@ int CRowSections::Entry(const Visit& visit) const
     return visit.bHighFirst ? first.nHigh : first.nLow;
 }
 
-CRowSections::Visit CRowSections::Nearest(const DPoint& point, const std::vector<bool>& sewn) const
+CRowSections::Visit CRowSections::Nearest(const DPoint& point, const Progress& sewn) const
 {
     Visit nearest;
     double dBest = NO_WAY;
     for (size_t s = 0; s < m_sections.size(); ++s)
     {
-        if (sewn[s])
+        if (sewn.Done(s))
             continue;
         for (int k = 0; k < 4; ++k)
         {
@@ -649,18 +702,24 @@ std::vector<int> CRowSections::Parts() const
     return part;
 }
 
-bool CRowSections::Strands(int nSection, int nFrom, const std::vector<bool>& sewn, size_t nLeftInPart,
+bool CRowSections::Strands(int nSection, int nFrom, const Progress& sewn, size_t nLeftInPart,
                            Flood& flood) const
 {
     // Sewing the section takes away the ways that lie on its rows: only their ends can be cut off from each other.
     // A search from each end over ways not over sewn rows, a node each in turn: searches that meet are one; once all
     // but one are met, nothing is cut off. A search that runs out has found all it reaches: that part strands a
     // section still to come when it holds nFrom and not every section left, or holds any without nFrom.
-    std::vector<int> corners = EntryNodes(nSection);
+    std::vector<int>& corners = flood.corners;
+    corners = EntryNodes(nSection);
     for (int k = m_touchingStart[nSection]; k < m_touchingStart[nSection + 1]; ++k)
     {
+        // The ways that only the section's rows block.
         const Edge& edge = m_edges[m_touching[k]];
-        if (Blocked(edge, sewn))
+        const double dShown = Shown(m_touching[k], sewn);
+        double dOwn = 0.0;
+        for (int t = edge.nTouch; t < edge.nTouchEnd; ++t)
+            dOwn += m_touches[t].nSection == nSection ? m_touches[t].dLength : 0.0;
+        if (dShown > m_dAllowed && dShown - dOwn <= m_dAllowed)
         {
             corners.push_back(edge.nA);
             corners.push_back(edge.nB);
@@ -670,12 +729,18 @@ bool CRowSections::Strands(int nSection, int nFrom, const std::vector<bool>& sew
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
     const size_t nSearches = corners.size();
     ++flood.nStamp;
-    std::vector<int> group(nSearches);
-    std::vector<std::vector<int>> found(nSearches);
-    std::vector<size_t> next(nSearches, 0);
-    std::vector<bool> closed(nSearches, false);
+    std::vector<int>& group = flood.group;
+    std::vector<std::vector<int>>& found = flood.found;
+    std::vector<size_t>& next = flood.next;
+    std::vector<char>& closed = flood.closed;
+    group.resize(nSearches);
+    if (found.size() < nSearches)
+        found.resize(nSearches);
+    next.assign(nSearches, 0);
+    closed.assign(nSearches, 0);
     for (size_t k = 0; k < nSearches; ++k)
     {
+        found[k].clear();
         group[k] = static_cast<int>(k);
         flood.stamp[corners[k]] = flood.nStamp;
         flood.search[corners[k]] = static_cast<int>(k);
@@ -700,7 +765,7 @@ bool CRowSections::Strands(int nSection, int nFrom, const std::vector<bool>& sew
                 for (int nEdge : m_edgesAt[nNode])
                 {
                     const Edge& edge = m_edges[nEdge];
-                    if (Blocked(edge, sewn))
+                    if (Blocked(nEdge, sewn))
                         continue;
                     const int nOther = edge.nA == nNode ? edge.nB : edge.nA;
                     if (flood.stamp[nOther] != flood.nStamp)
@@ -723,7 +788,7 @@ bool CRowSections::Strands(int nSection, int nFrom, const std::vector<bool>& sew
                 bDone = root(static_cast<int>(j)) != nGroup || next[j] >= found[j].size();
             if (!bDone)
                 continue;
-            closed[nGroup] = true;
+            closed[nGroup] = 1;
             --nOpen;
             bool bFrom = false;
             size_t nHeld = 0;
@@ -737,7 +802,7 @@ bool CRowSections::Strands(int nSection, int nFrom, const std::vector<bool>& sew
                     bFrom = bFrom || nNode == nFrom;
                     const int nPiece = m_crossings[m_crossingOf[nNode]].nPiece;
                     const int nHeldSection = nPiece >= 0 ? m_sectionOf[nPiece] : -1;
-                    if (nHeldSection >= 0 && !sewn[nHeldSection] && flood.sectionStamp[nHeldSection] != flood.nSectionStamp)
+                    if (nHeldSection >= 0 && !sewn.Done(nHeldSection) && flood.sectionStamp[nHeldSection] != flood.nSectionStamp)
                     {
                         flood.sectionStamp[nHeldSection] = flood.nSectionStamp;
                         ++nHeld;
@@ -751,19 +816,16 @@ bool CRowSections::Strands(int nSection, int nFrom, const std::vector<bool>& sew
     return false;
 }
 
-void CRowSections::Entries(int nNode, const std::vector<bool>& sewn, std::vector<Visit>& out) const
+bool CRowSections::EntryAt(int nNode, const Progress& sewn, Visit& visit) const
 {
-    const int nCrossing = m_crossingOf[nNode];
-    const int nPiece = m_crossings[nCrossing].nPiece;
-    if (nPiece < 0 || sewn[m_sectionOf[nPiece]])
-        return;
-    const int nSection = m_sectionOf[nPiece];
-    const std::vector<int>& pieces = m_sections[nSection];
-    const bool bHigh = m_pieces[nPiece].nHigh == nCrossing;
-    if (nPiece == pieces.front())
-        out.push_back(Visit{nSection, false, bHigh, false, {}});
-    else if (nPiece == pieces.back())
-        out.push_back(Visit{nSection, true, bHigh, false, {}});
+    const NodeEntry& entry = m_entries[nNode];
+    if (entry.nSection < 0 || sewn.Done(entry.nSection))
+        return false;
+    visit.nSection = entry.nSection;
+    visit.bUpwards = entry.bUpwards;
+    visit.bHighFirst = entry.bHighFirst;
+    visit.bJump = false;
+    return true;
 }
 
 void CRowSections::AlongRing(const DPoint& from, std::vector<Seed>& seeds) const
@@ -823,19 +885,16 @@ void CRowSections::AlongRing(const DPoint& from, std::vector<Seed>& seeds) const
     }
 }
 
-std::vector<CRowSections::Seed> CRowSections::Seeds(const DPoint& from, const std::vector<bool>& sewn) const
+std::vector<CRowSections::Seed> CRowSections::Seeds(const DPoint& from, const Progress& sewn) const
 {
     std::vector<Seed> seeds;
     AlongRing(from, seeds);
     // Straight to the nearest corners that sew, where the way keeps inside.
     std::vector<std::pair<double, int>> corners;
+    Visit visit;
     for (size_t n = 0; n < m_crossingOf.size(); ++n)
-    {
-        std::vector<Visit> here;
-        Entries(static_cast<int>(n), sewn, here);
-        if (!here.empty())
+        if (EntryAt(static_cast<int>(n), sewn, visit))
             corners.push_back({Distance(from, At(m_crossingOf[n])), static_cast<int>(n)});
-    }
     const size_t nLooked = std::min(corners.size(), SEEN_CORNERS);
     std::partial_sort(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(nLooked), corners.end());
     for (size_t k = 0; k < nLooked; ++k)
@@ -848,40 +907,53 @@ std::vector<CRowSections::Seed> CRowSections::Seeds(const DPoint& from, const st
 }
 
 std::vector<CRowSections::Visit> CRowSections::Candidates(Search& search, const std::vector<Seed>& seeds,
-                                                          const std::vector<bool>& sewn) const
+                                                          const Progress& sewn, size_t nWanted) const
 {
-    // The sections nearest first, each with every entry: the far end of a section is often the way to sew it, the
-    // travel there running under its own rows.
+    // The sections nearest first, each with every entry, its far ones reached from the nearest along the section's
+    // own ways (its rows, sides and the ways between its outer rows): the far end of a section is often the way to
+    // sew it, the travel there running under its own rows.
     std::vector<Visit> candidates;
     std::vector<int> closest;
-    std::set<int> pending;
+    Visit option;
     search.Run(*this, seeds, sewn, [&](int nNode) {
-        pending.erase(nNode);
-        std::vector<Visit> here;
-        Entries(nNode, sewn, here);
-        for (const Visit& option : here)
-        {
-            const bool bKnown = std::find(closest.begin(), closest.end(), option.nSection) != closest.end();
-            if (!bKnown && closest.size() >= CANDIDATES)
-                continue;
-            if (!bKnown)
-            {
-                closest.push_back(option.nSection);
-                for (int nEntry : EntryNodes(option.nSection))
-                    if (nEntry != nNode)
-                        pending.insert(nEntry);
-            }
-            candidates.push_back(option);
-        }
-        return closest.size() >= CANDIDATES && pending.empty();
+        if (!EntryAt(nNode, sewn, option) ||
+            std::find(closest.begin(), closest.end(), option.nSection) != closest.end())
+            return false;
+        closest.push_back(option.nSection);
+        std::vector<int> corners = EntryNodes(option.nSection);
+        for (int nRound = 0; nRound < 2; ++nRound)  // the corner across is two ways on
+            for (int nCorner : corners)
+                for (int nEdge : m_edgesAt[nCorner])
+                {
+                    const Edge& edge = m_edges[nEdge];
+                    if (search.dist[nCorner] < NO_WAY && OwnerOf(edge) == option.nSection)
+                        search.Relax(edge.nA == nCorner ? edge.nB : edge.nA,
+                                     search.dist[nCorner] + Weight(nEdge, sewn), nEdge);
+                }
+        std::sort(corners.begin(), corners.end());
+        corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+        for (int nCorner : corners)
+            if (EntryAt(nCorner, sewn, option))
+                candidates.push_back(option);
+        return closest.size() >= nWanted;
     });
     return candidates;
 }
 
+int CRowSections::OwnerOf(const Edge& edge) const
+{
+    switch (edge.kind)
+    {
+    case Edge::PIECE: return m_sectionOf[m_crossings[edge.nFrom].nPiece];
+    case Edge::SIDE:
+    case Edge::INNER: return edge.nFrom;
+    default: return -1;
+    }
+}
+
 CRowSections::Visit CRowSections::Choose(const std::vector<Visit>& candidates, const Search& search, Search& ahead,
-                                         std::vector<bool>& sewn, size_t nLeft, const std::vector<int>& parts,
-                                         const std::vector<size_t>& leftInPart, Flood& flood,
-                                         const std::function<bool(int)>& sews) const
+                                         Progress& sewn, size_t nLeft, const std::vector<int>& parts,
+                                         const std::vector<size_t>& leftInPart, Flood& flood) const
 {
     // The cheapest way there and on to the next section from where the candidate leaves off, the cheapest of
     // those that leave every section still to come within reach of ways not over sewn rows, if any do.
@@ -890,26 +962,25 @@ CRowSections::Visit CRowSections::Choose(const std::vector<Visit>& candidates, c
     {
         const Visit& option = candidates[k];
         double dOn = nLeft > 1 ? STRANDED : 0.0;
-        sewn[option.nSection] = true;
-        ahead.Run(*this, m_nodeOf[Exit(option, sews)], sewn, [&](int nNode) {
-            std::vector<Visit> next;
-            Entries(nNode, sewn, next);
-            if (next.empty())
+        Sew(sewn, option.nSection, true);
+        Visit next;
+        ahead.Run(*this, m_nodeOf[Exit(option, sewn)], sewn, [&](int nNode) {
+            if (!EntryAt(nNode, sewn, next))
                 return false;
             dOn = ahead.dist[nNode];
             return true;
         });
-        sewn[option.nSection] = false;
+        Sew(sewn, option.nSection, false);
         costs.push_back({search.dist[m_nodeOf[Entry(option)]] + dOn, k});
     }
     std::sort(costs.begin(), costs.end());
     for (const auto& cost : costs)
     {
         const Visit& option = candidates[cost.second];
-        sewn[option.nSection] = true;
+        Sew(sewn, option.nSection, true);
         const size_t nLeftInPart = leftInPart[parts[EntryNodes(option.nSection).front()]] - 1;
-        const bool bStrands = Strands(option.nSection, m_nodeOf[Exit(option, sews)], sewn, nLeftInPart, flood);
-        sewn[option.nSection] = false;
+        const bool bStrands = Strands(option.nSection, m_nodeOf[Exit(option, sewn)], sewn, nLeftInPart, flood);
+        Sew(sewn, option.nSection, false);
         if (!bStrands)
             return option;
     }
@@ -945,13 +1016,16 @@ std::vector<CRowSections::Visit> CRowSections::Plan(const std::function<bool(int
                                                     const DPoint* pFrom) const
 {
     std::vector<Visit> visits;
-    std::vector<bool> sewn(m_sections.size(), false);
+    Progress sewn;
     size_t nLeft = 0;
     for (size_t s = 0; s < m_sections.size(); ++s)
     {
-        sewn[s] = std::none_of(m_sections[s].begin(), m_sections[s].end(), sews);
-        nLeft += sewn[s] ? 0 : 1;
+        const auto nSewing = std::count_if(m_sections[s].begin(), m_sections[s].end(), sews);
+        sewn.state.push_back(nSewing == 0 ? Progress::EMPTY : Progress::TO_SEW);
+        sewn.odd.push_back(nSewing % 2 == 1);
+        nLeft += nSewing == 0 ? 0 : 1;
     }
+    sewn.shown.assign(m_edges.size(), 0.0);
     if (nLeft == 0)
         return visits;
     Search search(m_crossingOf.size()), ahead(m_crossingOf.size());
@@ -959,24 +1033,34 @@ std::vector<CRowSections::Visit> CRowSections::Plan(const std::function<bool(int
     auto partOf = [&](int nSection) { return parts[EntryNodes(nSection).front()]; };
     std::vector<size_t> leftInPart(m_crossingOf.size(), 0);  // the sections still to come, by part
     for (size_t s = 0; s < m_sections.size(); ++s)
-        leftInPart[partOf(static_cast<int>(s))] += sewn[s] ? 0 : 1;
+        leftInPart[partOf(static_cast<int>(s))] += sewn.Done(s) ? 0 : 1;
     Flood flood;
     flood.stamp.assign(m_crossingOf.size(), 0);
     flood.search.assign(m_crossingOf.size(), 0);
     flood.sectionStamp.assign(m_sections.size(), 0);
     // The first visit is chosen as the others are, from the point or else from the first row's low end.
-    const int nFirst = static_cast<int>(std::find(sewn.begin(), sewn.end(), false) - sewn.begin());
+    const int nFirst = static_cast<int>(std::find(sewn.state.begin(), sewn.state.end(), Progress::TO_SEW) - sewn.state.begin());
     DPoint at = pFrom != nullptr ? *pFrom : At(m_pieces[m_sections[nFirst].front()].nLow);
     std::vector<Seed> seeds = Seeds(at, sewn);
     for (bool bFirst = true;; bFirst = false)
     {
-        const std::vector<Visit> candidates = seeds.empty() ? std::vector<Visit>() : Candidates(search, seeds, sewn);
+        // No more sections than are left in the parts the seeds lie in.
+        std::vector<int> seedParts;
+        for (const Seed& seed : seeds)
+            seedParts.push_back(parts[seed.nNode]);
+        std::sort(seedParts.begin(), seedParts.end());
+        seedParts.erase(std::unique(seedParts.begin(), seedParts.end()), seedParts.end());
+        size_t nReachable = 0;
+        for (int nPart : seedParts)
+            nReachable += leftInPart[nPart];
+        const std::vector<Visit> candidates = nReachable == 0 ? std::vector<Visit>()
+                                                              : Candidates(search, seeds, sewn, std::min(CANDIDATES, nReachable));
         Visit visit;
         if (candidates.empty())  // another part of the region
             visit = Nearest(at, sewn);
         else
         {
-            visit = Choose(candidates, search, ahead, sewn, nLeft, parts, leftInPart, flood, sews);
+            visit = Choose(candidates, search, ahead, sewn, nLeft, parts, leftInPart, flood);
             visit.way = Way(search, seeds, m_nodeOf[Entry(visit)]);
         }
         if (bFirst)
@@ -985,13 +1069,13 @@ std::vector<CRowSections::Visit> CRowSections::Plan(const std::function<bool(int
             if (pFrom == nullptr)
                 visit.way.clear();
         }
-        sewn[visit.nSection] = true;
+        Sew(sewn, visit.nSection, true);
         --nLeft;
         --leftInPart[partOf(visit.nSection)];
         visits.push_back(visit);
         if (nLeft == 0)
             break;
-        const int nExit = Exit(visit, sews);
+        const int nExit = Exit(visit, sewn);
         at = At(nExit);
         seeds = {Seed{m_nodeOf[nExit], 0.0, {}}};
     }

@@ -103,6 +103,17 @@ private:
         std::vector<DPoint> way;
     };
     struct Search;
+    // Per section, whether it is still to be sewn, sewn (its rows lie there) or sews nothing, and whether an odd
+    // number of its pieces sew, so that its sewing leaves off at the other end of its last row; per edge, how much
+    // of it lies on sewn rows (each section's share added, up to more than its length).
+    struct Progress
+    {
+        enum : char { TO_SEW, SEWN, EMPTY };
+        std::vector<char> state;
+        std::vector<bool> odd;
+        std::vector<double> shown;
+        bool Done(int nSection) const { return state[nSection] != TO_SEW; }
+    };
 
     void FindCrossings(const std::vector<std::vector<DPoint>>& rings, const std::vector<double>& rows);
     void GatherPieces();
@@ -123,47 +134,63 @@ private:
     // to a way, or on its own.
     void Chain(int nCrossing, bool bForward, std::vector<DPoint>& way) const;
     std::vector<DPoint> Chain(int nCrossing, bool bForward) const;
+    double ChainLength(int nCrossing, bool bForward) const;
+    // visit(point) for each point of the outline from a crossing to its neighbour, in turn.
+    template <class TVisit>
+    void ForChain(int nCrossing, bool bForward, TVisit visit) const;
     std::vector<DPoint> EdgeWay(const Edge& edge, int nFromNode) const;
     int AddNode(int nCrossing);
     // Adds the edge with the sections it touches (each at most the edge's length).
     void AddEdge(Edge edge, std::vector<Touch> touches);
-    // The visits to unsewn sections that start at a node.
-    void Entries(int nNode, const std::vector<bool>& sewn, std::vector<Visit>& out) const;
+    // Whether a node is where a section still to come can be started, and that visit.
+    bool EntryAt(int nNode, const Progress& sewn, Visit& visit) const;
     // The ways from a point along the outline nearest to it, to the first corner either way round.
     void AlongRing(const DPoint& from, std::vector<Seed>& seeds) const;
     // The ways from a point to the corners nearby: along the outline, and straight where that keeps inside.
-    std::vector<Seed> Seeds(const DPoint& from, const std::vector<bool>& sewn) const;
-    // The visits to the sections nearest to the seeds, each with every entry.
-    std::vector<Visit> Candidates(Search& search, const std::vector<Seed>& seeds, const std::vector<bool>& sewn) const;
+    std::vector<Seed> Seeds(const DPoint& from, const Progress& sewn) const;
+    // The visits to the nWanted sections nearest to the seeds (no more than are left where they can be reached),
+    // each with every entry.
+    std::vector<Visit> Candidates(Search& search, const std::vector<Seed>& seeds, const Progress& sewn,
+                                  size_t nWanted) const;
+    // The section whose own way an edge is (its row, side or the way between its outer rows), -1 for the outline.
+    int OwnerOf(const Edge& edge) const;
     // Marks of the searches Strands makes, kept between them so that each resets nothing.
     struct Flood
     {
         std::vector<int> stamp, search;  // per node: the search that found it, in the search of stamp nStamp
         std::vector<int> sectionStamp;   // per section: counted in the part of stamp nSectionStamp
         int nStamp = 0, nSectionStamp = 0;
+        // Per search of one call: where it began, its group, the nodes it found and how many it went on from,
+        // whether its group is done.
+        std::vector<int> corners, group;
+        std::vector<std::vector<int>> found;
+        std::vector<size_t> next;
+        std::vector<char> closed;
     };
-    Visit Choose(const std::vector<Visit>& candidates, const Search& search, Search& ahead, std::vector<bool>& sewn,
-                 size_t nLeft, const std::vector<int>& parts, const std::vector<size_t>& leftInPart, Flood& flood,
-                 const std::function<bool(int)>& sews) const;
+    Visit Choose(const std::vector<Visit>& candidates, const Search& search, Search& ahead, Progress& sewn,
+                 size_t nLeft, const std::vector<int>& parts, const std::vector<size_t>& leftInPart,
+                 Flood& flood) const;
     // The way the search found to a node, from the seed it began at.
     std::vector<DPoint> Way(const Search& search, const std::vector<Seed>& seeds, int nTo) const;
     // The visit to an unsewn section whose entry lies nearest to the point, marked as reached by a jump.
-    Visit Nearest(const DPoint& point, const std::vector<bool>& sewn) const;
+    Visit Nearest(const DPoint& point, const Progress& sewn) const;
     // Per node, a number shared by the nodes joined by ways: a part of the region.
     std::vector<int> Parts() const;
     // Whether sewing the section (sewn marks it so) cuts a section still to come off from nFrom, where its sewing
     // leaves off, or from the rest: reached then only over sewn rows. nLeftInPart: the sections still to come in
     // its part of the region. Each search stays near the section's corners unless sewing it cuts the region in two.
-    bool Strands(int nSection, int nFrom, const std::vector<bool>& sewn, size_t nLeftInPart, Flood& flood) const;
+    bool Strands(int nSection, int nFrom, const Progress& sewn, size_t nLeftInPart, Flood& flood) const;
     // The nodes a section can be started from: the ends of its first and last pieces.
     std::vector<int> EntryNodes(int nSection) const;
     // The crossing where a visit starts, and where it leaves off.
     int Entry(const Visit& visit) const;
-    int Exit(const Visit& visit, const std::function<bool(int)>& sews) const;
+    int Exit(const Visit& visit, const Progress& sewn) const;
     // How much of the edge lies on sewn rows, what it costs, and whether it counts as a way over sewn rows.
-    double Shown(const Edge& edge, const std::vector<bool>& sewn) const;
-    double Weight(const Edge& edge, const std::vector<bool>& sewn) const;
-    bool Blocked(const Edge& edge, const std::vector<bool>& sewn) const;
+    double Shown(int nEdge, const Progress& sewn) const;
+    double Weight(int nEdge, const Progress& sewn) const;
+    bool Blocked(int nEdge, const Progress& sewn) const;
+    // Marks a section sewn (or not yet), and the edges that lie on its rows.
+    void Sew(Progress& sewn, int nSection, bool bSewn) const;
     static double Length(const std::vector<DPoint>& way);
 
     std::vector<std::vector<DPoint>> m_rings;
@@ -183,5 +210,11 @@ private:
     std::vector<Edge> m_edges;
     std::vector<std::vector<int>> m_edgesAt;  // per node
     std::vector<Touch> m_touches;
+    struct NodeEntry
+    {
+        int nSection = -1;  // -1: a node no section starts at
+        bool bUpwards = false, bHighFirst = false;
+    };
+    std::vector<NodeEntry> m_entries;  // per node
     std::vector<int> m_touchingStart, m_touching;  // per section, the edges that touch it
 };
