@@ -7,10 +7,12 @@
 #include "CBasePage.h"
 #include "CCenterPage.h"
 #include "CEnchaseDlg.h"
+#include "CFieldControls.h"
 #include "CFontDlg.h"
 #include "CStarDlg.h"
 #include "CSunkenDlg.h"
 #include "DRAW_STATE.h"
+#include "ObjectKind.h"
 
 class CObjectSpecialPage : public CBasePage
 {
@@ -34,8 +36,7 @@ public:
     CStarDlg m_pageStar;
     CFontDlg m_pageFont;
     CComboBox m_listKind;
-    int m_nObjType = -1;
-    int m_nSelected = 0;
+    int m_nObjType = ObjectKind::TYPE_NONE;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -50,5 +51,9 @@ private:
     // The input type an object type offers alone; -1 when it offers all.
     static int FixedInputType(int nObjType);
     CBasePage& PageOf(int nInputType);
+    // The chosen input type's entry of the list.
+    int& Selected();
+
     bool m_bEditsObject = false;
+    CFieldControls m_fields;
 };

@@ -50,7 +50,7 @@ std::vector<Fields::Row> Rows()
 }
 }  // namespace
 
-CAutoSpace::CAutoSpace(CWnd* pParent) : CBaseDlg(IDD_AUTO_SPACE, pParent), m_fields(Rows())
+CAutoSpace::CAutoSpace(CWnd* pParent) : CBaseDlg(IDD_AUTO_SPACE, pParent, &m_fields), m_fields(Rows())
 {
     SetTable(DefaultRecord<STITCH_FILL>().satin);
 }
@@ -76,18 +76,4 @@ void CAutoSpace::SetTable(const STITCH_SATIN& para)
 void CAutoSpace::GetTable(STITCH_SATIN& para) const
 {
     m_fields.Store(para);
-}
-
-void CAutoSpace::DoDataExchange(CDataExchange* pDX)
-{
-    CBaseDlg::DoDataExchange(pDX);
-    m_fields.Exchange(pDX);
-}
-
-BOOL CAutoSpace::OnInitDialog()
-{
-    CBaseDlg::OnInitDialog();
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_AUTO_SPACE));
-    return TRUE;
 }

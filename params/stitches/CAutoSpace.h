@@ -25,7 +25,5 @@ public:
     CFieldTable<STITCH_SATIN> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
     DECLARE_MESSAGE_MAP()
 };

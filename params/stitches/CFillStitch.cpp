@@ -26,51 +26,75 @@ const int TEXTURE = STITCH_FILL::CODE_TEXTURE;
 const int LINE = STITCH_FILL::CODE_LINE;
 const int CONTOUR = STITCH_FILL::CODE_CONTOUR;
 const int TOWEL = STITCH_FILL::CODE_TOWEL;
-const int BRANCHES = 8;  // an object type that takes nothing but running stitches
+using Kind = ObjectKind;
 
-// The codes an object type offers, in list order.
-std::vector<int> CodesOf(int nObjType)
+// The codes an object kind offers, in list order.
+std::vector<int> CodesOf(int nKind)
 {
-    switch (nObjType)
+    switch (nKind)
     {
-    case 1:
+    case Kind::TYPE_RUN_LINE:
         return {RUN, MOTIF};
-    case 2:
-    case 3:
-    case 4:
+    case Kind::TYPE_CENTRE_SATIN:
+    case Kind::TYPE_SATIN_RAILS:
+    case Kind::TYPE_SATIN_ALTERNATE:
         return {SATIN, TATAMI, ECHAR, CONTOUR, TEXTURE, LINE};
-    case 5:
-    case 6:
+    case Kind::TYPE_FILL:
+    case Kind::TYPE_FILL_INNER:
         return {SATIN, TATAMI, ECHAR, MOTIF, TEXTURE, GRID, TOWEL};
-    case BRANCHES:
+    case Kind::TYPE_BRANCH:  // nothing but running stitches
         return {RUN};
-    case 9:
-    case 10:
+    case Kind::TYPE_OTHER_TEXT:
+    case Kind::TYPE_TEXT:
         return {RUN, SATIN, TATAMI, ECHAR, TEXTURE, LINE};
-    case 16:
+    case Kind::TYPE_APPLIQUE:
         return {SATIN, ECHAR};
     default:
         return {RUN, SATIN, TATAMI, ECHAR, CONTOUR, GRID, MOTIF, TEXTURE, LINE, TOWEL};
     }
 }
 
-// The object types with a list of their own store the chosen page alone.
-bool HasOwnList(int nObjType)
+// The object kinds with a list of their own store the chosen page alone.
+bool HasOwnList(int nKind)
 {
-    return (nObjType >= 1 && nObjType <= 6) || nObjType == BRANCHES || nObjType == 9 || nObjType == 10 ||
-           nObjType == 16;
+    switch (nKind)
+    {
+    case Kind::TYPE_RUN_LINE:
+    case Kind::TYPE_CENTRE_SATIN:
+    case Kind::TYPE_SATIN_RAILS:
+    case Kind::TYPE_SATIN_ALTERNATE:
+    case Kind::TYPE_FILL:
+    case Kind::TYPE_FILL_INNER:
+    case Kind::TYPE_BRANCH:
+    case Kind::TYPE_OTHER_TEXT:
+    case Kind::TYPE_TEXT:
+    case Kind::TYPE_APPLIQUE:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Fills and fills with an inner outline: regions, which the satin page sews in rows.
-bool IsRegion(int nObjType)
+bool IsRegion(int nKind)
 {
-    return nObjType == 5 || nObjType == 6;
+    return nKind == Kind::TYPE_FILL || nKind == Kind::TYPE_FILL_INNER;
 }
 
-// The object types whose effects button follows the line page.
-bool LineDisablesEffects(int nObjType)
+// The object kinds whose effects button follows the line page.
+bool LineDisablesEffects(int nKind)
 {
-    return (nObjType >= 2 && nObjType <= 4) || nObjType == 9 || nObjType == 10;
+    switch (nKind)
+    {
+    case Kind::TYPE_CENTRE_SATIN:
+    case Kind::TYPE_SATIN_RAILS:
+    case Kind::TYPE_SATIN_ALTERNATE:
+    case Kind::TYPE_OTHER_TEXT:
+    case Kind::TYPE_TEXT:
+        return true;
+    default:
+        return false;
+    }
 }
 
 struct CodeTemplate
@@ -101,12 +125,23 @@ int IndexOf(const std::vector<int>& codes, int nCode)
 }
 }  // namespace
 
-CFillStitch::CFillStitch() : CBasePage(IDD_FILL_STITCH)
+CFillStitch::CFillStitch()
+    : CBasePage(IDD_FILL_STITCH, &m_fields), m_fields({}, {OptionSpec{IDC_FILL_STITCH_TYPE, OptionKind::Choice, {}}})
 {
     SetPageTitle(IDS_FILL_STITCH_TITLE);
 }
 
 CFillStitch::~CFillStitch() = default;
+
+int CFillStitch::GetSelectedEntry() const
+{
+    return m_fields.State(IDC_FILL_STITCH_TYPE);
+}
+
+int& CFillStitch::Selected()
+{
+    return m_fields.State(IDC_FILL_STITCH_TYPE);
+}
 
 BOOL CFillStitch::SetView(CWnd* pView)
 {
@@ -170,14 +205,14 @@ CBasePage* CFillStitch::PageOfEntry(int nEntry)
 
 void CFillStitch::SelectStitchType(int nCode)
 {
-    if (m_nObjType == BRANCHES)
+    if (m_nObjType == Kind::TYPE_BRANCH)
     {
         if (nCode == RUN)
-            m_nSelected = 0;
+            Selected() = 0;
         return;
     }
     const int nEntry = IndexOf(CodesOf(m_nObjType), nCode);
-    m_nSelected = nEntry >= 0 ? nEntry : 0;
+    Selected() = nEntry >= 0 ? nEntry : 0;
 }
 
 void CFillStitch::SetPara(const STITCH_FILL& fill)
@@ -238,7 +273,7 @@ void CFillStitch::StorePage(int nCode, STITCH_FILL& fill) const
 // the chosen entry's code either way, so the choice counts.
 void CFillStitch::GetPara(STITCH_FILL& fill)
 {
-    const int nCode = m_nObjType == BRANCHES ? RUN : CodeOfEntry(m_nSelected);
+    const int nCode = m_nObjType == Kind::TYPE_BRANCH ? RUN : CodeOfEntry(Selected());
     if (nCode < 0)
         return;
     if (HasOwnList(m_nObjType))
@@ -257,7 +292,6 @@ void CFillStitch::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_FILL_STITCH_TYPE, m_listStitchType);
-    DDX_CBIndex(pDX, IDC_FILL_STITCH_TYPE, m_nSelected);
 }
 
 BOOL CFillStitch::OnInitDialog()
@@ -268,7 +302,6 @@ BOOL CFillStitch::OnInitDialog()
         AddStitchPage(TemplateOf(nCode));
     UpdateData(FALSE);
     OnSelchangeStitchType();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FILL_STITCH));
     return TRUE;
 }
 
@@ -286,12 +319,12 @@ void CFillStitch::AddStitchPage(UINT nIDTemplate)
 // while it is chosen for a column or a text.
 void CFillStitch::OnSelchangeStitchType()
 {
-    if (m_listStitchType.GetCurSel() != m_nSelected)
-        if (CBasePage* pOld = PageOfEntry(m_nSelected))
+    if (m_listStitchType.GetCurSel() != Selected())
+        if (CBasePage* pOld = PageOfEntry(Selected()))
             pOld->ShowWindow(SW_HIDE);
     UpdateData(TRUE);
-    const int nCode = CodeOfEntry(m_nSelected);
-    if (CBasePage* pNew = PageOfEntry(m_nSelected))
+    const int nCode = CodeOfEntry(Selected());
+    if (CBasePage* pNew = PageOfEntry(Selected()))
         pNew->ShowWindow(SW_SHOW);
     const bool bLineGreys = LineDisablesEffects(m_nObjType) && nCode == LINE;
     GetDlgItem(IDC_FILL_STITCH_EFFECTS)->EnableWindow(nCode != TOWEL && !bLineGreys);
@@ -301,7 +334,7 @@ void CFillStitch::OnEffects()
 {
     if (m_pView == nullptr)
         return;
-    int nCode = m_nObjType == BRANCHES && m_nSelected == 0 ? RUN : CodeOfEntry(m_nSelected);
+    int nCode = m_nObjType == Kind::TYPE_BRANCH && Selected() == 0 ? RUN : CodeOfEntry(Selected());
     if (nCode < 0)
         nCode = SATIN;
     m_pView->SendMessage(WM_OPEN_EFFECTS, 0, nCode);

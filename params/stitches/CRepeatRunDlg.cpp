@@ -1,6 +1,5 @@
 #include "CRepeatRunDlg.h"
 
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
@@ -13,20 +12,34 @@ using namespace RecordBounds;
 IMPLEMENT_DYNAMIC(CRepeatRunDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CRepeatRunDlg, CBasePage)
-    ON_CBN_SELCHANGE(IDC_RUN_REPEAT_TYPE, &CRepeatRunDlg::OnSelchangeRepeatType)
-    ON_CBN_SELCHANGE(IDC_RUN_BACK_FORTH, &CRepeatRunDlg::OnSelchangeCount)
+    ON_CBN_SELCHANGE(IDC_RUN_REPEAT_TYPE, &CRepeatRunDlg::OnListChosen)
+    ON_CBN_SELCHANGE(IDC_RUN_BACK_FORTH, &CRepeatRunDlg::OnListChosen)
     ON_BN_CLICKED(IDC_RUN_VARIABLE, &CRepeatRunDlg::OnVariable)
 END_MESSAGE_MAP()
 
 namespace
 {
-const int BACK_FORTH_ENTRIES = 9;
+// Entry n is n passes there and back; 0, the default, sews the line once.
+const int BACK_FORTH_MAX = 9;
 using Fields = CFieldTable<STITCH_RUN>;
+
+Fields::Row BackForth()
+{
+    Fields::Row row = Fields::Choice(IDC_RUN_BACK_FORTH, &STITCH_RUN::byBackForth);
+    row.option.fill = [](CComboBox& list) {
+        for (int n = 0; n <= BACK_FORTH_MAX; ++n)
+            list.AddString(std::to_wstring(n).c_str());
+    };
+    return row;
+}
 
 std::vector<Fields::Row> Rows()
 {
     const FieldUnit LENGTH = FieldUnit::Length;
     return {
+        Fields::Flag(IDC_RUN_VARIABLE, &STITCH_RUN::bVariable),
+        Fields::Choice(IDC_RUN_REPEAT_TYPE, &STITCH_RUN::byRepeatType, {IDS_RUN_REPEAT, IDS_RUN_SWING}),
+        BackForth(),
         Fields::Member(IDC_RUN_SWING, &STITCH_RUN::dSwingWidth, LENGTH, RUN_SWING_WIDTH, 0.01, 2),
         Fields::Member(IDC_RUN_SPACING, &STITCH_RUN::dSpacing, FieldUnit::Percent, FRACTION, 1.0, 0),
         Fields::Member(IDC_RUN_LENGTH, &STITCH_RUN::dLength, LENGTH, RUN_LENGTH, 0.01, 2),
@@ -51,7 +64,7 @@ void DDX_Count(CDataExchange* pDX, int nIDC, int& nValue)
 }
 }  // namespace
 
-CRepeatRunDlg::CRepeatRunDlg() : CBasePage(IDD_STITCH_RUN), m_fields(Rows())
+CRepeatRunDlg::CRepeatRunDlg() : CBasePage(IDD_STITCH_RUN, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().run);
 }
@@ -62,54 +75,35 @@ void CRepeatRunDlg::SetPara(const STITCH_RUN& para)
 {
     m_fields.Load(para);
     m_nCarried = para.byCarried;
-    m_bVariable = para.bVariable;
-    m_nRepeatType = para.byRepeatType;
     m_nInterval = para.byIntervalCount;
-    m_nBackForth = para.byBackForth;
-    m_nBackForthEntry = m_nBackForth - 1;
 }
 
 void CRepeatRunDlg::GetPara(STITCH_RUN& para) const
 {
     m_fields.Store(para);
     para.byCarried = ChoiceByte(m_nCarried);
-    para.bVariable = FlagByte(m_bVariable);
-    para.byRepeatType = ChoiceByte(m_nRepeatType);
     para.byIntervalCount = CountByte(m_nInterval, 0, 255);
-    para.byBackForth = ChoiceByte(m_nBackForth);
 }
 
 void CRepeatRunDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_RUN_REPEAT_TYPE, m_listRepeatType);
-    DDX_Control(pDX, IDC_RUN_BACK_FORTH, m_listBackForth);
-    m_fields.Exchange(pDX);
     DDX_Count(pDX, IDC_RUN_INTERVAL, m_nInterval);
-    DDX_Choice(pDX, IDC_RUN_REPEAT_TYPE, m_nRepeatType);
-    DDX_CBIndex(pDX, IDC_RUN_BACK_FORTH, m_nBackForthEntry);
-    DDX_Check(pDX, IDC_RUN_VARIABLE, m_bVariable);
 }
 
 BOOL CRepeatRunDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    FillList(m_listRepeatType, {IDS_RUN_REPEAT, IDS_RUN_SWING}, m_nRepeatType);
-    m_listBackForth.ResetContent();
-    for (int n = 1; n <= BACK_FORTH_ENTRIES; ++n)
-        m_listBackForth.AddString(std::to_wstring(n).c_str());
-    m_listBackForth.SetCurSel(m_nBackForthEntry);
     SendDlgItemMessage(IDC_RUN_INTERVAL, EM_LIMITTEXT, INTERVAL_DIGITS);
-    m_fields.SetUp(*this);
     UpdateControls();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_RUN));
     return TRUE;
 }
 
 void CRepeatRunDlg::UpdateControls()
 {
-    m_fields.Edit(IDC_RUN_MIN_STEP).EnableWindow(m_bVariable != 0);
-    m_fields.Edit(IDC_RUN_CHORD).EnableWindow(m_bVariable != 0);
+    const bool bVariable = m_fields.State(IDC_RUN_VARIABLE) != 0;
+    m_fields.Edit(IDC_RUN_MIN_STEP).EnableWindow(bVariable);
+    m_fields.Edit(IDC_RUN_CHORD).EnableWindow(bVariable);
 }
 
 void CRepeatRunDlg::OnVariable()
@@ -118,13 +112,8 @@ void CRepeatRunDlg::OnVariable()
     UpdateControls();
 }
 
-void CRepeatRunDlg::OnSelchangeRepeatType()
+void CRepeatRunDlg::OnListChosen()
 {
     UpdateData(TRUE);
 }
 
-void CRepeatRunDlg::OnSelchangeCount()
-{
-    UpdateData(TRUE);
-    m_nBackForth = m_nBackForthEntry + 1;
-}

@@ -1,6 +1,5 @@
 #include "CStitchECharDlg.h"
 
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
@@ -28,7 +27,7 @@ IMPLEMENT_DYNAMIC(CStitchECharDlg, CBasePage)
 BEGIN_MESSAGE_MAP(CStitchECharDlg, CBasePage)
 END_MESSAGE_MAP()
 
-CStitchECharDlg::CStitchECharDlg() : CBasePage(IDD_STITCH_ECHAR), m_fields(Rows())
+CStitchECharDlg::CStitchECharDlg() : CBasePage(IDD_STITCH_ECHAR, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().eChar);
 }
@@ -49,17 +48,9 @@ void CStitchECharDlg::GetPara(STITCH_ECHAR& para) const
     para.bCarried17 = ChoiceByte(m_nCarried17);
 }
 
-void CStitchECharDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    m_fields.Exchange(pDX);
-}
-
 BOOL CStitchECharDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    m_fields.SetUp(*this);
     UpdateData(FALSE);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_ECHAR));
     return TRUE;
 }

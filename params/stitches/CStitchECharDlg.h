@@ -20,7 +20,6 @@ public:
     CFieldTable<STITCH_ECHAR> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     DECLARE_MESSAGE_MAP()
 };

@@ -1,6 +1,5 @@
 #include "CStitchLineDlg.h"
 
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
@@ -25,7 +24,7 @@ IMPLEMENT_DYNAMIC(CStitchLineDlg, CBasePage)
 BEGIN_MESSAGE_MAP(CStitchLineDlg, CBasePage)
 END_MESSAGE_MAP()
 
-CStitchLineDlg::CStitchLineDlg() : CBasePage(IDD_STITCH_LINE), m_fields(Rows())
+CStitchLineDlg::CStitchLineDlg() : CBasePage(IDD_STITCH_LINE, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().line);
 }
@@ -42,18 +41,4 @@ void CStitchLineDlg::GetPara(STITCH_LINE& para) const
 {
     m_fields.Store(para);
     para.byCarried = ChoiceByte(m_nCarried);
-}
-
-void CStitchLineDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    m_fields.Exchange(pDX);
-}
-
-BOOL CStitchLineDlg::OnInitDialog()
-{
-    CBasePage::OnInitDialog();
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_LINE));
-    return TRUE;
 }

@@ -2,7 +2,6 @@
 
 #include "LibraryOutlines.h"
 #include "ListHelpers.h"
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
@@ -46,7 +45,7 @@ std::vector<Fields::Row> Rows()
 }
 }  // namespace
 
-CStitchTextureDlg::CStitchTextureDlg() : CBasePage(IDD_STITCH_TEXTURE), m_fields(Rows())
+CStitchTextureDlg::CStitchTextureDlg() : CBasePage(IDD_STITCH_TEXTURE, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().texture);
 }
@@ -69,12 +68,6 @@ void CStitchTextureDlg::GetPara(STITCH_TEXTURE& para) const
     CopyGroupIndexList(&para.lstGroup, &m_groups);
 }
 
-void CStitchTextureDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    m_fields.Exchange(pDX);
-}
-
 BOOL CStitchTextureDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
@@ -84,9 +77,7 @@ BOOL CStitchTextureDlg::OnInitDialog()
         m_bmpTypes[i].LoadBitmap(TYPE_PICTURES[i]);
         SendDlgItemMessage(TYPE_RADIOS[i], BM_SETIMAGE, IMAGE_BITMAP, LPARAM(m_bmpTypes[i].GetSafeHandle()));
     }
-    m_fields.SetUp(*this);
     UpdateControls();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_TEXTURE));
     return TRUE;
 }
 

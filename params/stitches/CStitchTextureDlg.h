@@ -26,7 +26,6 @@ public:
     CFieldTable<STITCH_TEXTURE> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void UpdateControls();
     afx_msg void OnTypeEdges();

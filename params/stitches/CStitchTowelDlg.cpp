@@ -1,6 +1,5 @@
 #include "CStitchTowelDlg.h"
 
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "StitchesIds.h"
@@ -27,7 +26,7 @@ IMPLEMENT_DYNAMIC(CStitchTowelDlg, CBasePage)
 BEGIN_MESSAGE_MAP(CStitchTowelDlg, CBasePage)
 END_MESSAGE_MAP()
 
-CStitchTowelDlg::CStitchTowelDlg() : CBasePage(IDD_STITCH_TOWEL), m_fields(Rows())
+CStitchTowelDlg::CStitchTowelDlg() : CBasePage(IDD_STITCH_TOWEL, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<STITCH_FILL>().towel);
 }
@@ -44,18 +43,4 @@ void CStitchTowelDlg::GetPara(STITCH_TOWEL& para) const
 {
     m_fields.Store(para);
     para.byCarried = ChoiceByte(m_nCarried);
-}
-
-void CStitchTowelDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    m_fields.Exchange(pDX);
-}
-
-BOOL CStitchTowelDlg::OnInitDialog()
-{
-    CBasePage::OnInitDialog();
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STITCH_TOWEL));
-    return TRUE;
 }

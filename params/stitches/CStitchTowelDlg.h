@@ -19,7 +19,5 @@ public:
     CFieldTable<STITCH_TOWEL> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
     DECLARE_MESSAGE_MAP()
 };

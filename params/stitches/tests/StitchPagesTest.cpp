@@ -158,10 +158,12 @@ TEST_F(StitchPagesTest, ANeverShownHostStoresExactlyWhatItLoadedInEveryUnit)
     for (double dUnit : {MILLIMETRE, CENTIMETRE, INCH})
     {
         g_dUnitScale = dUnit;
-        for (int nObjType : {-1, 1, 2, 5, 8, 9, 16})
+        for (int nObjType :
+             {ObjectKind::TYPE_NONE, ObjectKind::TYPE_RUN_LINE, ObjectKind::TYPE_CENTRE_SATIN, ObjectKind::TYPE_FILL,
+              ObjectKind::TYPE_BRANCH, ObjectKind::TYPE_OTHER_TEXT, ObjectKind::TYPE_APPLIQUE})
         {
             STITCH_FILL odd = OddFill();
-            const bool bRun = nObjType == 1 || nObjType == 8;
+            const bool bRun = nObjType == ObjectKind::TYPE_RUN_LINE || nObjType == ObjectKind::TYPE_BRANCH;
             odd.byStitchType = bRun ? STITCH_FILL::CODE_RUN : STITCH_FILL::CODE_SATIN;
             CFillStitch host;
             host.SetObjType(nObjType);
@@ -169,12 +171,12 @@ TEST_F(StitchPagesTest, ANeverShownHostStoresExactlyWhatItLoadedInEveryUnit)
             // What the host stores starts from the defaults; the rest (ringer, spiral, snake, motif, texture,
             // links) is never touched.
             STITCH_FILL stored = OddFill();
-            stored.byStitchType = 0;
-            if (nObjType == -1 || bRun)
+            stored.byStitchType = STITCH_FILL::CODE_NONE;
+            if (nObjType == ObjectKind::TYPE_NONE || bRun)
                 stored.run = fresh.run;
-            if (nObjType == -1 || !bRun)
+            if (nObjType == ObjectKind::TYPE_NONE || !bRun)
                 stored.satin = fresh.satin;
-            if (nObjType == -1)
+            if (nObjType == ObjectKind::TYPE_NONE)
             {
                 stored.tatami = fresh.tatami;
                 stored.eChar = fresh.eChar;
@@ -378,10 +380,13 @@ TEST_F(StitchPagesTest, PagesShowTheirRecordsAndStoreTheUsersChoices)
         EXPECT_FALSE(satin.IsWindowVisible());
         CRepeatRunDlg& run = host.m_pageRun;
         EXPECT_TRUE(run.IsWindowVisible());
-        EXPECT_EQ(CString(L"3"), SelectedText(run.m_listBackForth));
+        EXPECT_EQ(CString(L"3"), SelectedText(run, IDC_RUN_BACK_FORTH));
+        // 0, the default record's count (the line sewn once), is an entry as 1 to 9 are.
+        const std::vector<std::wstring> counts = Entries(*static_cast<CComboBox*>(run.GetDlgItem(IDC_RUN_BACK_FORTH)));
+        EXPECT_EQ((std::vector<std::wstring>{L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"}), counts);
         EXPECT_EQ(CString(L"17"), TextOf(*run.GetDlgItem(IDC_RUN_INTERVAL)));
-        Choose(run.m_listRepeatType, 1);
-        Choose(run.m_listBackForth, 4);
+        Choose(run, IDC_RUN_REPEAT_TYPE, 1);
+        Choose(run, IDC_RUN_BACK_FORTH, 5);
         // The interval count takes three digits; left empty it counts as 0, without a message.
         CWnd& interval = *run.GetDlgItem(IDC_RUN_INTERVAL);
         interval.SetFocus();
@@ -396,7 +401,7 @@ TEST_F(StitchPagesTest, PagesShowTheirRecordsAndStoreTheUsersChoices)
         EXPECT_EQ(CString(L"0.63"), TextOf(host.m_pageEChar.m_fields.Edit(IDC_ECHAR_SPACING)));
         EXPECT_EQ(CString(L"12"), TextOf(host.m_pageEChar.m_fields.Edit(IDC_ECHAR_COUNT)));
         Choose(host.m_listStitchType, 2);
-        EXPECT_EQ(CString(L"分割线"), SelectedText(host.m_pageTatami.m_listOffsetType));
+        EXPECT_EQ(CString(L"分割线"), SelectedText(host.m_pageTatami, IDC_TATAMI_OFFSET_TYPE));
         PressButton(SheetButton(fill.sheet, IDOK));
     });
     ASSERT_EQ(IDOK, nResult);
@@ -475,14 +480,14 @@ TEST_F(StitchPagesTest, EnablingRulesFollowTheSwitchesAndDisabledValuesStillStor
         const std::vector<std::vector<bool>> expected = {{true, true, false}, {false, false, true}, {false, false, false}};
         for (int nType = 0; nType < 3; ++nType)
         {
-            Choose(tatami.m_listOffsetType, nType);
+            Choose(tatami, IDC_TATAMI_OFFSET_TYPE, nType);
             EXPECT_EQ(expected[nType], (std::vector<bool>{Enabled(tatami, IDC_TATAMI_OFFSET_A),
                                                           Enabled(tatami, IDC_TATAMI_OFFSET_B),
                                                           Enabled(tatami, IDC_TATAMI_SPLIT_ANGLE)}))
                 << "offset type " << nType;
             EXPECT_EQ(nType == 2, Enabled(tatami, IDC_TATAMI_PATTERN)) << "offset type " << nType;
         }
-        Choose(tatami.m_listOffsetType, 0);
+        Choose(tatami, IDC_TATAMI_OFFSET_TYPE, 0);
         // Grid: the needle-point radios follow the rule.
         Choose(host.m_listStitchType, 5);
         EXPECT_EQ(BST_CHECKED, host.m_pageGrid.IsDlgButtonChecked(IDC_GRID_BETWEEN));
@@ -510,14 +515,17 @@ TEST_F(StitchPagesTest, SatinPageGreysTheColumnFieldsForRegions)
     const int COLUMN_FIELDS[] = {IDC_SATIN_INTERVAL, IDC_SATIN_REPEAT, IDC_SATIN_TIP_GROUP, IDC_SATIN_TIP,
                                  IDC_SATIN_SHARP};
     STITCH_FILL loaded = OddFill();
-    for (const int nObjType : {5, 6, 2, 3, 4, 10, -1})
+    for (const int nObjType :
+         {ObjectKind::TYPE_FILL, ObjectKind::TYPE_FILL_INNER, ObjectKind::TYPE_CENTRE_SATIN,
+          ObjectKind::TYPE_SATIN_RAILS, ObjectKind::TYPE_SATIN_ALTERNATE, ObjectKind::TYPE_TEXT, ObjectKind::TYPE_NONE})
     {
         SCOPED_TRACE(nObjType);
         FillSheet fill(nObjType, loaded);
-        const bool bRegion = nObjType == 5 || nObjType == 6;
+        const bool bRegion = nObjType == ObjectKind::TYPE_FILL || nObjType == ObjectKind::TYPE_FILL_INNER;
         const INT_PTR nResult = Run(fill, [&] {
             CFillStitch& host = fill.host;
-            Choose(host.m_listStitchType, nObjType == 10 || nObjType == -1 ? 1 : 0);
+            Choose(host.m_listStitchType,
+                   nObjType == ObjectKind::TYPE_TEXT || nObjType == ObjectKind::TYPE_NONE ? 1 : 0);
             CStitchSatinDlg& satin = host.m_pageSatin;
             for (const int nID : COLUMN_FIELDS)
                 EXPECT_EQ(!bRegion, Enabled(satin, nID)) << nID;
@@ -526,7 +534,7 @@ TEST_F(StitchPagesTest, SatinPageGreysTheColumnFieldsForRegions)
             EXPECT_TRUE(Enabled(satin, IDC_SATIN_OVERLAP));
             EXPECT_TRUE(Enabled(satin, IDC_SATIN_AUTO_SPLIT));
             EXPECT_TRUE(Enabled(satin, IDC_SATIN_SPLIT_LENGTH));
-            if (nObjType == 5)
+            if (nObjType == ObjectKind::TYPE_FILL)
                 SaveScreenshot(fill.sheet.m_hWnd, L"StitchSatinRegion");
             PressButton(SheetButton(fill.sheet, IDOK));
         });
@@ -710,7 +718,7 @@ TEST_F(StitchPagesTest, EveryFieldKeepsItsBoundsAndOneOkRefusesAValueBeyondThem)
         {
             Choose(host.m_listStitchType, field.nEntry);
             if (field.nOffsetType >= 0)
-                Choose(host.m_pageTatami.m_listOffsetType, field.nOffsetType);
+                Choose(host.m_pageTatami, IDC_TATAMI_OFFSET_TYPE, field.nOffsetType);
             CGeneralEdit& edit = *static_cast<CGeneralEdit*>(field.pPage->GetDlgItem(field.nID));
             EXPECT_EQ(field.nDecimals, edit.GetDecimals()) << field.nID;
             EXPECT_NEAR(field.dLow, edit.GetMin(), 0.00001) << field.nID;
@@ -764,9 +772,9 @@ TEST_F(StitchPagesTest, MotifAndTexturePagesKeepTheirRecordsAndOutlines)
         EXPECT_EQ(CString(L"0.30"), TextOf(motif.m_fields.Edit(IDC_MOTIF_COL_OFFSET)));
         EXPECT_EQ(CString(L"0.70"), TextOf(motif.m_fields.Edit(IDC_MOTIF_ROW_OFFSET)));
         EXPECT_EQ(motif.m_wndMotif.GetItemCount(), 1);
-        Choose(motif.m_listDensity, 3);
-        Choose(motif.m_listFirework, 1);
-        EXPECT_EQ(CString(L"上升"), SelectedText(motif.m_listDensity));
+        Choose(motif, IDC_MOTIF_DENSITY, 3);
+        Choose(motif, IDC_MOTIF_FIREWORK, 1);
+        EXPECT_EQ(CString(L"上升"), SelectedText(motif, IDC_MOTIF_DENSITY));
         // Without a design context 选择 opens nothing.
         Click(motif, IDC_MOTIF_CHOOSE);
         Choose(host.m_listStitchType, 7);

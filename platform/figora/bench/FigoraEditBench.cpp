@@ -1,7 +1,8 @@
 // The edit commands' heavy paths through the exported calls, each figure the median of several runs against
-// its target: copy and paste of 2,000 objects holding 1,000,000 stitches, offset outlines of a 20,000-point
-// outline with five rings each side, the left alignment of 5,000 objects, and property calls with hostile
-// numbers (1e9), which the engine brings into the pages' ranges before it sews.
+// its target: copy and paste of 2,000 objects holding 1,000,000 stitches (and, for information, the publishing of
+// their stitch list after a change), offset outlines of a 20,000-point outline with five rings each side, the left
+// alignment of 5,000 objects, and property calls with hostile numbers (1e9), which the engine brings into the pages'
+// ranges before it sews.
 #include "CBenchReport.h"
 #include "CFigoraEngine.h"
 #include "ClassLib.h"
@@ -69,6 +70,11 @@ void Clipboard(CBenchReport& report)
     }
     design.Engine().Publish(design.context);
     report.Check("the design holds 1,000,000 stitches", design.context.nStitchCount == 1000000);
+    // Every change publishes the design's stitches into the context's list.
+    report.Info("Publish them after one stitch moved",
+                CBenchReport::Time(
+                    RUNS, [&] { design.Engine().Publish(design.context); },
+                    [&] { design.Engine().MutableObjects().back()->stitches.back().x += 1.0; }));
     bool bCopied = true;
     report.Seconds("Copy 2,000 objects of 1,000,000 stitches",
                    CBenchReport::Time(RUNS, [&] { bCopied = OnEdit_Copy_Draw(&design.context) && bCopied; }), 1.0);

@@ -1,11 +1,16 @@
 #include "CFigoraEngine.h"
 
+#include "CDesignPainter.h"
+#include "ClassLib.h"
 #include "CObjectStitcher.h"
+#include "CSelection.h"
+#include "CViewSurface.h"
 #include "ListHelpers.h"
 #include "Needlora.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -13,6 +18,12 @@ const int CODE_COLOR_BIG = 3;
 const int CODE_JUMP_RUN = 1;
 const int NO_CODE = -1;
 }  // namespace
+
+CFigoraEngine::CFigoraEngine() : m_pViewSurface(std::make_unique<CViewSurface>())
+{
+}
+
+CFigoraEngine::~CFigoraEngine() = default;
 
 CFigoraEngine* CFigoraEngine::Of(MYCDC* pContext)
 {
@@ -26,32 +37,7 @@ std::vector<STITCH_PT> CFigoraEngine::DesignStitches(std::vector<int>* pBodyStar
 
 CDesignStitches CFigoraEngine::Stitches(std::vector<int>* pBodyStarts) const
 {
-    return CDesignStitches(m_objects, headTail, FirstColor(), pBodyStarts);
-}
-
-int CFigoraEngine::FirstColor() const
-{
-    for (const std::unique_ptr<CDesignObject>& object : m_objects)
-        if (!object->stitches.empty())
-            return object->state.nColorIndex;
-    return 0;
-}
-
-bool CFigoraEngine::Locate(int nStitch, size_t& nObject, size_t& nOffset) const
-{
-    std::vector<int> starts;
-    DesignStitches(&starts);
-    for (size_t i = 0; i < starts.size(); ++i)
-    {
-        if (starts[i] >= 0 && nStitch >= starts[i] &&
-            static_cast<size_t>(nStitch - starts[i]) < m_objects[i]->stitches.size())
-        {
-            nObject = i;
-            nOffset = static_cast<size_t>(nStitch - starts[i]);
-            return true;
-        }
-    }
-    return false;
+    return CDesignStitches(*this, pBodyStarts);
 }
 
 void CFigoraEngine::TakeCurrentItems(CDesignObject& object) const
@@ -116,24 +102,43 @@ void CFigoraEngine::Restitch(CDesignObject& object) const
 
 void CFigoraEngine::Publish(MYCDC& context)
 {
-    const std::vector<STITCH_PT> stitches = DesignStitches();
+    const CDesignStitches stitches = Stitches();
     if (context.pStitchList != nullptr)
     {
-        // The list's nodes are written over where they are: a design of a million stitches is published after
-        // every change.
+        // A design of a million stitches is published after every change: the stitches are read where the objects
+        // keep them, and a node of the list is written only where its stitch changed.
         CList<STITCH_PT>& list = *context.pStitchList;
-        size_t i = 0;
-        for (POSITION pos = list.GetHeadPosition(); pos != nullptr && i < stitches.size(); ++i)
-            list.GetNext(pos) = stitches[i];
-        while (static_cast<size_t>(list.GetCount()) > stitches.size())
+        POSITION pos = list.GetHeadPosition();
+        stitches.ForEach(0, stitches.Size(), [&](size_t, const STITCH_PT& stitch) {
+            if (pos == nullptr)
+            {
+                list.AddTail(stitch);
+                return;
+            }
+            STITCH_PT& node = list.GetNext(pos);
+            if (std::memcmp(&node, &stitch, sizeof(STITCH_PT)) != 0)
+                node = stitch;
+        });
+        while (static_cast<size_t>(list.GetCount()) > stitches.Size())
             list.RemoveTail();
-        for (; i < stitches.size(); ++i)
-            list.AddTail(stitches[i]);
         ++context.nStitchListFill;
     }
-    context.nStitchCount = static_cast<int>(stitches.size());
+    context.nStitchCount = static_cast<int>(stitches.Size());
     ++context.nRevision;
     ++nDesignRevision;
+}
+
+void CFigoraEngine::Repaint(MYCDC& context) const
+{
+    if (context.pWnd != nullptr && context.pWnd->GetSafeHwnd() != nullptr)
+        CSelection::RequestRepaint(context);
+    else if (context.pDC != nullptr)
+        CDesignPainter(context, *this, Overlays()).Paint();
+}
+
+PaintOverlays CFigoraEngine::Overlays() const
+{
+    return PaintOverlays{&input.guideLine, &input.envelope, m_pViewSurface.get()};
 }
 
 std::vector<char> CFigoraEngine::HiddenStitches() const
@@ -239,14 +244,6 @@ void CFigoraEngine::LoadStitches(const std::vector<STITCH_PT>& stitches, bool bT
         nStart = i;
         nColor = bNewColor ? get_pos_color(stitches[i]) : nColor;
     }
-}
-
-bool CFigoraEngine::Bounds(double& dLeft, double& dTop, double& dRight, double& dBottom) const
-{
-    bool bAny = false;
-    for (const std::unique_ptr<CDesignObject>& object : m_objects)
-        object->Widen(dLeft, dTop, dRight, dBottom, bAny);
-    return bAny;
 }
 
 std::vector<int> CFigoraEngine::ObjectStarts() const

@@ -33,9 +33,7 @@ public:
     // outline, sewn first from its first point.
     CRingTour(std::vector<CPolyline> rings, std::vector<int> levels, double dSpacing);
 
-    size_t Count() const { return m_rings.size(); }
     const CPolyline& Ring(int nRing) const { return m_rings[nRing]; }
-    const std::vector<int>& Neighbours(int nRing) const { return m_neighbours[nRing]; }
     std::vector<Pass> Passes(const Needles& needles, const Drift& drift) const;
 
 private:

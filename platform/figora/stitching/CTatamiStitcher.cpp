@@ -80,7 +80,7 @@ public:
             if (bFirst && bTipIn)
                 Spike(m_sections.Tip(visit.nSection, !visit.bUpwards));
             for (size_t i = 1; i < xs.size(); ++i)
-                Add(needle(i), false, false);
+                Add(needle(i));
             if (k == nLast && bTipOut)
                 Spike(m_sections.Tip(visit.nSection, visit.bUpwards));
             bHigh = !bHigh;
@@ -114,12 +114,12 @@ private:
             const std::vector<DPoint> run = TravelRun(way);
             for (size_t i = 0; i + 1 < run.size(); ++i)
             {
-                Add(run[i], false, true);
+                Add(run[i], FillStitch::TRAVEL);
                 m_travel.Add(run[i]);
             }
             start = way.back();
         }
-        Add(start, m_bJump, false);
+        Add(start, FillStitch::JumpIf(m_bJump));
         m_bJump = false;
         m_way.clear();
     }
@@ -150,7 +150,7 @@ private:
     {
         const std::vector<DPoint> run = CRunStitcher::Along(way, m_dTravel);
         const bool bOnRun = run.size() > 1 && std::any_of(run.begin(), run.end() - 1, [&](const DPoint& p) {
-                                return m_travel.Near(p);
+                                return !m_travel.IsClear(p);
                             });
         return bOnRun ? CRunStitcher::AlongBetween(way, m_dTravel) : run;
     }
@@ -188,13 +188,13 @@ private:
     {
         const DPoint from = m_last;
         for (const DPoint& p : CRunStitcher::Along({from, tip}, m_dLength))
-            Add(p, false, false);
+            Add(p);
         for (const DPoint& p : CRunStitcher::Along({tip, from}, m_dLength))
-            Add(p, false, false);
+            Add(p);
     }
-    void Add(const DPoint& point, bool bJump, bool bTravel)
+    void Add(const DPoint& point, FillStitch::Move move = FillStitch::SEWN)
     {
-        m_out.push_back(FillStitch{Rotate(point, m_dCos, -m_dSin), bJump, bTravel});
+        m_out.push_back(FillStitch{Rotate(point, m_dCos, -m_dSin), move});
         m_last = point;
         m_bAny = true;
     }

@@ -2,6 +2,7 @@
 // display switches, the selection's handles through the XOR pens, and the engine's own mapping.
 #include "CFigoraEngine.h"
 #include "ClassLib.h"
+#include "CViewSurface.h"
 #include "Figora.h"
 #include "FigoraCanvas.h"
 #include "Needlora.h"
@@ -93,7 +94,7 @@ TEST_F(Canvas, AKeptSurfaceIsPaintedWhole)
     DrawObjs(&context);
     ASSERT_EQ(Pixel(60, 100), THREAD);
     ASSERT_EQ(Pixel(100, 60), THREAD);
-    CViewSurface* kept = &CFigoraEngine::Of(&context)->viewSurface;
+    CViewSurface* kept = &CFigoraEngine::Of(&context)->ViewSurface();
     CPixelCanvas* pFirst = kept->For(m_hMemory, SIDE, SIDE);
 
     CFigoraEngine::Of(&context)->Objects()[1]->bHidden = true;  // the vertical line goes from the view
