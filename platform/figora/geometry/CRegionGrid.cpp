@@ -31,9 +31,9 @@ CRegionGrid::CRegionGrid(const std::vector<std::vector<DPoint>>& region)
     m_seen.assign(m_edges.size(), 0);
     if (m_edges.empty())
         return;
-    // About as many cells as edges, square.
+    // About four cells to an edge, square.
     const double dWidth = std::max(high.x - low.x, 1e-9), dHeight = std::max(high.y - low.y, 1e-9);
-    const double dCells = std::clamp(static_cast<double>(m_edges.size()), 1.0, MOST_CELLS);
+    const double dCells = std::clamp(4.0 * static_cast<double>(m_edges.size()), 1.0, MOST_CELLS);
     m_dCell = std::max(std::sqrt(dWidth * dHeight / dCells), std::max(dWidth, dHeight) / std::sqrt(MOST_CELLS));
     m_origin = low;
     m_nColumns = static_cast<size_t>(dWidth / m_dCell) + 1;
@@ -129,6 +129,24 @@ bool CRegionGrid::Inside(const DPoint& point) const
 bool CRegionGrid::KeepsInside(const DPoint& a, const DPoint& b) const
 {
     return Crossings(a, b, 1) == 0 && Inside(Middle(a, b));
+}
+
+double CRegionGrid::FirstCrossing(const DPoint& a, const DPoint& b) const
+{
+    double tFirst = HUGE_VAL;
+    if (m_cells.empty() || !Finite(a) || !Finite(b))
+        return tFirst;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    ForEdges(Column(std::min(a.x, b.x)), Column(std::max(a.x, b.x)), Row(std::min(a.y, b.y)), Row(std::max(a.y, b.y)),
+             [&](const Edge& edge) {
+                 if (!ProperlyCross(a, b, edge.a, edge.b))
+                     return;
+                 const double ex = edge.b.x - edge.a.x, ey = edge.b.y - edge.a.y;
+                 const double dDenominator = dx * ey - dy * ex;
+                 if (dDenominator != 0.0)
+                     tFirst = std::min(tFirst, ((edge.a.x - a.x) * ey - (edge.a.y - a.y) * ex) / dDenominator);
+             });
+    return tFirst;
 }
 
 int CRegionGrid::Crossings(const DPoint& a, const DPoint& b, int nEnough) const

@@ -17,6 +17,8 @@ public:
     bool KeepsInside(const DPoint& a, const DPoint& b) const;
     // How many edges the segment crosses (their ends not counted), up to nEnough.
     int Crossings(const DPoint& a, const DPoint& b, int nEnough = 1 << 30) const;
+    // Where along the segment (0 at a, 1 at b) it first crosses an edge; HUGE_VAL where it crosses none.
+    double FirstCrossing(const DPoint& a, const DPoint& b) const;
 
 private:
     struct Edge

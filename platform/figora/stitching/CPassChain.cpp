@@ -144,8 +144,7 @@ void CPassChain::Inwards(const CNeedlePoints& placed, const CRegionGrid& area, c
 {
     // Along the corner's bisector, into the angle or away from it, and square to it where the stitches turn back
     // on themselves, to the nearest place whose stitches keep inside the object (so that they cut the corner by the
-    // inside and never a hole's; their ends may lie on the outline). Each way keeps track of whether it is inside
-    // by the outline it crosses, and is given up where it leaves the object.
+    // inside and never a hole's; their ends may lie on the outline): each way as far as it stays inside.
     const DPoint a = Unit(point, before), b = Unit(point, after);
     DPoint u = Unit(DPoint{}, DPoint{a.x + b.x, a.y + b.y});
     if (u.x == 0.0 && u.y == 0.0)
@@ -153,8 +152,18 @@ void CPassChain::Inwards(const CNeedlePoints& placed, const CRegionGrid& area, c
     std::vector<DPoint> ways{u, DPoint{-u.x, -u.y}};
     if (a.x * b.x + a.y * b.y > TURNS_BACK)
         ways.insert(ways.end(), {DPoint{-u.y, u.x}, DPoint{u.y, -u.x}});
-    std::vector<DPoint> last(ways.size(), point);
-    std::vector<int> inside(ways.size(), -1);  // -1: not looked at yet
+    std::vector<double> reach(ways.size(), -1.0);  // how far each way stays inside, once asked
+    auto inside = [&](size_t k, double d) {
+        if (reach[k] < 0.0)
+        {
+            const DPoint first{point.x + ways[k].x * INWARDS_STEP, point.y + ways[k].y * INWARDS_STEP};
+            const DPoint last{point.x + ways[k].x * MOST_INWARDS, point.y + ways[k].y * MOST_INWARDS};
+            reach[k] = area.Inside(first) ? INWARDS_STEP + (MOST_INWARDS - INWARDS_STEP) *
+                                                               std::min(1.0, area.FirstCrossing(first, last))
+                                          : 0.0;
+        }
+        return d < reach[k];
+    };
     // A stitch from an end of the outline to a point inside keeps inside when it crosses no outline on the way.
     auto keepsInside = [&](const DPoint& end, const DPoint& at) {
         const double dLength = Distance(end, at);
@@ -163,14 +172,9 @@ void CPassChain::Inwards(const CNeedlePoints& placed, const CRegionGrid& area, c
     for (double d = INWARDS_STEP; d <= MOST_INWARDS; d += INWARDS_STEP)
         for (size_t k = 0; k < ways.size(); ++k)
         {
-            if (inside[k] == 0)
-                continue;
             const DPoint at{point.x + ways[k].x * d, point.y + ways[k].y * d};
-            inside[k] = inside[k] < 0 ? (area.Inside(at) ? 1 : 0) : inside[k] ^ (area.Crossings(last[k], at) % 2);
-            last[k] = at;
-            if (inside[k] == 1 && Distance(at, before) >= CNeedlePoints::SPACING &&
-                Distance(at, after) >= CNeedlePoints::SPACING && placed.Fits(at) && keepsInside(before, at) &&
-                keepsInside(after, at))
+            if (Distance(at, before) >= CNeedlePoints::SPACING && Distance(at, after) >= CNeedlePoints::SPACING &&
+                placed.Fits(at) && inside(k, d) && keepsInside(before, at) && keepsInside(after, at))
             {
                 point = at;
                 return;

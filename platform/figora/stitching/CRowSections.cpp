@@ -732,16 +732,20 @@ bool CRowSections::Strands(int nSection, int nFrom, const Progress& sewn, size_t
     std::vector<int>& group = flood.group;
     std::vector<std::vector<int>>& found = flood.found;
     std::vector<size_t>& next = flood.next;
-    std::vector<char>& closed = flood.closed;
+    std::vector<int>& active = flood.active;  // per group: its searches that have not run out
+    std::vector<int>& member = flood.member;  // per search: the next one of its group, -1 for none
+    std::vector<int>& last = flood.last;      // per group: its last search
     group.resize(nSearches);
     if (found.size() < nSearches)
         found.resize(nSearches);
     next.assign(nSearches, 0);
-    closed.assign(nSearches, 0);
+    active.assign(nSearches, 1);
+    member.assign(nSearches, -1);
+    last.resize(nSearches);
     for (size_t k = 0; k < nSearches; ++k)
     {
         found[k].clear();
-        group[k] = static_cast<int>(k);
+        group[k] = last[k] = static_cast<int>(k);
         flood.stamp[corners[k]] = flood.nStamp;
         flood.search[corners[k]] = static_cast<int>(k);
         found[k].push_back(corners[k]);
@@ -752,15 +756,24 @@ bool CRowSections::Strands(int nSection, int nFrom, const Progress& sewn, size_t
         return k;
     };
     size_t nOpen = nSearches;
-    while (nOpen > 1)
+    std::vector<int>& going = flood.going;  // the searches that have not run out, in turn
+    going.resize(nSearches);
+    for (size_t k = 0; k < nSearches; ++k)
+        going[k] = static_cast<int>(k);
+    while (nOpen > 1 && !going.empty())
     {
-        for (size_t k = 0; k < nSearches && nOpen > 1; ++k)
+        size_t nKept = 0;
+        for (size_t g = 0; g < going.size(); ++g)
         {
-            const int nGroup = root(static_cast<int>(k));
-            if (closed[nGroup])
-                continue;
+            const int k = going[g];
+            if (nOpen <= 1)
+                return false;
+            const int nGroup = root(k);
+            if (active[nGroup] == 0)
+                continue;  // its group is done
             if (next[k] < found[k].size())
             {
+                going[nKept++] = k;
                 const int nNode = found[k][next[k]++];
                 for (int nEdge : m_edgesAt[nNode])
                 {
@@ -774,29 +787,28 @@ bool CRowSections::Strands(int nSection, int nFrom, const Progress& sewn, size_t
                         flood.search[nOther] = static_cast<int>(k);
                         found[k].push_back(nOther);
                     }
-                    else if (root(flood.search[nOther]) != root(static_cast<int>(k)))
+                    else if (root(flood.search[nOther]) != nGroup)
                     {
-                        group[root(flood.search[nOther])] = root(static_cast<int>(k));
+                        // The groups meet: one, its searches in one list.
+                        const int nMet = root(flood.search[nOther]);
+                        group[nMet] = nGroup;
+                        active[nGroup] += active[nMet];
+                        member[last[nGroup]] = nMet;
+                        last[nGroup] = last[nMet];
                         --nOpen;
                     }
                 }
                 continue;
             }
-            // The search ran out: is the group it belongs to done?
-            bool bDone = true;
-            for (size_t j = 0; j < nSearches && bDone; ++j)
-                bDone = root(static_cast<int>(j)) != nGroup || next[j] >= found[j].size();
-            if (!bDone)
+            // The search runs out; its group is done once all of its searches have.
+            if (--active[nGroup] > 0)
                 continue;
-            closed[nGroup] = 1;
             --nOpen;
             bool bFrom = false;
             size_t nHeld = 0;
             ++flood.nSectionStamp;
-            for (size_t j = 0; j < nSearches; ++j)
+            for (int j = nGroup; j >= 0; j = member[j])
             {
-                if (root(static_cast<int>(j)) != nGroup)
-                    continue;
                 for (int nNode : found[j])
                 {
                     bFrom = bFrom || nNode == nFrom;
@@ -812,6 +824,7 @@ bool CRowSections::Strands(int nSection, int nFrom, const Progress& sewn, size_t
             if (bFrom ? nHeld < nLeftInPart : nHeld > 0)
                 return true;
         }
+        going.resize(nKept);
     }
     return false;
 }

@@ -160,12 +160,12 @@ private:
         std::vector<int> stamp, search;  // per node: the search that found it, in the search of stamp nStamp
         std::vector<int> sectionStamp;   // per section: counted in the part of stamp nSectionStamp
         int nStamp = 0, nSectionStamp = 0;
-        // Per search of one call: where it began, its group, the nodes it found and how many it went on from,
-        // whether its group is done.
+        // Per search of one call: where it began, its group, the nodes it found and how many it went on from
+        // (one more once it ran out); per group, its searches still going and a list of them all.
         std::vector<int> corners, group;
         std::vector<std::vector<int>> found;
         std::vector<size_t> next;
-        std::vector<char> closed;
+        std::vector<int> active, member, last, going;
     };
     Visit Choose(const std::vector<Visit>& candidates, const Search& search, Search& ahead, Progress& sewn,
                  size_t nLeft, const std::vector<int>& parts, const std::vector<size_t>& leftInPart,
