@@ -206,14 +206,15 @@ void CRowSections::GatherPieces()
         ++rowStart[c.nRow + 1];
     for (size_t r = 0; r < m_nRows; ++r)
         rowStart[r + 1] += rowStart[r];
-    std::vector<int> order(m_crossings.size());
+    std::vector<std::pair<double, int>> byX(m_crossings.size());
     std::vector<int> next(rowStart.begin(), rowStart.end() - 1);
     for (size_t i = 0; i < m_crossings.size(); ++i)
-        order[next[m_crossings[i].nRow]++] = static_cast<int>(i);
+        byX[next[m_crossings[i].nRow]++] = {m_crossings[i].x, static_cast<int>(i)};
     for (size_t r = 0; r < m_nRows; ++r)
-        std::sort(order.begin() + rowStart[r], order.begin() + rowStart[r + 1], [this](int a, int b) {
-            return m_crossings[a].x != m_crossings[b].x ? m_crossings[a].x < m_crossings[b].x : a < b;
-        });
+        std::sort(byX.begin() + rowStart[r], byX.begin() + rowStart[r + 1]);
+    std::vector<int> order(m_crossings.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = byX[i].second;
     for (size_t i = 0; i + 1 < order.size();)
     {
         if (m_crossings[order[i]].nRow != m_crossings[order[i + 1]].nRow)
@@ -533,7 +534,12 @@ void CRowSections::BuildWays()
                 edge.nB = AddNode(nSide == 0 ? bottom.nLow : bottom.nHigh);
                 edge.nFrom = nSection;
                 edge.nTo = nSide;
-                edge.dLength = Length(EdgeWay(edge, edge.nA));
+                for (size_t k = 0; k + 1 < m_sections[s].size(); ++k)
+                {
+                    const Piece& piece = m_pieces[m_sections[s][k]];
+                    const int nCrossing = nSide == 0 ? piece.nLow : piece.nHigh;
+                    edge.dLength += ChainLength(nCrossing, m_crossings[nCrossing].bDown);
+                }
                 addOwn(edge);
             }
             for (int nEnd = 0; nEnd < 2; ++nEnd)
@@ -862,17 +868,14 @@ void CRowSections::AlongRing(const DPoint& from, std::vector<Seed>& seeds) const
         return;
     const CPolyline& line = lines[nRing];
     const std::vector<DPoint>& ring = m_rings[nRing];
-    // Its crossings round it, by arc length.
+    // The corners on it, by arc length.
     std::vector<std::pair<double, int>> round;
-    for (size_t c = 0; c < m_crossings.size(); ++c)
+    for (int c : m_crossingOf)
     {
         const Crossing& crossing = m_crossings[c];
-        if (crossing.nRing != static_cast<int>(nRing))
-            continue;
-        const DPoint& p = ring[crossing.nEdge];
-        round.push_back({line.LengthAt(crossing.nEdge) + Distance(p, At(static_cast<int>(c))), static_cast<int>(c)});
+        if (crossing.nRing == static_cast<int>(nRing))
+            round.push_back({line.LengthAt(crossing.nEdge) + Distance(ring[crossing.nEdge], At(c)), c});
     }
-    std::sort(round.begin(), round.end());
     const double dTotal = line.Length();
     for (int nWay = 0; nWay < 2; ++nWay)
     {
@@ -883,8 +886,6 @@ void CRowSections::AlongRing(const DPoint& from, std::vector<Seed>& seeds) const
         double sCorner = 0.0;
         for (const auto& entry : round)
         {
-            if (m_nodeOf[entry.second] < 0)
-                continue;
             const double dGap = std::fmod((bForward ? entry.first - s0 : s0 - entry.first) + 2.0 * dTotal, dTotal);
             if (dGap < dBestGap)
                 dBestGap = dGap, nCorner = entry.second, sCorner = entry.first;

@@ -22,11 +22,14 @@ int Pieces(double dStretch, double dStep)
 
 bool CRunStitcher::IsCorner(const DPoint& a, const DPoint& b, const DPoint& c)
 {
-    const double dIn = std::atan2(b.y - a.y, b.x - a.x), dOut = std::atan2(c.y - b.y, c.x - b.x);
-    double dTurn = std::fabs(dOut - dIn) * 180.0 / PI;
-    if (dTurn > 180.0)
-        dTurn = 360.0 - dTurn;
-    return dTurn > CORNER_ANGLE;
+    // The turn is sharper than the corner angle when the cosine between the two directions is below its cosine; a
+    // piece of no length turns as a piece along x would.
+    static const double dCosCorner = std::cos(CORNER_ANGLE * PI / 180.0);
+    const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - b.x, vy = c.y - b.y;
+    const double du = std::sqrt(ux * ux + uy * uy), dv = std::sqrt(vx * vx + vy * vy);
+    const double dot = (du > 0.0 ? ux / du : 1.0) * (dv > 0.0 ? vx / dv : 1.0) +
+                       (du > 0.0 ? uy / du : 0.0) * (dv > 0.0 ? vy / dv : 0.0);
+    return dot < dCosCorner;
 }
 
 // A piece of (next to) no length turns nothing: the turn at a point is measured between its neighbours apart from
