@@ -16,7 +16,6 @@ const double SLIDE_STEP = 0.5;  // 0.05 mm: the steps a needle point that cannot
 const double ON_WAY = 0.5;      // a point this close (0.05 mm) to the stitch merging it lies on that stitch's way
 const double MOST_INWARDS = 10.0;  // 1 mm: how far a corner that crowds may move into the object
 const double INWARDS_STEP = 1.0;   // 0.1 mm: the steps it is moved by
-const double TURNS_BACK = 0.5;     // stitches closer than 60 degrees either side of a corner turn back on themselves
 const double CLEAR = 0.01;         // needle points are kept this much more than the spacing apart, so that one
                                    // moved just the spacing away stays clear of the other
 }  // namespace
@@ -95,7 +94,8 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
             kept.push_back(stitch);
             if (!bFits && bOnWay)
                 Slide(placed, next, kept[kept.size() - 2].point, dLongest, kept.back().point);
-            else if (!bFits && !m_stitches[i + 1].bJump)
+            // A corner, or a point that found no room along its stitches, moves aside.
+            if (!placed.Fits(kept.back().point) && !m_stitches[i + 1].bJump)
             {
                 if (!grid)
                     grid = std::make_unique<CRegionGrid>(m_area);
@@ -142,16 +142,14 @@ void CPassChain::Slide(const CNeedlePoints& placed, const DPoint& before, const 
 void CPassChain::Inwards(const CNeedlePoints& placed, const CRegionGrid& area, const DPoint& before,
                          const DPoint& after, DPoint& point)
 {
-    // Along the corner's bisector, into the angle or away from it, and square to it where the stitches turn back
-    // on themselves, to the nearest place whose stitches keep inside the object (so that they cut the corner by the
-    // inside and never a hole's; their ends may lie on the outline): each way as far as it stays inside.
+    // Along the corner's bisector, into the angle or away from it, or square to it, to the nearest place whose
+    // stitches keep inside the object (so that they cut the corner by the inside and never a hole's; their ends may
+    // lie on the outline): each way as far as it stays inside.
     const DPoint a = Unit(point, before), b = Unit(point, after);
     DPoint u = Unit(DPoint{}, DPoint{a.x + b.x, a.y + b.y});
     if (u.x == 0.0 && u.y == 0.0)
         u = DPoint{-a.y, a.x};
-    std::vector<DPoint> ways{u, DPoint{-u.x, -u.y}};
-    if (a.x * b.x + a.y * b.y > TURNS_BACK)
-        ways.insert(ways.end(), {DPoint{-u.y, u.x}, DPoint{u.y, -u.x}});
+    const std::vector<DPoint> ways{u, DPoint{-u.x, -u.y}, DPoint{-u.y, u.x}, DPoint{u.y, -u.x}};
     std::vector<double> reach(ways.size(), -1.0);  // how far each way stays inside, once asked
     auto inside = [&](size_t k, double d) {
         if (reach[k] < 0.0)

@@ -29,7 +29,8 @@ public:
     // sewn; every other needle point (underlay, travel, the steps between passes) that would be a third in one
     // spot (CNeedlePoints) gives way, merged into the stitch after it while that stays within dLongest, and one
     // that ends or starts a stitch shorter than the spacing merges into its neighbour; one that cannot give way
-    // slides along its stitches to the nearest place that fits, a corner into the object (0.5 mm at most).
+    // slides along its stitches to the nearest place that fits; a corner, or a point with no room along its stitches,
+    // moves aside (1 mm at most) to the nearest place that fits and keeps its stitches inside the object.
     void KeepApart(size_t nTop, double dLongest);
 
 private:
