@@ -84,6 +84,14 @@ CLibraryItem HostileItems::SpreadMotif()
     return motif;
 }
 
+CLibraryItem HostileItems::StraightSpreadMotif()
+{
+    CLibraryItem motif;
+    for (int g = 0; g < 1000; ++g)
+        motif.groups.push_back(Polygon(250 + (g % 32) * 300, 250 + (g / 32) * 300, 250, 60, 20));
+    return motif;
+}
+
 CLibraryItem HostileItems::LongCharacter()
 {
     CLibraryItem character;
@@ -125,6 +133,16 @@ std::unique_ptr<CDesignObject> HostileItems::MotifFill(const MYCDC& context, con
 {
     auto object = Square(context, STITCH_FILL::CODE_MOTIF);
     motif.ToLists(object->fill.motif.lstPoint, object->fill.motif.lstGroup);
+    return object;
+}
+
+std::unique_ptr<CDesignObject> HostileItems::MotifLine(const MYCDC& context, const CLibraryItem& motif)
+{
+    auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_RUN_LINE, *context.pDefDrawState,
+                                                  *context.pDefStitchFill, *context.pDefStitchEffect);
+    object->fill.byStitchType = STITCH_FILL::CODE_MOTIF;
+    motif.ToLists(object->fill.motif.lstPoint, object->fill.motif.lstGroup);
+    object->contours = {{P(0, 0), P(900, 0)}};
     return object;
 }
 

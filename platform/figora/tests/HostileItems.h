@@ -17,8 +17,10 @@ public:
     // A closed star of 9,999 Bezier points (3,333 cubic pieces) 80 mm across: its curves flatten to over a
     // million points.
     static CLibraryItem BezierStar();
-    // 1,000 closed groups of 20 points (Bezier pieces, 50 mm stars), spread over a metre.
+    // 1,000 closed groups of 20 points (Bezier pieces, 50 mm stars), spread over a metre: at both caps.
     static CLibraryItem SpreadMotif();
+    // The same spread of 1,000 groups of 20 straight corners.
+    static CLibraryItem StraightSpreadMotif();
     // One closed group of 19,999 points: a star of 6,666 Bezier pieces 800 mm across, and its centre.
     static CLibraryItem LongCharacter();
     // Characters at the point cap 80 mm high: a star of 20,000 straight corners, and one of 6,666 Bezier pieces
@@ -32,6 +34,9 @@ public:
     static std::unique_ptr<CDesignObject> SplitFill(const MYCDC& context, const CLibraryItem& texture);
     // The same square with the item as its motif (motif stitch).
     static std::unique_ptr<CDesignObject> MotifFill(const MYCDC& context, const CLibraryItem& motif);
+    // A straight run line 90 mm long with the context's default records, sewn with the item as its motif at the
+    // item's own size.
+    static std::unique_ptr<CDesignObject> MotifLine(const MYCDC& context, const CLibraryItem& motif);
     // A text "A" at the default height in the embroidery-font family pszFamily, whose 'A' the character becomes in
     // the store (a scratch store of the test build).
     static std::unique_ptr<CDesignObject> FamilyText(const MYCDC& context, const wchar_t* pszFamily,
