@@ -42,6 +42,11 @@ public:
     static std::unique_ptr<CDesignObject> FamilyText(const MYCDC& context, const wchar_t* pszFamily,
                                                      const CLibraryItem& character);
 
+    // The text "Sorvane" in the default face, satin, at the middle of the design area, as a clipboard block
+    // whose one number is damaged: the x of a point of the S's outline is 2e-289. The readers take it (a
+    // coordinate at the design's left edge); it turns the S into a spike a metre long.
+    static std::vector<BYTE> DamagedTextBlock(MYCDC& context);
+
     // A Tajima file of 9 stitches 24 m apart to and fro, each move written as the writer splits it (about 2,000
     // parts, which reading joins again): read whole it reaches far beyond the 2 x 2 m design area.
     static std::vector<unsigned char> FarApartDst();
