@@ -19,8 +19,8 @@ IMPLEMENT_DYNAMIC(COwnFileDlg, CFileDialog)
 
 BEGIN_MESSAGE_MAP(COwnFileDlg, CFileDialog)
 ON_WM_PAINT()
-ON_BN_CLICKED(IDC_PREVIEW_CHECK, &COwnFileDlg::OnPreviewClicked)
-ON_BN_CLICKED(IDC_PREVIEW_INFO_CHECK, &COwnFileDlg::OnInfoClicked)
+ON_BN_CLICKED(IDC_PREVIEW_CHECK, &COwnFileDlg::OnBoxClicked)
+ON_BN_CLICKED(IDC_PREVIEW_INFO_CHECK, &COwnFileDlg::OnBoxClicked)
 END_MESSAGE_MAP()
 
 namespace
@@ -28,6 +28,7 @@ namespace
 const COLORREF WHITE = RGB(255, 255, 255);
 const int DESIGN_HEAD_BUFFER = 4096;
 const double MILLIMETRES_PER_INCH = 25.4;
+const int UNREADABLE_MARGIN = 8;  // pixels left and right of the text that says a picture cannot be read
 
 // The text behind the last '.', the whole path when it has none.
 CString ExtensionOf(const CString& strPath)
@@ -154,7 +155,10 @@ bool ReadDesignHead(const CString& strPath, CTessaloomDoc& doc)
 // it the preview and the information.
 COwnFileDlg::COwnFileDlg(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd, DWORD dwSize, BOOL /*bVistaStyle*/)
-    : CFileDialog(bOpenFileDialog, lpszDefExt, lpszFileName, dwFlags, lpszFilter, pParentWnd, dwSize, FALSE)
+    : CFileDialog(bOpenFileDialog, lpszDefExt, lpszFileName, dwFlags, lpszFilter, pParentWnd, dwSize, FALSE),
+      m_fields({CFieldTable<COwnFileDlg>::Flag(IDC_PREVIEW_CHECK, &COwnFileDlg::m_bPreview),
+                CFieldTable<COwnFileDlg>::Flag(IDC_PREVIEW_INFO_CHECK, &COwnFileDlg::m_bShowInfo)},
+               this)
 {
     m_ofn.Flags |= OFN_ENABLETEMPLATE;
     m_ofn.Flags &= ~OFN_ENABLESIZING;
@@ -178,8 +182,7 @@ void COwnFileDlg::SetFileTypeMode(int nMode)
 void COwnFileDlg::DoDataExchange(CDataExchange* pDX)
 {
     CFileDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_PREVIEW_CHECK, m_bPreview);
-    DDX_Check(pDX, IDC_PREVIEW_INFO_CHECK, m_bShowInfo);
+    m_fields.Exchange(pDX);
     DDX_Control(pDX, IDC_PREVIEW_PATH, m_editPath);
 }
 
@@ -188,8 +191,6 @@ BOOL COwnFileDlg::OnInitDialog()
     CFileDialog::OnInitDialog();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FILE_PREVIEW));
     WidenPathField();
-    CheckDlgButton(IDC_PREVIEW_CHECK, m_bPreview ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(IDC_PREVIEW_INFO_CHECK, m_bShowInfo ? BST_CHECKED : BST_UNCHECKED);
     if (!CanReadFile(m_strFilePath))
         m_strFilePath.Empty();
     if (!m_strFilePath.IsEmpty() && IsModeExtension(m_nFileTypeMode, LowerExtensionOf(m_strFilePath)))
@@ -256,15 +257,10 @@ void COwnFileDlg::OnPaint()
         PaintModePreview();
 }
 
-void COwnFileDlg::OnPreviewClicked()
+// A box has turned itself on or off; the members take its state.
+void COwnFileDlg::OnBoxClicked()
 {
-    m_bPreview = !m_bPreview;
-    PaintModePreview();
-}
-
-void COwnFileDlg::OnInfoClicked()
-{
-    m_bShowInfo = !m_bShowInfo;
+    UpdateData(TRUE);
     PaintModePreview();
 }
 
@@ -358,10 +354,34 @@ void COwnFileDlg::DrawPicture(CDC* pDC, const CRect& rcPreview, const CGdiplusPi
     const UINT nWidth = picture.GetWidth();
     const UINT nHeight = picture.GetHeight();
     if (nWidth == 0 || nHeight == 0)
+    {
+        DrawUnreadable(pDC, rcPreview);
         return;
+    }
     POINT corners[3];
     FitPicture(rcPreview, nWidth, nHeight, corners);
     picture.Draw(pDC->GetSafeHdc(), corners);
+}
+
+// Says so in the white preview, in the dialog's font, broken into lines within the preview's margins.
+void COwnFileDlg::DrawUnreadable(CDC* pDC, const CRect& rcPreview)
+{
+    const CString strText = LoadLanguageStringCopy(IDS_PREVIEW_UNREADABLE);
+    CRect rcText = rcPreview;
+    rcText.DeflateRect(UNREADABLE_MARGIN, 0);
+    CFont* pFont = GetSafeHwnd() != nullptr ? GetFont() : nullptr;
+    CFont* pOldFont = pFont != nullptr ? pDC->SelectObject(pFont) : nullptr;
+    CRect rcNeeded = rcText;
+    const UINT nFormat = DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX;
+    pDC->DrawText(strText, rcNeeded, nFormat | DT_CALCRECT);
+    rcText.top += std::max(0, (rcText.Height() - rcNeeded.Height()) / 2);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF crOld = pDC->SetTextColor(::GetSysColor(COLOR_GRAYTEXT));
+    pDC->DrawText(strText, rcText, nFormat);
+    pDC->SetTextColor(crOld);
+    pDC->SetBkMode(nOldMode);
+    if (pOldFont != nullptr)
+        pDC->SelectObject(pOldFont);
 }
 
 // In 64 bits, so that very large pictures do not overflow.

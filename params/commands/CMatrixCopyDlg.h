@@ -17,7 +17,4 @@ public:
     double m_dColumnSpacing = 0.0;
     CFieldTable<CMatrixCopyDlg> m_fields;
 
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
 };

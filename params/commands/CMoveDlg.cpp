@@ -15,23 +15,10 @@ std::vector<Fields::Row> Rows()
 }
 }  // namespace
 
-CMoveDlg::CMoveDlg(CWnd* pParent) : CBaseDlg(IDD_MOVE, pParent), m_fields(Rows())
+CMoveDlg::CMoveDlg(CWnd* pParent) : CBaseDlg(IDD_MOVE, pParent, &m_fields), m_fields(Rows(), this)
 {
 }
 
-void CMoveDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBaseDlg::DoDataExchange(pDX);
-    m_fields.Exchange(pDX, *this);
-}
-
-BOOL CMoveDlg::OnInitDialog()
-{
-    CBaseDlg::OnInitDialog();
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_MOVE));
-    return TRUE;
-}
 
 void CMoveDlg::OnOK()
 {

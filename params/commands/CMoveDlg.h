@@ -17,8 +17,6 @@ public:
     CFieldTable<CMoveDlg> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
     void OnOK() override;
 
 private:

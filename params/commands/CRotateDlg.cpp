@@ -1,42 +1,29 @@
 #include "CRotateDlg.h"
 
 #include "CommandDialogsIds.h"
-#include "Localisation.h"
 
-BEGIN_MESSAGE_MAP(CRotateDlg, CBaseDlg)
-    ON_BN_CLICKED(IDC_ROTATE_CLOCKWISE, &CRotateDlg::OnClockwise)
-    ON_BN_CLICKED(IDC_ROTATE_COUNTER_CLOCKWISE, &CRotateDlg::OnCounterClockwise)
-END_MESSAGE_MAP()
-
-CRotateDlg::CRotateDlg(CWnd* pParent) : CBaseDlg(IDD_ROTATE, pParent)
+namespace
 {
+using Fields = CFieldTable<CRotateDlg>;
+enum { CLOCKWISE, COUNTER_CLOCKWISE };
+
+Fields::Row Direction()
+{
+    return Fields::Option(
+        OptionKind::Radio, IDC_ROTATE_CLOCKWISE,
+        [](const CRotateDlg& dlg) { return dlg.m_nClockwise == 0 ? CLOCKWISE : COUNTER_CLOCKWISE; },
+        [](CRotateDlg& dlg, double dButton) {
+            const bool bClockwise = dButton == CLOCKWISE;
+            dlg.m_nClockwise = bClockwise ? 0 : -1;
+            dlg.m_nCounterClockwise = bClockwise ? -1 : 0;
+        });
 }
+}  // namespace
 
-void CRotateDlg::DoDataExchange(CDataExchange* pDX)
+CRotateDlg::CRotateDlg(CWnd* pParent)
+    : CBaseDlg(IDD_ROTATE, pParent, &m_fields),
+      m_fields({Fields::Member(IDC_ROTATE_ANGLE, &CRotateDlg::m_dAngle, FieldUnit::Angle, ANY_VALUE, 1.0, 2),
+                Direction()},
+               this)
 {
-    CBaseDlg::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_ROTATE_CLOCKWISE, m_btnClockwise);
-    DDX_Control(pDX, IDC_ROTATE_COUNTER_CLOCKWISE, m_btnCounterClockwise);
-    DDX_Text(pDX, IDC_ROTATE_ANGLE, m_dAngle);
-    DDX_Radio(pDX, IDC_ROTATE_CLOCKWISE, m_nClockwise);
-    DDX_Radio(pDX, IDC_ROTATE_COUNTER_CLOCKWISE, m_nCounterClockwise);
-}
-
-BOOL CRotateDlg::OnInitDialog()
-{
-    CBaseDlg::OnInitDialog();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_ROTATE));
-    return TRUE;
-}
-
-void CRotateDlg::OnClockwise()
-{
-    m_btnClockwise.SetCheck(BST_CHECKED);
-    m_btnCounterClockwise.SetCheck(BST_UNCHECKED);
-}
-
-void CRotateDlg::OnCounterClockwise()
-{
-    m_btnCounterClockwise.SetCheck(BST_CHECKED);
-    m_btnClockwise.SetCheck(BST_UNCHECKED);
 }

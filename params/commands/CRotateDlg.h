@@ -1,7 +1,8 @@
 #pragma once
-// 旋转角度: the angle in degrees and the direction. Each direction button is a group of its own (0 selected,
-// -1 not); a click on one clears the other.
+// 旋转角度: the angle in degrees and the direction. The callers keep the direction as two one-button values (0
+// selected, -1 not); the dialog shows them as one group of two radio buttons.
 #include "CBaseDlg.h"
+#include "CFieldTable.h"
 
 class CRotateDlg : public CBaseDlg
 {
@@ -11,13 +12,6 @@ public:
     double m_dAngle = 0.0;
     int m_nClockwise = 0;
     int m_nCounterClockwise = 1;
-    CButton m_btnClockwise;
-    CButton m_btnCounterClockwise;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    afx_msg void OnClockwise();
-    afx_msg void OnCounterClockwise();
-    DECLARE_MESSAGE_MAP()
+    // The angle over m_dAngle, the direction buttons over the two direction members.
+    CFieldTable<CRotateDlg> m_fields;
 };

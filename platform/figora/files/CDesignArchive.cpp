@@ -45,12 +45,12 @@ std::vector<T> FromList(const CList<T>& list)
 }
 }  // namespace
 
-void CDesignArchive::StoreHead(CArchive& ar, MYCDC& context, const CFigoraEngine& engine, TSF_FILEHEAD& head)
+void CDesignArchive::StoreHead(CArchive& ar, MYCDC& context, const CDesign& design, TSF_FILEHEAD& head)
 {
-    const CPreviewImage preview(context, engine);
+    const CPreviewImage preview(context, design);
     head.dWidth = LogicValueToUser(preview.DesignWidth());
     head.dHeight = LogicValueToUser(preview.DesignHeight());
-    const std::vector<STITCH_PT> stitches = engine.DesignStitches();
+    const std::vector<STITCH_PT> stitches = design.DesignStitches();
     head.nStitches = static_cast<int>(stitches.size());
     head.nColorChanges = 0;
     for (const STITCH_PT& stitch : stitches)
@@ -259,8 +259,6 @@ CImageObject CDesignArchive::LoadImage(CArchive& ar)
     if (ar.Read(bytes.data(), static_cast<UINT>(nSize)) != static_cast<UINT>(nSize))
         ThrowDamaged(ar, FILE_DAMAGE::PICTURE);
     image.picture = CImagePicture::Decode(std::move(bytes));
-    if (image.picture == nullptr)
-        ThrowDamaged(ar, FILE_DAMAGE::PICTURE);
     return image;
 }
 
@@ -310,16 +308,16 @@ void CDesignArchive::ArchiveRhinestoneSchemes(CArchive& ar, CList<RHINESTONE_SCH
     }
 }
 
-void CDesignArchive::StoreObjects(CArchive& ar, MYCDC& context, const CFigoraEngine& engine)
+void CDesignArchive::StoreObjects(CArchive& ar, MYCDC& context, const CDesign& design)
 {
-    ar << static_cast<int>(OBJECTS_VERSION) << static_cast<int>(engine.Objects().size());
-    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+    ar << static_cast<int>(OBJECTS_VERSION) << static_cast<int>(design.Objects().size());
+    for (const std::unique_ptr<CDesignObject>& object : design.Objects())
         StoreObject(ar, *object);
-    ar << static_cast<int>(engine.Images().size());
-    for (const CImageObject& image : engine.Images())
+    ar << static_cast<int>(design.Images().size());
+    for (const CImageObject& image : design.Images())
         StoreImage(ar, image);
     ArchiveStartEnd(ar, context);
-    CHeadTailPoints headTail = engine.headTail;
+    CHeadTailPoints headTail = design.headTail;
     ArchivePlacedPoints(ar, headTail);
     ArchiveMachine(ar, context);
     CList<SEQUIN_SCHEME*> noSequins;
@@ -330,8 +328,9 @@ void CDesignArchive::StoreObjects(CArchive& ar, MYCDC& context, const CFigoraEng
 }
 
 void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objects, ImageList& images,
-                                 CHeadTailPoints& headTail)
+                                 CHeadTailPoints& headTail, int& nPicturesLeftOut)
 {
+    nPicturesLeftOut = 0;
     using Part = FILE_DAMAGE;
     const int nVersion = CFileDamage::Within(ar, Part::VERSION, Part::VERSION, 0, [&] {
         int nRead = 0;
@@ -351,7 +350,13 @@ void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objec
                                                             [&] { return ReadCount(ar, MIN_IMAGE_BYTES); })
                                       : 0;
     for (int i = 0; i < nImages; ++i)
-        images.push_back(CFileDamage::Within(ar, Part::PICTURE, Part::PICTURE, i + 1, [&] { return LoadImage(ar); }));
+    {
+        CImageObject image = CFileDamage::Within(ar, Part::PICTURE, Part::PICTURE, i + 1, [&] { return LoadImage(ar); });
+        if (image.picture != nullptr)
+            images.push_back(std::move(image));
+        else
+            ++nPicturesLeftOut;
+    }
     CFileDamage::Within(ar, Part::START_END, Part::START_END, 0, [&] {
         ArchiveStartEnd(ar, scratch);
         if (nVersion >= 4)
