@@ -579,4 +579,3 @@ TEST(FigoraTestBuild, TestProgramsLoadTheTestBuildsOnly)
     EXPECT_EQ(nullptr, GetModuleHandleW(L"Figora.dll"));
     EXPECT_EQ(nullptr, GetModuleHandleW(L"Libora.dll"));
 }
-
