@@ -20,8 +20,4 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
-
-private:
-    // Tells of a value beyond the allowed offsets and gives the field the focus, its text selected.
-    bool Refused(UINT nField, double dValue, const ValueRange& allowed);
 };
