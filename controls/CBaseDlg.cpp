@@ -31,9 +31,15 @@ BOOL CBaseDlg::OnInitDialog()
     CDialog::OnInitDialog();
     if (m_pFields != nullptr)
         m_pFields->SetUp(*this);
-    if (m_lpszTemplateName != NULL)
-        LocalizeDialog(m_hWnd, m_lpszTemplateName);
     return TRUE;
+}
+
+LRESULT CBaseDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT lResult = CDialog::WindowProc(message, wParam, lParam);
+    if (message == WM_INITDIALOG && m_lpszTemplateName != NULL)
+        LocalizeDialog(m_hWnd, m_lpszTemplateName);
+    return lResult;
 }
 
 bool CBaseDlg::ConfirmFields()

@@ -20,8 +20,11 @@ public:
 protected:
     // The field table's exchange after the base's.
     void DoDataExchange(CDataExchange* pDX) override;
-    // The first exchange, the field table set up, then the texts of the language file.
+    // The first exchange and the field table set up; the dialog's own set-up follows.
     BOOL OnInitDialog() override;
+    // After the dialog's whole OnInitDialog, the texts and font of the language file, so they reach what the dialog
+    // wrote or created there too.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // For a button that acts on the fields without closing the dialog (an Apply): true when every field is taken.
     bool ConfirmFields();

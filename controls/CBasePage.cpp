@@ -37,9 +37,15 @@ BOOL CBasePage::OnInitDialog()
     CPropertyPage::OnInitDialog();
     for (CFieldControls* pTable : m_tables)
         pTable->SetUp(*this);
-    if (m_lpszTemplateName != NULL)
-        LocalizeDialog(m_hWnd, m_lpszTemplateName);
     return TRUE;
+}
+
+LRESULT CBasePage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT lResult = CPropertyPage::WindowProc(message, wParam, lParam);
+    if (message == WM_INITDIALOG && m_lpszTemplateName != NULL)
+        LocalizeDialog(m_hWnd, m_lpszTemplateName);
+    return lResult;
 }
 
 void CBasePage::OnCancel()

@@ -39,8 +39,11 @@ public:
 protected:
     // The field table's exchange after the base's.
     void DoDataExchange(CDataExchange* pDX) override;
-    // The first exchange, the field table set up, then the texts of the language file.
+    // The first exchange and the field table set up; the page's own set-up follows.
     BOOL OnInitDialog() override;
+    // After the page's whole OnInitDialog, the texts and font of the language file, so they reach what the page
+    // wrote or created there too.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The (first) field table the page gave the base, or none.
     CFieldControls* Fields() const { return m_tables.empty() ? nullptr : m_tables.front(); }

@@ -69,7 +69,7 @@ public:
     // turned ...).
     static Row Value(UINT nID, Get get, Set set, FieldUnit unit, const ValueRange& range, double dStep, int nDecimals)
     {
-        return Row{FieldSpec{nID, unit, range, dStep, nDecimals, {}, {}}, std::move(get), std::move(set)};
+        return Row{FieldSpec{nID, unit, range, dStep, nDecimals, {}, {}}, std::move(get), std::move(set), false, {}};
     }
 
     // A check box of flag pMember (a byte or an int), which stores 0 or 1.
@@ -112,7 +112,7 @@ public:
     // An option showing a value the record holds in some other way.
     static Row Option(OptionKind kind, UINT nID, Get get, Set set)
     {
-        Row row{FieldSpec{nID, FieldUnit::Plain, ANY_VALUE, 0.0, 0, {}, {}}, std::move(get), std::move(set)};
+        Row row{FieldSpec{nID, FieldUnit::Plain, ANY_VALUE, 0.0, 0, {}, {}}, std::move(get), std::move(set), true, {}};
         row.bOption = true;
         row.option = {nID, kind, {}};
         return row;

@@ -441,15 +441,9 @@ void CTessaloomView::ResetToolChecks()
 {
     SyncStitchTypeCommand();
     CheckColorSlot();
-    SetAutoJumpCheck(0);
-    SetShortStitchCheck(0);
-    SetCompensationCheck(0);
-    SetUnderlayCheck(0);
-    SetSmartCornerCheck(0);
-    SetSawtoothCheck(0);
-    SetGradientCheck(0);
-    SetFlexSplitCheck(0);
-    SetSequinCheck(0);
+    // The rhinestone check stays as it was.
+    for (int nButton = EFFECT_AUTO_JUMP; nButton < EFFECT_RHINESTONE; ++nButton)
+        SetEffectCheck(nButton, 0);
 }
 
 void CTessaloomView::LoadDefaultParams()

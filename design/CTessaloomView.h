@@ -5,6 +5,7 @@
 #include "ClassLib.h"
 #include "DRAW_STATE.h"
 #include "OBJ_COMMON.h"
+#include "ObjectKind.h"
 #include "Print_Para.h"
 #include "STITCH_EFFECT.h"
 #include "STITCH_FILL.h"
@@ -31,8 +32,6 @@ public:
     {
         SCROLL_EXTENT = 20000,       // scroll sizes and the factor of the scroll ranges
         EXCH_STATES = 18,
-        TOOL_BUTTONS = 19,
-        STITCH_TYPE_BUTTONS = 9,     // the first buttons of the tool tables; the effect buttons follow
         COLOR_SLOTS = 20,
         STATUS_PANES = 4,
         FIRST_CONTROL_TIMER = 101,
@@ -40,6 +39,17 @@ public:
         CONTROL_PERIOD = 100,
         AUTOSCROLL_STEP = 50,        // one scroll line, in device pixels
         WHEEL_STRIP = 20             // bottom strip and corner of the wheel
+    };
+    // The stitch-type buttons, then the effect buttons, in the order of their commands (ID_STITCHTYPE_SATIN...,
+    // ID_EFFECT_AUTO_JUMP...); the effects' order is also the effect sheet's page order.
+    enum ToolButton
+    {
+        BUTTON_SATIN, BUTTON_TATAMI, BUTTON_E, BUTTON_CONTOUR, BUTTON_GRID, BUTTON_MOTIF, BUTTON_TEXTURE, BUTTON_LINE,
+        BUTTON_TOWEL,
+        FIRST_EFFECT,
+        EFFECT_AUTO_JUMP = FIRST_EFFECT, EFFECT_SHORT_STITCH, EFFECT_COMPENSATION, EFFECT_UNDERLAY,
+        EFFECT_SMART_CORNER, EFFECT_SAWTOOTH, EFFECT_GRADIENT, EFFECT_FLEX_SPLIT, EFFECT_SEQUIN, EFFECT_RHINESTONE,
+        TOOL_BUTTONS
     };
     // Positions of the paste, conversion and shaping sub-menus in the object menu's pop-up.
     enum { MENU_PASTE_POS = 4, MENU_CONVERT_POS = 11, MENU_SHAPE_POS = 19 };
@@ -49,7 +59,6 @@ public:
 
     CTessaloomDoc* GetDocument() const;
 
-    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     virtual void OnInitialUpdate();
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
@@ -60,20 +69,15 @@ public:
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
 
+    // Operations the tests drive directly, for want of a command or message that reaches them alone.
     // Core.
     void LoadDefaultParams();
-    void InitBackground();
     void UpdateUnit();
     // Scroll ranges, scroll positions and the rulers from the context's zoom and origin.
     void MirrorZoomToWindow();
-    CMainFrame* GetMainFrame() const;
     CChildFrame* GetChildFrame() const;
 
     // Input helpers.
-    void SetViewCursor(int nShape);
-    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
-    // TRUE when a menu was shown; the right click then does not reach the engine.
-    BOOL ShowContextMenu(UINT nFlags, CPoint point);
     // The menu the tool mode and selection give, greyed as they say, or NULL for none. *phTrack is the
     // pop-up inside it to track; the caller destroys the returned menu.
     HMENU BuildContextMenu(HMENU* phTrack);
@@ -98,14 +102,34 @@ public:
 
     // Thread colours: the colour bar's commands and the thread window's two messages.
     void RefreshColorBar();
-    void ReleaseColorBar();
-    void CopyThreadsFromBar();
-    void CopyThreadsToBar();
-    void CheckColorSlot();
-    void SetSlotEnables(int n);
-    void EnableFirstSlots(int m);
     // The current thread (a colour index): set by a slot, or taken from the selection's colour.
     void TakeCurrentThread(int nThread);
+
+    // Function codes at the selection's start or end: the property bar's two buttons, their pop-up and menu 156.
+    void RememberCodes();
+
+    // Sewing simulation.
+    void UpdateSlowShowMarker(MYCDC* pContext, int nMode);
+
+    // Property bar, stitch types and effects; their own commands fill them.
+    void RefreshConversionState();
+    // The working stitch-type record on the bar: the stitch type, its lists and its fields.
+    void RefreshPropertyBar();
+    void RefreshPropertyFields();
+    // The checks and enables of the stitch-type and effect buttons from the working records.
+    void UpdateToolChecks();
+    void UpdateToolEnables();
+    void SyncStitchTypeCommand();
+    void SetStitchTypeCheck(int nIndex);
+    // The stitch-list and colour-object windows follow the design.
+    void RefreshListWindows();
+
+protected:
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    // Input helpers.
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+
+    // Thread colours: the colour bar's commands and the thread window's two messages.
     afx_msg void OnThreadSlot(UINT nID);
     afx_msg void OnUpdateThreadSlot(CCmdUI* pCmdUI);
     afx_msg void OnThreadFirstPage();
@@ -124,9 +148,6 @@ public:
     afx_msg LRESULT OnColorwayApply(WPARAM wParam, LPARAM lParam);
 
     // Function codes at the selection's start or end: the property bar's two buttons, their pop-up and menu 156.
-    void RememberCodes();
-    // Both codes as last remembered.
-    bool CodesUnchanged() const;
     afx_msg void OnStartCodeButton();
     afx_msg void OnEndCodeButton();
     afx_msg void OnUpdateCodeButton(CCmdUI* pCmdUI);
@@ -143,44 +164,6 @@ public:
     afx_msg void OnSlowStop();
     afx_msg void OnViewSlowShowBar();
     afx_msg void OnUpdateViewSlowShowBar(CCmdUI* pCmdUI);
-    void UpdateSlowShowMarker(MYCDC* pContext, int nMode);
-    void LoadSlowShowColors(MYCDC* pContext);
-
-    // Property bar, stitch types and effects; their own commands fill them.
-    void RefreshConversionState();
-    // The working stitch-type record on the bar: the stitch type, its lists and its fields.
-    void RefreshPropertyBar();
-    void RefreshPropertyFields();
-    // The working records to the selection, which re-stitches, or into the defaults for new objects.
-    void ApplyPropertyBar();
-    void SuspendFrameAccelerators(BOOL bSuspend);
-    // The chosen standard pattern's rates into the tatami record: their number, or -1 when it cannot be read.
-    int LoadStandardPattern();
-    // The texture chosen on the bar, or the motif library's current motif, into the working record's outline.
-    int LoadSelectedTexture();
-    int LoadCurrentMotif();
-    // The checks and enables of the stitch-type and effect buttons from the working records.
-    void UpdateToolChecks();
-    void UpdateToolEnables();
-    void SyncStitchTypeCommand();
-    void SetStitchTypeCheck(int nIndex);
-    void SetAutoJumpCheck(int nValue);
-    void SetShortStitchCheck(int nValue);
-    void SetCompensationCheck(int nValue);
-    void SetUnderlayCheck(int nValue);
-    void SetSmartCornerCheck(int nValue);
-    void SetSawtoothCheck(int nValue);
-    void SetGradientCheck(int nValue);
-    void SetFlexSplitCheck(int nValue);
-    void SetSequinCheck(int nValue);
-    void SetRhinestoneCheck(int nValue);
-
-    // Element libraries: the start-up loaders hand the engine the first item of each library.
-    void LoadSequinDevices();
-    void LoadRhinestoneDevices();
-    void LoadFirstTexture();
-    void LoadFirstMotif();
-    void LoadFirstPattern();
 
     // Stitch effects: the sheet of the working stitch type, and the effect buttons.
     afx_msg void OnStitchEffects();
@@ -210,8 +193,6 @@ public:
     afx_msg void OnStitchTexture();
     afx_msg void OnStitchLine();
     afx_msg void OnStitchTowel();
-    void OnStitchRun();
-    void OnStitchManual();
     afx_msg void OnStitchObjectProperties();
     afx_msg void OnPropObjectProperties();
     afx_msg LRESULT OnOpenEffects(WPARAM wParam, LPARAM lParam);
@@ -229,14 +210,10 @@ public:
     afx_msg void OnViewOptions();
     afx_msg void OnFileDesignProperties();
     afx_msg LRESULT OnGridSettings(WPARAM wParam, LPARAM lParam);
-    // The options the sheet changed into the context, saved and shown.
-    void ApplySystemOptions(const OPTIONSYS_DATA& options);
 
     // View-menu windows and stitch editing.
     afx_msg void OnViewStitchList();
     afx_msg void OnViewToolbars();
-    // The list window at the view's top-right corner, inside the monitor's work area, shown.
-    void PlaceStitchList();
     afx_msg void OnInsertFunctionCode();
     afx_msg void OnUpdateInsertFunctionCode(CCmdUI* pCmdUI);
     afx_msg void OnEditDelete();
@@ -267,6 +244,65 @@ public:
     afx_msg void OnStitchApplyStyle();
     afx_msg void OnStitchDefaultStyle();
 
+private:
+    // Core.
+    void InitBackground();
+    CMainFrame* GetMainFrame() const;
+
+    // Input helpers.
+    void SetViewCursor(int nShape);
+    // TRUE when a menu was shown; the right click then does not reach the engine.
+    BOOL ShowContextMenu(UINT nFlags, CPoint point);
+
+    // Thread colours: the colour bar's commands and the thread window's two messages.
+    void ReleaseColorBar();
+    void CopyThreadsFromBar();
+    void CopyThreadsToBar();
+    void CheckColorSlot();
+    void SetSlotEnables(int n);
+    void EnableFirstSlots(int m);
+
+    // Function codes at the selection's start or end: the property bar's two buttons, their pop-up and menu 156.
+    // Both codes as last remembered.
+    bool CodesUnchanged() const;
+
+    // Sewing simulation.
+    void LoadSlowShowColors(MYCDC* pContext);
+
+    // Property bar, stitch types and effects; their own commands fill them.
+    // The working records to the selection, which re-stitches, or into the defaults for new objects.
+    void ApplyPropertyBar();
+    void SuspendFrameAccelerators(BOOL bSuspend);
+    // The chosen standard pattern's rates into the tatami record: their number, or -1 when it cannot be read.
+    int LoadStandardPattern();
+    // The texture chosen on the bar, or the motif library's current motif, into the working record's outline.
+    int LoadSelectedTexture();
+    int LoadCurrentMotif();
+    // The check of an effect button; flexible split, sequins and rhinestones switched on clear each other's.
+    void SetEffectCheck(int nButton, int nValue);
+
+    // Element libraries: the start-up loaders hand the engine the first item of each library.
+    void LoadSequinDevices();
+    void LoadRhinestoneDevices();
+    void LoadFirstTexture();
+    void LoadFirstMotif();
+    void LoadFirstPattern();
+
+    // Stitch types and object properties: the 针法 buttons and keys, the object property sheet and the fill
+    // page's request for the effect sheet.
+    void OnStitchRun();
+    void OnStitchManual();
+
+    // Options (视图 > 选项), design information (文件 > 花样设计属性) and the grid spacing (a right click on the grid
+    // button).
+    // The options the sheet changed into the context, saved and shown.
+    void ApplySystemOptions(const OPTIONSYS_DATA& options);
+
+    // View-menu windows and stitch editing.
+    // The list window at the view's top-right corner, inside the monitor's work area, shown.
+    void PlaceStitchList();
+
+public:
     // What callers and tests see of the view: the engine context the view shows (the document's, bound by the
     // first update; NULL before), and the view's own state as the bars, buttons and windows show it.
     MYCDC* EngineContext() const { return m_pMyCDC; }
@@ -339,10 +375,6 @@ public:
     // Windows and under any Wine, which may keep a shorter period.
     enum { SCROLL_LINE = 50, SCROLL_PAGE = 200, STEP_PERIOD = USER_TIMER_MINIMUM };
     virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
-    // The stitch-list and colour-object windows follow the design.
-    void RefreshListWindows();
-    // The stitch list's rows and current row from the engine's stitch list as it stands.
-    void FollowCurrentStitch();
 
 protected:
     afx_msg LRESULT OnDrawStatus(WPARAM nGroup, LPARAM nSub);
@@ -375,6 +407,8 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
 
 private:
+    // The stitch list's rows and current row from the engine's stitch list as it stands.
+    void FollowCurrentStitch();
     void SendStatusText(UINT nPane, const CString& strText, bool bRemember);
     // Empties the status panes as the window goes, unless another design window is in front.
     void ClearStatusPanes();
@@ -724,10 +758,10 @@ private:
     DRAW_STATE m_DrawState;
     STITCH_EFFECT m_StitchEffect;
     STITCH_FILL m_StitchFill;
-    int m_nObjType = -1;
-    int m_nRunTypeEntry = 0;  // the bar's stitch-type entry of objects 7 and 8, which sew as runs
+    int m_nObjType = ObjectKind::TYPE_NONE;
+    int m_nRunTypeEntry = 0;  // the bar's stitch-type entry of stars and branches, which sew as runs
     int m_nOutlineKind = 10;
-    int m_nSubKind = -1;
+    int m_nSubKind = ObjectKind::TYPE_NONE;
     int m_nSavedToolMode = 0;
     int m_nToolParamPage = 0;
     int m_nToolParamStitch = 0;

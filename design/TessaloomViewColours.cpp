@@ -6,12 +6,6 @@
 #include "Figora.h"
 #include "resource.h"
 
-namespace
-{
-const int FIRST_EFFECT = 9;
-const int FLEX_SPLIT = 16;
-}  // namespace
-
 void CTessaloomView::RefreshConversionState()
 {
     if (m_pMyCDC == nullptr)
@@ -30,26 +24,11 @@ void CTessaloomView::SetStitchTypeCheck(int nIndex)
         m_bToolCheck[nIndex] = 1;
 }
 
-namespace
+void CTessaloomView::SetEffectCheck(int nButton, int nValue)
 {
-// Flexible split, sequin and rhinestone exclude each other.
-void SetEffectCheck(int* pChecks, int nIndex, int nValue)
-{
-    pChecks[nIndex] = nValue;
-    if (nIndex >= FLEX_SPLIT && nValue != 0)
-        for (int i = FLEX_SPLIT; i < FLEX_SPLIT + 3; ++i)
-            if (i != nIndex)
-                pChecks[i] = 0;
+    m_bToolCheck[nButton] = nValue;
+    if (nButton >= EFFECT_FLEX_SPLIT && nValue != 0)
+        for (int i = EFFECT_FLEX_SPLIT; i <= EFFECT_RHINESTONE; ++i)
+            if (i != nButton)
+                m_bToolCheck[i] = 0;
 }
-}  // namespace
-
-void CTessaloomView::SetAutoJumpCheck(int nValue) { SetEffectCheck(m_bToolCheck, 9, nValue); }
-void CTessaloomView::SetShortStitchCheck(int nValue) { SetEffectCheck(m_bToolCheck, 10, nValue); }
-void CTessaloomView::SetCompensationCheck(int nValue) { SetEffectCheck(m_bToolCheck, 11, nValue); }
-void CTessaloomView::SetUnderlayCheck(int nValue) { SetEffectCheck(m_bToolCheck, 12, nValue); }
-void CTessaloomView::SetSmartCornerCheck(int nValue) { SetEffectCheck(m_bToolCheck, 13, nValue); }
-void CTessaloomView::SetSawtoothCheck(int nValue) { SetEffectCheck(m_bToolCheck, 14, nValue); }
-void CTessaloomView::SetGradientCheck(int nValue) { SetEffectCheck(m_bToolCheck, 15, nValue); }
-void CTessaloomView::SetFlexSplitCheck(int nValue) { SetEffectCheck(m_bToolCheck, 16, nValue); }
-void CTessaloomView::SetSequinCheck(int nValue) { SetEffectCheck(m_bToolCheck, 17, nValue); }
-void CTessaloomView::SetRhinestoneCheck(int nValue) { SetEffectCheck(m_bToolCheck, 18, nValue); }

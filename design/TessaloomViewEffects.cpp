@@ -10,74 +10,90 @@
 #include "Localisation.h"
 #include "MYCDC.h"
 #include "Needlora.h"
+#include "ObjectKind.h"
 #include "RepeatList.h"
 #include "UnitScale.h"
 #include "resource.h"
 
+#include <initializer_list>
+
 namespace
 {
-// Button indices: nine stitch types, then the ten effects. The effects' bits follow the same order, which is
-// also the order of the effect sheet's pages.
-const int FIRST_EFFECT = CTessaloomView::STITCH_TYPE_BUTTONS;
-constexpr unsigned AJ = 1u << 0;  // automatic jump
-constexpr unsigned SH = 1u << 1;  // short stitches
-constexpr unsigned CP = 1u << 2;  // pull compensation
-constexpr unsigned UL = 1u << 3;  // underlay
-constexpr unsigned AN = 1u << 4;  // smart corner
-constexpr unsigned SW = 1u << 5;  // sawtooth
-constexpr unsigned GR = 1u << 6;  // gradient spacing
-constexpr unsigned SP = 1u << 7;  // flexible split
-constexpr unsigned SQ = 1u << 8;  // sequins
-constexpr unsigned RH = 1u << 9;  // rhinestones
-constexpr unsigned ALL_EFFECTS = (1u << 10) - 1;
-// Stitch-type buttons: satin, tatami, E-stitch, contour, grid, motif, texture, line, towel.
-constexpr unsigned B_SATIN = 1u << 0;
-constexpr unsigned B_TATAMI = 1u << 1;
-constexpr unsigned B_E = 1u << 2;
-constexpr unsigned B_CONTOUR = 1u << 3;
-constexpr unsigned B_GRID = 1u << 4;
-constexpr unsigned B_MOTIF = 1u << 5;
-constexpr unsigned B_TEXTURE = 1u << 6;
-constexpr unsigned B_LINE = 1u << 7;
-constexpr unsigned B_TOWEL = 1u << 8;
-constexpr unsigned ALL_STITCH_TYPES = (1u << 9) - 1;
+using Code = STITCH_FILL;
+using Kind = ObjectKind;
+using View = CTessaloomView;
+const int FIRST_EFFECT = View::FIRST_EFFECT;
 
-// The check setters of the effect buttons, in button order.
-void (CTessaloomView::*const CHECK_SETTERS[])(int) = {
-    &CTessaloomView::SetAutoJumpCheck, &CTessaloomView::SetShortStitchCheck, &CTessaloomView::SetCompensationCheck,
-    &CTessaloomView::SetUnderlayCheck, &CTessaloomView::SetSmartCornerCheck, &CTessaloomView::SetSawtoothCheck,
-    &CTessaloomView::SetGradientCheck, &CTessaloomView::SetFlexSplitCheck,   &CTessaloomView::SetSequinCheck,
-    &CTessaloomView::SetRhinestoneCheck};
-
-bool IsOneOf(int n, std::initializer_list<int> values)
+// The effects as bits, in button order, which is also the order of the effect sheet's pages.
+constexpr unsigned EffectBit(int nButton)
 {
+    return 1u << (nButton - FIRST_EFFECT);
+}
+constexpr unsigned AJ = EffectBit(View::EFFECT_AUTO_JUMP);
+constexpr unsigned SH = EffectBit(View::EFFECT_SHORT_STITCH);
+constexpr unsigned CP = EffectBit(View::EFFECT_COMPENSATION);
+constexpr unsigned UL = EffectBit(View::EFFECT_UNDERLAY);
+constexpr unsigned AN = EffectBit(View::EFFECT_SMART_CORNER);
+constexpr unsigned SW = EffectBit(View::EFFECT_SAWTOOTH);
+constexpr unsigned GR = EffectBit(View::EFFECT_GRADIENT);
+constexpr unsigned SP = EffectBit(View::EFFECT_FLEX_SPLIT);
+constexpr unsigned SQ = EffectBit(View::EFFECT_SEQUIN);
+constexpr unsigned RH = EffectBit(View::EFFECT_RHINESTONE);
+constexpr unsigned ALL_EFFECTS = EffectBit(View::TOOL_BUTTONS) - 1;
+constexpr unsigned SEQUINS = AJ | SQ | RH;
+constexpr unsigned TEXTURE_EFFECTS = AJ | SH | CP | UL | AN | SW | GR | SP;
+constexpr unsigned CONTOUR_EFFECTS = AJ | SH | CP | SW;
+// The stitch-type buttons as bits.
+constexpr unsigned B_SATIN = 1u << View::BUTTON_SATIN;
+constexpr unsigned B_TATAMI = 1u << View::BUTTON_TATAMI;
+constexpr unsigned B_E = 1u << View::BUTTON_E;
+constexpr unsigned B_CONTOUR = 1u << View::BUTTON_CONTOUR;
+constexpr unsigned B_GRID = 1u << View::BUTTON_GRID;
+constexpr unsigned B_MOTIF = 1u << View::BUTTON_MOTIF;
+constexpr unsigned B_TEXTURE = 1u << View::BUTTON_TEXTURE;
+constexpr unsigned B_LINE = 1u << View::BUTTON_LINE;
+constexpr unsigned B_TOWEL = 1u << View::BUTTON_TOWEL;
+constexpr unsigned ALL_STITCH_TYPES = (1u << FIRST_EFFECT) - 1;
+
+// The object kinds that share rows of the tables below.
+const std::initializer_list<int> EDGES = {Kind::TYPE_CENTRE_SATIN, Kind::TYPE_SATIN_RAILS, Kind::TYPE_SATIN_ALTERNATE};
+const std::initializer_list<int> RAILS = {Kind::TYPE_SATIN_RAILS, Kind::TYPE_SATIN_ALTERNATE};
+const std::initializer_list<int> FILLS = {Kind::TYPE_FILL, Kind::TYPE_FILL_INNER};
+const std::initializer_list<int> TEXTS = {Kind::TYPE_OTHER_TEXT, Kind::TYPE_TEXT};
+const std::initializer_list<int> NONE_OR_CENTRE = {Kind::TYPE_NONE, Kind::TYPE_CENTRE_SATIN};
+
+// An empty list holds every value.
+bool Holds(std::initializer_list<int> values, int n)
+{
+    if (values.size() == 0)
+        return true;
     for (int value : values)
         if (n == value)
             return true;
     return false;
 }
 
-BYTE& EffectOnByte(STITCH_EFFECT& effect, int nIndex)
+BYTE& EffectOnByte(STITCH_EFFECT& effect, int nButton)
 {
-    switch (nIndex - FIRST_EFFECT)
+    switch (nButton)
     {
-    case 0:
+    case View::EFFECT_AUTO_JUMP:
         return effect.autoJump.bOn;
-    case 1:
+    case View::EFFECT_SHORT_STITCH:
         return effect.shortStitch.bOn;
-    case 2:
+    case View::EFFECT_COMPENSATION:
         return effect.compensate.bOn;
-    case 3:
+    case View::EFFECT_UNDERLAY:
         return effect.underlay.bOn;
-    case 4:
+    case View::EFFECT_SMART_CORNER:
         return effect.corner.bOn;
-    case 5:
+    case View::EFFECT_SAWTOOTH:
         return effect.sawtooth.bOn;
-    case 6:
+    case View::EFFECT_GRADIENT:
         return effect.gradient.bOn;
-    case 7:
+    case View::EFFECT_FLEX_SPLIT:
         return effect.texture.bOn;
-    case 8:
+    case View::EFFECT_SEQUIN:
         return effect.sequin.bOn;
     default:
         return effect.rhinestone.bOn;
@@ -97,218 +113,172 @@ void ListSchemesSewn(STITCH_EFFECT& effect, const MYCDC& context)
 // without a case.
 bool ChecksOfCode(int nCode, int& nButton, unsigned& effects)
 {
-    const unsigned TEN = AJ | SP | SH | CP | UL | AN | SW | GR | SQ | RH;
     switch (nCode)
     {
-    case 1:
-        nButton = -1, effects = AJ | SQ | RH;
+    case Code::CODE_RUN:
+        nButton = -1, effects = SEQUINS;
         return true;
-    case 2:
-    case 3:
-        nButton = 0, effects = TEN;
+    case Code::CODE_MANUAL:
+    case Code::CODE_SATIN:
+        nButton = View::BUTTON_SATIN, effects = ALL_EFFECTS;
         return true;
-    case 4:
-        nButton = 1, effects = TEN;
+    case Code::CODE_TATAMI:
+        nButton = View::BUTTON_TATAMI, effects = ALL_EFFECTS;
         return true;
-    case 5:
-        nButton = 2, effects = TEN;
+    case Code::CODE_ECHAR:
+        nButton = View::BUTTON_E, effects = ALL_EFFECTS;
         return true;
-    case 7:
-        nButton = 4, effects = AJ | CP;
+    case Code::CODE_GRID:
+        nButton = View::BUTTON_GRID, effects = AJ | CP;
         return true;
-    case 10:
-        nButton = 5, effects = AJ | CP;
+    case Code::CODE_MOTIF:
+        nButton = View::BUTTON_MOTIF, effects = AJ | CP;
         return true;
-    case 11:
-        nButton = 6, effects = AJ | SP | SH | CP | UL | AN | SW | GR;
+    case Code::CODE_TEXTURE:
+        nButton = View::BUTTON_TEXTURE, effects = TEXTURE_EFFECTS;
         return true;
-    case 12:
-        nButton = 7, effects = AJ;
+    case Code::CODE_LINE:
+        nButton = View::BUTTON_LINE, effects = AJ;
         return true;
-    case 13:
-        nButton = 3, effects = AJ | SH | CP | SW;
+    case Code::CODE_CONTOUR:
+        nButton = View::BUTTON_CONTOUR, effects = CONTOUR_EFFECTS;
         return true;
-    case 14:
-        nButton = 8, effects = 0;
+    case Code::CODE_TOWEL:
+        nButton = View::BUTTON_TOWEL, effects = 0;
         return true;
     default:
         return false;
     }
 }
 
-unsigned StitchTypesEnabled(int nObjType)
+unsigned StitchTypesEnabled(int nKind)
 {
-    switch (nObjType)
+    switch (nKind)
     {
-    case -1:
+    case Kind::TYPE_NONE:
         return ALL_STITCH_TYPES;
-    case 1:
+    case Kind::TYPE_RUN_LINE:
         return B_MOTIF;
-    case 2:
-    case 3:
-    case 4:
+    case Kind::TYPE_CENTRE_SATIN:
+    case Kind::TYPE_SATIN_RAILS:
+    case Kind::TYPE_SATIN_ALTERNATE:
         return B_SATIN | B_TATAMI | B_E | B_CONTOUR | B_TEXTURE | B_LINE;
-    case 5:
-    case 6:
+    case Kind::TYPE_FILL:
+    case Kind::TYPE_FILL_INNER:
         return B_SATIN | B_TATAMI | B_E | B_GRID | B_MOTIF | B_TEXTURE | B_TOWEL;
-    case 9:
-    case 10:
+    case Kind::TYPE_OTHER_TEXT:
+    case Kind::TYPE_TEXT:
         return B_SATIN | B_TATAMI | B_E | B_TEXTURE | B_LINE;
-    case 16:
+    case Kind::TYPE_APPLIQUE:
         return B_SATIN | B_E;
     default:
         return 0;
     }
 }
 
-unsigned EffectsEnabled(int nObjType, int nCode)
+// The effect buttons an object kind and stitch code enable: the first row that holds both (no codes listed: every
+// code); none without a row.
+struct EffectRow
 {
-    const unsigned TEXTURE = AJ | SH | CP | UL | AN | SW | GR | SP;
-    const unsigned CONTOUR = AJ | SH | CP | SW;
-    switch (nObjType)
-    {
-    case -1:
-        if (IsOneOf(nCode, {1, 5}))
-            return AJ | SQ | RH;
-        if (IsOneOf(nCode, {2, 12}))
-            return AJ;
-        if (IsOneOf(nCode, {3, 4}))
-            return ALL_EFFECTS;
-        if (IsOneOf(nCode, {7, 10}))
-            return AJ | CP;
-        return nCode == 11 ? TEXTURE : nCode == 13 ? CONTOUR : 0;
-    case 0:
-        return AJ | SQ | RH;
-    case 1:
-        return nCode == 1 ? AJ | SQ | RH : nCode == 10 ? AJ : 0;
-    case 2:
-    case 3:
-    case 4:
-    {
-        const unsigned CORNER = nObjType == 2 ? AN : 0;
-        if (IsOneOf(nCode, {3, 4}))
-            return (ALL_EFFECTS & ~AN) | CORNER;
-        if (nCode == 5)
-            return AJ | SQ | RH;
-        if (nCode == 11)
-            return (TEXTURE & ~AN) | CORNER;
-        return nCode == 12 ? AJ : nCode == 13 ? CONTOUR : 0;
-    }
-    case 5:
-    case 6:
-        if (IsOneOf(nCode, {3, 4}))
-            return AJ | CP | UL | SW | GR | SQ | RH;
-        if (nCode == 5)
-            return AJ | SQ | RH;
-        if (IsOneOf(nCode, {7, 10}))
-            return AJ | CP;
-        return nCode == 11 ? AJ | CP | UL | SW | GR : 0;
-    case 7:
-    case 8:
-    case 16:
-        return AJ;
-    case 9:
-    case 10:
-        if (IsOneOf(nCode, {1, 5}))
-            return AJ | SQ | RH;
-        if (nCode == 3)
-            return CONTOUR | SP | SQ | RH;
-        if (IsOneOf(nCode, {4, 11}))
-            return CONTOUR | SP;
-        return nCode == 12 ? AJ : 0;
-    default:
-        return 0;
-    }
-}
-
-// Which pages the effect sheet keeps for a stitch type and object type, which of them are loaded (and so
-// stored), whether the never-shown chenille page converts its record too, and the remembered page's moves.
-struct SheetPlan
-{
-    unsigned kept = 0;
-    unsigned loaded = 0;
-    bool bChenille = false;
-    int nFrom[2] = {-1, -1};
-    int nTo[2] = {-1, -1};
+    std::initializer_list<int> kinds;
+    std::initializer_list<int> codes;
+    unsigned effects;
+};
+const EffectRow EFFECT_ROWS[] = {
+    {{Kind::TYPE_NONE}, {Code::CODE_RUN, Code::CODE_ECHAR}, SEQUINS},
+    {{Kind::TYPE_NONE}, {Code::CODE_MANUAL, Code::CODE_LINE}, AJ},
+    {{Kind::TYPE_NONE}, {Code::CODE_GRID, Code::CODE_MOTIF}, AJ | CP},
+    {{Kind::TYPE_NONE}, {Code::CODE_CONTOUR}, CONTOUR_EFFECTS},
+    {{Kind::TYPE_MANUAL}, {}, SEQUINS},
+    {{Kind::TYPE_RUN_LINE}, {Code::CODE_RUN}, SEQUINS},
+    {{Kind::TYPE_RUN_LINE}, {Code::CODE_MOTIF}, AJ},
+    {NONE_OR_CENTRE, {Code::CODE_SATIN, Code::CODE_TATAMI}, ALL_EFFECTS},
+    {NONE_OR_CENTRE, {Code::CODE_TEXTURE}, TEXTURE_EFFECTS},
+    {RAILS, {Code::CODE_SATIN, Code::CODE_TATAMI}, ALL_EFFECTS & ~AN},
+    {RAILS, {Code::CODE_TEXTURE}, TEXTURE_EFFECTS & ~AN},
+    {EDGES, {Code::CODE_ECHAR}, SEQUINS},
+    {EDGES, {Code::CODE_LINE}, AJ},
+    {EDGES, {Code::CODE_CONTOUR}, CONTOUR_EFFECTS},
+    {FILLS, {Code::CODE_SATIN, Code::CODE_TATAMI}, AJ | CP | UL | SW | GR | SQ | RH},
+    {FILLS, {Code::CODE_ECHAR}, SEQUINS},
+    {FILLS, {Code::CODE_GRID, Code::CODE_MOTIF}, AJ | CP},
+    {FILLS, {Code::CODE_TEXTURE}, AJ | CP | UL | SW | GR},
+    {{Kind::TYPE_STAR, Kind::TYPE_BRANCH, Kind::TYPE_APPLIQUE}, {}, AJ},
+    {TEXTS, {Code::CODE_RUN, Code::CODE_ECHAR}, SEQUINS},
+    {TEXTS, {Code::CODE_SATIN}, CONTOUR_EFFECTS | SP | SQ | RH},
+    {TEXTS, {Code::CODE_TATAMI, Code::CODE_TEXTURE}, CONTOUR_EFFECTS | SP},
+    {TEXTS, {Code::CODE_LINE}, AJ},
 };
 
-SheetPlan Plan(unsigned kept, std::initializer_list<int> moves = {})
+unsigned EffectsEnabled(int nKind, int nCode)
 {
-    SheetPlan plan;
-    plan.kept = plan.loaded = kept;
-    int i = 0;
-    for (auto it = moves.begin(); it != moves.end() && i < 2; it += 2, ++i)
-    {
-        plan.nFrom[i] = it[0];
-        plan.nTo[i] = it[1];
-    }
-    return plan;
+    for (const EffectRow& row : EFFECT_ROWS)
+        if (Holds(row.kinds, nKind) && Holds(row.codes, nCode))
+            return row.effects;
+    return 0;
 }
 
-SheetPlan SheetPlanFor(int nCode, int nType)
+// A page the effect sheet opens on that moves when pages before it leave: the remembered page (as a right click
+// on a bar button numbered it) and the tab it becomes.
+struct PageMove
 {
-    const unsigned SEQUINS = AJ | SQ | RH;
-    switch (nCode)
-    {
-    case 1:
-        return IsOneOf(nType, {-1, 1, 9, 10}) ? Plan(SEQUINS, {8, 1, 9, 2}) : Plan(AJ);
-    case 2:
-        return nType == 0 ? Plan(SEQUINS, {8, 1, 9, 2}) : Plan(AJ);
-    case 3:
-        if (IsOneOf(nType, {-1, 2}))
-            return Plan(ALL_EFFECTS);
-        if (IsOneOf(nType, {5, 6}))
-            return Plan(ALL_EFFECTS & ~(AN | SP));
-        if (IsOneOf(nType, {9, 10}))
-            return Plan(ALL_EFFECTS & ~(UL | AN | GR));
-        return nType == 16 ? Plan(AJ) : Plan(ALL_EFFECTS & ~AN);
-    case 4:
-        if (IsOneOf(nType, {-1, 2}))
-            return Plan(ALL_EFFECTS);
-        if (IsOneOf(nType, {3, 4}))
-            return Plan(ALL_EFFECTS & ~AN);
-        if (nType == 5)
-            return Plan(ALL_EFFECTS & ~(AN | SP));
-        return IsOneOf(nType, {9, 10}) ? Plan(AJ | SH | CP | SW | SP) : Plan(ALL_EFFECTS & ~(AN | SQ | RH));
-    case 5:
-        if (IsOneOf(nType, {2, 3, 4}))
-            return Plan(SEQUINS, {7, 1, 8, 2});
-        if (IsOneOf(nType, {5, 6}))
-            return Plan(SEQUINS, {6, 1, 7, 2});
-        return nType == 16 ? Plan(AJ) : Plan(SEQUINS, {8, 1, 9, 2});
-    case 6:
-    {
-        SheetPlan plan = Plan(SEQUINS);
-        plan.loaded = AJ;
-        plan.bChenille = true;
-        return plan;
-    }
-    case 7:
-        return Plan(AJ | CP, {2, 1});
-    case 8:
-    case 9:
-        return Plan(SEQUINS);
-    case 10:
-        return nType == 1 ? Plan(AJ) : Plan(AJ | CP, {2, 1});
-    case 11:
-        if (IsOneOf(nType, {-1, 2}))
-            return Plan(ALL_EFFECTS & ~(SQ | RH));
-        if (IsOneOf(nType, {5, 6}))
-            return Plan(ALL_EFFECTS & ~(SQ | RH | AN | SP));
-        return IsOneOf(nType, {9, 10}) ? Plan(AJ | SH | CP | SW | SP) : Plan(ALL_EFFECTS & ~(SQ | RH | AN));
-    case 12:
-        return Plan(AJ);
-    case 13:
-        return Plan(AJ | SH | CP | SW, {5, 3});
-    default:
-        return SheetPlan();
-    }
-}
+    int nFrom;
+    int nTo;
+};
 
-// Codes 0 and 14 up have no effect page.
-bool HasEffectPages(int nCode)
+// Which pages the effect sheet keeps (and loads, and so stores) for a stitch code and object kind, and where the
+// remembered page moves: the first row of the code that holds the kind (no kinds listed: every kind). A code
+// without a row has no effect page.
+struct SheetRow
 {
-    return nCode >= 1 && nCode <= 13;
+    int nCode;
+    std::initializer_list<int> kinds;
+    unsigned pages;
+    std::initializer_list<PageMove> moves = {};
+    // The sequin pages are kept, but only the automatic jump and the never-shown chenille page are loaded.
+    bool bChenille = false;
+};
+const std::initializer_list<PageMove> SEQUIN_TABS = {{8, 1}, {9, 2}};
+const SheetRow SHEET_ROWS[] = {
+    {Code::CODE_RUN, {Kind::TYPE_NONE, Kind::TYPE_RUN_LINE, Kind::TYPE_OTHER_TEXT, Kind::TYPE_TEXT}, SEQUINS,
+     SEQUIN_TABS},
+    {Code::CODE_RUN, {}, AJ},
+    {Code::CODE_MANUAL, {Kind::TYPE_MANUAL}, SEQUINS, SEQUIN_TABS},
+    {Code::CODE_MANUAL, {}, AJ},
+    {Code::CODE_SATIN, NONE_OR_CENTRE, ALL_EFFECTS},
+    {Code::CODE_SATIN, FILLS, ALL_EFFECTS & ~(AN | SP)},
+    {Code::CODE_SATIN, TEXTS, ALL_EFFECTS & ~(UL | AN | GR)},
+    {Code::CODE_SATIN, {Kind::TYPE_APPLIQUE}, AJ},
+    {Code::CODE_SATIN, {}, ALL_EFFECTS & ~AN},
+    {Code::CODE_TATAMI, NONE_OR_CENTRE, ALL_EFFECTS},
+    {Code::CODE_TATAMI, RAILS, ALL_EFFECTS & ~AN},
+    {Code::CODE_TATAMI, {Kind::TYPE_FILL}, ALL_EFFECTS & ~(AN | SP)},
+    {Code::CODE_TATAMI, TEXTS, CONTOUR_EFFECTS | SP},
+    {Code::CODE_TATAMI, {}, ALL_EFFECTS & ~(AN | SQ | RH)},
+    {Code::CODE_ECHAR, EDGES, SEQUINS, {{7, 1}, {8, 2}}},
+    {Code::CODE_ECHAR, FILLS, SEQUINS, {{6, 1}, {7, 2}}},
+    {Code::CODE_ECHAR, {Kind::TYPE_APPLIQUE}, AJ},
+    {Code::CODE_ECHAR, {}, SEQUINS, SEQUIN_TABS},
+    {Code::CODE_RINGER, {}, SEQUINS, {}, true},
+    {Code::CODE_GRID, {}, AJ | CP, {{2, 1}}},
+    {Code::CODE_SPIRAL, {}, SEQUINS},
+    {Code::CODE_SNAKE, {}, SEQUINS},
+    {Code::CODE_MOTIF, {Kind::TYPE_RUN_LINE}, AJ},
+    {Code::CODE_MOTIF, {}, AJ | CP, {{2, 1}}},
+    {Code::CODE_TEXTURE, NONE_OR_CENTRE, ALL_EFFECTS & ~(SQ | RH)},
+    {Code::CODE_TEXTURE, FILLS, ALL_EFFECTS & ~(SQ | RH | AN | SP)},
+    {Code::CODE_TEXTURE, TEXTS, CONTOUR_EFFECTS | SP},
+    {Code::CODE_TEXTURE, {}, ALL_EFFECTS & ~(SQ | RH | AN)},
+    {Code::CODE_LINE, {}, AJ},
+    {Code::CODE_CONTOUR, {}, CONTOUR_EFFECTS, {{5, 3}}},
+};
+
+const SheetRow* SheetRowFor(int nCode, int nKind)
+{
+    for (const SheetRow& row : SHEET_ROWS)
+        if (row.nCode == nCode && Holds(row.kinds, nKind))
+            return &row;
+    return nullptr;
 }
 
 void LoadPages(CEffectSheet& sheet, unsigned pages, const STITCH_EFFECT& effect)
@@ -363,11 +333,10 @@ void StorePages(CEffectSheet& sheet, unsigned pages, STITCH_EFFECT& effect)
 // Only the pages the view loads are stored after OK: the others' sub-records keep their bytes.
 void CTessaloomView::OnStitchEffects()
 {
-    const int nCode = m_StitchFill.byStitchType;
-    if (m_pMyCDC == nullptr || !HasEffectPages(nCode))
+    const SheetRow* pRow = SheetRowFor(m_StitchFill.byStitchType, m_nObjType);
+    if (m_pMyCDC == nullptr || pRow == nullptr)
         return;
     CEffectSheet sheet(LoadLanguageStringCopy(IDS_EFFECT_SHEET), nullptr, 0);
-    const SheetPlan plan = SheetPlanFor(nCode, m_nObjType);
     sheet.m_pageSequin.SetDrawContext(m_pMyCDC);
     sheet.m_pageRhinestone.SetDrawContext(m_pMyCDC);
     sheet.m_pageTexture.SetDrawContext(m_pMyCDC);
@@ -376,22 +345,26 @@ void CTessaloomView::OnStitchEffects()
                                     &sheet.m_pageDegrade,  &sheet.m_pageTexture,  &sheet.m_pageSequin,
                                     &sheet.m_pageRhinestone};
     // The rhinestone page leaves with its button.
-    const unsigned kept = m_bToolEnable[FIRST_EFFECT + 9] ? plan.kept : plan.kept & ~RH;
+    const unsigned kept = m_bToolEnable[EFFECT_RHINESTONE] ? pRow->pages : pRow->pages & ~RH;
     for (int i = static_cast<int>(sizeof(pages) / sizeof(pages[0])) - 1; i >= 0; --i)
         if (!(kept & (1u << i)))
             sheet.RemovePage(pages[i]);
-    LoadPages(sheet, plan.loaded, m_StitchEffect);
-    if (plan.bChenille)
+    const unsigned loaded = pRow->bChenille ? AJ : pRow->pages;
+    LoadPages(sheet, loaded, m_StitchEffect);
+    if (pRow->bChenille)
         sheet.m_pageTowel.SetPara(m_StitchEffect.chenille);
-    for (int i = 0; i < 2; ++i)
-        if (m_nToolParamPage == plan.nFrom[i])
-            m_nToolParamPage = plan.nTo[i];
+    for (const PageMove& move : pRow->moves)
+        if (m_nToolParamPage == move.nFrom)
+        {
+            m_nToolParamPage = move.nTo;
+            break;
+        }
     // A remembered page beyond this sheet's tabs opens the first one.
     sheet.SetActivePage(m_nToolParamPage >= 0 && m_nToolParamPage < sheet.GetPageCount() ? m_nToolParamPage : 0);
     if (sheet.DoModal() != IDOK)
         return;
-    StorePages(sheet, plan.loaded, m_StitchEffect);
-    if (plan.bChenille)
+    StorePages(sheet, loaded, m_StitchEffect);
+    if (pRow->bChenille)
         sheet.m_pageTowel.GetPara(m_StitchEffect.chenille);
     if (m_bEffectsForFillPage)
         return;  // the object sheet that asked applies the records after its own OK
@@ -401,7 +374,7 @@ void CTessaloomView::OnStitchEffects()
 
 void CTessaloomView::OnUpdateStitchEffects(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_pMyCDC != nullptr && HasEffectPages(m_StitchFill.byStitchType));
+    pCmdUI->Enable(m_pMyCDC != nullptr && SheetRowFor(m_StitchFill.byStitchType, m_nObjType) != nullptr);
 }
 
 void CTessaloomView::ApplyStitchEffect()
@@ -418,16 +391,16 @@ void CTessaloomView::ApplyStitchEffect()
     }
 }
 
-void CTessaloomView::OnEffectAutoJump() { ToggleEffect(FIRST_EFFECT + 0); }
-void CTessaloomView::OnEffectShortStitch() { ToggleEffect(FIRST_EFFECT + 1); }
-void CTessaloomView::OnEffectCompensation() { ToggleEffect(FIRST_EFFECT + 2); }
-void CTessaloomView::OnEffectUnderlay() { ToggleEffect(FIRST_EFFECT + 3); }
-void CTessaloomView::OnEffectSmartCorner() { ToggleEffect(FIRST_EFFECT + 4); }
-void CTessaloomView::OnEffectSawtooth() { ToggleEffect(FIRST_EFFECT + 5); }
-void CTessaloomView::OnEffectGradient() { ToggleEffect(FIRST_EFFECT + 6); }
-void CTessaloomView::OnEffectFlexSplit() { ToggleEffect(FIRST_EFFECT + 7); }
-void CTessaloomView::OnEffectSequin() { ToggleEffect(FIRST_EFFECT + 8); }
-void CTessaloomView::OnEffectRhinestone() { ToggleEffect(FIRST_EFFECT + 9); }
+void CTessaloomView::OnEffectAutoJump() { ToggleEffect(EFFECT_AUTO_JUMP); }
+void CTessaloomView::OnEffectShortStitch() { ToggleEffect(EFFECT_SHORT_STITCH); }
+void CTessaloomView::OnEffectCompensation() { ToggleEffect(EFFECT_COMPENSATION); }
+void CTessaloomView::OnEffectUnderlay() { ToggleEffect(EFFECT_UNDERLAY); }
+void CTessaloomView::OnEffectSmartCorner() { ToggleEffect(EFFECT_SMART_CORNER); }
+void CTessaloomView::OnEffectSawtooth() { ToggleEffect(EFFECT_SAWTOOTH); }
+void CTessaloomView::OnEffectGradient() { ToggleEffect(EFFECT_GRADIENT); }
+void CTessaloomView::OnEffectFlexSplit() { ToggleEffect(EFFECT_FLEX_SPLIT); }
+void CTessaloomView::OnEffectSequin() { ToggleEffect(EFFECT_SEQUIN); }
+void CTessaloomView::OnEffectRhinestone() { ToggleEffect(EFFECT_RHINESTONE); }
 
 // The button inverts what it shows: the check decides, not the record. Flexible split, sequins and rhinestones
 // exclude each other in the working record; the defaults take only the button's own byte.
@@ -437,9 +410,8 @@ void CTessaloomView::ToggleEffect(int nIndex)
         return;
     const int nWasChecked = m_bToolCheck[nIndex];
     const BYTE bOn = nWasChecked == 0 ? 1 : 0;
-    const int EXCLUSIVE = FIRST_EFFECT + 7;
-    if (bOn && nIndex >= EXCLUSIVE)
-        for (int i = EXCLUSIVE; i < EXCLUSIVE + 3; ++i)
+    if (bOn && nIndex >= EFFECT_FLEX_SPLIT)
+        for (int i = EFFECT_FLEX_SPLIT; i <= EFFECT_RHINESTONE; ++i)
             EffectOnByte(m_StitchEffect, i) = 0;
     EffectOnByte(m_StitchEffect, nIndex) = bOn;
     ListSchemesSewn(m_StitchEffect, *m_pMyCDC);
@@ -457,7 +429,7 @@ void CTessaloomView::ToggleEffect(int nIndex)
         }
     }
     RefreshPropertyBar();
-    (this->*CHECK_SETTERS[nIndex - FIRST_EFFECT])(nWasChecked == 0 ? 1 : 0);
+    SetEffectCheck(nIndex, nWasChecked == 0 ? 1 : 0);
 }
 
 void CTessaloomView::OnUpdateToolButton(CCmdUI* pCmdUI)
@@ -474,20 +446,22 @@ void CTessaloomView::UpdateToolChecks()
 {
     // The order in which the effects' checks are set: of flexible split, sequins and rhinestones the last one
     // on stays checked.
-    static const int ORDER[] = {0, 7, 1, 2, 3, 4, 5, 6, 8, 9};
-    m_bToolCheck[FIRST_EFFECT] = m_StitchEffect.autoJump.bOn;
-    int nButton = -1;
+    static const int ORDER[] = {EFFECT_AUTO_JUMP, EFFECT_FLEX_SPLIT,   EFFECT_SHORT_STITCH, EFFECT_COMPENSATION,
+                                EFFECT_UNDERLAY,  EFFECT_SMART_CORNER, EFFECT_SAWTOOTH,     EFFECT_GRADIENT,
+                                EFFECT_SEQUIN,    EFFECT_RHINESTONE};
+    m_bToolCheck[EFFECT_AUTO_JUMP] = m_StitchEffect.autoJump.bOn;
+    int nStitchButton = -1;
     unsigned effects = 0;
-    if (ChecksOfCode(m_StitchFill.byStitchType, nButton, effects))
+    if (ChecksOfCode(m_StitchFill.byStitchType, nStitchButton, effects))
     {
-        SetStitchTypeCheck(nButton);
-        for (int i : ORDER)
+        SetStitchTypeCheck(nStitchButton);
+        for (int nButton : ORDER)
         {
-            if (!(effects & (1u << i)))
+            if (!(effects & EffectBit(nButton)))
                 continue;
-            const BYTE bOn = EffectOnByte(m_StitchEffect, FIRST_EFFECT + i);
-            const bool bChecked = i == 9 ? bOn != 0 : bOn == 1;
-            (this->*CHECK_SETTERS[i])(bChecked ? 1 : 0);
+            const BYTE bOn = EffectOnByte(m_StitchEffect, nButton);
+            const bool bChecked = nButton == EFFECT_RHINESTONE ? bOn != 0 : bOn == 1;
+            SetEffectCheck(nButton, bChecked ? 1 : 0);
         }
     }
     UpdateToolEnables();

@@ -13,6 +13,7 @@
 #include "GLOBE_PARA.h"
 #include "Localisation.h"
 #include "Needlora.h"
+#include "ObjectKind.h"
 #include "PropBarIds.h"
 #include "SharedStringIds.h"
 #include "StitchesIds.h"
@@ -239,30 +240,30 @@ CString InputPromptText(const MYCDC& context, int nSub)
 }
 
 // Object type and button kind to the page of the parameter sheet (the tables of the sheet's pages).
-int ToolParamPage(int nObjType, int nKind)
+int ToolParamPage(int nObjType, int nButton)
 {
     switch (nObjType)
     {
-    case 1:
-        return nKind == 8 ? 1 : nKind == 9 ? 2 : 0;
-    case 2:
-        return nKind >= 0 && nKind <= 9 ? nKind : 0;
-    case 3:
-    case 4:
-        if (nKind >= 0 && nKind <= 3)
-            return nKind;
-        return nKind >= 5 && nKind <= 9 ? nKind - 1 : 0;
-    case 5:
-    case 6:
-        if (nKind >= 0 && nKind <= 3)
-            return nKind;
-        if (nKind == 5 || nKind == 6)
-            return nKind - 1;
-        return nKind == 8 || nKind == 9 ? nKind - 2 : 0;
-    case 16:
+    case ObjectKind::TYPE_RUN_LINE:
+        return nButton == 8 ? 1 : nButton == 9 ? 2 : 0;
+    case ObjectKind::TYPE_CENTRE_SATIN:
+        return nButton >= 0 && nButton <= 9 ? nButton : 0;
+    case ObjectKind::TYPE_SATIN_RAILS:
+    case ObjectKind::TYPE_SATIN_ALTERNATE:
+        if (nButton >= 0 && nButton <= 3)
+            return nButton;
+        return nButton >= 5 && nButton <= 9 ? nButton - 1 : 0;
+    case ObjectKind::TYPE_FILL:
+    case ObjectKind::TYPE_FILL_INNER:
+        if (nButton >= 0 && nButton <= 3)
+            return nButton;
+        if (nButton == 5 || nButton == 6)
+            return nButton - 1;
+        return nButton == 8 || nButton == 9 ? nButton - 2 : 0;
+    case ObjectKind::TYPE_APPLIQUE:
         return 0;
     default:
-        return nKind;
+        return nButton;
     }
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Localisation.h"
 #include "MYCDC.h"
 #include "Needlora.h"
+#include "ObjectKind.h"
 #include "SheetsIds.h"
 
 namespace
@@ -18,39 +19,43 @@ namespace
 constexpr unsigned LINK = 1u << 0;
 constexpr unsigned FILL = 1u << 1;
 constexpr unsigned SPECIAL = 1u << 2;
-const int KIND_COMPOUND_FILL = 5;
+using Kind = ObjectKind;
 
 // The object kind of an insert tool, with nothing selected.
 int KindOfInsertType(int nInsertType)
 {
-    static const int KINDS[][2] = {{1, 12}, {2, 14},  {3, 13}, {6, 10}, {7, 0},  {8, 1},  {9, 8},
-                                   {10, 4}, {11, 3}, {12, 2}, {13, 5}, {14, 7}, {15, 6}, {17, 16}};
+    static const int KINDS[][2] = {
+        {1, Kind::TYPE_POLYLINE},     {2, Kind::TYPE_ELLIPSE},          {3, Kind::TYPE_RECTANGLE},
+        {6, Kind::TYPE_TEXT},         {7, Kind::TYPE_MANUAL},           {8, Kind::TYPE_RUN_LINE},
+        {9, Kind::TYPE_BRANCH},       {10, Kind::TYPE_SATIN_ALTERNATE}, {11, Kind::TYPE_SATIN_RAILS},
+        {12, Kind::TYPE_CENTRE_SATIN}, {13, Kind::TYPE_FILL},           {14, Kind::TYPE_STAR},
+        {15, Kind::TYPE_FILL_INNER},  {17, Kind::TYPE_APPLIQUE}};
     for (const auto& kind : KINDS)
         if (kind[0] == nInsertType)
             return kind[1];
-    return -1;
+    return Kind::TYPE_NONE;
 }
 
 unsigned PagesOfKind(int nKind)
 {
     switch (nKind)
     {
-    case 0:
-    case 11:
+    case Kind::TYPE_MANUAL:
+    case Kind::TYPE_OTHER_STITCHES:
         return LINK;
-    case 1:
-    case 3:
-    case 4:
-    case 6:
-    case 8:
-    case 9:
+    case Kind::TYPE_RUN_LINE:
+    case Kind::TYPE_SATIN_RAILS:
+    case Kind::TYPE_SATIN_ALTERNATE:
+    case Kind::TYPE_FILL_INNER:
+    case Kind::TYPE_BRANCH:
+    case Kind::TYPE_OTHER_TEXT:
         return LINK | FILL;
-    case 7:
+    case Kind::TYPE_STAR:
         return LINK | SPECIAL;
-    case 12:
-    case 13:
-    case 14:
-    case 15:
+    case Kind::TYPE_POLYLINE:
+    case Kind::TYPE_RECTANGLE:
+    case Kind::TYPE_ELLIPSE:
+    case Kind::TYPE_OTHER_OUTLINE:
         return 0;
     default:
         return LINK | FILL | SPECIAL;
@@ -82,7 +87,7 @@ void CTessaloomView::OnStitchObjectProperties()
     CObjParaSheet sheet(LoadLanguageStringCopy(IDS_OBJECT_SHEET), nullptr, 0);
     sheet.m_pageFillStitch.SetView(this);
     sheet.m_pageFillStitch.SetDrawContext(m_pMyCDC);
-    int nKind = -1;
+    int nKind = Kind::TYPE_NONE;
     {
         CEngineCall call(this, m_pMyCDC);
         m_bCommonValid = GetObjCommon_Draw(m_pMyCDC, m_ObjCommon) ? 1 : 0;
@@ -93,7 +98,7 @@ void CTessaloomView::OnStitchObjectProperties()
     else
         sheet.RemovePage(&sheet.m_pageGeneral);
     const unsigned pages = PagesOfKind(nKind);
-    const int nPageType = nKind == KIND_COMPOUND_FILL ? m_nObjType : nKind;
+    const int nPageType = nKind == Kind::TYPE_FILL ? m_nObjType : nKind;
     if (pages & LINK)
         sheet.m_pageLinkLine.SetPara(m_StitchFill);
     else

@@ -15,6 +15,7 @@
 #include "ListHelpers.h"
 #include "MYCDC.h"
 #include "Needlora.h"
+#include "ObjectKind.h"
 #include "PropBarIds.h"
 #include "SharedStringIds.h"
 #include "UnitScale.h"
@@ -111,8 +112,8 @@ bool StartsWithNumber(const CString& strText)
     return pszEnd != pszStart;
 }
 
-// The stitch types of the bar's list by object type, in list order; empty: the list names none of them.
-const std::vector<int>& StitchTypesOf(int nObjType)
+// The stitch types of the bar's list by object kind, in list order; empty: the list names none of them.
+const std::vector<int>& StitchTypesOf(int nKind)
 {
     using C = STITCH_FILL;
     static const std::vector<int> kAll = {C::CODE_RUN,     C::CODE_SATIN,   C::CODE_TATAMI, C::CODE_ECHAR,
@@ -129,15 +130,16 @@ const std::vector<int>& StitchTypesOf(int nObjType)
                                            C::CODE_ECHAR, C::CODE_TEXTURE, C::CODE_LINE};
     static const std::vector<int> kSatinE = {C::CODE_SATIN, C::CODE_ECHAR};
     static const std::vector<int> kNone;
-    switch (nObjType)
+    switch (nKind)
     {
-    case -1: return kAll;
-    case 1: return kRunMotif;
-    case 2: case 3: case 4: return kColumn;
-    case 5: case 6: return kFill;
-    case 8: return kRun;
-    case 9: case 10: return kLine;
-    case 16: return kSatinE;
+    case ObjectKind::TYPE_NONE: return kAll;
+    case ObjectKind::TYPE_RUN_LINE: return kRunMotif;
+    case ObjectKind::TYPE_CENTRE_SATIN: case ObjectKind::TYPE_SATIN_RAILS: case ObjectKind::TYPE_SATIN_ALTERNATE:
+        return kColumn;
+    case ObjectKind::TYPE_FILL: case ObjectKind::TYPE_FILL_INNER: return kFill;
+    case ObjectKind::TYPE_BRANCH: return kRun;
+    case ObjectKind::TYPE_OTHER_TEXT: case ObjectKind::TYPE_TEXT: return kLine;
+    case ObjectKind::TYPE_APPLIQUE: return kSatinE;
     default: return kNone;
     }
 }
@@ -272,8 +274,8 @@ void CTessaloomView::OnPropStitchTypeChange()
     const std::vector<int>& types = StitchTypesOf(m_nObjType);
     if (nEntry < 0 || nEntry >= static_cast<int>(types.size()))
         return;
-    // Objects 7 and 8 sew as runs; the entry is remembered beside the record.
-    if (m_nObjType == 7 || m_nObjType == 8)
+    // Stars and branches sew as runs; the entry is remembered beside the record.
+    if (m_nObjType == ObjectKind::TYPE_STAR || m_nObjType == ObjectKind::TYPE_BRANCH)
     {
         m_StitchFill.byStitchType = STITCH_FILL::CODE_RUN;
         m_nRunTypeEntry = nEntry;
@@ -382,13 +384,13 @@ void CTessaloomView::OnPropCombo3Change()
 
 void CTessaloomView::RefreshPropertyBar()
 {
-    if (m_nObjType == 16 && m_StitchFill.byStitchType == 0)
+    if (m_nObjType == ObjectKind::TYPE_APPLIQUE && m_StitchFill.byStitchType == STITCH_FILL::CODE_NONE)
         m_StitchFill.byStitchType = STITCH_FILL::CODE_SATIN;
-    const int nCode = m_nObjType == 8 ? STITCH_FILL::CODE_RUN : m_StitchFill.byStitchType;
+    const int nCode = m_nObjType == ObjectKind::TYPE_BRANCH ? STITCH_FILL::CODE_RUN : m_StitchFill.byStitchType;
     const std::vector<int>& types = StitchTypesOf(m_nObjType);
     const auto found = std::find(types.begin(), types.end(), nCode);
     const bool bListed = found != types.end();
-    // A stitch type the object's list does not hold (a contour on objects 9 and 10) selects no entry.
+    // A stitch type the object's list does not hold (a contour on text) selects no entry.
     if (CComboBox* pTypes = PropBarList(0))
         pTypes->SetCurSel(bListed ? static_cast<int>(found - types.begin()) : -1);
     if (bListed)

@@ -7,37 +7,38 @@
 #include "Figora.h"
 #include "MYCDC.h"
 #include "Needlora.h"
+#include "ObjectKind.h"
 #include "resource.h"
 
 #include <initializer_list>
 
 namespace
 {
-const int CODE_MANUAL = 2;
-const int NO_PAGE = -1;
+using Code = STITCH_FILL;
+using Kind = ObjectKind;
 const int TATAMI_OFFSET_TYPES = 3;
 const int OTHER_MODE = 9;  // the property bar's page for objects without stitch-type fields
 
 // Columns of the page table: run, manual, satin, tatami, E-stitch, grid, motif, texture, line, contour, towel.
 enum Column { C_RUN, C_MANUAL, C_SATIN, C_TATAMI, C_ECHAR, C_GRID, C_MOTIF, C_TEXTURE, C_LINE, C_CONTOUR, C_TOWEL,
-              COLUMNS };
+              COLUMNS, NO_COLUMN = -1 };
 
 int ColumnOf(int nCode)
 {
     switch (nCode)
     {
-    case STITCH_FILL::CODE_RUN: return C_RUN;
-    case CODE_MANUAL: return C_MANUAL;
-    case STITCH_FILL::CODE_SATIN: return C_SATIN;
-    case STITCH_FILL::CODE_TATAMI: return C_TATAMI;
-    case STITCH_FILL::CODE_ECHAR: return C_ECHAR;
-    case STITCH_FILL::CODE_GRID: return C_GRID;
-    case STITCH_FILL::CODE_MOTIF: return C_MOTIF;
-    case STITCH_FILL::CODE_TEXTURE: return C_TEXTURE;
-    case STITCH_FILL::CODE_LINE: return C_LINE;
-    case STITCH_FILL::CODE_CONTOUR: return C_CONTOUR;
-    case STITCH_FILL::CODE_TOWEL: return C_TOWEL;
-    default: return -1;
+    case Code::CODE_RUN: return C_RUN;
+    case Code::CODE_MANUAL: return C_MANUAL;
+    case Code::CODE_SATIN: return C_SATIN;
+    case Code::CODE_TATAMI: return C_TATAMI;
+    case Code::CODE_ECHAR: return C_ECHAR;
+    case Code::CODE_GRID: return C_GRID;
+    case Code::CODE_MOTIF: return C_MOTIF;
+    case Code::CODE_TEXTURE: return C_TEXTURE;
+    case Code::CODE_LINE: return C_LINE;
+    case Code::CODE_CONTOUR: return C_CONTOUR;
+    case Code::CODE_TOWEL: return C_TOWEL;
+    default: return NO_COLUMN;
     }
 }
 
@@ -51,26 +52,27 @@ const Page X = {OTHER_MODE, 0};
 
 struct PageRow
 {
-    std::initializer_list<int> objTypes;  // empty: every other object type
+    std::initializer_list<int> kinds;
     Page pages[COLUMNS];
 };
 const PageRow PAGE_ROWS[] = {
-    {{-1}, {{0, 0}, {0, 0}, {0, 1}, {0, 2}, {0, 5}, {0, 9}, {0, 7}, {0, 8}, {0, 10}, {0, 6}, {0, 11}}},
-    {{0}, {X, {1, 0}, X, X, X, X, X, X, X, X, X}},
-    {{1}, {{2, 0}, X, X, X, X, X, {2, 1}, X, X, X, X}},
-    {{2, 3, 4}, {X, X, {3, 0}, {3, 2}, {3, 5}, X, X, {3, 7}, {3, 8}, {3, 6}, X}},
-    {{5}, {X, X, {4, 0}, {4, 1}, {4, 4}, {4, 7}, {4, 6}, {4, 5}, X, X, {4, 8}}},
-    {{6}, {X, X, {4, 0}, {4, 1}, {4, 4}, {4, 7}, {4, 6}, {4, 5}, X, X, X}},
-    {{8}, {{5, 0}, X, X, X, X, X, X, X, X, X, X}},
-    {{9, 10}, {{8, 0}, X, {8, 1}, {8, 2}, {8, 5}, X, X, {8, 6}, {8, 7}, X, X}},
-    {{16}, {X, X, {6, 0}, X, {6, 1}, X, X, X, X, X, X}},
+    {{Kind::TYPE_NONE}, {{0, 0}, {0, 0}, {0, 1}, {0, 2}, {0, 5}, {0, 9}, {0, 7}, {0, 8}, {0, 10}, {0, 6}, {0, 11}}},
+    {{Kind::TYPE_MANUAL}, {X, {1, 0}, X, X, X, X, X, X, X, X, X}},
+    {{Kind::TYPE_RUN_LINE}, {{2, 0}, X, X, X, X, X, {2, 1}, X, X, X, X}},
+    {{Kind::TYPE_CENTRE_SATIN, Kind::TYPE_SATIN_RAILS, Kind::TYPE_SATIN_ALTERNATE},
+     {X, X, {3, 0}, {3, 2}, {3, 5}, X, X, {3, 7}, {3, 8}, {3, 6}, X}},
+    {{Kind::TYPE_FILL}, {X, X, {4, 0}, {4, 1}, {4, 4}, {4, 7}, {4, 6}, {4, 5}, X, X, {4, 8}}},
+    {{Kind::TYPE_FILL_INNER}, {X, X, {4, 0}, {4, 1}, {4, 4}, {4, 7}, {4, 6}, {4, 5}, X, X, X}},
+    {{Kind::TYPE_BRANCH}, {{5, 0}, X, X, X, X, X, X, X, X, X, X}},
+    {{Kind::TYPE_OTHER_TEXT, Kind::TYPE_TEXT}, {{8, 0}, X, {8, 1}, {8, 2}, {8, 5}, X, X, {8, 6}, {8, 7}, X, X}},
+    {{Kind::TYPE_APPLIQUE}, {X, X, {6, 0}, X, {6, 1}, X, X, X, X, X, X}},
 };
 
-Page PageOf(int nObjType, int nColumn)
+Page PageOf(int nKind, int nColumn)
 {
     for (const PageRow& row : PAGE_ROWS)
-        for (int nType : row.objTypes)
-            if (nType == nObjType)
+        for (int nRowKind : row.kinds)
+            if (nRowKind == nKind)
                 return row.pages[nColumn];
     return X;
 }
@@ -79,7 +81,7 @@ Page PageOf(int nObjType, int nColumn)
 void CTessaloomView::SendStitchTypePage(int nCode)
 {
     const int nColumn = ColumnOf(nCode);
-    if (nColumn < 0)
+    if (nColumn == NO_COLUMN)
     {
         SendPropBarPage(OTHER_MODE, 0);
         return;
@@ -101,7 +103,8 @@ void CTessaloomView::ChooseStitchType(int nCode)
     if (m_pMyCDC == nullptr)
         return;
     SendStitchTypePage(nCode);
-    const BYTE byCode = static_cast<BYTE>(nCode == CODE_MANUAL && m_nObjType == -1 ? STITCH_FILL::CODE_RUN : nCode);
+    const bool bManualAsRun = nCode == Code::CODE_MANUAL && m_nObjType == Kind::TYPE_NONE;
+    const BYTE byCode = static_cast<BYTE>(bManualAsRun ? Code::CODE_RUN : nCode);
     {
         CEngineCall call(this, m_pMyCDC);
         m_StitchFill.byStitchType = byCode;
@@ -113,7 +116,7 @@ void CTessaloomView::ChooseStitchType(int nCode)
         else if (STITCH_FILL* pDefault = m_pMyCDC->pDefStitchFill)
         {
             pDefault->byStitchType = byCode;
-            if (byCode == STITCH_FILL::CODE_MOTIF)
+            if (byCode == Code::CODE_MOTIF)
                 COPY_STITCH_PARA(m_StitchFill.motif, pDefault->motif);
         }
     }
@@ -121,17 +124,17 @@ void CTessaloomView::ChooseStitchType(int nCode)
     UpdateToolChecks();
 }
 
-void CTessaloomView::OnStitchSatin() { ChooseStitchType(STITCH_FILL::CODE_SATIN); }
-void CTessaloomView::OnStitchTatami() { ChooseStitchType(STITCH_FILL::CODE_TATAMI); }
-void CTessaloomView::OnStitchE() { ChooseStitchType(STITCH_FILL::CODE_ECHAR); }
-void CTessaloomView::OnStitchContour() { ChooseStitchType(STITCH_FILL::CODE_CONTOUR); }
-void CTessaloomView::OnStitchGrid() { ChooseStitchType(STITCH_FILL::CODE_GRID); }
-void CTessaloomView::OnStitchMotif() { ChooseStitchType(STITCH_FILL::CODE_MOTIF); }
-void CTessaloomView::OnStitchTexture() { ChooseStitchType(STITCH_FILL::CODE_TEXTURE); }
-void CTessaloomView::OnStitchLine() { ChooseStitchType(STITCH_FILL::CODE_LINE); }
-void CTessaloomView::OnStitchTowel() { ChooseStitchType(STITCH_FILL::CODE_TOWEL); }
-void CTessaloomView::OnStitchRun() { ChooseStitchType(STITCH_FILL::CODE_RUN); }
-void CTessaloomView::OnStitchManual() { ChooseStitchType(CODE_MANUAL); }
+void CTessaloomView::OnStitchSatin() { ChooseStitchType(Code::CODE_SATIN); }
+void CTessaloomView::OnStitchTatami() { ChooseStitchType(Code::CODE_TATAMI); }
+void CTessaloomView::OnStitchE() { ChooseStitchType(Code::CODE_ECHAR); }
+void CTessaloomView::OnStitchContour() { ChooseStitchType(Code::CODE_CONTOUR); }
+void CTessaloomView::OnStitchGrid() { ChooseStitchType(Code::CODE_GRID); }
+void CTessaloomView::OnStitchMotif() { ChooseStitchType(Code::CODE_MOTIF); }
+void CTessaloomView::OnStitchTexture() { ChooseStitchType(Code::CODE_TEXTURE); }
+void CTessaloomView::OnStitchLine() { ChooseStitchType(Code::CODE_LINE); }
+void CTessaloomView::OnStitchTowel() { ChooseStitchType(Code::CODE_TOWEL); }
+void CTessaloomView::OnStitchRun() { ChooseStitchType(Code::CODE_RUN); }
+void CTessaloomView::OnStitchManual() { ChooseStitchType(Code::CODE_MANUAL); }
 
 // A selection change shows the selection's stitch type (or the defaults'): checks, enables and the bar's page;
 // it writes neither the selection nor the defaults. Manual stitches without an object type read as a run.
@@ -139,8 +142,8 @@ void CTessaloomView::SyncStitchTypeCommand()
 {
     const int nCode = m_StitchFill.byStitchType;
     SendStitchTypePage(nCode);
-    if (nCode == CODE_MANUAL && m_nObjType == -1)
-        m_StitchFill.byStitchType = STITCH_FILL::CODE_RUN;
+    if (nCode == Code::CODE_MANUAL && m_nObjType == Kind::TYPE_NONE)
+        m_StitchFill.byStitchType = Code::CODE_RUN;
     RefreshPropertyBar();
     UpdateToolChecks();
 }

@@ -8,6 +8,7 @@
 #include "CMainFrame.h"  // reaches into app/: the view drives the bars and windows the frame owns
 #include "Figora.h"
 #include "Needlora.h"
+#include "ObjectKind.h"
 #include "resource.h"
 
 #include <initializer_list>
@@ -18,9 +19,8 @@ const int INSERT_MANUAL_STITCH = 7;
 const int INSERT_AUTO_STITCH = 8;
 const int INSERT_TEXT = 6;
 const int INSERT_MEASURE = -4;
-const int SUBKIND_COMPOUND_FILL = 5;
-const int SUBKIND_STAR = 7;
-const int CODE_TATAMI = STITCH_FILL::CODE_TATAMI;
+using Code = STITCH_FILL;
+using Kind = ObjectKind;
 
 // What a tool does after choosing its insert type.
 enum ToolKind
@@ -55,20 +55,20 @@ struct InsertTool
 };
 
 const InsertTool INSERT_TOOLS[] = {
-    {ID_TOOL_MANUAL_STITCH, INSERT_MANUAL_STITCH, 0, 1, KIND_STITCHED, RULE_MANUAL},
-    {ID_TOOL_AUTO_STITCH, INSERT_AUTO_STITCH, 1, 2, KIND_STITCHED, RULE_RUN_OR_MOTIF},
-    {ID_TOOL_OPPOSITE_SIDES, 10, 4, 3, KIND_STITCHED, RULE_EDGE},
-    {ID_TOOL_DOUBLE_SIDES, 11, 3, 3, KIND_STITCHED, RULE_EDGE},
-    {ID_TOOL_CENTRE_LINE, 12, 2, 3, KIND_STITCHED, RULE_EDGE},
-    {ID_TOOL_COMPOUND_FILL, 13, 5, 4, KIND_STITCHED, RULE_COMPOUND_FILL},
-    {ID_TOOL_RING, 15, -1, -1, KIND_RING, RULE_NONE},
-    {ID_TOOL_BRANCH, 9, 8, 5, KIND_STITCHED, RULE_RUN_ONLY},
-    {ID_TOOL_INLAY, 17, 16, 6, KIND_STITCHED, RULE_INLAY},
-    {ID_TOOL_STAR, 14, 7, 7, KIND_STAR, RULE_NONE},
-    {ID_TOOL_TEXT, INSERT_TEXT, 10, 8, KIND_STITCHED, RULE_TEXT},
-    {ID_TOOL_RECTANGLE, 3, 13, 9, KIND_SHAPE, RULE_NONE},
-    {ID_TOOL_ELLIPSE, 2, 14, 9, KIND_SHAPE, RULE_NONE},
-    {ID_TOOL_POLYLINE, 1, 12, 9, KIND_SHAPE, RULE_NONE},
+    {ID_TOOL_MANUAL_STITCH, INSERT_MANUAL_STITCH, Kind::TYPE_MANUAL, 1, KIND_STITCHED, RULE_MANUAL},
+    {ID_TOOL_AUTO_STITCH, INSERT_AUTO_STITCH, Kind::TYPE_RUN_LINE, 2, KIND_STITCHED, RULE_RUN_OR_MOTIF},
+    {ID_TOOL_OPPOSITE_SIDES, 10, Kind::TYPE_SATIN_ALTERNATE, 3, KIND_STITCHED, RULE_EDGE},
+    {ID_TOOL_DOUBLE_SIDES, 11, Kind::TYPE_SATIN_RAILS, 3, KIND_STITCHED, RULE_EDGE},
+    {ID_TOOL_CENTRE_LINE, 12, Kind::TYPE_CENTRE_SATIN, 3, KIND_STITCHED, RULE_EDGE},
+    {ID_TOOL_COMPOUND_FILL, 13, Kind::TYPE_FILL, 4, KIND_STITCHED, RULE_COMPOUND_FILL},
+    {ID_TOOL_RING, 15, Kind::TYPE_NONE, -1, KIND_RING, RULE_NONE},
+    {ID_TOOL_BRANCH, 9, Kind::TYPE_BRANCH, 5, KIND_STITCHED, RULE_RUN_ONLY},
+    {ID_TOOL_INLAY, 17, Kind::TYPE_APPLIQUE, 6, KIND_STITCHED, RULE_INLAY},
+    {ID_TOOL_STAR, 14, Kind::TYPE_STAR, 7, KIND_STAR, RULE_NONE},
+    {ID_TOOL_TEXT, INSERT_TEXT, Kind::TYPE_TEXT, 8, KIND_STITCHED, RULE_TEXT},
+    {ID_TOOL_RECTANGLE, 3, Kind::TYPE_RECTANGLE, 9, KIND_SHAPE, RULE_NONE},
+    {ID_TOOL_ELLIPSE, 2, Kind::TYPE_ELLIPSE, 9, KIND_SHAPE, RULE_NONE},
+    {ID_TOOL_POLYLINE, 1, Kind::TYPE_POLYLINE, 9, KIND_SHAPE, RULE_NONE},
 };
 
 const InsertTool* FindTool(UINT nID)
@@ -87,13 +87,18 @@ struct RuleTable
 };
 
 // In the order of StitchRule.
-const RuleTable RULES[] = {{{2}, 2},
-                           {{1, 10}, 1},
-                           {{3, CODE_TATAMI, 5, 13, 11, 12}, 3},
-                           {{3, CODE_TATAMI, 5, 11, 10, 7, 14}, CODE_TATAMI},
-                           {{1}, 1},
-                           {{3, 5}, 3},
-                           {{1, 3, CODE_TATAMI, 5, 11, 12}, 3}};
+const RuleTable RULES[] = {
+    {{Code::CODE_MANUAL}, Code::CODE_MANUAL},
+    {{Code::CODE_RUN, Code::CODE_MOTIF}, Code::CODE_RUN},
+    {{Code::CODE_SATIN, Code::CODE_TATAMI, Code::CODE_ECHAR, Code::CODE_CONTOUR, Code::CODE_TEXTURE, Code::CODE_LINE},
+     Code::CODE_SATIN},
+    {{Code::CODE_SATIN, Code::CODE_TATAMI, Code::CODE_ECHAR, Code::CODE_TEXTURE, Code::CODE_MOTIF, Code::CODE_GRID,
+      Code::CODE_TOWEL},
+     Code::CODE_TATAMI},
+    {{Code::CODE_RUN}, Code::CODE_RUN},
+    {{Code::CODE_SATIN, Code::CODE_ECHAR}, Code::CODE_SATIN},
+    {{Code::CODE_RUN, Code::CODE_SATIN, Code::CODE_TATAMI, Code::CODE_ECHAR, Code::CODE_TEXTURE, Code::CODE_LINE},
+     Code::CODE_SATIN}};
 
 bool Accepts(const RuleTable& rule, int nCode)
 {
@@ -153,7 +158,7 @@ void CTessaloomView::StartInsertTool(UINT nID)
         {
             m_nObjType = tool.nObjType;
             if (tool.rule == RULE_COMPOUND_FILL)
-                m_nSubKind = SUBKIND_COMPOUND_FILL;
+                m_nSubKind = Kind::TYPE_FILL;
             if (m_pMyCDC->pDefStitchFill != nullptr)
                 COPY_STITCH_PARA(*m_pMyCDC->pDefStitchFill, m_StitchFill);
             if (m_pMyCDC->pDefStitchEffect != nullptr)
@@ -164,7 +169,7 @@ void CTessaloomView::StartInsertTool(UINT nID)
         }
         else if (tool.kind == KIND_STAR)
         {
-            m_nSubKind = m_nObjType = SUBKIND_STAR;
+            m_nSubKind = m_nObjType = Kind::TYPE_STAR;
             SendPropBarPage(tool.nMode, 0);
             RefreshPropertyBar();
             UpdateToolChecks();

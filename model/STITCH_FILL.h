@@ -151,13 +151,19 @@ struct STITCH_TOWEL
 
 struct STITCH_FILL
 {
+    // The stitch-type code, byStitchType.
     enum Code : BYTE
     {
+        CODE_NONE = 0,
         CODE_RUN = 1,
+        CODE_MANUAL = 2,
         CODE_SATIN = 3,
         CODE_TATAMI = 4,
         CODE_ECHAR = 5,
+        CODE_RINGER = 6,  // ringer, spiral and snake: no page edits them, the engine sews them as tatami
         CODE_GRID = 7,
+        CODE_SPIRAL = 8,
+        CODE_SNAKE = 9,
         CODE_MOTIF = 10,
         CODE_TEXTURE = 11,
         CODE_LINE = 12,

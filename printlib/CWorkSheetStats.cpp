@@ -201,7 +201,11 @@ CBitmap* CWorkSheetStats::BlockPicture(Print_Para& para, CDC* pRefDC, const CLis
     FitInto(copy, BLOCK_BOX, BLOCK_BOX);
     su_dRECT box;
     BoundingBox(copy, box);
-    Render(para, &picture, copy, -DoubleToLong(box.ptLow.x), -DoubleToLong(box.ptLow.y), nColor);
+    // In the middle of the picture: a flat block (a run or sequin line) at its top edge would lie under the cell's
+    // frame on the sheet.
+    const long nLeft = (BLOCK_BOX - DoubleToLong(box.ptHigh.x - box.ptLow.x)) / 2;
+    const long nTop = (BLOCK_BOX - DoubleToLong(box.ptHigh.y - box.ptLow.y)) / 2;
+    Render(para, &picture, copy, nLeft - DoubleToLong(box.ptLow.x), nTop - DoubleToLong(box.ptLow.y), nColor);
     return picture.DetachBitmap();
 }
 

@@ -25,7 +25,7 @@ namespace
 const int FIRST_STITCH = -1, LAST_STITCH = -2, FIRST_AND_LAST = -3, USER_POINT = 0;
 const COLORREF kMask = RGB(192, 192, 192);
 enum Arrow { ARROW_UP, ARROW_DOWN, ARROW_LEFT, ARROW_RIGHT };
-const int SAMPLE_TOP = 6;
+const int SAMPLE_MARGIN = 6;  // between the sample picture and its frame, all round
 // Grid index of each radio of a grid, in id order (rows of three from the top-left).
 const int kIndexOfOffset[CSetEmbPointDlg::GRID_CELLS] = {0, 1, 2, 7, 8, 3, 6, 5, 4};
 
@@ -156,10 +156,49 @@ BOOL CSetEmbPointDlg::OnInitDialog()
         }
         m_pArrowImages = &m_ArrowImages;
     }
+    FitGridsToSample();
     UpdateControls();
     UpdateData(FALSE);
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD));
     return TRUE;
+}
+
+// The sample is drawn in pixels and the template is laid out in dialog units: each grid's nine radios are put on
+// the picture's corners, edge middles and centre, inside it, and its frame closes round it, whatever the font.
+void CSetEmbPointDlg::FitGridsToSample()
+{
+    CBitmap bitmap;
+    if (!bitmap.LoadBitmap(IDB_STARTEND_SAMPLE))
+        return;
+    BITMAP info = {};
+    bitmap.GetBitmap(&info);
+    const struct
+    {
+        UINT nFrameID;
+        UINT nFirstID;
+    } grids[] = {{IDC_SEP_ONE_FRAME, IDC_SEP_ONE_GRID_TL},
+                 {IDC_SEP_HEAD_FRAME, IDC_SEP_HEAD_GRID_TL},
+                 {IDC_SEP_TAIL_FRAME, IDC_SEP_TAIL_GRID_TL}};
+    for (const auto& grid : grids)
+    {
+        CWnd* pFrame = GetDlgItem(static_cast<int>(grid.nFrameID));
+        if (pFrame == nullptr)
+            continue;
+        CRect frame;
+        pFrame->GetWindowRect(&frame);
+        ScreenToClient(&frame);
+        pFrame->MoveWindow(frame.left, frame.top, info.bmWidth + 2 * SAMPLE_MARGIN, info.bmHeight + 2 * SAMPLE_MARGIN);
+        const CPoint sample(frame.left + SAMPLE_MARGIN, frame.top + SAMPLE_MARGIN);
+        for (int k = 0; k < GRID_CELLS; ++k)
+        {
+            CWnd* pRadio = GetDlgItem(static_cast<int>(grid.nFirstID) + k);
+            CRect radio;
+            pRadio->GetWindowRect(&radio);
+            const int x = sample.x + (k % 3) * (info.bmWidth - radio.Width()) / 2;
+            const int y = sample.y + (k / 3) * (info.bmHeight - radio.Height()) / 2;
+            pRadio->MoveWindow(x, y, radio.Width(), radio.Height());
+        }
+    }
 }
 
 void CSetEmbPointDlg::EnableRange(UINT nFirst, UINT nLast, BOOL bEnable)
@@ -303,7 +342,7 @@ void CSetEmbPointDlg::DrawSample(CDC& dc, UINT nFrameID, bool bActive)
     CDC memory;
     memory.CreateCompatibleDC(&dc);
     CBitmap* pOld = memory.SelectObject(&bitmap);
-    dc.BitBlt(rect.left, rect.top + SAMPLE_TOP, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
+    dc.BitBlt(rect.left + SAMPLE_MARGIN, rect.top + SAMPLE_MARGIN, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
     memory.SelectObject(pOld);
 }
 

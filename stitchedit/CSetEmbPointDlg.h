@@ -59,6 +59,7 @@ private:
     void EnableRange(UINT nFirst, UINT nLast, BOOL bEnable);
     void CheckRange(UINT nFirst, UINT nLast, BOOL bCheck);
     void DrawArrowIcons(CDC& dc);
+    void FitGridsToSample();
     void DrawSample(CDC& dc, UINT nFrameID, bool bActive);
     // The arrows and the samples behind the grids.
     void PaintPictures(CDC& dc);

@@ -7,6 +7,8 @@
 #include "CGeneralEdit.h"
 #include "CRecordingApp.h"
 #include "GeneralEditTestsRes.h"
+#include "Localisation.h"
+#include "TempFiles.h"
 #include "TestSupport.h"
 #include "UnitScale.h"
 
@@ -58,12 +60,6 @@ void Type(CWnd& field, const wchar_t* pszChars)
 {
     for (const wchar_t* p = pszChars; *p != L'\0'; ++p)
         field.SendMessage(WM_CHAR, *p, 1);
-}
-
-void Retype(CWnd& field, const wchar_t* pszText)
-{
-    field.SetWindowText(L"");
-    Type(field, pszText);
 }
 
 // The dialog with two numeric fields in place of its placeholders.
@@ -802,4 +798,68 @@ TEST_F(GeneralEditTest, APageSavesItsFieldsWhenDestroyedUnlessCancelled)
         EXPECT_DOUBLE_EQ(bCancelled ? PERCENT_FIELD.dValue : 42.0, page.m_dFirst) << bCancelled;
     }
     host.DestroyWindow();
+}
+
+// A dialog or page that writes a text and creates a control in its own OnInitDialog, after the base's.
+const UINT IDC_TEST_CREATED = 9399;
+
+template <class Base>
+class CSelfSetUp : public Base
+{
+public:
+    using Base::Base;
+    CStatic m_created;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        Base::OnInitDialog();
+        this->SetDlgItemText(IDC_TEST_BUTTON, L"自己的");
+        m_created.Create(L"新", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 12), this, IDC_TEST_CREATED);
+        return TRUE;
+    }
+};
+
+// The language file's texts and font come last: over what a dialog or page wrote itself, and onto the fields the
+// base made and the controls the class created.
+class LanguageFileTest : public GeneralEditTest
+{
+protected:
+    void SetUp() override
+    {
+        GeneralEditTest::SetUp();
+        const std::wstring strPath = TempPath(L"sorvane-bases.lng");
+        ASSERT_TRUE(WriteUnicodeFile(strPath, L"[9301]\r\n9313=Button\r\n[9302]\r\n9313=Page button\r\n"));
+        wcscpy(g_szLanguageFile, strPath.c_str());
+        g_hLanguageFont = ::CreateFontW(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"SimSun");
+    }
+    void TearDown() override
+    {
+        ::DeleteFileW(g_szLanguageFile);
+        g_szLanguageFile[0] = L'\0';
+        DeleteLanguageFont();
+        GeneralEditTest::TearDown();
+    }
+
+    static void ExpectLocalised(CWnd& wnd, const wchar_t* pszButton)
+    {
+        EXPECT_EQ(CString(pszButton), TextOf(*wnd.GetDlgItem(IDC_TEST_BUTTON))) << "over the class's own text";
+        for (UINT nID : {UINT(IDC_TEST_FIRST), IDC_TEST_CREATED})
+            EXPECT_EQ(reinterpret_cast<LRESULT>(g_hLanguageFont), wnd.SendDlgItemMessage(nID, WM_GETFONT)) << nID;
+    }
+};
+
+TEST_F(LanguageFileTest, ReachesWhatADialogAndAPageSetUpThemselves)
+{
+    CSelfSetUp<CTableDlg> dlg(std::vector<Fields::Row>{
+        Fields::Member(IDC_TEST_FIRST, &RECORD::dValue, FieldUnit::Plain, {0.0, 10.0}, 1.0, 0)});
+    ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
+    ExpectLocalised(dlg, L"Button");
+
+    CSelfSetUp<CFieldsPage> page(PERCENT_FIELD, LENGTH_FIELD);
+    RunSheet(page, [&](CPropertySheet& sheet) {
+        ExpectLocalised(page, L"Page button");
+        PressButton(SheetButton(sheet, IDCANCEL));
+    });
+    dlg.DestroyWindow();
 }

@@ -386,7 +386,7 @@ TEST_F(ViewDropDownsTest, EveryDropDownOfEveryDialogClosesByChoiceEscAndArrow)
          [&] {
              CancelOtherObjSelected_Draw(&Context(m_pView));
              m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
-             SetWorkingCode(m_pView, -1, STITCH_FILL::CODE_SATIN);
+             SetWorkingCode(m_pView, ObjectKind::TYPE_NONE, STITCH_FILL::CODE_SATIN);
              command(ID_STITCH_EFFECTS)();
          }},
         {"系统选项", command(ID_VIEW_OPTIONS)},

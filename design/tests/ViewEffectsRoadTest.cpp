@@ -65,7 +65,7 @@ TEST_F(ViewEffectsRoadTest, UnderlayAndCompensationOnASatinColumn)
     // 1. A satin column with 对边, selected as it is drawn, narrow enough for one stitch a rung.
     DrawSatinRungs(pView, CPoint(200, 200), 300, 25);
     ASSERT_TRUE(pView->HasSelection());
-    ASSERT_EQ(4, pView->WorkingObjectType());
+    ASSERT_EQ(ObjectKind::TYPE_SATIN_ALTERNATE, pView->WorkingObjectType());
     const int nPlainStitches = dc.nStitchCount;
     const double dPlainRung = MedianRung(dc);
     ASSERT_GT(nPlainStitches, 0);

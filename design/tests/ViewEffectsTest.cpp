@@ -63,7 +63,7 @@ public:
 TEST_F(ViewEffectsTest, NothingSelectedChangesOnlyTheDefaultsAndTheNextSatinCarriesThem)
 {
     MYCDC& dc = Context(m_pView);
-    WorkOn(3, -1);
+    WorkOn(STITCH_FILL::CODE_SATIN, ObjectKind::TYPE_NONE);
     const STITCH_FILL fillBefore = *dc.pDefStitchFill;
     std::vector<std::wstring> tabs;
     ASSERT_TRUE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) {
@@ -89,7 +89,7 @@ TEST_F(ViewEffectsTest, ASelectedColumnIsStitchedAgainAndItsCornerRecordUntouche
 {
     DrawSatinRails(m_pView, CPoint(120, 120));
     ASSERT_TRUE(m_pView->HasSelection());
-    ASSERT_EQ(3, m_pView->WorkingObjectType());
+    ASSERT_EQ(ObjectKind::TYPE_SATIN_RAILS, m_pView->WorkingObjectType());
     MYCDC& dc = Context(m_pView);
     const EFFECT_CORNER cornerBefore = SelectedEffect(m_pView).corner;
     const STITCH_EFFECT defaultsBefore = *dc.pDefStitchEffect;
@@ -118,8 +118,8 @@ TEST_F(ViewEffectsTest, PagesNotLoadedKeepTheirSubRecords)
 {
     // A manual-stitch object of the run code: only the auto-jump page, and sequins, rhinestones and flexible
     // split keep what they held.
-    WorkOn(1, 0);
-    ChangeWorkingRecords(m_pView, 0, [](STITCH_FILL&, STITCH_EFFECT& e) {
+    WorkOn(STITCH_FILL::CODE_RUN, ObjectKind::TYPE_MANUAL);
+    ChangeWorkingRecords(m_pView, ObjectKind::TYPE_MANUAL, [](STITCH_FILL&, STITCH_EFFECT& e) {
         e.sequin.dMinStitch = 5.5;
         e.sequin.bOn = 1;
         e.rhinestone.bOn = 1;
@@ -143,8 +143,8 @@ TEST_F(ViewEffectsTest, PagesNotLoadedKeepTheirSubRecords)
     EXPECT_EQ(12.5, effect.texture.dSizeX);
 
     // A motif object keeps its distortion points.
-    WorkOn(10, 1);
-    ChangeWorkingRecords(m_pView, 1, [](STITCH_FILL&, STITCH_EFFECT& e) {
+    WorkOn(STITCH_FILL::CODE_MOTIF, ObjectKind::TYPE_RUN_LINE);
+    ChangeWorkingRecords(m_pView, ObjectKind::TYPE_RUN_LINE, [](STITCH_FILL&, STITCH_EFFECT& e) {
         e.sphere.bOn = 1;
         e.sphere.lstPoint.AddTail(su_dPOINT{3.0, 4.0});
     });
@@ -160,7 +160,7 @@ TEST_F(ViewEffectsTest, PagesNotLoadedKeepTheirSubRecords)
 
 TEST_F(ViewEffectsTest, ContourShowsFourPagesAndMovesTheRememberedPage)
 {
-    WorkOn(13, 5);
+    WorkOn(STITCH_FILL::CODE_CONTOUR, ObjectKind::TYPE_FILL);
     m_pView->SendMessage(WM_TOOL_PARAMS, 6, 0);
     ASSERT_EQ(5, m_pView->EffectSheetPage());
     const STITCH_EFFECT& effect = m_pView->WorkingEffect();
@@ -188,10 +188,10 @@ TEST_F(ViewEffectsTest, ContourShowsFourPagesAndMovesTheRememberedPage)
     EXPECT_EQ(before.underlay.bOn, effect.underlay.bOn);
 
     // A remembered page beyond the sheet's tabs opens the first.
-    WorkOn(12, 6);
+    WorkOn(STITCH_FILL::CODE_LINE, ObjectKind::TYPE_FILL_INNER);
     m_pView->SendMessage(WM_TOOL_PARAMS, 8, 0);
     ASSERT_EQ(6, m_pView->EffectSheetPage());
-    WorkOn(12, 1);
+    WorkOn(STITCH_FILL::CODE_LINE, ObjectKind::TYPE_RUN_LINE);
     ASSERT_TRUE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) {
         nOpenedOn = sheet.GetActiveIndex();
         Click(SheetButton(sheet, IDCANCEL));
@@ -209,7 +209,7 @@ TEST_F(ViewEffectsTest, StitchTypesWithoutEffectPagesGreyTheCommand)
         EXPECT_FALSE(probe.m_bEnabled) << nCode;
         EXPECT_FALSE(RunEffectSheet(m_pView, [&](CEffectSheet& sheet) { Click(SheetButton(sheet, IDCANCEL)); }));
     }
-    WorkOn(3, -1);
+    WorkOn(STITCH_FILL::CODE_SATIN, ObjectKind::TYPE_NONE);
     CEnableProbe probe(ID_STITCH_EFFECTS);
     probe.DoUpdate(m_pView, TRUE);
     EXPECT_TRUE(probe.m_bEnabled);
@@ -236,7 +236,7 @@ TEST_F(ViewEffectsTest, CancelStoresNothing)
 TEST_F(ViewEffectsTest, RightClickOnAnEffectButtonOpensItsPage)
 {
     DrawSatinRails(m_pView, CPoint(120, 120));
-    ASSERT_EQ(3, m_pView->WorkingObjectType());
+    ASSERT_EQ(ObjectKind::TYPE_SATIN_RAILS, m_pView->WorkingObjectType());
     UpdateBars();
     ASSERT_TRUE(IsButtonEnabled(IDR_BAR_EFFECT, ID_EFFECT_SAWTOOTH));
     std::wstring strOpened;
@@ -255,7 +255,7 @@ TEST_F(ViewEffectsTest, RightClickOnTheSequinButtonOpensTheSequinTabOfARunLine)
 {
     DrawRunLine(m_pView, CPoint(150, 150));
     ASSERT_TRUE(m_pView->HasSelection());
-    ASSERT_EQ(1, m_pView->WorkingObjectType());
+    ASSERT_EQ(ObjectKind::TYPE_RUN_LINE, m_pView->WorkingObjectType());
     UpdateBars();
     std::vector<std::wstring> tabs;
     int nOpenedOn = -1;
@@ -329,7 +329,7 @@ TEST_F(ViewEffectsTest, EffectButtonsSwitchAndFollowTheSelection)
 
     // With nothing selected a button changes only its byte of the defaults.
     MYCDC& dc = Context(m_pView);
-    WorkOn(3, -1);
+    WorkOn(STITCH_FILL::CODE_SATIN, ObjectKind::TYPE_NONE);
     const STITCH_EFFECT defaults = *dc.pDefStitchEffect;
     m_pFrame->SendMessage(WM_COMMAND, ID_EFFECT_SAWTOOTH, 0);
     EXPECT_NE(defaults.sawtooth.bOn, dc.pDefStitchEffect->sawtooth.bOn);
@@ -337,7 +337,7 @@ TEST_F(ViewEffectsTest, EffectButtonsSwitchAndFollowTheSelection)
     EXPECT_EQ(defaults.underlay.bOn, dc.pDefStitchEffect->underlay.bOn);
 
     // Manual stitches (object type 0) offer only the automatic jump of the seven.
-    SetWorkingCode(m_pView, 0, m_pView->WorkingFill().byStitchType);
+    SetWorkingCode(m_pView, ObjectKind::TYPE_MANUAL, m_pView->WorkingFill().byStitchType);
     m_pView->UpdateToolChecks();
     UpdateBars();
     for (UINT nID : SEVEN)
@@ -378,7 +378,7 @@ TEST_F(ViewEffectsTest, EnableTableByObjectTypeAndStitchType)
 
     // Backdrop editing leaves every flag as it is.
     Context(m_pView).bPictureEdit = 1;
-    SetWorkingCode(m_pView, -1, m_pView->WorkingFill().byStitchType);
+    SetWorkingCode(m_pView, ObjectKind::TYPE_NONE, m_pView->WorkingFill().byStitchType);
     m_pView->SetStitchTypeCheck(-1);
     m_pView->UpdateToolEnables();
     for (int i = 0; i < CTessaloomView::TOOL_BUTTONS; ++i)
@@ -388,13 +388,13 @@ TEST_F(ViewEffectsTest, EnableTableByObjectTypeAndStitchType)
 
 TEST_F(ViewEffectsTest, CheckTableFollowsTheRecord)
 {
-    ChangeWorkingRecords(m_pView, -1, [](STITCH_FILL& fill, STITCH_EFFECT& effect) {
+    ChangeWorkingRecords(m_pView, ObjectKind::TYPE_NONE, [](STITCH_FILL& fill, STITCH_EFFECT& effect) {
         effect.shortStitch.bOn = 1;
         effect.compensate.bOn = 0;
         effect.sawtooth.bOn = 1;
         effect.underlay.bOn = 1;
         effect.autoJump.bOn = 2;
-        fill.byStitchType = 13;
+        fill.byStitchType = STITCH_FILL::CODE_CONTOUR;
     });
     m_pView->UpdateToolChecks();
     EXPECT_TRUE(m_pView->IsToolButtonChecked(3)) << "the contour button";
@@ -402,18 +402,18 @@ TEST_F(ViewEffectsTest, CheckTableFollowsTheRecord)
         << "auto jump checks only at 1; underlay does not belong to the contour";
 
     // Of flexible split, sequins and rhinestones the last one on stays checked; rhinestones at any non-zero.
-    ChangeWorkingRecords(m_pView, -1, [](STITCH_FILL& fill, STITCH_EFFECT& effect) {
+    ChangeWorkingRecords(m_pView, ObjectKind::TYPE_NONE, [](STITCH_FILL& fill, STITCH_EFFECT& effect) {
         effect.texture.bOn = effect.sequin.bOn = 1;
         effect.rhinestone.bOn = 2;
-        fill.byStitchType = 4;
+        fill.byStitchType = STITCH_FILL::CODE_TATAMI;
     });
     m_pView->UpdateToolChecks();
     EXPECT_TRUE(m_pView->IsToolButtonChecked(1));
     EXPECT_EQ((std::vector<int>{0, 0, 1}), Checks(16, 19));
 
     // A code without a case keeps the flags, but for the auto-jump check, and only adds enables.
-    ChangeWorkingRecords(m_pView, -1, [](STITCH_FILL& fill, STITCH_EFFECT& effect) {
-        fill.byStitchType = 6;
+    ChangeWorkingRecords(m_pView, ObjectKind::TYPE_NONE, [](STITCH_FILL& fill, STITCH_EFFECT& effect) {
+        fill.byStitchType = STITCH_FILL::CODE_RINGER;
         effect.autoJump.bOn = 1;
     });
     m_pView->UpdateToolChecks();
@@ -427,7 +427,7 @@ TEST_F(ViewEffectsTest, CheckTableFollowsTheRecord)
 TEST_F(ViewEffectsTest, EveryNumericFieldOutOfRange)
 {
     DrawCentreSatin(m_pView, {CPoint(120, 200), CPoint(360, 200)});
-    ASSERT_EQ(2, m_pView->WorkingObjectType()) << "a centre-line satin shows all ten pages";
+    ASSERT_EQ(ObjectKind::TYPE_CENTRE_SATIN, m_pView->WorkingObjectType()) << "a centre-line satin shows all ten pages";
     // Every underlay kind on, so that each field can take the focus.
     ChangeWorkingRecords(m_pView, m_pView->WorkingObjectType(), [](STITCH_FILL&, STITCH_EFFECT& working) {
         working.underlay.bEdgeRun = working.underlay.bTatami = working.underlay.bZigzag = 1;

@@ -283,7 +283,7 @@ TEST_F(ViewNotifyTest, ToolParamsFollowTheObjectTypeTable)
     {
         // First a page no case gives (without a type the kind is the page), so that each case's page is its own.
         const BYTE byCode = m_pView->WorkingFill().byStitchType;
-        SetWorkingCode(m_pView, -1, byCode);
+        SetWorkingCode(m_pView, ObjectKind::TYPE_NONE, byCode);
         m_pView->SendMessage(WM_TOOL_PARAMS, 99, 0);
         ASSERT_EQ(m_pView->EffectSheetPage(), 99);
         SetWorkingCode(m_pView, c.nObjType, byCode);
@@ -298,14 +298,14 @@ TEST_F(ViewNotifyTest, ToolParamsFollowTheObjectTypeTable)
 
     // The stitch type of an enabled button (every one while nothing is selected); the working one for a greyed
     // button (none with manual stitches).
-    SetWorkingCode(m_pView, -1, 2);
+    SetWorkingCode(m_pView, ObjectKind::TYPE_NONE, STITCH_FILL::CODE_MANUAL);
     m_pView->SetStitchTypeCheck(-1);
     m_pView->UpdateToolEnables();
     ASSERT_TRUE(m_pView->IsToolButtonEnabled(2));
     m_pView->SendMessage(WM_TOOL_PARAMS, 3, 6);
     ASSERT_TRUE(m_pView->ObjectSheetRequest(nPage, nStitchType));
     EXPECT_EQ(nStitchType, 6);
-    SetWorkingCode(m_pView, 0, 2);
+    SetWorkingCode(m_pView, ObjectKind::TYPE_MANUAL, STITCH_FILL::CODE_MANUAL);
     m_pView->SetStitchTypeCheck(-1);
     m_pView->UpdateToolEnables();
     ASSERT_FALSE(m_pView->IsToolButtonEnabled(8));

@@ -164,11 +164,11 @@ TEST_F(ViewPropBarTest, ChoicesShowAndStoreTheRecordsBytes)
     EXPECT_EQ(2, Bar().SubItem());
     EXPECT_EQ(CString(L"分割线"), Selected(2));
     EXPECT_TRUE(Edit(1).IsWindowVisible());
-    // An object of type 9 with a contour: the bar's list for it has no contour, so no entry is selected.
-    SetWorkingCode(pView, 9, STITCH_FILL::CODE_CONTOUR);
+    // A text-like object with a contour: the bar's list for it has no contour, so no entry is selected.
+    SetWorkingCode(pView, ObjectKind::TYPE_OTHER_TEXT, STITCH_FILL::CODE_CONTOUR);
     pView->RefreshPropertyBar();
     EXPECT_EQ(CB_ERR, List(0).GetCurSel());
-    SetWorkingCode(pView, -1, STITCH_FILL::CODE_CONTOUR);
+    SetWorkingCode(pView, ObjectKind::TYPE_NONE, STITCH_FILL::CODE_CONTOUR);
 }
 
 TEST_F(ViewPropBarTest, AStandardPatternGivesTheTatamiItsRates)
@@ -261,7 +261,7 @@ TEST_F(ViewPropBarTest, OnACompoundFillTheSplitLineBringsTheAngleField)
 {
     CTessaloomView* pView = NewView();
     DrawCompoundFill(pView, CPoint(250, 200), CSize(300, 220));
-    ASSERT_EQ(5, pView->WorkingObjectType());
+    ASSERT_EQ(ObjectKind::TYPE_FILL, pView->WorkingObjectType());
     pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_TATAMI, 0);
     EXPECT_EQ(8, Bar().Page());
     ChooseOnBar(2, 1);

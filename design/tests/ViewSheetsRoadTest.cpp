@@ -124,7 +124,7 @@ TEST_F(ViewSheetsRoadTest, ColumnSpacingAndAWavingFillWithRunningLinks)
     // 1. A satin column with 双边, selected as it is drawn, narrow enough for one stitch a rung.
     DrawSatinRails(pView, CPoint(200, 150), 360, 20);
     ASSERT_TRUE(pView->HasSelection());
-    ASSERT_EQ(3, pView->WorkingObjectType());
+    ASSERT_EQ(ObjectKind::TYPE_SATIN_RAILS, pView->WorkingObjectType());
     const std::vector<su_dPOINT>& railA = Object(pView, 0).contours.at(0);
     const std::vector<su_dPOINT>& railB = Object(pView, 0).contours.at(1);
     const double dColumn = (std::hypot(railA.back().x - railA.front().x, railA.back().y - railA.front().y) +
@@ -159,7 +159,7 @@ TEST_F(ViewSheetsRoadTest, ColumnSpacingAndAWavingFillWithRunningLinks)
 
     // 3. A compound fill with a hole: 榻榻米, 特殊 水波, 连接线 对象内 运针; OK with the pointer.
     DrawCompoundFill(pView, CPoint(250, 300), CSize(330, 240));
-    ASSERT_EQ(5, pView->WorkingObjectType());
+    ASSERT_EQ(ObjectKind::TYPE_FILL, pView->WorkingObjectType());
     const size_t nFill = 1;
     auto jumpsInside = [&] {
         int nJumps = 0;
@@ -340,7 +340,7 @@ TEST_F(ViewSheetsRoadTest, SatinIntervalAndAppliqueMethodSewThroughTheObjectShee
     Key(pView, VK_RETURN);
     Pump();
     EndTool(pView);
-    ASSERT_EQ(16, pView->WorkingObjectType());
+    ASSERT_EQ(ObjectKind::TYPE_APPLIQUE, pView->WorkingObjectType());
     auto stops = [&] {
         const std::vector<STITCH_PT>& stitches = Object(pView, 1).stitches;
         return std::count_if(stitches.begin(), stitches.end(), [](const STITCH_PT& p) { return get_pos_big(p) == 15; });

@@ -134,7 +134,7 @@ TEST_F(ViewSheetsTest, KeyMenuAndPropertyBarOpenTheSheet)
 TEST_F(ViewSheetsTest, OkRestitchesTheSelectionAndCancelChangesNothing)
 {
     DrawSatinRails(m_pView, CPoint(120, 120), 300, 60);
-    ASSERT_EQ(3, m_pView->WorkingObjectType());
+    ASSERT_EQ(ObjectKind::TYPE_SATIN_RAILS, m_pView->WorkingObjectType());
     MYCDC& dc = Context(m_pView);
     const int nBefore = dc.nStitchCount;
     const STITCH_FILL defaultsBefore = *dc.pDefStitchFill;
@@ -176,7 +176,7 @@ TEST_F(ViewSheetsTest, OkRestitchesTheSelectionAndCancelChangesNothing)
 TEST_F(ViewSheetsTest, EffectsFromTheFillPageShowTheChosenTypesPages)
 {
     DrawCompoundFill(m_pView, CPoint(150, 150), CSize(240, 180));
-    ASSERT_EQ(5, m_pView->WorkingObjectType());
+    ASSERT_EQ(ObjectKind::TYPE_FILL, m_pView->WorkingObjectType());
     const BYTE byCode = m_pView->WorkingFill().byStitchType;
     ASSERT_EQ(STITCH_FILL::CODE_TATAMI, byCode);
     std::vector<std::vector<std::wstring>> effectTabs;
@@ -244,7 +244,7 @@ TEST_F(ViewSheetsTest, StitchTypeButtonsFollowTheObjectType)
         EXPECT_EQ(c.enabled, enabled) << "object type " << c.nObjType;
     }
     // Type -1 with satin: every effect button that has a command.
-    SetWorkingCode(m_pView, -1, STITCH_FILL::CODE_SATIN);
+    SetWorkingCode(m_pView, ObjectKind::TYPE_NONE, STITCH_FILL::CODE_SATIN);
     m_pView->SyncStitchTypeCommand();
     UpdateBars();
     for (UINT nID = ID_EFFECT_AUTO_JUMP; nID <= ID_EFFECT_GRADIENT; ++nID)

@@ -9,6 +9,7 @@
 #include "resource.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace
@@ -157,7 +158,7 @@ TEST_F(ViewStartEndTest, DialogFollowsTheChoicesAndRefusesAnOffsetOutOfRange)
         EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(hDlg, IDC_SEP_ONE_GRID_C)));
         EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(hDlg, IDC_SEP_HEAD_GRID_C)));
         EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(hDlg, IDC_SEP_HEAD_X)));
-        SaveScreenshot(hDlg, L"StartEndOnePosition");
+        EXPECT_TRUE(SaveScreenshot(hDlg, L"StartEndOnePosition"));
         ClickItem(hDlg, IDC_SEP_TWO);
         ClickItem(hDlg, IDC_SEP_TWO_DESIGN);
         EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(hDlg, IDC_SEP_HEAD_GRID_C)));
@@ -169,19 +170,42 @@ TEST_F(ViewStartEndTest, DialogFollowsTheChoicesAndRefusesAnOffsetOutOfRange)
         EXPECT_TRUE(Checked(hDlg, IDC_SEP_TAIL_X_MINUS));
         EXPECT_FALSE(Checked(hDlg, IDC_SEP_TAIL_X_PLUS));
         ::RedrawWindow(hDlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        SaveScreenshot(hDlg, L"StartEndTwoPositions");
-        // The grids' radios let their picture through: a radio's corner shows the picture beside it, greyed or not.
-        for (UINT nRadio : {IDC_SEP_ONE_GRID_TL, IDC_SEP_ONE_GRID_ML, IDC_SEP_HEAD_GRID_TL, IDC_SEP_TAIL_GRID_ML})
-        {
+        EXPECT_TRUE(SaveScreenshot(hDlg, L"StartEndTwoPositions"));
+        // The grids' radios stand inside their picture, on its corners, edge middles and centre, and let it through:
+        // a radio's corner shows the picture beside it, greyed or not.
+        const auto rectOf = [&](UINT nID) {
             RECT rc;
-            ::GetWindowRect(::GetDlgItem(hDlg, nRadio), &rc);
+            ::GetWindowRect(::GetDlgItem(hDlg, nID), &rc);
             ::MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&rc), 2);
+            return CRect(rc);
+        };
+        for (UINT nFirst : {IDC_SEP_ONE_GRID_TL, IDC_SEP_HEAD_GRID_TL, IDC_SEP_TAIL_GRID_TL})
+        {
+            const CRect tl = rectOf(nFirst), c = rectOf(nFirst + 4), br = rectOf(nFirst + 8);
+            const CRect frame = rectOf(nFirst == IDC_SEP_ONE_GRID_TL   ? IDC_SEP_ONE_FRAME
+                                       : nFirst == IDC_SEP_HEAD_GRID_TL ? IDC_SEP_HEAD_FRAME
+                                                                        : IDC_SEP_TAIL_FRAME);
+            EXPECT_EQ(CPoint(frame.left + 6, frame.top + 6), tl.TopLeft()) << nFirst;
+            EXPECT_EQ(CPoint(frame.right - 6, frame.bottom - 6), br.BottomRight()) << nFirst;
+            EXPECT_LE(std::abs(c.CenterPoint().x - frame.CenterPoint().x), 1) << nFirst;
+            EXPECT_LE(std::abs(c.CenterPoint().y - frame.CenterPoint().y), 1) << nFirst;
+        }
+        const struct
+        {
+            UINT nRadio;
+            bool bLeftColumn;  // compared with the picture on its right, else on its left
+        } corners[] = {{IDC_SEP_ONE_GRID_TL, true}, {IDC_SEP_ONE_GRID_TC, false}, {IDC_SEP_HEAD_GRID_TL, true},
+                       {IDC_SEP_TAIL_GRID_TC, false}};
+        for (const auto& corner : corners)
+        {
+            const CRect rc = rectOf(corner.nRadio);
             HDC hScreen = ::GetDC(hDlg);
-            const COLORREF crCorner = ::GetPixel(hScreen, rc.left, rc.top);
-            const COLORREF crBeside = ::GetPixel(hScreen, rc.left - 2, rc.top);
+            // A pixel inside the picture's one-pixel border, in the radio's corner and on the same row beside it.
+            const COLORREF crCorner = ::GetPixel(hScreen, corner.bLeftColumn ? rc.left + 1 : rc.left, rc.top + 1);
+            const COLORREF crBeside = ::GetPixel(hScreen, corner.bLeftColumn ? rc.right + 1 : rc.left - 2, rc.top + 1);
             ::ReleaseDC(hDlg, hScreen);
-            EXPECT_EQ(crBeside, crCorner) << nRadio;
-            EXPECT_NE(::GetSysColor(COLOR_BTNFACE), crCorner) << nRadio;
+            EXPECT_EQ(crBeside, crCorner) << corner.nRadio;
+            EXPECT_NE(::GetSysColor(COLOR_BTNFACE), crCorner) << corner.nRadio;
         }
         // 201 is out of range: the message, the dialog open, the context untouched.
         ::SetDlgItemTextW(hDlg, IDC_SEP_HEAD_X, L"201");

@@ -1,5 +1,7 @@
 #include "CObjParaSheet.h"
 
+#include "ObjectKind.h"
+
 IMPLEMENT_DYNAMIC(CObjParaSheet, CBaseSheet)
 
 BEGIN_MESSAGE_MAP(CObjParaSheet, CBaseSheet)
@@ -7,7 +9,7 @@ END_MESSAGE_MAP()
 
 namespace
 {
-// For the compound fills (types 5 and 6) list entries 1 and 3 are tatami and motif.
+// For the compound fills (and fills with an inner outline) list entries 1 and 3 are tatami and motif.
 const int ENTRY_TATAMI = 1;
 const int ENTRY_MOTIF = 3;
 }  // namespace
@@ -40,7 +42,7 @@ BOOL CObjParaSheet::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERIN
 void CObjParaSheet::ApplyCompoundFillRule()
 {
     const int nObjType = m_pageFillStitch.GetObjType();
-    if (nObjType != 5 && nObjType != 6)
+    if (nObjType != ObjectKind::TYPE_FILL && nObjType != ObjectKind::TYPE_FILL_INNER)
         return;
     const int nEntry = m_pageFillStitch.GetSelectedEntry();
     m_pageSpecial.m_pageSunken.SetDirectionEnabled(nEntry == ENTRY_TATAMI || nEntry == ENTRY_MOTIF ? 1 : 0);

@@ -11,6 +11,7 @@
 #include "CStarDlg.h"
 #include "CSunkenDlg.h"
 #include "DRAW_STATE.h"
+#include "ObjectKind.h"
 
 class CObjectSpecialPage : public CBasePage
 {
@@ -34,7 +35,7 @@ public:
     CStarDlg m_pageStar;
     CFontDlg m_pageFont;
     CComboBox m_listKind;
-    int m_nObjType = -1;
+    int m_nObjType = ObjectKind::TYPE_NONE;
     int m_nSelected = 0;
 
 protected:

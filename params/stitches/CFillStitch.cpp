@@ -26,51 +26,75 @@ const int TEXTURE = STITCH_FILL::CODE_TEXTURE;
 const int LINE = STITCH_FILL::CODE_LINE;
 const int CONTOUR = STITCH_FILL::CODE_CONTOUR;
 const int TOWEL = STITCH_FILL::CODE_TOWEL;
-const int BRANCHES = 8;  // an object type that takes nothing but running stitches
+using Kind = ObjectKind;
 
-// The codes an object type offers, in list order.
-std::vector<int> CodesOf(int nObjType)
+// The codes an object kind offers, in list order.
+std::vector<int> CodesOf(int nKind)
 {
-    switch (nObjType)
+    switch (nKind)
     {
-    case 1:
+    case Kind::TYPE_RUN_LINE:
         return {RUN, MOTIF};
-    case 2:
-    case 3:
-    case 4:
+    case Kind::TYPE_CENTRE_SATIN:
+    case Kind::TYPE_SATIN_RAILS:
+    case Kind::TYPE_SATIN_ALTERNATE:
         return {SATIN, TATAMI, ECHAR, CONTOUR, TEXTURE, LINE};
-    case 5:
-    case 6:
+    case Kind::TYPE_FILL:
+    case Kind::TYPE_FILL_INNER:
         return {SATIN, TATAMI, ECHAR, MOTIF, TEXTURE, GRID, TOWEL};
-    case BRANCHES:
+    case Kind::TYPE_BRANCH:  // nothing but running stitches
         return {RUN};
-    case 9:
-    case 10:
+    case Kind::TYPE_OTHER_TEXT:
+    case Kind::TYPE_TEXT:
         return {RUN, SATIN, TATAMI, ECHAR, TEXTURE, LINE};
-    case 16:
+    case Kind::TYPE_APPLIQUE:
         return {SATIN, ECHAR};
     default:
         return {RUN, SATIN, TATAMI, ECHAR, CONTOUR, GRID, MOTIF, TEXTURE, LINE, TOWEL};
     }
 }
 
-// The object types with a list of their own store the chosen page alone.
-bool HasOwnList(int nObjType)
+// The object kinds with a list of their own store the chosen page alone.
+bool HasOwnList(int nKind)
 {
-    return (nObjType >= 1 && nObjType <= 6) || nObjType == BRANCHES || nObjType == 9 || nObjType == 10 ||
-           nObjType == 16;
+    switch (nKind)
+    {
+    case Kind::TYPE_RUN_LINE:
+    case Kind::TYPE_CENTRE_SATIN:
+    case Kind::TYPE_SATIN_RAILS:
+    case Kind::TYPE_SATIN_ALTERNATE:
+    case Kind::TYPE_FILL:
+    case Kind::TYPE_FILL_INNER:
+    case Kind::TYPE_BRANCH:
+    case Kind::TYPE_OTHER_TEXT:
+    case Kind::TYPE_TEXT:
+    case Kind::TYPE_APPLIQUE:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Fills and fills with an inner outline: regions, which the satin page sews in rows.
-bool IsRegion(int nObjType)
+bool IsRegion(int nKind)
 {
-    return nObjType == 5 || nObjType == 6;
+    return nKind == Kind::TYPE_FILL || nKind == Kind::TYPE_FILL_INNER;
 }
 
-// The object types whose effects button follows the line page.
-bool LineDisablesEffects(int nObjType)
+// The object kinds whose effects button follows the line page.
+bool LineDisablesEffects(int nKind)
 {
-    return (nObjType >= 2 && nObjType <= 4) || nObjType == 9 || nObjType == 10;
+    switch (nKind)
+    {
+    case Kind::TYPE_CENTRE_SATIN:
+    case Kind::TYPE_SATIN_RAILS:
+    case Kind::TYPE_SATIN_ALTERNATE:
+    case Kind::TYPE_OTHER_TEXT:
+    case Kind::TYPE_TEXT:
+        return true;
+    default:
+        return false;
+    }
 }
 
 struct CodeTemplate
@@ -170,7 +194,7 @@ CBasePage* CFillStitch::PageOfEntry(int nEntry)
 
 void CFillStitch::SelectStitchType(int nCode)
 {
-    if (m_nObjType == BRANCHES)
+    if (m_nObjType == Kind::TYPE_BRANCH)
     {
         if (nCode == RUN)
             m_nSelected = 0;
@@ -238,7 +262,7 @@ void CFillStitch::StorePage(int nCode, STITCH_FILL& fill) const
 // the chosen entry's code either way, so the choice counts.
 void CFillStitch::GetPara(STITCH_FILL& fill)
 {
-    const int nCode = m_nObjType == BRANCHES ? RUN : CodeOfEntry(m_nSelected);
+    const int nCode = m_nObjType == Kind::TYPE_BRANCH ? RUN : CodeOfEntry(m_nSelected);
     if (nCode < 0)
         return;
     if (HasOwnList(m_nObjType))
@@ -300,7 +324,7 @@ void CFillStitch::OnEffects()
 {
     if (m_pView == nullptr)
         return;
-    int nCode = m_nObjType == BRANCHES && m_nSelected == 0 ? RUN : CodeOfEntry(m_nSelected);
+    int nCode = m_nObjType == Kind::TYPE_BRANCH && m_nSelected == 0 ? RUN : CodeOfEntry(m_nSelected);
     if (nCode < 0)
         nCode = SATIN;
     m_pView->SendMessage(WM_OPEN_EFFECTS, 0, nCode);

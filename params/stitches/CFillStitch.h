@@ -4,6 +4,7 @@
 // stitch-effect sheet for the chosen type.
 #include "CBasePage.h"
 #include "CMotifDlg.h"
+#include "ObjectKind.h"
 #include "CRepeatRunDlg.h"
 #include "CStitchContourDlg.h"
 #include "CStitchECharDlg.h"
@@ -65,7 +66,7 @@ private:
     // Stores one page into its sub-record; motif and texture keep theirs.
     void StorePage(int nCode, STITCH_FILL& fill) const;
 
-    int m_nObjType = -1;
+    int m_nObjType = ObjectKind::TYPE_NONE;
     int m_nSelected = 0;
     MYCDC* m_pContext = nullptr;
     CWnd* m_pView = nullptr;

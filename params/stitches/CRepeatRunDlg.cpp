@@ -12,14 +12,15 @@ using namespace RecordBounds;
 IMPLEMENT_DYNAMIC(CRepeatRunDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CRepeatRunDlg, CBasePage)
-    ON_CBN_SELCHANGE(IDC_RUN_REPEAT_TYPE, &CRepeatRunDlg::OnSelchangeRepeatType)
-    ON_CBN_SELCHANGE(IDC_RUN_BACK_FORTH, &CRepeatRunDlg::OnSelchangeCount)
+    ON_CBN_SELCHANGE(IDC_RUN_REPEAT_TYPE, &CRepeatRunDlg::OnListChosen)
+    ON_CBN_SELCHANGE(IDC_RUN_BACK_FORTH, &CRepeatRunDlg::OnListChosen)
     ON_BN_CLICKED(IDC_RUN_VARIABLE, &CRepeatRunDlg::OnVariable)
 END_MESSAGE_MAP()
 
 namespace
 {
-const int BACK_FORTH_ENTRIES = 9;
+// Entry n is n passes there and back; 0, the default, sews the line once.
+const int BACK_FORTH_MAX = 9;
 using Fields = CFieldTable<STITCH_RUN>;
 
 std::vector<Fields::Row> Rows()
@@ -65,7 +66,6 @@ void CRepeatRunDlg::SetPara(const STITCH_RUN& para)
     m_nRepeatType = para.byRepeatType;
     m_nInterval = para.byIntervalCount;
     m_nBackForth = para.byBackForth;
-    m_nBackForthEntry = m_nBackForth - 1;
 }
 
 void CRepeatRunDlg::GetPara(STITCH_RUN& para) const
@@ -85,7 +85,7 @@ void CRepeatRunDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_RUN_BACK_FORTH, m_listBackForth);
     DDX_Count(pDX, IDC_RUN_INTERVAL, m_nInterval);
     DDX_Choice(pDX, IDC_RUN_REPEAT_TYPE, m_nRepeatType);
-    DDX_CBIndex(pDX, IDC_RUN_BACK_FORTH, m_nBackForthEntry);
+    DDX_CBIndex(pDX, IDC_RUN_BACK_FORTH, m_nBackForth);
     DDX_Check(pDX, IDC_RUN_VARIABLE, m_bVariable);
 }
 
@@ -94,9 +94,9 @@ BOOL CRepeatRunDlg::OnInitDialog()
     CBasePage::OnInitDialog();
     FillList(m_listRepeatType, {IDS_RUN_REPEAT, IDS_RUN_SWING}, m_nRepeatType);
     m_listBackForth.ResetContent();
-    for (int n = 1; n <= BACK_FORTH_ENTRIES; ++n)
+    for (int n = 0; n <= BACK_FORTH_MAX; ++n)
         m_listBackForth.AddString(std::to_wstring(n).c_str());
-    m_listBackForth.SetCurSel(m_nBackForthEntry);
+    m_listBackForth.SetCurSel(m_nBackForth);
     SendDlgItemMessage(IDC_RUN_INTERVAL, EM_LIMITTEXT, INTERVAL_DIGITS);
     UpdateControls();
     return TRUE;
@@ -114,13 +114,8 @@ void CRepeatRunDlg::OnVariable()
     UpdateControls();
 }
 
-void CRepeatRunDlg::OnSelchangeRepeatType()
+void CRepeatRunDlg::OnListChosen()
 {
     UpdateData(TRUE);
 }
 
-void CRepeatRunDlg::OnSelchangeCount()
-{
-    UpdateData(TRUE);
-    m_nBackForth = m_nBackForthEntry + 1;
-}

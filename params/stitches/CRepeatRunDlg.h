@@ -24,7 +24,6 @@ public:
     int m_nBackForth = 0;
     int m_nRepeatType = 0;
     int m_nInterval = 0;
-    int m_nBackForthEntry = 0;
     int m_bVariable = 0;
     CFieldTable<STITCH_RUN> m_fields;
 
@@ -34,7 +33,6 @@ protected:
 
     void UpdateControls();
     afx_msg void OnVariable();
-    afx_msg void OnSelchangeRepeatType();
-    afx_msg void OnSelchangeCount();
+    afx_msg void OnListChosen();
     DECLARE_MESSAGE_MAP()
 };

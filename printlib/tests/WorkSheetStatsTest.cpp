@@ -5,6 +5,9 @@
 #include "WorkSheetFixture.h"
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using PagoraTest::Stitch;
 
 namespace
@@ -179,25 +182,39 @@ TEST(WorkSheetStats, FittingShrinksKeepingProportionsAndNeverEnlarges)
     }
 }
 
-TEST(WorkSheetStats, BlockPictureIsDrawnInTheBlockColourFromTheTopLeft)
+// A block smaller than the picture keeps its size in the middle of it, a flat one (a run or sequin line) too, so no
+// line lies on the edge where the sheet frames the cell.
+TEST(WorkSheetStats, BlockPictureIsDrawnInTheBlockColourInTheMiddle)
 {
-    WorkSheetFixture fixture;
-    fixture.Add(Stitch(100, 200, -1, -1, 2, 1));
-    fixture.Add(Stitch(120, 200, -1, -1, 2, 1));
-    fixture.Add(Stitch(120, 220, -1, -1, 0, 1));
-    MyPreparePrinting(nullptr, nullptr, &fixture.m_para);
-    ASSERT_EQ(fixture.m_para.m_listBlockBitmaps.GetCount(), 1);
-    CBitmap* pBitmap = fixture.m_para.m_listBlockBitmaps.GetHead();
-    BITMAP info = {};
-    pBitmap->GetBitmap(&info);
-    EXPECT_EQ(info.bmWidth, 61);
-    CDC memory;
-    memory.CreateCompatibleDC(nullptr);
-    CBitmap* pOld = memory.SelectObject(pBitmap);
-    EXPECT_EQ(memory.GetPixel(10, 0), RGB(0, 160, 0));
-    EXPECT_EQ(memory.GetPixel(20, 10), RGB(0, 160, 0));
-    EXPECT_EQ(memory.GetPixel(40, 40), RGB(255, 255, 255));
-    memory.SelectObject(pOld);
+    const COLORREF GREEN = RGB(0, 160, 0);
+    const COLORREF WHITE = RGB(255, 255, 255);
+    struct Case
+    {
+        std::vector<POINT> stitches;
+        std::vector<std::pair<POINT, COLORREF>> pixels;
+    } cases[] = {
+        {{{100, 200}, {120, 200}, {120, 220}}, {{{30, 20}, GREEN}, {{40, 30}, GREEN}, {{10, 0}, WHITE}, {{25, 30}, WHITE}}},
+        {{{0, 0}, {30, 0}}, {{{15, 30}, GREEN}, {{44, 30}, GREEN}, {{20, 0}, WHITE}, {{20, 29}, WHITE}}},
+    };
+    for (const Case& c : cases)
+    {
+        WorkSheetFixture fixture;
+        for (size_t i = 0; i < c.stitches.size(); ++i)
+            fixture.Add(Stitch(c.stitches[i].x, c.stitches[i].y, -1, -1, i + 1 < c.stitches.size() ? 2 : 0, 1));
+        MyPreparePrinting(nullptr, nullptr, &fixture.m_para);
+        ASSERT_EQ(fixture.m_para.m_listBlockBitmaps.GetCount(), 1);
+        CBitmap* pBitmap = fixture.m_para.m_listBlockBitmaps.GetHead();
+        BITMAP info = {};
+        pBitmap->GetBitmap(&info);
+        EXPECT_EQ(info.bmWidth, 61);
+        CDC memory;
+        memory.CreateCompatibleDC(nullptr);
+        CBitmap* pOld = memory.SelectObject(pBitmap);
+        for (const auto& [point, colour] : c.pixels)
+            EXPECT_EQ(memory.GetPixel(point.x, point.y), colour) << c.stitches.size() << " stitches, " << point.x << ","
+                                                                  << point.y;
+        memory.SelectObject(pOld);
+    }
 }
 
 TEST(WorkSheetStats, ObjectRecordsGiveTheirStitchPartsInOrderAndMayLackAny)

@@ -577,7 +577,15 @@ TEST_F(OptionPagesTest, LogoIsDrawnAtOnceAndACancelledBrowsePutsThePathBack)
         for (COLORREF cr : shown)
             bRed = bRed || (GetRValue(cr) > 150 && GetGValue(cr) < 80);
         EXPECT_TRUE(bRed) << "the logo is drawn when the page opens";
-        SaveScreenshot(sheet.m_hWnd, L"design-info-customer");
+        ExpectShownWhole(sheet.m_hWnd, L"design-info-customer");
+        // Each label keeps a gap before its field, whose text is not run into.
+        for (int i = 0; i <= IDC_DESIGNER_LAST - IDC_DESIGNER_FIRST; ++i)
+        {
+            CRect label, field;
+            page.GetDlgItem(IDC_DESIGNER_LABEL_FIRST + i)->GetWindowRect(&label);
+            page.GetDlgItem(IDC_DESIGNER_FIRST + i)->GetWindowRect(&field);
+            EXPECT_GE(field.left - label.right, 4) << i;
+        }
         CWnd& path = *page.GetDlgItem(IDC_DESIGNER_FIRST + 7);
         path.SetWindowText(L"typed.bmp");
         m_hook.m_answer = [](const AFX_MODAL_INFO& info, INT_PTR& nResult) {

@@ -31,8 +31,8 @@ protected:
         Sheet() : sheet(L"对象属性", nullptr, 0)
         {
             sheet.RemovePage(&sheet.m_pageGeneral);
-            sheet.m_pageFillStitch.SetObjType(5);
-            sheet.m_pageSpecial.SetObjType(5);
+            sheet.m_pageFillStitch.SetObjType(ObjectKind::TYPE_FILL);
+            sheet.m_pageSpecial.SetObjType(ObjectKind::TYPE_FILL);
         }
         CObjParaSheet sheet;
     };

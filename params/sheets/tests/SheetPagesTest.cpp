@@ -189,7 +189,8 @@ TEST_F(SheetPagesTest, NeverShownPagesStoreExactlyWhatTheyLoadedInEveryUnit)
         link.GetPara(storedLinks);
         EXPECT_EQ(FillBytes(links), FillBytes(storedLinks)) << dUnit;
 
-        for (int nObjType : {-1, 2, 5, 7, 10, 16})
+        for (int nObjType : {ObjectKind::TYPE_NONE, ObjectKind::TYPE_CENTRE_SATIN, ObjectKind::TYPE_FILL,
+                             ObjectKind::TYPE_STAR, ObjectKind::TYPE_TEXT, ObjectKind::TYPE_APPLIQUE})
         {
             DRAW_STATE odd = OddState();
             CObjectSpecialPage special;
@@ -197,15 +198,15 @@ TEST_F(SheetPagesTest, NeverShownPagesStoreExactlyWhatTheyLoadedInEveryUnit)
             special.SetPara(odd);
             DRAW_STATE stored = OddState();
             DRAW_STATE fresh = DefaultRecord<DRAW_STATE>();
-            if (nObjType == -1 || nObjType == 2)
+            if (nObjType == ObjectKind::TYPE_NONE || nObjType == ObjectKind::TYPE_CENTRE_SATIN)
                 stored.center = fresh.center;
-            if (nObjType == -1 || nObjType == 5)
+            if (nObjType == ObjectKind::TYPE_NONE || nObjType == ObjectKind::TYPE_FILL)
                 stored.byCompoundDir = fresh.byCompoundDir;
-            if (nObjType == -1 || nObjType == 16)
+            if (nObjType == ObjectKind::TYPE_NONE || nObjType == ObjectKind::TYPE_APPLIQUE)
                 stored.enchase = fresh.enchase;
-            if (nObjType == -1 || nObjType == 7)
+            if (nObjType == ObjectKind::TYPE_NONE || nObjType == ObjectKind::TYPE_STAR)
                 stored.dStarSpacing = fresh.dStarSpacing;
-            if (nObjType == -1 || nObjType == 10)
+            if (nObjType == ObjectKind::TYPE_NONE || nObjType == ObjectKind::TYPE_TEXT)
                 COPY_STITCH_PARA(fresh.fontInfo, stored.fontInfo);
             special.GetPara(stored);
             EXPECT_EQ(StateBytes(odd), StateBytes(stored)) << dUnit << ", object type " << nObjType;
@@ -213,7 +214,7 @@ TEST_F(SheetPagesTest, NeverShownPagesStoreExactlyWhatTheyLoadedInEveryUnit)
     }
     // A star stores its spacing alone; the rest of the state is not touched.
     CObjectSpecialPage star;
-    star.SetObjType(7);
+    star.SetObjType(ObjectKind::TYPE_STAR);
     star.SetPara(DefaultRecord<DRAW_STATE>());
     DRAW_STATE odd = OddState();
     star.GetPara(odd);
@@ -423,14 +424,18 @@ TEST_F(SheetPagesTest, SpecialPageOffersTheInputTypesOfTheObject)
             std::vector<bool> shown;
             for (CBasePage* pPage : pages)
                 shown.push_back(pPage->GetSafeHwnd() != nullptr && pPage->IsWindowVisible());
-            const int nShown = c.nObjType == 5 ? 1 : c.nObjType == 16 ? 2 : c.nObjType == 7 ? 3 : c.nObjType == 10 ? 4 : 0;
+            const int nShown = c.nObjType == ObjectKind::TYPE_FILL       ? 1
+                               : c.nObjType == ObjectKind::TYPE_APPLIQUE ? 2
+                               : c.nObjType == ObjectKind::TYPE_STAR     ? 3
+                               : c.nObjType == ObjectKind::TYPE_TEXT     ? 4
+                                                                         : 0;
             for (int k = 0; k < 5; ++k)
                 EXPECT_EQ(k == nShown, shown[k]) << c.nObjType << " page " << k;
-            if (c.nObjType == 7)
+            if (c.nObjType == ObjectKind::TYPE_STAR)
             {
                 EXPECT_EQ(CString(L"0.04"), TextOf(special.m_pageStar.m_fields.Edit(IDC_STAR_SPACING)));
             }
-            if (c.nObjType == -1)
+            if (c.nObjType == ObjectKind::TYPE_NONE)
             {
                 Choose(special.m_listKind, 2);
                 EXPECT_FALSE(special.m_pageCenter.IsWindowVisible());

@@ -158,10 +158,12 @@ TEST_F(StitchPagesTest, ANeverShownHostStoresExactlyWhatItLoadedInEveryUnit)
     for (double dUnit : {MILLIMETRE, CENTIMETRE, INCH})
     {
         g_dUnitScale = dUnit;
-        for (int nObjType : {-1, 1, 2, 5, 8, 9, 16})
+        for (int nObjType :
+             {ObjectKind::TYPE_NONE, ObjectKind::TYPE_RUN_LINE, ObjectKind::TYPE_CENTRE_SATIN, ObjectKind::TYPE_FILL,
+              ObjectKind::TYPE_BRANCH, ObjectKind::TYPE_OTHER_TEXT, ObjectKind::TYPE_APPLIQUE})
         {
             STITCH_FILL odd = OddFill();
-            const bool bRun = nObjType == 1 || nObjType == 8;
+            const bool bRun = nObjType == ObjectKind::TYPE_RUN_LINE || nObjType == ObjectKind::TYPE_BRANCH;
             odd.byStitchType = bRun ? STITCH_FILL::CODE_RUN : STITCH_FILL::CODE_SATIN;
             CFillStitch host;
             host.SetObjType(nObjType);
@@ -169,12 +171,12 @@ TEST_F(StitchPagesTest, ANeverShownHostStoresExactlyWhatItLoadedInEveryUnit)
             // What the host stores starts from the defaults; the rest (ringer, spiral, snake, motif, texture,
             // links) is never touched.
             STITCH_FILL stored = OddFill();
-            stored.byStitchType = 0;
-            if (nObjType == -1 || bRun)
+            stored.byStitchType = STITCH_FILL::CODE_NONE;
+            if (nObjType == ObjectKind::TYPE_NONE || bRun)
                 stored.run = fresh.run;
-            if (nObjType == -1 || !bRun)
+            if (nObjType == ObjectKind::TYPE_NONE || !bRun)
                 stored.satin = fresh.satin;
-            if (nObjType == -1)
+            if (nObjType == ObjectKind::TYPE_NONE)
             {
                 stored.tatami = fresh.tatami;
                 stored.eChar = fresh.eChar;
@@ -379,9 +381,12 @@ TEST_F(StitchPagesTest, PagesShowTheirRecordsAndStoreTheUsersChoices)
         CRepeatRunDlg& run = host.m_pageRun;
         EXPECT_TRUE(run.IsWindowVisible());
         EXPECT_EQ(CString(L"3"), SelectedText(run.m_listBackForth));
+        // 0, the default record's count (the line sewn once), is an entry as 1 to 9 are.
+        const std::vector<std::wstring> counts = Entries(run.m_listBackForth);
+        EXPECT_EQ((std::vector<std::wstring>{L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"}), counts);
         EXPECT_EQ(CString(L"17"), TextOf(*run.GetDlgItem(IDC_RUN_INTERVAL)));
         Choose(run.m_listRepeatType, 1);
-        Choose(run.m_listBackForth, 4);
+        Choose(run.m_listBackForth, 5);
         // The interval count takes three digits; left empty it counts as 0, without a message.
         CWnd& interval = *run.GetDlgItem(IDC_RUN_INTERVAL);
         interval.SetFocus();
@@ -510,14 +515,17 @@ TEST_F(StitchPagesTest, SatinPageGreysTheColumnFieldsForRegions)
     const int COLUMN_FIELDS[] = {IDC_SATIN_INTERVAL, IDC_SATIN_REPEAT, IDC_SATIN_TIP_GROUP, IDC_SATIN_TIP,
                                  IDC_SATIN_SHARP};
     STITCH_FILL loaded = OddFill();
-    for (const int nObjType : {5, 6, 2, 3, 4, 10, -1})
+    for (const int nObjType :
+         {ObjectKind::TYPE_FILL, ObjectKind::TYPE_FILL_INNER, ObjectKind::TYPE_CENTRE_SATIN,
+          ObjectKind::TYPE_SATIN_RAILS, ObjectKind::TYPE_SATIN_ALTERNATE, ObjectKind::TYPE_TEXT, ObjectKind::TYPE_NONE})
     {
         SCOPED_TRACE(nObjType);
         FillSheet fill(nObjType, loaded);
-        const bool bRegion = nObjType == 5 || nObjType == 6;
+        const bool bRegion = nObjType == ObjectKind::TYPE_FILL || nObjType == ObjectKind::TYPE_FILL_INNER;
         const INT_PTR nResult = Run(fill, [&] {
             CFillStitch& host = fill.host;
-            Choose(host.m_listStitchType, nObjType == 10 || nObjType == -1 ? 1 : 0);
+            Choose(host.m_listStitchType,
+                   nObjType == ObjectKind::TYPE_TEXT || nObjType == ObjectKind::TYPE_NONE ? 1 : 0);
             CStitchSatinDlg& satin = host.m_pageSatin;
             for (const int nID : COLUMN_FIELDS)
                 EXPECT_EQ(!bRegion, Enabled(satin, nID)) << nID;
@@ -526,7 +534,7 @@ TEST_F(StitchPagesTest, SatinPageGreysTheColumnFieldsForRegions)
             EXPECT_TRUE(Enabled(satin, IDC_SATIN_OVERLAP));
             EXPECT_TRUE(Enabled(satin, IDC_SATIN_AUTO_SPLIT));
             EXPECT_TRUE(Enabled(satin, IDC_SATIN_SPLIT_LENGTH));
-            if (nObjType == 5)
+            if (nObjType == ObjectKind::TYPE_FILL)
                 SaveScreenshot(fill.sheet.m_hWnd, L"StitchSatinRegion");
             PressButton(SheetButton(fill.sheet, IDOK));
         });

@@ -1,6 +1,7 @@
 #include "Figora.h"
 
 #include "CDesignPainter.h"
+#include "CSelectionTool.h"
 #include "CStitchEditTool.h"
 #include "EngineCall.h"
 #include "ClassLib.h"
@@ -53,7 +54,7 @@ RECT SelectionArea(const MYCDC& context, const CFigoraEngine& engine)
             object->Widen(dLeft, dTop, dRight, dBottom, bAny);
     if (!bAny)
         return RECT{};
-    const int nRoom = CDesignPainter::HANDLE_HALF + 2;
+    const int nRoom = CSelectionTool::HANDLE_HALF + 2;
     auto device = [&](double dValue, double dOrigin) {
         return static_cast<LONG>(std::lround((dValue - dOrigin) * context.dZoom));
     };

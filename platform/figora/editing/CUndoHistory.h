@@ -11,8 +11,6 @@
 #include <memory>
 #include <vector>
 
-typedef std::vector<std::unique_ptr<CDesignObject>> ObjectList;
-
 class CUndoHistory
 {
 public:

@@ -68,11 +68,11 @@ void CChenilleStitcher::Loops(const std::vector<CPolyline>& rings, const CPolyli
         // Square to the ring, across its closing point at its start.
         const double dBefore = positions[i] >= 1.0 ? positions[i] - 1.0 : ring.Length() - 1.0;
         const DPoint across = Left(ring.At(dBefore), ring.At(positions[i] + 1.0));
-        out.push_back(FillStitch{point, i == 0});
+        out.push_back(FillStitch{point, FillStitch::JumpIf(i == 0)});
         if (i + 1 == positions.size())
             break;  // the ring's end is its start, looped already
-        out.push_back(FillStitch{DPoint{point.x + across.x * dStep * dSide, point.y + across.y * dStep * dSide}, false});
-        out.push_back(FillStitch{point, false});
+        out.push_back(FillStitch{DPoint{point.x + across.x * dStep * dSide, point.y + across.y * dStep * dSide}});
+        out.push_back(FillStitch{point});
     }
 }
 
@@ -81,15 +81,15 @@ void CChenilleStitcher::Chain(const CPolyline& ring, double dStep, std::vector<F
     const std::vector<DPoint> points = CRunStitcher::Points(ring, CRunStitcher::Positions(ring, dStep));
     if (points.size() < 2)
         return;
-    out.push_back(FillStitch{points.front(), true});
+    out.push_back(FillStitch{points.front(), FillStitch::JUMP});
     for (double dSide : {1.0, -1.0})
         for (size_t i = 1; i < points.size(); ++i)
         {
             const DPoint &a = points[i - 1], &b = points[i];
             const DPoint left = Left(a, b);
             const double dWidth = std::hypot(b.x - a.x, b.y - a.y) / 4.0 * dSide;
-            out.push_back(FillStitch{DPoint{(a.x + b.x) / 2.0 + left.x * dWidth, (a.y + b.y) / 2.0 + left.y * dWidth}, false});
-            out.push_back(FillStitch{b, false});
+            out.push_back(FillStitch{DPoint{(a.x + b.x) / 2.0 + left.x * dWidth, (a.y + b.y) / 2.0 + left.y * dWidth}});
+            out.push_back(FillStitch{b});
         }
 }
 

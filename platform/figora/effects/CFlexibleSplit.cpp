@@ -202,7 +202,7 @@ std::vector<FillStitch> CFlexibleSplit::Split(const std::vector<FillStitch>& sti
     {
         if (i > 0 && !stitches[i].bJump)
             for (const DPoint& p : Between(stitches[i - 1].point, stitches[i].point))
-                out.push_back(FillStitch{p, false});
+                out.push_back(FillStitch{p});
         out.push_back(stitches[i]);
     }
     return out;

@@ -82,7 +82,7 @@ std::vector<FillStitch> Run(const std::vector<DPoint>& points)
 {
     std::vector<FillStitch> out;
     for (const DPoint& point : points)
-        out.push_back(FillStitch{point, false});
+        out.push_back(FillStitch{point});
     return out;
 }
 
@@ -189,7 +189,7 @@ std::vector<FillStitch> CUnderlay::Turns(const std::vector<FillStitch>& rows, do
     out.reserve(rows.size() + pieces.size());
     for (const Piece& piece : pieces)
         for (size_t k = 0; k < piece.points.size(); ++k)
-            out.push_back(FillStitch{Rotate(piece.points[k], dCos, -dSin), k == 0 && piece.bJump});
+            out.push_back(FillStitch{Rotate(piece.points[k], dCos, -dSin), FillStitch::JumpIf(k == 0 && piece.bJump)});
     return out;
 }
 

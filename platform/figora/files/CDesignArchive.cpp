@@ -47,7 +47,7 @@ std::vector<T> FromList(const CList<T>& list)
 
 void CDesignArchive::StoreHead(CArchive& ar, MYCDC& context, const CFigoraEngine& engine, TSF_FILEHEAD& head)
 {
-    const CPreviewImage preview(context, engine, PREVIEW_MAX);
+    const CPreviewImage preview(context, engine);
     head.dWidth = LogicValueToUser(preview.DesignWidth());
     head.dHeight = LogicValueToUser(preview.DesignHeight());
     const std::vector<STITCH_PT> stitches = engine.DesignStitches();

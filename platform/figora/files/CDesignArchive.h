@@ -14,7 +14,7 @@ public:
     // stitches after the start and end block, version 5 a text object's letters, version 6 its reference flag,
     // version 7 an outline's display-only fill; earlier versions read, every object shown, unlocked, ungrouped,
     // uncombined, unfilled and sewn, with no placed points and text objects without letters.
-    enum { HEAD_VERSION = 1, OBJECTS_VERSION = 7, PREVIEW_MAX = 200 };
+    enum { HEAD_VERSION = 1, OBJECTS_VERSION = 7 };
 
     // Header: version, sizes in millimetres, stitch and colour-change counts, then the preview as a length
     // and that many bytes (width, height, bottom-up 24-bit rows). Storing fills the header from the design.

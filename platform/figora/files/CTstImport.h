@@ -5,7 +5,7 @@
 // (the converter's stitches only follow the outline); the stitches of a manual object, or of one without an
 // outline, are kept as given. Records are copied and brought into the pages' ranges (one with a number that is not
 // finite is damaged); the list stays the caller's.
-#include "CUndoHistory.h"
+#include "CDesignObject.h"
 #include "EDD_STRUCT.h"
 #include "MYCDC.h"
 

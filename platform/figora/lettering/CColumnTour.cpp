@@ -12,6 +12,9 @@ namespace
 {
 const double TINY = 1e-6;
 const double SAME_COST = 0.5;  // logical units
+const int SEARCH_BUDGET = 500;   // moves a search for a start may try
+const int MAX_TURNS = 2;         // times a path may leave the preferred way
+const double ON_EDGE = 0.5;      // logical units: travel this near a sewn column's outline lies on its stitches
 
 int Find(std::vector<int>& parent, int i)
 {
@@ -28,6 +31,47 @@ bool Less(const std::vector<double>& x, const std::vector<double>& y)
             return x[i] < y[i];
     return false;
 }
+
+// Whether a point lies inside a ring or on its outline.
+bool Covers(const std::vector<DPoint>& ring, const DPoint& p)
+{
+    if (Inside(ring, p))
+        return true;
+    for (size_t i = 0, n = ring.size(); i < n; ++i)
+        if (SegmentDistance(p, ring[i], ring[(i + 1) % n]) <= ON_EDGE)
+            return true;
+    return false;
+}
+
+// How much of the piece from p to q lies inside a ring or along its outline.
+double LengthInside(const DPoint& p, const DPoint& q, const std::vector<DPoint>& ring)
+{
+    const double dx = q.x - p.x, dy = q.y - p.y, dLength = std::sqrt(dx * dx + dy * dy);
+    if (!(dLength > 0.0) || ring.size() < 3)
+        return 0.0;
+    std::vector<double> cuts{0.0, 1.0};
+    for (size_t i = 0, n = ring.size(); i < n; ++i)
+    {
+        const DPoint& a = ring[i];
+        const DPoint& b = ring[(i + 1) % n];
+        const double ex = b.x - a.x, ey = b.y - a.y, dDenominator = dx * ey - dy * ex;
+        if (std::fabs(dDenominator) < TINY)
+            continue;
+        const double t = ((a.x - p.x) * ey - (a.y - p.y) * ex) / dDenominator;
+        const double u = ((a.x - p.x) * dy - (a.y - p.y) * dx) / dDenominator;
+        if (t > 0.0 && t < 1.0 && u >= 0.0 && u <= 1.0)
+            cuts.push_back(t);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    double dInside = 0.0;
+    for (size_t k = 0; k + 1 < cuts.size(); ++k)
+    {
+        const double t = (cuts[k] + cuts[k + 1]) / 2.0;
+        if (Covers(ring, DPoint{p.x + dx * t, p.y + dy * t}))
+            dInside += (cuts[k + 1] - cuts[k]) * dLength;
+    }
+    return dInside;
+}
 }  // namespace
 
 CColumnTour::CColumnTour(const std::vector<CStrokeColumns::Column>& columns, const DPoint& from, const DPoint* pTo,
@@ -40,7 +84,12 @@ CColumnTour::CColumnTour(const std::vector<CStrokeColumns::Column>& columns, con
         for (size_t i = 0; i < column.a.size(); ++i)
             middle.push_back(DPoint{(column.a[i].x + column.b[i].x) / 2.0, (column.a[i].y + column.b[i].y) / 2.0});
         m_axes.emplace_back(std::move(middle));
+        std::vector<DPoint> area = column.a;
+        area.insert(area.end(), column.b.rbegin(), column.b.rend());
+        m_boxes.push_back(Box(area));
+        m_areas.push_back(std::move(area));
     }
+    m_axisOver.resize(m_axes.size());
     // Column ends that are joined make one node.
     std::vector<int> parent(2 * n);
     std::iota(parent.begin(), parent.end(), 0);
@@ -175,7 +224,6 @@ void CColumnTour::TourGroup(const std::vector<int>& columns, const DPoint& at, c
             best = std::move(path);
         }
     }
-    m_dShown += best.dShown;
     AddSteps(edges, best, bJump);
 }
 
@@ -280,10 +328,66 @@ bool CColumnTour::Cuts(const std::vector<Edge>& edges, const std::vector<std::ve
     return !reached[nTo];
 }
 
+std::vector<double> CColumnTour::Over(const std::vector<DPoint>& line) const
+{
+    std::vector<double> over(m_areas.size(), 0.0);
+    const auto Apart = [](const Bounds& x, const Bounds& y) {
+        return x.dLeft > y.dRight + ON_EDGE || x.dRight < y.dLeft - ON_EDGE || x.dTop > y.dBottom + ON_EDGE ||
+               x.dBottom < y.dTop - ON_EDGE;
+    };
+    const Bounds box = Box(line);
+    for (size_t c = 0; c < m_areas.size(); ++c)
+    {
+        if (Apart(box, m_boxes[c]))
+            continue;
+        for (size_t i = 0; i + 1 < line.size(); ++i)
+            if (!Apart(Box({line[i], line[i + 1]}), m_boxes[c]))
+                over[c] += LengthInside(line[i], line[i + 1], m_areas[c]);
+    }
+    return over;
+}
+
+CColumnTour::Bounds CColumnTour::Box(const std::vector<DPoint>& points)
+{
+    Bounds box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const DPoint& p : points)
+    {
+        box.dLeft = std::min(box.dLeft, p.x);
+        box.dTop = std::min(box.dTop, p.y);
+        box.dRight = std::max(box.dRight, p.x);
+        box.dBottom = std::max(box.dBottom, p.y);
+    }
+    return box;
+}
+
+double CColumnTour::Shown(const Edge& edge, bool bForwards, int nFrom, const std::vector<char>& sewn) const
+{
+    double dShown = 0.0;
+    if (!edge.bSew)
+    {
+        std::vector<double>& axisOver = m_axisOver[edge.nColumn];
+        if (axisOver.empty())
+            axisOver = Over(m_axes[edge.nColumn].Points());
+        for (size_t c = 0; c < sewn.size(); ++c)
+            dShown += sewn[c] ? axisOver[c] : 0.0;
+    }
+    if (nFrom >= 0)
+    {
+        const int nTo = 2 * edge.nColumn + (bForwards ? 0 : 1);
+        auto found = m_acrossOver.find({nFrom, nTo});
+        if (found == m_acrossOver.end())
+        {
+            const DPoint from = EndPoint(nFrom / 2, nFrom % 2), to = EndPoint(nTo / 2, nTo % 2);
+            found = m_acrossOver.emplace(std::make_pair(nFrom, nTo), Over({from, to})).first;
+        }
+        for (size_t c = 0; c < sewn.size(); ++c)
+            dShown += sewn[c] ? found->second[c] : 0.0;
+    }
+    return dShown;
+}
+
 CColumnTour::Path CColumnTour::Walk(const std::vector<Edge>& edges, int nStart) const
 {
-    Path path;
-    std::vector<char> used(edges.size(), 0), sewn(m_axes.size(), 0);
     std::vector<std::vector<int>> incident(m_nodeOf.size());
     for (size_t e = 0; e < edges.size(); ++e)
     {
@@ -291,35 +395,91 @@ CColumnTour::Path CColumnTour::Walk(const std::vector<Edge>& edges, int nStart) 
         if (edges[e].nNode[1] != edges[e].nNode[0])
             incident[edges[e].nNode[1]].push_back(static_cast<int>(e));
     }
-    for (int nNode = nStart;;)
+    Search search;
+    search.used.assign(edges.size(), 0);
+    search.sewn.assign(m_axes.size(), 0);
+    search.nBudget = SEARCH_BUDGET;
+    // The preferred way first, then ways leaving it at one node, at two, ... while the budget lasts.
+    for (int nTurns = 0; nTurns <= MAX_TURNS && (nTurns == 0 || search.nBudget > 0); ++nTurns)
     {
-        // A run under what is still to come first, then a column, then a run over stitches.
-        auto Rank = [&](int e) { return edges[e].bSew ? 1 : sewn[edges[e].nColumn] ? 2 : 0; };
-        std::vector<int> open;
-        for (int e : incident[nNode])
-            if (!used[e])
-                open.push_back(e);
-        if (open.empty())
+        search.nTurns = nTurns;
+        Extend(edges, incident, nStart, search);
+        if (search.best.moves.size() == edges.size() && search.best.dShown <= TINY)
             break;
-        std::stable_sort(open.begin(), open.end(), [&](int x, int y) { return Rank(x) < Rank(y); });
-        int nTake = open.front();
-        for (int e : open)
-            if (!Cuts(edges, incident, used, e, nNode))
-            {
-                nTake = e;
-                break;
-            }
-        const Edge& edge = edges[nTake];
-        used[nTake] = 1;
-        if (!edge.bSew && sewn[edge.nColumn])
-            path.dShown += m_axes[edge.nColumn].Length();
-        if (edge.bSew)
-            sewn[edge.nColumn] = 1;
-        const bool bForwards = edge.nNode[0] == nNode;
-        path.moves.push_back(Move{nTake, bForwards});
-        nNode = bForwards ? edge.nNode[1] : edge.nNode[0];
     }
-    return path;
+    return search.best;
+}
+
+void CColumnTour::Extend(const std::vector<Edge>& edges, const std::vector<std::vector<int>>& incident, int nNode,
+                         Search& search) const
+{
+    Path& path = search.path;
+    Path& best = search.best;
+    // Longer paths first (one that cannot go on leaves columns out), then the least shown.
+    if (path.moves.size() > best.moves.size() ||
+        (path.moves.size() == best.moves.size() && path.dShown < best.dShown - TINY))
+        best = path;
+    // A whole path found, the search stops when it can find no better or has tried enough.
+    const bool bWhole = best.moves.size() == edges.size();
+    if (path.moves.size() == edges.size() || (bWhole && (search.nBudget <= 0 || path.dShown >= best.dShown - TINY)))
+        return;
+    // A run under what is still to come first, then a column, then a run over stitches; among those, the move
+    // showing least; never one cutting off what is left while another is open.
+    int nFrom = -1;  // the column end the needle is at
+    if (!path.moves.empty())
+        nFrom = 2 * edges[path.moves.back().nEdge].nColumn + (path.moves.back().bForwards ? 1 : 0);
+    struct Option
+    {
+        int nEdge;
+        int nRank;
+        double dShown;
+    };
+    std::vector<Option> options;
+    bool bOpen = false;
+    for (int e : incident[nNode])
+    {
+        if (search.used[e])
+            continue;
+        const Edge& edge = edges[e];
+        const bool bForwards = edge.nNode[0] == nNode;
+        const int nRank = edge.bSew ? 1 : search.sewn[edge.nColumn] ? 2 : 0;
+        // A move cutting off what is left is kept (as -1 - e) only for when nothing else is open.
+        const bool bCuts = Cuts(edges, incident, search.used, e, nNode);
+        options.push_back(Option{bCuts ? -1 - e : e, nRank, Shown(edge, bForwards, nFrom, search.sewn)});
+        bOpen = bOpen || !bCuts;
+    }
+    std::stable_sort(options.begin(), options.end(), [](const Option& x, const Option& y) {
+        return x.nRank != y.nRank ? x.nRank < y.nRank : x.dShown < y.dShown;
+    });
+    for (size_t k = 0; k < options.size(); ++k)
+    {
+        const Option& option = options[k];
+        if (option.nEdge < 0 && bOpen)
+            continue;
+        // Leaving the preferred way spends one of the turns the search may take.
+        const bool bTurn = k > 0;
+        if (bTurn && search.nTurns == 0)
+            return;
+        if (search.nBudget-- <= 0 && best.moves.size() == edges.size())
+            return;
+        search.nTurns -= bTurn ? 1 : 0;
+        const int e = option.nEdge < 0 ? -1 - option.nEdge : option.nEdge;
+        const Edge& edge = edges[e];
+        const bool bForwards = edge.nNode[0] == nNode;
+        const char bWasSewn = search.sewn[edge.nColumn];
+        search.used[e] = 1;
+        search.sewn[edge.nColumn] = bWasSewn || edge.bSew;
+        path.moves.push_back(Move{e, bForwards});
+        path.dShown += option.dShown;
+        Extend(edges, incident, bForwards ? edge.nNode[1] : edge.nNode[0], search);
+        path.dShown -= option.dShown;
+        path.moves.pop_back();
+        search.sewn[edge.nColumn] = bWasSewn;
+        search.used[e] = 0;
+        search.nTurns += bTurn ? 1 : 0;
+        if (!bOpen)
+            break;  // a bridge: the one way on
+    }
 }
 
 void CColumnTour::AddSteps(const std::vector<Edge>& edges, const Path& path, bool bJump)

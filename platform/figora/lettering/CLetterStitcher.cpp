@@ -28,6 +28,7 @@ const double DEFAULT_TRAVEL = 2.5;  // the run record's construction length (mil
 const double MESH_TOLERANCE = 0.4;
 const double MIN_MESH_STEP = 0.5;
 const double MAX_MESH_STEP = 10.0;
+const double SAME_POINT = 0.01;  // logical units: a travel point this near the needle is where it is
 
 double SplitLength(const STITCH_SATIN& satin)
 {
@@ -143,6 +144,16 @@ STITCH_PT Stitch(double x, double y, bool bJump)
     if (bJump)
         set_pos_run(stitch, CODE_JUMP_RUN);
     return stitch;
+}
+
+// A travel path from the point of it nearest to where the needle is, so that the run does not first step back over
+// the end of the column just sewn.
+std::vector<DPoint> FromNeedle(const std::vector<DPoint>& path, const STITCH_PT& needle)
+{
+    if (path.size() < 2)
+        return path;
+    const CPolyline line(path);
+    return line.Part(line.Project(DPoint{needle.x, needle.y}), line.Length());
 }
 
 // A letter's lowest outline point (y grows downwards).
@@ -407,7 +418,7 @@ void CLetterStitcher::Travel(const std::vector<DPoint>& path, double dTravel, bo
     const std::vector<DPoint> points = path.size() > 1 ? CRunStitcher::Stitch(CPolyline(path), dTravel) : path;
     for (const DPoint& p : points)
     {
-        if (!out.empty() && out.back().x == p.x && out.back().y == p.y)
+        if (!out.empty() && std::hypot(out.back().x - p.x, out.back().y - p.y) < SAME_POINT)
             continue;
         out.push_back(Stitch(p.x, p.y, bJump));
         bJump = false;
@@ -429,41 +440,93 @@ void CLetterStitcher::MergeShort(std::vector<STITCH_PT>& stitches, double dSpaci
     stitches.swap(kept);
 }
 
+bool CLetterStitcher::RunsOn(const std::vector<CStrokeColumns::Column>& columns, const CColumnTour::Step& step,
+                             const CColumnTour::Step& next)
+{
+    if (!step.bSew || !next.bSew || next.bJump)
+        return false;
+    const CStrokeColumns::Column& column = columns[step.nColumn];
+    const int nEnd = step.bReversed ? 0 : 1;
+    return column.bMet[nEnd] && column.nJoin[nEnd] == CStrokeColumns::JOIN_END && column.nOther[nEnd] == next.nColumn &&
+           column.nOtherEnd[nEnd] == (next.bReversed ? 1 : 0);
+}
+
+void CLetterStitcher::RunRails(const std::vector<CStrokeColumns::Column>& columns,
+                               const std::vector<CColumnTour::Step>& run, double dOverlap,
+                               const std::vector<char>& sewn, std::vector<DPoint>& a, std::vector<DPoint>& b)
+{
+    // A column continuing one sewn before reaches back over it by the overlap.
+    const auto Over = [&](const CColumnTour::Step& step, int nEnd, std::vector<DPoint>& overA,
+                          std::vector<DPoint>& overB) {
+        const CStrokeColumns::Column& column = columns[step.nColumn];
+        const int nOther = column.nOther[nEnd];
+        if (column.nJoin[nEnd] == CStrokeColumns::JOIN_END && nOther >= 0 && nOther != step.nColumn && sewn[nOther])
+            Overlap(columns[nOther], 1 - nEnd, dOverlap, overA, overB);
+    };
+    Over(run.front(), run.front().bReversed ? 1 : 0, a, b);
+    std::reverse(a.begin(), a.end());
+    std::reverse(b.begin(), b.end());
+    for (size_t k = 0; k < run.size(); ++k)
+    {
+        const CStrokeColumns::Column& column = columns[run[k].nColumn];
+        std::vector<DPoint> ca = column.a, cb = column.b;
+        if (run[k].bReversed)
+        {
+            std::reverse(ca.begin(), ca.end());
+            std::reverse(cb.begin(), cb.end());
+        }
+        const std::ptrdiff_t nSkip = k > 0 ? 1 : 0;  // the cut, the last rung of the column before
+        a.insert(a.end(), ca.begin() + nSkip, ca.end());
+        b.insert(b.end(), cb.begin() + nSkip, cb.end());
+    }
+    Over(run.back(), run.back().bReversed ? 0 : 1, a, b);
+}
+
+std::vector<double> CLetterStitcher::Along(const std::vector<DPoint>& a, const std::vector<DPoint>& b)
+{
+    std::vector<double> along;
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        if (i == 0)
+        {
+            along.push_back(0.0);
+            continue;
+        }
+        // Across the two rungs their mean way; along the column, how far each side moves square to it.
+        DPoint across{b[i - 1].x - a[i - 1].x + b[i].x - a[i].x, b[i - 1].y - a[i - 1].y + b[i].y - a[i].y};
+        const double dAcross = std::hypot(across.x, across.y);
+        const DPoint stepA{a[i].x - a[i - 1].x, a[i].y - a[i - 1].y}, stepB{b[i].x - b[i - 1].x, b[i].y - b[i - 1].y};
+        double dStep = (std::hypot(stepA.x, stepA.y) + std::hypot(stepB.x, stepB.y)) / 2.0;
+        if (dAcross > 0.0)
+        {
+            across = DPoint{across.x / dAcross, across.y / dAcross};
+            dStep = std::max(std::fabs(stepA.x * across.y - stepA.y * across.x),
+                             std::fabs(stepB.x * across.y - stepB.y * across.x));
+        }
+        along.push_back(along.back() + dStep);
+    }
+    return along;
+}
+
 size_t CLetterStitcher::SewColumn(const CDesignObject& region, const std::vector<CStrokeColumns::Column>& columns,
-                                  const CColumnTour& tour, const CColumnTour::Step& step, double dOverlap,
+                                  const std::vector<CColumnTour::Step>& run, double dOverlap,
                                   const std::vector<char>& sewn, double dTravel, CNeedlePoints& placed,
                                   std::vector<STITCH_PT>& out)
 {
-    const CStrokeColumns::Column& column = columns[step.nColumn];
     std::vector<DPoint> a, b;
-    // A column continuing one sewn before reaches back over it by the overlap.
-    for (int nEnd = 0; nEnd < 2; ++nEnd)
-    {
-        const int nOther = column.nOther[nEnd];
-        std::vector<DPoint> overA, overB;
-        if (column.nJoin[nEnd] == CStrokeColumns::JOIN_END && nOther >= 0 && nOther != step.nColumn && sewn[nOther])
-            Overlap(columns[nOther], 1 - nEnd, dOverlap, overA, overB);
-        if (nEnd == 0)
-        {
-            a.assign(overA.rbegin(), overA.rend());
-            b.assign(overB.rbegin(), overB.rend());
-            a.insert(a.end(), column.a.begin(), column.a.end());
-            b.insert(b.end(), column.b.begin(), column.b.end());
-        }
-        else
-        {
-            a.insert(a.end(), overA.begin(), overA.end());
-            b.insert(b.end(), overB.begin(), overB.end());
-        }
-    }
-    if (step.bReversed)
-    {
-        std::reverse(a.begin(), a.end());
-        std::reverse(b.begin(), b.end());
-    }
-    SatinRails rails{CPolyline(std::move(a)), CPolyline(std::move(b)), true, 0.0};
-    rails.dLength = (rails.railA.Length() + rails.railB.Length()) / 2.0;
-    const CPolyline& axis = tour.Axis(step.nColumn);
+    RunRails(columns, run, dOverlap, sewn, a, b);
+    // The first needle point, on rail A, on the side nearer the needle: the way in crosses nothing sewn.
+    if (!out.empty() && !a.empty() &&
+        std::hypot(b.front().x - out.back().x, b.front().y - out.back().y) <
+            std::hypot(a.front().x - out.back().x, a.front().y - out.back().y))
+        a.swap(b);
+    std::vector<DPoint> middle;
+    for (size_t i = 0; i < a.size(); ++i)
+        middle.push_back(Middle(a[i], b[i]));
+    const CPolyline axis(std::move(middle));
+    std::vector<double> along = Along(a, b);
+    const double dLength = along.empty() ? 0.0 : along.back();
+    SatinRails rails{CPolyline(std::move(a)), CPolyline(std::move(b)), true, dLength, std::move(along)};
     const DPoint last = out.empty() ? DPoint{} : DPoint{out.back().x, out.back().y};
     size_t nTopStitch = 0, nTop = out.size();
     const std::vector<STITCH_PT> stitches = CObjectStitcher::SatinColumns(
@@ -485,7 +548,7 @@ size_t CLetterStitcher::SewColumn(const CDesignObject& region, const std::vector
             Travel(path, dTravel, false, out);
         }
         else
-            out.push_back(Stitch(stitch.x, stitch.y, i == 0 && step.bJump));
+            out.push_back(Stitch(stitch.x, stitch.y, i == 0 && run.front().bJump));
         if (i == nTopStitch)
             nTop = out.size() - 1;
     }
@@ -507,7 +570,7 @@ void CLetterStitcher::ThinRuns(std::vector<STITCH_PT>& out, size_t nFrom, size_t
         const bool bMerges =
             !out.empty() && (i + 1 == added.size() ||
                              std::hypot(added[i + 1].x - out.back().x, added[i + 1].y - out.back().y) <= dLongest);
-        if (bRun && get_pos_run(stitch) != CODE_JUMP_RUN && bMerges && !placed.Fits(p))
+        if (bRun && get_pos_run(stitch) != CODE_JUMP_RUN && bMerges && !placed.IsClear(p))
             continue;
         out.push_back(stitch);
         if (bRun)
@@ -548,21 +611,31 @@ std::vector<STITCH_PT> CLetterStitcher::SewColumns(CDesignObject& region, const 
     const double dTravel = CObjectStitcher::Step(region.fill.run.dLength, DEFAULT_TRAVEL);
     std::vector<STITCH_PT> out;
     std::vector<char> sewn(columns.size(), 0);
-    for (const CColumnTour::Step& step : tour.Steps())
+    const std::vector<CColumnTour::Step>& steps = tour.Steps();
+    for (size_t k = 0; k < steps.size();)
     {
+        // Columns the tour takes straight on through a cut across their stroke are sewn as one.
+        size_t nNext = k + 1;
+        while (nNext < steps.size() && RunsOn(columns, steps[nNext - 1], steps[nNext]))
+            ++nNext;
+        const CColumnTour::Step& step = steps[k];
         const size_t nBefore = out.size();
         size_t nTop = nBefore;
         if (step.bSew)
         {
-            nTop = SewColumn(region, columns, tour, step, rules.dJoinO, sewn, dTravel, placed, out);
-            sewn[step.nColumn] = 1;
+            const std::vector<CColumnTour::Step> run(steps.begin() + static_cast<std::ptrdiff_t>(k),
+                                                     steps.begin() + static_cast<std::ptrdiff_t>(nNext));
+            nTop = SewColumn(region, columns, run, rules.dJoinO, sewn, dTravel, placed, out);
+            for (const CColumnTour::Step& sewnStep : run)
+                sewn[sewnStep.nColumn] = 1;
         }
         else
         {
-            Travel(step.path, dTravel, step.bJump, out);
+            Travel(out.empty() || step.bJump ? step.path : FromNeedle(step.path, out.back()), dTravel, step.bJump, out);
             nTop = out.size();
         }
         ThinRuns(out, nBefore, nTop, SplitLength(region.fill.satin), placed);
+        k = nNext;
     }
     MergeShort(out, placed.Spacing());
     if (!out.empty())

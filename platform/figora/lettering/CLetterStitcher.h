@@ -51,13 +51,23 @@ private:
     static std::vector<std::vector<CPolyline>> LetterParts(const CDesignObject& object, size_t nFirst, size_t nCount);
     // region: a fill object of the text's records, whose outline becomes the part.
     static std::vector<STITCH_PT> SewPart(CDesignObject& region, const std::vector<CPolyline>& part, double dRowAngle);
-    // One column of a tour, overlapping the columns sewn before it that it continues; its own moves travel along
-    // its middle.
+    // Whether the tour's next step sews on straight from this one: the column continuing this one's stroke across
+    // the cut where a branch meets it, with no move between.
+    static bool RunsOn(const std::vector<CStrokeColumns::Column>& columns, const CColumnTour::Step& step,
+                       const CColumnTour::Step& next);
+    // The rails of a run of columns sewn as one, the way the tour takes them, reaching back over sewn columns
+    // they continue.
+    static void RunRails(const std::vector<CStrokeColumns::Column>& columns, const std::vector<CColumnTour::Step>& run,
+                         double dOverlap, const std::vector<char>& sewn, std::vector<DPoint>& a,
+                         std::vector<DPoint>& b);
+    // How far the needle points of paired rails are spaced along at each pair: from rung to rung, as far as the side
+    // moving farther moves square to them (the outside of a turn; a mitre's rungs as far apart as they lie).
+    static std::vector<double> Along(const std::vector<DPoint>& a, const std::vector<DPoint>& b);
+    // A run of columns of a tour sewn as one column; its own moves travel along its middle.
     // Returns the index in out of its first top stitch.
     static size_t SewColumn(const CDesignObject& region, const std::vector<CStrokeColumns::Column>& columns,
-                            const CColumnTour& tour, const CColumnTour::Step& step, double dOverlap,
-                            const std::vector<char>& sewn, double dTravel, CNeedlePoints& placed,
-                            std::vector<STITCH_PT>& out);
+                            const std::vector<CColumnTour::Step>& run, double dOverlap, const std::vector<char>& sewn,
+                            double dTravel, CNeedlePoints& placed, std::vector<STITCH_PT>& out);
     // The running stitches (travel and underlay) added to out from nFrom up to nTop lose the needle points that
     // would crowd those placed (the top stitches after them among them), as long as the stitch they merge into
     // stays within dLongest; the run points kept are placed.

@@ -267,11 +267,48 @@ bool CLetterStrokes::IsCorner(int t, int i, double dReach)
     return true;
 }
 
+bool CLetterStrokes::IsJunction(int t) const
+{
+    return t >= 0 && Kind(t) == 0 && Active(t) == 3;
+}
+
+bool CLetterStrokes::PairCrossing(int t)
+{
+    double dWidest = 0.0;
+    for (int k = 0; k < 3; ++k)
+        dWidest = std::max(dWidest, EdgeLength(t, k));
+    for (int i = 0; i < 3; ++i)
+    {
+        const Walk link = Follow(t, i);
+        const int u = link.nEnd, j = link.nEdge;
+        if (u == t || !IsJunction(u) || m_nodes[u].nBranch >= 0 || Distance(Centre(t), Centre(u)) > CROSSING * dWidest)
+            continue;
+        const int x[2] = {Next(i), Prev(i)}, y[2] = {Next(j), Prev(j)};
+        const DPoint dx[2] = {BranchDirection(t, x[0]), BranchDirection(t, x[1])};
+        const DPoint dy[2] = {BranchDirection(u, y[0]), BranchDirection(u, y[1])};
+        // Straight through the crossing, or two junctions each with a branch of its own.
+        const double dApart = Dot(dx[0], dx[1]) + Dot(dy[0], dy[1]);
+        const double dCross[2] = {Dot(dx[0], dy[0]) + Dot(dx[1], dy[1]), Dot(dx[0], dy[1]) + Dot(dx[1], dy[0])};
+        const int k = dCross[0] <= dCross[1] ? 0 : 1;  // x[0] runs on into y[k], x[1] into y[1 - k]
+        if (!(dCross[k] < dApart))
+            continue;
+        // The straighter pair runs on through both; the other two end there, its branches.
+        const bool bFirst = Dot(dx[0], dy[k]) <= Dot(dx[1], dy[1 - k]);
+        m_nodes[t].nBranch = bFirst ? x[1] : x[0];
+        m_nodes[u].nBranch = bFirst ? y[1 - k] : y[k];
+        return true;
+    }
+    return false;
+}
+
 void CLetterStrokes::PairJunctions()
 {
     for (size_t t = 0; t < m_tris.size(); ++t)
+        if (IsJunction(static_cast<int>(t)) && m_nodes[t].nBranch < 0)
+            PairCrossing(static_cast<int>(t));
+    for (size_t t = 0; t < m_tris.size(); ++t)
     {
-        if (Kind(static_cast<int>(t)) != 0 || Active(static_cast<int>(t)) != 3)
+        if (!IsJunction(static_cast<int>(t)) || m_nodes[t].nBranch >= 0)
             continue;
         DPoint directions[3];
         for (int i = 0; i < 3; ++i)

@@ -9,7 +9,8 @@
 //   reaching farthest) end free within twice its width from the middle of its mouth, their farthest points more
 //   than 100 degrees apart as seen from there (serifs). The main branch stays.
 // - At every other junction the two branches most nearly in line run on as one stroke; the third ends there, a
-//   branch of that stroke.
+//   branch of that stroke. Two junctions a short way apart are a crossing of four branches: the pair of them
+//   running on most nearly straight through it is one stroke, the other two its branches (met on either side).
 // - A free end closes over the outline beyond its last rung, the two sides advancing by depth along the stroke
 //   (its direction over the last stroke's width of rungs):
 //   onto the end edge (a straight run of the outline, pieces within 10 degrees) most across the stroke when it
@@ -49,6 +50,7 @@ public:
     static constexpr double SERIF_APART = 100.0;   // degrees
     static constexpr double CORNER_REACH = 1.0;    // mouth widths
     static constexpr double IN_LINE = 30.0;        // degrees from straight on
+    static constexpr double CROSSING = 1.0;        // junction widths between the two junctions of a crossing
 
     CLetterStrokes(const CRegionMesh& mesh, bool bSplitSerif, bool bMatchEnds);
 
@@ -75,6 +77,10 @@ private:
     int Active(int t) const;  // edges of a node strokes leave by
     Walk Follow(int t, int i, int nStop = -1);
     void Absorb();
+    bool IsJunction(int t) const;
+    // Pairs the junction t with another a short way off, the two making a crossing of four branches, when two of
+    // those run on into each other more nearly straight than each junction's own two; false when none does.
+    bool PairCrossing(int t);
     void PairJunctions();
     void BuildStrokes();
     void AddStroke(int t, int i, bool bRing);

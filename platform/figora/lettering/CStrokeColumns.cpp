@@ -8,6 +8,10 @@
 namespace
 {
 const double TINY = 1e-9;
+const int BISECTIONS = 8;           // halvings finding where a rung runs square
+const double SQUARE_ENOUGH = 0.17;  // a rung slanting less from square to the sides' mean way (sine: 10 degrees)
+const double TURNING = 0.1;         // radians: a corner's rungs turning less show no way
+const double MOUTH_SLANT = 10.0;    // degrees a branch's mouth may lie off square and be sewn onto
 
 // b turned into the half turn round a.
 double Unwrapped(double b, double a)
@@ -52,6 +56,66 @@ double Nearest(const CPolyline& line, size_t nFrom, size_t nTo, const DPoint& p)
     return dAt;
 }
 
+// The way a rail runs at arc length s, over dArm either way.
+DPoint RailDirection(const CPolyline& rail, double s, double dArm)
+{
+    const DPoint p0 = rail.At(s - dArm), p1 = rail.At(s + dArm);
+    const double d = Distance(p0, p1);
+    return d > 0.0 ? DPoint{(p1.x - p0.x) / d, (p1.y - p0.y) / d} : rail.DirectionAt(s);
+}
+
+// The arc length of the point of other, between its points nFrom and nTo and a piece beyond each, where a rung from
+// own's point at arc length s runs square to the mean of both sides' directions there (the stroke's normal), so that
+// rungs turn evenly round a curve and across a tapering stroke; the nearest point where no rung is square.
+double Across(const CPolyline& own, double s, const CPolyline& other, size_t nFrom, size_t nTo, double dArm)
+{
+    const DPoint p = own.At(s);
+    const double sNearest = Nearest(other, nFrom, nTo, p);
+    const double dSideArm = std::max(1.0, dArm * Distance(p, other.At(sNearest)));
+    const DPoint ownWay = RailDirection(own, s, dSideArm);
+    const auto Slant = [&](double sOther) {
+        const DPoint q = other.At(sOther);
+        const DPoint otherWay = RailDirection(other, sOther, dSideArm);
+        return (q.x - p.x) * (ownWay.x + otherWay.x) + (q.y - p.y) * (ownWay.y + otherWay.y);
+    };
+    // Sides running alike (a straight stroke of even width): the nearest point is square already.
+    const DPoint nearest = other.At(sNearest);
+    const DPoint nearestWay = RailDirection(other, sNearest, dSideArm);
+    const double dMean = std::hypot(ownWay.x + nearestWay.x, ownWay.y + nearestWay.y) * Distance(p, nearest);
+    if (!(dMean > 0.0) || std::fabs(Slant(sNearest)) <= SQUARE_ENOUGH * dMean)
+        return sNearest;
+    // The other rail's points from a piece before the rungs' reach to a piece beyond.
+    const size_t nLow = nFrom > 0 ? nFrom - 1 : 0, nHigh = std::min(nTo + 1, other.Points().size() - 1);
+    double sBest = sNearest, dBest = HUGE_VAL;
+    double sPrevious = other.LengthAt(nLow), fPrevious = Slant(sPrevious);
+    for (size_t i = nLow + 1; i <= nHigh; ++i)
+    {
+        double lo = sPrevious, hi = other.LengthAt(i), fLo = fPrevious;
+        sPrevious = hi;
+        fPrevious = Slant(hi);
+        if ((fLo <= 0.0) == (fPrevious <= 0.0))
+            continue;
+        for (int nStep = 0; nStep < BISECTIONS; ++nStep)
+        {
+            const double mid = (lo + hi) / 2.0, fMid = Slant(mid);
+            if ((fMid <= 0.0) == (fLo <= 0.0))
+            {
+                lo = mid;
+                fLo = fMid;
+            }
+            else
+                hi = mid;
+        }
+        const double sRoot = (lo + hi) / 2.0;
+        if (std::fabs(sRoot - sNearest) < dBest)
+        {
+            dBest = std::fabs(sRoot - sNearest);
+            sBest = sRoot;
+        }
+    }
+    return sBest;
+}
+
 // Where a ray from a point along a direction crosses the piece from a to b: t along the ray (beyond the point),
 // u along the piece (0 at a, 1 at b); false when it does not.
 bool Crossing(const DPoint& from, const DPoint& direction, const DPoint& a, const DPoint& b, double& t, double& u)
@@ -64,6 +128,28 @@ bool Crossing(const DPoint& from, const DPoint& direction, const DPoint& a, cons
     t = (wx * ey - wy * ex) / dDenominator;
     u = (wx * direction.y - wy * direction.x) / dDenominator;
     return t > TINY && u >= 0.0 && u <= 1.0;
+}
+
+// Where a ray from a point along a direction first meets a rail before arc length sLimit (bBefore) or after it: the
+// arc length in sAt; false when it meets none there.
+bool RayMeets(const CPolyline& rail, const DPoint& from, const DPoint& direction, double sLimit, bool bBefore,
+              double& sAt)
+{
+    double dNearest = HUGE_VAL;
+    const std::vector<DPoint>& p = rail.Points();
+    for (size_t i = 0; i + 1 < p.size(); ++i)
+    {
+        double r = 0.0, u = 0.0;
+        if (!Crossing(from, direction, p[i], p[i + 1], r, u))
+            continue;
+        const double s = rail.LengthAt(i) + u * (rail.LengthAt(i + 1) - rail.LengthAt(i));
+        if (r < dNearest && (bBefore ? s < sLimit - TINY : s > sLimit + TINY))
+        {
+            dNearest = r;
+            sAt = s;
+        }
+    }
+    return dNearest < HUGE_VAL;
 }
 
 // The angle a rail makes at arc length s, its arms dArm long: 180 degrees straight on.
@@ -196,6 +282,7 @@ void CStrokeColumns::Split(size_t nColumn, double s)
     second.nJoin[1] = first.nJoin[1];
     second.nOther[1] = first.nOther[1];
     second.nOtherEnd[1] = first.nOtherEnd[1];
+    second.bMet[1] = first.bMet[1];
     // Whatever was joined to the column's last rung is joined to the second piece's.
     for (Column& column : m_columns)
         for (int e = 0; e < 2; ++e)
@@ -204,6 +291,8 @@ void CStrokeColumns::Split(size_t nColumn, double s)
     first.nJoin[1] = JOIN_END;
     first.nOther[1] = nSecond;
     first.nOtherEnd[1] = 0;
+    first.bMet[1] = true;
+    second.bMet[0] = true;
     second.nJoin[0] = JOIN_END;
     second.nOther[0] = static_cast<int>(nColumn);
     second.nOtherEnd[0] = 1;
@@ -265,8 +354,8 @@ CStrokeColumns::Layout CStrokeColumns::Lay(const CLetterStrokes::Stroke& stroke)
         size_t j = i;
         while (j + 1 < n && layout.ia[j + 1] == layout.ia[i])
             ++j;
-        const DPoint& p = layout.railA.Points()[layout.ia[i]];
-        pairs.push_back(Position{layout.railA.LengthAt(layout.ia[i]), Nearest(layout.railB, layout.ib[i], layout.ib[j], p)});
+        const double sA = layout.railA.LengthAt(layout.ia[i]);
+        pairs.push_back(Position{sA, Across(layout.railA, sA, layout.railB, layout.ib[i], layout.ib[j], ARM)});
         i = j + 1;
     }
     for (size_t i = 0; i < n;)
@@ -274,8 +363,8 @@ CStrokeColumns::Layout CStrokeColumns::Lay(const CLetterStrokes::Stroke& stroke)
         size_t j = i;
         while (j + 1 < n && layout.ib[j + 1] == layout.ib[i])
             ++j;
-        const DPoint& p = layout.railB.Points()[layout.ib[i]];
-        pairs.push_back(Position{Nearest(layout.railA, layout.ia[i], layout.ia[j], p), layout.railB.LengthAt(layout.ib[i])});
+        const double sB = layout.railB.LengthAt(layout.ib[i]);
+        pairs.push_back(Position{Across(layout.railB, sB, layout.railA, layout.ia[i], layout.ia[j], ARM), sB});
         i = j + 1;
     }
     pairs.push_back(Position{layout.railA.Length(), layout.railB.Length()});
@@ -285,11 +374,14 @@ CStrokeColumns::Layout CStrokeColumns::Lay(const CLetterStrokes::Stroke& stroke)
     for (const Position& pair : pairs)
         if (layout.pairs.empty() || (pair.a >= layout.pairs.back().a && pair.b >= layout.pairs.back().b &&
                                      (pair.a > layout.pairs.back().a || pair.b > layout.pairs.back().b)))
-        {
             layout.pairs.push_back(pair);
-            layout.pairA.push_back(A(layout, pair));
-            layout.pairB.push_back(B(layout, pair));
-        }
+    KeepRailPoints(layout, true);
+    KeepRailPoints(layout, false);
+    for (const Position& pair : layout.pairs)
+    {
+        layout.pairA.push_back(A(layout, pair));
+        layout.pairB.push_back(B(layout, pair));
+    }
     layout.along.push_back(0.0);
     for (size_t i = 1; i < n; ++i)
     {
@@ -298,6 +390,31 @@ CStrokeColumns::Layout CStrokeColumns::Lay(const CLetterStrokes::Stroke& stroke)
         layout.along.push_back(layout.along.back() + Distance(m0, m1));
     }
     return layout;
+}
+
+void CStrokeColumns::KeepRailPoints(Layout& layout, bool bRailA)
+{
+    const CPolyline& rail = bRailA ? layout.railA : layout.railB;
+    std::vector<Position>& pairs = layout.pairs;
+    auto Own = [&](const Position& p) { return bRailA ? p.a : p.b; };
+    auto Other = [&](const Position& p) { return bRailA ? p.b : p.a; };
+    size_t k = 0;
+    for (size_t i = 0; i < rail.Points().size(); ++i)
+    {
+        const double s = rail.LengthAt(i);
+        while (k + 1 < pairs.size() && Own(pairs[k + 1]) <= s)
+            ++k;
+        if (k + 1 >= pairs.size() || std::fabs(Own(pairs[k]) - s) <= TINY || Own(pairs[k]) > s)
+            continue;
+        // A rail point no pair kept (its own went back on the other side) is paired between its neighbours.
+        const Position& low = pairs[k];
+        const Position& high = pairs[k + 1];
+        const double u = (s - Own(low)) / (Own(high) - Own(low));
+        const double sOther = Other(low) + (Other(high) - Other(low)) * u;
+        pairs.insert(pairs.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                     bRailA ? Position{s, sOther} : Position{sOther, s});
+        ++k;
+    }
 }
 
 std::vector<CStrokeColumns::Cut> CStrokeColumns::Corners(const Layout& layout, bool bClosed) const
@@ -338,24 +455,29 @@ std::vector<CStrokeColumns::Cut> CStrokeColumns::Corners(const Layout& layout, b
                     dFirst = d;
                 dTurn = Unwrapped(d, dFirst + dTurn) - dFirst;
             }
-            candidates.push_back(Cut{Position{}, nFirst, nLast, std::fabs(dTurn), bSideA});
+            candidates.push_back(Cut{Position{}, nFirst, nLast, dTurn, bSideA});
         }
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Cut& x, const Cut& y) { return x.nFirst < y.nFirst; });
-    // Overlapping corners make one, placed by the one the rungs turn most about.
+    // Overlapping corners make one, placed by the one the rungs turn most about; but corners turning opposite ways
+    // (the two turns of a short zigzag) stay two.
     std::vector<Cut> cuts;
     size_t nReach = 0;
+    double dWay = 0.0;  // the way the corner being gathered turns
     for (const Cut& candidate : candidates)
     {
-        if (!cuts.empty() && candidate.nFirst <= nReach + 1)
+        if (!cuts.empty() && candidate.nFirst <= nReach + 1 && candidate.dSweep * dWay >= 0.0)
         {
-            if (candidate.dSweep > cuts.back().dSweep)
+            if (std::fabs(candidate.dSweep) > std::fabs(cuts.back().dSweep))
                 cuts.back() = candidate;
+            if (std::fabs(candidate.dSweep) > TURNING)
+                dWay = candidate.dSweep;
             nReach = std::max(nReach, candidate.nLast);
             continue;
         }
         cuts.push_back(candidate);
         nReach = candidate.nLast;
+        dWay = std::fabs(candidate.dSweep) > TURNING ? candidate.dSweep : 0.0;
     }
     const double dTurnLength = bClosed ? layout.along[2 * layout.nPeriod] - layout.along[layout.nPeriod] : 0.0;
     for (size_t k = 0; k < cuts.size(); ++k)
@@ -487,21 +609,8 @@ CStrokeColumns::Position CStrokeColumns::Square(const Layout& layout, const Boun
     const DPoint rungOuter = outer.At(sRung);
     if (out.x * (rungOuter.x - pivot.x) + out.y * (rungOuter.y - pivot.y) < 0.0)
         out = DPoint{-out.x, -out.y};
-    double dNearest = HUGE_VAL, sSquare = sRung;
-    const std::vector<DPoint>& p = outer.Points();
-    for (size_t i = 0; i + 1 < p.size(); ++i)
-    {
-        double r = 0.0, u = 0.0;
-        if (!Crossing(pivot, out, p[i], p[i + 1], r, u))
-            continue;
-        const double sAt = outer.LengthAt(i) + u * (outer.LengthAt(i + 1) - outer.LengthAt(i));
-        const bool bBeforeCut = bEnd ? sAt < sCut - TINY : sAt > sCut + TINY;
-        if (r < dNearest && bBeforeCut)
-        {
-            dNearest = r;
-            sSquare = sAt;
-        }
-    }
+    double sSquare = sRung;
+    RayMeets(outer, pivot, out, sCut, bEnd, sSquare);
     return bPivotA ? Position{sPivot, sSquare} : Position{sSquare, sPivot};
 }
 
@@ -575,33 +684,148 @@ void CStrokeColumns::Mitre(const Layout& layout, const Bound& corner, bool bEnd,
     column.b.insert(column.b.end(), b.begin(), b.end());
 }
 
+CStrokeColumns::Position CStrokeColumns::MouthSquare(const Layout& layout, const Bound& mouth, bool bEnd) const
+{
+    const DPoint a = A(layout, mouth.at), b = B(layout, mouth.at);
+    const double dWidth = Distance(a, b);
+    if (!(dWidth > TINY))
+        return mouth.at;
+    // The stroke's way towards its mouth, along both sides over a width before it.
+    const double sA = mouth.at.a, sB = mouth.at.b, dBack = bEnd ? -dWidth : dWidth;
+    const DPoint wayA = Unit(layout.railA.At(sA + dBack), a), wayB = Unit(layout.railB.At(sB + dBack), b);
+    const DPoint way = Unit(DPoint{}, DPoint{wayA.x + wayB.x, wayA.y + wayB.y});
+    if (way.x == 0.0 && way.y == 0.0)
+        return mouth.at;
+    // The corner lying farther back is where the square rung starts.
+    const double dDepthA = a.x * way.x + a.y * way.y, dDepthB = b.x * way.x + b.y * way.y;
+    if (std::fabs(dDepthA - dDepthB) <= std::tan(MOUTH_SLANT * PI / 180.0) * dWidth)
+        return mouth.at;
+    const bool bPivotA = dDepthA < dDepthB;
+    const DPoint& pivot = bPivotA ? a : b;
+    const CPolyline& other = bPivotA ? layout.railB : layout.railA;
+    DPoint across{-way.y, way.x};
+    const DPoint toOther{(bPivotA ? b : a).x - pivot.x, (bPivotA ? b : a).y - pivot.y};
+    if (across.x * toOther.x + across.y * toOther.y < 0.0)
+        across = DPoint{-across.x, -across.y};
+    const double sMouth = bPivotA ? sB : sA;
+    double sSquare = sMouth;
+    if (!RayMeets(other, pivot, across, sMouth, bEnd, sSquare))
+        return mouth.at;
+    return bPivotA ? Position{sA, sSquare} : Position{sSquare, sB};
+}
+
+void CStrokeColumns::Parallel(const Layout& layout, const Position& from, const Position& to, Column& column,
+                              const DPoint* pAcross) const
+{
+    // The column's outline: the bound it starts from, rail A on to the other bound, rail B back.
+    std::vector<DPoint> ring{A(layout, from)};
+    for (size_t i = 0; i < layout.railA.Points().size(); ++i)
+        if (layout.railA.LengthAt(i) > from.a + TINY && layout.railA.LengthAt(i) < to.a - TINY)
+            ring.push_back(layout.railA.Points()[i]);
+    ring.push_back(A(layout, to));
+    ring.push_back(B(layout, to));
+    for (size_t i = layout.railB.Points().size(); i-- > 0;)
+        if (layout.railB.LengthAt(i) > from.b + TINY && layout.railB.LengthAt(i) < to.b - TINY)
+            ring.push_back(layout.railB.Points()[i]);
+    ring.push_back(B(layout, from));
+    // Along: from the middle of one bound to the other's; across, from side A to side B.
+    DPoint along = Unit(Middle(A(layout, from), B(layout, from)), Middle(A(layout, to), B(layout, to)));
+    if (along.x == 0.0 && along.y == 0.0)
+        along = Unit(A(layout, from), B(layout, from));
+    if (pAcross != nullptr)
+    {
+        const DPoint way = along;
+        along = DPoint{pAcross->y, -pAcross->x};
+        if (along.x * way.x + along.y * way.y < 0.0)
+            along = DPoint{-along.x, -along.y};
+    }
+    DPoint across{-along.y, along.x};
+    const DPoint side{B(layout, from).x - A(layout, from).x + B(layout, to).x - A(layout, to).x,
+                      B(layout, from).y - A(layout, from).y + B(layout, to).y - A(layout, to).y};
+    if (across.x * side.x + across.y * side.y < 0.0)
+        across = DPoint{-across.x, -across.y};
+    auto Along = [&](const DPoint& p) { return p.x * along.x + p.y * along.y; };
+    auto Across = [&](const DPoint& p) { return p.x * across.x + p.y * across.y; };
+    std::vector<double> stations;
+    for (const DPoint& p : ring)
+        stations.push_back(Along(p));
+    std::sort(stations.begin(), stations.end());
+    double dLast = -HUGE_VAL;
+    for (double t : stations)
+    {
+        if (t <= dLast + TINY)
+            continue;
+        dLast = t;
+        // Where the rung at t crosses the outline: its ends the nearest to side A and to side B.
+        double uLow = HUGE_VAL, uHigh = -HUGE_VAL;
+        for (size_t i = 0, n = ring.size(); i < n; ++i)
+        {
+            const DPoint& p = ring[i];
+            const DPoint& q = ring[(i + 1) % n];
+            const double tp = Along(p), tq = Along(q);
+            if (t < std::min(tp, tq) - TINY || t > std::max(tp, tq) + TINY)
+                continue;
+            const double w = std::fabs(tq - tp) > TINY ? std::min(1.0, std::max(0.0, (t - tp) / (tq - tp))) : 0.0;
+            for (double u : {Across(p) + (Across(q) - Across(p)) * w,
+                             std::fabs(tq - tp) > TINY ? Across(p) + (Across(q) - Across(p)) * w : Across(q)})
+            {
+                uLow = std::min(uLow, u);
+                uHigh = std::max(uHigh, u);
+            }
+        }
+        if (uLow > uHigh)
+            continue;
+        column.a.push_back(DPoint{along.x * t + across.x * uLow, along.y * t + across.y * uLow});
+        column.b.push_back(DPoint{along.x * t + across.x * uHigh, along.y * t + across.y * uHigh});
+    }
+}
+
+void CStrokeColumns::MouthRungs(const Layout& layout, const Position& from, const Position& to, const Position& square,
+                                Column& column) const
+{
+    const DPoint across = Unit(A(layout, square), B(layout, square));
+    Column part;
+    Parallel(layout, from, to, part, &across);
+    column.a.insert(column.a.end(), part.a.begin(), part.a.end());
+    column.b.insert(column.b.end(), part.b.begin(), part.b.end());
+}
+
 void CStrokeColumns::AddColumn(const Layout& layout, const Bound& from, const Bound& to, int nStroke)
 {
-    const Position start = from.IsCorner() ? Square(layout, from, false) : from.at;
-    const Position end = to.IsCorner() ? Square(layout, to, true) : to.at;
+    const Position start = from.IsCorner() ? Square(layout, from, false)
+                           : from.bMouth   ? MouthSquare(layout, from, false)
+                                           : from.at;
+    const Position end = to.IsCorner() ? Square(layout, to, true) : to.bMouth ? MouthSquare(layout, to, true) : to.at;
     if (!(to.at.a > from.at.a + TINY || to.at.b > from.at.b + TINY))
         return;
-    // Corners too close for a square rung between them keep their turning rungs.
     const bool bMitres = start.a <= end.a && start.b <= end.b;
     Column column;
     column.nStroke = nStroke;
-    if (from.IsCorner() && bMitres)
+    if (!bMitres)  // corners too close for a square rung between them, or a corner near the stroke's end (a hook)
+    {
+        Parallel(layout, from.at, to.at, column);
+        m_columns.push_back(std::move(column));
+        return;
+    }
+    if (from.IsCorner())
         Mitre(layout, from, false, column);
+    else if (from.bMouth && (start.a > from.at.a + TINY || start.b > from.at.b + TINY))
+        MouthRungs(layout, from.at, start, start, column);
     else
     {
         column.a.push_back(A(layout, from.at));
         column.b.push_back(B(layout, from.at));
     }
-    const Position& low = bMitres ? start : from.at;
-    const Position& high = bMitres ? end : to.at;
     for (size_t p = 0; p < layout.pairs.size(); ++p)
-        if (Between(layout.pairs[p], low, high))
+        if (Between(layout.pairs[p], start, end))
         {
             column.a.push_back(layout.pairA[p]);
             column.b.push_back(layout.pairB[p]);
         }
-    if (to.IsCorner() && bMitres)
+    if (to.IsCorner())
         Mitre(layout, to, true, column);
+    else if (to.bMouth && (end.a < to.at.a - TINY || end.b < to.at.b - TINY))
+        MouthRungs(layout, end, to.at, end, column);
     else
     {
         column.a.push_back(A(layout, to.at));
@@ -650,6 +874,8 @@ void CStrokeColumns::AddColumns(const CLetterStrokes::Stroke& stroke, int nStrok
         for (const Cut& cut : corners)
             bounds.push_back(Bound{cut.at, static_cast<int>(cut.nFirst), static_cast<int>(cut.nLast), cut.bPivotA});
         bounds.push_back(Bound{Position{layout.railA.Length(), layout.railB.Length()}});
+        bounds.front().bMouth = stroke.nEnd[0] == CLetterStrokes::END_BRANCH;
+        bounds.back().bMouth = stroke.nEnd[1] == CLetterStrokes::END_BRANCH;
     }
     std::vector<Bound> cuts{bounds.front()};
     for (size_t k = 0; k + 1 < bounds.size(); ++k)

@@ -32,6 +32,7 @@ public:
         // JOIN_BRANCH the end of a column of the stroke it meets where it meets it.
         int nOther[2] = {-1, -1};
         int nOtherEnd[2] = {-1, -1};
+        bool bMet[2] = {false, false};  // a JOIN_END where a branch meets the stroke: the stroke runs straight on
     };
     static constexpr double ARM = 0.5;        // of the stroke's width, either side of a rail point, for its angle
     static constexpr double JOIN_MARGIN = 1.0;  // logical units a branch's end stays off the outline
@@ -67,8 +68,8 @@ private:
     {
         Position at;
         size_t nFirst, nLast;  // the corner's rungs
-        double dSweep;
-        bool bPivotA;  // they turn about a point of rail A
+        double dSweep;         // how far they turn, the way they turn (radians)
+        bool bPivotA;          // they turn about a point of rail A
     };
     // Where one column ends and the next begins: a corner's cut, or a break, a ring's start or a stroke's end.
     struct Bound
@@ -76,10 +77,13 @@ private:
         Position at;
         int nFirst = -1, nLast = -1;  // a corner's rungs
         bool bPivotA = true;
+        bool bMouth = false;  // the stroke's end where it meets another stroke (a branch's mouth)
         bool IsCorner() const { return nFirst >= 0; }
     };
 
     Layout Lay(const CLetterStrokes::Stroke& stroke) const;
+    // Every point of one rail in the layout's pairs, so that the columns' rails follow the outline round its corners.
+    static void KeepRailPoints(Layout& layout, bool bRailA);
     Position At(const Layout& layout, size_t nRung) const;
     // A pair strictly between two cuts along the stroke.
     static bool Between(const Position& p, const Position& from, const Position& to);
@@ -96,6 +100,19 @@ private:
     void OntoOuterCorner(const Layout& layout, Cut& cut) const;
     std::vector<Position> Breaks(const Layout& layout, const Position& from, const Position& to) const;
     void AddColumns(const CLetterStrokes::Stroke& stroke, int nStroke);
+    // A branch's last square rung before its mouth (bEnd) or first after it: from the mouth's corner lying farther
+    // back, square to the stroke, to the other side; the mouth itself when it lies square or no such rung is found.
+    Position MouthSquare(const Layout& layout, const Bound& mouth, bool bEnd) const;
+    // A branch's rungs from one bound to the other, its square rung and its mouth, parallel to the square rung: onto
+    // the mouth, so that they do not fan about its corner.
+    void MouthRungs(const Layout& layout, const Position& from, const Position& to, const Position& square,
+                    Column& column) const;
+    // A column too short for square rungs between its bounds (corners close together, or a corner near the stroke's
+    // end: a hook): its rungs all parallel, square to the way from one bound's middle to the other's, from side to
+    // side or to a bound, so that they neither fan nor cross.
+    // across: the rungs' way when given (a branch's mouth: square to the stroke).
+    void Parallel(const Layout& layout, const Position& from, const Position& to, Column& column,
+                  const DPoint* pAcross = nullptr) const;
     // The column between two bounds, mitred at corners.
     void AddColumn(const Layout& layout, const Bound& from, const Bound& to, int nStroke);
     // A column's pairs at a corner (bEnd: from its last square rung to the cut; else from the cut to its first

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "CFunctionCode.h"
-#include "CRhinestoneStitcher.h"
-#include "CSequinStitcher.h"
 #include "MYCDC.h"
 #include "Needlora.h"
 #include "RecordBounds.h"
@@ -122,7 +120,7 @@ void CDesignObject::TakeNewStitches(bool bAsStored)
 bool CDesignObject::ClosesPart(const STITCH_PT& stitch)
 {
     const int nBig = get_pos_big(stitch);
-    return nBig == CSequinStitcher::BIG_SEQUIN_OFF || nBig == CRhinestoneStitcher::BIG_STONES_OFF;
+    return nBig == CFunctionCode::BIG_SEQUIN_OFF || nBig == CFunctionCode::BIG_STONES_OFF;
 }
 
 bool CDesignObject::IsCarrier(const STITCH_PT& closer, const STITCH_PT& stitch)

@@ -2,6 +2,7 @@
 // One design object: its type, its three parameter records, its outline (one or more point lists whose
 // meaning depends on the type) and its stitches, generated or kept as given.
 #include "DRAW_STATE.h"
+#include "ObjectKind.h"
 #include "STITCH_EFFECT.h"
 #include "STITCH_FILL.h"
 #include "STITCH_PT.h"
@@ -11,27 +12,10 @@
 
 struct MYCDC;
 
-class CDesignObject
+// The object's kind is one of ObjectKind's types (CDesignObject::TYPE_FILL, ...).
+class CDesignObject : public ObjectKind
 {
 public:
-    enum Type
-    {
-        TYPE_MANUAL = 0,           // stitches as given
-        TYPE_RUN_LINE = 1,         // contour 0: the line
-        TYPE_CENTRE_SATIN = 2,     // contour 0: the centre line
-        TYPE_SATIN_RAILS = 3,      // contours 0 and 1: rails A and B
-        TYPE_SATIN_ALTERNATE = 4,  // contours 0 and 1: rails A and B
-        TYPE_FILL = 5,             // contour 0: outline, the others holes
-        TYPE_FILL_INNER = 6,       // contour 0: outer, contour 1: inner outline
-        TYPE_STAR = 7,
-        TYPE_BRANCH = 8,           // each contour a branch
-        TYPE_TEXT = 10,
-        TYPE_POLYLINE = 12,
-        TYPE_RECTANGLE = 13,
-        TYPE_ELLIPSE = 14,
-        TYPE_APPLIQUE = 16
-    };
-
     CDesignObject(int nType, const DRAW_STATE& state, const STITCH_FILL& fill, const STITCH_EFFECT& effect);
     // A new object of the type with the context's default records (the view may have written anything there),
     // brought into the pages' ranges.
@@ -135,3 +119,6 @@ private:
     int m_nAddedByEnd = -1;
     EndPlace m_endPlace = END_NONE;
 };
+
+// A design's objects in sewing order.
+typedef std::vector<std::unique_ptr<CDesignObject>> ObjectList;

@@ -38,11 +38,11 @@ const Flags CODE_FLAGS[] = {
     {BIG_COLOR, NO_CODE, 0, true},                          // 9 colour change
     {BIG_SLOW, NO_CODE, 0, false},                          // 10 slow
     {BIG_FAST, NO_CODE, 0, false},                          // 11 fast
-    {16, NO_CODE, 0, false},                                // 12 sequin on
-    {17, NO_CODE, 0, false},                                // 13 sequin off
+    {CFunctionCode::BIG_SEQUIN_ON, NO_CODE, 0, false},      // 12 sequin on
+    {CFunctionCode::BIG_SEQUIN_OFF, NO_CODE, 0, false},     // 13 sequin off
     {NO_CODE, SMALL_SEQUIN, 0, true},                       // 14 sequin
-    {18, NO_CODE, 0, false},                                // 15 rhinestone on
-    {19, NO_CODE, 0, false},                                // 16 rhinestone off
+    {CFunctionCode::BIG_STONES_ON, NO_CODE, 0, false},      // 15 rhinestone on
+    {CFunctionCode::BIG_STONES_OFF, NO_CODE, 0, false},     // 16 rhinestone off
     {NO_CODE, SMALL_RHINESTONE, 0, true},                   // 17 rhinestone
     {20, NO_CODE, 0, false},                                // 18 cutter on
     {21, NO_CODE, 0, false},                                // 19 cutter off

@@ -52,6 +52,8 @@ public:
     };
 
     enum { RUN_JUMP = 1, RUN_EMPTY_JUMP = 7 };
+    // The big codes that open and close the sequins' and the rhinestones' parts of a stitch list.
+    enum { BIG_SEQUIN_ON = 16, BIG_SEQUIN_OFF = 17, BIG_STONES_ON = 18, BIG_STONES_OFF = 19 };
 
     // A code an object's start or end may carry.
     static bool IsValid(int nCode) { return nCode >= NORMAL && nCode <= LAST_OBJECT_CODE; }

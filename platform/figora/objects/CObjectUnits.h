@@ -2,7 +2,7 @@
 // What the object lists show as one object and a click in the design picks. A unit is a combination (its
 // members side by side, sharing a combine number) or a single object; a bundle is a unit together with every
 // unit of its group. Members of a combination share their group, hidden and locked flags and their selection.
-#include "CUndoHistory.h"
+#include "CDesignObject.h"
 
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "CPixelCanvas.h"
 #include "CPolyline.h"
 #include "CReshapeTool.h"
+#include "CSelectionTool.h"
 #include "CSequinStitcher.h"
 #include "ClassLib.h"
 #include "CViewSurface.h"
@@ -22,6 +23,7 @@ const int JUMP_RUN = 1;
 const int BIG_COLOR = 3;
 const int NO_CODE = -1;
 const int RING_PARTS = 8;  // a drop's ring is an eighth of its width wide
+const int HANDLE_HALF = CSelectionTool::HANDLE_HALF;
 
 // Selects a tool for a scope and puts the previous one back.
 class CSelected

@@ -21,7 +21,7 @@ class CPixelCanvas;
 class CDesignPainter
 {
 public:
-    enum { HANDLE_HALF = 3, GRID_MIN_PIXELS = 4, MARK_HALF = 3, POINT_HALF = 1, FAR_OFF = 1 << 28 };
+    enum { GRID_MIN_PIXELS = 4, MARK_HALF = 3, POINT_HALF = 1, FAR_OFF = 1 << 28 };
     enum Pen
     {
         PEN_OUTLINE = 0,

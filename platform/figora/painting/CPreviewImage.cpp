@@ -1,6 +1,5 @@
 #include "CPreviewImage.h"
 
-#include "CDesignArchive.h"
 #include "Needlora.h"
 #include "PaletteLookup.h"
 
@@ -15,7 +14,7 @@ const BYTE BACKGROUND = 0xFF;
 const int JUMP_RUN = 1;
 }  // namespace
 
-void CPreviewImage::Measure(const CFigoraEngine& engine, int nMaxSide)
+void CPreviewImage::Measure(const CFigoraEngine& engine)
 {
     bool bFirst = true;
     for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
@@ -32,17 +31,17 @@ void CPreviewImage::Measure(const CFigoraEngine& engine, int nMaxSide)
     if (bFirst)
         return;
     const double dSide = std::max({DesignWidth(), DesignHeight(), 1.0});
-    m_nWidth = std::max(1, static_cast<int>(std::lround(DesignWidth() / dSide * (nMaxSide - 1))) + 1);
-    m_nHeight = std::max(1, static_cast<int>(std::lround(DesignHeight() / dSide * (nMaxSide - 1))) + 1);
+    m_nWidth = std::max(1, static_cast<int>(std::lround(DesignWidth() / dSide * (MAX_SIDE - 1))) + 1);
+    m_nHeight = std::max(1, static_cast<int>(std::lround(DesignHeight() / dSide * (MAX_SIDE - 1))) + 1);
 }
 
-CPreviewImage::CPreviewImage(MYCDC& context, const CFigoraEngine& engine, int nMaxSide)
+CPreviewImage::CPreviewImage(MYCDC& context, const CFigoraEngine& engine)
 {
-    Measure(engine, nMaxSide);
+    Measure(engine);
     if (m_nWidth == 0)
         return;
     m_pixels.assign(static_cast<size_t>(m_nWidth) * m_nHeight * 3, BACKGROUND);
-    const double dScale = (nMaxSide - 1) / std::max({DesignWidth(), DesignHeight(), 1.0});
+    const double dScale = (MAX_SIDE - 1) / std::max({DesignWidth(), DesignHeight(), 1.0});
     for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
     {
         COLORREF crColor = RGB(0, 0, 0);
@@ -109,7 +108,7 @@ std::vector<BYTE> CPreviewImage::Bytes() const
 
 bool CPreviewImage::IsValid(const BYTE* pBytes, int nSize)
 {
-    const int nMax = HEADER_BYTES + CDesignArchive::PREVIEW_MAX * CDesignArchive::PREVIEW_MAX * 3;
+    const int nMax = HEADER_BYTES + MAX_SIDE * MAX_SIDE * 3;
     if (nSize < HEADER_BYTES || nSize > nMax)
         return false;
     if (pBytes == nullptr)
@@ -117,6 +116,6 @@ bool CPreviewImage::IsValid(const BYTE* pBytes, int nSize)
     int nWidth = 0, nHeight = 0;
     std::memcpy(&nWidth, pBytes, 4);
     std::memcpy(&nHeight, pBytes + 4, 4);
-    return nWidth >= 1 && nHeight >= 1 && nWidth <= CDesignArchive::PREVIEW_MAX &&
-           nHeight <= CDesignArchive::PREVIEW_MAX && nSize == HEADER_BYTES + nWidth * nHeight * 3;
+    return nWidth >= 1 && nHeight >= 1 && nWidth <= MAX_SIDE &&
+           nHeight <= MAX_SIDE && nSize == HEADER_BYTES + nWidth * nHeight * 3;
 }

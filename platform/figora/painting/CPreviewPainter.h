@@ -1,7 +1,7 @@
 #pragma once
 // Pictures of designs that are not open, fitted into a rectangle of the caller's device context (its own
 // mapping kept) and centred there: the picture of a native file's header, or the objects of a pattern file.
-#include "CUndoHistory.h"
+#include "CDesignObject.h"
 
 #include <windows.h>
 

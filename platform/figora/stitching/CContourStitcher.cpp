@@ -210,7 +210,7 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
         points.pop_back();
         std::vector<FillStitch> ring;
         for (const DPoint& p : Ring(points, dStart, setup))
-            ring.push_back(FillStitch{p, false, false});
+            ring.push_back(FillStitch{p});
         if (setup.edge)
             setup.edge(ring);
         std::vector<DPoint> out;
@@ -237,7 +237,7 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
         }
         std::vector<FillStitch> stitches;
         for (const DPoint& p : pass.points)
-            stitches.push_back(FillStitch{p, false, false});
+            stitches.push_back(FillStitch{p});
         chain.Add(stitches);
     }
     return chain.Stitches();

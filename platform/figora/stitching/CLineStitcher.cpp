@@ -68,12 +68,11 @@ std::vector<FillStitch> CLineStitcher::Column(const SatinRails& rails, const std
                 DPoint pa, pb;
                 CSatinStitcher::At(rails, lengths, f0 + (f1 - f0) * t, pa, pb);
                 const DPoint& rail = bForward ? pa : pb;
-                out.push_back(FillStitch{DPoint{rail.x + o0.x + (o1.x - o0.x) * t, rail.y + o0.y + (o1.y - o0.y) * t},
-                                         false});
+                out.push_back(FillStitch{DPoint{rail.x + o0.x + (o1.x - o0.x) * t, rail.y + o0.y + (o1.y - o0.y) * t}});
             }
         }
-        out.push_back(FillStitch{start, false});
-        out.push_back(FillStitch{bForward ? lines[k].b : lines[k].a, false});
+        out.push_back(FillStitch{start});
+        out.push_back(FillStitch{bForward ? lines[k].b : lines[k].a});
     }
     return out;
 }

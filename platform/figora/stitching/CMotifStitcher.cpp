@@ -106,9 +106,9 @@ void SewRun(const ClipperLib::Path& path, double dLength, std::vector<FillStitch
     std::vector<DPoint> points;
     for (const ClipperLib::IntPoint& p : path)
         points.push_back(DPoint{p.X / SCALE, p.Y / SCALE});
-    out.push_back(FillStitch{points.front(), true});
+    out.push_back(FillStitch{points.front(), FillStitch::JUMP});
     for (const DPoint& p : CRunStitcher::Along(points, dLength))
-        out.push_back(FillStitch{p, false});
+        out.push_back(FillStitch{p});
 }
 
 // The run on from the last point of out (which holds one) along the points, corner to corner.
@@ -369,7 +369,7 @@ std::vector<FillStitch> CMotifStitcher::InSections(const std::vector<CPolyline>&
                     way.push_back(copy.front().point);
                     const std::vector<DPoint> run = CRunStitcher::Along(way, dRunLength);
                     for (size_t k = 0; k + 1 < run.size(); ++k)
-                        out.push_back(FillStitch{run[k], false, true});
+                        out.push_back(FillStitch{run[k], FillStitch::TRAVEL});
                     copy.front().bJump = false;
                 }
                 out.insert(out.end(), copy.begin(), copy.end());

@@ -7,11 +7,16 @@ long long CNeedlePoints::CellOf(double dValue) const
     return static_cast<long long>(std::floor(dValue / (2.0 * m_dSpacing)));
 }
 
-size_t CNeedlePoints::Slot(long long nKey) const
+unsigned long long CNeedlePoints::Key(long long i, long long j)
+{
+    return (static_cast<unsigned long long>(i) << 32) ^ (static_cast<unsigned long long>(j) & 0xFFFFFFFFULL);
+}
+
+size_t CNeedlePoints::Slot(unsigned long long nKey) const
 {
     const size_t nMask = m_keys.size() - 1;
-    size_t nSlot = static_cast<size_t>((static_cast<unsigned long long>(nKey) * 0x9E3779B97F4A7C15ULL) >> 20) & nMask;
-    while (m_keys[nSlot] != EMPTY && m_keys[nSlot] != nKey)
+    size_t nSlot = static_cast<size_t>((nKey * 0x9E3779B97F4A7C15ULL) >> 20) & nMask;
+    while (m_last[nSlot] >= 0 && m_keys[nSlot] != nKey)
         nSlot = (nSlot + 1) & nMask;
     return nSlot;
 }
@@ -29,7 +34,7 @@ void CNeedlePoints::ForNear(const DPoint& p, TVisit visit) const
         for (long long j : {cj, cj + dj})
         {
             const size_t nSlot = Slot(Key(i, j));
-            for (int k = m_keys[nSlot] == EMPTY ? -1 : m_last[nSlot]; k >= 0; k = m_next[k])
+            for (int k = m_last[nSlot]; k >= 0; k = m_next[k])
                 if (std::hypot(m_points[k].x - p.x, m_points[k].y - p.y) < m_dSpacing)
                     visit(k);
         }
@@ -48,6 +53,13 @@ bool CNeedlePoints::Fits(const DPoint& p) const
     return nNear == 0 || (nNear == 1 && bLone);
 }
 
+bool CNeedlePoints::IsClear(const DPoint& p) const
+{
+    bool bClear = true;
+    ForNear(p, [&](int) { bClear = false; });
+    return bClear;
+}
+
 void CNeedlePoints::Add(const DPoint& p)
 {
     if (!std::isfinite(p.x) || !std::isfinite(p.y))
@@ -59,12 +71,12 @@ void CNeedlePoints::Add(const DPoint& p)
     });
     if (2 * (m_nUsed + 1) > m_keys.size())
         Grow();
-    const long long nKey = Key(CellOf(p.x), CellOf(p.y));
+    const unsigned long long nKey = Key(CellOf(p.x), CellOf(p.y));
     const size_t nSlot = Slot(nKey);
     const int nIndex = static_cast<int>(m_points.size());
     m_points.push_back(p);
     m_neighbours.push_back(nNear);
-    if (m_keys[nSlot] == EMPTY)
+    if (m_last[nSlot] < 0)
     {
         m_keys[nSlot] = nKey;
         m_next.push_back(-1);
@@ -77,12 +89,12 @@ void CNeedlePoints::Add(const DPoint& p)
 
 void CNeedlePoints::Grow()
 {
-    const std::vector<long long> keys = std::move(m_keys);
+    const std::vector<unsigned long long> keys = std::move(m_keys);
     const std::vector<int> last = std::move(m_last);
-    m_keys.assign(keys.empty() ? 1024 : 2 * keys.size(), EMPTY);
+    m_keys.assign(keys.empty() ? 1024 : 2 * keys.size(), 0);
     m_last.assign(m_keys.size(), -1);
     for (size_t i = 0; i < keys.size(); ++i)
-        if (keys[i] != EMPTY)
+        if (last[i] >= 0)
         {
             const size_t nSlot = Slot(keys[i]);
             m_keys[nSlot] = keys[i];

@@ -16,15 +16,16 @@ public:
 
     double Spacing() const { return m_dSpacing; }
     bool Fits(const DPoint& p) const;
+    // Whether no point lies within the spacing of p.
+    bool IsClear(const DPoint& p) const;
     void Add(const DPoint& p);
 
 private:
-    static constexpr long long EMPTY = -1LL - 0x7FFFFFFFFFFFFFFFLL;
-
-    long long Key(long long i, long long j) const { return (i << 32) ^ (j & 0xFFFFFFFFLL); }
+    // A cell's key, from its column and row as unsigned values (a negative one shifted would be undefined).
+    static unsigned long long Key(long long i, long long j);
     long long CellOf(double dValue) const;
-    // The slot of a cell's key in the table: where it is, or the empty one where it would go.
-    size_t Slot(long long nKey) const;
+    // The slot of a cell's key in the table: where it is, or the empty one (no last point) where it would go.
+    size_t Slot(unsigned long long nKey) const;
     // visit(i) for every point closer to p than the spacing.
     template <class TVisit>
     void ForNear(const DPoint& p, TVisit visit) const;
@@ -32,9 +33,9 @@ private:
 
     double m_dSpacing;
     std::vector<DPoint> m_points;
-    std::vector<int> m_neighbours;  // per point, how many lie closer than the spacing
-    std::vector<int> m_next;        // per point, the one filed before it in its cell (-1: none)
-    std::vector<long long> m_keys;  // the table: a cell's key and its last point filed
+    std::vector<int> m_neighbours;           // per point, how many lie closer than the spacing
+    std::vector<int> m_next;                 // per point, the one filed before it in its cell (-1: none)
+    std::vector<unsigned long long> m_keys;  // the table: a cell's key and its last point filed (none: empty)
     std::vector<int> m_last;
     size_t m_nUsed = 0;
 };

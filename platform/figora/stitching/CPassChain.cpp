@@ -30,20 +30,20 @@ size_t CPassChain::Add(const std::vector<FillStitch>& pass)
     if (m_stitches.empty())
     {
         m_stitches = pass;
-        m_stitches.front() = FillStitch{first, true, false};
+        m_stitches.front() = FillStitch{first, FillStitch::JUMP};
         m_at = m_stitches.back().point;
         return 0;
     }
     m_stitches.reserve(m_stitches.size() + pass.size());
     if ((!m_bRuns && Distance(m_at, first) > m_dStep) || !KeepsInside(m_area, m_at, first, ON_OUTLINE))
-        m_stitches.push_back(FillStitch{first, true, false});
+        m_stitches.push_back(FillStitch{first, FillStitch::JUMP});
     else
     {
         // Equal stitches at most the step long, the last on the pass's first needle point (none when the pass
         // starts where the one before ended).
         const std::vector<DPoint> steps = CRunStitcher::Along({m_at, first}, m_dStep);
         for (size_t k = 0; k < steps.size(); ++k)
-            m_stitches.push_back(FillStitch{steps[k], false, k + 1 < steps.size()});
+            m_stitches.push_back(FillStitch{steps[k], FillStitch::TravelIf(k + 1 < steps.size())});
     }
     m_stitches.insert(m_stitches.end(), pass.begin() + 1, pass.end());
     m_at = m_stitches.back().point;
@@ -55,7 +55,7 @@ void CPassChain::RunAlong(const std::vector<DPoint>& way)
     if (m_stitches.empty() || way.empty())
         return;
     for (const DPoint& p : CRunStitcher::Along(way, m_dStep))
-        m_stitches.push_back(FillStitch{p, false, true});
+        m_stitches.push_back(FillStitch{p, FillStitch::TRAVEL});
     m_at = m_stitches.back().point;
 }
 

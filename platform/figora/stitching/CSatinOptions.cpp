@@ -168,7 +168,7 @@ std::vector<FillStitch> CSatinOptions::SplitRows(const std::vector<FillStitch>& 
             cuts.clear();
             SplitStitch(a, b, dSplit, RandomPart(dRandom), nSeed, nSplit++, cuts);
             for (const DPoint& p : cuts)
-                out.push_back(FillStitch{p, false});
+                out.push_back(FillStitch{p});
         }
         out.push_back(stitches[i]);
     }
@@ -202,7 +202,7 @@ void CSatinOptions::Overlap(std::vector<FillStitch>& stitches, int nOverlap)
     {
         if (stitches[nCount - 1 - k].bJump)
             break;  // the move there was not sewn
-        stitches.push_back(FillStitch{stitches[nCount - 2 - k].point, false});
+        stitches.push_back(FillStitch{stitches[nCount - 2 - k].point});
     }
 }
 

@@ -109,6 +109,8 @@ std::vector<double> CSatinStitcher::Lengths(const SatinRails& rails)
 {
     const std::vector<DPoint>& pointsA = rails.railA.Points();
     const std::vector<DPoint>& pointsB = rails.railB.Points();
+    if (rails.bPaired && !rails.along.empty() && rails.along.size() == pointsA.size())
+        return rails.along;
     std::vector<double> lengths;
     if (rails.bPaired && pointsA.size() == pointsB.size())
         for (size_t i = 0; i < pointsA.size(); ++i)

@@ -21,6 +21,8 @@ struct SatinRails
     CPolyline railB;
     bool bPaired = false;
     double dLength = 0.0;  // the length the needle points are spaced along
+    // Paired rails: that length up to each pair, when given; else the mean of the rails' pieces.
+    std::vector<double> along = {};
 };
 
 class CSatinStitcher

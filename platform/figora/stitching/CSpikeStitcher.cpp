@@ -46,8 +46,8 @@ std::vector<FillStitch> CSpikeStitcher::Loops(const std::vector<FillStitch>& row
         const double dLoop = pRoom ? LoopWithin(*pRoom, stitch.point, dLength) : dLength;
         if (dLoop == 0.0)
             continue;
-        out.push_back(FillStitch{DPoint{stitch.point.x + across.x * dLoop, stitch.point.y + across.y * dLoop}, false});
-        out.push_back(FillStitch{stitch.point, false});
+        out.push_back(FillStitch{DPoint{stitch.point.x + across.x * dLoop, stitch.point.y + across.y * dLoop}});
+        out.push_back(FillStitch{stitch.point});
     }
     return out;
 }

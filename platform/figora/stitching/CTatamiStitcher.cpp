@@ -80,7 +80,7 @@ public:
             if (bFirst && bTipIn)
                 Spike(m_sections.Tip(visit.nSection, !visit.bUpwards));
             for (size_t i = 1; i < xs.size(); ++i)
-                Add(needle(i), false, false);
+                Add(needle(i));
             if (k == nLast && bTipOut)
                 Spike(m_sections.Tip(visit.nSection, visit.bUpwards));
             bHigh = !bHigh;
@@ -112,10 +112,10 @@ private:
             OntoCorners(way);
             const std::vector<DPoint> run = CRunStitcher::Along(way, m_dTravel);
             for (size_t i = 0; i + 1 < run.size(); ++i)
-                Add(run[i], false, true);
+                Add(run[i], FillStitch::TRAVEL);
             start = way.back();
         }
-        Add(start, m_bJump, false);
+        Add(start, FillStitch::JumpIf(m_bJump));
         m_bJump = false;
         m_way.clear();
     }
@@ -158,13 +158,13 @@ private:
     {
         const DPoint from = m_last;
         for (const DPoint& p : CRunStitcher::Along({from, tip}, m_dLength))
-            Add(p, false, false);
+            Add(p);
         for (const DPoint& p : CRunStitcher::Along({tip, from}, m_dLength))
-            Add(p, false, false);
+            Add(p);
     }
-    void Add(const DPoint& point, bool bJump, bool bTravel)
+    void Add(const DPoint& point, FillStitch::Move move = FillStitch::SEWN)
     {
-        m_out.push_back(FillStitch{Rotate(point, m_dCos, -m_dSin), bJump, bTravel});
+        m_out.push_back(FillStitch{Rotate(point, m_dCos, -m_dSin), move});
         m_last = point;
         m_bAny = true;
     }

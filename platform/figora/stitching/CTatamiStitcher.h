@@ -10,11 +10,21 @@
 
 class CRowSections;
 
+// A needle point of a fill: sewn, the start of a jump, or a travel run's point, to be covered by later rows.
 struct FillStitch
 {
+    enum Move { SEWN, JUMP, TRAVEL };
+    static Move JumpIf(bool bJump) { return bJump ? JUMP : SEWN; }
+    static Move TravelIf(bool bTravel) { return bTravel ? TRAVEL : SEWN; }
+
+    FillStitch() = default;
+    explicit FillStitch(const DPoint& at, Move move = SEWN) : point(at), bJump(move == JUMP), bTravel(move == TRAVEL)
+    {
+    }
+
     DPoint point;
     bool bJump = false;
-    bool bTravel = false;  // a travel run's needle point, to be covered by later rows
+    bool bTravel = false;
 };
 
 class CTatamiStitcher

@@ -75,7 +75,7 @@ std::vector<FillStitch> Reshape(const std::vector<FillStitch>& run, const CFlexi
             for (int k = 1; k < nPieces; ++k)
                 out.push_back(FillStitch{DPoint{a.x + (b.x - a.x) * k / nPieces, a.y + (b.y - a.y) * k / nPieces}});
         }
-        out.push_back(FillStitch{kept[i].point, false, kept[i].bTravel});
+        out.push_back(FillStitch{kept[i].point, FillStitch::TravelIf(kept[i].bTravel)});
     }
     return out;
 }

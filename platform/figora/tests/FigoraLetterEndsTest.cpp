@@ -148,6 +148,190 @@ Faults Measure(const std::vector<STITCH_PT>& stitches, const std::vector<std::ve
     return faults;
 }
 
+// A letter's satin read from its stitches alone: a satin stitch turns back on the stitch before or after it (the
+// needle goes across and back), in runs of at least three; every other stitch but a jump travels. The satin sewn so
+// far covers the triangles of each two satin stitches turning back on each other.
+class SewnSatin
+{
+public:
+    explicit SewnSatin(const std::vector<STITCH_PT>& stitches)
+    {
+        for (const STITCH_PT& stitch : stitches)
+            m_points.push_back(Point{stitch.x, stitch.y});
+        const size_t n = m_points.size();
+        m_jump.assign(n, false);
+        for (size_t i = 0; i < n; ++i)
+            m_jump[i] = i == 0 || get_pos_run(stitches[i]) == 1;
+        m_satin.assign(n, false);
+        for (size_t i = 1; i < n;)
+        {
+            size_t j = i;
+            while (j + 1 < n && TurnsBack(j, j + 1))
+                ++j;
+            if (j - i + 1 >= 3)
+            {
+                m_runs.emplace_back(i - 1, j);
+                for (size_t k = i; k <= j; ++k)
+                    m_satin[k] = true;
+            }
+            i = j + 1;
+        }
+    }
+
+    // Travel stitches lying over satin sewn before them for more than the spacing (a needle point's width).
+    int TravelOnSatin() const
+    {
+        struct Triangle
+        {
+            size_t nSewn;
+            Point a, b, c;
+        };
+        std::vector<Triangle> triangles;
+        for (size_t k = 1; k + 1 < m_points.size(); ++k)
+        {
+            const Point& a = m_points[k - 1];
+            const Point& b = m_points[k];
+            const Point& c = m_points[k + 1];
+            const double dCross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+            // A triangle with some width (the needle stepping on along the column), not a move out and back.
+            if (m_satin[k] && m_satin[k + 1] && std::fabs(dCross) >= 0.5 * std::max(Distance(a, b), Distance(b, c)))
+                triangles.push_back(Triangle{k + 1, a, b, c});
+        }
+        int nOver = 0;
+        for (size_t j = 1; j < m_points.size(); ++j)
+        {
+            if (m_jump[j] || m_satin[j])
+                continue;
+            const Point& p = m_points[j - 1];
+            const Point& q = m_points[j];
+            const int nSamples = std::max(1, static_cast<int>(Distance(p, q) / SAMPLE));
+            int nInside = 0;
+            for (int s = 0; s < nSamples; ++s)
+            {
+                const double t = (s + 0.5) / nSamples;
+                const Point at{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+                nInside +=
+                    std::any_of(triangles.begin(), triangles.end(),
+                                [&](const Triangle& tri) { return tri.nSewn < j && In(at, tri.a, tri.b, tri.c); })
+                        ? 1
+                        : 0;
+            }
+            nOver += nInside * Distance(p, q) / nSamples > SPACING ? 1 : 0;
+        }
+        return nOver;
+    }
+
+    // Satin stitches crossing another of the same run a few stitches on, running within 60 degrees of it (a fan
+    // turned inside out; the satin of another column laid across, at a join, runs another way).
+    int CrossingRungs() const
+    {
+        int nCrossing = 0;
+        for (const auto& [nFirst, nLast] : m_runs)
+            for (size_t x = nFirst; x < nLast; ++x)
+                for (size_t y = x + 2; y < nLast && y < x + 8; ++y)
+                    nCrossing += Cross(m_points[x], m_points[x + 1], m_points[y], m_points[y + 1]) ? 1 : 0;
+        return nCrossing;
+    }
+
+    // The largest angle (degrees) between a rung and the stroke's normal: each needle point's rung runs to the middle
+    // of the two across from it (the zigzag's slant taken out); the stroke runs the mean way of the outline at the
+    // rung's two ends. Rungs under half a millimetre and the ends of columns (the first and last two needle points of
+    // a run, and stitches either side of a needle point unlike in length: the end's own rules shape those) are left
+    // out.
+    double RungAngle(const std::vector<std::pair<Point, Point>>& pieces) const
+    {
+        double dLargest = 0.0;
+        for (const auto& [nFirst, nLast] : m_runs)
+            for (size_t x = nFirst + 2; x + 2 <= nLast; ++x)
+            {
+                const Point& p = m_points[x];
+                const Point m{(m_points[x - 1].x + m_points[x + 1].x) / 2.0,
+                              (m_points[x - 1].y + m_points[x + 1].y) / 2.0};
+                const double dBefore = Distance(m_points[x - 1], p), dAfter = Distance(p, m_points[x + 1]);
+                if (Distance(p, m) < RUNG || std::min(dBefore, dAfter) < 0.6 * std::max(dBefore, dAfter))
+                    continue;
+                const Point rung{(m.x - p.x) / Distance(p, m), (m.y - p.y) / Distance(p, m)};
+                Point way{0.0, 0.0};
+                for (const Point& end : {p, m})
+                {
+                    Point side{0.0, 0.0};
+                    if (!Side(end, rung, pieces, side))
+                        continue;
+                    const double dSign = side.x * way.x + side.y * way.y < 0.0 ? -1.0 : 1.0;
+                    way = Point{way.x + dSign * side.x, way.y + dSign * side.y};
+                }
+                const double dWay = std::hypot(way.x, way.y);
+                if (dWay > 0.0)
+                    dLargest =
+                        std::max(dLargest, std::asin(std::min(1.0, std::fabs(rung.x * way.x + rung.y * way.y) / dWay)) *
+                                               180.0 / PI);
+            }
+        return dLargest;
+    }
+
+private:
+    static constexpr double SAMPLE = 0.25;   // logical units between the points of a travel stitch tested
+    static constexpr double RUNG = 5.0;      // the shortest rung measured
+    static constexpr double NEAR_END = 2.0;  // an outline piece this near a rung's end is the side there
+    static constexpr double TOUCH = 0.3;     // stitches whose ends come this near each other touch, not cross
+
+    bool TurnsBack(size_t i, size_t j) const
+    {
+        if (m_jump[i] || m_jump[j])
+            return false;
+        const Point u{m_points[i].x - m_points[i - 1].x, m_points[i].y - m_points[i - 1].y};
+        const Point v{m_points[j].x - m_points[j - 1].x, m_points[j].y - m_points[j - 1].y};
+        const double d = std::hypot(u.x, u.y) * std::hypot(v.x, v.y);
+        return d > 0.0 && (u.x * v.x + u.y * v.y) / d < -0.5;
+    }
+    static double Orient(const Point& o, const Point& a, const Point& b)
+    {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    }
+    static bool In(const Point& p, const Point& a, const Point& b, const Point& c)
+    {
+        const double d1 = Orient(a, b, p), d2 = Orient(b, c, p), d3 = Orient(c, a, p);
+        return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
+    }
+    static bool Cross(const Point& p1, const Point& p2, const Point& q1, const Point& q2)
+    {
+        const double d1 = Orient(q1, q2, p1), d2 = Orient(q1, q2, p2), d3 = Orient(p1, p2, q1), d4 = Orient(p1, p2, q2);
+        if (!((d1 > 0) != (d2 > 0) && (d3 > 0) != (d4 > 0)) || d1 == 0 || d2 == 0 || d3 == 0 || d4 == 0)
+            return false;
+        if (ToSegment(p1, q1, q2) < TOUCH || ToSegment(p2, q1, q2) < TOUCH || ToSegment(q1, p1, p2) < TOUCH ||
+            ToSegment(q2, p1, p2) < TOUCH)
+            return false;
+        const double dCos =
+            ((p2.x - p1.x) * (q2.x - q1.x) + (p2.y - p1.y) * (q2.y - q1.y)) / (Distance(p1, p2) * Distance(q1, q2));
+        return std::fabs(dCos) > std::cos(60.0 * PI / 180.0);
+    }
+    // The way of the outline piece near a rung's end most square to the rung (a corner's two pieces: the side's).
+    static bool Side(const Point& end, const Point& rung, const std::vector<std::pair<Point, Point>>& pieces,
+                     Point& side)
+    {
+        double dBest = 2.0;
+        for (const auto& [a, b] : pieces)
+        {
+            const double d = Distance(a, b);
+            if (d == 0.0 || ToSegment(end, a, b) > NEAR_END)
+                continue;
+            const Point way{(b.x - a.x) / d, (b.y - a.y) / d};
+            const double dAlong = std::fabs(way.x * rung.x + way.y * rung.y);
+            if (dAlong < dBest)
+            {
+                dBest = dAlong;
+                side = way;
+            }
+        }
+        return dBest < 2.0;
+    }
+
+    std::vector<Point> m_points;
+    std::vector<bool> m_jump;
+    std::vector<bool> m_satin;
+    std::vector<std::pair<size_t, size_t>> m_runs;  // satin runs: their first and last needle points
+};
+
 // A window the engine paints the design into, as the view does: the pictures are what a user sees.
 class PaintedView
 {
@@ -248,6 +432,8 @@ struct Face
     const wchar_t* pLetters;  // Tahoma has no Chinese characters (they would be crossed boxes, not sewn)
 };
 const Face FACES[] = {{L"宋体", L"AB中国"}, {L"Tahoma", L"AB"}};
+// Letters looked at whole as well: curves, hooks, slanted strokes and crossings.
+const wchar_t PICTURED[] = L"RS刺绣永田井";
 const double HEIGHTS[] = {20.0, 30.0, 40.0};
 }  // namespace
 
@@ -309,35 +495,85 @@ TEST_F(LetterEnds, PicturesAtHighZoom)
     const int SIDE = 760;
     const double CLOSE = 80.0;
     PaintedView view(context, SIDE);
+    struct Shown
+    {
+        const wchar_t* pFace;
+        wchar_t ch;
+        double dHeight;
+    };
+    std::vector<Shown> shown;
     for (const Face& face : FACES)
         for (const wchar_t* pLetter = face.pLetters; *pLetter != 0; ++pLetter)
+            shown.push_back(Shown{face.pName, *pLetter, 30.0});
+    for (const wchar_t* pLetter = PICTURED; *pLetter != 0; ++pLetter)
+        shown.push_back(Shown{L"宋体", *pLetter, 15.0});
+    for (const Shown& letter : shown)
+    {
+        const CDesignObject& text = Letter(letter.pFace, letter.ch, letter.dHeight, false);
+        CancelOtherObjSelected_Draw(&context);
+        ASSERT_FALSE(text.stitches.empty());
+        double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+        for (const STITCH_PT& stitch : text.stitches)
         {
-            const CDesignObject& text = Letter(face.pName, *pLetter, 30.0, false);
-            CancelOtherObjSelected_Draw(&context);
-            ASSERT_FALSE(text.stitches.empty());
-            double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
-            for (const STITCH_PT& stitch : text.stitches)
-            {
-                dLeft = std::min(dLeft, stitch.x);
-                dTop = std::min(dTop, stitch.y);
-                dRight = std::max(dRight, stitch.x);
-                dBottom = std::max(dBottom, stitch.y);
-            }
-            const std::wstring strName = std::wstring(L"FigoraLetterEnds_") +
-                                         (face.pName[0] == L'T' ? L"Tahoma_" : L"Song_") +
-                                         (*pLetter == L'中'   ? L"zhong"
-                                          : *pLetter == L'国' ? L"guo"
-                                                              : std::wstring(1, *pLetter));
-            const double dWhole = (SIDE - 20.0) / std::max(dRight - dLeft, dBottom - dTop);
-            view.Picture(dLeft - 10.0 / dWhole, dTop - 10.0 / dWhole, dWhole, strName);
-            for (const CloseUp& close : CLOSE_UPS)
-            {
-                if (close.ch != *pLetter)
-                    continue;
-                const double x = dLeft + (dRight - dLeft) * close.fx, y = dTop + (dBottom - dTop) * close.fy;
-                const double dFromLeft = std::max(dLeft - 5.0, std::min(x - CLOSE / 2.0, dRight + 5.0 - CLOSE));
-                const double dFromTop = std::max(dTop - 5.0, std::min(y - CLOSE / 2.0, dBottom + 5.0 - CLOSE));
-                view.Picture(dFromLeft, dFromTop, SIDE / CLOSE, strName + L"_" + close.pName);
-            }
+            dLeft = std::min(dLeft, stitch.x);
+            dTop = std::min(dTop, stitch.y);
+            dRight = std::max(dRight, stitch.x);
+            dBottom = std::max(dBottom, stitch.y);
+        }
+        wchar_t szCode[8];
+        ::swprintf(szCode, 8, L"U%04X", static_cast<unsigned>(letter.ch));
+        const std::wstring strName = std::wstring(L"FigoraLetterEnds_") +
+                                     (letter.pFace[0] == L'T' ? L"Tahoma_" : L"Song_") +
+                                     (letter.ch == L'中'   ? L"zhong"
+                                      : letter.ch == L'国' ? L"guo"
+                                      : letter.ch < 0x80   ? std::wstring(1, letter.ch)
+                                                           : std::wstring(szCode)) +
+                                     (letter.dHeight == 30.0 ? L"" : L"_" + std::to_wstring(int(letter.dHeight)));
+        const double dWhole = (SIDE - 20.0) / std::max(dRight - dLeft, dBottom - dTop);
+        view.Picture(dLeft - 10.0 / dWhole, dTop - 10.0 / dWhole, dWhole, strName);
+        for (const CloseUp& close : CLOSE_UPS)
+        {
+            if (close.ch != letter.ch || letter.dHeight != 30.0)
+                continue;
+            const double x = dLeft + (dRight - dLeft) * close.fx, y = dTop + (dBottom - dTop) * close.fy;
+            const double dFromLeft = std::max(dLeft - 5.0, std::min(x - CLOSE / 2.0, dRight + 5.0 - CLOSE));
+            const double dFromTop = std::max(dTop - 5.0, std::min(y - CLOSE / 2.0, dBottom + 5.0 - CLOSE));
+            view.Picture(dFromLeft, dFromTop, SIDE / CLOSE, strName + L"_" + close.pName);
+        }
+        }
+}
+
+// Han strokes crossing: the needle crosses a stroke before that stroke is sewn, or sews straight on through the
+// crossing; no travel lies over satin sewn before it.
+TEST_F(LetterEnds, TravelAtHanCrossingsRunsUnderStrokesStillToBeSewn)
+{
+    for (const wchar_t* pLetter = L"中国田井十"; *pLetter != 0; ++pLetter)
+        for (double dHeight : {10.0, 15.0, 20.0, 30.0, 40.0})
+        {
+            const CDesignObject& text = Letter(L"宋体", *pLetter, dHeight, false);
+            EXPECT_EQ(SewnSatin(text.stitches).TravelOnSatin(), 0)
+                << "travel on sewn satin: " << std::wstring(1, *pLetter) << " " << dHeight << " mm";
+        }
+}
+
+// Curves, hooks and slanted strokes: rungs turn evenly, square to their stroke (within 30 degrees), never cross
+// one another, and never put three needle points in one spot.
+TEST_F(LetterEnds, RungsTurnEvenlyRoundCurvesAndHooks)
+{
+    const struct
+    {
+        wchar_t ch;
+        std::vector<double> heights;
+    } cases[] = {{L'B', {10, 15, 20}},  {L'R', {10, 15, 20}}, {L'S', {10, 15, 20}},
+                 {L'永', {10, 15, 20}}, {L'刺', {10, 15}},    {L'绣', {10}}};
+    for (const auto& letter : cases)
+        for (double dHeight : letter.heights)
+        {
+            const CDesignObject& text = Letter(L"宋体", letter.ch, dHeight, false);
+            const std::wstring strCase = std::wstring(1, letter.ch) + L" " + std::to_wstring(int(dHeight)) + L" mm";
+            const SewnSatin satin(text.stitches);
+            EXPECT_EQ(satin.CrossingRungs(), 0) << "crossing rungs: " << strCase;
+            EXPECT_EQ(Measure(text.stitches, text.contours).nCrowded, 0) << "three in one spot: " << strCase;
+            EXPECT_LE(satin.RungAngle(Pieces(text.contours)), 30.0) << "rung off the stroke's normal: " << strCase;
         }
 }

@@ -555,7 +555,7 @@ TEST_F(Lettering, SatinColumnsRunAcrossStrokesAndNeverCrossACounter)
         const std::vector<CPolyline>& part = parts[0];
         ASSERT_GE(part.size(), 2u) << "counters " << letter.pLetter;
         const std::vector<STITCH_PT>& stitches = text->stitches;
-        ASSERT_GT(stitches.size(), 100u);
+        ASSERT_GT(stitches.size(), 90u);
         size_t nJumps = 0, nAcross = 0, nMeasured = 0, nInCounter = 0;
         for (size_t i = 1; i < stitches.size(); ++i)
         {

@@ -758,8 +758,8 @@ TEST(StitchTypes, TextureRowsFollowTheCopiesOutlines)
     const CFlexibleSplit tiles = CTextureStitcher::Tiles(texture, 0, 0, 300, 300);
     std::vector<FillStitch> row;
     for (double x = 0.0; x <= 300.0; x += 40.0)
-        row.push_back(FillStitch{DPoint{x, 150.0}, x == 0.0});
-    row.push_back(FillStitch{DPoint{300.0, 150.0}, false});
+        row.push_back(FillStitch{DPoint{x, 150.0}, FillStitch::JumpIf(x == 0.0)});
+    row.push_back(FillStitch{DPoint{300.0, 150.0}});
 
     const std::vector<FillStitch> outside = CTextureStitcher::Rows(row, tiles, 1, 4.0, 40.0);
     for (const FillStitch& s : outside)

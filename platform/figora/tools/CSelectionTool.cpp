@@ -1,6 +1,5 @@
 #include "CSelectionTool.h"
 
-#include "CDesignPainter.h"
 #include "CViewMapping.h"
 #include "Needlora.h"
 #include "PlaneGeometry.h"
@@ -87,8 +86,8 @@ int CSelectionTool::HandleAt(const MYCDC& context, const CSelectionScope& scope,
     {
         const DPoint at = box.At(HANDLE_AT[i][0], HANDLE_AT[i][1]);
         const POINT handle = mapping.ToClient(at.x, at.y);
-        if (std::abs(handle.x - cursor.x) <= CDesignPainter::HANDLE_HALF + 1 &&
-            std::abs(handle.y - cursor.y) <= CDesignPainter::HANDLE_HALF + 1)
+        if (std::abs(handle.x - cursor.x) <= HANDLE_HALF + 1 &&
+            std::abs(handle.y - cursor.y) <= HANDLE_HALF + 1)
             return i;
     }
     return HANDLE_NONE;

@@ -36,6 +36,8 @@ public:
         CURSOR_SIZE_ALL = 5
     };
     enum { PICK_PIXELS = 3, DRAG_PIXELS = 3, SCROLL_PIXELS = 16 };
+    // Half a handle's side as the painter draws it, in pixels.
+    enum { HANDLE_HALF = 3 };
 
     // Tool modes 0, 2 and 19 without an insert type.
     static bool IsActive(const MYCDC& context);

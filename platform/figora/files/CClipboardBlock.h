@@ -3,7 +3,7 @@
 // its length in bytes and the object count (32 bits each), then per object the RGB of its thread (CLR_INVALID
 // when its design had no such colour) and the object as the design file holds it. Any program can put bytes
 // under the same format name, so a block is read as a design file is: nothing in it is trusted.
-#include "CUndoHistory.h"
+#include "CDesignObject.h"
 #include "MYCDC.h"
 
 #include <vector>

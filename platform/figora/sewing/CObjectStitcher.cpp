@@ -94,7 +94,7 @@ std::vector<FillStitch> AsFill(const std::vector<DPoint>& points)
     std::vector<FillStitch> out;
     out.reserve(points.size());
     for (const DPoint& point : points)
-        out.push_back(FillStitch{point, false});
+        out.push_back(FillStitch{point});
     return out;
 }
 
@@ -286,7 +286,7 @@ std::vector<STITCH_PT> CObjectStitcher::Lines(const CDesignObject& object)
     {
         std::vector<FillStitch> base;
         for (const STITCH_PT& stitch : out)
-            base.push_back(FillStitch{DPoint{stitch.x, stitch.y}, get_pos_run(stitch) == CODE_JUMP_RUN});
+            base.push_back(FillStitch{DPoint{stitch.x, stitch.y}, FillStitch::JumpIf(get_pos_run(stitch) == CODE_JUMP_RUN)});
         out.clear();
         AppendFill(CSpikeStitcher::Loops(base, Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), 0.0), out);
     }
