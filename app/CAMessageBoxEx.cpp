@@ -15,8 +15,9 @@ const int TEXT_RIGHT_MARGIN = 16;  // the frame's borders and a small gap
 const int TEXT_AFTER_ICON = 60;
 const int TEXT_NO_ICON = 10;
 const int SCREEN_MARGIN = 20;  // left free on either side of the widest box
-// As the text control draws: tabs expanded, '&' shown as it is (the control has SS_NOPREFIX).
-const UINT TEXT_FORMAT = DT_EXPANDTABS | DT_NOPREFIX;
+// As the text control draws: tabs expanded, '&' shown as it is (SS_NOPREFIX), and a word longer than the line (a
+// path, a design name) broken where the line ends (SS_EDITCONTROL), not measured whole and then cut.
+const UINT TEXT_FORMAT = DT_EXPANDTABS | DT_NOPREFIX | DT_EDITCONTROL;
 
 struct ButtonSetup
 {
@@ -121,10 +122,10 @@ CAMessageBoxEx::Layout CAMessageBoxEx::ComputeLayout(CSize sizeText, int nLineHe
 {
     Layout layout = {};
     layout.nWidth = m_nButtonCount >= 2 ? m_nButtonCount * 100 + (m_bShowIcon ? 50 : 20) : 280;
-    layout.nWidth = std::max<int>(layout.nWidth, LowestTextLeft() + sizeText.cx + TEXT_RIGHT_MARGIN);
+    layout.nWidth = std::max<int>(layout.nWidth, TextLeft() + sizeText.cx + TEXT_RIGHT_MARGIN);
     layout.nHeight = 120 + sizeText.cy - nLineHeight;
     layout.rcIcon = CRect(25, 15, 25 + ICON_SIZE, 15 + ICON_SIZE);
-    layout.rcText = CRect(CPoint(TextLeft(layout.nWidth, sizeText.cx), 25), sizeText);
+    layout.rcText = CRect(CPoint(TextLeft(), 25), sizeText);
 
     const BOOL bUsed[3] = {m_bUseButton6, m_bUseButton7, m_bUseButton2};
     const int y = layout.nHeight - 57;
@@ -145,15 +146,8 @@ CAMessageBoxEx::Layout CAMessageBoxEx::ComputeLayout(CSize sizeText, int nLineHe
     return layout;
 }
 
-// Centred right of the icon; an area that would run past the box's right edge moves left as far as the
-// icon column allows.
-int CAMessageBoxEx::TextLeft(int nBoxWidth, int nAreaWidth) const
-{
-    const int xCentred = (nBoxWidth - nAreaWidth) / 2 + (m_bShowIcon ? 57 : 25);
-    return std::min(xCentred, std::max(nBoxWidth - TEXT_RIGHT_MARGIN - nAreaWidth, LowestTextLeft()));
-}
-
-int CAMessageBoxEx::LowestTextLeft() const
+// Next to the icon, whatever the text's length, as a system message box places it.
+int CAMessageBoxEx::TextLeft() const
 {
     return m_bShowIcon ? TEXT_AFTER_ICON : TEXT_NO_ICON;
 }
@@ -162,7 +156,7 @@ int CAMessageBoxEx::LowestTextLeft() const
 int CAMessageBoxEx::MaxTextWidth() const
 {
     const int nWidestBox = ::GetSystemMetrics(SM_CXFULLSCREEN) - 2 * SCREEN_MARGIN;
-    return std::max(nWidestBox - LowestTextLeft() - TEXT_RIGHT_MARGIN, 1);
+    return std::max(nWidestBox - TextLeft() - TEXT_RIGHT_MARGIN, 1);
 }
 
 BOOL CAMessageBoxEx::OnInitDialog()

@@ -49,8 +49,7 @@ protected:
 
 private:
     void ChooseButtons(UINT nType);
-    int TextLeft(int nBoxWidth, int nAreaWidth) const;
-    int LowestTextLeft() const;
+    int TextLeft() const;
     int MaxTextWidth() const;
     CSize MeasureText(int& nLineHeight);
     void PlaceControls(const Layout& layout);

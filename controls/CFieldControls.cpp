@@ -146,6 +146,11 @@ int& CFieldControls::State(UINT nID)
     throw std::out_of_range("no option with this id");
 }
 
+int CFieldControls::State(UINT nID) const
+{
+    return const_cast<CFieldControls*>(this)->State(nID);
+}
+
 ValueRange CFieldControls::ShownRange(UINT nID) const
 {
     return ShownRange(Find(nID).spec);

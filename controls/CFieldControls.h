@@ -86,6 +86,7 @@ public:
     double& Shown(UINT nID);
     // The value a check box, list or radio group shows (what its row exchanges).
     int& State(UINT nID);
+    int State(UINT nID) const;
     // The bounds as the spec gives them in the display unit (the field shows them rounded inwards to its
     // decimals).
     ValueRange ShownRange(UINT nID) const;

@@ -118,6 +118,10 @@ public:
         return row;
     }
 
+    // An option the page keeps for itself, in no record (a switch of how the page edits): Load and Store leave
+    // it, and the page reads it with State.
+    static Row Own(OptionKind kind, UINT nID) { return Option(kind, nID, nullptr, nullptr); }
+
     // pBound: the record of an owner that keeps its values where its callers set and read them (a dialog's own
     // members); the exchange loads it before it shows the rows and stores it after it saves them.
     explicit CFieldTable(std::vector<Row> rows, R* pBound = nullptr)
@@ -132,7 +136,8 @@ public:
         for (size_t i = 0; i < Count(); ++i)
             CFieldControls::Load(At(i), m_access[i].get(record));
         for (size_t i = 0; i < OptionCount(); ++i)
-            OptionAt(i) = static_cast<int>(std::lround(m_optionAccess[i].get(record)));
+            if (m_optionAccess[i].get)
+                OptionAt(i) = static_cast<int>(std::lround(m_optionAccess[i].get(record)));
     }
 
     void Store(R& record) const
@@ -140,7 +145,8 @@ public:
         for (size_t i = 0; i < Count(); ++i)
             m_access[i].set(record, CFieldControls::Store(At(i)));
         for (size_t i = 0; i < OptionCount(); ++i)
-            m_optionAccess[i].set(record, OptionAt(i));
+            if (m_optionAccess[i].set)
+                m_optionAccess[i].set(record, OptionAt(i));
     }
 
     void Exchange(CDataExchange* pDX) override

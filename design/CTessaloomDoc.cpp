@@ -500,6 +500,7 @@ CString CTessaloomDoc::DamageText(const FILE_DAMAGE& where)
         {FILE_DAMAGE::END, IDS_DAMAGE_END},
         {FILE_DAMAGE::OPTIONS, IDS_DAMAGE_OPTIONS},
         {FILE_DAMAGE::THREADS, IDS_DAMAGE_THREADS},
+        {FILE_DAMAGE::STITCH_EXTENT, IDS_DAMAGE_STITCH_EXTENT},
     };
     for (const auto& text : texts)
         if (text.nPart == where.nPart)
@@ -509,13 +510,20 @@ CString CTessaloomDoc::DamageText(const FILE_DAMAGE& where)
 
 void CTessaloomDoc::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault)
 {
-    const CString strDamage = bSaving ? CString() : DamageText(m_fileDamage);
+    if (bSaving || !ReportDamage(lpszPathName, m_fileDamage))
+        CDocument::ReportSaveLoadException(lpszPathName, e, bSaving, nIDPDefault);
+}
+
+bool CTessaloomDoc::ReportDamage(LPCTSTR lpszPathName, const FILE_DAMAGE& where)
+{
+    const CString strDamage = DamageText(where);
     if (strDamage.IsEmpty())
-        return CDocument::ReportSaveLoadException(lpszPathName, e, bSaving, nIDPDefault);
+        return false;
     CString strMessage = LoadLanguageStringCopy(IDS_FILE_DAMAGED);
     strMessage.Replace(L"%1", lpszPathName);
     strMessage.Replace(L"%2", strDamage);
     AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+    return true;
 }
 
 void CTessaloomDoc::SerializeThreadList(CArchive& ar)
@@ -574,7 +582,8 @@ BOOL CTessaloomDoc::OpenTapeFile(const CString& strPath, int nTape)
     if (!ReadTapeFile_Draw(&m_DrawContext, buffer.data(), strPath.GetLength(), nTape,
                            g_GlobePara.byConvertToOutlines))
     {
-        AfxMessageBox(BuiltInString(IDS_UNSUPPORTED_FORMAT), MB_OK);
+        if (!ReportDamage(strPath, GetFileDamage_Draw(&m_DrawContext)))
+            AfxMessageBox(BuiltInString(IDS_UNSUPPORTED_FORMAT), MB_OK);
         return FALSE;
     }
     SendZoomFit();
@@ -714,6 +723,22 @@ bool CTessaloomDoc::WriteTapeFile(const CString& strPath, int nTape)
     return true;
 }
 
+bool CTessaloomDoc::ConfirmTapeLosses(const CString& strPath, int nTape)
+{
+    int nDrops = 0, nStones = 0;
+    if (nTape < 0 || !GetTapeLosses_Draw(&m_DrawContext, nTape, nDrops, nStones))
+        return true;
+    CString strLost;
+    if (nDrops > 0)
+        strLost += LoadLanguageStringWith(IDS_TAPE_DROPS_LOST, nDrops);
+    if (nStones > 0)
+        strLost += LoadLanguageStringWith(IDS_TAPE_STONES_LOST, nStones);
+    CString strMessage = LoadLanguageStringCopy(IDS_TAPE_LOSES_CODES);
+    strMessage.Replace(L"%1", strPath);
+    strMessage.Replace(L"%2", strLost);
+    return AfxMessageBox(strMessage, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
+}
+
 bool CTessaloomDoc::WriteDesign(const CString& strPath, const CString& strExtension)
 {
     CSafeSave save(strPath);
@@ -737,6 +762,8 @@ BOOL CTessaloomDoc::OnSaveDocument(LPCTSTR lpszPathName)
     const CString strExtension = LowerExtension(strPath);
     if (IsConverterFile(strExtension))
         return RunSaveAs();
+    if (!ConfirmTapeLosses(strPath, TapeTypeOf(strExtension)))
+        return FALSE;
     CWaitCursor wait;
     if (!WriteDesign(strPath, strExtension))
     {

@@ -104,6 +104,9 @@ private:
     bool WriteDesign(const CString& strPath, const CString& strExtension);
     bool WriteNativeFile(const CString& strPath);
     bool WriteTapeFile(const CString& strPath, int nTape);
+    // Says how many sequin drops and stones the machine file nTape cannot hold before it is written; true to write
+    // (OK, or nothing is lost), false when the user cancels.
+    bool ConfirmTapeLosses(const CString& strPath, int nTape);
     void ClearModified();
     bool IsOwnPath(const CString& strPath) const;
     CString ProposedFileName() const;
@@ -125,6 +128,8 @@ private:
     [[noreturn]] void RefuseFile(CArchive& ar, const FILE_DAMAGE& where);
     // "第 12 个对象的坐标无效": the damaged part in words; empty when the reader could not tell.
     static CString DamageText(const FILE_DAMAGE& where);
+    // Refuses the file naming the damaged part; false (nothing shown) when the reader could not tell it.
+    static bool ReportDamage(LPCTSTR lpszPathName, const FILE_DAMAGE& where);
 
     int m_nConverterPolls;
     DWORD m_dwConverterPeriod;

@@ -46,3 +46,9 @@
 #define IDS_DAMAGE_END 6992
 #define IDS_DAMAGE_OPTIONS 6993
 #define IDS_DAMAGE_THREADS 6994
+#define IDS_DAMAGE_STITCH_EXTENT 6995
+// Before a machine file is written that cannot hold the design's sequins or stones: %1 the file, %2 the lines below;
+// in them %1 how many.
+#define IDS_TAPE_LOSES_CODES 6996
+#define IDS_TAPE_DROPS_LOST 6997
+#define IDS_TAPE_STONES_LOST 6998

@@ -85,9 +85,9 @@ void CReadDataFromDST::ReadAndDraw(CDC* pDC, CString path, CSize size, CBitmap**
     // The records are walked straight from the file's bytes, once for the extents and the colour changes and
     // once for the picture: decoding them again costs less than storing a million of them.
     CRect extents(0, 0, 0, 0);
-    int nColourChanges = 0;
+    ColourChanges changes;
     bool bFirst = true;
-    Walk([&](const TAPE_POINT& record) {
+    Walk([&](const TAPE_POINT& record, bool bStitch) {
         if (bFirst)
             extents.SetRect(record.x, record.y, record.x, record.y);
         bFirst = false;
@@ -95,12 +95,12 @@ void CReadDataFromDST::ReadAndDraw(CDC* pDC, CString path, CSize size, CBitmap**
         extents.right = record.x > extents.right ? record.x : extents.right;
         extents.top = record.y < extents.top ? record.y : extents.top;
         extents.bottom = record.y > extents.bottom ? record.y : extents.bottom;
-        nColourChanges += record.type == TYPE_COLOUR ? 1 : 0;
+        changes.Next(record.type, bStitch);
     });
     *rect = extents;
     if (extents.bottom == extents.top)
         return;
-    m_nColourChanges = nColourChanges;
+    m_nColourChanges = changes.Count();
     DrawToBitmap(pDC, &extents, size.cx, size.cy, ppBitmap);
     *colours = m_nColourChanges;
     *stitches = m_nRecordCount;
@@ -176,7 +176,7 @@ void CReadDataFromDST::DecodeInto(Format format)
 {
     m_format = format;
     int i = 0;
-    Walk([&](const TAPE_POINT& record) { m_pRecords[i++] = record; });
+    Walk([&](const TAPE_POINT& record, bool) { m_pRecords[i++] = record; });
 }
 
 // The preview type of a record the control table classified; zero-move stitches and jumps keep the types
@@ -196,23 +196,25 @@ int CReadDataFromDST::TypeOf(CTapeControl::Code code, bool bZeroMove)
 CReadDataFromDST::Move CReadDataFromDST::DstMove(const BYTE* record)
 {
     const BYTE b2 = record[2];
+    const CTapeControl::Code code = CTapeControl::Dst(b2);
+    Move move = {code.kind == CTapeControl::COLOR ? TYPE_COLOUR : (code.kind == CTapeControl::JUMP ? TYPE_JUMP : TYPE_STITCH),
+                 0, 0, false};
+    if (code.kind == CTapeControl::END)
+        move.type = TYPE_END;
+    else
+        CTapeControl::DstMove(record, move.dx, move.dy);
     if (record[0] == 0 && record[1] == 0)
     {
         switch (b2)
         {
-        case 0x00: return {TYPE_SKIPPED, 0, 0};
-        case 0x03: return {TYPE_CODE, 0, 0};
-        case 0x43: return {TYPE_PLAIN, 0, 0};
-        case 0x83: return {TYPE_CODE_HIGH, 0, 0};
+        case 0x00: move.type = TYPE_SKIPPED; break;
+        case 0x03: move.type = TYPE_CODE; break;
+        case 0x43: move.type = TYPE_PLAIN; break;
+        case 0x83: move.type = TYPE_CODE_HIGH; break;
         default: break;
         }
     }
-    const CTapeControl::Code code = CTapeControl::Dst(b2);
-    if (code.kind == CTapeControl::END)
-        return {TYPE_END, 0, 0};
-    Move move = {code.kind == CTapeControl::COLOR ? TYPE_COLOUR : (code.kind == CTapeControl::JUMP ? TYPE_JUMP : TYPE_STITCH),
-                 0, 0};
-    CTapeControl::DstMove(record, move.dx, move.dy);
+    move.bStitch = CTapeControl::MakesStitch(code.kind, move.dx != 0 || move.dy != 0, false);
     return move;
 }
 
@@ -220,22 +222,26 @@ CReadDataFromDST::Move CReadDataFromDST::DsbMove(const BYTE* record)
 {
     const BYTE control = record[0];
     const bool bZeroMove = record[1] == 0 && record[2] == 0;
+    const CTapeControl::Code code = CTapeControl::Dsb(control);
+    Move move = {TypeOf(code, bZeroMove), Signed(record[2], control, CTapeControl::DSB_X_NEGATIVE),
+                 Signed(record[1], control, CTapeControl::DSB_Y_NEGATIVE),
+                 CTapeControl::MakesStitch(code.kind, !bZeroMove, true)};
     if (bZeroMove && control == 0x00)
-        return {TYPE_SKIPPED, 0, 0};
-    if (bZeroMove && control == 0xE0)
-        return {TYPE_CODE, 0, 0};
-    if (bZeroMove && control == 0xE1)
-        return {TYPE_CODE_HIGH, 0, 0};
-    return {TypeOf(CTapeControl::Dsb(control), bZeroMove), Signed(record[2], control, CTapeControl::DSB_X_NEGATIVE),
-            Signed(record[1], control, CTapeControl::DSB_Y_NEGATIVE)};
+        move.type = TYPE_SKIPPED;
+    else if (bZeroMove && control == 0xE0)
+        move.type = TYPE_CODE;
+    else if (bZeroMove && control == 0xE1)
+        move.type = TYPE_CODE_HIGH;
+    return move;
 }
 
 CReadDataFromDST::Move CReadDataFromDST::DszMove(const BYTE* record)
 {
     const BYTE control = record[2];
     const bool bZeroMove = record[0] == 0 && record[1] == 0;
-    return {TypeOf(CTapeControl::Dsz(control), bZeroMove), Signed(record[1], control, CTapeControl::DSZ_X_NEGATIVE),
-            Signed(record[0], control, CTapeControl::DSZ_Y_NEGATIVE)};
+    const CTapeControl::Code code = CTapeControl::Dsz(control);
+    return {TypeOf(code, bZeroMove), Signed(record[1], control, CTapeControl::DSZ_X_NEGATIVE),
+            Signed(record[0], control, CTapeControl::DSZ_Y_NEGATIVE), CTapeControl::MakesStitch(code.kind, !bZeroMove, false)};
 }
 
 void CReadDataFromDST::DrawToBitmap(CDC* pDC, const CRect* rect, int cx, int cy, CBitmap** ppBitmap)
@@ -255,16 +261,18 @@ void CReadDataFromDST::DrawToBitmap(CDC* pDC, const CRect* rect, int cx, int cy,
     // A step to a neighbouring pixel sets just the pixel it starts from, so it is written directly; longer
     // steps of one colour go out as one PolyPolyline. The pixels are those of one line per record.
     Pieces pieces;
+    ColourChanges changes;
     bool started = false;
     POINT last = {0, 0};
-    Walk([&](const TAPE_POINT& record) {
+    Walk([&](const TAPE_POINT& record, bool bStitch) {
+        const bool bNewColour = changes.Next(record.type, bStitch);
         if (record.type == TYPE_SKIPPED || record.type == TYPE_END)
             return;
         // The products lie within the box, so the cast truncates toward zero as trunc does, without a call.
         POINT p;
         p.x = static_cast<int>((static_cast<double>(record.x) - rect->left) * s) + offX;
         p.y = cy - (static_cast<int>((static_cast<double>(record.y) - rect->top) * s) + offY);
-        if (record.type == TYPE_COLOUR)
+        if (bNewColour)
         {
             pieces.Flush(canvas);
             colourIndex = (colourIndex + 1) % kColourCount;

@@ -53,6 +53,31 @@ private:
         int type;
         int dx;
         int dy;
+        bool bStitch;  // the engine's reader makes a stitch of it (CTapeControl::MakesStitch)
+    };
+    // The colour changes of the design that opens: changes with no stitch between them are one (the engine reads
+    // the earlier ones as stops, or the later needle as the one chosen), and one with no stitch after it none.
+    class ColourChanges
+    {
+    public:
+        // True for a change that picks the next preview colour: the first since the last stitch.
+        bool Next(int type, bool bStitch)
+        {
+            const bool bNew = type == TYPE_COLOUR && !m_bChanged;
+            if (type == TYPE_COLOUR)
+                m_bChanged = true;
+            else if (bStitch)
+            {
+                m_nCount += m_bChanged ? 1 : 0;
+                m_bChanged = false;
+            }
+            return bNew;
+        }
+        int Count() const { return m_nCount; }
+
+    private:
+        bool m_bChanged = false;  // a change since the last stitch
+        int m_nCount = 0;
     };
     enum Format
     {
@@ -68,7 +93,8 @@ private:
     static Move DsbMove(const BYTE* record);
     static Move DszMove(const BYTE* record);
     void DecodeInto(Format format);
-    // Each record of the file in order with its absolute position, decoded by the file's format.
+    // Each record of the file in order with its absolute position, decoded by the file's format, and whether it
+    // makes a stitch: visit(point, bStitch).
     template <class TVisit>
     void Walk(TVisit visit) const
     {
@@ -90,7 +116,7 @@ private:
             const Move move = Decode(m_pFirstRecord + i * 3);
             x += move.dx;
             y += move.dy;
-            visit(TAPE_POINT{Saturate(x), Saturate(y), move.type});
+            visit(TAPE_POINT{Saturate(x), Saturate(y), move.type}, move.bStitch);
         }
     }
     static int Saturate(long long value)

@@ -49,6 +49,13 @@ public:
     };
     enum { DSB_NEEDLES = 15, DSZ_NEEDLES = 14 };
 
+    // Whether a record of the kind makes a stitch when read: a stitch, a jump that moves, and a jump that does not
+    // where the format's trims are records of their own (bZeroJumpIsJump: DSB); elsewhere that one is a trim.
+    static bool MakesStitch(Kind kind, bool bMoves, bool bZeroJumpIsJump)
+    {
+        return kind == STITCH || (kind == JUMP && (bMoves || bZeroJumpIsJump));
+    }
+
     static Code Dst(BYTE byThird) { return s_table.dst[byThird]; }
     static Code Dsb(BYTE byControl) { return s_table.dsb[byControl]; }
     static Code Dsz(BYTE byControl) { return s_table.dsz[byControl]; }

@@ -1,6 +1,6 @@
 #pragma once
-// Where a native design file is damaged, as the engine's reader found it: the part, and for objects and pictures
-// which one (counted from 1). The document names it in the message that refuses the file.
+// Where a design file is damaged, as the engine's reader found it: the part, and for objects and pictures which one
+// (counted from 1). The document names it in the message that refuses the file.
 struct FILE_DAMAGE
 {
     enum Part
@@ -19,7 +19,8 @@ struct FILE_DAMAGE
         MACHINE,             // the sequin and rhinestone devices and schemes
         END,                 // the end of the engine's part
         OPTIONS,             // the document's display options
-        THREADS              // the document's thread colours
+        THREADS,             // the document's thread colours
+        STITCH_EXTENT        // a machine file's stitches, too far apart for the design area
     };
 
     int nPart = NONE;

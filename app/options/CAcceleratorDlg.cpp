@@ -73,7 +73,6 @@ void CAcceleratorDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CAcceleratorDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_ACCELERATOR));
     for (BYTE fVirt : kModifiers)
         m_comboModifier.AddString(ModifierText(fVirt));
     m_comboModifier.SetCurSel(0);

@@ -2,7 +2,6 @@
 
 #include "Basora.h"
 #include "CPictureHeader.h"
-#include "Localisation.h"
 #include "OptionsIds.h"
 #include "UnitScale.h"
 
@@ -66,7 +65,6 @@ BOOL CDesignerDlg::OnInitDialog()
     }
     UpdateData(FALSE);
     LoadLogo();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_DESIGNER));
     return TRUE;
 }
 

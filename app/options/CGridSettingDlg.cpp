@@ -1,6 +1,5 @@
 #include "CGridSettingDlg.h"
 
-#include "Localisation.h"
 #include "OptionsIds.h"
 #include "UnitScale.h"
 
@@ -23,7 +22,7 @@ std::vector<Fields::Row> Rows()
 }
 }  // namespace
 
-CGridSettingDlg::CGridSettingDlg(CWnd* pParent) : CBaseDlg(IDD_GRID_SETTING, pParent), m_fields(Rows())
+CGridSettingDlg::CGridSettingDlg(CWnd* pParent) : CBaseDlg(IDD_GRID_SETTING, pParent, &m_fields), m_fields(Rows())
 {
     SetGridSpacing(OPTIONSYS_DATA());
 }
@@ -40,16 +39,3 @@ void CGridSettingDlg::GetGridSpacing(OPTIONSYS_DATA& options) const
     m_fields.Store(options);
 }
 
-void CGridSettingDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBaseDlg::DoDataExchange(pDX);
-    m_fields.Exchange(pDX);
-}
-
-BOOL CGridSettingDlg::OnInitDialog()
-{
-    CBaseDlg::OnInitDialog();
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_GRID_SETTING));
-    return TRUE;
-}

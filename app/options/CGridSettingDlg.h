@@ -16,8 +16,4 @@ public:
     void GetGridSpacing(OPTIONSYS_DATA& options) const;
 
     CFieldTable<OPTIONSYS_DATA> m_fields;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
 };

@@ -1,7 +1,6 @@
 #include "COptionSysDlg.h"
 
 #include "Basora.h"
-#include "Localisation.h"
 #include "OptionsIds.h"
 
 IMPLEMENT_DYNAMIC(COptionSysDlg, CBasePage)
@@ -9,9 +8,8 @@ IMPLEMENT_DYNAMIC(COptionSysDlg, CBasePage)
 BEGIN_MESSAGE_MAP(COptionSysDlg, CBasePage)
     ON_WM_PAINT()
     ON_COMMAND_RANGE(IDC_OPTSYS_PICK_FIRST, IDC_OPTSYS_PICK_LAST, &COptionSysDlg::OnPickColour)
-    ON_BN_CLICKED(IDC_OPTSYS_SQUARE, &COptionSysDlg::OnSquare)
-    ON_BN_CLICKED(IDC_OPTSYS_CROSS, &COptionSysDlg::OnCross)
-    ON_COMMAND_RANGE(IDC_OPTSYS_MILLIMETRE, IDC_OPTSYS_INCH, &COptionSysDlg::OnUnit)
+    ON_COMMAND_RANGE(IDC_OPTSYS_SQUARE, IDC_OPTSYS_CROSS, &COptionSysDlg::OnRadio)
+    ON_COMMAND_RANGE(IDC_OPTSYS_MILLIMETRE, IDC_OPTSYS_INCH, &COptionSysDlg::OnRadio)
     ON_BN_CLICKED(IDC_OPTSYS_RECOMMENDED, &COptionSysDlg::OnRecommended)
 END_MESSAGE_MAP()
 
@@ -51,14 +49,28 @@ using Fields = CFieldTable<OPTIONSYS_DATA>;
 std::vector<Fields::Row> Rows()
 {
     const ValueRange resolutions = {COptionSysDlg::MIN_RESOLUTION, COptionSysDlg::MAX_RESOLUTION};
-    return {Fields::Member(IDC_OPTSYS_RESOLUTION, &OPTIONSYS_DATA::dResolution, FieldUnit::Plain, resolutions, 1.0, 0)};
+    // The shape's buttons: 方形 for 1, 十字 for 0; a shape without a button keeps its value.
+    auto shownShape = [](const OPTIONSYS_DATA& options) {
+        return options.nPointShape == 1 ? 0.0 : options.nPointShape == 0 ? 1.0 : -1.0;
+    };
+    auto storeShape = [](OPTIONSYS_DATA& options, double dButton) {
+        if (dButton == 0.0 || dButton == 1.0)
+            options.nPointShape = dButton == 0.0 ? 1 : 0;
+    };
+    return {Fields::Option(OptionKind::Radio, IDC_OPTSYS_SQUARE, shownShape, storeShape),
+            Fields::Radio(IDC_OPTSYS_MILLIMETRE, &OPTIONSYS_DATA::nUnit),
+            Fields::Flag(IDC_OPTSYS_SWAP_BUTTONS, &OPTIONSYS_DATA::bSwapButtons),
+            Fields::Flag(IDC_OPTSYS_SNAP_GRID, &OPTIONSYS_DATA::bSnapGrid),
+            Fields::Own(OptionKind::Flag, IDC_OPTSYS_SYNC),
+            Fields::Member(IDC_OPTSYS_RESOLUTION, &OPTIONSYS_DATA::dResolution, FieldUnit::Plain, resolutions, 1.0, 0)};
 }
 }  // namespace
 
-COptionSysDlg::COptionSysDlg() : CBasePage(IDD_OPTION_SYSTEM), m_fields(Rows())
+COptionSysDlg::COptionSysDlg() : CBasePage(IDD_OPTION_SYSTEM, &m_fields), m_fields(Rows())
 {
     SetPageTitle(IDS_OPTION_SYSTEM_TITLE);
     m_fields.Load(OPTIONSYS_DATA());
+    m_fields.State(IDC_OPTSYS_SYNC) = 1;
 }
 
 COptionSysDlg::~COptionSysDlg() = default;
@@ -67,10 +79,6 @@ void COptionSysDlg::SetOptionData(const OPTIONSYS_DATA& options)
 {
     for (int i = 0; i < COLOURS; ++i)
         m_crColours[i] = options.Colors()[i];
-    m_nPointShape = options.nPointShape;
-    m_bSwapButtons = options.bSwapButtons;
-    m_bSnapGrid = options.bSnapGrid;
-    m_nUnit = options.nUnit;
     m_fields.Load(options);
 }
 
@@ -80,10 +88,6 @@ void COptionSysDlg::GetOptionData(OPTIONSYS_DATA& options) const
         options.Colors()[i] = m_crColours[i];
     options.crSixth = m_crColours[CONTROL];
     options.crSeventh = m_crColours[SEL_CONTROL];
-    options.nPointShape = m_nPointShape;
-    options.bSwapButtons = m_bSwapButtons;
-    options.bSnapGrid = m_bSnapGrid;
-    options.nUnit = m_nUnit;
     m_fields.Store(options);
 }
 
@@ -116,27 +120,6 @@ void COptionSysDlg::DoDataExchange(CDataExchange* pDX)
     CBasePage::DoDataExchange(pDX);
     for (int i = 0; i < COLOURS; ++i)
         DDX_Control(pDX, IDC_OPTSYS_SWATCH_FIRST + i, m_swatches[i]);
-    DDX_Check(pDX, IDC_OPTSYS_SYNC, m_bSync);
-    DDX_Check(pDX, IDC_OPTSYS_SWAP_BUTTONS, m_bSwapButtons);
-    DDX_Check(pDX, IDC_OPTSYS_SNAP_GRID, m_bSnapGrid);
-    m_fields.Exchange(pDX);
-}
-
-BOOL COptionSysDlg::OnInitDialog()
-{
-    CBasePage::OnInitDialog();
-    m_fields.SetUp(*this);
-    ShowShapeAndUnit();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_OPTION_SYSTEM));
-    return TRUE;
-}
-
-void COptionSysDlg::ShowShapeAndUnit()
-{
-    if (m_nPointShape == 0 || m_nPointShape == 1)
-        CheckRadioButton(IDC_OPTSYS_SQUARE, IDC_OPTSYS_CROSS, m_nPointShape == 1 ? IDC_OPTSYS_SQUARE : IDC_OPTSYS_CROSS);
-    if (m_nUnit >= OPTIONSYS_DATA::UNIT_MILLIMETRE && m_nUnit <= OPTIONSYS_DATA::UNIT_INCH)
-        CheckRadioButton(IDC_OPTSYS_MILLIMETRE, IDC_OPTSYS_INCH, IDC_OPTSYS_MILLIMETRE + m_nUnit);
 }
 
 // A one-pixel frame keeps a white swatch visible on the white page.
@@ -172,32 +155,22 @@ void COptionSysDlg::OnPickColour(UINT nID)
     CColorDialog dialog;
     if (dialog.DoModal() != IDOK)
         return;
-    m_bSync = IsDlgButtonChecked(IDC_OPTSYS_SYNC) == BST_CHECKED ? 1 : 0;
-    PickColour(m_crColours, static_cast<int>(nID - IDC_OPTSYS_PICK_FIRST), dialog.GetColor(), m_bSync != 0);
+    UpdateData(TRUE);
+    const bool bSync = m_fields.State(IDC_OPTSYS_SYNC) != 0;
+    PickColour(m_crColours, static_cast<int>(nID - IDC_OPTSYS_PICK_FIRST), dialog.GetColor(), bSync);
     PaintSwatches();
 }
 
-void COptionSysDlg::OnSquare()
+void COptionSysDlg::OnRadio(UINT)
 {
-    m_nPointShape = 1;
+    UpdateData(TRUE);
 }
 
-void COptionSysDlg::OnCross()
-{
-    m_nPointShape = 0;
-}
-
-void COptionSysDlg::OnUnit(UINT nID)
-{
-    m_nUnit = static_cast<int>(nID - IDC_OPTSYS_MILLIMETRE);
-}
-
+// 同步 stays as the box stands.
 void COptionSysDlg::OnRecommended()
 {
-    const OPTIONSYS_DATA recommended;
-    SetOptionData(recommended);
-    m_bSync = IsDlgButtonChecked(IDC_OPTSYS_SYNC) == BST_CHECKED ? 1 : 0;
-    ShowShapeAndUnit();
+    UpdateData(TRUE);
+    SetOptionData(OPTIONSYS_DATA());
     PaintSwatches();
     UpdateData(FALSE);
 }

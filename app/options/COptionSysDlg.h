@@ -26,26 +26,16 @@ public:
 
     CStatic m_swatches[COLOURS];
     COLORREF m_crColours[COLOURS] = {};
-    int m_nPointShape = 1;
-    int m_nUnit = 0;
-    int m_bSync = 1;
-    int m_bSwapButtons = 0;
-    int m_bSnapGrid = 0;
     CFieldTable<OPTIONSYS_DATA> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
     afx_msg void OnPaint();
     afx_msg void OnPickColour(UINT nID);
-    afx_msg void OnSquare();
-    afx_msg void OnCross();
-    afx_msg void OnUnit(UINT nID);
+    afx_msg void OnRadio(UINT nID);
     afx_msg void OnRecommended();
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The radios of a loaded value; a value without a radio leaves them as they are.
-    void ShowShapeAndUnit();
     void PaintSwatches();
 };

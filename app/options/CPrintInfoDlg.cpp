@@ -1,7 +1,6 @@
 #include "CPrintInfoDlg.h"
 
 #include "Basora.h"
-#include "Localisation.h"
 #include "OptionsIds.h"
 #include "UnitScale.h"
 
@@ -64,6 +63,5 @@ BOOL CPrintInfoDlg::OnInitDialog()
                              Text(m_dEndY),      Text(m_dUpThread),     Text(m_dDownThread)};
     for (int i = 0; i <= IDC_PRINTINFO_LAST - IDC_PRINTINFO_FIRST; ++i)
         SetDlgItemText(IDC_PRINTINFO_FIRST + i, texts[i]);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_PRINT_INFO));
     return TRUE;
 }

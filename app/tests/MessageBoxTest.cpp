@@ -29,16 +29,9 @@ struct LayoutCase
 };
 
 const LayoutCase s_layoutCases[] = {
-    {MB_OK, CSize(100, 16), 0, CAMessageBoxEx::ICON_WARNING, 280, 120, {100, HIDDEN, HIDDEN}, CRect(147, 25, 247, 41)},
-    {MB_OKCANCEL,
-     CSize(100, 16),
-     0,
-     CAMessageBoxEx::ICON_WARNING,
-     250,
-     120,
-     {35, HIDDEN, 135},
-     CRect(132, 25, 232, 41)},
-    {MB_YESNO, CSize(100, 16), 1, CAMessageBoxEx::ICON_WARNING, 250, 120, {35, 135, HIDDEN}, CRect(132, 25, 232, 41)},
+    {MB_OK, CSize(100, 16), 0, CAMessageBoxEx::ICON_WARNING, 280, 120, {100, HIDDEN, HIDDEN}, CRect(60, 25, 160, 41)},
+    {MB_OKCANCEL, CSize(100, 16), 0, CAMessageBoxEx::ICON_WARNING, 250, 120, {35, HIDDEN, 135}, CRect(60, 25, 160, 41)},
+    {MB_YESNO, CSize(100, 16), 1, CAMessageBoxEx::ICON_WARNING, 250, 120, {35, 135, HIDDEN}, CRect(60, 25, 160, 41)},
     {MB_YESNOCANCEL | MB_ICONQUESTION,
      CSize(100, 16),
      1,
@@ -46,7 +39,7 @@ const LayoutCase s_layoutCases[] = {
      350,
      120,
      {43, 133, 223},
-     CRect(182, 25, 282, 41)},
+     CRect(60, 25, 160, 41)},
     {MB_ABORTRETRYIGNORE,
      CSize(100, 16),
      3,
@@ -54,7 +47,7 @@ const LayoutCase s_layoutCases[] = {
      350,
      120,
      {43, 133, 223},
-     CRect(182, 25, 282, 41)},
+     CRect(60, 25, 160, 41)},
     {MB_RETRYCANCEL,
      CSize(100, 16),
      2,
@@ -62,7 +55,7 @@ const LayoutCase s_layoutCases[] = {
      250,
      120,
      {35, 135, HIDDEN},
-     CRect(132, 25, 232, 41)},
+     CRect(60, 25, 160, 41)},
     {MB_CANCELTRYCONTINUE,
      CSize(100, 16),
      2,
@@ -70,7 +63,7 @@ const LayoutCase s_layoutCases[] = {
      350,
      120,
      {43, 133, 223},
-     CRect(182, 25, 282, 41)},
+     CRect(60, 25, 160, 41)},
     {MB_OK | MB_ICONHAND,
      CSize(100, 16),
      0,
@@ -78,7 +71,7 @@ const LayoutCase s_layoutCases[] = {
      280,
      120,
      {100, HIDDEN, HIDDEN},
-     CRect(147, 25, 247, 41)},
+     CRect(60, 25, 160, 41)},
     {MB_OK | MB_ICONEXCLAMATION,
      CSize(100, 16),
      0,
@@ -86,7 +79,7 @@ const LayoutCase s_layoutCases[] = {
      280,
      120,
      {100, HIDDEN, HIDDEN},
-     CRect(147, 25, 247, 41)},
+     CRect(60, 25, 160, 41)},
     {MB_OK | MB_ICONASTERISK,
      CSize(100, 16),
      0,
@@ -94,7 +87,7 @@ const LayoutCase s_layoutCases[] = {
      280,
      120,
      {100, HIDDEN, HIDDEN},
-     CRect(147, 25, 247, 41)},
+     CRect(60, 25, 160, 41)},
     // Unknown codes: one OK button and the information icon.
     {MB_YESNO | MB_DEFBUTTON2,
      CSize(100, 16),
@@ -103,8 +96,8 @@ const LayoutCase s_layoutCases[] = {
      280,
      120,
      {100, HIDDEN, HIDDEN},
-     CRect(147, 25, 247, 41)},
-    {7, CSize(100, 16), 0, CAMessageBoxEx::ICON_INFORMATION, 280, 120, {100, HIDDEN, HIDDEN}, CRect(147, 25, 247, 41)},
+     CRect(60, 25, 160, 41)},
+    {7, CSize(100, 16), 0, CAMessageBoxEx::ICON_INFORMATION, 280, 120, {100, HIDDEN, HIDDEN}, CRect(60, 25, 160, 41)},
     {0x54,
      CSize(100, 16),
      0,
@@ -112,7 +105,7 @@ const LayoutCase s_layoutCases[] = {
      280,
      120,
      {100, HIDDEN, HIDDEN},
-     CRect(147, 25, 247, 41)},
+     CRect(60, 25, 160, 41)},
     // Wider texts: the box widens to hold the area right of the icon, whole, however wide it is measured (a text
     // wider than the screen allows comes to the layout wrapped).
     // clang-format off
@@ -124,7 +117,7 @@ const LayoutCase s_layoutCases[] = {
      CRect(60, 25, 1160, 73), 3},
     // Several lines: the box grows by the lines after the first.
     {MB_OK, CSize(200, 32), 0, CAMessageBoxEx::ICON_WARNING, 280, 120 + 16, {100, HIDDEN, HIDDEN},
-     CRect(64, 25, 264, 57), 2},
+     CRect(60, 25, 260, 57), 2},
     {MB_OKCANCEL, CSize(400, 48), 0, CAMessageBoxEx::ICON_WARNING, 476, 120 + 32, {148, HIDDEN, 248},
      CRect(60, 25, 460, 73), 3},
     {MB_OK, CSize(700, 32), 0, CAMessageBoxEx::ICON_WARNING, 776, 120 + 16, {348, HIDDEN, HIDDEN},
@@ -173,15 +166,28 @@ struct ShownBox
     int nButtonsTop = 0;   // client y of the visible buttons' top edge
 };
 
-int HeightDrawn(HWND hText, const std::wstring& strText, int nWidth)
+// The size a static text control's own drawing takes at its width: the format it draws with follows from its
+// style, as the control chooses it (a word longer than the line breaks only under SS_EDITCONTROL).
+CSize SizeDrawn(HWND hText, const std::wstring& strText, int nWidth)
 {
+    const LONG nStyle = ::GetWindowLongW(hText, GWL_STYLE);
+    UINT nFormat = DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS;
+    if (nStyle & SS_NOPREFIX)
+        nFormat |= DT_NOPREFIX;
+    if (nStyle & SS_EDITCONTROL)
+        nFormat |= DT_EDITCONTROL;
     HDC hDC = ::GetDC(hText);
     HGDIOBJ hOld = ::SelectObject(hDC, (HFONT)::SendMessageW(hText, WM_GETFONT, 0, 0));
     RECT rc = {0, 0, nWidth, 0};
-    ::DrawTextW(hDC, strText.c_str(), -1, &rc, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+    ::DrawTextW(hDC, strText.c_str(), -1, &rc, nFormat);
     ::SelectObject(hDC, hOld);
     ::ReleaseDC(hText, hDC);
-    return rc.bottom;
+    return CSize(rc.right, rc.bottom);
+}
+
+int HeightDrawn(HWND hText, const std::wstring& strText, int nWidth)
+{
+    return SizeDrawn(hText, strText, nWidth).cy;
 }
 
 std::wstring WindowText(HWND hWnd)
@@ -467,27 +473,39 @@ std::vector<std::wstring> LinesOf(const std::wstring& strText)
 // The hand-over messages and the range messages lost the end of their lines: the box measured them in its device
 // context's default font, not the dialog font the text control draws with, and kept narrow boxes narrow. Each line
 // now fits its control whole, the box widened for it up to the screen's limit; a line wider than that wraps, and
-// every wrapped line shows.
+// every wrapped line shows. A name without spaces wider than the screen (a long path, a long design name) was
+// measured unbroken, one line high, and lost its end: it breaks where the line ends, as the control draws it.
+// A short refusal stood far right of the icon: every text starts next to it.
 TEST_F(MessageBoxRunTest, EveryLineShowsWholeInTheFontItIsDrawnWith)
 {
     const std::wstring strLongPath = L"C:\\设计\\" + std::wstring(240, L'长') + L".tsf";
+    std::wstring strLetters;
+    for (int i = 0; i < 235; ++i)
+        strLetters += static_cast<wchar_t>((i % 2 == 0 ? L'A' : L'a') + i % 26);
+    const std::wstring strLatinPath = L"C:\\Designs\\" + strLetters + L".dst";  // 250 characters, no space
     const struct
     {
         std::wstring strText;
         UINT nType;
         const wchar_t* pszScreenshot;
+        bool bWraps;  // only a line wider than the screen allows
     } cases[] = {
         {L"无法把文件交给正在运行的 Sorvane：文件不存在。\nC:\\设计\\花样.tsf", MB_OK | MB_ICONEXCLAMATION,
-         L"messagebox-handover-missing"},
+         L"messagebox-handover-missing", false},
         {L"无法把文件交给正在运行的 Sorvane：不是本程序能打开的文件类型（.tsf、.dst、.dsb、.dsz、.edd、.tst）。\n"
          L"C:\\Users\\设计师\\Documents\\Sorvane 设计\\2024 春季\\客户 R&D\\花样 说明.txt",
-         MB_OK | MB_ICONEXCLAMATION, L"messagebox-handover-type"},
+         MB_OK | MB_ICONEXCLAMATION, L"messagebox-handover-type", false},
         {L"无法把文件交给正在运行的 Sorvane：文件的完整路径超过 255 个字符。\n" + strLongPath,
-         MB_OK | MB_ICONEXCLAMATION, L"messagebox-handover-too-long"},
-        {L"分辨率：请输入一个介于 30 和 200 之间的数字。", MB_OK | MB_ICONEXCLAMATION, L"messagebox-range-resolution"},
-        {L"行 数：请输入一个介于 1 和 30 之间的数字。", MB_OK | MB_ICONEXCLAMATION, nullptr},
-        {L"宽度：请输入一个介于 0.01 和 2000.00 之间的数字。", MB_YESNO, nullptr},
-        {L"确定？", MB_OK, nullptr},
+         MB_OK | MB_ICONEXCLAMATION, L"messagebox-handover-too-long", true},
+        {L"无法把文件交给正在运行的 Sorvane：文件不存在。\n" + strLatinPath, MB_OK | MB_ICONEXCLAMATION,
+         L"messagebox-handover-250-latin", true},
+        {L"是否将改动保存到  " + strLetters, MB_YESNOCANCEL | MB_ICONQUESTION, L"messagebox-save-235-letters", true},
+        {L"分辨率：请输入一个介于 30 和 200 之间的数字。", MB_OK | MB_ICONEXCLAMATION, L"messagebox-range-resolution",
+         false},
+        {L"行 数：请输入一个介于 1 和 30 之间的数字。", MB_OK | MB_ICONEXCLAMATION, nullptr, false},
+        {L"行 数：请输入一个数字。", MB_OK | MB_ICONEXCLAMATION, L"messagebox-short-refusal", false},
+        {L"宽度：请输入一个介于 0.01 和 2000.00 之间的数字。", MB_YESNO, nullptr, false},
+        {L"确定？", MB_OK, nullptr, false},
     };
     const int cxScreen = ::GetSystemMetrics(SM_CXFULLSCREEN);
     const int cyScreen = ::GetSystemMetrics(SM_CYFULLSCREEN);
@@ -496,9 +514,11 @@ TEST_F(MessageBoxRunTest, EveryLineShowsWholeInTheFontItIsDrawnWith)
         SCOPED_TRACE(::testing::PrintToString(c.strText));
         std::vector<int> extents;
         CRect rcClient;
-        int nTextNeeds = 0;
+        CSize sizeDrawn;
         CRect rcText;
+        CRect rcIcon;
         CRect rcWindow;
+        std::wstring strShown;
         CAMessageBoxEx box(c.strText.c_str(), c.nType);
         m_driver.m_onIdle = [&](const AFX_MODAL_INFO& info) {
             const HWND hText = ::GetDlgItem(info.hWnd, IDC_MESSAGEBOX_TEXT);
@@ -508,14 +528,20 @@ TEST_F(MessageBoxRunTest, EveryLineShowsWholeInTheFontItIsDrawnWith)
             ::GetWindowRect(info.hWnd, &rcWindow);
             ::GetWindowRect(hText, &rcText);
             ::MapWindowPoints(NULL, info.hWnd, reinterpret_cast<POINT*>(&rcText), 2);
-            nTextNeeds = HeightDrawn(hText, c.strText, rcText.Width());
+            ::GetWindowRect(::GetDlgItem(info.hWnd, IDC_MESSAGEBOX_ICON), &rcIcon);
+            ::MapWindowPoints(NULL, info.hWnd, reinterpret_cast<POINT*>(&rcIcon), 2);
+            sizeDrawn = SizeDrawn(hText, c.strText, rcText.Width());
+            strShown = WindowText(hText);
             if (c.pszScreenshot != nullptr)
                 SaveScreenshot(info.hWnd, c.pszScreenshot);
             ::PostMessageW(info.hWnd, WM_COMMAND, IDCANCEL, 0);
         };
         box.DoModal();
+        EXPECT_EQ(c.strText, strShown);
         EXPECT_LE(rcText.right, rcClient.right) << "the text stays inside the box";
-        EXPECT_LE(nTextNeeds, rcText.Height()) << "no line is cut off below";
+        EXPECT_LE(sizeDrawn.cx, rcText.Width()) << "no line runs past the control's right edge";
+        EXPECT_LE(sizeDrawn.cy, rcText.Height()) << "no line is cut off below";
+        EXPECT_EQ(rcIcon.right + 3, rcText.left) << "the text starts next to the icon";
         EXPECT_GE(rcWindow.left, 0);
         EXPECT_LE(rcWindow.right, cxScreen);
         EXPECT_LE(rcWindow.bottom, cyScreen);
@@ -524,6 +550,6 @@ TEST_F(MessageBoxRunTest, EveryLineShowsWholeInTheFontItIsDrawnWith)
             EXPECT_TRUE(nExtent <= rcText.Width() || rcWindow.Width() >= cxScreen - 60)
                 << "a line wider than its control only in a box as wide as the screen allows: " << nExtent << " > "
                 << rcText.Width();
-        EXPECT_EQ(bWraps, &c == &cases[2]) << "only the line of 250 characters needs the screen's width";
+        EXPECT_EQ(c.bWraps, bWraps);
     }
 }

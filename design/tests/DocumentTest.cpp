@@ -4,6 +4,7 @@
 #include "DocumentIds.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
+#include "HostileItems.h"
 #include "Localisation.h"
 #include "POINT_MARK.h"
 
@@ -291,8 +292,9 @@ TEST_F(DocumentTest, DamagedNativeFileFailsTheOpenAndLeavesNoDocument)
 }
 
 // Damaged files are refused naming the damaged part: a point that is not a number, an unknown object type, a file
-// cut inside an object, an unknown version, a damaged header, the end mark and the thread list.
-TEST_F(DocumentTest, DamagedNativeFilesNameTheirDamagedPart)
+// cut inside an object, an unknown version, a damaged header, the end mark and the thread list; and a machine file
+// whose stitches lie 24 m apart, beyond the design area.
+TEST_F(DocumentTest, DamagedFilesNameTheirDamagedPart)
 {
     const std::wstring strGood = WorkPath(L"sound.tsf");
     CTessaloomDoc* pDoc = NewDocument();
@@ -315,6 +317,7 @@ TEST_F(DocumentTest, DamagedNativeFilesNameTheirDamagedPart)
             std::memcpy(&bytes[nAt], &dNaN, sizeof(dNaN));
         return bytes;
     };
+    const std::vector<unsigned char> farApart = HostileItems::FarApartDst();
     std::string noEnd = good;
     noEnd[noEnd.rfind("FORA")] = 'X';
     const struct
@@ -330,6 +333,7 @@ TEST_F(DocumentTest, DamagedNativeFilesNameTheirDamagedPart)
         {L"header.tsf", putInt(good, 28, 7), L"文件头（尺寸、针数和预览图）无效"},
         {L"end.tsf", noEnd, L"文件结尾不完整"},
         {L"threads.tsf", good.substr(0, good.size() - 2), L"线色表无效"},
+        {L"far.dst", std::string(farApart.begin(), farApart.end()), L"针迹超出了 2 x 2 米的设计范围"},
     };
     for (const auto& c : cases)
     {

@@ -1,10 +1,11 @@
 // A new user's road to sequins and stones, with the real store: a drawn circle becomes the sequin and stone form,
 // the machine sheet sizes two devices, the effect sheet gives a run line its sequins and a scheme a new spacing,
 // sequin editing gives it a new sequence from the right-button menu, a tatami rectangle takes stones, and the
-// design goes through a DST file and a .tsf.
+// design goes through Save As to machine files, which say what they cannot hold, and a .tsf.
 #include "CEffectSheet.h"
 #include "CFigoraEngine.h"
 #include "CMachineSheet.h"
+#include "CRecordingApp.h"
 #include "CSequinSchemeDlg.h"
 #include "EffectsIds.h"
 #include "Figora.h"
@@ -13,6 +14,8 @@
 #include "SequinsIds.h"
 #include "ViewStoreFixture.h"
 #include "resource.h"
+
+#include <dlgs.h>
 
 #include <cmath>
 #include <functional>
@@ -58,6 +61,34 @@ protected:
         return *CFigoraEngine::Of(&Context(pView))->Objects().at(nIndex);
     }
     static void PressIn(CWnd& parent, int nID) { PressButton(::GetDlgItem(parent.m_hWnd, nID)); }
+    // 文件 > 另存为: the file type chosen in the dialog's type list and the name typed without its extension, then
+    // Enter; a message before writing is shown for real and answered with the button nAnswer. True when the file
+    // was written.
+    bool SaveAsMachineFile(const std::wstring& strPath, int nType, int nAnswer)
+    {
+        TestApp().m_messages.clear();
+        TestApp().m_bShowBoxes = true;
+        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            if (dynamic_cast<CFileDialog*>(info.pObject) != nullptr)
+            {
+                const HWND hTypes = ::GetDlgItem(info.hWnd, cmb1);
+                ::SendMessageW(hTypes, CB_SETCURSEL, nType, 0);
+                for (WORD wCode : {CBN_SELCHANGE, CBN_SELENDOK})  // as the list tells a choice
+                    ::SendMessageW(info.hWnd, WM_COMMAND, MAKEWPARAM(cmb1, wCode), reinterpret_cast<LPARAM>(hTypes));
+                ConfirmExplorerName(info.hWnd, strPath.substr(0, strPath.rfind(L'.')).c_str());
+            }
+            else if (info.nKind == afxModalMessageBox)
+            {
+                SaveScreenshot(info.hWnd, (L"SequinRoadLosses_" + strPath.substr(strPath.rfind(L'.') + 1)).c_str());
+                PressButton(::GetDlgItem(info.hWnd, nAnswer));
+            }
+        };
+        m_pView->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS, 0);
+        Pump();
+        m_hook.m_onIdle = nullptr;
+        TestApp().m_bShowBoxes = false;
+        return ::GetFileAttributesW(strPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
     // Drives the scheme editor: scheme row nRow gets the spacing, then OK.
     static std::function<void(CWnd&)> SchemeSpacing(int nRow, const wchar_t* pszSpacing,
                                                     const wchar_t* pszScreenshot = nullptr)
@@ -231,15 +262,41 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
     m_pView->UpdateWindow();
     SaveScreenshot(m_pFrame->m_hWnd, L"SequinRoadStones");
 
-    // 6. Exported as DST and opened: the drops are back; the stones are jumps.
-    const std::wstring strDst = std::wstring(m_store.Path()) + L"\\road.dst";
-    ASSERT_TRUE(m_pView->GetDocument()->OnSaveDocument(strDst.c_str()));
-    CTessaloomView* pDst = OpenView(strDst);
-    ASSERT_NE(pDst, nullptr);
-    EXPECT_EQ(drops.size(), Coded(Context(pDst), SMALL_SEQUIN).size());
-    EXPECT_TRUE(Coded(Context(pDst), SMALL_STONE).empty());
-    pDst->GetDocument()->OnCloseDocument();
-    Pump();
+    // 6. 另存为 with the machine format chosen in the type list: before writing, the program says what the format
+    //    cannot hold. DSB: the drops and the stones; Cancel writes nothing, and OK (DSZ) writes the file, which opens
+    //    without drops. DST keeps the drops: it names the stones alone, and opened, the drops are back.
+    const struct
+    {
+        const wchar_t* pszName;
+        int nType;  // in the type list: 1 DST, 2 DSB, 3 DSZ
+        int nAnswer;
+        size_t nDrops, nStones;  // named in the message
+        size_t nDropsBack;
+    } saves[] = {{L"road.dsb", 2, IDCANCEL, drops.size(), stones.size(), 0},
+                 {L"road.dsz", 3, IDOK, drops.size(), stones.size(), 0},
+                 {L"road.dst", 1, IDOK, 0, stones.size(), drops.size()}};
+    for (const auto& save : saves)
+    {
+        SCOPED_TRACE(CStringA(save.pszName).GetString());
+        const std::wstring strPath = std::wstring(m_store.Path()) + L"\\" + save.pszName;
+        EXPECT_EQ(save.nAnswer == IDOK, SaveAsMachineFile(strPath, save.nType, save.nAnswer));
+        std::wstring strLost;
+        if (save.nDrops > 0)
+            strLost += std::to_wstring(save.nDrops) + L" 个亮片将写成普通针迹。\n";
+        strLost += std::to_wstring(save.nStones) + L" 个镶钻将写成跳针。\n";
+        EXPECT_EQ(std::vector<std::wstring>{L"文件 " + strPath + L" 的格式不能保存亮片和镶钻：\n" + strLost +
+                                             L"是否仍然保存？"},
+                  TestApp().m_messages);
+        if (save.nAnswer != IDOK)
+            continue;
+        CTessaloomView* pSaved = OpenView(strPath);
+        ASSERT_NE(pSaved, nullptr);
+        EXPECT_EQ(save.nDropsBack, Coded(Context(pSaved), SMALL_SEQUIN).size());
+        EXPECT_TRUE(Coded(Context(pSaved), SMALL_STONE).empty());
+        pSaved->GetDocument()->OnCloseDocument();
+        Pump();
+        Activate(m_pView);
+    }
 
     // 7. Saved as .tsf and opened: the same stitches, devices and schemes.
     Activate(m_pView);

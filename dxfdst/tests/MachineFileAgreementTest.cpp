@@ -1,7 +1,7 @@
 // Machine files as other programs write them, read through the engine (ReadTapeFile_Draw) and through the
 // open dialog's preview (GetFromFileToBitmap): a DST whose trim is a run of small jumps back to its start, a
-// DSB and a DSZ with trim, stop, needle-8 and unknown records, and a DST with 100,000 jumps in one run. Both
-// readers find the same stitches, codes and extents.
+// DSB and a DSZ with trim, stop, needle-8 and unknown records, colour changes in a row in each format, and a DST
+// with 100,000 jumps in one run. Both readers find the same stitches, codes, extents and colour changes.
 #include "Figora.h"
 #include "Needlora.h"
 #include "Peekora.h"
@@ -126,6 +126,27 @@ std::vector<Fixture> Fixtures()
                          S(0, 0)},
                         {0, 0, 30, 30},
                         1});
+    // Colour changes with no stitch between them: the engine takes the first of two DST changes for a stop (and a
+    // change with nothing sewn after it for the last stop), the later needle of DSB and DSZ for the one chosen; the
+    // preview announces the one change the design opens with.
+    fixtures.push_back({"DST, stop and colour change in a row", L".dst", 0,
+                        {DstMove(0, 0, false), DstMove(30, 0, false), {0x00, 0x00, 0xC3}, {0x00, 0x00, 0xC3},
+                         DstMove(0, 30, false), DstMove(-30, 0, false), {0x00, 0x00, 0xC3}, {0x00, 0x00, 0xF3}},
+                        {S(0, 0), S(0, 0), S(30, 0, kNone, kStop), S(30, 30, kNone, kColour, 1), S(0, 30, kNone, kStop)},
+                        {0, 0, 30, 30},
+                        1});
+    fixtures.push_back({"DSB, two needles in a row", L".dsb", 1,
+                        {Dsb(0x80), Dsb(0x80, 30, 0), Dsb(0xE9), Dsb(0xEA), Dsb(0x80, 0, 30), Dsb(0x80, -30, 0),
+                         Dsb(0xF8)},
+                        {S(0, 0), S(0, 0), S(30, 0), S(30, 30, kNone, kColour, 2), S(0, 30)},
+                        {0, 0, 30, 30},
+                        1});
+    fixtures.push_back({"DSZ, two needles in a row", L".dsz", 2,
+                        {Dsz(0x80), Dsz(0x80, 30, 0), Dsz(0x85), Dsz(0x87), Dsz(0x80, 0, 30), Dsz(0x80, -30, 0),
+                         Dsz(0x91)},
+                        {S(0, 0), S(0, 0), S(30, 0), S(30, 30, kNone, kColour, 2), S(0, 30)},
+                        {0, 0, 30, 30},
+                        1});
     // 100,000 jumps to and fro in one run between two stitches: each jump a stitch of its own.
     Fixture run = {"DST, 100,000 jumps in one run", L".dst", 0, {DstMove(0, 0, false)}, {S(0, 0), S(0, 0)},
                    {0, 0, 50, 30}, 0};
@@ -145,7 +166,11 @@ std::vector<Fixture> Fixtures()
 class Engine
 {
 public:
-    Engine() { InitDeviceContext(&context); }
+    Engine()
+    {
+        InitDeviceContext(&context);
+        context.ptDesignZero = POINT{10000, 10000};  // the middle of the design area, as a document sets it
+    }
     ~Engine() { UninitDeviceContext(&context); }
 
     bool Read(const CString& path, int tape)

@@ -232,7 +232,8 @@ TEST(StitchPreview, ColourChangesCycleThroughTheTable)
     }
 }
 
-// Batching runs of one colour must give the pixels of one line per record, as the plain walk draws them.
+// Batching runs of one colour must give the pixels of one line per record, as the plain walk draws them; colour
+// changes with no stitch between them (some in a row, some with a trim between) take the next colour once.
 TEST(StitchPreview, SamePixelsAsOneLinePerRecord)
 {
     std::mt19937 random(20240517);
@@ -240,7 +241,9 @@ TEST(StitchPreview, SamePixelsAsOneLinePerRecord)
     for (int i = 0; i < 3000; ++i)
     {
         const int roll = static_cast<int>(random() % 100);
-        if (roll < 2)
+        if (roll == 0)
+            records = Join({records, {kColour, {0x00, 0x00, 0x83}, kColour}});
+        else if (roll < 2)
             records.push_back(kColour);
         else if (roll < 4)
             records.push_back({0x00, 0x00, 0x00});
@@ -270,17 +273,25 @@ TEST(StitchPreview, SamePixelsAsOneLinePerRecord)
     int colour = 0;
     HGDIOBJ oldPen = ::SelectObject(dc, ::CreatePen(PS_SOLID, 1, kTable[0]));
     bool first = true;
+    bool changed = false;  // a colour change since the last stitch
+    TAPE_POINT before = {0, 0, 0};
     for (const TAPE_POINT& p : decoded)
     {
+        // Stitches: every record without the jump bit (types 1, 2 and 4 here), and jumps that move.
+        const bool moved = p.x != before.x || p.y != before.y;
+        before = p;
+        if (p.type == 1 || p.type == 2 || p.type == 4 || (p.type == 7 && moved))
+            changed = false;
         if (p.type == 2 || p.type == 3)
             continue;
         const int x = static_cast<int>(std::trunc((p.x - static_cast<double>(r.left)) * s)) + offX;
         const int y = size.cy - (static_cast<int>(std::trunc((p.y - static_cast<double>(r.top)) * s)) + offY);
-        if (p.type == 6)
+        if (p.type == 6 && !changed)
         {
             colour = (colour + 1) % 20;
             ::DeleteObject(::SelectObject(dc, ::CreatePen(PS_SOLID, 1, kTable[colour])));
         }
+        changed = changed || p.type == 6;
         if (first)
             ::MoveToEx(dc, x, y, nullptr);
         else

@@ -1,6 +1,5 @@
 #include "CCenterPage.h"
 
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "SheetsIds.h"
@@ -31,7 +30,7 @@ BEGIN_MESSAGE_MAP(CCenterPage, CBasePage)
     ON_EN_CHANGE(IDC_CENTER_TIP, &CCenterPage::OnEdit)
 END_MESSAGE_MAP()
 
-CCenterPage::CCenterPage(CWnd*) : CBasePage(IDD_CENTER), m_fields(Rows())
+CCenterPage::CCenterPage(CWnd*) : CBasePage(IDD_CENTER, &m_fields), m_fields(Rows())
 {
     SetPara(DefaultRecord<DRAW_STATE>().center);
 }
@@ -46,20 +45,6 @@ void CCenterPage::SetPara(const CENTER_PARA& para)
 void CCenterPage::GetPara(CENTER_PARA& para) const
 {
     m_fields.Store(para);
-}
-
-void CCenterPage::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    m_fields.Exchange(pDX);
-}
-
-BOOL CCenterPage::OnInitDialog()
-{
-    CBasePage::OnInitDialog();
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_CENTER));
-    return TRUE;
 }
 
 void CCenterPage::OnEdit()

@@ -18,8 +18,6 @@ public:
     CFieldTable<CENTER_PARA> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
     afx_msg void OnEdit();
     DECLARE_MESSAGE_MAP()
 };

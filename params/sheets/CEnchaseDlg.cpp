@@ -14,9 +14,14 @@ using namespace RecordBounds;
 IMPLEMENT_DYNAMIC(CEnchaseDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CEnchaseDlg, CBasePage)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_ENCHASE_PRECUT, IDC_ENCHASE_TRIM, &CEnchaseDlg::OnMethod)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_ENCHASE_PLACE_STOP, IDC_ENCHASE_PLACE_NONE, &CEnchaseDlg::OnPlaceFrameOut)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_ENCHASE_TACK_STOP, IDC_ENCHASE_TACK_NONE, &CEnchaseDlg::OnTackFrameOut)
+    ON_BN_CLICKED(IDC_ENCHASE_PRECUT, &CEnchaseDlg::OnEdit)
+    ON_BN_CLICKED(IDC_ENCHASE_TRIM, &CEnchaseDlg::OnEdit)
+    ON_BN_CLICKED(IDC_ENCHASE_PLACE_STOP, &CEnchaseDlg::OnEdit)
+    ON_BN_CLICKED(IDC_ENCHASE_PLACE_COLOR, &CEnchaseDlg::OnEdit)
+    ON_BN_CLICKED(IDC_ENCHASE_PLACE_NONE, &CEnchaseDlg::OnEdit)
+    ON_BN_CLICKED(IDC_ENCHASE_TACK_STOP, &CEnchaseDlg::OnEdit)
+    ON_BN_CLICKED(IDC_ENCHASE_TACK_COLOR, &CEnchaseDlg::OnEdit)
+    ON_BN_CLICKED(IDC_ENCHASE_TACK_NONE, &CEnchaseDlg::OnEdit)
     ON_CBN_SELCHANGE(IDC_ENCHASE_TACK_STITCH, &CEnchaseDlg::OnSelchangeTackDownStitch)
     ON_EN_CHANGE(IDC_ENCHASE_PLACE_LENGTH, &CEnchaseDlg::OnEdit)
     ON_EN_CHANGE(IDC_ENCHASE_PLACE_OFFSET, &CEnchaseDlg::OnEdit)
@@ -70,7 +75,7 @@ Fields::Row InSet(const FieldSpec& spec, Member pRun, Member pEChar, Member pZig
 {
     auto member = [=](const ENCHASE_PARA& para) { return IsRun(para) ? pRun : IsEChar(para) ? pEChar : pZigzag; };
     return {spec, [member](const ENCHASE_PARA& para) { return para.*member(para); },
-            [member](ENCHASE_PARA& para, double dValue) { para.*member(para) = dValue; }};
+            [member](ENCHASE_PARA& para, double dValue) { para.*member(para) = dValue; }, false, {}};
 }
 
 // A field outside the set.
@@ -102,13 +107,18 @@ Fields::Row SecondRow()
         else
             (IsEChar(para) ? para.byECharCount : para.byZigzagCount) = CountByte(dValue, 0, 255);
     };
-    return {SecondSpec(false), get, set};
+    return {SecondSpec(false), get, set, false, {}};
 }
 
 std::vector<Fields::Row> Rows()
 {
     using P = ENCHASE_PARA;
-    return {Of(LengthSpec(IDC_ENCHASE_PLACE_LENGTH, ENCHASE_LENGTH), &P::dPlaceLength),
+    return {Fields::Radio(IDC_ENCHASE_PRECUT, &P::byMethod),
+            Fields::Radio(IDC_ENCHASE_PLACE_STOP, &P::byPlaceFrameOut),
+            Fields::Radio(IDC_ENCHASE_TACK_STOP, &P::byTackFrameOut),
+            Fields::Choice(IDC_ENCHASE_TACK_STITCH, &P::byTackDown,
+                           {IDS_ENCHASE_NONE, IDS_STITCH_RUN, IDS_STITCH_E, IDS_STITCH_ZIGZAG}),
+            Of(LengthSpec(IDC_ENCHASE_PLACE_LENGTH, ENCHASE_LENGTH), &P::dPlaceLength),
             Of(LengthSpec(IDC_ENCHASE_PLACE_OFFSET, ENCHASE_OFFSET), &P::dPlaceOffset),
             Of(LengthSpec(IDC_ENCHASE_COVER_WIDTH, ENCHASE_COVER_WIDTH), &P::dCoverWidth)
                 .Named(LoadLanguageStringCopy(IDS_ENCHASE_COVER_WIDTH_LABEL)),
@@ -132,7 +142,8 @@ std::vector<Fields::Row> SetRows()
 }
 }  // namespace
 
-CEnchaseDlg::CEnchaseDlg(CWnd*) : CBasePage(IDD_ENCHASE), m_fields(Rows()), m_setFields(SetRows())
+CEnchaseDlg::CEnchaseDlg(CWnd*)
+    : CBasePage(IDD_ENCHASE, {&m_fields, &m_setFields}), m_fields(Rows()), m_setFields(SetRows())
 {
     SetPara(DefaultRecord<DRAW_STATE>().enchase);
 }
@@ -144,10 +155,6 @@ void CEnchaseDlg::SetPara(const ENCHASE_PARA& para)
     m_para = para;
     m_fields.Load(para);
     LoadSet();
-    m_nMethod = para.byMethod;
-    m_nPlaceFrameOut = para.byPlaceFrameOut;
-    m_nTackDown = para.byTackDown;
-    m_nTackFrameOut = para.byTackFrameOut;
 }
 
 // The sets take what their fields show as the user left them; the sets of the other stitches stay as loaded
@@ -157,10 +164,6 @@ void CEnchaseDlg::GetPara(ENCHASE_PARA& para) const
     para = m_para;
     m_setFields.Store(para);
     m_fields.Store(para);
-    para.byMethod = ChoiceByte(m_nMethod);
-    para.byPlaceFrameOut = ChoiceByte(m_nPlaceFrameOut);
-    para.byTackDown = ChoiceByte(m_nTackDown);
-    para.byTackFrameOut = ChoiceByte(m_nTackFrameOut);
 }
 
 void CEnchaseDlg::LoadSet()
@@ -175,22 +178,13 @@ void CEnchaseDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_ENCHASE_TACK_STITCH, m_listTackDown);
-    m_fields.Exchange(pDX);
-    m_setFields.Exchange(pDX);
-    DDX_RadioChoice(pDX, IDC_ENCHASE_PRECUT, m_nMethod);
-    DDX_RadioChoice(pDX, IDC_ENCHASE_PLACE_STOP, m_nPlaceFrameOut);
 }
 
 BOOL CEnchaseDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    FillList(m_listTackDown, {IDS_ENCHASE_NONE, IDS_STITCH_RUN, IDS_STITCH_E, IDS_STITCH_ZIGZAG}, -1);
-    m_fields.SetUp(*this);
-    m_setFields.SetUp(*this);
     ShowTackDownFrameOut();
     ShowTackDownType();
-    m_listTackDown.SetCurSel(m_nTackDown);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_ENCHASE));
     return TRUE;
 }
 
@@ -206,12 +200,13 @@ void CEnchaseDlg::ShowTackDownType()
                           {IDS_ENCHASE_LENGTH, IDS_ENCHASE_OFFSET, false},
                           {IDS_ENCHASE_SPACING, IDS_ENCHASE_RUNS, true},
                           {IDS_ENCHASE_SPACING, IDS_ENCHASE_COUNT, true}};
-    if (m_nTackDown < TACK_NONE || m_nTackDown > TACK_ZIGZAG)
-        m_nTackDown = TACK_NONE;
-    const Look& look = looks[m_nTackDown];
+    int& nTackDown = m_fields.State(IDC_ENCHASE_TACK_STITCH);
+    if (nTackDown < TACK_NONE || nTackDown > TACK_ZIGZAG)
+        nTackDown = TACK_NONE;
+    const Look& look = looks[nTackDown];
     SetDlgItemText(IDC_ENCHASE_LABEL1, LoadLanguageStringCopy(look.nLabel1));
     SetDlgItemText(IDC_ENCHASE_LABEL2, LoadLanguageStringCopy(look.nLabel2));
-    m_para.byTackDown = ChoiceByte(m_nTackDown);
+    m_para.byTackDown = ChoiceByte(nTackDown);
     LoadSet();
     // Every field shows the value it edits from now on, greyed or not, so that a save never mixes two sets; the
     // shown ratio pair is then made to add up.
@@ -220,18 +215,19 @@ void CEnchaseDlg::ShowTackDownType()
     const UINT setFields[] = {IDC_ENCHASE_VALUE1, IDC_ENCHASE_VALUE2, IDC_ENCHASE_WIDTH, IDC_ENCHASE_INNER,
                               IDC_ENCHASE_OUTER};
     for (size_t k = 0; k < std::size(setFields); ++k)
-        m_setFields.Edit(setFields[k]).EnableWindow(m_nTackDown != TACK_NONE && (k < 2 || look.bSetEnabled));
+        m_setFields.Edit(setFields[k]).EnableWindow(nTackDown != TACK_NONE && (k < 2 || look.bSetEnabled));
     OnInner();
 }
 
 void CEnchaseDlg::ShowTackDownFrameOut()
 {
-    if (m_nTackFrameOut < 0 || m_nTackFrameOut > 2)
+    int& nTackFrameOut = m_fields.State(IDC_ENCHASE_TACK_STOP);
+    if (nTackFrameOut < 0 || nTackFrameOut > 2)
     {
-        m_nTackFrameOut = 1;
+        nTackFrameOut = 1;
+        CheckRadioButton(IDC_ENCHASE_TACK_STOP, IDC_ENCHASE_TACK_NONE, IDC_ENCHASE_TACK_STOP + nTackFrameOut);
         UpdateData(TRUE);
     }
-    CheckRadioButton(IDC_ENCHASE_TACK_STOP, IDC_ENCHASE_TACK_NONE, IDC_ENCHASE_TACK_STOP + m_nTackFrameOut);
 }
 
 // The fields of the stitch being left keep their values in its set.
@@ -239,27 +235,7 @@ void CEnchaseDlg::OnSelchangeTackDownStitch()
 {
     UpdateData(TRUE);
     m_setFields.Store(m_para);
-    m_nTackDown = m_listTackDown.GetCurSel();
     ShowTackDownType();
-}
-
-void CEnchaseDlg::OnMethod(UINT nID)
-{
-    m_nMethod = static_cast<int>(nID - IDC_ENCHASE_PRECUT);
-    UpdateData(TRUE);
-}
-
-void CEnchaseDlg::OnPlaceFrameOut(UINT nID)
-{
-    m_nPlaceFrameOut = static_cast<int>(nID - IDC_ENCHASE_PLACE_STOP);
-    UpdateData(TRUE);
-}
-
-void CEnchaseDlg::OnTackFrameOut(UINT nID)
-{
-    m_nTackFrameOut = static_cast<int>(nID - IDC_ENCHASE_TACK_STOP);
-    ShowTackDownFrameOut();
-    UpdateData(TRUE);
 }
 
 void CEnchaseDlg::OnEdit()

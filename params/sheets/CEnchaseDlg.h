@@ -20,12 +20,8 @@ public:
     void SetPara(const ENCHASE_PARA& para);
     void GetPara(ENCHASE_PARA& para) const;
 
-    int m_nMethod = 0;
-    int m_nPlaceFrameOut = 0;
-    int m_nTackDown = TACK_NONE;
-    int m_nTackFrameOut = 0;
     CComboBox m_listTackDown;
-    // The fields of the positioning and cover stitches and the frame-out.
+    // The fields of the positioning and cover stitches and the frame-out, and the choices.
     CFieldTable<ENCHASE_PARA> m_fields;
     // Fields 1850-1854: the set of the tack-down stitch m_para.byTackDown (see the rows in the .cpp).
     CFieldTable<ENCHASE_PARA> m_setFields;
@@ -37,9 +33,6 @@ protected:
     void ShowTackDownType();
     void ShowTackDownFrameOut();
     afx_msg void OnSelchangeTackDownStitch();
-    afx_msg void OnMethod(UINT nID);
-    afx_msg void OnPlaceFrameOut(UINT nID);
-    afx_msg void OnTackFrameOut(UINT nID);
     afx_msg void OnEdit();
     afx_msg void OnInner();
     afx_msg void OnOuter();

@@ -31,6 +31,10 @@ std::vector<Fields::Row> Rows()
     const ValueRange SCALE = {0.01, 10.0};
     const ValueRange TURN = {-360.0, 360.0};
     return {
+        Fields::Choice(IDC_GENERAL_TRANSFORM, &OBJ_COMMON::nTransform,
+                       {IDS_TRANSFORM_ROTATE, IDS_TRANSFORM_MIRROR, IDS_TRANSFORM_SKEW}),
+        Fields::Choice(IDC_GENERAL_SKEW_AXIS, &OBJ_COMMON::nSkewAxis, {IDS_SKEW_X, IDS_SKEW_Y}),
+        Fields::Own(OptionKind::Flag, IDC_GENERAL_KEEP_RATIO),
         Fields::Member(IDC_GENERAL_WIDTH, &OBJ_COMMON::dWidth, LENGTH, SIZE, 0.01, 2),
         Fields::Member(IDC_GENERAL_WIDTH_PERCENT, &OBJ_COMMON::dScaleX, FieldUnit::Percent, SCALE, 0.1, 1)
             .Named(LoadLanguageStringCopy(IDS_WIDTH_PERCENT)),
@@ -68,7 +72,7 @@ double RD1(double dValue)
 }
 }  // namespace
 
-CGeneralDlg::CGeneralDlg() : CBasePage(IDD_GENERAL), m_fields(Rows())
+CGeneralDlg::CGeneralDlg() : CBasePage(IDD_GENERAL, &m_fields), m_fields(Rows())
 {
     SetPageTitle(IDS_GENERAL_TITLE);
     m_fields.Load(Unloaded());
@@ -79,8 +83,6 @@ CGeneralDlg::~CGeneralDlg() = default;
 void CGeneralDlg::SetPara(const OBJ_COMMON& common)
 {
     m_fields.Load(common);
-    m_nTransform = common.nTransform;
-    m_nSkewAxis = common.nSkewAxis;
     m_rcBound = common.rcBound;
     m_byFlag = common.byFlag;
     m_dReferenceWidth = m_fields.Shown(IDC_GENERAL_WIDTH);
@@ -90,32 +92,15 @@ void CGeneralDlg::SetPara(const OBJ_COMMON& common)
 void CGeneralDlg::GetPara(OBJ_COMMON& common) const
 {
     m_fields.Store(common);
-    common.nTransform = m_nTransform;
-    common.nSkewAxis = m_nSkewAxis;
     common.rcBound = m_rcBound;
     common.byFlag = m_byFlag;
-}
-
-void CGeneralDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_GENERAL_TRANSFORM, m_listTransform);
-    DDX_Control(pDX, IDC_GENERAL_SKEW_AXIS, m_listSkewAxis);
-    m_fields.Exchange(pDX);
-    DDX_Choice(pDX, IDC_GENERAL_TRANSFORM, m_nTransform);
-    DDX_Choice(pDX, IDC_GENERAL_SKEW_AXIS, m_nSkewAxis);
-    DDX_Check(pDX, IDC_GENERAL_KEEP_RATIO, m_bKeepRatio);
 }
 
 BOOL CGeneralDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    FillList(m_listTransform, {IDS_TRANSFORM_ROTATE, IDS_TRANSFORM_MIRROR, IDS_TRANSFORM_SKEW}, m_nTransform);
-    FillList(m_listSkewAxis, {IDS_SKEW_X, IDS_SKEW_Y}, m_nSkewAxis);
-    m_fields.SetUp(*this);
     ApplyTransformType();
     GetDlgItem(IDC_GENERAL_KEEP_RATIO)->EnableWindow(HasArea());
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_GENERAL));
     return TRUE;
 }
 
@@ -142,7 +127,7 @@ void CGeneralDlg::Sync(Edited edited, UINT nField)
     double& dHeight = m_fields.Shown(IDC_GENERAL_HEIGHT);
     double& dWidthPercent = m_fields.Shown(IDC_GENERAL_WIDTH_PERCENT);
     double& dHeightPercent = m_fields.Shown(IDC_GENERAL_HEIGHT_PERCENT);
-    const bool bKeep = m_bKeepRatio != 0 && HasArea();
+    const bool bKeep = m_fields.State(IDC_GENERAL_KEEP_RATIO) != 0 && HasArea();
     switch (edited)
     {
     case WIDTH:
@@ -194,10 +179,11 @@ void CGeneralDlg::OnChangeHeightPercent()
 
 void CGeneralDlg::ApplyTransformType()
 {
-    m_listSkewAxis.EnableWindow(m_nTransform == OBJ_COMMON::TRANSFORM_SKEW);
-    m_fields.Edit(IDC_GENERAL_ROTATE).EnableWindow(m_nTransform == OBJ_COMMON::TRANSFORM_ROTATE);
-    m_fields.Edit(IDC_GENERAL_MIRROR).EnableWindow(m_nTransform == OBJ_COMMON::TRANSFORM_MIRROR);
-    m_fields.Edit(IDC_GENERAL_SKEW).EnableWindow(m_nTransform == OBJ_COMMON::TRANSFORM_SKEW);
+    const int nTransform = m_fields.State(IDC_GENERAL_TRANSFORM);
+    GetDlgItem(IDC_GENERAL_SKEW_AXIS)->EnableWindow(nTransform == OBJ_COMMON::TRANSFORM_SKEW);
+    m_fields.Edit(IDC_GENERAL_ROTATE).EnableWindow(nTransform == OBJ_COMMON::TRANSFORM_ROTATE);
+    m_fields.Edit(IDC_GENERAL_MIRROR).EnableWindow(nTransform == OBJ_COMMON::TRANSFORM_MIRROR);
+    m_fields.Edit(IDC_GENERAL_SKEW).EnableWindow(nTransform == OBJ_COMMON::TRANSFORM_SKEW);
 }
 
 void CGeneralDlg::OnSelchangeTransformType()

@@ -17,19 +17,13 @@ public:
     void GetPara(OBJ_COMMON& common) const;
 
     CFieldTable<OBJ_COMMON> m_fields;
-    int m_nTransform = 0;
-    int m_nSkewAxis = 0;
-    CComboBox m_listTransform;
-    CComboBox m_listSkewAxis;
     su_dRECT m_rcBound = {};
     BYTE m_byFlag = 0;
-    int m_bKeepRatio = 0;
     double m_dRatio = 2.0;          // width ÷ height, taken when keep-ratio is clicked
     double m_dReferenceWidth = 0.01;   // the size the page was loaded with, display unit
     double m_dReferenceHeight = 0.01;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
     afx_msg void OnChangeWidth();

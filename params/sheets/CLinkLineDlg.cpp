@@ -9,7 +9,12 @@ BEGIN_MESSAGE_MAP(CLinkLineDlg, CBasePage)
     ON_CBN_SELCHANGE(IDC_LINK_KIND, &CLinkLineDlg::OnSelchangeLinkKind)
 END_MESSAGE_MAP()
 
-CLinkLineDlg::CLinkLineDlg() : CBasePage(IDD_LINK_LINE)
+CLinkLineDlg::CLinkLineDlg()
+    : CBasePage(IDD_LINK_LINE, &m_fields),
+      m_fields({}, {OptionSpec{IDC_LINK_KIND, OptionKind::Choice, [](CComboBox& list) {
+                        list.AddString(LoadLanguageStringCopy(IDS_LINK_AFTER));
+                        list.AddString(LoadLanguageStringCopy(IDS_LINK_INSIDE));
+                    }}})
 {
     SetPageTitle(IDS_LINK_LINE_TITLE);
 }
@@ -32,24 +37,22 @@ void CLinkLineDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_LINK_KIND, m_listKind);
-    DDX_CBIndex(pDX, IDC_LINK_KIND, m_nShownKind);
 }
 
 BOOL CLinkLineDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    FillList(m_listKind, {IDS_LINK_AFTER, IDS_LINK_INSIDE}, m_nShownKind);
     EmbedPage(m_pageOuter, IDD_OUTER_LINE, IDC_LINK_FRAME);
     EmbedPage(m_pageInner, IDD_INNER_LINE, IDC_LINK_FRAME);
     ShowKind();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_LINK_LINE));
     return TRUE;
 }
 
 void CLinkLineDlg::ShowKind()
 {
-    m_pageOuter.ShowWindow(m_nShownKind == KIND_AFTER ? SW_SHOW : SW_HIDE);
-    m_pageInner.ShowWindow(m_nShownKind == KIND_AFTER ? SW_HIDE : SW_SHOW);
+    const bool bAfter = m_fields.State(IDC_LINK_KIND) == KIND_AFTER;
+    m_pageOuter.ShowWindow(bAfter ? SW_SHOW : SW_HIDE);
+    m_pageInner.ShowWindow(bAfter ? SW_HIDE : SW_SHOW);
 }
 
 void CLinkLineDlg::OnSelchangeLinkKind()

@@ -3,6 +3,7 @@
 // separate parts link to each other, each on an embedded page of its own, chosen in a list. Both are always
 // stored.
 #include "CBasePage.h"
+#include "CFieldControls.h"
 #include "CInnerLineDlg.h"
 #include "COuterLineDlg.h"
 #include "STITCH_FILL.h"
@@ -19,7 +20,6 @@ public:
     void SetPara(const STITCH_FILL& fill);
     void GetPara(STITCH_FILL& fill) const;
 
-    int m_nShownKind = KIND_AFTER;
     CComboBox m_listKind;
     CInnerLineDlg m_pageInner;
     COuterLineDlg m_pageOuter;
@@ -33,4 +33,6 @@ protected:
 
 private:
     void ShowKind();
+
+    CFieldControls m_fields;  // the kind shown
 };

@@ -29,12 +29,6 @@ public:
     CComboBox m_listTrim;
     CComboBox m_listStartLock;
     CComboBox m_listEndLock;
-    int m_nMode = 0;
-    int m_nTrim = 0;
-    int m_nStartLock = 0;
-    int m_nEndLock = 0;
-    int m_nStartShape = 0;
-    int m_nEndShape = 0;
     CFieldTable<LINK_LINE_PARA> m_fields;
 
 protected:
@@ -43,11 +37,10 @@ protected:
 
     void UpdateControls();
     afx_msg void OnSelchangeList(UINT nID);
-    afx_msg void OnShape(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:
-    void ShowShapes();
+    int State(Control control) { return m_fields.State(ControlId(control)); }
     CGeneralEdit& Edit(Control control) { return m_fields.Edit(ControlId(control)); }
 
     UINT m_nFirstID;

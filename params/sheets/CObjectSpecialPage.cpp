@@ -27,12 +27,18 @@ const InputType INPUT_TYPES[CObjectSpecialPage::INPUT_TYPES] = {
 };
 }  // namespace
 
-CObjectSpecialPage::CObjectSpecialPage() : CBasePage(IDD_SPECIAL)
+CObjectSpecialPage::CObjectSpecialPage()
+    : CBasePage(IDD_SPECIAL, &m_fields), m_fields({}, {OptionSpec{IDC_SPECIAL_KIND, OptionKind::Choice, {}}})
 {
     SetPageTitle(IDS_SPECIAL_TITLE);
 }
 
 CObjectSpecialPage::~CObjectSpecialPage() = default;
+
+int& CObjectSpecialPage::Selected()
+{
+    return m_fields.State(IDC_SPECIAL_KIND);
+}
 
 int CObjectSpecialPage::FixedInputType(int nObjType)
 {
@@ -104,7 +110,6 @@ void CObjectSpecialPage::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SPECIAL_KIND, m_listKind);
-    DDX_CBIndex(pDX, IDC_SPECIAL_KIND, m_nSelected);
 }
 
 BOOL CObjectSpecialPage::OnInitDialog()
@@ -122,11 +127,9 @@ BOOL CObjectSpecialPage::OnInitDialog()
         for (const InputType& type : ::INPUT_TYPES)
             CreateChildPage(type.nTemplate);
     }
-    m_nSelected = 0;
+    Selected() = 0;
     UpdateData(FALSE);
     OnSelchangeInputType();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_SPECIAL));
-    UpdateData(FALSE);
     return TRUE;
 }
 
@@ -145,10 +148,10 @@ void CObjectSpecialPage::OnSelchangeInputType()
 {
     if (FixedInputType(m_nObjType) >= 0)
         return;
-    const int nOld = m_nSelected;
+    const int nOld = Selected();
     if (m_listKind.GetCurSel() != nOld && nOld >= 0 && nOld < INPUT_TYPES)
         PageOf(nOld).ShowWindow(SW_HIDE);
     UpdateData(TRUE);
-    if (m_nSelected >= 0 && m_nSelected < INPUT_TYPES)
-        PageOf(m_nSelected).ShowWindow(SW_SHOW);
+    if (Selected() >= 0 && Selected() < INPUT_TYPES)
+        PageOf(Selected()).ShowWindow(SW_SHOW);
 }

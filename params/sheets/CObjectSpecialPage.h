@@ -7,6 +7,7 @@
 #include "CBasePage.h"
 #include "CCenterPage.h"
 #include "CEnchaseDlg.h"
+#include "CFieldControls.h"
 #include "CFontDlg.h"
 #include "CStarDlg.h"
 #include "CSunkenDlg.h"
@@ -36,7 +37,6 @@ public:
     CFontDlg m_pageFont;
     CComboBox m_listKind;
     int m_nObjType = ObjectKind::TYPE_NONE;
-    int m_nSelected = 0;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -51,5 +51,9 @@ private:
     // The input type an object type offers alone; -1 when it offers all.
     static int FixedInputType(int nObjType);
     CBasePage& PageOf(int nInputType);
+    // The chosen input type's entry of the list.
+    int& Selected();
+
     bool m_bEditsObject = false;
+    CFieldControls m_fields;
 };

@@ -1,6 +1,5 @@
 #include "CStarDlg.h"
 
-#include "Localisation.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "SheetsIds.h"
@@ -15,7 +14,7 @@ BEGIN_MESSAGE_MAP(CStarDlg, CBasePage)
 END_MESSAGE_MAP()
 
 CStarDlg::CStarDlg(CWnd*)
-    : CBasePage(IDD_STAR),
+    : CBasePage(IDD_STAR, &m_fields),
       m_fields({CFieldTable<Spacing>::Member(IDC_STAR_SPACING, &Spacing::dSpacing, FieldUnit::Length, STAR_SPACING,
                                              0.01, 2)})
 {
@@ -34,20 +33,6 @@ void CStarDlg::GetPara(double& dSpacing) const
     Spacing stored{dSpacing};
     m_fields.Store(stored);
     dSpacing = stored.dSpacing;
-}
-
-void CStarDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    m_fields.Exchange(pDX);
-}
-
-BOOL CStarDlg::OnInitDialog()
-{
-    CBasePage::OnInitDialog();
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_STAR));
-    return TRUE;
 }
 
 void CStarDlg::OnEdit()

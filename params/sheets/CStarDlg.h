@@ -21,8 +21,6 @@ public:
     CFieldTable<Spacing> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
     afx_msg void OnEdit();
     DECLARE_MESSAGE_MAP()
 };

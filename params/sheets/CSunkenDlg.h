@@ -3,6 +3,7 @@
 // as a water wave. The object sheet switches the choice off while the chosen stitch type is neither tatami nor
 // motif; switched off, a curve or wave falls back to straight.
 #include "CBasePage.h"
+#include "CFieldTable.h"
 
 class CSunkenDlg : public CBasePage
 {
@@ -16,17 +17,14 @@ public:
     void SetDirectionEnabled(const BYTE& bEnable);
     void ApplyDirectionEnabled();
 
-    int m_nDirection = 0;
     BYTE m_bDirectionEnabled = 1;
 
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    afx_msg void OnStraight();
-    afx_msg void OnCurve();
-    afx_msg void OnWave();
-    DECLARE_MESSAGE_MAP()
+    struct Direction
+    {
+        BYTE byDirection = 0;
+    };
+    CFieldTable<Direction> m_fields;
 
-private:
-    void SetDirection(int nDirection);
+protected:
+    BOOL OnInitDialog() override;
 };

@@ -125,12 +125,23 @@ int IndexOf(const std::vector<int>& codes, int nCode)
 }
 }  // namespace
 
-CFillStitch::CFillStitch() : CBasePage(IDD_FILL_STITCH)
+CFillStitch::CFillStitch()
+    : CBasePage(IDD_FILL_STITCH, &m_fields), m_fields({}, {OptionSpec{IDC_FILL_STITCH_TYPE, OptionKind::Choice, {}}})
 {
     SetPageTitle(IDS_FILL_STITCH_TITLE);
 }
 
 CFillStitch::~CFillStitch() = default;
+
+int CFillStitch::GetSelectedEntry() const
+{
+    return m_fields.State(IDC_FILL_STITCH_TYPE);
+}
+
+int& CFillStitch::Selected()
+{
+    return m_fields.State(IDC_FILL_STITCH_TYPE);
+}
 
 BOOL CFillStitch::SetView(CWnd* pView)
 {
@@ -197,11 +208,11 @@ void CFillStitch::SelectStitchType(int nCode)
     if (m_nObjType == Kind::TYPE_BRANCH)
     {
         if (nCode == RUN)
-            m_nSelected = 0;
+            Selected() = 0;
         return;
     }
     const int nEntry = IndexOf(CodesOf(m_nObjType), nCode);
-    m_nSelected = nEntry >= 0 ? nEntry : 0;
+    Selected() = nEntry >= 0 ? nEntry : 0;
 }
 
 void CFillStitch::SetPara(const STITCH_FILL& fill)
@@ -262,7 +273,7 @@ void CFillStitch::StorePage(int nCode, STITCH_FILL& fill) const
 // the chosen entry's code either way, so the choice counts.
 void CFillStitch::GetPara(STITCH_FILL& fill)
 {
-    const int nCode = m_nObjType == Kind::TYPE_BRANCH ? RUN : CodeOfEntry(m_nSelected);
+    const int nCode = m_nObjType == Kind::TYPE_BRANCH ? RUN : CodeOfEntry(Selected());
     if (nCode < 0)
         return;
     if (HasOwnList(m_nObjType))
@@ -281,7 +292,6 @@ void CFillStitch::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_FILL_STITCH_TYPE, m_listStitchType);
-    DDX_CBIndex(pDX, IDC_FILL_STITCH_TYPE, m_nSelected);
 }
 
 BOOL CFillStitch::OnInitDialog()
@@ -309,12 +319,12 @@ void CFillStitch::AddStitchPage(UINT nIDTemplate)
 // while it is chosen for a column or a text.
 void CFillStitch::OnSelchangeStitchType()
 {
-    if (m_listStitchType.GetCurSel() != m_nSelected)
-        if (CBasePage* pOld = PageOfEntry(m_nSelected))
+    if (m_listStitchType.GetCurSel() != Selected())
+        if (CBasePage* pOld = PageOfEntry(Selected()))
             pOld->ShowWindow(SW_HIDE);
     UpdateData(TRUE);
-    const int nCode = CodeOfEntry(m_nSelected);
-    if (CBasePage* pNew = PageOfEntry(m_nSelected))
+    const int nCode = CodeOfEntry(Selected());
+    if (CBasePage* pNew = PageOfEntry(Selected()))
         pNew->ShowWindow(SW_SHOW);
     const bool bLineGreys = LineDisablesEffects(m_nObjType) && nCode == LINE;
     GetDlgItem(IDC_FILL_STITCH_EFFECTS)->EnableWindow(nCode != TOWEL && !bLineGreys);
@@ -324,7 +334,7 @@ void CFillStitch::OnEffects()
 {
     if (m_pView == nullptr)
         return;
-    int nCode = m_nObjType == Kind::TYPE_BRANCH && m_nSelected == 0 ? RUN : CodeOfEntry(m_nSelected);
+    int nCode = m_nObjType == Kind::TYPE_BRANCH && Selected() == 0 ? RUN : CodeOfEntry(Selected());
     if (nCode < 0)
         nCode = SATIN;
     m_pView->SendMessage(WM_OPEN_EFFECTS, 0, nCode);

@@ -3,6 +3,7 @@
 // stitch page each, shown one at a time in the list's order, and "效果", which asks the design view to open the
 // stitch-effect sheet for the chosen type.
 #include "CBasePage.h"
+#include "CFieldControls.h"
 #include "CMotifDlg.h"
 #include "ObjectKind.h"
 #include "CRepeatRunDlg.h"
@@ -34,7 +35,7 @@ public:
     void SelectStitchType(int nCode);
 
     int GetObjType() const { return m_nObjType; }
-    int GetSelectedEntry() const { return m_nSelected; }
+    int GetSelectedEntry() const;
     // The stitch-type code of a list entry under the current object type; -1 beyond the list.
     int CodeOfEntry(int nEntry) const;
 
@@ -66,8 +67,11 @@ private:
     // Stores one page into its sub-record; motif and texture keep theirs.
     void StorePage(int nCode, STITCH_FILL& fill) const;
 
+    // The chosen entry of the stitch-type list, whose entries follow the object type.
+    int& Selected();
+
     int m_nObjType = ObjectKind::TYPE_NONE;
-    int m_nSelected = 0;
+    CFieldControls m_fields;
     MYCDC* m_pContext = nullptr;
     CWnd* m_pView = nullptr;
 };

@@ -16,7 +16,12 @@ using Fields = CFieldTable<STITCH_MOTIF>;
 std::vector<Fields::Row> Rows()
 {
     const FieldUnit LENGTH = FieldUnit::Length;
+    // 无 is the string the applique page's lists share.
     return {
+        Fields::Choice(IDC_MOTIF_FIREWORK, &STITCH_MOTIF::byFirework, {IDS_ENCHASE_NONE, IDS_MOTIF_FIREWORK_AUTO}),
+        Fields::Choice(IDC_MOTIF_DENSITY, &STITCH_MOTIF::byDensity,
+                       {IDS_ENCHASE_NONE, IDS_MOTIF_DENSITY_SUNKEN, IDS_MOTIF_DENSITY_RAISED, IDS_MOTIF_DENSITY_RISING,
+                        IDS_MOTIF_DENSITY_FALLING}),
         Fields::Member(IDC_MOTIF_WIDTH, &STITCH_MOTIF::dWidth, LENGTH, MOTIF_SIZE, 0.01, 2),
         Fields::Member(IDC_MOTIF_HEIGHT, &STITCH_MOTIF::dHeight, LENGTH, MOTIF_SIZE, 0.01, 2),
         Fields::Member(IDC_MOTIF_COL_SPACING, &STITCH_MOTIF::dColSpacing, LENGTH, MOTIF_SPACING, 0.01, 2),
@@ -50,8 +55,6 @@ void CMotifDlg::SetPara(const STITCH_MOTIF& para)
     CopyGroupIndexList(&m_groups, &para.lstGroup);
     m_dCarried80 = para.dCarried80;
     m_dCarried128 = para.dCarried128;
-    m_nFirework = para.byFirework;
-    m_nDensity = para.byDensity;
 }
 
 void CMotifDlg::GetPara(STITCH_MOTIF& para) const
@@ -62,29 +65,12 @@ void CMotifDlg::GetPara(STITCH_MOTIF& para) const
     CopyGroupIndexList(&para.lstGroup, &m_groups);
     para.dCarried80 = m_dCarried80;
     para.dCarried128 = m_dCarried128;
-    para.byFirework = ChoiceByte(m_nFirework);
-    para.byDensity = ChoiceByte(m_nDensity);
-}
-
-void CMotifDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_MOTIF_FIREWORK, m_listFirework);
-    DDX_Control(pDX, IDC_MOTIF_DENSITY, m_listDensity);
-    DDX_Choice(pDX, IDC_MOTIF_FIREWORK, m_nFirework);
-    DDX_Choice(pDX, IDC_MOTIF_DENSITY, m_nDensity);
 }
 
 BOOL CMotifDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
     ShowMotif();
-    // 无 is the string the applique page's lists share.
-    FillList(m_listFirework, {IDS_ENCHASE_NONE, IDS_MOTIF_FIREWORK_AUTO}, m_nFirework);
-    FillList(m_listDensity,
-             {IDS_ENCHASE_NONE, IDS_MOTIF_DENSITY_SUNKEN, IDS_MOTIF_DENSITY_RAISED, IDS_MOTIF_DENSITY_RISING,
-              IDS_MOTIF_DENSITY_FALLING},
-             m_nDensity);
     return TRUE;
 }
 

@@ -19,19 +19,14 @@ public:
     void GetPara(STITCH_MOTIF& para) const;
 
     CVectorWnd m_wndMotif;
-    CComboBox m_listFirework;
-    CComboBox m_listDensity;
     CList<su_dPOINT> m_points;
     CList<GROUP_INDEX> m_groups;
     int m_nKind = 0;
-    int m_nFirework = 0;
-    int m_nDensity = 0;
     double m_dCarried80 = 0.0;
     double m_dCarried128 = 0.0;
     CFieldTable<STITCH_MOTIF> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     afx_msg void OnChooseMotif();
     afx_msg void OnSelchangeList();

@@ -23,10 +23,23 @@ namespace
 const int BACK_FORTH_MAX = 9;
 using Fields = CFieldTable<STITCH_RUN>;
 
+Fields::Row BackForth()
+{
+    Fields::Row row = Fields::Choice(IDC_RUN_BACK_FORTH, &STITCH_RUN::byBackForth);
+    row.option.fill = [](CComboBox& list) {
+        for (int n = 0; n <= BACK_FORTH_MAX; ++n)
+            list.AddString(std::to_wstring(n).c_str());
+    };
+    return row;
+}
+
 std::vector<Fields::Row> Rows()
 {
     const FieldUnit LENGTH = FieldUnit::Length;
     return {
+        Fields::Flag(IDC_RUN_VARIABLE, &STITCH_RUN::bVariable),
+        Fields::Choice(IDC_RUN_REPEAT_TYPE, &STITCH_RUN::byRepeatType, {IDS_RUN_REPEAT, IDS_RUN_SWING}),
+        BackForth(),
         Fields::Member(IDC_RUN_SWING, &STITCH_RUN::dSwingWidth, LENGTH, RUN_SWING_WIDTH, 0.01, 2),
         Fields::Member(IDC_RUN_SPACING, &STITCH_RUN::dSpacing, FieldUnit::Percent, FRACTION, 1.0, 0),
         Fields::Member(IDC_RUN_LENGTH, &STITCH_RUN::dLength, LENGTH, RUN_LENGTH, 0.01, 2),
@@ -62,41 +75,25 @@ void CRepeatRunDlg::SetPara(const STITCH_RUN& para)
 {
     m_fields.Load(para);
     m_nCarried = para.byCarried;
-    m_bVariable = para.bVariable;
-    m_nRepeatType = para.byRepeatType;
     m_nInterval = para.byIntervalCount;
-    m_nBackForth = para.byBackForth;
 }
 
 void CRepeatRunDlg::GetPara(STITCH_RUN& para) const
 {
     m_fields.Store(para);
     para.byCarried = ChoiceByte(m_nCarried);
-    para.bVariable = FlagByte(m_bVariable);
-    para.byRepeatType = ChoiceByte(m_nRepeatType);
     para.byIntervalCount = CountByte(m_nInterval, 0, 255);
-    para.byBackForth = ChoiceByte(m_nBackForth);
 }
 
 void CRepeatRunDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_RUN_REPEAT_TYPE, m_listRepeatType);
-    DDX_Control(pDX, IDC_RUN_BACK_FORTH, m_listBackForth);
     DDX_Count(pDX, IDC_RUN_INTERVAL, m_nInterval);
-    DDX_Choice(pDX, IDC_RUN_REPEAT_TYPE, m_nRepeatType);
-    DDX_CBIndex(pDX, IDC_RUN_BACK_FORTH, m_nBackForth);
-    DDX_Check(pDX, IDC_RUN_VARIABLE, m_bVariable);
 }
 
 BOOL CRepeatRunDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    FillList(m_listRepeatType, {IDS_RUN_REPEAT, IDS_RUN_SWING}, m_nRepeatType);
-    m_listBackForth.ResetContent();
-    for (int n = 0; n <= BACK_FORTH_MAX; ++n)
-        m_listBackForth.AddString(std::to_wstring(n).c_str());
-    m_listBackForth.SetCurSel(m_nBackForth);
     SendDlgItemMessage(IDC_RUN_INTERVAL, EM_LIMITTEXT, INTERVAL_DIGITS);
     UpdateControls();
     return TRUE;
@@ -104,8 +101,9 @@ BOOL CRepeatRunDlg::OnInitDialog()
 
 void CRepeatRunDlg::UpdateControls()
 {
-    m_fields.Edit(IDC_RUN_MIN_STEP).EnableWindow(m_bVariable != 0);
-    m_fields.Edit(IDC_RUN_CHORD).EnableWindow(m_bVariable != 0);
+    const bool bVariable = m_fields.State(IDC_RUN_VARIABLE) != 0;
+    m_fields.Edit(IDC_RUN_MIN_STEP).EnableWindow(bVariable);
+    m_fields.Edit(IDC_RUN_CHORD).EnableWindow(bVariable);
 }
 
 void CRepeatRunDlg::OnVariable()

@@ -18,13 +18,8 @@ public:
     void SetPara(const STITCH_RUN& para);
     void GetPara(STITCH_RUN& para) const;
 
-    CComboBox m_listRepeatType;
-    CComboBox m_listBackForth;
     int m_nCarried = 0;
-    int m_nBackForth = 0;
-    int m_nRepeatType = 0;
     int m_nInterval = 0;
-    int m_bVariable = 0;
     CFieldTable<STITCH_RUN> m_fields;
 
 protected:

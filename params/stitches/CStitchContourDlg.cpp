@@ -14,6 +14,8 @@ std::vector<Fields::Row> Rows()
 {
     const FieldUnit LENGTH = FieldUnit::Length;
     return {
+        Fields::Choice(IDC_CONTOUR_TIP, &STITCH_CONTOUR::byTip, {IDS_TIP_CHISEL, IDS_TIP_SQUARE}),
+        Fields::Flag(IDC_CONTOUR_CHORD, &STITCH_CONTOUR::bChord),
         Fields::Member(IDC_CONTOUR_LENGTH, &STITCH_CONTOUR::dLength, LENGTH, CONTOUR_LENGTH, 0.01, 2),
         Fields::Member(IDC_CONTOUR_SPACING, &STITCH_CONTOUR::dSpacing, LENGTH, CONTOUR_SPACING, 0.01, 2),
         Fields::Member(IDC_CONTOUR_OFFSET, &STITCH_CONTOUR::dOffset, FieldUnit::Plain, FRACTION, 0.01, 2),
@@ -42,38 +44,26 @@ void CStitchContourDlg::SetPara(const STITCH_CONTOUR& para)
 {
     m_fields.Load(para);
     m_nCarried = para.byCarried;
-    m_nTip = para.byTip;
-    m_bChord = para.bChord;
 }
 
 void CStitchContourDlg::GetPara(STITCH_CONTOUR& para) const
 {
     m_fields.Store(para);
     para.byCarried = ChoiceByte(m_nCarried);
-    para.byTip = ChoiceByte(m_nTip);
-    para.bChord = FlagByte(m_bChord);
-}
-
-void CStitchContourDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_CONTOUR_TIP, m_listTip);
-    DDX_Choice(pDX, IDC_CONTOUR_TIP, m_nTip);
-    DDX_Check(pDX, IDC_CONTOUR_CHORD, m_bChord);
 }
 
 BOOL CStitchContourDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    FillList(m_listTip, {IDS_TIP_CHISEL, IDS_TIP_SQUARE}, m_nTip);
     UpdateControls();
     return TRUE;
 }
 
 void CStitchContourDlg::UpdateControls()
 {
-    m_fields.Edit(IDC_CONTOUR_CHORD_LENGTH).EnableWindow(m_bChord != 0);
-    m_fields.Edit(IDC_CONTOUR_CHORD_HEIGHT).EnableWindow(m_bChord != 0);
+    const bool bChord = m_fields.State(IDC_CONTOUR_CHORD) != 0;
+    m_fields.Edit(IDC_CONTOUR_CHORD_LENGTH).EnableWindow(bChord);
+    m_fields.Edit(IDC_CONTOUR_CHORD_HEIGHT).EnableWindow(bChord);
 }
 
 void CStitchContourDlg::OnSaveControls()

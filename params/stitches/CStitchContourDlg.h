@@ -16,14 +16,10 @@ public:
     void SetPara(const STITCH_CONTOUR& para);
     void GetPara(STITCH_CONTOUR& para) const;
 
-    CComboBox m_listTip;
     int m_nCarried = 0;
-    int m_nTip = 0;
-    int m_bChord = 0;
     CFieldTable<STITCH_CONTOUR> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
     void UpdateControls();

@@ -12,8 +12,6 @@ IMPLEMENT_DYNAMIC(CStitchSatinDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CStitchSatinDlg, CBasePage)
     ON_CBN_SELCHANGE(IDC_SATIN_REPEAT, &CStitchSatinDlg::OnSelchangeRepeat)
-    ON_BN_CLICKED(IDC_SATIN_TIP, &CStitchSatinDlg::OnTip)
-    ON_BN_CLICKED(IDC_SATIN_SHARP, &CStitchSatinDlg::OnSharp)
     ON_BN_CLICKED(IDC_SATIN_TABLE, &CStitchSatinDlg::OnTable)
     ON_BN_CLICKED(IDC_SATIN_AUTO_SPLIT, &CStitchSatinDlg::OnSwitch)
     ON_BN_CLICKED(IDC_SATIN_AUTO_SPACING, &CStitchSatinDlg::OnSwitch)
@@ -21,15 +19,29 @@ END_MESSAGE_MAP()
 
 namespace
 {
-// The repeat counts of list 1616's entries: 2 × entry + 1.
+// The repeat counts 1, 3, 5, 7 and 9, each entry standing for its count.
 const int REPEAT_ENTRIES = 5;
 
-int RepeatEntry(int nRepeat)
+std::vector<ChoiceEntry> RepeatEntries()
 {
-    return nRepeat >= 1 && nRepeat <= 2 * REPEAT_ENTRIES - 1 && nRepeat % 2 == 1 ? nRepeat / 2 : -1;
+    std::vector<ChoiceEntry> entries;
+    for (int nEntry = 0; nEntry < REPEAT_ENTRIES; ++nEntry)
+        entries.push_back({std::to_wstring(2 * nEntry + 1).c_str(), 2 * nEntry + 1});
+    return entries;
 }
 
 using Fields = CFieldTable<STITCH_SATIN>;
+
+// The switch shows whether the byte is set; the byte as loaded is kept while the switch still shows it.
+Fields::Row AutoSpacing(const int& nLoadedByte)
+{
+    auto get = [](const STITCH_SATIN& para) { return para.byCarried != 0 ? 1.0 : 0.0; };
+    auto set = [&nLoadedByte](STITCH_SATIN& para, double dOn) {
+        const bool bAsLoaded = (dOn != 0.0) == (nLoadedByte != 0);
+        para.byCarried = bAsLoaded ? ChoiceByte(nLoadedByte) : FlagByte(dOn != 0.0);
+    };
+    return Fields::Option(OptionKind::Flag, IDC_SATIN_AUTO_SPACING, get, set);
+}
 
 // A count keeps any byte it was loaded with.
 Fields::Row ByteCount(UINT nID, BYTE STITCH_SATIN::*pCount, const ValueRange& range)
@@ -39,9 +51,13 @@ Fields::Row ByteCount(UINT nID, BYTE STITCH_SATIN::*pCount, const ValueRange& ra
     return Fields::Value(nID, get, set, FieldUnit::Count, range, 1.0, 0);
 }
 
-std::vector<Fields::Row> Rows()
+std::vector<Fields::Row> Rows(const int& nAutoSpacingByte)
 {
     return {
+        AutoSpacing(nAutoSpacingByte),
+        Fields::Flag(IDC_SATIN_AUTO_SPLIT, &STITCH_SATIN::bAutoSplit),
+        Fields::ChoiceData(IDC_SATIN_REPEAT, &STITCH_SATIN::byRepeat, RepeatEntries()),
+        Fields::Radio(IDC_SATIN_TIP, &STITCH_SATIN::byTip),
         Fields::Member(IDC_SATIN_SPACING, &STITCH_SATIN::dSpacing, FieldUnit::Length, SATIN_SPACING, 0.01, 2),
         ByteCount(IDC_SATIN_OVERLAP, &STITCH_SATIN::byOverlap, SATIN_OVERLAP),
         ByteCount(IDC_SATIN_INTERVAL, &STITCH_SATIN::byInterval, SATIN_INTERVAL),
@@ -52,10 +68,10 @@ std::vector<Fields::Row> Rows()
 }
 }  // namespace
 
-CStitchSatinDlg::CStitchSatinDlg() : CBasePage(IDD_STITCH_SATIN, &m_fields), m_fields(Rows())
+CStitchSatinDlg::CStitchSatinDlg() : CBasePage(IDD_STITCH_SATIN, &m_fields), m_fields(Rows(m_nAutoSpacingByte))
 {
     SetPara(DefaultRecord<STITCH_FILL>().satin);
-    m_bAutoSpacing = 1;
+    m_fields.State(IDC_SATIN_AUTO_SPACING) = 1;
 }
 
 CStitchSatinDlg::~CStitchSatinDlg() = default;
@@ -64,33 +80,15 @@ void CStitchSatinDlg::SetPara(const STITCH_SATIN& para)
 {
     m_fields.Load(para);
     m_nAutoSpacingByte = para.byCarried;
-    m_bAutoSpacing = para.byCarried != 0 ? 1 : 0;
     m_dCarried16 = para.dCarried16;
     m_dlgAutoSpace.SetTable(para);
-    m_nRepeat = para.byRepeat;
-    m_nRepeatEntry = RepeatEntry(m_nRepeat);
-    m_nTip = para.byTip;
-    m_bAutoSplit = para.bAutoSplit;
 }
 
 void CStitchSatinDlg::GetPara(STITCH_SATIN& para) const
 {
-    const bool bAsLoaded = m_bAutoSpacing == (m_nAutoSpacingByte != 0 ? 1 : 0);
-    para.byCarried = bAsLoaded ? ChoiceByte(m_nAutoSpacingByte) : FlagByte(m_bAutoSpacing);
     m_fields.Store(para);
     para.dCarried16 = m_dCarried16;
     m_dlgAutoSpace.GetTable(para);
-    para.byRepeat = ChoiceByte(m_nRepeat);
-    para.byTip = ChoiceByte(m_nTip);
-    para.bAutoSplit = FlagByte(m_bAutoSplit);
-}
-
-void CStitchSatinDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    DDX_CBIndex(pDX, IDC_SATIN_REPEAT, m_nRepeatEntry);
-    DDX_Check(pDX, IDC_SATIN_AUTO_SPACING, m_bAutoSpacing);
-    DDX_Check(pDX, IDC_SATIN_AUTO_SPLIT, m_bAutoSplit);
 }
 
 BOOL CStitchSatinDlg::OnInitDialog()
@@ -102,36 +100,19 @@ BOOL CStitchSatinDlg::OnInitDialog()
     m_bmpSharp.LoadBitmap(IDB_TIP_SHARP);
     SendDlgItemMessage(IDC_SATIN_TIP, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(m_bmpTip)));
     SendDlgItemMessage(IDC_SATIN_SHARP, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(m_bmpSharp)));
-    CComboBox* pRepeat = static_cast<CComboBox*>(GetDlgItem(IDC_SATIN_REPEAT));
-    pRepeat->ResetContent();
-    for (int nEntry = 0; nEntry < REPEAT_ENTRIES; ++nEntry)
-        pRepeat->AddString(std::to_wstring(2 * nEntry + 1).c_str());
-    pRepeat->SetCurSel(m_nRepeatEntry);
     UpdateControls();
     return TRUE;
 }
 
 void CStitchSatinDlg::UpdateControls()
 {
-    CheckRadioButton(IDC_SATIN_TIP, IDC_SATIN_SHARP, m_nTip == 0 ? IDC_SATIN_TIP : IDC_SATIN_SHARP);
-    GetDlgItem(IDC_SATIN_TABLE)->EnableWindow(m_bAutoSpacing != 0);
-    m_fields.Edit(IDC_SATIN_SPLIT_LENGTH).EnableWindow(m_bAutoSplit != 0);
-    m_fields.Edit(IDC_SATIN_SPLIT_RANDOM).EnableWindow(m_bAutoSplit != 0);
+    GetDlgItem(IDC_SATIN_TABLE)->EnableWindow(m_fields.State(IDC_SATIN_AUTO_SPACING) != 0);
+    const bool bAutoSplit = m_fields.State(IDC_SATIN_AUTO_SPLIT) != 0;
+    m_fields.Edit(IDC_SATIN_SPLIT_LENGTH).EnableWindow(bAutoSplit);
+    m_fields.Edit(IDC_SATIN_SPLIT_RANDOM).EnableWindow(bAutoSplit);
     m_fields.Edit(IDC_SATIN_INTERVAL).EnableWindow(!m_bRegion);
     for (int nID : {IDC_SATIN_REPEAT, IDC_SATIN_TIP_GROUP, IDC_SATIN_TIP, IDC_SATIN_SHARP})
         GetDlgItem(nID)->EnableWindow(!m_bRegion);
-}
-
-void CStitchSatinDlg::OnTip()
-{
-    m_nTip = 0;
-    UpdateControls();
-}
-
-void CStitchSatinDlg::OnSharp()
-{
-    m_nTip = 1;
-    UpdateControls();
 }
 
 void CStitchSatinDlg::OnSwitch()
@@ -148,6 +129,4 @@ void CStitchSatinDlg::OnTable()
 void CStitchSatinDlg::OnSelchangeRepeat()
 {
     UpdateData(TRUE);
-    if (m_nRepeatEntry >= 0)
-        m_nRepeat = 2 * m_nRepeatEntry + 1;
 }

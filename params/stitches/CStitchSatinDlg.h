@@ -20,25 +20,17 @@ public:
     void SetRegion(bool bRegion) { m_bRegion = bRegion; }
 
     CAutoSpace m_dlgAutoSpace;
-    int m_nTip = 0;
-    int m_nRepeat = 1;
     double m_dCarried16 = 0.0;
-    CFieldTable<STITCH_SATIN> m_fields;
-    int m_bAutoSplit = 0;
     // The auto-spacing switch lives in the satin record's first byte; the byte as loaded is kept while the
     // switch shows it.
-    int m_bAutoSpacing = 1;
     int m_nAutoSpacingByte = 1;
-    int m_nRepeatEntry = 0;
+    CFieldTable<STITCH_SATIN> m_fields;
     bool m_bRegion = false;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
     void UpdateControls();
-    afx_msg void OnTip();
-    afx_msg void OnSharp();
     afx_msg void OnSwitch();
     afx_msg void OnTable();
     afx_msg void OnSelchangeRepeat();

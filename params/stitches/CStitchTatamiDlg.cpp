@@ -13,9 +13,6 @@ using namespace RecordBounds;
 IMPLEMENT_DYNAMIC(CStitchTatamiDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CStitchTatamiDlg, CBasePage)
-    ON_BN_CLICKED(IDC_TATAMI_CHISEL, &CStitchTatamiDlg::OnChisel)
-    ON_BN_CLICKED(IDC_TATAMI_SQUARE, &CStitchTatamiDlg::OnSquare)
-    ON_BN_CLICKED(IDC_TATAMI_TIP, &CStitchTatamiDlg::OnTipShape)
     ON_CBN_SELCHANGE(IDC_TATAMI_OFFSET_TYPE, &CStitchTatamiDlg::OnSelchangeOffsetType)
     ON_BN_CLICKED(IDC_TATAMI_PATTERN, &CStitchTatamiDlg::OnChoosePattern)
 END_MESSAGE_MAP()
@@ -24,13 +21,15 @@ namespace
 {
 const double PER_CENT = 100.0;
 const int TIP_RADIOS[] = {IDC_TATAMI_CHISEL, IDC_TATAMI_SQUARE, IDC_TATAMI_TIP};
-const int OFFSET_TYPES = 3;
 using Fields = CFieldTable<STITCH_TATAMI>;
 
 std::vector<Fields::Row> Rows()
 {
     const FieldUnit LENGTH = FieldUnit::Length;
     return {
+        Fields::Radio(IDC_TATAMI_CHISEL, &STITCH_TATAMI::byTip),
+        Fields::Choice(IDC_TATAMI_OFFSET_TYPE, &STITCH_TATAMI::byOffsetType,
+                       {IDS_TATAMI_PARAMETER, IDS_TATAMI_SPLIT_LINE, IDS_TATAMI_PATTERN}),
         Fields::Member(IDC_TATAMI_SPACING, &STITCH_TATAMI::dSpacing, LENGTH, TATAMI_SPACING, 0.01, 2),
         Fields::Member(IDC_TATAMI_LENGTH, &STITCH_TATAMI::dLength, LENGTH, TATAMI_LENGTH, 0.01, 2),
         Fields::Member(IDC_TATAMI_MIN_SPACING, &STITCH_TATAMI::dMinSpacing, LENGTH, TATAMI_MIN_SPACING, 0.01, 2),
@@ -56,8 +55,6 @@ CStitchTatamiDlg::~CStitchTatamiDlg() = default;
 void CStitchTatamiDlg::SetPara(const STITCH_TATAMI& para)
 {
     m_fields.Load(para);
-    m_nOffsetType = para.byOffsetType;
-    m_nTip = para.byTip;
     m_dCarried40 = para.dCarried40;
     m_nPatternCount = std::min<int>(para.byPatternCount, PATTERN_SIZE);
     for (int k = 0; k < m_nPatternCount; ++k)
@@ -67,25 +64,15 @@ void CStitchTatamiDlg::SetPara(const STITCH_TATAMI& para)
 void CStitchTatamiDlg::GetPara(STITCH_TATAMI& para) const
 {
     m_fields.Store(para);
-    para.byOffsetType = ChoiceByte(m_nOffsetType);
-    para.byTip = ChoiceByte(m_nTip);
     para.dCarried40 = m_dCarried40;
     para.byPatternCount = ChoiceByte(m_nPatternCount);
     for (int k = 0; k < m_nPatternCount; ++k)
         para.dPattern[k] = m_dPattern[k];
 }
 
-void CStitchTatamiDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_TATAMI_OFFSET_TYPE, m_listOffsetType);
-    DDX_Choice(pDX, IDC_TATAMI_OFFSET_TYPE, m_nOffsetType);
-}
-
 BOOL CStitchTatamiDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    FillList(m_listOffsetType, {IDS_TATAMI_PARAMETER, IDS_TATAMI_SPLIT_LINE, IDS_TATAMI_PATTERN}, m_nOffsetType);
     const UINT BITMAPS[] = {IDB_TIP_CHISEL, IDB_TIP_SQUARE, IDB_TIP_TATAMI};
     CBitmap* pictures[] = {&m_bmpChisel, &m_bmpSquare, &m_bmpTip};
     for (int k = 0; k < 3; ++k)
@@ -100,36 +87,14 @@ BOOL CStitchTatamiDlg::OnInitDialog()
 
 void CStitchTatamiDlg::UpdateControls()
 {
-    if (m_nTip >= 0 && m_nTip < 3)
-        CheckRadioButton(TIP_RADIOS[0], TIP_RADIOS[2], TIP_RADIOS[m_nTip]);
-    GetDlgItem(IDC_TATAMI_PATTERN)->EnableWindow(m_nOffsetType == 2);
-    if (m_nOffsetType < 0 || m_nOffsetType >= OFFSET_TYPES)
+    const int nOffsetType = m_fields.State(IDC_TATAMI_OFFSET_TYPE);
+    GetDlgItem(IDC_TATAMI_PATTERN)->EnableWindow(nOffsetType == 2);
+    // A type the list does not offer leaves the fields as they are.
+    if (nOffsetType < 0 || nOffsetType > 2)
         return;
-    m_fields.Edit(IDC_TATAMI_OFFSET_A).EnableWindow(m_nOffsetType == 0);
-    m_fields.Edit(IDC_TATAMI_OFFSET_B).EnableWindow(m_nOffsetType == 0);
-    m_fields.Edit(IDC_TATAMI_SPLIT_ANGLE).EnableWindow(m_nOffsetType == 1);
-    m_listOffsetType.SetCurSel(m_nOffsetType);
-}
-
-void CStitchTatamiDlg::SetTip(int nTip)
-{
-    m_nTip = nTip;
-    UpdateControls();
-}
-
-void CStitchTatamiDlg::OnChisel()
-{
-    SetTip(0);
-}
-
-void CStitchTatamiDlg::OnSquare()
-{
-    SetTip(1);
-}
-
-void CStitchTatamiDlg::OnTipShape()
-{
-    SetTip(2);
+    m_fields.Edit(IDC_TATAMI_OFFSET_A).EnableWindow(nOffsetType == 0);
+    m_fields.Edit(IDC_TATAMI_OFFSET_B).EnableWindow(nOffsetType == 0);
+    m_fields.Edit(IDC_TATAMI_SPLIT_ANGLE).EnableWindow(nOffsetType == 1);
 }
 
 void CStitchTatamiDlg::OnSelchangeOffsetType()

@@ -18,29 +18,20 @@ public:
     void SetPara(const STITCH_TATAMI& para);
     void GetPara(STITCH_TATAMI& para) const;
 
-    CComboBox m_listOffsetType;
-    int m_nOffsetType = 0;
-    int m_nTip = 0;
     int m_nPatternCount = 0;
     double m_dCarried40 = 0.0;
     CFieldTable<STITCH_TATAMI> m_fields;
     double m_dPattern[PATTERN_SIZE] = {};
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
     void UpdateControls();
-    afx_msg void OnChisel();
-    afx_msg void OnSquare();
-    afx_msg void OnTipShape();
     afx_msg void OnSelchangeOffsetType();
     afx_msg void OnChoosePattern();
     DECLARE_MESSAGE_MAP()
 
 private:
-    void SetTip(int nTip);
-
     CBitmap m_bmpChisel;
     CBitmap m_bmpSquare;
     CBitmap m_bmpTip;

@@ -9,6 +9,15 @@ CString TextOf(const CWnd& window)
     return strText;
 }
 
+CString SelectedText(CWnd& parent, int nID)
+{
+    CComboBox list;
+    list.Attach(::GetDlgItem(parent.m_hWnd, nID));
+    const CString strText = SelectedText(list);
+    list.Detach();
+    return strText;
+}
+
 CString SelectedText(CComboBox& list)
 {
     CString strText;

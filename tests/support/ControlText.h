@@ -9,6 +9,8 @@
 CString TextOf(const CWnd& window);
 // The chosen entry's text; empty with nothing chosen.
 CString SelectedText(CComboBox& list);
+// The same for the drop-down list nID of the parent.
+CString SelectedText(CWnd& parent, int nID);
 std::vector<std::wstring> Entries(CComboBox& list);
 std::vector<std::wstring> Entries(CListBox& list);
 // Chooses the entry and tells the parent with CBN_SELCHANGE, as a choice by the user does.

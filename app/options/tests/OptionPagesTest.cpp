@@ -245,7 +245,7 @@ TEST_F(OptionPagesTest, SystemPagePicksColoursKeepsUnknownValuesAndStoresTheCont
     EXPECT_EQ(stored.crControl, stored.crSixth);
     EXPECT_EQ(stored.crSelControl, stored.crSeventh);
     EXPECT_EQ(96.0, stored.dResolution);
-    EXPECT_EQ(0, page.m_bSync);
+    EXPECT_EQ(0, page.m_fields.State(IDC_OPTSYS_SYNC));
 }
 
 // A white swatch on the white page keeps a one-pixel frame round its colour.
@@ -291,7 +291,7 @@ TEST_F(OptionPagesTest, RecommendedValuesAndRadiosAndResolutionBounds)
         EXPECT_EQ(BST_CHECKED, page.IsDlgButtonChecked(IDC_OPTSYS_INCH));
         EXPECT_EQ(BST_CHECKED, page.IsDlgButtonChecked(IDC_OPTSYS_CROSS));
         PressButton(page.GetDlgItem(IDC_OPTSYS_CENTIMETRE)->m_hWnd);
-        EXPECT_EQ(OPTIONSYS_DATA::UNIT_CENTIMETRE, page.m_nUnit);
+        EXPECT_EQ(OPTIONSYS_DATA::UNIT_CENTIMETRE, page.m_fields.State(IDC_OPTSYS_MILLIMETRE));
         PressButton(page.GetDlgItem(IDC_OPTSYS_RECOMMENDED)->m_hWnd);
         EXPECT_EQ(RGB(0xC0, 0xC0, 0xC0), page.m_crColours[COptionSysDlg::BACKGROUND]);
         EXPECT_EQ(RGB(0x0A, 0x0A, 0x0A), page.m_crColours[COptionSysDlg::CONTROL]);

@@ -319,7 +319,7 @@ TEST_F(SheetPagesTest, GeneralPageOpensWithTheTransformAndReplacesTheScale)
     const INT_PTR nResult = Run(s, 0, [&] {
         CGeneralDlg& page = s.general;
         EXPECT_EQ(CString(L"40.00"), TextOf(page.m_fields.Edit(IDC_GENERAL_WIDTH)));
-        EXPECT_EQ(CString(L"Y轴"), SelectedText(page.m_listSkewAxis));
+        EXPECT_EQ(CString(L"Y轴"), SelectedText(page, IDC_GENERAL_SKEW_AXIS));
         EXPECT_EQ(CString(L"33"), TextOf(page.m_fields.Edit(IDC_GENERAL_ROTATE)));
         EXPECT_EQ(CString(L"17"), TextOf(page.m_fields.Edit(IDC_GENERAL_MIRROR)));
         const int TRANSFORM_CONTROLS[] = {IDC_GENERAL_SKEW_AXIS, IDC_GENERAL_ROTATE, IDC_GENERAL_MIRROR, IDC_GENERAL_SKEW};
@@ -327,7 +327,7 @@ TEST_F(SheetPagesTest, GeneralPageOpensWithTheTransformAndReplacesTheScale)
             {false, true, false, false}, {false, false, true, false}, {true, false, false, true}};
         for (int nType : {2, 0, 1, 2})
         {
-            Choose(page.m_listTransform, nType);
+            Choose(page, IDC_GENERAL_TRANSFORM, nType);
             std::vector<bool> enabled;
             for (int nID : TRANSFORM_CONTROLS)
                 enabled.push_back(Enabled(page, nID));

@@ -380,13 +380,13 @@ TEST_F(StitchPagesTest, PagesShowTheirRecordsAndStoreTheUsersChoices)
         EXPECT_FALSE(satin.IsWindowVisible());
         CRepeatRunDlg& run = host.m_pageRun;
         EXPECT_TRUE(run.IsWindowVisible());
-        EXPECT_EQ(CString(L"3"), SelectedText(run.m_listBackForth));
+        EXPECT_EQ(CString(L"3"), SelectedText(run, IDC_RUN_BACK_FORTH));
         // 0, the default record's count (the line sewn once), is an entry as 1 to 9 are.
-        const std::vector<std::wstring> counts = Entries(run.m_listBackForth);
+        const std::vector<std::wstring> counts = Entries(*static_cast<CComboBox*>(run.GetDlgItem(IDC_RUN_BACK_FORTH)));
         EXPECT_EQ((std::vector<std::wstring>{L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"}), counts);
         EXPECT_EQ(CString(L"17"), TextOf(*run.GetDlgItem(IDC_RUN_INTERVAL)));
-        Choose(run.m_listRepeatType, 1);
-        Choose(run.m_listBackForth, 5);
+        Choose(run, IDC_RUN_REPEAT_TYPE, 1);
+        Choose(run, IDC_RUN_BACK_FORTH, 5);
         // The interval count takes three digits; left empty it counts as 0, without a message.
         CWnd& interval = *run.GetDlgItem(IDC_RUN_INTERVAL);
         interval.SetFocus();
@@ -401,7 +401,7 @@ TEST_F(StitchPagesTest, PagesShowTheirRecordsAndStoreTheUsersChoices)
         EXPECT_EQ(CString(L"0.63"), TextOf(host.m_pageEChar.m_fields.Edit(IDC_ECHAR_SPACING)));
         EXPECT_EQ(CString(L"12"), TextOf(host.m_pageEChar.m_fields.Edit(IDC_ECHAR_COUNT)));
         Choose(host.m_listStitchType, 2);
-        EXPECT_EQ(CString(L"分割线"), SelectedText(host.m_pageTatami.m_listOffsetType));
+        EXPECT_EQ(CString(L"分割线"), SelectedText(host.m_pageTatami, IDC_TATAMI_OFFSET_TYPE));
         PressButton(SheetButton(fill.sheet, IDOK));
     });
     ASSERT_EQ(IDOK, nResult);
@@ -480,14 +480,14 @@ TEST_F(StitchPagesTest, EnablingRulesFollowTheSwitchesAndDisabledValuesStillStor
         const std::vector<std::vector<bool>> expected = {{true, true, false}, {false, false, true}, {false, false, false}};
         for (int nType = 0; nType < 3; ++nType)
         {
-            Choose(tatami.m_listOffsetType, nType);
+            Choose(tatami, IDC_TATAMI_OFFSET_TYPE, nType);
             EXPECT_EQ(expected[nType], (std::vector<bool>{Enabled(tatami, IDC_TATAMI_OFFSET_A),
                                                           Enabled(tatami, IDC_TATAMI_OFFSET_B),
                                                           Enabled(tatami, IDC_TATAMI_SPLIT_ANGLE)}))
                 << "offset type " << nType;
             EXPECT_EQ(nType == 2, Enabled(tatami, IDC_TATAMI_PATTERN)) << "offset type " << nType;
         }
-        Choose(tatami.m_listOffsetType, 0);
+        Choose(tatami, IDC_TATAMI_OFFSET_TYPE, 0);
         // Grid: the needle-point radios follow the rule.
         Choose(host.m_listStitchType, 5);
         EXPECT_EQ(BST_CHECKED, host.m_pageGrid.IsDlgButtonChecked(IDC_GRID_BETWEEN));
@@ -718,7 +718,7 @@ TEST_F(StitchPagesTest, EveryFieldKeepsItsBoundsAndOneOkRefusesAValueBeyondThem)
         {
             Choose(host.m_listStitchType, field.nEntry);
             if (field.nOffsetType >= 0)
-                Choose(host.m_pageTatami.m_listOffsetType, field.nOffsetType);
+                Choose(host.m_pageTatami, IDC_TATAMI_OFFSET_TYPE, field.nOffsetType);
             CGeneralEdit& edit = *static_cast<CGeneralEdit*>(field.pPage->GetDlgItem(field.nID));
             EXPECT_EQ(field.nDecimals, edit.GetDecimals()) << field.nID;
             EXPECT_NEAR(field.dLow, edit.GetMin(), 0.00001) << field.nID;
@@ -772,9 +772,9 @@ TEST_F(StitchPagesTest, MotifAndTexturePagesKeepTheirRecordsAndOutlines)
         EXPECT_EQ(CString(L"0.30"), TextOf(motif.m_fields.Edit(IDC_MOTIF_COL_OFFSET)));
         EXPECT_EQ(CString(L"0.70"), TextOf(motif.m_fields.Edit(IDC_MOTIF_ROW_OFFSET)));
         EXPECT_EQ(motif.m_wndMotif.GetItemCount(), 1);
-        Choose(motif.m_listDensity, 3);
-        Choose(motif.m_listFirework, 1);
-        EXPECT_EQ(CString(L"上升"), SelectedText(motif.m_listDensity));
+        Choose(motif, IDC_MOTIF_DENSITY, 3);
+        Choose(motif, IDC_MOTIF_FIREWORK, 1);
+        EXPECT_EQ(CString(L"上升"), SelectedText(motif, IDC_MOTIF_DENSITY));
         // Without a design context 选择 opens nothing.
         Click(motif, IDC_MOTIF_CHOOSE);
         Choose(host.m_listStitchType, 7);

@@ -1,6 +1,6 @@
-// Library items at the decoder's caps (HostileItems) sewn on a 50 mm square or as a text: each in a child process of
-// its own, its time and peak memory against what a user expects of any item the libraries accept (about a second,
-// a few hundred megabytes).
+// Library items at the decoder's caps (HostileItems) sewn on a 50 mm square or as a text, and the machine file far
+// beyond the design area opened: each in a child process of its own, its time and peak memory against what a user
+// expects of any item the libraries accept (about a second, a few hundred megabytes).
 #include "CBenchChild.h"
 #include "CBenchReport.h"
 #include "CDesignObject.h"
@@ -38,6 +38,16 @@ bool PlaceCharacter(MYCDC& context, const CLibraryItem& character)
     return context.nStitchCount > 0;
 }
 
+// The machine file whose stitches lie 24 m apart, opened as 文件 > 打开 does: refused, saying why.
+bool RefuseFarApartFile(MYCDC& context)
+{
+    CScratchFolder folder(L"sorvane-hostile-tape");
+    const std::vector<unsigned char> bytes = HostileItems::FarApartDst();
+    CString strPath = folder.Write(L"far.dst", std::vector<BYTE>(bytes.begin(), bytes.end()));
+    return !ReadTapeFile_Draw(&context, strPath.GetBuffer(), strPath.GetLength(), 0, 0) &&
+           GetFileDamage_Draw(&context).nPart == FILE_DAMAGE::STITCH_EXTENT;
+}
+
 struct Case
 {
     const char* pszWhat;
@@ -60,6 +70,7 @@ const Case CASES[] = {
      [](MYCDC& context) { return PlaceCharacter(context, HostileItems::StarCharacter()); }},
     {"Font: a 19,998-point Bezier star placed as a fill, 80 mm",
      [](MYCDC& context) { return PlaceCharacter(context, HostileItems::BezierStarCharacter()); }},
+    {"Machine file: 9 stitches 24 m apart, refused", RefuseFarApartFile},
 };
 
 int RunCase(int nCase)

@@ -37,15 +37,20 @@ FIGORA_API bool GetObjModifiedFlag(MYCDC* pContext);
 
 // Machine stitch files: tape 0 Tajima DST, 1 Barudan DSB, 2 ZSK DSZ; nLength is the path's length.
 // Reading replaces the design (one manual-stitch object per colour block, or a run line per run between
-// jumps with byToOutlines) and leaves it unchanged on failure. Writing replaces the file whole or not at all.
+// jumps with byToOutlines) and leaves it unchanged on failure; a file whose stitches do not fit in the design area
+// fails with the damage STITCH_EXTENT. Writing replaces the file whole or not at all.
 FIGORA_API bool ReadTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTape, BYTE byToOutlines);
 FIGORA_API bool WriteTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTape);
+// What writing the design as tape nTape would lose: sequin drops sewn as plain stitches (DSB, DSZ; DST keeps them)
+// and stones written as jumps (all three); true when anything.
+FIGORA_API bool GetTapeLosses_Draw(MYCDC* pContext, int nTape, int& nDrops, int& nStones);
 
 // The engine's sections of a native design file, stored or loaded as the archive says. Loading that meets
 // damaged or unknown data returns false and leaves an empty design (and an empty header), never a half-read one.
 FIGORA_API bool SerializeDataHead_Draw(MYCDC* pContext, CArchive& ar, TSF_FILEHEAD& head);
 FIGORA_API bool SerializeData_Draw(MYCDC* pContext, CArchive& ar);
-// Where the last loading of either section found damage: part NONE after a sound one, or when it cannot say.
+// Where the last loading of either section, or of a machine file, found damage: part NONE after a sound one, or
+// when it cannot say.
 FIGORA_API FILE_DAMAGE GetFileDamage_Draw(MYCDC* pContext);
 // Writes the design as a 24-bit BMP at the view's 1:1 scale (16 x 16 background when empty), replacing the
 // file whole or not at all.

@@ -4,6 +4,7 @@
 #include "CTapeFile.h"
 #include "CTapeLayout.h"
 
+#include <algorithm>
 #include <cwchar>
 
 namespace
@@ -31,6 +32,32 @@ void AddThreadsUpTo(CList<COLOR_SELPAL>* pPalette, int nHighestColor)
     }
 }
 
+// A file's stitches that reach beyond the design area with the first on the design zero point are moved in by the
+// least amount that brings them inside; false for stitches too far apart to fit in it at all.
+bool PlaceInArea(std::vector<STITCH_PT>& stitches)
+{
+    double dLeft = stitches.front().x, dRight = dLeft, dTop = stitches.front().y, dBottom = dTop;
+    for (const STITCH_PT& stitch : stitches)
+    {
+        dLeft = std::min(dLeft, stitch.x);
+        dRight = std::max(dRight, stitch.x);
+        dTop = std::min(dTop, stitch.y);
+        dBottom = std::max(dBottom, stitch.y);
+    }
+    const double AREA = MYCDC::DESIGN_AREA;
+    if (dRight - dLeft > AREA || dBottom - dTop > AREA)
+        return false;
+    const double dx = dLeft < 0.0 ? -dLeft : std::min(0.0, AREA - dRight);
+    const double dy = dTop < 0.0 ? -dTop : std::min(0.0, AREA - dBottom);
+    if (dx != 0.0 || dy != 0.0)
+        for (STITCH_PT& stitch : stitches)
+        {
+            stitch.x += dx;
+            stitch.y += dy;
+        }
+    return true;
+}
+
 su_dPOINT DesignZero(const MYCDC& context)
 {
     su_dPOINT point;
@@ -46,12 +73,19 @@ bool ReadTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTape
     std::wstring strPath;
     if (pEngine == nullptr || !PathOf(pszPath, nLength, strPath))
         return false;
+    pEngine->fileDamage = FILE_DAMAGE();
     try
     {
         std::vector<TapeRecord> records;
         if (!CTapeFile::Read(strPath, nTape, records))
             return false;
-        const CTapeLayout::Reading reading = CTapeLayout::ToStitches(records, DesignZero(*pContext));
+        CTapeLayout::Reading reading =
+            CTapeLayout::ToStitches(records, DesignZero(*pContext), static_cast<CTapeCodec::Tape>(nTape));
+        if (!PlaceInArea(reading.stitches))
+        {
+            pEngine->fileDamage.nPart = FILE_DAMAGE::STITCH_EXTENT;
+            return false;
+        }
         pEngine->LoadStitches(reading.stitches, byToOutlines != 0, *pContext);
         AddThreadsUpTo(pContext->pSelPalList, reading.nHighestColor);
         pEngine->bModified = false;
@@ -86,4 +120,17 @@ bool WriteTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTap
     {
         return false;
     }
+}
+
+bool GetTapeLosses_Draw(MYCDC* pContext, int nTape, int& nDrops, int& nStones)
+{
+    const CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
+    nDrops = nStones = 0;
+    if (pEngine == nullptr || nTape < CTapeCodec::TAPE_DST || nTape > CTapeCodec::TAPE_DSZ)
+        return false;
+    const CTapeLayout::Losses losses =
+        CTapeLayout::Lost(pEngine->DesignStitches(), static_cast<CTapeCodec::Tape>(nTape));
+    nDrops = losses.nDrops;
+    nStones = losses.nStones;
+    return nDrops > 0 || nStones > 0;
 }

@@ -1,6 +1,7 @@
 #include "CLongStitches.h"
 
 #include "Needlora.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,15 +11,37 @@ namespace
 const double MIN_STEP = 1.0;  // 0.1 mm
 const int RUN_JUMP = 1;
 const size_t MAX_POINTS = 4000000;
+const double HALF_PIECE = 0.5;  // every other split stitch's grid is shifted so
 
-// How many equal pieces a stitch from a to b takes (1 when it is short enough).
-int Pieces(double ax, double ay, double bx, double by, double dMax)
+// The needle points that cut each long stitch of a sequence, every other one's shifted by half a piece; a stitch
+// straight back over the one before it (a loop, a run sewn back and forth) goes through the same needle points.
+class Splitter
 {
-    const double dLength = std::hypot(bx - ax, by - ay);
-    if (!(dLength > dMax))
-        return 1;
-    return static_cast<int>(std::min(std::ceil(dLength / dMax), static_cast<double>(CLongStitches::MAX_PIECES)));
-}
+public:
+    explicit Splitter(double dMax) : m_dMax(dMax) {}
+    const std::vector<DPoint>& Cuts(const DPoint& from, const DPoint& to)
+    {
+        const bool bBack =
+            !m_cuts.empty() && from.x == m_to.x && from.y == m_to.y && to.x == m_from.x && to.y == m_from.y;
+        if (bBack)
+            std::reverse(m_cuts.begin(), m_cuts.end());
+        else
+        {
+            m_cuts.clear();
+            if (Distance(from, to) > m_dMax)
+                CLongStitches::Cut(from, to, m_dMax, m_nSplit++ % 2 == 1 ? HALF_PIECE : 0.0, m_cuts);
+        }
+        m_from = from;
+        m_to = to;
+        return m_cuts;
+    }
+
+private:
+    double m_dMax;
+    size_t m_nSplit = 0;
+    DPoint m_from, m_to;
+    std::vector<DPoint> m_cuts;
+};
 }  // namespace
 
 double CLongStitches::MaxLength(const EFFECT_AUTOJUMP& record)
@@ -29,25 +52,36 @@ double CLongStitches::MaxLength(const EFFECT_AUTOJUMP& record)
     return std::max(MIN_STEP, std::min(RECORD_REACH, dValue));
 }
 
+void CLongStitches::Cut(const DPoint& a, const DPoint& b, double dMax, double dShift, std::vector<DPoint>& out)
+{
+    const double dPieces = std::ceil(Distance(a, b) / dMax - 1e-9);
+    if (!(dPieces >= 2.0))
+        return;
+    const int nPieces = static_cast<int>(std::min(dPieces, static_cast<double>(MAX_PIECES)));
+    double dPart = std::isfinite(dShift) ? dShift - std::floor(dShift) : 0.0;
+    if (std::min(dPart, 1.0 - dPart) < 0.25)
+        dPart = 0.0;
+    for (int k = dPart > 0.0 ? 0 : 1; k < nPieces; ++k)
+        out.push_back(Lerp(a, b, (k + dPart) / nPieces));
+}
+
 std::vector<STITCH_PT> CLongStitches::Split(const std::vector<STITCH_PT>& stitches, double dMax)
 {
     std::vector<STITCH_PT> out;
     out.reserve(stitches.size());
+    Splitter splitter(dMax);
     for (size_t i = 0; i < stitches.size(); ++i)
     {
         const STITCH_PT& stitch = stitches[i];
-        const int nPieces = i == 0 || get_pos_run(stitch) == RUN_JUMP || out.size() >= MAX_POINTS
-                                ? 1
-                                : Pieces(out.back().x, out.back().y, stitch.x, stitch.y, dMax);
-        const STITCH_PT from = out.empty() ? stitch : out.back();
-        for (int k = 1; k < nPieces; ++k)
-        {
-            STITCH_PT piece;
-            OffSetData(piece);
-            piece.x = from.x + (stitch.x - from.x) * k / nPieces;
-            piece.y = from.y + (stitch.y - from.y) * k / nPieces;
-            out.push_back(piece);
-        }
+        if (i > 0 && get_pos_run(stitch) != RUN_JUMP && out.size() < MAX_POINTS)
+            for (const DPoint& cut : splitter.Cuts(DPoint{out.back().x, out.back().y}, DPoint{stitch.x, stitch.y}))
+            {
+                STITCH_PT piece;
+                OffSetData(piece);
+                piece.x = cut.x;
+                piece.y = cut.y;
+                out.push_back(piece);
+            }
         out.push_back(stitch);
     }
     return out;
@@ -57,12 +91,14 @@ std::vector<DPoint> CLongStitches::Split(const std::vector<DPoint>& points, doub
 {
     std::vector<DPoint> out;
     out.reserve(points.size());
+    Splitter splitter(dMax);
     for (const DPoint& point : points)
     {
-        const int nPieces = out.empty() || out.size() >= MAX_POINTS ? 1 : Pieces(out.back().x, out.back().y, point.x, point.y, dMax);
-        const DPoint from = out.empty() ? point : out.back();
-        for (int k = 1; k < nPieces; ++k)
-            out.push_back(DPoint{from.x + (point.x - from.x) * k / nPieces, from.y + (point.y - from.y) * k / nPieces});
+        if (!out.empty() && out.size() < MAX_POINTS)
+        {
+            const std::vector<DPoint>& cuts = splitter.Cuts(out.back(), point);
+            out.insert(out.end(), cuts.begin(), cuts.end());
+        }
         out.push_back(point);
     }
     return out;

@@ -249,6 +249,10 @@ std::vector<DPoint> CUnderlay::Zigzag(const SatinRails& rails, int) const
     for (size_t i = 0; i < fractions.size(); ++i)
     {
         DPoint a, b;
+        CSatinStitcher::At(rails, lengths, fractions[i], a, b);
+        // It keeps out of a mitre's tip, where the column is narrower than the margins.
+        if (Distance(a, b) < 2.0 * m_dMargin && CSatinStitcher::BesideTip(rails, lengths, fractions[i]))
+            continue;
         Across(rails, lengths, fractions[i], a, b);
         points.push_back(i % 2 == 0 ? a : b);
     }
@@ -284,8 +288,8 @@ std::vector<DPoint> CUnderlay::Lengthwise(const SatinRails& rails, double dAcros
     return points;
 }
 
-void CUnderlay::Column(const std::vector<SatinRails>& columns, const std::vector<CPolyline>& area,
-                       CPassChain& chain) const
+void CUnderlay::Column(const std::vector<SatinRails>& columns, const std::vector<CPolyline>& area, CPassChain& chain,
+                       const std::vector<SatinRails>& mitred) const
 {
     if (m_record.bOn == 0 || columns.empty())
         return;
@@ -310,7 +314,7 @@ void CUnderlay::Column(const std::vector<SatinRails>& columns, const std::vector
         });
     if (Sews(m_record.bZigzag))
         for (int nPass = 0; nPass < (m_record.byZigzagType == 1 ? 2 : 1); ++nPass)  // type 1: back over them
-            Traverse(columns, &CUnderlay::Zigzag, 0, chain);
+            Traverse(mitred.empty() ? columns : mitred, &CUnderlay::Zigzag, 0, chain);
     if (Sews(m_record.bGrid))
         inTurn([&](const SatinRails& column) {
             Grid(COutlineOffset::Inset({COutlineOffset::ColumnOutline(column.railA, column.railB)}, m_dMargin),

@@ -33,8 +33,11 @@ public:
     CUnderlay(const EFFECT_UNDERLAY& record, const STITCH_TATAMI& tatami);
 
     // The passes under a satin object's columns, which follow each other end to end (a centre line's columns);
-    // each pass runs along all of them, the edge run round area, their outline.
-    void Column(const std::vector<SatinRails>& columns, const std::vector<CPolyline>& area, CPassChain& chain) const;
+    // each pass runs along all of them, the edge run round area, their outline. mitred: the columns as the cover
+    // sews them, mitred at their corners (CSatinStitcher::Mitred), which the zigzag follows (so that it does not
+    // fan into an inner corner point); the columns themselves when empty.
+    void Column(const std::vector<SatinRails>& columns, const std::vector<CPolyline>& area, CPassChain& chain,
+                const std::vector<SatinRails>& mitred = {}) const;
     // A region: outline and holes (even-odd); dFillAngle in degrees.
     void Region(const std::vector<CPolyline>& region, double dFillAngle, CPassChain& chain) const;
 

@@ -95,7 +95,7 @@ public:
     // can tell a change of the selection alone.
     unsigned nDesignRevision = 0;
     bool bModified = false;
-    FILE_DAMAGE fileDamage;  // where the last loading of a native design file's sections found damage
+    FILE_DAMAGE fileDamage;  // where the last loading of a design file's sections or a machine file found damage
     bool bTrueView = false;  // stitches at thread thickness; the context's bTrueView1 picks view 1 or 2
     // The view's bitmap between paints: the painter's to keep, no part of the design.
     CViewSurface& ViewSurface() const { return *m_pViewSurface; }

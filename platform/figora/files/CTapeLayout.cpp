@@ -15,6 +15,7 @@ const int CODE_STOP_BIG = 15;
 const int CODE_SEQUIN_ON_BIG = 16;
 const int CODE_SEQUIN_OFF_BIG = 17;
 const int CODE_SEQUIN_SMALL = 11;
+const int CODE_STONE_SMALL = 10;
 const int SCHEME_UNKNOWN = 1;
 const int NO_CODE = -1;
 
@@ -31,6 +32,17 @@ bool IsJump(const STITCH_PT& stitch)
 bool IsMove(const TapeRecord& record)
 {
     return (record.kind == TapeRecord::STITCH || record.kind == TapeRecord::JUMP) && (record.dx != 0 || record.dy != 0);
+}
+
+// A stop on a zero-length stitch after a stitch with a stop or a colour change (the second stop of code 6): its stop
+// record stands for it, as the reader makes it again from a stop that comes when the stitch before has a code of
+// that kind, which every format keeps.
+bool IsSecondStop(const std::vector<STITCH_PT>& stitches, size_t i, long long dx, long long dy)
+{
+    const int nBefore = i > 0 ? get_pos_big(stitches[i - 1]) : NO_CODE;
+    return dx == 0 && dy == 0 && get_pos_big(stitches[i]) == CODE_STOP_BIG &&
+           (nBefore == CODE_STOP_BIG || nBefore == CODE_COLOR_BIG) && get_pos_small(stitches[i]) == NO_CODE &&
+           !IsJump(stitches[i]);
 }
 
 // The shares q of a full part on the other axis of a split that agree with how the writer rounds: after k full
@@ -170,30 +182,50 @@ void CTapeLayout::AppendMove(std::vector<TapeRecord>& records, long long dx, lon
     }
 }
 
+size_t CTapeLayout::ColourAfterStop(const std::vector<STITCH_PT>& stitches, size_t nStop)
+{
+    for (size_t i = nStop + 1; i < stitches.size(); ++i)
+    {
+        const int nBig = get_pos_big(stitches[i]);
+        if (nBig == CODE_COLOR_BIG)
+            return i;
+        if (nBig != NO_CODE || !IsJump(stitches[i]))
+            return 0;
+    }
+    return 0;
+}
+
 std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& stitches, int nTrimJumps,
                                                   CTapeCodec::Tape tape)
 {
-    const bool bSequinMode = tape == CTapeCodec::TAPE_DST;
-    const TapeRecord::Kind stopKind = tape == CTapeCodec::TAPE_DST ? TapeRecord::COLOR : TapeRecord::STOP;
+    const bool bDst = tape == CTapeCodec::TAPE_DST;
+    const TapeRecord::Kind stopKind = bDst ? TapeRecord::COLOR : TapeRecord::STOP;
+    // Only DSB reads a zero-length jump as a jump; elsewhere it is a trim, and a zero-length stitch keeps the place.
+    const TapeRecord::Kind zeroJumpKind = tape == CTapeCodec::TAPE_DSB ? TapeRecord::JUMP : TapeRecord::STITCH;
     std::vector<TapeRecord> records;
     records.reserve(2 * stitches.size() + 1);  // room for long moves' jumps; pages never written cost nothing
     const int nTrims = std::min(std::max(nTrimJumps, 1), static_cast<int>(MAX_TRIM_JUMPS));
     CSequinWriter writer(records);
     std::vector<TapeRecord> parts;
     bool bInSequins = false;
+    size_t nColourWritten = 0;  // a colour change already written with the stops before it
     long long nX = 0, nY = 0;
     for (size_t i = 0; i < stitches.size(); ++i)
     {
         const STITCH_PT& stitch = stitches[i];
         const long long nNewX = RoundUnit(stitch.x), nNewY = -RoundUnit(stitch.y);
-        bInSequins = bInSequins || (bSequinMode && get_pos_big(stitch) == CODE_SEQUIN_ON_BIG);
+        const long long dx = nNewX - nX, dy = nNewY - nY;
+        bInSequins = bInSequins || (bDst && get_pos_big(stitch) == CODE_SEQUIN_ON_BIG);
         if (i > 0)
         {
-            if (get_pos_big(stitch) == CODE_COLOR_BIG)
+            if (get_pos_big(stitch) == CODE_COLOR_BIG && i != nColourWritten)
                 writer.Put(TapeRecord{0, 0, TapeRecord::COLOR}, bInSequins);
             const bool bDrop = bInSequins && get_pos_small(stitch) == CODE_SEQUIN_SMALL;
+            const bool bZeroJump = dx == 0 && dy == 0 && IsJump(stitch) && !bDrop;
             parts.clear();
-            AppendMove(parts, nNewX - nX, nNewY - nY, bDrop || IsJump(stitch) ? TapeRecord::JUMP : TapeRecord::STITCH);
+            if (!IsSecondStop(stitches, i, dx, dy))
+                AppendMove(parts, dx, dy,
+                           bZeroJump ? zeroJumpKind : (bDrop || IsJump(stitch) ? TapeRecord::JUMP : TapeRecord::STITCH));
             for (size_t k = 0; k < parts.size(); ++k)
             {
                 // Only the drop's own record jumps inside the mode.
@@ -209,7 +241,20 @@ std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& 
             for (int k = 0; k < nTrims; ++k)
                 writer.Put(TapeRecord{0, 0, TapeRecord::JUMP}, false);
         if (get_pos_big(stitch) == CODE_STOP_BIG)
+        {
             writer.Put(TapeRecord{0, 0, stopKind}, bInSequins);
+            // A DST stop is a colour change that another one follows at once: the change after the last stop of a
+            // run moves up to it over the jumps between them, which sew nothing in either colour.
+            const bool bLastStop = i + 1 == stitches.size() ||
+                                   !IsSecondStop(stitches, i + 1, RoundUnit(stitches[i + 1].x) - nX,
+                                                 -RoundUnit(stitches[i + 1].y) - nY);
+            if (bDst && bLastStop)
+            {
+                nColourWritten = ColourAfterStop(stitches, i);
+                if (nColourWritten > 0)
+                    writer.Put(TapeRecord{0, 0, TapeRecord::COLOR}, bInSequins);
+            }
+        }
         if (bInSequins && get_pos_big(stitch) == CODE_SEQUIN_OFF_BIG)
         {
             writer.Leave();
@@ -219,6 +264,20 @@ std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& 
     writer.Leave();
     records.push_back(TapeRecord{0, 0, TapeRecord::END});
     return records;
+}
+
+CTapeLayout::Losses CTapeLayout::Lost(const std::vector<STITCH_PT>& stitches, CTapeCodec::Tape tape)
+{
+    Losses losses;
+    bool bInSequins = false;
+    for (const STITCH_PT& stitch : stitches)
+    {
+        bInSequins = bInSequins || (tape == CTapeCodec::TAPE_DST && get_pos_big(stitch) == CODE_SEQUIN_ON_BIG);
+        losses.nDrops += get_pos_small(stitch) == CODE_SEQUIN_SMALL && !bInSequins ? 1 : 0;
+        losses.nStones += get_pos_small(stitch) == CODE_STONE_SMALL ? 1 : 0;
+        bInSequins = bInSequins && get_pos_big(stitch) != CODE_SEQUIN_OFF_BIG;
+    }
+    return losses;
 }
 
 void CTapeLayout::SequinModes(const std::vector<TapeRecord>& records, std::vector<TapeRecord>& kept,
@@ -249,8 +308,10 @@ void CTapeLayout::SequinModes(const std::vector<TapeRecord>& records, std::vecto
     }
 }
 
-CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& fileRecords, const su_dPOINT& ptOrigin)
+CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& fileRecords, const su_dPOINT& ptOrigin,
+                                             CTapeCodec::Tape tape)
 {
+    const bool bZeroJumpIsJump = tape == CTapeCodec::TAPE_DSB;
     std::vector<TapeRecord> records;
     std::vector<char> inMode;
     SequinModes(fileRecords, records, inMode);
@@ -273,7 +334,8 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
         if (record.kind == TapeRecord::END)
             break;
         const bool bDrop = record.kind == TapeRecord::JUMP && inMode[i] != 0;
-        if (!bDrop && record.kind != TapeRecord::STITCH && !IsMove(record))
+        if (!bDrop && !CTapeControl::MakesStitch(static_cast<CTapeControl::Kind>(record.kind),
+                                                 record.dx != 0 || record.dy != 0, bZeroJumpIsJump))
         {
             if (record.kind == TapeRecord::SEQUIN && inMode[i] != 0)
                 bSequinPending = true;
@@ -339,6 +401,9 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
         }
         stitches.push_back(stitch);
     }
+    // A DST colour change with nothing sewn after it is the design's last stop.
+    if (nColorPending >= 0 && !bNeedlePending && stitches.size() > 1)
+        AddStop(stitches);
     return reading;
 }
 
@@ -357,7 +422,7 @@ void CTapeLayout::AddStop(std::vector<STITCH_PT>& stitches)
 
 size_t CTapeLayout::TrimRunLength(const std::vector<TapeRecord>& records, size_t nFirst)
 {
-    if (nFirst > 0 && records[nFirst - 1].kind == TapeRecord::JUMP)
+    if (!IsMove(records[nFirst]) || (nFirst > 0 && records[nFirst - 1].kind == TapeRecord::JUMP))
         return 0;  // writers put the trim first, before the jumps that move on
     int nX = 0, nY = 0;
     for (size_t n = 1; n <= 3 && nFirst + n <= records.size(); ++n)

@@ -28,6 +28,14 @@ public:
         MAX_COLOR_INDEX = 255
     };
 
+    // What a format cannot hold of a design: sequin drops written as plain stitches (all but those in DST's
+    // sequin parts) and stones written as the jumps they are (in every format).
+    struct Losses
+    {
+        int nDrops = 0;
+        int nStones = 0;
+    };
+
     struct Reading
     {
         std::vector<STITCH_PT> stitches;
@@ -36,13 +44,18 @@ public:
     };
 
     // A trim becomes the format's trim record (DSB), else nTrimJumps zero-length jumps; a stop (big 15) the
-    // format's stop record after the stitch and its trim (DST has none: a colour change, at which machines stop).
+    // format's stop record after the stitch and its trim (DST has none: a colour change, at which machines stop),
+    // the second of two stops at one place (code 6) no move record of its own. In DST the colour change that
+    // follows the last stop of a run over jumps alone is written right after it, so the stops read back as stops.
+    // A jump of no length is a jump record in DSB and a zero-length stitch elsewhere, where a zero-length jump is
+    // a trim.
     // In DST the sequin part, from the stitch with big 16 to the one with big 17, is written in the sequin mode: a
     // toggle record before it and after it, each drop (small 11) as a jump; whatever else would be a jump inside
     // the mode (long-move parts, trims, jumps) leaves the mode and enters it again after. Elsewhere drops are
     // plain stitches.
     static std::vector<TapeRecord> FromStitches(const std::vector<STITCH_PT>& stitches, int nTrimJumps,
                                                 CTapeCodec::Tape tape = CTapeCodec::TAPE_DST);
+    static Losses Lost(const std::vector<STITCH_PT>& stitches, CTapeCodec::Tape tape);
     // The first stitch lands on ptOrigin. Records that are exactly how FromStitches splits one long move (jumps
     // of one full part on the longer axis, all on the move's line, then its shorter last part) become that one
     // stitch again; every other stitch or jump record is a stitch of its own, so designs come back stitch for stitch. Trims (records, zero-length jumps or a short jump run back to its start)
@@ -51,10 +64,15 @@ public:
     // holds none), a leave and return around nothing but jumps adding no codes; a colour change gives the stitch
     // after it the colour of its needle, or the next colour index when the format names no needle (at most
     // MAX_COLOR_INDEX). Of colour changes that name no needle and follow one another with no stitch between, all
-    // but the last are stops (DST writes a stop so). Time and memory are linear in the number of records.
-    static Reading ToStitches(const std::vector<TapeRecord>& records, const su_dPOINT& ptOrigin);
+    // but the last are stops (DST writes a stop so), and such a change with no stitch after it is a stop too. A
+    // zero-length jump is a trim, but in DSB, whose trims are records of their own, a jump. Time and memory are
+    // linear in the number of records.
+    static Reading ToStitches(const std::vector<TapeRecord>& records, const su_dPOINT& ptOrigin,
+                              CTapeCodec::Tape tape = CTapeCodec::TAPE_DST);
 
 private:
+    // The stitch whose colour change follows the stop at nStop over jumps without codes, 0 for none.
+    static size_t ColourAfterStop(const std::vector<STITCH_PT>& stitches, size_t nStop);
     // The stop a colour change that another one follows stands for: big 15 on the last stitch, or on a
     // zero-length stitch after it when that one carries a code of that kind already.
     static void AddStop(std::vector<STITCH_PT>& stitches);

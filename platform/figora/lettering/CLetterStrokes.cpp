@@ -272,40 +272,106 @@ bool CLetterStrokes::IsJunction(int t) const
     return t >= 0 && Kind(t) == 0 && Active(t) == 3;
 }
 
-bool CLetterStrokes::PairCrossing(int t)
+void CLetterStrokes::PairCluster(int t)
 {
-    double dWidest = 0.0;
-    for (int k = 0; k < 3; ++k)
-        dWidest = std::max(dWidest, EdgeLength(t, k));
-    for (int i = 0; i < 3; ++i)
+    struct Link
     {
-        const Walk link = Follow(t, i);
-        const int u = link.nEnd, j = link.nEdge;
-        if (u == t || !IsJunction(u) || m_nodes[u].nBranch >= 0 || Distance(Centre(t), Centre(u)) > CROSSING * dWidest)
-            continue;
-        const int x[2] = {Next(i), Prev(i)}, y[2] = {Next(j), Prev(j)};
-        const DPoint dx[2] = {BranchDirection(t, x[0]), BranchDirection(t, x[1])};
-        const DPoint dy[2] = {BranchDirection(u, y[0]), BranchDirection(u, y[1])};
-        // Straight through the crossing, or two junctions each with a branch of its own.
-        const double dApart = Dot(dx[0], dx[1]) + Dot(dy[0], dy[1]);
-        const double dCross[2] = {Dot(dx[0], dy[0]) + Dot(dx[1], dy[1]), Dot(dx[0], dy[1]) + Dot(dx[1], dy[0])};
-        const int k = dCross[0] <= dCross[1] ? 0 : 1;  // x[0] runs on into y[k], x[1] into y[1 - k]
-        if (!(dCross[k] < dApart))
-            continue;
-        // The straighter pair runs on through both; the other two end there, its branches.
-        const bool bFirst = Dot(dx[0], dy[k]) <= Dot(dx[1], dy[1 - k]);
-        m_nodes[t].nBranch = bFirst ? x[1] : x[0];
-        m_nodes[u].nBranch = bFirst ? y[1 - k] : y[k];
-        return true;
+        int nFrom, nFromEdge, nTo;
+    };
+    struct Outer
+    {
+        int t, i;
+        DPoint way;
+    };
+    // The junctions a short way from each other, reached from t, and the branches leaving them.
+    std::vector<int> cluster{t};
+    std::vector<Link> links;
+    std::vector<Outer> outers;
+    for (size_t k = 0; k < cluster.size(); ++k)
+    {
+        const int c = cluster[k];
+        for (int i = 0; i < 3; ++i)
+        {
+            const int u = Follow(c, i).nEnd;
+            double dWidest = 0.0;
+            for (int e = 0; e < 3; ++e)
+                dWidest = std::max({dWidest, EdgeLength(c, e), u >= 0 ? EdgeLength(u, e) : 0.0});
+            if (u == c || !IsJunction(u) || m_nodes[u].nBranch >= 0 ||
+                Distance(Centre(c), Centre(u)) > CROSSING * dWidest)
+            {
+                outers.push_back(Outer{c, i, BranchDirection(c, i)});
+                continue;
+            }
+            links.push_back(Link{c, i, u});
+            if (std::find(cluster.begin(), cluster.end(), u) == cluster.end())
+                cluster.push_back(u);
+        }
     }
-    return false;
+    if (links.size() != 2 * (cluster.size() - 1))
+        return;  // the junctions make a ring: no single way through them
+    // The way through the cluster from one branch to another: per junction on it, the edges it enters and leaves by.
+    auto Way = [&](const Outer& from, const Outer& to) {
+        std::vector<int> previous(m_tris.size(), -1), edge(m_tris.size(), -1);
+        std::vector<int> queue{from.t};
+        previous[from.t] = from.t;
+        for (size_t k = 0; k < queue.size(); ++k)
+            for (const Link& link : links)
+                if (link.nFrom == queue[k] && previous[link.nTo] < 0)
+                {
+                    previous[link.nTo] = queue[k];
+                    edge[link.nTo] = link.nFromEdge;  // the edge of the junction before that leads here
+                    queue.push_back(link.nTo);
+                }
+        std::vector<std::pair<int, int>> steps;  // junction, its edge leaving towards to
+        int nLeave = to.i;
+        for (int c = to.t;; c = previous[c])
+        {
+            steps.emplace_back(c, nLeave);
+            if (c == from.t)
+                break;
+            nLeave = edge[c];
+        }
+        std::vector<std::pair<int, int>> way;  // junction, branch edge: neither the one in nor the one out
+        int nEnter = from.i;
+        for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+        {
+            const int c = it->first, nOut = it->second;
+            if (nEnter == nOut)
+                return std::vector<std::pair<int, int>>();
+            way.emplace_back(c, 3 - nEnter - nOut);
+            if (std::next(it) != steps.rend())
+            {
+                const int nNext = std::next(it)->first;
+                for (const Link& link : links)
+                    if (link.nFrom == nNext && link.nTo == c)
+                        nEnter = link.nFromEdge;
+            }
+        }
+        return way;
+    };
+    // The branches running on most nearly straight into each other first, each junction on one way only.
+    std::vector<std::pair<size_t, size_t>> pairs;
+    for (size_t x = 0; x < outers.size(); ++x)
+        for (size_t y = x + 1; y < outers.size(); ++y)
+            pairs.emplace_back(x, y);
+    std::stable_sort(pairs.begin(), pairs.end(), [&](const auto& p, const auto& q) {
+        return Dot(outers[p.first].way, outers[p.second].way) < Dot(outers[q.first].way, outers[q.second].way);
+    });
+    for (const auto& [x, y] : pairs)
+    {
+        const std::vector<std::pair<int, int>> way = Way(outers[x], outers[y]);
+        if (!way.empty() &&
+            std::all_of(way.begin(), way.end(), [&](const auto& step) { return m_nodes[step.first].nBranch < 0; }))
+            for (const auto& [c, nBranch] : way)
+                m_nodes[c].nBranch = nBranch;
+    }
 }
 
 void CLetterStrokes::PairJunctions()
 {
     for (size_t t = 0; t < m_tris.size(); ++t)
         if (IsJunction(static_cast<int>(t)) && m_nodes[t].nBranch < 0)
-            PairCrossing(static_cast<int>(t));
+            PairCluster(static_cast<int>(t));
     for (size_t t = 0; t < m_tris.size(); ++t)
     {
         if (!IsJunction(static_cast<int>(t)) || m_nodes[t].nBranch >= 0)

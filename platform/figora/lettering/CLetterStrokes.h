@@ -9,8 +9,8 @@
 //   reaching farthest) end free within twice its width from the middle of its mouth, their farthest points more
 //   than 100 degrees apart as seen from there (serifs). The main branch stays.
 // - At every other junction the two branches most nearly in line run on as one stroke; the third ends there, a
-//   branch of that stroke. Two junctions a short way apart are a crossing of four branches: the pair of them
-//   running on most nearly straight through it is one stroke, the other two its branches (met on either side).
+//   branch of that stroke. Junctions a short way apart make one crossing: its branches pair up most nearly straight
+//   first, each pair one stroke through the junctions between them, the others branches of those strokes.
 // - A free end closes over the outline beyond its last rung, the two sides advancing by depth along the stroke
 //   (its direction over the last stroke's width of rungs):
 //   onto the end edge (a straight run of the outline, pieces within 10 degrees) most across the stroke when it
@@ -78,9 +78,10 @@ private:
     Walk Follow(int t, int i, int nStop = -1);
     void Absorb();
     bool IsJunction(int t) const;
-    // Pairs the junction t with another a short way off, the two making a crossing of four branches, when two of
-    // those run on into each other more nearly straight than each junction's own two; false when none does.
-    bool PairCrossing(int t);
+    // Pairs the branches of the junctions reached from t a short way from each other (a crossing, or a star of
+    // strokes as 禾's middle): the two running on most nearly straight into each other first, through every junction
+    // between them, each junction on one such way; the junctions left keep their own pairing.
+    void PairCluster(int t);
     void PairJunctions();
     void BuildStrokes();
     void AddStroke(int t, int i, bool bRing);

@@ -334,11 +334,21 @@ std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object
     const std::vector<CPolyline> area = ColumnsArea(columns);
     CPassChain chain(area, Step(object.fill.run.dLength, DEFAULT_RUN),
                      CSatinStitcher::RungMiddle(columns.front(), false));
-    CUnderlay(effect.underlay, object.fill.tatami).Column(columns, area, chain);
+    // A drawn column's satin is mitred at its corners; a letter's columns come mitred by their strokes.
+    const bool bLines = object.fill.byStitchType == STITCH_FILL::CODE_LINE;
+    std::vector<SatinRails> sewn;
+    for (const SatinRails& column : columns)
+        sewn.push_back(IsColumn(object) && !bLines ? CSatinStitcher::Mitred(column) : column);
+    CUnderlay(effect.underlay, object.fill.tatami).Column(columns, area, chain, sewn);
+    // Where the underlay's corners meet a mitre's line (which lies inside the column), the cover's needle points
+    // step aside; a letter's runs give way to the whole text's instead.
+    if (IsColumn(object))
+        for (const FillStitch& stitch : chain.Stitches())
+            if (!stitch.bJump)
+                placed.Add(stitch.point);
     // The cover starts where the underlay ended: back from the far end after an odd number of passes along.
     const bool bBack = !bForwards && !chain.IsEmpty() && CSatinStitcher::NearerTheEnd(columns, chain.At());
     const STITCH_SATIN& satin = object.fill.satin;
-    const bool bLines = object.fill.byStitchType == STITCH_FILL::CODE_LINE;
     const unsigned int nSeed = CShortStitches::Seed(object.contours);
     const CShortStitches shortStitches(effect.shortStitch, nSeed);
     const CFillEffects effects(effect);
@@ -352,7 +362,7 @@ std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object
     std::vector<DPoint> top;
     std::vector<std::vector<FillStitch>> cover;  // the top stitches' passes: each column's lines, or the satin
     int nRung = 0;
-    for (const SatinRails& column : columns)
+    for (const SatinRails& column : sewn)
     {
         const std::vector<double> fractions = ColumnFractions(object, column, effects);
         std::vector<SatinRung> rungs =
@@ -393,12 +403,21 @@ std::vector<STITCH_PT> CObjectStitcher::SatinColumns(const CDesignObject& object
                                        nSeed);
         cover = {AsFill(CSatinOptions::Passes(split.Split(top), satin.byRepeat, satin.byOverlap))};
     }
+    size_t nTop = chain.Stitches().size();
     for (size_t k = 0; k < cover.size(); ++k)
     {
         const size_t nFirst = chain.Add(cover[k]);
-        if (k == 0 && pTop != nullptr)
-            *pTop = nFirst;
+        nTop = k == 0 ? nFirst : nTop;
     }
+    if (IsColumn(object))  // a letter's runs give way to the whole text's needle points
+    {
+        // The underlay and the steps between passes give way to the cover's needle points, which stay as sewn.
+        const size_t nCover = chain.Stitches().size() - nTop;
+        chain.KeepApart(nTop, Step(object.fill.tatami.dLength, DEFAULT_LENGTH));
+        nTop = chain.Stitches().size() - nCover;
+    }
+    if (pTop != nullptr)
+        *pTop = nTop;
     return ToStitches(chain.Stitches());
 }
 

@@ -1,5 +1,6 @@
 #include "CSatinOptions.h"
 
+#include "CLongStitches.h"
 #include "CTatamiStitcher.h"
 #include "Needlora.h"
 #include "PlaneGeometry.h"
@@ -115,18 +116,8 @@ std::vector<SatinRung> CSatinOptions::Interleave(const std::vector<SatinRung>& r
 void CSatinOptions::SplitStitch(const DPoint& a, const DPoint& b, double dSplit, double dRandom, unsigned int nSeed,
                                 int nSplit, std::vector<DPoint>& out)
 {
-    const double dLength = Distance(a, b);
-    const int nPieces = static_cast<int>(std::min(std::ceil(dLength / dSplit - 1e-9), 10000.0));
-    if (nPieces < 2)
-        return;
-    double dShift = std::fmod((nSplit % 2 == 0 ? 0.0 : 0.5) + dRandom * CTatamiStitcher::Noise(nSeed, nSplit), 1.0);
-    if (std::min(dShift, 1.0 - dShift) < 0.25)
-        dShift = 0.0;
-    for (int k = dShift > 0.0 ? 0 : 1; k < nPieces; ++k)
-    {
-        const double t = (k + dShift) / nPieces;
-        out.push_back(DPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
-    }
+    CLongStitches::Cut(a, b, dSplit, (nSplit % 2 == 0 ? 0.0 : 0.5) + dRandom * CTatamiStitcher::Noise(nSeed, nSplit),
+                       out);
 }
 
 std::vector<DPoint> CSatinOptions::Split(const std::vector<DPoint>& points, double dSplit, double dRandom,

@@ -263,20 +263,26 @@ const EffectCase ENGINE_EFFECTS[] = {
          for (size_t j = 0; j < rungs.size(); ++j)
              EXPECT_NEAR(Distance(rungs[j].first, rungs[j].second), 60.0 - 10.0 * (j % 3), TOLERANCE) << j;
      }},
-    {"smart corner, maximum 8, on a V of 30 degrees", Vee,
-     [](STITCH_EFFECT& e) { e.corner.bOn = 1; },
+    {"smart corner, maximum 2, on a V of 30 degrees", Vee,
+     [](STITCH_EFFECT& e) {
+         e.corner.bOn = 1;
+         e.corner.dMaxLength = 2.0;
+     },
      [](const std::vector<STITCH_PT>& plain, const std::vector<STITCH_PT>& with) {
-         auto longest = [](const std::vector<STITCH_PT>& stitches) {
+         // The longest stitch with both ends within one mitred corner rung (11.6 mm) of the corner point.
+         auto longest = [](const std::vector<STITCH_PT>& stitches, double dNear) {
              double dLongest = 0.0;
              for (size_t i = 1; i < stitches.size(); ++i)
-                 dLongest = std::max(dLongest, Distance(P(stitches[i - 1]), P(stitches[i])));
+                 if (std::max(std::hypot(stitches[i].x, stitches[i].y),
+                              std::hypot(stitches[i - 1].x, stitches[i - 1].y)) < dNear)
+                     dLongest = std::max(dLongest, Distance(P(stitches[i - 1]), P(stitches[i])));
              return dLongest;
          };
-         // The fan at the corner, 11.6 mm across at the corner point, its inner ends spread from the inner corner
-         // point.
-         EXPECT_GT(longest(plain), 90.0);
-         EXPECT_EQ(with.size(), plain.size());
-         EXPECT_LE(longest(with), 80 + 1e-6);
+         // The corner is mitred: no stitch wider than the 3 mm column, there or anywhere.
+         EXPECT_NEAR(longest(plain, 116.0), 30.0, 1.0);
+         EXPECT_NEAR(longest(plain, HUGE_VAL), 30.0, 1.0);
+         EXPECT_LE(longest(with, 116.0), 20.0 + 1.0);
+         EXPECT_NEAR(longest(with, HUGE_VAL), 30.0, 1.0) << "the legs away from the corner";
      }},
     {"gradient profile 0, 2 to 0.4 mm", Square,
      [](STITCH_EFFECT& e) { e.gradient.bOn = 1; },
@@ -1229,9 +1235,11 @@ TEST(EngineEffects, ZigzagLengthSplitsTheUnderlaysZigzag)
         column->effect.underlay.bOn = column->effect.underlay.bZigzag = 1;
         column->effect.underlay.dZigzagLength = c.dLength;
         const std::vector<STITCH_PT> with = CObjectStitcher::Generate(*column);
+        // Every other split stitch's pieces shifted by half a piece: one more, a half at each end.
         const size_t nUnderlay = UnderlayCount(plain, with);
-        EXPECT_EQ(nUnderlay, 1 + 14 * static_cast<size_t>(c.nPieces));
+        const size_t nShifted = c.nPieces > 1 ? 7 : 0;
+        EXPECT_EQ(nUnderlay, 1 + 14 * static_cast<size_t>(c.nPieces) + nShifted);
         for (size_t i = 1; i < nUnderlay; ++i)
-            EXPECT_NEAR(Distance(P(with[i - 1]), P(with[i])), dZig / c.nPieces, 0.1) << i;
+            EXPECT_LE(Distance(P(with[i - 1]), P(with[i])), dZig / c.nPieces + 0.1) << i;
     }
 }

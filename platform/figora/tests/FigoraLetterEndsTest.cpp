@@ -3,7 +3,7 @@
 // a digitiser checks them up close, and pictures of them at high zoom painted by the engine into a window.
 #include "FigoraBoard.h"
 #include "Needlora.h"
-#include "Screenshots.h"
+#include "PaintedView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -332,73 +332,6 @@ private:
     std::vector<std::pair<size_t, size_t>> m_runs;  // satin runs: their first and last needle points
 };
 
-// A window the engine paints the design into, as the view does: the pictures are what a user sees.
-class PaintedView
-{
-public:
-    PaintedView(MYCDC& context, int nSide) : m_context(context)
-    {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = Proc;
-        wc.hInstance = ::GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"FigoraLetterEndsView";
-        ::RegisterClassW(&wc);
-        RECT rect = {0, 0, nSide, nSide};
-        ::AdjustWindowRect(&rect, WS_POPUP | WS_BORDER, FALSE);
-        m_hWnd = ::CreateWindowW(wc.lpszClassName, L"", WS_POPUP | WS_BORDER, 0, 0, rect.right - rect.left,
-                                 rect.bottom - rect.top, nullptr, nullptr, wc.hInstance, nullptr);
-        ::SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
-        for (int i = 0; i < 9; ++i)
-            context.DisplaySwitch(i) =
-                i == 1 || i == 2 || i == 3 || i == 4 ? 1 : 0;  // points, links, stitches, outlines
-        context.crColor[0] = RGB(255, 255, 255);
-        context.crColor[1] = RGB(160, 160, 160);
-        m_palette.AddTail(COLOR_SELPAL{0, 20, 40, 160, 0.4, 0, 0});
-        context.pSelPalList = &m_palette;
-    }
-    ~PaintedView()
-    {
-        m_context.pSelPalList = nullptr;
-        ::DestroyWindow(m_hWnd);
-    }
-    PaintedView(const PaintedView&) = delete;
-    PaintedView& operator=(const PaintedView&) = delete;
-
-    // The part of the design from (left, top), dZoom pixels a logical unit, as a picture of the name.
-    void Picture(double left, double top, double dZoom, const std::wstring& strName)
-    {
-        m_context.ptOrigin.x = left;
-        m_context.ptOrigin.y = top;
-        m_context.dZoom = dZoom;
-        SaveScreenshot(m_hWnd, strName.c_str());
-    }
-
-private:
-    static LRESULT CALLBACK Proc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
-    {
-        auto* pView = reinterpret_cast<PaintedView*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA));
-        if (nMessage == WM_ERASEBKGND)
-            return 1;
-        if (nMessage != WM_PAINT || pView == nullptr)
-            return ::DefWindowProcW(hWnd, nMessage, wParam, lParam);
-        PAINTSTRUCT paint;
-        CDC dc;
-        dc.Attach(::BeginPaint(hWnd, &paint));
-        pView->m_context.pDC = &dc;
-        ::GetClientRect(hWnd, &pView->m_context.rcClient);
-        DrawObjs(&pView->m_context);
-        pView->m_context.pDC = nullptr;
-        dc.Detach();
-        ::EndPaint(hWnd, &paint);
-        return 0;
-    }
-
-    MYCDC& m_context;
-    HWND m_hWnd = nullptr;
-    CList<COLOR_SELPAL> m_palette;
-};
-
 class LetterEnds : public Board
 {
 protected:
@@ -560,17 +493,11 @@ TEST_F(LetterEnds, TravelAtHanCrossingsRunsUnderStrokesStillToBeSewn)
 // one another, and never put three needle points in one spot.
 TEST_F(LetterEnds, RungsTurnEvenlyRoundCurvesAndHooks)
 {
-    const struct
-    {
-        wchar_t ch;
-        std::vector<double> heights;
-    } cases[] = {{L'B', {10, 15, 20}},  {L'R', {10, 15, 20}}, {L'S', {10, 15, 20}},
-                 {L'永', {10, 15, 20}}, {L'刺', {10, 15}},    {L'绣', {10}}};
-    for (const auto& letter : cases)
-        for (double dHeight : letter.heights)
+    for (const wchar_t* pLetter = L"BRS刺绣永"; *pLetter != 0; ++pLetter)
+        for (double dHeight : {10.0, 15.0, 20.0})
         {
-            const CDesignObject& text = Letter(L"宋体", letter.ch, dHeight, false);
-            const std::wstring strCase = std::wstring(1, letter.ch) + L" " + std::to_wstring(int(dHeight)) + L" mm";
+            const CDesignObject& text = Letter(L"宋体", *pLetter, dHeight, false);
+            const std::wstring strCase = std::wstring(1, *pLetter) + L" " + std::to_wstring(int(dHeight)) + L" mm";
             const SewnSatin satin(text.stitches);
             EXPECT_EQ(satin.CrossingRungs(), 0) << "crossing rungs: " << strCase;
             EXPECT_EQ(Measure(text.stitches, text.contours).nCrowded, 0) << "three in one spot: " << strCase;

@@ -1,7 +1,9 @@
 // The needle's path inside one object, measured on what the engine makes of the tools' clicks and the property
 // calls: underlay passes that lead into each other and into the cover, contour rings that step from one to the
-// next, and tatami travel that lies where later rows cover it.
+// next, tatami travel that lies where later rows cover it, satin corners that keep their needle points apart and
+// split points that stagger from row to row.
 #include "FigoraBoard.h"
+#include "PaintedView.h"
 #include "StitchPaths.h"
 
 #include <algorithm>
@@ -432,4 +434,188 @@ TEST_F(Paths, EdgeRunStepsByItsLengthAlongCurves)
         const double dStitches = dRun / (records.effect.underlay.dEdgeLength * 10.0);
         EXPECT_LE(static_cast<double>(Stitches().size()), static_cast<double>(nBare) + 1.25 * dStitches);
     }
+}
+
+namespace
+{
+// A Z whose two corners turn to dAngle degrees between their legs, the legs 100 mm long; drawn as a centre line
+// or as the rails dWidth apart that meet in mitres at its corners (the lines half the width either side).
+std::vector<DPoint> Zigzag(double dAngle)
+{
+    const double a = dAngle * PI / 180, LEG = 1000;
+    return {{0, 0},
+            {LEG, 0},
+            {LEG - LEG * std::cos(a), LEG * std::sin(a)},
+            {2 * LEG - LEG * std::cos(a), LEG * std::sin(a)}};
+}
+
+std::vector<ToolClick> Beside(const std::vector<DPoint>& line, double dOffset)
+{
+    auto normal = [&](size_t i) {
+        const double dLength = Distance(line[i], line[i + 1]);
+        return DPoint{-(line[i + 1].y - line[i].y) / dLength * dOffset,
+                      (line[i + 1].x - line[i].x) / dLength * dOffset};
+    };
+    std::vector<ToolClick> clicks;
+    for (size_t i = 0; i < line.size(); ++i)
+    {
+        if (i == 0 || i + 1 == line.size())
+        {
+            const DPoint n = normal(i == 0 ? 0 : i - 1);
+            clicks.push_back({line[i].x + n.x, line[i].y + n.y, false});
+            continue;
+        }
+        // Where the two legs' offset lines meet.
+        const DPoint n1 = normal(i - 1), n2 = normal(i);
+        const DPoint a{line[i - 1].x + n1.x, line[i - 1].y + n1.y}, b{line[i].x + n2.x, line[i].y + n2.y};
+        const DPoint da{line[i].x - line[i - 1].x, line[i].y - line[i - 1].y};
+        const DPoint db{line[i + 1].x - line[i].x, line[i + 1].y - line[i].y};
+        const double t = ((b.x - a.x) * db.y - (b.y - a.y) * db.x) / (da.x * db.y - da.y * db.x);
+        clicks.push_back({a.x + t * da.x, a.y + t * da.y, false});
+    }
+    return clicks;
+}
+
+Shape CornerColumn(bool bRails, double dAngle, double dWidth)
+{
+    const std::vector<DPoint> line = Zigzag(dAngle);
+    if (bRails)
+        return {"rails", 11, {Beside(line, dWidth * 5.0), Beside(line, -dWidth * 5.0)}};
+    return {"centre line", 12, {Beside(line, 0.0)}};
+}
+
+struct ColumnEffects
+{
+    const char* pszName;
+    std::function<void(STITCH_EFFECT&)> set;
+    double dWider;  // how much wider than the column a rung may be (mm), -1: a fan, no limit
+};
+const ColumnEffects COLUMN_EFFECTS[] = {
+    {"no effect", [](STITCH_EFFECT&) {}, 0.0},
+    {"short stitches", [](STITCH_EFFECT& e) { e.shortStitch.bOn = 1; }, 0.0},
+    {"smart corner", [](STITCH_EFFECT& e) { e.corner.bOn = 1; }, 0.0},
+    {"smart corner, bevel", [](STITCH_EFFECT& e) { e.corner.bOn = e.corner.bBevel = 1; }, -1.0},
+    {"smart corner, cap", [](STITCH_EFFECT& e) { e.corner.bOn = e.corner.bCap = 1; }, 0.0},
+    {"compensation 0.4 mm",
+     [](STITCH_EFFECT& e) {
+         e.compensate.bOn = 1;
+         e.compensate.dValue = 0.4;
+     },
+     0.4},
+    {"underlay edge run and zigzag", [](STITCH_EFFECT& e) { SetUnderlay(e.underlay, EDGE | ZIGZAG); }, -1.0},
+    {"underlay centre run and tatami", [](STITCH_EFFECT& e) { SetUnderlay(e.underlay, CENTRE | TATAMI); }, -1.0},
+};
+}  // namespace
+
+// Sharp and blunt corners of centre-line and drawn satin columns, narrow and wide, whatever the effects: a mitre,
+// each leg's rungs square to it up to the line between the inner and the outer corner, so that no rung is wider
+// than the column (plus 0.3 mm, a zigzag's slant) and no more than two penetrations lie within 0.3 mm (the
+// mitre's two legs meet on that line; the underlay's corners step aside).
+TEST_F(Paths, SatinCornersAreMitredWithoutPilingNeedlePoints)
+{
+    const double NEEDLE_SPACING = 3.0;
+    for (const bool bRails : {false, true})
+        for (const double dAngle : {15.0, 20.0, 32.0, 45.0, 60.0, 90.0, 120.0, 150.0})
+            for (const double dWidth : {1.0, 2.0, 3.0, 5.0, 10.0})
+            {
+                Draw(CornerColumn(bRails, dAngle, dWidth));
+                Records records = Properties();
+                records.state.center.dWidth = dWidth;
+                const STITCH_EFFECT plain = records.effect;
+                for (const ColumnEffects& effects : COLUMN_EFFECTS)
+                {
+                    SCOPED_TRACE(testing::Message() << (bRails ? "rails" : "centre line") << ", corners of " << dAngle
+                                                    << " degrees, " << dWidth << " mm wide, " << effects.pszName);
+                    records.effect = plain;
+                    effects.set(records.effect);
+                    SetProperties(records);
+                    const std::vector<STITCH_PT> stitches = Stitches();
+                    ASSERT_GT(stitches.size(), 500u);
+                    EXPECT_EQ(StitchPaths::Crowded(stitches, NEEDLE_SPACING), 0u);
+                    if (effects.dWider < 0.0)
+                        continue;
+                    for (const StitchPaths::Move& stitch :
+                         StitchPaths::LongStitches(stitches, (dWidth + effects.dWider) * 10.0 + NEEDLE_SPACING))
+                        ADD_FAILURE() << "a rung of " << stitch.Length() / 10.0 << " mm at " << stitch.nLanding;
+                }
+            }
+}
+
+// The maximum stitch length's split points stagger from row to row as auto split's do, so that no channel opens
+// where the splits of neighbouring rows line up: satin regions of the table's shapes, auto split off and on, and
+// a satin column 15 mm wide.
+TEST_F(Paths, SatinSplitPointsStaggerFromRowToRow)
+{
+    const double LINED_UP = 3.0;  // split points within 0.3 mm of each other along the rows line up
+    struct Case
+    {
+        Shape shape;
+        double dAngle;
+    };
+    const Shape WIDE_COLUMN{
+        "column 15 mm wide", 11, {{{0, 0, false}, {600, 0, false}}, {{0, 150, false}, {600, 150, false}}}};
+    const Case cases[] = {{RING_120, 0.0},   {RING_120, 45.0}, {U, 0.0},        {U, 45.0},          {POLYGON_B, 0.0},
+                          {POLYGON_B, 45.0}, {DISC_48, 0.0},   {DISC_48, 45.0}, {WIDE_COLUMN, 90.0}};
+    for (const Case& c : cases)
+        for (const BYTE bAutoSplit : {0, 1})
+        {
+            SCOPED_TRACE(testing::Message() << c.shape.pszName << " at " << c.dAngle << ", auto split "
+                                            << (bAutoSplit != 0 ? "on" : "off"));
+            Draw(c.shape);
+            Records records = Properties();
+            records.fill.byStitchType = STITCH_FILL::CODE_SATIN;
+            records.fill.satin.bAutoSplit = bAutoSplit;
+            SetProperties(records);
+            if (c.shape.nInsertType == 13)
+                TurnRows(c.dAngle);
+            const StitchPaths::Splits splits =
+                StitchPaths::SplitChannels(Stitches(), c.dAngle, records.fill.satin.dSpacing * 10.0, LINED_UP);
+            EXPECT_GT(splits.nPairs, 40u);
+            EXPECT_LE(splits.nShared * 10, splits.nPairs) << splits.nShared << " of " << splits.nPairs << " share";
+        }
+}
+
+// Pictures of the corners and split points as the view paints them, whole and close up: a 32 degree corner of a
+// 3 mm centre line plain and over an edge run and zigzag, a 90 degree corner of 3 mm rails, the tip and inner corner
+// of a 15 degree corner 10 mm wide, and the split points of the satin ring.
+TEST_F(Paths, SatinCornersAndSplitsAtHighZoom)
+{
+    const int SIDE = 760;
+    PaintedView view(context, SIDE);
+    const struct
+    {
+        bool bRails;
+        double dAngle, dWidth;
+        int nUnderlay;
+        const wchar_t* pszName;
+    } corners[] = {{false, 32, 3, 0, L"centre_32_3mm"},
+                   {false, 32, 3, EDGE | ZIGZAG, L"centre_32_3mm_edge_run_zigzag"},
+                   {true, 90, 3, 0, L"rails_90_3mm"},
+                   {false, 15, 10, 0, L"centre_15_10mm"}};
+    for (const auto& c : corners)
+    {
+        Draw(CornerColumn(c.bRails, c.dAngle, c.dWidth));
+        Records records = Properties();
+        records.state.center.dWidth = c.dWidth;
+        if (c.nUnderlay != 0)
+            SetUnderlay(records.effect.underlay, c.nUnderlay);
+        SetProperties(records);
+        CancelOtherObjSelected_Draw(&context);
+        // The first corner at (100, 0) mm: its outer and inner corner points on its bisector.
+        const double a = c.dAngle * PI / 180, dReach = c.dWidth * 5.0 / std::sin(a / 2);
+        const DPoint outward{(1 + std::cos(a)) / (2 * std::cos(a / 2)), -std::sin(a) / (2 * std::cos(a / 2))};
+        const DPoint tip{1000 + outward.x * dReach, outward.y * dReach};
+        const DPoint inner{1000 - outward.x * dReach, -outward.y * dReach};
+        const double dWhole = std::max(3.0 * dReach, 100.0);
+        const std::wstring strName = std::wstring(L"FigoraPath_satin_") + c.pszName;
+        view.Picture(1000 - dWhole / 2, -dWhole / 2, SIDE / dWhole, strName);
+        view.Picture(tip.x - 60, tip.y - 40, SIDE / 80.0, strName + L"_tip");
+        view.Picture(inner.x - 40, inner.y - 40, SIDE / 80.0, strName + L"_inner");
+    }
+    Draw(RING_120);
+    Records records = Properties();
+    records.fill.byStitchType = STITCH_FILL::CODE_SATIN;
+    SetProperties(records);
+    CancelOtherObjSelected_Draw(&context);
+    view.Picture(-400, -120, SIDE / 240.0, L"FigoraPath_satin_ring_splits");
 }

@@ -298,16 +298,20 @@ TEST(ObjectStitches, EStitchLineContourTowelStarAndApplique)
     EXPECT_EQ(eStitch.size(), 11u * 3);
     EXPECT_NEAR(low(eStitch, &STITCH_PT::y), -30.0, 1e-6);
 
-    // Line: a straight line across every 1.6 mm (of 20 mm: two equal stitches under the 12.1 mm maximum), the
-    // lines joined along the outline.
+    // Line: a straight line across every 1.6 mm (of 20 mm: two equal stitches under the 12.1 mm maximum, every
+    // other line a half between two quarters, so that the split points stagger), the lines joined along the
+    // outline.
     const std::vector<STITCH_PT> line = generate(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_LINE, {square});
-    int nHalves = 0;
+    int nHalves = 0, nQuarters = 0;
     for (size_t i = 0; i < line.size(); ++i)
     {
         EXPECT_TRUE(Inside(DPoint{line[i].x, line[i].y}, 0, 200));
-        nHalves += i > 0 && std::fabs(std::fabs(line[i].x - line[i - 1].x) - 100.0) < 1e-6 ? 1 : 0;
+        const double dAlong = i > 0 && line[i].y == line[i - 1].y ? std::fabs(line[i].x - line[i - 1].x) : 0.0;
+        nHalves += std::fabs(dAlong - 100.0) < 1e-6 ? 1 : 0;
+        nQuarters += std::fabs(dAlong - 50.0) < 1e-6 ? 1 : 0;
     }
-    EXPECT_NEAR(static_cast<double>(nHalves), 2 * 200 / 16.0, 3.0);
+    EXPECT_NEAR(static_cast<double>(nHalves), 200 / 16.0 * 3 / 2, 3.0);
+    EXPECT_NEAR(static_cast<double>(nQuarters), 200 / 16.0, 3.0);
 
     // Contour: rings from the outline inwards, one every 0.6 mm, each a stitch on from the one before.
     const std::vector<STITCH_PT> contour = generate(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_CONTOUR, {square});
@@ -352,10 +356,13 @@ TEST(Effects, AutoJumpSplitsOverlongStitches)
     Defaults defaults;
     std::unique_ptr<CDesignObject> satin = defaults.Make(CDesignObject::TYPE_SATIN_RAILS, STITCH_FILL::CODE_SATIN,
                                                          {{Pt(0, 0), Pt(100, 0)}, {Pt(0, 200), Pt(100, 200)}});
-    // Without auto jump the 20 mm rungs are sewn in two equal stitches under the 12.1 mm maximum.
-    const size_t nPlain = CObjectStitcher::Generate(*satin).size();
-    ASSERT_EQ((nPlain - 1) % 2, 0u);
-    const size_t nRungs = (nPlain - 1) / 2;
+    // Without auto jump the 20 mm rungs are sewn in two stitches under the 12.1 mm maximum, every other one in a
+    // half between two quarters; the rungs run from rail to rail.
+    const std::vector<STITCH_PT> plain = CObjectStitcher::Generate(*satin);
+    const size_t nRungs = std::count_if(plain.begin(), plain.end(), [](const STITCH_PT& p) {
+        return p.y == 0.0 || p.y == 200.0;
+    }) - 1;
+    EXPECT_EQ(plain.size(), 1 + 2 * ((nRungs + 1) / 2) + 3 * (nRungs / 2));
     satin->effect.autoJump.bOn = 1;  // jumps of at most 7 mm, the last piece sewn
     const std::vector<STITCH_PT> stitches = CObjectStitcher::Generate(*satin);
     EXPECT_EQ(stitches.size(), 1 + 3 * nRungs);
@@ -406,16 +413,18 @@ TEST(ObjectStitches, NoSewnStitchLongerThanTheMaximumLength)
             EXPECT_LE(dLongest, c.dLimit + 1e-6);
             EXPECT_GT(dLongest, c.dLimit / 2.0) << "equal pieces, each over half the maximum";
         }
-    // The clicks' stitches in equal pieces, each click kept: 30 mm in 3, 40 mm in 4; with auto jump the jumps
-    // take them instead, as for every other object.
+    // The clicks' stitches in pieces, each click kept: 30 mm in 3 equal ones, 40 mm in 4 shifted by half a piece
+    // (the split points of one stitch to the next stagger); with auto jump the jumps take them instead, as for
+    // every other object.
     std::unique_ptr<CDesignObject> manual = defaults.Make(CDesignObject::TYPE_MANUAL, STITCH_FILL::CODE_RUN,
                                                           {{Pt(0, 0), Pt(300, 0), Pt(300, 400)}});
     const std::vector<STITCH_PT> pieces = CObjectStitcher::ManualStitches(*manual);
-    ASSERT_EQ(pieces.size(), 1u + 3 + 4);
+    ASSERT_EQ(pieces.size(), 1u + 3 + 5);
     EXPECT_DOUBLE_EQ(pieces[1].x, 100.0);
     EXPECT_DOUBLE_EQ(pieces[3].x, 300.0);
-    EXPECT_DOUBLE_EQ(pieces[4].y, 100.0);
-    EXPECT_DOUBLE_EQ(pieces[7].y, 400.0);
+    EXPECT_DOUBLE_EQ(pieces[4].y, 50.0);
+    EXPECT_DOUBLE_EQ(pieces[5].y, 150.0);
+    EXPECT_DOUBLE_EQ(pieces[8].y, 400.0);
     manual->effect.autoJump.bOn = 1;
     const std::vector<STITCH_PT> jumped = CObjectStitcher::ManualStitches(*manual);
     EXPECT_EQ(jumped.size(), 1u + 5 + 6);

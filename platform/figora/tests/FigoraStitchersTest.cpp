@@ -233,12 +233,24 @@ TEST_F(Stitchers, TowelLoopsStayInsideTheOutline)
             });
             EXPECT_EQ(PointsOutside(region, 3.0), 0u) << region.stitches.size();
             // A loop's tip: the stitches before and after it at one place; a loop longer than the longest stitch
-            // goes out and back in two.
+            // goes out and back in two or three pieces (their split points staggered from loop to loop), its length
+            // the way back along its line to where it left the row.
             const std::vector<STITCH_PT>& st = region.stitches;
+            auto loopLength = [&](size_t i) {
+                double dLoop = Length(st[i], st[i - 1]);
+                for (size_t k = 2; k <= 3; ++k)
+                {
+                    const double dCross = (st[i - 1].x - st[i].x) * (st[i - k].y - st[i].y) -
+                                          (st[i - 1].y - st[i].y) * (st[i - k].x - st[i].x);
+                    if (std::fabs(dCross) > 1e-6 * Length(st[i], st[i - 1]) * Length(st[i], st[i - k]))
+                        break;
+                    dLoop = Length(st[i], st[i - k]);
+                }
+                return dLoop;
+            };
             size_t nLoops = 0;
-            for (size_t i = 2; i + 1 < st.size(); ++i)
-                if (Length(st[i - 1], st[i + 1]) == 0.0 &&
-                    std::max(Length(st[i], st[i - 1]), Length(st[i], st[i - 2])) > dLength * 10.0 * 0.99)
+            for (size_t i = 3; i + 1 < st.size(); ++i)
+                if (Length(st[i - 1], st[i + 1]) == 0.0 && loopLength(i) > dLength * 10.0 * 0.99)
                     ++nLoops;
             EXPECT_GT(nLoops, region.stitches.size() / 10) << "loops away from the edge keep their full length";
         }

@@ -1,12 +1,15 @@
 // Machine stitch files: the coding of each format against an independent decoder, the hand-checked
 // Tajima file, splitting and rounding, round trips of generated designs through the engine's calls, and
 // damaged files.
+#include "CAppliqueStitcher.h"
 #include "CFigoraEngine.h"
+#include "CFunctionCode.h"
 #include "CTapeCodec.h"
 #include "CTapeFile.h"
 #include "CTapeLayout.h"
 #include "Figora.h"
 #include "FigoraTestFiles.h"
+#include "HostileItems.h"
 #include "Needlora.h"
 #include "StitchFixtures.h"
 #include "TestTapeDecoder.h"
@@ -457,6 +460,26 @@ TEST(TapeLayout, SequinsTravelInDstAndAsPlainStitchesElsewhere)
     }
 }
 
+TEST(TapeLayout, EachFormatSaysWhatItCannotHold)
+{
+    const std::vector<STITCH_PT> stitches = SequinStitches(30.0, true);
+    const struct
+    {
+        CTapeCodec::Tape nTape;
+        int nDrops, nStones;
+    } cases[] = {{CTapeCodec::TAPE_DST, 0, 1}, {CTapeCodec::TAPE_DSB, 3, 1}, {CTapeCodec::TAPE_DSZ, 3, 1}};
+    for (const auto& c : cases)
+    {
+        const CTapeLayout::Losses losses = CTapeLayout::Lost(stitches, c.nTape);
+        EXPECT_EQ(c.nDrops, losses.nDrops) << c.nTape;
+        EXPECT_EQ(c.nStones, losses.nStones) << c.nTape;
+    }
+    // Drops outside a sequin part (no big 16 opens it) are plain stitches in DST too.
+    std::vector<STITCH_PT> loose = stitches;
+    set_pos_big(loose[2], -1);
+    EXPECT_EQ(3, CTapeLayout::Lost(loose, CTapeCodec::TAPE_DST).nDrops);
+}
+
 TEST(TapeLayout, TrimsInsideTheSequinModeLeaveItAndAddNoCodes)
 {
     std::vector<STITCH_PT> stitches = SequinStitches(30.0, false);
@@ -495,8 +518,8 @@ TEST(TapeFiles, HandCheckedDstReadsAndWritesBackUnchanged)
     EXPECT_EQ(FigoraTestFiles::Read(files.Path(L"out\\SQUARE.dst")), SquareDst());
 }
 
-// Other programs write a stop before a colour change as a second colour change record: both stay, and the file
-// is written back with both.
+// Other programs write a stop before a colour change as a second colour change record, and the last stop as a
+// change with nothing sewn after it: each reads back as a stop, and the file is written back record for record.
 TEST(TapeFiles, DstColourChangesInARowKeepTheirStops)
 {
     const TapeRecord stitch = {10, 0, TapeRecord::STITCH}, change = {0, 0, TapeRecord::COLOR};
@@ -505,13 +528,13 @@ TEST(TapeFiles, DstColourChangesInARowKeepTheirStops)
         const char* name;
         std::vector<TapeRecord> records;
         std::vector<int> bigCodes;  // of the stitches read, after the origin
-        bool bSameRecords;          // written back record for record
     } cases[] = {
-        {"stop, colour change", {stitch, stitch, change, change, stitch, stitch}, {-1, 15, 3, -1}, true},
-        {"two stops, colour change", {stitch, change, change, change, stitch}, {15, 15, 3}, false},
-        {"at the start", {change, change, stitch, stitch}, {3, -1}, true},
-        {"after a colour change", {stitch, change, stitch, change, change, stitch}, {-1, 3, 15, 3}, false},
-        {"one change alone", {stitch, change, stitch}, {-1, 3}, true},
+        {"stop, colour change", {stitch, stitch, change, change, stitch, stitch}, {-1, 15, 3, -1}},
+        {"two stops, colour change", {stitch, change, change, change, stitch}, {15, 15, 3}},
+        {"at the start", {change, change, stitch, stitch}, {3, -1}},
+        {"after a colour change", {stitch, change, stitch, change, change, stitch}, {-1, 3, 15, 3}},
+        {"one change alone", {stitch, change, stitch}, {-1, 3}},
+        {"a change at the end", {stitch, stitch, change}, {-1, 15}},
     };
     FigoraTestFiles files;
     ::CreateDirectoryW(files.Path(L"out").c_str(), nullptr);
@@ -530,14 +553,7 @@ TEST(TapeFiles, DstColourChangesInARowKeepTheirStops)
         EXPECT_EQ(bigCodes, c.bigCodes);
         EXPECT_EQ(get_pos_big(stitches[0]), c.records.front().kind == TapeRecord::COLOR ? 15 : -1);
         ASSERT_TRUE(design.Write(files.Path(L"out\\STOPS.dst"), CTapeCodec::TAPE_DST));
-        std::vector<TapeRecord> back;
-        ASSERT_TRUE(CTapeFile::Read(files.Path(L"out\\STOPS.dst"), CTapeCodec::TAPE_DST, back));
-        EXPECT_EQ(CountKind(back, TapeRecord::COLOR), CountKind(records, TapeRecord::COLOR));
-        if (c.bSameRecords)
-        {
-            EXPECT_EQ(FigoraTestFiles::Read(files.Path(L"out\\STOPS.dst")),
-                      FigoraTestFiles::Read(files.Path(L"STOPS.dst")));
-        }
+        EXPECT_EQ(FigoraTestFiles::Read(files.Path(L"out\\STOPS.dst")), FigoraTestFiles::Read(files.Path(L"STOPS.dst")));
     }
 }
 
@@ -607,6 +623,160 @@ TEST(TapeFiles, GeneratedDesignRoundTripsThroughEachFormat)
     }
 }
 
+// Designs as a user makes them, through the context's engine: each object's colour, end code and link.
+class OwnDesign : public Context
+{
+public:
+    // A run line from (x0, y0) to (x1, y1), in millimetres; the move into it trims only when asked (link after the
+    // object before).
+    CDesignObject& Line(double x0, double y0, double x1, double y1, int nColor, int nEndCode = -1)
+    {
+        return Add(CDesignObject::TYPE_RUN_LINE, nColor, nEndCode, {{Mm(x0, y0), Mm(x1, y1)}});
+    }
+    // A 40 mm square applique, its frame-outs 30 mm to the right.
+    CDesignObject& Applique(double x0, double y0, int nColor, BYTE byPlaceFrameOut, BYTE byTackFrameOut, BYTE byMethod)
+    {
+        CDesignObject& object = Add(CDesignObject::TYPE_APPLIQUE, nColor, -1,
+                                    {{Mm(x0, y0), Mm(x0 + 40, y0), Mm(x0 + 40, y0 + 40), Mm(x0, y0 + 40)}}, false);
+        ENCHASE_PARA& e = object.state.enchase;
+        e.byMethod = byMethod;
+        e.byPlaceFrameOut = byPlaceFrameOut;
+        e.byTackDown = 1;
+        e.byTackFrameOut = byTackFrameOut;
+        e.dFrameOutX = 30.0;
+        e.dFrameOutY = 0.0;
+        Engine().Restitch(object);
+        return object;
+    }
+    void Publish() { Engine().Publish(context); }
+    CFigoraEngine& Engine() { return *CFigoraEngine::Of(&context); }
+
+private:
+    static su_dPOINT Mm(double x, double y)
+    {
+        su_dPOINT p;
+        p.x = x * 10.0;
+        p.y = y * 10.0;
+        return p;
+    }
+    CDesignObject& Add(int nType, int nColor, int nEndCode, std::vector<std::vector<su_dPOINT>> contours,
+                       bool bSew = true)
+    {
+        auto object = CDesignObject::WithDefaults(nType, context);
+        object->state.nColorIndex = nColor;
+        object->nEndCode = nEndCode;
+        object->fill.linkAfter.byTrim = 0;
+        object->contours = std::move(contours);
+        if (bSew)
+            Engine().Restitch(*object);
+        Engine().Append(std::move(object));
+        return *Engine().Objects().back();
+    }
+};
+
+// The machine's events in sewing order: a colour change (numbered in turn), a trim, a stop.
+std::string Events(const std::vector<STITCH_PT>& stitches)
+{
+    std::string strEvents;
+    int nChanges = 0;
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        if (get_pos_big(stitches[i]) == 3)
+            strEvents += " C" + std::to_string(++nChanges);
+        if (get_pos_small(stitches[i]) == 4)
+            strEvents += " T";
+        if (get_pos_big(stitches[i]) == 15)
+            strEvents += " P";
+    }
+    return strEvents;
+}
+
+// Eight run lines in four colours: a trim; a stop at a line's end, then the move to the next colour; two stops by
+// code 6 before a colour change; a stop, then a line that starts where it ended in the next colour.
+void StopsDesign(OwnDesign& design)
+{
+    design.Line(0, 0, 20, 0, 0, CFunctionCode::TRIM);
+    design.Line(0, 10, 20, 10, 0, CFunctionCode::STOP);
+    design.Line(0, 20, 20, 20, 1);
+    design.Line(0, 30, 20, 30, 1, CFunctionCode::TWO_STOPS);
+    design.Line(0, 40, 20, 40, 2, CFunctionCode::TRIM);
+    design.Line(0, 50, 20, 50, 2, CFunctionCode::STOP);
+    design.Line(20, 50, 20, 70, 3);
+    design.Line(0, 80, 20, 80, 3);
+}
+
+// An applique whose frame-outs stop and change colour (trimmed in place: a stop, then the colour change with the
+// frame out and back), between run lines of other colours.
+void AppliqueDesign(OwnDesign& design)
+{
+    design.Line(0, 0, 20, 0, 0, CFunctionCode::STOP);
+    design.Applique(0, 10, 1, CAppliqueStitcher::FRAME_COLOUR, CAppliqueStitcher::FRAME_COLOUR,
+                    CAppliqueStitcher::METHOD_TRIM_IN_PLACE).nEndCode = CFunctionCode::STOP;
+    design.Engine().Restitch(*design.Engine().MutableObjects().back());
+    design.Line(0, 60, 20, 60, 2);
+}
+
+// The usual applique: each frame-out a stop, with the frame out and back, and the sewing going on in its colour.
+void AppliqueStopsDesign(OwnDesign& design)
+{
+    design.Applique(0, 0, 0, CAppliqueStitcher::FRAME_STOP, CAppliqueStitcher::FRAME_STOP,
+                    CAppliqueStitcher::METHOD_PRE_CUT);
+    design.Line(0, 50, 20, 50, 1);
+}
+
+// Four run lines, each starting where the one before ended: the moves into them have no length.
+void TouchingDesign(OwnDesign& design)
+{
+    design.Line(0, 0, 20, 0, 0);
+    design.Line(20, 0, 20, 20, 0);
+    design.Line(20, 20, 0, 20, 1);
+    design.Line(0, 20, 0, 0, 1);
+}
+
+TEST(TapeFiles, OwnDesignsReadBackWithTheirColoursStopsTrimsAndStitches)
+{
+    const struct
+    {
+        const char* name;
+        void (*make)(OwnDesign&);
+        const char* pszDstEvents;  // when a DST cannot hold them: its stops alone read back as colour changes
+    } designs[] = {{"stops", StopsDesign, nullptr},
+                   {"applique", AppliqueDesign, nullptr},
+                   {"applique, stops alone", AppliqueStopsDesign, " C1 C2 C3"},
+                   {"touching", TouchingDesign, nullptr}};
+    FigoraTestFiles files;
+    for (const auto& d : designs)
+    {
+        OwnDesign design;
+        d.make(design);
+        design.Publish();
+        const std::vector<STITCH_PT> stitches = design.Stitches();
+        for (CTapeCodec::Tape nTape : TAPES)
+        {
+            SCOPED_TRACE(testing::Message() << d.name << ", tape " << nTape);
+            const std::wstring strPath = files.Path(L"own.tap");
+            ASSERT_TRUE(design.Write(strPath, nTape));
+            Context reader;
+            ASSERT_TRUE(reader.Read(strPath, nTape));
+            const std::vector<STITCH_PT> back = reader.Stitches();
+            EXPECT_EQ(Events(back), nTape == CTapeCodec::TAPE_DST && d.pszDstEvents != nullptr ? std::string(d.pszDstEvents)
+                                                                                                : Events(stitches));
+            EXPECT_EQ(back.size(), stitches.size());
+            for (size_t i = 1; i < back.size() && back.size() == stitches.size(); ++i)
+            {
+                EXPECT_NEAR(back[i].x - back[0].x, stitches[i].x - stitches[0].x, 0.5) << i;
+                EXPECT_NEAR(back[i].y - back[0].y, stitches[i].y - stitches[0].y, 0.5) << i;
+                // A jump of no length is a zero-length stitch where a zero-length jump is a trim.
+                const bool bStill = std::lround(stitches[i].x) == std::lround(stitches[i - 1].x) &&
+                                    std::lround(stitches[i].y) == std::lround(stitches[i - 1].y);
+                EXPECT_EQ(get_pos_run(back[i]) == 1,
+                          get_pos_run(stitches[i]) == 1 && (!bStill || nTape == CTapeCodec::TAPE_DSB))
+                    << i;
+            }
+        }
+    }
+}
+
 TEST(TapeFiles, OutlinesMakeARunLinePerRunBetweenJumps)
 {
     FigoraTestFiles files;
@@ -636,6 +806,32 @@ TEST(TapeFiles, HeaderQuirksAreTolerated)
         EXPECT_TRUE(design.Read(files.Path(L"quirk.dst"), 0)) << nTrailing;
         EXPECT_EQ(design.context.nStitchCount, 4);
     }
+}
+
+// The .tsf reader refuses coordinates beyond 10 m; a machine file is read only where it fits in the 2 x 2 m design
+// area (moved in when its first stitch on the design zero point would leave part of it outside), else refused
+// saying why, the design unchanged.
+TEST(TapeFiles, StitchesBeyondTheDesignAreaAreRefusedOrMovedIn)
+{
+    FigoraTestFiles files;
+    FigoraTestFiles::Write(files.Path(L"far.dst"), HostileItems::FarApartDst());
+    Context design;
+    EXPECT_FALSE(design.Read(files.Path(L"far.dst"), CTapeCodec::TAPE_DST));
+    EXPECT_EQ(FILE_DAMAGE::STITCH_EXTENT, GetFileDamage_Draw(&design.context).nPart);
+    EXPECT_EQ(0, design.context.nStitchCount);
+
+    // 1.5 m to the left and 1.8 m down from the first stitch: moved right and up by the least amount.
+    FigoraTestFiles::Write(files.Path(L"wide.dst"),
+                           CTapeFile::Encode(L"WIDE", CTapeCodec::TAPE_DST,
+                                             CTapeLayout::FromStitches({At(0, 0), At(-15000, 0), At(-15000, 18000)}, 3)));
+    ASSERT_TRUE(design.Read(files.Path(L"wide.dst"), CTapeCodec::TAPE_DST));
+    EXPECT_EQ(FILE_DAMAGE::NONE, GetFileDamage_Draw(&design.context).nPart);
+    const std::vector<STITCH_PT> stitches = design.Stitches();
+    ASSERT_EQ(3u, stitches.size());
+    EXPECT_DOUBLE_EQ(15000.0, stitches[0].x);
+    EXPECT_DOUBLE_EQ(2000.0, stitches[0].y);
+    EXPECT_DOUBLE_EQ(0.0, stitches[1].x);
+    EXPECT_DOUBLE_EQ(20000.0, stitches[2].y);
 }
 
 TEST(TapeFiles, RefusedCallsChangeNothing)

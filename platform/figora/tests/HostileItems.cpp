@@ -1,6 +1,8 @@
 #include "HostileItems.h"
 
 #include "CDesignObject.h"
+#include "CTapeFile.h"
+#include "CTapeLayout.h"
 #include "Libora.h"
 
 #include <cmath>
@@ -139,4 +141,16 @@ std::unique_ptr<CDesignObject> HostileItems::FamilyText(const MYCDC& context, co
     object->state.fontInfo.lstChar.AddTail(CString(L"A"));
     object->letters.path = {P(0, 0)};
     return object;
+}
+
+std::vector<unsigned char> HostileItems::FarApartDst()
+{
+    std::vector<STITCH_PT> stitches(9);
+    for (size_t i = 0; i < stitches.size(); ++i)
+    {
+        OffSetData(stitches[i]);
+        stitches[i].x = i % 2 == 0 ? 0.0 : 240000.0;
+        stitches[i].y = 10.0 * static_cast<double>(i);
+    }
+    return CTapeFile::Encode(L"FAR", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3));
 }

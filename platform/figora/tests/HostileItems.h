@@ -1,12 +1,13 @@
 #pragma once
 // Library items at the decoder's caps that a user can really make (a traced logo saved as a texture, a motif of many
 // shapes, an embroidery-font character traced point by point), built by code, and the objects that sew them on an
-// ordinary region or text. The engine's tests check that they sew within the budgets; FigoraHostileBench times
-// them and measures their memory.
+// ordinary region or text; and a machine file whose stitches lie far beyond the design area. The engine's tests
+// check that they sew within the budgets, or are refused; FigoraHostileBench times them and measures their memory.
 #include "CLibraryItem.h"
 #include "MYCDC.h"
 
 #include <memory>
+#include <vector>
 
 class CDesignObject;
 
@@ -35,4 +36,8 @@ public:
     // the store (a scratch store of the test build).
     static std::unique_ptr<CDesignObject> FamilyText(const MYCDC& context, const wchar_t* pszFamily,
                                                      const CLibraryItem& character);
+
+    // A Tajima file of 9 stitches 24 m apart to and fro, each move written as the writer splits it (about 2,000
+    // parts, which reading joins again): read whole it reaches far beyond the 2 x 2 m design area.
+    static std::vector<unsigned char> FarApartDst();
 };

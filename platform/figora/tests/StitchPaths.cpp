@@ -22,6 +22,16 @@ DPoint At(const STITCH_PT& stitch)
 {
     return DPoint{stitch.x, stitch.y};
 }
+
+// The points turned into a frame whose x runs at dAngle degrees.
+std::vector<DPoint> Turned(const std::vector<STITCH_PT>& stitches, double dAngle)
+{
+    const double dCos = std::cos(-dAngle * PI / 180.0), dSin = std::sin(-dAngle * PI / 180.0);
+    std::vector<DPoint> points;
+    for (const STITCH_PT& stitch : stitches)
+        points.push_back(Rotate(At(stitch), dCos, dSin));
+    return points;
+}
 }  // namespace
 
 double StitchPaths::Move::Length() const
@@ -240,11 +250,7 @@ size_t StitchPaths::Crowded(const std::vector<STITCH_PT>& stitches, double dSpac
 
 StitchPaths::Travel StitchPaths::TravelOverRows(const std::vector<STITCH_PT>& stitches, double dAngle, double dSpacing)
 {
-    // Into the rows' frame: rows along x.
-    const double dCos = std::cos(-dAngle * PI / 180.0), dSin = std::sin(-dAngle * PI / 180.0);
-    std::vector<DPoint> points;
-    for (const STITCH_PT& stitch : stitches)
-        points.push_back(DPoint{stitch.x * dCos - stitch.y * dSin, stitch.x * dSin + stitch.y * dCos});
+    const std::vector<DPoint> points = Turned(stitches, dAngle);  // rows along x
     enum Kind
     {
         MOVE,
@@ -306,4 +312,53 @@ StitchPaths::Travel StitchPaths::TravelOverRows(const std::vector<STITCH_PT>& st
         }
     }
     return travel;
+}
+
+StitchPaths::Splits StitchPaths::SplitChannels(const std::vector<STITCH_PT>& stitches, double dAngle, double dSpacing,
+                                               double dNear)
+{
+    const std::vector<DPoint> points = Turned(stitches, dAngle);  // rows along x
+    struct Row
+    {
+        double y, x0, x1;
+        std::vector<double> splits;
+    };
+    std::vector<Row> rows;
+    auto sewn = [&](size_t i) { return i > 0 && i < stitches.size() && !IsJump(stitches[i]); };
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        const double dx = points[i].x - points[i - 1].x, dy = points[i].y - points[i - 1].y;
+        const double dLength = std::hypot(dx, dy);
+        if (!sewn(i) || !(dLength > 0.0) || std::fabs(dy) > std::sin(PI / 6.0) * dLength)
+            continue;
+        Row row{(points[i].y + points[i - 1].y) / 2.0,
+                std::min(points[i - 1].x, points[i].x),
+                std::max(points[i - 1].x, points[i].x),
+                {}};
+        // On along the same line, the same way.
+        for (; sewn(i + 1); ++i)
+        {
+            const double ex = points[i + 1].x - points[i].x, ey = points[i + 1].y - points[i].y;
+            const double dNext = std::hypot(ex, ey);
+            if (!(dNext > 0.0) || ex * dx + ey * dy <= 0.0 || std::fabs(ex * dy - ey * dx) > 1e-6 * dNext * dLength)
+                break;
+            row.splits.push_back(points[i].x);
+            row.x0 = std::min(row.x0, points[i + 1].x);
+            row.x1 = std::max(row.x1, points[i + 1].x);
+        }
+        rows.push_back(row);
+    }
+    Splits splits;
+    for (size_t k = 1; k < rows.size(); ++k)
+    {
+        const Row &a = rows[k - 1], &b = rows[k];
+        if (a.splits.empty() || b.splits.empty() || std::fabs(a.y - b.y) > 1.5 * dSpacing || a.x1 < b.x0 || b.x1 < a.x0)
+            continue;
+        ++splits.nPairs;
+        const bool bShared = std::any_of(a.splits.begin(), a.splits.end(), [&](double x) {
+            return std::any_of(b.splits.begin(), b.splits.end(), [&](double u) { return std::fabs(x - u) < dNear; });
+        });
+        splits.nShared += bShared ? 1 : 0;
+    }
+    return splits;
 }

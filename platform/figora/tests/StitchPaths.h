@@ -42,6 +42,17 @@ public:
         double dShown = 0.0;   // the part on top of rows sewn before it
         double Share() const { return dLength > 0.0 ? dShown / dLength : 0.0; }
     };
+    struct Splits
+    {
+        size_t nPairs = 0;   // neighbouring rows both split
+        size_t nShared = 0;  // those of them sharing a split point
+    };
+    // Rows at dAngle degrees: runs of sewn stitches in one line within 30 degrees of that angle, the needle points
+    // inside a run its splits. Rows sewn one after the other, within 1.5 dSpacing of each other across them and
+    // overlapping along them, are neighbours; they share a split point when one of each lies within dNear of the
+    // other along the rows: a channel, where the splits of neighbouring rows line up.
+    static Splits SplitChannels(const std::vector<STITCH_PT>& stitches, double dAngle, double dSpacing, double dNear);
+
     // Rows run at dAngle degrees, dSpacing apart. A row stitch runs along the rows; a stitch between two rows (a
     // turn) is a single other stitch between row stitches; every other sewn stitch is travel, on top of the rows
     // when it lies within a spacing across and a stitch's reach along of a row stitch sewn before it.
