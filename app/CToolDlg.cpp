@@ -1,7 +1,6 @@
 #include "CToolDlg.h"
 
 #include "AppIds.h"
-#include "Localisation.h"
 
 namespace
 {
@@ -12,37 +11,38 @@ const int kCheckBoxes[GLOBE_PARA::TOOLBARS] = {
     IDC_TOOLBAR_INPUT,     IDC_TOOLBAR_SHAPETOOLS, IDC_TOOLBAR_ALIGN,     IDC_TOOLBAR_STEPPING,
     IDC_TOOLBAR_MULTICOPY, IDC_TOOLBAR_SHAPING,    IDC_TOOLBAR_STITCHTYPE, IDC_TOOLBAR_EFFECT,
     IDC_TOOLBAR_STATUSBAR, IDC_TOOLBAR_SLOWSHOW,   IDC_TOOLBAR_DISPLAY};
+
+using Fields = CFieldTable<GLOBE_PARA>;
+
+std::vector<Fields::Row> Rows()
+{
+    std::vector<Fields::Row> rows;
+    for (int i = 0; i < GLOBE_PARA::TOOLBARS; ++i)
+        rows.push_back(Fields::Option(
+            OptionKind::Flag, kCheckBoxes[i], [i](const GLOBE_PARA& para) { return para.nToolbar[i] != 0 ? 1.0 : 0.0; },
+            [i](GLOBE_PARA& para, double dShown) { para.nToolbar[i] = dShown != 0.0 ? 1 : 0; }));
+    return rows;
+}
 }  // namespace
 
-CToolDlg::CToolDlg(CWnd* pParent) : CDialog(IDD_TOOLBARS, pParent)
+CToolDlg::CToolDlg(CWnd* pParent) : CBaseDlg(IDD_TOOLBARS, pParent, &m_fields), m_fields(Rows())
 {
     LoadFlags();
 }
 
 void CToolDlg::LoadFlags()
 {
-    for (int i = 0; i < GLOBE_PARA::TOOLBARS; ++i)
-        m_bShow[i] = g_GlobePara.nToolbar[i] != 0;
+    m_fields.Load(g_GlobePara);
 }
 
 void CToolDlg::StoreFlags() const
 {
-    for (int i = 0; i < GLOBE_PARA::TOOLBARS; ++i)
-        g_GlobePara.nToolbar[i] = m_bShow[i] ? 1 : 0;
+    m_fields.Store(g_GlobePara);
 }
 
-void CToolDlg::DoDataExchange(CDataExchange* pDX)
+int& CToolDlg::Shown(int nFlag)
 {
-    CDialog::DoDataExchange(pDX);
-    for (int i = 0; i < GLOBE_PARA::TOOLBARS; ++i)
-        DDX_Check(pDX, kCheckBoxes[i], m_bShow[i]);
-}
-
-BOOL CToolDlg::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCE(IDD_TOOLBARS));
-    return TRUE;
+    return m_fields.State(kCheckBoxes[nFlag]);
 }
 
 void CToolDlg::OnOK()
@@ -50,5 +50,5 @@ void CToolDlg::OnOK()
     if (!UpdateData(TRUE))
         return;
     StoreFlags();
-    CDialog::OnOK();
+    CBaseDlg::OnOK();
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The toolbar dialog: one check box per toolbar-visibility flag of the program (fifteen bars, the status
 // bar among them). OK stores the ticks in the flags; Cancel leaves the flags as they were.
-#include "ClassLib.h"
+#include "CBaseDlg.h"
+#include "CFieldTable.h"
 #include "GLOBE_PARA.h"
 
-class CToolDlg : public CDialog
+class CToolDlg : public CBaseDlg
 {
 public:
     explicit CToolDlg(CWnd* pParent = NULL);
@@ -13,11 +14,13 @@ public:
     void LoadFlags();
     void StoreFlags() const;
 
-    // In the order of the flags in g_GlobePara.
-    BOOL m_bShow[GLOBE_PARA::TOOLBARS];
+    // The tick of flag nFlag, in the order of the flags in g_GlobePara, as the check box's row holds it.
+    int& Shown(int nFlag);
 
 protected:
-    virtual void DoDataExchange(CDataExchange* pDX);
-    virtual BOOL OnInitDialog();
-    virtual void OnOK();
+    void OnOK() override;
+
+private:
+    // One check box per flag.
+    CFieldTable<GLOBE_PARA> m_fields;
 };

@@ -2,11 +2,10 @@
 
 #include "AppMessages.h"
 #include "Basora.h"
-#include "Localisation.h"
 
 IMPLEMENT_DYNAMIC(CColorAddParaDlg, CDialog)
 
-BEGIN_MESSAGE_MAP(CColorAddParaDlg, CDialog)
+BEGIN_MESSAGE_MAP(CColorAddParaDlg, CBaseDlg)
     ON_WM_CTLCOLOR()
     ON_BN_CLICKED(IDC_COLORADD_CARD_BUTTON, &CColorAddParaDlg::OnCardColor)
     ON_EN_CHANGE(IDC_COLORADD_CODE, &CColorAddParaDlg::OnChangeCode)
@@ -27,7 +26,7 @@ const int TYPE_LENGTH = THREAD_PARA::TYPE_LENGTH;
 }  // namespace
 
 CColorAddParaDlg::CColorAddParaDlg(CWnd* pParent)
-    : CDialog(IDD, pParent), m_nCode(0), m_dThickness(0.0), m_nCardRGB{}, m_nDesignRGB{}
+    : CBaseDlg(IDD, pParent), m_nCode(0), m_dThickness(0.0), m_nCardRGB{}, m_nDesignRGB{}
 {
     m_card.nID = IDC_COLORADD_CARD;
     m_card.pRGB = m_nCardRGB;
@@ -49,7 +48,7 @@ void CColorAddParaDlg::GetThreadPara(THREAD_PARA* pThread) const
 
 void CColorAddParaDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_COLORADD_CODE, m_nCode);
     DDX_Text(pDX, IDC_COLORADD_TYPE, m_strType);
     DDX_Text(pDX, IDC_COLORADD_THICKNESS, m_dThickness);
@@ -63,13 +62,6 @@ void CColorAddParaDlg::DoDataExchange(CDataExchange* pDX)
         DDX_Text(pDX, IDC_COLORADD_DESIGN_RED + i, m_nDesignRGB[i]);
         DDV_MinMaxInt(pDX, m_nDesignRGB[i], 0, CHANNEL_MAX);
     }
-}
-
-BOOL CColorAddParaDlg::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD));
-    return TRUE;
 }
 
 CWnd* CColorAddParaDlg::Owner() const

@@ -3,11 +3,11 @@
 // thread (the card colour becomes the thread's colour), and a design colour shown beside it but not stored. OK
 // checks every field, then asks the owner whether the code is free and to store the thread; only then it
 // closes. The window keeps one instance, so the fields show the previous entries.
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 #include "ColoursIds.h"
 #include "THREAD_PARA.h"
 
-class CColorAddParaDlg : public CDialog
+class CColorAddParaDlg : public CBaseDlg
 {
     DECLARE_DYNAMIC(CColorAddParaDlg)
 public:
@@ -27,7 +27,6 @@ public:
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
-    virtual BOOL OnInitDialog();
     virtual void OnOK();
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnClose();

@@ -1,10 +1,9 @@
 #include "CSelCOLOR.h"
 
-#include "Localisation.h"
 
 IMPLEMENT_DYNAMIC(CSelCOLOR, CDialog)
 
-BEGIN_MESSAGE_MAP(CSelCOLOR, CDialog)
+BEGIN_MESSAGE_MAP(CSelCOLOR, CBaseDlg)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
@@ -28,7 +27,7 @@ const COLORREF CELL_COLORS[CSelCOLOR::CELLS] = {
 };
 }  // namespace
 
-CSelCOLOR::CSelCOLOR(CWnd* pParent) : CDialog(IDD, pParent), m_nCurSel(0), m_nColorCode(0)
+CSelCOLOR::CSelCOLOR(CWnd* pParent) : CBaseDlg(IDD, pParent), m_nCurSel(0), m_nColorCode(0)
 {
 }
 
@@ -48,21 +47,20 @@ COLORREF CSelCOLOR::CellColor(int nCell)
 
 void CSelCOLOR::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
 }
 
 BOOL CSelCOLOR::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     ShowNumber();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD));
     return TRUE;
 }
 
 void CSelCOLOR::OnOK()
 {
     m_nColorCode = m_nCurSel;
-    CDialog::OnOK();
+    CBaseDlg::OnOK();
 }
 
 void CSelCOLOR::OnPaint()

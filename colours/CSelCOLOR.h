@@ -2,10 +2,10 @@
 // The colour-code picker "选择颜色": twenty fixed colour cells in four rows of five. The user clicks one, sees its
 // number and confirms; the caller takes the cell's index (0-19) as the colour of a colour-change code. The
 // colours only tell the cells apart.
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 #include "ColoursIds.h"
 
-class CSelCOLOR : public CDialog
+class CSelCOLOR : public CBaseDlg
 {
     DECLARE_DYNAMIC(CSelCOLOR)
 public:

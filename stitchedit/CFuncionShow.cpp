@@ -4,7 +4,7 @@
 #include "SharedStringIds.h"
 #include "StitchEditIds.h"
 
-BEGIN_MESSAGE_MAP(CFuncionShow, CDialog)
+BEGIN_MESSAGE_MAP(CFuncionShow, CBaseDlg)
     ON_BN_CLICKED(IDC_FUNCIONSHOW_ALL, &CFuncionShow::OnSelectAll)
     ON_LBN_SELCHANGE(IDC_FUNCIONSHOW_LIST, &CFuncionShow::OnSelchange)
 END_MESSAGE_MAP()
@@ -17,17 +17,16 @@ const UINT kItems[CFuncionShow::ITEMS] = {IDS_CODE_TRIM,      IDS_CODE_TRIM_UPPE
                                           IDS_CODE_CUTTER_OFF, IDS_CODE_CUTTER};
 }  // namespace
 
-CFuncionShow::CFuncionShow(CWnd* pParent) : CDialog(IDD, pParent)
+CFuncionShow::CFuncionShow(CWnd* pParent) : CBaseDlg(IDD, pParent)
 {
 }
 
 BOOL CFuncionShow::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     for (UINT nString : kItems)
         ::SendDlgItemMessageW(m_hWnd, IDC_FUNCIONSHOW_LIST, LB_ADDSTRING, 0,
                               reinterpret_cast<LPARAM>(LoadLanguageString(nString)));
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD));
     return TRUE;
 }
 

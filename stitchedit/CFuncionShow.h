@@ -1,8 +1,8 @@
 #pragma once
 // The function filter of the stitch list: which kinds of machine function the list keeps.
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 
-class CFuncionShow : public CDialog
+class CFuncionShow : public CBaseDlg
 {
 public:
     enum { IDD = 384, ITEMS = 11, KINDS = 13 };

@@ -1,6 +1,5 @@
 #include "CSetEmbPointDlg.h"
 
-#include "Localisation.h"
 #include "MYCDC.h"
 #include "Needlora.h"
 #include "StitchEditIds.h"
@@ -8,7 +7,7 @@
 
 #include <cmath>
 
-BEGIN_MESSAGE_MAP(CSetEmbPointDlg, CDialog)
+BEGIN_MESSAGE_MAP(CSetEmbPointDlg, CBaseDlg)
     ON_WM_PAINT()
     ON_MESSAGE(WM_PRINTCLIENT, &CSetEmbPointDlg::OnPrintClient)
     ON_WM_CTLCOLOR()
@@ -47,7 +46,7 @@ bool IsGridPosition(int nPos)
 }
 }  // namespace
 
-CSetEmbPointDlg::CSetEmbPointDlg(CWnd* pParent) : CDialog(IDD, pParent)
+CSetEmbPointDlg::CSetEmbPointDlg(CWnd* pParent) : CBaseDlg(IDD, pParent)
 {
 }
 
@@ -129,7 +128,7 @@ void CSetEmbPointDlg::SaveHeadTail()
 
 void CSetEmbPointDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     struct Field
     {
         int nID;
@@ -145,7 +144,7 @@ void CSetEmbPointDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CSetEmbPointDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     if (m_ArrowImages.Create(IDB_ARROW_UP, 16, 3, kMask))
     {
         for (UINT nID : {IDB_ARROW_DOWN, IDB_ARROW_LEFT, IDB_ARROW_RIGHT})
@@ -159,7 +158,6 @@ BOOL CSetEmbPointDlg::OnInitDialog()
     FitGridsToSample();
     UpdateControls();
     UpdateData(FALSE);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD));
     return TRUE;
 }
 

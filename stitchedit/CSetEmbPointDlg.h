@@ -2,11 +2,11 @@
 // Where the sewing of a design starts and ends: one position (the start) or two (start and end), each the
 // first or last stitch, a point the user clicks, or one of nine places on the design's box, with an offset.
 // The dialog edits the context's start and end settings only; the view hands them to the engine after OK.
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 
 struct MYCDC;
 
-class CSetEmbPointDlg : public CDialog
+class CSetEmbPointDlg : public CBaseDlg
 {
 public:
     enum { IDD = 333, GRID_CELLS = 9, MAX_OFFSET = 200 };

@@ -10,7 +10,7 @@
 #include "PropBarIds.h"
 #include "StitchEditIds.h"
 
-BEGIN_MESSAGE_MAP(CStitchInsert, CDialog)
+BEGIN_MESSAGE_MAP(CStitchInsert, CBaseDlg)
     ON_LBN_SELCHANGE(IDC_INSERT_FUNCTIONS, &CStitchInsert::OnSelchangeFunctions)
     ON_LBN_DBLCLK(IDC_INSERT_FUNCTIONS, &CStitchInsert::OnOK)
     ON_LBN_SELCHANGE(IDC_INSERT_ORDER, &CStitchInsert::OnSelchangeOrderOrComponent)
@@ -22,7 +22,9 @@ BEGIN_MESSAGE_MAP(CStitchInsert, CDialog)
     ON_COMMAND_RANGE(IDC_INSERT_AT_BEFORE, IDC_INSERT_AT_AFTER, &CStitchInsert::OnPosition)
 END_MESSAGE_MAP()
 
-CStitchInsert::CStitchInsert(CWnd* pParent) : CDialog(IDD, pParent)
+CStitchInsert::CStitchInsert(CWnd* pParent)
+    : CBaseDlg(IDD, pParent, &m_fields),
+      m_fields({CFieldTable<CStitchInsert>::Radio(IDC_INSERT_AT_BEFORE, &CStitchInsert::m_nInsertPos)}, this)
 {
 }
 
@@ -33,26 +35,24 @@ CStitchInsert::~CStitchInsert()
 
 void CStitchInsert::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_INSERT_AT_BEFORE, m_radioBefore);
     DDX_Control(pDX, IDC_INSERT_AT_ON, m_radioOn);
     DDX_Control(pDX, IDC_INSERT_AT_AFTER, m_radioAfter);
     DDX_Control(pDX, IDC_INSERT_FUNCTIONS, m_listFunctions);
     DDX_Control(pDX, IDC_INSERT_ORDER, m_listOrder);
     DDX_Control(pDX, IDC_INSERT_COMPONENTS, m_listComponents);
-    DDX_Radio(pDX, IDC_INSERT_AT_BEFORE, m_nInsertPos);
 }
 
 BOOL CStitchInsert::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     for (int nCode = 0; nCode < FUNCTIONS; ++nCode)
         m_listFunctions.AddString(LoadLanguageString(IDS_FUNCCODE_FIRST + nCode));
     m_listComponents.AddString(LoadLanguageString(IDS_INSERT_EMPTY_STITCH));
     m_listComponents.AddString(LoadLanguageString(IDS_INSERT_EMPTY_JUMP));
     EnableButtons(FALSE, FALSE);
     ShowPosition();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD));
     return TRUE;
 }
 
@@ -108,9 +108,7 @@ void CStitchInsert::ApplyButtonRule()
 
 void CStitchInsert::ShowPosition()
 {
-    m_radioBefore.SetCheck(m_nInsertPos == POSITION_BEFORE ? BST_CHECKED : BST_UNCHECKED);
-    m_radioOn.SetCheck(m_nInsertPos == POSITION_ON ? BST_CHECKED : BST_UNCHECKED);
-    m_radioAfter.SetCheck(m_nInsertPos == POSITION_AFTER ? BST_CHECKED : BST_UNCHECKED);
+    UpdateData(FALSE);
 }
 
 void CStitchInsert::OnSelchangeFunctions()
@@ -197,6 +195,7 @@ void CStitchInsert::OnRemove()
     m_listOrder.SetCurSel(i);
 }
 
+// Taken from the button that notified, checked or not yet.
 void CStitchInsert::OnPosition(UINT nID)
 {
     m_nInsertPos = static_cast<int>(nID - IDC_INSERT_AT_BEFORE);

@@ -2,12 +2,13 @@
 // Machine function codes at the current stitch: one function, arranged in an order list with empty stitches
 // and empty jumps before or after it, put before, on or after the current stitch when the user confirms.
 #include "CODE_OBJ.h"
-#include "ClassLib.h"
+#include "CBaseDlg.h"
+#include "CFieldTable.h"
 
 struct MYCDC;
 class CSchemePickerDlg;
 
-class CStitchInsert : public CDialog
+class CStitchInsert : public CBaseDlg
 {
 public:
     enum
@@ -42,6 +43,7 @@ public:
     CListBox m_listOrder;
     CListBox m_listComponents;
     int m_nInsertPos = POSITION_AFTER;
+    CFieldTable<CStitchInsert> m_fields;  // the position's radio buttons over m_nInsertPos
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

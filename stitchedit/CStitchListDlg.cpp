@@ -10,7 +10,7 @@
 
 IMPLEMENT_DYNAMIC(CStitchListDlg, CDialog)
 
-BEGIN_MESSAGE_MAP(CStitchListDlg, CDialog)
+BEGIN_MESSAGE_MAP(CStitchListDlg, CBaseDlg)
     ON_WM_CLOSE()
     ON_MESSAGE(WM_STITCH_MOVE_REQUEST, &CStitchListDlg::OnStitchMoveRequest)
     ON_MESSAGE(WM_STITCH_RCLICK, &CStitchListDlg::OnStitchRClick)
@@ -26,7 +26,7 @@ struct ColumnSpec
 const ColumnSpec kColumns[CStitchListDlg::COLUMNS] = {{50, L"#"}, {40, L"x"}, {40, L"y"}, {40, L"L"}, {70, nullptr}};
 }  // namespace
 
-CStitchListDlg::CStitchListDlg(CWnd* pView) : CDialog(IDD, nullptr), m_VirtCtrl(COLUMNS), m_pView(pView)
+CStitchListDlg::CStitchListDlg(CWnd* pView) : CBaseDlg(IDD, nullptr), m_VirtCtrl(COLUMNS), m_pView(pView)
 {
 }
 
@@ -76,18 +76,17 @@ void CStitchListDlg::GotoCurrentStitch()
 void CStitchListDlg::DoDataExchange(CDataExchange* pDX)
 {
     DDX_VirtCtrl(pDX, IDC_STITCH_GRID, m_VirtCtrl);
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
 }
 
 BOOL CStitchListDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     m_VirtCtrl.SetDrawContext(m_pContext);
     for (int i = 0; i < COLUMNS; ++i)
         m_VirtCtrl.SetColumn(i, kColumns[i].nWidth,
                              kColumns[i].pszTitle != nullptr ? CString(kColumns[i].pszTitle)
                                                              : LoadLanguageStringCopy(IDS_GRID_FUNCTION));
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD));
     return TRUE;
 }
 

@@ -2,11 +2,11 @@
 // The modeless stitch-list window of a design view: its grid shows the design's stitches, and a move request
 // from the grid runs the stitch-move dialog. Closing only hides it; it goes with its view.
 #include "CVirtCtrl.h"
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 
 struct MYCDC;
 
-class CStitchListDlg : public CDialog
+class CStitchListDlg : public CBaseDlg
 {
     DECLARE_DYNAMIC(CStitchListDlg)
 public:

@@ -1,6 +1,5 @@
 #include "CStitchMove.h"
 
-#include "Localisation.h"
 #include "StitchEditIds.h"
 #include "UnitScale.h"
 
@@ -20,20 +19,6 @@ std::vector<Fields::Row> Rows()
 }
 }  // namespace
 
-CStitchMove::CStitchMove(CWnd* pParent) : CBaseDlg(IDD, pParent), m_fields(Rows())
+CStitchMove::CStitchMove(CWnd* pParent) : CBaseDlg(IDD, pParent, &m_fields), m_fields(Rows(), this)
 {
-}
-
-void CStitchMove::DoDataExchange(CDataExchange* pDX)
-{
-    m_fields.Exchange(pDX, *this);
-    CBaseDlg::DoDataExchange(pDX);
-}
-
-BOOL CStitchMove::OnInitDialog()
-{
-    CBaseDlg::OnInitDialog();
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD));
-    return TRUE;
 }

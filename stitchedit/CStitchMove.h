@@ -13,9 +13,4 @@ public:
     double m_dOffsetX = 0.0;
     double m_dOffsetY = 0.0;
     CFieldTable<CStitchMove> m_fields;
-
-    BOOL OnInitDialog() override;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
 };

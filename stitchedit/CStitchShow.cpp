@@ -1,12 +1,11 @@
 #include "CStitchShow.h"
 
 #include "Basora.h"
-#include "Localisation.h"
 #include "StitchEditIds.h"
 
 #include <commctrl.h>
 
-BEGIN_MESSAGE_MAP(CStitchShow, CDialog)
+BEGIN_MESSAGE_MAP(CStitchShow, CBaseDlg)
     ON_COMMAND_RANGE(IDC_STITCHSHOW_LONGER, IDC_STITCHSHOW_SHORTER_RADIAL, &CStitchShow::OnCheck)
     ON_WM_VSCROLL()
     ON_NOTIFY_RANGE(UDN_DELTAPOS, IDC_STITCHSHOW_LONGER_AXIAL_SPIN, IDC_STITCHSHOW_SHORTER_RADIAL_SPIN,
@@ -31,7 +30,7 @@ int LimitOfSpin(UINT nSpin)
 }
 }  // namespace
 
-CStitchShow::CStitchShow(CWnd* pParent) : CDialog(IDD, pParent)
+CStitchShow::CStitchShow(CWnd* pParent) : CBaseDlg(IDD, pParent)
 {
 }
 
@@ -64,7 +63,7 @@ void CStitchShow::ShowValue(UINT nEdit, double dValue)
 
 BOOL CStitchShow::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     for (int i = 0; i < LIMITS; ++i)
     {
         ::SendDlgItemMessageW(m_hWnd, static_cast<int>(kSpins[i]), UDM_SETRANGE32, 0, SPIN_MAX);
@@ -73,7 +72,6 @@ BOOL CStitchShow::OnInitDialog()
         ShowValue(kEdits[i], m_dLimit[i]);
     }
     UpdateControls();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD));
     return TRUE;
 }
 
@@ -143,5 +141,5 @@ void CStitchShow::OnOK()
 {
     for (int i = 0; i < LIMITS; ++i)
         m_dLimit[i] = EditValue(kEdits[i]);
-    CDialog::OnOK();
+    CBaseDlg::OnOK();
 }

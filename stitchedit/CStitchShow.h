@@ -1,9 +1,9 @@
 #pragma once
 // The length filter of the stitch list: stitches longer and shorter than limits, by their x and y offsets
 // (axial) or their length (radial), in millimetres.
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 
-class CStitchShow : public CDialog
+class CStitchShow : public CBaseDlg
 {
 public:
     enum { IDD = 385, LIMITS = 4 };

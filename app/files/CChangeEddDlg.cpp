@@ -7,7 +7,7 @@
 
 IMPLEMENT_DYNAMIC(CChangeEddDlg, CDialog)
 
-BEGIN_MESSAGE_MAP(CChangeEddDlg, CDialog)
+BEGIN_MESSAGE_MAP(CChangeEddDlg, CBaseDlg)
 ON_BN_CLICKED(IDC_CHANGE_EDD_BROWSE, &CChangeEddDlg::OnBrowse)
 END_MESSAGE_MAP()
 
@@ -16,7 +16,7 @@ namespace
 const int FOLDER_PATH_LENGTH = 500;
 } // namespace
 
-CChangeEddDlg::CChangeEddDlg(CWnd* pParent) : CDialog(IDD_CHANGE_EDD, pParent)
+CChangeEddDlg::CChangeEddDlg(CWnd* pParent) : CBaseDlg(IDD_CHANGE_EDD, pParent)
 {
 }
 
@@ -24,15 +24,8 @@ CChangeEddDlg::~CChangeEddDlg() = default;
 
 void CChangeEddDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_CHANGE_EDD_FOLDER, m_strFolder);
-}
-
-BOOL CChangeEddDlg::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_CHANGE_EDD));
-    return TRUE;
 }
 
 // A cancelled browser, or a choice that is no file-system folder, keeps the previous folder.

@@ -1,9 +1,9 @@
 #pragma once
 // Asks for the folder of a batch conversion of ".edd" files; the folder comes only from the shell's
 // folder browser.
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 
-class CChangeEddDlg : public CDialog
+class CChangeEddDlg : public CBaseDlg
 {
     DECLARE_DYNAMIC(CChangeEddDlg)
 public:
@@ -14,7 +14,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
 
     afx_msg void OnBrowse();
     DECLARE_MESSAGE_MAP()

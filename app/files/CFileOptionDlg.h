@@ -1,9 +1,10 @@
 #pragma once
 // Asks how a machine stitch file is opened: as stitch design segments or with its stitches converted to
 // outlines. The choice shown when the window closes is kept, whichever button closed it.
-#include "ClassLib.h"
+#include "CBaseDlg.h"
+#include "CFieldControls.h"
 
-class CFileOptionDlg : public CDialog
+class CFileOptionDlg : public CBaseDlg
 {
     DECLARE_DYNAMIC(CFileOptionDlg)
 public:
@@ -11,15 +12,12 @@ public:
     ~CFileOptionDlg() override;
 
     // TRUE when converting the stitches to outlines was chosen.
-    BYTE IsConvertToOutlines() const { return m_bOpenAsSegments == 0; }
+    BYTE IsConvertToOutlines() const;
 
-    int m_bOpenAsSegments = 1;
-    int m_bConvertToOutlines = 0;
+    // The radio group: 0 opens as segments, 1 converts to outlines.
+    CFieldControls m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };

@@ -154,7 +154,10 @@ bool ReadDesignHead(const CString& strPath, CTessaloomDoc& doc)
 // it the preview and the information.
 COwnFileDlg::COwnFileDlg(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd, DWORD dwSize, BOOL /*bVistaStyle*/)
-    : CFileDialog(bOpenFileDialog, lpszDefExt, lpszFileName, dwFlags, lpszFilter, pParentWnd, dwSize, FALSE)
+    : CFileDialog(bOpenFileDialog, lpszDefExt, lpszFileName, dwFlags, lpszFilter, pParentWnd, dwSize, FALSE),
+      m_fields({CFieldTable<COwnFileDlg>::Flag(IDC_PREVIEW_CHECK, &COwnFileDlg::m_bPreview),
+                CFieldTable<COwnFileDlg>::Flag(IDC_PREVIEW_INFO_CHECK, &COwnFileDlg::m_bShowInfo)},
+               this)
 {
     m_ofn.Flags |= OFN_ENABLETEMPLATE;
     m_ofn.Flags &= ~OFN_ENABLESIZING;
@@ -178,8 +181,7 @@ void COwnFileDlg::SetFileTypeMode(int nMode)
 void COwnFileDlg::DoDataExchange(CDataExchange* pDX)
 {
     CFileDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_PREVIEW_CHECK, m_bPreview);
-    DDX_Check(pDX, IDC_PREVIEW_INFO_CHECK, m_bShowInfo);
+    m_fields.Exchange(pDX);
     DDX_Control(pDX, IDC_PREVIEW_PATH, m_editPath);
 }
 
@@ -188,8 +190,6 @@ BOOL COwnFileDlg::OnInitDialog()
     CFileDialog::OnInitDialog();
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FILE_PREVIEW));
     WidenPathField();
-    CheckDlgButton(IDC_PREVIEW_CHECK, m_bPreview ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(IDC_PREVIEW_INFO_CHECK, m_bShowInfo ? BST_CHECKED : BST_UNCHECKED);
     if (!CanReadFile(m_strFilePath))
         m_strFilePath.Empty();
     if (!m_strFilePath.IsEmpty() && IsModeExtension(m_nFileTypeMode, LowerExtensionOf(m_strFilePath)))

@@ -2,6 +2,7 @@
 // The open dialog of the program: the Explorer dialog with child template 393 below it, showing the full
 // path, a preview and the size and counts of the selected file. Nothing is cached: every selection change,
 // repaint and check-box click reads the file again.
+#include "CFieldTable.h"
 #include "ClassLib.h"
 
 class CGdiplusPicture;
@@ -43,6 +44,8 @@ public:
     CString m_strWidth;
     CString m_strColorChanges;
     CString m_strStitchCount;
+    // The two check boxes over m_bPreview and m_bShowInfo, which the callers set and read.
+    CFieldTable<COwnFileDlg> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -76,8 +76,8 @@ TEST_F(ToolDlgTest, LoadFlagsAndStoreFlagsCopyBothWays)
 {
     CToolDlg dlg(m_pMain);
     for (int i = 0; i < GLOBE_PARA::TOOLBARS; ++i)
-        EXPECT_EQ(g_GlobePara.nToolbar[i], dlg.m_bShow[i]) << i;
-    dlg.m_bShow[12] = !dlg.m_bShow[12];  // the status bar
+        EXPECT_EQ(g_GlobePara.nToolbar[i], dlg.Shown(i)) << i;
+    dlg.Shown(12) = !dlg.Shown(12);  // the status bar
     dlg.StoreFlags();
-    EXPECT_EQ(dlg.m_bShow[12], g_GlobePara.nToolbar[12]);
+    EXPECT_EQ(dlg.Shown(12), g_GlobePara.nToolbar[12]);
 }

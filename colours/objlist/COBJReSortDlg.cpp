@@ -1,30 +1,28 @@
 #include "COBJReSortDlg.h"
 
 #include "Basora.h"
-#include "Localisation.h"
 #include "ObjListIds.h"
 
 IMPLEMENT_DYNAMIC(COBJReSortDlg, CDialog)
 
-BEGIN_MESSAGE_MAP(COBJReSortDlg, CDialog)
+BEGIN_MESSAGE_MAP(COBJReSortDlg, CBaseDlg)
     ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
 const wchar_t COBJReSortDlg::BEFORE[] = L"Before";
 const wchar_t COBJReSortDlg::AFTER[] = L"After";
 
-COBJReSortDlg::COBJReSortDlg(CWnd* pParent) : CDialog(IDD_OBJ_RESORT, pParent), m_strPosition(AFTER)
+COBJReSortDlg::COBJReSortDlg(CWnd* pParent) : CBaseDlg(IDD_OBJ_RESORT, pParent), m_strPosition(AFTER)
 {
 }
 
 BOOL COBJReSortDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     SendDlgItemMessage(IDC_RESORT_SPIN, UDM_SETRANGE32, 1, m_nMaxNumber);
     SendDlgItemMessage(IDC_RESORT_SPIN, UDM_SETPOS32, 0, 1);
     SetDlgItemText(IDC_RESORT_NUMBER, L"1");
     CheckDlgButton(IDC_RESORT_AFTER, BST_CHECKED);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCE(IDD_OBJ_RESORT));
     return TRUE;
 }
 
@@ -56,5 +54,5 @@ void COBJReSortDlg::OnOK()
     }
     m_nNumber = nNumber;
     m_strPosition = IsDlgButtonChecked(IDC_RESORT_BEFORE) ? BEFORE : AFTER;
-    CDialog::OnOK();
+    CBaseDlg::OnOK();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // 按号数重新排序: the number of the object (as the list paints it) before or after which the selected objects
 // go, and the side. OK takes only a number from 1 to the number of listed objects.
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 
-class COBJReSortDlg : public CDialog
+class COBJReSortDlg : public CBaseDlg
 {
     DECLARE_DYNAMIC(COBJReSortDlg)
 public:

@@ -57,7 +57,7 @@ std::vector<Fields::Row> Rows()
 }
 }  // namespace
 
-CFontBaseLine::CFontBaseLine(CWnd* pParent) : CBaseDlg(IDD_FONT_BASELINE, pParent), m_fields(Rows())
+CFontBaseLine::CFontBaseLine(CWnd* pParent) : CBaseDlg(IDD_FONT_BASELINE, pParent, &m_fields), m_fields(Rows())
 {
     m_fields.Load(m_shown);
 }
@@ -146,7 +146,6 @@ void CFontBaseLine::DoDataExchange(CDataExchange* pDX)
 {
     CBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_BASELINE_TYPE, m_listType);
-    m_fields.Exchange(pDX);
 }
 
 BOOL CFontBaseLine::OnInitDialog()
@@ -169,10 +168,8 @@ BOOL CFontBaseLine::OnInitDialog()
         SendDlgItemMessage(IDC_BASELINE_ON_LINE + i, BM_SETIMAGE, IMAGE_BITMAP,
                            reinterpret_cast<LPARAM>(HBITMAP(m_bmpPosition[i])));
     }
-    m_fields.SetUp(*this);
     EnableTypeFields();
     ShowChoices();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FONT_BASELINE));
     return TRUE;
 }
 

@@ -17,23 +17,13 @@ public:
     void GetFontInfo(FONT_INFO* pInfo) const;
     void SetRecommended();
 
-    int m_nStyle[STYLES] = {};
-    int m_bMatchEnds = 0;
-    int m_bSplitSerif = 0;
-    int m_bBreakOn = 1;
-    int m_bOverlap = 1;
-    BYTE m_byFillType = 0;
     CFieldTable<FONT_INFO> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    afx_msg void OnStyle(UINT nID);
-    afx_msg void OnFillType(UINT nID);
     afx_msg void OnRecommended();
     DECLARE_MESSAGE_MAP()
 
 private:
-    void ShowChoices();
     CBitmap m_bmpStyle[STYLES];
 };

@@ -166,7 +166,6 @@ BOOL CFontDlg::OnInitDialog()
     }
     m_strLoaded = m_strText;
     m_editText.SetWindowText(m_strText);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FONT));
     m_bSyncing = false;
     return TRUE;
 }

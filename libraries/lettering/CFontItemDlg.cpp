@@ -1,7 +1,6 @@
 #include "CFontItemDlg.h"
 
 #include "LetteringIds.h"
-#include "Localisation.h"
 
 #include <utility>
 
@@ -20,12 +19,12 @@ CString Hex(UINT nCode)
 }
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CFontItemDlg, CDialog)
+BEGIN_MESSAGE_MAP(CFontItemDlg, CBaseDlg)
     ON_EN_CHANGE(IDC_FONT_ITEM_CHAR, &CFontItemDlg::OnCharChange)
     ON_EN_CHANGE(IDC_FONT_ITEM_CODE, &CFontItemDlg::OnCodeChange)
 END_MESSAGE_MAP()
 
-CFontItemDlg::CFontItemDlg(CWnd* pParent) : CDialog(IDD_FONT_ITEM, pParent), m_FamilyList(10)
+CFontItemDlg::CFontItemDlg(CWnd* pParent) : CBaseDlg(IDD_FONT_ITEM, pParent), m_FamilyList(10)
 {
 }
 
@@ -84,7 +83,7 @@ bool CFontItemDlg::CodeTyped(const CString& strNew, CString& strChar, UINT& nCod
 
 BOOL CFontItemDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(IDC_FONT_ITEM_FAMILY));
     for (POSITION pos = m_FamilyList.GetHeadPosition(); pos != nullptr;)
         pCombo->AddString(m_FamilyList.GetNext(pos));
@@ -104,13 +103,12 @@ BOOL CFontItemDlg::OnInitDialog()
         }
     }
     UpdateData(TRUE);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FONT_ITEM));
     return TRUE;
 }
 
 void CFontItemDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_FONT_ITEM_CHAR, m_strChar);
     DDX_Text(pDX, IDC_FONT_ITEM_CODE, m_strCode);
     DDX_CBString(pDX, IDC_FONT_ITEM_FAMILY, m_strFamily);

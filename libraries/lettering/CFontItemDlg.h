@@ -3,9 +3,9 @@
 // its hexadecimal code; either field follows the other. One character is one UTF-16 unit: 1-4 hex digits give
 // that one character, surrogates are refused, and of several characters arriving at once only the first new
 // one counts.
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 
-class CFontItemDlg : public CDialog
+class CFontItemDlg : public CBaseDlg
 {
 public:
     explicit CFontItemDlg(CWnd* pParent = NULL);

@@ -6,7 +6,6 @@
 #include "LibraryGrid.h"
 #include "LibraryOutlines.h"
 #include "Libora.h"
-#include "Localisation.h"
 
 namespace
 {
@@ -14,12 +13,12 @@ const int PAGE_CELLS = 32;
 const int SCROLL_STEP = 4;
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CFontLibDlg, CDialog)
+BEGIN_MESSAGE_MAP(CFontLibDlg, CBaseDlg)
     ON_MESSAGE(WM_VECTOR_CELL, &CFontLibDlg::OnVectorCell)
     ON_CBN_SELENDOK(IDC_FONT_LIB_FAMILY, &CFontLibDlg::OnFamilyChange)
 END_MESSAGE_MAP()
 
-CFontLibDlg::CFontLibDlg(CWnd* pParent) : CDialog(IDD_FONT_LIB, pParent), m_FamilyList(10), m_CodeList(10)
+CFontLibDlg::CFontLibDlg(CWnd* pParent) : CBaseDlg(IDD_FONT_LIB, pParent), m_FamilyList(10), m_CodeList(10)
 {
 }
 
@@ -110,7 +109,7 @@ void CFontLibDlg::LayoutGrid(BOOL bCreate)
 
 BOOL CFontLibDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     LayoutGrid(TRUE);
     // No family counts as shown yet, so that choosing one always fills the grid. The entry is matched exactly,
     // as the store matches names (the combo's search ignores case).
@@ -127,13 +126,12 @@ BOOL CFontLibDlg::OnInitDialog()
         }
     }
     ShowChosen();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FONT_LIB));
     return TRUE;
 }
 
 void CFontLibDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_CBString(pDX, IDC_FONT_LIB_FAMILY, m_strFamily);
     DDX_Text(pDX, IDC_FONT_LIB_CHOSEN, m_strChosen);
 }

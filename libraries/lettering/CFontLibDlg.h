@@ -4,10 +4,10 @@
 // combo fills the grid again. The deleting buttons stay disabled: the store deletes neither families nor
 // characters.
 #include "CVectorWnd.h"
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 #include "MYCDC.h"
 
-class CFontLibDlg : public CDialog
+class CFontLibDlg : public CBaseDlg
 {
 public:
     explicit CFontLibDlg(CWnd* pParent = NULL);

@@ -3,7 +3,7 @@
 #include "LetteringIds.h"
 #include "Localisation.h"
 
-BEGIN_MESSAGE_MAP(CFontOrderDlg, CDialog)
+BEGIN_MESSAGE_MAP(CFontOrderDlg, CBaseDlg)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_ORDER_ROW_FORWARD, IDC_ORDER_ROW_BACKWARD, &CFontOrderDlg::OnRowOrder)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_ORDER_LINES_DOWN, IDC_ORDER_LINES_UP, &CFontOrderDlg::OnLineOrder)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_ORDER_MIDDLE_OUT, IDC_ORDER_MIDDLE_TO_END, &CFontOrderDlg::OnCentreMode)
@@ -30,7 +30,7 @@ UINT Checked(bool bChecked)
 }
 }  // namespace
 
-CFontOrderDlg::CFontOrderDlg(CWnd* pParent) : CDialog(IDD_FONT_ORDER, pParent)
+CFontOrderDlg::CFontOrderDlg(CWnd* pParent) : CBaseDlg(IDD_FONT_ORDER, pParent)
 {
 }
 
@@ -51,15 +51,9 @@ void CFontOrderDlg::GetFontInfo(FONT_INFO* pInfo) const
     pInfo->byJoin = static_cast<BYTE>(m_nJoin);
 }
 
-void CFontOrderDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_ORDER_CENTRE, m_bCentre);
-}
-
 BOOL CFontOrderDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     for (size_t i = 0; i < sizeof(PICTURES) / sizeof(PICTURES[0]); ++i)
     {
         m_bmp[i].LoadBitmap(PICTURES[i].nPicture);
@@ -70,7 +64,6 @@ BOOL CFontOrderDlg::OnInitDialog()
         pJoin->AddString(LoadLanguageStringCopy(nText));
     pJoin->SetCurSel(m_nJoin);
     ShowChoices();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FONT_ORDER));
     return TRUE;
 }
 

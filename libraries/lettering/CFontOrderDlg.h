@@ -1,10 +1,10 @@
 #pragma once
 // "顺序": the order in which the letters and lines are sewn (along a line, the lines, from the centre outward or
 // alternating line by line) and how one letter joins the next.
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 #include "FONT_INFO.h"
 
-class CFontOrderDlg : public CDialog
+class CFontOrderDlg : public CBaseDlg
 {
 public:
     enum { MODE_PLAIN = 0, MODE_MIDDLE_OUT = 1, MODE_MIDDLE_TO_END = 2, MODE_ALTERNATE = 3 };
@@ -21,7 +21,6 @@ public:
     int m_bCentre = 0;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     afx_msg void OnRowOrder(UINT nID);
     afx_msg void OnLineOrder(UINT nID);

@@ -2,14 +2,13 @@
 
 #include "CFaceList.h"
 #include "LetteringIds.h"
-#include "Localisation.h"
 #include "Needlora.h"
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
-BEGIN_MESSAGE_MAP(CFontSignDlg, CDialog)
+BEGIN_MESSAGE_MAP(CFontSignDlg, CBaseDlg)
 END_MESSAGE_MAP()
 
 namespace
@@ -39,7 +38,7 @@ bool IsSurrogate(UINT nCode)
 }
 }  // namespace
 
-CFontSignDlg::CFontSignDlg(CWnd* pParent) : CDialog(IDD_FONT_SIGN, pParent)
+CFontSignDlg::CFontSignDlg(CWnd* pParent) : CBaseDlg(IDD_FONT_SIGN, pParent)
 {
 }
 
@@ -57,13 +56,13 @@ void CFontSignDlg::Clear(CList<CHAR_PARA*>& list)
 
 void CFontSignDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SIGN_FONT, m_listFont);
 }
 
 BOOL CFontSignDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     for (size_t i = 0; i < sizeof(VIEWS) / sizeof(VIEWS[0]); ++i)
     {
         m_bmpViews[i].LoadBitmap(VIEWS[i].nPicture);
@@ -71,7 +70,6 @@ BOOL CFontSignDlg::OnInitDialog()
     }
     CFaceList::Fill(*this, m_listFont, m_images, 0);
     m_listFont.SetCurSel(0);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FONT_SIGN));
     return TRUE;
 }
 

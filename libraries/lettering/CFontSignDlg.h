@@ -3,9 +3,9 @@
 // changes the font name it is given, and nothing opens it yet (the page's 插入符号 stays hidden). It also turns
 // every glyph of its face into design points (ConvertGlyphs).
 #include "CHAR_PARA.h"
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 
-class CFontSignDlg : public CDialog
+class CFontSignDlg : public CBaseDlg
 {
 public:
     // Glyphs are read at this height (logical units of the dialog's device context).

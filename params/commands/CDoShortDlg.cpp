@@ -1,7 +1,6 @@
 #include "CDoShortDlg.h"
 
 #include "CommandDialogsIds.h"
-#include "Localisation.h"
 
 namespace
 {
@@ -16,21 +15,8 @@ CFieldTable<CDoShortDlg>::Row MinimumRow()
 }
 }  // namespace
 
-CDoShortDlg::CDoShortDlg(CWnd* pParent) : CBaseDlg(IDD_SHORT_STITCHES, pParent), m_fields({MinimumRow()})
+CDoShortDlg::CDoShortDlg(CWnd* pParent)
+    : CBaseDlg(IDD_SHORT_STITCHES, pParent, &m_fields),
+      m_fields({CFieldTable<CDoShortDlg>::Flag(IDC_SHORT_REMOVE, &CDoShortDlg::m_bRemove), MinimumRow()}, this)
 {
-}
-
-void CDoShortDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBaseDlg::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_SHORT_REMOVE, m_bRemove);
-    m_fields.Exchange(pDX, *this);
-}
-
-BOOL CDoShortDlg::OnInitDialog()
-{
-    CBaseDlg::OnInitDialog();
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_SHORT_STITCHES));
-    return TRUE;
 }

@@ -13,7 +13,4 @@ public:
     double m_dMinLength = 0.3;  // display unit
     CFieldTable<CDoShortDlg> m_fields;
 
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
 };

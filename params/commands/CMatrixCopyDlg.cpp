@@ -1,7 +1,6 @@
 #include "CMatrixCopyDlg.h"
 
 #include "CommandDialogsIds.h"
-#include "Localisation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,22 +21,8 @@ std::vector<Fields::Row> Rows()
 }
 }  // namespace
 
-CMatrixCopyDlg::CMatrixCopyDlg(CWnd* pParent) : CBaseDlg(IDD_MATRIX_COPY, pParent), m_fields(Rows())
+CMatrixCopyDlg::CMatrixCopyDlg(CWnd* pParent) : CBaseDlg(IDD_MATRIX_COPY, pParent, &m_fields), m_fields(Rows(), this)
 {
-}
-
-void CMatrixCopyDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBaseDlg::DoDataExchange(pDX);
-    m_fields.Exchange(pDX, *this);
-}
-
-BOOL CMatrixCopyDlg::OnInitDialog()
-{
-    CBaseDlg::OnInitDialog();
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_MATRIX_COPY));
-    return TRUE;
 }
 
 void CMatrixCopyDlg::OnOK()

@@ -26,8 +26,6 @@ public:
     CFieldTable<CMatrixCopyDlg> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
     void OnOK() override;
 
 private:

@@ -1,7 +1,6 @@
 #include "CMoveDlg.h"
 
 #include "CommandDialogsIds.h"
-#include "Localisation.h"
 
 namespace
 {
@@ -15,22 +14,8 @@ std::vector<Fields::Row> Rows()
 }
 }  // namespace
 
-CMoveDlg::CMoveDlg(CWnd* pParent) : CBaseDlg(IDD_MOVE, pParent), m_fields(Rows())
+CMoveDlg::CMoveDlg(CWnd* pParent) : CBaseDlg(IDD_MOVE, pParent, &m_fields), m_fields(Rows(), this)
 {
-}
-
-void CMoveDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBaseDlg::DoDataExchange(pDX);
-    m_fields.Exchange(pDX, *this);
-}
-
-BOOL CMoveDlg::OnInitDialog()
-{
-    CBaseDlg::OnInitDialog();
-    m_fields.SetUp(*this);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_MOVE));
-    return TRUE;
 }
 
 void CMoveDlg::OnOK()

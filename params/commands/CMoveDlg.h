@@ -17,7 +17,5 @@ public:
     CFieldTable<CMoveDlg> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
     void OnOK() override;
 };

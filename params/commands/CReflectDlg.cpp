@@ -1,7 +1,6 @@
 #include "CReflectDlg.h"
 
 #include "CommandDialogsIds.h"
-#include "Localisation.h"
 
 const UINT CReflectDlg::MODE_IDS[MODES] = {IDC_REFLECT_ARBITRARY,      IDC_REFLECT_X_RIGHT,    IDC_REFLECT_X_CENTRE,
                                            IDC_REFLECT_X_LEFT,         IDC_REFLECT_Y_SECOND_CORNER,
@@ -11,7 +10,9 @@ BEGIN_MESSAGE_MAP(CReflectDlg, CBaseDlg)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_REFLECT_ARBITRARY, IDC_REFLECT_Y_FIRST_CORNER, &CReflectDlg::OnMode)
 END_MESSAGE_MAP()
 
-CReflectDlg::CReflectDlg(CWnd* pParent) : CBaseDlg(IDD_REFLECT, pParent)
+CReflectDlg::CReflectDlg(CWnd* pParent)
+    : CBaseDlg(IDD_REFLECT, pParent, &m_fields),
+      m_fields({CFieldTable<CReflectDlg>::Flag(IDC_REFLECT_COPY, &CReflectDlg::m_bCopy)}, this)
 {
 }
 
@@ -20,14 +21,12 @@ void CReflectDlg::DoDataExchange(CDataExchange* pDX)
     CBaseDlg::DoDataExchange(pDX);
     for (int k = 0; k < MODES; ++k)
         DDX_Control(pDX, static_cast<int>(MODE_IDS[k]), m_btnMode[k]);
-    DDX_Check(pDX, IDC_REFLECT_COPY, m_bCopy);
 }
 
 BOOL CReflectDlg::OnInitDialog()
 {
     CBaseDlg::OnInitDialog();
     m_btnMode[0].SetCheck(BST_CHECKED);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_REFLECT));
     return TRUE;
 }
 

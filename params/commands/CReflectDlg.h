@@ -2,6 +2,7 @@
 // 镜像组合: the mirror mode (0-6) from seven small buttons, each shown by its icon, and whether mirrored copies
 // are added. Mode 0, the arbitrary axis, makes no mirror.
 #include "CBaseDlg.h"
+#include "CFieldTable.h"
 
 class CReflectDlg : public CBaseDlg
 {
@@ -12,6 +13,7 @@ public:
     CButton m_btnMode[MODES];
     int m_bCopy = 0;
     int m_nMode = 0;
+    CFieldTable<CReflectDlg> m_fields;  // the copy check box over m_bCopy
     // The button of each mode.
     static const UINT MODE_IDS[MODES];
 

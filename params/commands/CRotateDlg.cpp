@@ -1,14 +1,28 @@
 #include "CRotateDlg.h"
 
 #include "CommandDialogsIds.h"
-#include "Localisation.h"
 
 BEGIN_MESSAGE_MAP(CRotateDlg, CBaseDlg)
     ON_BN_CLICKED(IDC_ROTATE_CLOCKWISE, &CRotateDlg::OnClockwise)
     ON_BN_CLICKED(IDC_ROTATE_COUNTER_CLOCKWISE, &CRotateDlg::OnCounterClockwise)
 END_MESSAGE_MAP()
 
-CRotateDlg::CRotateDlg(CWnd* pParent) : CBaseDlg(IDD_ROTATE, pParent)
+namespace
+{
+// A direction button shows its member's 0 as checked and stores -1 when cleared.
+CFieldTable<CRotateDlg>::Row Direction(UINT nID, int CRotateDlg::*pMember)
+{
+    return CFieldTable<CRotateDlg>::Option(
+        OptionKind::Flag, nID, [pMember](const CRotateDlg& dlg) { return dlg.*pMember == 0 ? 1.0 : 0.0; },
+        [pMember](CRotateDlg& dlg, double dChecked) { dlg.*pMember = dChecked != 0.0 ? 0 : -1; });
+}
+}  // namespace
+
+CRotateDlg::CRotateDlg(CWnd* pParent)
+    : CBaseDlg(IDD_ROTATE, pParent, &m_fields),
+      m_fields({Direction(IDC_ROTATE_CLOCKWISE, &CRotateDlg::m_nClockwise),
+                Direction(IDC_ROTATE_COUNTER_CLOCKWISE, &CRotateDlg::m_nCounterClockwise)},
+               this)
 {
 }
 
@@ -18,15 +32,6 @@ void CRotateDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_ROTATE_CLOCKWISE, m_btnClockwise);
     DDX_Control(pDX, IDC_ROTATE_COUNTER_CLOCKWISE, m_btnCounterClockwise);
     DDX_Text(pDX, IDC_ROTATE_ANGLE, m_dAngle);
-    DDX_Radio(pDX, IDC_ROTATE_CLOCKWISE, m_nClockwise);
-    DDX_Radio(pDX, IDC_ROTATE_COUNTER_CLOCKWISE, m_nCounterClockwise);
-}
-
-BOOL CRotateDlg::OnInitDialog()
-{
-    CBaseDlg::OnInitDialog();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_ROTATE));
-    return TRUE;
 }
 
 void CRotateDlg::OnClockwise()

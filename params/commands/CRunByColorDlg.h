@@ -2,11 +2,11 @@
 // 按颜色选择: while it is open the objects of the chosen thread colour are the selection; OK keeps it, Cancel
 // clears it.
 #include "CColorComboBox.h"
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 
 struct MYCDC;
 
-class CRunByColorDlg : public CDialog
+class CRunByColorDlg : public CBaseDlg
 {
 public:
     CRunByColorDlg();

@@ -7,7 +7,7 @@
 #include "ObjectInfoRecords.h"
 #include "SharedStringIds.h"
 
-BEGIN_MESSAGE_MAP(CSelectByInput, CDialog)
+BEGIN_MESSAGE_MAP(CSelectByInput, CBaseDlg)
     ON_CBN_SELCHANGE(IDC_SELECT_INPUT_LIST, &CSelectByInput::OnSelchangeType)
 END_MESSAGE_MAP()
 
@@ -37,7 +37,7 @@ const InputEntry* EntryOf(int nType)
 }
 }  // namespace
 
-CSelectByInput::CSelectByInput() : CDialog(IDD_SELECT_BY_INPUT, nullptr), m_InputTypes(10)
+CSelectByInput::CSelectByInput() : CBaseDlg(IDD_SELECT_BY_INPUT, nullptr), m_InputTypes(10)
 {
 }
 
@@ -49,7 +49,7 @@ void CSelectByInput::SetDrawContext(MYCDC* pContext)
 
 void CSelectByInput::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SELECT_INPUT_LIST, m_TypeList);
 }
 
@@ -93,14 +93,13 @@ void CSelectByInput::FillTypeList()
 
 BOOL CSelectByInput::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     LoadImageStrip(m_Images, IDB_INPUT_METHODS, IMAGE_WIDTH, IMAGE_MASK);
     m_TypeList.SetImageList(&m_Images);
     CollectInputTypes();
     FillTypeList();
     m_TypeList.SetCurSel(0);
     OnSelchangeType();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCE(IDD_SELECT_BY_INPUT));
     return TRUE;
 }
 

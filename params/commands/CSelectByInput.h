@@ -2,11 +2,11 @@
 // 按输入法类型选择: while it is open the objects made with the chosen input method are the selection; OK keeps
 // it, Cancel clears the selection. Each entry carries its input type, so types without an entry (15, 17)
 // shift nothing.
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 
 struct MYCDC;
 
-class CSelectByInput : public CDialog
+class CSelectByInput : public CBaseDlg
 {
 public:
     CSelectByInput();

@@ -81,7 +81,7 @@ TEST_F(ModalDialogs, FileOptionsOpenOnSegmentsAndKeepTheChoiceShownHoweverClosed
         };
         EXPECT_EQ(test.nResult, dlg.DoModal());
         EXPECT_EQ(test.bConvert, dlg.IsConvertToOutlines()) << test.clicks.size() << " " << test.close;
-        EXPECT_EQ(test.bConvert ? 1 : 0, dlg.m_bConvertToOutlines);
+        EXPECT_EQ(test.bConvert ? 1 : 0, dlg.m_fields.State(IDC_OPTION_SEGMENTS));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "CBmpExport.h"
 #include "CDesignArchive.h"
+#include "CFigoraEngine.h"
 #include "CFileDamage.h"
 #include "CTstImport.h"
 #include "EngineMessages.h"

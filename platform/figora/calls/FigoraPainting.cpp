@@ -33,7 +33,7 @@ void Painted(MYCDC* pContext, TPaint paint)
         return;
     try
     {
-        CDesignPainter painter(*pContext, *pEngine);
+        CDesignPainter painter(*pContext, *pEngine, pEngine->Overlays());
         paint(painter);
     }
     catch (...)

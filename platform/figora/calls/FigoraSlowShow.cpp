@@ -42,7 +42,7 @@ void InitStitchObjsSlowShow_Draw(MYCDC* pContext, bool bFromStart)
     {
         try
         {
-            CDesignPainter(*pContext, *pEngine).Paint();
+            CDesignPainter(*pContext, *pEngine, pEngine->Overlays()).Paint();
         }
         catch (...)
         {
@@ -64,8 +64,8 @@ void SlowShowMoveStep_Draw(MYCDC* pContext, int nSpeed)
                                     : 0LL + pContext->nSlowShowPos + nSteps;
         const int nFrom = pContext->nSlowShowPos;
         pContext->nSlowShowPos = static_cast<int>(std::min<long long>(nNext, nCount));
-        CDesignPainter(*pContext, *pEngine).PaintSteps(static_cast<size_t>(std::max(nFrom, 0)),
-                                                      static_cast<size_t>(pContext->nSlowShowPos));
+        CDesignPainter(*pContext, *pEngine, pEngine->Overlays())
+            .PaintSteps(static_cast<size_t>(std::max(nFrom, 0)), static_cast<size_t>(pContext->nSlowShowPos));
         if (pContext->nSlowShowPos >= nCount)
         {
             pEngine->bSlowShowEndPosted = true;

@@ -31,10 +31,10 @@ void Renumber(const ObjectList& design, ObjectList& copies)
 }
 }  // namespace
 
-ObjectList CObjectCopies::OfSelection(const CFigoraEngine& engine)
+ObjectList CObjectCopies::OfSelection(const CDesign& design)
 {
     ObjectList copies;
-    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+    for (const std::unique_ptr<CDesignObject>& object : design.Objects())
         if (object->bSelected)
             copies.push_back(std::make_unique<CDesignObject>(*object));
     return copies;
@@ -115,14 +115,14 @@ bool CObjectCopies::Box(const ObjectList& objects, double& dLeft, double& dTop, 
     return bAny;
 }
 
-void CObjectCopies::Insert(MYCDC& context, CFigoraEngine& engine, ObjectList copies, size_t nAt, Selected selected)
+void CObjectCopies::Insert(MYCDC& context, CDesign& design, ObjectList copies, size_t nAt, Selected selected)
 {
     if (copies.empty() || !std::all_of(copies.begin(), copies.end(), [](const std::unique_ptr<CDesignObject>& copy) {
             return copy->HasUsableCoordinates();
         }))
         return;
-    engine.RecordStep();
-    Renumber(engine.Objects(), copies);
+    design.RecordStep();
+    Renumber(design.Objects(), copies);
     for (std::unique_ptr<CDesignObject>& copy : copies)
     {
         copy->bHidden = false;
@@ -130,17 +130,17 @@ void CObjectCopies::Insert(MYCDC& context, CFigoraEngine& engine, ObjectList cop
         copy->bSelected = selected == SELECT_COPIES;
     }
     if (selected == SELECT_COPIES)
-        CSelection::Clear(engine);
-    ObjectList& objects = engine.MutableObjects();
+        CSelection::Clear(design);
+    ObjectList& objects = design.MutableObjects();
     nAt = std::min(nAt, objects.size());
     objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(nAt), std::make_move_iterator(copies.begin()),
                    std::make_move_iterator(copies.end()));
-    Changed(context, engine);
+    Changed(context, design);
 }
 
-void CObjectCopies::Changed(MYCDC& context, CFigoraEngine& engine)
+void CObjectCopies::Changed(MYCDC& context, CDesign& design)
 {
-    CObjectUnits::Normalise(engine.Objects());
-    CSelection::DesignChanged(context, engine);
-    CSelection::Announce(context, engine);
+    CObjectUnits::Normalise(design.Objects());
+    CSelection::DesignChanged(context, design);
+    CSelection::Announce(context, design);
 }

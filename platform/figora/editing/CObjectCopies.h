@@ -1,6 +1,6 @@
 #pragma once
 // New objects made from others: copies of the selection, shifted or mapped, and their entry into the design.
-#include "CFigoraEngine.h"
+#include "CDesign.h"
 #include "CPolyline.h"
 
 #include <functional>
@@ -11,7 +11,7 @@ public:
     typedef std::function<DPoint(const DPoint&)> Map;
 
     // Copies of the selected objects, in their order.
-    static ObjectList OfSelection(const CFigoraEngine& engine);
+    static ObjectList OfSelection(const CDesign& design);
     // Every outline point and stitch of the objects mapped (stitches mapped, not made again), and the fill angle
     // turned with them.
     static void Apply(CDesignObject& object, const Map& map);
@@ -33,8 +33,8 @@ public:
     // One undo step: the copies, visible, unlocked and grouped and combined among themselves only, go into the
     // design before object nAt (the end for the object count) and become the selection, or leave it as it was.
     // Nothing for none, nor when one of them lies beyond the files' reach.
-    static void Insert(MYCDC& context, CFigoraEngine& engine, ObjectList copies, size_t nAt,
+    static void Insert(MYCDC& context, CDesign& design, ObjectList copies, size_t nAt,
                        Selected selected = SELECT_COPIES);
     // After a change of the objects: sound numbers, the design's lists, the view told of the selection.
-    static void Changed(MYCDC& context, CFigoraEngine& engine);
+    static void Changed(MYCDC& context, CDesign& design);
 };

@@ -40,10 +40,10 @@ bool COutlineReplacement::Any() const
     return std::find(m_replaced.begin(), m_replaced.end(), true) != m_replaced.end();
 }
 
-void COutlineReplacement::Commit(MYCDC& context, CFigoraEngine& engine)
+void COutlineReplacement::Commit(MYCDC& context, CDesign& design)
 {
-    engine.RecordStep();
-    ObjectList& objects = engine.MutableObjects();
+    design.RecordStep();
+    ObjectList& objects = design.MutableObjects();
     ObjectList out;
     for (size_t i = 0; i < objects.size(); ++i)
     {
@@ -54,12 +54,12 @@ void COutlineReplacement::Commit(MYCDC& context, CFigoraEngine& engine)
         }
         for (std::unique_ptr<CDesignObject>& object : m_news[i])
         {
-            engine.Restitch(*object);
+            design.Restitch(*object);
             out.push_back(std::move(object));
         }
     }
     objects = std::move(out);
-    CObjectUnits::Normalise(engine.Objects());
-    CSelection::DesignChanged(context, engine);
-    CSelection::Announce(context, engine);
+    CObjectUnits::Normalise(design.Objects());
+    CSelection::DesignChanged(context, design);
+    CSelection::Announce(context, design);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Outline objects made by shaping and cutting: polylines that take the place, records, colour and group of the
 // object they come from, and the one undo step that puts them in.
-#include "CFigoraEngine.h"
+#include "CDesign.h"
 #include "CShapeBoolean.h"
 
 #include <memory>
@@ -10,7 +10,10 @@
 class COutlineReplacement
 {
 public:
-    explicit COutlineReplacement(const CFigoraEngine& engine) : m_news(engine.Objects().size()), m_replaced(engine.Objects().size()) {}
+    explicit COutlineReplacement(const CDesign& design)
+        : m_news(design.Objects().size()), m_replaced(design.Objects().size())
+    {
+    }
 
     // A selected polyline holding the rings, with the model's records, colour and group.
     static std::unique_ptr<CDesignObject> Polyline(const CDesignObject& model, const std::vector<CShapeBoolean::Ring>& rings,
@@ -20,7 +23,7 @@ public:
     void Add(size_t nIndex, std::unique_ptr<CDesignObject> object);
     bool Any() const;
     // One undo step: the replacements made, the objects stitched, the view told of the design and the selection.
-    void Commit(MYCDC& context, CFigoraEngine& engine);
+    void Commit(MYCDC& context, CDesign& design);
 
 private:
     std::vector<std::vector<std::unique_ptr<CDesignObject>>> m_news;

@@ -34,41 +34,41 @@ void StitchValues(const STITCH_FILL& fill, double& dValue, double& dStep)
 
 }  // namespace
 
-std::vector<CDesignObject*> CSelection::Selected(const CFigoraEngine& engine)
+std::vector<CDesignObject*> CSelection::Selected(const CDesign& design)
 {
     std::vector<CDesignObject*> out;
-    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+    for (const std::unique_ptr<CDesignObject>& object : design.Objects())
         if (object->bSelected)
             out.push_back(object.get());
     return out;
 }
 
-CDesignObject* CSelection::First(const CFigoraEngine& engine)
+CDesignObject* CSelection::First(const CDesign& design)
 {
-    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+    for (const std::unique_ptr<CDesignObject>& object : design.Objects())
         if (object->bSelected)
             return object.get();
     return nullptr;
 }
 
-size_t CSelection::Count(const CFigoraEngine& engine)
+size_t CSelection::Count(const CDesign& design)
 {
-    return Selected(engine).size();
+    return Selected(design).size();
 }
 
-bool CSelection::Box(const CFigoraEngine& engine, double& dLeft, double& dTop, double& dRight, double& dBottom)
+bool CSelection::Box(const CDesign& design, double& dLeft, double& dTop, double& dRight, double& dBottom)
 {
     bool bAny = false;
-    for (const CDesignObject* pObject : Selected(engine))
+    for (const CDesignObject* pObject : Selected(design))
         if (!pObject->bHidden)
             pObject->Widen(dLeft, dTop, dRight, dBottom, bAny);
     return bAny;
 }
 
-int CSelection::TopmostAt(const CFigoraEngine& engine, const DPoint& point, double dTolerance,
+int CSelection::TopmostAt(const CDesign& design, const DPoint& point, double dTolerance,
                           bool (*pAccept)(const CDesignObject&))
 {
-    const auto& objects = engine.Objects();
+    const auto& objects = design.Objects();
     for (size_t i = objects.size(); i-- > 0;)
         if (!objects[i]->bHidden && (pAccept == nullptr || pAccept(*objects[i])) &&
             CObjectHit::Touches(*objects[i], point, dTolerance))
@@ -76,10 +76,10 @@ int CSelection::TopmostAt(const CFigoraEngine& engine, const DPoint& point, doub
     return -1;
 }
 
-bool CSelection::Clear(CFigoraEngine& engine)
+bool CSelection::Clear(CDesign& design)
 {
     bool bChanged = false;
-    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+    for (const std::unique_ptr<CDesignObject>& object : design.Objects())
     {
         bChanged = bChanged || object->bSelected;
         object->bSelected = false;
@@ -87,10 +87,10 @@ bool CSelection::Clear(CFigoraEngine& engine)
     return bChanged;
 }
 
-bool CSelection::SelectOnly(CFigoraEngine& engine, size_t nIndex)
+bool CSelection::SelectOnly(CDesign& design, size_t nIndex)
 {
     bool bChanged = false;
-    const auto& objects = engine.Objects();
+    const auto& objects = design.Objects();
     for (size_t i = 0; i < objects.size(); ++i)
     {
         bChanged = bChanged || objects[i]->bSelected != (i == nIndex);
@@ -99,9 +99,9 @@ bool CSelection::SelectOnly(CFigoraEngine& engine, size_t nIndex)
     return bChanged;
 }
 
-void CSelection::Publish(MYCDC& context, const CFigoraEngine& engine)
+void CSelection::Publish(MYCDC& context, const CDesign& design)
 {
-    const CDesignObject* pObject = First(engine);
+    const CDesignObject* pObject = First(design);
     if (pObject == nullptr)
         return;
     context.nObjKind = ObjKindOf(pObject->Type());
@@ -111,57 +111,57 @@ void CSelection::Publish(MYCDC& context, const CFigoraEngine& engine)
     StitchValues(pObject->fill, context.dStitchValue, context.dStepLength);
 }
 
-void CSelection::ShowValues(MYCDC& context, const CFigoraEngine& engine)
+void CSelection::ShowValues(MYCDC& context, const CDesign& design)
 {
-    if (First(engine) != nullptr)
+    if (First(design) != nullptr)
         SendEngineMessage(context, WM_DRAW_STATUS, STATUS_SELECTION, STATUS_SELECTION_VALUES);
 }
 
-void CSelection::Announce(MYCDC& context, const CFigoraEngine& engine)
+void CSelection::Announce(MYCDC& context, const CDesign& design)
 {
     ++context.nRevision;
-    Publish(context, engine);
-    ShowValues(context, engine);
+    Publish(context, design);
+    ShowValues(context, design);
     PostEngineMessage(context, WM_DRAW_SELCHANGE, 0, 0);
     RequestRepaint(context);
 }
 
-bool CSelection::Transform(MYCDC& context, CFigoraEngine& engine, const std::function<DPoint(const DPoint&)>& map,
+bool CSelection::Transform(MYCDC& context, CDesign& design, const std::function<DPoint(const DPoint&)>& map,
                            bool bRestitch)
 {
-    std::vector<CDesignObject*> selected = Selected(engine);
+    std::vector<CDesignObject*> selected = Selected(design);
     selected.erase(std::remove_if(selected.begin(), selected.end(), [](const CDesignObject* p) { return p->IsFixed(); }),
                    selected.end());
     if (selected.empty() || !std::all_of(selected.begin(), selected.end(), [&map](const CDesignObject* p) {
             return CObjectCopies::StaysUsable(*p, map);
         }))
         return false;
-    engine.RecordStep();
+    design.RecordStep();
     for (CDesignObject* pObject : selected)
     {
         CObjectCopies::Apply(*pObject, map);
         if (bRestitch)
-            engine.Restitch(*pObject);
+            design.Restitch(*pObject);
     }
-    DesignChanged(context, engine);
+    DesignChanged(context, design);
     return true;
 }
 
-void CSelection::DesignChanged(MYCDC& context, CFigoraEngine& engine)
+void CSelection::DesignChanged(MYCDC& context, CDesign& design)
 {
-    engine.bModified = true;
+    design.bModified = true;
     const int nOldCount = context.nStitchCount;
-    engine.Publish(context);
-    Publish(context, engine);
+    design.Publish(context);
+    Publish(context, design);
     if (context.nStitchCount != nOldCount)
         SendEngineMessage(context, WM_DRAW_STATUS, STATUS_STITCH_COUNT, 0);
     RequestRepaint(context);
 }
 
-void CSelection::RecordsChanged(MYCDC& context, CFigoraEngine& engine)
+void CSelection::RecordsChanged(MYCDC& context, CDesign& design)
 {
-    DesignChanged(context, engine);
-    ShowValues(context, engine);
+    DesignChanged(context, design);
+    ShowValues(context, design);
 }
 
 void CSelection::RequestRepaint(const MYCDC& context)

@@ -1,6 +1,9 @@
 #include "CFigoraEngine.h"
 
+#include "CDesignPainter.h"
+#include "ClassLib.h"
 #include "CObjectStitcher.h"
+#include "CSelection.h"
 #include "CViewSurface.h"
 #include "ListHelpers.h"
 #include "Needlora.h"
@@ -34,32 +37,7 @@ std::vector<STITCH_PT> CFigoraEngine::DesignStitches(std::vector<int>* pBodyStar
 
 CDesignStitches CFigoraEngine::Stitches(std::vector<int>* pBodyStarts) const
 {
-    return CDesignStitches(m_objects, headTail, FirstColor(), pBodyStarts);
-}
-
-int CFigoraEngine::FirstColor() const
-{
-    for (const std::unique_ptr<CDesignObject>& object : m_objects)
-        if (!object->stitches.empty())
-            return object->state.nColorIndex;
-    return 0;
-}
-
-bool CFigoraEngine::Locate(int nStitch, size_t& nObject, size_t& nOffset) const
-{
-    std::vector<int> starts;
-    DesignStitches(&starts);
-    for (size_t i = 0; i < starts.size(); ++i)
-    {
-        if (starts[i] >= 0 && nStitch >= starts[i] &&
-            static_cast<size_t>(nStitch - starts[i]) < m_objects[i]->stitches.size())
-        {
-            nObject = i;
-            nOffset = static_cast<size_t>(nStitch - starts[i]);
-            return true;
-        }
-    }
-    return false;
+    return CDesignStitches(*this, pBodyStarts);
 }
 
 void CFigoraEngine::TakeCurrentItems(CDesignObject& object) const
@@ -148,6 +126,19 @@ void CFigoraEngine::Publish(MYCDC& context)
     context.nStitchCount = static_cast<int>(stitches.Size());
     ++context.nRevision;
     ++nDesignRevision;
+}
+
+void CFigoraEngine::Repaint(MYCDC& context) const
+{
+    if (context.pWnd != nullptr && context.pWnd->GetSafeHwnd() != nullptr)
+        CSelection::RequestRepaint(context);
+    else if (context.pDC != nullptr)
+        CDesignPainter(context, *this, Overlays()).Paint();
+}
+
+PaintOverlays CFigoraEngine::Overlays() const
+{
+    return PaintOverlays{&input.guideLine, &input.envelope, m_pViewSurface.get()};
 }
 
 std::vector<char> CFigoraEngine::HiddenStitches() const
@@ -253,14 +244,6 @@ void CFigoraEngine::LoadStitches(const std::vector<STITCH_PT>& stitches, bool bT
         nStart = i;
         nColor = bNewColor ? get_pos_color(stitches[i]) : nColor;
     }
-}
-
-bool CFigoraEngine::Bounds(double& dLeft, double& dTop, double& dRight, double& dBottom) const
-{
-    bool bAny = false;
-    for (const std::unique_ptr<CDesignObject>& object : m_objects)
-        object->Widen(dLeft, dTop, dRight, dBottom, bAny);
-    return bAny;
 }
 
 std::vector<int> CFigoraEngine::ObjectStarts() const

@@ -1,11 +1,11 @@
 #pragma once
-// The engine's state behind a design context: the objects in sewing order and the switches that govern
-// them. The context's lists are refreshed from here after every change.
-#include "CDesignObject.h"
+// The engine's state behind a design context: the design (CDesign, as the folders below see it), its undo history,
+// the input tools, the view's bitmap and the switches that govern them. The context's lists are refreshed from here
+// after every change.
+#include "CDesign.h"
 #include "CDesignStitches.h"
-#include "CHeadTailPoints.h"
-#include "CInputTools.h"
 #include "CDevicesInUse.h"
+#include "CInputTools.h"
 #include "CObjectInfoList.h"
 #include "CSequinStitcher.h"
 #include "CUndoHistory.h"
@@ -17,8 +17,9 @@
 #include <vector>
 
 class CViewSurface;
+struct PaintOverlays;
 
-class CFigoraEngine
+class CFigoraEngine : public CDesign
 {
 public:
     CFigoraEngine();
@@ -29,17 +30,9 @@ public:
     // Null when the context was never initialised.
     static CFigoraEngine* Of(MYCDC* pContext);
 
-    // All stitches in sewing order; an object whose colour differs from the thread sewing before it starts
-    // with a colour change carrying its colour index. Between objects lie the links after them (CLinkLine).
-    // pBodyStarts receives, per object, the index of its first own stitch (-1 for none).
-    std::vector<STITCH_PT> DesignStitches(std::vector<int>* pBodyStarts = nullptr) const;
+    std::vector<STITCH_PT> DesignStitches(std::vector<int>* pBodyStarts = nullptr) const override;
     // The same stitches read where they are kept, without the copy (a paint of a large design).
     CDesignStitches Stitches(std::vector<int>* pBodyStarts = nullptr) const;
-    // The colour index the design starts sewing with (that of the first object with stitches, else 0).
-    int FirstColor() const;
-    // The object holding stitch nStitch of the design and the stitch's place in it; false for a link stitch
-    // or a number outside the design.
-    bool Locate(int nStitch, size_t& nObject, size_t& nOffset) const;
     // Replaces the design by the stitches of a machine file: one manual-stitch object per colour block, or
     // with bToOutlines one run line per run between jumps.
     void LoadStitches(const std::vector<STITCH_PT>& stitches, bool bToOutlines, const MYCDC& context);
@@ -47,36 +40,24 @@ public:
     // stitches go as dShortMinimum says. An object sewn with the motif or texture code without an outline of its
     // own first takes a copy of the current motif or texture, a tatami of pattern offsets without a pattern the
     // current pattern.
-    void Restitch(CDesignObject& object) const;
-    // The rectangle around all outlines and stitches; false for an empty design.
-    bool Bounds(double& dLeft, double& dTop, double& dRight, double& dBottom) const;
+    void Restitch(CDesignObject& object) const override;
     // Index in the design's stitch list of each object's first own stitch (objects without stitches left out),
     // and of each colour block's first stitch.
     std::vector<int> ObjectStarts() const;
     std::vector<int> ColorStarts() const;
     // Brings the context's stitch list and count to the design's stitches, writing only the list's nodes whose
     // stitch changed, and raises the context's revision.
-    void Publish(MYCDC& context);
+    void Publish(MYCDC& context) override;
+    void Repaint(MYCDC& context) const override;
     // A new design: the objects, image objects, start and end points go and so does the undo history.
     void Clear() { Replace(ObjectList()); }
     void Replace(ObjectList objects, ImageList images = ImageList());
-    // Every change is one step: call before changing the objects. A change ends the stepping view.
-    void RecordStep();
+    void RecordStep() override;
     bool Undo();
     bool Redo();
     size_t UndoCount() const { return m_history.UndoCount(); }
     CUndoHistory& History() { return m_history; }
-
-    const std::vector<std::unique_ptr<CDesignObject>>& Objects() const { return m_objects; }
-    // For changes of the order: call RecordStep first.
-    ObjectList& MutableObjects() { return m_objects; }
-    // Per stitch of DesignStitches: 1 where it belongs to a hidden object's own stitches or to the links into and out
-    // of it; empty when none is hidden.
-    std::vector<char> HiddenStitches() const;
-    void Append(std::unique_ptr<CDesignObject> object) { m_objects.push_back(std::move(object)); }
-    // The backdrop pictures, painted in this order under the design.
-    const ImageList& Images() const { return m_images; }
-    ImageList& Images() { return m_images; }
+    std::vector<char> HiddenStitches() const override;
 
     bool bCreateStitch = true;
     // Stitches shorter than this (logical units) from the needle point before are dropped from every generated
@@ -86,22 +67,17 @@ public:
     // The devices' forms and the catalogues' first schemes, taken from the context at every call.
     SequinForms sequinForms;
     CDevicesInUse devicesInUse;
-    int nThreadColor = 0;  // colour index of new objects
     CInputTools input;
-    CHeadTailPoints headTail;      // the design's start and end points around its stitches
-    CObjectInfoList objectInfo;    // the context's object and colour-block lists
+    CObjectInfoList objectInfo;  // the context's object and colour-block lists
     bool bSlowShowEndPosted = false;
     // Raised with every published change of the objects or of the colours they show, so the object list
     // can tell a change of the selection alone.
     unsigned nDesignRevision = 0;
-    bool bModified = false;
     FILE_DAMAGE fileDamage;  // where the last loading of a design file's sections or a machine file found damage
-    bool bTrueView = false;  // stitches at thread thickness; the context's bTrueView1 picks view 1 or 2
     // The view's bitmap between paints: the painter's to keep, no part of the design.
     CViewSurface& ViewSurface() const { return *m_pViewSurface; }
-    // Set by the stepping calls: the stitches after the current one show dimmed and the current one marked,
-    // until the next tool command or change of the design.
-    bool bStepping = false;
+    // What the view shows over the design: the guides, the envelope being bent, and the bitmap it keeps.
+    PaintOverlays Overlays() const;
     // The clipboard block of the last offset paste and how many times running it was pasted so: each further
     // offset paste of the same block lands further off.
     std::vector<BYTE> offsetPasted;
@@ -129,8 +105,6 @@ private:
     void TakeCurrentItems(CDesignObject& object) const;
     void AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, bool bToOutlines, const MYCDC& context);
 
-    ObjectList m_objects;
-    ImageList m_images;
     CUndoHistory m_history;
     std::unique_ptr<CViewSurface> m_pViewSurface;
 };

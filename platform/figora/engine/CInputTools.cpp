@@ -1,6 +1,6 @@
 #include "CInputTools.h"
 
-#include "CFigoraEngine.h"
+#include "CDesign.h"
 #include "EngineMessages.h"
 #include "Needlora.h"
 
@@ -14,62 +14,62 @@ void CInputTools::Create(MYCDC& context, bool bCurve)
         polygon.OnClick(context);
 }
 
-void CInputTools::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
+void CInputTools::OnButtonDown(MYCDC& context, CDesign& design)
 {
     Create(context, context.bSwapButtons != 0);
     if (CRubberLineTool::IsActive(context))
         rubberLine.OnButtonDown(context);
     else if (CHeadTailTool::IsActive(context))
-        headTail.OnClick(context, engine);
+        headTail.OnClick(context, design);
     else if (CGuideLineTool::IsActive(context))
         guideLine.OnButtonDown(context);
     else if (CBoxZoomTool::IsActive(context))
         boxZoom.OnButtonDown(context);
     else if (CMultiCopyTool::IsActive(context))
-        multiCopy.OnButtonDown(context, engine);
+        multiCopy.OnButtonDown(context, design);
     else if (CStitchEditTool::IsActive(context))
-        stitchEdit.OnClick(context, engine);
+        stitchEdit.OnClick(context, design);
     else if (CSequinEditTool::IsActive(context))
-        sequinEdit.OnClick(context, engine);
+        sequinEdit.OnClick(context, design);
     else if (CEnvelopeTool::IsActive(context))
         envelope.OnButtonDown(context);
     else if (CSplitTool::IsActive(context))
         split.OnButtonDown(context);
     else if (CReshapeTool::IsActive(context))
     {
-        if (!reshape.OnButtonDown(context, engine))  // a press away from the points selects
-            selection.OnButtonDown(context, engine);
+        if (!reshape.OnButtonDown(context, design))  // a press away from the points selects
+            selection.OnButtonDown(context, design);
     }
     else if (CSelectionTool::IsActive(context))
-        selection.OnButtonDown(context, engine);
+        selection.OnButtonDown(context, design);
 }
 
-void CInputTools::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
+void CInputTools::OnButtonUp(MYCDC& context, CDesign& design)
 {
-    selection.OnButtonUp(context, engine);
-    reshape.OnButtonUp(context, engine);
-    rubberLine.OnButtonUp(context, engine);
+    selection.OnButtonUp(context, design);
+    reshape.OnButtonUp(context, design);
+    rubberLine.OnButtonUp(context, design);
     guideLine.OnButtonUp(context);
     boxZoom.OnButtonUp(context);
-    multiCopy.OnButtonUp(context, engine);
-    envelope.OnButtonUp(context, engine);
-    split.OnButtonUp(context, engine);
+    multiCopy.OnButtonUp(context, design);
+    envelope.OnButtonUp(context, design);
+    split.OnButtonUp(context, design);
 }
 
-void CInputTools::OnDoubleClick(MYCDC& context, CFigoraEngine& engine)
+void CInputTools::OnDoubleClick(MYCDC& context, CDesign& design)
 {
     if (CPolygonSelectTool::IsActive(context))
-        polygon.OnDoubleClick(context, engine);
+        polygon.OnDoubleClick(context, design);
 }
 
-void CInputTools::OnRightButtonDown(MYCDC& context, CFigoraEngine& engine)
+void CInputTools::OnRightButtonDown(MYCDC& context, CDesign& design)
 {
     if (selection.IsDragging())
-        selection.OnButtonUp(context, engine);
+        selection.OnButtonUp(context, design);
     if (reshape.IsDragging())
-        reshape.OnButtonUp(context, engine);
+        reshape.OnButtonUp(context, design);
     if (envelope.IsDragging())
-        envelope.OnButtonUp(context, engine);
+        envelope.OnButtonUp(context, design);
     Create(context, context.bSwapButtons == 0);
 }
 
@@ -88,11 +88,11 @@ void CInputTools::EndAll(MYCDC& context)
         guideLine.Drop(context);
 }
 
-void CInputTools::OnKeyDown(MYCDC& context, CFigoraEngine& engine)
+void CInputTools::OnKeyDown(MYCDC& context, CDesign& design)
 {
     const bool bEnd = context.nKey == CInsertTool::KEY_END_TOOL;
     if (bEnd)
-        engine.bStepping = false;  // a tool command brings the full design back
+        design.bStepping = false;  // a tool command brings the full design back
     if (bEnd || context.nKey == CInsertTool::KEY_ESCAPE)
     {
         const bool bSpecial = context.nInsertType < -1;
@@ -111,11 +111,11 @@ void CInputTools::OnKeyDown(MYCDC& context, CFigoraEngine& engine)
             context.nInsertType = -1;
     }
     if (CInsertTool::IsActive(context))
-        insert.OnKey(context, engine);
+        insert.OnKey(context, design);
     else if (CPolygonSelectTool::IsActive(context))
-        polygon.OnKey(context, engine);
+        polygon.OnKey(context, design);
     else if (CStitchEditTool::IsActive(context))
-        stitchEdit.OnKey(context, engine);
+        stitchEdit.OnKey(context, design);
 }
 
 void CInputTools::ReportPosition(MYCDC& context) const
@@ -139,7 +139,7 @@ void CInputTools::TrackCrossHair(MYCDC& context)
     m_crossHair.Show(context, CXorFeedback::PEN_GUIDE, CGuideLineTool::Lines(context, at, CGuideLineTool::FROM_CORNER));
 }
 
-int CInputTools::OnMouseMove(MYCDC& context, CFigoraEngine& engine)
+int CInputTools::OnMouseMove(MYCDC& context, CDesign& design)
 {
     TrackCrossHair(context);
     context.bShowLenAngle = 0;
@@ -155,7 +155,7 @@ int CInputTools::OnMouseMove(MYCDC& context, CFigoraEngine& engine)
     else if (CBoxZoomTool::IsActive(context))
         nDirection = boxZoom.OnMouseMove(context);
     else if (CMultiCopyTool::IsActive(context))
-        nDirection = multiCopy.OnMouseMove(context, engine);
+        nDirection = multiCopy.OnMouseMove(context, design);
     else if (reshape.IsDragging())
         nDirection = reshape.OnMouseMove(context);
     else if (envelope.IsDragging())
@@ -163,7 +163,7 @@ int CInputTools::OnMouseMove(MYCDC& context, CFigoraEngine& engine)
     else if (split.IsDragging())
         nDirection = split.OnMouseMove(context);
     else if (CSelectionTool::IsActive(context) || CReshapeTool::IsActive(context))
-        nDirection = selection.OnMouseMove(context, engine);
+        nDirection = selection.OnMouseMove(context, design);
     ReportPosition(context);
     return nDirection;
 }
@@ -177,8 +177,8 @@ void CInputTools::RestoreFeedback(MYCDC& context) const
         pFeedback->Restore(context);
 }
 
-int CInputTools::CursorType(MYCDC& context, CFigoraEngine& engine) const
+int CInputTools::CursorType(MYCDC& context, CDesign& design) const
 {
     const bool bSelecting = CSelectionTool::IsActive(context) || CReshapeTool::IsActive(context);
-    return bSelecting ? selection.CursorType(context, engine) : CSelectionTool::CURSOR_ARROW;
+    return bSelecting ? selection.CursorType(context, design) : CSelectionTool::CURSOR_ARROW;
 }

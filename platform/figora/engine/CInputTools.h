@@ -23,16 +23,16 @@ class CInputTools
 public:
     enum { CROSS_HAIR_SWITCH = 9 };
 
-    void OnButtonDown(MYCDC& context, CFigoraEngine& engine);
-    void OnButtonUp(MYCDC& context, CFigoraEngine& engine);
-    void OnDoubleClick(MYCDC& context, CFigoraEngine& engine);
+    void OnButtonDown(MYCDC& context, CDesign& design);
+    void OnButtonUp(MYCDC& context, CDesign& design);
+    void OnDoubleClick(MYCDC& context, CDesign& design);
     // The creating button (the left one, the right with bSwapButtons) places points, the other one curve points;
     // the right button also ends a drag of the left button.
-    void OnRightButtonDown(MYCDC& context, CFigoraEngine& engine);
-    void OnKeyDown(MYCDC& context, CFigoraEngine& engine);
+    void OnRightButtonDown(MYCDC& context, CDesign& design);
+    void OnKeyDown(MYCDC& context, CDesign& design);
     void OnChar(MYCDC& context) { insert.OnChar(context); }
-    int OnMouseMove(MYCDC& context, CFigoraEngine& engine);
-    int CursorType(MYCDC& context, CFigoraEngine& engine) const;
+    int OnMouseMove(MYCDC& context, CDesign& design);
+    int CursorType(MYCDC& context, CDesign& design) const;
     // The cross-hair and every tool's drag feedback, drawn again after a repaint of the design.
     void RestoreFeedback(MYCDC& context) const;
 

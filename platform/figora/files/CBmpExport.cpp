@@ -54,11 +54,11 @@ std::vector<unsigned char> CBmpExport::Encode(int nWidth, int nHeight, const BYT
     return out;
 }
 
-bool CBmpExport::Write(MYCDC& context, const CFigoraEngine& engine, const std::wstring& strPath)
+bool CBmpExport::Write(MYCDC& context, const CDesign& design, const std::wstring& strPath)
 {
     CDesignPainter::View view;
     double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
-    const bool bAny = engine.Bounds(dLeft, dTop, dRight, dBottom);
+    const bool bAny = design.Bounds(dLeft, dTop, dRight, dBottom);
     view.dZoom = bAny ? Zoom(context, dRight - dLeft, dBottom - dTop) : 1.0;
     view.size.cx = bAny ? static_cast<LONG>(std::ceil((dRight - dLeft) * view.dZoom)) + 1 + 2 * MARGIN : static_cast<LONG>(EMPTY_SIDE);
     view.size.cy = bAny ? static_cast<LONG>(std::ceil((dBottom - dTop) * view.dZoom)) + 1 + 2 * MARGIN : static_cast<LONG>(EMPTY_SIDE);
@@ -78,7 +78,7 @@ bool CBmpExport::Write(MYCDC& context, const CFigoraEngine& engine, const std::w
     if (hMemory != nullptr && hBitmap != nullptr && pBits != nullptr)
     {
         HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
-        CDesignPainter(context, engine).RenderDesign(hMemory, view);
+        CDesignPainter(context, design).RenderDesign(hMemory, view);
         ::GdiFlush();
         bWritten = CFileBytes::WriteReplacing(strPath, Encode(view.size.cx, view.size.cy, static_cast<BYTE*>(pBits)));
         ::SelectObject(hMemory, hOld);

@@ -45,12 +45,12 @@ std::vector<T> FromList(const CList<T>& list)
 }
 }  // namespace
 
-void CDesignArchive::StoreHead(CArchive& ar, MYCDC& context, const CFigoraEngine& engine, TSF_FILEHEAD& head)
+void CDesignArchive::StoreHead(CArchive& ar, MYCDC& context, const CDesign& design, TSF_FILEHEAD& head)
 {
-    const CPreviewImage preview(context, engine);
+    const CPreviewImage preview(context, design);
     head.dWidth = LogicValueToUser(preview.DesignWidth());
     head.dHeight = LogicValueToUser(preview.DesignHeight());
-    const std::vector<STITCH_PT> stitches = engine.DesignStitches();
+    const std::vector<STITCH_PT> stitches = design.DesignStitches();
     head.nStitches = static_cast<int>(stitches.size());
     head.nColorChanges = 0;
     for (const STITCH_PT& stitch : stitches)
@@ -310,16 +310,16 @@ void CDesignArchive::ArchiveRhinestoneSchemes(CArchive& ar, CList<RHINESTONE_SCH
     }
 }
 
-void CDesignArchive::StoreObjects(CArchive& ar, MYCDC& context, const CFigoraEngine& engine)
+void CDesignArchive::StoreObjects(CArchive& ar, MYCDC& context, const CDesign& design)
 {
-    ar << static_cast<int>(OBJECTS_VERSION) << static_cast<int>(engine.Objects().size());
-    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+    ar << static_cast<int>(OBJECTS_VERSION) << static_cast<int>(design.Objects().size());
+    for (const std::unique_ptr<CDesignObject>& object : design.Objects())
         StoreObject(ar, *object);
-    ar << static_cast<int>(engine.Images().size());
-    for (const CImageObject& image : engine.Images())
+    ar << static_cast<int>(design.Images().size());
+    for (const CImageObject& image : design.Images())
         StoreImage(ar, image);
     ArchiveStartEnd(ar, context);
-    CHeadTailPoints headTail = engine.headTail;
+    CHeadTailPoints headTail = design.headTail;
     ArchivePlacedPoints(ar, headTail);
     ArchiveMachine(ar, context);
     CList<SEQUIN_SCHEME*> noSequins;

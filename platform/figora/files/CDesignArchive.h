@@ -3,7 +3,7 @@
 // what it wrote, so the document's own sections follow. Loading builds everything aside and throws the
 // class library's archive exception on damaged or unknown data (a CFileDamage saying where), so nothing half-read
 // reaches the design.
-#include "CFigoraEngine.h"
+#include "CDesign.h"
 #include "TSF_FILEHEAD.h"
 
 class CDesignArchive
@@ -18,13 +18,13 @@ public:
 
     // Header: version, sizes in millimetres, stitch and colour-change counts, then the preview as a length
     // and that many bytes (width, height, bottom-up 24-bit rows). Storing fills the header from the design.
-    static void StoreHead(CArchive& ar, MYCDC& context, const CFigoraEngine& engine, TSF_FILEHEAD& head);
+    static void StoreHead(CArchive& ar, MYCDC& context, const CDesign& design, TSF_FILEHEAD& head);
     // The preview buffer comes from new[] and is the caller's.
     static void LoadHead(CArchive& ar, TSF_FILEHEAD& head);
 
     // Objects: version, count, each object, the image objects (count; each its type, rectangle and picture
     // bytes), the start and end block, the machine devices, the scheme catalogues, and an end mark.
-    static void StoreObjects(CArchive& ar, MYCDC& context, const CFigoraEngine& engine);
+    static void StoreObjects(CArchive& ar, MYCDC& context, const CDesign& design);
     // Reads into a scratch context part, object and image lists and start and end points; the caller commits them.
     static void LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objects, ImageList& images,
                             CHeadTailPoints& headTail);

@@ -12,11 +12,10 @@ CLibraryItem CFontCharacter::FromSelection(const std::vector<const CDesignObject
     return item;
 }
 
-std::unique_ptr<CDesignObject> CFontCharacter::MakeObject(const MYCDC& context, const CFigoraEngine& engine,
-                                                          int nType)
+std::unique_ptr<CDesignObject> CFontCharacter::MakeObject(const MYCDC& context, const CDesign& design, int nType)
 {
     auto object = CDesignObject::WithDefaults(nType, context);
-    object->state.nColorIndex = engine.nThreadColor;
+    object->state.nColorIndex = design.nThreadColor;
     // Codes corrected as the drawing tools correct them: a line runs, a region is no run or satin.
     BYTE& byCode = object->fill.byStitchType;
     if (nType == CDesignObject::TYPE_RUN_LINE)
@@ -27,7 +26,7 @@ std::unique_ptr<CDesignObject> CFontCharacter::MakeObject(const MYCDC& context, 
     return object;
 }
 
-bool CFontCharacter::Insert(MYCDC& context, CFigoraEngine& engine, const CLibraryItem& item)
+bool CFontCharacter::Insert(MYCDC& context, CDesign& design, const CLibraryItem& item)
 {
     double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
     if (!item.Bounds(dLeft, dTop, dRight, dBottom))
@@ -44,11 +43,11 @@ bool CFontCharacter::Insert(MYCDC& context, CFigoraEngine& engine, const CLibrar
         if (group.bClosed)
         {
             if (!fill)
-                fill = MakeObject(context, engine, CDesignObject::TYPE_FILL);
+                fill = MakeObject(context, design, CDesignObject::TYPE_FILL);
             fill->contours.push_back(group.points);
             continue;
         }
-        std::unique_ptr<CDesignObject> line = MakeObject(context, engine, CDesignObject::TYPE_RUN_LINE);
+        std::unique_ptr<CDesignObject> line = MakeObject(context, design, CDesignObject::TYPE_RUN_LINE);
         line->contours.push_back(group.points);
         made.push_back(std::move(line));
     }
@@ -56,14 +55,14 @@ bool CFontCharacter::Insert(MYCDC& context, CFigoraEngine& engine, const CLibrar
         made.insert(made.begin(), std::move(fill));
     if (made.empty())
         return false;
-    engine.RecordStep();
-    CSelection::Clear(engine);
+    design.RecordStep();
+    CSelection::Clear(design);
     for (std::unique_ptr<CDesignObject>& object : made)
     {
-        engine.Restitch(*object);
-        engine.Append(std::move(object));
+        design.Restitch(*object);
+        design.Append(std::move(object));
     }
-    CSelection::DesignChanged(context, engine);
-    CSelection::Announce(context, engine);
+    CSelection::DesignChanged(context, design);
+    CSelection::Announce(context, design);
     return true;
 }

@@ -83,7 +83,7 @@ void CImageImport::KeepCopy(const std::vector<BYTE>& bytes, int nType, const std
     }
 }
 
-bool CImageImport::Create(MYCDC& context, CFigoraEngine& engine, const su_dPOINT& centre, int nType,
+bool CImageImport::Create(MYCDC& context, CDesign& design, const su_dPOINT& centre, int nType,
                           const std::wstring& strPath, const std::wstring& strProgramFolder)
 {
     std::vector<BYTE> bytes;
@@ -96,8 +96,8 @@ bool CImageImport::Create(MYCDC& context, CFigoraEngine& engine, const su_dPOINT
     image.nType = nType;
     image.Place(DPoint{centre.x, centre.y});
     KeepCopy(image.picture->Bytes(), nType, strProgramFolder);
-    engine.RecordStep();
-    engine.Images().push_back(image);
-    CSelection::DesignChanged(context, engine);
+    design.RecordStep();
+    design.Images().push_back(image);
+    CSelection::DesignChanged(context, design);
     return true;
 }

@@ -2,7 +2,7 @@
 // Image objects from picture files. The view names the picture type by the file's extension; the engine
 // decodes the file with GDI+, places it centred on the point at its resolution and keeps a copy of the file in
 // the program folder's "Temporary" subfolder under FILE_PREFIX, which ClearImageObjFiles_Draw removes at exit.
-#include "CFigoraEngine.h"
+#include "CDesign.h"
 
 #include <string>
 
@@ -19,8 +19,8 @@ public:
     // Makes the image object, unselected, as one undo step. False, and nothing made, for an unknown type or a
     // file that cannot be read, is over 64 MiB or that GDI+ cannot decode. A copy that cannot be written
     // leaves the object (the design keeps its bytes).
-    static bool Create(MYCDC& context, CFigoraEngine& engine, const su_dPOINT& centre, int nType,
-                       const std::wstring& strPath, const std::wstring& strProgramFolder);
+    static bool Create(MYCDC& context, CDesign& design, const su_dPOINT& centre, int nType, const std::wstring& strPath,
+                       const std::wstring& strProgramFolder);
 
 private:
     static bool ReadFile(const std::wstring& strPath, std::vector<BYTE>& bytes);

@@ -116,7 +116,7 @@ DPoint CVectorImport::VisibleCentre(const MYCDC& context)
                   context.ptOrigin.y + (context.rcClient.bottom - context.rcClient.top) / 2.0 / dZoom};
 }
 
-bool CVectorImport::Create(MYCDC& context, CFigoraEngine& engine, const CList<su_dPOINT>& points,
+bool CVectorImport::Create(MYCDC& context, CDesign& design, const CList<su_dPOINT>& points,
                            const CList<GROUP_INFO>& groups)
 {
     ObjectList made;
@@ -125,7 +125,7 @@ bool CVectorImport::Create(MYCDC& context, CFigoraEngine& engine, const CList<su
     for (const Group& group : Groups(points, groups))
     {
         auto object = CDesignObject::WithDefaults(CDesignObject::TYPE_POLYLINE, context);
-        object->state.nColorIndex = engine.nThreadColor;
+        object->state.nColorIndex = design.nThreadColor;
         object->bClosed = group.bClosed;
         object->contours.push_back(Outline(group.points, group.bClosed));
         const CPolyline flat = CPolyline::Flatten(object->contours[0], object->IsRegion());
@@ -155,11 +155,11 @@ bool CVectorImport::Create(MYCDC& context, CFigoraEngine& engine, const CList<su
         if (!object->HasUsableCoordinates())
             return false;
     }
-    engine.RecordStep();
-    CSelection::Clear(engine);
+    design.RecordStep();
+    CSelection::Clear(design);
     for (std::unique_ptr<CDesignObject>& object : made)
-        engine.Append(std::move(object));
-    CSelection::DesignChanged(context, engine);
-    CSelection::Announce(context, engine);
+        design.Append(std::move(object));
+    CSelection::DesignChanged(context, design);
+    CSelection::Announce(context, design);
     return true;
 }

@@ -6,14 +6,14 @@
 // plain point. Both readers give logical units (0.1 mm) with y downwards (the DXF reader turns its drawing), so
 // the points are taken as they come. The new objects are centred in the visible area, become the selection and
 // are one undo step.
-#include "CFigoraEngine.h"
+#include "CDesign.h"
 #include "GROUP_INFO.h"
 
 class CVectorImport
 {
 public:
     // False, and nothing added, when no group has two points.
-    static bool Create(MYCDC& context, CFigoraEngine& engine, const CList<su_dPOINT>& points,
+    static bool Create(MYCDC& context, CDesign& design, const CList<su_dPOINT>& points,
                        const CList<GROUP_INFO>& groups);
     // A group's points as an outline, by the rules above.
     static std::vector<su_dPOINT> Outline(const std::vector<su_dPOINT>& points, bool bClosed);

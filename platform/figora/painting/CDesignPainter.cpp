@@ -1,7 +1,8 @@
 #include "CDesignPainter.h"
 
+#include "CDesignStitches.h"
 #include "CEnvelopeTool.h"
-#include "CFigoraEngine.h"
+#include "CGuideLineTool.h"
 #include "CImagePainter.h"
 #include "CPixelCanvas.h"
 #include "CPolyline.h"
@@ -74,12 +75,13 @@ void EndPolyline(std::vector<POINT>& points, std::vector<DWORD>& counts, size_t 
 }
 }  // namespace
 
-CDesignPainter::CDesignPainter(MYCDC& context, const CFigoraEngine& engine) : m_context(context), m_engine(engine)
+CDesignPainter::CDesignPainter(MYCDC& context, const CDesign& design, const PaintOverlays& overlays)
+    : m_context(context), m_design(design), m_overlays(overlays)
 {
     m_view.origin = context.ptOrigin;
     m_view.dZoom = context.dZoom;
     m_view.size = SIZE{context.rcClient.right - context.rcClient.left, context.rcClient.bottom - context.rcClient.top};
-    m_bTrueView = engine.bTrueView;
+    m_bTrueView = design.bTrueView;
 }
 
 CDesignPainter::~CDesignPainter()
@@ -192,15 +194,15 @@ void CDesignPainter::Grid(HDC hDC)
 void CDesignPainter::Guides(HDC hDC) const
 {
     HGDIOBJ hPen = Tool(PEN_GUIDE);
-    if (hPen == nullptr)
+    if (hPen == nullptr || m_overlays.pGuides == nullptr)
         return;
     CSelected pen(hDC, hPen);
-    for (double y : m_engine.input.guideLine.HorizontalGuides())
+    for (double y : m_overlays.pGuides->HorizontalGuides())
     {
         ::MoveToEx(hDC, 0, ToDevice(0, y).y, nullptr);
         ::LineTo(hDC, m_view.size.cx, ToDevice(0, y).y);
     }
-    for (double x : m_engine.input.guideLine.VerticalGuides())
+    for (double x : m_overlays.pGuides->VerticalGuides())
     {
         ::MoveToEx(hDC, ToDevice(x, 0).x, 0, nullptr);
         ::LineTo(hDC, ToDevice(x, 0).x, m_view.size.cy);
@@ -215,7 +217,7 @@ void CDesignPainter::ReferenceOutlines(HDC hDC) const
         ::GetObjectW(hReference, sizeof style, &style);
     HPEN hDotted = ::CreatePen(PS_DOT, 1, style.lopnColor);
     const int nOldMode = ::SetBkMode(hDC, TRANSPARENT);  // the gaps show what lies below
-    for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
+    for (const std::unique_ptr<CDesignObject>& object : m_design.Objects())
         if (object->bReference && !object->bSelected && !object->bHidden)
             Outline(hDC, *object, hDotted);
     ::SetBkMode(hDC, nOldMode);
@@ -309,7 +311,7 @@ void CDesignPainter::FlushColour(HDC hDC, int nColor, Lines& sewn, std::vector<P
 void CDesignPainter::StitchLines(HDC hDC, const CDesignStitches& stitches, size_t nEnd)
 {
     const bool bStitches = !m_bMarks || Switch(4), bJumps = m_bMarks && Switch(3);
-    int nColor = m_engine.FirstColor();
+    int nColor = m_design.FirstColor();
     int nMargin = Margin(nColor);
     Lines sewn;
     std::vector<POINT> jumps;  // from, to of each
@@ -391,12 +393,12 @@ void CDesignPainter::SteppedStitches(HDC hDC, const CDesignStitches& stitches)
 
 bool CDesignPainter::IsStepping(bool bRunToCurrent) const
 {
-    return m_engine.bStepping && !bRunToCurrent && m_context.bSlowShow == 0;
+    return m_design.bStepping && !bRunToCurrent && m_context.bSlowShow == 0;
 }
 
 int CDesignPainter::ColorAt(const CDesignStitches& stitches, size_t nAt) const
 {
-    int nColor = m_engine.FirstColor();
+    int nColor = m_design.FirstColor();
     stitches.ForEach(0, nAt, [&](size_t, const STITCH_PT& stitch) {
         nColor = get_pos_big(stitch) == BIG_COLOR ? get_pos_color(stitch) : nColor;
     });
@@ -516,7 +518,7 @@ void CDesignPainter::Nodes(HDC hDC) const
     CSelected pen(hDC, Tool(PEN_NODE));
     CSelected brush(hDC, Tool(BRUSH_NODE));
     const int nHalf = CReshapeTool::NODE_HALF;
-    for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
+    for (const std::unique_ptr<CDesignObject>& object : m_design.Objects())
     {
         if (!object->bSelected || !CReshapeTool::HasNodes(*object))
             continue;
@@ -532,7 +534,7 @@ void CDesignPainter::Nodes(HDC hDC) const
 
 void CDesignPainter::Envelope(HDC hDC) const
 {
-    const CEnvelopeTool& envelope = m_engine.input.envelope;
+    const CEnvelopeTool& envelope = *m_overlays.pEnvelope;
     {
         CSelected pen(hDC, Tool(PEN_SELECTION_BOX));
         for (const std::vector<DPoint>& edge : envelope.Edges(envelope.Handles()))
@@ -559,14 +561,14 @@ void CDesignPainter::Selection(HDC hDC) const
 {
     double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
     bool bAny = false;
-    for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
+    for (const std::unique_ptr<CDesignObject>& object : m_design.Objects())
     {
         if (!object->bSelected || object->bHidden)
             continue;
         Outline(hDC, *object, Tool(PEN_SELECTED));
         object->Widen(dLeft, dTop, dRight, dBottom, bAny);
     }
-    for (const CImageObject& image : m_engine.Images())
+    for (const CImageObject& image : m_design.Images())
         if (image.bSelected)
             image.Widen(dLeft, dTop, dRight, dBottom, bAny);
     if (!bAny)
@@ -594,7 +596,7 @@ void CDesignPainter::PaintAll(bool bRunToCurrent)
 {
     HDC hDC = m_pCanvas->DC();
     m_pCanvas->Fill(m_context.crColor[COLOUR_BACKGROUND]);
-    const CImagePainter images(m_engine.Images(), m_view);
+    const CImagePainter images(m_design.Images(), m_view);
     if (CImageObject::AreShown(m_context))
         images.Pictures(hDC);
     if (Switch(6))
@@ -602,16 +604,16 @@ void CDesignPainter::PaintAll(bool bRunToCurrent)
     // The simulation sews onto an empty view: no fills or outlines.
     const bool bSimulating = m_context.bSlowShow != 0;
     if (!bSimulating)
-        for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
+        for (const std::unique_ptr<CDesignObject>& object : m_design.Objects())
             if (object->bFilled && !object->bHidden && object->IsRegion())
                 Fill(hDC, *object);
     if (Switch(5) && !(m_bTrueView && m_context.bTrueView1 == 0) && !bSimulating)
-        for (const std::unique_ptr<CDesignObject>& object : m_engine.Objects())
+        for (const std::unique_ptr<CDesignObject>& object : m_design.Objects())
             if (!object->bSelected && !object->bHidden && !object->bReference)
                 Outline(hDC, *object, Tool(PEN_OUTLINE));
     ReferenceOutlines(hDC);
-    const CDesignStitches stitches = m_engine.Stitches();
-    m_hidden = m_engine.HiddenStitches();
+    const CDesignStitches stitches(m_design);
+    m_hidden = m_design.HiddenStitches();
     const size_t nEnd = StitchLimit(stitches.Size(), bRunToCurrent);
     const bool bStepping = IsStepping(bRunToCurrent);
     if (bStepping)
@@ -633,7 +635,7 @@ void CDesignPainter::PaintAll(bool bRunToCurrent)
     Selection(hDC);
     if (CReshapeTool::IsActive(m_context))
         Nodes(hDC);
-    if (CEnvelopeTool::IsActive(m_context) && m_engine.input.envelope.IsRunning())
+    if (CEnvelopeTool::IsActive(m_context) && m_overlays.pEnvelope != nullptr && m_overlays.pEnvelope->IsRunning())
         Envelope(hDC);
 }
 
@@ -643,7 +645,7 @@ void CDesignPainter::RenderDesign(HDC hDC, const View& view)
     m_bMarks = false;
     m_bTrueView = false;
     Background(hDC);
-    const CDesignStitches stitches = m_engine.Stitches();
+    const CDesignStitches stitches(m_design);
     StitchLines(hDC, stitches, stitches.Size());
     Forms(hDC, stitches, m_coded);
 }
@@ -656,10 +658,10 @@ bool CDesignPainter::ToTarget(bool bRunToCurrent)
         !(m_view.dZoom > 0))
         return false;
     HDC hTarget = m_context.pDC->GetSafeHdc();
-    m_pCanvas = m_engine.ViewSurface().For(hTarget, nWidth, nHeight);
+    m_pCanvas = m_overlays.pSurface != nullptr ? m_overlays.pSurface->For(hTarget, nWidth, nHeight) : nullptr;
     if (m_pCanvas == nullptr)
         return false;
-    m_pDevice = &m_engine.ViewSurface().DevicePoints();
+    m_pDevice = &m_overlays.pSurface->DevicePoints();
     m_pDevice->clear();
     PaintAll(bRunToCurrent);
     const CPixelCanvas& canvas = *m_pCanvas;
@@ -702,7 +704,7 @@ bool CDesignPainter::PaintSteps(size_t nFrom, size_t nTo)
 {
     if (m_context.pDC == nullptr || m_context.pDC->GetSafeHdc() == nullptr || !(m_view.dZoom > 0))
         return false;
-    const CDesignStitches stitches = m_engine.Stitches();
+    const CDesignStitches stitches(m_design);
     nTo = std::min(nTo, stitches.Size());
     int nColor = ColorAt(stitches, std::min(nFrom, nTo));
     HDC hTarget = m_context.pDC->GetSafeHdc();

@@ -8,7 +8,7 @@
 // backdrop pictures under everything (framed in backdrop editing); hidden objects not at all (pictures of the
 // design keep them); placed guide lines always (the input tools draw the cross-hair and a guide being dragged). In true view the
 // stitches are drawn at their thread's thickness (view 1 with a light centre line, view 2 without outlines).
-#include "CFigoraEngine.h"
+#include "CDesign.h"
 
 #include <windows.h>
 
@@ -16,7 +16,20 @@
 #include <tuple>
 #include <vector>
 
+class CDesignStitches;
+class CEnvelopeTool;
+class CGuideLineTool;
 class CPixelCanvas;
+class CViewSurface;
+
+// What the view shows over the design: the guides, the envelope being bent, and the bitmap it keeps from one paint
+// to the next. A picture of the design alone takes none.
+struct PaintOverlays
+{
+    const CGuideLineTool* pGuides = nullptr;
+    const CEnvelopeTool* pEnvelope = nullptr;
+    CViewSurface* pSurface = nullptr;
+};
 
 class CDesignPainter
 {
@@ -52,7 +65,7 @@ public:
         SIZE size = {};
     };
 
-    CDesignPainter(MYCDC& context, const CFigoraEngine& engine);
+    CDesignPainter(MYCDC& context, const CDesign& design, const PaintOverlays& overlays = PaintOverlays());
     ~CDesignPainter();
     CDesignPainter(const CDesignPainter&) = delete;
     CDesignPainter& operator=(const CDesignPainter&) = delete;
@@ -132,7 +145,8 @@ private:
     size_t StitchLimit(size_t nCount, bool bRunToCurrent) const;
 
     MYCDC& m_context;
-    const CFigoraEngine& m_engine;
+    const CDesign& m_design;
+    const PaintOverlays m_overlays;
     View m_view;
     bool m_bTrueView = false;
     bool m_bMarks = true;

@@ -14,10 +14,10 @@ const BYTE BACKGROUND = 0xFF;
 const int JUMP_RUN = 1;
 }  // namespace
 
-void CPreviewImage::Measure(const CFigoraEngine& engine)
+void CPreviewImage::Measure(const CDesign& design)
 {
     bool bFirst = true;
-    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+    for (const std::unique_ptr<CDesignObject>& object : design.Objects())
     {
         for (const STITCH_PT& s : object->stitches)
         {
@@ -35,14 +35,14 @@ void CPreviewImage::Measure(const CFigoraEngine& engine)
     m_nHeight = std::max(1, static_cast<int>(std::lround(DesignHeight() / dSide * (MAX_SIDE - 1))) + 1);
 }
 
-CPreviewImage::CPreviewImage(MYCDC& context, const CFigoraEngine& engine)
+CPreviewImage::CPreviewImage(MYCDC& context, const CDesign& design)
 {
-    Measure(engine);
+    Measure(design);
     if (m_nWidth == 0)
         return;
     m_pixels.assign(static_cast<size_t>(m_nWidth) * m_nHeight * 3, BACKGROUND);
     const double dScale = (MAX_SIDE - 1) / std::max({DesignWidth(), DesignHeight(), 1.0});
-    for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
+    for (const std::unique_ptr<CDesignObject>& object : design.Objects())
     {
         COLORREF crColor = RGB(0, 0, 0);
         GetColorByIndex(&context, &crColor, object->state.nColorIndex);

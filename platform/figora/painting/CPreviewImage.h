@@ -1,14 +1,14 @@
 #pragma once
 // The small picture of a design kept in the native file's header: its stitches in thread colours on white,
 // fitted into a square of at most MAX_SIDE pixels.
-#include "CFigoraEngine.h"
+#include "CDesign.h"
 
 class CPreviewImage
 {
 public:
     enum { HEADER_BYTES = 8, MAX_SIDE = 200 };
 
-    CPreviewImage(MYCDC& context, const CFigoraEngine& engine);
+    CPreviewImage(MYCDC& context, const CDesign& design);
 
     double DesignWidth() const { return m_dRight - m_dLeft; }
     double DesignHeight() const { return m_dBottom - m_dTop; }
@@ -18,7 +18,7 @@ public:
     static bool IsValid(const BYTE* pBytes, int nSize);
 
 private:
-    void Measure(const CFigoraEngine& engine);
+    void Measure(const CDesign& design);
     void Line(int x0, int y0, int x1, int y1, COLORREF crColor);
     void Plot(int x, int y, COLORREF crColor);
 

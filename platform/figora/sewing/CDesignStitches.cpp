@@ -10,9 +10,10 @@ namespace
 const int CODE_COLOR_BIG = 3;
 }  // namespace
 
-CDesignStitches::CDesignStitches(const std::vector<std::unique_ptr<CDesignObject>>& objects,
-                                 const CHeadTailPoints& headTail, int nFirstColor, std::vector<int>* pBodyStarts)
+CDesignStitches::CDesignStitches(const CDesign& design, std::vector<int>* pBodyStarts)
 {
+    const ObjectList& objects = design.Objects();
+    const CHeadTailPoints& headTail = design.headTail;
     if (pBodyStarts != nullptr)
         pBodyStarts->assign(objects.size(), -1);
     const bool bAny = std::any_of(objects.begin(), objects.end(), [](const std::unique_ptr<CDesignObject>& object) {
@@ -62,7 +63,7 @@ CDesignStitches::CDesignStitches(const std::vector<std::unique_ptr<CDesignObject
     // The head carries the thread the design starts with, as a colour change carries its own.
     STITCH_PT& head = m_made.front();
     if (get_pos_big(head) != CODE_COLOR_BIG)
-        set_pos_color(head, nFirstColor);
+        set_pos_color(head, design.FirstColor());
     for (Span& span : m_spans)
         if (span.pStitches == nullptr)
             span.pStitches = m_made.data() + span.nMade;

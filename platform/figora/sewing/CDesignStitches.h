@@ -1,9 +1,8 @@
 #pragma once
 // The design's stitches in sewing order without a copy of the list: the objects' own stitches are read where the
 // objects keep them, and only what lies between them is made (the links, a first stitch that changes colour, the
-// start and end points). CFigoraEngine::DesignStitches says which stitches these are; a paint reads them here.
-#include "CDesignObject.h"
-#include "CHeadTailPoints.h"
+// start and end points). CDesign::DesignStitches says which stitches these are; a paint reads them here.
+#include "CDesign.h"
 
 #include <memory>
 #include <vector>
@@ -12,8 +11,7 @@ class CDesignStitches
 {
 public:
     // pBodyStarts receives, per object, the index of its first own stitch (-1 for none).
-    CDesignStitches(const std::vector<std::unique_ptr<CDesignObject>>& objects, const CHeadTailPoints& headTail,
-                    int nFirstColor, std::vector<int>* pBodyStarts = nullptr);
+    explicit CDesignStitches(const CDesign& design, std::vector<int>* pBodyStarts = nullptr);
     CDesignStitches(const CDesignStitches&) = delete;
     CDesignStitches& operator=(const CDesignStitches&) = delete;
 

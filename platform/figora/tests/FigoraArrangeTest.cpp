@@ -1,6 +1,7 @@
 // Arranging the objects through the exported calls: groups picked whole, combinations listed as one object,
 // locked and hidden objects keeping their place, hidden ones neither painted nor picked but sewn, the sewing
 // order, undo, the design file and the selection that the object list hands over.
+#include "CFigoraEngine.h"
 #include "FigoraBoard.h"
 #include "FigoraCanvas.h"
 #include "FigoraTestFiles.h"

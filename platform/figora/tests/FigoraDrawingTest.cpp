@@ -1,5 +1,6 @@
 // Drawing with the insert tools' curve points, reshaping outline points and stepping through the stitches,
 // driven as the view drives the engine; the engine's messages are caught by a real window under Wine.
+#include "CFigoraEngine.h"
 #include "CPolyline.h"
 #include "FigoraBoard.h"
 #include "FigoraCanvas.h"

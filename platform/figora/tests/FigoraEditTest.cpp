@@ -3,6 +3,7 @@
 // and the layout calls give plain geometry on small boxes (10 logical units a millimetre).
 #include "CByteFile.h"
 #include "CClipboardBlock.h"
+#include "CFigoraEngine.h"
 #include "FigoraCanvas.h"
 #include "FigoraTestFiles.h"
 #include "FigoraBoard.h"

@@ -1,5 +1,6 @@
 // Pictures as backdrop image objects and DXF or metafile groups as outline objects, through the exported calls;
 // GDI+ is started here as the program starts it. The pictures are made by GDI+, the DXF is read by Peekora.
+#include "CFigoraEngine.h"
 #include "CImagePicture.h"
 #include "CPolyline.h"
 #include "FigoraBoard.h"

@@ -1,5 +1,6 @@
 // The insert tools driven as the view drives them: ptCursor and nKey set, then the engine's input calls;
 // the engine's messages are caught by a real window under Wine.
+#include "CFigoraEngine.h"
 #include "FigoraBoard.h"
 #include "Needlora.h"
 

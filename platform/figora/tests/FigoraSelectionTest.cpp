@@ -1,5 +1,6 @@
 // The select tool and the other mouse tools driven as the view drives them, the selection predicates and
 // calls, the object-information list, the common record and the stitch-list edits.
+#include "CFigoraEngine.h"
 #include "CGuideLineTool.h"
 #include "FigoraBoard.h"
 #include "Needlora.h"

@@ -1,5 +1,6 @@
 // The exported sequin calls on a design drawn through the engine's input: repeat lists of the selected objects
 // and the current wrap line.
+#include "CFigoraEngine.h"
 #include "FigoraBoard.h"
 #include "Needlora.h"
 

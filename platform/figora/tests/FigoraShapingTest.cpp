@@ -2,6 +2,7 @@
 // place and colour of the result, open lines, refused input, locked outlines and the undo step.
 #include "CContourNodes.h"
 #include "CEnvelopeTool.h"
+#include "CFigoraEngine.h"
 #include "CLettering.h"
 #include "CObjectConversion.h"
 #include "CObjectStitcher.h"

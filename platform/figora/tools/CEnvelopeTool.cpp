@@ -1,6 +1,6 @@
 #include "CEnvelopeTool.h"
 
-#include "CFigoraEngine.h"
+#include "CDesign.h"
 #include "CInsertTool.h"
 #include "CObjectCopies.h"
 #include "CSelection.h"
@@ -156,7 +156,7 @@ bool CEnvelopeTool::Bends(const CDesignObject& object)
     return !object.IsFixed() && object.Type() != CDesignObject::TYPE_TEXT && object.HasUsableCoordinates();
 }
 
-bool CEnvelopeTool::Start(MYCDC& context, CFigoraEngine& engine, int nPreset)
+bool CEnvelopeTool::Start(MYCDC& context, CDesign& design, int nPreset)
 {
     const Preset* pPreset = PresetOf(nPreset);
     if (pPreset == nullptr || CInsertTool::IsActive(context))
@@ -164,7 +164,7 @@ bool CEnvelopeTool::Start(MYCDC& context, CFigoraEngine& engine, int nPreset)
     double l = 0, t = 0, r = 0, b = 0;
     bool bAny = false;
     std::vector<Original> originals;
-    const auto& objects = engine.Objects();
+    const auto& objects = design.Objects();
     for (size_t i = 0; i < objects.size(); ++i)
         if (objects[i]->bSelected && Bends(*objects[i]))
         {
@@ -188,7 +188,7 @@ bool CEnvelopeTool::Start(MYCDC& context, CFigoraEngine& engine, int nPreset)
     default: m_handles = {{l, t + m[0] * d}, {r, t + m[1] * d}, {r, b + m[2] * d}, {l, b + m[3] * d}}; break;
     }
     m_originals = std::move(originals);
-    if (Apply(context, engine, m_handles))
+    if (Apply(context, design, m_handles))
         return true;
     End(context);
     return false;
@@ -238,17 +238,17 @@ std::vector<std::vector<DPoint>> CEnvelopeTool::Edges(const std::vector<DPoint>&
     return edges;
 }
 
-bool CEnvelopeTool::Holds(const CFigoraEngine& engine) const
+bool CEnvelopeTool::Holds(const CDesign& design) const
 {
-    const auto& objects = engine.Objects();
+    const auto& objects = design.Objects();
     return std::all_of(m_originals.begin(), m_originals.end(), [&](const Original& o) {
         return o.nIndex < objects.size() && objects[o.nIndex]->Type() == o.object.Type();
     });
 }
 
-bool CEnvelopeTool::Apply(MYCDC& context, CFigoraEngine& engine, const std::vector<DPoint>& handles)
+bool CEnvelopeTool::Apply(MYCDC& context, CDesign& design, const std::vector<DPoint>& handles)
 {
-    ObjectList& objects = engine.MutableObjects();
+    ObjectList& objects = design.MutableObjects();
     const double dStep = (m_dRight - m_dLeft) / PIECES_PER_WIDTH;
     ObjectList bent;
     for (const Original& original : m_originals)
@@ -278,14 +278,14 @@ bool CEnvelopeTool::Apply(MYCDC& context, CFigoraEngine& engine, const std::vect
             return false;  // bent beyond the files' reach: a saved design would not read back
         bent.push_back(std::move(object));
     }
-    engine.RecordStep();
+    design.RecordStep();
     for (size_t i = 0; i < bent.size(); ++i)
     {
         if (!bent[i]->KeepsStitches())
-            engine.Restitch(*bent[i]);
+            design.Restitch(*bent[i]);
         objects[m_originals[i].nIndex] = std::move(bent[i]);
     }
-    CSelection::DesignChanged(context, engine);
+    CSelection::DesignChanged(context, design);
     return true;
 }
 
@@ -326,7 +326,7 @@ int CEnvelopeTool::OnMouseMove(MYCDC& context)
     return CSelectionTool::ScrollDirection(context, context.ptCursor);
 }
 
-void CEnvelopeTool::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
+void CEnvelopeTool::OnButtonUp(MYCDC& context, CDesign& design)
 {
     if (m_nDragged < 0)
         return;
@@ -335,12 +335,12 @@ void CEnvelopeTool::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
     if (std::equal(handles.begin(), handles.end(), m_handles.begin(),
                    [](const DPoint& a, const DPoint& b) { return a.x == b.x && a.y == b.y; }))
         return;  // released where it was pressed
-    if (!Holds(engine))
+    if (!Holds(design))
     {
         End(context);  // the design changed under the envelope
         return;
     }
-    if (Apply(context, engine, handles))
+    if (Apply(context, design, handles))
         m_handles = handles;
 }
 

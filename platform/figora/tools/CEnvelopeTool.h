@@ -12,7 +12,7 @@
 
 #include <vector>
 
-class CFigoraEngine;
+class CDesign;
 
 class CEnvelopeTool
 {
@@ -39,11 +39,11 @@ public:
     // Starts the preset on the box of the selection's bendable objects and applies it (one undo step). False,
     // with nothing changed, for an unknown preset, while an insert tool is active, when nothing selected bends
     // or the box has no width or height.
-    bool Start(MYCDC& context, CFigoraEngine& engine, int nPreset);
+    bool Start(MYCDC& context, CDesign& design, int nPreset);
     // True when the press picked a handle.
     bool OnButtonDown(MYCDC& context);
     int OnMouseMove(MYCDC& context);
-    void OnButtonUp(MYCDC& context, CFigoraEngine& engine);
+    void OnButtonUp(MYCDC& context, CDesign& design);
     // Drops a drag; End forgets the envelope (the shape stays).
     void Cancel(MYCDC& context);
     void End(MYCDC& context);
@@ -67,10 +67,10 @@ private:
     DPoint Dragged(const MYCDC& context) const;
     std::vector<DPoint> HandlesWith(const DPoint& at) const;
     // Whether the design still holds the objects the envelope started on, in their places.
-    bool Holds(const CFigoraEngine& engine) const;
+    bool Holds(const CDesign& design) const;
     // The objects mapped again from the originals under the handles, one undo step; false, with nothing changed,
     // when a point would leave the files' reach.
-    bool Apply(MYCDC& context, CFigoraEngine& engine, const std::vector<DPoint>& handles);
+    bool Apply(MYCDC& context, CDesign& design, const std::vector<DPoint>& handles);
 
     int m_nMode = 0;
     double m_dLeft = 0, m_dTop = 0, m_dRight = 0, m_dBottom = 0;

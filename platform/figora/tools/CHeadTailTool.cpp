@@ -8,18 +8,18 @@ namespace
 const int STATUS_CONTOUR_POINT = 4;
 }  // namespace
 
-void CHeadTailTool::Apply(MYCDC& context, CFigoraEngine& engine)
+void CHeadTailTool::Apply(MYCDC& context, CDesign& design)
 {
-    engine.RecordStep();
-    engine.headTail.Clear();
+    design.RecordStep();
+    design.headTail.Clear();
     CHeadTailPoints::Bounds bounds;
-    engine.Bounds(bounds.dLeft, bounds.dTop, bounds.dRight, bounds.dBottom);
-    engine.headTail.Resolve(context, engine.DesignStitches(), bounds);
-    CSelection::DesignChanged(context, engine);
+    design.Bounds(bounds.dLeft, bounds.dTop, bounds.dRight, bounds.dBottom);
+    design.headTail.Resolve(context, design.DesignStitches(), bounds);
+    CSelection::DesignChanged(context, design);
     PostEngineMessage(context, WM_DRAW_SELCHANGE, SELCHANGE_CURRENT_STITCH, 0);
 }
 
-void CHeadTailTool::OnClick(MYCDC& context, CFigoraEngine& engine)
+void CHeadTailTool::OnClick(MYCDC& context, CDesign& design)
 {
     su_dPOINT& target = m_nClicks == 0 ? context.HeadPoint : context.TailPoint;
     target.x = context.ptCursor.x;
@@ -34,5 +34,5 @@ void CHeadTailTool::OnClick(MYCDC& context, CFigoraEngine& engine)
     }
     m_nClicks = 0;
     context.nInsertType = -1;
-    Apply(context, engine);
+    Apply(context, design);
 }

@@ -3,7 +3,7 @@
 // applies the start-and-end settings and ends the tool.
 #include "MYCDC.h"
 
-class CFigoraEngine;
+class CDesign;
 
 class CHeadTailTool
 {
@@ -19,9 +19,9 @@ public:
         return context.nInsertType == INSERT_HEAD_AND_TAIL || context.nInsertType == INSERT_HEAD;
     }
     // Applies the context's start-and-end settings to the design now.
-    static void Apply(MYCDC& context, CFigoraEngine& engine);
+    static void Apply(MYCDC& context, CDesign& design);
 
-    void OnClick(MYCDC& context, CFigoraEngine& engine);
+    void OnClick(MYCDC& context, CDesign& design);
     void Drop() { m_nClicks = 0; }
 
 private:

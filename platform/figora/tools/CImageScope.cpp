@@ -1,20 +1,19 @@
 #include "CImageScope.h"
 
-#include "CFigoraEngine.h"
+#include "CDesign.h"
 #include "CSelection.h"
 #include "EngineMessages.h"
 
 #include <algorithm>
 
-CImageScope::CImageScope(MYCDC& context, CFigoraEngine& engine)
-    : m_engine(engine), m_bShown(CImageObject::AreShown(context))
+CImageScope::CImageScope(MYCDC& context, CDesign& design) : m_design(design), m_bShown(CImageObject::AreShown(context))
 {
 }
 
 bool CImageScope::Box(double& dLeft, double& dTop, double& dRight, double& dBottom) const
 {
     bool bAny = false;
-    for (const CImageObject& image : m_engine.Images())
+    for (const CImageObject& image : m_design.Images())
         if (image.bSelected)
             image.Widen(dLeft, dTop, dRight, dBottom, bAny);
     return bAny;
@@ -22,7 +21,7 @@ bool CImageScope::Box(double& dLeft, double& dTop, double& dRight, double& dBott
 
 int CImageScope::TopmostAt(const DPoint& point, double dTolerance) const
 {
-    const ImageList& images = m_engine.Images();
+    const ImageList& images = m_design.Images();
     for (size_t i = images.size(); m_bShown && i-- > 0;)
         if (images[i].Touches(point, dTolerance))
             return static_cast<int>(i);
@@ -31,18 +30,18 @@ int CImageScope::TopmostAt(const DPoint& point, double dTolerance) const
 
 bool CImageScope::IsSelected(size_t nIndex) const
 {
-    return m_engine.Images()[nIndex].bSelected;
+    return m_design.Images()[nIndex].bSelected;
 }
 
 void CImageScope::SetSelected(size_t nIndex, bool bSelected)
 {
-    m_engine.Images()[nIndex].bSelected = bSelected;
+    m_design.Images()[nIndex].bSelected = bSelected;
 }
 
 bool CImageScope::SelectOnly(size_t nIndex)
 {
     bool bChanged = false;
-    ImageList& images = m_engine.Images();
+    ImageList& images = m_design.Images();
     for (size_t i = 0; i < images.size(); ++i)
     {
         bChanged = bChanged || images[i].bSelected != (i == nIndex);
@@ -51,10 +50,10 @@ bool CImageScope::SelectOnly(size_t nIndex)
     return bChanged;
 }
 
-bool CImageScope::ClearAll(CFigoraEngine& engine)
+bool CImageScope::ClearAll(CDesign& design)
 {
     bool bChanged = false;
-    for (CImageObject& image : engine.Images())
+    for (CImageObject& image : design.Images())
     {
         bChanged = bChanged || image.bSelected;
         image.bSelected = false;
@@ -64,13 +63,13 @@ bool CImageScope::ClearAll(CFigoraEngine& engine)
 
 bool CImageScope::Clear()
 {
-    return ClearAll(m_engine);
+    return ClearAll(m_design);
 }
 
 bool CImageScope::AddWhollyInside(double dLeft, double dTop, double dRight, double dBottom)
 {
     bool bChanged = false;
-    for (CImageObject& image : m_engine.Images())
+    for (CImageObject& image : m_design.Images())
     {
         const bool bInside = m_bShown && image.dLeft >= dLeft && image.dRight <= dRight && image.dTop >= dTop &&
                              image.dBottom <= dBottom;
@@ -85,8 +84,8 @@ bool CImageScope::AddWhollyInside(double dLeft, double dTop, double dRight, doub
 
 void CImageScope::Transform(MYCDC& context, const std::function<DPoint(const DPoint&)>& map, bool /*bResize*/)
 {
-    m_engine.RecordStep();
-    for (CImageObject& image : m_engine.Images())
+    m_design.RecordStep();
+    for (CImageObject& image : m_design.Images())
     {
         if (!image.bSelected)
             continue;
@@ -96,7 +95,7 @@ void CImageScope::Transform(MYCDC& context, const std::function<DPoint(const DPo
         image.dTop = std::min(a.y, b.y);
         image.dBottom = std::max(a.y, b.y);
     }
-    CSelection::DesignChanged(context, m_engine);
+    CSelection::DesignChanged(context, m_design);
 }
 
 void CImageScope::Announce(MYCDC& context)

@@ -6,7 +6,7 @@
 class CImageScope : public CSelectionScope
 {
 public:
-    CImageScope(MYCDC& context, CFigoraEngine& engine);
+    CImageScope(MYCDC& context, CDesign& design);
 
     bool Box(double& dLeft, double& dTop, double& dRight, double& dBottom) const override;
     int TopmostAt(const DPoint& point, double dTolerance) const override;
@@ -19,9 +19,9 @@ public:
     void Announce(MYCDC& context) override;
 
     // Drops the image objects' selection; true when it changed.
-    static bool ClearAll(CFigoraEngine& engine);
+    static bool ClearAll(CDesign& design);
 
 private:
-    CFigoraEngine& m_engine;
+    CDesign& m_design;
     bool m_bShown;
 };

@@ -1,7 +1,7 @@
 #include "CInsertTool.h"
 
 #include "CCurveOutline.h"
-#include "CFigoraEngine.h"
+#include "CDesign.h"
 #include "CLettering.h"
 #include "CObjectStitcher.h"
 #include "CSelection.h"
@@ -363,18 +363,18 @@ void CInsertTool::Drop(MYCDC& context)
     SendEngineMessage(context, WM_DRAW_ACCEL, 0, 0);
 }
 
-void CInsertTool::Commit(MYCDC& context, CFigoraEngine& engine)
+void CInsertTool::Commit(MYCDC& context, CDesign& design)
 {
     const int nType = ObjectTypeOf(context.nInsertType);
-    std::unique_ptr<CDesignObject> object = MakeObject(context, nType, engine.nThreadColor);
-    engine.Restitch(*object);
-    engine.RecordStep();
-    CSelection::Clear(engine);
+    std::unique_ptr<CDesignObject> object = MakeObject(context, nType, design.nThreadColor);
+    design.Restitch(*object);
+    design.RecordStep();
+    CSelection::Clear(design);
     object->bSelected = true;
-    engine.Append(std::move(object));
+    design.Append(std::move(object));
     Drop(context);
-    CSelection::DesignChanged(context, engine);
-    CSelection::Announce(context, engine);
+    CSelection::DesignChanged(context, design);
+    CSelection::Announce(context, design);
 }
 
 void CInsertTool::Backspace(MYCDC& context)
@@ -398,7 +398,7 @@ void CInsertTool::Backspace(MYCDC& context)
     }
 }
 
-void CInsertTool::OnKey(MYCDC& context, CFigoraEngine& engine)
+void CInsertTool::OnKey(MYCDC& context, CDesign& design)
 {
     const int nType = ObjectTypeOf(context.nInsertType);
     switch (context.nKey)
@@ -411,13 +411,13 @@ void CInsertTool::OnKey(MYCDC& context, CFigoraEngine& engine)
             Prompt(context, nType);
         }
         else if (nType >= 0 && IsComplete(nType))
-            Commit(context, engine);
+            Commit(context, design);
         break;
     case KEY_BACKSPACE: Backspace(context); break;
     case KEY_ESCAPE: Drop(context); break;
     case KEY_END_TOOL:
         if (nType >= 0 && IsComplete(nType))
-            Commit(context, engine);
+            Commit(context, design);
         Drop(context);
         context.nInsertType = -1;
         break;

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-class CFigoraEngine;
+class CDesign;
 
 class CInsertTool
 {
@@ -36,7 +36,7 @@ public:
 
     void OnClick(MYCDC& context) { Place(context, false); }
     void OnCurveClick(MYCDC& context) { Place(context, true); }
-    void OnKey(MYCDC& context, CFigoraEngine& engine);
+    void OnKey(MYCDC& context, CDesign& design);
     void OnChar(MYCDC& context);
     // The rubber line from the last point to the cursor.
     void OnMouseMove(MYCDC& context);
@@ -52,7 +52,7 @@ private:
     void Place(MYCDC& context, bool bCurve);
     bool IsComplete(int nType) const;
     bool NextOutlineFollows(int nType) const;
-    void Commit(MYCDC& context, CFigoraEngine& engine);
+    void Commit(MYCDC& context, CDesign& design);
     void Drop(MYCDC& context);
     void Prompt(MYCDC& context, int nType) const;
     void AddPoint(MYCDC& context, int nType, const su_dPOINT& point);

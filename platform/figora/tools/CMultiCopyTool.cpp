@@ -1,6 +1,6 @@
 #include "CMultiCopyTool.h"
 
-#include "CFigoraEngine.h"
+#include "CDesign.h"
 #include "CObjectCopies.h"
 #include "CSelection.h"
 #include "CSelectionTool.h"
@@ -99,7 +99,7 @@ std::vector<CMultiCopyTool::Map> CMultiCopyTool::Placings(const MYCDC& context, 
     return maps;
 }
 
-void CMultiCopyTool::Place(MYCDC& context, CFigoraEngine& engine, const std::vector<Map>& maps)
+void CMultiCopyTool::Place(MYCDC& context, CDesign& design, const std::vector<Map>& maps)
 {
     if (maps.empty())
         return;
@@ -108,23 +108,23 @@ void CMultiCopyTool::Place(MYCDC& context, CFigoraEngine& engine, const std::vec
     ObjectList copies;
     for (const Map& map : maps)
     {
-        ObjectList one = CObjectCopies::OfSelection(engine);
+        ObjectList one = CObjectCopies::OfSelection(design);
         CObjectCopies::Apply(one, map);
         for (std::unique_ptr<CDesignObject>& copy : one)
         {
             if (bRestitch)
-                engine.Restitch(*copy);
+                design.Restitch(*copy);
             copies.push_back(std::move(copy));
         }
     }
-    CObjectCopies::Insert(context, engine, std::move(copies), engine.Objects().size(), CObjectCopies::KEEP_SELECTION);
+    CObjectCopies::Insert(context, design, std::move(copies), design.Objects().size(), CObjectCopies::KEEP_SELECTION);
 }
 
-void CMultiCopyTool::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
+void CMultiCopyTool::OnButtonDown(MYCDC& context, CDesign& design)
 {
     Cancel(context);
     Box box{};
-    if (!CSelection::Box(engine, box.dLeft, box.dTop, box.dRight, box.dBottom))
+    if (!CSelection::Box(design, box.dLeft, box.dTop, box.dRight, box.dBottom))
         return;
     if (context.nToolMode == STRETCH)
     {
@@ -134,14 +134,14 @@ void CMultiCopyTool::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
         m_press = DPoint{context.ptCursor.x, context.ptCursor.y};
         return;
     }
-    Place(context, engine, Placings(context, box));
+    Place(context, design, Placings(context, box));
 }
 
-int CMultiCopyTool::OnMouseMove(MYCDC& context, CFigoraEngine& engine)
+int CMultiCopyTool::OnMouseMove(MYCDC& context, CDesign& design)
 {
     Box box{};
     if ((context.nToolMode == STRETCH && !m_bStretching) ||
-        !CSelection::Box(engine, box.dLeft, box.dTop, box.dRight, box.dBottom))
+        !CSelection::Box(design, box.dLeft, box.dTop, box.dRight, box.dBottom))
     {
         m_feedback.Hide(context);
         return -1;
@@ -157,15 +157,15 @@ int CMultiCopyTool::OnMouseMove(MYCDC& context, CFigoraEngine& engine)
     return m_bStretching ? CSelectionTool::ScrollDirection(context, context.ptCursor) : -1;
 }
 
-void CMultiCopyTool::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
+void CMultiCopyTool::OnButtonUp(MYCDC& context, CDesign& design)
 {
     if (!m_bStretching)
         return;
     Box box{};
-    const bool bBox = CSelection::Box(engine, box.dLeft, box.dTop, box.dRight, box.dBottom);
+    const bool bBox = CSelection::Box(design, box.dLeft, box.dTop, box.dRight, box.dBottom);
     const std::vector<Map> maps = bBox ? Placings(context, box) : std::vector<Map>();
     Cancel(context);
-    Place(context, engine, maps);
+    Place(context, design, maps);
 }
 
 void CMultiCopyTool::Cancel(MYCDC& context)

@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-class CFigoraEngine;
+class CDesign;
 
 class CMultiCopyTool
 {
@@ -39,9 +39,9 @@ public:
     void Init(int nRows, int nColumns);
     void Uninit(MYCDC& context);
 
-    void OnButtonDown(MYCDC& context, CFigoraEngine& engine);
-    int OnMouseMove(MYCDC& context, CFigoraEngine& engine);
-    void OnButtonUp(MYCDC& context, CFigoraEngine& engine);
+    void OnButtonDown(MYCDC& context, CDesign& design);
+    int OnMouseMove(MYCDC& context, CDesign& design);
+    void OnButtonUp(MYCDC& context, CDesign& design);
     void Cancel(MYCDC& context);
     bool IsStretching() const { return m_bStretching; }
     const CXorFeedback& Feedback() const { return m_feedback; }
@@ -54,7 +54,7 @@ private:
     typedef std::function<DPoint(const DPoint&)> Map;
     // The map of each copy for the cursor in the tool mode; empty without counts or a selection.
     std::vector<Map> Placings(const MYCDC& context, const Box& box) const;
-    void Place(MYCDC& context, CFigoraEngine& engine, const std::vector<Map>& maps);
+    void Place(MYCDC& context, CDesign& design, const std::vector<Map>& maps);
 
     bool m_bArmed = false;
     int m_nRows = 0;

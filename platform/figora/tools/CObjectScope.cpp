@@ -6,28 +6,28 @@
 
 bool CObjectScope::Box(double& dLeft, double& dTop, double& dRight, double& dBottom) const
 {
-    return CSelection::Box(m_engine, dLeft, dTop, dRight, dBottom);
+    return CSelection::Box(m_design, dLeft, dTop, dRight, dBottom);
 }
 
 int CObjectScope::TopmostAt(const DPoint& point, double dTolerance) const
 {
-    return CSelection::TopmostAt(m_engine, point, dTolerance);
+    return CSelection::TopmostAt(m_design, point, dTolerance);
 }
 
 bool CObjectScope::IsSelected(size_t nIndex) const
 {
-    return m_engine.Objects()[nIndex]->bSelected;
+    return m_design.Objects()[nIndex]->bSelected;
 }
 
 void CObjectScope::SetSelected(size_t nIndex, bool bSelected)
 {
-    for (size_t i : CObjectUnits::Bundle(m_engine.Objects(), nIndex, true))
-        m_engine.Objects()[i]->bSelected = bSelected;
+    for (size_t i : CObjectUnits::Bundle(m_design.Objects(), nIndex, true))
+        m_design.Objects()[i]->bSelected = bSelected;
 }
 
 bool CObjectScope::SelectOnly(size_t nIndex)
 {
-    const auto& objects = m_engine.Objects();
+    const auto& objects = m_design.Objects();
     const std::vector<size_t> bundle = CObjectUnits::Bundle(objects, nIndex, true);
     bool bChanged = false;
     for (size_t i = 0, k = 0; i < objects.size(); ++i)
@@ -42,12 +42,12 @@ bool CObjectScope::SelectOnly(size_t nIndex)
 
 bool CObjectScope::Clear()
 {
-    return CSelection::Clear(m_engine);
+    return CSelection::Clear(m_design);
 }
 
 bool CObjectScope::AddWhollyInside(double dLeft, double dTop, double dRight, double dBottom)
 {
-    const auto& objects = m_engine.Objects();
+    const auto& objects = m_design.Objects();
     bool bChanged = false;
     for (size_t i = 0; i < objects.size(); ++i)
     {
@@ -63,10 +63,10 @@ bool CObjectScope::AddWhollyInside(double dLeft, double dTop, double dRight, dou
 
 void CObjectScope::Transform(MYCDC& context, const std::function<DPoint(const DPoint&)>& map, bool bResize)
 {
-    CSelection::Transform(context, m_engine, map, bResize);
+    CSelection::Transform(context, m_design, map, bResize);
 }
 
 void CObjectScope::Announce(MYCDC& context)
 {
-    CSelection::Announce(context, m_engine);
+    CSelection::Announce(context, m_design);
 }

@@ -6,7 +6,7 @@
 class CObjectScope : public CSelectionScope
 {
 public:
-    explicit CObjectScope(CFigoraEngine& engine) : m_engine(engine) {}
+    explicit CObjectScope(CDesign& design) : m_design(design) {}
 
     bool Box(double& dLeft, double& dTop, double& dRight, double& dBottom) const override;
     int TopmostAt(const DPoint& point, double dTolerance) const override;
@@ -19,5 +19,5 @@ public:
     void Announce(MYCDC& context) override;
 
 private:
-    CFigoraEngine& m_engine;
+    CDesign& m_design;
 };

@@ -51,14 +51,14 @@ void CPolygonSelectTool::Drop(MYCDC& context)
     SendEngineMessage(context, WM_DRAW_ACCEL, 0, 0);
 }
 
-void CPolygonSelectTool::Close(MYCDC& context, CFigoraEngine& engine)
+void CPolygonSelectTool::Close(MYCDC& context, CDesign& design)
 {
     if (m_corners.size() < MIN_CORNERS)
         return;
     const std::vector<DPoint> polygon = m_corners;
     Drop(context);
-    bool bChanged = ::GetKeyState(VK_SHIFT) >= 0 && CSelection::Clear(engine);
-    const auto& objects = engine.Objects();
+    bool bChanged = ::GetKeyState(VK_SHIFT) >= 0 && CSelection::Clear(design);
+    const auto& objects = design.Objects();
     for (size_t i = 0; i < objects.size(); ++i)
     {
         if (objects[i]->bSelected || objects[i]->bHidden || !CObjectHit::WhollyInside(*objects[i], polygon))
@@ -68,14 +68,14 @@ void CPolygonSelectTool::Close(MYCDC& context, CFigoraEngine& engine)
         bChanged = true;
     }
     if (bChanged)
-        CSelection::Announce(context, engine);
+        CSelection::Announce(context, design);
 }
 
-void CPolygonSelectTool::OnKey(MYCDC& context, CFigoraEngine& engine)
+void CPolygonSelectTool::OnKey(MYCDC& context, CDesign& design)
 {
     switch (context.nKey)
     {
-    case CInsertTool::KEY_ENTER: Close(context, engine); break;
+    case CInsertTool::KEY_ENTER: Close(context, design); break;
     case CInsertTool::KEY_BACKSPACE:
         if (m_corners.size() > 1)
         {

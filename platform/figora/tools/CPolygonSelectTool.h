@@ -7,7 +7,7 @@
 
 #include <vector>
 
-class CFigoraEngine;
+class CDesign;
 
 class CPolygonSelectTool
 {
@@ -17,8 +17,8 @@ public:
     static bool IsActive(const MYCDC& context) { return context.nInsertType == INSERT_POLYGON_SELECT; }
 
     void OnClick(MYCDC& context);
-    void OnDoubleClick(MYCDC& context, CFigoraEngine& engine) { Close(context, engine); }
-    void OnKey(MYCDC& context, CFigoraEngine& engine);
+    void OnDoubleClick(MYCDC& context, CDesign& design) { Close(context, design); }
+    void OnKey(MYCDC& context, CDesign& design);
     int OnMouseMove(MYCDC& context);
     void Drop(MYCDC& context);
     bool IsRunning() const { return !m_corners.empty(); }
@@ -27,7 +27,7 @@ public:
     const CXorFeedback& Feedback() const { return m_feedback; }
 
 private:
-    void Close(MYCDC& context, CFigoraEngine& engine);
+    void Close(MYCDC& context, CDesign& design);
     void Prompt(MYCDC& context) const;
 
     std::vector<DPoint> m_corners;

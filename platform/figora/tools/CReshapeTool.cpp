@@ -1,7 +1,7 @@
 #include "CReshapeTool.h"
 
 #include "CContourNodes.h"
-#include "CFigoraEngine.h"
+#include "CDesign.h"
 #include "CSelection.h"
 #include "CSelectionTool.h"
 #include "CViewMapping.h"
@@ -13,11 +13,11 @@ bool CReshapeTool::HasNodes(const CDesignObject& object)
            !object.IsFixed();
 }
 
-bool CReshapeTool::NodeAt(const MYCDC& context, const CFigoraEngine& engine, const DPoint& at, Node& node) const
+bool CReshapeTool::NodeAt(const MYCDC& context, const CDesign& design, const DPoint& at, Node& node) const
 {
     double dBest = CViewMapping(context).Pixels(PICK_PIXELS);
     bool bFound = false;
-    const auto& objects = engine.Objects();
+    const auto& objects = design.Objects();
     for (size_t i = objects.size(); i-- > 0;)
     {
         if (!objects[i]->bSelected || !HasNodes(*objects[i]))
@@ -38,23 +38,23 @@ bool CReshapeTool::NodeAt(const MYCDC& context, const CFigoraEngine& engine, con
     return bFound;
 }
 
-su_dPOINT* CReshapeTool::Picked(CFigoraEngine& engine) const
+su_dPOINT* CReshapeTool::Picked(CDesign& design) const
 {
-    const auto& objects = engine.Objects();
+    const auto& objects = design.Objects();
     if (m_node.nObject >= objects.size() || m_node.nContour >= objects[m_node.nObject]->contours.size())
         return nullptr;
     std::vector<su_dPOINT>& contour = objects[m_node.nObject]->contours[m_node.nContour];
     return m_node.nPoint < contour.size() ? &contour[m_node.nPoint] : nullptr;
 }
 
-bool CReshapeTool::OnButtonDown(MYCDC& context, const CFigoraEngine& engine)
+bool CReshapeTool::OnButtonDown(MYCDC& context, const CDesign& design)
 {
     Cancel(context);
     m_pressed = DPoint{context.ptCursor.x, context.ptCursor.y};
-    m_bPicked = NodeAt(context, engine, m_pressed, m_node);
+    m_bPicked = NodeAt(context, design, m_pressed, m_node);
     if (!m_bPicked)
         return false;
-    const CDesignObject& object = *engine.Objects()[m_node.nObject];
+    const CDesignObject& object = *design.Objects()[m_node.nObject];
     const std::vector<su_dPOINT>& contour = object.contours[m_node.nContour];
     const size_t n = contour.size(), p = m_node.nPoint;
     const bool bClosed = object.IsRegion() && n > 2;
@@ -78,19 +78,19 @@ int CReshapeTool::OnMouseMove(MYCDC& context)
     return CSelectionTool::ScrollDirection(context, context.ptCursor);
 }
 
-void CReshapeTool::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
+void CReshapeTool::OnButtonUp(MYCDC& context, CDesign& design)
 {
     if (!m_bDragging)
         return;
     Cancel(context);
-    su_dPOINT* pPoint = Picked(engine);
+    su_dPOINT* pPoint = Picked(design);
     const bool bClickOnly = m_pressed.x == context.ptCursor.x && m_pressed.y == context.ptCursor.y;  // picks, never nudges
     if (pPoint == nullptr || bClickOnly || (pPoint->x == context.ptCursor.x && pPoint->y == context.ptCursor.y))
         return;
-    engine.RecordStep();  // copies the objects; the point stays where it is
+    design.RecordStep();  // copies the objects; the point stays where it is
     pPoint->x = context.ptCursor.x;
     pPoint->y = context.ptCursor.y;
-    CDesignObject& object = *engine.Objects()[m_node.nObject];
+    CDesignObject& object = *design.Objects()[m_node.nObject];
     std::vector<su_dPOINT>& contour = object.contours[m_node.nContour];
     CContourNodes nodes(contour, object.IsRegion());
     size_t nNode = 0;
@@ -100,8 +100,8 @@ void CReshapeTool::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
         nodes.FollowHandle(nNode, role);
         contour = nodes.Contour();
     }
-    engine.Restitch(object);
-    CSelection::DesignChanged(context, engine);
+    design.Restitch(object);
+    CSelection::DesignChanged(context, design);
 }
 
 void CReshapeTool::Cancel(MYCDC& context)
@@ -111,9 +111,9 @@ void CReshapeTool::Cancel(MYCDC& context)
     m_bDragging = false;
 }
 
-bool CReshapeTool::PickedNode(const CFigoraEngine& engine, size_t& nObject, size_t& nContour, size_t& nPoint) const
+bool CReshapeTool::PickedNode(const CDesign& design, size_t& nObject, size_t& nContour, size_t& nPoint) const
 {
-    const auto& objects = engine.Objects();
+    const auto& objects = design.Objects();
     if (!m_bPicked || m_node.nObject >= objects.size())
         return false;
     const CDesignObject& object = *objects[m_node.nObject];

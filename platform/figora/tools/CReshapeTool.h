@@ -7,7 +7,7 @@
 #include "CXorFeedback.h"
 #include "MYCDC.h"
 
-class CFigoraEngine;
+class CDesign;
 
 class CReshapeTool
 {
@@ -20,15 +20,15 @@ public:
     static bool HasNodes(const CDesignObject& object);
 
     // True when the press picked a point of a selected object.
-    bool OnButtonDown(MYCDC& context, const CFigoraEngine& engine);
+    bool OnButtonDown(MYCDC& context, const CDesign& design);
     // The auto-scroll direction while a point is dragged.
     int OnMouseMove(MYCDC& context);
-    void OnButtonUp(MYCDC& context, CFigoraEngine& engine);
+    void OnButtonUp(MYCDC& context, CDesign& design);
     void Cancel(MYCDC& context);
     bool IsDragging() const { return m_bDragging; }
     // The node (a point the outline passes through) the last press picked, while its object is selected and
     // still shows it; the node commands act on it.
-    bool PickedNode(const CFigoraEngine& engine, size_t& nObject, size_t& nContour, size_t& nPoint) const;
+    bool PickedNode(const CDesign& design, size_t& nObject, size_t& nContour, size_t& nPoint) const;
     // The picked node moved to another place in its contour (the node commands add or take away handles).
     void RepickNode(size_t nPoint) { m_node.nPoint = nPoint; }
 
@@ -43,8 +43,8 @@ private:
         size_t nPoint = 0;
     };
 
-    bool NodeAt(const MYCDC& context, const CFigoraEngine& engine, const DPoint& at, Node& node) const;
-    su_dPOINT* Picked(CFigoraEngine& engine) const;
+    bool NodeAt(const MYCDC& context, const CDesign& design, const DPoint& at, Node& node) const;
+    su_dPOINT* Picked(CDesign& design) const;
 
     bool m_bDragging = false;
     bool m_bPicked = false;

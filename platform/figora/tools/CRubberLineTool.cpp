@@ -54,24 +54,24 @@ int CRubberLineTool::OnMouseMove(MYCDC& context)
     return CSelectionTool::ScrollDirection(context, context.ptCursor);
 }
 
-void CRubberLineTool::SetFillAngle(MYCDC& context, CFigoraEngine& engine, double dAngle)
+void CRubberLineTool::SetFillAngle(MYCDC& context, CDesign& design, double dAngle)
 {
     std::vector<CDesignObject*> fills;
-    for (CDesignObject* pObject : CSelection::Selected(engine))
+    for (CDesignObject* pObject : CSelection::Selected(design))
         if (pObject->IsRegion() && !pObject->IsVector() && pObject->dFillAngle != dAngle)
             fills.push_back(pObject);
     if (fills.empty())
         return;
-    engine.RecordStep();
+    design.RecordStep();
     for (CDesignObject* pObject : fills)
     {
         pObject->dFillAngle = dAngle;
-        engine.Restitch(*pObject);
+        design.Restitch(*pObject);
     }
-    CSelection::DesignChanged(context, engine);
+    CSelection::DesignChanged(context, design);
 }
 
-void CRubberLineTool::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
+void CRubberLineTool::OnButtonUp(MYCDC& context, CDesign& design)
 {
     if (!m_bPressed)
         return;
@@ -79,7 +79,7 @@ void CRubberLineTool::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
     const bool bAngleLine = context.nInsertType == INSERT_ANGLE_LINE;
     Cancel(context);
     if (bAngleLine && Distance(m_start, to) > 0.0)
-        SetFillAngle(context, engine, std::atan2(to.y - m_start.y, to.x - m_start.x) * 180.0 / PI);
+        SetFillAngle(context, design, std::atan2(to.y - m_start.y, to.x - m_start.x) * 180.0 / PI);
 }
 
 void CRubberLineTool::Cancel(MYCDC& context)

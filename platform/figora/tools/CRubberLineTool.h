@@ -4,7 +4,7 @@
 #include "CXorFeedback.h"
 #include "MYCDC.h"
 
-class CFigoraEngine;
+class CDesign;
 
 class CRubberLineTool
 {
@@ -23,7 +23,7 @@ public:
     void OnButtonDown(MYCDC& context);
     // Fills the length and angle fields while measuring; the auto-scroll direction during the drag.
     int OnMouseMove(MYCDC& context);
-    void OnButtonUp(MYCDC& context, CFigoraEngine& engine);
+    void OnButtonUp(MYCDC& context, CDesign& design);
     void Cancel(MYCDC& context);
 
     // Degrees counter-clockwise from +x with y up, as the status bar shows angles.
@@ -34,7 +34,7 @@ public:
 
 private:
     void Measure(MYCDC& context, const DPoint& to) const;
-    static void SetFillAngle(MYCDC& context, CFigoraEngine& engine, double dAngle);
+    static void SetFillAngle(MYCDC& context, CDesign& design, double dAngle);
 
     bool m_bPressed = false;
     DPoint m_start;

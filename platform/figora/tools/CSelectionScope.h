@@ -7,12 +7,12 @@
 #include <functional>
 #include <memory>
 
-class CFigoraEngine;
+class CDesign;
 
 class CSelectionScope
 {
 public:
-    static std::unique_ptr<CSelectionScope> For(MYCDC& context, CFigoraEngine& engine);
+    static std::unique_ptr<CSelectionScope> For(MYCDC& context, CDesign& design);
     virtual ~CSelectionScope() = default;
 
     // The rectangle around the selected items; false without a selection.

@@ -93,9 +93,9 @@ int CSelectionTool::HandleAt(const MYCDC& context, const CSelectionScope& scope,
     return HANDLE_NONE;
 }
 
-int CSelectionTool::CursorType(MYCDC& context, CFigoraEngine& engine) const
+int CSelectionTool::CursorType(MYCDC& context, CDesign& design) const
 {
-    const std::unique_ptr<CSelectionScope> scope = CSelectionScope::For(context, engine);
+    const std::unique_ptr<CSelectionScope> scope = CSelectionScope::For(context, design);
     const int nHandle = HandleAt(context, *scope, CursorOf(context));
     if (nHandle != HANDLE_NONE)
         return HANDLE_CURSOR[nHandle];
@@ -122,10 +122,10 @@ void CSelectionTool::PressOnItem(MYCDC& context, CSelectionScope& scope, size_t 
     m_drag = scope.IsSelected(nIndex) ? DRAG_PRESSED : DRAG_NONE;
 }
 
-void CSelectionTool::OnButtonDown(MYCDC& context, CFigoraEngine& engine)
+void CSelectionTool::OnButtonDown(MYCDC& context, CDesign& design)
 {
     Cancel(context);
-    const std::unique_ptr<CSelectionScope> scope = CSelectionScope::For(context, engine);
+    const std::unique_ptr<CSelectionScope> scope = CSelectionScope::For(context, design);
     m_press = CursorOf(context);
     const bool bAny = scope->Box(m_box.dLeft, m_box.dTop, m_box.dRight, m_box.dBottom);
     m_nHandle = HandleAt(context, *scope, m_press);
@@ -202,7 +202,7 @@ void CSelectionTool::ShowFeedback(MYCDC& context, const DPoint& cursor)
     }
 }
 
-int CSelectionTool::OnMouseMove(MYCDC& context, CFigoraEngine& /*engine*/)
+int CSelectionTool::OnMouseMove(MYCDC& context, CDesign& /*design*/)
 {
     if (m_drag == DRAG_NONE)
         return -1;
@@ -240,12 +240,12 @@ void CSelectionTool::FinishResize(MYCDC& context, CSelectionScope& scope, const 
     scope.Announce(context);
 }
 
-void CSelectionTool::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
+void CSelectionTool::OnButtonUp(MYCDC& context, CDesign& design)
 {
     const Drag drag = m_drag;
     const DPoint cursor = CursorOf(context);
     Cancel(context);
-    const std::unique_ptr<CSelectionScope> scope = CSelectionScope::For(context, engine);
+    const std::unique_ptr<CSelectionScope> scope = CSelectionScope::For(context, design);
     if (drag == DRAG_BAND)
         FinishBand(context, *scope, cursor);
     else if (drag == DRAG_RESIZE)

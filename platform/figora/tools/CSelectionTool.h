@@ -7,7 +7,7 @@
 #include "CXorFeedback.h"
 #include "MYCDC.h"
 
-class CFigoraEngine;
+class CDesign;
 
 class CSelectionTool
 {
@@ -42,11 +42,11 @@ public:
     // Tool modes 0, 2 and 19 without an insert type.
     static bool IsActive(const MYCDC& context);
 
-    void OnButtonDown(MYCDC& context, CFigoraEngine& engine);
-    void OnButtonUp(MYCDC& context, CFigoraEngine& engine);
+    void OnButtonDown(MYCDC& context, CDesign& design);
+    void OnButtonUp(MYCDC& context, CDesign& design);
     // The auto-scroll direction during a drag near an edge (0-7), else -1.
-    int OnMouseMove(MYCDC& context, CFigoraEngine& engine);
-    int CursorType(MYCDC& context, CFigoraEngine& engine) const;
+    int OnMouseMove(MYCDC& context, CDesign& design);
+    int CursorType(MYCDC& context, CDesign& design) const;
     // Drops a drag without changing the design.
     void Cancel(MYCDC& context);
     bool IsDragging() const { return m_drag != DRAG_NONE; }

@@ -4,13 +4,13 @@
 #include "CSelectionTool.h"
 #include "CViewMapping.h"
 
-void CSequinEditTool::OnClick(MYCDC& context, CFigoraEngine& engine) const
+void CSequinEditTool::OnClick(MYCDC& context, CDesign& design) const
 {
     const DPoint cursor{context.ptCursor.x, context.ptCursor.y};
-    const int nHit = CSelection::TopmostAt(engine, cursor, CViewMapping(context).Pixels(CSelectionTool::PICK_PIXELS),
+    const int nHit = CSelection::TopmostAt(design, cursor, CViewMapping(context).Pixels(CSelectionTool::PICK_PIXELS),
                                            [](const CDesignObject& object) { return object.effect.sequin.bOn != 0; });
     const bool bChanged =
-        nHit >= 0 ? CSelection::SelectOnly(engine, static_cast<size_t>(nHit)) : CSelection::Clear(engine);
+        nHit >= 0 ? CSelection::SelectOnly(design, static_cast<size_t>(nHit)) : CSelection::Clear(design);
     if (bChanged)
-        CSelection::Announce(context, engine);
+        CSelection::Announce(context, design);
 }

@@ -3,7 +3,7 @@
 // anything else clears the selection; there are no drags.
 #include "MYCDC.h"
 
-class CFigoraEngine;
+class CDesign;
 
 class CSequinEditTool
 {
@@ -12,5 +12,5 @@ public:
 
     static bool IsActive(const MYCDC& context) { return context.nToolMode == TOOL_MODE && context.nInsertType == -1; }
 
-    void OnClick(MYCDC& context, CFigoraEngine& engine) const;
+    void OnClick(MYCDC& context, CDesign& design) const;
 };

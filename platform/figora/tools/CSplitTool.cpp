@@ -1,6 +1,6 @@
 #include "CSplitTool.h"
 
-#include "CFigoraEngine.h"
+#include "CDesign.h"
 #include "COutlineReplacement.h"
 #include "CSelectionTool.h"
 
@@ -57,12 +57,12 @@ std::vector<Ring> CutAtCrossings(const Ring& line, const DPoint& a, const DPoint
 }
 }  // namespace
 
-bool CSplitTool::Cut(MYCDC& context, CFigoraEngine& engine, const DPoint& a, const DPoint& b)
+bool CSplitTool::Cut(MYCDC& context, CDesign& design, const DPoint& a, const DPoint& b)
 {
     if (!(std::hypot(b.x - a.x, b.y - a.y) > 0.0))
         return false;
-    const auto& objects = engine.Objects();
-    COutlineReplacement replacement(engine);
+    const auto& objects = design.Objects();
+    COutlineReplacement replacement(design);
     for (size_t i = 0; i < objects.size(); ++i)
     {
         const CDesignObject& object = *objects[i];
@@ -91,7 +91,7 @@ bool CSplitTool::Cut(MYCDC& context, CFigoraEngine& engine, const DPoint& a, con
     }
     if (!replacement.Any())
         return false;
-    replacement.Commit(context, engine);
+    replacement.Commit(context, design);
     return true;
 }
 
@@ -110,12 +110,12 @@ int CSplitTool::OnMouseMove(MYCDC& context)
     return CSelectionTool::ScrollDirection(context, context.ptCursor);
 }
 
-void CSplitTool::OnButtonUp(MYCDC& context, CFigoraEngine& engine)
+void CSplitTool::OnButtonUp(MYCDC& context, CDesign& design)
 {
     if (!m_bDragging)
         return;
     Cancel(context);
-    Cut(context, engine, m_start, DPoint{context.ptCursor.x, context.ptCursor.y});
+    Cut(context, design, m_start, DPoint{context.ptCursor.x, context.ptCursor.y});
 }
 
 void CSplitTool::Cancel(MYCDC& context)

@@ -7,7 +7,7 @@
 #include "CXorFeedback.h"
 #include "MYCDC.h"
 
-class CFigoraEngine;
+class CDesign;
 
 class CSplitTool
 {
@@ -16,11 +16,11 @@ public:
 
     static bool IsActive(const MYCDC& context) { return context.nToolMode == TOOL_MODE && context.nInsertType == -1; }
     // Cuts the selected outlines that the segment from a to b crosses; false, and nothing changed, when none.
-    static bool Cut(MYCDC& context, CFigoraEngine& engine, const DPoint& a, const DPoint& b);
+    static bool Cut(MYCDC& context, CDesign& design, const DPoint& a, const DPoint& b);
 
     void OnButtonDown(MYCDC& context);
     int OnMouseMove(MYCDC& context);
-    void OnButtonUp(MYCDC& context, CFigoraEngine& engine);
+    void OnButtonUp(MYCDC& context, CDesign& design);
     void Cancel(MYCDC& context);
     bool IsDragging() const { return m_bDragging; }
     const CXorFeedback& Feedback() const { return m_feedback; }

@@ -1,8 +1,7 @@
 #include "CStitchEditTool.h"
 
-#include "CDesignPainter.h"
+#include "CDesign.h"
 #include "ClassLib.h"
-#include "CFigoraEngine.h"
 #include "CSelection.h"
 #include "CSelectionTool.h"
 #include "CViewMapping.h"
@@ -18,9 +17,9 @@ const int STATUS_CURRENT_STITCH = 4;
 const int BIG_COLOR = 3;
 }  // namespace
 
-bool CStitchEditTool::ShowCurrent(MYCDC& context, const CFigoraEngine& engine)
+bool CStitchEditTool::ShowCurrent(MYCDC& context, const CDesign& design)
 {
-    const std::vector<STITCH_PT> stitches = engine.DesignStitches();
+    const std::vector<STITCH_PT> stitches = design.DesignStitches();
     if (context.nCurStitch < 0 || context.nCurStitch >= static_cast<int>(stitches.size()))
         return false;
     const STITCH_PT& stitch = stitches[context.nCurStitch];
@@ -33,18 +32,14 @@ bool CStitchEditTool::ShowCurrent(MYCDC& context, const CFigoraEngine& engine)
     return true;
 }
 
-void CStitchEditTool::ShowRunToCurrent(MYCDC& context, CFigoraEngine& engine)
+void CStitchEditTool::ShowRunToCurrent(MYCDC& context, CDesign& design)
 {
-    engine.bStepping = ShowCurrent(context, engine);
-    if (!engine.bStepping)
-        return;
-    if (context.pWnd != nullptr && context.pWnd->GetSafeHwnd() != nullptr)
-        CSelection::RequestRepaint(context);
-    else if (context.pDC != nullptr)
-        CDesignPainter(context, engine).Paint();
+    design.bStepping = ShowCurrent(context, design);
+    if (design.bStepping)
+        design.Repaint(context);
 }
 
-void CStitchEditTool::OnKey(MYCDC& context, CFigoraEngine& engine) const
+void CStitchEditTool::OnKey(MYCDC& context, CDesign& design) const
 {
     int nStep = 0;
     if (context.nKey == VK_LEFT || context.nKey == VK_UP)
@@ -55,31 +50,31 @@ void CStitchEditTool::OnKey(MYCDC& context, CFigoraEngine& engine) const
     if (nStep == 0 || nNext < 0 || nNext >= context.nStitchCount)
         return;
     context.nCurStitch = nNext;
-    ShowRunToCurrent(context, engine);
+    ShowRunToCurrent(context, design);
 }
 
-bool CStitchEditTool::DeleteCurrent(MYCDC& context, CFigoraEngine& engine)
+bool CStitchEditTool::DeleteCurrent(MYCDC& context, CDesign& design)
 {
     size_t nObject = 0, nOffset = 0;
-    if (!engine.Locate(context.nCurStitch, nObject, nOffset))
+    if (!design.Locate(context.nCurStitch, nObject, nOffset))
         return false;
-    CDesignObject& object = *engine.Objects()[nObject];
+    CDesignObject& object = *design.Objects()[nObject];
     if (object.stitches.size() < 2)
         return false;
-    engine.RecordStep();
+    design.RecordStep();
     object.stitches.erase(object.stitches.begin() + static_cast<std::ptrdiff_t>(nOffset));
     object.bStitchesKept = true;
-    CSelection::DesignChanged(context, engine);
+    CSelection::DesignChanged(context, design);
     if (context.nCurStitch >= context.nStitchCount)
         context.nCurStitch = context.nStitchCount - 1;
-    ShowRunToCurrent(context, engine);
+    ShowRunToCurrent(context, design);
     return true;
 }
 
-void CStitchEditTool::OnClick(MYCDC& context, CFigoraEngine& engine) const
+void CStitchEditTool::OnClick(MYCDC& context, CDesign& design) const
 {
-    const std::vector<STITCH_PT> stitches = engine.DesignStitches();
-    const std::vector<char> hidden = engine.HiddenStitches();
+    const std::vector<STITCH_PT> stitches = design.DesignStitches();
+    const std::vector<char> hidden = design.HiddenStitches();
     const DPoint cursor{context.ptCursor.x, context.ptCursor.y};
     double dBest = CViewMapping(context).Pixels(CSelectionTool::PICK_PIXELS);
     int nBest = -1;
@@ -97,5 +92,5 @@ void CStitchEditTool::OnClick(MYCDC& context, CFigoraEngine& engine) const
     if (nBest < 0)
         return;
     context.nCurStitch = nBest;
-    ShowCurrent(context, engine);
+    ShowCurrent(context, design);
 }
