@@ -562,7 +562,24 @@ BOOL CTessaloomDoc::OnOpenDocument(LPCTSTR lpszPathName)
         return OpenPatternFile(strPath);
     if (strExtension == L".edd")
         return OpenEddFile(strPath);
-    return CDocument::OnOpenDocument(lpszPathName);
+    if (!CDocument::OnOpenDocument(lpszPathName))
+        return FALSE;
+    ReportPicturesLeftOut(strPath);
+    return TRUE;
+}
+
+void CTessaloomDoc::ReportPicturesLeftOut(const CString& strPath)
+{
+    const int nLeftOut = GetPicturesLeftOut_Draw(&m_DrawContext);
+    if (nLeftOut <= 0)
+        return;
+    CString strCount;
+    strCount.Format(L"%d", nLeftOut);
+    // The text may come from a language file: the path goes in by replacement, never as a format.
+    CString strMessage = LoadLanguageStringCopy(IDS_PICTURES_LEFT_OUT);
+    strMessage.Replace(L"%2", strCount);
+    strMessage.Replace(L"%1", strPath);
+    AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CTessaloomDoc::ApplyDefaultStyle()

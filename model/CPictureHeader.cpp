@@ -7,6 +7,11 @@
 namespace
 {
 const BYTE PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+const BYTE PNG_PALETTE_TYPE = 3;
+const WORD TIFF_PHOTOMETRIC = 262;
+const WORD TIFF_BITS_PER_SAMPLE = 258;
+const WORD TIFF_COLOUR_MAP = 320;
+const WORD TIFF_PALETTE = 3;
 const DWORD EMF_SIGNATURE = 0x464D4520;  // " EMF"
 const DWORD WMF_PLACEABLE_KEY = 0x9AC6CDD7;
 // Every frame of a GIF is decoded at once: the frames together may hold this many times a picture's pixels.
@@ -190,33 +195,69 @@ bool CPictureHeader::SetSize(ULONGLONG nWidth, ULONGLONG nHeight)
     return true;
 }
 
-// File header, then a core header (16-bit sizes) or an info header (32-bit, a negative height top-down).
+// File header, then a core header (16-bit sizes) or an info header (32-bit, a negative height top-down); a picture of
+// 1, 4 or 8 bits a pixel needs the colour table its pixels index, between the header and the pixels.
 bool CPictureHeader::ReadBmp(CSource& source)
 {
-    DWORD dwInfoSize = 0;
-    if (!source.Dword(14, false, dwInfoSize))
+    DWORD dwInfoSize = 0, dwPixelsAt = 0;
+    if (!source.Dword(10, false, dwPixelsAt) || !source.Dword(14, false, dwInfoSize))
         return false;
+    WORD wBits = 0;
+    ULONGLONG nEntryBytes = 4, nEntries = 0;
     if (dwInfoSize == 12)
     {
         WORD wWidth = 0, wHeight = 0;
-        return source.Word(18, false, wWidth) && source.Word(20, false, wHeight) && SetSize(wWidth, wHeight);
+        if (!source.Word(18, false, wWidth) || !source.Word(20, false, wHeight) || !source.Word(24, false, wBits) ||
+            !SetSize(wWidth, wHeight))
+            return false;
+        nEntryBytes = 3;
     }
-    DWORD dwWidth = 0, dwHeight = 0;
-    if (dwInfoSize < 40 || !source.Dword(18, false, dwWidth) || !source.Dword(22, false, dwHeight))
-        return false;
-    const LONGLONG nWidth = static_cast<LONG>(dwWidth);
-    const LONGLONG nHeight = static_cast<LONG>(dwHeight);
-    return nWidth > 0 && SetSize(static_cast<ULONGLONG>(nWidth), static_cast<ULONGLONG>(nHeight < 0 ? -nHeight : nHeight));
+    else
+    {
+        DWORD dwWidth = 0, dwHeight = 0, dwUsed = 0;
+        if (dwInfoSize < 40 || !source.Dword(18, false, dwWidth) || !source.Dword(22, false, dwHeight) ||
+            !source.Word(28, false, wBits) || !source.Dword(46, false, dwUsed))
+            return false;
+        const LONGLONG nWidth = static_cast<LONG>(dwWidth);
+        const LONGLONG nHeight = static_cast<LONG>(dwHeight);
+        if (nWidth <= 0 ||
+            !SetSize(static_cast<ULONGLONG>(nWidth), static_cast<ULONGLONG>(nHeight < 0 ? -nHeight : nHeight)))
+            return false;
+        nEntries = dwUsed;
+    }
+    if (wBits != 1 && wBits != 4 && wBits != 8)
+        return true;
+    const ULONGLONG nIndexes = 1ull << wBits;
+    if (nEntries == 0 || nEntries > nIndexes)
+        nEntries = nIndexes;
+    const ULONGLONG nTableAt = 14ull + dwInfoSize;
+    return dwPixelsAt >= nTableAt + nEntries * nEntryBytes && dwPixelsAt <= source.Size();
 }
 
-// The signature, then the IHDR chunk: length 13, width and height big-endian.
+// The signature, then the IHDR chunk: length 13, width and height big-endian. A palette picture (colour type 3)
+// needs its PLTE chunk before the first IDAT.
 bool CPictureHeader::ReadPng(CSource& source)
 {
     DWORD dwLength = 0, dwWidth = 0, dwHeight = 0;
     char type[4] = {};
-    return source.Dword(8, true, dwLength) && dwLength == 13 && source.Read(12, type, 4) &&
-           std::memcmp(type, "IHDR", 4) == 0 && source.Dword(16, true, dwWidth) && source.Dword(20, true, dwHeight) &&
-           SetSize(dwWidth, dwHeight);
+    BYTE byColourType = 0;
+    if (!source.Dword(8, true, dwLength) || dwLength != 13 || !source.Read(12, type, 4) ||
+        std::memcmp(type, "IHDR", 4) != 0 || !source.Dword(16, true, dwWidth) || !source.Dword(20, true, dwHeight) ||
+        !source.Byte(25, byColourType) || !SetSize(dwWidth, dwHeight))
+        return false;
+    if (byColourType != PNG_PALETTE_TYPE)
+        return true;
+    // Chunks: length, type, data, checksum; each within the file.
+    for (ULONGLONG nAt = 33; source.Dword(nAt, true, dwLength) && source.Read(nAt + 4, type, 4) &&
+                             nAt + 12 + dwLength <= source.Size();
+         nAt += 12ull + dwLength)
+    {
+        if (std::memcmp(type, "PLTE", 4) == 0)
+            return dwLength >= 3 && dwLength <= 3 * 256 && dwLength % 3 == 0;
+        if (std::memcmp(type, "IDAT", 4) == 0 || std::memcmp(type, "IEND", 4) == 0)
+            return false;
+    }
+    return false;
 }
 
 // Segments from the start of image to the first frame header, each within the file.
@@ -255,7 +296,7 @@ bool CPictureHeader::ReadJpeg(CSource& source)
 }
 
 // The logical screen, then every block: each frame within the pixel cap, and all frames together too, since the
-// decoder reads them all at once.
+// decoder reads them all at once; each frame with a colour table of its own or the screen's.
 bool CPictureHeader::ReadGif(CSource& source)
 {
     WORD wWidth = 0, wHeight = 0;
@@ -266,6 +307,7 @@ bool CPictureHeader::ReadGif(CSource& source)
     const auto colourTableBytes = [](BYTE byTableFlags) {
         return (byTableFlags & 0x80) != 0 ? 3ull << ((byTableFlags & 7) + 1) : 0ull;
     };
+    const bool bScreenTable = (byFlags & 0x80) != 0;
     ULONGLONG nAt = 13 + colourTableBytes(byFlags);
     ULONGLONG nFramePixels = 0;
     bool bFrame = false;
@@ -299,7 +341,8 @@ bool CPictureHeader::ReadGif(CSource& source)
         const ULONGLONG nRight = ULONGLONG(wLeft) + wFrameWidth;
         const ULONGLONG nBottom = ULONGLONG(wTop) + wFrameHeight;
         nFramePixels += std::max<ULONGLONG>(nRight * nBottom, 1);
-        if (nRight * nBottom > MAX_PIXELS || nFramePixels > GIF_FRAME_PIXELS)
+        if (nRight * nBottom > MAX_PIXELS || nFramePixels > GIF_FRAME_PIXELS ||
+            (!bScreenTable && (byFrameFlags & 0x80) == 0))
             return false;
         bFrame = true;
         nAt += 10 + colourTableBytes(byFrameFlags) + 1;  // the code size byte too
@@ -309,7 +352,8 @@ bool CPictureHeader::ReadGif(CSource& source)
 }
 
 // Byte order and the first directory's offset, then the chain of directories: every directory and every value it
-// points to within [nStart, nEnd). The first directory gives the size when bNeedSize.
+// points to within [nStart, nEnd), and every page of palette colours with a colour map for all its values. The first
+// directory gives the size when bNeedSize.
 bool CPictureHeader::ReadTiff(CSource& source, ULONGLONG nStart, ULONGLONG nEnd, bool bNeedSize)
 {
     BYTE order[2] = {};
@@ -340,6 +384,7 @@ bool CPictureHeader::ReadTiff(CSource& source, ULONGLONG nStart, ULONGLONG nEnd,
             !source.Word(nStart + directory.nOffset, bBig, wEntries) ||
             directory.nOffset + 2 + 12ull * wEntries + 4 > nLength)
             return false;
+        ULONGLONG nPhotometric = 0, nBits = 1, nColourMap = 0;
         for (WORD i = 0; i < wEntries; ++i)
         {
             const ULONGLONG nEntry = nStart + directory.nOffset + 2 + 12ull * i;
@@ -359,7 +404,15 @@ bool CPictureHeader::ReadTiff(CSource& source, ULONGLONG nStart, ULONGLONG nEnd,
                 nHeight = nNumber;
             else if (IsTiffDirectoryTag(wTag) && dwCount == 1 && directory.nDepth < MAX_TIFF_NESTING)
                 pending.push_back({dwValue, directory.nDepth + 1});
+            if (wTag == TIFF_PHOTOMETRIC)
+                nPhotometric = nNumber;
+            else if (wTag == TIFF_BITS_PER_SAMPLE && dwCount == 1)
+                nBits = nNumber;
+            else if (wTag == TIFF_COLOUR_MAP)
+                nColourMap = dwCount;
         }
+        if (directory.nDepth == 0 && nPhotometric == TIFF_PALETTE && (nBits > 16 || nColourMap < 3ull << nBits))
+            return false;
         DWORD dwNext = 0;
         if (!source.Dword(nStart + directory.nOffset + 2 + 12ull * wEntries, bBig, dwNext))
             return false;

@@ -2,8 +2,9 @@
 // What a picture file says about itself before any decoder sees it: its format from the first bytes, its size in
 // pixels from the header (BMP, PNG, JPEG, GIF, TIFF), and for TIFF (and the TIFF inside a JPEG's Exif block) that
 // every directory and every value it points to lies inside the file. A decoder trusts these numbers and allocates
-// by them, so a small file announcing a huge picture, or a directory value of gigabytes, is refused here. Only a
-// few bytes of each header are read, from memory or from the file.
+// by them, so a small file announcing a huge picture, or a directory value of gigabytes, is refused here; so is an
+// indexed picture without the colour table its pixels use, for which a decoder copied a null colour map. Only the
+// headers, the GIF's block chain and the PNG's chunks before its pixels are read, from memory or from the file.
 #include <windows.h>
 
 #include <string>

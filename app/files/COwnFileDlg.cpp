@@ -28,6 +28,7 @@ namespace
 const COLORREF WHITE = RGB(255, 255, 255);
 const int DESIGN_HEAD_BUFFER = 4096;
 const double MILLIMETRES_PER_INCH = 25.4;
+const int UNREADABLE_MARGIN = 8;  // pixels left and right of the text that says a picture cannot be read
 
 // The text behind the last '.', the whole path when it has none.
 CString ExtensionOf(const CString& strPath)
@@ -358,10 +359,34 @@ void COwnFileDlg::DrawPicture(CDC* pDC, const CRect& rcPreview, const CGdiplusPi
     const UINT nWidth = picture.GetWidth();
     const UINT nHeight = picture.GetHeight();
     if (nWidth == 0 || nHeight == 0)
+    {
+        DrawUnreadable(pDC, rcPreview);
         return;
+    }
     POINT corners[3];
     FitPicture(rcPreview, nWidth, nHeight, corners);
     picture.Draw(pDC->GetSafeHdc(), corners);
+}
+
+// Says so in the white preview, in the dialog's font, broken into lines within the preview's margins.
+void COwnFileDlg::DrawUnreadable(CDC* pDC, const CRect& rcPreview)
+{
+    const CString strText = LoadLanguageStringCopy(IDS_PREVIEW_UNREADABLE);
+    CRect rcText = rcPreview;
+    rcText.DeflateRect(UNREADABLE_MARGIN, 0);
+    CFont* pFont = GetSafeHwnd() != nullptr ? GetFont() : nullptr;
+    CFont* pOldFont = pFont != nullptr ? pDC->SelectObject(pFont) : nullptr;
+    CRect rcNeeded = rcText;
+    const UINT nFormat = DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX;
+    pDC->DrawText(strText, rcNeeded, nFormat | DT_CALCRECT);
+    rcText.top += std::max(0, (rcText.Height() - rcNeeded.Height()) / 2);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF crOld = pDC->SetTextColor(::GetSysColor(COLOR_GRAYTEXT));
+    pDC->DrawText(strText, rcText, nFormat);
+    pDC->SetTextColor(crOld);
+    pDC->SetBkMode(nOldMode);
+    if (pOldFont != nullptr)
+        pDC->SelectObject(pOldFont);
 }
 
 // In 64 bits, so that very large pictures do not overflow.

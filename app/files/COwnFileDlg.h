@@ -67,6 +67,7 @@ private:
     void FormatPictureSize(const CGdiplusPicture& picture);
     void FormatExtents(const CRect& rcExtents);
     void DrawPicture(CDC* pDC, const CRect& rcPreview, const CGdiplusPicture& picture);
+    void DrawUnreadable(CDC* pDC, const CRect& rcPreview);
     void PaintNativeDesign(CDC* pDC, const CRect& rcPreview);
     void PaintConvertedDesign(CDC* pDC, const CRect& rcPreview, bool bEdd);
     void PaintMachineFile(CDC* pDC, const CRect& rcPreview);

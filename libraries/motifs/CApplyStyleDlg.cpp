@@ -2,17 +2,16 @@
 
 #include "BuiltInString.h"
 #include "Libora.h"
-#include "Localisation.h"
 #include "MotifsIds.h"
 #include "SharedStringIds.h"
 
-CApplyStyleDlg::CApplyStyleDlg(CWnd* pParent) : CDialog(IDD_APPLY_STYLE, pParent), m_NameList(10)
+CApplyStyleDlg::CApplyStyleDlg(CWnd* pParent) : CBaseDlg(IDD_APPLY_STYLE, pParent), m_NameList(10)
 {
 }
 
 BOOL CApplyStyleDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     const CString strLib = BuiltInString(IDS_LIB_STYLE);
     CString strCurrent;
     GetStyleEnum_Export(strLib, m_NameList);
@@ -20,13 +19,12 @@ BOOL CApplyStyleDlg::OnInitDialog()
     for (POSITION pos = m_NameList.GetHeadPosition(); pos != nullptr;)
         m_comboName.AddString(m_NameList.GetNext(pos));
     m_comboName.SetCurSel(strCurrent.IsEmpty() ? -1 : m_comboName.FindString(0, strCurrent));
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_APPLY_STYLE));
     return TRUE;
 }
 
 void CApplyStyleDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_APPLY_STYLE_NAME, m_comboName);
     DDX_CBString(pDX, IDC_APPLY_STYLE_NAME, m_strName);
 }
@@ -38,5 +36,5 @@ void CApplyStyleDlg::OnOK()
     m_comboName.GetWindowText(strName);
     if (!strName.IsEmpty())
         SetCurrentStyle_Export(BuiltInString(IDS_LIB_STYLE), strName);
-    CDialog::OnOK();
+    CBaseDlg::OnOK();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Chooses the stitch style to apply; OK records it as the library's current style.
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 
-class CApplyStyleDlg : public CDialog
+class CApplyStyleDlg : public CBaseDlg
 {
 public:
     explicit CApplyStyleDlg(CWnd* pParent = NULL);

@@ -2,27 +2,25 @@
 
 #include "BuiltInString.h"
 #include "Libora.h"
-#include "Localisation.h"
 #include "MotifsIds.h"
 #include "SharedStringIds.h"
 
-CAttachMotifDlg::CAttachMotifDlg(CWnd* pParent) : CDialog(IDD_ATTACH_MOTIF, pParent), m_NameList(10)
+CAttachMotifDlg::CAttachMotifDlg(CWnd* pParent) : CBaseDlg(IDD_ATTACH_MOTIF, pParent), m_NameList(10)
 {
 }
 
 BOOL CAttachMotifDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     GetVMotifEnum_Export(BuiltInString(IDS_LIB_VECTOR), m_NameList);
     for (POSITION pos = m_NameList.GetHeadPosition(); pos != nullptr;)
         m_comboName.AddString(m_NameList.GetNext(pos));
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_ATTACH_MOTIF));
     return TRUE;
 }
 
 void CAttachMotifDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_ATTACH_MOTIF_NAME, m_comboName);
     DDX_CBString(pDX, IDC_ATTACH_MOTIF_NAME, m_strName);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Picks or takes the name of the motif the selection is appended to.
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 
-class CAttachMotifDlg : public CDialog
+class CAttachMotifDlg : public CBaseDlg
 {
 public:
     explicit CAttachMotifDlg(CWnd* pParent = NULL);

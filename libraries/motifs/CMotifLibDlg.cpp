@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-BEGIN_MESSAGE_MAP(CMotifLibDlg, CDialog)
+BEGIN_MESSAGE_MAP(CMotifLibDlg, CBaseDlg)
     ON_MESSAGE(WM_VECTOR_CELL, &CMotifLibDlg::OnVectorCell)
     ON_BN_CLICKED(IDC_MOTIF_LIB_DELETE, &CMotifLibDlg::OnDelete)
     ON_BN_CLICKED(IDC_MOTIF_LIB_USE, &CMotifLibDlg::OnUseSelected)
@@ -26,7 +26,7 @@ const int kElementStep = 1;
 const int kElementGrid = 1;
 }  // namespace
 
-CMotifLibDlg::CMotifLibDlg(CWnd* pParent) : CDialog(IDD_MOTIF_LIB, pParent), m_NameList(10)
+CMotifLibDlg::CMotifLibDlg(CWnd* pParent) : CBaseDlg(IDD_MOTIF_LIB, pParent), m_NameList(10)
 {
 }
 
@@ -63,7 +63,7 @@ void CMotifLibDlg::LoadMotifElements(int nIndex)
 
 BOOL CMotifLibDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     // The relayouts select the first cell; the caller's selection is kept.
     const int nSelected = m_wndMotifs.GetCurSel();
     LayoutLibraryGrid(*this, m_wndMotifs, IDC_MOTIF_LIB_GRID, IDC_MOTIF_LIB_CELL, kMotifPage, kMotifStep);
@@ -74,13 +74,12 @@ BOOL CMotifLibDlg::OnInitDialog()
     m_wndElements.SetCurSel(-1);
     UpdateDelete();
     GetDlgItem(IDC_MOTIF_LIB_USE)->EnableWindow(!m_strSelName.IsEmpty());
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_MOTIF_LIB));
     return TRUE;
 }
 
 void CMotifLibDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_MOTIF_LIB_NAME, m_strName);
     DDX_Text(pDX, IDC_MOTIF_LIB_X, m_dSizeX);
     DDX_Text(pDX, IDC_MOTIF_LIB_Y, m_dSizeY);
@@ -200,5 +199,5 @@ bool CMotifLibDlg::DeleteElement(int nMotif, int nElement)
 void CMotifLibDlg::OnUseSelected()
 {
     AddCurNameToVMLib_Export(m_strName);
-    CDialog::OnOK();
+    CBaseDlg::OnOK();
 }

@@ -3,10 +3,10 @@
 // a motif or one element ("name_#n"); Delete removes motifs or elements at once; 使用所选 makes the choice
 // the library's current item and closes with IDOK.
 #include "CVectorWnd.h"
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 #include "MYCDC.h"
 
-class CMotifLibDlg : public CDialog
+class CMotifLibDlg : public CBaseDlg
 {
 public:
     explicit CMotifLibDlg(CWnd* pParent = NULL);

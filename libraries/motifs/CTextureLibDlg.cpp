@@ -4,16 +4,15 @@
 #include "LibraryGrid.h"
 #include "LibraryOutlines.h"
 #include "Libora.h"
-#include "Localisation.h"
 #include "MotifsIds.h"
 
-BEGIN_MESSAGE_MAP(CTextureLibDlg, CDialog)
+BEGIN_MESSAGE_MAP(CTextureLibDlg, CBaseDlg)
     ON_MESSAGE(WM_VECTOR_CELL, &CTextureLibDlg::OnVectorCell)
     ON_BN_CLICKED(IDC_TEXTURE_LIB_USE, &CTextureLibDlg::OnUseSelected)
     ON_BN_CLICKED(IDC_TEXTURE_LIB_DELETE, &CTextureLibDlg::OnDelete)
 END_MESSAGE_MAP()
 
-CTextureLibDlg::CTextureLibDlg(CWnd* pParent) : CDialog(IDD_TEXTURE_LIB, pParent), m_NameList(10)
+CTextureLibDlg::CTextureLibDlg(CWnd* pParent) : CBaseDlg(IDD_TEXTURE_LIB, pParent), m_NameList(10)
 {
 }
 
@@ -37,19 +36,18 @@ void CTextureLibDlg::SetCurSel(int nIndex)
 
 BOOL CTextureLibDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     const int nSelected = m_wndTextures.GetCurSel();
     LayoutLibraryGrid(*this, m_wndTextures, IDC_TEXTURE_LIB_GRID, IDC_TEXTURE_LIB_CELL, 24, 3);
     m_wndTextures.SetCurSel(nSelected);
     GetDlgItem(IDC_TEXTURE_LIB_USE)->EnableWindow(!m_strSelName.IsEmpty());
     UpdateDelete();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_TEXTURE_LIB));
     return TRUE;
 }
 
 void CTextureLibDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_TEXTURE_LIB_NAME, m_strName);
 }
 
@@ -87,5 +85,5 @@ void CTextureLibDlg::OnDelete()
 void CTextureLibDlg::OnUseSelected()
 {
     AddCurNameToLib_Export(m_strSelName);
-    CDialog::OnOK();
+    CBaseDlg::OnOK();
 }

@@ -3,10 +3,10 @@
 // closes with IDOK. 删除 removes the chosen texture from the store at once (never the first), as the motif
 // library does.
 #include "CVectorWnd.h"
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 #include "MYCDC.h"
 
-class CTextureLibDlg : public CDialog
+class CTextureLibDlg : public CBaseDlg
 {
 public:
     explicit CTextureLibDlg(CWnd* pParent = NULL);

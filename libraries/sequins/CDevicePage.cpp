@@ -39,7 +39,6 @@ BOOL CDevicePage::OnInitDialog()
     m_boxType.SetCurSel(m_nDevice);
     ShowDevice();
     UpdateData(FALSE);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(m_controls.nTemplate));
     return TRUE;
 }
 

@@ -1,7 +1,6 @@
 #include "CLibraryChooser.h"
 
 #include "LibraryGrid.h"
-#include "Localisation.h"
 
 namespace
 {
@@ -12,7 +11,7 @@ const int kScrollCells = 8;
 }  // namespace
 
 CLibraryChooser::CLibraryChooser(const Controls& controls, CWnd* pParent)
-    : CDialog(controls.nTemplate, pParent), m_lstNames(10), m_controls(controls)
+    : CBaseDlg(controls.nTemplate, pParent), m_lstNames(10), m_controls(controls)
 {
 }
 
@@ -23,20 +22,19 @@ void CLibraryChooser::SetThumbnailSize()
 
 BOOL CLibraryChooser::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     // Laying out selects the first cell; the caller's choice is put back.
     const int nSelected = m_wndGrid.GetCurSel();
     LayoutLibraryGrid(*this, m_wndGrid, m_controls.nGrid, m_controls.nCell, kPageCells, kScrollCells);
     m_wndGrid.SetCurSel(nSelected);
     GetDlgItem(m_controls.nDelete)->EnableWindow(CanDelete());
     ShowInitialCell();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(m_controls.nTemplate));
     return TRUE;
 }
 
 void CLibraryChooser::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, m_controls.nName, m_strName);
 }
 

@@ -3,10 +3,10 @@
 // the picked item's name, and deleting that item from the library. The caller fills m_lstNames and adds one
 // thumbnail per name in the same order before DoModal, and reads m_strChosenName after IDOK.
 #include "CVectorWnd.h"
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 #include "MYCDC.h"
 
-class CLibraryChooser : public CDialog
+class CLibraryChooser : public CBaseDlg
 {
 public:
     void SetDrawContext(MYCDC* pDC) { m_pDC = pDC; }

@@ -7,7 +7,7 @@
 #include "SequinsIds.h"
 #include "UnitScale.h"
 
-BEGIN_MESSAGE_MAP(CRhinestoneSchemeDlg, CDialog)
+BEGIN_MESSAGE_MAP(CRhinestoneSchemeDlg, CBaseDlg)
     ON_NOTIFY(NM_CLICK, IDC_STONE_SCHEME_LIST, &CRhinestoneSchemeDlg::OnNMClickSchemeList)
     ON_EN_KILLFOCUS(IDC_STONE_SCHEME_SPACING, &CRhinestoneSchemeDlg::OnKillFocusSpacing)
 END_MESSAGE_MAP()
@@ -17,13 +17,13 @@ namespace
 enum { KEY_ROW = 0, KEY_LETTER = 1, KEY_SHAPE = 2 };
 }  // namespace
 
-CRhinestoneSchemeDlg::CRhinestoneSchemeDlg() : CDialog(IDD_RHINESTONE_SCHEME, nullptr)
+CRhinestoneSchemeDlg::CRhinestoneSchemeDlg() : CBaseDlg(IDD_RHINESTONE_SCHEME, nullptr)
 {
 }
 
 void CRhinestoneSchemeDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_STONE_SCHEME_LIST, m_listScheme);
     DDX_Text(pDX, IDC_STONE_SCHEME_LETTERS, m_strLetters);
     DDX_Text(pDX, IDC_STONE_SCHEME_SPACING, m_strSpacing);
@@ -31,14 +31,13 @@ void CRhinestoneSchemeDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CRhinestoneSchemeDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     InitColumns();
     BuildRows();
     m_listScheme.BuildImageList();
     m_listScheme.FillRows();
     LoadScheme(m_nCurRow);
     UpdateData(FALSE);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_RHINESTONE_SCHEME));
     return TRUE;
 }
 

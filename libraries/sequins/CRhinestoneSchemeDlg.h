@@ -1,10 +1,11 @@
 #pragma once
 // "镶钻方案": the spacings of the engine's rhinestone schemes, one row per device with the picture of its stone.
 // A spacing left is written into the catalogue at once, so Cancel keeps it.
+#include "CBaseDlg.h"
 #include "CTessaloomListCtrl.h"
 #include "MYCDC.h"
 
-class CRhinestoneSchemeDlg : public CDialog
+class CRhinestoneSchemeDlg : public CBaseDlg
 {
 public:
     CRhinestoneSchemeDlg();

@@ -2,17 +2,16 @@
 
 #include "DeviceLetters.h"
 #include "Figora.h"
-#include "Localisation.h"
 #include "Needlora.h"
 #include "SequinsIds.h"
 
-BEGIN_MESSAGE_MAP(CSequinModifyDlg, CDialog)
+BEGIN_MESSAGE_MAP(CSequinModifyDlg, CBaseDlg)
     ON_BN_CLICKED(IDC_SEQUIN_MODIFY_ADD, &CSequinModifyDlg::OnAddScheme)
     ON_BN_CLICKED(IDC_SEQUIN_MODIFY_DELETE, &CSequinModifyDlg::OnDeleteScheme)
     ON_BN_CLICKED(IDOK, &CSequinModifyDlg::OnBnClickedOk)
 END_MESSAGE_MAP()
 
-CSequinModifyDlg::CSequinModifyDlg(CWnd* pParent) : CDialog(IDD_SEQUIN_MODIFY, pParent)
+CSequinModifyDlg::CSequinModifyDlg(CWnd* pParent) : CBaseDlg(IDD_SEQUIN_MODIFY, pParent)
 {
 }
 
@@ -30,19 +29,18 @@ int CSequinModifyDlg::ParseDeviceLetters(CString strText)
 
 void CSequinModifyDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SEQUIN_MODIFY_SEQUENCE, m_listSequence);
     DDX_Control(pDX, IDC_SEQUIN_MODIFY_SCHEMES, m_comboSchemes);
 }
 
 BOOL CSequinModifyDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     if (m_pContext != nullptr)
         AddDeviceLetters(m_comboSchemes, m_pContext->pSequinSchemes, MYCDC::SEQUIN_DEVICES);
     m_comboSchemes.SetCurSel(0);
     ShowDeleteState();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_SEQUIN_MODIFY));
     return TRUE;
 }
 
@@ -94,5 +92,5 @@ void CSequinModifyDlg::OnBnClickedOk()
         return;
     BuildSequence(*m_pContext->pSequinSchemes);
     MakeSequinInfo_Draw(m_pContext, m_lstSequence);
-    CDialog::OnOK();
+    CBaseDlg::OnOK();
 }

@@ -2,10 +2,10 @@
 // 亮片修改: a sequence of the catalogue's sequin schemes put together by their device letters; OK hands copies of
 // them, in list order, to the selected sequin objects. The entries' letters are their only link to the catalogue.
 #include "COwningList.h"
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 #include "MYCDC.h"
 
-class CSequinModifyDlg : public CDialog
+class CSequinModifyDlg : public CBaseDlg
 {
 public:
     explicit CSequinModifyDlg(CWnd* pParent = NULL);

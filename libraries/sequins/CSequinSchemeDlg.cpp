@@ -12,7 +12,7 @@
 #include "SharedStringIds.h"
 #include "UnitScale.h"
 
-BEGIN_MESSAGE_MAP(CSequinSchemeDlg, CDialog)
+BEGIN_MESSAGE_MAP(CSequinSchemeDlg, CBaseDlg)
     ON_NOTIFY(NM_CLICK, IDC_SCHEME_LIST, &CSequinSchemeDlg::OnNMClickSchemeList)
     ON_CBN_SELCHANGE(IDC_SCHEME_WRAP_DIR, &CSequinSchemeDlg::OnSelChangeWrapDir)
     ON_CBN_SELCHANGE(IDC_SCHEME_WRAP_REPEAT, &CSequinSchemeDlg::OnSelChangeWrapRepeat)
@@ -27,9 +27,27 @@ END_MESSAGE_MAP()
 namespace
 {
 enum { KEY_ROW = 0, KEY_LETTERS = 1, KEY_WRAP_LINE = 2, KEY_SHAPE = 3 };
+const int WRAP_REPEAT_MAX = 9;
+using Fields = CFieldTable<CSequinSchemeDlg>;
+
+std::vector<Fields::Row> Rows()
+{
+    Fields::Row repeat = Fields::Choice(IDC_SCHEME_WRAP_REPEAT, &CSequinSchemeDlg::m_nWrapRepeat);
+    repeat.option.fill = [](CComboBox& list) {
+        for (int n = 0; n <= WRAP_REPEAT_MAX; ++n)
+        {
+            CString strCount;
+            strCount.Format(L"%d", n);
+            list.AddString(strCount);
+        }
+    };
+    return {Fields::Choice(IDC_SCHEME_WRAP_DIR, &CSequinSchemeDlg::m_nWrapDir,
+                           {IDS_WRAP_NONE, IDS_WRAP_FORWARD, IDS_WRAP_REVERSE}),
+            std::move(repeat)};
+}
 }  // namespace
 
-CSequinSchemeDlg::CSequinSchemeDlg() : CDialog(IDD_SEQUIN_SCHEME, nullptr)
+CSequinSchemeDlg::CSequinSchemeDlg() : CBaseDlg(IDD_SEQUIN_SCHEME, nullptr, &m_fields), m_fields(Rows(), this)
 {
 }
 
@@ -40,14 +58,12 @@ void CSequinSchemeDlg::FormatDeviceLetters(const int* pMask, CString* pText)
 
 void CSequinSchemeDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SCHEME_LIST, m_listScheme);
     DDX_Control(pDX, IDC_SCHEME_WRAP_DIR, m_comboWrapDir);
     DDX_Control(pDX, IDC_SCHEME_WRAP_REPEAT, m_comboWrapRepeat);
     DDX_Control(pDX, IDC_SCHEME_WRAP_LINE, m_comboWrapLine);
     DDX_Text(pDX, IDC_SCHEME_LETTERS, m_strLetters);
-    DDX_CBIndex(pDX, IDC_SCHEME_WRAP_DIR, m_nWrapDir);
-    DDX_CBIndex(pDX, IDC_SCHEME_WRAP_REPEAT, m_nWrapRepeat);
     // The bounds are millimetres, shown in the display unit.
     DDX_Text(pDX, IDC_SCHEME_WRAP_EXTEND, m_dWrapExtend);
     DDV_MinMaxDouble(pDX, m_dWrapExtend, ToUserUnit(RecordBounds::SEQUIN_WRAP_EXTEND.dMin),
@@ -60,17 +76,7 @@ void CSequinSchemeDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CSequinSchemeDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    for (UINT nID : {IDS_WRAP_NONE, IDS_WRAP_FORWARD, IDS_WRAP_REVERSE})
-        m_comboWrapDir.AddString(LoadLanguageString(nID));
-    m_comboWrapDir.SetCurSel(0);
-    for (int n = 0; n <= 9; ++n)
-    {
-        CString strCount;
-        strCount.Format(L"%d", n);
-        m_comboWrapRepeat.AddString(strCount);
-    }
-    m_comboWrapRepeat.SetCurSel(0);
+    CBaseDlg::OnInitDialog();
     InitColumns();
     BuildRows();
     m_listScheme.BuildImageList();
@@ -78,7 +84,6 @@ BOOL CSequinSchemeDlg::OnInitDialog()
     LoadScheme(m_nCurRow);
     FillWrapLineBox();
     UpdateData(FALSE);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_SEQUIN_SCHEME));
     return TRUE;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // "亮片方案": the engine's catalogue of sequin schemes, one row per device mask with its wrap-line and shape
 // pictures. A field left or a box changed writes into the catalogue at once, so Cancel keeps what was written.
+#include "CBaseDlg.h"
+#include "CFieldTable.h"
 #include "CTessaloomListCtrl.h"
 #include "MYCDC.h"
 
-class CSequinSchemeDlg : public CDialog
+class CSequinSchemeDlg : public CBaseDlg
 {
 public:
     CSequinSchemeDlg();
@@ -30,6 +32,8 @@ public:
     CComboBox m_comboWrapLine;
     CStringList m_lstWrapNames;
     CString m_strWrapName = L"╮(╯▽╰)╭";
+    // The wrap direction and repeat lists over m_nWrapDir and m_nWrapRepeat.
+    CFieldTable<CSequinSchemeDlg> m_fields;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-BEGIN_MESSAGE_MAP(CThreadDefine, CDialog)
+BEGIN_MESSAGE_MAP(CThreadDefine, CBaseDlg)
     ON_CBN_EDITCHANGE(IDC_THREAD_DEFINE_NAME, &CThreadDefine::OnEditChangeName)
     ON_CBN_SELCHANGE(IDC_THREAD_DEFINE_NAME, &CThreadDefine::OnSelChangeName)
     ON_EN_KILLFOCUS(IDC_THREAD_DEFINE_COUNT, &CThreadDefine::OnChangeCount)
@@ -41,13 +41,13 @@ bool AngleAt(const CList<double>& angles, int nIndex, double& dAngle)
 }
 }  // namespace
 
-CThreadDefine::CThreadDefine(CWnd* pParent) : CDialog(IDD_THREAD_DEFINE, pParent)
+CThreadDefine::CThreadDefine(CWnd* pParent) : CBaseDlg(IDD_THREAD_DEFINE, pParent)
 {
 }
 
 BOOL CThreadDefine::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     m_boxName.ResetContent();
     m_boxType.ResetContent();
     for (UINT nID : {IDS_WRAP_TYPE_LOOP, IDS_WRAP_TYPE_CONCENTRIC, IDS_WRAP_TYPE_FISH_SCALE})
@@ -56,13 +56,12 @@ BOOL CThreadDefine::OnInitDialog()
     m_wndPreview.SetPreview(true);  // the lines' picture, not a choice
     BuildPreview();
     UpdateData(FALSE);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_THREAD_DEFINE));
     return TRUE;
 }
 
 void CThreadDefine::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_THREAD_DEFINE_NAME, m_boxName);
     DDX_Control(pDX, IDC_THREAD_DEFINE_LINE, m_boxLine);
     DDX_Control(pDX, IDC_THREAD_DEFINE_TYPE, m_boxType);
@@ -197,5 +196,5 @@ void CThreadDefine::OnBnClickedOk()
         OnChangeCount();
         return;
     }
-    CDialog::OnOK();
+    CBaseDlg::OnOK();
 }

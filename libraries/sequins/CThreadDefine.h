@@ -3,10 +3,10 @@
 // "SequinThread" library. The name box lists the lines saved since the dialog opened; choosing one reads it back.
 // The count takes effect when its field is left or Enter is pressed in it, so typing "12" never passes "1".
 #include "CVectorWnd.h"
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 #include "SEQUIN_LINE.h"
 
-class CThreadDefine : public CDialog
+class CThreadDefine : public CBaseDlg
 {
 public:
     explicit CThreadDefine(CWnd* pParent = NULL);

@@ -119,4 +119,81 @@ std::vector<BYTE> Gif(WORD wScreenWidth, WORD wScreenHeight, WORD wFrameWidth, W
     bytes.insert(bytes.end(), {0, 2, 2, 0x44, 0x01, 0, 0x3B});
     return bytes;
 }
+
+std::vector<BYTE> GifWithoutColourTables()
+{
+    std::vector<BYTE> bytes;
+    PutText(bytes, "GIF89a");
+    bytes.insert(bytes.end(), {1, 0, 1, 0, 0, 0, 0});               // a 1 x 1 screen, no colour table
+    bytes.insert(bytes.end(), {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0});   // a 1 x 1 frame, no colour table
+    bytes.insert(bytes.end(), {2, 2, 0x44, 0x01, 0, 0x3B});         // its data and the trailer
+    return bytes;
+}
+
+std::vector<BYTE> PaletteBmp(WORD wBits, DWORD dwUsed, DWORD dwEntries)
+{
+    const DWORD dwPixelsAt = 54 + 4 * dwEntries, dwRowBytes = 4, dwSize = dwPixelsAt + 2 * dwRowBytes;
+    std::vector<BYTE> bytes;
+    PutText(bytes, "BM");
+    PutLittle<DWORD>(bytes, dwSize);
+    PutLittle<DWORD>(bytes, 0);
+    PutLittle<DWORD>(bytes, dwPixelsAt);
+    PutLittle<DWORD>(bytes, 40);
+    PutLittle<LONG>(bytes, 2);
+    PutLittle<LONG>(bytes, 2);
+    PutLittle<WORD>(bytes, 1);
+    PutLittle<WORD>(bytes, wBits);
+    for (DWORD dwField : {DWORD(0), DWORD(2 * dwRowBytes), DWORD(2835), DWORD(2835), dwUsed, DWORD(0)})
+        PutLittle<DWORD>(bytes, dwField);
+    for (DWORD i = 0; i < dwEntries; ++i)
+        PutLittle<DWORD>(bytes, i * 0x00102030);
+    bytes.resize(dwSize, 0);
+    return bytes;
+}
+
+std::vector<BYTE> PalettePng(bool bPalette)
+{
+    std::vector<BYTE> bytes = Png(2, 2);
+    bytes[25] = 3;  // palette colours
+    bytes.resize(33);
+    if (bPalette)
+    {
+        PutBig(bytes, 6, 4);
+        PutText(bytes, "PLTE");
+        bytes.insert(bytes.end(), {0xFF, 0, 0, 0, 0, 0xFF});
+        PutBig(bytes, 0, 4);
+    }
+    PutBig(bytes, 2, 4);
+    PutText(bytes, "IDAT");
+    bytes.insert(bytes.end(), {0x78, 0x9C});
+    PutBig(bytes, 0, 4);
+    PutBig(bytes, 0, 4);
+    PutText(bytes, "IEND");
+    PutBig(bytes, 0xAE426082, 4);
+    return bytes;
+}
+
+std::vector<BYTE> PaletteTiff(DWORD dwValues)
+{
+    const WORD SHORT = 3, LONG_ = 4, ENTRIES = dwValues != 0 ? 9 : 8;
+    const DWORD dwPixelsAt = 8 + 2 + 12 * ENTRIES + 4, dwMapAt = dwPixelsAt + 256;
+    std::vector<BYTE> bytes;
+    PutText(bytes, "II");
+    PutLittle<WORD>(bytes, 42);
+    PutLittle<DWORD>(bytes, 8);
+    PutLittle<WORD>(bytes, ENTRIES);
+    PutTiffEntry(bytes, 256, LONG_, 1, 16);
+    PutTiffEntry(bytes, 257, LONG_, 1, 16);
+    PutTiffEntry(bytes, 258, SHORT, 1, 8);
+    PutTiffEntry(bytes, 259, SHORT, 1, 1);
+    PutTiffEntry(bytes, 262, SHORT, 1, 3);
+    PutTiffEntry(bytes, 273, LONG_, 1, dwPixelsAt);
+    PutTiffEntry(bytes, 277, SHORT, 1, 1);
+    PutTiffEntry(bytes, 279, LONG_, 1, 256);
+    if (dwValues != 0)
+        PutTiffEntry(bytes, 320, SHORT, dwValues, dwMapAt);
+    PutLittle<DWORD>(bytes, 0);
+    bytes.resize(dwMapAt + 2 * dwValues, 0x40);
+    return bytes;
+}
 }  // namespace HostilePictures

@@ -48,6 +48,13 @@ TEST(PictureHeader, HeadersAnnouncingTooMuchAreRefusedAndSoundOnesGiveTheirSize)
     Bytes emf(88, 0);
     emf[0] = 1;
     std::memcpy(&emf[40], " EMF", 4);
+    Bytes frameTable = GifWithoutColourTables();
+    frameTable[22] = 0x80;  // the frame's own table of two colours
+    frameTable.insert(frameTable.begin() + 23, {0, 0, 0, 0xFF, 0xFF, 0xFF});
+    Bytes bmpBeyond = PaletteBmp(8, 0, 256);
+    bmpBeyond.resize(bmpBeyond.size() - 9);
+    Bytes pngCut = PalettePng(true);
+    pngCut.resize(33 + 8);
     struct Case
     {
         const char* pszName;
@@ -80,6 +87,22 @@ TEST(PictureHeader, HeadersAnnouncingTooMuchAreRefusedAndSoundOnesGiveTheirSize)
         {"GIF screen 65,535 x 65,535", Gif(65535, 65535, 1, 1), CPictureHeader::FORMAT_NONE, 0, 0},
         {"GIF frame beyond its screen", Gif(1, 1, 65535, 65535), CPictureHeader::FORMAT_NONE, 0, 0},
         {"GIF 300 x 200", Gif(300, 200, 300, 200), CPictureHeader::FORMAT_GIF, 300, 200},
+        {"GIF without any colour table, 29 bytes", GifWithoutColourTables(), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"GIF frame with a colour table of its own", frameTable, CPictureHeader::FORMAT_GIF, 1, 1},
+        {"BMP of 8 bits, all 256 colours", PaletteBmp(8, 0, 256), CPictureHeader::FORMAT_BMP, 2, 2},
+        {"BMP of 8 bits, two colours named and held", PaletteBmp(8, 2, 2), CPictureHeader::FORMAT_BMP, 2, 2},
+        {"BMP of 1 bit, both colours", PaletteBmp(1, 0, 2), CPictureHeader::FORMAT_BMP, 2, 2},
+        {"BMP of 8 bits without a colour table", PaletteBmp(8, 0, 0), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"BMP of 4 bits, 16 colours named, 2 held", PaletteBmp(4, 16, 2), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"BMP of 1 bit, one colour held", PaletteBmp(1, 0, 1), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"BMP whose pixels lie beyond the file", bmpBeyond, CPictureHeader::FORMAT_NONE, 0, 0},
+        {"PNG of palette colours with its PLTE", PalettePng(true), CPictureHeader::FORMAT_PNG, 2, 2},
+        {"PNG of palette colours without a PLTE", PalettePng(false), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"PNG of palette colours cut before its IDAT", pngCut, CPictureHeader::FORMAT_NONE, 0, 0},
+        {"TIFF of palette colours with its ColorMap", PaletteTiff(768), CPictureHeader::FORMAT_TIFF, 16, 16},
+        {"TIFF of palette colours without a ColorMap", PaletteTiff(0), CPictureHeader::FORMAT_NONE, 0, 0},
+        {"TIFF of 8-bit palette colours, a ColorMap of one colour", PaletteTiff(3), CPictureHeader::FORMAT_NONE, 0,
+         0},
         {"EMF", emf, CPictureHeader::FORMAT_METAFILE, 0, 0},
         {"text", Bytes{'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}, CPictureHeader::FORMAT_NONE, 0, 0},
         {"empty", Bytes{}, CPictureHeader::FORMAT_NONE, 0, 0},

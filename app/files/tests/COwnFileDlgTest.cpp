@@ -235,6 +235,24 @@ protected:
                     return false;
         return true;
     }
+    // White with a few lines of grey text across the middle, nothing outside the rectangle: the picture cannot
+    // be read.
+    bool SaysUnreadable()
+    {
+        int nInk = 0;
+        for (int y = m_rect.top; y < m_rect.bottom; ++y)
+            for (int x = m_rect.left; x < m_rect.right; ++x)
+            {
+                const COLORREF colour = Pixel(x, y);
+                if (colour == WHITE)
+                    continue;
+                const bool bGrey = GetRValue(colour) == GetGValue(colour) && GetGValue(colour) == GetBValue(colour);
+                if (!bGrey || y < m_rect.top + 20 || y >= m_rect.bottom - 20)
+                    return false;
+                ++nInk;
+            }
+        return nInk > 30 && Pixel(m_rect.left - 1, 70) == GREY && Pixel(60, m_rect.bottom) == GREY;
+    }
 
     CWnd m_host;
     std::unique_ptr<COwnFileDlg> m_pDialog;
@@ -316,11 +334,14 @@ TEST_F(PreviewPainters, UnreadablePicturesAndNoResolutionLeaveEmptySizes)
     m_pDialog->m_strFilePath = m_folder.Write(_T("broken.png"), {0x89, 'P', 'N', 'G', 1, 2, 3});
     Paint();
     ExpectFields(_T(""), _T(""), _T(""), _T(""));
-    EXPECT_TRUE(IsRectWhite());
+    EXPECT_TRUE(SaysUnreadable());
+    m_pDialog->m_bPreview = FALSE;
+    Paint();
+    EXPECT_TRUE(IsRectWhite()) << "preview off";
 }
 
-// The campaign's pictures announce gigabytes in a few bytes: refused from their headers, they preview as
-// unreadable ones.
+// The campaign's pictures announce gigabytes in a few bytes, and indexed pictures without their colour tables gave
+// the decoder a null colour map: refused from their headers, they preview as unreadable ones.
 TEST_F(PreviewPainters, PicturesAnnouncingMoreThanTheyHoldPreviewAsUnreadable)
 {
     Open(COwnFileDlg::MODE_PICTURES, CString(), TRUE, TRUE);
@@ -332,6 +353,10 @@ TEST_F(PreviewPainters, PicturesAnnouncingMoreThanTheyHoldPreviewAsUnreadable)
         {_T("huge.bmp"), HostilePictures::Bmp(30000, 30000)},
         {_T("bits.tif"), HostilePictures::Tiff(0x1A000000)},
         {_T("over.png"), HostilePictures::Png(8193, 8192)},
+        {_T("nocolour.gif"), HostilePictures::GifWithoutColourTables()},
+        {_T("nocolour.bmp"), HostilePictures::PaletteBmp(8, 0, 0)},
+        {_T("nocolour.png"), HostilePictures::PalettePng(false)},
+        {_T("nocolour.tif"), HostilePictures::PaletteTiff(0)},
     };
     for (const auto& c : cases)
     {
@@ -339,7 +364,7 @@ TEST_F(PreviewPainters, PicturesAnnouncingMoreThanTheyHoldPreviewAsUnreadable)
         m_pDialog->m_strFilePath = m_folder.Write(c.pszName, c.bytes);
         Paint();
         ExpectFields(_T(""), _T(""), _T(""), _T(""));
-        EXPECT_TRUE(IsRectWhite());
+        EXPECT_TRUE(SaysUnreadable());
     }
 }
 

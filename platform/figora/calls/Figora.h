@@ -52,6 +52,9 @@ FIGORA_API bool SerializeData_Draw(MYCDC* pContext, CArchive& ar);
 // Where the last loading of either section, or of a machine file, found damage: part NONE after a sound one, or
 // when it cannot say.
 FIGORA_API FILE_DAMAGE GetFileDamage_Draw(MYCDC* pContext);
+// The backdrops the last loading of the objects section left out because their pictures were refused (damaged, or
+// beyond the pixel cap); the rest of the design loaded.
+FIGORA_API int GetPicturesLeftOut_Draw(MYCDC* pContext);
 // Writes the design as a 24-bit BMP at the view's 1:1 scale (16 x 16 background when empty), replacing the
 // file whole or not at all.
 FIGORA_API bool WriteBmpFile_Draw(MYCDC* pContext, CString strPath);

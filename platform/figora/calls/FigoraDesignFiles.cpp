@@ -51,8 +51,11 @@ bool LoadObjects(MYCDC& context, CFigoraEngine& engine, CArchive& ar)
     ObjectList objects;
     ImageList images;
     CHeadTailPoints headTail;
-    const bool bOk =
-        Guarded([&] { CDesignArchive::LoadObjects(ar, scratch, objects, images, headTail); }, engine.fileDamage);
+    int nPicturesLeftOut = 0;
+    const bool bOk = Guarded(
+        [&] { CDesignArchive::LoadObjects(ar, scratch, objects, images, headTail, nPicturesLeftOut); },
+        engine.fileDamage);
+    engine.nPicturesLeftOut = bOk ? nPicturesLeftOut : 0;
     if (bOk)
     {
         CDesignArchive::CommitContext(scratch, context);
@@ -104,6 +107,12 @@ FILE_DAMAGE GetFileDamage_Draw(MYCDC* pContext)
 {
     const CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
     return pEngine != nullptr ? pEngine->fileDamage : FILE_DAMAGE();
+}
+
+int GetPicturesLeftOut_Draw(MYCDC* pContext)
+{
+    const CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
+    return pEngine != nullptr ? pEngine->nPicturesLeftOut : 0;
 }
 
 bool WriteBmpFile_Draw(MYCDC* pContext, CString strPath)

@@ -259,8 +259,6 @@ CImageObject CDesignArchive::LoadImage(CArchive& ar)
     if (ar.Read(bytes.data(), static_cast<UINT>(nSize)) != static_cast<UINT>(nSize))
         ThrowDamaged(ar, FILE_DAMAGE::PICTURE);
     image.picture = CImagePicture::Decode(std::move(bytes));
-    if (image.picture == nullptr)
-        ThrowDamaged(ar, FILE_DAMAGE::PICTURE);
     return image;
 }
 
@@ -330,8 +328,9 @@ void CDesignArchive::StoreObjects(CArchive& ar, MYCDC& context, const CDesign& d
 }
 
 void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objects, ImageList& images,
-                                 CHeadTailPoints& headTail)
+                                 CHeadTailPoints& headTail, int& nPicturesLeftOut)
 {
+    nPicturesLeftOut = 0;
     using Part = FILE_DAMAGE;
     const int nVersion = CFileDamage::Within(ar, Part::VERSION, Part::VERSION, 0, [&] {
         int nRead = 0;
@@ -351,7 +350,13 @@ void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objec
                                                             [&] { return ReadCount(ar, MIN_IMAGE_BYTES); })
                                       : 0;
     for (int i = 0; i < nImages; ++i)
-        images.push_back(CFileDamage::Within(ar, Part::PICTURE, Part::PICTURE, i + 1, [&] { return LoadImage(ar); }));
+    {
+        CImageObject image = CFileDamage::Within(ar, Part::PICTURE, Part::PICTURE, i + 1, [&] { return LoadImage(ar); });
+        if (image.picture != nullptr)
+            images.push_back(std::move(image));
+        else
+            ++nPicturesLeftOut;
+    }
     CFileDamage::Within(ar, Part::START_END, Part::START_END, 0, [&] {
         ArchiveStartEnd(ar, scratch);
         if (nVersion >= 4)

@@ -199,7 +199,8 @@ TEST_F(Importing, UnreadablePicturesMakeNothing)
     ::DeleteFileW(files.Path(L"big.png").c_str());
 }
 
-// The campaign's pictures announce gigabytes in a few bytes; their headers refuse them before GDI+ sees them.
+// The campaign's pictures announce gigabytes in a few bytes, and indexed ones without colour tables gave the decoder a
+// null colour map; their headers refuse them before any decoder sees them.
 TEST_F(Importing, PicturesAnnouncingMoreThanTheyHoldAreRefusedBeforeDecoding)
 {
     const struct
@@ -213,6 +214,10 @@ TEST_F(Importing, PicturesAnnouncingMoreThanTheyHoldAreRefusedBeforeDecoding)
         {L"over.png", HostilePictures::Png(8193, 8192), 10},
         {L"huge.jpg", HostilePictures::Jpeg(65535, 65535), 1},
         {L"huge.gif", HostilePictures::Gif(65535, 65535, 65535, 65535), 4},
+        {L"nocolour.gif", HostilePictures::GifWithoutColourTables(), 4},
+        {L"nocolour.bmp", HostilePictures::PaletteBmp(8, 0, 0), 7},
+        {L"nocolour.png", HostilePictures::PalettePng(false), 10},
+        {L"nocolour.tif", HostilePictures::PaletteTiff(0), 8},
     };
     for (const auto& c : cases)
     {
@@ -391,7 +396,7 @@ TEST_F(Importing, DesignFileKeepsImageObjectsAndClosedOutlinesAndReadsVersionsOn
     EXPECT_TRUE(engine.Objects()[0]->bClosed);
     EXPECT_TRUE(engine.Objects()[0]->IsRegion());
 
-    // Damaged picture bytes refuse the section.
+    // Picture bytes read whole that the import would refuse leave that backdrop out; the rest of the design loads.
     std::vector<unsigned char> bytes = FigoraTestFiles::Read(files.Path(L"design.tsf"));
     const std::vector<BYTE>& picture = Images()[0].picture->Bytes();
     const auto at = std::search(bytes.begin(), bytes.end(), picture.begin(), picture.end());
@@ -401,10 +406,24 @@ TEST_F(Importing, DesignFileKeepsImageObjectsAndClosedOutlinesAndReadsVersionsOn
     {
         CFile file(files.Path(L"damaged.tsf").c_str(), CFile::modeRead);
         CArchive ar(&file, CArchive::load);
-        EXPECT_FALSE(SerializeData_Draw(&read, ar));
+        EXPECT_TRUE(SerializeData_Draw(&read, ar));
     }
     EXPECT_TRUE(CFigoraEngine::Of(&read)->Images().empty());
+    EXPECT_EQ(CFigoraEngine::Of(&read)->Objects().size(), 1u);
+    EXPECT_EQ(GetPicturesLeftOut_Draw(&read), 1);
+    EXPECT_EQ(GetFileDamage_Draw(&read).nPart, FILE_DAMAGE::NONE);
+    // Picture bytes cut short are damage: the section is refused, naming the picture.
+    bytes.resize(static_cast<size_t>(at - bytes.begin()) + 24);
+    FigoraTestFiles::Write(files.Path(L"cut.tsf"), bytes);
+    {
+        CFile file(files.Path(L"cut.tsf").c_str(), CFile::modeRead);
+        CArchive ar(&file, CArchive::load);
+        EXPECT_FALSE(SerializeData_Draw(&read, ar));
+    }
     EXPECT_TRUE(CFigoraEngine::Of(&read)->Objects().empty());
+    EXPECT_EQ(GetPicturesLeftOut_Draw(&read), 0);
+    EXPECT_EQ(GetFileDamage_Draw(&read).nPart, FILE_DAMAGE::PICTURE);
+    EXPECT_EQ(GetFileDamage_Draw(&read).nIndex, 1);
 
     // The section as version 1 wrote it: a run line, a fill and a rectangle, no closed flags, no pictures.
     {
