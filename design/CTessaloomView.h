@@ -69,61 +69,6 @@ public:
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
 
-    // Operations the tests drive directly, for want of a command or message that reaches them alone.
-    // Core.
-    void LoadDefaultParams();
-    void UpdateUnit();
-    // Scroll ranges, scroll positions and the rulers from the context's zoom and origin.
-    void MirrorZoomToWindow();
-    CChildFrame* GetChildFrame() const;
-
-    // Input helpers.
-    // The menu the tool mode and selection give, greyed as they say, or NULL for none. *phTrack is the
-    // pop-up inside it to track; the caller destroys the returned menu.
-    HMENU BuildContextMenu(HMENU* phTrack);
-    // What the engine says of the selection, as the menu choice needs it.
-    struct ContextFacts
-    {
-        bool bSelected = false;     // some object
-        bool bCopied = false;       // objects wait to be pasted
-        bool bMoreVectors = false;  // more than one outline, for the shaping commands
-        bool bNode = false;         // a node of the reshape tool
-        bool bSequin = false;       // a sequin object
-    };
-    static HMENU BuildContextMenuFor(int nToolMode, int nInsertType, const ContextFacts& facts,
-                                     const int* pExchState, HMENU* phTrack);
-    int HandleSpaceKey(UINT nChar);
-    int HandleEnterKey(UINT nChar);
-    // The scrolling of an auto-scroll direction the engine returned during a drag (0-7; above 7 only
-    // the cursor is set again), with the cursor kept over the same design point.
-    void AutoScroll(int nDirection);
-    // The command that starts the outline tool of a kind; 0 for none.
-    static UINT OutlineToolCommand(int nKind);
-
-    // Thread colours: the colour bar's commands and the thread window's two messages.
-    void RefreshColorBar();
-    // The current thread (a colour index): set by a slot, or taken from the selection's colour.
-    void TakeCurrentThread(int nThread);
-
-    // Function codes at the selection's start or end: the property bar's two buttons, their pop-up and menu 156.
-    void RememberCodes();
-
-    // Sewing simulation.
-    void UpdateSlowShowMarker(MYCDC* pContext, int nMode);
-
-    // Property bar, stitch types and effects; their own commands fill them.
-    void RefreshConversionState();
-    // The working stitch-type record on the bar: the stitch type, its lists and its fields.
-    void RefreshPropertyBar();
-    void RefreshPropertyFields();
-    // The checks and enables of the stitch-type and effect buttons from the working records.
-    void UpdateToolChecks();
-    void UpdateToolEnables();
-    void SyncStitchTypeCommand();
-    void SetStitchTypeCheck(int nIndex);
-    // The stitch-list and colour-object windows follow the design.
-    void RefreshListWindows();
-
 protected:
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     // Input helpers.
@@ -246,15 +191,44 @@ protected:
 
 private:
     // Core.
+    void LoadDefaultParams();
+    void UpdateUnit();
     void InitBackground();
     CMainFrame* GetMainFrame() const;
+    CChildFrame* GetChildFrame() const;
+    // Scroll ranges, scroll positions and the rulers from the context's zoom and origin.
+    void MirrorZoomToWindow();
 
     // Input helpers.
     void SetViewCursor(int nShape);
     // TRUE when a menu was shown; the right click then does not reach the engine.
     BOOL ShowContextMenu(UINT nFlags, CPoint point);
+    // The menu the tool mode and selection give, greyed as they say, or NULL for none. *phTrack is the
+    // pop-up inside it to track; the caller destroys the returned menu.
+    HMENU BuildContextMenu(HMENU* phTrack);
+    // What the engine says of the selection, as the menu choice needs it.
+    struct ContextFacts
+    {
+        bool bSelected = false;     // some object
+        bool bCopied = false;       // objects wait to be pasted
+        bool bMoreVectors = false;  // more than one outline, for the shaping commands
+        bool bNode = false;         // a node of the reshape tool
+        bool bSequin = false;       // a sequin object
+    };
+    static HMENU BuildContextMenuFor(int nToolMode, int nInsertType, const ContextFacts& facts,
+                                     const int* pExchState, HMENU* phTrack);
+    int HandleSpaceKey(UINT nChar);
+    int HandleEnterKey(UINT nChar);
+    // The scrolling of an auto-scroll direction the engine returned during a drag (0-7; above 7 only
+    // the cursor is set again), with the cursor kept over the same design point.
+    void AutoScroll(int nDirection);
+    // The command that starts the outline tool of a kind; 0 for none.
+    static UINT OutlineToolCommand(int nKind);
 
     // Thread colours: the colour bar's commands and the thread window's two messages.
+    void RefreshColorBar();
+    // The current thread (a colour index): set by a slot, or taken from the selection's colour.
+    void TakeCurrentThread(int nThread);
     void ReleaseColorBar();
     void CopyThreadsFromBar();
     void CopyThreadsToBar();
@@ -263,13 +237,28 @@ private:
     void EnableFirstSlots(int m);
 
     // Function codes at the selection's start or end: the property bar's two buttons, their pop-up and menu 156.
+    void RememberCodes();
     // Both codes as last remembered.
     bool CodesUnchanged() const;
 
     // Sewing simulation.
+    // The marker at the stitch the simulation has come to (nMode -1; past the design's last stitch the run stops)
+    // or at the strip's start (0).
+    void UpdateSlowShowMarker(MYCDC* pContext, int nMode);
     void LoadSlowShowColors(MYCDC* pContext);
 
     // Property bar, stitch types and effects; their own commands fill them.
+    void RefreshConversionState();
+    // The working stitch-type record on the bar: the stitch type, its lists and its fields.
+    void RefreshPropertyBar();
+    void RefreshPropertyFields();
+    // The checks and enables of the stitch-type and effect buttons from the working records.
+    void UpdateToolChecks();
+    void UpdateToolEnables();
+    void SyncStitchTypeCommand();
+    void SetStitchTypeCheck(int nIndex);
+    // The stitch-list and colour-object windows follow the design.
+    void RefreshListWindows();
     // The working records to the selection, which re-stitches, or into the defaults for new objects.
     void ApplyPropertyBar();
     void SuspendFrameAccelerators(BOOL bSuspend);

@@ -14,7 +14,6 @@
 namespace
 {
 const int MARKER_START = 2;
-const int MARKER_END = 478;
 const int MARKER_SPAN = 476;
 const int STATE_STOPPED = 0;
 const int STATE_PAUSED = 1;
@@ -134,9 +133,6 @@ void CTessaloomView::UpdateSlowShowMarker(MYCDC* pContext, int nMode)
         break;
     case 0:
         nPixel = MARKER_START;
-        break;
-    case 1:
-        nPixel = MARKER_END;
         break;
     default:
         return;

@@ -15,7 +15,7 @@ bool Shown(CWnd& wnd)
 
 PrintLook PrintLook::Of(CMainFrame& frame, CTessaloomView& view)
 {
-    CChildFrame* pChild = view.GetChildFrame();
+    CChildFrame* pChild = dynamic_cast<CChildFrame*>(view.GetParentFrame());
     PrintLook look;
     look.bStandardBar = Shown(*frame.GetToolBar(IDR_BAR_STANDARD));
     look.bStatusBar = Shown(frame.GetStatusBar());

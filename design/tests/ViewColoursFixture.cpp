@@ -58,6 +58,7 @@ COLORREF ViewColoursFixture::ColorOf(const THREAD_PARA& thread)
 
 void ViewColoursFixture::SetThreads(int nCount)
 {
+    // The threads reach the bar as when a design file that holds them is opened, at the first page.
     CTessaloomDoc* pDoc = m_pView->GetDocument();
     pDoc->m_ThreadList.RemoveAll();
     pDoc->m_SpareThreadList.RemoveAll();
@@ -72,13 +73,8 @@ void ViewColoursFixture::SetThreads(int nCount)
         thread.dThickness = 0.4;
         pDoc->m_ThreadList.AddTail(thread);
     }
-    pDoc->MatchPaletteToThreads();
-    // The threads reach the bar as when the design's window takes the bar over, at the first page (首页 is greyed
-    // there, so it cannot give them).
-    ColorBar().SetFirstIndex(0);
-    ColorBar().m_pView = nullptr;
-    m_pView->RefreshColorBar();
-    m_pView->TakeCurrentThread(0);
+    m_pView = Reopened(m_pView, ProgramFolder() + L"\\threads.tsf");
+    ASSERT_NE(m_pView, nullptr);
     IdleUpdate();
 }
 

@@ -20,7 +20,8 @@ protected:
     // The colour painted on slot button k (0-19), read from the bar's pictures inside its black frame.
     COLORREF SlotColor(int nSlot);
 
-    // The design's threads made n threads of ThreadColor(i), shown from the first, current thread 0.
+    // The design's threads made n threads of ThreadColor(i), saved and opened again as a user opens a design with
+    // them (m_pView is the opened one's window): shown from the first, current thread 0.
     void SetThreads(int nCount);
     static COLORREF ThreadColor(int nIndex);
     static COLORREF ColorOf(const THREAD_PARA& thread);

@@ -51,19 +51,7 @@ public:
 
 protected:
     // A run line down and up again, so its stitches lie inside the selection's box, not on it.
-    void DrawV()
-    {
-        Context(m_pView).nInsertType = INSERT_RUN_LINE;
-        for (CPoint point : {CPoint(300, 250), CPoint(360, 330), CPoint(420, 250)})
-        {
-            Move(m_pView, point);
-            Press(m_pView, point);
-            Release(m_pView, point);
-            Pump();
-        }
-        Key(m_pView, VK_RETURN);
-        Pump();
-    }
+    void DrawV() { DrawClicked(m_pView, INSERT_RUN_LINE, {CPoint(300, 250), CPoint(360, 330), CPoint(420, 250)}); }
     // How many pixels of the area show the colour, painted afresh: by default about the middle of the run line's
     // first stretch.
     int PixelsOnTheLine(COLORREF crColor, CRect rect = CRect(320, 276, 340, 304))

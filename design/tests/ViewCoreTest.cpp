@@ -10,7 +10,6 @@
 #include "Localisation.h"
 #include "Needlora.h"
 #include "STITCH_FILL.h"
-#include "UnitScale.h"
 #include "ViewIds.h"
 
 namespace
@@ -171,14 +170,7 @@ TEST_F(ViewCoreTest, DesignWithItsOwnThreadsShowsThemInTheColourBar)
     pDoc->m_ThreadList.AddTail(Thread(11, 200, 0, 0));
     pDoc->m_ThreadList.AddTail(Thread(12, 0, 200, 0));
     pDoc->m_ThreadList.AddTail(Thread(13, 0, 0, 200));
-    const std::wstring strPath = ProgramFolder() + L"\\three-threads.tsf";
-    ::DeleteFileW(strPath.c_str());
-    ASSERT_TRUE(pDoc->OnSaveDocument(strPath.c_str()));
-    pDoc->SetModifiedFlag(FALSE);
-    pDoc->OnCloseDocument();
-    Pump();
-
-    CTessaloomView* pOpened = OpenView(strPath);
+    CTessaloomView* pOpened = Reopened(pView, ProgramFolder() + L"\\three-threads.tsf");
     ASSERT_NE(pOpened, nullptr);
     const CList<THREAD_PARA>& bar = m_pFrame->GetColorBar().m_ThreadList;
     ASSERT_EQ(bar.GetCount(), 3);
@@ -215,44 +207,34 @@ TEST_F(ViewCoreTest, DefaultParametersFromTheStyleLibraryOrBuiltIn)
     MYCDC& dc = Context(pView);
     ASSERT_NE(dc.pDefStitchFill, nullptr);
     ASSERT_NE(dc.pDefDrawState, nullptr);
+    // 窗口 > 新建窗口: the new window on the design starts from its defaults.
+    const auto newWindow = [this]() -> CTessaloomView* {
+        m_pFrame->SendMessage(WM_COMMAND, ID_WINDOW_NEW, 0);
+        Pump();
+        CMDIChildWnd* pChild = m_pFrame->MDIGetActive();
+        return pChild != nullptr ? dynamic_cast<CTessaloomView*>(pChild->GetActiveView()) : nullptr;
+    };
 
     // The engine's defaults (what the style library left there) become the working records.
     dc.nDefaultSource = 0;
     dc.pDefStitchFill->byStitchType = STITCH_FILL::CODE_LINE;
     dc.pDefDrawState->nColorIndex = 3;
-    pView->LoadDefaultParams();
-    EXPECT_EQ(pView->WorkingFill().byStitchType, dc.pDefStitchFill->byStitchType);
-    EXPECT_EQ(pView->WorkingDrawState().nColorIndex, dc.pDefDrawState->nColorIndex);
+    CTessaloomView* pSecond = newWindow();
+    ASSERT_NE(pSecond, nullptr);
+    ASSERT_NE(pSecond, pView);
+    EXPECT_EQ(pSecond->WorkingFill().byStitchType, dc.pDefStitchFill->byStitchType);
+    EXPECT_EQ(pSecond->WorkingDrawState().nColorIndex, dc.pDefDrawState->nColorIndex);
     const int nFirst = m_pFrame->GetColorBar().GetFirstIndex();
-    EXPECT_EQ(pView->CurrentSlot(), pView->WorkingDrawState().nColorIndex - nFirst);
+    EXPECT_EQ(pSecond->CurrentSlot(), pSecond->WorkingDrawState().nColorIndex - nFirst);
 
     // Built-in defaults go the other way: into the working records and over the engine's.
     dc.nDefaultSource = 1;
     dc.pDefStitchFill->byStitchType = 99;
-    SetWorkingCode(pView, pView->WorkingObjectType(), 98);
-    pView->LoadDefaultParams();
+    CTessaloomView* pThird = newWindow();
+    ASSERT_NE(pThird, nullptr);
     STITCH_FILL builtIn;
     Default_STITCH_PARA(&dc, builtIn);
-    EXPECT_EQ(pView->WorkingFill().byStitchType, builtIn.byStitchType);
+    EXPECT_EQ(pThird->WorkingFill().byStitchType, builtIn.byStitchType);
     EXPECT_EQ(dc.pDefStitchFill->byStitchType, builtIn.byStitchType);
     dc.nDefaultSource = 0;
-}
-
-TEST_F(ViewCoreTest, DisplayUnitSetsTheScaleAndTheRulers)
-{
-    CTessaloomView* pView = NewView();
-    ASSERT_NE(pView, nullptr);
-    CTessaloomDoc* pDoc = pView->GetDocument();
-    const struct
-    {
-        int nUnit;
-        double dScale;
-    } cases[] = {{2, 1.0 / 25.4}, {1, 0.1}, {7, 0.1}, {0, 1.0}};
-    for (const auto& c : cases)
-    {
-        pDoc->m_OptionSys.nUnit = c.nUnit;
-        pView->UpdateUnit();
-        EXPECT_EQ(pView->Unit(), c.nUnit);
-        EXPECT_DOUBLE_EQ(g_dUnitScale, c.dScale) << "unit " << c.nUnit;
-    }
 }

@@ -60,11 +60,7 @@ protected:
     // Zoom and origin with the scroll bars and rulers following.
     void View(double dZoom, double x, double y)
     {
-        MYCDC& dc = Context(m_pView);
-        dc.dZoom = dZoom;
-        dc.ptOrigin.x = x;
-        dc.ptOrigin.y = y;
-        m_pView->MirrorZoomToWindow();
+        GoBackTo(m_pView, dZoom, x, y);
         Repaint();
     }
 

@@ -752,14 +752,11 @@ TEST_F(ViewEditTest, ItemsNeedingASelectionAreGreyedWithoutOneAndTheObjectMenuOf
     EXPECT_TRUE(ButtonEnabled(135, ID_COPY_MATRIX_OFFSET)) << "bar 万花筒";
 
     // The object menu as it opens: what answers is enabled.
-    {
-        HMENU hTrack = NULL;
-        HMENU hMenu = m_pView->BuildContextMenu(&hTrack);
-        ASSERT_NE(hMenu, nullptr);
-        const auto opened = [this](HMENU hPopup, UINT nID) {
-            m_pView->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hPopup), 0);
-            return (::GetMenuState(hPopup, nID, MF_BYCOMMAND) & MF_GRAYED) == 0;
-        };
+    const auto opened = [this](HMENU hPopup, UINT nID) {
+        m_pView->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hPopup), 0);
+        return (::GetMenuState(hPopup, nID, MF_BYCOMMAND) & MF_GRAYED) == 0;
+    };
+    ASSERT_TRUE(ReadContextMenu(m_pView, CPoint(400, 300), [&](HMENU hTrack) {
         const struct
         {
             int nSubmenu;  // -1: the first popup itself
@@ -773,18 +770,18 @@ TEST_F(ViewEditTest, ItemsNeedingASelectionAreGreyedWithoutOneAndTheObjectMenuOf
             HMENU hPopup = item.nSubmenu < 0 ? hTrack : ::GetSubMenu(hTrack, item.nSubmenu);
             EXPECT_EQ(opened(hPopup, item.nID), item.bEnabled) << item.nID;
         }
-        ::DestroyMenu(hMenu);
-    }
+    }));
 
     // Copied, then nothing selected: the object menu is its paste submenu.
     Command(ID_COPY);
     Command(ID_SELECT_NONE);
     EXPECT_FALSE(IsSelSomeObjs(&Context(m_pView))) << "Esc drops the selection";
-    HMENU hTrack = NULL;
-    HMENU hMenu = m_pView->BuildContextMenu(&hTrack);
-    ASSERT_NE(hMenu, nullptr);
-    EXPECT_EQ(hTrack, ::GetSubMenu(::GetSubMenu(hMenu, 0), CTessaloomView::MENU_PASTE_POS));
-    ::DestroyMenu(hMenu);
+    std::vector<UINT> shown;
+    ASSERT_TRUE(ReadContextMenu(m_pView, CPoint(400, 300), [&](HMENU hTrack) {
+        for (int i = 0; i < ::GetMenuItemCount(hTrack); ++i)
+            shown.push_back(::GetMenuItemID(hTrack, i));
+    }));
+    EXPECT_EQ(shown, (std::vector<UINT>{ID_PASTE, ID_PASTE_OFFSET, ID_PASTE_STITCH_CENTER, ID_PASTE_STITCH_START}));
 }
 
 TEST_F(ViewEditTest, EscInBoxZoomReturnsToTheToolBefore)

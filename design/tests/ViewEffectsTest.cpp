@@ -338,7 +338,7 @@ TEST_F(ViewEffectsTest, EffectButtonsSwitchAndFollowTheSelection)
 
     // Manual stitches (object type 0) offer only the automatic jump of the seven.
     SetWorkingCode(m_pView, ObjectKind::TYPE_MANUAL, m_pView->WorkingFill().byStitchType);
-    m_pView->UpdateToolChecks();
+    ShowWorkingRecords(m_pView);
     UpdateBars();
     for (UINT nID : SEVEN)
         EXPECT_EQ(nID == ID_EFFECT_AUTO_JUMP, IsButtonEnabled(IDR_BAR_EFFECT, nID)) << nID;
@@ -364,9 +364,12 @@ TEST_F(ViewEffectsTest, EnableTableByObjectTypeAndStitchType)
     };
     for (const Case& c : cases)
     {
+        // First an outline, which enables no button, so that each case's enables are its own (a code without a
+        // check case only adds enables).
+        SetWorkingCode(m_pView, ObjectKind::TYPE_POLYLINE, STITCH_FILL::CODE_SATIN);
+        ShowWorkingRecords(m_pView);
         SetWorkingCode(m_pView, c.nObjType, c.nCode);
-        m_pView->SetStitchTypeCheck(-1);
-        m_pView->UpdateToolEnables();
+        ShowWorkingRecords(m_pView);
         std::string strStitchTypes, strEffects;
         for (int i = 0; i < 9; ++i)
             strStitchTypes += m_pView->IsToolButtonEnabled(i) ? '1' : '0';
@@ -379,8 +382,7 @@ TEST_F(ViewEffectsTest, EnableTableByObjectTypeAndStitchType)
     // Backdrop editing leaves every flag as it is.
     Context(m_pView).bPictureEdit = 1;
     SetWorkingCode(m_pView, ObjectKind::TYPE_NONE, m_pView->WorkingFill().byStitchType);
-    m_pView->SetStitchTypeCheck(-1);
-    m_pView->UpdateToolEnables();
+    ShowWorkingRecords(m_pView);
     for (int i = 0; i < CTessaloomView::TOOL_BUTTONS; ++i)
         EXPECT_FALSE(m_pView->IsToolButtonEnabled(i)) << i;
     Context(m_pView).bPictureEdit = 0;
@@ -396,7 +398,7 @@ TEST_F(ViewEffectsTest, CheckTableFollowsTheRecord)
         effect.autoJump.bOn = 2;
         fill.byStitchType = STITCH_FILL::CODE_CONTOUR;
     });
-    m_pView->UpdateToolChecks();
+    ShowWorkingRecords(m_pView);
     EXPECT_TRUE(m_pView->IsToolButtonChecked(3)) << "the contour button";
     EXPECT_EQ((std::vector<int>{0, 1, 0, 0, 0, 1}), Checks(9, 15))
         << "auto jump checks only at 1; underlay does not belong to the contour";
@@ -407,7 +409,7 @@ TEST_F(ViewEffectsTest, CheckTableFollowsTheRecord)
         effect.rhinestone.bOn = 2;
         fill.byStitchType = STITCH_FILL::CODE_TATAMI;
     });
-    m_pView->UpdateToolChecks();
+    ShowWorkingRecords(m_pView);
     EXPECT_TRUE(m_pView->IsToolButtonChecked(1));
     EXPECT_EQ((std::vector<int>{0, 0, 1}), Checks(16, 19));
 
@@ -416,7 +418,7 @@ TEST_F(ViewEffectsTest, CheckTableFollowsTheRecord)
         fill.byStitchType = STITCH_FILL::CODE_RINGER;
         effect.autoJump.bOn = 1;
     });
-    m_pView->UpdateToolChecks();
+    ShowWorkingRecords(m_pView);
     EXPECT_TRUE(m_pView->IsToolButtonChecked(1)) << "kept";
     EXPECT_TRUE(m_pView->IsToolButtonChecked(9));
 }

@@ -6,6 +6,7 @@
 #include "Needlora.h"
 #include "StitchesIds.h"
 #include "ViewSheetsFixture.h"
+#include "resource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,15 +175,10 @@ TEST_F(ViewFillRoadTest, TatamiGoesRoundTheHoleStaggersAndTakesTheMinimumSpacing
 
     // 2. Close up (20 pixels a millimetre): the needle points of each row lie a millimetre on from the row before.
     const double dZoom = dc.dZoom;
-    const su_dPOINT origin = dc.ptOrigin;
-    dc.dZoom = 2.0;
-    dc.ptOrigin.x = ring.contours[0][0].x;
-    dc.ptOrigin.y = ring.contours[0][0].y;
-    pView->MirrorZoomToWindow();
+    GoBackTo(pView, 2.0, ring.contours[0][0].x, ring.contours[0][0].y);
     Show(pView, L"FillRoadTatamiBricks");
-    dc.dZoom = dZoom;
-    dc.ptOrigin = origin;
-    pView->MirrorZoomToWindow();
+    pView->SendMessage(WM_COMMAND, ID_VIEW_PREVIOUS, 0);
+    ASSERT_EQ(dZoom, dc.dZoom) << "上一视图 goes back";
 
     // 3. 最小间距 1.20 mm (the spacing stays 0.40): the rows three times as far apart, a third of the stitches.
     double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
@@ -240,10 +236,7 @@ TEST_F(ViewFillRoadTest, AContourRegionKeepsItsHoleEmpty)
     engine.Append(std::move(object));
     engine.Publish(dc);
     dc.nDisplaySwitchHigh[0] = 0;  // no grid lines across the hole
-    dc.dZoom = 1.0;
-    dc.ptOrigin.x = centre.x - 400;
-    dc.ptOrigin.y = centre.y - 250;
-    pView->MirrorZoomToWindow();
+    GoBackTo(pView, 1.0, centre.x - 400, centre.y - 250);
     const CDesignObject& ring = Object(pView, 0);
     ASSERT_GT(ring.stitches.size(), 100u);
     const double dLeft = centre.x - 160, dRight = centre.x + 40, dTop = centre.y - 80, dBottom = centre.y + 80;

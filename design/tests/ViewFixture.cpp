@@ -4,9 +4,11 @@
 #include "CChildFrame.h"
 #include "CRecordingApp.h"
 #include "DocumentIds.h"
+#include "EngineMessages.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
 #include "LiboraTest.h"
+#include "resource.h"
 
 namespace
 {
@@ -118,6 +120,35 @@ void ViewFixture::Activate(CTessaloomView* pView)
     Pump();
 }
 
+void ViewFixture::ShowWorkingRecords(CTessaloomView* pView)
+{
+    pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
+    EXPECT_FALSE(pView->HasSelection()) << "the working records of a selection are the selection's";
+}
+
+void ViewFixture::GoBackTo(CTessaloomView* pView, double dZoom, double x, double y)
+{
+    MYCDC& dc = Context(pView);
+    dc.dOldZoom = dZoom;
+    dc.ptOldOrigin.x = x;
+    dc.ptOldOrigin.y = y;
+    pView->SendMessage(WM_COMMAND, ID_VIEW_PREVIOUS, 0);
+}
+
+bool ViewFixture::ReadContextMenu(CTessaloomView* pView, CPoint point, const std::function<void(HMENU)>& read)
+{
+    MenuVisit visit;
+    visit.onShown = [&read](HWND hMenuWnd) {
+        read(reinterpret_cast<HMENU>(::SendMessageW(hMenuWnd, MN_GETHMENU, 0, 0)));
+    };
+    {
+        CMenuDismisser menus(visit);
+        pView->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(point.x, point.y));
+    }
+    Pump();
+    return visit.bSeen;
+}
+
 su_dPOINT ViewFixture::VisibleCentre(CTessaloomView* pView)
 {
     CRect rect;
@@ -162,10 +193,9 @@ std::vector<COLORREF> ViewFixture::Shown(CWnd& wnd, const CRect& rect)
     return ShownPixels(wnd.GetSafeHwnd(), rect);
 }
 
-void ViewFixture::DrawRunLine(CTessaloomView* pView, CPoint start)
+void ViewFixture::DrawClicked(CTessaloomView* pView, int nInsertType, const std::vector<CPoint>& points)
 {
-    Context(pView).nInsertType = INSERT_RUN_LINE;
-    const CPoint points[] = {start, start + CPoint(120, 0), start + CPoint(120, 80)};
+    Context(pView).nInsertType = nInsertType;
     for (const CPoint& point : points)
     {
         Move(pView, point);
@@ -175,4 +205,21 @@ void ViewFixture::DrawRunLine(CTessaloomView* pView, CPoint start)
     }
     Key(pView, VK_RETURN);
     Pump();
+}
+
+void ViewFixture::DrawRunLine(CTessaloomView* pView, CPoint start)
+{
+    DrawClicked(pView, INSERT_RUN_LINE, {start, start + CPoint(120, 0), start + CPoint(120, 80)});
+}
+
+CTessaloomView* ViewFixture::Reopened(CTessaloomView* pView, const std::wstring& strPath)
+{
+    CTessaloomDoc* pDoc = pView->GetDocument();
+    ::DeleteFileW(strPath.c_str());
+    if (!pDoc->OnSaveDocument(strPath.c_str()))
+        return nullptr;
+    pDoc->SetModifiedFlag(FALSE);
+    pDoc->OnCloseDocument();
+    Pump();
+    return OpenView(strPath);
 }

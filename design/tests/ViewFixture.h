@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ protected:
             fill.byStitchType = static_cast<BYTE>(nCode);
         });
     }
+    // The working records shown as the engine's selection-change notification shows them while nothing is
+    // selected: the property bar's page, lists and fields, the stitch-type and effect buttons' checks and enables.
+    static void ShowWorkingRecords(CTessaloomView* pView);
+    // The zoom and origin as the previous view, gone back to with 上一视图: the scroll bars and rulers follow.
+    static void GoBackTo(CTessaloomView* pView, double dZoom, double x, double y);
+    // A right press at a client point, as the system sends it; read is handed the pop-up menu it shows while the
+    // menu is up, which Esc then closes. False when no menu showed (the press went to the engine).
+    static bool ReadContextMenu(CTessaloomView* pView, CPoint point, const std::function<void(HMENU)>& read);
     // The logical point at the middle of the view's client area.
     static su_dPOINT VisibleCentre(CTessaloomView* pView);
     // A client pixel of the view, freshly painted.
@@ -53,8 +62,12 @@ protected:
     static void Release(CTessaloomView* pView, CPoint point);
     static void Move(CTessaloomView* pView, CPoint point, UINT nFlags = 0);
     static void Key(CTessaloomView* pView, UINT nKey);
+    // Clicks at the client points with the insert tool of the type, ended with Enter.
+    static void DrawClicked(CTessaloomView* pView, int nInsertType, const std::vector<CPoint>& points);
     // A run line of three points with the automatic single-stitch tool, ended with Enter.
     static void DrawRunLine(CTessaloomView* pView, CPoint start);
+    // The design saved as strPath, closed and opened again; the opened design's window.
+    CTessaloomView* Reopened(CTessaloomView* pView, const std::wstring& strPath);
     // What a window shows in a rectangle of its client area, row by row, read from its own device context as it
     // stands (nothing is repainted first).
     static std::vector<COLORREF> Shown(CWnd& wnd, const CRect& rect);

@@ -134,20 +134,24 @@ TEST_F(ViewInputTest, SpaceAndEnterSwitchTools)
     struct Case
     {
         int nInsertType;
-        int nOutlineKind;
+        UINT nOutlineTool;  // the last outline tool started
         UINT nKey;
         UINT nCommand;  // 0: none
     } cases[] = {
-        {8, 13, VK_SPACE, ID_TOOL_COMPOUND_FILL}, {8, 1, VK_SPACE, ID_TOOL_POLYLINE},
-        {7, 13, VK_SPACE, 0}, {13, 13, VK_SPACE, ID_TOOL_AUTO_STITCH}, {7, 2, VK_RETURN, ID_TOOL_ELLIPSE},
-        {8, 2, VK_RETURN, 0}, {13, 13, VK_RETURN, ID_TOOL_MANUAL_STITCH}, {-1, 13, VK_SPACE, 0}, {0, 13, VK_RETURN, 0},
+        {8, ID_TOOL_COMPOUND_FILL, VK_SPACE, ID_TOOL_COMPOUND_FILL},
+        {8, ID_TOOL_POLYLINE, VK_SPACE, ID_TOOL_POLYLINE},
+        {7, ID_TOOL_COMPOUND_FILL, VK_SPACE, 0},
+        {13, ID_TOOL_COMPOUND_FILL, VK_SPACE, ID_TOOL_AUTO_STITCH},
+        {7, ID_TOOL_ELLIPSE, VK_RETURN, ID_TOOL_ELLIPSE},
+        {8, ID_TOOL_ELLIPSE, VK_RETURN, 0},
+        {13, ID_TOOL_COMPOUND_FILL, VK_RETURN, ID_TOOL_MANUAL_STITCH},
+        {-1, ID_TOOL_COMPOUND_FILL, VK_SPACE, 0},
+        {0, ID_TOOL_COMPOUND_FILL, VK_RETURN, 0},
     };
     MYCDC& dc = Context(m_pView);
     for (const Case& c : cases)
     {
-        // The outline kind is the last outline tool's.
-        m_pView->SendMessage(WM_COMMAND, CTessaloomView::OutlineToolCommand(c.nOutlineKind), 0);
-        ASSERT_EQ(m_pView->OutlineKind(), c.nOutlineKind);
+        m_pView->SendMessage(WM_COMMAND, c.nOutlineTool, 0);
         dc.nInsertType = c.nInsertType;
         MessageSequence expected;
         if (c.nCommand != 0)
@@ -156,53 +160,66 @@ TEST_F(ViewInputTest, SpaceAndEnterSwitchTools)
             CMessageRecorder recorder(m_pView->m_hWnd, {WM_COMMAND});
             m_pView->SendMessage(WM_KEYDOWN, c.nKey, 1);
             EXPECT_TRUE(recorder.Matches(expected))
-                << "insert " << c.nInsertType << " kind " << c.nOutlineKind << " key " << c.nKey;
+                << "insert " << c.nInsertType << " outline tool " << c.nOutlineTool << " key " << c.nKey;
         }
         dc.nKey = 27;
         OnKeyDown_Draw(&dc);
     }
-    EXPECT_EQ(CTessaloomView::OutlineToolCommand(4), 0u) << "an outline kind of no tool gives Space nothing to start";
 }
 
 TEST_F(ViewInputTest, SpaceWaitsForTheInputStepAndPictureEdit)
 {
     MYCDC& dc = Context(m_pView);
-    dc.nInsertType = 13;
-    dc.nInputStep = 1;
+    const struct
     {
-        CMessageRecorder recorder(m_pView->m_hWnd, {WM_COMMAND});
-        m_pView->HandleSpaceKey(VK_SPACE);
-        EXPECT_TRUE(recorder.Matches({}));
-    }
-    dc.nInputStep = 0;
-    dc.bPictureEdit = 1;
+        UINT nKey;
+        int nInputStep;
+        int bPictureEdit;
+    } cases[] = {{VK_SPACE, 1, 0}, {VK_RETURN, 0, 1}};
+    for (const auto& c : cases)
     {
-        CMessageRecorder recorder(m_pView->m_hWnd, {WM_COMMAND});
-        m_pView->HandleEnterKey(VK_RETURN);
-        EXPECT_TRUE(recorder.Matches({}));
+        dc.nInsertType = 13;
+        dc.nInputStep = c.nInputStep;
+        dc.bPictureEdit = c.bPictureEdit;
+        {
+            CMessageRecorder recorder(m_pView->m_hWnd, {WM_COMMAND});
+            m_pView->SendMessage(WM_KEYDOWN, c.nKey, 1);
+            EXPECT_TRUE(recorder.Matches({})) << "key " << c.nKey;
+        }
+        dc.nInputStep = 0;
+        dc.bPictureEdit = 0;
+        Key(m_pView, VK_ESCAPE);
     }
-    dc.bPictureEdit = 0;
 }
 
 TEST_F(ViewInputTest, AutoScrollDirectionsScrollAndMoveTheCursor)
 {
+    CRect rect;
+    m_pView->GetClientRect(&rect);
+    const int w = rect.Width(), h = rect.Height(), EDGE = 2;
+    // Where the drag comes: near an edge or corner the engine asks for the scroll of that direction.
     struct Case
     {
-        int nDirection;
+        CPoint point;
         MessageSequence scrolls;
         int dx;
         int dy;
     } cases[] = {
-        {0, {Scroll(WM_HSCROLL, SB_LINELEFT)}, 50, 0},
-        {1, {Scroll(WM_HSCROLL, SB_LINERIGHT)}, -50, 0},
-        {2, {Scroll(WM_VSCROLL, SB_LINEUP)}, 0, 50},
-        {3, {Scroll(WM_VSCROLL, SB_LINEDOWN)}, 0, -50},
-        {4, {Scroll(WM_HSCROLL, SB_LINELEFT), Scroll(WM_VSCROLL, SB_LINEUP)}, 50, 50},
-        {5, {Scroll(WM_HSCROLL, SB_LINERIGHT), Scroll(WM_VSCROLL, SB_LINEUP)}, -50, 50},
-        {6, {Scroll(WM_HSCROLL, SB_LINERIGHT), Scroll(WM_VSCROLL, SB_LINEDOWN)}, -50, -50},
-        {7, {Scroll(WM_HSCROLL, SB_LINELEFT), Scroll(WM_VSCROLL, SB_LINEDOWN)}, 50, -50},
-        {8, {}, 0, 0},
+        {{EDGE, h / 2}, {Scroll(WM_HSCROLL, SB_LINELEFT)}, 50, 0},
+        {{w - EDGE, h / 2}, {Scroll(WM_HSCROLL, SB_LINERIGHT)}, -50, 0},
+        {{w / 2, EDGE}, {Scroll(WM_VSCROLL, SB_LINEUP)}, 0, 50},
+        {{w / 2, h - EDGE}, {Scroll(WM_VSCROLL, SB_LINEDOWN)}, 0, -50},
+        {{EDGE, EDGE}, {Scroll(WM_HSCROLL, SB_LINELEFT), Scroll(WM_VSCROLL, SB_LINEUP)}, 50, 50},
+        {{w - EDGE, EDGE}, {Scroll(WM_HSCROLL, SB_LINERIGHT), Scroll(WM_VSCROLL, SB_LINEUP)}, -50, 50},
+        {{w - EDGE, h - EDGE}, {Scroll(WM_HSCROLL, SB_LINERIGHT), Scroll(WM_VSCROLL, SB_LINEDOWN)}, -50, -50},
+        {{EDGE, h - EDGE}, {Scroll(WM_HSCROLL, SB_LINELEFT), Scroll(WM_VSCROLL, SB_LINEDOWN)}, 50, -50},
+        {{w / 2, h / 2}, {}, 0, 0},
     };
+    // A rubber band from the middle, with the select tool.
+    m_pView->SendMessage(WM_COMMAND, ID_TOOL_SELECT, 0);
+    const CPoint middle(w / 2, h / 2);
+    Move(m_pView, middle);
+    Press(m_pView, middle);
     for (const Case& c : cases)
     {
         ::SetCursorPos(400, 400);
@@ -210,14 +227,15 @@ TEST_F(ViewInputTest, AutoScrollDirectionsScrollAndMoveTheCursor)
         ::GetCursorPos(&before);
         {
             CMessageRecorder recorder(m_pView->m_hWnd, {WM_HSCROLL, WM_VSCROLL});
-            m_pView->AutoScroll(c.nDirection);
-            EXPECT_TRUE(recorder.Matches(c.scrolls)) << "direction " << c.nDirection;
+            Move(m_pView, c.point, MK_LBUTTON);
+            EXPECT_TRUE(recorder.Matches(c.scrolls)) << "at " << c.point.x << ", " << c.point.y;
         }
         CPoint after;
         ::GetCursorPos(&after);
-        EXPECT_EQ(after.x - before.x, c.dx) << "direction " << c.nDirection;
-        EXPECT_EQ(after.y - before.y, c.dy) << "direction " << c.nDirection;
+        EXPECT_EQ(after.x - before.x, c.dx) << "at " << c.point.x << ", " << c.point.y;
+        EXPECT_EQ(after.y - before.y, c.dy) << "at " << c.point.x << ", " << c.point.y;
     }
+    Release(m_pView, middle);
 }
 
 TEST_F(ViewInputTest, EveryHandlerLeavesNoDeviceContext)

@@ -1,21 +1,30 @@
-// The right-button menus: which menu the tool mode and selection give, and what it greys.
+// The right-button menus: which menu the tool mode and selection give, and what it greys, read from the menu a
+// right click shows.
 #include "ViewFixture.h"
 
 #include "AppIds.h"
 #include "CBaseBar.h"
+#include "CFigoraEngine.h"
 #include "DocumentIds.h"
 #include "Figora.h"
+#include "Needlora.h"
 #include "STITCH_EFFECT.h"
 #include "LanguageMenuIds.h"
 #include "ViewIds.h"
 #include "resource.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace
 {
 const CPoint INSIDE(220, 160);
+const int TOOL_SELECT_ALT = 2;
+const int TOOL_FIVE = 5;
+const int TOOL_EDIT_SEQUINS = 20;
+const int INSERT_NONE = -1;
+const int INSERT_MANUAL_STITCH = 7;
 
 MENUITEMINFOW ItemInfo(HMENU hMenu, int nPosition)
 {
@@ -35,6 +44,14 @@ bool EnabledCommand(HMENU hMenu, int nPosition)
 {
     MENUITEMINFOW info = ItemInfo(hMenu, nPosition);
     return (info.fType & MFT_SEPARATOR) == 0 && (info.fState & MFS_GRAYED) == 0;
+}
+
+std::vector<UINT> Ids(HMENU hMenu)
+{
+    std::vector<UINT> ids;
+    for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
+        ids.push_back(::GetMenuItemID(hMenu, i));
+    return ids;
 }
 
 // Whether a command of the view is enabled, as a bar or menu would ask.
@@ -60,19 +77,63 @@ protected:
         ASSERT_NE(m_pView, nullptr);
     }
 
-    CTessaloomView* m_pView = nullptr;
-};
-
-// One built menu, destroyed with the test's scope.
-struct BuiltMenu
-{
-    HMENU hMenu = nullptr;
-    HMENU hTrack = nullptr;
-    ~BuiltMenu()
+    void Command(UINT nID)
     {
-        if (hMenu != nullptr)
-            ::DestroyMenu(hMenu);
+        m_pView->SendMessage(WM_COMMAND, nID, 0);
+        Pump();
     }
+    // The first command of the menu a right click shows; 0 when none showed.
+    UINT FirstCommandShown()
+    {
+        UINT nFirst = 0;
+        ReadContextMenu(m_pView, INSIDE, [&](HMENU hMenu) { nFirst = ::GetMenuItemID(hMenu, 0); });
+        return nFirst;
+    }
+    // A square of nHalf logical units about the view's middle, moved by dx.
+    std::vector<su_dPOINT> Square(double nHalf, double dx)
+    {
+        const su_dPOINT centre = VisibleCentre(m_pView);
+        std::vector<su_dPOINT> ring(4);
+        for (size_t k = 0; k < ring.size(); ++k)
+        {
+            OffSetData(ring[k]);
+            ring[k].x = centre.x + dx + (k == 1 || k == 2 ? nHalf : -nHalf);
+            ring[k].y = centre.y + (k >= 2 ? nHalf : -nHalf);
+        }
+        return ring;
+    }
+    // An object of the kind with the outlines, stitched as the engine stitches it.
+    void AddObject(int nKind, int nCode, std::vector<std::vector<su_dPOINT>> contours)
+    {
+        MYCDC& dc = Context(m_pView);
+        CFigoraEngine& engine = *CFigoraEngine::Of(&dc);
+        auto object = std::make_unique<CDesignObject>(nKind, *dc.pDefDrawState, *dc.pDefStitchFill, *dc.pDefStitchEffect);
+        object->fill.byStitchType = static_cast<BYTE>(nCode);
+        object->contours = std::move(contours);
+        engine.Restitch(*object);
+        engine.Append(std::move(object));
+        engine.Publish(dc);
+    }
+    // Manual stitches clicked one by one with the manual stitch tool, ended with Enter.
+    void DrawManualStitches(CPoint start, int nStitches)
+    {
+        std::vector<CPoint> points;
+        for (int i = 0; i < nStitches; ++i)
+            points.push_back(start + CPoint(25 * i, 15 * (i % 2)));
+        DrawClicked(m_pView, INSERT_MANUAL_STITCH, points);
+    }
+    // A run line with sequins, left selected under the engine's tool mode given.
+    void DrawSequinLine(int nToolMode)
+    {
+        MYCDC& dc = Context(m_pView);
+        dc.pDefStitchEffect->sequin.bOn = 1;
+        DrawRunLine(m_pView, INSIDE);
+        dc.pDefStitchEffect->sequin.bOn = 0;
+        dc.nInsertType = INSERT_NONE;
+        dc.nToolMode = nToolMode;
+    }
+
+    CTessaloomView* m_pView = nullptr;
 };
 }  // namespace
 
@@ -81,115 +142,151 @@ TEST_F(ViewMenuTest, ConversionEntriesGreyedWhereTheirStateIsZero)
     // Position in the conversion sub-menu and the conversion state that enables it.
     const std::pair<int, int> entries[] = {{0, 16}, {2, 7},  {3, 8},   {4, 10}, {5, 11}, {6, 12}, {7, 13},
                                            {8, 17}, {9, 14}, {10, 9}, {12, 3}, {13, 2}, {14, 1}};
-    CTessaloomView::ContextFacts facts;
-    facts.bSelected = true;
-    for (int nPattern = 0; nPattern < 3; ++nPattern)
+    // A run line, manual stitches, a fill, a fill round a hole and a rectangle outline: between them each conversion
+    // is offered by one and refused by another; a locked fill converts nothing.
+    MYCDC& dc = Context(m_pView);
+    DrawRunLine(m_pView, INSIDE);
+    DrawManualStitches(INSIDE + CPoint(0, 120), 6);
+    AddObject(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI, {Square(200, 0)});
+    AddObject(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI, {Square(300, 0), Square(100, 0)});
+    AddObject(CDesignObject::TYPE_RECTANGLE, STITCH_FILL::CODE_NONE, {Square(150, 400)});
+    Command(ID_TOOL_SELECT);
+    const size_t nObjects = CFigoraEngine::Of(&dc)->Objects().size();
+    ASSERT_EQ(nObjects, 5u);
+
+    std::vector<bool> seenGreyed(std::size(entries)), seenOffered(std::size(entries));
+    const auto rightClick = [&](const std::string& strWhat) {
+        SCOPED_TRACE(strWhat);
+        ASSERT_TRUE(IsSelSomeObjs(&dc));
+        bool states[CTessaloomView::EXCH_STATES] = {};
+        GetExchState(&dc, states);
+        const bool bMoreOutlines = IsSelMoreVectorgraph(&dc);
+        ASSERT_TRUE(ReadContextMenu(m_pView, INSIDE, [&](HMENU hTrack) {
+            HMENU hConvert = ::GetSubMenu(hTrack, CTessaloomView::MENU_CONVERT_POS);
+            ASSERT_NE(hConvert, nullptr);
+            for (size_t i = 0; i < std::size(entries); ++i)
+            {
+                const bool bGreyed = Greyed(hConvert, entries[i].first);
+                EXPECT_EQ(bGreyed, !states[entries[i].second]) << "position " << entries[i].first;
+                (bGreyed ? seenGreyed : seenOffered)[i] = true;
+            }
+            EXPECT_EQ(Greyed(hTrack, CTessaloomView::MENU_SHAPE_POS), !bMoreOutlines) << "one outline cannot be shaped";
+            EXPECT_FALSE(Greyed(hTrack, 2)) << "cut";
+        }));
+    };
+    // Each object alone, with 选择下一个 from nothing selected.
+    for (size_t nObject = 0; nObject < nObjects; ++nObject)
     {
-        int exch[CTessaloomView::EXCH_STATES] = {};
-        for (int i = 0; i < CTessaloomView::EXCH_STATES; ++i)
-            exch[i] = nPattern == 0 ? 0 : nPattern == 1 ? 1 : i % 2;
-        BuiltMenu menu;
-        menu.hMenu = CTessaloomView::BuildContextMenuFor(0, -1, facts, exch, &menu.hTrack);
-        ASSERT_NE(menu.hMenu, nullptr);
-        HMENU hConvert = ::GetSubMenu(menu.hTrack, CTessaloomView::MENU_CONVERT_POS);
-        ASSERT_NE(hConvert, nullptr);
-        for (const auto& entry : entries)
-            EXPECT_EQ(Greyed(hConvert, entry.first), exch[entry.second] == 0)
-                << "pattern " << nPattern << " position " << entry.first;
-        EXPECT_TRUE(Greyed(menu.hTrack, CTessaloomView::MENU_SHAPE_POS)) << "one outline cannot be shaped";
-        EXPECT_FALSE(Greyed(menu.hTrack, 2));
+        Command(ID_SELECT_NONE);
+        for (size_t i = 0; i <= nObject; ++i)
+            Command(ID_SELECT_NEXT);
+        rightClick("object " + std::to_string(nObject));
+    }
+    Command(ID_SELECT_ALL);
+    rightClick("all");
+    Command(ID_ARRANGE_LOCK);
+    rightClick("all locked");
+    for (size_t i = 0; i < std::size(entries); ++i)
+    {
+        EXPECT_TRUE(seenGreyed[i]) << "position " << entries[i].first;
+        EXPECT_TRUE(seenOffered[i]) << "position " << entries[i].first;
     }
 }
 
 TEST_F(ViewMenuTest, NothingSelectedLeavesOnlyObjectProperties)
 {
-    const int exch[CTessaloomView::EXCH_STATES] = {};
-    BuiltMenu menu;
-    menu.hMenu = CTessaloomView::BuildContextMenuFor(2, -1, CTessaloomView::ContextFacts(), exch, &menu.hTrack);
-    ASSERT_NE(menu.hMenu, nullptr);
-    ASSERT_EQ(::GetMenuItemCount(menu.hTrack), 20);
-    EXPECT_EQ(::GetMenuItemID(menu.hTrack, 0), 33065u);
-    int nEnabledCommands = 0;
-    for (int i = 0; i < 20; ++i)
-        nEnabledCommands += EnabledCommand(menu.hTrack, i) ? 1 : 0;
-    EXPECT_EQ(nEnabledCommands, 1);
-    EXPECT_FALSE(Greyed(menu.hTrack, 0));
+    ClearSystemClipboard();
+    MYCDC& dc = Context(m_pView);
+    dc.nInsertType = INSERT_NONE;
+    dc.nToolMode = TOOL_SELECT_ALT;
+    ASSERT_TRUE(ReadContextMenu(m_pView, INSIDE, [&](HMENU hTrack) {
+        ASSERT_EQ(::GetMenuItemCount(hTrack), 20);
+        EXPECT_EQ(::GetMenuItemID(hTrack, 0), static_cast<UINT>(ID_OBJECT_PROPERTIES));
+        int nEnabledCommands = 0;
+        for (int i = 0; i < 20; ++i)
+            nEnabledCommands += EnabledCommand(hTrack, i) ? 1 : 0;
+        EXPECT_EQ(nEnabledCommands, 1);
+        EXPECT_FALSE(Greyed(hTrack, 0));
+    }));
+    dc.nToolMode = 0;
 }
 
 TEST_F(ViewMenuTest, CopiedObjectsShowOnlyThePasteSubMenu)
 {
-    const int exch[CTessaloomView::EXCH_STATES] = {};
-    CTessaloomView::ContextFacts facts;
-    facts.bCopied = true;
-    BuiltMenu menu;
-    menu.hMenu = CTessaloomView::BuildContextMenuFor(0, -1, facts, exch, &menu.hTrack);
-    ASSERT_NE(menu.hMenu, nullptr);
-    const UINT expected[] = {ID_PASTE, ID_PASTE_OFFSET, ID_PASTE_STITCH_CENTER, ID_PASTE_STITCH_START};
-    ASSERT_EQ(::GetMenuItemCount(menu.hTrack), 4);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(::GetMenuItemID(menu.hTrack, i), expected[i]);
+    DrawRunLine(m_pView, INSIDE);
+    Command(ID_TOOL_SELECT);
+    Command(ID_COPY);
+    Command(ID_SELECT_NONE);
+    ASSERT_FALSE(IsSelSomeObjs(&Context(m_pView)));
+    std::vector<UINT> shown;
+    ASSERT_TRUE(ReadContextMenu(m_pView, INSIDE, [&](HMENU hTrack) { shown = Ids(hTrack); }));
+    EXPECT_EQ(shown, (std::vector<UINT>{ID_PASTE, ID_PASTE_OFFSET, ID_PASTE_STITCH_CENTER, ID_PASTE_STITCH_START}));
 }
 
 TEST_F(ViewMenuTest, ToolModesPickTheMenu)
 {
-    const int exch[CTessaloomView::EXCH_STATES] = {};
+    // Each case on a new design, nothing copied; nFirstId 0: no menu, the press goes to the engine.
+    ClearSystemClipboard();
     struct Case
     {
-        int nToolMode;
-        int nInsertType;
-        bool bNode;
-        bool bSequin;
-        UINT nFirstId;  // 0: no menu
+        const char* pszWhat;
+        std::function<void(MYCDC&)> setUp;
+        UINT nFirstId;
     } cases[] = {
-        {0, -1, false, false, ID_OBJECT_PROPERTIES}, {0, 8, false, false, 0},    {3, -1, true, false, ID_NODE_CORNER},
-        {3, -1, false, false, 0},     {20, -1, false, true, ID_EDIT_SEQUINS}, {20, -1, false, false, 0},
-        {5, -1, true, true, 0},       {10, -1, false, false, 0},
+        {"select tool", [this](MYCDC&) { Command(ID_TOOL_SELECT); }, ID_OBJECT_PROPERTIES},
+        {"an insert tool", [this](MYCDC&) { Command(ID_TOOL_AUTO_STITCH); }, 0},
+        {"reshape on a node",
+         [this](MYCDC& dc) {
+             DrawRunLine(m_pView, INSIDE);
+             Command(ID_TOOL_RESHAPE);
+             Move(m_pView, INSIDE);
+             Press(m_pView, INSIDE);
+             Release(m_pView, INSIDE);
+             Pump();
+             EXPECT_TRUE(IsSelPoint_Draw(&dc)) << "the click picked the line's first node";
+         },
+         ID_NODE_CORNER},
+        {"reshape without a node", [this](MYCDC&) { Command(ID_TOOL_RESHAPE); }, 0},
+        {"sequin editing on a sequin object", [this](MYCDC&) { DrawSequinLine(TOOL_EDIT_SEQUINS); }, ID_EDIT_SEQUINS},
+        {"sequin editing on another object",
+         [this](MYCDC& dc) {
+             DrawRunLine(m_pView, INSIDE);
+             dc.nInsertType = INSERT_NONE;
+             dc.nToolMode = TOOL_EDIT_SEQUINS;
+         },
+         0},
+        {"the engine's tool five on a sequin object", [this](MYCDC&) { DrawSequinLine(TOOL_FIVE); }, 0},
+        {"stitch editing",
+         [this](MYCDC&) {
+             DrawRunLine(m_pView, INSIDE);
+             Command(ID_TOOL_EDIT_STITCHES);
+         },
+         0},
     };
     for (const Case& c : cases)
     {
-        CTessaloomView::ContextFacts facts;
-        facts.bNode = c.bNode;
-        facts.bSequin = c.bSequin;
-        BuiltMenu menu;
-        menu.hMenu = CTessaloomView::BuildContextMenuFor(c.nToolMode, c.nInsertType, facts, exch, &menu.hTrack);
-        EXPECT_EQ(menu.hMenu != nullptr, c.nFirstId != 0) << "tool " << c.nToolMode;
-        if (menu.hMenu != nullptr)
-        {
-            EXPECT_EQ(::GetMenuItemID(menu.hTrack, 0), c.nFirstId) << "tool " << c.nToolMode;
-        }
+        SCOPED_TRACE(c.pszWhat);
+        m_pView = NewView();
+        ASSERT_NE(m_pView, nullptr);
+        MYCDC& dc = Context(m_pView);
+        c.setUp(dc);
+        EXPECT_EQ(FirstCommandShown(), c.nFirstId);
+        dc.nToolMode = 0;
+        dc.nInsertType = INSERT_NONE;
     }
 }
 
 TEST_F(ViewMenuTest, SelectionFromTheEngineEnablesEditing)
 {
     DrawRunLine(m_pView, INSIDE);
-    MYCDC& dc = Context(m_pView);
-    dc.nInsertType = -1;
-    dc.nToolMode = 0;
-    ASSERT_TRUE(IsSelSomeObjs(&dc)) << "the new object is the selection";
-    m_pView->RefreshConversionState();
-    BuiltMenu menu;
-    menu.hMenu = m_pView->BuildContextMenu(&menu.hTrack);
-    ASSERT_NE(menu.hMenu, nullptr);
-    EXPECT_FALSE(Greyed(menu.hTrack, 2)) << "cut";
-    HMENU hConvert = ::GetSubMenu(menu.hTrack, CTessaloomView::MENU_CONVERT_POS);
-    // Greyed as the conversion's own command is.
-    EXPECT_EQ(Greyed(hConvert, 14), !CommandEnabled(m_pView, ::GetMenuItemID(hConvert, 14)));
-}
-
-TEST_F(ViewMenuTest, SequinObjectUnderTheSequinToolGivesMenu158)
-{
-    MYCDC& dc = Context(m_pView);
-    ASSERT_NE(dc.pDefStitchEffect, nullptr);
-    dc.pDefStitchEffect->sequin.bOn = 1;
-    DrawRunLine(m_pView, INSIDE);
-    dc.pDefStitchEffect->sequin.bOn = 0;
-    dc.nInsertType = -1;
-    dc.nToolMode = 20;
-    BuiltMenu menu;
-    menu.hMenu = m_pView->BuildContextMenu(&menu.hTrack);
-    ASSERT_NE(menu.hMenu, nullptr);
-    EXPECT_EQ(::GetMenuItemID(menu.hTrack, 0), 33016u);
+    Command(ID_TOOL_SELECT);
+    ASSERT_TRUE(IsSelSomeObjs(&Context(m_pView))) << "the new object is the selection";
+    ASSERT_TRUE(ReadContextMenu(m_pView, INSIDE, [&](HMENU hTrack) {
+        EXPECT_FALSE(Greyed(hTrack, 2)) << "cut";
+        HMENU hConvert = ::GetSubMenu(hTrack, CTessaloomView::MENU_CONVERT_POS);
+        // Greyed as the conversion's own command is.
+        EXPECT_EQ(Greyed(hConvert, 14), !CommandEnabled(m_pView, ::GetMenuItemID(hConvert, 14)));
+    }));
 }
 
 TEST_F(ViewMenuTest, ToolFiveShowsNoMenuAndTheClickGoesToTheEngine)

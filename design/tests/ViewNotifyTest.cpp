@@ -4,9 +4,11 @@
 
 #include "AppMessages.h"
 #include "CStitchListDlg.h"
+#include "CTopToolbar.h"
 #include "EngineMessages.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
+#include "PropBarIds.h"
 #include "StitchEditIds.h"
 #include "UnitScale.h"
 #include "resource.h"
@@ -299,15 +301,13 @@ TEST_F(ViewNotifyTest, ToolParamsFollowTheObjectTypeTable)
     // The stitch type of an enabled button (every one while nothing is selected); the working one for a greyed
     // button (none with manual stitches).
     SetWorkingCode(m_pView, ObjectKind::TYPE_NONE, STITCH_FILL::CODE_MANUAL);
-    m_pView->SetStitchTypeCheck(-1);
-    m_pView->UpdateToolEnables();
+    ShowWorkingRecords(m_pView);
     ASSERT_TRUE(m_pView->IsToolButtonEnabled(2));
     m_pView->SendMessage(WM_TOOL_PARAMS, 3, 6);
     ASSERT_TRUE(m_pView->ObjectSheetRequest(nPage, nStitchType));
     EXPECT_EQ(nStitchType, 6);
     SetWorkingCode(m_pView, ObjectKind::TYPE_MANUAL, STITCH_FILL::CODE_MANUAL);
-    m_pView->SetStitchTypeCheck(-1);
-    m_pView->UpdateToolEnables();
+    ShowWorkingRecords(m_pView);
     ASSERT_FALSE(m_pView->IsToolButtonEnabled(8));
     m_pView->SendMessage(WM_TOOL_PARAMS, 10, 6);
     ASSERT_TRUE(m_pView->ObjectSheetRequest(nPage, nStitchType));
@@ -316,21 +316,39 @@ TEST_F(ViewNotifyTest, ToolParamsFollowTheObjectTypeTable)
 
 TEST_F(ViewNotifyTest, SelectionChangeRefreshesWithoutChangingTheDesign)
 {
+    // Two run lines; the second gets a trim at its end from the property bar's end button.
     DrawRunLine(m_pView, CPoint(150, 150));
+    DrawRunLine(m_pView, CPoint(150, 300));
     MYCDC& dc = Context(m_pView);
     CancelOtherObjSelected_Draw(&dc);
     m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
     ASSERT_FALSE(m_pView->HasSelection());
+    SelThePrevObj_Draw(&dc);
+    m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
+    ASSERT_TRUE(m_pView->HasSelection());
+    m_pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    MenuVisit visit;
+    visit.nChoose = 2;  // 剪线
+    {
+        CMenuDismisser menus(visit);
+        m_pFrame->GetTopToolbar().GetDlgItem(IDC_PROPBAR_ENDCODE)->SendMessage(BM_CLICK);
+    }
+    Pump();
+    ASSERT_TRUE(visit.bSeen);
+    const int nTrimmedEnd = dc.nEndCode;
+
+    // The first line shown, then the second again: only the end code differs from the shown one, both pictures
+    // follow.
+    SelThePrevObj_Draw(&dc);
+    m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
+    ASSERT_TRUE(IsSelSomeObjs(&dc));
+    ASSERT_NE(m_pView->EndCode(), nTrimmedEnd);
     SelTheNextObj_Draw(&dc);
     ASSERT_TRUE(IsSelSomeObjs(&dc));
     SetObjModifiedFlag(&dc, 0);
     const int nStitches = dc.nStitchCount;
     const int nStartCode = dc.nStartCode, nEndCode = dc.nEndCode;
-
-    // Only the end code differs from the shown one: both pictures follow.
-    dc.nEndCode = nEndCode + 1;
-    m_pView->RememberCodes();
-    dc.nEndCode = nEndCode;
+    ASSERT_EQ(nEndCode, nTrimmedEnd);
     ASSERT_EQ(m_pView->StartCode(), nStartCode);
     {
         CMessageRecorder frame(m_pFrame->m_hWnd, {WM_FUNCCODE_BUTTON});
@@ -356,7 +374,7 @@ TEST_F(ViewNotifyTest, ListWindowsFollowTheDesign)
     DrawRunLine(m_pView, CPoint(150, 150));
     MYCDC& dc = Context(m_pView);
     // Nothing to refresh while neither window exists.
-    m_pView->RefreshListWindows();
+    m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
     EXPECT_FALSE(m_pView->ObjectListWindow().List().IsScrollToSelectionAsked());
     EXPECT_EQ(m_pView->StitchListWindow()->Grid().GetRowCount(), 0);
 
@@ -369,7 +387,7 @@ TEST_F(ViewNotifyTest, ListWindowsFollowTheDesign)
     ASSERT_TRUE(m_pView->ObjectListWindow().CreateModeless(&dc));
     m_pView->ObjectListWindow().MarkShown();
     dc.nCurStitch = 2;
-    m_pView->RefreshListWindows();
+    m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
     EXPECT_GT(dc.nStitchCount, 0);
     EXPECT_EQ(m_pView->StitchListWindow()->Grid().GetRowCount(), dc.nStitchCount);
     EXPECT_EQ(m_pView->StitchListWindow()->Grid().GetCurrentRow(), 2);

@@ -163,6 +163,36 @@ TEST_F(ViewOptionsTest, OptionsApplyWhatChangedAndStoreIt)
     EXPECT_EQ(100.0, stored.dResolution);
 }
 
+TEST_F(ViewOptionsTest, DisplayUnitSetsTheScale)
+{
+    CTessaloomView* pView = NewView();
+    const auto chooseUnit = [&](UINT nButton) {
+        ASSERT_TRUE(RunOptions(pView, [&](COptionSheet& sheet) {
+            PressButton(sheet.m_pageSystem.GetDlgItem(nButton)->m_hWnd);
+            Ok(sheet);
+        }));
+    };
+    chooseUnit(IDC_OPTSYS_INCH);
+    EXPECT_EQ(2, pView->Unit());
+    EXPECT_DOUBLE_EQ(1.0 / 25.4, g_dUnitScale);
+    chooseUnit(IDC_OPTSYS_CENTIMETRE);
+    EXPECT_EQ(1, pView->Unit());
+    EXPECT_DOUBLE_EQ(0.1, g_dUnitScale);
+
+    // A unit this program does not know, stored by another, is the next design's and leaves the scale as it was.
+    OPTIONSYS_DATA stored;
+    ASSERT_EQ(0, ReadOptionSystemData_Export(stored));
+    stored.nUnit = 7;
+    WriteOptionSystemData_Export(stored);
+    pView = NewView();
+    EXPECT_EQ(7, pView->Unit());
+    EXPECT_DOUBLE_EQ(0.1, g_dUnitScale);
+
+    chooseUnit(IDC_OPTSYS_MILLIMETRE);
+    EXPECT_EQ(0, pView->Unit());
+    EXPECT_DOUBLE_EQ(1.0, g_dUnitScale);
+}
+
 TEST_F(ViewOptionsTest, AShortcutGivenOnThePageWorksAndComesBackAfterARestart)
 {
     CTessaloomView* pView = NewView();

@@ -123,7 +123,7 @@ TEST_F(ViewPrintTest, TenColourBlocksPrintTwoPagesWithTheBarsAndRulersHiddenMean
     g_GlobePara.nToolbar[STANDARD_FLAG] = 0;
     m_pFrame->ShowControlBar(m_pFrame->GetToolBar(IDR_BAR_STANDARD), FALSE, FALSE);
     g_DisplaySwitches[RULER_SWITCH] = 1;
-    m_pView->GetChildFrame()->ApplyRulerSwitch();
+    dynamic_cast<CChildFrame*>(m_pView->GetParentFrame())->ApplyRulerSwitch();
     static_cast<CMDIChildWnd*>(m_pView->GetParentFrame())->MDIRestore();
     Pump();
     const PrintLook before = LookNow();
@@ -166,7 +166,7 @@ TEST_F(ViewPrintTest, RulersSwitchedOffStayHiddenAfterTheJob)
 {
     DrawColorBlocks(2);
     g_DisplaySwitches[RULER_SWITCH] = 0;
-    m_pView->GetChildFrame()->ApplyRulerSwitch();
+    dynamic_cast<CChildFrame*>(m_pView->GetParentFrame())->ApplyRulerSwitch();
     CScratchFolder folder(_T("print"));
     m_print.m_strOutput = folder.PathOf(_T("two.ps")).GetString();
     const PrintLook before = LookNow();

@@ -125,7 +125,7 @@ TEST_F(ViewPropBarTest, EditsAreConvertedClampedAndWrittenBack)
     // A field left as the bar wrote it commits nothing, even where the text rounds (inches).
     g_dUnitScale = 1.0 / 25.4;
     ChangeWorkingRecords(pView, pView->WorkingObjectType(), [](STITCH_FILL& f, STITCH_EFFECT&) { f.grid.dSpacing = 0.41; });
-    pView->RefreshPropertyFields();
+    ShowWorkingRecords(pView);
     EXPECT_EQ(CString(L"0.02"), TextOf(Edit(0)));
     Edit(0).SetFocus();
     pView->SetFocus();
@@ -141,7 +141,7 @@ TEST_F(ViewPropBarTest, ChoicesShowAndStoreTheRecordsBytes)
     pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_SATIN, 0);
     EXPECT_EQ(CString(L"平包针"), Selected(0));
     ChangeWorkingRecords(pView, pView->WorkingObjectType(), [](STITCH_FILL& f, STITCH_EFFECT&) { f.satin.bAutoSplit = 1; });
-    pView->RefreshPropertyBar();
+    ShowWorkingRecords(pView);
     EXPECT_EQ(CString(L"有"), Selected(2));
     ChooseOnBar(2, 0);
     EXPECT_EQ(0, fill.satin.bAutoSplit);
@@ -150,7 +150,7 @@ TEST_F(ViewPropBarTest, ChoicesShowAndStoreTheRecordsBytes)
     ChooseOnBar(2, 0);
     EXPECT_EQ(1, fill.grid.bSecondLayer);
     ChangeWorkingRecords(pView, pView->WorkingObjectType(), [](STITCH_FILL& f, STITCH_EFFECT&) { f.grid.bSecondLayer = 0; });
-    pView->RefreshPropertyBar();
+    ShowWorkingRecords(pView);
     EXPECT_EQ(CString(L"无"), Selected(2));
     // The stitch-type list runs the stitch-type command.
     ChooseOnBar(0, 1);
@@ -166,7 +166,7 @@ TEST_F(ViewPropBarTest, ChoicesShowAndStoreTheRecordsBytes)
     EXPECT_TRUE(Edit(1).IsWindowVisible());
     // A text-like object with a contour: the bar's list for it has no contour, so no entry is selected.
     SetWorkingCode(pView, ObjectKind::TYPE_OTHER_TEXT, STITCH_FILL::CODE_CONTOUR);
-    pView->RefreshPropertyBar();
+    ShowWorkingRecords(pView);
     EXPECT_EQ(CB_ERR, List(0).GetCurSel());
     SetWorkingCode(pView, ObjectKind::TYPE_NONE, STITCH_FILL::CODE_CONTOUR);
 }

@@ -367,15 +367,11 @@ TEST_F(ViewShapingTest, ARoadThroughWeldSplitFillConversionEnvelopeAndNodesIsUnd
     CancelOtherObjSelected_Draw(&dc);
     Click(m_pView, CPoint(450, 380));
     Pump();
-    {
-        HMENU hTrack = NULL;
-        HMENU hMenu = m_pView->BuildContextMenu(&hTrack);
-        ASSERT_NE(hMenu, nullptr);
+    ASSERT_TRUE(ReadContextMenu(m_pView, CPoint(450, 380), [this, TO_FILL](HMENU hTrack) {
         HMENU hConvert = ::GetSubMenu(hTrack, CTessaloomView::MENU_CONVERT_POS);
         m_pView->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hConvert), 0);
         EXPECT_EQ(::GetMenuState(hConvert, TO_FILL, MF_BYCOMMAND) & MF_GRAYED, 0u);
-        ::DestroyMenu(hMenu);
-    }
+    }));
     const int nBefore = dc.nStitchCount;
     Command(TO_FILL);
     Pump();

@@ -235,7 +235,7 @@ TEST_F(ViewSheetsTest, StitchTypeButtonsFollowTheObjectType)
     {
         ASSERT_FALSE(m_pView->HasSelection());
         SetWorkingCode(m_pView, c.nObjType, c.nCode);
-        m_pView->SyncStitchTypeCommand();
+        ShowWorkingRecords(m_pView);
         UpdateBars();
         std::vector<UINT> enabled;
         for (UINT nID : STITCH_BUTTONS)
@@ -245,7 +245,7 @@ TEST_F(ViewSheetsTest, StitchTypeButtonsFollowTheObjectType)
     }
     // Type -1 with satin: every effect button that has a command.
     SetWorkingCode(m_pView, ObjectKind::TYPE_NONE, STITCH_FILL::CODE_SATIN);
-    m_pView->SyncStitchTypeCommand();
+    ShowWorkingRecords(m_pView);
     UpdateBars();
     for (UINT nID = ID_EFFECT_AUTO_JUMP; nID <= ID_EFFECT_GRADIENT; ++nID)
         EXPECT_TRUE(IsButtonEnabled(IDR_BAR_EFFECT, nID)) << nID;
@@ -282,7 +282,7 @@ TEST_F(ViewSheetsTest, AButtonSetsTheStitchTypeAndShowsItsBarPage)
             fill.byStitchType = STITCH_FILL::CODE_RUN;
             fill.tatami.byOffsetType = static_cast<BYTE>(c.nOffsetType);
         });
-        m_pView->SyncStitchTypeCommand();
+        ShowWorkingRecords(m_pView);
         UpdateBars();
         STITCH_FILL expected = *dc.pDefStitchFill;
         expected.byStitchType = static_cast<BYTE>(c.nCode);
@@ -321,8 +321,7 @@ TEST_F(ViewSheetsTest, AButtonSetsTheStitchTypeAndShowsItsBarPage)
 TEST_F(ViewSheetsTest, RightClickOnTatamiOpensTheSheetOnItsPage)
 {
     DrawCompoundFill(m_pView, CPoint(150, 150), CSize(240, 180));
-    SetWorkingCode(m_pView, m_pView->WorkingObjectType(), STITCH_FILL::CODE_SATIN);
-    m_pView->SyncStitchTypeCommand();
+    Command(ID_STITCHTYPE_SATIN);  // the fill's own stitch type is not the one asked for below
     UpdateBars();
     int nActive = -1;
     CString strChosen;

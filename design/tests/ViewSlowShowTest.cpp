@@ -114,31 +114,39 @@ TEST_F(ViewSlowShowTest, TheMarkerFollowsThePositionAndTheEndStopsTheRun)
     MYCDC& dc = Context(m_pView);
     const int nCount = dc.nStitchCount;
     ASSERT_GT(nCount, 2);
-    dc.nSlowShowPos = nCount / 2;
-    m_pView->UpdateSlowShowMarker(&dc, -1);
+    // Played at the slowest speed, one stitch a step; the timers' messages sent as Windows sends them.
+    SlowBar().SetSpeed(0);
+    const auto tick = [this](UINT_PTR nTimer) { m_pView->SendMessage(WM_TIMER, nTimer, 0); };
+    Command(ID_SLOW_PLAY);
+    tick(m_pView->ControlTimer());
+    ASSERT_EQ(m_pView->PendingSimulation(), CTessaloomView::SIM_RUNNING);
+    dc.nSlowShowPos = nCount / 2 - 1;
+    tick(m_pView->StepTimer());
+    ASSERT_EQ(dc.nSlowShowPos, nCount / 2);
     EXPECT_NEAR(SlowBar().m_wndShow.GetMarkerPos(), 238, 1);
-    dc.nSlowShowPos = nCount;
-    m_pView->UpdateSlowShowMarker(&dc, -1);
-    EXPECT_LT(SlowBar().m_wndShow.GetMarkerPos(), 478) << "478 only through mode 1";
-    m_pView->UpdateSlowShowMarker(&dc, 1);
-    EXPECT_EQ(SlowBar().m_wndShow.GetMarkerPos(), 472) << "clamped to the strip";
+
+    // The last stitch puts the marker at the end of the strip; the engine's end message stops the run.
+    dc.nSlowShowPos = nCount - 1;
+    tick(m_pView->StepTimer());
+    ASSERT_EQ(dc.nSlowShowPos, nCount);
     EXPECT_EQ(SlowBar().m_wndShow.GetMarkerEnd(), 1);
+    EXPECT_EQ(dc.bSlowShow, 1);
+    Pump();
+    EXPECT_EQ(dc.bSlowShow, 0);
+    EXPECT_EQ(SlowBar().m_wndShow.GetMarkerPos(), 2);
+    tick(m_pView->ControlTimer());
 
     // A design of one stitch never moves the marker.
-    m_pView->UpdateSlowShowMarker(&dc, 0);
+    Command(ID_SLOW_PLAY);
+    tick(m_pView->ControlTimer());
     const int nSaved = dc.nStitchCount;
     dc.nStitchCount = 1;
-    dc.nSlowShowPos = 1;
-    m_pView->UpdateSlowShowMarker(&dc, -1);
+    dc.nSlowShowPos = 0;
+    tick(m_pView->StepTimer());
     EXPECT_EQ(SlowBar().m_wndShow.GetMarkerPos(), 2);
     EXPECT_EQ(SlowBar().m_wndShow.GetMarkerEnd(), -1);
+    Pump();
     dc.nStitchCount = nSaved;
-
-    // Past the count the run stops.
-    dc.bSlowShow = 1;
-    dc.nSlowShowPos = nSaved + 1;
-    m_pView->UpdateSlowShowMarker(&dc, -1);
-    EXPECT_EQ(dc.bSlowShow, 0);
 }
 
 TEST_F(ViewSlowShowTest, ARunShowsTheDesignPartlySewn)

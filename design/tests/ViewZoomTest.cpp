@@ -37,11 +37,7 @@ protected:
     // Zoom 1 with the scroll bars set up for it, the vertical one at nPos.
     void ScrollSetUp(int nPos)
     {
-        MYCDC& dc = Context(m_pView);
-        dc.dZoom = 1.0;
-        dc.ptOrigin.x = 0.0;
-        dc.ptOrigin.y = nPos;
-        m_pView->MirrorZoomToWindow();
+        GoBackTo(m_pView, 1.0, 0.0, nPos);
         ASSERT_EQ(m_pView->GetScrollPos(SB_VERT), nPos);
     }
     void Wheel(short zDelta, CPoint client, UINT nKeys = 0)
@@ -128,10 +124,7 @@ TEST_F(ViewZoomTest, FitAndPreviousViewRestoreZoomAndScrollPositions)
 {
     DrawRunLine(m_pView, CPoint(150, 150));
     MYCDC& dc = Context(m_pView);
-    dc.dZoom = 0.5;
-    dc.ptOrigin.x = 8000.0;
-    dc.ptOrigin.y = 9000.0;
-    m_pView->MirrorZoomToWindow();
+    GoBackTo(m_pView, 0.5, 8000.0, 9000.0);
     const int nH = m_pView->GetScrollPos(SB_HORZ), nV = m_pView->GetScrollPos(SB_VERT);
 
     Command(ID_VIEW_ZOOM_FIT);
@@ -257,9 +250,7 @@ TEST_F(ViewZoomTest, ScrollBarsMoveTheOrigin)
 TEST_F(ViewZoomTest, ThumbDragPastSixteenBitsScrollsToTheFullPosition)
 {
     MYCDC& dc = Context(m_pView);
-    dc.dZoom = 10.0;
-    dc.ptOrigin.x = dc.ptOrigin.y = 0.0;
-    m_pView->MirrorZoomToWindow();
+    GoBackTo(m_pView, 10.0, 0.0, 0.0);
     Pump();
     SCROLLBARINFO info = {};
     info.cbSize = sizeof(info);
@@ -330,11 +321,7 @@ TEST_F(ViewZoomTest, WheelScrollsByStepsAndPages)
 
 TEST_F(ViewZoomTest, ResizingKeepsTheRangesOfTheZoom)
 {
-    MYCDC& dc = Context(m_pView);
-    dc.dZoom = 2.0;
-    dc.ptOrigin.x = 3000.0;
-    dc.ptOrigin.y = 2000.0;
-    m_pView->MirrorZoomToWindow();
+    GoBackTo(m_pView, 2.0, 3000.0, 2000.0);
     CRect rect;
     m_pView->GetWindowRect(&rect);
     m_pView->SetWindowPos(nullptr, 0, 0, rect.Width() / 2, rect.Height() / 2, SWP_NOMOVE | SWP_NOZORDER);
@@ -393,7 +380,8 @@ TEST_F(ViewZoomTest, RulersOfTheWindowUncoveredAsAMaximisedOneClosesArePaintedAf
     pOther->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
     Pump();
     ASSERT_EQ(m_pFrame->MDIGetActive(), m_pView->GetParentFrame());
-    CChildFrame* pChild = m_pView->GetChildFrame();
+    CChildFrame* pChild = dynamic_cast<CChildFrame*>(m_pView->GetParentFrame());
+    ASSERT_NE(pChild, nullptr);
     for (CVornRulerBar* pRuler : {&pChild->GetVerticalRuler(), &pChild->GetHorizontalRuler()})
     {
         CRect rect;

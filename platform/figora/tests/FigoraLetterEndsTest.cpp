@@ -4,11 +4,12 @@
 #include "FigoraBoard.h"
 #include "Needlora.h"
 #include "PaintedView.h"
+#include "PlaneGeometry.h"
+#include "StitchPaths.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <unordered_map>
 
 namespace
 {
@@ -20,30 +21,13 @@ const double NEAR_PIECE = 20.0;  // beyond half the stitch, the outline pieces i
 // Degrees a satin stitch may lean from square to the outline: its zigzag, steeper where a mitre tapers.
 const double ACROSS = 35.0;
 
-struct Point
-{
-    double x, y;
-};
-
-double Distance(const Point& a, const Point& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-double ToSegment(const Point& p, const Point& a, const Point& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y, d2 = dx * dx + dy * dy;
-    const double t = d2 > 0.0 ? std::max(0.0, std::min(1.0, ((p.x - a.x) * dx + (p.y - a.y) * dy) / d2)) : 0.0;
-    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
-}
-
 // The letters' outline as pieces, cubic pieces cut into sixteen.
-std::vector<std::pair<Point, Point>> Pieces(const std::vector<std::vector<su_dPOINT>>& contours)
+std::vector<std::pair<DPoint, DPoint>> Pieces(const std::vector<std::vector<su_dPOINT>>& contours)
 {
-    std::vector<std::pair<Point, Point>> pieces;
+    std::vector<std::pair<DPoint, DPoint>> pieces;
     for (const std::vector<su_dPOINT>& contour : contours)
     {
-        std::vector<Point> line;
+        std::vector<DPoint> line;
         const size_t n = contour.size();
         for (size_t i = 0; i < n; ++i)
         {
@@ -57,13 +41,13 @@ std::vector<std::pair<Point, Point>> Pieces(const std::vector<std::vector<su_dPO
                 {
                     const double t = k / 16.0, u = 1.0 - t;
                     line.push_back(
-                        Point{u * u * u * p.x + 3 * u * u * t * c1.x + 3 * u * t * t * c2.x + t * t * t * q.x,
+                        DPoint{u * u * u * p.x + 3 * u * u * t * c1.x + 3 * u * t * t * c2.x + t * t * t * q.x,
                               u * u * u * p.y + 3 * u * u * t * c1.y + 3 * u * t * t * c2.y + t * t * t * q.y});
                 }
                 i += 2;
             }
             else
-                line.push_back(Point{p.x, p.y});
+                line.push_back(DPoint{p.x, p.y});
         }
         for (size_t i = 0; i < line.size(); ++i)
             pieces.emplace_back(line[i], line[(i + 1) % line.size()]);
@@ -79,41 +63,14 @@ struct Faults
     int nAgainst = 0;  // satin stitches running along their column rather than across it
 };
 
-int Crowded(const std::vector<Point>& points)
-{
-    std::unordered_map<long long, std::vector<size_t>> cells;
-    const auto key = [](double x, double y) {
-        return (static_cast<long long>(std::floor(x / SPACING)) << 32) ^
-               (static_cast<long long>(std::floor(y / SPACING)) & 0xFFFFFFFF);
-    };
-    for (size_t i = 0; i < points.size(); ++i)
-        cells[key(points[i].x, points[i].y)].push_back(i);
-    int nCrowded = 0;
-    for (size_t i = 0; i < points.size(); ++i)
-    {
-        std::vector<size_t> close;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                for (size_t j : cells[key(points[i].x + dx * SPACING, points[i].y + dy * SPACING)])
-                    if (j != i && Distance(points[i], points[j]) < SPACING)
-                        close.push_back(j);
-        bool bTriple = false;
-        for (size_t a = 0; a < close.size() && !bTriple; ++a)
-            for (size_t b = a + 1; b < close.size() && !bTriple; ++b)
-                bTriple = Distance(points[close[a]], points[close[b]]) < SPACING;
-        nCrowded += bTriple ? 1 : 0;
-    }
-    return nCrowded;
-}
-
 // A satin stitch (an end on the outline) runs across its column: square, within ACROSS, to an outline piece near it.
-bool RunsAcross(const Point& a, const Point& b, const std::vector<std::pair<Point, Point>>& pieces)
+bool RunsAcross(const DPoint& a, const DPoint& b, const std::vector<std::pair<DPoint, DPoint>>& pieces)
 {
-    const Point middle{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
+    const DPoint middle{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
     const double dStitch = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / PI;
     for (const auto& piece : pieces)
     {
-        if (ToSegment(middle, piece.first, piece.second) > Distance(a, b) / 2.0 + NEAR_PIECE ||
+        if (SegmentDistance(middle, piece.first, piece.second) > Distance(a, b) / 2.0 + NEAR_PIECE ||
             Distance(piece.first, piece.second) == 0.0)
             continue;
         const double dSquare =
@@ -126,25 +83,23 @@ bool RunsAcross(const Point& a, const Point& b, const std::vector<std::pair<Poin
 
 Faults Measure(const std::vector<STITCH_PT>& stitches, const std::vector<std::vector<su_dPOINT>>& contours)
 {
-    const std::vector<std::pair<Point, Point>> pieces = Pieces(contours);
-    const auto onOutline = [&](const Point& p) {
+    const std::vector<std::pair<DPoint, DPoint>> pieces = Pieces(contours);
+    const auto onOutline = [&](const DPoint& p) {
         return std::any_of(pieces.begin(), pieces.end(),
-                           [&](const auto& piece) { return ToSegment(p, piece.first, piece.second) <= ON_OUTLINE; });
+                           [&](const auto& piece) { return SegmentDistance(p, piece.first, piece.second) <= ON_OUTLINE; });
     };
     Faults faults;
-    std::vector<Point> points;
     for (size_t i = 0; i < stitches.size(); ++i)
     {
-        const Point p{stitches[i].x, stitches[i].y};
-        points.push_back(p);
+        const DPoint p{stitches[i].x, stitches[i].y};
         if (i == 0 || get_pos_run(stitches[i]) == 1)
             continue;
-        const Point from{stitches[i - 1].x, stitches[i - 1].y};
+        const DPoint from{stitches[i - 1].x, stitches[i - 1].y};
         faults.nShort += Distance(from, p) < SPACING ? 1 : 0;
         if (Distance(from, p) >= MEASURED && (onOutline(from) || onOutline(p)) && !RunsAcross(from, p, pieces))
             ++faults.nAgainst;
     }
-    faults.nCrowded = Crowded(points);
+    faults.nCrowded = static_cast<int>(StitchPaths::Crowded(stitches, SPACING));
     return faults;
 }
 
@@ -157,7 +112,7 @@ public:
     explicit SewnSatin(const std::vector<STITCH_PT>& stitches)
     {
         for (const STITCH_PT& stitch : stitches)
-            m_points.push_back(Point{stitch.x, stitch.y});
+            m_points.push_back(DPoint{stitch.x, stitch.y});
         const size_t n = m_points.size();
         m_jump.assign(n, false);
         for (size_t i = 0; i < n; ++i)
@@ -184,14 +139,14 @@ public:
         struct Triangle
         {
             size_t nSewn;
-            Point a, b, c;
+            DPoint a, b, c;
         };
         std::vector<Triangle> triangles;
         for (size_t k = 1; k + 1 < m_points.size(); ++k)
         {
-            const Point& a = m_points[k - 1];
-            const Point& b = m_points[k];
-            const Point& c = m_points[k + 1];
+            const DPoint& a = m_points[k - 1];
+            const DPoint& b = m_points[k];
+            const DPoint& c = m_points[k + 1];
             const double dCross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
             // A triangle with some width (the needle stepping on along the column), not a move out and back.
             if (m_satin[k] && m_satin[k + 1] && std::fabs(dCross) >= 0.5 * std::max(Distance(a, b), Distance(b, c)))
@@ -202,14 +157,14 @@ public:
         {
             if (m_jump[j] || m_satin[j])
                 continue;
-            const Point& p = m_points[j - 1];
-            const Point& q = m_points[j];
+            const DPoint& p = m_points[j - 1];
+            const DPoint& q = m_points[j];
             const int nSamples = std::max(1, static_cast<int>(Distance(p, q) / SAMPLE));
             int nInside = 0;
             for (int s = 0; s < nSamples; ++s)
             {
                 const double t = (s + 0.5) / nSamples;
-                const Point at{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+                const DPoint at{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
                 nInside +=
                     std::any_of(triangles.begin(), triangles.end(),
                                 [&](const Triangle& tri) { return tri.nSewn < j && In(at, tri.a, tri.b, tri.c); })
@@ -238,27 +193,27 @@ public:
     // rung's two ends. Rungs under half a millimetre and the ends of columns (the first and last two needle points of
     // a run, and stitches either side of a needle point unlike in length: the end's own rules shape those) are left
     // out.
-    double RungAngle(const std::vector<std::pair<Point, Point>>& pieces) const
+    double RungAngle(const std::vector<std::pair<DPoint, DPoint>>& pieces) const
     {
         double dLargest = 0.0;
         for (const auto& [nFirst, nLast] : m_runs)
             for (size_t x = nFirst + 2; x + 2 <= nLast; ++x)
             {
-                const Point& p = m_points[x];
-                const Point m{(m_points[x - 1].x + m_points[x + 1].x) / 2.0,
+                const DPoint& p = m_points[x];
+                const DPoint m{(m_points[x - 1].x + m_points[x + 1].x) / 2.0,
                               (m_points[x - 1].y + m_points[x + 1].y) / 2.0};
                 const double dBefore = Distance(m_points[x - 1], p), dAfter = Distance(p, m_points[x + 1]);
                 if (Distance(p, m) < RUNG || std::min(dBefore, dAfter) < 0.6 * std::max(dBefore, dAfter))
                     continue;
-                const Point rung{(m.x - p.x) / Distance(p, m), (m.y - p.y) / Distance(p, m)};
-                Point way{0.0, 0.0};
-                for (const Point& end : {p, m})
+                const DPoint rung{(m.x - p.x) / Distance(p, m), (m.y - p.y) / Distance(p, m)};
+                DPoint way{0.0, 0.0};
+                for (const DPoint& end : {p, m})
                 {
-                    Point side{0.0, 0.0};
+                    DPoint side{0.0, 0.0};
                     if (!Side(end, rung, pieces, side))
                         continue;
                     const double dSign = side.x * way.x + side.y * way.y < 0.0 ? -1.0 : 1.0;
-                    way = Point{way.x + dSign * side.x, way.y + dSign * side.y};
+                    way = DPoint{way.x + dSign * side.x, way.y + dSign * side.y};
                 }
                 const double dWay = std::hypot(way.x, way.y);
                 if (dWay > 0.0)
@@ -279,43 +234,43 @@ private:
     {
         if (m_jump[i] || m_jump[j])
             return false;
-        const Point u{m_points[i].x - m_points[i - 1].x, m_points[i].y - m_points[i - 1].y};
-        const Point v{m_points[j].x - m_points[j - 1].x, m_points[j].y - m_points[j - 1].y};
+        const DPoint u{m_points[i].x - m_points[i - 1].x, m_points[i].y - m_points[i - 1].y};
+        const DPoint v{m_points[j].x - m_points[j - 1].x, m_points[j].y - m_points[j - 1].y};
         const double d = std::hypot(u.x, u.y) * std::hypot(v.x, v.y);
         return d > 0.0 && (u.x * v.x + u.y * v.y) / d < -0.5;
     }
-    static double Orient(const Point& o, const Point& a, const Point& b)
+    static double Orient(const DPoint& o, const DPoint& a, const DPoint& b)
     {
         return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
     }
-    static bool In(const Point& p, const Point& a, const Point& b, const Point& c)
+    static bool In(const DPoint& p, const DPoint& a, const DPoint& b, const DPoint& c)
     {
         const double d1 = Orient(a, b, p), d2 = Orient(b, c, p), d3 = Orient(c, a, p);
         return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
     }
-    static bool Cross(const Point& p1, const Point& p2, const Point& q1, const Point& q2)
+    static bool Cross(const DPoint& p1, const DPoint& p2, const DPoint& q1, const DPoint& q2)
     {
         const double d1 = Orient(q1, q2, p1), d2 = Orient(q1, q2, p2), d3 = Orient(p1, p2, q1), d4 = Orient(p1, p2, q2);
         if (!((d1 > 0) != (d2 > 0) && (d3 > 0) != (d4 > 0)) || d1 == 0 || d2 == 0 || d3 == 0 || d4 == 0)
             return false;
-        if (ToSegment(p1, q1, q2) < TOUCH || ToSegment(p2, q1, q2) < TOUCH || ToSegment(q1, p1, p2) < TOUCH ||
-            ToSegment(q2, p1, p2) < TOUCH)
+        if (SegmentDistance(p1, q1, q2) < TOUCH || SegmentDistance(p2, q1, q2) < TOUCH || SegmentDistance(q1, p1, p2) < TOUCH ||
+            SegmentDistance(q2, p1, p2) < TOUCH)
             return false;
         const double dCos =
             ((p2.x - p1.x) * (q2.x - q1.x) + (p2.y - p1.y) * (q2.y - q1.y)) / (Distance(p1, p2) * Distance(q1, q2));
         return std::fabs(dCos) > std::cos(60.0 * PI / 180.0);
     }
     // The way of the outline piece near a rung's end most square to the rung (a corner's two pieces: the side's).
-    static bool Side(const Point& end, const Point& rung, const std::vector<std::pair<Point, Point>>& pieces,
-                     Point& side)
+    static bool Side(const DPoint& end, const DPoint& rung, const std::vector<std::pair<DPoint, DPoint>>& pieces,
+                     DPoint& side)
     {
         double dBest = 2.0;
         for (const auto& [a, b] : pieces)
         {
             const double d = Distance(a, b);
-            if (d == 0.0 || ToSegment(end, a, b) > NEAR_END)
+            if (d == 0.0 || SegmentDistance(end, a, b) > NEAR_END)
                 continue;
-            const Point way{(b.x - a.x) / d, (b.y - a.y) / d};
+            const DPoint way{(b.x - a.x) / d, (b.y - a.y) / d};
             const double dAlong = std::fabs(way.x * rung.x + way.y * rung.y);
             if (dAlong < dBest)
             {
@@ -326,7 +281,7 @@ private:
         return dBest < 2.0;
     }
 
-    std::vector<Point> m_points;
+    std::vector<DPoint> m_points;
     std::vector<bool> m_jump;
     std::vector<bool> m_satin;
     std::vector<std::pair<size_t, size_t>> m_runs;  // satin runs: their first and last needle points
