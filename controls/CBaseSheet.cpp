@@ -28,12 +28,10 @@ BOOL CBaseSheet::OnInitDialog()
     return bResult;
 }
 
-// Windows' own rule would take BM_GETSTATE == BST_HOT | BST_FOCUS; under Wine the hot state sticks to a button
-// destroyed under the pointer, so after the first sheet no click would close one. The class library's test
-// asks only that the button itself reported the click while it has the focus.
+// Enter and Esc while the user types in a field leave the sheet open; elsewhere they confirm and cancel.
 BOOL CBaseSheet::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (!IsClickOnOkOrCancel(wParam, lParam))
+    if (IsKeyInTextField(wParam))
         return TRUE;
     return CPropertySheet::OnCommand(wParam, lParam);
 }

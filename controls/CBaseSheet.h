@@ -1,6 +1,6 @@
 #pragma once
 // The base of the program's property sheets: no Apply button, the sheet's own texts from section 102 of the
-// language file, and only a click on OK or Cancel closes it (Enter and Esc in a field leave it open). The
+// language file, and Enter and Esc in a text field leave it open (elsewhere they confirm and cancel). The
 // derived sheets hold their pages as members, declared in tab order, so they are destroyed in reverse order.
 #include "ClassLib.h"
 
@@ -18,7 +18,7 @@ public:
     BOOL OnInitDialog() override;
 
 protected:
-    // Passes a command on only when it is a click on OK or Cancel.
+    // Swallows Enter and Esc given in a text field.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
 };

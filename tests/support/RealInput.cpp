@@ -32,17 +32,23 @@ void SendKey(WORD wVk, DWORD dwFlags)
     Send(KeyInput(wVk, dwFlags));
 }
 
-WORD KeyOf(wchar_t ch)
+void TypeCharacter(wchar_t ch)
 {
-    switch (ch)
+    const SHORT nKey = ::VkKeyScanW(ch);
+    const BYTE byVk = LOBYTE(nKey), byShift = HIBYTE(nKey);
+    if (nKey == -1 || (byShift & ~1) != 0)
     {
-    case L'.':
-        return VK_OEM_PERIOD;
-    case L'-':
-        return VK_OEM_MINUS;
-    default:
-        return static_cast<WORD>(ch);
+        // Not on the keyboard as a plain or shifted key (a Chinese character): the keyboard's Unicode input.
+        INPUT input = KeyInput(0, KEYEVENTF_UNICODE);
+        input.ki.wScan = ch;
+        Send(input);
+        input.ki.dwFlags |= KEYEVENTF_KEYUP;
+        Send(input);
     }
+    else if (byShift & 1)
+        PressKeys({VK_SHIFT, byVk});
+    else
+        PressKey(byVk);
 }
 }  // namespace
 
@@ -76,7 +82,7 @@ void QueueKey(WORD wVk)
 void TypeKeys(const wchar_t* pszText)
 {
     for (const wchar_t* p = pszText; *p != L'\0'; ++p)
-        PressKey(KeyOf(*p));
+        TypeCharacter(*p);
 }
 
 namespace

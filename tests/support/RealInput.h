@@ -14,7 +14,8 @@ void PressKey(WORD wVk);
 // The same, left in the queue for a modal loop of Windows' own (a message box's) to take: that loop's dialog keys
 // see it, which a handling here would pass by.
 void QueueKey(WORD wVk);
-// Types the text with real keys: digits, '.' and '-'.
+// Types the text with real keys, each character by its key (with Shift where it needs it), one the keyboard has
+// no key for through the keyboard's Unicode input.
 void TypeKeys(const wchar_t* pszText);
 // Moves the pointer to the screen point and clicks there with the left (or right) button.
 void ClickAt(POINT screen, bool bRight = false);

@@ -300,11 +300,11 @@ TEST_F(EffectPagesTest, SheetHasTenTabsNoApplyAndItsCaption)
         const int APPLY_BUTTON = 0x3021;  // the Apply button of Windows' sheets
         CWnd* pApply = sheet.GetDlgItem(APPLY_BUTTON);
         EXPECT_TRUE(pApply == nullptr || !pApply->IsWindowVisible());
-        // A command that is no click on OK (the default key's, with the focus outside a numeric field) is
-        // swallowed.
-        ::SetFocus(SheetTabs(sheet));
+        // The default key's command and Cancel's with the focus in a text field are swallowed.
+        sheet.m_pageAutoJump.m_fields.Edit(IDC_AUTOJUMP_MAX).SetFocus();
         sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(SheetButton(sheet, IDOK)));
-        sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                          reinterpret_cast<LPARAM>(SheetButton(sheet, IDCANCEL)));
         Pump();
         EXPECT_TRUE(IsSheetOpen(sheet));
         Click(SheetButton(sheet, IDCANCEL));

@@ -1,10 +1,17 @@
-// The object sheet under real pointer and keyboard input (runs alone: it moves the pointer and takes the focus):
-// only a click on OK or Cancel closes it, or Space on OK reached with Tab; Enter and Esc in a field of an embedded
-// page leave it open, also after an earlier sheet closed under the pointer. A value out of range is refused at the
-// first OK, and the field keeps what the user typed.
+// The program's sheets under real pointer and keyboard input (runs alone: it moves the pointer and takes the focus):
+// a click on OK or Cancel closes them, and Space on OK reached with Tab; Enter and Esc in a text field leave them
+// open, also after an earlier sheet closed under the pointer, while Enter and Esc elsewhere confirm and cancel. A
+// value out of range is refused at the first OK, and the field keeps what the user typed.
+#include "CEffectSheet.h"
+#include "CMachineSheet.h"
 #include "CObjParaSheet.h"
+#include "COptionSheet.h"
+#include "CPrintSheet.h"
 #include "CRecordingApp.h"
+#include "EffectsIds.h"
 #include "FieldRefusal.h"
+#include "OptionsIds.h"
+#include "SequinsIds.h"
 #include "SheetsIds.h"
 #include "StitchesIds.h"
 #include "TestSupport.h"
@@ -12,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace
 {
@@ -130,4 +138,133 @@ TEST_F(SheetInputTest, TabToOkAndSpaceCloses)
     });
     EXPECT_TRUE(bReachedOk);
     EXPECT_EQ(IDOK, nResult);
+}
+
+namespace
+{
+// A sheet of the program as its opener fills it, on its first page: a control there that is no text field (a check
+// box; the tabs where the page has none), and a text field with a value it refuses and one it takes.
+struct SheetKeysCase
+{
+    const char* pszName;
+    std::function<std::unique_ptr<CBaseSheet>()> make;
+    UINT nCheck;  // 0: the tabs
+    UINT nField;
+    const wchar_t* pszBad;      // nullptr: no text of the page is refused
+    const wchar_t* pszRefusal;  // nullptr: one message, whatever its words
+    const wchar_t* pszGood;
+    std::function<bool(CBaseSheet&)> storedGood;
+};
+
+std::unique_ptr<CBaseSheet> ObjectSheetOfAFill()
+{
+    auto pSheet = std::make_unique<CObjParaSheet>(L"对象属性", nullptr, 0);
+    OBJ_COMMON loaded;
+    loaded.dWidth = 40.0;
+    loaded.dHeight = 20.0;
+    loaded.dScaleX = loaded.dScaleY = 1.0;
+    pSheet->m_pageGeneral.SetPara(loaded);
+    return pSheet;
+}
+
+const SheetKeysCase s_sheetKeysCases[] = {
+    {"对象属性", ObjectSheetOfAFill, IDC_GENERAL_KEEP_RATIO, IDC_GENERAL_WIDTH, L"2000.01",
+     L"宽度：请输入一个介于 0.01 和 2000.00 之间的数字。", L"60",
+     [](CBaseSheet& sheet) {
+         OBJ_COMMON stored;
+         static_cast<CObjParaSheet&>(sheet).m_pageGeneral.GetPara(stored);
+         return stored.dWidth == 60.0;
+     }},
+    {"针迹效果", [] { return std::make_unique<CEffectSheet>(L"针迹效果", nullptr, 0); }, IDC_AUTOJUMP_ON,
+     IDC_AUTOJUMP_MAX, L"999", L"最大长度：请输入一个介于 0.30 和 12.10 之间的数字。", L"10",
+     [](CBaseSheet& sheet) {
+         EFFECT_AUTOJUMP stored;
+         static_cast<CEffectSheet&>(sheet).m_pageAutoJump.GetPara(stored);
+         return stored.dMaxLength == 10.0;
+     }},
+    {"系统选项", [] { return std::make_unique<COptionSheet>(L"", nullptr, 0); }, IDC_OPTSYS_SNAP_GRID,
+     IDC_OPTSYS_RESOLUTION, L"999", L"分辨率：请输入一个介于 30 和 200 之间的数字。", L"100",
+     [](CBaseSheet& sheet) {
+         OPTIONSYS_DATA stored;
+         static_cast<COptionSheet&>(sheet).m_pageSystem.GetOptionData(stored);
+         return stored.dResolution == 100.0;
+     }},
+    {"机器属性", [] { return std::make_unique<CMachineSheet>(L"机器属性", nullptr, 0); }, 0, IDC_CUT_JUMPS, L"",
+     nullptr, L"5",
+     [](CBaseSheet& sheet) {
+         int nStored = 0;
+         static_cast<CMachineSheet&>(sheet).m_pageCut.GetTrimJumps(&nStored);
+         return nStored == 5;
+     }},
+    {"花样设计属性", [] { return std::make_unique<CPrintSheet>(L"花样设计属性", nullptr, 0); }, 0, IDC_DESIGNER_FIRST,
+     nullptr, nullptr, L"王工",
+     [](CBaseSheet& sheet) { return static_cast<CPrintSheet&>(sheet).m_pageDesigner.m_strDesigner == L"王工"; }},
+};
+
+// A click into the field and its text replaced with the keys; an empty text deletes what was there.
+void Retype(CWnd& field, const wchar_t* pszText)
+{
+    ClickAndRetype(field, pszText);
+    if (*pszText == L'\0')
+        PressKey(VK_DELETE);
+}
+
+HWND KeyTarget(CBaseSheet& sheet, UINT nCheck)
+{
+    return nCheck == 0 ? SheetTabs(sheet) : sheet.GetActivePage()->GetDlgItem(nCheck)->m_hWnd;
+}
+}  // namespace
+
+// In each sheet Enter on a check box (on the tabs where the first page has none) confirms as a click on 确定 does:
+// a refused field is refused once, with its message, the field in front and the sheet open; the corrected value is
+// taken. Esc there cancels; Enter and Esc in the text field before it leave the sheet open.
+TEST_F(SheetInputTest, EnterAndEscOutsideATextFieldConfirmAndCancelEverySheet)
+{
+    for (const SheetKeysCase& c : s_sheetKeysCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        TestApp().m_messages.clear();
+        std::unique_ptr<CBaseSheet> pSheet = c.make();
+        CBaseSheet& sheet = *pSheet;
+        INT_PTR nResult = RunSheet(m_hook, sheet, 0, [&] {
+            CWnd& field = *sheet.GetActivePage()->GetDlgItem(c.nField);
+            if (c.pszBad != nullptr)
+            {
+                Retype(field, c.pszBad);
+                ::SetFocus(KeyTarget(sheet, c.nCheck));
+                PressKey(VK_RETURN);
+                EXPECT_TRUE(IsSheetOpen(sheet));
+                ASSERT_EQ(1u, TestApp().m_messages.size()) << "refused once";
+                if (c.pszRefusal != nullptr)
+                {
+                    EXPECT_EQ(c.pszRefusal, TestApp().m_messages[0]);
+                }
+                EXPECT_EQ(&field, CWnd::GetFocus());
+            }
+            ClickAndRetype(field, c.pszGood);
+            ::SetFocus(KeyTarget(sheet, c.nCheck));
+            PressKey(VK_RETURN);
+            if (IsSheetOpen(sheet))
+                ClickWithPointer(SheetButton(sheet, IDCANCEL));
+        });
+        EXPECT_EQ(IDOK, nResult);
+        EXPECT_TRUE(c.storedGood(sheet));
+        EXPECT_EQ(c.pszBad != nullptr ? 1u : 0u, TestApp().m_messages.size());
+
+        pSheet = c.make();
+        CBaseSheet& again = *pSheet;
+        bool bOpenAfterFieldKeys = false;
+        nResult = RunSheet(m_hook, again, 0, [&] {
+            ClickAndRetype(*again.GetActivePage()->GetDlgItem(c.nField), c.pszGood);
+            PressKey(VK_RETURN);
+            PressKey(VK_ESCAPE);
+            bOpenAfterFieldKeys = IsSheetOpen(again);
+            ::SetFocus(KeyTarget(again, c.nCheck));
+            PressKey(VK_ESCAPE);
+            if (IsSheetOpen(again))
+                ClickWithPointer(SheetButton(again, IDOK));
+        });
+        EXPECT_TRUE(bOpenAfterFieldKeys) << "Enter and Esc in the text field are swallowed";
+        EXPECT_EQ(IDCANCEL, nResult);
+    }
 }

@@ -235,12 +235,12 @@ TEST_F(SheetPagesTest, SheetsHaveNoApplyTheirTabsAndPassOnlyClicks)
         const int APPLY_BUTTON = 0x3021;
         CWnd* pApply = s.sheet.GetDlgItem(APPLY_BUTTON);
         EXPECT_TRUE(pApply == nullptr || !pApply->IsWindowVisible());
-        // The default key's command with the focus outside a numeric field, and Cancel's without its button, are
-        // swallowed.
-        ::SetFocus(SheetTabs(s.sheet));
+        // The default key's command and Cancel's with the focus in a text field are swallowed.
+        s.general.m_fields.Edit(IDC_GENERAL_WIDTH).SetFocus();
         s.sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                             reinterpret_cast<LPARAM>(SheetButton(s.sheet, IDOK)));
-        s.sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        s.sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                            reinterpret_cast<LPARAM>(SheetButton(s.sheet, IDCANCEL)));
         Pump();
         EXPECT_TRUE(IsSheetOpen(s.sheet));
         Cancel(s);

@@ -36,11 +36,11 @@ public:
     virtual BOOL OnInitDialog();
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
-    // TRUE when the command is the sheet's OK or Cancel button pressed itself (a click): it comes from
-    // that button and the button has the focus. Enter and Esc pressed in a field give the same
-    // command with the focus still in the field. Sheets that must ignore those keys pass on only
-    // commands this accepts.
-    BOOL IsClickOnOkOrCancel(WPARAM wParam, LPARAM lParam) const;
+    // TRUE when the command is OK or Cancel given by Enter or Esc while the keyboard focus is in a text
+    // field of the sheet (an edit the user can type in, a combo box's among them): a click on the button
+    // takes the focus first. Sheets whose fields keep those keys swallow such a command; Enter and Esc
+    // on a check box, a list, a button or the tabs confirm and cancel as in any sheet.
+    BOOL IsKeyInTextField(WPARAM wParam) const;
 
 protected:
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);

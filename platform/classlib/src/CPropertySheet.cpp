@@ -222,15 +222,17 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
     return (BOOL)::SendMessageW(m_hWnd, PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(pMsg));
 }
 
-BOOL CPropertySheet::IsClickOnOkOrCancel(WPARAM wParam, LPARAM lParam) const
+BOOL CPropertySheet::IsKeyInTextField(WPARAM wParam) const
 {
-    // Not BM_GETSTATE == BST_FOCUS | BST_HOT: under Wine the hot bit needs the button's own hover
-    // tracking, which stays stuck on a button destroyed under the pointer (an earlier sheet closed by
-    // a click), so later clicks would all be refused.
-    UINT nID = LOWORD(wParam);
+    // Not the button's BM_GETSTATE: under Wine its hot bit needs the button's own hover tracking, which
+    // stays stuck on a button destroyed under the pointer (an earlier sheet closed by a click).
+    const UINT nID = LOWORD(wParam);
     if (nID != IDOK && nID != IDCANCEL)
         return FALSE;
-    HWND hButton = ::GetDlgItem(m_hWnd, (int)nID);
-    return hButton != NULL && reinterpret_cast<HWND>(lParam) == hButton &&
-           (::SendMessageW(hButton, BM_GETSTATE, 0, 0) & BST_FOCUS) != 0;
+    const HWND hFocus = ::GetFocus();
+    if (hFocus == NULL || !::IsChild(m_hWnd, hFocus))
+        return FALSE;
+    wchar_t szClass[8] = L"";
+    ::GetClassNameW(hFocus, szClass, 8);
+    return _wcsicmp(szClass, L"Edit") == 0 && (::GetWindowLongW(hFocus, GWL_STYLE) & ES_READONLY) == 0;
 }

@@ -16,7 +16,7 @@ public:
 };
 
 // Records the button's state as each IDOK or IDCANCEL command reaches the sheet; with the guard on,
-// passes on only commands that IsClickOnOkOrCancel accepts, as the program's sheets do.
+// swallows the commands IsKeyInTextField names, as the program's sheets do.
 class CGuardedSheet : public CPropertySheet
 {
 public:
@@ -36,7 +36,7 @@ protected:
         UINT nID = LOWORD(wParam);
         if (nID == IDOK || nID == IDCANCEL)
             m_states.push_back(GetDlgItem(nID)->SendMessage(BM_GETSTATE));
-        if (m_bGuard && !IsClickOnOkOrCancel(wParam, lParam))
+        if (m_bGuard && IsKeyInTextField(wParam))
             return TRUE;
         return CPropertySheet::OnCommand(wParam, lParam);
     }
@@ -74,35 +74,43 @@ TEST(SheetInput, PointerClicksOnOkAndCancelCloseSheetAfterSheet)
     }
 }
 
+// Enter and Esc in a text field are swallowed by a guarded sheet; on the tabs (as on a check box, a list or a
+// button of a page) they confirm and cancel it as in any sheet.
 TEST(SheetInput, EnterAndEscInAFieldCloseOnlyAnUnguardedSheet)
 {
+    enum Focus { FIELD, TABS };
     struct Case
     {
         WORD wVk;
+        Focus nFocus;
         bool bGuard;
         INT_PTR nResult;  // a swallowed key leaves the sheet to a click on Cancel
+        bool bOpenAfterKey;
     };
     const Case cases[] = {
-        {VK_RETURN, true, IDCANCEL},
-        {VK_ESCAPE, true, IDCANCEL},
-        {VK_RETURN, false, IDOK},
-        {VK_ESCAPE, false, IDCANCEL},
+        {VK_RETURN, FIELD, true, IDCANCEL, true}, {VK_ESCAPE, FIELD, true, IDCANCEL, true},
+        {VK_RETURN, FIELD, false, IDOK, false},   {VK_ESCAPE, FIELD, false, IDCANCEL, false},
+        {VK_RETURN, TABS, true, IDOK, false},     {VK_ESCAPE, TABS, true, IDCANCEL, false},
     };
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(::testing::Message() << "key " << c.wVk << " focus " << c.nFocus << " guard " << c.bGuard);
         CGuardedSheet sheet(c.bGuard);
         bool bOpenAfterKey = false;
         TheModalScript().Expect([&](const AFX_MODAL_INFO& info) {
             ::SetForegroundWindow(info.hWnd);
-            sheet.m_page.GetDlgItem(IDC_PAGE_EDIT)->SetFocus();
+            if (c.nFocus == FIELD)
+                sheet.m_page.GetDlgItem(IDC_PAGE_EDIT)->SetFocus();
+            else
+                ::SetFocus(reinterpret_cast<HWND>(::SendMessageW(info.hWnd, PSM_GETTABCONTROL, 0, 0)));
             PressKey(c.wVk);
             bOpenAfterKey = IsOpen(info.hWnd);
             if (bOpenAfterKey)
                 ClickWithPointer(::GetDlgItem(info.hWnd, IDCANCEL));
         });
-        EXPECT_EQ(c.nResult, sheet.DoModal()) << "key " << c.wVk << " guard " << c.bGuard;
-        EXPECT_EQ(c.bGuard, bOpenAfterKey) << "key " << c.wVk << " guard " << c.bGuard;
+        EXPECT_EQ(c.nResult, sheet.DoModal());
+        EXPECT_EQ(c.bOpenAfterKey, bOpenAfterKey);
         ASSERT_FALSE(sheet.m_states.empty());
-        EXPECT_FALSE(sheet.m_states[0] & BST_FOCUS) << "the key's command comes with the focus in the field";
+        EXPECT_FALSE(sheet.m_states[0] & BST_FOCUS) << "the key's command comes without the button's focus";
     }
 }
