@@ -19,6 +19,7 @@ CFieldControls::~CFieldControls() = default;
 
 void CFieldControls::SetUp(CWnd& owner)
 {
+    m_bSettingUp = true;
     for (auto& field : m_fields)
     {
         Specify(*field);
@@ -27,6 +28,7 @@ void CFieldControls::SetUp(CWnd& owner)
         field->edit.CreateInPlaceOf(&owner, field->spec.nID);
         field->edit.SetValue(field->value.m_dShown);
     }
+    m_bSettingUp = false;
     m_pOwner = &owner;
     for (Option& option : m_options)
         if (option.spec.fill)

@@ -69,6 +69,8 @@ public:
     // of its placeholder, with bounds, step, decimals and the loaded value (shown at a bound when beyond it); the
     // lists that have their entries filled, and every option showing its value.
     void SetUp(CWnd& owner);
+    // While SetUp creates and fills the fields: their change notifications are no edits.
+    bool IsSettingUp() const { return m_bSettingUp; }
     // After a load into fields already set up, before the exchange shows it: a loaded value beyond a bound, which
     // its field shows at the bound, still stores unchanged while the field is left alone (as after SetUp).
     void KeepLoadedAtBounds();
@@ -131,4 +133,5 @@ private:
     std::vector<std::unique_ptr<Field>> m_fields;
     std::vector<Option> m_options;
     CWnd* m_pOwner = nullptr;
+    bool m_bSettingUp = false;
 };

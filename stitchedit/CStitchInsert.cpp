@@ -19,7 +19,6 @@ BEGIN_MESSAGE_MAP(CStitchInsert, CBaseDlg)
     ON_BN_CLICKED(IDC_INSERT_AFTER, &CStitchInsert::OnInsertAfter)
     ON_BN_CLICKED(IDC_INSERT_ADD, &CStitchInsert::OnAdd)
     ON_BN_CLICKED(IDC_INSERT_REMOVE, &CStitchInsert::OnRemove)
-    ON_COMMAND_RANGE(IDC_INSERT_AT_BEFORE, IDC_INSERT_AT_AFTER, &CStitchInsert::OnPosition)
 END_MESSAGE_MAP()
 
 CStitchInsert::CStitchInsert(CWnd* pParent)
@@ -52,7 +51,6 @@ BOOL CStitchInsert::OnInitDialog()
     m_listComponents.AddString(LoadLanguageString(IDS_INSERT_EMPTY_STITCH));
     m_listComponents.AddString(LoadLanguageString(IDS_INSERT_EMPTY_JUMP));
     EnableButtons(FALSE, FALSE);
-    ShowPosition();
     return TRUE;
 }
 
@@ -106,11 +104,6 @@ void CStitchInsert::ApplyButtonRule()
     EnableButtons(!bSameKind, bSameKind);
 }
 
-void CStitchInsert::ShowPosition()
-{
-    UpdateData(FALSE);
-}
-
 void CStitchInsert::OnSelchangeFunctions()
 {
     const int nCode = m_listFunctions.GetCurSel();
@@ -119,8 +112,11 @@ void CStitchInsert::OnSelchangeFunctions()
     for (CButton* pRadio : {&m_radioBefore, &m_radioOn, &m_radioAfter})
         pRadio->EnableWindow(!bOnOnly);
     if (bOnOnly)
+    {
+        UpdateData(TRUE);
         m_nInsertPos = POSITION_ON;
-    ShowPosition();
+        UpdateData(FALSE);
+    }
     m_listOrder.ResetContent();
     m_listOrder.AddString(LoadLanguageString(IDS_INSERT_FUNCTION_ENTRY));
     m_listOrder.SetCurSel(0);
@@ -196,12 +192,6 @@ void CStitchInsert::OnRemove()
 }
 
 // Taken from the button that notified, checked or not yet.
-void CStitchInsert::OnPosition(UINT nID)
-{
-    m_nInsertPos = static_cast<int>(nID - IDC_INSERT_AT_BEFORE);
-    ShowPosition();
-}
-
 int CStitchInsert::FunctionArgument(int nCode) const
 {
     switch (nCode)

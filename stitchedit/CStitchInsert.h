@@ -55,7 +55,6 @@ protected:
     afx_msg void OnInsertAfter();
     afx_msg void OnAdd();
     afx_msg void OnRemove();
-    afx_msg void OnPosition(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -68,7 +67,6 @@ private:
     bool GrowFiller(int nIndex, const CString& strKind);
     void ApplyButtonRule();
     void EnableButtons(BOOL bBeforeAfter, BOOL bAddRemove);
-    void ShowPosition();
     // The argument of the function entry: the colour picker's choice for a colour change, the scheme pickers'
     // for sequins and rhinestones, else -1 (also for a cancelled picker).
     int FunctionArgument(int nCode) const;

@@ -19,8 +19,8 @@ IMPLEMENT_DYNAMIC(COwnFileDlg, CFileDialog)
 
 BEGIN_MESSAGE_MAP(COwnFileDlg, CFileDialog)
 ON_WM_PAINT()
-ON_BN_CLICKED(IDC_PREVIEW_CHECK, &COwnFileDlg::OnPreviewClicked)
-ON_BN_CLICKED(IDC_PREVIEW_INFO_CHECK, &COwnFileDlg::OnInfoClicked)
+ON_BN_CLICKED(IDC_PREVIEW_CHECK, &COwnFileDlg::OnBoxClicked)
+ON_BN_CLICKED(IDC_PREVIEW_INFO_CHECK, &COwnFileDlg::OnBoxClicked)
 END_MESSAGE_MAP()
 
 namespace
@@ -257,15 +257,10 @@ void COwnFileDlg::OnPaint()
         PaintModePreview();
 }
 
-void COwnFileDlg::OnPreviewClicked()
+// A box has turned itself on or off; the members take its state.
+void COwnFileDlg::OnBoxClicked()
 {
-    m_bPreview = !m_bPreview;
-    PaintModePreview();
-}
-
-void COwnFileDlg::OnInfoClicked()
-{
-    m_bShowInfo = !m_bShowInfo;
+    UpdateData(TRUE);
     PaintModePreview();
 }
 

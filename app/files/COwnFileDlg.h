@@ -53,8 +53,7 @@ protected:
     void OnFileNameChange() override;
 
     afx_msg void OnPaint();
-    afx_msg void OnPreviewClicked();
-    afx_msg void OnInfoClicked();
+    afx_msg void OnBoxClicked();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -77,6 +77,8 @@ protected:
     {
         ::SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), (LPARAM)::GetDlgItem(hDlg, nID));
     }
+    // A radio button clicked: it checks itself, then tells the dialog.
+    static void ClickRadio(HWND hDlg, UINT nID) { ::SendMessageW(::GetDlgItem(hDlg, nID), BM_CLICK, 0, 0); }
 
     static bool Enabled(HWND hDlg, UINT nID) { return ::IsWindowEnabled(::GetDlgItem(hDlg, nID)) != FALSE; }
 
@@ -235,7 +237,7 @@ TEST_F(ViewInsertCodesTest, CodesChangeTheStitchesAndTheListFollows)
     dc.nCurStitch = 3;
     Script([](HWND hDlg) {
         Select(hDlg, IDC_INSERT_FUNCTIONS, 0);
-        Press(hDlg, IDC_INSERT_AT_ON);
+        ClickRadio(hDlg, IDC_INSERT_AT_ON);
         Select(hDlg, IDC_INSERT_COMPONENTS, 0);
         Press(hDlg, IDC_INSERT_AFTER);
         Select(hDlg, IDC_INSERT_ORDER, 1);

@@ -11,8 +11,6 @@ using namespace RecordBounds;
 
 BEGIN_MESSAGE_MAP(CFontBaseLine, CBaseDlg)
     ON_CBN_SELCHANGE(IDC_BASELINE_TYPE, &CFontBaseLine::OnSelchangeType)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_BASELINE_ON_LINE, IDC_BASELINE_ABOVE, &CFontBaseLine::OnPosition)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_BASELINE_DIR_LINE, IDC_BASELINE_DIR_DESIGN, &CFontBaseLine::OnDirection)
 END_MESSAGE_MAP()
 
 namespace
@@ -53,6 +51,10 @@ std::vector<Fields::Row> Rows()
         TypeField(CFontBaseLine::FIELD_SWEEP, ANGLE, FONT_ANGLE, 1.0, 0),
         Fields::Member(IDC_BASELINE_DIR_ANGLE, &CFontBaseLine::SHOWN::dDirAngle, ANGLE, FONT_ANGLE, 1.0, 0)
             .Named(LoadLanguageStringCopy(IDS_BASELINE_DIR_ANGLE_LABEL)),
+        // Filled with the types' pictures by the dialog.
+        Fields::Choice(IDC_BASELINE_TYPE, &CFontBaseLine::SHOWN::nType),
+        Fields::Radio(IDC_BASELINE_ON_LINE, &CFontBaseLine::SHOWN::nPosition),
+        Fields::Radio(IDC_BASELINE_DIR_LINE, &CFontBaseLine::SHOWN::nDirection),
     };
 }
 }  // namespace
@@ -95,7 +97,7 @@ void CFontBaseLine::Members(FONT_INFO& f, int nType, double* (&m)[FIELDS])
 void CFontBaseLine::LoadTypeParams(const FONT_INFO* pInfo)
 {
     double* members[FIELDS];
-    Members(const_cast<FONT_INFO&>(*pInfo), m_nType, members);
+    Members(const_cast<FONT_INFO&>(*pInfo), m_shown.nType, members);
     for (int i = 0; i < FIELDS; ++i)
         if (members[i] != nullptr)
             m_shown.dValue[i] = *members[i];
@@ -105,8 +107,13 @@ void CFontBaseLine::LoadTypeParams(const FONT_INFO* pInfo)
 void CFontBaseLine::StoreTypeParams(FONT_INFO* pInfo)
 {
     m_fields.Store(m_shown);
+    StoreTypeParams(*pInfo, m_shown.nType);
+}
+
+void CFontBaseLine::StoreTypeParams(FONT_INFO& info, int nType) const
+{
     double* members[FIELDS];
-    Members(*pInfo, m_nType, members);
+    Members(info, nType, members);
     for (int i = 0; i < FIELDS; ++i)
         if (members[i] != nullptr)
             *members[i] = m_shown.dValue[i];
@@ -115,29 +122,29 @@ void CFontBaseLine::StoreTypeParams(FONT_INFO* pInfo)
 void CFontBaseLine::SetFontInfo(const FONT_INFO* pInfo)
 {
     COPY_STITCH_PARA(*pInfo, m_info);
-    m_nType = pInfo->byBaseLine;
+    m_shown.nType = pInfo->byBaseLine;
     m_shown.dDirAngle = pInfo->dDirAngle;
+    m_shown.nPosition = pInfo->byPosition;
+    m_shown.nDirection = pInfo->byDirection;
     LoadTypeParams(pInfo);
-    m_nPosition = pInfo->byPosition;
-    m_nDirection = pInfo->byDirection;
 }
 
 void CFontBaseLine::GetFontInfo(FONT_INFO* pInfo)
 {
     COPY_STITCH_PARA(m_info, *pInfo);
-    pInfo->byBaseLine = static_cast<BYTE>(m_nType);
     StoreTypeParams(pInfo);
-    pInfo->byPosition = static_cast<BYTE>(m_nPosition);
-    pInfo->byDirection = static_cast<BYTE>(m_nDirection);
+    pInfo->byBaseLine = static_cast<BYTE>(m_shown.nType);
+    pInfo->byPosition = static_cast<BYTE>(m_shown.nPosition);
+    pInfo->byDirection = static_cast<BYTE>(m_shown.nDirection);
     pInfo->dDirAngle = m_shown.dDirAngle;
 }
 
 void CFontBaseLine::EnableTypeFields()
 {
-    if (m_nType < 0 || m_nType >= TYPES)
+    if (m_shown.nType < 0 || m_shown.nType >= TYPES)
         return;
     double* members[FIELDS];
-    Members(m_info, m_nType, members);
+    Members(m_info, m_shown.nType, members);
     for (int i = 0; i < FIELDS; ++i)
         m_fields.Edit(FIELD_IDS[i]).EnableWindow(members[i] != nullptr);
 }
@@ -161,7 +168,6 @@ BOOL CFontBaseLine::OnInitDialog()
         item.iImage = item.iSelectedImage = i;
         m_listType.InsertItem(&item);
     }
-    m_listType.SetCurSel(m_nType >= 0 && m_nType < TYPES ? m_nType : -1);
     for (int i = 0; i < 3; ++i)
     {
         m_bmpPosition[i].LoadBitmap(POSITION_PICTURES[i]);
@@ -169,37 +175,18 @@ BOOL CFontBaseLine::OnInitDialog()
                            reinterpret_cast<LPARAM>(HBITMAP(m_bmpPosition[i])));
     }
     EnableTypeFields();
-    ShowChoices();
+    m_fields.Show();  // the type among the entries just made
     return TRUE;
 }
 
-void CFontBaseLine::ShowChoices()
-{
-    for (int i = 0; i < 3; ++i)
-        CheckDlgButton(IDC_BASELINE_ON_LINE + i, i == m_nPosition ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(IDC_BASELINE_DIR_LINE, m_nDirection == 0 ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(IDC_BASELINE_DIR_DESIGN, m_nDirection == 1 ? BST_CHECKED : BST_UNCHECKED);
-}
-
+// The fields keep the parameters of the type they showed in the working copy, and show those of the chosen one.
 void CFontBaseLine::OnSelchangeType()
 {
+    const int nShownType = m_shown.nType;
     UpdateData(TRUE);
-    StoreTypeParams(&m_info);
-    const int nSelected = m_listType.GetCurSel();
-    m_nType = nSelected >= 0 ? nSelected : m_nType;
+    m_fields.Store(m_shown);
+    StoreTypeParams(m_info, nShownType);
     LoadTypeParams(&m_info);
     EnableTypeFields();
     UpdateData(FALSE);
-}
-
-void CFontBaseLine::OnPosition(UINT nID)
-{
-    m_nPosition = static_cast<int>(nID - IDC_BASELINE_ON_LINE);
-    ShowChoices();
-}
-
-void CFontBaseLine::OnDirection(UINT nID)
-{
-    m_nDirection = static_cast<int>(nID - IDC_BASELINE_DIR_LINE);
-    ShowChoices();
 }

@@ -16,21 +16,23 @@ public:
 
     void SetFontInfo(const FONT_INFO* pInfo);
     void GetFontInfo(FONT_INFO* pInfo);
+    // The parameters of the type the fields show, from the record and back.
     void LoadTypeParams(const FONT_INFO* pInfo);
     void StoreTypeParams(FONT_INFO* pInfo);
     void EnableTypeFields();
 
-    // What the fields show, in the record's terms: a field the chosen type has no value for keeps what it showed.
+    // What the controls show, in the record's terms: a field the chosen type has no value for keeps what it
+    // showed. nType is the type whose parameters the fields show.
     struct SHOWN
     {
         double dValue[FIELDS];
         double dDirAngle;
+        int nType;
+        int nPosition;
+        int nDirection;
     };
-    SHOWN m_shown = {{0.0, 0.0, 50.0, 50.0, 90.0, 180.0}, 0.0};
+    SHOWN m_shown = {{0.0, 0.0, 50.0, 50.0, 90.0, 180.0}, 0.0, 0, 0, 0};
     CFieldTable<SHOWN> m_fields;
-    int m_nType = 0;
-    int m_nPosition = 0;
-    int m_nDirection = 0;
     FONT_INFO m_info;
     CComboBoxEx m_listType;
     CImageList m_images;
@@ -39,13 +41,11 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     afx_msg void OnSelchangeType();
-    afx_msg void OnPosition(UINT nID);
-    afx_msg void OnDirection(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:
     // The record's members behind the fields for a type; null where the type has none.
     static void Members(FONT_INFO& info, int nType, double* (&members)[FIELDS]);
-    void ShowChoices();
+    void StoreTypeParams(FONT_INFO& info, int nType) const;
     CBitmap m_bmpPosition[3];
 };

@@ -21,7 +21,6 @@ IMPLEMENT_DYNAMIC(CFontDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CFontDlg, CBasePage)
     ON_CBN_SELCHANGE(IDC_FONT_NAME, &CFontDlg::OnSelchangeFont)
-    ON_CBN_SELCHANGE(IDC_FONT_BASELINE, &CFontDlg::OnSelchangeBaseLine)
     ON_EN_CHANGE(IDC_FONT_HEIGHT, &CFontDlg::OnChangeHeight)
     ON_EN_CHANGE(IDC_FONT_WIDTH, &CFontDlg::OnChangePlain)
     ON_EN_CHANGE(IDC_FONT_ITALIC, &CFontDlg::OnChangePlain)
@@ -30,7 +29,6 @@ BEGIN_MESSAGE_MAP(CFontDlg, CBasePage)
     ON_EN_CHANGE(IDC_FONT_LINE_PERCENT, &CFontDlg::OnChangeLinePercent)
     ON_EN_CHANGE(IDC_FONT_LINE_LENGTH, &CFontDlg::OnChangeLineLength)
     ON_EN_CHANGE(IDC_FONT_TEXT, &CFontDlg::OnChangeText)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_FONT_ALIGN_LEFT, IDC_FONT_ALIGN_JUSTIFY, &CFontDlg::OnAlign)
     ON_BN_CLICKED(IDC_FONT_CONVERT, &CFontDlg::OnConvert)
     ON_BN_CLICKED(IDC_FONT_LAYOUT, &CFontDlg::OnLayout)
     ON_BN_CLICKED(IDC_FONT_ORDER, &CFontDlg::OnOrder)
@@ -84,9 +82,17 @@ std::vector<Fields::Row> Rows(CFontDlg& page)
             .Named(LoadLanguageStringCopy(IDS_FONT_LINE_LENGTH_LABEL)),
     };
 }
+
+// The baseline list is filled with the types' pictures by the page.
+std::vector<Fields::Row> ChoiceRows()
+{
+    return {Fields::Radio(IDC_FONT_ALIGN_LEFT, &FONT_INFO::byAlign),
+            Fields::Choice(IDC_FONT_BASELINE, &FONT_INFO::byBaseLine)};
+}
 }  // namespace
 
-CFontDlg::CFontDlg(CWnd*) : CBasePage(IDD_FONT), m_fields(Rows(*this))
+CFontDlg::CFontDlg(CWnd*)
+    : CBasePage(IDD_FONT, {&m_fields, &m_choices}), m_fields(Rows(*this)), m_choices(ChoiceRows(), &m_font)
 {
     const DRAW_STATE defaults = DefaultRecord<DRAW_STATE>();
     SetFontInfo(&defaults.fontInfo);
@@ -139,13 +145,11 @@ void CFontDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_FONT_NAME, m_listFont);
     DDX_Control(pDX, IDC_FONT_BASELINE, m_listBaseLine);
     DDX_Control(pDX, IDC_FONT_TEXT, m_editText);
-    m_fields.Exchange(pDX);
 }
 
 BOOL CFontDlg::OnInitDialog()
 {
     CBasePage::OnInitDialog();
-    m_bSyncing = true;  // setting the fields up is no edit
     FillFontList();
     FillBaseLineList();
     for (int i = 0; i < 4; ++i)
@@ -154,8 +158,7 @@ BOOL CFontDlg::OnInitDialog()
         SendDlgItemMessage(IDC_FONT_ALIGN_LEFT + i, BM_SETIMAGE, IMAGE_BITMAP,
                            reinterpret_cast<LPARAM>(HBITMAP(m_bmpAlign[i])));
     }
-    m_fields.SetUp(*this);
-    ShowAlignment();
+    m_choices.Show();  // the type among the entries just made
     m_strText.Empty();
     for (POSITION pos = m_font.lstChar.GetHeadPosition(); pos != nullptr;)
     {
@@ -166,7 +169,6 @@ BOOL CFontDlg::OnInitDialog()
     }
     m_strLoaded = m_strText;
     m_editText.SetWindowText(m_strText);
-    m_bSyncing = false;
     return TRUE;
 }
 
@@ -226,7 +228,6 @@ void CFontDlg::FillBaseLineList()
     m_listBaseLine.ResetContent();
     for (int i = 0; i < BASELINE_TYPES; ++i)
         CFaceList::InsertAt(m_listBaseLine, i, CString(), i);
-    m_listBaseLine.SetCurSel(m_font.byBaseLine < BASELINE_TYPES ? m_font.byBaseLine : -1);
 }
 
 void CFontDlg::OnSelchangeFont()
@@ -236,13 +237,6 @@ void CFontDlg::OnSelchangeFont()
         return;
     m_font.bTrueType = nIndex >= m_nLibraryFonts ? 1 : 0;
     m_listFont.GetLBText(nIndex, m_font.strFontName);
-}
-
-void CFontDlg::OnSelchangeBaseLine()
-{
-    const int nIndex = m_listBaseLine.GetCurSel();
-    if (nIndex >= 0)
-        m_font.byBaseLine = static_cast<BYTE>(nIndex);
 }
 
 void CFontDlg::SetLengthBounds()
@@ -257,7 +251,7 @@ void CFontDlg::SetLengthBounds()
 
 void CFontDlg::Sync(Edited edited, CGeneralEdit& field)
 {
-    if (m_bSyncing)
+    if (m_bSyncing || m_fields.IsSettingUp())
         return;
     m_bSyncing = true;
     UpdateData(TRUE);
@@ -295,7 +289,7 @@ void CFontDlg::OnChangeHeight()
 
 void CFontDlg::OnChangePlain()
 {
-    if (!m_bSyncing)
+    if (!m_bSyncing && !m_fields.IsSettingUp())
         UpdateData(TRUE);
 }
 
@@ -324,18 +318,6 @@ void CFontDlg::OnChangeText()
     m_editText.GetWindowText(m_strText);
 }
 
-void CFontDlg::ShowAlignment()
-{
-    for (int i = 0; i < 4; ++i)
-        CheckDlgButton(IDC_FONT_ALIGN_LEFT + i, i == m_font.byAlign ? BST_CHECKED : BST_UNCHECKED);
-}
-
-void CFontDlg::OnAlign(UINT nID)
-{
-    m_font.byAlign = static_cast<BYTE>(nID - IDC_FONT_ALIGN_LEFT);
-    ShowAlignment();
-}
-
 void CFontDlg::OnConvert()
 {
     CFontConvert dialog(this);
@@ -344,14 +326,17 @@ void CFontDlg::OnConvert()
         dialog.GetFontInfo(&m_font);
 }
 
+// The dialog edits the whole working copy: the choices shown go into it first and come back from it.
 void CFontDlg::OnLayout()
 {
+    UpdateData(TRUE);
     CFontBaseLine dialog(this);
     dialog.SetFontInfo(&m_font);
     if (dialog.DoModal() != IDOK)
         return;
     dialog.GetFontInfo(&m_font);
-    m_listBaseLine.SetCurSel(m_font.byBaseLine < BASELINE_TYPES ? m_font.byBaseLine : -1);
+    m_choices.Load(m_font);
+    m_choices.Show();
 }
 
 void CFontDlg::OnOrder()

@@ -23,6 +23,8 @@ public:
     FONT_INFO m_font;  // the working copy; its height, width, italic and spacings live in the fields
     // The spacings also as lengths in the display unit, which the record does not keep.
     CFieldTable<FONT_INFO> m_fields;
+    // The alignment and the baseline type, over the working copy, which the layout dialog edits too.
+    CFieldTable<FONT_INFO> m_choices;
     int m_nLibraryFonts = 0;  // library families at the head of the font list
     CString m_strText;
     CString m_strLoaded;
@@ -37,7 +39,6 @@ protected:
     BOOL OnInitDialog() override;
 
     afx_msg void OnSelchangeFont();
-    afx_msg void OnSelchangeBaseLine();
     afx_msg void OnChangeHeight();
     afx_msg void OnChangePlain();
     afx_msg void OnChangeCharPercent();
@@ -45,7 +46,6 @@ protected:
     afx_msg void OnChangeLinePercent();
     afx_msg void OnChangeLineLength();
     afx_msg void OnChangeText();
-    afx_msg void OnAlign(UINT nID);
     afx_msg void OnConvert();
     afx_msg void OnLayout();
     afx_msg void OnOrder();
@@ -56,7 +56,6 @@ private:
     void FillFontList();
     void SelectFont();
     void FillBaseLineList();
-    void ShowAlignment();
     void SetLengthBounds();
     // Derives the lengths or percentages from the edited field; nothing while the height is not above 0.
     void Sync(Edited edited, CGeneralEdit& field);

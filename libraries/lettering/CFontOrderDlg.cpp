@@ -1,15 +1,11 @@
 #include "CFontOrderDlg.h"
 
 #include "LetteringIds.h"
-#include "Localisation.h"
 
 BEGIN_MESSAGE_MAP(CFontOrderDlg, CBaseDlg)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_ORDER_ROW_FORWARD, IDC_ORDER_ROW_BACKWARD, &CFontOrderDlg::OnRowOrder)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_ORDER_LINES_DOWN, IDC_ORDER_LINES_UP, &CFontOrderDlg::OnLineOrder)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_ORDER_MIDDLE_OUT, IDC_ORDER_MIDDLE_TO_END, &CFontOrderDlg::OnCentreMode)
     ON_BN_CLICKED(IDC_ORDER_CENTRE, &CFontOrderDlg::OnCentre)
     ON_BN_CLICKED(IDC_ORDER_ALTERNATE, &CFontOrderDlg::OnAlternate)
-    ON_CBN_SELCHANGE(IDC_ORDER_JOIN, &CFontOrderDlg::OnSelchangeJoin)
 END_MESSAGE_MAP()
 
 namespace
@@ -22,15 +18,36 @@ const struct
                 {IDC_ORDER_MIDDLE_OUT, IDB_ORDER_MIDDLE_OUT},    {IDC_ORDER_MIDDLE_TO_END, IDB_ORDER_MIDDLE_TO_END},
                 {IDC_ORDER_LINES_DOWN, IDB_ORDER_LINES_DOWN},    {IDC_ORDER_LINES_UP, IDB_ORDER_LINES_UP},
                 {IDC_ORDER_ALTERNATE, IDB_ORDER_ALTERNATE}};
-const UINT JOIN_TEXTS[] = {IDS_JOIN_AS_DIGITISED, IDS_JOIN_NEAREST, IDS_JOIN_BOTTOM};
+using Fields = CFieldTable<CFontOrderDlg>;
 
-UINT Checked(bool bChecked)
+bool IsCentreMode(int nMode)
 {
-    return bChecked ? BST_CHECKED : BST_UNCHECKED;
+    return nMode == CFontOrderDlg::MODE_MIDDLE_OUT || nMode == CFontOrderDlg::MODE_MIDDLE_TO_END;
+}
+
+// A control that shows the order mode; the clicks set the mode, so the control stores nothing.
+Fields::Row ShowsMode(OptionKind kind, UINT nID, std::function<double(int)> shown)
+{
+    return Fields::Option(kind, nID, [shown](const CFontOrderDlg& dlg) { return shown(dlg.m_nOrderMode); }, nullptr);
+}
+
+std::vector<Fields::Row> Rows()
+{
+    return {
+        Fields::Radio(IDC_ORDER_ROW_FORWARD, &CFontOrderDlg::m_nRowOrder),
+        Fields::Radio(IDC_ORDER_LINES_DOWN, &CFontOrderDlg::m_nLineOrder),
+        Fields::Choice(IDC_ORDER_JOIN, &CFontOrderDlg::m_nJoin,
+                       {IDS_JOIN_AS_DIGITISED, IDS_JOIN_NEAREST, IDS_JOIN_BOTTOM}),
+        ShowsMode(OptionKind::Flag, IDC_ORDER_CENTRE, [](int nMode) { return IsCentreMode(nMode); }),
+        ShowsMode(OptionKind::Radio, IDC_ORDER_MIDDLE_OUT,
+                  [](int nMode) { return IsCentreMode(nMode) ? nMode - CFontOrderDlg::MODE_MIDDLE_OUT : -1; }),
+        ShowsMode(OptionKind::Flag, IDC_ORDER_ALTERNATE,
+                  [](int nMode) { return nMode == CFontOrderDlg::MODE_ALTERNATE; }),
+    };
 }
 }  // namespace
 
-CFontOrderDlg::CFontOrderDlg(CWnd* pParent) : CBaseDlg(IDD_FONT_ORDER, pParent)
+CFontOrderDlg::CFontOrderDlg(CWnd* pParent) : CBaseDlg(IDD_FONT_ORDER, pParent, &m_fields), m_fields(Rows(), this)
 {
 }
 
@@ -40,7 +57,6 @@ void CFontOrderDlg::SetFontInfo(const FONT_INFO* pInfo)
     m_nLineOrder = pInfo->byLineOrder;
     m_nOrderMode = pInfo->byOrderMode;
     m_nJoin = pInfo->byJoin;
-    m_bCentre = m_nOrderMode == MODE_MIDDLE_OUT || m_nOrderMode == MODE_MIDDLE_TO_END ? 1 : 0;
 }
 
 void CFontOrderDlg::GetFontInfo(FONT_INFO* pInfo) const
@@ -59,62 +75,31 @@ BOOL CFontOrderDlg::OnInitDialog()
         m_bmp[i].LoadBitmap(PICTURES[i].nPicture);
         SendDlgItemMessage(PICTURES[i].nControl, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(m_bmp[i])));
     }
-    CComboBox* pJoin = static_cast<CComboBox*>(GetDlgItem(IDC_ORDER_JOIN));
-    for (UINT nText : JOIN_TEXTS)
-        pJoin->AddString(LoadLanguageStringCopy(nText));
-    pJoin->SetCurSel(m_nJoin);
-    ShowChoices();
     return TRUE;
 }
 
-void CFontOrderDlg::ShowChoices()
+void CFontOrderDlg::ShowOrderMode(int nMode)
 {
-    CheckDlgButton(IDC_ORDER_ROW_FORWARD, Checked(m_nRowOrder == 0));
-    CheckDlgButton(IDC_ORDER_ROW_BACKWARD, Checked(m_nRowOrder == 1));
-    CheckDlgButton(IDC_ORDER_LINES_DOWN, Checked(m_nLineOrder == 0));
-    CheckDlgButton(IDC_ORDER_LINES_UP, Checked(m_nLineOrder == 1));
-    CheckDlgButton(IDC_ORDER_CENTRE, Checked(m_nOrderMode != MODE_PLAIN && m_nOrderMode != MODE_ALTERNATE));
-    CheckDlgButton(IDC_ORDER_MIDDLE_OUT, Checked(m_nOrderMode == MODE_MIDDLE_OUT));
-    CheckDlgButton(IDC_ORDER_MIDDLE_TO_END, Checked(m_nOrderMode == MODE_MIDDLE_TO_END));
-    CheckDlgButton(IDC_ORDER_ALTERNATE, Checked(m_nOrderMode == MODE_ALTERNATE));
-}
-
-void CFontOrderDlg::OnRowOrder(UINT nID)
-{
-    m_nRowOrder = static_cast<int>(nID - IDC_ORDER_ROW_FORWARD);
-    ShowChoices();
-}
-
-void CFontOrderDlg::OnLineOrder(UINT nID)
-{
-    m_nLineOrder = static_cast<int>(nID - IDC_ORDER_LINES_DOWN);
-    ShowChoices();
+    m_nOrderMode = nMode;
+    UpdateData(FALSE);
 }
 
 void CFontOrderDlg::OnCentre()
 {
-    m_bCentre = m_bCentre != 0 ? 0 : 1;
-    m_nOrderMode = m_bCentre != 0 ? MODE_MIDDLE_OUT : MODE_PLAIN;
-    ShowChoices();
+    UpdateData(TRUE);  // the check box has turned itself on or off
+    ShowOrderMode(m_fields.State(IDC_ORDER_CENTRE) != 0 ? MODE_MIDDLE_OUT : MODE_PLAIN);
 }
 
+// The centre buttons choose only while the centre check box is on.
 void CFontOrderDlg::OnCentreMode(UINT nID)
 {
-    if (m_bCentre != 0)
-        m_nOrderMode = nID == IDC_ORDER_MIDDLE_OUT ? MODE_MIDDLE_OUT : MODE_MIDDLE_TO_END;
-    ShowChoices();
+    UpdateData(TRUE);
+    if (IsCentreMode(m_nOrderMode))
+        ShowOrderMode(nID == IDC_ORDER_MIDDLE_OUT ? MODE_MIDDLE_OUT : MODE_MIDDLE_TO_END);
 }
 
 void CFontOrderDlg::OnAlternate()
 {
-    m_nOrderMode = MODE_ALTERNATE;
-    m_bCentre = 0;
-    ShowChoices();
-}
-
-void CFontOrderDlg::OnSelchangeJoin()
-{
-    const int nSelected = static_cast<CComboBox*>(GetDlgItem(IDC_ORDER_JOIN))->GetCurSel();
-    if (nSelected >= 0)
-        m_nJoin = nSelected;
+    UpdateData(TRUE);
+    ShowOrderMode(MODE_ALTERNATE);
 }

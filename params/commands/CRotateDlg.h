@@ -1,6 +1,6 @@
 #pragma once
-// 旋转角度: the angle in degrees and the direction. Each direction button is a group of its own (0 selected,
-// -1 not); a click on one clears the other.
+// 旋转角度: the angle in degrees and the direction. The callers keep the direction as two one-button values (0
+// selected, -1 not); the dialog shows them as one group of two radio buttons.
 #include "CBaseDlg.h"
 #include "CFieldTable.h"
 
@@ -12,14 +12,6 @@ public:
     double m_dAngle = 0.0;
     int m_nClockwise = 0;
     int m_nCounterClockwise = 1;
-    CButton m_btnClockwise;
-    CButton m_btnCounterClockwise;
-    // The direction buttons, each over its own member.
+    // The angle over m_dAngle, the direction buttons over the two direction members.
     CFieldTable<CRotateDlg> m_fields;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    afx_msg void OnClockwise();
-    afx_msg void OnCounterClockwise();
-    DECLARE_MESSAGE_MAP()
 };
