@@ -4,7 +4,9 @@
 #include "CRecordingApp.h"
 #include "CommandDialogsIds.h"
 #include "Figora.h"
+#include "Localisation.h"
 #include "Needlora.h"
+#include "SharedStringIds.h"
 #include "UnitScale.h"
 #include "ViewIds.h"
 #include "ViewToolsFixture.h"
@@ -1118,4 +1120,42 @@ TEST_F(ViewEditTest, RoadOfANewUserThroughCopyingAndLayingOut)
     ASSERT_NE(m_pView, nullptr);
     ExpectBoxes(left);
     SaveScreenshot(m_pView->GetParentFrame()->GetSafeHwnd(), L"road_edit_result");
+}
+
+// The prompt pane speaks of the input at work. Two real clicks of a run line bring "Enter键结束输入"; Esc drops what
+// was drawn and the tool waits for its first point, which has no prompt; drawn again and ended with Enter, the
+// pane names the new object; Esc then ends the tool and the select tool shows that selection. The angle line and
+// the start and end points withdraw their prompts as they end, as polygon select does.
+TEST_F(ViewEditTest, EscAndEnterLeaveThePromptOfTheInputAtWork)
+{
+    const CString ENTER_ENDS = LoadLanguageStringCopy(IDS_STATUS_END_INPUT);
+    const CString NONE = L" ";
+    SquareFillInSight();
+    Command(ID_SELECT_NONE);
+    ASSERT_TRUE(ClickButton(IDR_BAR_INPUT, ID_TOOL_AUTO_STITCH));
+    Pump();
+    const auto drawLine = [&](double y) {
+        ClickAt(OnScreen(500.0, y));
+        Pump();
+        ClickAt(OnScreen(900.0, y));
+        Pump();
+        EXPECT_EQ(ENTER_ENDS, Pane(ID_INDICATOR_PROMPT));
+    };
+    drawLine(600.0);
+    PressKey(VK_ESCAPE);
+    Pump();
+    EXPECT_EQ(Context(m_pView).nInsertType, 8) << "the run-line tool stays";
+    EXPECT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(NONE, Pane(ID_INDICATOR_PROMPT));
+
+    drawLine(700.0);
+    PressKey(VK_RETURN);
+    Pump();
+    ASSERT_EQ(Objects().size(), 2u);
+    const CString RUN_LINE = Pane(ID_INDICATOR_PROMPT);
+    EXPECT_EQ(LoadLanguageStringCopy(IDS_OBJKIND_FIRST + Context(m_pView).nObjKind), RUN_LINE);
+    PressKey(VK_ESCAPE);
+    Pump();
+    EXPECT_EQ(Context(m_pView).nInsertType, -1) << "the select tool";
+    EXPECT_EQ(RUN_LINE, Pane(ID_INDICATOR_PROMPT));
 }
