@@ -1,9 +1,11 @@
 // The edit and layout commands of the view: what reaches the engine through the real dialogs (scripted through
 // the modal hook), when each command runs, what its items show, and the clipboard between two open designs.
+#include "CClipboardBlock.h"
 #include "CFigoraEngine.h"
 #include "CRecordingApp.h"
 #include "CommandDialogsIds.h"
 #include "Figora.h"
+#include "HostileItems.h"
 #include "Localisation.h"
 #include "Needlora.h"
 #include "SharedStringIds.h"
@@ -12,7 +14,10 @@
 #include "ViewToolsFixture.h"
 #include "resource.h"
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -1120,6 +1125,52 @@ TEST_F(ViewEditTest, RoadOfANewUserThroughCopyingAndLayingOut)
     ASSERT_NE(m_pView, nullptr);
     ExpectBoxes(left);
     SaveScreenshot(m_pView->GetParentFrame()->GetSafeHwnd(), L"road_edit_result");
+}
+
+// Damaged blocks on the clipboard, pasted as a user does. A text whose one coordinate is 2e-289 (a point at the
+// design's left edge, which a design file holding the text opens with too) pastes with 粘贴到偏移对象位置 twice,
+// turns 2 degrees through 旋转 with its stitches bounded, and saves and reopens as it was; the same block with
+// that number not finite pastes nothing.
+TEST_F(ViewEditTest, ADamagedTextOnTheClipboardPastesAsADesignFileHoldingItOpens)
+{
+    CScratchFolder folder;
+    const std::wstring strSaved(folder.PathOf(L"pasted.tsf"));
+    Fresh();
+    const std::vector<BYTE> block = HostileItems::DamagedTextBlock(Context(m_pView));
+    const double dTiny = 2e-289, dNan = std::numeric_limits<double>::quiet_NaN();
+    const BYTE* pTiny = reinterpret_cast<const BYTE*>(&dTiny);
+    std::vector<BYTE> refused = block;
+    const auto at = std::search(refused.begin(), refused.end(), pTiny, pTiny + sizeof dTiny);
+    ASSERT_NE(at, refused.end());
+    std::memcpy(&*at, &dNan, sizeof dNan);
+    ASSERT_TRUE(CClipboardBlock::Put(m_pView->GetSafeHwnd(), refused));
+    m_pFrame->SendMessage(WM_COMMAND, ID_PASTE);
+    EXPECT_TRUE(Objects().empty()) << "a number that is not finite: nothing pasted";
+    EXPECT_EQ(Engine().UndoCount(), 0u);
+
+    ASSERT_TRUE(CClipboardBlock::Put(m_pView->GetSafeHwnd(), block));
+    m_pFrame->SendMessage(WM_COMMAND, ID_PASTE_OFFSET);
+    m_pFrame->SendMessage(WM_COMMAND, ID_PASTE_OFFSET);
+    ASSERT_EQ(Objects().size(), 2u);
+    const STITCH_PT first = Objects()[0]->stitches.front();
+    m_pFrame->SendMessage(WM_COMMAND, ID_SELECT_ALL);
+    EXPECT_TRUE(WithDialog(ID_LAYOUT_ROTATE, [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"2"); Ok(h); }));
+    std::vector<size_t> counts;
+    for (const auto& object : Objects())
+    {
+        EXPECT_GT(object->stitches.size(), 100u);
+        EXPECT_LT(object->stitches.size(), 20000u);
+        counts.push_back(object->stitches.size());
+    }
+    EXPECT_NE(Objects()[0]->stitches.front().x, first.x) << "turned and sewn again";
+
+    ASSERT_TRUE(m_pView->GetDocument()->OnSaveDocument(strSaved.c_str()));
+    m_pView = OpenView(strSaved);
+    ASSERT_NE(m_pView, nullptr);
+    ASSERT_EQ(Objects().size(), 2u);
+    for (size_t i = 0; i < counts.size(); ++i)
+        EXPECT_EQ(Objects()[i]->stitches.size(), counts[i]);
+    SaveScreenshot(m_pView->GetParentFrame()->GetSafeHwnd(), L"view_damaged_text_pasted");
 }
 
 // The prompt pane speaks of the input at work. Two real clicks of a run line bring "Enter键结束输入"; Esc drops what

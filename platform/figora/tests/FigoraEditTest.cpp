@@ -7,6 +7,7 @@
 #include "FigoraCanvas.h"
 #include "FigoraTestFiles.h"
 #include "FigoraBoard.h"
+#include "HostileItems.h"
 #include "Needlora.h"
 
 #include <algorithm>
@@ -782,4 +783,25 @@ TEST_F(Editing, ACopyToolNeverCopiesItsOwnCopiesAndEscEndsIt)
         place(0, 900);
         EXPECT_EQ(Objects().size(), 1 + 3 * c.nPerPlacing) << "a click after Esc places nothing";
     }
+}
+
+// A text whose one outline coordinate was damaged to 2e-289 (a point at the design's left edge, which a design file
+// holding the same object opens with too) pastes; pasted twice and turned 2 degrees, both copies are sewn again
+// with their stitches bounded, the damaged letter a sliver a metre long.
+TEST_F(Editing, ATextWithATinyCoordinatePastesAndTurnsWithItsStitchesBounded)
+{
+    ASSERT_TRUE(CClipboardBlock::Put(m_hWnd, HostileItems::DamagedTextBlock(context)));
+    OnEdit_OffsetPaste_Draw(&context);
+    OnEdit_OffsetPaste_Draw(&context);
+    ASSERT_EQ(Objects().size(), 2u);
+    const std::vector<STITCH_PT> pasted = Objects()[0]->stitches;
+    SelectEverything();
+    OnLayout_Rotate_Draw(&context, 2.0);
+    for (const auto& object : Objects())
+    {
+        EXPECT_GT(object->stitches.size(), pasted.size() / 2);
+        EXPECT_LT(object->stitches.size(), 20000u);
+    }
+    EXPECT_NE(Objects()[0]->stitches.front().y, pasted.front().y) << "turned and sewn again";
+    EXPECT_EQ(Engine().UndoCount(), 3u);
 }
