@@ -30,15 +30,9 @@ class CTessaloomView : public CScrollView
 public:
     enum
     {
-        SCROLL_EXTENT = 20000,       // scroll sizes and the factor of the scroll ranges
+        SCROLL_EXTENT = 20000,  // scroll sizes and the factor of the scroll ranges
         EXCH_STATES = 18,
-        COLOR_SLOTS = 20,
-        STATUS_PANES = 4,
-        FIRST_CONTROL_TIMER = 101,
-        FIRST_STEP_TIMER = 102,
-        CONTROL_PERIOD = 100,
-        AUTOSCROLL_STEP = 50,        // one scroll line, in device pixels
-        WHEEL_STRIP = 20             // bottom strip and corner of the wheel
+        STATUS_PANES = 4
     };
     // The stitch-type buttons, then the effect buttons, in the order of their commands (ID_STITCHTYPE_SATIN...,
     // ID_EFFECT_AUTO_JUMP...); the effects' order is also the effect sheet's page order.
@@ -292,55 +286,40 @@ private:
     void PlaceStitchList();
 
 public:
-    // What callers and tests see of the view: the engine context the view shows (the document's, bound by the
-    // first update; NULL before), and the view's own state as the bars, buttons and windows show it.
+    // The few things tests read that no menu, bar, pane or window shows, and the one hook they set; everything else
+    // they reach through commands, keys, the mouse and the engine's and frame's messages, and read back from what
+    // the user sees.
+    // The engine context the view shows (the document's, bound by the first update; NULL before): the design's
+    // objects and stitches are read from the engine.
     MYCDC* EngineContext() const { return m_pMyCDC; }
-    // The selection as last taken from the engine, and the working object type and records that the property bar,
-    // the stitch-type and effect buttons and the sheets show: the selection's, or those new objects start with.
-    bool HasSelection() const { return m_bObjSelected != 0; }
+    // The working object type and records (the selection's, or those new objects start with): the bar shows only
+    // a stitch type's few fields of them and the sheets copy them, so a test reads the records whole here.
     int WorkingObjectType() const { return m_nObjType; }
     const STITCH_FILL& WorkingFill() const { return m_StitchFill; }
     const STITCH_EFFECT& WorkingEffect() const { return m_StitchEffect; }
-    const DRAW_STATE& WorkingDrawState() const { return m_DrawState; }
-    // The working object type and records as the bar or a sheet leaves them; the buttons and the bar follow at
-    // their next refresh, a selection at the next ApplyPropertyBar.
+    // The hook: the working records as the bar or a sheet would leave them, for states no user action gives
+    // directly; the bar and buttons follow at their next refresh (the engine's selection-change notification).
     void SetWorkingRecords(int nObjType, const STITCH_FILL& fill, const STITCH_EFFECT& effect);
-    // A stitch-type (0-8) or effect (9-18) button.
-    bool IsToolButtonChecked(int nButton) const;
-    bool IsToolButtonEnabled(int nButton) const;
-    // The insert type of the last outline tool (Space goes back to it) and the sub-kind of compound fills and stars.
-    int OutlineKind() const { return m_nOutlineKind; }
-    int SubKind() const { return m_nSubKind; }
-    // The function codes the property bar's two buttons show.
-    int StartCode() const { return m_nStartCode; }
-    int EndCode() const { return m_nEndCode; }
-    // The display unit of the rulers and fields (OPTIONSYS_DATA::nUnit).
-    int Unit() const { return m_nUnit; }
+    // The work sheet's record, which the next print fills in: shown only on paper.
     const Print_Para& PrintSettings() const { return m_PrintPara; }
-    // The current thread (a colour index), its slot on the colour bar, and whether a slot can be chosen.
-    int CurrentThread() const { return m_nCurThread; }
-    int CurrentSlot() const { return m_nCurColor; }
-    bool IsSlotEnabled(int nSlot) const;
+    // Input state that decides what reaches the engine and shows nowhere: a drag under way, and the mouse come
+    // into the client area since the cross-hair was last taken away.
     bool IsLeftButtonDown() const { return m_bLButtonDown != 0; }
-    // The mouse has come into the client area since the cross-hair was last taken away.
     bool IsMouseInside() const { return m_bMouseInside != 0; }
-    // The text of status pane 0-3 as remembered to be shown again when the view is activated.
-    CString StatusText(int nPane) const;
-    // The pages the effect sheet and the object sheet open on, as a right click on a bar button asked; the
-    // object sheet's request (false: none) also chooses a stitch type on its fill page.
+    // The pages the effect sheet and the object sheet will open on, as a right click on a bar button asked (in
+    // the numbering of all pages, which the sheet of one object type does not show); the object sheet's request
+    // (false: none) also chooses a stitch type on its fill page.
     int EffectSheetPage() const { return m_nToolParamPage; }
     bool ObjectSheetRequest(int& nPage, int& nStitchType) const;
-    // The sewing simulation: what the control timer is to do next, and whether play is on.
+    // The sewing simulation's timers: what the control timer is to do at its next tick, and the two timers' ids
+    // (chosen when set), for the tests to send their messages.
     enum SimulationRequest { SIM_STOP = -1, SIM_IDLE = 0, SIM_START = 1, SIM_RUNNING = 2, SIM_RESUME = 3 };
-    SimulationRequest PendingSimulation() const { return static_cast<SimulationRequest>(m_nSlowShowCmd); }
-    bool IsSimulationPlaying() const { return m_bSlowPlay != 0; }
-    UINT_PTR ControlTimer() const { return static_cast<UINT_PTR>(m_nControlTimer); }
-    UINT_PTR StepTimer() const { return static_cast<UINT_PTR>(m_nStepTimer); }
-    // The windows the view keeps: the stitch list, the colour-object window, the colour-way window (NULL before
-    // the first update).
+    SimulationRequest PendingSimulation() const { return m_nSlowShowCmd; }
+    UINT_PTR ControlTimer() const { return m_nControlTimer; }
+    UINT_PTR StepTimer() const { return m_nStepTimer; }
+    // The two windows the view owns (the stitch list NULL before the first update), for tests to drive them.
     CStitchListDlg* StitchListWindow() const { return m_pStitchListDlg; }
     CObjColorDlg& ObjectListWindow() { return m_ObjColorDlg; }
-    CColorWayDlg* ColorwayWindow() const { return m_pColorWayDlg; }
 
 protected:
     // Input.
@@ -360,9 +339,6 @@ protected:
 
     // Engine notifications, timers, zoom and scrolling
 public:
-    // The simulation's step period: Windows fires no timer sooner (10 ms), so asking for it sews at one speed on
-    // Windows and under any Wine, which may keep a shorter period.
-    enum { SCROLL_LINE = 50, SCROLL_PAGE = 200, STEP_PERIOD = USER_TIMER_MINIMUM };
     virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
 
 protected:
@@ -633,6 +609,20 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    enum
+    {
+        COLOR_SLOTS = 20,
+        FIRST_CONTROL_TIMER = 101,
+        FIRST_STEP_TIMER = 102,
+        CONTROL_PERIOD = 100,
+        AUTOSCROLL_STEP = 50,  // one scroll line, in device pixels
+        WHEEL_STRIP = 20,      // bottom strip and corner of the wheel
+        SCROLL_LINE = 50,
+        SCROLL_PAGE = 200,
+        // The simulation's step period: Windows fires no timer sooner (10 ms), so asking for it sews at one speed
+        // on Windows and under any Wine, which may keep a shorter period.
+        STEP_PERIOD = USER_TIMER_MINIMUM
+    };
     bool InputGateOpen() const;
     bool MouseGateOpen() const;
     // One engine input call inside a bracket, with the event point as the cursor.
@@ -706,9 +696,9 @@ private:
     Print_Para m_PrintPara;
     CColorWayDlg* m_pColorWayDlg = nullptr;
     int m_bColorBarLinked = 1;
-    int m_nStepTimer = FIRST_STEP_TIMER;
-    int m_nControlTimer = FIRST_CONTROL_TIMER;
-    int m_nSlowShowCmd = 0;
+    UINT_PTR m_nStepTimer = FIRST_STEP_TIMER;
+    UINT_PTR m_nControlTimer = FIRST_CONTROL_TIMER;
+    SimulationRequest m_nSlowShowCmd = SIM_IDLE;
     CShowBar* m_pShowBar = nullptr;
     int m_bSlowPlay = 0;
     int m_bSlowPause = 0;
@@ -750,7 +740,6 @@ private:
     int m_nObjType = ObjectKind::TYPE_NONE;
     int m_nRunTypeEntry = 0;  // the bar's stitch-type entry of stars and branches, which sew as runs
     int m_nOutlineKind = 10;
-    int m_nSubKind = ObjectKind::TYPE_NONE;
     int m_nSavedToolMode = 0;
     int m_nToolParamPage = 0;
     int m_nToolParamStitch = 0;
