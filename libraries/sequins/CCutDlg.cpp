@@ -30,9 +30,7 @@ void CCutDlg::GetTrimJumps(int* pnValue)
     }
 }
 
-BOOL CCutDlg::OnKillActive()
+bool CCutDlg::ConfirmAllowed()
 {
-    // Refused before the exchange stores it: the member takes only counts that fit.
-    return CGeneralEdit::ConfirmAllIn(*this) &&
-           m_fields.ConfirmWithin(IDC_CUT_JUMPS, TRIM_JUMPS, IDS_CUT_JUMPS_BEYOND) && CBasePage::OnKillActive();
+    return m_fields.ConfirmWithin(IDC_CUT_JUMPS, TRIM_JUMPS, IDS_CUT_JUMPS_BEYOND);
 }

@@ -15,7 +15,8 @@ public:
     void GetTrimJumps(int* pnValue);
     bool HasChanged() const { return m_bChanged != 0; }
 
-    BOOL OnKillActive() override;
+protected:
+    bool ConfirmAllowed() override;
 
 private:
     static std::vector<CFieldTable<CCutDlg>::Row> Rows();
