@@ -19,6 +19,8 @@ public:
 
     void UpdateUnitFactor(double dBaseFactor);
     void SetUnit(int nUnit);
+    // The unit the scale counts in, as the corner names it.
+    int Unit() const { return m_nUnit; }
     void SetScale(double dScale);
     // nPos: the view's scroll position along this ruler, in pixels.
     void SetOrigin(int nPos);

@@ -1,6 +1,7 @@
 #include "CFieldControls.h"
 
 #include "ChoiceExchange.h"
+#include "Localisation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +157,11 @@ int CFieldControls::State(UINT nID) const
 ValueRange CFieldControls::ShownRange(UINT nID) const
 {
     return ShownRange(Find(nID).spec);
+}
+
+bool CFieldControls::ConfirmWithin(UINT nID, const ValueRange& allowed, UINT nReason)
+{
+    return Edit(nID).ConfirmWithin(allowed.dMin, allowed.dMax, LoadLanguageStringCopy(nReason));
 }
 
 void CFieldControls::Load(Field& field, double dValue)

@@ -94,6 +94,10 @@ public:
     // The bounds as the spec gives them in the display unit (the field shows them rounded inwards to its
     // decimals).
     ValueRange ShownRange(UINT nID) const;
+    // After the fields are confirmed: whether field nID holds one of the values its command can take (allowed, as
+    // shown, known when the dialog opens), else its refusal, with string nReason saying why. The field's own bounds
+    // stay wider, so that its typing never stops short of what the user means to type.
+    bool ConfirmWithin(UINT nID, const ValueRange& allowed, UINT nReason);
 
 protected:
     struct Field

@@ -219,6 +219,22 @@ bool CGeneralEdit::Confirm()
                                     m_bHasMax ? FixedText(HighBound(), m_nDecimals) : CString());
     else
         return true;
+    return Refuse(strRefusal);
+}
+
+bool CGeneralEdit::ConfirmWithin(double dMin, double dMax, const CString& strReason)
+{
+    const double dLow = RoundedInwards(dMin, m_nDecimals, true);
+    const double dHigh = RoundedInwards(dMax, m_nDecimals, false);
+    const double dValue = TextValue();
+    if (dValue >= dLow - BOUND_MARGIN && dValue <= dHigh + BOUND_MARGIN)
+        return true;
+    const CString strRange = AfxRangePrompt(CString(), FixedText(dLow, m_nDecimals), FixedText(dHigh, m_nDecimals));
+    return Refuse(AfxFieldPrompt(GetLabel(), strReason + L"\n" + strRange));
+}
+
+bool CGeneralEdit::Refuse(const CString& strRefusal)
+{
     AfxMessageBox(strRefusal, MB_OK | MB_ICONEXCLAMATION);
     SetFocus();
     SetSel(0, -1);

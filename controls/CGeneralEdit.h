@@ -66,6 +66,11 @@ public:
     // Confirms, in tab order, every field that the user can reach within owner (shown and enabled there; the
     // fields of a page held inside it too) up to the first that is refused.
     static bool ConfirmAllIn(CWnd& owner);
+    // After the fields are confirmed: true when the typed value lies within the values the field's command can
+    // take (known only when the dialog opens, and never held against the typing: a size that keeps the selection
+    // inside the design area). Otherwise the message box names the field, says why (strReason) and which values
+    // fit, rounded inwards to the decimals, and the field takes the focus with its text, as typed, selected.
+    bool ConfirmWithin(double dMin, double dMax, const CString& strReason);
 
     // A bound rounded inwards to 0-2 decimals (a minimum up, a maximum down), so that it shows as a number it
     // allows.
@@ -99,6 +104,8 @@ private:
     double TextValue() const;
     // Shows text and remembers the value it stands for.
     void Show(const CString& strText, double dValue);
+    // Tells why the field is refused and gives it the focus with its text selected; false.
+    bool Refuse(const CString& strRefusal);
 
 public:
     CGeneralSpin m_Spin;

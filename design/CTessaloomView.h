@@ -292,55 +292,41 @@ private:
     void PlaceStitchList();
 
 public:
-    // What callers and tests see of the view: the engine context the view shows (the document's, bound by the
-    // first update; NULL before), and the view's own state as the bars, buttons and windows show it.
+    // The few things tests read that no menu, bar, pane or window shows, and the one hook they set; everything else
+    // they reach through commands, keys, the mouse and the engine's and frame's messages, and read back from what
+    // the user sees.
+    // The engine context the view shows (the document's, bound by the first update; NULL before): the design's
+    // objects and stitches are read from the engine.
     MYCDC* EngineContext() const { return m_pMyCDC; }
-    // The selection as last taken from the engine, and the working object type and records that the property bar,
-    // the stitch-type and effect buttons and the sheets show: the selection's, or those new objects start with.
-    bool HasSelection() const { return m_bObjSelected != 0; }
+    // The working object type and records (the selection's, or those new objects start with): the bar shows only
+    // a stitch type's few fields of them and the sheets copy them, so a test reads the records whole here.
     int WorkingObjectType() const { return m_nObjType; }
     const STITCH_FILL& WorkingFill() const { return m_StitchFill; }
     const STITCH_EFFECT& WorkingEffect() const { return m_StitchEffect; }
     const DRAW_STATE& WorkingDrawState() const { return m_DrawState; }
-    // The working object type and records as the bar or a sheet leaves them; the buttons and the bar follow at
-    // their next refresh, a selection at the next ApplyPropertyBar.
+    // The hook: the working records as the bar or a sheet would leave them, for states no user action gives
+    // directly; the bar and buttons follow at their next refresh (the engine's selection-change notification).
     void SetWorkingRecords(int nObjType, const STITCH_FILL& fill, const STITCH_EFFECT& effect);
-    // A stitch-type (0-8) or effect (9-18) button.
-    bool IsToolButtonChecked(int nButton) const;
-    bool IsToolButtonEnabled(int nButton) const;
-    // The insert type of the last outline tool (Space goes back to it) and the sub-kind of compound fills and stars.
-    int OutlineKind() const { return m_nOutlineKind; }
-    int SubKind() const { return m_nSubKind; }
-    // The function codes the property bar's two buttons show.
-    int StartCode() const { return m_nStartCode; }
-    int EndCode() const { return m_nEndCode; }
-    // The display unit of the rulers and fields (OPTIONSYS_DATA::nUnit).
-    int Unit() const { return m_nUnit; }
+    // The work sheet's record, which the next print fills in: shown only on paper.
     const Print_Para& PrintSettings() const { return m_PrintPara; }
-    // The current thread (a colour index), its slot on the colour bar, and whether a slot can be chosen.
-    int CurrentThread() const { return m_nCurThread; }
-    int CurrentSlot() const { return m_nCurColor; }
-    bool IsSlotEnabled(int nSlot) const;
+    // Input state that decides what reaches the engine and shows nowhere: a drag under way, and the mouse come
+    // into the client area since the cross-hair was last taken away.
     bool IsLeftButtonDown() const { return m_bLButtonDown != 0; }
-    // The mouse has come into the client area since the cross-hair was last taken away.
     bool IsMouseInside() const { return m_bMouseInside != 0; }
-    // The text of status pane 0-3 as remembered to be shown again when the view is activated.
-    CString StatusText(int nPane) const;
-    // The pages the effect sheet and the object sheet open on, as a right click on a bar button asked; the
-    // object sheet's request (false: none) also chooses a stitch type on its fill page.
+    // The pages the effect sheet and the object sheet will open on, as a right click on a bar button asked (in
+    // the numbering of all pages, which the sheet of one object type does not show); the object sheet's request
+    // (false: none) also chooses a stitch type on its fill page.
     int EffectSheetPage() const { return m_nToolParamPage; }
     bool ObjectSheetRequest(int& nPage, int& nStitchType) const;
-    // The sewing simulation: what the control timer is to do next, and whether play is on.
+    // The sewing simulation's timers: what the control timer is to do at its next tick, and the two timers' ids
+    // (chosen when set), for the tests to send their messages.
     enum SimulationRequest { SIM_STOP = -1, SIM_IDLE = 0, SIM_START = 1, SIM_RUNNING = 2, SIM_RESUME = 3 };
     SimulationRequest PendingSimulation() const { return static_cast<SimulationRequest>(m_nSlowShowCmd); }
-    bool IsSimulationPlaying() const { return m_bSlowPlay != 0; }
     UINT_PTR ControlTimer() const { return static_cast<UINT_PTR>(m_nControlTimer); }
     UINT_PTR StepTimer() const { return static_cast<UINT_PTR>(m_nStepTimer); }
-    // The windows the view keeps: the stitch list, the colour-object window, the colour-way window (NULL before
-    // the first update).
+    // The two windows the view owns (the stitch list NULL before the first update), for tests to drive them.
     CStitchListDlg* StitchListWindow() const { return m_pStitchListDlg; }
     CObjColorDlg& ObjectListWindow() { return m_ObjColorDlg; }
-    CColorWayDlg* ColorwayWindow() const { return m_pColorWayDlg; }
 
 protected:
     // Input.
@@ -750,7 +736,6 @@ private:
     int m_nObjType = ObjectKind::TYPE_NONE;
     int m_nRunTypeEntry = 0;  // the bar's stitch-type entry of stars and branches, which sew as runs
     int m_nOutlineKind = 10;
-    int m_nSubKind = ObjectKind::TYPE_NONE;
     int m_nSavedToolMode = 0;
     int m_nToolParamPage = 0;
     int m_nToolParamStitch = 0;

@@ -17,6 +17,29 @@
 
 #include <algorithm>
 
+namespace
+{
+// The selection's size, and how far it may move or grow towards each edge of the design area before it leaves the
+// area (none towards an edge it already passes), in the display unit.
+struct AreaRoom
+{
+    double dWidth, dHeight;
+    double dLeft, dTop, dRight, dBottom;
+    double Least() const { return std::min({dLeft, dTop, dRight, dBottom}); }
+};
+
+AreaRoom RoomOf(MYCDC* pContext)
+{
+    su_dRECT rect;
+    GetSelectedBoundRect_Draw(pContext, rect);
+    const double dArea = MYCDC::DESIGN_AREA;
+    const auto shown = [](double dLogical) { return ToUserUnit(LogicValueToUser(dLogical)); };
+    const auto room = [&shown](double dLogical) { return shown(std::max(0.0, dLogical)); };
+    return {shown(rect.ptHigh.x - rect.ptLow.x), shown(rect.ptHigh.y - rect.ptLow.y), room(rect.ptLow.x),
+            room(rect.ptLow.y),                  room(dArea - rect.ptHigh.x),         room(dArea - rect.ptHigh.y)};
+}
+}  // namespace
+
 void CTessaloomView::OnAlignLeft()
 {
     Arrange(OnLayout_Left_Draw);
@@ -87,6 +110,11 @@ void CTessaloomView::OnEditMatrixCopy()
     if (m_pMyCDC == nullptr)
         return;
     CMatrixCopyDlg dlg;
+    const AreaRoom room = RoomOf(m_pMyCDC);
+    dlg.m_dWidth = room.dWidth;
+    dlg.m_dHeight = room.dHeight;
+    dlg.m_dSpanX = room.dWidth + room.dRight;
+    dlg.m_dSpanY = room.dHeight + room.dBottom;
     if (dlg.DoModal() != IDOK || !dlg.HasCopies() || !InsertGateOpen())
         return;
     CEngineCall call(this, m_pMyCDC);
@@ -116,6 +144,10 @@ void CTessaloomView::OnResize()
     };
     dlg.m_dWidth = dlg.m_dOrigWidth = ToUserUnit(common.dWidth);
     dlg.m_dHeight = dlg.m_dOrigHeight = ToUserUnit(common.dHeight);
+    // Sized about its top-left corner, the selection may grow by the room to the right and below.
+    const AreaRoom room = RoomOf(m_pMyCDC);
+    dlg.m_dMaxWidth = room.dWidth + room.dRight;
+    dlg.m_dMaxHeight = room.dHeight + room.dBottom;
     if (dlg.DoModal() == IDOK)
         dlg.m_apply(dlg.m_dWidth, dlg.m_dHeight);
 }
@@ -133,16 +165,13 @@ void CTessaloomView::OnMove()
     OnLayout_Move_Draw(m_pMyCDC, FromUserUnit(dlg.m_dX), FromUserUnit(-dlg.m_dY));
 }
 
-// The design area spans the scroll extent in logical units on both axes. A selection already reaching beyond an
-// edge may stay there or come back, never go further.
+// A selection already reaching beyond an edge may stay there or come back, never go further.
 void CTessaloomView::AllowedMoves(ValueRange& x, ValueRange& y) const
 {
-    su_dRECT rect;
-    GetSelectedBoundRect_Draw(m_pMyCDC, rect);
-    const auto shown = [](double dLogical) { return ToUserUnit(LogicValueToUser(dLogical)); };
-    x = {shown(std::min(0.0, -rect.ptLow.x)), shown(std::max(0.0, SCROLL_EXTENT - rect.ptHigh.x))};
+    const AreaRoom room = RoomOf(m_pMyCDC);
+    x = {-room.dLeft, room.dRight};
     // The dialog's y grows upwards.
-    y = {-shown(std::max(0.0, SCROLL_EXTENT - rect.ptHigh.y)), -shown(std::min(0.0, -rect.ptLow.y))};
+    y = {-room.dBottom, room.dTop};
 }
 
 void CTessaloomView::OnRotate()
@@ -196,6 +225,7 @@ void CTessaloomView::OnOffset()
     if (!InsertGateOpen())
         return;
     COffsetDlg dlg;
+    dlg.m_dReach = RoomOf(m_pMyCDC).Least() / OFFSET_MITRE_REACH;
     if (dlg.DoModal() != IDOK)
         return;
     CEngineCall call(this, m_pMyCDC);
@@ -213,6 +243,9 @@ void CTessaloomView::OnFillHole()
     if (m_pMyCDC == nullptr)
         return;
     CFillHoleDlg dlg;
+    // A hole grows as an offset ring does; shrunk by half the selection's larger side, nothing is left of it.
+    const AreaRoom room = RoomOf(m_pMyCDC);
+    dlg.m_allowed = {-std::max(room.dWidth, room.dHeight) / 2.0, room.Least() / OFFSET_MITRE_REACH};
     if (dlg.DoModal() != IDOK)
         return;
     CEngineCall call(this, m_pMyCDC);

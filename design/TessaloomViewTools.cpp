@@ -157,8 +157,6 @@ void CTessaloomView::StartInsertTool(UINT nID)
         if (tool.kind == KIND_STITCHED)
         {
             m_nObjType = tool.nObjType;
-            if (tool.rule == RULE_COMPOUND_FILL)
-                m_nSubKind = Kind::TYPE_FILL;
             if (m_pMyCDC->pDefStitchFill != nullptr)
                 COPY_STITCH_PARA(*m_pMyCDC->pDefStitchFill, m_StitchFill);
             if (m_pMyCDC->pDefStitchEffect != nullptr)
@@ -169,7 +167,7 @@ void CTessaloomView::StartInsertTool(UINT nID)
         }
         else if (tool.kind == KIND_STAR)
         {
-            m_nSubKind = m_nObjType = Kind::TYPE_STAR;
+            m_nObjType = Kind::TYPE_STAR;
             SendPropBarPage(tool.nMode, 0);
             RefreshPropertyBar();
             UpdateToolChecks();

@@ -1,33 +1,16 @@
 #include "CReducedPicture.h"
 
-#include <wincodec.h>
+#include "CJpegRows.h"
+#include "CPngRows.h"
+#include "CRowReducer.h"
+#include "CWicRows.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
-// Releases a COM interface at the end of its scope.
-template <class T>
-class CComRef
-{
-public:
-    CComRef() = default;
-    ~CComRef()
-    {
-        if (m_p != nullptr)
-            m_p->Release();
-    }
-    CComRef(const CComRef&) = delete;
-    CComRef& operator=(const CComRef&) = delete;
-    T* operator->() const { return m_p; }
-    T* Get() const { return m_p; }
-    T** Out() { return &m_p; }
-
-private:
-    T* m_p = nullptr;
-};
-
 // COM for this thread while a decoding lasts; a thread that has it already keeps it as it was.
 class CComApartment
 {
@@ -44,26 +27,45 @@ public:
 private:
     HRESULT m_hr;
 };
-}  // namespace
 
-// The objects of one decoding, released in order before COM is left.
-class CReducedPicture::CDecoding
+// A file's bytes mapped into memory for as long as the object lives, so that reading it commits nothing of its own.
+class CMappedFile
 {
 public:
-    CComApartment apartment;
-    CComRef<IWICImagingFactory> factory;
-    CComRef<IWICStream> stream;
-    CComRef<IWICBitmapDecoder> decoder;
-    CComRef<IWICBitmapFrameDecode> frame;
-    CComRef<IWICBitmapScaler> scaler;
-    CComRef<IWICFormatConverter> converter;
-
-    bool Start()
+    explicit CMappedFile(const std::wstring& strPath)
     {
-        return SUCCEEDED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                            IID_IWICImagingFactory, reinterpret_cast<void**>(factory.Out())));
+        m_hFile = ::CreateFileW(strPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+        LARGE_INTEGER size = {};
+        if (m_hFile == INVALID_HANDLE_VALUE || !::GetFileSizeEx(m_hFile, &size) || size.QuadPart <= 0)
+            return;
+        m_hMapping = ::CreateFileMappingW(m_hFile, nullptr, PAGE_READONLY, 0, 0, nullptr);
+        if (m_hMapping != nullptr)
+            m_pBytes = static_cast<const BYTE*>(::MapViewOfFile(m_hMapping, FILE_MAP_READ, 0, 0, 0));
+        m_nBytes = m_pBytes != nullptr ? static_cast<size_t>(size.QuadPart) : 0;
     }
+    ~CMappedFile()
+    {
+        if (m_pBytes != nullptr)
+            ::UnmapViewOfFile(m_pBytes);
+        if (m_hMapping != nullptr)
+            ::CloseHandle(m_hMapping);
+        if (m_hFile != INVALID_HANDLE_VALUE)
+            ::CloseHandle(m_hFile);
+    }
+    CMappedFile(const CMappedFile&) = delete;
+    CMappedFile& operator=(const CMappedFile&) = delete;
+
+    const BYTE* Bytes() const { return m_pBytes; }
+    size_t Size() const { return m_nBytes; }
+
+private:
+    HANDLE m_hFile = INVALID_HANDLE_VALUE;
+    HANDLE m_hMapping = nullptr;
+    const BYTE* m_pBytes = nullptr;
+    size_t m_nBytes = 0;
 };
+}  // namespace
 
 SIZE CReducedPicture::Fitted(UINT nWidth, UINT nHeight, UINT nMaxWidth, UINT nMaxHeight)
 {
@@ -75,57 +77,42 @@ SIZE CReducedPicture::Fitted(UINT nWidth, UINT nHeight, UINT nMaxWidth, UINT nMa
 std::unique_ptr<CReducedPicture> CReducedPicture::FromBytes(const BYTE* pBytes, size_t nBytes, UINT nMaxWidth,
                                                             UINT nMaxHeight)
 {
-    if (pBytes == nullptr || nBytes == 0 || nBytes > MAXDWORD)
+    if (pBytes == nullptr || nBytes == 0 || nMaxWidth == 0 || nMaxHeight == 0)
         return nullptr;
-    // WIC's own stream reads the caller's bytes where they are, with no copy.
-    CDecoding decoding;
-    if (!decoding.Start() || FAILED(decoding.factory->CreateStream(decoding.stream.Out())) ||
-        FAILED(decoding.stream->InitializeFromMemory(const_cast<BYTE*>(pBytes), static_cast<DWORD>(nBytes))) ||
-        FAILED(decoding.factory->CreateDecoderFromStream(decoding.stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
-                                                         decoding.decoder.Out())))
-        return nullptr;
-    return Decode(decoding, nMaxWidth, nMaxHeight);
+    const CComApartment apartment;
+    const std::unique_ptr<CPictureRows> rows = Rows(pBytes, nBytes, nMaxWidth, nMaxHeight);
+    return rows ? Reduce(*rows, nMaxWidth, nMaxHeight) : nullptr;
 }
 
 std::unique_ptr<CReducedPicture> CReducedPicture::FromFile(const std::wstring& strPath, UINT nMaxWidth, UINT nMaxHeight)
 {
-    CDecoding decoding;
-    if (!decoding.Start() ||
-        FAILED(decoding.factory->CreateDecoderFromFilename(strPath.c_str(), nullptr, GENERIC_READ,
-                                                           WICDecodeMetadataCacheOnDemand, decoding.decoder.Out())))
-        return nullptr;
-    return Decode(decoding, nMaxWidth, nMaxHeight);
+    const CMappedFile file(strPath);
+    return FromBytes(file.Bytes(), file.Size(), nMaxWidth, nMaxHeight);
 }
 
-std::unique_ptr<CReducedPicture> CReducedPicture::Decode(CDecoding& decoding, UINT nMaxWidth, UINT nMaxHeight)
+// The program's own decoders first; what they do not take goes to WIC.
+std::unique_ptr<CPictureRows> CReducedPicture::Rows(const BYTE* pBytes, size_t nBytes, UINT nMaxWidth,
+                                                    UINT nMaxHeight)
 {
-    UINT nWidth = 0, nHeight = 0;
-    double dDpiX = 0.0, dDpiY = 0.0;
-    if (FAILED(decoding.decoder->GetFrame(0, decoding.frame.Out())) ||
-        FAILED(decoding.frame->GetSize(&nWidth, &nHeight)) || nWidth == 0 || nHeight == 0 || nMaxWidth == 0 ||
-        nMaxHeight == 0)
-        return nullptr;
-    if (FAILED(decoding.frame->GetResolution(&dDpiX, &dDpiY)))
-        dDpiX = dDpiY = 0.0;
-    const SIZE size = Fitted(nWidth, nHeight, nMaxWidth, nMaxHeight);
-    IWICBitmapSource* pSource = decoding.frame.Get();
-    if (static_cast<UINT>(size.cx) != nWidth || static_cast<UINT>(size.cy) != nHeight)
-    {
-        if (FAILED(decoding.factory->CreateBitmapScaler(decoding.scaler.Out())) ||
-            FAILED(decoding.scaler->Initialize(pSource, size.cx, size.cy, WICBitmapInterpolationModeFant)))
-            return nullptr;
-        pSource = decoding.scaler.Get();
-    }
-    if (FAILED(decoding.factory->CreateFormatConverter(decoding.converter.Out())) ||
-        FAILED(decoding.converter->Initialize(pSource, GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr,
-                                              0.0, WICBitmapPaletteTypeCustom)))
-        return nullptr;
+    if (std::unique_ptr<CPngRows> png = CPngRows::Decode(pBytes, nBytes))
+        return png;
+    if (std::unique_ptr<CJpegRows> jpeg = CJpegRows::Decode(pBytes, nBytes, nMaxWidth, nMaxHeight))
+        return jpeg;
+    return CWicRows::Decode(pBytes, nBytes);
+}
 
+std::unique_ptr<CReducedPicture> CReducedPicture::Reduce(CPictureRows& rows, UINT nMaxWidth, UINT nMaxHeight)
+{
+    if (rows.Width() == 0 || rows.Height() == 0 || rows.RowWidth() == 0 || rows.Rows() == 0)
+        return nullptr;
+    const SIZE fitted = Fitted(rows.Width(), rows.Height(), nMaxWidth, nMaxHeight);
+    const LONG nWidth = std::min<LONG>(fitted.cx, static_cast<LONG>(rows.RowWidth()));
+    const LONG nHeight = std::min<LONG>(fitted.cy, static_cast<LONG>(rows.Rows()));
     std::unique_ptr<CReducedPicture> picture(new CReducedPicture);
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;  // top-down, as the decoder gives the rows
+    info.bmiHeader.biWidth = nWidth;
+    info.bmiHeader.biHeight = -nHeight;  // top-down, as the rows come
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -133,20 +120,21 @@ std::unique_ptr<CReducedPicture> CReducedPicture::Decode(CDecoding& decoding, UI
     picture->m_hBitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
     if (picture->m_hBitmap == nullptr || pBits == nullptr)
         return nullptr;
-    // Row by row: asked for all rows at once, a scaler may first copy every source row it needs.
-    const UINT nStride = static_cast<UINT>(size.cx) * 4;
-    for (LONG y = 0; y < size.cy; ++y)
+    CRowReducer reducer(rows.RowWidth(), rows.Rows(), static_cast<UINT>(nWidth), static_cast<UINT>(nHeight),
+                        static_cast<BYTE*>(pBits));
+    std::vector<BYTE> row(4 * static_cast<size_t>(rows.RowWidth()));
+    for (UINT y = 0; y < rows.Rows(); ++y)
     {
-        const WICRect row = {0, y, size.cx, 1};
-        if (FAILED(decoding.converter->CopyPixels(&row, nStride, nStride, static_cast<BYTE*>(pBits) + y * nStride)))
+        if (!rows.Read(row.data()))
             return nullptr;
+        reducer.Add(row.data());
     }
-    picture->m_nWidth = nWidth;
-    picture->m_nHeight = nHeight;
-    picture->m_dDpiX = std::isfinite(dDpiX) && dDpiX > 0.0 ? dDpiX : 0.0;
-    picture->m_dDpiY = std::isfinite(dDpiY) && dDpiY > 0.0 ? dDpiY : 0.0;
-    picture->m_nBitmapWidth = static_cast<UINT>(size.cx);
-    picture->m_nBitmapHeight = static_cast<UINT>(size.cy);
+    picture->m_nWidth = rows.Width();
+    picture->m_nHeight = rows.Height();
+    picture->m_dDpiX = std::isfinite(rows.DpiX()) && rows.DpiX() > 0.0 ? rows.DpiX() : 0.0;
+    picture->m_dDpiY = std::isfinite(rows.DpiY()) && rows.DpiY() > 0.0 ? rows.DpiY() : 0.0;
+    picture->m_nBitmapWidth = static_cast<UINT>(nWidth);
+    picture->m_nBitmapHeight = static_cast<UINT>(nHeight);
     picture->m_pBits = static_cast<BYTE*>(pBits);
     return picture;
 }

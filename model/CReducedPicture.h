@@ -1,13 +1,16 @@
 #pragma once
-// A raster picture decoded by the Windows Imaging Component and reduced while it is decoded to fit a box: a 32-bit
-// premultiplied top-down DIB section of at most the box's size (aspect kept, never enlarged), with the picture's own
-// size and resolution. Rows come from the decoder one at a time, so that nothing but the decoder's own copy of the
-// picture and the reduced one is held: a 64-megapixel photo costs a fraction of its full 32-bit copy. The caller
-// checks the header first (CPictureHeader): a decoder allocates whatever size a header announces.
+// A raster picture decoded and reduced while it is decoded to fit a box: a 32-bit premultiplied top-down DIB section
+// of at most the box's size (aspect kept, never enlarged, each pixel the average of the area it covers), with the
+// picture's own size and resolution. PNG and sequential JPEG are decoded here a row at a time (CPngRows, CJpegRows;
+// a JPEG already reduced by its inverse DCT where the box allows), the other formats by the Windows Imaging Component
+// in stripes (CWicRows), so that nothing but a few rows, the reduced bitmap and whatever WIC's own decoder keeps is
+// held. The caller checks the header first (CPictureHeader): a decoder allocates whatever size a header announces.
 #include <windows.h>
 
 #include <memory>
 #include <string>
+
+class CPictureRows;
 
 class CReducedPicture
 {
@@ -20,7 +23,7 @@ public:
     CReducedPicture(const CReducedPicture&) = delete;
     CReducedPicture& operator=(const CReducedPicture&) = delete;
 
-    // The picture's own pixels and dots per inch (0 where the decoder names none).
+    // The picture's own pixels and dots per inch (0 where the file names none).
     UINT Width() const { return m_nWidth; }
     UINT Height() const { return m_nHeight; }
     double DpiX() const { return m_dDpiX; }
@@ -36,8 +39,8 @@ public:
 
 private:
     CReducedPicture() = default;
-    class CDecoding;
-    static std::unique_ptr<CReducedPicture> Decode(CDecoding& decoding, UINT nMaxWidth, UINT nMaxHeight);
+    static std::unique_ptr<CPictureRows> Rows(const BYTE* pBytes, size_t nBytes, UINT nMaxWidth, UINT nMaxHeight);
+    static std::unique_ptr<CReducedPicture> Reduce(CPictureRows& rows, UINT nMaxWidth, UINT nMaxHeight);
 
     UINT m_nWidth = 0;
     UINT m_nHeight = 0;

@@ -22,6 +22,9 @@ struct STITCH_FILL;
 struct MYCDC
 {
     enum { COLORS = 7, PENS = 11, LOW_SWITCHES = 5, HIGH_SWITCHES = 4, SEQUIN_DEVICES = 4, RHINESTONE_DEVICES = 2 };
+    // The design area the view scrolls over, 2 x 2 m: 0 to this many logical units on both axes, the design's zero
+    // point at its centre.
+    enum { DESIGN_AREA = 20000 };
 
     CDC* pDC = nullptr;                    // device context of the current engine call
     CWnd* pWnd = nullptr;                  // receives the engine's messages

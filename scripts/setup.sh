@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs the cross toolchain, Wine, Xvfb, the Chinese locale and fonts, and ghostscript (the print test's
+# Installs the cross toolchain with zlib, Wine, Xvfb, the Chinese locale and fonts, and ghostscript (the print test's
 # PostScript is rendered to pictures; the build makes the user manual's PDF with it). Idempotent.
 set -euo pipefail
 
-packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine64 wine xvfb xauth
+packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 wine xvfb xauth
           fonts-wqy-microhei fonts-wine locales python3 ghostscript)
 
 SUDO=""

@@ -3,6 +3,7 @@
 #include "AppMessages.h"
 #include "CSelCOLOR.h"
 #include "Needlora.h"
+#include "EngineMessages.h"
 #include "ViewColoursFixture.h"
 #include "ViewIds.h"
 #include "resource.h"
@@ -23,7 +24,7 @@ protected:
         ViewColoursFixture::SetUp();
         AfxSetModalHook(&m_hook);
         DrawRunLine(m_pView, CPoint(200, 200));
-        ASSERT_TRUE(m_pView->HasSelection());
+        ASSERT_TRUE(HasSelection(m_pView));
     }
     void TearDown() override
     {
@@ -72,7 +73,11 @@ TEST_F(ViewCodesTest, CodesFromThePropertyBarButtons)
     }
     EXPECT_EQ(dc.nStartCode, 2);
     EXPECT_EQ(get_pos_small(Stitches().front()), 4);
-    EXPECT_EQ(m_pView->StartCode(), 2) << "remembered as shown";
+    {
+        CMessageRecorder pictures(m_pFrame->m_hWnd, {WM_FUNCCODE_BUTTON});
+        m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
+        EXPECT_TRUE(pictures.Matches({})) << "remembered as shown: a selection change sends no picture";
+    }
 
     // End button, 换色 with the fifth cell: a colour change to colour 4 on the last stitch.
     CString strLabel;
@@ -124,7 +129,7 @@ TEST_F(ViewCodesTest, CodesFromThePropertyBarButtons)
     // Nothing selected: both buttons greyed.
     Command(ID_TOOL_SELECT);
     Click(m_pView, CPoint(700, 550));
-    ASSERT_FALSE(m_pView->HasSelection());
+    ASSERT_FALSE(HasSelection(m_pView));
     EXPECT_FALSE(CodeButtonEnabled(IDC_PROPBAR_STARTCODE));
     EXPECT_FALSE(CodeButtonEnabled(IDC_PROPBAR_ENDCODE));
 }

@@ -76,7 +76,7 @@ TEST_F(ViewColoursRoadTest, ThreadsFromTheBarAndTheThreadWindowSurviveSavingAndR
 
     // 2. A run line, drawn and selected, into thread 3 with the bar's button numbered 3.
     DrawV();
-    ASSERT_TRUE(m_pView->HasSelection());
+    ASSERT_TRUE(HasSelection(m_pView));
     EXPECT_GT(PixelsOnTheLine(twenty[0]), 0) << "drawn in thread 1";
     ASSERT_TRUE(ClickBar(ID_THREAD_SLOT_FIRST + 2));
     ASSERT_EQ(ObjectColors().size(), 1u);

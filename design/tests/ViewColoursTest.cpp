@@ -38,11 +38,11 @@ TEST_F(ViewColoursTest, SlotBeforeTheBarIsFilledTakesItsOwnNumber)
 {
     MYCDC& dc = Context(m_pView);
     DrawRunLine(m_pView, CPoint(200, 200));
-    ASSERT_TRUE(m_pView->HasSelection());
+    ASSERT_TRUE(HasSelection(m_pView));
     ColorBar().SetFirstIndex(-1);
     Command(Slot(3));
     EXPECT_EQ(dc.nCodeColor, 3);
-    EXPECT_EQ(m_pView->CurrentThread(), 3);
+    EXPECT_TRUE(BarChecked(Slot(3))) << "the current thread";
     ASSERT_EQ(ObjectColors().size(), 1u);
     EXPECT_EQ(ObjectColors()[0].nColorIndex, 3) << "the selection in thread 4";
     dc.bPictureEdit = 1;
@@ -141,7 +141,7 @@ TEST_F(ViewColoursTest, RemoveKeepsUsedAndCurrentThreadsAndRestoreBringsThemBack
     ASSERT_TRUE(ClickBar(Slot(2)));  // the object now in thread 3
     Command(ID_TOOL_SELECT);
     Click(m_pView, CPoint(600, 500));  // nothing there: no selection
-    ASSERT_FALSE(m_pView->HasSelection());
+    ASSERT_FALSE(HasSelection(m_pView));
     ASSERT_TRUE(ClickBar(Slot(5)));  // new objects in thread 6
     ASSERT_TRUE(ClickBar(ID_THREAD_REMOVE));
     EXPECT_EQ(DesignThreadColors().size(), 6u);
@@ -156,7 +156,7 @@ TEST_F(ViewColoursTest, ClearingKeepsUsedThreadsAndTheCurrentOneInTheirColours)
     ASSERT_TRUE(ClickBar(Slot(4)));  // thread 5
     Command(ID_TOOL_SELECT);
     Click(m_pView, CPoint(700, 550));
-    ASSERT_FALSE(m_pView->HasSelection());
+    ASSERT_FALSE(HasSelection(m_pView));
     ASSERT_TRUE(ClickBar(Slot(6)));  // current thread 7, for new objects
     const std::vector<OBJ_COLOR> before = ObjectColors();
     ASSERT_EQ(before.size(), 2u);

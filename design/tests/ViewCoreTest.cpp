@@ -2,15 +2,18 @@
 // a design's own threads, destruction, and a view that never got an engine context.
 #include "ViewFixture.h"
 
+#include "AppMessages.h"
 #include "CColorBar.h"
 #include "CColorWayDlg.h"
 #include "CShowBar.h"
+#include "EngineMessages.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
 #include "Localisation.h"
 #include "Needlora.h"
 #include "STITCH_FILL.h"
 #include "ViewIds.h"
+#include "resource.h"
 
 namespace
 {
@@ -47,11 +50,10 @@ TEST_F(ViewCoreTest, ConstructionFillsThePrintRecord)
     EXPECT_EQ(para.m_pCDC, nullptr);
     for (int i = 0; i < CTessaloomView::TOOL_BUTTONS; ++i)
     {
-        EXPECT_FALSE(view.IsToolButtonChecked(i)) << i;
-        EXPECT_FALSE(view.IsToolButtonEnabled(i)) << i;
+        EXPECT_FALSE(ToolButtonChecked(&view, i)) << i;
+        EXPECT_FALSE(ToolButtonEnabled(&view, i)) << i;
     }
     EXPECT_EQ(view.WorkingObjectType(), -1);
-    EXPECT_EQ(view.OutlineKind(), 10);
     EXPECT_EQ(view.EngineContext(), nullptr);
 }
 
@@ -68,7 +70,12 @@ TEST_F(ViewCoreTest, FirstUpdateBindsViewContextAndBars)
     EXPECT_TRUE(m_pFrame->GetColorBar().IsBoundTo(pView));
     EXPECT_EQ(m_pFrame->GetColorWayDlg().m_pView, pView);
     EXPECT_NE(pView->StitchListWindow(), nullptr);
-    EXPECT_EQ(pView->StartCode(), dc.nStartCode);
+    {
+        // The code buttons' pictures already show the selection's codes: a selection change sends none.
+        CMessageRecorder pictures(m_pFrame->m_hWnd, {WM_FUNCCODE_BUTTON});
+        pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
+        EXPECT_TRUE(pictures.Matches({}));
+    }
     EXPECT_EQ(pView->PendingSimulation(), CTessaloomView::SIM_IDLE);
     EXPECT_TRUE(pView->GetParentFrame()->IsZoomed());
     EXPECT_EQ(dc.pDC, nullptr);
@@ -178,8 +185,9 @@ TEST_F(ViewCoreTest, DesignWithItsOwnThreadsShowsThemInTheColourBar)
     for (POSITION pos = bar.GetHeadPosition(); pos != nullptr; ++nCode)
         EXPECT_EQ(bar.GetNext(pos).nCode, nCode);
     EXPECT_EQ(pOpened->GetDocument()->m_ThreadList.GetCount(), 3);
-    EXPECT_TRUE(pOpened->IsSlotEnabled(2));
-    EXPECT_FALSE(pOpened->IsSlotEnabled(3));
+    m_pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_TRUE(m_pFrame->GetColorBar().GetToolBarCtrl().IsButtonEnabled(ID_THREAD_SLOT_FIRST + 2));
+    EXPECT_FALSE(m_pFrame->GetColorBar().GetToolBarCtrl().IsButtonEnabled(ID_THREAD_SLOT_FIRST + 3));
 }
 
 TEST_F(ViewCoreTest, ViewWithoutContextIgnoresEverything)
@@ -225,7 +233,9 @@ TEST_F(ViewCoreTest, DefaultParametersFromTheStyleLibraryOrBuiltIn)
     EXPECT_EQ(pSecond->WorkingFill().byStitchType, dc.pDefStitchFill->byStitchType);
     EXPECT_EQ(pSecond->WorkingDrawState().nColorIndex, dc.pDefDrawState->nColorIndex);
     const int nFirst = m_pFrame->GetColorBar().GetFirstIndex();
-    EXPECT_EQ(pSecond->CurrentSlot(), pSecond->WorkingDrawState().nColorIndex - nFirst);
+    m_pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_TRUE(m_pFrame->GetColorBar().GetToolBarCtrl().IsButtonChecked(
+        ID_THREAD_SLOT_FIRST + pSecond->WorkingDrawState().nColorIndex - nFirst));
 
     // Built-in defaults go the other way: into the working records and over the engine's.
     dc.nDefaultSource = 1;

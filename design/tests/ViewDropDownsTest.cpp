@@ -408,9 +408,8 @@ TEST_F(ViewDropDownsTest, EveryDropDownOfEveryDialogClosesByChoiceEscAndArrow)
         {"色彩方案 (the thread window)",
          [&] {
              Command(ID_THREAD_MANAGER);
-             ASSERT_NE(m_pView->ColorwayWindow(), nullptr);
-             ::SetForegroundWindow(m_pView->ColorwayWindow()->m_hWnd);
-             walker.Walk(m_pView->ColorwayWindow()->m_hWnd);
+             ::SetForegroundWindow(m_pFrame->GetColorWayDlg().m_hWnd);
+             walker.Walk(m_pFrame->GetColorWayDlg().m_hWnd);
              Command(ID_THREAD_MANAGER);
          }},
         {"亮片 and 镶钻 pickers of 插入",

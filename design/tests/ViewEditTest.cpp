@@ -1,16 +1,23 @@
 // The edit and layout commands of the view: what reaches the engine through the real dialogs (scripted through
 // the modal hook), when each command runs, what its items show, and the clipboard between two open designs.
+#include "CClipboardBlock.h"
 #include "CFigoraEngine.h"
 #include "CRecordingApp.h"
 #include "CommandDialogsIds.h"
 #include "Figora.h"
+#include "HostileItems.h"
+#include "Localisation.h"
 #include "Needlora.h"
+#include "SharedStringIds.h"
 #include "UnitScale.h"
 #include "ViewIds.h"
 #include "ViewToolsFixture.h"
 #include "resource.h"
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -187,6 +194,72 @@ protected:
         TestApp().m_messages.clear();
         return messages;
     }
+
+    // A user's road through a refusal in the dialog the command opens: prepare (may be empty) first, then the bad
+    // text retyped with the keys into the field and a click on 确定: the one message, shown and closed with Enter,
+    // the dialog still there with the field keeping what was typed, selected, with the focus, and no button keeping
+    // the mouse; refused (may be empty) checks more; then the good text retyped and 确定, which closes the dialog.
+    // pszShots names pictures of the message and of the dialog it leaves.
+    struct Refusal
+    {
+        UINT nCommand;
+        int nField;
+        const wchar_t* pszBad;
+        std::wstring strMessage;
+        const wchar_t* pszGood;
+        const wchar_t* pszShots;
+    };
+    void RefuseThenTake(const Refusal& r, const std::function<void(HWND)>& prepare,
+                        const std::function<void()>& refused)
+    {
+        TestApp().m_messages.clear();
+        TestApp().m_bShowBoxes = true;
+        bool bShown = false, bStayed = false;
+        CScriptHook hook;
+        hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            if (info.nKind == afxModalMessageBox)
+            {
+                if (r.pszShots != nullptr && TestApp().m_messages.size() == 1)
+                    SaveScreenshot(info.hWnd, (std::wstring(L"message_") + r.pszShots).c_str());
+                QueueKey(VK_RETURN);
+                return;
+            }
+            if (bShown || info.nKind != afxModalDialog)
+                return;
+            bShown = true;
+            CDialog& dialog = *static_cast<CDialog*>(info.pObject);
+            ::SetForegroundWindow(info.hWnd);
+            Pump();
+            if (prepare)
+                prepare(info.hWnd);
+            CWnd& field = *dialog.GetDlgItem(r.nField);
+            const HWND hOk = dialog.GetDlgItem(IDOK)->m_hWnd;
+            ClickAndRetype(field, r.pszBad);
+            ClickWithPointer(hOk);
+            bStayed = ::IsWindowVisible(info.hWnd) != FALSE;
+            EXPECT_EQ(std::vector<std::wstring>{r.strMessage}, TestApp().m_messages);
+            EXPECT_EQ(Text(info.hWnd, r.nField), r.pszBad) << "what was typed stays";
+            EXPECT_EQ(&field, CWnd::GetFocus());
+            EXPECT_TRUE(IsAllSelected(field));
+            EXPECT_EQ(nullptr, ::GetCapture()) << "no button keeps the mouse";
+            if (r.pszShots != nullptr)
+                SaveScreenshot(info.hWnd, (std::wstring(L"dialog_") + r.pszShots).c_str());
+            if (refused)
+                refused();
+            ClickAndRetype(field, r.pszGood);
+            EXPECT_EQ(Text(info.hWnd, r.nField), r.pszGood) << "the keys reach the field";
+            ClickWithPointer(hOk);
+        };
+        AfxSetModalHook(&hook);
+        Command(r.nCommand);
+        AfxSetModalHook(nullptr);
+        Pump();
+        TestApp().m_bShowBoxes = false;
+        EXPECT_TRUE(bShown);
+        EXPECT_TRUE(bStayed) << "确定 refused";
+        EXPECT_FALSE(hook.m_bTimedOut) << "the good value is taken";
+        EXPECT_EQ(TestApp().m_messages.size(), 1u);
+    }
 };
 }  // namespace
 
@@ -228,8 +301,9 @@ TEST_F(ViewEditTest, TheDialogsHandTheirArgumentsToTheEngine)
          [](HWND h) { Press(h, IDC_REFLECT_Y_FIRST_CORNER); Ok(h); }, {{0, -100, 200, 0}}, nullptr},
         {"resize with 同步 to width 5 (mm)", 1.0, {{0, 0, 100, 40}}, ID_LAYOUT_RESIZE,
          [](HWND h) { Type(h, IDC_RESIZE_WIDTH, L"5"); Ok(h); }, {{0, 0, 50, 20}}, L"dialog_resize"},
-        {"offset defaults (mm)", 1.0, {{0, 0, 200, 100}}, ID_INSERT_OFFSET, [](HWND h) { Ok(h); },
-         {{0, 0, 200, 100}, {-12.7, -12.7, 212.7, 112.7}, {12.7, 12.7, 187.3, 87.3}}, L"dialog_offset"},
+        {"offset defaults (mm)", 1.0, {{1000, 1000, 1200, 1100}}, ID_INSERT_OFFSET, [](HWND h) { Ok(h); },
+         {{1000, 1000, 1200, 1100}, {987.3, 987.3, 1212.7, 1112.7}, {1012.7, 1012.7, 1187.3, 1087.3}},
+         L"dialog_offset"},
         {"fill hole at 0", 1.0, {{150, 150, 250, 250}}, ID_INSERT_FILL_HOLE, [](HWND h) { Ok(h); },
          {{0, 0, 400, 400}, {150, 150, 250, 250}}, L"dialog_fill_hole"},
         {"matrix copy defaults", 1.0, {square}, ID_MATRIX_COPY, [](HWND h) { Ok(h); },
@@ -292,14 +366,19 @@ TEST_F(ViewEditTest, ResizeKeepsWidthHeightAndPercentagesInStepAndApplyActsAtOnc
         Type(h, IDC_RESIZE_WIDTH, L"12.5");
         EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"5.00");
 
-        // Without 同步: a width leaves the percentages, a width percentage sets the width.
+        // Without 同步: a width takes its own percentage along and leaves the height's, a width percentage sets the
+        // width.
         Press(h, IDC_RESIZE_KEEP_RATIO);
         Type(h, IDC_RESIZE_WIDTH, L"80");
-        EXPECT_EQ(Text(h, IDC_RESIZE_WIDTH_PERCENT), L"12.50");
+        EXPECT_EQ(Text(h, IDC_RESIZE_WIDTH_PERCENT), L"80.00");
+        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT_PERCENT), L"12.50");
         EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"5.00");
+        Type(h, IDC_RESIZE_HEIGHT, L"8");
+        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT_PERCENT), L"20.00");
+        EXPECT_EQ(Text(h, IDC_RESIZE_WIDTH), L"80.00");
         Type(h, IDC_RESIZE_WIDTH_PERCENT, L"30");
         EXPECT_EQ(Text(h, IDC_RESIZE_WIDTH), L"30.00");
-        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"5.00");
+        EXPECT_EQ(Text(h, IDC_RESIZE_HEIGHT), L"8.00");
         Type(h, IDC_RESIZE_HEIGHT, L"10");
         Press(h, IDC_RESIZE_APPLY);
         const Box applied = BoxOf(*Objects()[0]);
@@ -327,7 +406,7 @@ TEST_F(ViewEditTest, ResizeTypedKeyByKeyKeepsTheTypedFieldAndGivesTheTypedSize)
         Box applied;
     } cases[] = {
         {"60 in 宽度, 同步", true, IDC_RESIZE_WIDTH, L"60", {L"60", L"60.00", L"150.00", L"150.00"}, {0, 0, 600, 600}},
-        {"60 in 宽度 without 同步", false, IDC_RESIZE_WIDTH, L"60", {L"60", L"40.00", L"100.00", L"100.00"},
+        {"60 in 宽度 without 同步", false, IDC_RESIZE_WIDTH, L"60", {L"60", L"40.00", L"150.00", L"100.00"},
          {0, 0, 600, 400}},
         {"78.34, two Backspaces and 5", true, IDC_RESIZE_WIDTH, L"78.34\b\b5",
          {L"78.5", L"78.50", L"196.25", L"196.25"}, {0, 0, 785, 785}},
@@ -419,6 +498,100 @@ TEST_F(ViewEditTest, MoveBeyondTheDesignAreaIsRefusedAndTheFieldKeepsTheValue)
     }
 }
 
+// A user's road through the sizes and offsets a selection cannot take: the command from its menu, a value typed
+// with the keys, a click on 确定. One message names the field, says why and which values fit; the dialog stays with
+// what was typed in the field, selected; nothing runs (the design, its stitch count and its undo steps as they
+// were). The largest value offered, typed then, is taken. The selections lie 100 mm in from the design area's
+// top-left corner; a 78 x 60 mm one may grow 1822 mm to the right and 1840 mm downwards.
+TEST_F(ViewEditTest, SizesAndOffsetsBeyondTheDesignAreaAreRefusedAndTheFieldKeepsTheValue)
+{
+    const Box piece{1000, 1000, 1780, 1600};  // 78 x 60 mm
+    const Box square{1000, 1000, 1500, 1500};  // 50 mm
+    const Box hole{1150, 1150, 1350, 1350};    // in a 50 mm fill
+    const std::wstring area = L"2 x 2 米的设计区域。\n请输入一个介于 ";
+    const std::wstring resized = L"重置尺寸后选中的对象会消失或超出 " + area;
+    const std::wstring offset = L"偏移出的对象会超出 " + area;
+    const std::wstring filled = L"这个偏移会让填绣洞的对象消失或超出 " + area;
+    const std::wstring copied = L"复制出的对象会超出 " + area;
+    struct Case
+    {
+        const char* pszCase;
+        double dUnit;
+        Kind kind;
+        Box box;
+        bool bKeepRatio;  // 重置尺寸's 同步
+        Refusal refusal;  // the largest value offered taken
+    } cases[] = {
+        {"重置尺寸, 宽度 -40 with 同步 (mm)", 1.0, RUN_LINE, piece, true,
+         {ID_LAYOUT_RESIZE, IDC_RESIZE_WIDTH, L"-40", L"宽度：" + resized + L"0.01 和 1900.00 之间的数字。", L"1900",
+          L"resize_refused"}},
+        {"重置尺寸, 宽度 0 without 同步 (mm)", 1.0, RUN_LINE, piece, false,
+         {ID_LAYOUT_RESIZE, IDC_RESIZE_WIDTH, L"0", L"宽度：" + resized + L"0.01 和 1900.00 之间的数字。", L"0.5",
+          nullptr}},
+        {"重置尺寸, 宽度 6000 with 同步 (mm)", 1.0, RUN_LINE, piece, true,
+         {ID_LAYOUT_RESIZE, IDC_RESIZE_WIDTH, L"6000", L"宽度：" + resized + L"0.01 和 1900.00 之间的数字。", L"100",
+          nullptr}},
+        {"重置尺寸, 高度 6000 with 同步 (inch): the width follows and must fit too", INCH, RUN_LINE, piece, true,
+         {ID_LAYOUT_RESIZE, IDC_RESIZE_HEIGHT, L"6000", L"高度：" + resized + L"0.01 和 57.54 之间的数字。", L"57.54",
+          nullptr}},
+        {"重置尺寸, 高度 6000 without 同步 (inch)", INCH, RUN_LINE, piece, false,
+         {ID_LAYOUT_RESIZE, IDC_RESIZE_HEIGHT, L"6000", L"高度：" + resized + L"0.01 和 74.80 之间的数字。", L"74.8",
+          nullptr}},
+        {"重置尺寸, 高度 % 99999 without 同步 (mm)", 1.0, RUN_LINE, piece, false,
+         {ID_LAYOUT_RESIZE, IDC_RESIZE_HEIGHT_PERCENT, L"99999",
+          L"高度(%)：" + resized + L"0.02 和 3166.66 之间的数字。", L"3166.66", nullptr}},
+        {"填绣洞, 偏移 999 (mm)", 1.0, FILL_WITH_HOLE, hole, true,
+         {ID_INSERT_FILL_HOLE, IDC_FILL_HOLE_OFFSET, L"999", L"偏移：" + filled + L"-25.00 和 50.00 之间的数字。",
+          L"50", L"fill_hole_refused"}},
+        {"填绣洞, 偏移 -999 (mm)", 1.0, FILL_WITH_HOLE, hole, true,
+         {ID_INSERT_FILL_HOLE, IDC_FILL_HOLE_OFFSET, L"-999", L"偏移：" + filled + L"-25.00 和 50.00 之间的数字。",
+          L"-5", nullptr}},
+        {"偏移对象, A边偏移数 99999: the engine's cap", 1.0, POLYLINE, square, true,
+         {ID_INSERT_OFFSET, IDC_OFFSET_COUNT_A, L"99999", L"A边偏移数：请输入一个介于 1 和 100 之间的数字。", L"39",
+          nullptr}},
+        {"偏移对象, A边偏移数 40 of 1.27 mm", 1.0, POLYLINE, square, true,
+         {ID_INSERT_OFFSET, IDC_OFFSET_COUNT_A, L"40", L"A边偏移数：" + offset + L"1 和 39 之间的数字。", L"39",
+          L"offset_refused"}},
+        {"偏移对象, A边偏移尺寸 999", 1.0, POLYLINE, square, true,
+         {ID_INSERT_OFFSET, IDC_OFFSET_A, L"999", L"A边偏移尺寸：" + offset + L"0.00 和 50.00 之间的数字。", L"50",
+          nullptr}},
+        {"偏移对象, B边偏移尺寸 2000", 1.0, POLYLINE, square, true,
+         {ID_INSERT_OFFSET, IDC_OFFSET_B, L"2000",
+          L"B边偏移尺寸：向内偏移 1 米以上，什么也不会留下。\n请输入一个介于 0.00 和 1000.00 之间的数字。", L"1000",
+          nullptr}},
+        {"矩阵复制, 列间距 1900", 1.0, RUN_LINE, square, true,
+         {ID_MATRIX_COPY, IDC_MATRIX_COLUMN_SPACING, L"1900", L"列间距：" + copied + L"0.00 和 1800.00 之间的数字。",
+          L"1800", L"matrix_copy_area_refused"}},
+        {"矩阵复制, 列数 30 of 78 mm", 1.0, RUN_LINE, piece, true,
+         {ID_MATRIX_COPY, IDC_MATRIX_COLUMNS, L"30", L"列 数：" + copied + L"1 和 24 之间的数字。", L"24", nullptr}},
+    };
+    const MYCDC& dc = Context(m_pView);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        Fresh();
+        AddBox(c.box, c.kind);
+        g_dUnitScale = c.dUnit;
+        const int nStitches = dc.nStitchCount;
+        const size_t nSteps = Engine().UndoCount();
+        std::vector<Box> before;
+        for (const auto& object : Objects())
+            before.push_back(BoxOf(*object));
+        RefuseThenTake(
+            c.refusal,
+            [&](HWND h) {
+                if (!c.bKeepRatio)
+                    ClickWithPointer(::GetDlgItem(h, IDC_RESIZE_KEEP_RATIO));
+            },
+            [&] {
+                ExpectBoxes(before);
+                EXPECT_EQ(dc.nStitchCount, nStitches) << "nothing runs";
+                EXPECT_EQ(Engine().UndoCount(), nSteps);
+            });
+        EXPECT_EQ(Engine().UndoCount(), nSteps + 1) << "the largest value offered runs";
+    }
+}
+
 TEST_F(ViewEditTest, BadInputIsBoundedOrRefusedAndCancelChangesNothing)
 {
     Fresh();
@@ -440,9 +613,10 @@ TEST_F(ViewEditTest, BadInputIsBoundedOrRefusedAndCancelChangesNothing)
         {"a lone minus as the offset", ID_INSERT_OFFSET, IDC_OFFSET_A, L"-", L"A边偏移尺寸：请输入一个数字。"},
         {"a factor of 1.5", ID_INSERT_OFFSET, IDC_OFFSET_FACTOR, L"1.5",
          L"圆滑斜边系数：请输入一个介于 0 和 1 之间的数字。"},
-        // Open bounds: no minimum below a move, no maximum above an offset count.
+        {"an offset count of 500", ID_INSERT_OFFSET, IDC_OFFSET_COUNT_A, L"500",
+         L"A边偏移数：请输入一个介于 1 和 100 之间的数字。"},
+        // Open bounds: no minimum below a move.
         {"a move left", ID_LAYOUT_MOVE, IDC_MOVE_X, L"-2", nullptr},
-        {"an offset count of 500", ID_INSERT_OFFSET, IDC_OFFSET_COUNT_A, L"500", nullptr},
     };
     for (const Case& c : cases)
     {
@@ -474,63 +648,28 @@ TEST_F(ViewEditTest, ARefusedValueIsCorrectedInItsFieldAndTheCommandRunsWithWhat
     struct Case
     {
         const char* pszCase;
-        UINT nCommand;
-        int nField;
-        const wchar_t* pszBad;
-        const wchar_t* pszRefusal;
-        const wchar_t* pszGood;
+        Refusal refusal;
         std::function<void()> check;
     } cases[] = {
-        {"矩阵复制, 行数 31 then 3", ID_MATRIX_COPY, IDC_MATRIX_ROWS, L"31", L"行 数：请输入一个介于 1 和 30 之间的数字。",
-         L"3", [&] { EXPECT_EQ(6u, Objects().size()) << "3 rows of 2"; }},
-        {"短针迹, 5 mm then 2", ID_STITCH_SHORT, IDC_SHORT_MINIMUM, L"5",
-         L"最小针迹：请输入一个介于 0.30 和 3.30 之间的数字。", L"2", [&] { EXPECT_EQ(2.0, dc.dShortMinLength); }},
-        {"移动, X a lone minus then 2", ID_LAYOUT_MOVE, IDC_MOVE_X, L"-", L"X轴：请输入一个数字。", L"2",
+        {"矩阵复制, 行数 31 then 3",
+         {ID_MATRIX_COPY, IDC_MATRIX_ROWS, L"31", L"行 数：请输入一个介于 1 和 30 之间的数字。", L"3",
+          L"matrix_copy_refused"},
+         [&] { EXPECT_EQ(6u, Objects().size()) << "3 rows of 2"; }},
+        {"短针迹, 5 mm then 2",
+         {ID_STITCH_SHORT, IDC_SHORT_MINIMUM, L"5", L"最小针迹：请输入一个介于 0.30 和 3.30 之间的数字。", L"2", nullptr},
+         [&] { EXPECT_EQ(2.0, dc.dShortMinLength); }},
+        {"移动, X a lone minus then 2", {ID_LAYOUT_MOVE, IDC_MOVE_X, L"-", L"X轴：请输入一个数字。", L"2", nullptr},
          [&] { ExpectBoxes({{20, 0, 120, 100}}); }},
     };
-    TestApp().m_bShowBoxes = true;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.pszCase);
         Fresh();
         AddBox({0, 0, 100, 100});
         dc.dShortMinLength = 0.3;
-        TestApp().m_messages.clear();
-        CScriptHook hook;
-        hook.m_bEnterOnMessageBoxes = true;
-        bool bShown = false;
-        hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
-            if (bShown || info.nKind != afxModalDialog)
-                return;
-            bShown = true;
-            CDialog& dialog = *static_cast<CDialog*>(info.pObject);
-            ::SetForegroundWindow(info.hWnd);
-            Pump();
-            CWnd& field = *dialog.GetDlgItem(c.nField);
-            const HWND hOk = dialog.GetDlgItem(IDOK)->m_hWnd;
-            ClickAndRetype(field, c.pszBad);
-            ClickWithPointer(hOk);
-            EXPECT_TRUE(::IsWindowVisible(info.hWnd)) << "nothing runs";
-            EXPECT_EQ(std::vector<std::wstring>{c.pszRefusal}, TestApp().m_messages);
-            EXPECT_EQ(Text(info.hWnd, c.nField), c.pszBad) << "what was typed stays";
-            EXPECT_EQ(&field, CWnd::GetFocus());
-            EXPECT_TRUE(IsAllSelected(field));
-            EXPECT_EQ(nullptr, ::GetCapture()) << "no button keeps the mouse";
-            if (c.nCommand == ID_MATRIX_COPY)
-                SaveScreenshot(info.hWnd, L"dialog_matrix_copy_refused");
-            ClickAndRetype(field, c.pszGood);
-            EXPECT_EQ(Text(info.hWnd, c.nField), c.pszGood) << "the keys reach the field";
-            ClickWithPointer(hOk);
-        };
-        AfxSetModalHook(&hook);
-        Command(c.nCommand);
-        AfxSetModalHook(nullptr);
-        Pump();
-        EXPECT_TRUE(bShown);
-        EXPECT_FALSE(hook.m_bTimedOut) << "the dialog closed";
+        RefuseThenTake(c.refusal, nullptr, nullptr);
         c.check();
     }
-    TestApp().m_bShowBoxes = false;
 }
 
 TEST_F(ViewEditTest, EachEditCommandRunsOnlyWhereItsGateIsOpen)
@@ -891,7 +1030,7 @@ TEST_F(ViewEditTest, MatrixCopyCopiesOnceAndLeavesNoTool)
 TEST_F(ViewEditTest, OffsetOutlinesShowInTheDesign)
 {
     Fresh();
-    AddBox({0, 0, 200, 100}, POLYLINE);
+    AddBox({1000, 1000, 1200, 1100}, POLYLINE);
     EXPECT_TRUE(WithDialog(ID_INSERT_OFFSET, [](HWND h) {
         Type(h, IDC_OFFSET_COUNT_A, L"3");
         Press(h, IDC_OFFSET_CORNER_ROUND);
@@ -943,7 +1082,7 @@ TEST_F(ViewEditTest, RoadOfANewUserThroughCopyingAndLayingOut)
     m_pFrame->SendMessage(WM_COMMAND, ID_SELECT_ALL);
     m_pFrame->SendMessage(WM_COMMAND, ID_ALIGN_LEFT);
     ExpectBoxes({{400, 0, 500, 100}, {400, 200, 500, 300}});
-    AddBox({0, 400, 200, 500}, POLYLINE);
+    AddBox({100, 400, 300, 500}, POLYLINE);  // 10 mm in: room for the rings
     EXPECT_TRUE(WithDialog(ID_INSERT_OFFSET, [](HWND h) { Ok(h); }));
     ASSERT_EQ(Objects().size(), 5u);
 
@@ -986,4 +1125,88 @@ TEST_F(ViewEditTest, RoadOfANewUserThroughCopyingAndLayingOut)
     ASSERT_NE(m_pView, nullptr);
     ExpectBoxes(left);
     SaveScreenshot(m_pView->GetParentFrame()->GetSafeHwnd(), L"road_edit_result");
+}
+
+// Damaged blocks on the clipboard, pasted as a user does. A text whose one coordinate is 2e-289 (a point at the
+// design's left edge, which a design file holding the text opens with too) pastes with 粘贴到偏移对象位置 twice,
+// turns 2 degrees through 旋转 with its stitches bounded, and saves and reopens as it was; the same block with
+// that number not finite pastes nothing.
+TEST_F(ViewEditTest, ADamagedTextOnTheClipboardPastesAsADesignFileHoldingItOpens)
+{
+    CScratchFolder folder;
+    const std::wstring strSaved(folder.PathOf(L"pasted.tsf"));
+    Fresh();
+    const std::vector<BYTE> block = HostileItems::DamagedTextBlock(Context(m_pView));
+    const double dTiny = 2e-289, dNan = std::numeric_limits<double>::quiet_NaN();
+    const BYTE* pTiny = reinterpret_cast<const BYTE*>(&dTiny);
+    std::vector<BYTE> refused = block;
+    const auto at = std::search(refused.begin(), refused.end(), pTiny, pTiny + sizeof dTiny);
+    ASSERT_NE(at, refused.end());
+    std::memcpy(&*at, &dNan, sizeof dNan);
+    ASSERT_TRUE(CClipboardBlock::Put(m_pView->GetSafeHwnd(), refused));
+    m_pFrame->SendMessage(WM_COMMAND, ID_PASTE);
+    EXPECT_TRUE(Objects().empty()) << "a number that is not finite: nothing pasted";
+    EXPECT_EQ(Engine().UndoCount(), 0u);
+
+    ASSERT_TRUE(CClipboardBlock::Put(m_pView->GetSafeHwnd(), block));
+    m_pFrame->SendMessage(WM_COMMAND, ID_PASTE_OFFSET);
+    m_pFrame->SendMessage(WM_COMMAND, ID_PASTE_OFFSET);
+    ASSERT_EQ(Objects().size(), 2u);
+    const STITCH_PT first = Objects()[0]->stitches.front();
+    m_pFrame->SendMessage(WM_COMMAND, ID_SELECT_ALL);
+    EXPECT_TRUE(WithDialog(ID_LAYOUT_ROTATE, [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"2"); Ok(h); }));
+    std::vector<size_t> counts;
+    for (const auto& object : Objects())
+    {
+        EXPECT_GT(object->stitches.size(), 100u);
+        EXPECT_LT(object->stitches.size(), 20000u);
+        counts.push_back(object->stitches.size());
+    }
+    EXPECT_NE(Objects()[0]->stitches.front().x, first.x) << "turned and sewn again";
+
+    ASSERT_TRUE(m_pView->GetDocument()->OnSaveDocument(strSaved.c_str()));
+    m_pView = OpenView(strSaved);
+    ASSERT_NE(m_pView, nullptr);
+    ASSERT_EQ(Objects().size(), 2u);
+    for (size_t i = 0; i < counts.size(); ++i)
+        EXPECT_EQ(Objects()[i]->stitches.size(), counts[i]);
+    SaveScreenshot(m_pView->GetParentFrame()->GetSafeHwnd(), L"view_damaged_text_pasted");
+}
+
+// The prompt pane speaks of the input at work. Two real clicks of a run line bring "Enter键结束输入"; Esc drops what
+// was drawn and the tool waits for its first point, which has no prompt; drawn again and ended with Enter, the
+// pane names the new object; Esc then ends the tool and the select tool shows that selection. The angle line and
+// the start and end points withdraw their prompts as they end, as polygon select does.
+TEST_F(ViewEditTest, EscAndEnterLeaveThePromptOfTheInputAtWork)
+{
+    const CString ENTER_ENDS = LoadLanguageStringCopy(IDS_STATUS_END_INPUT);
+    const CString NONE = L" ";
+    SquareFillInSight();
+    Command(ID_SELECT_NONE);
+    ASSERT_TRUE(ClickButton(IDR_BAR_INPUT, ID_TOOL_AUTO_STITCH));
+    Pump();
+    const auto drawLine = [&](double y) {
+        ClickAt(OnScreen(500.0, y));
+        Pump();
+        ClickAt(OnScreen(900.0, y));
+        Pump();
+        EXPECT_EQ(ENTER_ENDS, Pane(ID_INDICATOR_PROMPT));
+    };
+    drawLine(600.0);
+    PressKey(VK_ESCAPE);
+    Pump();
+    EXPECT_EQ(Context(m_pView).nInsertType, 8) << "the run-line tool stays";
+    EXPECT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(NONE, Pane(ID_INDICATOR_PROMPT));
+
+    drawLine(700.0);
+    PressKey(VK_RETURN);
+    Pump();
+    ASSERT_EQ(Objects().size(), 2u);
+    const CString RUN_LINE = Pane(ID_INDICATOR_PROMPT);
+    EXPECT_EQ(LoadLanguageStringCopy(IDS_OBJKIND_FIRST + Context(m_pView).nObjKind), RUN_LINE);
+    PressKey(VK_ESCAPE);
+    Pump();
+    EXPECT_EQ(Context(m_pView).nInsertType, -1) << "the select tool";
+    EXPECT_EQ(RUN_LINE, Pane(ID_INDICATOR_PROMPT));
 }

@@ -64,7 +64,7 @@ TEST_F(ViewEffectsRoadTest, UnderlayAndCompensationOnASatinColumn)
 
     // 1. A satin column with 对边, selected as it is drawn, narrow enough for one stitch a rung.
     DrawSatinRungs(pView, CPoint(200, 200), 300, 25);
-    ASSERT_TRUE(pView->HasSelection());
+    ASSERT_TRUE(HasSelection(pView));
     ASSERT_EQ(ObjectKind::TYPE_SATIN_ALTERNATE, pView->WorkingObjectType());
     const int nPlainStitches = dc.nStitchCount;
     const double dPlainRung = MedianRung(dc);
@@ -160,7 +160,7 @@ TEST_F(ViewEffectsRoadTest, UnderlayAndCompensationOnASatinColumn)
     Activate(pView);
     dc.nToolMode = 0;
     Click(pView, CPoint(900, 650));
-    ASSERT_FALSE(pView->HasSelection());
+    ASSERT_FALSE(HasSelection(pView));
     ASSERT_TRUE(RunEffectSheet(pView, [&](CEffectSheet& sheet) {
         sheet.SetActivePage(&sheet.m_pageSawtooth);
         Pump();

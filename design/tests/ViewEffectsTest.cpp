@@ -30,7 +30,7 @@ protected:
     {
         CancelOtherObjSelected_Draw(&Context(m_pView));
         m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
-        ASSERT_FALSE(m_pView->HasSelection());
+        ASSERT_FALSE(HasSelection(m_pView));
         SetWorkingCode(m_pView, nObjType, nCode);
     }
 
@@ -39,7 +39,7 @@ protected:
     {
         std::vector<int> checks;
         for (int i = nFirst; i < nEnd; ++i)
-            checks.push_back(m_pView->IsToolButtonChecked(i) ? 1 : 0);
+            checks.push_back(ToolButtonChecked(m_pView, i) ? 1 : 0);
         return checks;
     }
 
@@ -78,17 +78,17 @@ TEST_F(ViewEffectsTest, NothingSelectedChangesOnlyTheDefaultsAndTheNextSatinCarr
     EXPECT_EQ(1, dc.pDefStitchEffect->underlay.bOn);
     EXPECT_EQ(1, dc.pDefStitchEffect->corner.bOn) << "a page the user saw stores, with nothing selected too";
     EXPECT_EQ(fillBefore.byStitchType, dc.pDefStitchFill->byStitchType);
-    EXPECT_TRUE(m_pView->IsToolButtonChecked(12)) << "the underlay button follows";
+    EXPECT_TRUE(ToolButtonChecked(m_pView, CTessaloomView::EFFECT_UNDERLAY)) << "the underlay button follows";
 
     DrawSatinRails(m_pView, CPoint(120, 120));
-    ASSERT_TRUE(m_pView->HasSelection());
+    ASSERT_TRUE(HasSelection(m_pView));
     EXPECT_EQ(1, SelectedEffect(m_pView).underlay.bOn);
 }
 
 TEST_F(ViewEffectsTest, ASelectedColumnIsStitchedAgainAndItsCornerRecordUntouched)
 {
     DrawSatinRails(m_pView, CPoint(120, 120));
-    ASSERT_TRUE(m_pView->HasSelection());
+    ASSERT_TRUE(HasSelection(m_pView));
     ASSERT_EQ(ObjectKind::TYPE_SATIN_RAILS, m_pView->WorkingObjectType());
     MYCDC& dc = Context(m_pView);
     const EFFECT_CORNER cornerBefore = SelectedEffect(m_pView).corner;
@@ -254,7 +254,7 @@ TEST_F(ViewEffectsTest, RightClickOnAnEffectButtonOpensItsPage)
 TEST_F(ViewEffectsTest, RightClickOnTheSequinButtonOpensTheSequinTabOfARunLine)
 {
     DrawRunLine(m_pView, CPoint(150, 150));
-    ASSERT_TRUE(m_pView->HasSelection());
+    ASSERT_TRUE(HasSelection(m_pView));
     ASSERT_EQ(ObjectKind::TYPE_RUN_LINE, m_pView->WorkingObjectType());
     UpdateBars();
     std::vector<std::wstring> tabs;
@@ -372,9 +372,9 @@ TEST_F(ViewEffectsTest, EnableTableByObjectTypeAndStitchType)
         ShowWorkingRecords(m_pView);
         std::string strStitchTypes, strEffects;
         for (int i = 0; i < 9; ++i)
-            strStitchTypes += m_pView->IsToolButtonEnabled(i) ? '1' : '0';
+            strStitchTypes += ToolButtonEnabled(m_pView, i) ? '1' : '0';
         for (int i = 9; i < 19; ++i)
-            strEffects += m_pView->IsToolButtonEnabled(i) ? '1' : '0';
+            strEffects += ToolButtonEnabled(m_pView, i) ? '1' : '0';
         EXPECT_EQ(c.pszStitchTypes, strStitchTypes) << "type " << c.nObjType << " code " << c.nCode;
         EXPECT_EQ(c.pszEffects, strEffects) << "type " << c.nObjType << " code " << c.nCode;
     }
@@ -384,7 +384,7 @@ TEST_F(ViewEffectsTest, EnableTableByObjectTypeAndStitchType)
     SetWorkingCode(m_pView, ObjectKind::TYPE_NONE, m_pView->WorkingFill().byStitchType);
     ShowWorkingRecords(m_pView);
     for (int i = 0; i < CTessaloomView::TOOL_BUTTONS; ++i)
-        EXPECT_FALSE(m_pView->IsToolButtonEnabled(i)) << i;
+        EXPECT_FALSE(ToolButtonEnabled(m_pView, i)) << i;
     Context(m_pView).bPictureEdit = 0;
 }
 
@@ -399,7 +399,7 @@ TEST_F(ViewEffectsTest, CheckTableFollowsTheRecord)
         fill.byStitchType = STITCH_FILL::CODE_CONTOUR;
     });
     ShowWorkingRecords(m_pView);
-    EXPECT_TRUE(m_pView->IsToolButtonChecked(3)) << "the contour button";
+    EXPECT_TRUE(ToolButtonChecked(m_pView, CTessaloomView::BUTTON_CONTOUR)) << "the contour button";
     EXPECT_EQ((std::vector<int>{0, 1, 0, 0, 0, 1}), Checks(9, 15))
         << "auto jump checks only at 1; underlay does not belong to the contour";
 
@@ -410,7 +410,7 @@ TEST_F(ViewEffectsTest, CheckTableFollowsTheRecord)
         fill.byStitchType = STITCH_FILL::CODE_TATAMI;
     });
     ShowWorkingRecords(m_pView);
-    EXPECT_TRUE(m_pView->IsToolButtonChecked(1));
+    EXPECT_TRUE(ToolButtonChecked(m_pView, CTessaloomView::BUTTON_TATAMI));
     EXPECT_EQ((std::vector<int>{0, 0, 1}), Checks(16, 19));
 
     // A code without a case keeps the flags, but for the auto-jump check, and only adds enables.
@@ -419,8 +419,8 @@ TEST_F(ViewEffectsTest, CheckTableFollowsTheRecord)
         effect.autoJump.bOn = 1;
     });
     ShowWorkingRecords(m_pView);
-    EXPECT_TRUE(m_pView->IsToolButtonChecked(1)) << "kept";
-    EXPECT_TRUE(m_pView->IsToolButtonChecked(9));
+    EXPECT_TRUE(ToolButtonChecked(m_pView, CTessaloomView::BUTTON_TATAMI)) << "kept";
+    EXPECT_TRUE(ToolButtonChecked(m_pView, CTessaloomView::EFFECT_AUTO_JUMP));
 }
 
 // Every numeric field of the eight pages: a value above its maximum and one below its minimum are refused at one

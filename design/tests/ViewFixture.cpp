@@ -8,11 +8,32 @@
 #include "Figora.h"
 #include "GLOBE_PARA.h"
 #include "LiboraTest.h"
+#include "PropBarIds.h"
 #include "resource.h"
 
 namespace
 {
 const int INSERT_RUN_LINE = 8;
+
+class CStateProbe : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override
+    {
+        CCmdUI::Enable(bOn);
+        m_bEnabled = bOn != FALSE;
+    }
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+    bool m_bEnabled = true;
+    int m_nCheck = -1;
+};
+
+UINT ToolCommand(int nButton)
+{
+    return nButton < CTessaloomView::FIRST_EFFECT
+               ? ID_STITCHTYPE_SATIN + nButton
+               : ID_EFFECT_AUTO_JUMP + (nButton - CTessaloomView::FIRST_EFFECT);
+}
 }  // namespace
 
 CMultiDocTemplate* ViewFixture::s_pTemplate = nullptr;
@@ -120,10 +141,33 @@ void ViewFixture::Activate(CTessaloomView* pView)
     Pump();
 }
 
+ViewFixture::CommandState ViewFixture::StateOf(CTessaloomView* pView, UINT nID)
+{
+    CStateProbe probe;
+    probe.m_nID = nID;
+    probe.DoUpdate(pView, TRUE);
+    return {probe.m_bEnabled, probe.m_nCheck};
+}
+
+bool ViewFixture::ToolButtonEnabled(CTessaloomView* pView, int nButton)
+{
+    return StateOf(pView, ToolCommand(nButton)).bEnabled;
+}
+
+bool ViewFixture::ToolButtonChecked(CTessaloomView* pView, int nButton)
+{
+    return StateOf(pView, ToolCommand(nButton)).nCheck == 1;
+}
+
+bool ViewFixture::HasSelection(CTessaloomView* pView)
+{
+    return StateOf(pView, IDC_PROPBAR_STARTCODE).bEnabled;
+}
+
 void ViewFixture::ShowWorkingRecords(CTessaloomView* pView)
 {
     pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
-    EXPECT_FALSE(pView->HasSelection()) << "the working records of a selection are the selection's";
+    EXPECT_FALSE(HasSelection(pView)) << "the working records of a selection are the selection's";
 }
 
 void ViewFixture::GoBackTo(CTessaloomView* pView, double dZoom, double x, double y)

@@ -44,6 +44,18 @@ protected:
             fill.byStitchType = static_cast<BYTE>(nCode);
         });
     }
+    // What a command's update handler says, as a menu or bar asks it.
+    struct CommandState
+    {
+        bool bEnabled;
+        int nCheck;
+    };
+    static CommandState StateOf(CTessaloomView* pView, UINT nID);
+    // A stitch-type or effect button (CTessaloomView::ToolButton) as its bar shows it: enabled, and checked.
+    static bool ToolButtonEnabled(CTessaloomView* pView, int nButton);
+    static bool ToolButtonChecked(CTessaloomView* pView, int nButton);
+    // Whether the view holds a selection taken from the engine, as the code buttons of the property bar show it.
+    static bool HasSelection(CTessaloomView* pView);
     // The working records shown as the engine's selection-change notification shows them while nothing is
     // selected: the property bar's page, lists and fields, the stitch-type and effect buttons' checks and enables.
     static void ShowWorkingRecords(CTessaloomView* pView);

@@ -149,6 +149,13 @@ TEST_F(ViewInputTest, SpaceAndEnterSwitchTools)
         {0, ID_TOOL_COMPOUND_FILL, VK_RETURN, 0},
     };
     MYCDC& dc = Context(m_pView);
+    // Before any outline tool Space starts the first, 对边.
+    dc.nInsertType = INSERT_AUTO_STITCH;
+    {
+        CMessageRecorder recorder(m_pView->m_hWnd, {WM_COMMAND});
+        m_pView->SendMessage(WM_KEYDOWN, VK_SPACE, 1);
+        EXPECT_TRUE(recorder.Matches({{WM_COMMAND, Msg::Sent | Msg::WParam, ID_TOOL_OPPOSITE_SIDES}}));
+    }
     for (const Case& c : cases)
     {
         m_pView->SendMessage(WM_COMMAND, c.nOutlineTool, 0);

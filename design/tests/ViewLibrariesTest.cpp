@@ -397,7 +397,7 @@ TEST_F(ViewLibrariesTest, RoadAFillSewsCopiesOfAChosenMotif)
     Messages();
     SelectNone();
     DrawFill(CPoint(160, 60), CSize(300, 200));
-    ASSERT_TRUE(m_pView->HasSelection());
+    ASSERT_TRUE(HasSelection(m_pView));
     m_pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_MOTIF, 0);
     Pump();
     ASSERT_EQ(m_pView->WorkingFill().byStitchType, STITCH_FILL::CODE_MOTIF);

@@ -155,10 +155,13 @@ TEST_F(ViewNotifyTest, CurrentStitchIsRememberedExceptItsPosition)
     dc.nCodeArg = 5;
     dc.nCurStitch = 3;
     Status(2, 4);
-    EXPECT_EQ(std::wstring(m_pView->StatusText(2).GetString()), L"亮片(AC)");
-    EXPECT_EQ(std::wstring(m_pView->StatusText(3).GetString()), L"针迹运行到第 4 针");
     EXPECT_EQ(Pane(ID_INDICATOR_POSITION).substr(0, 4), L"X = ");
-    EXPECT_NE(std::wstring(m_pView->StatusText(1).GetString()).substr(0, 4), L"X = ");
+    // What the panes show again when the window is activated.
+    ClearPanes();
+    Status(4, 0);
+    EXPECT_EQ(Pane(ID_INDICATOR_VALUES), L"亮片(AC)");
+    EXPECT_EQ(Pane(ID_INDICATOR_PROMPT), L"针迹运行到第 4 针");
+    EXPECT_NE(Pane(ID_INDICATOR_POSITION).substr(0, 4), L"X = ");
 }
 
 TEST_F(ViewNotifyTest, ActivationResendsTheRememberedTextsAndOtherGroupsDoNothing)
@@ -302,13 +305,13 @@ TEST_F(ViewNotifyTest, ToolParamsFollowTheObjectTypeTable)
     // button (none with manual stitches).
     SetWorkingCode(m_pView, ObjectKind::TYPE_NONE, STITCH_FILL::CODE_MANUAL);
     ShowWorkingRecords(m_pView);
-    ASSERT_TRUE(m_pView->IsToolButtonEnabled(2));
+    ASSERT_TRUE(ToolButtonEnabled(m_pView, CTessaloomView::BUTTON_E));
     m_pView->SendMessage(WM_TOOL_PARAMS, 3, 6);
     ASSERT_TRUE(m_pView->ObjectSheetRequest(nPage, nStitchType));
     EXPECT_EQ(nStitchType, 6);
     SetWorkingCode(m_pView, ObjectKind::TYPE_MANUAL, STITCH_FILL::CODE_MANUAL);
     ShowWorkingRecords(m_pView);
-    ASSERT_FALSE(m_pView->IsToolButtonEnabled(8));
+    ASSERT_FALSE(ToolButtonEnabled(m_pView, CTessaloomView::BUTTON_TOWEL));
     m_pView->SendMessage(WM_TOOL_PARAMS, 10, 6);
     ASSERT_TRUE(m_pView->ObjectSheetRequest(nPage, nStitchType));
     EXPECT_EQ(nStitchType, 2);
@@ -322,10 +325,10 @@ TEST_F(ViewNotifyTest, SelectionChangeRefreshesWithoutChangingTheDesign)
     MYCDC& dc = Context(m_pView);
     CancelOtherObjSelected_Draw(&dc);
     m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
-    ASSERT_FALSE(m_pView->HasSelection());
+    ASSERT_FALSE(HasSelection(m_pView));
     SelThePrevObj_Draw(&dc);
     m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
-    ASSERT_TRUE(m_pView->HasSelection());
+    ASSERT_TRUE(HasSelection(m_pView));
     m_pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
     MenuVisit visit;
     visit.nChoose = 2;  // 剪线
@@ -340,24 +343,28 @@ TEST_F(ViewNotifyTest, SelectionChangeRefreshesWithoutChangingTheDesign)
     // The first line shown, then the second again: only the end code differs from the shown one, both pictures
     // follow.
     SelThePrevObj_Draw(&dc);
-    m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
-    ASSERT_TRUE(IsSelSomeObjs(&dc));
-    ASSERT_NE(m_pView->EndCode(), nTrimmedEnd);
+    const int nShownStart = dc.nStartCode, nShownEnd = dc.nEndCode;
+    {
+        CMessageRecorder frame(m_pFrame->m_hWnd, {WM_FUNCCODE_BUTTON});
+        m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
+        ASSERT_TRUE(frame.Matches({{WM_FUNCCODE_BUTTON, Msg::Sent | Msg::WParam | Msg::LParam, 0, nShownStart},
+                                   {WM_FUNCCODE_BUTTON, Msg::Sent | Msg::WParam | Msg::LParam, 1, nShownEnd}}));
+    }
+    ASSERT_NE(nShownEnd, nTrimmedEnd);
     SelTheNextObj_Draw(&dc);
     ASSERT_TRUE(IsSelSomeObjs(&dc));
     SetObjModifiedFlag(&dc, 0);
     const int nStitches = dc.nStitchCount;
     const int nStartCode = dc.nStartCode, nEndCode = dc.nEndCode;
     ASSERT_EQ(nEndCode, nTrimmedEnd);
-    ASSERT_EQ(m_pView->StartCode(), nStartCode);
+    ASSERT_EQ(nShownStart, nStartCode);
     {
         CMessageRecorder frame(m_pFrame->m_hWnd, {WM_FUNCCODE_BUTTON});
         m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
         EXPECT_TRUE(frame.Matches({{WM_FUNCCODE_BUTTON, Msg::Sent | Msg::WParam | Msg::LParam, 0, nStartCode},
                                    {WM_FUNCCODE_BUTTON, Msg::Sent | Msg::WParam | Msg::LParam, 1, nEndCode}}));
     }
-    EXPECT_TRUE(m_pView->HasSelection());
-    EXPECT_EQ(m_pView->EndCode(), nEndCode);
+    EXPECT_TRUE(HasSelection(m_pView));
     EXPECT_FALSE(GetObjModifiedFlag(&dc));
     EXPECT_EQ(dc.nStitchCount, nStitches);
     EXPECT_EQ(dc.nStartCode, nStartCode);
@@ -405,7 +412,7 @@ TEST_F(ViewNotifyTest, ControlTimerRunsTheSimulationStates)
     // Start requested while the simulation is not active: nothing starts.
     m_pView->SendMessage(WM_COMMAND, ID_SLOW_PLAY, 0);
     ASSERT_EQ(m_pView->PendingSimulation(), CTessaloomView::SIM_START);
-    EXPECT_TRUE(m_pView->IsSimulationPlaying());
+    EXPECT_EQ(StateOf(m_pView, ID_SLOW_PLAY).nCheck, 1);
     dc.bSlowShow = 0;
     m_pView->SendMessage(WM_TIMER, nControl, 0);
     EXPECT_EQ(m_pView->PendingSimulation(), CTessaloomView::SIM_START);
@@ -434,7 +441,7 @@ TEST_F(ViewNotifyTest, ControlTimerRunsTheSimulationStates)
     m_pView->SendMessage(WM_DRAW_SLOWSHOW_END, 0, 0);
     EXPECT_EQ(m_pView->PendingSimulation(), CTessaloomView::SIM_STOP);
     EXPECT_EQ(dc.bSlowShow, 0);
-    EXPECT_FALSE(m_pView->IsSimulationPlaying());
+    EXPECT_EQ(StateOf(m_pView, ID_SLOW_PLAY).nCheck, 0);
 
     // Stop requested: the step timer goes and the state is idle.
     m_pView->SendMessage(WM_TIMER, nControl, 0);

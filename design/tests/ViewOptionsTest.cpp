@@ -4,6 +4,7 @@
 #include "AppMessages.h"
 #include "Basora.h"
 #include "CRecordingApp.h"
+#include "CChildFrame.h"
 #include "CGridSettingDlg.h"
 #include "COptionSheet.h"
 #include "CPrintSheet.h"
@@ -92,6 +93,11 @@ protected:
         ::GetObjectW(pObject->GetSafeHandle(), sizeof(pen), &pen);
         return pen.lopnColor;
     }
+    // The unit the design window's rulers count in.
+    static int RulerUnit(CTessaloomView* pView)
+    {
+        return dynamic_cast<CChildFrame&>(*pView->GetParentFrame()).GetVerticalRuler().Unit();
+    }
     static void Ok(CPropertySheet& sheet) { PressButton(SheetButton(sheet, IDOK)); }
     static void Cancel(CPropertySheet& sheet) { PressButton(SheetButton(sheet, IDCANCEL)); }
     // A key through the frame's table in force, as its message loop translates it.
@@ -122,7 +128,7 @@ TEST_F(ViewOptionsTest, OptionsApplyWhatChangedAndStoreIt)
         PressButton(sheet.m_pageSystem.GetDlgItem(IDC_OPTSYS_CENTIMETRE)->m_hWnd);
         Cancel(sheet);
     }));
-    EXPECT_EQ(0, pView->Unit());
+    EXPECT_EQ(0, RulerUnit(pView));
     OPTIONSYS_DATA stored;
     stored.nUnit = -1;
     ReadOptionSystemData_Export(stored);
@@ -133,7 +139,7 @@ TEST_F(ViewOptionsTest, OptionsApplyWhatChangedAndStoreIt)
         PressButton(sheet.m_pageSystem.GetDlgItem(IDC_OPTSYS_CENTIMETRE)->m_hWnd);
         Ok(sheet);
     }));
-    EXPECT_EQ(1, pView->Unit());
+    EXPECT_EQ(1, RulerUnit(pView));
     EXPECT_DOUBLE_EQ(0.1, g_dUnitScale);
     ASSERT_EQ(0, ReadOptionSystemData_Export(stored));
     EXPECT_EQ(1, stored.nUnit);
@@ -173,10 +179,10 @@ TEST_F(ViewOptionsTest, DisplayUnitSetsTheScale)
         }));
     };
     chooseUnit(IDC_OPTSYS_INCH);
-    EXPECT_EQ(2, pView->Unit());
+    EXPECT_EQ(2, RulerUnit(pView));
     EXPECT_DOUBLE_EQ(1.0 / 25.4, g_dUnitScale);
     chooseUnit(IDC_OPTSYS_CENTIMETRE);
-    EXPECT_EQ(1, pView->Unit());
+    EXPECT_EQ(1, RulerUnit(pView));
     EXPECT_DOUBLE_EQ(0.1, g_dUnitScale);
 
     // A unit this program does not know, stored by another, is the next design's and leaves the scale as it was.
@@ -185,11 +191,11 @@ TEST_F(ViewOptionsTest, DisplayUnitSetsTheScale)
     stored.nUnit = 7;
     WriteOptionSystemData_Export(stored);
     pView = NewView();
-    EXPECT_EQ(7, pView->Unit());
+    EXPECT_EQ(7, RulerUnit(pView));
     EXPECT_DOUBLE_EQ(0.1, g_dUnitScale);
 
     chooseUnit(IDC_OPTSYS_MILLIMETRE);
-    EXPECT_EQ(0, pView->Unit());
+    EXPECT_EQ(0, RulerUnit(pView));
     EXPECT_DOUBLE_EQ(1.0, g_dUnitScale);
 }
 

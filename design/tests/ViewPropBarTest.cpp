@@ -279,7 +279,7 @@ TEST_F(ViewPropBarTest, DefaultsReachTheNextObjectAndATypedValueItsOwnObject)
     pView->SendMessage(WM_COMMAND, ID_STITCHTYPE_SATIN, 0);
     TypeAndLeave(pView, 0, L"0.6");
     DrawSatinRails(pView, CPoint(150, 120), 240, 40);
-    ASSERT_TRUE(pView->HasSelection());
+    ASSERT_TRUE(HasSelection(pView));
     EXPECT_EQ(0.6, Object(pView, 0).fill.satin.dSpacing);
     DrawSatinRails(pView, CPoint(150, 320), 240, 40);
     EXPECT_EQ(0.6, Object(pView, 1).fill.satin.dSpacing);
@@ -301,7 +301,7 @@ TEST_F(ViewPropBarTest, RoadASatinColumnsSpacingTypedOnTheBarSurvivesASave)
     CTessaloomView* pView = NewView();
     MYCDC& dc = Context(pView);
     DrawSatinRails(pView, CPoint(200, 150), 360, 50);
-    ASSERT_TRUE(pView->HasSelection());
+    ASSERT_TRUE(HasSelection(pView));
     EXPECT_EQ(CString(L"平包针"), Selected(0));
     EXPECT_EQ(CString(L"0.40"), TextOf(Edit(0)));
     SaveScreenshot(m_pFrame->m_hWnd, L"propbar-road-satin");
@@ -344,7 +344,7 @@ TEST_F(ViewPropBarTest, RoadASatinColumnsSpacingTypedOnTheBarSurvivesASave)
     const double y = (column.contours[0].front().y + column.contours[1].back().y) / 2;
     Click(pReopened, CPoint(static_cast<int>(std::lround((x - reopened.ptOrigin.x) * reopened.dZoom)),
                             static_cast<int>(std::lround((y - reopened.ptOrigin.y) * reopened.dZoom))));
-    ASSERT_TRUE(pReopened->HasSelection());
+    ASSERT_TRUE(HasSelection(pReopened));
     EXPECT_EQ(CString(L"0.80"), TextOf(Edit(0)));
 }
 
@@ -352,7 +352,7 @@ TEST_F(ViewPropBarTest, TheStatusPanesFollowEveryChangeOfTheSelectionsRecords)
 {
     CTessaloomView* pView = NewView();
     DrawSatinRails(pView, CPoint(200, 150), 360, 50);
-    ASSERT_TRUE(pView->HasSelection());
+    ASSERT_TRUE(HasSelection(pView));
     EXPECT_EQ(CString(L"平包针:0.4 S= 0.0"), Pane(ID_INDICATOR_VALUES));
     const CString strKind = Pane(ID_INDICATOR_PROMPT);
     EXPECT_EQ(CString(L"双边"), strKind);

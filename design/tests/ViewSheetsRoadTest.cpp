@@ -123,7 +123,7 @@ TEST_F(ViewSheetsRoadTest, ColumnSpacingAndAWavingFillWithRunningLinks)
 
     // 1. A satin column with 双边, selected as it is drawn, narrow enough for one stitch a rung.
     DrawSatinRails(pView, CPoint(200, 150), 360, 20);
-    ASSERT_TRUE(pView->HasSelection());
+    ASSERT_TRUE(HasSelection(pView));
     ASSERT_EQ(ObjectKind::TYPE_SATIN_RAILS, pView->WorkingObjectType());
     const std::vector<su_dPOINT>& railA = Object(pView, 0).contours.at(0);
     const std::vector<su_dPOINT>& railB = Object(pView, 0).contours.at(1);
@@ -439,7 +439,7 @@ TEST_F(ViewSheetsRoadTest, SheetsAndTheirDialogsOpenCentredOverTheMainFrame)
     CTessaloomView* pView = NewView();
     ASSERT_NE(pView, nullptr);
     TypeText(pView, CPoint(150, 300), L"Abc");
-    ASSERT_TRUE(pView->HasSelection());
+    ASSERT_TRUE(HasSelection(pView));
 
     struct Seen
     {

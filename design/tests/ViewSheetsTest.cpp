@@ -87,7 +87,7 @@ TEST_F(ViewSheetsTest, TheObjectKindDecidesThePages)
     Click(m_pView, CPoint(100, 100));
     Click(m_pView, CPoint(200, 160));
     EndTool(m_pView);
-    ASSERT_TRUE(m_pView->HasSelection());
+    ASSERT_TRUE(HasSelection(m_pView));
     EXPECT_EQ(std::vector<std::wstring>{L"通用"}, Tabs());
     DrawSatinRails(m_pView, CPoint(120, 250));
     EXPECT_EQ((std::vector<std::wstring>{L"通用", L"连接线", L"针法"}), Tabs());
@@ -162,7 +162,7 @@ TEST_F(ViewSheetsTest, OkRestitchesTheSelectionAndCancelChangesNothing)
     Command(ID_TOOL_SELECT);
     CancelOtherObjSelected_Draw(&dc);
     m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
-    ASSERT_FALSE(m_pView->HasSelection());
+    ASSERT_FALSE(HasSelection(m_pView));
     ASSERT_TRUE(RunObjectSheet(m_pView, [&](CObjParaSheet& sheet) {
         sheet.SetActivePage(1);
         Pump();
@@ -170,7 +170,7 @@ TEST_F(ViewSheetsTest, OkRestitchesTheSelectionAndCancelChangesNothing)
         Click(SheetButton(sheet, IDOK));
     }));
     EXPECT_EQ(STITCH_FILL::CODE_TATAMI, dc.pDefStitchFill->byStitchType);
-    EXPECT_TRUE(m_pView->IsToolButtonChecked(1)) << "the tatami button follows";
+    EXPECT_TRUE(ToolButtonChecked(m_pView, CTessaloomView::BUTTON_TATAMI)) << "the tatami button follows";
 }
 
 TEST_F(ViewSheetsTest, EffectsFromTheFillPageShowTheChosenTypesPages)
@@ -233,7 +233,7 @@ TEST_F(ViewSheetsTest, StitchTypeButtonsFollowTheObjectType)
     };
     for (const Case& c : cases)
     {
-        ASSERT_FALSE(m_pView->HasSelection());
+        ASSERT_FALSE(HasSelection(m_pView));
         SetWorkingCode(m_pView, c.nObjType, c.nCode);
         ShowWorkingRecords(m_pView);
         UpdateBars();
@@ -277,7 +277,7 @@ TEST_F(ViewSheetsTest, AButtonSetsTheStitchTypeAndShowsItsBarPage)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "object type " << c.nObjType << ", code " << c.nCode);
-        ASSERT_FALSE(m_pView->HasSelection());
+        ASSERT_FALSE(HasSelection(m_pView));
         ChangeWorkingRecords(m_pView, c.nObjType, [&c](STITCH_FILL& fill, STITCH_EFFECT&) {
             fill.byStitchType = STITCH_FILL::CODE_RUN;
             fill.tatami.byOffsetType = static_cast<BYTE>(c.nOffsetType);

@@ -8,19 +8,6 @@ namespace
 {
 const int CODE_COLOR_CHANGE = 3;
 
-class CStateProbe : public CCmdUI
-{
-public:
-    void Enable(BOOL bOn) override
-    {
-        CCmdUI::Enable(bOn);
-        m_bEnabled = bOn != FALSE;
-    }
-    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
-    bool m_bEnabled = true;
-    int m_nCheck = -1;
-};
-
 int Count(const CList<STITCH_PT>* pList)
 {
     return pList != nullptr ? static_cast<int>(pList->GetCount()) : 0;
@@ -35,14 +22,6 @@ void ViewToolsFixture::SetUp()
     m_pView = NewView();
     ASSERT_NE(m_pView, nullptr);
     ASSERT_NE(m_pView->EngineContext(), nullptr);
-}
-
-ViewToolsFixture::CommandState ViewToolsFixture::StateOf(CTessaloomView* pView, UINT nID)
-{
-    CStateProbe probe;
-    probe.m_nID = nID;
-    probe.DoUpdate(pView, TRUE);
-    return {probe.m_bEnabled, probe.m_nCheck};
 }
 
 void ViewToolsFixture::IdleUpdate()

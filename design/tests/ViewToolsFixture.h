@@ -14,13 +14,7 @@ protected:
     void Command(UINT nID) { Command(m_pView, nID); }
     static void Command(CTessaloomView* pView, UINT nID) { pView->SendMessage(WM_COMMAND, nID, 0); }
 
-    // What the command's update handler says.
-    struct CommandState
-    {
-        bool bEnabled;
-        int nCheck;
-    };
-    static CommandState StateOf(CTessaloomView* pView, UINT nID);
+    using ViewFixture::StateOf;
     CommandState StateOf(UINT nID) { return StateOf(m_pView, nID); }
 
     // The frame's idle update, as after every message the application handles.

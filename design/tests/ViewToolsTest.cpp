@@ -51,30 +51,29 @@ TEST_F(ViewToolsTest, EachToolSetsItsTypesRecordsAndPage)
         UINT nCommand;
         int nInsertType;
         int nObjType;
-        int nSubKind;  // UNCHANGED: not set by the tool
         int nMode;     // NO_PAGE: no page request
         int nSubMode;
         int nCodeAfter;  // UNCHANGED: the working record is not reloaded
     } cases[] = {
-        {14, 0, ID_TOOL_CENTRE_LINE, 12, 2, UNCHANGED, 3, 0, 3},
-        {4, 2, ID_TOOL_COMPOUND_FILL, 13, 5, 5, 4, 3, 4},
-        {13, 0, ID_TOOL_OPPOSITE_SIDES, 10, 4, UNCHANGED, 3, 6, 13},
-        {13, 0, ID_TOOL_DOUBLE_SIDES, 11, 3, UNCHANGED, 3, 6, 13},
-        {13, 0, ID_TOOL_CENTRE_LINE, 12, 2, UNCHANGED, 3, 6, 13},
-        {10, 0, ID_TOOL_AUTO_STITCH, 8, 1, UNCHANGED, 2, 1, 10},
-        {3, 0, ID_TOOL_AUTO_STITCH, 8, 1, UNCHANGED, 2, 0, 1},
-        {5, 0, ID_TOOL_INLAY, 17, 16, UNCHANGED, 6, 1, 5},
-        {4, 1, ID_TOOL_TEXT, 6, 10, UNCHANGED, 8, 3, 4},
-        {7, 0, ID_TOOL_TEXT, 6, 10, UNCHANGED, 8, 1, 3},
-        {2, 0, ID_TOOL_MANUAL_STITCH, 7, 0, UNCHANGED, 1, 0, 2},
-        {1, 0, ID_TOOL_BRANCH, 9, 8, UNCHANGED, 5, 0, 1},
-        {4, 0, ID_TOOL_BRANCH, 9, 8, UNCHANGED, 5, 0, 1},
-        {12, 0, ID_TOOL_STAR, 14, 7, 7, 7, 0, UNCHANGED},
-        {12, 0, ID_TOOL_RECTANGLE, 3, 13, UNCHANGED, 9, 0, UNCHANGED},
-        {12, 0, ID_TOOL_ELLIPSE, 2, 14, UNCHANGED, 9, 0, UNCHANGED},
-        {12, 0, ID_TOOL_POLYLINE, 1, 12, UNCHANGED, 9, 0, UNCHANGED},
-        {4, 5, ID_TOOL_CENTRE_LINE, 12, 2, UNCHANGED, NO_PAGE, 0, 4},  // an unknown offset type has no page
-        {14, 0, ID_TOOL_RING, 15, UNCHANGED, UNCHANGED, NO_PAGE, 0, UNCHANGED},
+        {14, 0, ID_TOOL_CENTRE_LINE, 12, 2, 3, 0, 3},
+        {4, 2, ID_TOOL_COMPOUND_FILL, 13, 5, 4, 3, 4},
+        {13, 0, ID_TOOL_OPPOSITE_SIDES, 10, 4, 3, 6, 13},
+        {13, 0, ID_TOOL_DOUBLE_SIDES, 11, 3, 3, 6, 13},
+        {13, 0, ID_TOOL_CENTRE_LINE, 12, 2, 3, 6, 13},
+        {10, 0, ID_TOOL_AUTO_STITCH, 8, 1, 2, 1, 10},
+        {3, 0, ID_TOOL_AUTO_STITCH, 8, 1, 2, 0, 1},
+        {5, 0, ID_TOOL_INLAY, 17, 16, 6, 1, 5},
+        {4, 1, ID_TOOL_TEXT, 6, 10, 8, 3, 4},
+        {7, 0, ID_TOOL_TEXT, 6, 10, 8, 1, 3},
+        {2, 0, ID_TOOL_MANUAL_STITCH, 7, 0, 1, 0, 2},
+        {1, 0, ID_TOOL_BRANCH, 9, 8, 5, 0, 1},
+        {4, 0, ID_TOOL_BRANCH, 9, 8, 5, 0, 1},
+        {12, 0, ID_TOOL_STAR, 14, 7, 7, 0, UNCHANGED},
+        {12, 0, ID_TOOL_RECTANGLE, 3, 13, 9, 0, UNCHANGED},
+        {12, 0, ID_TOOL_ELLIPSE, 2, 14, 9, 0, UNCHANGED},
+        {12, 0, ID_TOOL_POLYLINE, 1, 12, 9, 0, UNCHANGED},
+        {4, 5, ID_TOOL_CENTRE_LINE, 12, 2, NO_PAGE, 0, 4},  // an unknown offset type has no page
+        {14, 0, ID_TOOL_RING, 15, UNCHANGED, NO_PAGE, 0, UNCHANGED},
     };
     MYCDC& dc = Context(m_pView);
     for (const Case& c : cases)
@@ -85,7 +84,6 @@ TEST_F(ViewToolsTest, EachToolSetsItsTypesRecordsAndPage)
         dc.pDefStitchFill->tatami.byOffsetType = static_cast<BYTE>(c.nOffsetType);
         const BYTE byWorking = 99;  // what only a reload changes
         SetWorkingCode(m_pView, -7, byWorking);
-        const int nSubKindBefore = m_pView->SubKind();
         MessageSequence expected;
         if (c.nMode != NO_PAGE)
             expected.push_back({WM_PROPBAR_PAGE, Msg::Sent | Msg::WParam | Msg::LParam, static_cast<WPARAM>(c.nMode),
@@ -99,7 +97,6 @@ TEST_F(ViewToolsTest, EachToolSetsItsTypesRecordsAndPage)
         EXPECT_EQ(dc.nToolMode, 0);
         EXPECT_EQ(dc.nKey, 15) << "the running tool was ended";
         EXPECT_EQ(m_pView->WorkingObjectType(), c.nObjType == UNCHANGED ? -7 : c.nObjType);
-        EXPECT_EQ(m_pView->SubKind(), c.nSubKind == UNCHANGED ? nSubKindBefore : c.nSubKind);
         if (c.nCodeAfter == UNCHANGED)
         {
             EXPECT_EQ(m_pView->WorkingFill().byStitchType, byWorking);
@@ -110,16 +107,20 @@ TEST_F(ViewToolsTest, EachToolSetsItsTypesRecordsAndPage)
             EXPECT_EQ(m_pView->WorkingFill().byStitchType, c.nCodeAfter);
             EXPECT_EQ(dc.pDefStitchFill->byStitchType, c.nCodeAfter);
         }
-        if (c.nInsertType != 7 && c.nInsertType != INSERT_RUN_LINE)
-        {
-            EXPECT_EQ(m_pView->OutlineKind(), c.nInsertType);
-        }
         if (c.nCommand != ID_TOOL_RING)
         {
             EXPECT_EQ(StateOf(c.nCommand).nCheck, 1);
             EXPECT_TRUE(StateOf(c.nCommand).bEnabled);
         }
         EXPECT_EQ(StateOf(ID_TOOL_SELECT).nCheck, 0);
+        // An outline tool is the one Space starts again from the automatic single-stitch tool.
+        if (c.nInsertType != 7 && c.nInsertType != INSERT_RUN_LINE)
+        {
+            Command(ID_TOOL_AUTO_STITCH);
+            CMessageRecorder view(m_pView->m_hWnd, {WM_COMMAND});
+            Key(m_pView, VK_SPACE);
+            EXPECT_TRUE(view.Matches({{WM_COMMAND, Msg::Sent | Msg::WParam, c.nCommand}}));
+        }
     }
 }
 
@@ -190,7 +191,6 @@ TEST_F(ViewToolsTest, MeasuringLeavesTheLastOutlineToolForSpace)
     }
     EXPECT_EQ(dc.nInsertType, -4);
     EXPECT_EQ(dc.nToolMode, 0);
-    EXPECT_EQ(m_pView->OutlineKind(), INSERT_COMPOUND_FILL);
     EXPECT_EQ(m_pView->WorkingObjectType(), nObjType);
     EXPECT_EQ(StateOf(ID_TOOL_MEASURE).nCheck, 1);
     Command(ID_TOOL_AUTO_STITCH);

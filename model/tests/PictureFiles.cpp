@@ -2,8 +2,10 @@
 
 #include <shlwapi.h>
 #include <wincodec.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -30,16 +32,15 @@ std::vector<BYTE> StreamBytes(IStream* pStream)
 }
 }  // namespace
 
-std::vector<BYTE> PictureFiles::Encode(const GUID& container, UINT nWidth, UINT nHeight, const Pixels& pixels,
-                                       double dDpi, bool bAlpha)
+std::vector<BYTE> PictureFiles::EncodeRows(const GUID& container, const GUID& format, UINT nBytesPerPixel,
+                                           UINT nWidth, UINT nHeight, const Rows& rows, double dDpi)
 {
     IWICImagingFactory* pFactory = nullptr;
     IStream* pStream = ::SHCreateMemStream(nullptr, 0);
     IWICBitmapEncoder* pEncoder = nullptr;
     IWICBitmapFrameEncode* pFrame = nullptr;
     std::vector<BYTE> bytes;
-    WICPixelFormatGUID format = bAlpha ? GUID_WICPixelFormat32bppBGRA : GUID_WICPixelFormat24bppBGR;
-    const UINT nBytesPerPixel = bAlpha ? 4 : 3;
+    WICPixelFormatGUID chosen = format;
     bool bOk = pStream != nullptr &&
                SUCCEEDED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                             IID_IWICImagingFactory, reinterpret_cast<void**>(&pFactory))) &&
@@ -47,26 +48,16 @@ std::vector<BYTE> PictureFiles::Encode(const GUID& container, UINT nWidth, UINT 
                SUCCEEDED(pEncoder->Initialize(pStream, WICBitmapEncoderNoCache)) &&
                SUCCEEDED(pEncoder->CreateNewFrame(&pFrame, nullptr)) && SUCCEEDED(pFrame->Initialize(nullptr)) &&
                SUCCEEDED(pFrame->SetSize(nWidth, nHeight)) && SUCCEEDED(pFrame->SetResolution(dDpi, dDpi)) &&
-               SUCCEEDED(pFrame->SetPixelFormat(&format)) &&
-               format == (bAlpha ? GUID_WICPixelFormat32bppBGRA : GUID_WICPixelFormat24bppBGR);
+               SUCCEEDED(pFrame->SetPixelFormat(&chosen)) && chosen == format;
     // A band of rows at a time, so a large picture is never held whole.
     const UINT nStride = nWidth * nBytesPerPixel, nBand = 64;
-    std::vector<BYTE> rows(static_cast<size_t>(nStride) * nBand);
+    std::vector<BYTE> band(static_cast<size_t>(nStride) * nBand);
     for (UINT y0 = 0; bOk && y0 < nHeight; y0 += nBand)
     {
         const UINT nRows = std::min(nBand, nHeight - y0);
         for (UINT y = 0; y < nRows; ++y)
-            for (UINT x = 0; x < nWidth; ++x)
-            {
-                const DWORD dw = pixels(x, y0 + y);
-                BYTE* p = &rows[static_cast<size_t>(y) * nStride + x * nBytesPerPixel];
-                p[0] = BYTE(dw);
-                p[1] = BYTE(dw >> 8);
-                p[2] = BYTE(dw >> 16);
-                if (bAlpha)
-                    p[3] = BYTE(dw >> 24);
-            }
-        bOk = SUCCEEDED(pFrame->WritePixels(nRows, nStride, nStride * nRows, rows.data()));
+            rows(y0 + y, &band[static_cast<size_t>(y) * nStride]);
+        bOk = SUCCEEDED(pFrame->WritePixels(nRows, nStride, nStride * nRows, band.data()));
     }
     if (bOk && SUCCEEDED(pFrame->Commit()) && SUCCEEDED(pEncoder->Commit()))
         bytes = StreamBytes(pStream);
@@ -77,13 +68,166 @@ std::vector<BYTE> PictureFiles::Encode(const GUID& container, UINT nWidth, UINT 
     return bytes;
 }
 
+std::vector<BYTE> PictureFiles::Encode(const GUID& container, UINT nWidth, UINT nHeight, const Pixels& pixels,
+                                       double dDpi, bool bAlpha)
+{
+    const UINT nBytesPerPixel = bAlpha ? 4 : 3;
+    return EncodeRows(container, bAlpha ? GUID_WICPixelFormat32bppBGRA : GUID_WICPixelFormat24bppBGR, nBytesPerPixel,
+                      nWidth, nHeight,
+                      [&](UINT y, BYTE* pRow) {
+                          for (UINT x = 0; x < nWidth; ++x, pRow += nBytesPerPixel)
+                          {
+                              const DWORD dw = pixels(x, y);
+                              pRow[0] = BYTE(dw);
+                              pRow[1] = BYTE(dw >> 8);
+                              pRow[2] = BYTE(dw >> 16);
+                              if (bAlpha)
+                                  pRow[3] = BYTE(dw >> 24);
+                          }
+                      },
+                      dDpi);
+}
+
+namespace
+{
+// Smooth gradients with a little noise, as 0xRRGGBB.
+class CPhoto
+{
+public:
+    CPhoto(UINT nWidth, UINT nHeight) : m_nWidth(nWidth), m_nHeight(nHeight) {}
+    DWORD operator()(UINT x, UINT y)
+    {
+        m_nSeed = m_nSeed * 1103515245u + 12345u;
+        const DWORD r = (x * 255 / m_nWidth + ((m_nSeed >> 16) & 3)) & 0xFF;
+        const DWORD g = y * 255 / m_nHeight, b = (x + y) & 0xFF;
+        return r << 16 | g << 8 | b;
+    }
+
+private:
+    UINT m_nWidth, m_nHeight;
+    unsigned m_nSeed = 1;
+};
+}  // namespace
+
 std::vector<BYTE> PictureFiles::PhotoPng(UINT nWidth, UINT nHeight)
 {
-    unsigned nSeed = 1;
-    return Encode(GUID_ContainerFormatPng, nWidth, nHeight, [&](UINT x, UINT y) {
-        nSeed = nSeed * 1103515245u + 12345u;
-        const DWORD r = (x * 255 / nWidth + ((nSeed >> 16) & 3)) & 0xFF;
-        const DWORD g = y * 255 / nHeight, b = (x + y) & 0xFF;
-        return 0xFF000000 | r << 16 | g << 8 | b;
+    CPhoto photo(nWidth, nHeight);
+    return Encode(GUID_ContainerFormatPng, nWidth, nHeight, [&](UINT x, UINT y) { return 0xFF000000 | photo(x, y); });
+}
+
+std::vector<BYTE> PictureFiles::DeepPhotoPng(UINT nWidth, UINT nHeight)
+{
+    CPhoto photo(nWidth, nHeight);
+    return EncodeRows(GUID_ContainerFormatPng, GUID_WICPixelFormat48bppRGB, 6, nWidth, nHeight, [&](UINT y, BYTE* pRow) {
+        for (UINT x = 0; x < nWidth; ++x)
+        {
+            const DWORD dw = photo(x, y);
+            // Red, green, blue, each 16 bits in the machine's order; the low byte repeats the high one (x 257).
+            for (int nShift : {16, 8, 0})
+            {
+                *pRow++ = BYTE(dw >> nShift);
+                *pRow++ = BYTE(dw >> nShift);
+            }
+        }
     });
+}
+
+std::vector<BYTE> PictureFiles::CmykPhotoJpeg(UINT nWidth, UINT nHeight)
+{
+    CPhoto photo(nWidth, nHeight);
+    return EncodeRows(GUID_ContainerFormatJpeg, GUID_WICPixelFormat32bppCMYK, 4, nWidth, nHeight, [&](UINT y, BYTE* pRow) {
+        for (UINT x = 0; x < nWidth; ++x)
+        {
+            const DWORD dw = photo(x, y);
+            const BYTE byRed = BYTE(dw >> 16), byGreen = BYTE(dw >> 8), byBlue = BYTE(dw);
+            const BYTE byBlack = BYTE(255 - std::max({byRed, byGreen, byBlue}));
+            *pRow++ = BYTE(255 - byRed - byBlack);
+            *pRow++ = BYTE(255 - byGreen - byBlack);
+            *pRow++ = BYTE(255 - byBlue - byBlack);
+            *pRow++ = byBlack;
+        }
+    });
+}
+
+namespace
+{
+void PutBig32(std::vector<BYTE>& bytes, DWORD dwValue)
+{
+    for (int nShift : {24, 16, 8, 0})
+        bytes.push_back(static_cast<BYTE>(dwValue >> nShift));
+}
+
+void PutChunk(std::vector<BYTE>& bytes, const char* pszType, const std::vector<BYTE>& data)
+{
+    PutBig32(bytes, static_cast<DWORD>(data.size()));
+    const size_t nTypeAt = bytes.size();
+    bytes.insert(bytes.end(), pszType, pszType + 4);
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    PutBig32(bytes, static_cast<DWORD>(crc32(0, &bytes[nTypeAt], static_cast<uInt>(bytes.size() - nTypeAt))));
+}
+
+BYTE PaethOf(int nLeft, int nUp, int nUpLeft)
+{
+    const int p = nLeft + nUp - nUpLeft;
+    const int a = std::abs(p - nLeft), b = std::abs(p - nUp), c = std::abs(p - nUpLeft);
+    return static_cast<BYTE>(a <= b && a <= c ? nLeft : b <= c ? nUp : nUpLeft);
+}
+}  // namespace
+
+std::vector<BYTE> PictureFiles::PngFile(UINT nWidth, UINT nHeight, BYTE byType, BYTE byDepth, const Rows& samples,
+                                        const std::vector<BYTE>& palette, const std::vector<BYTE>& transparency,
+                                        DWORD dwPixelsPerMetre)
+{
+    static const UINT CHANNELS[] = {1, 0, 3, 1, 2, 0, 4};
+    const UINT nChannels = CHANNELS[byType];
+    const size_t nRowBytes = (static_cast<size_t>(nWidth) * nChannels * byDepth + 7) / 8;
+    const size_t nStep = std::max<size_t>(1, nChannels * byDepth / 8);
+    std::vector<BYTE> filtered, previous(nRowBytes, 0), row(nRowBytes);
+    for (UINT y = 0; y < nHeight; ++y)
+    {
+        std::fill(row.begin(), row.end(), 0);
+        samples(y, row.data());
+        const BYTE byFilter = static_cast<BYTE>(y % 5);
+        filtered.push_back(byFilter);
+        for (size_t i = 0; i < nRowBytes; ++i)
+        {
+            const int nLeft = i >= nStep ? row[i - nStep] : 0, nUp = previous[i];
+            const int nUpLeft = i >= nStep ? previous[i - nStep] : 0;
+            const int nPredicted = byFilter == 1 ? nLeft
+                                   : byFilter == 2 ? nUp
+                                   : byFilter == 3 ? (nLeft + nUp) / 2
+                                   : byFilter == 4 ? PaethOf(nLeft, nUp, nUpLeft)
+                                                   : 0;
+            filtered.push_back(static_cast<BYTE>(row[i] - nPredicted));
+        }
+        previous = row;
+    }
+    std::vector<BYTE> packed(compressBound(static_cast<uLong>(filtered.size())));
+    uLongf nPacked = static_cast<uLongf>(packed.size());
+    compress2(packed.data(), &nPacked, filtered.data(), static_cast<uLong>(filtered.size()), 6);
+    packed.resize(nPacked);
+
+    std::vector<BYTE> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, header;
+    PutBig32(header, nWidth);
+    PutBig32(header, nHeight);
+    header.insert(header.end(), {byDepth, byType, 0, 0, 0});
+    PutChunk(bytes, "IHDR", header);
+    if (dwPixelsPerMetre != 0)
+    {
+        std::vector<BYTE> resolution;
+        PutBig32(resolution, dwPixelsPerMetre);
+        PutBig32(resolution, dwPixelsPerMetre);
+        resolution.push_back(1);
+        PutChunk(bytes, "pHYs", resolution);
+    }
+    if (!palette.empty())
+        PutChunk(bytes, "PLTE", palette);
+    if (!transparency.empty())
+        PutChunk(bytes, "tRNS", transparency);
+    // The data in two chunks, as writers split it.
+    const size_t nHalf = packed.size() / 2;
+    PutChunk(bytes, "IDAT", std::vector<BYTE>(packed.begin(), packed.begin() + nHalf));
+    PutChunk(bytes, "IDAT", std::vector<BYTE>(packed.begin() + nHalf, packed.end()));
+    PutChunk(bytes, "IEND", {});
+    return bytes;
 }

@@ -1,12 +1,20 @@
 // Pictures decoded reduced to a box: the reduced size keeps the aspect and never enlarges, the picture's own size,
 // resolution and colours (alpha premultiplied) come through, from bytes and from a file alike, and damaged bytes
-// give nothing.
+// give nothing. The program's own PNG and JPEG decoders show what WIC shows, the JPEG one reduced by its inverse DCT
+// as the average of the full picture.
+#include "CJpegRows.h"
+#include "CPngRows.h"
 #include "CReducedPicture.h"
+#include "CRowReducer.h"
+#include "CWicRows.h"
 #include "PictureFiles.h"
 
 #include <gtest/gtest.h>
 #include <wincodec.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 namespace
@@ -100,4 +108,229 @@ TEST_F(ReducedPicture, AFileReadsAsItsBytesAndDamagedBytesGiveNothing)
     EXPECT_FALSE(CReducedPicture::FromBytes(damaged.data(), damaged.size(), 50, 50));
     EXPECT_FALSE(CReducedPicture::FromBytes(bytes.data(), bytes.size(), 0, 50));
     EXPECT_FALSE(CReducedPicture::FromFile(strPath, 50, 50)) << "gone";
+}
+
+namespace
+{
+// What WIC shows of a picture at its own size: premultiplied BGRA, and its resolution.
+struct Shown
+{
+    UINT nWidth = 0, nHeight = 0;
+    double dDpiX = 0.0;
+    std::vector<BYTE> pixels;
+};
+
+Shown ShownBy(CPictureRows& rows)
+{
+    Shown shown;
+    shown.nWidth = rows.RowWidth();
+    shown.nHeight = rows.Rows();
+    shown.dDpiX = rows.DpiX();
+    shown.pixels.resize(4 * static_cast<size_t>(shown.nWidth) * shown.nHeight);
+    for (UINT y = 0; y < shown.nHeight; ++y)
+        if (!rows.Read(&shown.pixels[4 * static_cast<size_t>(shown.nWidth) * y]))
+            return Shown();
+    return shown;
+}
+
+Shown ShownByWic(const std::vector<BYTE>& bytes)
+{
+    const std::unique_ptr<CWicRows> rows = CWicRows::Decode(bytes.data(), bytes.size());
+    return rows ? ShownBy(*rows) : Shown();
+}
+
+// The largest difference of a channel between the two, and their mean difference.
+void Compare(const Shown& a, const Shown& b, int& nMost, double& dMean)
+{
+    nMost = 0;
+    double dSum = 0.0;
+    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
+    {
+        const int nDifference = std::abs(int(a.pixels[i]) - int(b.pixels[i]));
+        nMost = std::max(nMost, nDifference);
+        dSum += nDifference;
+    }
+    dMean = a.pixels.empty() ? 0.0 : dSum / a.pixels.size();
+}
+
+// Samples of every channel and depth: a pattern of x, y and the channel, within the depth's range.
+PictureFiles::Rows Samples(UINT nWidth, UINT nChannels, BYTE byDepth)
+{
+    return [=](UINT y, BYTE* pRow) {
+        const UINT nMax = (1u << byDepth) - 1;
+        for (UINT x = 0; x < nWidth; ++x)
+            for (UINT c = 0; c < nChannels; ++c)
+            {
+                const UINT nValue = ((x * 37 + y * 11 + c * 101) * 2654435761u >> 7) & nMax;
+                const UINT nBit = (x * nChannels + c) * byDepth;
+                if (byDepth == 16)
+                {
+                    pRow[nBit / 8] = BYTE(nValue >> 8);
+                    pRow[nBit / 8 + 1] = BYTE(nValue);
+                }
+                else
+                    pRow[nBit / 8] |= BYTE(nValue << (8 - byDepth - nBit % 8));
+            }
+    };
+}
+}  // namespace
+
+// The program's PNG decoder shows every colour type, depth, filter and transparency as WIC does, pixel for pixel.
+TEST_F(ReducedPicture, ThePngDecoderShowsWhatWicShows)
+{
+    const UINT W = 37, H = 23;
+    std::vector<BYTE> palette;
+    for (int i = 0; i < 256; ++i)
+        palette.insert(palette.end(), {BYTE(i), BYTE(255 - i), BYTE(i * 7)});
+    const std::vector<BYTE> alphas = {0, 128, 255, 30, 200};
+    const struct
+    {
+        const char* pszName;
+        BYTE byType, byDepth;
+        UINT nChannels;
+        std::vector<BYTE> palette, transparency;
+        DWORD dwPixelsPerMetre;
+    } cases[] = {
+        {"grey 1 bit", 0, 1, 1, {}, {}, 0},
+        {"grey 2 bits", 0, 2, 1, {}, {}, 3780},
+        {"grey 4 bits, value 5 transparent", 0, 4, 1, {}, {0, 5}, 0},
+        {"grey 8 bits, value 77 transparent", 0, 8, 1, {}, {0, 77}, 11811},
+        {"grey 16 bits", 0, 16, 1, {}, {}, 0},
+        {"RGB 8 bits", 2, 8, 3, {}, {}, 11811},
+        {"RGB 16 bits", 2, 16, 3, {}, {}, 0},
+        {"palette 1 bit", 3, 1, 1, {palette.begin(), palette.begin() + 6}, {}, 0},
+        {"palette 2 bits, transparent entries", 3, 2, 1, {palette.begin(), palette.begin() + 12}, alphas, 0},
+        {"palette 4 bits", 3, 4, 1, {palette.begin(), palette.begin() + 48}, {}, 0},
+        {"palette 8 bits, transparent entries", 3, 8, 1, palette, alphas, 0},
+        {"grey and alpha 8 bits", 4, 8, 2, {}, {}, 0},
+        {"grey and alpha 16 bits", 4, 16, 2, {}, {}, 0},
+        {"RGBA 8 bits", 6, 8, 4, {}, {}, 0},
+        {"RGBA 16 bits", 6, 16, 4, {}, {}, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        const std::vector<BYTE> bytes = PictureFiles::PngFile(W, H, c.byType, c.byDepth,
+                                                              Samples(W, c.nChannels, c.byDepth), c.palette,
+                                                              c.transparency, c.dwPixelsPerMetre);
+        const Shown wic = ShownByWic(bytes);
+        ASSERT_EQ(wic.nWidth, W);
+        const std::unique_ptr<CPngRows> png = CPngRows::Decode(bytes.data(), bytes.size());
+        ASSERT_TRUE(png);
+        EXPECT_EQ(png->Width(), W);
+        EXPECT_EQ(png->Height(), H);
+        const Shown own = ShownBy(*png);
+        ASSERT_EQ(own.nHeight, H);
+        EXPECT_NEAR(own.dDpiX, wic.dDpiX, 0.01);
+        int nMost = 0;
+        double dMean = 0.0;
+        Compare(own, wic, nMost, dMean);
+        EXPECT_LE(nMost, 1);
+
+        std::vector<BYTE> interlaced = bytes;
+        interlaced[28] = 1;
+        EXPECT_FALSE(CPngRows::Decode(interlaced.data(), interlaced.size())) << "left to WIC";
+    }
+}
+
+// The program's JPEG decoder shows grey, YCbCr and CMYK pictures as WIC does, and reduced by its inverse DCT as the
+// average of the full picture's pixels.
+TEST_F(ReducedPicture, TheJpegDecoderShowsWhatWicShows)
+{
+    const UINT W = 203, H = 117;
+    const auto smooth = [](UINT x, UINT y, UINT c) { return BYTE(x * 150 / W + y * 100 / H * (c % 2)); };
+    const struct
+    {
+        const char* pszName;
+        GUID format;
+        UINT nBytesPerPixel;
+    } cases[] = {
+        {"grey", GUID_WICPixelFormat8bppGray, 1},
+        {"colour", GUID_WICPixelFormat24bppBGR, 3},
+        {"CMYK", GUID_WICPixelFormat32bppCMYK, 4},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        const std::vector<BYTE> bytes = PictureFiles::EncodeRows(
+            GUID_ContainerFormatJpeg, c.format, c.nBytesPerPixel, W, H,
+            [&](UINT y, BYTE* pRow) {
+                for (UINT x = 0; x < W; ++x)
+                    for (UINT k = 0; k < c.nBytesPerPixel; ++k)
+                        *pRow++ = smooth(x, y, k);
+            },
+            150.0);
+        ASSERT_FALSE(bytes.empty());
+        const Shown wic = ShownByWic(bytes);
+        ASSERT_EQ(wic.nWidth, W);
+        const std::unique_ptr<CJpegRows> jpeg = CJpegRows::Decode(bytes.data(), bytes.size(), W, H);
+        ASSERT_TRUE(jpeg);
+        EXPECT_EQ(jpeg->RowWidth(), W) << "the box asks for every pixel";
+        const Shown own = ShownBy(*jpeg);
+        ASSERT_EQ(own.nHeight, H);
+        EXPECT_NEAR(own.dDpiX, wic.dDpiX, 0.01);
+        int nMost = 0;
+        double dMean = 0.0;
+        Compare(own, wic, nMost, dMean);
+        EXPECT_LE(dMean, 1.0);
+        EXPECT_LE(nMost, 12);
+
+        // Reduced by 4 in the decoder: each pixel the average of the 4 x 4 it stands for.
+        const std::unique_ptr<CJpegRows> quarter = CJpegRows::Decode(bytes.data(), bytes.size(), 50, 29);
+        ASSERT_TRUE(quarter);
+        EXPECT_EQ(quarter->RowWidth(), 51u);
+        EXPECT_EQ(quarter->Rows(), 30u);
+        const Shown reduced = ShownBy(*quarter);
+        Shown averaged = reduced;
+        CRowReducer reducer(W, H, 51, 30, averaged.pixels.data());
+        for (UINT y = 0; y < H; ++y)
+            reducer.Add(&wic.pixels[4 * static_cast<size_t>(W) * y]);
+        Compare(reduced, averaged, nMost, dMean);
+        EXPECT_LE(dMean, 3.0);
+
+        std::vector<BYTE> progressive = bytes;
+        const BYTE frame[] = {0xFF, 0xC0};
+        const auto at = std::search(progressive.begin(), progressive.end(), frame, frame + 2);
+        ASSERT_NE(at, progressive.end());
+        at[1] = 0xC2;
+        EXPECT_FALSE(CJpegRows::Decode(progressive.data(), progressive.size(), W, H)) << "left to WIC";
+    }
+}
+
+// Bytes changed at random, cut short, or with tables that claim more than they may: the program's own decoders give
+// up or show something, and never read or write beyond what they hold.
+TEST_F(ReducedPicture, DamagedBytesNeverTakeTheOwnDecodersOutOfBounds)
+{
+    const UINT W = 45, H = 31;
+    const std::vector<BYTE> png = PictureFiles::PngFile(W, H, 2, 8, Samples(W, 3, 8));
+    const std::vector<BYTE> jpeg = PictureFiles::EncodeRows(GUID_ContainerFormatJpeg, GUID_WICPixelFormat24bppBGR, 3, W,
+                                                            H, Samples(W, 3, 8));
+    ASSERT_FALSE(jpeg.empty());
+    const unsigned nSeed = 11;
+    std::mt19937 random(nSeed);
+    std::vector<BYTE> row;
+    int nWhole = 0;
+    for (int nCase = 0; nCase < 400; ++nCase)
+    {
+        std::vector<BYTE> bytes = nCase % 2 == 0 ? png : jpeg;
+        if (nCase % 4 < 2)
+            bytes.resize(std::uniform_int_distribution<size_t>(1, bytes.size())(random));
+        else
+            for (int i = 0; i < 4; ++i)
+                bytes[std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(random)] ^=
+                    static_cast<BYTE>(1 + random() % 255);
+        std::unique_ptr<CPictureRows> rows;
+        if (nCase % 2 == 0)
+            rows = CPngRows::Decode(bytes.data(), bytes.size());
+        else
+            rows = CJpegRows::Decode(bytes.data(), bytes.size(), 1 + random() % W, 1 + random() % H);
+        if (!rows)
+            continue;
+        row.resize(4 * static_cast<size_t>(rows->RowWidth()));  // a damaged header may announce another size
+        UINT nRead = 0;
+        while (nRead < rows->Rows() && rows->Read(row.data()))
+            ++nRead;
+        nWhole += nRead == rows->Rows() ? 1 : 0;
+    }
+    EXPECT_GT(nWhole, 0) << "some damage still leaves a picture to show";
 }

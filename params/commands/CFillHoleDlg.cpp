@@ -23,3 +23,9 @@ BOOL CFillHoleDlg::OnInitDialog()
     LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_FILL_HOLE));
     return TRUE;
 }
+
+void CFillHoleDlg::OnOK()
+{
+    if (ConfirmFields() && m_fields.ConfirmWithin(IDC_FILL_HOLE_OFFSET, m_allowed, IDS_FILL_HOLE_BEYOND_AREA))
+        CBaseDlg::OnOK();
+}

@@ -18,8 +18,4 @@ public:
 
 protected:
     void OnOK() override;
-
-private:
-    // Tells of a value beyond the allowed offsets and gives the field the focus, its text selected.
-    bool Refused(UINT nField, double dValue, const ValueRange& allowed);
 };

@@ -1,8 +1,12 @@
 #include "COffsetDlg.h"
 
 #include "CommandDialogsIds.h"
+#include "Figora.h"
 #include "Localisation.h"
 #include "UnitScale.h"
+
+#include <algorithm>
+#include <cmath>
 
 BEGIN_MESSAGE_MAP(COffsetDlg, CBaseDlg)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_OFFSET_CORNER_MITRE, IDC_OFFSET_CORNER_BEVEL, &COffsetDlg::OnCorner)
@@ -12,8 +16,10 @@ END_MESSAGE_MAP()
 namespace
 {
 const double DEFAULT_OFFSET = 1.27;  // millimetres
+// An inward ring of anything in the 2 x 2 m area is gone well before this (millimetres).
+const double MAX_INWARD = 1000.0;
 const ValueRange OFFSET = {0.0, HUGE_VAL};
-const ValueRange COUNT = {1.0, HUGE_VAL};
+const ValueRange COUNT = {1.0, OFFSET_MAX_RINGS};
 using Fields = CFieldTable<COffsetDlg>;
 
 std::vector<Fields::Row> Rows()
@@ -59,4 +65,17 @@ void COffsetDlg::OnCorner(UINT nID)
 void COffsetDlg::OnEnd(UINT nID)
 {
     m_nEndJoin = static_cast<int>(nID - IDC_OFFSET_END_NONE);
+}
+
+void COffsetDlg::OnOK()
+{
+    if (!ConfirmFields() || !UpdateData(TRUE))
+        return;
+    // The rings lie at 1, 2, ... times the offset: the count that fits follows the offset typed.
+    const double dCountsFit = m_dOffsetA > 0.0 ? std::floor(m_dReach / m_dOffsetA) : HUGE_VAL;
+    if (m_fields.ConfirmWithin(IDC_OFFSET_A, {0.0, m_dReach}, IDS_OFFSET_BEYOND_AREA) &&
+        m_fields.ConfirmWithin(IDC_OFFSET_B, {0.0, ToUserUnit(MAX_INWARD)}, IDS_OFFSET_INWARD_TOO_FAR) &&
+        m_fields.ConfirmWithin(IDC_OFFSET_COUNT_A, {COUNT.dMin, std::min(COUNT.dMax, dCountsFit)},
+                               IDS_OFFSET_BEYOND_AREA))
+        CBaseDlg::OnOK();
 }

@@ -5,6 +5,8 @@
 #include "Localisation.h"
 #include "SharedStringIds.h"
 
+#include <algorithm>
+
 BEGIN_MESSAGE_MAP(CResizeGRDlg, CBaseDlg)
     ON_EN_CHANGE(IDC_RESIZE_WIDTH, &CResizeGRDlg::OnChangeWidth)
     ON_EN_CHANGE(IDC_RESIZE_HEIGHT, &CResizeGRDlg::OnChangeHeight)
@@ -17,6 +19,8 @@ END_MESSAGE_MAP()
 namespace
 {
 const int DECIMALS = 2;
+const double SMALLEST = 0.01;  // the smallest size above nothing the fields show
+const double UNDER_HALF_STEP = 0.0049;  // a length up to this above a shown one rounds down to it
 using Fields = CFieldTable<CResizeGRDlg>;
 
 double Two(double dValue)
@@ -77,16 +81,21 @@ void CResizeGRDlg::Write(UINT nTyped)
     m_bWriting = false;
 }
 
-void CResizeGRDlg::FollowLength(UINT nID, double dOrigThis, double dOrigOther, const double& dThis, double& dOther)
+void CResizeGRDlg::FollowLength(UINT nID, bool bWidth)
 {
     if (!Read())
         return;
+    m_nTyped = nID;
     // A zero reference (a straight line) gives no ratio: the other fields stay.
-    if (m_bKeepRatio && dOrigThis > 0.0)
+    if (Original(bWidth) > 0.0)
     {
-        const double dRatio = dThis / dOrigThis;
-        dOther = Two(dOrigOther * dRatio);
-        m_dWidthPercent = m_dHeightPercent = Two(dRatio * 100.0);
+        const double dRatio = Length(bWidth) / Original(bWidth);
+        Percent(bWidth) = Two(dRatio * 100.0);
+        if (m_bKeepRatio)
+        {
+            Length(!bWidth) = Two(Original(!bWidth) * dRatio);
+            Percent(!bWidth) = Percent(bWidth);
+        }
     }
     Write(nID);
 }
@@ -95,24 +104,25 @@ void CResizeGRDlg::FollowPercent(UINT nID, bool bWidth)
 {
     if (!Read())
         return;
-    const double dPercent = bWidth ? m_dWidthPercent : m_dHeightPercent;
-    (bWidth ? m_dWidth : m_dHeight) = Two((bWidth ? m_dOrigWidth : m_dOrigHeight) * dPercent / 100.0);
+    m_nTyped = nID;
+    const double dPercent = Percent(bWidth);
+    Length(bWidth) = Two(Original(bWidth) * dPercent / 100.0);
     if (m_bKeepRatio)
     {
-        (bWidth ? m_dHeight : m_dWidth) = Two((bWidth ? m_dOrigHeight : m_dOrigWidth) * dPercent / 100.0);
-        (bWidth ? m_dHeightPercent : m_dWidthPercent) = dPercent;
+        Length(!bWidth) = Two(Original(!bWidth) * dPercent / 100.0);
+        Percent(!bWidth) = dPercent;
     }
     Write(nID);
 }
 
 void CResizeGRDlg::OnChangeWidth()
 {
-    FollowLength(IDC_RESIZE_WIDTH, m_dOrigWidth, m_dOrigHeight, m_dWidth, m_dHeight);
+    FollowLength(IDC_RESIZE_WIDTH, true);
 }
 
 void CResizeGRDlg::OnChangeHeight()
 {
-    FollowLength(IDC_RESIZE_HEIGHT, m_dOrigHeight, m_dOrigWidth, m_dHeight, m_dWidth);
+    FollowLength(IDC_RESIZE_HEIGHT, false);
 }
 
 void CResizeGRDlg::OnChangeWidthPercent()
@@ -133,6 +143,49 @@ void CResizeGRDlg::OnKeepRatio()
 
 void CResizeGRDlg::OnApply()
 {
-    if (m_apply && ConfirmFields() && UpdateData(TRUE))
+    if (m_apply && ConfirmSizes() && UpdateData(TRUE))
         m_apply(m_dWidth, m_dHeight);
+}
+
+void CResizeGRDlg::OnOK()
+{
+    if (ConfirmSizes())
+        CBaseDlg::OnOK();
+}
+
+// The lengths are what the selection is sized to; a percentage is checked only where it was typed (one that
+// followed a length may round a hair beyond the percentage that fits). The field typed in is named first.
+bool CResizeGRDlg::ConfirmSizes()
+{
+    if (!ConfirmFields())
+        return false;
+    const bool bWidthLeads = m_nTyped != IDC_RESIZE_HEIGHT && m_nTyped != IDC_RESIZE_HEIGHT_PERCENT;
+    if (m_nTyped == IDC_RESIZE_WIDTH_PERCENT || m_nTyped == IDC_RESIZE_HEIGHT_PERCENT)
+    {
+        const ValueRange length = Allowed(bWidthLeads, true);
+        const double dOriginal = Original(bWidthLeads);
+        // The percentage of nothing stands for nothing; with 同步 the other length follows it and is checked.
+        const ValueRange percent =
+            dOriginal > 0.0 ? ValueRange{length.dMin / dOriginal * 100.0, length.dMax / dOriginal * 100.0} : ANY_VALUE;
+        if (!m_fields.ConfirmWithin(m_nTyped, percent, IDS_RESIZE_BEYOND_AREA))
+            return false;
+    }
+    const auto confirmLength = [this](bool bWidth, bool bLeading) {
+        return m_fields.ConfirmWithin(bWidth ? IDC_RESIZE_WIDTH : IDC_RESIZE_HEIGHT, Allowed(bWidth, bLeading),
+                                      IDS_RESIZE_BEYOND_AREA);
+    };
+    return confirmLength(bWidthLeads, true) && confirmLength(!bWidthLeads, false);
+}
+
+ValueRange CResizeGRDlg::Allowed(bool bWidth, bool bLeading) const
+{
+    if (Original(bWidth) <= 0.0)
+        return {0.0, 0.0};
+    double dMax = Largest(bWidth);
+    if (bLeading && m_bKeepRatio && Original(!bWidth) > 0.0)
+    {
+        const double dOtherMax = CGeneralEdit::RoundedInwards(Largest(!bWidth), DECIMALS, false) + UNDER_HALF_STEP;
+        dMax = std::min(dMax, dOtherMax * Original(bWidth) / Original(!bWidth));
+    }
+    return {SMALLEST, dMax};
 }

@@ -18,7 +18,8 @@
 #define IDC_MOVE_Y_LABEL 1117
 #define IDC_MOVE_X 1118
 #define IDC_MOVE_Y 1119
-#define IDS_MOVE_BEYOND_AREA 6963  // %s: the field's name; %s, %s: the offsets that keep the selection inside
+// Why a value the field's bounds allow is refused: it takes the selection out of the design area.
+#define IDS_MOVE_BEYOND_AREA 6963
 
 // Resizing the selection.
 #define IDD_RESIZE 309
@@ -30,6 +31,7 @@
 #define IDC_RESIZE_HEIGHT_PERCENT 1111
 #define IDC_RESIZE_KEEP_RATIO 1112
 #define IDC_RESIZE_APPLY 1113
+#define IDS_RESIZE_BEYOND_AREA 7400
 
 // Turning the selection: the angle and the two directions with their pictures.
 #define IDD_ROTATE 311
@@ -68,6 +70,7 @@
 #define IDC_MATRIX_COLUMNS 1086
 #define IDC_MATRIX_ROW_SPACING 1087
 #define IDC_MATRIX_COLUMN_SPACING 1088
+#define IDS_MATRIX_BEYOND_AREA 7404
 
 // Short stitches: whether they are removed after every stitch generation, and the minimum length.
 #define IDD_SHORT_STITCHES 332
@@ -106,11 +109,14 @@
 #define IDB_JOIN_END_NONE 880
 #define IDB_JOIN_END_MITRE 881
 #define IDB_JOIN_END_BEVEL 882
+#define IDS_OFFSET_BEYOND_AREA 7401
+#define IDS_OFFSET_INWARD_TOO_FAR 7402
 
 // Filling holes.
 #define IDD_FILL_HOLE 317
 #define IDC_FILL_HOLE_LABEL 1226
 #define IDC_FILL_HOLE_OFFSET 1227
+#define IDS_FILL_HOLE_BEYOND_AREA 7403
 
 // Multi-function copy: rows and columns of the copies placed with the mouse.
 #define IDD_MULTI_COPY 304

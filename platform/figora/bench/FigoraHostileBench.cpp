@@ -1,9 +1,12 @@
-// Library items at the decoder's caps (HostileItems) sewn on a 50 mm square or as a text, and the machine file far
-// beyond the design area opened: each in a child process of its own, its time and peak memory against what a user
-// expects of any item the libraries accept (about a second, a few hundred megabytes).
+// Library items at the decoder's caps (HostileItems) sewn on a 50 mm square, a 90 mm run line or as a text, the
+// damaged text block pasted and turned, and the machine file far beyond the design area opened: each in a child
+// process of its own, its time and peak memory against what a user expects of any item the libraries accept (about
+// a second, a few hundred megabytes).
 #include "CBenchChild.h"
 #include "CBenchReport.h"
+#include "CClipboardBlock.h"
 #include "CDesignObject.h"
+#include "CFigoraEngine.h"
 #include "CLettering.h"
 #include "CObjectStitcher.h"
 #include "CScratchFolder.h"
@@ -38,6 +41,19 @@ bool PlaceCharacter(MYCDC& context, const CLibraryItem& character)
     return context.nStitchCount > 0;
 }
 
+// The text block with one damaged number put on the clipboard, pasted twice at an offset, and both copies turned
+// 2 degrees, as 粘贴到偏移对象位置 and 旋转 do.
+bool PasteDamagedTextAndTurn(MYCDC& context)
+{
+    if (!CClipboardBlock::Put(nullptr, HostileItems::DamagedTextBlock(context)))
+        return false;
+    OnEdit_OffsetPaste_Draw(&context);
+    OnEdit_OffsetPaste_Draw(&context);
+    SelAllObjs_Draw(&context);
+    OnLayout_Rotate_Draw(&context, 2.0);
+    return CFigoraEngine::Of(&context)->Objects().size() == 2 && context.nStitchCount > 0;
+}
+
 // The machine file whose stitches lie 24 m apart, opened as 文件 > 打开 does: refused, saying why.
 bool RefuseFarApartFile(MYCDC& context)
 {
@@ -62,6 +78,14 @@ const Case CASES[] = {
      [](MYCDC& context) { return Sew(HostileItems::SplitFill(context, HostileItems::BezierStar())); }},
     {"Motif: 1,000 groups spread over 1 m, on 50 mm",
      [](MYCDC& context) { return Sew(HostileItems::MotifFill(context, HostileItems::SpreadMotif())); }},
+    {"Motif run line, 90 mm: 1,000 straight groups spread over 1 m",
+     [](MYCDC& context) { return Sew(HostileItems::MotifLine(context, HostileItems::StraightSpreadMotif())); }},
+    {"Motif run line, 90 mm: 1,000 Bezier groups spread over 1 m (both caps)",
+     [](MYCDC& context) { return Sew(HostileItems::MotifLine(context, HostileItems::SpreadMotif())); }},
+    {"Motif run line, 90 mm: a 20,000-point star of straight corners",
+     [](MYCDC& context) { return Sew(HostileItems::MotifLine(context, HostileItems::StarCharacter())); }},
+    {"Motif run line, 90 mm: a 19,999-point Bezier star, 800 mm",
+     [](MYCDC& context) { return Sew(HostileItems::MotifLine(context, HostileItems::LongCharacter())); }},
     {"Font: a 19,999-point character as a text",
      [](MYCDC& context) { return Sew(HostileItems::FamilyText(context, L"Hostile", HostileItems::LongCharacter())); }},
     {"Font: the character placed as a fill, 800 mm",
@@ -70,6 +94,7 @@ const Case CASES[] = {
      [](MYCDC& context) { return PlaceCharacter(context, HostileItems::StarCharacter()); }},
     {"Font: a 19,998-point Bezier star placed as a fill, 80 mm",
      [](MYCDC& context) { return PlaceCharacter(context, HostileItems::BezierStarCharacter()); }},
+    {"Clipboard: a text with a coordinate of 2e-289, pasted twice, turned 2 degrees", PasteDamagedTextAndTurn},
     {"Machine file: 9 stitches 24 m apart, refused", RefuseFarApartFile},
 };
 

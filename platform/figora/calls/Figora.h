@@ -288,8 +288,9 @@ FIGORA_API void OnEdit_EdgeCopy_Draw(MYCDC* pContext);
 // current stitch; false for the first stitch, one outside every object, or a locked or hidden object.
 FIGORA_API void SelObjsAtCurRun_Draw(MYCDC* pContext);
 // Rows x columns - 1 copies of the selection (1-30 each): columns to the right, rows downwards, the spacings
-// (millimetres) the gaps between neighbouring boxes (0: touching).
-FIGORA_API void OnEdit_XCopy_Draw(MYCDC* pContext, const int& nRows, const int& nColumns, const double& dRowSpacing,
+// (millimetres) the gaps between neighbouring boxes (0: touching). False, with nothing copied, for counts or
+// spacings that are not so, or copies that would leave the design area (below).
+FIGORA_API bool OnEdit_XCopy_Draw(MYCDC* pContext, const int& nRows, const int& nColumns, const double& dRowSpacing,
                                   const double& dColumnSpacing);
 FIGORA_API bool DividedStitch_Draw(MYCDC* pContext);
 
@@ -298,7 +299,9 @@ FIGORA_API bool DividedStitch_Draw(MYCDC* pContext);
 // HSpace (VSpace) sorts them by left (top) edge, keeps the first and last and makes the gaps equal (fewer than
 // three: nothing). WSize, HSize, SSize give the other units the width, height or both of the first selected
 // unit in sewing order, scaled about their top-left (fewer than two: nothing). Move shifts by millimetres; Size
-// scales about the selection's top-left to millimetres (a zero extent stays zero); Rotate turns about the
+// scales about the selection's top-left to millimetres (a zero extent stays zero, any other is never sized to 0 or
+// below); both answer whether the selection changed, and refuse what would take it out of the 2 x 2 m design area
+// (0 to MYCDC::DESIGN_AREA on both axes) or further beyond an edge it already passes. Rotate turns about the
 // selection's centre, counter-clockwise as seen for positive degrees; Mirror mirrors in the line through the
 // two points, or with nCopy adds mirrored copies, selected, and keeps the originals.
 FIGORA_API void OnLayout_Left_Draw(MYCDC* pContext);
@@ -313,8 +316,8 @@ FIGORA_API void OnLayout_VSpace_Draw(MYCDC* pContext);
 FIGORA_API void OnLayout_WSize_Draw(MYCDC* pContext);
 FIGORA_API void OnLayout_HSize_Draw(MYCDC* pContext);
 FIGORA_API void OnLayout_SSize_Draw(MYCDC* pContext);
-FIGORA_API void OnLayout_Move_Draw(MYCDC* pContext, const double& dx, const double& dy);
-FIGORA_API void OnLayout_Size_Draw(MYCDC* pContext, const double& dWidth, const double& dHeight);
+FIGORA_API bool OnLayout_Move_Draw(MYCDC* pContext, const double& dx, const double& dy);
+FIGORA_API bool OnLayout_Size_Draw(MYCDC* pContext, const double& dWidth, const double& dHeight);
 FIGORA_API void OnLayout_Rotate_Draw(MYCDC* pContext, const double& dAngle);
 FIGORA_API void OnLayout_Mirror_Draw(MYCDC* pContext, const su_dPOINT& first, const su_dPOINT& second, const int& nCopy);
 
@@ -322,12 +325,16 @@ FIGORA_API void OnLayout_Mirror_Draw(MYCDC* pContext, const su_dPOINT& first, co
 // and selected: a closed outline gets nCountA rings outwards at k x dOffsetA and nCountB inwards at k x dOffsetB
 // (millimetres; a vanished inner ring adds nothing), an open one nCountA closed bands of half-width k x
 // dOffsetA. Corners 0 mitred (limit 2), 1 rounded, 2 bevelled; open ends 0 cut, 1 and 3 squared, 2 rounded;
-// rounded parts within 0.01 mm + (1 - factor) x 0.24 mm (see COutlineOffset).
-FIGORA_API void OnEdit_OffSet_Draw(MYCDC* pContext, const double& dOffsetA, const double& dOffsetB, const int& nEndJoin,
+// rounded parts within 0.01 mm + (1 - factor) x 0.24 mm (see COutlineOffset). True when any was made; false, with
+// nothing made, for a negative offset, a count beyond 0-OFFSET_MAX_RINGS, or a ring that would leave the design
+// area (as Move and Size). A ring's mitred corner lies up to OFFSET_MITRE_REACH times its offset out.
+enum { OFFSET_MAX_RINGS = 100, OFFSET_MITRE_REACH = 2 };  // rings per side: a stray count cannot fill the memory
+FIGORA_API bool OnEdit_OffSet_Draw(MYCDC* pContext, const double& dOffsetA, const double& dOffsetB, const int& nEndJoin,
                                    const int& nCornerJoin, const double& dFactor, int nCountA, int nCountB);
 // For each hole of the selected fills a new fill (type 5) on the hole grown by dOffset millimetres (mitred;
 // negative shrinks; a vanished hole adds nothing), after its source, in the current thread with the default
-// records (a region stitch code), selected; one undo step. True when any was made.
+// records (a region stitch code), selected; one undo step. True when any was made; false, with nothing made, when
+// a fill would leave the design area.
 FIGORA_API bool FillSunkenVector_Draw(MYCDC* pContext, const double& dOffset);
 // Shaping the selected vector outlines that are neither locked nor hidden (areas under the even-odd rule,
 // outlines flattened at 0.05 mm); true when the design changed (one undo step), false and nothing changed with

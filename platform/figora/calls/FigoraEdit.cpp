@@ -7,6 +7,7 @@
 #include "CObjectUnits.h"
 #include "CSelection.h"
 #include "CStitchEditTool.h"
+#include "DesignArea.h"
 #include "EngineCall.h"
 #include "Needlora.h"
 
@@ -187,14 +188,18 @@ bool Duplicate(MYCDC& context, CFigoraEngine& engine)
 }
 // Rows x columns - 1 copies of the selection: columns to the right, rows downwards, the spacings (millimetres)
 // being the gaps between neighbouring boxes.
-void MatrixCopy(MYCDC& context, CFigoraEngine& engine, int nRows, int nColumns, double dRowGap, double dColumnGap)
+bool MatrixCopy(MYCDC& context, CFigoraEngine& engine, int nRows, int nColumns, double dRowGap, double dColumnGap)
 {
     double dLeft = 0, dTop = 0, dRight = 0, dBottom = 0;
     if (nRows < 1 || nColumns < 1 || nRows > MAX_MATRIX || nColumns > MAX_MATRIX || nRows * nColumns < 2 ||
-        !std::isfinite(dRowGap) || !std::isfinite(dColumnGap) || !CSelection::Box(engine, dLeft, dTop, dRight, dBottom))
-        return;
+        !std::isfinite(dRowGap) || !std::isfinite(dColumnGap) || dRowGap < 0 || dColumnGap < 0 ||
+        !CSelection::Box(engine, dLeft, dTop, dRight, dBottom))
+        return false;
     const double dColumnPitch = dRight - dLeft + UserValueToLogic(dColumnGap);
     const double dRowPitch = dBottom - dTop + UserValueToLogic(dRowGap);
+    const AreaBox copied{dLeft, dTop, dRight + dColumnPitch * (nColumns - 1), dBottom + dRowPitch * (nRows - 1)};
+    if (!StaysInDesignArea({dLeft, dTop, dRight, dBottom}, copied))
+        return false;
     ObjectList copies;
     for (int r = 0; r < nRows; ++r)
         for (int c = 0; c < nColumns; ++c)
@@ -206,6 +211,7 @@ void MatrixCopy(MYCDC& context, CFigoraEngine& engine, int nRows, int nColumns, 
             copies.insert(copies.end(), std::make_move_iterator(one.begin()), std::make_move_iterator(one.end()));
         }
     CObjectCopies::Insert(context, engine, std::move(copies), engine.Objects().size());
+    return true;
 }
 }  // namespace
 
@@ -267,11 +273,11 @@ bool DividedStitch_Draw(MYCDC* pContext)
     return EngineCall(pContext, false, [](MYCDC& context, CFigoraEngine& engine) { return Divide(context, engine); });
 }
 
-void OnEdit_XCopy_Draw(MYCDC* pContext, const int& nRows, const int& nColumns, const double& dRowSpacing,
+bool OnEdit_XCopy_Draw(MYCDC* pContext, const int& nRows, const int& nColumns, const double& dRowSpacing,
                        const double& dColumnSpacing)
 {
-    EngineCall(pContext, [&](MYCDC& context, CFigoraEngine& engine) {
-        MatrixCopy(context, engine, nRows, nColumns, dRowSpacing, dColumnSpacing);
+    return EngineCall(pContext, false, [&](MYCDC& context, CFigoraEngine& engine) {
+        return MatrixCopy(context, engine, nRows, nColumns, dRowSpacing, dColumnSpacing);
     });
 }
 

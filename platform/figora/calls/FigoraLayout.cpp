@@ -6,6 +6,7 @@
 #include "CObjectCopies.h"
 #include "CObjectUnits.h"
 #include "CSelection.h"
+#include "DesignArea.h"
 #include "EngineCall.h"
 #include "Needlora.h"
 
@@ -176,10 +177,21 @@ void SameSize(MYCDC& context, CFigoraEngine& engine, bool bWidth, bool bHeight)
 }
 
 // The whole selection under one map.
-void MapSelection(MYCDC& context, CFigoraEngine& engine, const Map& map, bool bRestitch)
+bool MapSelection(MYCDC& context, CFigoraEngine& engine, const Map& map, bool bRestitch)
 {
-    if (CSelection::Transform(context, engine, map, bRestitch))
-        CSelection::Announce(context, engine);
+    if (!CSelection::Transform(context, engine, map, bRestitch))
+        return false;
+    CSelection::Announce(context, engine);
+    return true;
+}
+
+// The same when the map takes the selection's box to one that keeps to the design area; false, with nothing
+// changed, otherwise.
+bool MapSelectionInArea(MYCDC& context, CFigoraEngine& engine, const Rect& box, const Rect& mapped, const Map& map,
+                        bool bRestitch)
+{
+    const auto area = [](const Rect& r) { return AreaBox{r.dLeft, r.dTop, r.dRight, r.dBottom}; };
+    return StaysInDesignArea(area(box), area(mapped)) && MapSelection(context, engine, map, bRestitch);
 }
 
 bool SelectionBox(const CFigoraEngine& engine, Rect& box)
@@ -218,29 +230,37 @@ void OnLayout_WSize_Draw(MYCDC* p) { Layout(p, [](MYCDC& c, CFigoraEngine& e) { 
 void OnLayout_HSize_Draw(MYCDC* p) { Layout(p, [](MYCDC& c, CFigoraEngine& e) { SameSize(c, e, false, true); }); }
 void OnLayout_SSize_Draw(MYCDC* p) { Layout(p, [](MYCDC& c, CFigoraEngine& e) { SameSize(c, e, true, true); }); }
 
-void OnLayout_Move_Draw(MYCDC* pContext, const double& dx, const double& dy)
+bool OnLayout_Move_Draw(MYCDC* pContext, const double& dx, const double& dy)
 {
     const double x = UserValueToLogic(dx), y = UserValueToLogic(dy);
-    Layout(pContext, [x, y](MYCDC& c, CFigoraEngine& e) {
+    return EngineCall(pContext, false, [x, y](MYCDC& c, CFigoraEngine& e) {
         const Map map = Shift(x, y);
-        if (map && std::isfinite(x) && std::isfinite(y))
-            MapSelection(c, e, map, false);
+        Rect box;
+        if (!map || !std::isfinite(x) || !std::isfinite(y) || !SelectionBox(e, box))
+            return false;
+        const Rect moved{box.dLeft + x, box.dTop + y, box.dRight + x, box.dBottom + y};
+        return MapSelectionInArea(c, e, box, moved, map, false);
     });
 }
 
-void OnLayout_Size_Draw(MYCDC* pContext, const double& dWidth, const double& dHeight)
+bool OnLayout_Size_Draw(MYCDC* pContext, const double& dWidth, const double& dHeight)
 {
     const double w = UserValueToLogic(dWidth), h = UserValueToLogic(dHeight);
-    Layout(pContext, [w, h](MYCDC& c, CFigoraEngine& e) {
+    return EngineCall(pContext, false, [w, h](MYCDC& c, CFigoraEngine& e) {
         Rect box;
-        if (!SelectionBox(e, box) || !std::isfinite(w) || !std::isfinite(h) || w < 0 || h < 0)
-            return;
-        // A zero extent stays zero: a straight line keeps its direction.
-        const double sx = box.Width() > 0 ? w / box.Width() : 1.0;
-        const double sy = box.Height() > 0 ? h / box.Height() : 1.0;
+        if (!SelectionBox(e, box) || !std::isfinite(w) || !std::isfinite(h))
+            return false;
+        // A zero extent stays zero, whatever size it is given: a straight line keeps its direction. An extent is
+        // never sized to nothing or below.
+        const bool bWide = box.Width() > 0, bTall = box.Height() > 0;
+        if ((bWide && w <= 0) || (bTall && h <= 0))
+            return false;
+        const double sx = bWide ? w / box.Width() : 1.0;
+        const double sy = bTall ? h / box.Height() : 1.0;
         if (std::fabs(sx - 1) < 1e-12 && std::fabs(sy - 1) < 1e-12)
-            return;
-        MapSelection(c, e, [box, sx, sy](const DPoint& p) {
+            return false;
+        const Rect sized{box.dLeft, box.dTop, box.dLeft + box.Width() * sx, box.dTop + box.Height() * sy};
+        return MapSelectionInArea(c, e, box, sized, [box, sx, sy](const DPoint& p) {
             return DPoint{box.dLeft + (p.x - box.dLeft) * sx, box.dTop + (p.y - box.dTop) * sy};
         }, true);
     });

@@ -6,6 +6,7 @@
 #include "CObjectCopies.h"
 #include "COutlineOffset.h"
 #include "CSelection.h"
+#include "DesignArea.h"
 #include "EngineCall.h"
 #include "Needlora.h"
 
@@ -14,7 +15,6 @@
 
 namespace
 {
-const int MAX_RINGS = 100;               // per side, so a stray count cannot fill the memory
 const double ARC_TOLERANCE_BEST = 0.01;  // millimetres, for the factor 1
 const double ARC_TOLERANCE_SPAN = 0.24;  // millimetres more for the factor 0
 
@@ -38,9 +38,18 @@ std::unique_ptr<CDesignObject> RingObject(int nType, const DRAW_STATE& state, co
     return object;
 }
 
+AreaBox BoxOf(const CDesignObject& object)
+{
+    AreaBox box{0, 0, 0, 0};
+    bool bAny = false;
+    object.Widen(box.dLeft, box.dTop, box.dRight, box.dBottom, bAny);
+    return box;
+}
+
 // The design with what makeFor gives each selected object right after it; the new objects alone selected.
-// False, with nothing changed, when nothing was made. Sources and results beyond the files' reach (not finite or
-// past 10 m) are left out: Clipper never sees them and a saved design always reads back.
+// False, with nothing changed, when nothing was made or something made would leave the design area. Sources and
+// results beyond the files' reach (not finite or past 10 m) are left out: Clipper never sees them and a saved
+// design always reads back.
 bool AddAfterSources(MYCDC& context, CFigoraEngine& engine,
                      const std::function<ObjectList(const CDesignObject&)>& makeFor)
 {
@@ -53,6 +62,11 @@ bool AddAfterSources(MYCDC& context, CFigoraEngine& engine,
             list.erase(std::remove_if(list.begin(), list.end(),
                                       [](const std::unique_ptr<CDesignObject>& o) { return !o->HasUsableCoordinates(); }),
                        list.end());
+            const AreaBox source = BoxOf(*objects[i]);
+            if (std::any_of(list.begin(), list.end(), [&source](const std::unique_ptr<CDesignObject>& o) {
+                    return !StaysInDesignArea(source, BoxOf(*o));
+                }))
+                return false;
             if (!list.empty())
                 made.emplace_back(i, std::move(list));
         }
@@ -79,17 +93,17 @@ bool AddAfterSources(MYCDC& context, CFigoraEngine& engine,
     return true;
 }
 
-void OffsetOutlines(MYCDC& context, CFigoraEngine& engine, double dA, double dB, int nEnd, int nCorner,
+bool OffsetOutlines(MYCDC& context, CFigoraEngine& engine, double dA, double dB, int nEnd, int nCorner,
                     double dFactor, int nCountA, int nCountB)
 {
-    if (!std::isfinite(dA) || !std::isfinite(dB) || !std::isfinite(dFactor))
-        return;
-    const double a = UserValueToLogic(std::fabs(dA)), b = UserValueToLogic(std::fabs(dB));
-    nCountA = std::clamp(nCountA, 0, MAX_RINGS);
-    nCountB = std::clamp(nCountB, 0, MAX_RINGS);
+    const auto isCount = [](int nCount) { return nCount >= 0 && nCount <= OFFSET_MAX_RINGS; };
+    if (!std::isfinite(dA) || !std::isfinite(dB) || !std::isfinite(dFactor) || dA < 0 || dB < 0 || !isCount(nCountA) ||
+        !isCount(nCountB))
+        return false;
+    const double a = UserValueToLogic(dA), b = UserValueToLogic(dB);
     const double dTolerance = ARC_TOLERANCE_BEST + (1.0 - std::clamp(dFactor, 0.0, 1.0)) * ARC_TOLERANCE_SPAN;
     const COutlineOffset::Shape shape{nCorner, nEnd, UserValueToLogic(dTolerance)};
-    AddAfterSources(context, engine, [&](const CDesignObject& source) {
+    return AddAfterSources(context, engine, [&](const CDesignObject& source) {
         ObjectList out;
         if (!source.IsVector() || source.bHidden)
             return out;
@@ -159,10 +173,10 @@ bool FillSunkenVector_Draw(MYCDC* pContext, const double& dOffset)
     });
 }
 
-void OnEdit_OffSet_Draw(MYCDC* pContext, const double& dOffsetA, const double& dOffsetB, const int& nEndJoin,
+bool OnEdit_OffSet_Draw(MYCDC* pContext, const double& dOffsetA, const double& dOffsetB, const int& nEndJoin,
                         const int& nCornerJoin, const double& dFactor, int nCountA, int nCountB)
 {
-    EngineCall(pContext, [&](MYCDC& context, CFigoraEngine& engine) {
-        OffsetOutlines(context, engine, dOffsetA, dOffsetB, nEndJoin, nCornerJoin, dFactor, nCountA, nCountB);
+    return EngineCall(pContext, false, [&](MYCDC& context, CFigoraEngine& engine) {
+        return OffsetOutlines(context, engine, dOffsetA, dOffsetB, nEndJoin, nCornerJoin, dFactor, nCountA, nCountB);
     });
 }

@@ -44,7 +44,7 @@ bool PlaceInArea(std::vector<STITCH_PT>& stitches)
         dTop = std::min(dTop, stitch.y);
         dBottom = std::max(dBottom, stitch.y);
     }
-    const double AREA = CFigoraEngine::DESIGN_AREA;
+    const double AREA = MYCDC::DESIGN_AREA;
     if (dRight - dLeft > AREA || dBottom - dTop > AREA)
         return false;
     const double dx = dLeft < 0.0 ? -dLeft : std::min(0.0, AREA - dRight);

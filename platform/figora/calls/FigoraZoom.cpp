@@ -9,7 +9,7 @@ namespace
 {
 const double MIN_ZOOM = 0.05;
 const double MAX_ZOOM = 200.0;
-const double AREA = CFigoraEngine::DESIGN_AREA;
+const double AREA = MYCDC::DESIGN_AREA;
 const double FIT_MARGIN = 1.1;  // the bounds take at most 1 / 1.1 of the client
 
 double ClientWidth(const MYCDC& context)

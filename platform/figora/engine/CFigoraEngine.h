@@ -22,9 +22,6 @@ struct PaintOverlays;
 class CFigoraEngine : public CDesign
 {
 public:
-    // The design area: logical units 0 to this on both axes (2 m).
-    static constexpr double DESIGN_AREA = 20000.0;
-
     CFigoraEngine();
     ~CFigoraEngine();
     CFigoraEngine(const CFigoraEngine&) = delete;

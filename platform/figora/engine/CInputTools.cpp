@@ -83,7 +83,7 @@ void CInputTools::EndAll(MYCDC& context)
     envelope.Cancel(context);
     split.Cancel(context);
     polygon.Drop(context);
-    headTail.Drop();
+    headTail.Drop(context);
     if (CGuideLineTool::IsActive(context))
         guideLine.Drop(context);
 }

@@ -15,6 +15,10 @@ const int MAX_PASSES = 64;
 const int MAX_CAVITY_FIXES = 64;
 const double MAX_PIECES = 10000.0;  // per outline piece
 const size_t CELLS_PER_POINT = 8;   // cells made and dropped while inserting, about
+// Cells visited while locating points and taken into cavities, per point of the rings, at most: a region's points
+// take under twenty each, a sliver's (a spike hundreds of times longer than it is wide) hundreds, which would make
+// the mesh quadratic in its points.
+const size_t MAX_VISITS = 64;
 
 double Area(const std::vector<DPoint>& ring)
 {
@@ -105,6 +109,7 @@ bool CRegionMesh::Build(std::vector<std::vector<DPoint>> rings)
     m_mark.push_back(0);
     m_cellOf = {0, 0, 0};
     m_nMaxPoints = SUPER + nOwn * MAX_GROWTH;
+    m_nMaxVisits = nOwn * MAX_VISITS;
     for (const std::vector<DPoint>& ring : rings)
     {
         m_rings.emplace_back();
@@ -136,7 +141,7 @@ int CRegionMesh::AddPoint(const DPoint& point)
     return Insert(nPoint) ? nPoint : -1;
 }
 
-int CRegionMesh::Locate(const DPoint& point) const
+int CRegionMesh::Locate(const DPoint& point)
 {
     int t = m_nLast;
     const size_t nMaxSteps = m_cells.size() * 2 + 16;
@@ -150,10 +155,12 @@ int CRegionMesh::Locate(const DPoint& point) const
             if (cell.n[i] != NONE && Orient(m_points[cell.v[i]], m_points[cell.v[(i + 1) % 3]], point) < 0.0)
                 nNext = cell.n[i];
         }
+        ++m_nVisits;
         if (nNext == NONE)
             return t;
         t = nNext;
     }
+    m_nVisits += m_cells.size();
     for (size_t c = 0; c < m_cells.size(); ++c)  // a walk that went round in circles
     {
         const Cell& cell = m_cells[c];
@@ -195,6 +202,9 @@ bool CRegionMesh::Insert(int nPoint)
                 m_mark[nb] = m_nStamp;
                 m_cavity.push_back(nb);
             }
+    m_nVisits += m_cavity.size();
+    if (m_nVisits > m_nMaxVisits)
+        return false;
     for (int nFix = 0;; ++nFix)
     {
         m_boundary.clear();
@@ -241,14 +251,25 @@ bool CRegionMesh::Insert(int nPoint)
                     n = t;
         m_cellOf[edge.a] = m_cellOf[edge.b] = m_cellOf[nPoint] = t;
     }
+    // The fan's cells by the boundary points they start and end at, so that each finds its two neighbours at
+    // once however large the cavity (a sliver's points make cavities of thousands of cells).
+    m_fanFrom.resize(m_points.size(), Fan{});
+    m_fanTo.resize(m_points.size(), Fan{});
+    for (size_t u = nCreated; u < m_cells.size(); ++u)
+    {
+        m_fanFrom[m_cells[u].v[0]] = Fan{m_nStamp, static_cast<int>(u)};
+        m_fanTo[m_cells[u].v[1]] = Fan{m_nStamp, static_cast<int>(u)};
+    }
     for (size_t t = nCreated; t < m_cells.size(); ++t)
-        for (size_t u = nCreated; u < m_cells.size(); ++u)
-        {
-            if (m_cells[u].v[0] == m_cells[t].v[1])
-                m_cells[t].n[1] = static_cast<int>(u);  // edge b -> p
-            if (m_cells[u].v[1] == m_cells[t].v[0])
-                m_cells[t].n[2] = static_cast<int>(u);  // edge p -> a
-        }
+    {
+        Cell& cell = m_cells[t];
+        const Fan& from = m_fanFrom[cell.v[1]];
+        const Fan& to = m_fanTo[cell.v[0]];
+        if (from.nStamp == m_nStamp)
+            cell.n[1] = from.nCell;  // edge b -> p
+        if (to.nStamp == m_nStamp)
+            cell.n[2] = to.nCell;  // edge p -> a
+    }
     for (int t : m_cavity)
         m_cells[t].bDead = true;
     m_nLast = static_cast<int>(nCreated);

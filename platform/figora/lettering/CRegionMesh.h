@@ -3,7 +3,8 @@
 // triangulated with points added halfway along every outline piece that is not yet an edge, until each is. The
 // triangles inside the region are kept, counter-clockwise (x right, y up), each knowing its neighbour across
 // each edge and none across an outline piece. Rings that cross, touch or need too many added points leave the
-// mesh invalid.
+// mesh invalid, and so do rings whose points would each visit many cells (a sliver's), so that the cost stays
+// linear in the points.
 #include "CPolyline.h"
 
 class CRegionMesh
@@ -43,9 +44,15 @@ private:
         int a, b, nOutside, nOwner;
     };
 
+    struct Fan
+    {
+        int nStamp = 0;  // the insertion that made the cell
+        int nCell = NONE;
+    };
+
     bool Build(std::vector<std::vector<DPoint>> rings);
     int AddPoint(const DPoint& point);
-    int Locate(const DPoint& point) const;
+    int Locate(const DPoint& point);
     bool InCircle(const Cell& cell, const DPoint& point) const;
     bool Insert(int nPoint);
     bool InCavity(int t) const { return m_mark[t] == m_nStamp; }
@@ -62,9 +69,12 @@ private:
     int m_nStamp = 0;
     std::vector<int> m_cavity;
     std::vector<Edge> m_boundary;
+    std::vector<Fan> m_fanFrom, m_fanTo;  // per point, the new cell whose boundary edge starts / ends there
     std::vector<std::vector<int>> m_rings;  // point indices, the region on the left of each piece
     std::vector<Triangle> m_inside;
     int m_nLast = 0;
     size_t m_nMaxPoints = 0;
+    size_t m_nVisits = 0;  // cells walked through and taken into cavities, all insertions together
+    size_t m_nMaxVisits = 0;
     bool m_bValid = false;
 };

@@ -29,6 +29,17 @@ enum StatusGroup
     STATUS_INPUT = 3
 };
 
+// Sub-states of STATUS_INPUT: the prompt of the input that runs. An input that ends withdraws its prompt
+// (PROMPT_NONE), so the pane never speaks of a tool no longer at work.
+enum InputPrompt {
+    PROMPT_NONE = 0,
+    PROMPT_ENTER_ENDS = 2,
+    PROMPT_EDGE_POINT = 3,
+    PROMPT_CONTOUR_POINT = 4,
+    PROMPT_DIRECTION_POINT = 5,
+    PROMPT_BOX_POINT = 6
+};
+
 void SendEngineMessage(const MYCDC& context, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 // For handlers that re-enter the engine or show a box.
 void PostEngineMessage(const MYCDC& context, unsigned nMessage, WPARAM wParam, LPARAM lParam);

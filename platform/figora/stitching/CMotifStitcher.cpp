@@ -4,6 +4,7 @@
 #include "CRowSections.h"
 #include "CRunStitcher.h"
 #include "Needlora.h"
+#include "PlaneGeometry.h"
 #include "clipper.hpp"
 
 #include <algorithm>
@@ -185,55 +186,83 @@ std::vector<CMotifStitcher::Copy> CMotifStitcher::Layout(const std::vector<CPoly
 std::vector<DPoint> CMotifStitcher::Line(const CPolyline& line, const STITCH_MOTIF& motif, double dRunLength)
 {
     std::vector<DPoint> out;
-    const std::vector<CPolyline> lines = MotifLines(motif);
-    const Box own = BoxOf(lines);
     if (line.Points().empty())
         return out;
     out.push_back(line.Points().front());
-    const double dSpacing =
-        std::max(Spacing(motif.dColSpacing), line.Length() / CLibraryItem::CopiesFor(PointCount(lines), MAX_COPIES));
-    const double dWidth = Spacing(motif.dWidth), dHeight = Spacing(motif.dHeight);
-    const double sx = dWidth > 0.0 && own.Width() > 0.0 ? dWidth / own.Width() : 1.0;
-    const double sy = dHeight > 0.0 && own.Height() > 0.0 ? dHeight / own.Height() : 1.0;
-    const DPoint middle = own.Centre();
+    const std::vector<CPolyline> lines = MotifLines(motif);
+    const bool bMotif = BoxOf(lines).bAny;
+    // Every copy sews the same run, turned with the line: it is made once, and the copies are as many as keep
+    // what they add together within the budget.
+    const std::vector<DPoint> run = bMotif ? CopyRun(lines, motif, dRunLength) : std::vector<DPoint>();
+    const double dCopies = std::clamp(std::floor(CLibraryItem::MAX_PLACED_POINTS / std::max<size_t>(run.size(), 1)),
+                                      1.0, static_cast<double>(MAX_COPIES));
+    const double dSpacing = std::max(Spacing(motif.dColSpacing), line.Length() / dCopies);
     double dAt = 0.0;
     auto runAlong = [&](double dTo) {
         RunAlong(out, line.Part(dAt, dTo), dRunLength);
         dAt = dTo;
     };
-    if (own.bAny && dSpacing > 0.0)
+    if (bMotif && dSpacing > 0.0)
     {
         for (double s = dSpacing / 2.0; s <= line.Length() && s + dSpacing > s; s += dSpacing)
         {
             runAlong(s);
             const DPoint at = line.At(s);
             const DPoint dir = line.DirectionAt(s);
-            for (const CPolyline& group : lines)
-            {
-                std::vector<DPoint> placed;
-                for (const DPoint& p : group.Points())
-                {
-                    const double x = (p.x - middle.x) * sx, y = (p.y - middle.y) * sy;
-                    placed.push_back(DPoint{at.x + x * dir.x - y * dir.y, at.y + x * dir.y + y * dir.x});
-                }
-                if (placed.empty())
-                    continue;
-                size_t nEntry = 0;
-                for (size_t i = 1; i < placed.size(); ++i)
-                    if (std::hypot(placed[i].x - at.x, placed[i].y - at.y) <
-                        std::hypot(placed[nEntry].x - at.x, placed[nEntry].y - at.y))
-                        nEntry = i;
-                RunAlong(out, {placed[nEntry]}, dRunLength);
-                std::vector<DPoint> round;
-                for (size_t k = 1; k <= placed.size(); ++k)
-                    round.push_back(placed[(nEntry + k) % placed.size()]);
-                RunAlong(out, round, dRunLength);
-                RunAlong(out, {at}, dRunLength);
-            }
+            for (const DPoint& q : run)
+                out.push_back(DPoint{at.x + q.x * dir.x - q.y * dir.y, at.y + q.x * dir.y + q.y * dir.x});
         }
     }
     runAlong(line.Length());
     return out;
+}
+
+std::vector<DPoint> CMotifStitcher::CopyRun(const std::vector<CPolyline>& lines, const STITCH_MOTIF& motif,
+                                            double dRunLength)
+{
+    const Box own = BoxOf(lines);
+    const double dWidth = Spacing(motif.dWidth), dHeight = Spacing(motif.dHeight);
+    const double sx = dWidth > 0.0 && own.Width() > 0.0 ? dWidth / own.Width() : 1.0;
+    const double sy = dHeight > 0.0 && own.Height() > 0.0 ? dHeight / own.Height() : 1.0;
+    const DPoint middle = own.Centre();
+    const DPoint origin{0.0, 0.0};
+    // Each outline from its point nearest the line, round and back to it, scaled about the motif's middle.
+    std::vector<std::vector<DPoint>> rounds;
+    double dLength = 0.0;
+    double dPieces = 0.0;
+    for (const CPolyline& group : lines)
+    {
+        const std::vector<DPoint>& points = group.Points();
+        if (points.empty())
+            continue;
+        std::vector<DPoint> scaled;
+        size_t nEntry = 0;
+        for (const DPoint& p : points)
+        {
+            scaled.push_back(DPoint{(p.x - middle.x) * sx, (p.y - middle.y) * sy});
+            if (Distance(scaled.back(), origin) < Distance(scaled[nEntry], origin))
+                nEntry = scaled.size() - 1;
+        }
+        std::vector<DPoint> round;
+        for (size_t k = 0; k <= scaled.size(); ++k)
+            round.push_back(scaled[(nEntry + k) % scaled.size()]);
+        dLength += 2.0 * Distance(round.front(), origin) + CPolyline(round).Length();
+        dPieces += static_cast<double>(round.size() + 1);
+        rounds.push_back(std::move(round));
+    }
+    // A copy that alone would add more than the budget is sewn in longer steps: each piece takes at most
+    // length / step + 1 stitches.
+    const double dBudget = CLibraryItem::MAX_PLACED_POINTS - dPieces;
+    const double dStep = std::max(dRunLength, dLength / std::max(1.0, dBudget));
+    std::vector<DPoint> run{origin};
+    for (const std::vector<DPoint>& round : rounds)
+    {
+        RunAlong(run, {round.front()}, dStep);
+        RunAlong(run, std::vector<DPoint>(round.begin() + 1, round.end()), dStep);
+        RunAlong(run, {origin}, dStep);
+    }
+    run.erase(run.begin());
+    return run;
 }
 
 std::vector<FillStitch> CMotifStitcher::Region(const std::vector<CPolyline>& region, const STITCH_MOTIF& motif,

@@ -32,10 +32,15 @@ public:
                                           double dRunLength);
     // A run line with a copy every column spacing (the first half a spacing in), its x axis along the line:
     // the run goes from the line to each of the copy's outlines at its point nearest the line, round it and
-    // back. Without a motif outline the plain run.
+    // back. The copies' stitches keep within CLibraryItem::MAX_PLACED_POINTS together (closer spacings widened;
+    // at least one copy). Without a motif outline the plain run.
     static std::vector<DPoint> Line(const CPolyline& line, const STITCH_MOTIF& motif, double dRunLength);
 
 private:
+    // One copy's run in its own frame (its point on the line at the origin, x along the line), the origin left
+    // out; in longer steps than dRunLength where it would make more stitches than the budget.
+    static std::vector<DPoint> CopyRun(const std::vector<CPolyline>& lines, const STITCH_MOTIF& motif,
+                                       double dRunLength);
     // The same for a motif of nMotifPoints flattened points, which bound how many copies there are.
     static std::vector<Copy> Layout(const std::vector<CPolyline>& region, const STITCH_MOTIF& motif,
                                     size_t nMotifPoints);

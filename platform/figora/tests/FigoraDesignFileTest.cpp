@@ -329,7 +329,8 @@ TEST(DesignFile, CoordinatesThatAreNotUsableNumbersRefuseTheFile)
 }
 
 // The campaign's records in a design file and in a clipboard block, which hold objects alike: each number comes
-// into the range its page allows, one that is not finite refuses the block, and what reads sews at once.
+// into the range its page allows, one that is not finite refuses the block, a coordinate within 10 m however tiny
+// is taken by both, and what reads sews at once.
 TEST(DesignFile, HostileRecordsComeIntoThePagesRangesFromTheFileAndTheClipboard)
 {
     FigoraTestFiles files;
@@ -352,6 +353,9 @@ TEST(DesignFile, HostileRecordsComeIntoThePagesRangesFromTheFileAndTheClipboard)
          [](const CDesignObject& o) { return o.fill.tatami.dLength; }, 0.1},
         {"satin spacing 1e300 mm", 1, [](CDesignObject& o) { o.fill.satin.dSpacing = 1e300; },
          [](const CDesignObject& o) { return o.fill.satin.dSpacing; }, 50.1},
+        {"a letter's outline point at x = 2e-289, the design's left edge", 3,
+         [](CDesignObject& o) { o.contours[0][1].x = 2e-289; }, [](const CDesignObject& o) { return o.contours[0][1].x; },
+         2e-289},
         {"letter height not a number", 3, [&](CDesignObject& o) { o.state.fontInfo.dHeight = nan; }, nullptr, 0.0},
         {"a spiral value not a number", 0, [&](CDesignObject& o) { o.fill.spiral.dValue3 = nan; }, nullptr, 0.0},
     };

@@ -7,6 +7,7 @@
 #include "FigoraCanvas.h"
 #include "FigoraTestFiles.h"
 #include "FigoraBoard.h"
+#include "HostileItems.h"
 #include "Needlora.h"
 
 #include <algorithm>
@@ -319,8 +320,8 @@ TEST_F(Editing, LayoutGivesPlainGeometry)
          {{0, 0, 400, 100}, {500, 0, 900, 100}}},
         {"same size", {{0, 0, 400, 200}, {500, 0, 600, 100}}, OnLayout_SSize_Draw,
          {{0, 0, 400, 200}, {500, 0, 900, 200}}},
-        {"move 3 mm right, 5 mm up", {{0, 0, 100, 100}}, [](MYCDC* p) { OnLayout_Move_Draw(p, 3.0, -5.0); },
-         {{30, -50, 130, 50}}},
+        {"move 3 mm right, 5 mm up", {{0, 100, 100, 200}}, [](MYCDC* p) { OnLayout_Move_Draw(p, 3.0, -5.0); },
+         {{30, 50, 130, 150}}},
         {"size 20 x 5 mm", {{100, 100, 200, 300}}, [](MYCDC* p) { OnLayout_Size_Draw(p, 20.0, 5.0); },
          {{100, 100, 300, 150}}},
         {"rotate 90", {{0, 0, 200, 100}}, [](MYCDC* p) { OnLayout_Rotate_Draw(p, 90.0); }, {{50, -50, 150, 150}}},
@@ -548,7 +549,9 @@ TEST_F(Editing, ShortStitchesGoFromEveryGenerationWhenAsked)
 
 TEST_F(Editing, OffsetOutlinesAndFilledHolesGivePlainGeometry)
 {
-    const std::vector<std::vector<std::pair<double, double>>> rectangle{{{0, 0}, {200, 0}, {200, 100}, {0, 100}}};
+    // Away from the design area's edges (0): outward rings stay inside it.
+    const std::vector<std::vector<std::pair<double, double>>> rectangle{
+        {{1000, 1000}, {1200, 1000}, {1200, 1100}, {1000, 1100}}};
     struct Case
     {
         const char* pszCase;
@@ -558,10 +561,11 @@ TEST_F(Editing, OffsetOutlinesAndFilledHolesGivePlainGeometry)
     } cases[] = {
         {"a rectangle, A 1.27 twice and B 1.27, mitred",
          [&] { AddOutline(context, CDesignObject::TYPE_POLYLINE, rectangle, true); },
-         [](MYCDC* p) { OnEdit_OffSet_Draw(p, 1.27, 1.27, 0, 0, 0.5, 2, 1); },
-         {{-12.7, -12.7, 212.7, 112.7}, {-25.4, -25.4, 225.4, 125.4}, {12.7, 12.7, 187.3, 87.3}}},
-        {"an open 30 mm line, A 1", [&] { AddOutline(context, CDesignObject::TYPE_POLYLINE, {{{0, 0}, {300, 0}}}, false); },
-         [](MYCDC* p) { OnEdit_OffSet_Draw(p, 1.0, 1.0, 0, 0, 0.5, 1, 1); }, {{0, -10, 300, 10}}},
+         [](MYCDC* p) { EXPECT_TRUE(OnEdit_OffSet_Draw(p, 1.27, 1.27, 0, 0, 0.5, 2, 1)); },
+         {{987.3, 987.3, 1212.7, 1112.7}, {974.6, 974.6, 1225.4, 1125.4}, {1012.7, 1012.7, 1187.3, 1087.3}}},
+        {"an open 30 mm line, A 1",
+         [&] { AddOutline(context, CDesignObject::TYPE_POLYLINE, {{{1000, 1000}, {1300, 1000}}}, false); },
+         [](MYCDC* p) { OnEdit_OffSet_Draw(p, 1.0, 1.0, 0, 0, 0.5, 1, 1); }, {{1000, 990, 1300, 1010}}},
         {"a 40 mm square with a 10 mm hole, filled at 0",
          [&] {
              AddOutline(context, CDesignObject::TYPE_FILL,
@@ -606,9 +610,77 @@ TEST_F(Editing, OffsetOutlinesAndFilledHolesGivePlainGeometry)
     ASSERT_EQ(Objects().size(), 2u);
     for (const su_dPOINT& point : Objects()[1]->contours[0])
     {
-        const double dx = std::max({0.0 - point.x, 0.0, point.x - 200.0});
-        const double dy = std::max({0.0 - point.y, 0.0, point.y - 100.0});
+        const double dx = std::max({1000.0 - point.x, 0.0, point.x - 1200.0});
+        const double dy = std::max({1000.0 - point.y, 0.0, point.y - 1100.0});
         EXPECT_NEAR(std::hypot(dx, dy), 12.7, 0.2);
+    }
+}
+
+// What the dialogs refuse, the calls refuse as well: a size of nothing or below, a count beyond the cap, a negative
+// offset or gap, and anything that takes the selection out of the 2 x 2 m design area (0-20000) or further beyond
+// an edge it already passes. Nothing changes and no undo step is made; the same call within the area acts.
+TEST_F(Editing, LayoutCallsRefuseWhatLeavesTheDesignAreaOrSizesToNothing)
+{
+    const double AREA = MYCDC::DESIGN_AREA;
+    const std::vector<std::vector<std::pair<double, double>>> hole{
+        {{1000, 1000}, {1500, 1000}, {1500, 1500}, {1000, 1500}}, {{1150, 1150}, {1350, 1150}, {1350, 1350}, {1150, 1350}}};
+    struct Case
+    {
+        const char* pszCase;
+        Box box;  // a closed polyline round it, or a fill with a 20 mm hole when empty
+        std::function<bool(MYCDC*)> call;
+        bool bActs;
+    } cases[] = {
+        {"width 0", {1000, 1000, 1780, 1600}, [](MYCDC* p) { return OnLayout_Size_Draw(p, 0.0, 60.0); }, false},
+        {"width -40", {1000, 1000, 1780, 1600}, [](MYCDC* p) { return OnLayout_Size_Draw(p, -40.0, -30.77); }, false},
+        {"width 1900 from 100 mm in", {1000, 1000, 1780, 1600}, [](MYCDC* p) { return OnLayout_Size_Draw(p, 1900.1, 60.0); },
+         false},
+        {"width 1900 fits", {1000, 1000, 1780, 1600}, [](MYCDC* p) { return OnLayout_Size_Draw(p, 1899.9, 60.0); }, true},
+        {"a straight line keeps no height", {1000, 1000, 1780, 1000},
+         [](MYCDC* p) { return OnLayout_Size_Draw(p, 100.0, 5.0); }, true},
+        {"beyond the right edge already: no wider", {AREA - 100, 1000, AREA + 100, 1200},
+         [](MYCDC* p) { return OnLayout_Size_Draw(p, 30.0, 20.0); }, false},
+        {"beyond the right edge already: narrower", {AREA - 100, 1000, AREA + 100, 1200},
+         [](MYCDC* p) { return OnLayout_Size_Draw(p, 15.0, 20.0); }, true},
+        {"move out at the top", {1000, 100, 1200, 300}, [](MYCDC* p) { return OnLayout_Move_Draw(p, 0.0, -10.1); }, false},
+        {"move to the top edge", {1000, 100, 1200, 300}, [](MYCDC* p) { return OnLayout_Move_Draw(p, 0.0, -10.0); }, true},
+        {"offset count 101", {1000, 1000, 1200, 1200},
+         [](MYCDC* p) { return OnEdit_OffSet_Draw(p, 0.1, 0.1, 0, 0, 0.5, OFFSET_MAX_RINGS + 1, 1); }, false},
+        {"offset count 100", {1000, 1000, 1200, 1200},
+         [](MYCDC* p) { return OnEdit_OffSet_Draw(p, 0.1, 0.1, 0, 0, 0.5, OFFSET_MAX_RINGS, 1); }, true},
+        {"a negative offset", {1000, 1000, 1200, 1200},
+         [](MYCDC* p) { return OnEdit_OffSet_Draw(p, -1.0, 1.0, 0, 0, 0.5, 1, 1); }, false},
+        {"an offset ring beyond the area", {1000, 1000, 1200, 1200},
+         [](MYCDC* p) { return OnEdit_OffSet_Draw(p, 100.1, 1.0, 1, 0, 0.5, 1, 0); }, false},
+        {"a hole grown beyond the area", {}, [](MYCDC* p) { return FillSunkenVector_Draw(p, 120.0); }, false},
+        {"a hole grown within it", {}, [](MYCDC* p) { return FillSunkenVector_Draw(p, 50.0); }, true},
+        {"30 columns of 78 mm", {1000, 1000, 1780, 1600},
+         [](MYCDC* p) { return OnEdit_XCopy_Draw(p, 1, 30, 0.0, 0.0); }, false},
+        {"20 columns of 78 mm", {1000, 1000, 1780, 1600},
+         [](MYCDC* p) { return OnEdit_XCopy_Draw(p, 1, 20, 0.0, 0.0); }, true},
+        {"a negative gap", {1000, 1000, 1780, 1600}, [](MYCDC* p) { return OnEdit_XCopy_Draw(p, 2, 1, -1.0, 0.0); },
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        Engine().Clear();
+        if (c.box.dRight > c.box.dLeft)
+            AddOutline(context, CDesignObject::TYPE_POLYLINE,
+                       {{{c.box.dLeft, c.box.dTop}, {c.box.dRight, c.box.dTop}, {c.box.dRight, c.box.dBottom},
+                         {c.box.dLeft, c.box.dBottom}}},
+                       true);
+        else
+            AddOutline(context, CDesignObject::TYPE_FILL, hole, false);
+        SelectEverything();
+        const Box before = BoxOf(*Objects()[0]);
+        const size_t nObjects = Objects().size();
+        EXPECT_EQ(c.call(&context), c.bActs);
+        EXPECT_EQ(Engine().UndoCount(), c.bActs ? 1u : 0u);
+        if (c.bActs)
+            continue;
+        ASSERT_EQ(Objects().size(), nObjects);
+        ExpectBox(*Objects()[0], before);
     }
 }
 
@@ -711,4 +783,25 @@ TEST_F(Editing, ACopyToolNeverCopiesItsOwnCopiesAndEscEndsIt)
         place(0, 900);
         EXPECT_EQ(Objects().size(), 1 + 3 * c.nPerPlacing) << "a click after Esc places nothing";
     }
+}
+
+// A text whose one outline coordinate was damaged to 2e-289 (a point at the design's left edge, which a design file
+// holding the same object opens with too) pastes; pasted twice and turned 2 degrees, both copies are sewn again
+// with their stitches bounded, the damaged letter a sliver a metre long.
+TEST_F(Editing, ATextWithATinyCoordinatePastesAndTurnsWithItsStitchesBounded)
+{
+    ASSERT_TRUE(CClipboardBlock::Put(m_hWnd, HostileItems::DamagedTextBlock(context)));
+    OnEdit_OffsetPaste_Draw(&context);
+    OnEdit_OffsetPaste_Draw(&context);
+    ASSERT_EQ(Objects().size(), 2u);
+    const std::vector<STITCH_PT> pasted = Objects()[0]->stitches;
+    SelectEverything();
+    OnLayout_Rotate_Draw(&context, 2.0);
+    for (const auto& object : Objects())
+    {
+        EXPECT_GT(object->stitches.size(), pasted.size() / 2);
+        EXPECT_LT(object->stitches.size(), 20000u);
+    }
+    EXPECT_NE(Objects()[0]->stitches.front().y, pasted.front().y) << "turned and sewn again";
+    EXPECT_EQ(Engine().UndoCount(), 3u);
 }

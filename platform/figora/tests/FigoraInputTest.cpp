@@ -544,6 +544,63 @@ TEST_F(Board, InputPromptsNameThePointAndItsEdgeOrOutline)
     }
 }
 
+// An input that ends takes its prompt with it, so the prompt pane never speaks of a tool no longer at work: an
+// insert tool's by Esc, Enter and the end-tool key, polygon select's by Esc, the angle line's when the button comes
+// up, and the start and end points' at the last click.
+TEST_F(Board, EveryInputWithdrawsItsPromptWhenItEnds)
+{
+    enum End { KEY_ESCAPE, KEY_ENTER, KEY_END_TOOL, BUTTON_UP, LAST_CLICK };
+    const struct
+    {
+        const char* pszCase;
+        int nInsertType;
+        int nClicks;
+        End nEnd;
+    } cases[] = {
+        {"run line, Esc", 8, 2, KEY_ESCAPE},
+        {"run line, Enter", 8, 2, KEY_ENTER},
+        {"run line, another tool", 8, 2, KEY_END_TOOL},
+        {"polygon select, Esc", -2, 3, KEY_ESCAPE},
+        {"angle line", -5, 1, BUTTON_UP},
+        {"start and end points", -6, 1, LAST_CLICK},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        ClearMessages();
+        context.nInsertType = c.nInsertType;
+        for (int i = 0; i < c.nClicks; ++i)
+            Click(i * 50.0, (i % 2) * 30.0);
+        switch (c.nEnd)
+        {
+        case KEY_ESCAPE:
+            Key(ESCAPE);
+            break;
+        case KEY_ENTER:
+            Key(ENTER);
+            break;
+        case KEY_END_TOOL:
+            Key(END_TOOL);
+            break;
+        case BUTTON_UP:
+            context.ptCursor.x = 80.0;
+            OnLButtonUp_Draw(&context);
+            break;
+        case LAST_CLICK:
+            Click(80.0, 80.0);
+            break;
+        }
+        std::vector<LPARAM> prompts;
+        for (const Caught& status : Messages(WM_DRAW_STATUS))
+            if (status.wParam == STATUS_INPUT)
+                prompts.push_back(status.lParam);
+        ASSERT_GE(prompts.size(), 2u);
+        EXPECT_NE(prompts.front(), PROMPT_NONE) << "a prompt while the input ran";
+        EXPECT_EQ(prompts.back(), PROMPT_NONE);
+        context.nInsertType = -1;
+    }
+}
+
 TEST_F(Board, EndToolKeyAndEscapeForEveryInsertType)
 {
     const struct

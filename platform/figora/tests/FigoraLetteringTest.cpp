@@ -5,6 +5,7 @@
 #include "CLettering.h"
 #include "CLibraryItem.h"
 #include "CObjectStitcher.h"
+#include "CRegionMesh.h"
 #include "CScratchFolder.h"
 #include "CStrokeColumns.h"
 #include "CTrueTypeFace.h"
@@ -721,4 +722,40 @@ TEST(TrueTypeFace, DecodeRefusesCountsPastTheBytes)
     header.cb = static_cast<DWORD>(bytes.size() + 1);
     std::memcpy(bytes.data(), &header, sizeof(header));
     EXPECT_FALSE(CTrueTypeFace::Decode(bytes.data(), static_cast<DWORD>(bytes.size()), contours));
+}
+
+// A region's mesh: its triangles cover the region with the hole left out, each counter-clockwise and named by its
+// neighbour across each inner edge. A sliver (a stroke with a spike 500 mm long, 0.05 mm apart points along it)
+// gives up within its budget rather than taking time quadratic in its points; its part is then sewn as a region.
+TEST(RegionMesh, TrianglesCoverTheRegionAndASliverGivesUp)
+{
+    const std::vector<DPoint> outline = {{0, 0}, {300, 0}, {300, 200}, {0, 200}};
+    const std::vector<DPoint> hole = {{100, 50}, {100, 150}, {200, 150}, {200, 50}};
+    const CRegionMesh mesh(CRegionMesh::Rings({CPolyline(outline), CPolyline(hole)}, 0.4, 7.0));
+    ASSERT_TRUE(mesh.IsValid());
+    const std::vector<DPoint>& points = mesh.Points();
+    const std::vector<CRegionMesh::Triangle>& triangles = mesh.Triangles();
+    double dArea = 0.0;
+    for (size_t t = 0; t < triangles.size(); ++t)
+    {
+        const CRegionMesh::Triangle& triangle = triangles[t];
+        const double dTwice = CRegionMesh::Orient(points[triangle.v[0]], points[triangle.v[1]], points[triangle.v[2]]);
+        EXPECT_GT(dTwice, 0.0) << t;
+        dArea += dTwice / 2.0;
+        for (int i = 0; i < 3; ++i)
+        {
+            if (triangle.n[i] == CRegionMesh::NONE)
+                continue;
+            const CRegionMesh::Triangle& other = triangles[static_cast<size_t>(triangle.n[i])];
+            int nBack = -1;
+            for (int j = 0; j < 3; ++j)
+                if (other.v[j] == triangle.v[(i + 1) % 3] && other.v[(j + 1) % 3] == triangle.v[i])
+                    nBack = other.n[j];
+            EXPECT_EQ(nBack, static_cast<int>(t)) << "across edge " << i << " of " << t;
+        }
+    }
+    EXPECT_NEAR(dArea, 300.0 * 200.0 - 100.0 * 100.0, 1e-6);
+
+    const std::vector<DPoint> sliver = {{0, 0}, {40, 0}, {40, 100}, {0, 100}, {-5000, 50}, {0, 60}};
+    EXPECT_FALSE(CRegionMesh(CRegionMesh::Rings({CPolyline(sliver)}, 0.4, 0.5)).IsValid());
 }

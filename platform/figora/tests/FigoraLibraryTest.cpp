@@ -522,6 +522,35 @@ TEST_F(LibraryItems, ItemsAtTheCapsSewWithinTheBudgets)
     }
 }
 
+// A motif run line of 90 mm with an item at the caps: the copies' stitches together keep within the budget
+// however far the item's outlines lie from the line, at least one copy is sewn, and a copy that alone would go
+// beyond the budget (legs of half a metre to each of 1,000 groups) is sewn in longer steps.
+TEST_F(LibraryItems, AMotifRunLineWithAnItemAtTheCapsKeepsToTheBudget)
+{
+    const struct
+    {
+        const char* pszName;
+        CLibraryItem item;
+        double dFarthest;  // how far the item reaches from the line at least, sewn at its own size
+    } cases[] = {
+        {"1,000 straight groups over 1 m", HostileItems::StraightSpreadMotif(), 4000.0},
+        {"1,000 Bezier groups over 1 m", HostileItems::SpreadMotif(), 4000.0},
+        {"a 20,000-point star", HostileItems::StarCharacter(), 350.0},
+        {"a 19,999-point Bezier star of 800 mm", HostileItems::LongCharacter(), 3000.0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        const std::unique_ptr<CDesignObject> line = HostileItems::MotifLine(context, c.item);
+        const std::vector<STITCH_PT> stitches = CObjectStitcher::Generate(*line);
+        EXPECT_LE(double(stitches.size()), CLibraryItem::MAX_PLACED_POINTS + 1000.0);
+        double dFarthest = 0.0;
+        for (const STITCH_PT& stitch : stitches)
+            dFarthest = std::max(dFarthest, std::fabs(stitch.y));
+        EXPECT_GE(dFarthest, c.dFarthest) << "a copy is sewn";
+    }
+}
+
 // Characters at the point cap placed from the font library at their stored size (800 mm, and 80 mm stars of
 // straight corners and of Bezier pieces) are fills of their curves flattened within the budget, and sewn.
 TEST_F(LibraryItems, ACharacterAtTheCapsIsPlacedWithinTheBudget)

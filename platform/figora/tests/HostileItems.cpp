@@ -1,10 +1,14 @@
 #include "HostileItems.h"
 
+#include "CClipboardBlock.h"
 #include "CDesignObject.h"
+#include "CLettering.h"
+#include "CObjectStitcher.h"
 #include "CTapeFile.h"
 #include "CTapeLayout.h"
 #include "Libora.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -84,6 +88,14 @@ CLibraryItem HostileItems::SpreadMotif()
     return motif;
 }
 
+CLibraryItem HostileItems::StraightSpreadMotif()
+{
+    CLibraryItem motif;
+    for (int g = 0; g < 1000; ++g)
+        motif.groups.push_back(Polygon(250 + (g % 32) * 300, 250 + (g / 32) * 300, 250, 60, 20));
+    return motif;
+}
+
 CLibraryItem HostileItems::LongCharacter()
 {
     CLibraryItem character;
@@ -128,6 +140,16 @@ std::unique_ptr<CDesignObject> HostileItems::MotifFill(const MYCDC& context, con
     return object;
 }
 
+std::unique_ptr<CDesignObject> HostileItems::MotifLine(const MYCDC& context, const CLibraryItem& motif)
+{
+    auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_RUN_LINE, *context.pDefDrawState,
+                                                  *context.pDefStitchFill, *context.pDefStitchEffect);
+    object->fill.byStitchType = STITCH_FILL::CODE_MOTIF;
+    motif.ToLists(object->fill.motif.lstPoint, object->fill.motif.lstGroup);
+    object->contours = {{P(0, 0), P(900, 0)}};
+    return object;
+}
+
 std::unique_ptr<CDesignObject> HostileItems::FamilyText(const MYCDC& context, const wchar_t* pszFamily,
                                                         const CLibraryItem& character)
 {
@@ -141,6 +163,21 @@ std::unique_ptr<CDesignObject> HostileItems::FamilyText(const MYCDC& context, co
     object->state.fontInfo.lstChar.AddTail(CString(L"A"));
     object->letters.path = {P(0, 0)};
     return object;
+}
+
+std::vector<BYTE> HostileItems::DamagedTextBlock(MYCDC& context)
+{
+    CDesignObject text(CDesignObject::TYPE_TEXT, *context.pDefDrawState, *context.pDefStitchFill,
+                       *context.pDefStitchEffect);
+    text.fill.byStitchType = STITCH_FILL::CODE_SATIN;
+    for (const wchar_t* p = L"Sorvane"; *p != 0; ++p)
+        text.state.fontInfo.lstChar.AddTail(CString(*p));
+    text.letters.path = {P(10000, 10000)};
+    CLettering::Layout(text);
+    text.stitches = CObjectStitcher::Generate(text);
+    std::vector<su_dPOINT>& s = text.contours.front();
+    s[std::min<size_t>(31, s.size() - 1)].x = 2e-289;
+    return CClipboardBlock::Encode(context, {&text});
 }
 
 std::vector<unsigned char> HostileItems::FarApartDst()

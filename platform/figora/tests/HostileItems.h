@@ -17,8 +17,10 @@ public:
     // A closed star of 9,999 Bezier points (3,333 cubic pieces) 80 mm across: its curves flatten to over a
     // million points.
     static CLibraryItem BezierStar();
-    // 1,000 closed groups of 20 points (Bezier pieces, 50 mm stars), spread over a metre.
+    // 1,000 closed groups of 20 points (Bezier pieces, 50 mm stars), spread over a metre: at both caps.
     static CLibraryItem SpreadMotif();
+    // The same spread of 1,000 groups of 20 straight corners.
+    static CLibraryItem StraightSpreadMotif();
     // One closed group of 19,999 points: a star of 6,666 Bezier pieces 800 mm across, and its centre.
     static CLibraryItem LongCharacter();
     // Characters at the point cap 80 mm high: a star of 20,000 straight corners, and one of 6,666 Bezier pieces
@@ -32,10 +34,18 @@ public:
     static std::unique_ptr<CDesignObject> SplitFill(const MYCDC& context, const CLibraryItem& texture);
     // The same square with the item as its motif (motif stitch).
     static std::unique_ptr<CDesignObject> MotifFill(const MYCDC& context, const CLibraryItem& motif);
+    // A straight run line 90 mm long with the context's default records, sewn with the item as its motif at the
+    // item's own size.
+    static std::unique_ptr<CDesignObject> MotifLine(const MYCDC& context, const CLibraryItem& motif);
     // A text "A" at the default height in the embroidery-font family pszFamily, whose 'A' the character becomes in
     // the store (a scratch store of the test build).
     static std::unique_ptr<CDesignObject> FamilyText(const MYCDC& context, const wchar_t* pszFamily,
                                                      const CLibraryItem& character);
+
+    // The text "Sorvane" in the default face, satin, at the middle of the design area, as a clipboard block
+    // whose one number is damaged: the x of a point of the S's outline is 2e-289. The readers take it (a
+    // coordinate at the design's left edge); it turns the S into a spike a metre long.
+    static std::vector<BYTE> DamagedTextBlock(MYCDC& context);
 
     // A Tajima file of 9 stitches 24 m apart to and fro, each move written as the writer splits it (about 2,000
     // parts, which reading joins again): read whole it reaches far beyond the 2 x 2 m design area.

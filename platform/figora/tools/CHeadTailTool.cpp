@@ -3,11 +3,6 @@
 #include "CSelection.h"
 #include "EngineMessages.h"
 
-namespace
-{
-const int STATUS_CONTOUR_POINT = 4;
-}  // namespace
-
 void CHeadTailTool::Apply(MYCDC& context, CDesign& design)
 {
     design.RecordStep();
@@ -17,6 +12,13 @@ void CHeadTailTool::Apply(MYCDC& context, CDesign& design)
     design.headTail.Resolve(context, design.DesignStitches(), bounds);
     CSelection::DesignChanged(context, design);
     PostEngineMessage(context, WM_DRAW_SELCHANGE, SELCHANGE_CURRENT_STITCH, 0);
+}
+
+void CHeadTailTool::Drop(MYCDC& context)
+{
+    if (m_nClicks > 0)
+        SendEngineMessage(context, WM_DRAW_STATUS, STATUS_INPUT, PROMPT_NONE);
+    m_nClicks = 0;
 }
 
 void CHeadTailTool::OnClick(MYCDC& context, CDesign& design)
@@ -29,10 +31,10 @@ void CHeadTailTool::OnClick(MYCDC& context, CDesign& design)
     {
         context.nInputPoint = 2;
         context.nInputEdge = 1;
-        SendEngineMessage(context, WM_DRAW_STATUS, STATUS_INPUT, STATUS_CONTOUR_POINT);
+        SendEngineMessage(context, WM_DRAW_STATUS, STATUS_INPUT, PROMPT_CONTOUR_POINT);
         return;
     }
-    m_nClicks = 0;
+    Drop(context);
     context.nInsertType = -1;
     Apply(context, design);
 }

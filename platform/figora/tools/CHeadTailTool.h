@@ -22,7 +22,8 @@ public:
     static void Apply(MYCDC& context, CDesign& design);
 
     void OnClick(MYCDC& context, CDesign& design);
-    void Drop() { m_nClicks = 0; }
+    // Ends the input and withdraws its prompt.
+    void Drop(MYCDC& context);
 
 private:
     int m_nClicks = 0;

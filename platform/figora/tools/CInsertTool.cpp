@@ -19,12 +19,6 @@ namespace
 const wchar_t FIRST_PRINTABLE = L' ';
 const double CARET_PIXELS = 16.0;  // the text's start point before its first character
 
-// Status group 3 prompts.
-const int STATUS_ENTER_ENDS = 2;
-const int STATUS_EDGE_POINT = 3;
-const int STATUS_CONTOUR_POINT = 4;
-const int STATUS_BOX_POINT = 6;
-
 su_dPOINT Point(double x, double y)
 {
     return CShapeOutlines::Point(x, y);
@@ -270,19 +264,19 @@ void CInsertTool::Prompt(MYCDC& context, int nType) const
     context.nInputStep = static_cast<int>(m_contours.size());
     context.nInputEdge = static_cast<int>(m_contours.size());
     context.nInputPoint = static_cast<int>(last.size()) + 1;
-    int nPrompt = STATUS_CONTOUR_POINT;
+    InputPrompt nPrompt = PROMPT_CONTOUR_POINT;
     if (nType == CDesignObject::TYPE_SATIN_ALTERNATE)
     {
         context.nInputEdge = static_cast<int>(last.size() % 2) + 1;
         context.nInputPoint = static_cast<int>(last.size() / 2) + 1;
-        nPrompt = STATUS_EDGE_POINT;
+        nPrompt = PROMPT_EDGE_POINT;
     }
     else if (nType == CDesignObject::TYPE_SATIN_RAILS || nType == CDesignObject::TYPE_CENTRE_SATIN)
-        nPrompt = STATUS_EDGE_POINT;
+        nPrompt = PROMPT_EDGE_POINT;
     else if (nType == CDesignObject::TYPE_RECTANGLE || nType == CDesignObject::TYPE_ELLIPSE)
-        nPrompt = STATUS_BOX_POINT;
+        nPrompt = PROMPT_BOX_POINT;
     if (IsComplete(nType))
-        nPrompt = STATUS_ENTER_ENDS;
+        nPrompt = PROMPT_ENTER_ENDS;
     SendEngineMessage(context, WM_DRAW_STATUS, STATUS_INPUT, nPrompt);
 }
 
@@ -360,6 +354,7 @@ void CInsertTool::Drop(MYCDC& context)
     m_text.clear();
     context.nInputStep = 0;
     context.nInputPoint = 0;
+    SendEngineMessage(context, WM_DRAW_STATUS, STATUS_INPUT, PROMPT_NONE);
     SendEngineMessage(context, WM_DRAW_ACCEL, 0, 0);
 }
 

@@ -6,19 +6,13 @@
 #include "CSelection.h"
 #include "EngineMessages.h"
 
-namespace
-{
-const int STATUS_ENTER_ENDS = 2;
-const int STATUS_CONTOUR_POINT = 4;
-}  // namespace
-
 void CPolygonSelectTool::Prompt(MYCDC& context) const
 {
     context.nInputStep = 1;
     context.nInputEdge = 1;
     context.nInputPoint = static_cast<int>(m_corners.size()) + 1;
     SendEngineMessage(context, WM_DRAW_STATUS, STATUS_INPUT,
-                      m_corners.size() >= MIN_CORNERS ? STATUS_ENTER_ENDS : STATUS_CONTOUR_POINT);
+                      m_corners.size() >= MIN_CORNERS ? PROMPT_ENTER_ENDS : PROMPT_CONTOUR_POINT);
 }
 
 void CPolygonSelectTool::OnClick(MYCDC& context)
@@ -48,6 +42,7 @@ void CPolygonSelectTool::Drop(MYCDC& context)
     m_corners.clear();
     context.nInputStep = 0;
     context.nInputPoint = 0;
+    SendEngineMessage(context, WM_DRAW_STATUS, STATUS_INPUT, PROMPT_NONE);
     SendEngineMessage(context, WM_DRAW_ACCEL, 0, 0);
 }
 

@@ -10,8 +10,6 @@
 
 namespace
 {
-const int STATUS_DIRECTION_POINT = 5;  // group 3: "input direction-line point n"
-
 DPoint Cursor(const MYCDC& context)
 {
     return DPoint{context.ptCursor.x, context.ptCursor.y};
@@ -32,7 +30,7 @@ void CRubberLineTool::OnButtonDown(MYCDC& context)
     if (context.nInsertType == INSERT_ANGLE_LINE)
     {
         context.nInputPoint = 2;
-        SendEngineMessage(context, WM_DRAW_STATUS, STATUS_INPUT, STATUS_DIRECTION_POINT);
+        SendEngineMessage(context, WM_DRAW_STATUS, STATUS_INPUT, PROMPT_DIRECTION_POINT);
     }
 }
 
@@ -85,5 +83,7 @@ void CRubberLineTool::OnButtonUp(MYCDC& context, CDesign& design)
 void CRubberLineTool::Cancel(MYCDC& context)
 {
     m_feedback.Hide(context);
+    if (m_bPressed && context.nInsertType == INSERT_ANGLE_LINE)
+        SendEngineMessage(context, WM_DRAW_STATUS, STATUS_INPUT, PROMPT_NONE);
     m_bPressed = false;
 }

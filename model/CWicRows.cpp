@@ -1,0 +1,78 @@
+#include "CWicRows.h"
+
+#include <wincodec.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+const UINT STRIPE_ROWS = 16;
+
+template <class T>
+void Release(T*& p)
+{
+    if (p != nullptr)
+        p->Release();
+    p = nullptr;
+}
+}  // namespace
+
+std::unique_ptr<CWicRows> CWicRows::Decode(const BYTE* pBytes, size_t nBytes)
+{
+    if (pBytes == nullptr || nBytes == 0 || nBytes > MAXDWORD)
+        return nullptr;
+    std::unique_ptr<CWicRows> rows(new CWicRows);
+    double dDpiX = 0.0, dDpiY = 0.0;
+    // WIC's own stream reads the caller's bytes where they are, with no copy.
+    if (FAILED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                  reinterpret_cast<void**>(&rows->m_pFactory))) ||
+        FAILED(rows->m_pFactory->CreateStream(&rows->m_pStream)) ||
+        FAILED(rows->m_pStream->InitializeFromMemory(const_cast<BYTE*>(pBytes), static_cast<DWORD>(nBytes))) ||
+        FAILED(rows->m_pFactory->CreateDecoderFromStream(rows->m_pStream, nullptr, WICDecodeMetadataCacheOnDemand,
+                                                         &rows->m_pDecoder)) ||
+        FAILED(rows->m_pDecoder->GetFrame(0, &rows->m_pFrame)) ||
+        FAILED(rows->m_pFrame->GetSize(&rows->m_nWidth, &rows->m_nHeight)) || rows->m_nWidth == 0 ||
+        rows->m_nHeight == 0 || FAILED(rows->m_pFactory->CreateFormatConverter(&rows->m_pConverter)) ||
+        FAILED(rows->m_pConverter->Initialize(rows->m_pFrame, GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone,
+                                              nullptr, 0.0, WICBitmapPaletteTypeCustom)))
+        return nullptr;
+    if (SUCCEEDED(rows->m_pFrame->GetResolution(&dDpiX, &dDpiY)))
+    {
+        rows->m_dDpiX = std::isfinite(dDpiX) && dDpiX > 0.0 ? dDpiX : 0.0;
+        rows->m_dDpiY = std::isfinite(dDpiY) && dDpiY > 0.0 ? dDpiY : 0.0;
+    }
+    rows->m_nRowWidth = rows->m_nWidth;
+    rows->m_nRows = rows->m_nHeight;
+    rows->m_stripe.resize(4 * static_cast<size_t>(rows->m_nWidth) * STRIPE_ROWS);
+    return rows;
+}
+
+CWicRows::~CWicRows()
+{
+    Release(m_pConverter);
+    Release(m_pFrame);
+    Release(m_pDecoder);
+    Release(m_pStream);
+    Release(m_pFactory);
+}
+
+bool CWicRows::Read(BYTE* pRow)
+{
+    if (m_nNext >= m_nRows)
+        return false;
+    const UINT nStride = 4 * m_nWidth;
+    if (m_nNext >= m_nStripeAt + m_nStripeRows)
+    {
+        m_nStripeAt = m_nNext;
+        m_nStripeRows = std::min(STRIPE_ROWS, m_nRows - m_nNext);
+        const WICRect stripe = {0, static_cast<INT>(m_nStripeAt), static_cast<INT>(m_nWidth),
+                                static_cast<INT>(m_nStripeRows)};
+        if (FAILED(m_pConverter->CopyPixels(&stripe, nStride, nStride * m_nStripeRows, m_stripe.data())))
+            return false;
+    }
+    std::memcpy(pRow, m_stripe.data() + static_cast<size_t>(m_nNext - m_nStripeAt) * nStride, nStride);
+    ++m_nNext;
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A picture decoded by the Windows Imaging Component, handed out in stripes of full-width rows through a format
+// converter to premultiplied BGRA: only a stripe of converted rows is held beside whatever the decoder keeps itself.
+// For the formats the program decodes with no decoder of its own (BMP, GIF, TIFF, interlaced PNG, progressive JPEG).
+// The caller has COM on its thread while the object lives.
+#include "CPictureRows.h"
+
+#include <memory>
+#include <vector>
+
+struct IWICImagingFactory;
+struct IWICStream;
+struct IWICBitmapDecoder;
+struct IWICBitmapFrameDecode;
+struct IWICFormatConverter;
+
+class CWicRows : public CPictureRows
+{
+public:
+    // Null when the bytes cannot be decoded; the bytes must outlive the object.
+    static std::unique_ptr<CWicRows> Decode(const BYTE* pBytes, size_t nBytes);
+    ~CWicRows() override;
+    CWicRows(const CWicRows&) = delete;
+    CWicRows& operator=(const CWicRows&) = delete;
+
+    bool Read(BYTE* pRow) override;
+
+private:
+    CWicRows() = default;
+
+    IWICImagingFactory* m_pFactory = nullptr;
+    IWICStream* m_pStream = nullptr;
+    IWICBitmapDecoder* m_pDecoder = nullptr;
+    IWICBitmapFrameDecode* m_pFrame = nullptr;
+    IWICFormatConverter* m_pConverter = nullptr;
+    std::vector<BYTE> m_stripe;
+    UINT m_nStripeAt = 0;    // the picture row of the stripe's first row
+    UINT m_nStripeRows = 0;  // rows in the stripe
+    UINT m_nNext = 0;        // the picture row Read gives next
+};
