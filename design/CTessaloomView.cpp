@@ -397,7 +397,7 @@ void CTessaloomView::OnInitialUpdate()
     m_nControlTimer = FIRST_CONTROL_TIMER;
     while (SetTimer(m_nControlTimer, CONTROL_PERIOD, NULL) == 0)
         ++m_nControlTimer;
-    m_nSlowShowCmd = 0;
+    m_nSlowShowCmd = SIM_IDLE;
     ResetToolChecks();
     RememberCodes();
     m_bCommonValid = GetObjCommon_Draw(m_pMyCDC, m_ObjCommon) ? 1 : 0;
@@ -604,10 +604,10 @@ CView* CTessaloomView::OtherViewOfDocument() const
 void CTessaloomView::OnDestroy()
 {
     ReleaseColorBar();
-    if (m_nSlowShowCmd == 2)
+    if (m_nSlowShowCmd == SIM_RUNNING)
     {
         KillTimer(m_nStepTimer);
-        m_nSlowShowCmd = 0;
+        m_nSlowShowCmd = SIM_IDLE;
     }
     KillTimer(m_nControlTimer);
     if (m_pShowBar != nullptr)

@@ -30,15 +30,9 @@ class CTessaloomView : public CScrollView
 public:
     enum
     {
-        SCROLL_EXTENT = 20000,       // scroll sizes and the factor of the scroll ranges
+        SCROLL_EXTENT = 20000,  // scroll sizes and the factor of the scroll ranges
         EXCH_STATES = 18,
-        COLOR_SLOTS = 20,
-        STATUS_PANES = 4,
-        FIRST_CONTROL_TIMER = 101,
-        FIRST_STEP_TIMER = 102,
-        CONTROL_PERIOD = 100,
-        AUTOSCROLL_STEP = 50,        // one scroll line, in device pixels
-        WHEEL_STRIP = 20             // bottom strip and corner of the wheel
+        STATUS_PANES = 4
     };
     // The stitch-type buttons, then the effect buttons, in the order of their commands (ID_STITCHTYPE_SATIN...,
     // ID_EFFECT_AUTO_JUMP...); the effects' order is also the effect sheet's page order.
@@ -303,7 +297,6 @@ public:
     int WorkingObjectType() const { return m_nObjType; }
     const STITCH_FILL& WorkingFill() const { return m_StitchFill; }
     const STITCH_EFFECT& WorkingEffect() const { return m_StitchEffect; }
-    const DRAW_STATE& WorkingDrawState() const { return m_DrawState; }
     // The hook: the working records as the bar or a sheet would leave them, for states no user action gives
     // directly; the bar and buttons follow at their next refresh (the engine's selection-change notification).
     void SetWorkingRecords(int nObjType, const STITCH_FILL& fill, const STITCH_EFFECT& effect);
@@ -321,9 +314,9 @@ public:
     // The sewing simulation's timers: what the control timer is to do at its next tick, and the two timers' ids
     // (chosen when set), for the tests to send their messages.
     enum SimulationRequest { SIM_STOP = -1, SIM_IDLE = 0, SIM_START = 1, SIM_RUNNING = 2, SIM_RESUME = 3 };
-    SimulationRequest PendingSimulation() const { return static_cast<SimulationRequest>(m_nSlowShowCmd); }
-    UINT_PTR ControlTimer() const { return static_cast<UINT_PTR>(m_nControlTimer); }
-    UINT_PTR StepTimer() const { return static_cast<UINT_PTR>(m_nStepTimer); }
+    SimulationRequest PendingSimulation() const { return m_nSlowShowCmd; }
+    UINT_PTR ControlTimer() const { return m_nControlTimer; }
+    UINT_PTR StepTimer() const { return m_nStepTimer; }
     // The two windows the view owns (the stitch list NULL before the first update), for tests to drive them.
     CStitchListDlg* StitchListWindow() const { return m_pStitchListDlg; }
     CObjColorDlg& ObjectListWindow() { return m_ObjColorDlg; }
@@ -346,9 +339,6 @@ protected:
 
     // Engine notifications, timers, zoom and scrolling
 public:
-    // The simulation's step period: Windows fires no timer sooner (10 ms), so asking for it sews at one speed on
-    // Windows and under any Wine, which may keep a shorter period.
-    enum { SCROLL_LINE = 50, SCROLL_PAGE = 200, STEP_PERIOD = USER_TIMER_MINIMUM };
     virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
 
 protected:
@@ -619,6 +609,20 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    enum
+    {
+        COLOR_SLOTS = 20,
+        FIRST_CONTROL_TIMER = 101,
+        FIRST_STEP_TIMER = 102,
+        CONTROL_PERIOD = 100,
+        AUTOSCROLL_STEP = 50,  // one scroll line, in device pixels
+        WHEEL_STRIP = 20,      // bottom strip and corner of the wheel
+        SCROLL_LINE = 50,
+        SCROLL_PAGE = 200,
+        // The simulation's step period: Windows fires no timer sooner (10 ms), so asking for it sews at one speed
+        // on Windows and under any Wine, which may keep a shorter period.
+        STEP_PERIOD = USER_TIMER_MINIMUM
+    };
     bool InputGateOpen() const;
     bool MouseGateOpen() const;
     // One engine input call inside a bracket, with the event point as the cursor.
@@ -692,9 +696,9 @@ private:
     Print_Para m_PrintPara;
     CColorWayDlg* m_pColorWayDlg = nullptr;
     int m_bColorBarLinked = 1;
-    int m_nStepTimer = FIRST_STEP_TIMER;
-    int m_nControlTimer = FIRST_CONTROL_TIMER;
-    int m_nSlowShowCmd = 0;
+    UINT_PTR m_nStepTimer = FIRST_STEP_TIMER;
+    UINT_PTR m_nControlTimer = FIRST_CONTROL_TIMER;
+    SimulationRequest m_nSlowShowCmd = SIM_IDLE;
     CShowBar* m_pShowBar = nullptr;
     int m_bSlowPlay = 0;
     int m_bSlowPause = 0;

@@ -19,9 +19,6 @@ const int STATE_STOPPED = 0;
 const int STATE_PAUSED = 1;
 const int STATE_PLAYING = 2;
 const int STATE_NEXT_COLOR = 3;
-const int CMD_START = 1;
-const int CMD_RUNNING = 2;
-const int CMD_RESUME = 3;
 const int SLOWSHOW_FLAG = 13;  // the slow-show bar's visibility flag in g_GlobePara
 }  // namespace
 
@@ -32,12 +29,12 @@ void CTessaloomView::OnSlowPlay()
         return;
     m_pMyCDC->nSlowShowState = m_bSlowPause ? STATE_PAUSED : STATE_PLAYING;
     m_pMyCDC->nSlowShowRedraw = 0;
-    if (m_nSlowShowCmd == CMD_RUNNING)
-        m_nSlowShowCmd = CMD_RESUME;
+    if (m_nSlowShowCmd == SIM_RUNNING)
+        m_nSlowShowCmd = SIM_RESUME;
     else
     {
         CancelOtherObjSelected_Draw(m_pMyCDC);
-        m_nSlowShowCmd = CMD_START;
+        m_nSlowShowCmd = SIM_START;
     }
     m_bSlowPlay = 1;
     m_pMyCDC->bSlowShow = 1;
@@ -104,7 +101,7 @@ void CTessaloomView::OnSlowStop()
     CEngineCall call(this, m_pMyCDC);
     m_pMyCDC->nSlowShowState = STATE_STOPPED;
     m_pMyCDC->bSlowShow = 0;
-    m_nSlowShowCmd = -1;  // the control timer kills the step timer on its next tick
+    m_nSlowShowCmd = SIM_STOP;  // the control timer kills the step timer on its next tick
     Invalidate_Draw(m_pMyCDC);
     UpdateSlowShowMarker(m_pMyCDC, 0);
     m_bSlowPlay = 0;

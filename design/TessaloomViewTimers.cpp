@@ -10,14 +10,6 @@ namespace
 {
 const int STATE_PLAYING = 2;
 const int MAX_TIMER_TRIES = 1000;
-
-enum SlowShowCommand
-{
-    CMD_STOP = -1,
-    CMD_START = 1,
-    CMD_RUNNING = 2,
-    CMD_RESUME = 3
-};
 }  // namespace
 
 void CTessaloomView::OnTimer(UINT_PTR nIDEvent)
@@ -25,9 +17,9 @@ void CTessaloomView::OnTimer(UINT_PTR nIDEvent)
     // Without a context there is nothing to drive: the message ends here.
     if (m_pMyCDC == nullptr)
         return;
-    if (nIDEvent == static_cast<UINT_PTR>(m_nControlTimer))
+    if (nIDEvent == m_nControlTimer)
         OnControlTimer();
-    else if (nIDEvent == static_cast<UINT_PTR>(m_nStepTimer))
+    else if (nIDEvent == m_nStepTimer)
         OnStepTimer();
     CScrollView::OnTimer(nIDEvent);
 }
@@ -47,16 +39,16 @@ void CTessaloomView::OnControlTimer()
 {
     switch (m_nSlowShowCmd)
     {
-    case CMD_STOP:
+    case SIM_STOP:
     {
         CEngineCall call(this, m_pMyCDC);
         call.Prepare();
         KillTimer(m_nStepTimer);
-        m_nSlowShowCmd = 0;
+        m_nSlowShowCmd = SIM_IDLE;
         UpdateSlowShowMarker(m_pMyCDC, 0);
         break;
     }
-    case CMD_START:
+    case SIM_START:
         if (m_pMyCDC->bSlowShow)
         {
             CEngineCall call(this, m_pMyCDC);
@@ -64,10 +56,10 @@ void CTessaloomView::OnControlTimer()
             InitStitchObjsSlowShow_Draw(m_pMyCDC, true);
             LoadSlowShowColors(m_pMyCDC);
             StartStepTimer();
-            m_nSlowShowCmd = CMD_RUNNING;
+            m_nSlowShowCmd = SIM_RUNNING;
         }
         break;
-    case CMD_RESUME:
+    case SIM_RESUME:
         if (m_pMyCDC->bSlowShow)
         {
             CEngineCall call(this, m_pMyCDC);
@@ -75,7 +67,7 @@ void CTessaloomView::OnControlTimer()
             KillTimer(m_nStepTimer);
             InitStitchObjsSlowShow_Draw(m_pMyCDC, false);
             StartStepTimer();
-            m_nSlowShowCmd = CMD_RUNNING;
+            m_nSlowShowCmd = SIM_RUNNING;
         }
         break;
     default:

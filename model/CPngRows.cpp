@@ -2,47 +2,22 @@
 
 #include "CPictureHeader.h"
 
-#include <zlib.h>
+#include <png.h>
 
-#include <algorithm>
 #include <cstring>
 
 namespace
 {
-const BYTE SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 const double METRES_PER_INCH = 0.0254;
-enum ColourType : BYTE { GREY = 0, RGB = 2, PALETTE = 3, GREY_ALPHA = 4, RGBA = 6 };
-enum Filter : BYTE { NONE = 0, SUB = 1, UP = 2, AVERAGE = 3, PAETH = 4 };
+const int PASSES_BEFORE_ODD_ROWS = 6;  // of Adam7's seven: the seventh holds the odd rows, and nothing else does
 
-DWORD Big32(const BYTE* p)
+[[noreturn]] void ErrorExit(png_structp png, png_const_charp)
 {
-    return DWORD(p[0]) << 24 | DWORD(p[1]) << 16 | DWORD(p[2]) << 8 | p[3];
+    png_longjmp(png, 1);
 }
 
-WORD Big16(const BYTE* p)
+void Silent(png_structp, png_const_charp)
 {
-    return static_cast<WORD>(p[0] << 8 | p[1]);
-}
-
-// The channels of a colour type; 0 for an unknown type or a depth it cannot have.
-UINT ChannelsOf(BYTE byType, BYTE byDepth)
-{
-    const bool bEight = byDepth == 8 || byDepth == 16;
-    switch (byType)
-    {
-    case GREY:
-        return bEight || byDepth == 1 || byDepth == 2 || byDepth == 4 ? 1 : 0;
-    case PALETTE:
-        return byDepth == 1 || byDepth == 2 || byDepth == 4 || byDepth == 8 ? 1 : 0;
-    case RGB:
-        return bEight ? 3 : 0;
-    case GREY_ALPHA:
-        return bEight ? 2 : 0;
-    case RGBA:
-        return bEight ? 4 : 0;
-    default:
-        return 0;
-    }
 }
 
 BYTE Premultiplied(BYTE byValue, BYTE byAlpha)
@@ -50,259 +25,125 @@ BYTE Premultiplied(BYTE byValue, BYTE byAlpha)
     return static_cast<BYTE>((byValue * byAlpha + 127) / 255);
 }
 
-void PutPixel(BYTE* p, BYTE byRed, BYTE byGreen, BYTE byBlue, BYTE byAlpha)
+void Premultiply(BYTE* pRow, UINT nWidth)
 {
-    p[0] = Premultiplied(byBlue, byAlpha);
-    p[1] = Premultiplied(byGreen, byAlpha);
-    p[2] = Premultiplied(byRed, byAlpha);
-    p[3] = byAlpha;
-}
-
-BYTE Paeth(BYTE byLeft, BYTE byUp, BYTE byUpLeft)
-{
-    const int p = byLeft + byUp - byUpLeft;
-    const int nLeft = p > byLeft ? p - byLeft : byLeft - p;
-    const int nUp = p > byUp ? p - byUp : byUp - p;
-    const int nUpLeft = p > byUpLeft ? p - byUpLeft : byUpLeft - p;
-    if (nLeft <= nUp && nLeft <= nUpLeft)
-        return byLeft;
-    return nUp <= nUpLeft ? byUp : byUpLeft;
+    for (UINT x = 0; x < nWidth; ++x, pRow += 4)
+        if (pRow[3] != 0xFF)
+            for (int c = 0; c < 3; ++c)
+                pRow[c] = Premultiplied(pRow[c], pRow[3]);
 }
 }  // namespace
 
-std::unique_ptr<CPngRows> CPngRows::Decode(const BYTE* pBytes, size_t nBytes)
+struct CPngRows::Decoder
 {
-    if (pBytes == nullptr || nBytes < 33 || std::memcmp(pBytes, SIGNATURE, sizeof(SIGNATURE)) != 0 ||
-        Big32(pBytes + 8) != 13 || std::memcmp(pBytes + 12, "IHDR", 4) != 0)
-        return nullptr;
-    std::unique_ptr<CPngRows> rows(new CPngRows);
-    rows->m_pBytes = pBytes;
-    rows->m_nBytes = nBytes;
-    rows->m_nWidth = Big32(pBytes + 16);
-    rows->m_nHeight = Big32(pBytes + 20);
-    rows->m_byDepth = pBytes[24];
-    rows->m_byType = pBytes[25];
-    rows->m_nChannels = ChannelsOf(rows->m_byType, rows->m_byDepth);
-    const BYTE byInterlace = pBytes[28];
-    if (rows->m_nWidth == 0 || rows->m_nHeight == 0 ||
-        static_cast<ULONGLONG>(rows->m_nWidth) * rows->m_nHeight > CPictureHeader::MAX_PIXELS ||
-        rows->m_nChannels == 0 || byInterlace != 0)
-        return nullptr;
-    const ULONGLONG nBits = static_cast<ULONGLONG>(rows->m_nWidth) * rows->m_nChannels * rows->m_byDepth;
-    rows->m_nRowBytes = static_cast<size_t>((nBits + 7) / 8);
-    rows->m_nFilterStep = std::max(1u, rows->m_nChannels * rows->m_byDepth / 8);
-    rows->m_nRowWidth = rows->m_nWidth;
-    rows->m_nRows = rows->m_nHeight;
-    rows->m_nNextChunk = 33;
-    rows->m_zlib.reset(new z_stream_s());
-    if (inflateInit(rows->m_zlib.get()) != Z_OK)
-    {
-        rows->m_zlib.reset();
-        return nullptr;
-    }
-    if (!rows->ReadChunks())
-        return nullptr;
-    rows->m_row.resize(rows->m_nRowBytes + 1);
-    rows->m_previous.assign(rows->m_nRowBytes + 1, 0);
-    return rows;
-}
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    const BYTE* pBytes = nullptr;
+    size_t nBytes = 0;
+    size_t nAt = 0;
 
-CPngRows::~CPngRows()
-{
-    if (m_zlib)
-        inflateEnd(m_zlib.get());
-}
+    ~Decoder() { png_destroy_read_struct(&png, &info, nullptr); }
 
-// The chunks before the image data: the palette, transparency and resolution; false for a file without image data.
-bool CPngRows::ReadChunks()
-{
-    for (size_t nAt = m_nNextChunk; nAt + 12 <= m_nBytes;)
+    // Runs step with libpng's errors caught; false when it found the data damaged. The step holds nothing that needs
+    // destroying, as the way back skips it.
+    template <class Step>
+    bool Guarded(Step step)
     {
-        const DWORD dwLength = Big32(m_pBytes + nAt);
-        const BYTE* pType = m_pBytes + nAt + 4;
-        const BYTE* pData = m_pBytes + nAt + 8;
-        if (dwLength > m_nBytes - nAt - 12)
+        if (setjmp(png_jmpbuf(png)) != 0)
             return false;
-        if (std::memcmp(pType, "IDAT", 4) == 0)
-        {
-            m_nNextChunk = nAt;
-            return NextData();
-        }
-        if (std::memcmp(pType, "PLTE", 4) == 0 && dwLength % 3 == 0 && dwLength <= 3 * 256)
-        {
-            m_nPaletteEntries = dwLength / 3;
-            for (UINT i = 0; i < m_nPaletteEntries; ++i)
-                PutPixel(m_palette[i], pData[3 * i], pData[3 * i + 1], pData[3 * i + 2], 0xFF);
-        }
-        else if (std::memcmp(pType, "tRNS", 4) == 0)
-        {
-            // Transparency for more entries than the palette holds is damaged and goes unused, as in WIC.
-            if (m_byType == PALETTE && dwLength <= m_nPaletteEntries)
-                for (UINT i = 0; i < dwLength; ++i)
-                {
-                    const BYTE* pEntry = m_palette[i];
-                    const BYTE byBlue = pEntry[0], byGreen = pEntry[1], byRed = pEntry[2];
-                    PutPixel(m_palette[i], byRed, byGreen, byBlue, pData[i]);
-                }
-            else if ((m_byType == GREY && dwLength >= 2) || (m_byType == RGB && dwLength >= 6))
-            {
-                m_bKeyColour = true;
-                for (UINT i = 0; i < (m_byType == GREY ? 1u : 3u); ++i)
-                    m_keyColour[i] = Big16(pData + 2 * i);
-            }
-        }
-        else if (std::memcmp(pType, "pHYs", 4) == 0 && dwLength == 9 && pData[8] == 1)
-        {
-            m_dDpiX = Big32(pData) * METRES_PER_INCH;
-            m_dDpiY = Big32(pData + 4) * METRES_PER_INCH;
-        }
-        else if (std::memcmp(pType, "IEND", 4) == 0)
-            return false;
-        nAt += 12 + static_cast<size_t>(dwLength);
-    }
-    return false;
-}
-
-// Hands inflate the next IDAT chunk's data; false when no IDAT follows.
-bool CPngRows::NextData()
-{
-    while (m_nNextChunk + 12 <= m_nBytes)
-    {
-        const size_t nAt = m_nNextChunk;
-        const DWORD dwLength = Big32(m_pBytes + nAt);
-        if (dwLength > m_nBytes - nAt - 12 || std::memcmp(m_pBytes + nAt + 4, "IDAT", 4) != 0)
-            return false;
-        m_nNextChunk = nAt + 12 + dwLength;
-        if (dwLength == 0)
-            continue;
-        m_zlib->next_in = const_cast<BYTE*>(m_pBytes + nAt + 8);
-        m_zlib->avail_in = dwLength;
+        step();
         return true;
     }
-    return false;
+
+    static void ReadBytes(png_structp png, png_bytep pTo, size_t nCount)
+    {
+        Decoder& decoder = *static_cast<Decoder*>(png_get_io_ptr(png));
+        if (nCount > decoder.nBytes - decoder.nAt)
+            png_error(png, "cut short");
+        std::memcpy(pTo, decoder.pBytes + decoder.nAt, nCount);
+        decoder.nAt += nCount;
+    }
+};
+
+CPngRows::CPngRows() : m_decoder(new Decoder)
+{
 }
 
-bool CPngRows::Inflate(BYTE* pTo, size_t nBytes)
+CPngRows::~CPngRows() = default;
+
+std::unique_ptr<CPngRows> CPngRows::Decode(const BYTE* pBytes, size_t nBytes)
 {
-    m_zlib->next_out = pTo;
-    m_zlib->avail_out = static_cast<uInt>(nBytes);
-    while (m_zlib->avail_out > 0)
+    const size_t SIGNATURE = 8;
+    if (pBytes == nullptr || nBytes < SIGNATURE || png_sig_cmp(pBytes, 0, SIGNATURE) != 0)
+        return nullptr;
+    std::unique_ptr<CPngRows> rows(new CPngRows);
+    Decoder& decoder = *rows->m_decoder;
+    decoder.pBytes = pBytes;
+    decoder.nBytes = nBytes;
+    decoder.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ErrorExit, Silent);
+    if (decoder.png == nullptr || (decoder.info = png_create_info_struct(decoder.png)) == nullptr)
+        return nullptr;
+    png_set_read_fn(decoder.png, &decoder, Decoder::ReadBytes);
+    int nPasses = 1;
+    const bool bRead = decoder.Guarded([&] {
+        png_read_info(decoder.png, decoder.info);
+        // Premultiplied BGRA of 8 bits a channel, whatever the file holds.
+        png_set_expand(decoder.png);
+        png_set_strip_16(decoder.png);
+        png_set_gray_to_rgb(decoder.png);
+        png_set_bgr(decoder.png);
+        png_set_filler(decoder.png, 0xFF, PNG_FILLER_AFTER);
+        nPasses = png_set_interlace_handling(decoder.png);
+        png_read_update_info(decoder.png, decoder.info);
+    });
+    rows->m_nWidth = png_get_image_width(decoder.png, decoder.info);
+    rows->m_nHeight = png_get_image_height(decoder.png, decoder.info);
+    if (!bRead || rows->m_nWidth == 0 || rows->m_nHeight == 0 ||
+        static_cast<ULONGLONG>(rows->m_nWidth) * rows->m_nHeight > CPictureHeader::MAX_PIXELS ||
+        png_get_rowbytes(decoder.png, decoder.info) != 4 * static_cast<size_t>(rows->m_nWidth))
+        return nullptr;
+    rows->m_nRowWidth = rows->m_nWidth;
+    rows->m_nRows = rows->m_nHeight;
+    rows->m_bInterlaced = nPasses > 1;
+    if (rows->m_bInterlaced)
+        rows->m_evenRows.resize(4 * static_cast<size_t>(rows->m_nWidth) * ((rows->m_nHeight + 1) / 2));
+    png_uint_32 nPerMetreX = 0, nPerMetreY = 0;
+    int nUnit = PNG_RESOLUTION_UNKNOWN;
+    if (png_get_pHYs(decoder.png, decoder.info, &nPerMetreX, &nPerMetreY, &nUnit) != 0 &&
+        nUnit == PNG_RESOLUTION_METER)
     {
-        if (m_bStreamEnded || (m_zlib->avail_in == 0 && !NextData()))
-            return false;
-        const int nResult = inflate(m_zlib.get(), Z_NO_FLUSH);
-        if (nResult == Z_STREAM_END)
-            m_bStreamEnded = true;
-        else if (nResult != Z_OK && nResult != Z_BUF_ERROR)
-            return false;
+        rows->m_dDpiX = nPerMetreX * METRES_PER_INCH;
+        rows->m_dDpiY = nPerMetreY * METRES_PER_INCH;
     }
-    return true;
+    return rows;
 }
 
 bool CPngRows::Read(BYTE* pRow)
 {
-    if (m_nNext >= m_nRows || !Inflate(m_row.data(), m_row.size()) || m_row[0] > PAETH)
+    if (m_nNext >= m_nRows)
         return false;
-    Unfilter();
-    Convert(pRow);
-    m_row.swap(m_previous);
+    // In an interlaced picture's last pass an even row is complete already and libpng passes over it.
+    const bool bEven = m_bInterlaced && m_nNext % 2 == 0;
+    BYTE* pTo = bEven ? EvenRow(m_nNext) : pRow;
+    if ((m_bInterlaced && m_nNext == 0 && !ReadEvenRows()) ||
+        !m_decoder->Guarded([&] { png_read_row(m_decoder->png, pTo, nullptr); }))
+    {
+        m_nNext = m_nRows;  // libpng's state is past use
+        return false;
+    }
+    if (bEven)
+        std::memcpy(pRow, pTo, 4 * static_cast<size_t>(m_nWidth));
+    Premultiply(pRow, m_nWidth);
     ++m_nNext;
     return true;
 }
 
-// Undoes the row's filter against the row above (kept in m_previous, zeros above the first).
-void CPngRows::Unfilter()
+// The passes before the last, which fill the even rows and leave the odd ones alone.
+bool CPngRows::ReadEvenRows()
 {
-    BYTE* p = m_row.data() + 1;
-    const BYTE* pUp = m_previous.data() + 1;
-    const size_t nBytes = m_nRowBytes, nStep = m_nFilterStep;
-    switch (m_row[0])
-    {
-    case SUB:
-        for (size_t i = nStep; i < nBytes; ++i)
-            p[i] = static_cast<BYTE>(p[i] + p[i - nStep]);
-        break;
-    case UP:
-        for (size_t i = 0; i < nBytes; ++i)
-            p[i] = static_cast<BYTE>(p[i] + pUp[i]);
-        break;
-    case AVERAGE:
-        for (size_t i = 0; i < nBytes; ++i)
-            p[i] = static_cast<BYTE>(p[i] + ((i >= nStep ? p[i - nStep] : 0) + pUp[i]) / 2);
-        break;
-    case PAETH:
-        for (size_t i = 0; i < nStep && i < nBytes; ++i)
-            p[i] = static_cast<BYTE>(p[i] + pUp[i]);
-        for (size_t i = nStep; i < nBytes; ++i)
-            p[i] = static_cast<BYTE>(p[i] + Paeth(p[i - nStep], pUp[i], pUp[i - nStep]));
-        break;
-    default:
-        break;
-    }
-}
-
-// One loop per colour type, the type and depth decided once a row.
-void CPngRows::Convert(BYTE* pRow) const
-{
-    const BYTE* p = m_row.data() + 1;
-    if (m_byDepth < 8)
-    {
-        const UINT nMax = (1u << m_byDepth) - 1;
-        for (UINT x = 0; x < m_nWidth; ++x, pRow += 4)
-        {
-            const UINT nBit = x * m_byDepth;
-            const UINT nValue = (p[nBit / 8] >> (8 - m_byDepth - nBit % 8)) & nMax;
-            if (m_byType == PALETTE)
-                PutIndex(pRow, nValue);
-            else
-            {
-                const BYTE byGrey = static_cast<BYTE>(nValue * 255 / nMax);
-                PutPixel(pRow, byGrey, byGrey, byGrey, m_bKeyColour && nValue == m_keyColour[0] ? 0 : 0xFF);
-            }
-        }
-        return;
-    }
-    // A sample's high byte comes first; the key compares whole samples.
-    const UINT nSample = m_byDepth / 8, nPixel = m_nChannels * nSample;
-    const auto whole = [nSample](const BYTE* pSample) { return nSample == 2 ? Big16(pSample) : WORD(*pSample); };
-    const BYTE* pEnd = p + static_cast<size_t>(m_nWidth) * nPixel;
-    switch (m_byType)
-    {
-    case PALETTE:
-        for (; p < pEnd; p += nPixel, pRow += 4)
-            PutIndex(pRow, *p);
-        break;
-    case GREY:
-        for (; p < pEnd; p += nPixel, pRow += 4)
-            PutPixel(pRow, p[0], p[0], p[0], m_bKeyColour && whole(p) == m_keyColour[0] ? 0 : 0xFF);
-        break;
-    case GREY_ALPHA:
-        for (; p < pEnd; p += nPixel, pRow += 4)
-            PutPixel(pRow, p[0], p[0], p[0], p[nSample]);
-        break;
-    case RGB:
-        for (; p < pEnd; p += nPixel, pRow += 4)
-        {
-            const bool bKey = m_bKeyColour && whole(p) == m_keyColour[0] && whole(p + nSample) == m_keyColour[1] &&
-                              whole(p + 2 * nSample) == m_keyColour[2];
-            pRow[0] = bKey ? 0 : p[2 * nSample];
-            pRow[1] = bKey ? 0 : p[nSample];
-            pRow[2] = bKey ? 0 : p[0];
-            pRow[3] = bKey ? 0 : 0xFF;
-        }
-        break;
-    default:
-        for (; p < pEnd; p += nPixel, pRow += 4)
-            PutPixel(pRow, p[0], p[nSample], p[2 * nSample], p[3 * nSample]);
-        break;
-    }
-}
-
-// A palette entry; an index beyond the palette shows black.
-void CPngRows::PutIndex(BYTE* pTo, UINT nIndex) const
-{
-    if (nIndex < m_nPaletteEntries)
-        std::memcpy(pTo, m_palette[nIndex], 4);
-    else
-        PutPixel(pTo, 0, 0, 0, 0xFF);
+    return m_decoder->Guarded([&] {
+        for (int nPass = 0; nPass < PASSES_BEFORE_ODD_ROWS; ++nPass)
+            for (UINT y = 0; y < m_nHeight; ++y)
+                png_read_row(m_decoder->png, y % 2 == 0 ? EvenRow(y) : nullptr, nullptr);
+    });
 }

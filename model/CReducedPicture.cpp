@@ -90,7 +90,7 @@ std::unique_ptr<CReducedPicture> CReducedPicture::FromFile(const std::wstring& s
     return FromBytes(file.Bytes(), file.Size(), nMaxWidth, nMaxHeight);
 }
 
-// The program's own decoders first; what they do not take goes to WIC.
+// libpng and libjpeg first; what they do not take goes to WIC.
 std::unique_ptr<CPictureRows> CReducedPicture::Rows(const BYTE* pBytes, size_t nBytes, UINT nMaxWidth,
                                                     UINT nMaxHeight)
 {

@@ -1,10 +1,10 @@
 #pragma once
 // A raster picture decoded and reduced while it is decoded to fit a box: a 32-bit premultiplied top-down DIB section
 // of at most the box's size (aspect kept, never enlarged, each pixel the average of the area it covers), with the
-// picture's own size and resolution. PNG and sequential JPEG are decoded here a row at a time (CPngRows, CJpegRows;
-// a JPEG already reduced by its inverse DCT where the box allows), the other formats by the Windows Imaging Component
-// in stripes (CWicRows), so that nothing but a few rows, the reduced bitmap and whatever WIC's own decoder keeps is
-// held. The caller checks the header first (CPictureHeader): a decoder allocates whatever size a header announces.
+// picture's own size and resolution. PNG and JPEG are decoded a row at a time by libpng and libjpeg (CPngRows,
+// CJpegRows; a JPEG already reduced by its inverse DCT where the box allows), the other formats by the Windows Imaging
+// Component in stripes (CWicRows), so that nothing but a few rows, the reduced bitmap and whatever WIC's own decoder
+// keeps is held. The caller checks the header first (CPictureHeader): a decoder allocates whatever size a header announces.
 #include <windows.h>
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // A picture decoded by the Windows Imaging Component, handed out in stripes of full-width rows through a format
 // converter to premultiplied BGRA: only a stripe of converted rows is held beside whatever the decoder keeps itself.
-// For the formats the program decodes with no decoder of its own (BMP, GIF, TIFF, interlaced PNG, progressive JPEG).
+// For the formats libpng and libjpeg do not take (BMP, GIF, TIFF, a JPEG whose coefficients pass CJpegRows's limit).
 // The caller has COM on its thread while the object lives.
 #include "CPictureRows.h"
 

@@ -435,10 +435,14 @@ TEST_F(ViewEffectsTest, EveryNumericFieldOutOfRange)
         working.underlay.bEdgeRun = working.underlay.bTatami = working.underlay.bZigzag = 1;
         working.underlay.bGrid = working.underlay.bVertical = 1;
     });
-    DRAW_STATE state = m_pView->WorkingDrawState();
-    STITCH_FILL fill = m_pView->WorkingFill();
-    STITCH_EFFECT effect = m_pView->WorkingEffect();
-    SetObjProperty_Draw(&Context(m_pView), m_pView->WorkingObjectType(), state, fill, effect);
+    int nType = 0;
+    DRAW_STATE state;
+    STITCH_FILL fill;
+    STITCH_EFFECT effect;
+    ASSERT_TRUE(GetObjProperty_Draw(&Context(m_pView), nType, state, fill, effect));
+    fill = m_pView->WorkingFill();
+    effect = m_pView->WorkingEffect();
+    SetObjProperty_Draw(&Context(m_pView), nType, state, fill, effect);
     const STITCH_EFFECT before = SelectedEffect(m_pView);
 
     struct Row

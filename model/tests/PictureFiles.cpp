@@ -172,24 +172,17 @@ BYTE PaethOf(int nLeft, int nUp, int nUpLeft)
     const int a = std::abs(p - nLeft), b = std::abs(p - nUp), c = std::abs(p - nUpLeft);
     return static_cast<BYTE>(a <= b && a <= c ? nLeft : b <= c ? nUp : nUpLeft);
 }
-}  // namespace
 
-std::vector<BYTE> PictureFiles::PngFile(UINT nWidth, UINT nHeight, BYTE byType, BYTE byDepth, const Rows& samples,
-                                        const std::vector<BYTE>& palette, const std::vector<BYTE>& transparency,
-                                        DWORD dwPixelsPerMetre)
+// The rows of a picture, or of one pass of an interlaced one, each with its filter (y % 5) before it.
+void PutFiltered(std::vector<BYTE>& filtered, const std::vector<std::vector<BYTE>>& rows, size_t nStep)
 {
-    static const UINT CHANNELS[] = {1, 0, 3, 1, 2, 0, 4};
-    const UINT nChannels = CHANNELS[byType];
-    const size_t nRowBytes = (static_cast<size_t>(nWidth) * nChannels * byDepth + 7) / 8;
-    const size_t nStep = std::max<size_t>(1, nChannels * byDepth / 8);
-    std::vector<BYTE> filtered, previous(nRowBytes, 0), row(nRowBytes);
-    for (UINT y = 0; y < nHeight; ++y)
+    std::vector<BYTE> previous(rows.empty() ? 0 : rows[0].size(), 0);
+    for (size_t y = 0; y < rows.size(); ++y)
     {
-        std::fill(row.begin(), row.end(), 0);
-        samples(y, row.data());
+        const std::vector<BYTE>& row = rows[y];
         const BYTE byFilter = static_cast<BYTE>(y % 5);
         filtered.push_back(byFilter);
-        for (size_t i = 0; i < nRowBytes; ++i)
+        for (size_t i = 0; i < row.size(); ++i)
         {
             const int nLeft = i >= nStep ? row[i - nStep] : 0, nUp = previous[i];
             const int nUpLeft = i >= nStep ? previous[i - nStep] : 0;
@@ -202,6 +195,46 @@ std::vector<BYTE> PictureFiles::PngFile(UINT nWidth, UINT nHeight, BYTE byType, 
         }
         previous = row;
     }
+}
+
+// The pixels of every nColumnStep-th column from nFirstColumn, nBits bits each, packed as a row of the file.
+std::vector<BYTE> Columns(const std::vector<BYTE>& row, UINT nWidth, UINT nBits, UINT nFirstColumn, UINT nColumnStep)
+{
+    const UINT nColumns = (nWidth - nFirstColumn + nColumnStep - 1) / nColumnStep;
+    std::vector<BYTE> columns((static_cast<size_t>(nColumns) * nBits + 7) / 8, 0);
+    for (UINT i = 0; i < nColumns; ++i)
+        for (UINT nBit = 0; nBit < nBits; ++nBit)
+        {
+            const size_t nFrom = static_cast<size_t>(nFirstColumn + i * nColumnStep) * nBits + nBit;
+            const size_t nTo = static_cast<size_t>(i) * nBits + nBit;
+            if (row[nFrom / 8] & (0x80 >> nFrom % 8))
+                columns[nTo / 8] |= static_cast<BYTE>(0x80 >> nTo % 8);
+        }
+    return columns;
+}
+}  // namespace
+
+std::vector<BYTE> PictureFiles::PngFile(UINT nWidth, UINT nHeight, BYTE byType, BYTE byDepth, const Rows& samples,
+                                        const std::vector<BYTE>& palette, const std::vector<BYTE>& transparency,
+                                        DWORD dwPixelsPerMetre, bool bInterlaced)
+{
+    static const UINT CHANNELS[] = {1, 0, 3, 1, 2, 0, 4};
+    const UINT nBits = CHANNELS[byType] * byDepth;
+    const size_t nRowBytes = (static_cast<size_t>(nWidth) * nBits + 7) / 8;
+    std::vector<std::vector<BYTE>> rows(nHeight, std::vector<BYTE>(nRowBytes, 0));
+    for (UINT y = 0; y < nHeight; ++y)
+        samples(y, rows[y].data());
+    // Adam7's seven passes (first row, first column, row step, column step), or the whole picture as one.
+    static const UINT PASSES[8][4] = {{0, 0, 1, 1}, {0, 0, 8, 8}, {0, 4, 8, 8}, {4, 0, 8, 4},
+                                      {0, 2, 4, 4}, {2, 0, 4, 2}, {0, 1, 2, 2}, {1, 0, 2, 1}};
+    std::vector<BYTE> filtered;
+    for (size_t p = bInterlaced ? 1 : 0; p < (bInterlaced ? 8u : 1u); ++p)
+    {
+        std::vector<std::vector<BYTE>> pass;
+        for (UINT y = PASSES[p][0]; y < nHeight && PASSES[p][1] < nWidth; y += PASSES[p][2])
+            pass.push_back(Columns(rows[y], nWidth, nBits, PASSES[p][1], PASSES[p][3]));
+        PutFiltered(filtered, pass, std::max<size_t>(1, nBits / 8));
+    }
     std::vector<BYTE> packed(compressBound(static_cast<uLong>(filtered.size())));
     uLongf nPacked = static_cast<uLongf>(packed.size());
     compress2(packed.data(), &nPacked, filtered.data(), static_cast<uLong>(filtered.size()), 6);
@@ -210,7 +243,7 @@ std::vector<BYTE> PictureFiles::PngFile(UINT nWidth, UINT nHeight, BYTE byType, 
     std::vector<BYTE> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, header;
     PutBig32(header, nWidth);
     PutBig32(header, nHeight);
-    header.insert(header.end(), {byDepth, byType, 0, 0, 0});
+    header.insert(header.end(), {byDepth, byType, 0, 0, BYTE(bInterlaced ? 1 : 0)});
     PutChunk(bytes, "IHDR", header);
     if (dwPixelsPerMetre != 0)
     {

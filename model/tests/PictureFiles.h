@@ -24,10 +24,10 @@ std::vector<BYTE> EncodeRows(const GUID& container, const GUID& format, UINT nBy
                              const Rows& rows, double dDpi = 96.0);
 // A PNG written byte by byte: colour type and bit depth as the file names them, each row's samples as the file holds
 // them (big-endian, packed below 8 bits), filtered with filter y % 5, then compressed; a palette (RGB triples) and
-// tRNS bytes when given, and the resolution in pixels per metre when not 0.
+// tRNS bytes when given, the resolution in pixels per metre when not 0, and the seven passes of Adam7 when interlaced.
 std::vector<BYTE> PngFile(UINT nWidth, UINT nHeight, BYTE byType, BYTE byDepth, const Rows& samples,
                           const std::vector<BYTE>& palette = {}, const std::vector<BYTE>& transparency = {},
-                          DWORD dwPixelsPerMetre = 0);
+                          DWORD dwPixelsPerMetre = 0, bool bInterlaced = false);
 // A photo-like 24-bit PNG of nWidth x nHeight: smooth gradients with a little noise, so it packs like a scan.
 std::vector<BYTE> PhotoPng(UINT nWidth, UINT nHeight);
 // The same look at 16 bits a channel (48-bit RGB), as scanners and raw converters write.

@@ -1,7 +1,7 @@
 // Pictures decoded reduced to a box: the reduced size keeps the aspect and never enlarges, the picture's own size,
 // resolution and colours (alpha premultiplied) come through, from bytes and from a file alike, and damaged bytes
-// give nothing. The program's own PNG and JPEG decoders show what WIC shows, the JPEG one reduced by its inverse DCT
-// as the average of the full picture.
+// give nothing. The PNG and JPEG row decoders (libpng, libjpeg) show what WIC shows, the JPEG one reduced by its
+// inverse DCT as the average of the full picture.
 #include "CJpegRows.h"
 #include "CPngRows.h"
 #include "CReducedPicture.h"
@@ -173,9 +173,26 @@ PictureFiles::Rows Samples(UINT nWidth, UINT nChannels, BYTE byDepth)
             }
     };
 }
+
+// A progressive JPEG of 61 x 43 pixels, made with libjpeg-turbo's cjpeg -progressive -sample 1x1,1x1,1x1.
+std::vector<BYTE> Progressive()
+{
+    const std::wstring strPath = std::wstring(MODEL_FIXTURES) + L"\\progressive.jpg";
+    HANDLE hFile = ::CreateFileW(strPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    std::vector<BYTE> bytes(hFile != INVALID_HANDLE_VALUE ? ::GetFileSize(hFile, nullptr) : 0);
+    DWORD nRead = 0;
+    if (hFile != INVALID_HANDLE_VALUE)
+    {
+        ::ReadFile(hFile, bytes.data(), DWORD(bytes.size()), &nRead, nullptr);
+        ::CloseHandle(hFile);
+    }
+    bytes.resize(nRead);
+    return bytes;
+}
 }  // namespace
 
-// The program's PNG decoder shows every colour type, depth, filter and transparency as WIC does, pixel for pixel.
+// The PNG decoder shows every colour type, depth, filter and transparency, interlaced or not, as WIC does, pixel for
+// pixel.
 TEST_F(ReducedPicture, ThePngDecoderShowsWhatWicShows)
 {
     const UINT W = 37, H = 23;
@@ -208,28 +225,38 @@ TEST_F(ReducedPicture, ThePngDecoderShowsWhatWicShows)
         {"RGBA 16 bits", 6, 16, 4, {}, {}, 0},
     };
     for (const auto& c : cases)
+        for (bool bInterlaced : {false, true})
+        {
+            SCOPED_TRACE(c.pszName);
+            SCOPED_TRACE(bInterlaced ? "interlaced" : "not interlaced");
+            const std::vector<BYTE> bytes =
+                PictureFiles::PngFile(W, H, c.byType, c.byDepth, Samples(W, c.nChannels, c.byDepth), c.palette,
+                                      c.transparency, c.dwPixelsPerMetre, bInterlaced);
+            const Shown wic = ShownByWic(bytes);
+            ASSERT_EQ(wic.nWidth, W);
+            const std::unique_ptr<CPngRows> png = CPngRows::Decode(bytes.data(), bytes.size());
+            ASSERT_TRUE(png);
+            EXPECT_EQ(png->Width(), W);
+            EXPECT_EQ(png->Height(), H);
+            const Shown own = ShownBy(*png);
+            ASSERT_EQ(own.nHeight, H);
+            EXPECT_NEAR(own.dDpiX, wic.dDpiX, 0.01);
+            int nMost = 0;
+            double dMean = 0.0;
+            Compare(own, wic, nMost, dMean);
+            EXPECT_LE(nMost, 1);
+        }
+    // Interlaced pictures some of whose passes are empty: a pixel, a column, a row, two by two.
+    for (const SIZE size : {SIZE{1, 1}, SIZE{1, 9}, SIZE{9, 1}, SIZE{2, 2}})
     {
-        SCOPED_TRACE(c.pszName);
-        const std::vector<BYTE> bytes = PictureFiles::PngFile(W, H, c.byType, c.byDepth,
-                                                              Samples(W, c.nChannels, c.byDepth), c.palette,
-                                                              c.transparency, c.dwPixelsPerMetre);
-        const Shown wic = ShownByWic(bytes);
-        ASSERT_EQ(wic.nWidth, W);
+        SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+        const std::vector<BYTE> bytes =
+            PictureFiles::PngFile(size.cx, size.cy, 2, 8, Samples(size.cx, 3, 8), {}, {}, 0, true);
         const std::unique_ptr<CPngRows> png = CPngRows::Decode(bytes.data(), bytes.size());
         ASSERT_TRUE(png);
-        EXPECT_EQ(png->Width(), W);
-        EXPECT_EQ(png->Height(), H);
-        const Shown own = ShownBy(*png);
-        ASSERT_EQ(own.nHeight, H);
-        EXPECT_NEAR(own.dDpiX, wic.dDpiX, 0.01);
-        int nMost = 0;
-        double dMean = 0.0;
-        Compare(own, wic, nMost, dMean);
-        EXPECT_LE(nMost, 1);
-
-        std::vector<BYTE> interlaced = bytes;
-        interlaced[28] = 1;
-        EXPECT_FALSE(CPngRows::Decode(interlaced.data(), interlaced.size())) << "left to WIC";
+        const Shown own = ShownBy(*png), wic = ShownByWic(bytes);
+        ASSERT_EQ(own.nHeight, UINT(size.cy));
+        EXPECT_EQ(own.pixels, wic.pixels);
     }
 }
 
@@ -287,32 +314,61 @@ TEST_F(ReducedPicture, TheJpegDecoderShowsWhatWicShows)
             reducer.Add(&wic.pixels[4 * static_cast<size_t>(W) * y]);
         Compare(reduced, averaged, nMost, dMean);
         EXPECT_LE(dMean, 3.0);
-
-        std::vector<BYTE> progressive = bytes;
-        const BYTE frame[] = {0xFF, 0xC0};
-        const auto at = std::search(progressive.begin(), progressive.end(), frame, frame + 2);
-        ASSERT_NE(at, progressive.end());
-        at[1] = 0xC2;
-        EXPECT_FALSE(CJpegRows::Decode(progressive.data(), progressive.size(), W, H)) << "left to WIC";
     }
 }
 
-// Bytes changed at random, cut short, or with tables that claim more than they may: the program's own decoders give
-// up or show something, and never read or write beyond what they hold.
-TEST_F(ReducedPicture, DamagedBytesNeverTakeTheOwnDecodersOutOfBounds)
+// A progressive JPEG shows as WIC shows it, whole and reduced; its coefficients are held while it is decoded, so one whose coefficients would pass the memory
+// limit (the same file claiming 8,192 x 8,192 pixels: 384 MiB) is left to WIC before anything is allocated.
+TEST_F(ReducedPicture, AProgressiveJpegShowsWhatWicShowsWithinTheMemoryLimit)
+{
+    std::vector<BYTE> bytes = Progressive();
+    const Shown wic = ShownByWic(bytes);
+    ASSERT_EQ(wic.nWidth, 61u) << "the fixture is read";
+    for (UINT nBox : {61u, 16u})
+    {
+        SCOPED_TRACE(nBox);
+        const std::unique_ptr<CJpegRows> jpeg = CJpegRows::Decode(bytes.data(), bytes.size(), nBox, nBox);
+        ASSERT_TRUE(jpeg);
+        const Shown own = ShownBy(*jpeg);
+        ASSERT_EQ(own.nHeight, jpeg->Rows());
+        Shown averaged = own;
+        CRowReducer reducer(wic.nWidth, wic.nHeight, own.nWidth, own.nHeight, averaged.pixels.data());
+        for (UINT y = 0; y < wic.nHeight; ++y)
+            reducer.Add(&wic.pixels[4 * static_cast<size_t>(wic.nWidth) * y]);
+        int nMost = 0;
+        double dMean = 0.0;
+        Compare(own, averaged, nMost, dMean);
+        EXPECT_LE(dMean, nBox == 61 ? 0.01 : 3.0);
+    }
+
+    const BYTE frame[] = {0xFF, 0xC2};
+    const auto at = std::search(bytes.begin(), bytes.end(), frame, frame + 2);
+    ASSERT_NE(at, bytes.end());
+    const BYTE cap[] = {0x20, 0x00, 0x20, 0x00};  // height and width, big-endian
+    std::copy(cap, cap + 4, at + 5);
+    EXPECT_FALSE(CJpegRows::Decode(bytes.data(), bytes.size(), 200, 200));
+}
+
+// Bytes changed at random, cut short, or with tables that claim more than they may: the row decoders give up or show
+// something, and never read or write beyond what they hold; interlaced PNG and progressive JPEG alike.
+TEST_F(ReducedPicture, DamagedBytesNeverTakeTheRowDecodersOutOfBounds)
 {
     const UINT W = 45, H = 31;
-    const std::vector<BYTE> png = PictureFiles::PngFile(W, H, 2, 8, Samples(W, 3, 8));
-    const std::vector<BYTE> jpeg = PictureFiles::EncodeRows(GUID_ContainerFormatJpeg, GUID_WICPixelFormat24bppBGR, 3, W,
-                                                            H, Samples(W, 3, 8));
-    ASSERT_FALSE(jpeg.empty());
+    const std::vector<BYTE> pngs[2] = {PictureFiles::PngFile(W, H, 2, 8, Samples(W, 3, 8)),
+                                       PictureFiles::PngFile(W, H, 2, 8, Samples(W, 3, 8), {}, {}, 0, true)};
+    const std::vector<BYTE> jpegs[2] = {
+        PictureFiles::EncodeRows(GUID_ContainerFormatJpeg, GUID_WICPixelFormat24bppBGR, 3, W, H, Samples(W, 3, 8)),
+        Progressive()};
+    ASSERT_FALSE(jpegs[0].empty());
+    ASSERT_FALSE(jpegs[1].empty());
     const unsigned nSeed = 11;
     std::mt19937 random(nSeed);
     std::vector<BYTE> row;
     int nWhole = 0;
     for (int nCase = 0; nCase < 400; ++nCase)
     {
-        std::vector<BYTE> bytes = nCase % 2 == 0 ? png : jpeg;
+        const bool bInterlaced = nCase % 8 >= 4;
+        std::vector<BYTE> bytes = nCase % 2 == 0 ? pngs[bInterlaced] : jpegs[bInterlaced];
         if (nCase % 4 < 2)
             bytes.resize(std::uniform_int_distribution<size_t>(1, bytes.size())(random));
         else

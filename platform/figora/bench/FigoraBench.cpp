@@ -70,8 +70,13 @@ void WriteLargeDst(const std::wstring& strPath)
 // 100,000 jumps of (+50, +30) in one run, between two stitches.
 void WriteJumpRunDst(const std::wstring& strPath)
 {
+    // Back and forth, so the run stays inside the design area that the reader holds a file to.
     std::vector<TapeRecord> records = {TapeRecord{10, 10, TapeRecord::STITCH}};
-    records.insert(records.end(), 100000, TapeRecord{50, 30, TapeRecord::JUMP});
+    for (int i = 0; i < 50000; ++i)
+    {
+        records.push_back(TapeRecord{50, 30, TapeRecord::JUMP});
+        records.push_back(TapeRecord{-50, -30, TapeRecord::JUMP});
+    }
     records.push_back(TapeRecord{10, 10, TapeRecord::STITCH});
     records.push_back(TapeRecord{0, 0, TapeRecord::END});
     CTapeFile::Write(strPath, CTapeCodec::TAPE_DST, records);

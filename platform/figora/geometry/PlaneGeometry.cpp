@@ -7,7 +7,9 @@
 
 double Distance(const DPoint& a, const DPoint& b)
 {
-    return std::hypot(b.x - a.x, b.y - a.y);
+    // Design coordinates lie far from where the squares would overflow; hypot's care costs several times more.
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 DPoint Unit(const DPoint& from, const DPoint& to)

@@ -359,7 +359,7 @@ std::vector<FillStitch> CMotifStitcher::InSections(const std::vector<CPolyline>&
     std::vector<std::vector<DPoint>> rings;
     for (const CPolyline& ring : region)
         rings.push_back(ring.Points());
-    const CRowSections sections(rings, rows);
+    const CRowSections sections(rings, rows, HUGE_VAL);  // copy rows lie a motif apart: every step between them is long
     const std::vector<int> pieceOf = PiecesOf(sections, rows, copies);
     std::vector<std::vector<size_t>> onPiece(sections.PieceCount());
     std::vector<FillStitch> out;

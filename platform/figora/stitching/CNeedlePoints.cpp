@@ -35,8 +35,11 @@ void CNeedlePoints::ForNear(const DPoint& p, TVisit visit) const
         {
             const size_t nSlot = Slot(Key(i, j));
             for (int k = m_last[nSlot]; k >= 0; k = m_next[k])
-                if (std::hypot(m_points[k].x - p.x, m_points[k].y - p.y) < m_dSpacing)
-                    visit(k);
+            {
+                const double dx = m_points[k].x - p.x, dy = m_points[k].y - p.y;
+                if (dx * dx + dy * dy < m_dSpacing * m_dSpacing && !visit(k))
+                    return;
+            }
         }
 }
 
@@ -49,6 +52,7 @@ bool CNeedlePoints::Fits(const DPoint& p) const
     ForNear(p, [&](int k) {
         ++nNear;
         bLone = bLone && m_neighbours[k] == 0;
+        return nNear == 1 && bLone;
     });
     return nNear == 0 || (nNear == 1 && bLone);
 }
@@ -56,7 +60,7 @@ bool CNeedlePoints::Fits(const DPoint& p) const
 bool CNeedlePoints::IsClear(const DPoint& p) const
 {
     bool bClear = true;
-    ForNear(p, [&](int) { bClear = false; });
+    ForNear(p, [&](int) { return bClear = false; });
     return bClear;
 }
 
@@ -68,6 +72,7 @@ void CNeedlePoints::Add(const DPoint& p)
     ForNear(p, [&](int k) {
         ++nNear;
         ++m_neighbours[k];
+        return true;
     });
     if (2 * (m_nUsed + 1) > m_keys.size())
         Grow();

@@ -26,7 +26,7 @@ private:
     long long CellOf(double dValue) const;
     // The slot of a cell's key in the table: where it is, or the empty one (no last point) where it would go.
     size_t Slot(unsigned long long nKey) const;
-    // visit(i) for every point closer to p than the spacing.
+    // visit(i) for every point closer to p than the spacing, while it says to go on.
     template <class TVisit>
     void ForNear(const DPoint& p, TVisit visit) const;
     void Grow();

@@ -1,11 +1,13 @@
 #include "CPassChain.h"
 
 #include "CNeedlePoints.h"
+#include "CRegionGrid.h"
 #include "CRunStitcher.h"
 #include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -13,6 +15,9 @@ const double ON_OUTLINE = 1.0;  // a way this close to the outline (0.1 mm) runs
 const double SLIDE_STEP = 0.5;  // 0.05 mm: the steps a needle point that cannot give way is moved by
 const double ON_WAY = 0.5;      // a point this close (0.05 mm) to the stitch merging it lies on that stitch's way
 const double MOST_INWARDS = 10.0;  // 1 mm: how far a corner that crowds may move into the object
+const double INWARDS_STEP = 1.0;   // 0.1 mm: the steps it is moved by
+const double CLEAR = 0.01;         // needle points are kept this much more than the spacing apart, so that one
+                                   // moved just the spacing away stays clear of the other
 }  // namespace
 
 CPassChain::CPassChain(const std::vector<CPolyline>& area, double dStep, const DPoint& start, bool bRuns)
@@ -63,12 +68,12 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
 {
     const size_t nCount = m_stitches.size();
     auto yields = [&](size_t i) { return i < nTop || m_stitches[i].bTravel; };
-    CNeedlePoints placed(CNeedlePoints::SPACING);
+    CNeedlePoints placed(CNeedlePoints::SPACING + CLEAR);
     for (size_t i = nTop; i < nCount; ++i)
         if (!yields(i) && !m_stitches[i].bJump)
             placed.Add(m_stitches[i].point);
+    std::unique_ptr<CRegionGrid> grid;  // made when a corner first moves
     std::vector<FillStitch> kept;
-    std::vector<bool> keptYields;
     kept.reserve(nCount);
     for (size_t i = 0; i < nCount; ++i)
     {
@@ -89,8 +94,13 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
             kept.push_back(stitch);
             if (!bFits && bOnWay)
                 Slide(placed, next, kept[kept.size() - 2].point, dLongest, kept.back().point);
-            else if (!bFits && !m_stitches[i + 1].bJump)
-                Inwards(placed, kept[kept.size() - 2].point, next, kept.back().point);
+            // A corner, or a point that found no room along its stitches, moves aside.
+            if (!placed.Fits(kept.back().point) && !m_stitches[i + 1].bJump)
+            {
+                if (!grid)
+                    grid = std::make_unique<CRegionGrid>(m_area);
+                Inwards(placed, *grid, kept[kept.size() - 2].point, next, kept.back().point);
+            }
             placed.Add(kept.back().point);
             continue;
         }
@@ -129,24 +139,43 @@ void CPassChain::Slide(const CNeedlePoints& placed, const DPoint& before, const 
     }
 }
 
-void CPassChain::Inwards(const CNeedlePoints& placed, const DPoint& before, const DPoint& after, DPoint& point) const
+void CPassChain::Inwards(const CNeedlePoints& placed, const CRegionGrid& area, const DPoint& before,
+                         const DPoint& after, DPoint& point)
 {
-    // Along the corner's bisector, into the angle where that lies inside the object (so that its stitches cut the
-    // corner), otherwise away from it.
+    // Along the corner's bisector, into the angle or away from it, or square to it, to the nearest place whose
+    // stitches keep inside the object (so that they cut the corner by the inside and never a hole's; their ends may
+    // lie on the outline): each way as far as it stays inside.
     const DPoint a = Unit(point, before), b = Unit(point, after);
     DPoint u = Unit(DPoint{}, DPoint{a.x + b.x, a.y + b.y});
     if (u.x == 0.0 && u.y == 0.0)
         u = DPoint{-a.y, a.x};
-    if (!Inside(m_area, DPoint{point.x + u.x * SLIDE_STEP, point.y + u.y * SLIDE_STEP}))
-        u = DPoint{-u.x, -u.y};
-    for (double d = SLIDE_STEP; d <= MOST_INWARDS; d += SLIDE_STEP)
-    {
-        const DPoint at{point.x + u.x * d, point.y + u.y * d};
-        const bool bApart = Distance(at, before) >= CNeedlePoints::SPACING && Distance(at, after) >= CNeedlePoints::SPACING;
-        if (bApart && placed.Fits(at))
+    const std::vector<DPoint> ways{u, DPoint{-u.x, -u.y}, DPoint{-u.y, u.x}, DPoint{u.y, -u.x}};
+    std::vector<double> reach(ways.size(), -1.0);  // how far each way stays inside, once asked
+    auto inside = [&](size_t k, double d) {
+        if (reach[k] < 0.0)
         {
-            point = at;
-            return;
+            const DPoint first{point.x + ways[k].x * INWARDS_STEP, point.y + ways[k].y * INWARDS_STEP};
+            const DPoint last{point.x + ways[k].x * MOST_INWARDS, point.y + ways[k].y * MOST_INWARDS};
+            reach[k] = area.Inside(first) ? INWARDS_STEP + (MOST_INWARDS - INWARDS_STEP) *
+                                                               std::min(1.0, area.FirstCrossing(first, last))
+                                          : 0.0;
         }
-    }
+        return d < reach[k];
+    };
+    // A stitch from an end of the outline to a point inside keeps inside when it crosses no outline on the way.
+    auto keepsInside = [&](const DPoint& end, const DPoint& at) {
+        const double dLength = Distance(end, at);
+        return dLength <= 2.0 * ON_OUTLINE || area.Crossings(Lerp(end, at, ON_OUTLINE / dLength), at, 1) == 0;
+    };
+    for (double d = INWARDS_STEP; d <= MOST_INWARDS; d += INWARDS_STEP)
+        for (size_t k = 0; k < ways.size(); ++k)
+        {
+            const DPoint at{point.x + ways[k].x * d, point.y + ways[k].y * d};
+            if (Distance(at, before) >= CNeedlePoints::SPACING && Distance(at, after) >= CNeedlePoints::SPACING &&
+                placed.Fits(at) && inside(k, d) && keepsInside(before, at) && keepsInside(after, at))
+            {
+                point = at;
+                return;
+            }
+        }
 }

@@ -7,6 +7,7 @@
 #include "CTatamiStitcher.h"
 
 class CNeedlePoints;
+class CRegionGrid;
 
 class CPassChain
 {
@@ -28,13 +29,15 @@ public:
     // sewn; every other needle point (underlay, travel, the steps between passes) that would be a third in one
     // spot (CNeedlePoints) gives way, merged into the stitch after it while that stays within dLongest, and one
     // that ends or starts a stitch shorter than the spacing merges into its neighbour; one that cannot give way
-    // slides along its stitches to the nearest place that fits, a corner into the object (0.5 mm at most).
+    // slides along its stitches to the nearest place that fits; a corner, or a point with no room along its stitches,
+    // moves aside (1 mm at most) to the nearest place that fits and keeps its stitches inside the object.
     void KeepApart(size_t nTop, double dLongest);
 
 private:
     static void Slide(const CNeedlePoints& placed, const DPoint& before, const DPoint& after, double dLongest,
                       DPoint& point);
-    void Inwards(const CNeedlePoints& placed, const DPoint& before, const DPoint& after, DPoint& point) const;
+    static void Inwards(const CNeedlePoints& placed, const CRegionGrid& area, const DPoint& before,
+                        const DPoint& after, DPoint& point);
 
     std::vector<std::vector<DPoint>> m_area;
     double m_dStep;

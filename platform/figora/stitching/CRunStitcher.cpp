@@ -22,11 +22,14 @@ int Pieces(double dStretch, double dStep)
 
 bool CRunStitcher::IsCorner(const DPoint& a, const DPoint& b, const DPoint& c)
 {
-    const double dIn = std::atan2(b.y - a.y, b.x - a.x), dOut = std::atan2(c.y - b.y, c.x - b.x);
-    double dTurn = std::fabs(dOut - dIn) * 180.0 / PI;
-    if (dTurn > 180.0)
-        dTurn = 360.0 - dTurn;
-    return dTurn > CORNER_ANGLE;
+    // The turn is sharper than the corner angle when the cosine between the two directions is below its cosine; a
+    // piece of no length turns as a piece along x would.
+    static const double dCosCorner = std::cos(CORNER_ANGLE * PI / 180.0);
+    const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - b.x, vy = c.y - b.y;
+    const double du = std::sqrt(ux * ux + uy * uy), dv = std::sqrt(vx * vx + vy * vy);
+    const double dot = (du > 0.0 ? ux / du : 1.0) * (dv > 0.0 ? vx / dv : 1.0) +
+                       (du > 0.0 ? uy / du : 0.0) * (dv > 0.0 ? vy / dv : 0.0);
+    return dot < dCosCorner;
 }
 
 // A piece of (next to) no length turns nothing: the turn at a point is measured between its neighbours apart from
@@ -64,7 +67,7 @@ std::vector<double> CRunStitcher::Positions(const CPolyline& line, const std::fu
 }
 
 std::vector<double> CRunStitcher::Positions(const CPolyline& line, const std::function<int(double dStretch)>& pieces,
-                                            double dMin)
+                                            double dMin, bool bBetween)
 {
     std::vector<double> out;
     if (line.Points().empty())
@@ -78,8 +81,12 @@ std::vector<double> CRunStitcher::Positions(const CPolyline& line, const std::fu
             continue;
         const int nLeft = static_cast<int>(MAX_POINTS - std::min(out.size(), MAX_POINTS - 1));
         const int nPieces = std::clamp(pieces(dStretch), 1, nLeft);
-        for (int k = 1; k < nPieces; ++k)
-            out.push_back(dFrom + dStretch * k / nPieces);
+        if (!bBetween)
+            for (int k = 1; k < nPieces; ++k)
+                out.push_back(dFrom + dStretch * k / nPieces);
+        else if (dStretch / (2 * nPieces) >= dMin)
+            for (int k = 0; k < nPieces; ++k)
+                out.push_back(dFrom + dStretch * (k + 0.5) / nPieces);
         out.push_back(dCorner);
     }
     return out;
@@ -160,6 +167,16 @@ std::vector<DPoint> CRunStitcher::Stitch(const CPolyline& line, double dStep)
 
 std::vector<DPoint> CRunStitcher::Along(const std::vector<DPoint>& points, double dStep)
 {
+    return Along(points, dStep, false);
+}
+
+std::vector<DPoint> CRunStitcher::AlongBetween(const std::vector<DPoint>& points, double dStep)
+{
+    return Along(points, dStep, true);
+}
+
+std::vector<DPoint> CRunStitcher::Along(const std::vector<DPoint>& points, double dStep, bool bBetween)
+{
     // Points on top of each other are one, the later kept, so that the run ends exactly on the last.
     std::vector<DPoint> apart;
     for (const DPoint& p : points)
@@ -169,9 +186,12 @@ std::vector<DPoint> CRunStitcher::Along(const std::vector<DPoint>& points, doubl
         else if (apart.empty() || std::hypot(p.x - apart.back().x, p.y - apart.back().y) > TINY)
             apart.push_back(p);
     }
-    if (apart.size() < 2)
+    if (apart.size() < 2 || !(dStep > 0.0))
         return {};
-    std::vector<DPoint> out = Stitch(CPolyline(std::move(apart)), dStep);
+    const CPolyline line(std::move(apart));
+    std::vector<DPoint> out = Points(
+        line, Positions(line, [dStep](double dStretch) { return Pieces(dStretch, dStep); }, std::min(dStep, MIN_STITCH),
+                        bBetween));
     out.erase(out.begin());
     return out;
 }

@@ -21,6 +21,9 @@ public:
     static std::vector<double> Positions(const CPolyline& line, const std::function<int(double dStretch)>& pieces);
     // The needle points of a run along the points from corner to corner, the first point left out.
     static std::vector<DPoint> Along(const std::vector<DPoint>& points, double dStep);
+    // The same with the needle points between corners halfway between Along's (a stretch too short for that is one
+    // stitch), so that a run back along a way keeps its needle points apart from the run there.
+    static std::vector<DPoint> AlongBetween(const std::vector<DPoint>& points, double dStep);
     // Each stitch ends at the farthest point at most dStep on (and not past a corner or the end) whose chord keeps
     // within dChord of the line, but never less than dMinStep on.
     static std::vector<double> VariablePositions(const CPolyline& line, double dStep, double dMinStep, double dChord);
@@ -31,8 +34,10 @@ public:
     static bool IsCorner(const DPoint& a, const DPoint& b, const DPoint& c);
 
 private:
+    // bBetween: each stretch's needle points halfway between those of equal stitches.
     static std::vector<double> Positions(const CPolyline& line, const std::function<int(double dStretch)>& pieces,
-                                         double dMin);
+                                         double dMin, bool bBetween = false);
+    static std::vector<DPoint> Along(const std::vector<DPoint>& points, double dStep, bool bBetween);
     // The corners' arc lengths, none nearer than dMin to the one before or to the end; then the end.
     static std::vector<double> Corners(const CPolyline& line, double dMin);
 };

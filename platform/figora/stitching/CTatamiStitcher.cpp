@@ -32,7 +32,7 @@ public:
     typedef std::function<bool(int nPiece)> Sews;
 
     Sewing(const CTatamiStitcher::Rows& rows, const CRowSections& sections, const std::vector<double>& heights,
-           const std::vector<std::vector<double>>& needles, const Sews& sews, double dMin, std::vector<FillStitch>& out)
+           const CTatamiStitcher::Needles& needles, const Sews& sews, double dMin, std::vector<FillStitch>& out)
         : m_dTravel(rows.dTravel > 0.0 ? rows.dTravel : rows.dLength), m_dLength(rows.dLength), m_dMin(dMin),
           m_dCos(std::cos(-rows.dAngle * PI / 180.0)), m_dSin(std::sin(-rows.dAngle * PI / 180.0)),
           m_sections(sections), m_heights(heights), m_needles(needles), m_sews(sews), m_out(out)
@@ -73,13 +73,13 @@ public:
             nAt = nStart;
             if (!m_sews(order[k]))
                 continue;
-            const std::vector<double>& xs = m_needles[order[k]];
+            const size_t nNeedles = m_needles.Count(order[k]);
             const double y = m_heights[piece.nRow];
-            auto needle = [&](size_t i) { return DPoint{bHigh ? xs[xs.size() - 1 - i] : xs[i], y}; };
+            auto needle = [&](size_t i) { return DPoint{m_needles.At(order[k], bHigh ? nNeedles - 1 - i : i), y}; };
             Reach(needle(0), !bFirst, !bHigh);
             if (bFirst && bTipIn)
                 Spike(m_sections.Tip(visit.nSection, !visit.bUpwards));
-            for (size_t i = 1; i < xs.size(); ++i)
+            for (size_t i = 1; i < nNeedles; ++i)
                 Add(needle(i));
             if (k == nLast && bTipOut)
                 Spike(m_sections.Tip(visit.nSection, visit.bUpwards));
@@ -110,9 +110,13 @@ private:
             way.insert(way.end(), m_way.begin(), m_way.end());
             way.push_back(point);
             OntoCorners(way);
-            const std::vector<DPoint> run = CRunStitcher::Along(way, m_dTravel);
+            PassRowEnds(way);
+            const std::vector<DPoint> run = TravelRun(way);
             for (size_t i = 0; i + 1 < run.size(); ++i)
+            {
                 Add(run[i], FillStitch::TRAVEL);
+                m_travel.Add(run[i]);
+            }
             start = way.back();
         }
         Add(start, FillStitch::JumpIf(m_bJump));
@@ -139,6 +143,32 @@ private:
             }
         }
         std::reverse(way.begin(), way.end());
+    }
+    // The travel run along the way; where its needle points would fall on those of a run before it (a way gone
+    // along twice would pile them into one spot with the rows' over them), halfway between them.
+    std::vector<DPoint> TravelRun(const std::vector<DPoint>& way) const
+    {
+        const std::vector<DPoint> run = CRunStitcher::Along(way, m_dTravel);
+        const bool bOnRun = run.size() > 1 && std::any_of(run.begin(), run.end() - 1, [&](const DPoint& p) {
+                                return !m_travel.IsClear(p);
+                            });
+        return bOnRun ? CRunStitcher::AlongBetween(way, m_dTravel) : run;
+    }
+    // Within the way, a row's end nearer than the minimum to a corner of the outline is passed by: the corner stays a
+    // needle point and the way cuts the row's end by the inside of the turn from the row onto the outline.
+    void PassRowEnds(std::vector<DPoint>& way) const
+    {
+        auto onRow = [&](const DPoint& p) { return std::binary_search(m_heights.begin(), m_heights.end(), p.y); };
+        std::vector<DPoint> kept;
+        for (size_t i = 0; i < way.size(); ++i)
+        {
+            auto nearCorner = [&](const DPoint& other) { return Distance(way[i], other) < m_dMin && !onRow(other); };
+            const bool bPassed = i > 0 && i + 1 < way.size() && onRow(way[i]) &&
+                                 (nearCorner(way[i - 1]) || nearCorner(way[i + 1]));
+            if (!bPassed)
+                kept.push_back(way[i]);
+        }
+        way.swap(kept);
     }
     // Whether the way between the rows keeps on the outer side of the straight stitch to point (the rows' side is
     // +x at their low ends): where it comes in, round a corner of a hole, the stitch would leave the region.
@@ -176,10 +206,11 @@ private:
     double m_dSin;
     const CRowSections& m_sections;
     const std::vector<double>& m_heights;
-    const std::vector<std::vector<double>>& m_needles;
+    const CTatamiStitcher::Needles& m_needles;
     const Sews& m_sews;
     std::vector<FillStitch>& m_out;
     std::vector<DPoint> m_way;
+    CNeedlePoints m_travel{CNeedlePoints::SPACING};  // the travel runs' needle points so far
     DPoint m_last;
     bool m_bAny = false;
     bool m_bJump = false;
@@ -240,23 +271,28 @@ std::vector<double> CTatamiStitcher::Heights(const Rows& rows, double dTop, doub
     return heights;
 }
 
-std::vector<double> CTatamiStitcher::Needles(double dLow, double dHigh, double dShift, const Rows& rows)
+void CTatamiStitcher::AddNeedles(double dLow, double dHigh, double dShift, const Rows& rows, std::vector<double>& xs)
 {
     // Grid points a quarter length clear of the ends (no stitch shorter than that at a piece's end), or, without
     // the ends, every one inside the piece.
     const double dClear = rows.bEnds ? rows.dLength / 4.0 : 0.0;
     const double dGridStart = std::ceil((dLow - dShift * rows.dLength) / rows.dLength) * rows.dLength +
                               dShift * rows.dLength;
-    std::vector<double> needles;
     if (rows.bEnds)
-        needles.push_back(dLow);
+        xs.push_back(dLow);
     // A step below the coordinates' resolution ends the row.
     for (double x = dGridStart; x < dHigh - dClear && x + rows.dLength > x; x += rows.dLength)
         if (x > dLow + dClear || (!rows.bEnds && x >= dLow))
-            needles.push_back(x);
+            xs.push_back(x);
     if (rows.bEnds)
-        needles.push_back(dHigh);
-    return needles;
+        xs.push_back(dHigh);
+}
+
+std::vector<double> CTatamiStitcher::RowHeights(const std::vector<CPolyline>& region, const Rows& rows)
+{
+    double dTop = 0.0, dBottom = 0.0;
+    Turn(region, rows.dAngle, dTop, dBottom);
+    return dTop < dBottom ? Heights(rows, dTop, dBottom) : std::vector<double>();
 }
 
 std::vector<std::vector<DPoint>> CTatamiStitcher::Turn(const std::vector<CPolyline>& region, double dAngle,
@@ -291,14 +327,14 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
     if (!(dTop < dBottom))
         return out;
     const std::vector<double> heights = Heights(rows, dTop, dBottom);
-    const CRowSections sections(rotated, heights);
+    const CRowSections sections(rotated, heights, rows.dTravel > 0.0 ? rows.dTravel : rows.dLength);
     double dOrigin = HUGE_VAL;
     for (const std::vector<DPoint>& ring : rotated)
         for (const DPoint& p : ring)
             dOrigin = std::min(dOrigin, p.x);
-    const std::vector<std::vector<double>> needles = PieceNeedles(sections, heights, rows, tatami, dOrigin);
+    const Needles needles = PieceNeedles(sections, heights, rows, tatami, dOrigin);
     // The narrow ends the tip leaves out.
-    std::vector<bool> dropped(needles.size(), false);
+    std::vector<bool> dropped(sections.PieceCount(), false);
     std::vector<std::array<bool, 2>> narrow(sections.SectionCount(), {false, false});  // first row, last row
     if (rows.nTip == TIP_SQUARE || rows.nTip == TIP_POINT)
         for (size_t s = 0; s < sections.SectionCount(); ++s)
@@ -306,7 +342,8 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
     // The shortest stitch a row's end keeps: rows closer than 0.3 mm, or shorter stitches, keep theirs.
     const double dMin = std::min(MIN_STITCH, std::min(rows.dSpacing, rows.dLength));
     const Sewing::Sews sews = [&](int nPiece) {
-        return !dropped[nPiece] && needles[nPiece].size() >= 2 && needles[nPiece].back() - needles[nPiece].front() >= dMin;
+        const size_t nNeedles = needles.Count(nPiece);
+        return !dropped[nPiece] && nNeedles >= 2 && needles.At(nPiece, nNeedles - 1) - needles.At(nPiece, 0) >= dMin;
     };
 
     Sewing sewing(rows, sections, heights, needles, sews, dMin, out);
@@ -341,12 +378,13 @@ void CTatamiStitcher::MergeShort(std::vector<FillStitch>& stitches, double dMin)
     stitches.swap(kept);
 }
 
-std::vector<std::vector<double>> CTatamiStitcher::PieceNeedles(const CRowSections& sections,
-                                                               const std::vector<double>& heights, const Rows& rows,
-                                                               const STITCH_TATAMI& tatami, double dOrigin)
+CTatamiStitcher::Needles CTatamiStitcher::PieceNeedles(const CRowSections& sections,
+                                                       const std::vector<double>& heights, const Rows& rows,
+                                                       const STITCH_TATAMI& tatami, double dOrigin)
 {
-    std::vector<std::vector<double>> needles(sections.PieceCount());
-    for (size_t p = 0; p < needles.size(); ++p)
+    Needles needles;
+    needles.start.reserve(sections.PieceCount() + 1);
+    for (size_t p = 0; p < sections.PieceCount(); ++p)
     {
         const CRowSections::Piece& piece = sections.PieceAt(static_cast<int>(p));
         double xa = sections.X(piece.nLow), xb = sections.X(piece.nHigh);
@@ -354,8 +392,10 @@ std::vector<std::vector<double>> CTatamiStitcher::PieceNeedles(const CRowSection
             rows.ends(piece.nRow, xa, xb);
         const double dShift = rows.shift ? rows.shift(piece.nRow, heights[piece.nRow])
                                          : Fraction(RowShift(tatami, piece.nRow, rows) + dOrigin / rows.dLength);
-        needles[p] = Needles(std::min(xa, xb), std::max(xa, xb), dShift, rows);
+        needles.start.push_back(needles.xs.size());
+        AddNeedles(std::min(xa, xb), std::max(xa, xb), dShift, rows, needles.xs);
     }
+    needles.start.push_back(needles.xs.size());
     return needles;
 }
 

@@ -67,6 +67,14 @@ public:
         DPoint from;
     };
     enum { MAX_STITCHES = 4000000 };
+    // Every piece's needle points along its row, ascending, one piece after another.
+    struct Needles
+    {
+        std::vector<double> xs;
+        std::vector<size_t> start;  // per piece, and one more: where its needle points begin
+        size_t Count(int nPiece) const { return start[nPiece + 1] - start[nPiece]; }
+        double At(int nPiece, size_t i) const { return xs[start[nPiece] + i]; }
+    };
 
     static std::vector<FillStitch> Stitch(const std::vector<CPolyline>& region, const Rows& rows,
                                           const STITCH_TATAMI& tatami);
@@ -75,6 +83,8 @@ public:
     static double RowShift(const STITCH_TATAMI& tatami, int nRow, const Rows& rows);
     // A repeatable number in [0, 1) for a seed and an index.
     static double Noise(unsigned int nSeed, int nIndex);
+    // The heights of the rows the fill plans across the region, in the rows' frame (the design turned by -dAngle).
+    static std::vector<double> RowHeights(const std::vector<CPolyline>& region, const Rows& rows);
     // The region turned into the rows' frame of dAngle, with its extent across the rows.
     static std::vector<std::vector<DPoint>> Turn(const std::vector<CPolyline>& region, double dAngle, double& dTop,
                                                  double& dBottom);
@@ -86,13 +96,11 @@ public:
 private:
     // The rows' heights from dTop to dBottom.
     static std::vector<double> Heights(const Rows& rows, double dTop, double dBottom);
-    // The needle points of a piece from dLow to dHigh along its row, ascending.
-    static std::vector<double> Needles(double dLow, double dHigh, double dShift, const Rows& rows);
-    // Every piece's needle points along its row, its ends moved as rows.ends says; the record's grid starts at
-    // dOrigin.
-    static std::vector<std::vector<double>> PieceNeedles(const CRowSections& sections,
-                                                         const std::vector<double>& heights, const Rows& rows,
-                                                         const STITCH_TATAMI& tatami, double dOrigin);
+    // Appends the needle points of a piece from dLow to dHigh along its row, ascending.
+    static void AddNeedles(double dLow, double dHigh, double dShift, const Rows& rows, std::vector<double>& xs);
+    // Every piece's needle points, its ends moved as rows.ends says; the record's grid starts at dOrigin.
+    static Needles PieceNeedles(const CRowSections& sections, const std::vector<double>& heights, const Rows& rows,
+                                const STITCH_TATAMI& tatami, double dOrigin);
     // Marks the pieces the tip leaves out at the section's closed ends, and which ends (first row, last row) lost
     // any.
     static void NarrowEnds(const CRowSections& sections, int nSection, double dLength, std::vector<bool>& dropped,

@@ -2,6 +2,7 @@
 // calls: underlay passes that lead into each other and into the cover, contour rings that step from one to the
 // next, tatami travel that lies where later rows cover it, satin corners that keep their needle points apart and
 // split points that stagger from row to row.
+#include "CTatamiStitcher.h"
 #include "FigoraBoard.h"
 #include "PaintedView.h"
 #include "StitchPaths.h"
@@ -360,48 +361,74 @@ TEST_F(Paths, ContourRingsStepFromOneToTheNext)
     }
 }
 
-// Tatami travel runs where later rows cover it: a comb's teeth are entered along their sides and sewn back, a
-// B's and a ring's sections in an order that leaves every section still to come within reach.
+// The heights of the rows the object's tatami plans, in the rows' frame, as its stitcher plans them.
+std::vector<double> PlannedRows(const CDesignObject& object, double dAngle)
+{
+    std::vector<CPolyline> region;
+    for (const std::vector<su_dPOINT>& contour : object.contours)
+        region.push_back(CPolyline::Flatten(contour, true));
+    CTatamiStitcher::Rows rows;
+    rows.dSpacing = object.fill.tatami.dSpacing * 10.0;
+    rows.dMinGap = object.fill.tatami.dMinSpacing * 10.0;
+    rows.dAngle = dAngle;
+    return CTatamiStitcher::RowHeights(region, rows);
+}
+
+// Tatami travel runs where later rows cover it, on every shape of the table at every angle: a comb's teeth are
+// sewn before its bar, each entered along its side and sewn back, a U from one arm round to the other, a B's and
+// a ring's sections in an order that leaves every section still to come within reach. Travel is every stitch that
+// is not on a row the fill planned, along the rows or across them. Runs back along a way keep their needle points
+// apart, so that no spot takes three penetrations with the rows over them.
 TEST_F(Paths, TatamiTravelLiesUnderRowsStillToBeSewn)
 {
-    for (const Shape& shape : {COMB, B, RING})
-        for (const double dAngle : {0.0, 45.0, 90.0, 135.0})
+    for (const Shape& shape : {DISC_48, DISC, RING_120, RING, SQUARE_RING, FRAME, POLYGON_B, B, U, LONG_COMB, COMB})
+        for (const double dAngle : {0.0, 30.0, 45.0, 90.0, 135.0})
         {
             SCOPED_TRACE(testing::Message() << shape.pszName << " at " << dAngle);
             Draw(shape);
             TurnRows(dAngle);
             const Records records = Properties();
             const std::vector<STITCH_PT> stitches = Stitches();
-            const StitchPaths::Travel travel =
-                StitchPaths::TravelOverRows(stitches, dAngle, records.fill.tatami.dSpacing * 10.0);
+            const StitchPaths::Travel travel = StitchPaths::TravelOverRows(
+                stitches, dAngle, records.fill.tatami.dSpacing * 10.0, PlannedRows(*Objects().back(), dAngle));
             EXPECT_LE(travel.Share(), 0.10) << travel.dShown / 10.0 << " of " << travel.dLength / 10.0 << " mm";
             EXPECT_EQ(StitchPaths::Moves(stitches).size(), 0u);
+            EXPECT_EQ(StitchPaths::Crowded(stitches, 3.0), 0u);
         }
 }
 
 // A digitiser's needle-point rule on every pass of a region: no stitch under 0.3 mm and no more than two
 // penetrations within 0.3 mm, in the edge run and the tatami underlay (their runs along curves and the steps from
-// row to row) and in the cover, on polygons and on outlines drawn with curve points.
+// row to row) and in the cover, on polygons and on outlines drawn with curve points, and where travel runs out
+// along a comb's teeth and back (the underlay's travel on the edge run's line).
 TEST_F(Paths, NoStitchUnderAThirdOfAMillimetreNorThreeInOneSpot)
 {
     const double NEEDLE_SPACING = 3.0;
-    for (const Shape& shape : {DISC_48, DISC, RING_120, RING, B, POLYGON_B, CIRCLE, CIRCLE_48})
-        for (int nKinds : {0, int(EDGE), int(TATAMI), EDGE | TATAMI})
-            for (double dAngle : {0.0, 45.0})
-            {
-                SCOPED_TRACE(testing::Message() << shape.pszName << " at " << dAngle << ", underlay "
-                                                << (nKinds == 0 ? "none" : Kinds(nKinds)));
-                Draw(shape);
-                Records records = Properties();
-                SetUnderlay(records.effect.underlay, nKinds);
-                records.effect.underlay.bOn = nKinds != 0;
-                SetProperties(records);
-                TurnRows(dAngle);
-                const std::vector<STITCH_PT> stitches = Stitches();
-                ASSERT_GT(stitches.size(), 1000u);
-                EXPECT_EQ(StitchPaths::ShorterThan(stitches, NEEDLE_SPACING), 0u);
-                EXPECT_EQ(StitchPaths::Crowded(stitches, NEEDLE_SPACING), 0u);
-            }
+    const struct
+    {
+        std::vector<Shape> shapes;
+        std::vector<double> angles;
+    } groups[] = {{{DISC_48, DISC, RING_120, RING, B, POLYGON_B, CIRCLE, CIRCLE_48}, {0.0, 45.0}},
+                  {{LONG_COMB, COMB}, {0.0, 30.0, 45.0, 90.0, 135.0}},
+                  {{POLYGON_B, FRAME}, {30.0, 135.0}}};
+    for (const auto& group : groups)
+        for (const Shape& shape : group.shapes)
+            for (int nKinds : {0, int(EDGE), int(TATAMI), EDGE | TATAMI})
+                for (double dAngle : group.angles)
+                {
+                    SCOPED_TRACE(testing::Message() << shape.pszName << " at " << dAngle << ", underlay "
+                                                    << (nKinds == 0 ? "none" : Kinds(nKinds)));
+                    Draw(shape);
+                    Records records = Properties();
+                    SetUnderlay(records.effect.underlay, nKinds);
+                    records.effect.underlay.bOn = nKinds != 0;
+                    SetProperties(records);
+                    TurnRows(dAngle);
+                    const std::vector<STITCH_PT> stitches = Stitches();
+                    ASSERT_GT(stitches.size(), 1000u);
+                    EXPECT_EQ(StitchPaths::ShorterThan(stitches, NEEDLE_SPACING), 0u);
+                    EXPECT_EQ(StitchPaths::Crowded(stitches, NEEDLE_SPACING), 0u);
+                }
 }
 
 // Where slanted rows meet the outline's corners, no row end sews a stitch under 0.3 mm: a piece of a row shorter

@@ -9,9 +9,10 @@
 
 namespace
 {
-const double ALONG = 3.0;      // a travel point this far beyond a row's end (0.3 mm) still lies on the row's end
+const double ALONG = 3.0;      // a travel point this far beyond a row's end (0.3 mm) still lies on the row's end, and
+                               // a row's end moved onto a corner of the outline this near the row is still on it
 const double SAMPLE = 1.0;     // travel is looked at every 0.1 mm
-const double ROW_SINE = 0.05;  // a stitch within 3 degrees of the rows runs along them
+const double ON_ROW = 0.01;    // a needle point this close (0.001 mm) to a planned row's height lies on it
 
 bool IsJump(const STITCH_PT& stitch)
 {
@@ -248,8 +249,14 @@ size_t StitchPaths::Crowded(const std::vector<STITCH_PT>& stitches, double dSpac
     return nCrowded;
 }
 
-StitchPaths::Travel StitchPaths::TravelOverRows(const std::vector<STITCH_PT>& stitches, double dAngle, double dSpacing)
+StitchPaths::Travel StitchPaths::TravelOverRows(const std::vector<STITCH_PT>& stitches, double dAngle, double dSpacing,
+                                                const std::vector<double>& rows)
 {
+    // The planned row a height lies on, -1 for none.
+    auto rowAt = [&rows](double y) {
+        const auto above = std::lower_bound(rows.begin(), rows.end(), y - ON_ROW);
+        return above != rows.end() && *above <= y + ON_ROW ? above - rows.begin() : -1;
+    };
     const std::vector<DPoint> points = Turned(stitches, dAngle);  // rows along x
     enum Kind
     {
@@ -262,23 +269,33 @@ StitchPaths::Travel StitchPaths::TravelOverRows(const std::vector<STITCH_PT>& st
     {
         if (IsJump(stitches[i]))
             continue;
-        const double dx = points[i].x - points[i - 1].x, dy = points[i].y - points[i - 1].y;
-        const double dLength = std::hypot(dx, dy);
-        kinds[i] = dLength > 0.0 && std::fabs(dy) <= ROW_SINE * dLength ? ROW : OTHER;
+        const std::ptrdiff_t nRow = rowAt(points[i].y);
+        kinds[i] = nRow >= 0 && nRow == rowAt(points[i - 1].y) ? ROW : OTHER;
     }
+    // A row's first or last stitch whose end the stitcher moved onto a corner of the outline that near the row.
+    const std::vector<Kind> plain = kinds;
+    auto movedEnd = [&](size_t nOn, size_t nOff, size_t nNext) {
+        const std::ptrdiff_t nRow = rowAt(points[nOn].y);
+        return nRow >= 0 && plain[nNext] == ROW && rowAt(points[nNext].y) == nRow &&
+               std::fabs(points[nOff].y - rows[nRow]) < ALONG;
+    };
+    for (size_t i = 1; i < stitches.size(); ++i)
+        if (kinds[i] == OTHER &&
+            ((i + 1 < stitches.size() && movedEnd(i, i - 1, i + 1)) || (i >= 2 && movedEnd(i - 1, i, i - 1))))
+            kinds[i] = ROW;
     // Row stitches by the row they lie on, each bucket a spacing high.
     struct Span
     {
         size_t nStitch;
         double y, x0, x1;
     };
-    std::map<long, std::vector<Span>> rows;
+    std::map<long, std::vector<Span>> sewnRows;
     auto bucket = [dSpacing](double y) { return static_cast<long>(std::floor(y / dSpacing)); };
     auto onRows = [&](const DPoint& p, size_t nBefore) {
         for (long k = bucket(p.y) - 1; k <= bucket(p.y) + 1; ++k)
         {
-            const auto found = rows.find(k);
-            if (found == rows.end())
+            const auto found = sewnRows.find(k);
+            if (found == sewnRows.end())
                 continue;
             for (const Span& span : found->second)
                 if (span.nStitch < nBefore && std::fabs(span.y - p.y) <= dSpacing && p.x >= span.x0 - ALONG &&
@@ -293,7 +310,7 @@ StitchPaths::Travel StitchPaths::TravelOverRows(const std::vector<STITCH_PT>& st
         if (kinds[i] == ROW)
         {
             const double y = (points[i].y + points[i - 1].y) / 2.0;
-            rows[bucket(y)].push_back(
+            sewnRows[bucket(y)].push_back(
                 Span{i, y, std::min(points[i].x, points[i - 1].x), std::max(points[i].x, points[i - 1].x)});
             continue;
         }

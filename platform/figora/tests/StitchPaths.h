@@ -53,8 +53,10 @@ public:
     // other along the rows: a channel, where the splits of neighbouring rows line up.
     static Splits SplitChannels(const std::vector<STITCH_PT>& stitches, double dAngle, double dSpacing, double dNear);
 
-    // Rows run at dAngle degrees, dSpacing apart. A row stitch runs along the rows; a stitch between two rows (a
-    // turn) is a single other stitch between row stitches; every other sewn stitch is travel, on top of the rows
+    // Rows run at dAngle degrees, dSpacing apart, at the heights the fill planned (in the rows' frame, the design
+    // turned by -dAngle). A row stitch lies on one of them; a stitch between two rows (a turn) is a single other
+    // stitch between row stitches; every other sewn stitch is travel, along the rows or not, on top of the rows
     // when it lies within a spacing across and a stitch's reach along of a row stitch sewn before it.
-    static Travel TravelOverRows(const std::vector<STITCH_PT>& stitches, double dAngle, double dSpacing);
+    static Travel TravelOverRows(const std::vector<STITCH_PT>& stitches, double dAngle, double dSpacing,
+                                 const std::vector<double>& rows);
 };

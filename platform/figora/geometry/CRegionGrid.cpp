@@ -1,0 +1,163 @@
+#include "CRegionGrid.h"
+
+#include "PlaneGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const double MOST_CELLS = 1 << 20;  // cells at the most, whatever the outline
+
+bool Finite(const DPoint& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+}  // namespace
+
+CRegionGrid::CRegionGrid(const std::vector<std::vector<DPoint>>& region)
+{
+    DPoint low{HUGE_VAL, HUGE_VAL}, high{-HUGE_VAL, -HUGE_VAL};
+    for (const std::vector<DPoint>& ring : region)
+        for (size_t i = 0; i < ring.size(); ++i)
+        {
+            const Edge edge{ring[i], ring[(i + 1) % ring.size()]};
+            if (!Finite(edge.a) || !Finite(edge.b))
+                continue;
+            m_edges.push_back(edge);
+            low = DPoint{std::min({low.x, edge.a.x, edge.b.x}), std::min({low.y, edge.a.y, edge.b.y})};
+            high = DPoint{std::max({high.x, edge.a.x, edge.b.x}), std::max({high.y, edge.a.y, edge.b.y})};
+        }
+    m_seen.assign(m_edges.size(), 0);
+    if (m_edges.empty())
+        return;
+    // About four cells to an edge, square.
+    const double dWidth = std::max(high.x - low.x, 1e-9), dHeight = std::max(high.y - low.y, 1e-9);
+    const double dCells = std::clamp(4.0 * static_cast<double>(m_edges.size()), 1.0, MOST_CELLS);
+    m_dCell = std::max(std::sqrt(dWidth * dHeight / dCells), std::max(dWidth, dHeight) / std::sqrt(MOST_CELLS));
+    m_origin = low;
+    m_nColumns = static_cast<size_t>(dWidth / m_dCell) + 1;
+    m_nRows = static_cast<size_t>(dHeight / m_dCell) + 1;
+    m_cells.resize(m_nColumns * m_nRows);
+    // Each edge in the cells it passes through: per row of cells, the columns of its part within the row.
+    for (size_t e = 0; e < m_edges.size(); ++e)
+    {
+        const DPoint& a = m_edges[e].a.y <= m_edges[e].b.y ? m_edges[e].a : m_edges[e].b;
+        const DPoint& b = m_edges[e].a.y <= m_edges[e].b.y ? m_edges[e].b : m_edges[e].a;
+        auto xAt = [&](double y) { return b.y > a.y ? a.x + (b.x - a.x) * (std::clamp(y, a.y, b.y) - a.y) / (b.y - a.y) : a.x; };
+        for (size_t r = Row(a.y); r <= Row(b.y); ++r)
+        {
+            const double x0 = xAt(m_origin.y + m_dCell * static_cast<double>(r));
+            const double x1 = r == Row(b.y) ? b.x : xAt(m_origin.y + m_dCell * static_cast<double>(r + 1));
+            const double xFrom = r == Row(a.y) ? a.x : x0;
+            for (size_t c = Column(std::min(xFrom, x1)); c <= Column(std::max(xFrom, x1)); ++c)
+                m_cells[r * m_nColumns + c].push_back(static_cast<int>(e));
+        }
+    }
+    // Whether each cell without edges lies inside: along each row's middle line, the crossings so far.
+    m_inside.assign(m_cells.size(), 0);
+    for (size_t r = 0; r < m_nRows; ++r)
+    {
+        const double y = m_origin.y + m_dCell * (static_cast<double>(r) + 0.5);
+        std::vector<double> xs;
+        for (size_t c = 0; c < m_nColumns; ++c)
+            for (int e : m_cells[r * m_nColumns + c])
+            {
+                const DPoint &a = m_edges[e].a, &b = m_edges[e].b;
+                const double x = (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x;
+                if ((a.y > y) != (b.y > y) && Column(x) == c)
+                    xs.push_back(x);
+            }
+        std::sort(xs.begin(), xs.end());
+        size_t nBefore = 0;
+        for (size_t c = 0; c < m_nColumns; ++c)
+        {
+            const double xMiddle = m_origin.x + m_dCell * (static_cast<double>(c) + 0.5);
+            while (nBefore < xs.size() && xs[nBefore] < xMiddle)
+                ++nBefore;
+            m_inside[r * m_nColumns + c] = nBefore % 2 == 1 ? 1 : 0;
+        }
+    }
+}
+
+size_t CRegionGrid::Column(double x) const
+{
+    const double dColumn = std::floor((x - m_origin.x) / m_dCell);
+    return dColumn > 0.0 ? std::min(m_nColumns - 1, static_cast<size_t>(std::min(dColumn, 1e9))) : 0;
+}
+
+size_t CRegionGrid::Row(double y) const
+{
+    const double dRow = std::floor((y - m_origin.y) / m_dCell);
+    return dRow > 0.0 ? std::min(m_nRows - 1, static_cast<size_t>(std::min(dRow, 1e9))) : 0;
+}
+
+template <class TVisit>
+void CRegionGrid::ForEdges(size_t c0, size_t c1, size_t r0, size_t r1, TVisit visit) const
+{
+    ++m_nQuery;
+    for (size_t r = r0; r <= r1; ++r)
+        for (size_t c = c0; c <= c1; ++c)
+            for (int e : m_cells[r * m_nColumns + c])
+                if (m_seen[e] != m_nQuery)
+                {
+                    m_seen[e] = m_nQuery;
+                    visit(m_edges[e]);
+                }
+}
+
+bool CRegionGrid::Inside(const DPoint& point) const
+{
+    if (m_cells.empty() || !Finite(point))
+        return false;
+    // A ray to the right, as far as the first cell without edges (all of which lies inside or all outside), crosses
+    // only edges filed in the cells of its row on the way.
+    const size_t nRow = Row(point.y);
+    size_t nEnd = Column(point.x);
+    while (nEnd < m_nColumns && !m_cells[nRow * m_nColumns + nEnd].empty())
+        ++nEnd;
+    bool bInside = nEnd < m_nColumns && m_inside[nRow * m_nColumns + nEnd] == 1;
+    if (nEnd > Column(point.x))
+        ForEdges(Column(point.x), nEnd - 1, nRow, nRow, [&](const Edge& edge) {
+            const DPoint &a = edge.a, &b = edge.b;
+            if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+                bInside = !bInside;
+        });
+    return bInside;
+}
+
+bool CRegionGrid::KeepsInside(const DPoint& a, const DPoint& b) const
+{
+    return Crossings(a, b, 1) == 0 && Inside(Middle(a, b));
+}
+
+double CRegionGrid::FirstCrossing(const DPoint& a, const DPoint& b) const
+{
+    double tFirst = HUGE_VAL;
+    if (m_cells.empty() || !Finite(a) || !Finite(b))
+        return tFirst;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    ForEdges(Column(std::min(a.x, b.x)), Column(std::max(a.x, b.x)), Row(std::min(a.y, b.y)), Row(std::max(a.y, b.y)),
+             [&](const Edge& edge) {
+                 if (!ProperlyCross(a, b, edge.a, edge.b))
+                     return;
+                 const double ex = edge.b.x - edge.a.x, ey = edge.b.y - edge.a.y;
+                 const double dDenominator = dx * ey - dy * ex;
+                 if (dDenominator != 0.0)
+                     tFirst = std::min(tFirst, ((edge.a.x - a.x) * ey - (edge.a.y - a.y) * ex) / dDenominator);
+             });
+    return tFirst;
+}
+
+int CRegionGrid::Crossings(const DPoint& a, const DPoint& b, int nEnough) const
+{
+    if (m_cells.empty() || !Finite(a) || !Finite(b))
+        return 0;
+    int nCrossings = 0;
+    ForEdges(Column(std::min(a.x, b.x)), Column(std::max(a.x, b.x)), Row(std::min(a.y, b.y)), Row(std::max(a.y, b.y)),
+             [&](const Edge& edge) {
+                 if (nCrossings < nEnough && ProperlyCross(a, b, edge.a, edge.b))
+                     ++nCrossings;
+             });
+    return nCrossings;
+}
