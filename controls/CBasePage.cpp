@@ -56,7 +56,8 @@ void CBasePage::OnCancel()
 
 BOOL CBasePage::OnKillActive()
 {
-    return CGeneralEdit::ConfirmAllIn(*this) && CPropertyPage::OnKillActive();
+    // Refused before the exchange stores anything.
+    return CGeneralEdit::ConfirmAllIn(*this) && ConfirmAllowed() && CPropertyPage::OnKillActive();
 }
 
 CPropertySheet* CBasePage::GetSheet() const

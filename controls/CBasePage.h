@@ -45,6 +45,9 @@ protected:
     // wrote or created there too.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // After its fields are confirmed, when the page is left: whether they hold values the page's values can take
+    // beyond the fields' own bounds, which stay wide so that typing is never cut short (each refusal says why).
+    virtual bool ConfirmAllowed() { return true; }
     // The (first) field table the page gave the base, or none.
     CFieldControls* Fields() const { return m_tables.empty() ? nullptr : m_tables.front(); }
     // The page's tab text: string nID through the language file.

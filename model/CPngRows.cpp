@@ -84,6 +84,9 @@ std::unique_ptr<CPngRows> CPngRows::Decode(const BYTE* pBytes, size_t nBytes)
     if (decoder.png == nullptr || (decoder.info = png_create_info_struct(decoder.png)) == nullptr)
         return nullptr;
     png_set_read_fn(decoder.png, &decoder, Decoder::ReadBytes);
+    // Each chunk's CRC guards the compressed data already; zlib's second sum, over the inflated data, costs about a
+    // tenth of a 16-bit picture's time.
+    png_set_option(decoder.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     int nPasses = 1;
     const bool bRead = decoder.Guarded([&] {
         png_read_info(decoder.png, decoder.info);

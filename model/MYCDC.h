@@ -25,6 +25,8 @@ struct MYCDC
     // The design area the view scrolls over, 2 x 2 m: 0 to this many logical units on both axes, the design's zero
     // point at its centre.
     enum { DESIGN_AREA = 20000 };
+    // A trim in a machine file without a trim record becomes nStopRun zero-length jumps: 0 stands for the default.
+    enum { DEFAULT_TRIM_JUMPS = 3, MAX_TRIM_JUMPS = 8 };
 
     CDC* pDC = nullptr;                    // device context of the current engine call
     CWnd* pWnd = nullptr;                  // receives the engine's messages

@@ -122,6 +122,9 @@ constexpr ValueRange FONT_LENGTH{0.01, 1000.0, true};  // 0: as long as the text
 constexpr ValueRange FONT_CONVERT_ANGLE{0.0, 150.0};
 constexpr ValueRange FONT_JOIN{0.0, 10.0};
 
+// The work sheet's material thickness (backing, foam), millimetres; 0: not given.
+constexpr ValueRange MATERIAL_THICKNESS{0.0, 10.0};
+
 // A scheme or device the program made without a value leaves it 0.
 constexpr ValueRange SEQUIN_WRAP_EXTEND{0.1, 1.5, true};
 constexpr ValueRange SEQUIN_SPACING{1.0, 20.0, true};

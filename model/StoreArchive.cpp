@@ -7,6 +7,7 @@
 #include "RecordArchive.h"
 #include "RecordBounds.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -115,6 +116,9 @@ void SerializeOptionPrintData(CArchive& ar, OPTIONPRINT_DATA& print)
     ArchiveField(ar, print.strLogo);
     ArchiveField(ar, print.strMachine);
     ArchiveFinite(ar, print.dThickness);
+    if (ar.IsLoading())
+        print.dThickness = std::clamp(print.dThickness, RecordBounds::MATERIAL_THICKNESS.dMin,
+                                      RecordBounds::MATERIAL_THICKNESS.dMax);
 }
 
 void SerializeAccelTable(CArchive& ar, ACCEL*& pTable, int& nCount)

@@ -1,11 +1,8 @@
 #include "CDesignerDlg.h"
 
-#include "Basora.h"
 #include "CPictureHeader.h"
 #include "OptionsIds.h"
-#include "UnitScale.h"
-
-#include <cwchar>
+#include "RecordBounds.h"
 
 IMPLEMENT_DYNAMIC(CDesignerDlg, CBasePage)
 
@@ -17,17 +14,16 @@ END_MESSAGE_MAP()
 namespace
 {
 const UINT kLogoPathEdit = IDC_DESIGNER_FIRST + 7;
-
-bool StartsWithNumber(const CString& strText)
-{
-    const wchar_t* pszStart = strText.GetString();
-    wchar_t* pszEnd = nullptr;
-    std::wcstod(pszStart, &pszEnd);
-    return pszEnd != pszStart;
-}
 }  // namespace
 
-CDesignerDlg::CDesignerDlg() : CBasePage(IDD_DESIGNER)
+// The field itself takes any thickness, so that typing a larger one is not cut short but refused with its reason.
+std::vector<CFieldTable<CDesignerDlg>::Row> CDesignerDlg::Rows()
+{
+    return {CFieldTable<CDesignerDlg>::Member(IDC_DESIGNER_LAST, &CDesignerDlg::m_dThickness, FieldUnit::Length,
+                                              {RecordBounds::MATERIAL_THICKNESS.dMin, HUGE_VAL}, 0.01, 2)};
+}
+
+CDesignerDlg::CDesignerDlg() : CBasePage(IDD_DESIGNER, &m_fields), m_fields(Rows(), this)
 {
     SetPageTitle(IDS_DESIGNER_TITLE);
 }
@@ -41,9 +37,9 @@ CDesignerDlg::~CDesignerDlg()
 void CDesignerDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBasePage::DoDataExchange(pDX);
-    CString* const texts[] = {&m_strDesigner, &m_strDepartment, &m_strMachine, &m_strCompany, &m_strAddress,
-                              &m_strTel,      &m_strWeb,        &m_strLogo,    &m_strThickness};
-    for (int i = 0; i <= IDC_DESIGNER_LAST - IDC_DESIGNER_FIRST; ++i)
+    CString* const texts[] = {&m_strDesigner, &m_strDepartment, &m_strMachine, &m_strCompany,
+                              &m_strAddress,  &m_strTel,        &m_strWeb,     &m_strLogo};
+    for (int i = 0; i < IDC_DESIGNER_LAST - IDC_DESIGNER_FIRST; ++i)
         DDX_Text(pDX, IDC_DESIGNER_FIRST + i, *texts[i]);
 }
 
@@ -60,8 +56,7 @@ BOOL CDesignerDlg::OnInitDialog()
         m_strWeb = m_pPrintData->strWeb;
         m_strLogo = m_pPrintData->strLogo;
         m_strMachine = m_pPrintData->strMachine;
-        m_strThickness.Format(L"%.2f", ToUserUnit(m_pPrintData->dThickness));
-        m_strShownThickness = m_strThickness;
+        m_dThickness = m_pPrintData->dThickness;
     }
     UpdateData(FALSE);
     LoadLogo();
@@ -78,9 +73,13 @@ void CDesignerDlg::StoreInto(OPTIONPRINT_DATA& record) const
     record.strWeb = m_strWeb;
     record.strLogo = m_strLogo;
     record.strMachine = m_strMachine;
-    // In inches 1.85 mm shows as 0.07, which would come back as 1.78 mm.
-    if (m_strThickness != m_strShownThickness && StartsWithNumber(m_strThickness))
-        record.dThickness = FromUserUnit(StringToDouble(m_strThickness));
+    record.dThickness = m_dThickness;
+}
+
+bool CDesignerDlg::ConfirmAllowed()
+{
+    return m_fields.ConfirmWithin(IDC_DESIGNER_LAST, CShownValue::LengthRange(RecordBounds::MATERIAL_THICKNESS),
+                                  IDS_THICKNESS_BEYOND);
 }
 
 void CDesignerDlg::OnBrowse()

@@ -49,6 +49,7 @@
 // Design-information pages.
 #define IDD_DESIGNER 302
 #define IDS_DESIGNER_TITLE 6581
+#define IDS_THICKNESS_BEYOND 7406
 #define IDC_DESIGNER_LABEL_FIRST 1031
 #define IDC_DESIGNER_LABEL_LAST 1039
 // The nine texts in the page's order: designer, department, machine, company, address, telephone, web site,

@@ -8,6 +8,7 @@
 #include "CThreadDefine.h"
 #include "CViewMapping.h"
 #include "EngineMessages.h"
+#include "FieldRefusal.h"
 #include "Figora.h"
 #include "GeometryHelpers.h"
 #include "Libora.h"
@@ -314,6 +315,16 @@ TEST_F(ViewSequinsTest, MachinePropertiesTable)
              TypeAndLeave(sheet, *sheet.m_pageCut.GetDlgItem(IDC_CUT_JUMPS), L"5");
              ok(sheet);
          }, true, false, 4.5, 5},
+        {"trim count 99999 typed: refused twice, the field keeps it; 8 then taken", [&](CMachineSheet& sheet) {
+             CGeneralEdit& field = static_cast<CGeneralEdit&>(*sheet.m_pageCut.GetDlgItem(IDC_CUT_JUMPS));
+             ExpectTypedValueRefusedTwice(sheet, field, L"99999",
+                                          L"把\"剪线\"格式化为跳针：机器文件里一次剪线写成的跳针数有上限，0 为默认值。"
+                                          L"\n请输入一个介于 0 和 8 之间的数字。");
+             SaveScreenshot(sheet.m_hWnd, L"machine_cut_refused");
+             EXPECT_EQ(5, dc.nStopRun) << "nothing stored";
+             ClickAndRetype(field, L"8");
+             ClickWithPointer(SheetButton(sheet, IDOK));
+         }, true, false, 4.5, 8},
     };
     for (const Case& c : cases)
     {
@@ -334,7 +345,7 @@ TEST_F(ViewSequinsTest, MachinePropertiesTable)
         Pump();
     }
 
-    // Two run lines, the first ending in a trim: the DST file holds five zero-length jumps for it.
+    // Two run lines, the first ending in a trim: the DST file holds eight zero-length jumps for it.
     DrawRunLine(m_pView, CPoint(60, 200));
     SetFunctionCode_Draw(&dc, 2, 0, false);
     DrawRunLine(m_pView, CPoint(60, 300));
@@ -356,7 +367,7 @@ TEST_F(ViewSequinsTest, MachinePropertiesTable)
             nRun = 0;
         }
     }
-    EXPECT_EQ(runs, std::vector<int>{5});
+    EXPECT_EQ(runs, std::vector<int>{8});
 }
 
 // A language file that translates the library names changes none of the libraries addressed: forms are saved,

@@ -1,9 +1,21 @@
 #include "CCutDlg.h"
 
-#include "Localisation.h"
+#include "MYCDC.h"
 #include "SequinsIds.h"
 
-CCutDlg::CCutDlg() : CBasePage(IDD_CUT)
+namespace
+{
+const ValueRange TRIM_JUMPS = {0.0, MYCDC::MAX_TRIM_JUMPS};
+}  // namespace
+
+// The field itself takes any count, so that typing a larger one is not cut short but refused with its reason.
+std::vector<CFieldTable<CCutDlg>::Row> CCutDlg::Rows()
+{
+    return {CFieldTable<CCutDlg>::Member(IDC_CUT_JUMPS, &CCutDlg::m_nTrimJumps, FieldUnit::Count,
+                                         {TRIM_JUMPS.dMin, HUGE_VAL}, 1.0, 0)};
+}
+
+CCutDlg::CCutDlg() : CBasePage(IDD_CUT, &m_fields), m_fields(Rows(), this)
 {
     SetPageTitle(IDS_PAGE_CUT);
 }
@@ -18,15 +30,7 @@ void CCutDlg::GetTrimJumps(int* pnValue)
     }
 }
 
-BOOL CCutDlg::OnInitDialog()
+bool CCutDlg::ConfirmAllowed()
 {
-    CBasePage::OnInitDialog();
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_CUT));
-    return TRUE;
-}
-
-void CCutDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_CUT_JUMPS, m_nTrimJumps);
+    return m_fields.ConfirmWithin(IDC_CUT_JUMPS, TRIM_JUMPS, IDS_CUT_JUMPS_BEYOND);
 }

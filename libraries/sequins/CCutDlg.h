@@ -1,6 +1,9 @@
 #pragma once
-// 剪线: how many zero-length jumps a trim becomes in machine files (the context's nStopRun).
+// 剪线: how many zero-length jumps a trim becomes in machine files (the context's nStopRun): 0 for the default, at
+// most what export writes. A count beyond is refused when the page is left, naming the counts that fit; the field
+// keeps what was typed.
 #include "CBasePage.h"
+#include "CFieldTable.h"
 
 class CCutDlg : public CBasePage
 {
@@ -13,10 +16,12 @@ public:
     bool HasChanged() const { return m_bChanged != 0; }
 
 protected:
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
+    bool ConfirmAllowed() override;
 
 private:
+    static std::vector<CFieldTable<CCutDlg>::Row> Rows();
+
     BYTE m_bChanged = 0;
     int m_nTrimJumps = 0;
+    CFieldTable<CCutDlg> m_fields;
 };

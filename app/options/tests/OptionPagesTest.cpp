@@ -469,17 +469,28 @@ TEST_F(OptionPagesTest, GridSpacingInEveryUnit)
     }
 }
 
+// A thickness no backing has (beyond 10 mm) or no number is refused once with a message naming the field and the
+// thicknesses that fit in the display unit; the field keeps what was typed, and Cancel then stores nothing.
 TEST_F(OptionPagesTest, DesignerPageShowsTheThicknessInTheUnitAndStoresWhatWasTyped)
 {
+    const std::wstring beyond = L"辅料厚度：衬布、泡棉等辅料没有这么厚。\n请输入一个介于 0.00 和 ";
     struct Case
     {
         double dScale;
         const wchar_t* pszShown;
         const wchar_t* pszTyped;
         double dStored;
+        std::wstring refusal;  // empty: taken
     } cases[] = {
-        {MILLIMETRE, L"1.85", nullptr, 1.85}, {CENTIMETRE, L"0.19", nullptr, 1.85}, {INCH, L"0.07", nullptr, 1.85},
-        {CENTIMETRE, L"0.19", L"0.2", 2.0},   {MILLIMETRE, L"1.85", L"abc", 1.85},
+        {MILLIMETRE, L"1.85", nullptr, 1.85, L""},
+        {CENTIMETRE, L"0.19", nullptr, 1.85, L""},
+        {INCH, L"0.07", nullptr, 1.85, L""},
+        {CENTIMETRE, L"0.19", L"0.2", 2.0, L""},
+        {MILLIMETRE, L"1.85", L"10", 10.0, L""},
+        {MILLIMETRE, L"1.85", L"99999", 1.85, beyond + L"10.00 之间的数字。"},
+        {CENTIMETRE, L"0.19", L"1.01", 1.85, beyond + L"1.00 之间的数字。"},
+        {INCH, L"0.07", L"0.4", 1.85, beyond + L"0.39 之间的数字。"},
+        {MILLIMETRE, L"1.85", L"abc", 1.85, L"辅料厚度：请输入一个数字。"},
     };
     for (const Case& c : cases)
     {
@@ -500,8 +511,22 @@ TEST_F(OptionPagesTest, DesignerPageShowsTheThicknessInTheUnitAndStoresWhatWasTy
             if (c.pszTyped != nullptr)
                 TypeAndLeave(sheet, thickness, c.pszTyped);
             page.GetDlgItem(IDC_DESIGNER_FIRST + 1)->SetWindowText(L"部门丙");
+            TestApp().m_messages.clear();
             Ok(sheet);
+            if (c.refusal.empty())
+                return;
+            EXPECT_TRUE(IsSheetOpen(sheet));
+            EXPECT_EQ(std::vector<std::wstring>{c.refusal}, TestApp().m_messages);
+            EXPECT_EQ(CString(c.pszTyped), TextOf(thickness)) << "what was typed stays";
+            if (c.dScale == INCH)
+                SaveScreenshot(sheet.m_hWnd, L"design-info-thickness-refused");
+            Cancel(sheet);
         });
+        if (!c.refusal.empty())
+        {
+            EXPECT_EQ(IDCANCEL, nResult);
+            continue;
+        }
         ASSERT_EQ(IDOK, nResult);
         sheet.m_pageDesigner.StoreInto(record);
         EXPECT_NEAR(c.dStored, record.dThickness, 1e-12) << c.dScale;

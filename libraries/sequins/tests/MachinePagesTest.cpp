@@ -250,6 +250,12 @@ TEST_F(MachinePagesTest, WriteBackTable)
              Ok(s);
          },
          nullptr, false, L"round", 3.0, 30.0, 100.0, 3.0, 5, true},
+        {"trim count 8, the most export writes", 1.0,
+         [](MachinePagesTest&, CMachineSheet& s) {
+             TypeAndLeave(s, *s.m_pageCut.GetDlgItem(IDC_CUT_JUMPS), L"8");
+             Ok(s);
+         },
+         nullptr, false, L"round", 3.0, 30.0, 100.0, 3.0, 8, true},
         {"Cancel after typing", 1.0,
          [&](MachinePagesTest&, CMachineSheet& s) {
              TypeAndLeave(s, *s.m_pageCut.GetDlgItem(IDC_CUT_JUMPS), L"5");
@@ -446,6 +452,7 @@ TEST_F(MachinePagesTest, BadInputTable)
         {1, IDC_SEQUIN_SET_SIZE, L"4mm", 1.0},   {1, IDC_SEQUIN_SET_SIZE, L"5", 1.0 / 25.4},
         {2, IDC_RHINESTONE_SET_SIZE, L"x", 1.0}, {2, IDC_RHINESTONE_SET_SIZE, L"1e9", 1.0},
         {0, IDC_CUT_JUMPS, L"", 1.0},            {0, IDC_CUT_JUMPS, L"99999999999", 1.0},
+        {0, IDC_CUT_JUMPS, L"9", 1.0},           {0, IDC_CUT_JUMPS, L"99999", 1.0},
     };
     for (const Case& c : cases)
     {
@@ -458,7 +465,15 @@ TEST_F(MachinePagesTest, BadInputTable)
             TypeAndLeave(sheet, *page.GetDlgItem(c.nField), c.pszText);
             Ok(sheet);
             EXPECT_TRUE(IsSheetOpen(sheet)) << "OK refused";
-            EXPECT_EQ(1u, Messages().size());
+            const std::vector<std::wstring> messages = Messages();
+            ASSERT_EQ(1u, messages.size());
+            if (c.nField == IDC_CUT_JUMPS && *c.pszText != L'\0')
+            {
+                // Named, with the counts export writes; the field keeps what was typed.
+                EXPECT_NE(std::wstring::npos, messages[0].find(L"把\"剪线\"格式化为跳针")) << messages[0];
+                EXPECT_NE(std::wstring::npos, messages[0].find(L"0 和 8")) << messages[0];
+                EXPECT_EQ(c.pszText, Text(sheet.m_pageCut, IDC_CUT_JUMPS));
+            }
             if (c.nPage > 0)
             {
                 // Another device is not offered while the size does not pass.

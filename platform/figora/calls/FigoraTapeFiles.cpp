@@ -111,7 +111,7 @@ bool WriteTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTap
     {
         if (nTape < CTapeCodec::TAPE_DST || nTape > CTapeCodec::TAPE_DSZ)
             return false;
-        const int nTrimJumps = pContext->nStopRun > 0 ? pContext->nStopRun : CTapeLayout::DEFAULT_TRIM_JUMPS;
+        const int nTrimJumps = pContext->nStopRun > 0 ? pContext->nStopRun : MYCDC::DEFAULT_TRIM_JUMPS;
         return CTapeFile::Write(
             strPath, nTape,
             CTapeLayout::FromStitches(pEngine->DesignStitches(), nTrimJumps, static_cast<CTapeCodec::Tape>(nTape)));

@@ -1,5 +1,6 @@
 #include "CTapeLayout.h"
 
+#include "MYCDC.h"
 #include "RoundHalfAway.h"
 
 #include <algorithm>
@@ -204,7 +205,7 @@ std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& 
     const TapeRecord::Kind zeroJumpKind = tape == CTapeCodec::TAPE_DSB ? TapeRecord::JUMP : TapeRecord::STITCH;
     std::vector<TapeRecord> records;
     records.reserve(2 * stitches.size() + 1);  // room for long moves' jumps; pages never written cost nothing
-    const int nTrims = std::min(std::max(nTrimJumps, 1), static_cast<int>(MAX_TRIM_JUMPS));
+    const int nTrims = std::min(std::max(nTrimJumps, 1), static_cast<int>(MYCDC::MAX_TRIM_JUMPS));
     CSequinWriter writer(records);
     std::vector<TapeRecord> parts;
     bool bInSequins = false;

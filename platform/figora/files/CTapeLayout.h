@@ -14,8 +14,6 @@ class CTapeLayout
 public:
     enum
     {
-        DEFAULT_TRIM_JUMPS = 3,
-        MAX_TRIM_JUMPS = 8,
         // A trim written as jumps by other programs: two or three jumps of at most this many units an axis
         // that start a run of jumps and return to where they started.
         TRIM_RUN_STEP = 5,
