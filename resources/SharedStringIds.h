@@ -37,3 +37,5 @@
 // The names of a width and a height field in per cent, where the template labels only the length beside them.
 #define IDS_WIDTH_PERCENT 6642
 #define IDS_HEIGHT_PERCENT 6643
+// A name field's refusal (ConfirmName): %d the most characters a name has.
+#define IDS_NAME_REFUSED 7407
