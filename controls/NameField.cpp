@@ -6,17 +6,20 @@
 
 #include <cwchar>
 
-bool ConfirmName(CWnd& dialog, UINT nID)
+bool ConfirmName(CWnd& dialog, UINT nID, const CStringList* pTaken)
 {
     CWnd* pField = dialog.GetDlgItem(static_cast<int>(nID));
     if (pField == nullptr)
         return false;
     CString strName;
     pField->GetWindowText(strName);
-    if (!strName.IsEmpty() && strName.GetLength() <= MAX_NAME_LENGTH)
-        return true;
     CString strRule;
-    strRule.Format(LoadLanguageStringCopy(IDS_NAME_REFUSED), MAX_NAME_LENGTH);
+    if (strName.IsEmpty() || strName.GetLength() > MAX_NAME_LENGTH)
+        strRule.Format(LoadLanguageStringCopy(IDS_NAME_REFUSED), MAX_NAME_LENGTH);
+    else if (pTaken != nullptr && pTaken->Find(strName) != nullptr)
+        strRule = LoadLanguageStringCopy(IDS_NAME_TAKEN);
+    else
+        return true;
     AfxMessageBox(AfxFieldPrompt(AfxFieldLabel(pField->m_hWnd), strRule), MB_OK | MB_ICONEXCLAMATION);
     pField->SetFocus();
     wchar_t szClass[16] = L"";

@@ -257,16 +257,10 @@ bool CPatterndlg::TakeFields()
 
 void CPatterndlg::OnInsert()
 {
-    if (!TakeFields() || !ConfirmName(*this, IDC_PATTERN_NEW_NAME))
-        return;
     CStringList names;
     GetPatternEnum_Export(PatternLibrary(), names);
-    if (names.Find(m_strNewName) != nullptr)
-    {
-        AfxMessageBox(LoadLanguageStringCopy(IDS_PATTERN_NAME_TAKEN), MB_OK | MB_ICONEXCLAMATION);
-        GotoDlgCtrl(GetDlgItem(IDC_PATTERN_NEW_NAME));
+    if (!TakeFields() || !ConfirmName(*this, IDC_PATTERN_NEW_NAME, &names))
         return;
-    }
     int nLength = 0;
     BYTE* pBytes = EncodeOffsets(false, nLength);
     AddPatternToLib_Export(PatternLibrary(), m_strNewName, nLength, pBytes, m_dSpacing);

@@ -58,7 +58,6 @@
 #define IDS_PATTERN_DELETE_ASK 6300
 #define IDS_PATTERN_MODIFY_BEYOND 7408
 #define IDS_PATTERN_NONE_CHOSEN 7409
-#define IDS_PATTERN_NAME_TAKEN 7410
 
 // Stitch styles: 定义样式 and 应用样式, and their messages.
 #define IDD_DEFINE_STYLE 330

@@ -218,7 +218,7 @@ TEST_F(PatterndlgTest, InsertOverwriteDeleteAndUse)
         EXPECT_TRUE(d.GetDlgItem(IDC_PATTERN_DELETE)->IsWindowEnabled());
         // An existing or empty name inserts nothing and says why; the name stays in its field.
         const std::pair<const wchar_t*, const wchar_t*> refused[] = {
-            {L"p1", L"新图案名称：已有这个名称的图案，请换一个名称。"},
+            {L"p1", L"新图案名称：已有这个名称，请换一个名称。"},
             {L"", L"新图案名称：请输入一个名称，最多 255 个字符。"},
         };
         for (const auto& [pszName, pszMessage] : refused)
