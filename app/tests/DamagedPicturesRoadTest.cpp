@@ -1,7 +1,7 @@
-// Every damaged picture of the kept fixtures, as a user meets it: picked in 图像 > 插入图像's open dialog (the preview
-// says it cannot read it), confirmed there (the program's message, nothing placed), and as the backdrop of a design
-// opened with 文件 > 打开 (the design opens without it and says so). The 29-byte GIF without colour tables crashed
-// all three in Wine's decoder.
+// 打开 with a name typed as a user types it; and every damaged picture of the kept fixtures, as a user meets it:
+// picked in 图像 > 插入图像's open dialog (the preview says it cannot read it), confirmed there (the program's
+// message, nothing placed), and as the backdrop of a design opened with 文件 > 打开 (the design opens without it and
+// says so). The 29-byte GIF without colour tables crashed all three in Wine's decoder.
 #include "AppIds.h"
 #include "CAMessageBoxEx.h"
 #include "CFigoraEngine.h"
@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,13 +125,9 @@ protected:
     }
     static CFigoraEngine& Engine(CTessaloomView& view) { return *CFigoraEngine::Of(view.EngineContext()); }
 
-    // A design of one run line over a sound 60 x 40 PNG as its backdrop, saved; then the PNG's bytes in the file
-    // replaced by the damaged picture's (its count and type with them), as a file damaged on disk would hold it.
-    static std::wstring DesignHolding(const DamagedPicture& picture)
+    // A new design of one run line, saved under the name after add has added to it; its path.
+    static std::wstring SaveRunLine(const std::wstring& strName, const std::function<void(MYCDC&)>& add)
     {
-        const std::vector<BYTE> sound = PictureFiles::Encode(GUID_ContainerFormatPng, 60, 40,
-                                                             [](UINT, UINT) { return 0xFF3070C0; });
-        const std::wstring strSound = s_pFolder->Write(L"sound.png", sound).GetString();
         Frame().SendMessage(WM_COMMAND, ID_FILE_NEW);
         Pump();
         CTessaloomView* pView = ActiveView();
@@ -151,15 +148,28 @@ protected:
             dc.nKey = nKey;
             OnKeyDown_Draw(&dc);
         }
-        su_dPOINT at;
-        at.x = at.y = 10100;
-        EXPECT_TRUE(CreateImageObject_Draw(&dc, at, 10, strSound.c_str(), g_GlobePara.strProgramFolder));
-        const std::wstring strDesignName = std::wstring(picture.pszName) + L".tsf";
-        const std::wstring strDesign = s_pFolder->PathOf(strDesignName.c_str()).GetString();
+        add(dc);
+        const std::wstring strDesign = s_pFolder->PathOf(strName.c_str()).GetString();
         EXPECT_TRUE(pDoc->OnSaveDocument(strDesign.c_str()));
         SetObjModifiedFlag(&dc, 0);
         pDoc->OnCloseDocument();
         Pump();
+        return strDesign;
+    }
+
+    // A design of one run line over a sound 60 x 40 PNG as its backdrop, saved; then the PNG's bytes in the file
+    // replaced by the damaged picture's (its count and type with them), as a file damaged on disk would hold it.
+    static std::wstring DesignHolding(const DamagedPicture& picture)
+    {
+        const std::vector<BYTE> sound = PictureFiles::Encode(GUID_ContainerFormatPng, 60, 40,
+                                                             [](UINT, UINT) { return 0xFF3070C0; });
+        const std::wstring strSound = s_pFolder->Write(L"sound.png", sound).GetString();
+        const std::wstring strDesignName = std::wstring(picture.pszName) + L".tsf";
+        const std::wstring strDesign = SaveRunLine(strDesignName, [&](MYCDC& dc) {
+            su_dPOINT at;
+            at.x = at.y = 10100;
+            EXPECT_TRUE(CreateImageObject_Draw(&dc, at, 10, strSound.c_str(), g_GlobePara.strProgramFolder));
+        });
 
         std::vector<BYTE> bytes = ReadBytes(strDesign);
         const auto found = std::search(bytes.begin(), bytes.end(), sound.begin(), sound.end());
@@ -286,4 +296,32 @@ TEST_F(DamagedPicturesRoad, EachIsRefusedWithAMessageInThePreviewTheInsertAndThe
         Pump();
         bFirst = false;
     }
+}
+
+// 打开 gave the keyboard to the preview's read-only path field: a typed name went nowhere and Enter opened the file
+// shown before. The dialog opens with the caret in its name box; a name typed over the last file's and Enter open it.
+TEST_F(DamagedPicturesRoad, OpenTakesTheNameTypedAsTheDialogOpens)
+{
+    const std::wstring strLast = SaveRunLine(L"上次.tsf", [](MYCDC&) {});
+    const std::wstring strTyped = SaveRunLine(L"typed.tsf", [](MYCDC&) {});
+    g_GlobePara.strLastOpenPath = strLast.c_str();
+    bool bFocused = false;
+    m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+        ASSERT_TRUE(info.pObject != nullptr && info.pObject->IsKindOf(RUNTIME_CLASS(COwnFileDlg)));
+        ::SetForegroundWindow(info.hWnd);
+        Pump();
+        bFocused = ::GetFocus() == ExplorerNameField(info.hWnd);
+        SaveScreenshot(info.hWnd, L"file-open-caret-in-name");
+        QueueKeys(L"typed.tsf");  // the keys go to the dialog's own loop, as a user's do
+        QueueKey(VK_RETURN);
+    };
+    Frame().SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    Pump();
+    m_hook.m_onIdle = nullptr;
+    EXPECT_TRUE(bFocused) << "the caret in 文件名";
+    CTessaloomView* pView = ActiveView();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(std::wstring(pView->GetDocument()->GetPathName()), strTyped);
+    s_pApp->CloseAllDocuments(FALSE);
+    Pump();
 }

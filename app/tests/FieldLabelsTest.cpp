@@ -152,7 +152,8 @@ TEST_F(FieldLabelsTest, EveryRefusalNamesItsField)
          {{IDC_OFFSET_A, L"A边偏移尺寸"},
           {IDC_OFFSET_B, L"B边偏移尺寸"},
           {IDC_OFFSET_COUNT_A, L"A边偏移数"},
-          {IDC_OFFSET_COUNT_B, L"B边偏移数"}}},
+          {IDC_OFFSET_COUNT_B, L"B边偏移数"},
+          {IDC_OFFSET_FACTOR, L"圆滑斜边系数"}}},
         {"CResizeGRDlg",
          Make<CResizeGRDlg>(),
          {{IDC_RESIZE_WIDTH, L"宽度"},
@@ -315,6 +316,7 @@ TEST_F(FieldLabelsTest, EveryRefusalNamesItsField)
          {{IDC_RUN_LENGTH, L"长度"},
           {IDC_RUN_MIN_STEP, L"最小步长"},
           {IDC_RUN_CHORD, L"弦高限制"},
+          {IDC_RUN_INTERVAL, L"间隔重复数"},
           {IDC_RUN_SWING, L"往返摆动"},
           {IDC_RUN_SPACING, L"往返间距"}}},
         {"CStitchContourDlg",
@@ -379,7 +381,8 @@ TEST_F(FieldLabelsTest, EveryRefusalNamesItsField)
             found[static_cast<UINT>(pField->GetDlgCtrlID())] = strLabel;
             EXPECT_TRUE(IsSensible(strLabel)) << pField->GetDlgCtrlID() << " \"" << CStringA(strLabel.c_str()) << "\"";
             TestApp().m_messages.clear();
-            pField->SetWindowText(L"");
+            // No number (an empty field may stand for 0).
+            pField->SetWindowText(L"x");
             EXPECT_FALSE(pField->Confirm());
             EXPECT_EQ(std::vector<std::wstring>{strLabel + L"：请输入一个数字。"}, TestApp().m_messages);
         }

@@ -19,6 +19,14 @@ namespace
 {
 const int LOGO_PATH_FIELD = IDC_DESIGNER_FIRST + 7;
 
+void ReleaseControlKey()
+{
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0;
+    ::SetKeyboardState(keys);
+}
+
 // A file dialog of the program and the command that opens it.
 struct DialogRoad
 {
@@ -170,6 +178,39 @@ TEST_F(ViewFileDialogsTest, ANameTooLongToWriteIsRefusedInEveryFileDialog)
             EXPECT_NE(std::wstring::npos, messages[0].find(std::to_wstring(strPath.size()) + L" 个字符"));
             EXPECT_FALSE(Took(road, strPath));
         }
+    }
+}
+
+// 插入图像 and 插入图形 gave the keyboard to the preview's read-only path field: typed keys went nowhere and Enter took
+// the file selected before. Each dialog opens with the caret in its name box; a full path typed with real keys over
+// what stands there and Enter take that file. The keys go to the dialog's own loop, as a user's do.
+TEST_F(ViewFileDialogsTest, EveryFileDialogTakesANameTypedAsItOpens)
+{
+    for (const DialogRoad& road : ROADS)
+    {
+        SCOPED_TRACE(road.pszName);
+        const std::wstring strName = std::wstring(L"typed") + road.pszExtension;
+        const std::wstring strPath = s_pFiles->PathOf(strName.c_str());
+        if (road.nCommand == ID_INSERT_IMAGE)
+            s_pFiles->Picture(strName.c_str(), L"image/bmp", 60, 40, 96.0f);
+        if (road.nCommand == ID_INSERT_GRAPHIC)
+            s_pFiles->Dxf(strName.c_str(), CImportFixtures::Circle(0, 0, 50));
+        int nDialogs = 0;
+        bool bShown = false;
+        Run(road, [&](HWND hExplorer) {
+            ++nDialogs;
+            ::SetForegroundWindow(hExplorer);
+            Pump();
+            EXPECT_EQ(ExplorerNameField(hExplorer), ::GetFocus());
+            if (road.nCommand == ID_INSERT_IMAGE)
+                bShown = SaveScreenshot(hExplorer, L"insert-image-opened");
+            ReleaseControlKey();  // still down from Ctrl+P as the accelerator saw it
+            QueueKeys(strPath.c_str());
+            QueueKey(VK_RETURN);
+        });
+        EXPECT_EQ(1, nDialogs);
+        EXPECT_TRUE(Took(road, strPath));
+        EXPECT_TRUE(bShown || road.nCommand != ID_INSERT_IMAGE) << "the picture of the typed name";
     }
 }
 

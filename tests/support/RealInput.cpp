@@ -2,6 +2,8 @@
 #include "MessagePump.h"
 #include "RealInput.h"
 
+#include <vector>
+
 namespace
 {
 void Send(INPUT input)
@@ -32,23 +34,24 @@ void SendKey(WORD wVk, DWORD dwFlags)
     Send(KeyInput(wVk, dwFlags));
 }
 
-void TypeCharacter(wchar_t ch)
+// The key events that type the character: its key (with Shift where it needs it), or the keyboard's Unicode input for
+// one the keyboard has no key for (a Chinese character).
+std::vector<INPUT> CharacterInputs(wchar_t ch)
 {
     const SHORT nKey = ::VkKeyScanW(ch);
     const BYTE byVk = LOBYTE(nKey), byShift = HIBYTE(nKey);
     if (nKey == -1 || (byShift & ~1) != 0)
     {
-        // Not on the keyboard as a plain or shifted key (a Chinese character): the keyboard's Unicode input.
         INPUT input = KeyInput(0, KEYEVENTF_UNICODE);
         input.ki.wScan = ch;
-        Send(input);
-        input.ki.dwFlags |= KEYEVENTF_KEYUP;
-        Send(input);
+        INPUT release = input;
+        release.ki.dwFlags |= KEYEVENTF_KEYUP;
+        return {input, release};
     }
-    else if (byShift & 1)
-        PressKeys({VK_SHIFT, byVk});
-    else
-        PressKey(byVk);
+    if (byShift & 1)
+        return {KeyInput(VK_SHIFT, 0), KeyInput(byVk, 0), KeyInput(byVk, KEYEVENTF_KEYUP),
+                KeyInput(VK_SHIFT, KEYEVENTF_KEYUP)};
+    return {KeyInput(byVk, 0), KeyInput(byVk, KEYEVENTF_KEYUP)};
 }
 }  // namespace
 
@@ -82,7 +85,17 @@ void QueueKey(WORD wVk)
 void TypeKeys(const wchar_t* pszText)
 {
     for (const wchar_t* p = pszText; *p != L'\0'; ++p)
-        TypeCharacter(*p);
+        for (const INPUT& input : CharacterInputs(*p))
+            Send(input);
+}
+
+void QueueKeys(const wchar_t* pszText)
+{
+    for (const wchar_t* p = pszText; *p != L'\0'; ++p)
+    {
+        std::vector<INPUT> inputs = CharacterInputs(*p);
+        ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    }
 }
 
 namespace

@@ -14,6 +14,8 @@ void PressKey(WORD wVk);
 // The same, left in the queue for a modal loop of Windows' own (a message box's) to take: that loop's dialog keys
 // see it, which a handling here would pass by.
 void QueueKey(WORD wVk);
+// The text's keys as TypeKeys presses them, left in the queue for a modal loop of Windows' own (a file dialog's).
+void QueueKeys(const wchar_t* pszText);
 // Types the text with real keys, each character by its key (with Shift where it needs it), one the keyboard has
 // no key for through the keyboard's Unicode input.
 void TypeKeys(const wchar_t* pszText);

@@ -134,15 +134,17 @@ BOOL CFileDialog::RunDialog()
 }
 
 // The child's dialog procedure. Everything but WM_INITDIALOG reaches the object through its window
-// procedure, so the hook has nothing else to do.
+// procedure, so the hook has nothing else to do. Its answer is FALSE whatever OnInitDialog returns: TRUE lets the
+// dialog manager give the focus to the child's first tab stop (a preview's read-only path field), where the caret
+// belongs in the Explorer dialog's name box, as in every open and save dialog.
 UINT_PTR CALLBACK CFileDialog::HookProc(HWND hWnd, UINT message, WPARAM, LPARAM lParam)
 {
     if (message != WM_INITDIALOG)
         return 0;
     CFileDialog* pDialog = reinterpret_cast<CFileDialog*>(reinterpret_cast<OPENFILENAME*>(lParam)->lCustData);
-    if (!pDialog->SubclassWindow(hWnd))
-        return 0;
-    return pDialog->HandleInitDialog();
+    if (pDialog->SubclassWindow(hWnd))
+        pDialog->HandleInitDialog();
+    return 0;
 }
 
 // Wine's dialog builds the confirmed path in a buffer of MAX_PATH characters without checking its length, and a

@@ -195,9 +195,12 @@ std::vector<DPoint> CFlexibleSplit::Split(const std::vector<DPoint>& points) con
     return out;
 }
 
-std::vector<FillStitch> CFlexibleSplit::Split(const std::vector<FillStitch>& stitches) const
+std::vector<FillStitch> CFlexibleSplit::Split(std::vector<FillStitch> stitches) const
 {
+    if (!IsActive())
+        return stitches;
     std::vector<FillStitch> out;
+    out.reserve(stitches.size());
     for (size_t i = 0; i < stitches.size(); ++i)
     {
         if (i > 0 && !stitches[i].bJump)

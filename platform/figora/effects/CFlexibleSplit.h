@@ -28,7 +28,7 @@ public:
     bool Covers(const DPoint& point) const;
     // Every stitch to a point that is not a jump split.
     std::vector<DPoint> Split(const std::vector<DPoint>& points) const;
-    std::vector<FillStitch> Split(const std::vector<FillStitch>& stitches) const;
+    std::vector<FillStitch> Split(std::vector<FillStitch> stitches) const;
 
 private:
     struct Bounds

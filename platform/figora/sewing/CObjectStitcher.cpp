@@ -228,7 +228,7 @@ std::vector<STITCH_PT> CObjectStitcher::ColumnFill(const CDesignObject& object)
     return TatamiWithEffects(object, rows, area, chain);
 }
 
-std::vector<FillStitch> CObjectStitcher::TextureRows(const CDesignObject& object, const std::vector<FillStitch>& rows)
+std::vector<FillStitch> CObjectStitcher::TextureRows(const CDesignObject& object, std::vector<FillStitch> rows)
 {
     if (!HasTexture(object))
         return rows;
@@ -449,9 +449,9 @@ CPassChain CObjectStitcher::RegionUnderlay(const CDesignObject& object, const st
 }
 
 std::vector<STITCH_PT> CObjectStitcher::WithUnderlay(const CDesignObject& object, CPassChain& chain,
-                                                     const std::vector<FillStitch>& top)
+                                                     std::vector<FillStitch> top)
 {
-    const size_t nTop = chain.Add(FlexibleSplit(object).Split(top));
+    const size_t nTop = chain.Add(FlexibleSplit(object).Split(std::move(top)));
     // A needle point that gives way leaves no stitch longer than the fill's own.
     const bool bContour = object.fill.byStitchType == STITCH_FILL::CODE_CONTOUR;
     chain.KeepApart(nTop, Step(bContour ? object.fill.contour.dLength : object.fill.tatami.dLength, DEFAULT_LENGTH));
@@ -486,7 +486,7 @@ std::vector<STITCH_PT> CObjectStitcher::SatinRegion(const CDesignObject& object,
         top = CSatinOptions::SplitRows(top, rows.dAngle, Step(satin.dSplitLength, DEFAULT_SPLIT),
                                        Finite(satin.dSplitRandom, 0.0), rows.nSeed);
     CSatinOptions::Overlap(top, satin.byOverlap);
-    return WithUnderlay(object, chain, top);
+    return WithUnderlay(object, chain, std::move(top));
 }
 
 std::vector<FillStitch> CObjectStitcher::MotifCopies(const CDesignObject& object, const std::vector<CPolyline>& region,
@@ -592,7 +592,7 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
             TatamiRecord(fill.tatami, rows);
         return TatamiWithEffects(object, rows, region, chain);
     }
-    return WithUnderlay(object, chain, top);
+    return WithUnderlay(object, chain, std::move(top));
 }
 
 std::vector<STITCH_PT> CObjectStitcher::Applique(const CDesignObject& object)

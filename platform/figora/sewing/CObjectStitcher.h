@@ -91,7 +91,7 @@ private:
                                      CTatamiStitcher::Rows& rows);
     // The top stitches after the underlay, with the flexible split.
     static std::vector<STITCH_PT> WithUnderlay(const CDesignObject& object, CPassChain& chain,
-                                               const std::vector<FillStitch>& top);
+                                               std::vector<FillStitch> top);
     // Tatami rows with the effects: underlay, compensation and sawtooth at the row ends, the rows' gaps.
     static std::vector<STITCH_PT> TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows,
                                                     const std::vector<CPolyline>& region, CPassChain& chain);
@@ -113,7 +113,7 @@ private:
     static CFlexibleSplit FlexibleSplit(const CDesignObject& object);
     // A texture fill with an outline of its own reshapes its tatami rows by the texture's copies.
     static bool HasTexture(const CDesignObject& object);
-    static std::vector<FillStitch> TextureRows(const CDesignObject& object, const std::vector<FillStitch>& rows);
+    static std::vector<FillStitch> TextureRows(const CDesignObject& object, std::vector<FillStitch> rows);
     static void TextureGrid(const CDesignObject& object, CTatamiStitcher::Rows& rows);
     // A column's area filled with tatami rows (its tatami record) or its texture.
     static std::vector<STITCH_PT> ColumnFill(const CDesignObject& object);

@@ -14,8 +14,10 @@ unsigned long long CNeedlePoints::Key(long long i, long long j)
 
 size_t CNeedlePoints::Slot(unsigned long long nKey) const
 {
+    // The product's top bits, which every bit of the key reaches: its low bits see only the key's low ones, which
+    // put every 32nd column of cells into the same few slots.
     const size_t nMask = m_keys.size() - 1;
-    size_t nSlot = static_cast<size_t>((nKey * 0x9E3779B97F4A7C15ULL) >> 20) & nMask;
+    size_t nSlot = static_cast<size_t>((nKey * 0x9E3779B97F4A7C15ULL) >> m_nShift);
     while (m_last[nSlot] >= 0 && m_keys[nSlot] != nKey)
         nSlot = (nSlot + 1) & nMask;
     return nSlot;
@@ -97,6 +99,8 @@ void CNeedlePoints::Grow()
     const std::vector<unsigned long long> keys = std::move(m_keys);
     const std::vector<int> last = std::move(m_last);
     m_keys.assign(keys.empty() ? 1024 : 2 * keys.size(), 0);
+    for (m_nShift = 64; (size_t{1} << (64 - m_nShift)) < m_keys.size();)
+        --m_nShift;
     m_last.assign(m_keys.size(), -1);
     for (size_t i = 0; i < keys.size(); ++i)
         if (last[i] >= 0)

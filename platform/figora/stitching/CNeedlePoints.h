@@ -38,4 +38,5 @@ private:
     std::vector<unsigned long long> m_keys;  // the table: a cell's key and its last point filed (none: empty)
     std::vector<int> m_last;
     size_t m_nUsed = 0;
+    int m_nShift = 64;  // the key's product shifted by this is its first slot (once the table has slots)
 };

@@ -18,6 +18,67 @@ const double MOST_INWARDS = 10.0;  // 1 mm: how far a corner that crowds may mov
 const double INWARDS_STEP = 1.0;   // 0.1 mm: the steps it is moved by
 const double CLEAR = 0.01;         // needle points are kept this much more than the spacing apart, so that one
                                    // moved just the spacing away stays clear of the other
+const double MOST_CELLS = 1024.0;  // across and down in a Reach
+
+// The places within a distance of some points: the cells of a grid over them (half the distance wide, or wider
+// where it would have more than MOST_CELLS across or down) that lie within it of one. A place outside them lies
+// farther from every point.
+class Reach
+{
+public:
+    Reach(const std::vector<DPoint>& points, double dDistance)
+    {
+        double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+        for (const DPoint& p : points)
+            if (std::isfinite(p.x) && std::isfinite(p.y))
+            {
+                dLeft = std::min(dLeft, p.x);
+                dTop = std::min(dTop, p.y);
+                dRight = std::max(dRight, p.x);
+                dBottom = std::max(dBottom, p.y);
+            }
+        if (!(dLeft <= dRight))
+            return;  // no place to cover
+        const double dWidth = dRight - dLeft + 2.0 * dDistance, dHeight = dBottom - dTop + 2.0 * dDistance;
+        m_bAll = !(dDistance > 0.0) || !std::isfinite(dWidth) || !std::isfinite(dHeight);
+        if (m_bAll)
+            return;
+        m_dLeft = dLeft - dDistance;
+        m_dTop = dTop - dDistance;
+        m_dCell = std::max(dDistance / 2.0, std::max(dWidth, dHeight) / MOST_CELLS);
+        m_nColumns = static_cast<size_t>(dWidth / m_dCell) + 1;
+        m_nRows = static_cast<size_t>(dHeight / m_dCell) + 1;
+        m_marked.assign(m_nColumns * m_nRows, false);
+        for (const DPoint& p : points)
+            if (std::isfinite(p.x) && std::isfinite(p.y))
+                for (size_t j = Cell(p.y - dDistance - m_dTop, m_nRows); j <= Cell(p.y + dDistance - m_dTop, m_nRows); ++j)
+                    for (size_t i = Cell(p.x - dDistance - m_dLeft, m_nColumns);
+                         i <= Cell(p.x + dDistance - m_dLeft, m_nColumns); ++i)
+                        m_marked[j * m_nColumns + i] = true;
+    }
+
+    bool Covers(const DPoint& p) const
+    {
+        if (m_bAll)
+            return true;
+        const double x = (p.x - m_dLeft) / m_dCell, y = (p.y - m_dTop) / m_dCell;  // false when not finite
+        if (!(x >= 0.0 && y >= 0.0 && x < static_cast<double>(m_nColumns) && y < static_cast<double>(m_nRows)))
+            return false;
+        return m_marked[static_cast<size_t>(y) * m_nColumns + static_cast<size_t>(x)];
+    }
+
+private:
+    // The column or row of an offset from the grid's edge, kept within the grid against rounding.
+    size_t Cell(double dOffset, size_t nCount) const
+    {
+        return std::min(nCount - 1, static_cast<size_t>(std::max(0.0, dOffset / m_dCell)));
+    }
+
+    bool m_bAll = false;
+    double m_dLeft = 0.0, m_dTop = 0.0, m_dCell = 1.0;
+    size_t m_nColumns = 0, m_nRows = 0;
+    std::vector<bool> m_marked;
+};
 }  // namespace
 
 CPassChain::CPassChain(const std::vector<CPolyline>& area, double dStep, const DPoint& start, bool bRuns)
@@ -27,14 +88,14 @@ CPassChain::CPassChain(const std::vector<CPolyline>& area, double dStep, const D
         m_area.push_back(ring.Points());
 }
 
-size_t CPassChain::Add(const std::vector<FillStitch>& pass)
+size_t CPassChain::Add(std::vector<FillStitch> pass)
 {
     if (pass.empty())
         return m_stitches.size();
-    const DPoint& first = pass.front().point;
+    const DPoint first = pass.front().point;
     if (m_stitches.empty())
     {
-        m_stitches = pass;
+        m_stitches = std::move(pass);
         m_stitches.front() = FillStitch{first, FillStitch::JUMP};
         m_at = m_stitches.back().point;
         return 0;
@@ -68,9 +129,21 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
 {
     const size_t nCount = m_stitches.size();
     auto yields = [&](size_t i) { return i < nTop || m_stitches[i].bTravel; };
+    // A needle point that yields between two others may give way; where none does, the passes stay as they are.
+    auto gives = [&](size_t i) { return i > 0 && i + 1 < nCount && yields(i) && !m_stitches[i].bJump; };
+    std::vector<DPoint> giving;
+    for (size_t i = 1; i + 1 < nCount; ++i)
+        if (gives(i))
+            giving.push_back(m_stitches[i].point);
+    if (giving.empty())
+        return;
+    // Those that stay are filed only near the ones that give way: a place asked about lies no farther from one
+    // than it slides (the longest stitch) and then moves aside, and the answer there rests on points at most twice
+    // the spacing beyond (a third spacing is slack against rounding).
     CNeedlePoints placed(CNeedlePoints::SPACING + CLEAR);
+    const Reach asked(giving, dLongest + MOST_INWARDS + 3.0 * placed.Spacing());
     for (size_t i = nTop; i < nCount; ++i)
-        if (!yields(i) && !m_stitches[i].bJump)
+        if (!yields(i) && !m_stitches[i].bJump && asked.Covers(m_stitches[i].point))
             placed.Add(m_stitches[i].point);
     std::unique_ptr<CRegionGrid> grid;  // made when a corner first moves
     std::vector<FillStitch> kept;
@@ -78,8 +151,7 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
     for (size_t i = 0; i < nCount; ++i)
     {
         const FillStitch& stitch = m_stitches[i];
-        const bool bYields = yields(i) && !stitch.bJump && !kept.empty() && i + 1 < nCount;
-        if (bYields)
+        if (gives(i))
         {
             // Only a point on the way on gives way or slides: a corner's stitches merged would cut across the
             // outline.

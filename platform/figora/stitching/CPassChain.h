@@ -21,7 +21,7 @@ public:
     bool IsEmpty() const { return m_stitches.empty(); }
     // Appends a pass, joined to what was sewn before it; the first stitch of all is the move in (a jump). Returns
     // the index in Stitches() of the pass's first needle point (the size of Stitches() for an empty pass).
-    size_t Add(const std::vector<FillStitch>& pass);
+    size_t Add(std::vector<FillStitch> pass);
     // A run from At() along the way (a way over sewn stitches, which hide it), to its end.
     void RunAlong(const std::vector<DPoint>& way);
     const std::vector<FillStitch>& Stitches() const { return m_stitches; }

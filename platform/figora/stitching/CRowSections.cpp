@@ -129,25 +129,33 @@ CRowSections::CRowSections(const std::vector<std::vector<DPoint>>& rings, const 
 
 void CRowSections::FindCrossings(const std::vector<std::vector<DPoint>>& rings, const std::vector<double>& rows)
 {
+    // Per point, the first row not above it, each looked up once.
+    std::vector<std::vector<size_t>> firstRow(rings.size());
+    for (size_t j = 0; j < rings.size(); ++j)
+        for (const DPoint& p : rings[j])
+            firstRow[j].push_back(static_cast<size_t>(std::lower_bound(rows.begin(), rows.end(), p.y) - rows.begin()));
     // Each edge crosses the rows with lo <= y < hi (the rule that counts a corner on a row once).
-    auto span = [&rows](const DPoint& a, const DPoint& b, size_t& r0, size_t& r1) {
+    auto span = [&firstRow](size_t j, size_t i, size_t k, const DPoint& a, const DPoint& b, size_t& r0, size_t& r1) {
         const double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
         if (!(lo < hi) || !std::isfinite(a.x) || !std::isfinite(b.x) || !std::isfinite(lo) || !std::isfinite(hi))
             return false;
-        r0 = static_cast<size_t>(std::lower_bound(rows.begin(), rows.end(), lo) - rows.begin());
-        r1 = static_cast<size_t>(std::lower_bound(rows.begin(), rows.end(), hi) - rows.begin());
+        r0 = a.y < b.y ? firstRow[j][i] : firstRow[j][k];
+        r1 = a.y < b.y ? firstRow[j][k] : firstRow[j][i];
         return r0 < r1;
     };
     auto forEachEdge = [&rings](auto work) {
         for (size_t j = 0; j < rings.size(); ++j)
             for (size_t i = 0; i < rings[j].size(); ++i)
-                work(j, i, rings[j][i], rings[j][(i + 1) % rings[j].size()]);
+            {
+                const size_t k = i + 1 < rings[j].size() ? i + 1 : 0;
+                work(j, i, k, rings[j][i], rings[j][k]);
+            }
     };
     // The rows whose crossings stay within the limit.
     std::vector<long long> diff(rows.size() + 1, 0);
-    forEachEdge([&](size_t, size_t, const DPoint& a, const DPoint& b) {
+    forEachEdge([&](size_t j, size_t i, size_t k, const DPoint& a, const DPoint& b) {
         size_t r0 = 0, r1 = 0;
-        if (span(a, b, r0, r1))
+        if (span(j, i, k, a, b, r0, r1))
             ++diff[r0], --diff[r1];
     });
     long long nRunning = 0, nTotal = 0;
@@ -161,14 +169,14 @@ void CRowSections::FindCrossings(const std::vector<std::vector<DPoint>>& rings, 
     m_crossings.reserve(static_cast<size_t>(nTotal));
     size_t nRingStart = 0;
     int nRing = -1;
-    forEachEdge([&](size_t j, size_t i, const DPoint& a, const DPoint& b) {
+    forEachEdge([&](size_t j, size_t i, size_t k, const DPoint& a, const DPoint& b) {
         if (static_cast<int>(j) != nRing)
         {
             nRing = static_cast<int>(j);
             nRingStart = m_crossings.size();
         }
         size_t r0 = 0, r1 = 0;
-        if (span(a, b, r0, r1) && r0 < m_nRows)
+        if (span(j, i, k, a, b, r0, r1) && r0 < m_nRows)
         {
             r1 = std::min(r1, m_nRows);
             const bool bDown = a.y < b.y;

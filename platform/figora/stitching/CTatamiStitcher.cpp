@@ -346,6 +346,7 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
         return !dropped[nPiece] && nNeedles >= 2 && needles.At(nPiece, nNeedles - 1) - needles.At(nPiece, 0) >= dMin;
     };
 
+    out.reserve(needles.xs.size());
     Sewing sewing(rows, sections, heights, needles, sews, dMin, out);
     const DPoint from = Rotate(rows.from, dCos, dSin);
     const std::vector<CRowSections::Visit> plan = sections.Plan(sews, rows.bFrom ? &from : nullptr);
@@ -363,19 +364,17 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
 
 void CTatamiStitcher::MergeShort(std::vector<FillStitch>& stitches, double dMin)
 {
-    std::vector<FillStitch> kept;
-    kept.reserve(stitches.size());
+    size_t nKept = 0;  // in place: the kept ones come first
     for (size_t i = 0; i < stitches.size(); ++i)
     {
-        const FillStitch& stitch = stitches[i];
-        const bool bShort = !kept.empty() && !stitch.bJump &&
-                            Distance(stitch.point, kept.back().point) < dMin;
+        const FillStitch stitch = stitches[i];
+        const bool bShort = nKept > 0 && !stitch.bJump && Distance(stitch.point, stitches[nKept - 1].point) < dMin;
         if (!bShort)
-            kept.push_back(stitch);
-        else if (i + 1 == stitches.size() && kept.size() > 1 && !kept.back().bJump)
-            kept.back() = stitch;  // the last needle point stays where the rows end
+            stitches[nKept++] = stitch;
+        else if (i + 1 == stitches.size() && nKept > 1 && !stitches[nKept - 1].bJump)
+            stitches[nKept - 1] = stitch;  // the last needle point stays where the rows end
     }
-    stitches.swap(kept);
+    stitches.resize(nKept);
 }
 
 CTatamiStitcher::Needles CTatamiStitcher::PieceNeedles(const CRowSections& sections,

@@ -123,6 +123,8 @@ TEST_F(CommonDialogsTest, FileDialogWithChildTemplateFollowsTheSelection)
         EXPECT_EQ(CString(_T("#32770")), WindowClass(info.hWnd));
         EXPECT_EQ(static_cast<UINT>(BST_CHECKED), dlg.IsDlgButtonChecked(IDC_CHILD_PREVIEW))
             << "loaded by the exchange";
+        EXPECT_EQ(ExplorerNameField(info.hWnd), ::GetFocus())
+            << "the caret in the name box, though OnInitDialog returned TRUE and the child has tab stops";
         dlg.UpdateWindow();
 
         EXPECT_TRUE(SelectExplorerFile(info.hWnd, L"b"));
