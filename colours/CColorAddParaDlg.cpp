@@ -3,6 +3,9 @@
 #include "AppMessages.h"
 #include "Basora.h"
 
+#include <cmath>
+#include <utility>
+
 IMPLEMENT_DYNAMIC(CColorAddParaDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CColorAddParaDlg, CBaseDlg)
@@ -23,10 +26,33 @@ namespace
 {
 const int CHANNEL_MAX = 255;
 const int TYPE_LENGTH = THREAD_PARA::TYPE_LENGTH;
+using Fields = CFieldTable<CColorAddParaDlg>;
+
+// Red, green and blue of both colours, 0-255 each.
+std::vector<Fields::Row> ChannelRows()
+{
+    std::vector<Fields::Row> rows;
+    for (const auto& colour : {std::make_pair(IDC_COLORADD_CARD_RED, &CColorAddParaDlg::m_nCardRGB),
+                               std::make_pair(IDC_COLORADD_DESIGN_RED, &CColorAddParaDlg::m_nDesignRGB)})
+        for (int i = 0; i < 3; ++i)
+        {
+            const auto pChannels = colour.second;
+            rows.push_back(Fields::Value(
+                colour.first + i, [=](const CColorAddParaDlg& dlg) { return (dlg.*pChannels)[i]; },
+                [=](CColorAddParaDlg& dlg, double dValue) { (dlg.*pChannels)[i] = static_cast<int>(std::lround(dValue)); },
+                FieldUnit::Count, {0.0, CHANNEL_MAX}, 1.0, 0));
+        }
+    return rows;
+}
 }  // namespace
 
 CColorAddParaDlg::CColorAddParaDlg(CWnd* pParent)
-    : CBaseDlg(IDD, pParent), m_nCode(0), m_dThickness(0.0), m_nCardRGB{}, m_nDesignRGB{}
+    : CBaseDlg(IDD, pParent, &m_fields),
+      m_nCode(0),
+      m_dThickness(0.0),
+      m_nCardRGB{},
+      m_nDesignRGB{},
+      m_fields(ChannelRows(), this)
 {
     m_card.nID = IDC_COLORADD_CARD;
     m_card.pRGB = m_nCardRGB;
@@ -52,16 +78,6 @@ void CColorAddParaDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_COLORADD_CODE, m_nCode);
     DDX_Text(pDX, IDC_COLORADD_TYPE, m_strType);
     DDX_Text(pDX, IDC_COLORADD_THICKNESS, m_dThickness);
-    for (int i = 0; i < 3; ++i)
-    {
-        DDX_Text(pDX, IDC_COLORADD_CARD_RED + i, m_nCardRGB[i]);
-        DDV_MinMaxInt(pDX, m_nCardRGB[i], 0, CHANNEL_MAX);
-    }
-    for (int i = 0; i < 3; ++i)
-    {
-        DDX_Text(pDX, IDC_COLORADD_DESIGN_RED + i, m_nDesignRGB[i]);
-        DDV_MinMaxInt(pDX, m_nDesignRGB[i], 0, CHANNEL_MAX);
-    }
 }
 
 CWnd* CColorAddParaDlg::Owner() const
@@ -80,7 +96,7 @@ bool CColorAddParaDlg::Refuse(UINT nMessage, UINT nField)
 void CColorAddParaDlg::OnOK()
 {
     // Every field first: nothing is stored while one of them is wrong.
-    if (!UpdateData(TRUE))
+    if (!ConfirmFields() || !UpdateData(TRUE))
         return;
     if (m_nCode < 0)
     {

@@ -4,6 +4,7 @@
 // checks every field, then asks the owner whether the code is free and to store the thread; only then it
 // closes. The window keeps one instance, so the fields show the previous entries.
 #include "CBaseDlg.h"
+#include "CFieldTable.h"
 #include "ColoursIds.h"
 #include "THREAD_PARA.h"
 
@@ -59,4 +60,6 @@ private:
 
     Swatch m_card;
     Swatch m_design;
+    // The colours' channels over their members; code, type and thickness are the store's to refuse.
+    CFieldTable<CColorAddParaDlg> m_fields;
 };

@@ -108,6 +108,7 @@ void CFieldControls::Specify(Field& field)
     edit.SetStep(field.spec.dStep);
     edit.SetDecimals(field.spec.nDecimals);
     edit.SetLabel(field.spec.strLabel);
+    edit.SetEmptyIsZero(field.spec.bEmptyIsZero);
 }
 
 void CFieldControls::Exchange(CDataExchange* pDX)

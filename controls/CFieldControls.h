@@ -37,6 +37,8 @@ struct FieldSpec
     // The field's name in its refusals, where the template gives it none of its own (a field of a grid, a second
     // field after one label); empty: the template's label.
     CString strLabel;
+    // An empty field stands for 0 instead of being refused.
+    bool bEmptyIsZero = false;
 };
 
 // What an option row shows: a check box 0 or 1, a drop-down list the index or the item data of its entry, a group

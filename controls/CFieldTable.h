@@ -48,6 +48,12 @@ public:
             };
             return std::move(*this);
         }
+        // An empty field counts as 0 instead of being refused.
+        Row&& EmptyIsZero() &&
+        {
+            spec.bEmptyIsZero = true;
+            return std::move(*this);
+        }
         // The field's name in its refusals, where the template gives it none.
         Row&& Named(const CString& strLabel) &&
         {

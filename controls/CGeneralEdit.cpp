@@ -193,6 +193,13 @@ void CGeneralEdit::Exchange(CDataExchange* pDX, double& dValue)
     }
     else if (HoldsNumber(CurrentText()))
         dValue = TextValue();
+    else if (IsEmptyZero())
+        dValue = 0.0;
+}
+
+bool CGeneralEdit::IsEmptyZero() const
+{
+    return m_bEmptyIsZero && CurrentText().IsEmpty();
 }
 
 CString CGeneralEdit::GetLabel() const
@@ -203,6 +210,8 @@ CString CGeneralEdit::GetLabel() const
 bool CGeneralEdit::Confirm()
 {
     CString strRefusal;
+    if (IsEmptyZero())
+        return true;
     if (!HoldsNumber(CurrentText()))
         strRefusal = AfxNumberPrompt(GetLabel());
     else if (IsOutOfRange(TextValue()))

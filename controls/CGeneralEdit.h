@@ -56,6 +56,8 @@ public:
 
     // The field's name in its refusals; without one, the label its dialog's template gives it.
     void SetLabel(const CString& strLabel) { m_strLabel = strLabel; }
+    // An empty text stands for 0: it is confirmed, and exchanged as 0.
+    void SetEmptyIsZero(bool bEmptyIsZero) { m_bEmptyIsZero = bEmptyIsZero; }
     CString GetLabel() const;
 
     // Confirming the dialog: true when the text is a number within the range. Otherwise the program's message box
@@ -92,6 +94,7 @@ private:
     Typed FilterPositive(UINT nChar) const;
     Typed FilterSigned(UINT nChar);
     CString CurrentText() const;
+    bool IsEmptyZero() const;
     double LowBound() const;
     double HighBound() const;
     bool IsOutOfRange(double dValue) const;
@@ -122,5 +125,6 @@ private:
     CString m_strShown;
     double m_dShown = 0.0;
     bool m_bHeld = false;
+    bool m_bEmptyIsZero = false;
 };
 

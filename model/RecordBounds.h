@@ -26,6 +26,7 @@ constexpr ValueRange FRACTION{0.0, 1.0};
 constexpr ValueRange RUN_LENGTH{0.1, 25.5};
 constexpr ValueRange RUN_CHORD_HEIGHT{0.05, 5.0};
 constexpr ValueRange RUN_SWING_WIDTH{0.1, 17.1};
+constexpr ValueRange RUN_INTERVAL{0.0, 255.0};  // a byte: nothing to keep when loading
 
 constexpr ValueRange SATIN_SPACING{0.1, 50.1};
 constexpr ValueRange SATIN_OVERLAP{0.0, 9.0};

@@ -6,6 +6,7 @@
 #include "UnitScale.h"
 
 #include <cmath>
+#include <utility>
 
 BEGIN_MESSAGE_MAP(CSetEmbPointDlg, CBaseDlg)
     ON_WM_PAINT()
@@ -16,7 +17,6 @@ BEGIN_MESSAGE_MAP(CSetEmbPointDlg, CBaseDlg)
     ON_COMMAND_RANGE(IDC_SEP_ONE_X_MINUS, IDC_SEP_ONE_Y_PLUS, &CSetEmbPointDlg::OnSignRadio)
     ON_COMMAND_RANGE(IDC_SEP_HEAD_X_MINUS, IDC_SEP_TAIL_Y_PLUS, &CSetEmbPointDlg::OnSignRadio)
     ON_COMMAND_RANGE(IDC_SEP_ONE_GRID_TL, IDC_SEP_TAIL_GRID_BR, &CSetEmbPointDlg::OnGridRadio)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_SEP_ONE_X, IDC_SEP_TAIL_Y, &CSetEmbPointDlg::OnOffsetKillFocus)
 END_MESSAGE_MAP()
 
 namespace
@@ -44,9 +44,26 @@ bool IsGridPosition(int nPos)
 {
     return nPos >= 1 && nPos <= CSetEmbPointDlg::GRID_CELLS;
 }
+
+using Fields = CFieldTable<CSetEmbPointDlg>;
+
+// The offsets' magnitudes, already in the display unit (their signs are the arrow radios).
+std::vector<Fields::Row> Rows()
+{
+    std::vector<Fields::Row> rows;
+    for (const auto& offset : {std::make_pair(IDC_SEP_ONE_X, &CSetEmbPointDlg::m_dOneX),
+                               std::make_pair(IDC_SEP_ONE_Y, &CSetEmbPointDlg::m_dOneY),
+                               std::make_pair(IDC_SEP_HEAD_X, &CSetEmbPointDlg::m_dHeadX),
+                               std::make_pair(IDC_SEP_HEAD_Y, &CSetEmbPointDlg::m_dHeadY),
+                               std::make_pair(IDC_SEP_TAIL_X, &CSetEmbPointDlg::m_dTailX),
+                               std::make_pair(IDC_SEP_TAIL_Y, &CSetEmbPointDlg::m_dTailY)})
+        rows.push_back(Fields::Member(offset.first, offset.second, FieldUnit::Plain,
+                                      {0.0, CSetEmbPointDlg::MAX_OFFSET}, 0.1, 2));
+    return rows;
+}
 }  // namespace
 
-CSetEmbPointDlg::CSetEmbPointDlg(CWnd* pParent) : CBaseDlg(IDD, pParent)
+CSetEmbPointDlg::CSetEmbPointDlg(CWnd* pParent) : CBaseDlg(IDD, pParent, &m_fields), m_fields(Rows(), this)
 {
 }
 
@@ -126,22 +143,6 @@ void CSetEmbPointDlg::SaveHeadTail()
     dc.HeadOffsetY = StoredOffset(m_dOneY, m_bOneYPlus);
 }
 
-void CSetEmbPointDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBaseDlg::DoDataExchange(pDX);
-    struct Field
-    {
-        int nID;
-        double& dValue;
-    } fields[] = {{IDC_SEP_ONE_X, m_dOneX},   {IDC_SEP_ONE_Y, m_dOneY},   {IDC_SEP_HEAD_X, m_dHeadX},
-                  {IDC_SEP_HEAD_Y, m_dHeadY}, {IDC_SEP_TAIL_X, m_dTailX}, {IDC_SEP_TAIL_Y, m_dTailY}};
-    for (Field& field : fields)
-    {
-        DDX_Text(pDX, field.nID, field.dValue);
-        DDV_MinMaxDouble(pDX, field.dValue, 0, MAX_OFFSET);
-    }
-}
-
 BOOL CSetEmbPointDlg::OnInitDialog()
 {
     CBaseDlg::OnInitDialog();
@@ -157,7 +158,6 @@ BOOL CSetEmbPointDlg::OnInitDialog()
     }
     FitGridsToSample();
     UpdateControls();
-    UpdateData(FALSE);
     return TRUE;
 }
 
@@ -300,12 +300,6 @@ void CSetEmbPointDlg::OnGridRadio(UINT nID)
     (nFirst == IDC_SEP_HEAD_GRID_TL ? m_nHeadGrid : m_nTailGrid) = nIndex;
     ShowGrid(IDC_SEP_HEAD_GRID_TL, m_nHeadGrid);
     ShowGrid(IDC_SEP_TAIL_GRID_TL, m_nTailGrid);
-}
-
-void CSetEmbPointDlg::OnOffsetKillFocus(UINT)
-{
-    if (UpdateData(TRUE))
-        UpdateData(FALSE);
 }
 
 void CSetEmbPointDlg::DrawArrowIcons(CDC& dc)

@@ -3,6 +3,7 @@
 // first or last stitch, a point the user clicks, or one of nine places on the design's box, with an offset.
 // The dialog edits the context's start and end settings only; the view hands them to the engine after OK.
 #include "CBaseDlg.h"
+#include "CFieldTable.h"
 
 struct MYCDC;
 
@@ -42,7 +43,6 @@ public:
     static int OffsetOfGridIndex(int nIndex);
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     afx_msg void OnPaint();
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
@@ -50,7 +50,6 @@ protected:
     afx_msg void OnModeRadio(UINT nID);
     afx_msg void OnSignRadio(UINT nID);
     afx_msg void OnGridRadio(UINT nID);
-    afx_msg void OnOffsetKillFocus(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -64,6 +63,8 @@ private:
     // The arrows and the samples behind the grids.
     void PaintPictures(CDC& dc);
 
+    // The six offset fields over their members.
+    CFieldTable<CSetEmbPointDlg> m_fields;
     MYCDC* m_pContext = nullptr;
     CImageList m_ArrowImages;
     CImageList* m_pArrowImages = nullptr;

@@ -309,6 +309,7 @@ TEST_F(FieldLabelsTest, EveryRefusalNamesItsField)
          {{IDC_RUN_LENGTH, L"长度"},
           {IDC_RUN_MIN_STEP, L"最小步长"},
           {IDC_RUN_CHORD, L"弦高限制"},
+          {IDC_RUN_INTERVAL, L"间隔重复数"},
           {IDC_RUN_SWING, L"往返摆动"},
           {IDC_RUN_SPACING, L"往返间距"}}},
         {"CStitchContourDlg",
@@ -373,7 +374,8 @@ TEST_F(FieldLabelsTest, EveryRefusalNamesItsField)
             found[static_cast<UINT>(pField->GetDlgCtrlID())] = strLabel;
             EXPECT_TRUE(IsSensible(strLabel)) << pField->GetDlgCtrlID() << " \"" << CStringA(strLabel.c_str()) << "\"";
             TestApp().m_messages.clear();
-            pField->SetWindowText(L"");
+            // No number (an empty field may stand for 0).
+            pField->SetWindowText(L"x");
             EXPECT_FALSE(pField->Confirm());
             EXPECT_EQ(std::vector<std::wstring>{strLabel + L"：请输入一个数字。"}, TestApp().m_messages);
         }

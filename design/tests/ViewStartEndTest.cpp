@@ -153,6 +153,11 @@ TEST_F(ViewStartEndTest, DialogFollowsTheChoicesAndRefusesAnOffsetOutOfRange)
     Put(dc, {0, -3, 0, 0, 0, 0, 0});
     RunCommand([&](HWND hDlg) {
         EXPECT_TRUE(Checked(hDlg, IDC_SEP_ONE));
+        // 一个位置 and 两个位置 are one group: the arrow keys move between them and the tab order stops once.
+        const HWND hOne = ::GetDlgItem(hDlg, IDC_SEP_ONE), hTwo = ::GetDlgItem(hDlg, IDC_SEP_TWO);
+        EXPECT_EQ(hTwo, ::GetNextDlgGroupItem(hDlg, hOne, FALSE));
+        EXPECT_EQ(hOne, ::GetNextDlgGroupItem(hDlg, hTwo, FALSE));
+        EXPECT_FALSE(::GetWindowLongW(hTwo, GWL_STYLE) & WS_TABSTOP);
         EXPECT_TRUE(Checked(hDlg, IDC_SEP_ONE_DESIGN));
         EXPECT_TRUE(Checked(hDlg, IDC_SEP_ONE_GRID_BR)) << "grid index 4";
         EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(hDlg, IDC_SEP_ONE_GRID_C)));

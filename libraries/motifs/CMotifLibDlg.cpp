@@ -7,6 +7,7 @@
 #include "Libora.h"
 #include "Localisation.h"
 #include "MotifsIds.h"
+#include "RecordBounds.h"
 
 #include <algorithm>
 #include <vector>
@@ -24,9 +25,17 @@ const int kMotifStep = 3;
 const int kElementPage = 8;
 const int kElementStep = 1;
 const int kElementGrid = 1;
+using Fields = CFieldTable<CMotifLibDlg>;
+// 0, as the dialog opens: the motif's own size.
+const ValueRange MOTIF_SIZE{0.0, RecordBounds::MOTIF_SIZE.dMax};
 }  // namespace
 
-CMotifLibDlg::CMotifLibDlg(CWnd* pParent) : CBaseDlg(IDD_MOTIF_LIB, pParent), m_NameList(10)
+CMotifLibDlg::CMotifLibDlg(CWnd* pParent)
+    : CBaseDlg(IDD_MOTIF_LIB, pParent, &m_fields),
+      m_NameList(10),
+      m_fields({Fields::Member(IDC_MOTIF_LIB_X, &CMotifLibDlg::m_dSizeX, FieldUnit::Length, MOTIF_SIZE, 0.01, 2),
+                Fields::Member(IDC_MOTIF_LIB_Y, &CMotifLibDlg::m_dSizeY, FieldUnit::Length, MOTIF_SIZE, 0.01, 2)},
+               this)
 {
 }
 
@@ -81,8 +90,6 @@ void CMotifLibDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBaseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_MOTIF_LIB_NAME, m_strName);
-    DDX_Text(pDX, IDC_MOTIF_LIB_X, m_dSizeX);
-    DDX_Text(pDX, IDC_MOTIF_LIB_Y, m_dSizeY);
 }
 
 void CMotifLibDlg::LayoutElementGrid()

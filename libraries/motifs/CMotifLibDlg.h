@@ -4,6 +4,7 @@
 // the library's current item and closes with IDOK.
 #include "CVectorWnd.h"
 #include "CBaseDlg.h"
+#include "CFieldTable.h"
 #include "MYCDC.h"
 
 class CMotifLibDlg : public CBaseDlg
@@ -44,4 +45,6 @@ private:
     void UpdateDelete();
 
     MYCDC* m_pDC = nullptr;
+    // The two sizes over their members (0: the motif's own size).
+    CFieldTable<CMotifLibDlg> m_fields;
 };

@@ -43,7 +43,11 @@ std::vector<Fields::Row> Rows()
     };
     return {Fields::Choice(IDC_SCHEME_WRAP_DIR, &CSequinSchemeDlg::m_nWrapDir,
                            {IDS_WRAP_NONE, IDS_WRAP_FORWARD, IDS_WRAP_REVERSE}),
-            std::move(repeat)};
+            std::move(repeat),
+            Fields::Member(IDC_SCHEME_WRAP_EXTEND, &CSequinSchemeDlg::m_dWrapExtend, FieldUnit::Length,
+                           RecordBounds::SEQUIN_WRAP_EXTEND, 0.01, 2),
+            Fields::Member(IDC_SCHEME_OUT_ANGLE, &CSequinSchemeDlg::m_dOutAngle, FieldUnit::Angle, ANY_VALUE, 1.0, 2),
+            Fields::Member(IDC_SCHEME_FLY_ANGLE, &CSequinSchemeDlg::m_dFlyAngle, FieldUnit::Angle, ANY_VALUE, 1.0, 2)};
 }
 }  // namespace
 
@@ -64,13 +68,7 @@ void CSequinSchemeDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_SCHEME_WRAP_REPEAT, m_comboWrapRepeat);
     DDX_Control(pDX, IDC_SCHEME_WRAP_LINE, m_comboWrapLine);
     DDX_Text(pDX, IDC_SCHEME_LETTERS, m_strLetters);
-    // The bounds are millimetres, shown in the display unit.
-    DDX_Text(pDX, IDC_SCHEME_WRAP_EXTEND, m_dWrapExtend);
-    DDV_MinMaxDouble(pDX, m_dWrapExtend, ToUserUnit(RecordBounds::SEQUIN_WRAP_EXTEND.dMin),
-                     ToUserUnit(RecordBounds::SEQUIN_WRAP_EXTEND.dMax));
     DDX_Text(pDX, IDC_SCHEME_SPACING, m_strSpacing);
-    DDX_Text(pDX, IDC_SCHEME_OUT_ANGLE, m_dOutAngle);
-    DDX_Text(pDX, IDC_SCHEME_FLY_ANGLE, m_dFlyAngle);
     ExchangeNameBox(pDX, m_comboWrapLine, m_strWrapName);
 }
 
@@ -141,7 +139,7 @@ void CSequinSchemeDlg::LoadScheme(int nRow)
     const SEQUIN_SCHEME& scheme = *m_pContext->pSequinSchemes->GetAt(pos);
     m_nDevices = scheme.nDevices;
     FormatDeviceLetters(&m_nDevices, &m_strLetters);
-    m_dWrapExtend = ToUserUnit(scheme.dWrapExtend);
+    m_dWrapExtend = scheme.dWrapExtend;
     m_dSpacing = ToUserUnit(scheme.dSpacing);
     m_strSpacing = SpacingText(m_dSpacing);
     m_nWrapDir = scheme.byWrapDir;
@@ -156,7 +154,7 @@ void CSequinSchemeDlg::LoadScheme(int nRow)
 template <class Write>
 void CSequinSchemeDlg::WriteCurrent(Write write)
 {
-    if (!UpdateData(TRUE) || m_pContext == nullptr || m_pContext->pSequinSchemes == nullptr)
+    if (!ConfirmFields() || !UpdateData(TRUE) || m_pContext == nullptr || m_pContext->pSequinSchemes == nullptr)
         return;
     for (POSITION pos = m_pContext->pSequinSchemes->GetHeadPosition(); pos != nullptr;)
     {
@@ -185,7 +183,7 @@ void CSequinSchemeDlg::OnSelChangeWrapRepeat()
 
 void CSequinSchemeDlg::OnKillFocusWrapExtend()
 {
-    WriteCurrent([&](SEQUIN_SCHEME& scheme) { scheme.dWrapExtend = FromUserUnit(m_dWrapExtend); });
+    WriteCurrent([&](SEQUIN_SCHEME& scheme) { scheme.dWrapExtend = m_dWrapExtend; });
 }
 
 void CSequinSchemeDlg::OnKillFocusOutAngle()

@@ -19,7 +19,7 @@ public:
     int m_nDevices = 1;
     int m_nWrapDir = 0;
     int m_nWrapRepeat = 0;
-    double m_dWrapExtend = 0.2;  // display unit
+    double m_dWrapExtend = 0.2;  // millimetres
     double m_dSpacing = 1.5;     // display unit
     CString m_strLetters = L"A";
     CString m_strSpacing = L"↖(^ω^)↗";
@@ -32,7 +32,7 @@ public:
     CComboBox m_comboWrapLine;
     CStringList m_lstWrapNames;
     CString m_strWrapName = L"╮(╯▽╰)╭";
-    // The wrap direction and repeat lists over m_nWrapDir and m_nWrapRepeat.
+    // The wrap direction and repeat lists, the wrap extension and the two angles over their members.
     CFieldTable<CSequinSchemeDlg> m_fields;
 
 protected:

@@ -4,7 +4,6 @@
 #include "RecordBytes.h"
 #include "StitchesIds.h"
 
-#include <cwchar>
 #include <string>
 
 using namespace RecordBounds;
@@ -42,25 +41,13 @@ std::vector<Fields::Row> Rows()
         BackForth(),
         Fields::Member(IDC_RUN_SWING, &STITCH_RUN::dSwingWidth, LENGTH, RUN_SWING_WIDTH, 0.01, 2),
         Fields::Member(IDC_RUN_SPACING, &STITCH_RUN::dSpacing, FieldUnit::Percent, FRACTION, 1.0, 0),
+        // Three digits at most; left empty it counts as 0, without a message.
+        Fields::Member(IDC_RUN_INTERVAL, &STITCH_RUN::byIntervalCount, FieldUnit::Count, RUN_INTERVAL, 1.0, 0)
+            .EmptyIsZero(),
         Fields::Member(IDC_RUN_LENGTH, &STITCH_RUN::dLength, LENGTH, RUN_LENGTH, 0.01, 2),
         Fields::Member(IDC_RUN_MIN_STEP, &STITCH_RUN::dMinStep, LENGTH, RUN_LENGTH, 0.01, 2),
         Fields::Member(IDC_RUN_CHORD, &STITCH_RUN::dChordHeight, LENGTH, RUN_CHORD_HEIGHT, 0.01, 2),
     };
-}
-
-// The interval repeat count: digits only; an empty field counts as 0 and never raises a message, also in the
-// save of a page being torn down with its sheet.
-void DDX_Count(CDataExchange* pDX, int nIDC, int& nValue)
-{
-    const HWND hField = pDX->PrepareCtrl(nIDC);
-    if (!pDX->m_bSaveAndValidate)
-    {
-        ::SetWindowTextW(hField, std::to_wstring(nValue).c_str());
-        return;
-    }
-    wchar_t szText[16] = {};
-    ::GetWindowTextW(hField, szText, 16);
-    nValue = static_cast<int>(std::wcstol(szText, nullptr, 10));
 }
 }  // namespace
 
@@ -75,20 +62,12 @@ void CRepeatRunDlg::SetPara(const STITCH_RUN& para)
 {
     m_fields.Load(para);
     m_nCarried = para.byCarried;
-    m_nInterval = para.byIntervalCount;
 }
 
 void CRepeatRunDlg::GetPara(STITCH_RUN& para) const
 {
     m_fields.Store(para);
     para.byCarried = ChoiceByte(m_nCarried);
-    para.byIntervalCount = CountByte(m_nInterval, 0, 255);
-}
-
-void CRepeatRunDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    DDX_Count(pDX, IDC_RUN_INTERVAL, m_nInterval);
 }
 
 BOOL CRepeatRunDlg::OnInitDialog()

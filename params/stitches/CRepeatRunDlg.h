@@ -19,11 +19,9 @@ public:
     void GetPara(STITCH_RUN& para) const;
 
     int m_nCarried = 0;
-    int m_nInterval = 0;
     CFieldTable<STITCH_RUN> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
     void UpdateControls();

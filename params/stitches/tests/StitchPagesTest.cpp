@@ -224,7 +224,7 @@ TEST_F(StitchPagesTest, ConversionsIntoAndOutOfThePages)
     CRepeatRunDlg run;
     STITCH_RUN runRecord;
     run.m_fields.Shown(IDC_RUN_SPACING) = 25.0;
-    run.m_nInterval = 300;
+    run.m_fields.Shown(IDC_RUN_INTERVAL) = 300;
     run.GetPara(runRecord);
     EXPECT_DOUBLE_EQ(0.25, runRecord.dSpacing);
     EXPECT_EQ(255, runRecord.byIntervalCount);
