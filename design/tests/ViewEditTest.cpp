@@ -612,7 +612,7 @@ TEST_F(ViewEditTest, BadInputIsBoundedOrRefusedAndCancelChangesNothing)
         {"a negative offset", ID_INSERT_OFFSET, IDC_OFFSET_A, L"-2", L"A边偏移尺寸：请输入一个不小于 0.00 的数字。"},
         {"a lone minus as the offset", ID_INSERT_OFFSET, IDC_OFFSET_A, L"-", L"A边偏移尺寸：请输入一个数字。"},
         {"a factor of 1.5", ID_INSERT_OFFSET, IDC_OFFSET_FACTOR, L"1.5",
-         L"圆滑斜边系数：请输入一个介于 0 和 1 之间的数字。"},
+         L"圆滑斜边系数：请输入一个介于 0.00 和 1.00 之间的数字。"},
         {"an offset count of 500", ID_INSERT_OFFSET, IDC_OFFSET_COUNT_A, L"500",
          L"A边偏移数：请输入一个介于 1 和 100 之间的数字。"},
         // Open bounds: no minimum below a move.

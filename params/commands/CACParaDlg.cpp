@@ -1,7 +1,6 @@
 #include "CACParaDlg.h"
 
 #include "CommandDialogsIds.h"
-#include "Localisation.h"
 
 #include <algorithm>
 
@@ -18,7 +17,7 @@ std::vector<Fields::Row> Rows()
 }
 }  // namespace
 
-CACParaDlg::CACParaDlg(CWnd* pParent) : CBaseDlg(IDD_MULTI_COPY, pParent), m_fields(Rows())
+CACParaDlg::CACParaDlg(CWnd* pParent) : CBaseDlg(IDD_MULTI_COPY, pParent, &m_fields), m_fields(Rows(), this)
 {
 }
 
@@ -34,19 +33,11 @@ void CACParaDlg::AdjustCounts()
     m_nRows = std::max(m_nRows, ARC_MIN_ROWS);
 }
 
-void CACParaDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBaseDlg::DoDataExchange(pDX);
-    m_fields.Exchange(pDX, *this);
-}
-
 BOOL CACParaDlg::OnInitDialog()
 {
     CBaseDlg::OnInitDialog();
-    m_fields.SetUp(*this);
     CGeneralEdit& columns = m_fields.Edit(IDC_MULTI_COLUMNS);
     columns.EnableWindow(m_nArcMode == 0);
     columns.m_Spin.EnableWindow(m_nArcMode == 0);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_MULTI_COPY));
     return TRUE;
 }

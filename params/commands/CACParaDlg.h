@@ -19,6 +19,5 @@ public:
     CFieldTable<CACParaDlg> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 };

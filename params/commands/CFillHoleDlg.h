@@ -15,7 +15,5 @@ public:
     CFieldTable<CFillHoleDlg> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
     void OnOK() override;
 };

@@ -2,16 +2,10 @@
 
 #include "CommandDialogsIds.h"
 #include "Figora.h"
-#include "Localisation.h"
 #include "UnitScale.h"
 
 #include <algorithm>
 #include <cmath>
-
-BEGIN_MESSAGE_MAP(COffsetDlg, CBaseDlg)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_OFFSET_CORNER_MITRE, IDC_OFFSET_CORNER_BEVEL, &COffsetDlg::OnCorner)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_OFFSET_END_NONE, IDC_OFFSET_END_BEVEL, &COffsetDlg::OnEnd)
-END_MESSAGE_MAP()
 
 namespace
 {
@@ -20,6 +14,7 @@ const double DEFAULT_OFFSET = 1.27;  // millimetres
 const double MAX_INWARD = 1000.0;
 const ValueRange OFFSET = {0.0, HUGE_VAL};
 const ValueRange COUNT = {1.0, OFFSET_MAX_RINGS};
+const ValueRange FACTOR = {0.0, 1.0};
 using Fields = CFieldTable<COffsetDlg>;
 
 std::vector<Fields::Row> Rows()
@@ -27,44 +22,19 @@ std::vector<Fields::Row> Rows()
     return {Fields::Member(IDC_OFFSET_A, &COffsetDlg::m_dOffsetA, FieldUnit::Plain, OFFSET, 0.01, 2),
             Fields::Member(IDC_OFFSET_B, &COffsetDlg::m_dOffsetB, FieldUnit::Plain, OFFSET, 0.01, 2),
             Fields::Member(IDC_OFFSET_COUNT_A, &COffsetDlg::m_nCountA, FieldUnit::Count, COUNT, 1.0, 0),
-            Fields::Member(IDC_OFFSET_COUNT_B, &COffsetDlg::m_nCountB, FieldUnit::Count, COUNT, 1.0, 0)};
+            Fields::Member(IDC_OFFSET_COUNT_B, &COffsetDlg::m_nCountB, FieldUnit::Count, COUNT, 1.0, 0),
+            Fields::Member(IDC_OFFSET_FACTOR, &COffsetDlg::m_dRoundFactor, FieldUnit::Plain, FACTOR, 0.1, 2),
+            Fields::Radio(IDC_OFFSET_CORNER_MITRE, &COffsetDlg::m_nCornerJoin),
+            Fields::Radio(IDC_OFFSET_END_NONE, &COffsetDlg::m_nEndJoin)};
 }
 }  // namespace
 
 COffsetDlg::COffsetDlg(CWnd* pParent)
-    : CBaseDlg(IDD_OFFSET, pParent),
+    : CBaseDlg(IDD_OFFSET, pParent, &m_fields),
       m_dOffsetA(ToUserUnit(DEFAULT_OFFSET)),
       m_dOffsetB(ToUserUnit(DEFAULT_OFFSET)),
-      m_fields(Rows())
+      m_fields(Rows(), this)
 {
-}
-
-void COffsetDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBaseDlg::DoDataExchange(pDX);
-    m_fields.Exchange(pDX, *this);
-    DDX_Text(pDX, IDC_OFFSET_FACTOR, m_dRoundFactor);
-    DDV_MinMaxDouble(pDX, m_dRoundFactor, 0.0, 1.0);
-}
-
-BOOL COffsetDlg::OnInitDialog()
-{
-    CBaseDlg::OnInitDialog();
-    m_fields.SetUp(*this);
-    CheckRadioButton(IDC_OFFSET_CORNER_MITRE, IDC_OFFSET_CORNER_BEVEL, IDC_OFFSET_CORNER_MITRE + m_nCornerJoin);
-    CheckRadioButton(IDC_OFFSET_END_NONE, IDC_OFFSET_END_BEVEL, IDC_OFFSET_END_NONE + m_nEndJoin);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_OFFSET));
-    return TRUE;
-}
-
-void COffsetDlg::OnCorner(UINT nID)
-{
-    m_nCornerJoin = static_cast<int>(nID - IDC_OFFSET_CORNER_MITRE);
-}
-
-void COffsetDlg::OnEnd(UINT nID)
-{
-    m_nEndJoin = static_cast<int>(nID - IDC_OFFSET_END_NONE);
 }
 
 void COffsetDlg::OnOK()

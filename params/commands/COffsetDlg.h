@@ -20,13 +20,9 @@ public:
     int m_nEndJoin = 0;
     // How far out the outermost ring may lie before it leaves the design area (display unit).
     double m_dReach = HUGE_VAL;
+    // The five numbers and the two groups of radio buttons over their members.
     CFieldTable<COffsetDlg> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
     void OnOK() override;
-    afx_msg void OnCorner(UINT nID);
-    afx_msg void OnEnd(UINT nID);
-    DECLARE_MESSAGE_MAP()
 };

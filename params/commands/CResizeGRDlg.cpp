@@ -38,29 +38,21 @@ std::vector<Fields::Row> Rows()
             field(IDC_RESIZE_WIDTH_PERCENT, &CResizeGRDlg::m_dWidthPercent)
                 .Named(LoadLanguageStringCopy(IDS_WIDTH_PERCENT)),
             field(IDC_RESIZE_HEIGHT_PERCENT, &CResizeGRDlg::m_dHeightPercent)
-                .Named(LoadLanguageStringCopy(IDS_HEIGHT_PERCENT))};
+                .Named(LoadLanguageStringCopy(IDS_HEIGHT_PERCENT)),
+            Fields::Flag(IDC_RESIZE_KEEP_RATIO, &CResizeGRDlg::m_bKeepRatio)};
 }
 }  // namespace
 
-CResizeGRDlg::CResizeGRDlg(CWnd* pParent) : CBaseDlg(IDD_RESIZE, pParent), m_fields(Rows())
+CResizeGRDlg::CResizeGRDlg(CWnd* pParent) : CBaseDlg(IDD_RESIZE, pParent, &m_fields), m_fields(Rows(), this)
 {
-}
-
-void CResizeGRDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CBaseDlg::DoDataExchange(pDX);
-    m_fields.Exchange(pDX, *this);
-    DDX_Check(pDX, IDC_RESIZE_KEEP_RATIO, m_bKeepRatio);
 }
 
 BOOL CResizeGRDlg::OnInitDialog()
 {
     m_bWriting = true;  // the fields' first texts are no user's changes
     CBaseDlg::OnInitDialog();
-    m_fields.SetUp(*this);
     m_bWriting = false;
     Write(0);
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_RESIZE));
     return TRUE;
 }
 

@@ -28,7 +28,6 @@ public:
     CFieldTable<CResizeGRDlg> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     afx_msg void OnChangeWidth();
