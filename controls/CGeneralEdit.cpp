@@ -207,6 +207,14 @@ CString CGeneralEdit::GetLabel() const
     return m_strLabel.IsEmpty() ? AfxFieldLabel(m_hWnd) : m_strLabel;
 }
 
+bool CGeneralEdit::Holds(double& dValue) const
+{
+    if (!HoldsNumber(CurrentText()) || IsOutOfRange(TextValue()))
+        return false;
+    dValue = TextValue();
+    return true;
+}
+
 bool CGeneralEdit::Confirm()
 {
     CString strRefusal;

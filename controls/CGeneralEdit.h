@@ -60,6 +60,8 @@ public:
     void SetEmptyIsZero(bool bEmptyIsZero) { m_bEmptyIsZero = bEmptyIsZero; }
     CString GetLabel() const;
 
+    // Without a word: true when the text is a number within the range (what Confirm takes), with its value.
+    bool Holds(double& dValue) const;
     // Confirming the dialog: true when the text is a number within the range. Otherwise the program's message box
     // tells why, naming the field, and the field takes the focus with its text, as typed, selected.
     bool Confirm();

@@ -681,6 +681,8 @@ private:
     // a problem with the warning icon, a piece of work done with the information icon.
     static void ShowMessage(UINT nID);
     static void ShowDone(UINT nID);
+    // What failed (nWhat) and why (nWhy) on two lines, with the warning icon and OK.
+    static void ShowFailure(UINT nWhat, UINT nWhy);
     // The selection as a new motif or texture under a name the user gives.
     void SaveSelectionAsItem(bool bMotif);
     void LoadFirstOutline(bool bMotif);

@@ -65,14 +65,25 @@ void CTessaloomView::ShowDone(UINT nID)
     AfxMessageBox(LoadLanguageStringCopy(nID), MB_OK | MB_ICONINFORMATION);
 }
 
+void CTessaloomView::ShowFailure(UINT nWhat, UINT nWhy)
+{
+    AfxMessageBox(LoadLanguageStringCopy(nWhat) + L"\n" + LoadLanguageStringCopy(nWhy), MB_OK | MB_ICONEXCLAMATION);
+}
+
 // --- new items from the selection ---
 
 void CTessaloomView::SaveSelectionAsItem(bool bMotif)
 {
     if (m_pMyCDC == nullptr)
         return;
+    const OutlineLibrary library = bMotif ? OutlineLibrary::MOTIFS : OutlineLibrary::TEXTURES;
+    const CString strLib = OutlineLibraryName(library);
     CNewNameDlg dialog(this);
     dialog.m_strTitle = LoadLanguageStringCopy(bMotif ? IDS_NEW_NAME_MOTIF : IDS_NEW_NAME_TEXTURE);
+    if (bMotif)
+        GetVMotifEnum_Export(strLib, dialog.m_TakenNames);
+    else
+        GetTextureEnum_Export(strLib, dialog.m_TakenNames);
     if (dialog.DoModal() != IDOK)
         return;
     CItemBuffer item;
@@ -83,12 +94,10 @@ void CTessaloomView::SaveSelectionAsItem(bool bMotif)
         ShowMessage(bMotif ? IDS_LIB_NO_MOTIF_DATA : IDS_LIB_NO_TEXTURE_DATA);
         return;
     }
-    const OutlineLibrary library = bMotif ? OutlineLibrary::MOTIFS : OutlineLibrary::TEXTURES;
-    const CString strLib = OutlineLibraryName(library);
     const int nCreated = bMotif ? CreateVMotifLib_Export(strLib) : CreateTextureLib_Export(strLib);
     if (nCreated < -1)
     {
-        ShowMessage(IDS_LIB_ADD_FAILED);
+        ShowFailure(IDS_LIB_ADD_FAILED, IDS_LIBRARY_NOT_WRITTEN);
         return;
     }
     const int nAdded = bMotif ? AddVMotifToLib_Export(strLib, dialog.m_strName, item.nLength, item.pBytes)
@@ -96,7 +105,7 @@ void CTessaloomView::SaveSelectionAsItem(bool bMotif)
     if (nAdded == 0)
         ShowDone(IDS_LIB_ADD_DONE);
     else if (nAdded < 0)
-        ShowMessage(IDS_LIB_ADD_FAILED);
+        ShowFailure(IDS_LIB_ADD_FAILED, IDS_LIBRARY_NOT_WRITTEN);
 }
 
 void CTessaloomView::OnMotifNew() { SaveSelectionAsItem(true); }
@@ -128,7 +137,7 @@ void CTessaloomView::OnMotifAppend()
     {
         std::vector<BYTE> restore = old;
         AddVMotifToLib_Export(strLib, dialog.m_strName, long(restore.size()), restore.data());
-        ShowMessage(IDS_LIB_ADD_FAILED);
+        ShowFailure(IDS_LIB_ADD_FAILED, IDS_LIBRARY_NOT_WRITTEN);
         return;
     }
     ShowDone(IDS_LIB_ADD_DONE);
@@ -215,13 +224,15 @@ void CTessaloomView::OnFontFamilyNew()
 {
     CNewNameDlg dialog(this);
     dialog.m_strTitle = LoadLanguageStringCopy(IDS_NEW_NAME_FONT_FAMILY);
+    GetFontsLibEnum_Export(dialog.m_TakenNames);
     if (dialog.DoModal() != IDOK)
         return;
-    // A family that is there already was not created either: silence would read as success.
-    if (CreateFontsLib_Export(dialog.m_strName) == 0)
+    // A family that is there already (made meanwhile) was not created either: silence would read as success.
+    const int nCreated = CreateFontsLib_Export(dialog.m_strName);
+    if (nCreated == 0)
         ShowDone(IDS_FONT_FAMILY_CREATED);
     else
-        ShowMessage(IDS_FONT_FAMILY_FAILED);
+        ShowFailure(IDS_FONT_FAMILY_FAILED, nCreated == 1 ? IDS_NAME_TAKEN : IDS_LIBRARY_NOT_WRITTEN);
 }
 
 // Codes up to the space are no characters to sew: nothing is added and nothing said.

@@ -46,14 +46,16 @@ SEQUIN_LINE FirstWrapLine()
 }
 }  // namespace
 
-// An empty name ends the command silently; a library the store cannot create is told.
+// The name prompt refuses an empty or existing name; a library the store cannot create or write is told.
 void CTessaloomView::SaveSelectionAsForm(bool bStones)
 {
     if (m_pMyCDC == nullptr)
         return;
+    const FormLibrary library = LibraryOf(bStones);
     CNewNameDlg dialog(this);
     dialog.m_strTitle = LoadLanguageStringCopy(bStones ? IDS_NEW_NAME_RHINESTONE : IDS_NEW_NAME_SEQUIN);
-    if (dialog.DoModal() != IDOK || dialog.m_strName.IsEmpty())
+    GetSFormEnum_Export(FormLibraryName(library), dialog.m_TakenNames);
+    if (dialog.DoModal() != IDOK)
         return;
     BYTE* pBytes = nullptr;
     long nLength = 0;
@@ -64,17 +66,16 @@ void CTessaloomView::SaveSelectionAsForm(bool bStones)
         ShowMessage(IDS_LIB_NO_FORM_DATA);
         return;
     }
-    const FormLibrary library = LibraryOf(bStones);
     if (CreateFormLibrary(library) <= CREATE_FAILED)
     {
-        ShowMessage(IDS_LIB_ADD_FAILED);
+        ShowFailure(IDS_LIB_ADD_FAILED, IDS_LIBRARY_NOT_WRITTEN);
         return;
     }
     const int nAdded = AddForm(library, dialog.m_strName, nLength, item.get());
     if (nAdded == 0)
         ShowDone(IDS_LIB_ADD_DONE);
     else if (nAdded == -1)
-        ShowMessage(IDS_LIB_ADD_FAILED);
+        ShowFailure(IDS_LIB_ADD_FAILED, IDS_LIBRARY_NOT_WRITTEN);
 }
 
 void CTessaloomView::OnSequinShapeNew() { SaveSelectionAsForm(false); }

@@ -28,9 +28,10 @@ void CTessaloomView::OnStitchSaveStyle()
         AddStyleToLib_Export(m_pMyCDC, strLib, L"default");
         return;
     }
-    const int nResult = AddStyleToLib_Export(m_pMyCDC, strLib, dialog.m_strName);
-    AfxMessageBox(LoadLanguageStringCopy(nResult == 0 ? IDS_STYLE_ADDED : IDS_STYLE_ADD_FAILED),
-                  MB_OKCANCEL | (nResult == 0 ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+    if (AddStyleToLib_Export(m_pMyCDC, strLib, dialog.m_strName) == 0)
+        ShowDone(IDS_STYLE_ADDED);
+    else
+        ShowFailure(IDS_STYLE_ADD_FAILED, IDS_LIBRARY_NOT_WRITTEN);
 }
 
 void CTessaloomView::OnStitchApplyStyle()

@@ -37,3 +37,8 @@
 // The names of a width and a height field in per cent, where the template labels only the length beside them.
 #define IDS_WIDTH_PERCENT 6642
 #define IDS_HEIGHT_PERCENT 6643
+// A name field's refusals (ConfirmName): %d the most characters a name has; a name the library holds already.
+#define IDS_NAME_REFUSED 7407
+#define IDS_NAME_TAKEN 7411
+// Why a library change failed when the name was sound.
+#define IDS_LIBRARY_NOT_WRITTEN 7412

@@ -4,6 +4,8 @@
 #include "CACParaDlg.h"
 #include "CAutoSpace.h"
 #include "CCenterPage.h"
+#include "CCutDlg.h"
+#include "CDesignerDlg.h"
 #include "CDoShortDlg.h"
 #include "CEffectAngle.h"
 #include "CEffectAutoJump.h"
@@ -48,6 +50,7 @@
 #include "LetteringIds.h"
 #include "MotifsIds.h"
 #include "OptionsIds.h"
+#include "SequinsIds.h"
 #include "SheetsIds.h"
 #include "StitchEditIds.h"
 #include "StitchesIds.h"
@@ -175,7 +178,10 @@ TEST_F(FieldLabelsTest, EveryRefusalNamesItsField)
           {IDC_CONVERT_JOIN_T, L"\"T\"型连接"},
           {IDC_CONVERT_JOIN_O, L"\"O\"型连接"},
           {IDC_CONVERT_FILL_ANGLE, L"角度"}}},
-        {"CPatterndlg", Make<CPatterndlg>(), {{IDC_PATTERN_SPACING, L"针迹间距"}}},
+        {"CCutDlg", Make<CCutDlg>(), {{IDC_CUT_JUMPS, L"把\"剪线\"格式化为跳针"}}},
+        {"CDesignerDlg", Make<CDesignerDlg>(), {{IDC_DESIGNER_LAST, L"辅料厚度"}}},
+        {"CPatterndlg", Make<CPatterndlg>(),
+         {{IDC_PATTERN_COUNT, L"偏移数目"}, {IDC_PATTERN_MODIFY, L"修改值"}, {IDC_PATTERN_SPACING, L"针迹间距"}}},
         {"CEffectAngle",
          Make<CEffectAngle>(),
          {{IDC_ANGLE_BEVEL_ANGLE, L"斜角拐角角度"},

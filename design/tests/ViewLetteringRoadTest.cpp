@@ -269,12 +269,14 @@ TEST_F(ViewLetteringRoadTest, AnEmbroideryFontFromARectangleLettersAText)
     MYCDC& dc = Context(pView);
     CFigoraEngine& engine = *CFigoraEngine::Of(&dc);
 
-    // 1. 新建字体族 "Demo", and again.
-    for (const wchar_t* pszSaid : {L"创建库文件成功", L"创建字体库失败"})
+    // 1. 新建字体族 "Demo", and again: the prompt refuses the name it has already and stays open.
+    for (const wchar_t* pszSaid : {L"创建库文件成功", L"名称：已有这个名称，请换一个名称。"})
     {
         EXPECT_EQ(1u, RunDialogs(pView, ID_FONT_FAMILY_NEW, {[](CDialog& dialog) {
                                      dialog.SetDlgItemText(IDC_NEW_NAME, L"Demo");
                                      PressButton(dialog.GetDlgItem(IDOK)->m_hWnd);
+                                     if (dialog.ContinueModal())
+                                         PressButton(dialog.GetDlgItem(IDCANCEL)->m_hWnd);
                                  }}));
         EXPECT_EQ(std::vector<std::wstring>{pszSaid}, Messages());
     }

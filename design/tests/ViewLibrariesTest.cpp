@@ -24,6 +24,7 @@
 #include "StitchesIds.h"
 #include "ViewStoreFixture.h"
 #include "resource.h"
+#include "RealInput.h"
 
 #include <functional>
 #include <string>
@@ -50,6 +51,12 @@ protected:
             const int nField = ::GetDlgItem(dialog.m_hWnd, IDC_NEW_NAME) != NULL ? IDC_NEW_NAME : IDC_ATTACH_MOTIF_NAME;
             dialog.GetDlgItem(nField)->SetWindowText(pszName);
             dialog.SendMessage(WM_COMMAND, IDOK, 0);
+            // A refused name keeps the prompt open, with the name in its field, and the user cancels.
+            if (dialog.ContinueModal())
+            {
+                EXPECT_EQ(TextOf(*dialog.GetDlgItem(nField)), CString(pszName));
+                dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+            }
         };
     }
     // A left click on a cell of a library grid, as the mouse gives it.
@@ -110,11 +117,17 @@ TEST_F(ViewLibrariesTest, NewMotifsAndTexturesFromTheSelection)
     EXPECT_EQ(Names(L"Vector"), std::vector<std::wstring>{L"star"});
     EXPECT_EQ(Elements(L"star"), 2);  // the fill's outline and its hole
 
-    for (const wchar_t* pszName : {L"star", L""})
+    // An existing or empty name is refused in the prompt, which stays open, naming the field.
+    const std::pair<const wchar_t*, const wchar_t*> refused[] = {
+        {L"star", L"名称：已有这个名称，请换一个名称。"},
+        {L"", L"名称：请输入一个名称，最多 255 个字符。"},
+    };
+    for (const auto& [pszName, pszMessage] : refused)
     {
         Run(ID_MOTIF_NEW, {Name(pszName)});
-        EXPECT_EQ(Messages(), std::vector<std::wstring>{L"添加文件失败"}) << pszName;
+        EXPECT_EQ(Messages(), std::vector<std::wstring>{pszMessage}) << pszName;
         EXPECT_EQ(LastIcon(), UINT(MB_ICONEXCLAMATION));
+        EXPECT_EQ(TestApp().m_nLastType & MB_TYPEMASK, UINT(MB_OK));
         EXPECT_EQ(Names(L"Vector"), std::vector<std::wstring>{L"star"});
     }
 
@@ -311,6 +324,63 @@ TEST_F(ViewLibrariesTest, NamePromptAndAppendDialogShots)
             ExpectShownWhole(dialog.m_hWnd, L"attach_motif");
             dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
         }});
+}
+
+// A user's road through the name prompts with the keys: Enter with no name is refused in the prompt, naming its
+// field, and the prompt stays open with the caret in the field; a name typed then and Enter stores it. A store
+// that cannot be written is told in a box with one button, saying why.
+TEST_F(ViewLibrariesTest, NamePromptsRefuseAnEmptyNameAndStayOpen)
+{
+    DrawFill(CPoint(40, 40));
+    const wchar_t* const pszNoName = L"名称：请输入一个名称，最多 255 个字符。";
+    struct Case
+    {
+        UINT nCommand;
+        int nField;
+        std::wstring refusal;
+        const wchar_t* pszDone;
+    } cases[] = {
+        {ID_STITCH_SAVE_STYLE, IDC_DEFINE_STYLE_NAME, L"请输入或选择样式名：请输入一个名称，最多 255 个字符。",
+         L"添加样式成功"},
+        {ID_MOTIF_NEW, IDC_NEW_NAME, pszNoName, L"添加文件成功"},
+        {ID_TEXTURE_NEW, IDC_NEW_NAME, pszNoName, L"添加文件成功"},
+        {ID_FONT_FAMILY_NEW, IDC_NEW_NAME, pszNoName, L"创建库文件成功"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.nCommand);
+        bool bStayed = false;
+        Run(c.nCommand, {[&](CDialog& dialog) {
+                ::SetForegroundWindow(dialog.m_hWnd);
+                Pump();
+                PressKey(VK_RETURN);
+                Pump();
+                bStayed = dialog.ContinueModal() != FALSE;
+                EXPECT_EQ(Messages(), std::vector<std::wstring>{c.refusal});
+                EXPECT_EQ(TestApp().m_nLastType & MB_TYPEMASK, UINT(MB_OK));
+                const HWND hField = dialog.GetDlgItem(c.nField)->m_hWnd;
+                const HWND hFocus = ::GetFocus();
+                EXPECT_TRUE(hFocus == hField || ::IsChild(hField, hFocus)) << "the caret is in the name field";
+                if (c.nCommand == ID_MOTIF_NEW)
+                    SaveScreenshot(dialog.m_hWnd, L"new_name_refused");
+                TypeKeys(L"k1");
+                PressKey(VK_RETURN);
+                Pump();
+            }});
+        EXPECT_TRUE(bStayed) << "the prompt stays open";
+        EXPECT_EQ(Messages(), std::vector<std::wstring>{c.pszDone});
+    }
+
+    LiboraTest_InjectFault(LIBORA_TEST_FAIL_WRITE);
+    Run(ID_STITCH_SAVE_STYLE, {[](CDialog& dialog) {
+            dialog.SetDlgItemText(IDC_DEFINE_STYLE_NAME, L"k2");
+            Press(dialog, IDC_DEFINE_STYLE_SAVE);
+        }});
+    LiboraTest_InjectFault(LIBORA_TEST_NO_FAULT);
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{
+                              L"添加样式失败\n库文件无法写入：它所在的文件夹可能是只读的，或者磁盘已满。"});
+    EXPECT_EQ(TestApp().m_nLastType & MB_TYPEMASK, UINT(MB_OK)) << "one button";
+    EXPECT_EQ(LastIcon(), UINT(MB_ICONEXCLAMATION));
 }
 
 TEST_F(ViewLibrariesTest, StylesSaveApplyDeleteAndTheDefault)
@@ -633,10 +703,14 @@ TEST_F(ViewLibrariesTest, FontFamiliesAndCharactersFromTheSelection)
     Run(ID_FONT_FAMILY_NEW, {Name(L"Demo", &strCaption)});
     EXPECT_EQ(strCaption, L"新建字体族");
     EXPECT_EQ(Messages(), std::vector<std::wstring>{L"创建库文件成功"});
-    for (const wchar_t* pszName : {L"Demo", L""})
+    const std::pair<const wchar_t*, const wchar_t*> refused[] = {
+        {L"Demo", L"名称：已有这个名称，请换一个名称。"},
+        {L"", L"名称：请输入一个名称，最多 255 个字符。"},
+    };
+    for (const auto& [pszName, pszMessage] : refused)
     {
         Run(ID_FONT_FAMILY_NEW, {Name(pszName)});
-        EXPECT_EQ(Messages(), std::vector<std::wstring>{L"创建字体库失败"}) << pszName;
+        EXPECT_EQ(Messages(), std::vector<std::wstring>{pszMessage}) << pszName;
     }
 
     DrawFill(CPoint(40, 40));

@@ -42,6 +42,9 @@ protected:
                 *pCaption = TextOf(dialog).GetString();
             dialog.GetDlgItem(IDC_NEW_NAME)->SetWindowText(pszName);
             dialog.SendMessage(WM_COMMAND, IDOK, 0);
+            // A refused name keeps the prompt open, and the user cancels.
+            if (dialog.ContinueModal())
+                dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
         };
     }
     static Strings Forms(const wchar_t* pszLib)
@@ -88,11 +91,11 @@ TEST_F(ViewSequinsTest, NewFormsFromTheSelection)
     EXPECT_EQ(Forms(L"SequinForm"), (Strings{L"圆形", L"round"})) << "after the new installation's round form";
     EXPECT_EQ(Forms(L"Rhinestone"), (Strings{L"圆形", L"stone"}));
 
-    // The same name again: the store refuses it.
+    // The same name again, or none: the prompt refuses it and stays open; Cancel then ends the command silently.
     Run(ID_SEQUIN_SHAPE_NEW, {Name(L"round")});
-    EXPECT_EQ(Messages(), Strings{L"添加文件失败"});
-    // An empty name ends the command silently; so does Cancel.
+    EXPECT_EQ(Messages(), Strings{L"名称：已有这个名称，请换一个名称。"});
     Run(ID_SEQUIN_SHAPE_NEW, {Name(L"")});
+    EXPECT_EQ(Messages(), Strings{L"名称：请输入一个名称，最多 255 个字符。"});
     Run(ID_RHINESTONE_SHAPE_NEW, {[](CWnd& dialog) { dialog.SendMessage(WM_COMMAND, IDCANCEL, 0); }});
     EXPECT_TRUE(Messages().empty());
     // Nothing selected: the engine gives no form.
@@ -111,7 +114,8 @@ TEST_F(ViewSequinsTest, ALibraryThatCannotBeCreatedIsTold)
     LiboraTest_InjectFault(LIBORA_TEST_FAIL_WRITE);
     Run(ID_SEQUIN_SHAPE_NEW, {Name(L"round")});
     LiboraTest_InjectFault(LIBORA_TEST_NO_FAULT);
-    EXPECT_EQ(Messages(), Strings{L"添加文件失败"});
+    EXPECT_EQ(Messages(), Strings{L"添加文件失败\n库文件无法写入：它所在的文件夹可能是只读的，或者磁盘已满。"});
+    EXPECT_EQ(TestApp().m_nLastType & MB_TYPEMASK, UINT(MB_OK)) << "one button";
     EXPECT_TRUE(Forms(L"SequinForm").empty());
 }
 

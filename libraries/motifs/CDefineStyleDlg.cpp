@@ -4,6 +4,7 @@
 #include "Libora.h"
 #include "Localisation.h"
 #include "MotifsIds.h"
+#include "NameField.h"
 #include "SharedStringIds.h"
 
 BEGIN_MESSAGE_MAP(CDefineStyleDlg, CDialog)
@@ -33,9 +34,15 @@ void CDefineStyleDlg::DoDataExchange(CDataExchange* pDX)
     DDX_CBString(pDX, IDC_DEFINE_STYLE_NAME, m_strName);
 }
 
+void CDefineStyleDlg::OnOK()
+{
+    if (ConfirmName(*this, IDC_DEFINE_STYLE_NAME))
+        CDialog::OnOK();
+}
+
 void CDefineStyleDlg::OnSave()
 {
-    CDialog::OnOK();
+    OnOK();
 }
 
 void CDefineStyleDlg::OnCancelButton()
@@ -55,7 +62,7 @@ void CDefineStyleDlg::OnDelete()
         return;
     const int nResult = DelStyleFromLib_Export(BuiltInString(IDS_LIB_STYLE), m_strName);
     const UINT nMessage = nResult == 0 ? IDS_STYLE_DELETED : nResult == -1 ? IDS_STYLE_MISSING : IDS_STYLE_DELETE_FAILED;
-    AfxMessageBox(LoadLanguageStringCopy(nMessage), MB_OKCANCEL | (nResult == 0 ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+    AfxMessageBox(LoadLanguageStringCopy(nMessage), MB_OK | (nResult == 0 ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
     if (nResult != 0)
         return;
     const POSITION pos = m_NameList.Find(m_strName);

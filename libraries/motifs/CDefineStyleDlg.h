@@ -1,5 +1,6 @@
 #pragma once
-// Asks for the name the current parameters are saved under as a stitch style; deletes styles on the way.
+// Asks for the name the current parameters are saved under as a stitch style (a stored name is replaced); deletes
+// styles on the way. 保存 (or Enter) takes only a name the store takes; any other is refused in the dialog.
 #include "ClassLib.h"
 
 class CDefineStyleDlg : public CDialog
@@ -14,6 +15,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
     afx_msg void OnSave();
     afx_msg void OnDelete();
     afx_msg void OnCancelButton();

@@ -2,6 +2,7 @@
 
 #include "Localisation.h"
 #include "MotifsIds.h"
+#include "NameField.h"
 
 CNewNameDlg::CNewNameDlg(CWnd* pParent) : CDialog(IDD_NEW_NAME, pParent)
 {
@@ -19,4 +20,10 @@ void CNewNameDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_NEW_NAME, m_strName);
+}
+
+void CNewNameDlg::OnOK()
+{
+    if (ConfirmName(*this, IDC_NEW_NAME, &m_TakenNames))
+        CDialog::OnOK();
 }

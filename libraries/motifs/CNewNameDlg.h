@@ -1,5 +1,6 @@
 #pragma once
-// Asks for the name of a new library item; the caller's title replaces the caption.
+// Asks for the name of a new library item; the caller's title replaces the caption. OK takes only a name the store
+// takes and none the library holds already (m_TakenNames); any other is refused in the dialog, which stays open.
 #include "ClassLib.h"
 
 class CNewNameDlg : public CDialog
@@ -9,8 +10,10 @@ public:
 
     CString m_strName;
     CString m_strTitle;
+    CStringList m_TakenNames;
 
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
 };

@@ -7,6 +7,7 @@
 #include "ListHelpers.h"
 #include "Localisation.h"
 #include "MotifsIds.h"
+#include "NameField.h"
 #include "SharedStringIds.h"
 
 #include <algorithm>
@@ -39,14 +40,20 @@ CString Percent(double dValue)
     return strText;
 }
 
-std::vector<CFieldTable<CPatterndlg>::Row> Rows()
-{
-    return {CFieldTable<CPatterndlg>::Member(IDC_PATTERN_SPACING, &CPatterndlg::m_dSpacing, FieldUnit::Plain, {0.1, 12.1},
-                                             0.1, 1)};
-}
+const ValueRange MODIFY = {0.0, 100.0};  // per cent of a stitch length
 }  // namespace
 
-CPatterndlg::CPatterndlg(CWnd* pParent) : CBaseDlg(IDD_PATTERN, pParent), m_fields(Rows())
+// 修改值 itself takes any value, so that typing a larger one is not cut short but refused with its reason.
+std::vector<CFieldTable<CPatterndlg>::Row> CPatterndlg::Rows()
+{
+    using Fields = CFieldTable<CPatterndlg>;
+    return {Fields::Member(IDC_PATTERN_COUNT, &CPatterndlg::m_nCount, FieldUnit::Count, {1.0, MAX_OFFSETS}, 1.0, 0),
+            Fields::Member(IDC_PATTERN_MODIFY, &CPatterndlg::m_dModify, FieldUnit::Plain, {MODIFY.dMin, HUGE_VAL}, 0.1,
+                           1),
+            Fields::Member(IDC_PATTERN_SPACING, &CPatterndlg::m_dSpacing, FieldUnit::Plain, {0.1, 12.1}, 0.1, 1)};
+}
+
+CPatterndlg::CPatterndlg(CWnd* pParent) : CBaseDlg(IDD_PATTERN, pParent, &m_fields), m_fields(Rows(), this)
 {
     for (int i = 0; i < 4; ++i)
         m_Offsets.Add(0.0);
@@ -55,7 +62,6 @@ CPatterndlg::CPatterndlg(CWnd* pParent) : CBaseDlg(IDD_PATTERN, pParent), m_fiel
 BOOL CPatterndlg::OnInitDialog()
 {
     CBaseDlg::OnInitDialog();
-    m_fields.SetUp(*this);
 
     m_List.SetExtendedStyle(m_List.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     m_List.InsertColumn(0, L"ID", LVCFMT_CENTER, 30);
@@ -86,7 +92,6 @@ BOOL CPatterndlg::OnInitDialog()
         LoadPattern(SelectedName());
         ShowPattern();
     }
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_PATTERN));
     return TRUE;
 }
 
@@ -96,10 +101,6 @@ void CPatterndlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_PATTERN_NAME, m_comboName);
     DDX_CBIndex(pDX, IDC_PATTERN_NAME, m_nSel);
     DDX_Text(pDX, IDC_PATTERN_NEW_NAME, m_strNewName);
-    DDX_Text(pDX, IDC_PATTERN_COUNT, m_nCount);
-    DDX_Text(pDX, IDC_PATTERN_MODIFY, m_dModify);
-    DDV_MinMaxDouble(pDX, m_dModify, 0.0, 100.0);
-    m_fields.Exchange(pDX, *this);
     DDX_Control(pDX, IDC_PATTERN_LIST, m_List);
 }
 
@@ -173,19 +174,16 @@ void CPatterndlg::OnNameChosen()
     ShowPattern();
 }
 
+// A count that fits is taken at once; any other stays in the field until a button that uses it refuses it.
 void CPatterndlg::OnCountEdited()
 {
-    CString strText;
-    GetDlgItemText(IDC_PATTERN_COUNT, strText);
-    int n = StringToInt(strText);
-    if (n == m_nCount)
-        return;
-    if (n < 1)
-    {
-        SetDlgItemInt(IDC_PATTERN_COUNT, UINT(m_nCount), FALSE);
-        return;
-    }
-    n = std::min(n, int(MAX_OFFSETS));
+    double dCount = 0.0;
+    if (m_fields.Edit(IDC_PATTERN_COUNT).Holds(dCount))
+        SetCount(int(dCount));
+}
+
+void CPatterndlg::SetCount(int n)
+{
     while (int(m_Offsets.GetSize()) < n)
     {
         m_wndPattern.SetOffset(int(m_Offsets.GetSize()), 0.0);
@@ -197,7 +195,6 @@ void CPatterndlg::OnCountEdited()
         m_wndPattern.SetOffset(int(m_Offsets.GetSize()), 0.0);
     }
     m_nCount = n;
-    SetDlgItemInt(IDC_PATTERN_COUNT, UINT(n), FALSE);
     m_wndPattern.SetPeriod(n);
     m_wndPattern.Invalidate(TRUE);
     RefillList();
@@ -211,15 +208,18 @@ void CPatterndlg::OnListClick(NMHDR* pNotify, LRESULT* pResult)
         return;
     m_nClickedRow = pItem->iItem;
     m_dModify = StringToDouble(m_List.GetItemText(m_nClickedRow, 1));
-    SetDlgItemText(IDC_PATTERN_MODIFY, Percent(m_dModify));
+    m_fields.Edit(IDC_PATTERN_MODIFY).SetValue(m_dModify);
 }
 
+// A value that fits goes into the clicked row at once; any other stays in the field until a button that uses the
+// fields refuses it.
 void CPatterndlg::OnModifyEdited()
 {
-    if (!UpdateData(TRUE))
+    double dValue = 0.0;
+    if (!m_fields.Edit(IDC_PATTERN_MODIFY).Holds(dValue) || dValue > MODIFY.dMax || m_nClickedRow < 0 ||
+        m_nClickedRow >= int(m_Offsets.GetSize()))
         return;
-    if (m_dModify < 0.0 || m_dModify > 100.0 || m_nClickedRow < 0 || m_nClickedRow >= int(m_Offsets.GetSize()))
-        return;
+    m_dModify = dValue;
     m_List.SetItemText(m_nClickedRow, 1, Percent(m_dModify));
     m_Offsets[m_nClickedRow] = m_dModify;
     m_wndPattern.SetOffset(m_nClickedRow, m_dModify);
@@ -246,15 +246,21 @@ BYTE* CPatterndlg::EncodeOffsets(bool bAll, int& nLength) const
     return pBytes;
 }
 
+bool CPatterndlg::TakeFields()
+{
+    if (!ConfirmFields() || !m_fields.ConfirmWithin(IDC_PATTERN_MODIFY, MODIFY, IDS_PATTERN_MODIFY_BEYOND) ||
+        !UpdateData(TRUE))
+        return false;
+    SetCount(m_nCount);
+    return true;
+}
+
 void CPatterndlg::OnInsert()
 {
-    if (!ConfirmFields() || !UpdateData(TRUE) || m_strNewName.IsEmpty() || m_nCount < 1)
-        return;
     CStringList names;
     GetPatternEnum_Export(PatternLibrary(), names);
-    for (POSITION pos = names.GetHeadPosition(); pos != nullptr;)
-        if (names.GetNext(pos) == m_strNewName)
-            return;
+    if (!TakeFields() || !ConfirmName(*this, IDC_PATTERN_NEW_NAME, &names))
+        return;
     int nLength = 0;
     BYTE* pBytes = EncodeOffsets(false, nLength);
     AddPatternToLib_Export(PatternLibrary(), m_strNewName, nLength, pBytes, m_dSpacing);
@@ -268,7 +274,7 @@ void CPatterndlg::OnInsert()
 // The selected entry's own name is rewritten, whatever deletes went before.
 void CPatterndlg::OnOverwrite()
 {
-    if (!ConfirmFields() || !UpdateData(TRUE) || m_Offsets.GetSize() == 0 || m_comboName.GetCurSel() < 0)
+    if (!TakeFields() || m_comboName.GetCurSel() < 0)
         return;
     const CString strName = SelectedName();
     int nLength = 0;
@@ -302,8 +308,14 @@ void CPatterndlg::OnDelete()
 
 void CPatterndlg::OnUseSelected()
 {
-    if (!ConfirmFields() || !UpdateData(TRUE) || m_comboName.GetCurSel() < 0)
+    if (!TakeFields())
         return;
+    if (m_comboName.GetCurSel() < 0)
+    {
+        AfxMessageBox(LoadLanguageStringCopy(IDS_PATTERN_NONE_CHOSEN), MB_OK | MB_ICONEXCLAMATION);
+        GotoDlgCtrl(&m_comboName);
+        return;
+    }
     m_nCountOut = std::min(m_nCount, int(MAX_OFFSETS));
     for (int i = 0; i < m_nCountOut && i < int(m_Offsets.GetSize()); ++i)
         m_dOffsetsOut[i] = m_Offsets[i];

@@ -1,7 +1,9 @@
 #pragma once
 // The standard-pattern editor over the "Standard" library: choose, insert, overwrite and delete patterns, edit
 // their offsets (percentages of a stitch length, one per row of a period of 1-16 rows) in the list or by
-// dragging the preview's columns. 使用所选 leaves the chosen pattern in m_nCountOut and m_dOffsetsOut.
+// dragging the preview's columns. A count or value left in its field is taken when it fits (the list and the preview
+// follow) and refused when 插入, 覆盖保存 or 使用所选 is pressed, naming the field; 使用所选 leaves the chosen pattern in
+// m_nCountOut and m_dOffsetsOut.
 #include "CBaseDlg.h"
 #include "CFieldTable.h"
 #include "CPatternWnd.h"
@@ -45,6 +47,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    static std::vector<CFieldTable<CPatterndlg>::Row> Rows();
+    // The fields confirmed (a refusal names the field) and exchanged, the offsets following the count.
+    bool TakeFields();
+    // n offsets: new ones 0, the last ones dropped; the list and the preview follow.
+    void SetCount(int n);
     void LoadPattern(const CString& strName);
     void RefillList();
     void ShowPattern();

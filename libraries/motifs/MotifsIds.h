@@ -56,6 +56,8 @@
 #define IDC_PATTERN_OVERWRITE 1363
 #define IDC_PATTERN_USE 1364
 #define IDS_PATTERN_DELETE_ASK 6300
+#define IDS_PATTERN_MODIFY_BEYOND 7408
+#define IDS_PATTERN_NONE_CHOSEN 7409
 
 // Stitch styles: 定义样式 and 应用样式, and their messages.
 #define IDD_DEFINE_STYLE 330

@@ -128,22 +128,46 @@ TEST_F(PatterndlgTest, DragsMoveAColumnWithItsRepeatsAndWrap)
     });
 }
 
+// A count or value that fits is taken on leaving its field; any other stays as typed, without a word, until 使用所选
+// refuses it once, naming the field and the values that fit; nothing is used then.
 TEST_F(PatterndlgTest, OffsetCountAndModifyValue)
 {
     CPatterndlg dialog;
     Run(dialog, [](CPatterndlg& d) {
+        const std::wstring count = L"偏移数目：请输入一个介于 1 和 16 之间的数字。";
+        const std::wstring modify = L"修改值：偏移是一针长度的百分比。\n请输入一个介于 0.0 和 100.0 之间的数字。";
         struct Case
         {
+            int nField;
             const wchar_t* pszTyped;
-            int nCount;
+            int nCount;            // the period afterwards
+            std::wstring refusal;  // at 使用所选
+        } cases[] = {
+            {IDC_PATTERN_COUNT, L"6", 6, L""},       {IDC_PATTERN_COUNT, L"0", 6, count},
+            {IDC_PATTERN_COUNT, L"999", 6, count},   {IDC_PATTERN_COUNT, L"16", 16, L""},
+            {IDC_PATTERN_COUNT, L"4", 4, L""},       {IDC_PATTERN_MODIFY, L"150", 4, modify},
+            {IDC_PATTERN_MODIFY, L"100.1", 4, modify},
         };
-        for (const Case& c : {Case{L"6", 6}, Case{L"0", 6}, Case{L"20", 16}, Case{L"4", 4}})
+        for (const Case& c : cases)
         {
-            TypeAndLeave(d, IDC_PATTERN_COUNT, c.pszTyped);
-            EXPECT_EQ(d.m_nCount, c.nCount) << c.pszTyped;
-            EXPECT_EQ(int(d.m_List.GetItemCount()), c.nCount) << c.pszTyped;
-            EXPECT_EQ(d.m_wndPattern.GetPeriod(), c.nCount) << c.pszTyped;
-            EXPECT_EQ(int(d.GetDlgItemInt(IDC_PATTERN_COUNT)), c.nCount) << c.pszTyped;
+            SCOPED_TRACE(CStringA(c.pszTyped).GetString());
+            TestApp().m_messages.clear();
+            TypeAndLeave(d, c.nField, c.pszTyped);
+            EXPECT_TRUE(TestApp().m_messages.empty()) << "nothing said on leaving";
+            EXPECT_EQ(d.m_nCount, c.nCount);
+            EXPECT_EQ(int(d.m_List.GetItemCount()), c.nCount);
+            EXPECT_EQ(d.m_wndPattern.GetPeriod(), c.nCount);
+            EXPECT_EQ(TextOf(*d.GetDlgItem(c.nField)), CString(c.pszTyped)) << "what was typed stays";
+            if (c.refusal.empty())
+                continue;
+            Press(d, IDC_PATTERN_USE);
+            EXPECT_TRUE(::IsWindowVisible(d.m_hWnd)) << "使用所选 refused";
+            EXPECT_EQ(TestApp().m_messages, std::vector<std::wstring>{c.refusal});
+            EXPECT_EQ(TextOf(*d.GetDlgItem(c.nField)), CString(c.pszTyped));
+            EXPECT_EQ(::GetFocus(), d.GetDlgItem(c.nField)->m_hWnd);
+            if (c.nField == IDC_PATTERN_MODIFY)
+                SaveScreenshot(d.m_hWnd, L"standard_pattern_refused");
+            d.GetDlgItem(c.nField)->SetWindowText(c.nField == IDC_PATTERN_COUNT ? L"6" : L"0");
         }
         TypeAndLeave(d, IDC_PATTERN_COUNT, L"6");
         EXPECT_EQ(Rows(d), (std::vector<std::wstring>{L"0.0", L"0.0", L"0.0", L"0.0", L"0.0", L"0.0"}));
@@ -159,13 +183,25 @@ TEST_F(PatterndlgTest, OffsetCountAndModifyValue)
         TypeAndLeave(d, IDC_PATTERN_MODIFY, L"37.5");
         EXPECT_EQ(d.m_Offsets[2], 37.5);
         EXPECT_EQ(Rows(d)[2], L"37.5");
-        // Out of range: the class library's message, nothing stored.
-        TestApp().m_messages.clear();
+        // Beyond 100: nothing stored.
         TypeAndLeave(d, IDC_PATTERN_MODIFY, L"150");
-        EXPECT_EQ(TestApp().m_messages.size(), 1u);
         EXPECT_EQ(d.m_Offsets[2], 37.5);
         d.SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
+}
+
+// With every field taken but no pattern chosen, 使用所选 says what is missing and the dialog stays.
+TEST_F(PatterndlgTest, UseWithNoPatternChosenSaysSo)
+{
+    CPatterndlg dialog;
+    EXPECT_EQ(IDCANCEL, Run(dialog, [](CPatterndlg& d) {
+        ASSERT_EQ(d.m_comboName.GetCurSel(), -1);
+        Press(d, IDC_PATTERN_USE);
+        EXPECT_TRUE(::IsWindowVisible(d.m_hWnd));
+        EXPECT_EQ(TestApp().m_messages, std::vector<std::wstring>{L"图案名称：请先选择一个图案。"});
+        EXPECT_EQ(::GetFocus(), d.m_comboName.m_hWnd);
+        d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    }));
 }
 
 TEST_F(PatterndlgTest, InsertOverwriteDeleteAndUse)
@@ -180,11 +216,18 @@ TEST_F(PatterndlgTest, InsertOverwriteDeleteAndUse)
         EXPECT_EQ(Stored(L"p1"), (std::vector<BYTE>{0, 0, 37, 50}));
         EXPECT_EQ(Names(), (std::vector<std::wstring>{L"default", L"p1"}));
         EXPECT_TRUE(d.GetDlgItem(IDC_PATTERN_DELETE)->IsWindowEnabled());
-        // An existing or empty name inserts nothing.
-        for (const wchar_t* pszName : {L"p1", L""})
+        // An existing or empty name inserts nothing and says why; the name stays in its field.
+        const std::pair<const wchar_t*, const wchar_t*> refused[] = {
+            {L"p1", L"新图案名称：已有这个名称，请换一个名称。"},
+            {L"", L"新图案名称：请输入一个名称，最多 255 个字符。"},
+        };
+        for (const auto& [pszName, pszMessage] : refused)
         {
+            TestApp().m_messages.clear();
             d.SetDlgItemText(IDC_PATTERN_NEW_NAME, pszName);
             Press(d, IDC_PATTERN_INSERT);
+            EXPECT_EQ(TestApp().m_messages, std::vector<std::wstring>{pszMessage});
+            EXPECT_EQ(TextOf(*d.GetDlgItem(IDC_PATTERN_NEW_NAME)), CString(pszName));
         }
         EXPECT_EQ(Names().size(), 2u);
 
