@@ -167,19 +167,6 @@ public:
             Store(*m_pBound);
     }
 
-    // For an owner whose record is kept where its callers set and read it, exchanged by the owner itself.
-    void Exchange(CDataExchange* pDX, R& record)
-    {
-        if (!pDX->m_bSaveAndValidate)
-        {
-            Load(record);
-            KeepLoadedAtBounds();
-        }
-        Exchange(pDX);
-        if (pDX->m_bSaveAndValidate)
-            Store(record);
-    }
-
 private:
     struct Access
     {

@@ -7,29 +7,28 @@
 #include "NameField.h"
 #include "SharedStringIds.h"
 
-BEGIN_MESSAGE_MAP(CDefineStyleDlg, CDialog)
+BEGIN_MESSAGE_MAP(CDefineStyleDlg, CBaseDlg)
     ON_BN_CLICKED(IDC_DEFINE_STYLE_SAVE, &CDefineStyleDlg::OnSave)
     ON_BN_CLICKED(IDC_DEFINE_STYLE_DELETE, &CDefineStyleDlg::OnDelete)
     ON_BN_CLICKED(IDC_DEFINE_STYLE_CANCEL, &CDefineStyleDlg::OnCancelButton)
 END_MESSAGE_MAP()
 
-CDefineStyleDlg::CDefineStyleDlg(CWnd* pParent) : CDialog(IDD_DEFINE_STYLE, pParent), m_NameList(10)
+CDefineStyleDlg::CDefineStyleDlg(CWnd* pParent) : CBaseDlg(IDD_DEFINE_STYLE, pParent), m_NameList(10)
 {
 }
 
 BOOL CDefineStyleDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     GetStyleEnum_Export(BuiltInString(IDS_LIB_STYLE), m_NameList);
     for (POSITION pos = m_NameList.GetHeadPosition(); pos != nullptr;)
         m_comboName.AddString(m_NameList.GetNext(pos));
-    LocalizeDialog(m_hWnd, MAKEINTRESOURCEW(IDD_DEFINE_STYLE));
     return TRUE;
 }
 
 void CDefineStyleDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_DEFINE_STYLE_NAME, m_comboName);
     DDX_CBString(pDX, IDC_DEFINE_STYLE_NAME, m_strName);
 }
@@ -37,7 +36,7 @@ void CDefineStyleDlg::DoDataExchange(CDataExchange* pDX)
 void CDefineStyleDlg::OnOK()
 {
     if (ConfirmName(*this, IDC_DEFINE_STYLE_NAME))
-        CDialog::OnOK();
+        CBaseDlg::OnOK();
 }
 
 void CDefineStyleDlg::OnSave()

@@ -1,9 +1,9 @@
 #pragma once
 // Asks for the name the current parameters are saved under as a stitch style (a stored name is replaced); deletes
 // styles on the way. 保存 (or Enter) takes only a name the store takes; any other is refused in the dialog.
-#include "ClassLib.h"
+#include "CBaseDlg.h"
 
-class CDefineStyleDlg : public CDialog
+class CDefineStyleDlg : public CBaseDlg
 {
 public:
     explicit CDefineStyleDlg(CWnd* pParent = NULL);

@@ -50,7 +50,9 @@ std::vector<CFieldTable<CPatterndlg>::Row> CPatterndlg::Rows()
     return {Fields::Member(IDC_PATTERN_COUNT, &CPatterndlg::m_nCount, FieldUnit::Count, {1.0, MAX_OFFSETS}, 1.0, 0),
             Fields::Member(IDC_PATTERN_MODIFY, &CPatterndlg::m_dModify, FieldUnit::Plain, {MODIFY.dMin, HUGE_VAL}, 0.1,
                            1),
-            Fields::Member(IDC_PATTERN_SPACING, &CPatterndlg::m_dSpacing, FieldUnit::Plain, {0.1, 12.1}, 0.1, 1)};
+            Fields::Member(IDC_PATTERN_SPACING, &CPatterndlg::m_dSpacing, FieldUnit::Plain, {0.1, 12.1}, 0.1, 1),
+            // The library's names, filled when the dialog opens.
+            Fields::Choice(IDC_PATTERN_NAME, &CPatterndlg::m_nSel)};
 }
 
 CPatterndlg::CPatterndlg(CWnd* pParent) : CBaseDlg(IDD_PATTERN, pParent, &m_fields), m_fields(Rows(), this)
@@ -99,7 +101,6 @@ void CPatterndlg::DoDataExchange(CDataExchange* pDX)
 {
     CBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_PATTERN_NAME, m_comboName);
-    DDX_CBIndex(pDX, IDC_PATTERN_NAME, m_nSel);
     DDX_Text(pDX, IDC_PATTERN_NEW_NAME, m_strNewName);
     DDX_Control(pDX, IDC_PATTERN_LIST, m_List);
 }
