@@ -91,6 +91,21 @@ void ViewEffectsFixture::DrawSatinRungs(CTessaloomView* pView, CPoint start, int
     EndTool(pView);
 }
 
+void ViewEffectsFixture::DrawRegion(CTessaloomView* pView, const std::vector<std::vector<CPoint>>& outlines)
+{
+    pView->SendMessage(WM_COMMAND, ID_TOOL_COMPOUND_FILL, 0);
+    for (const std::vector<CPoint>& outline : outlines)
+    {
+        for (const CPoint& point : outline)
+            Click(pView, point);
+        Key(pView, VK_RETURN);
+        Pump();
+    }
+    Key(pView, VK_RETURN);
+    Pump();
+    EndTool(pView);
+}
+
 void ViewEffectsFixture::DrawCentreSatin(CTessaloomView* pView, std::initializer_list<CPoint> points)
 {
     Context(pView).nInsertType = INSERT_CENTRE_SATIN;

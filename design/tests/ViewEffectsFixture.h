@@ -1,7 +1,7 @@
 #pragma once
 // The view tests of the stitch effects: the real main frame and design view, the effect sheet driven through
-// the modal hook while the view's command runs, satin columns drawn with the view's own mouse handling, and
-// the effect bar's buttons as the idle update leaves them.
+// the modal hook while the view's command runs, satin columns and regions drawn with the view's own mouse
+// handling, and the effect bar's buttons as the idle update leaves them.
 #include "CEffectSheet.h"
 #include "ViewFixture.h"
 
@@ -26,6 +26,8 @@ protected:
     // A satin column by rungs (对边, insert type 10): three rungs of nWidth down from start, the last nLength to
     // the right; the tool is ended afterwards. The new column is the selection.
     void DrawSatinRungs(CTessaloomView* pView, CPoint start, int nLength = 240, int nWidth = 40);
+    // A compound fill of the outlines (the first, then its holes), by their corners; the fill is the selection.
+    void DrawRegion(CTessaloomView* pView, const std::vector<std::vector<CPoint>>& outlines);
     // A centre-line satin (insert type 12) along the points.
     void DrawCentreSatin(CTessaloomView* pView, std::initializer_list<CPoint> points);
     void Click(CTessaloomView* pView, CPoint point);

@@ -1,6 +1,6 @@
 // A new user's road through the stitch effects, with real pointer clicks on the sheet's OK: a satin column gets
 // underlay from 针迹 > 针迹效果..., pull compensation from a right click on the effect bar, keeps both through a
-// save and reopen, and the defaults carry them to the next column.
+// save and reopen, and the defaults carry them to the next column; U on new objects sews their underlay.
 #include "EffectsIds.h"
 #include "Figora.h"
 #include "Needlora.h"
@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -179,4 +181,57 @@ TEST_F(ViewEffectsRoadTest, UnderlayAndCompensationOnASatinColumn)
     EXPECT_EQ(1, effect.underlay.bOn);
     EXPECT_EQ(0.5, effect.compensate.dValue);
     EXPECT_GT(dc.nStitchCount - nBeforeSecond, nPlainStitches) << "the second column is sewn with its effects";
+}
+
+// U on a new object switched on an underlay without a kind, which sewed nothing. Each new object now gets the passes a
+// digitiser lays under it, which the count of stitches and the 自动下缝 page show.
+TEST_F(ViewEffectsRoadTest, UOnANewRegionColumnAndCentreLineSatinSewsItsUnderlay)
+{
+    CTessaloomView* pView = NewView();
+    ASSERT_NE(pView, nullptr);
+    MYCDC& dc = Context(pView);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> draw;
+        std::vector<int> kinds;  // the page's checked kinds
+    };
+    const Case cases[] = {
+        {"region", [&] { DrawRegion(pView, {{{100, 100}, {300, 100}, {300, 260}, {100, 260}}}); },
+         {IDC_UNDERLAY_EDGE, IDC_UNDERLAY_TATAMI}},
+        {"column", [&] { DrawSatinRails(pView, CPoint(400, 100)); }, {IDC_UNDERLAY_VERTICAL}},
+        {"centre-line satin", [&] { DrawCentreSatin(pView, {CPoint(100, 400), CPoint(400, 400), CPoint(400, 550)}); },
+         {IDC_UNDERLAY_EDGE}},
+    };
+    const int KINDS[] = {IDC_UNDERLAY_EDGE, IDC_UNDERLAY_TATAMI, IDC_UNDERLAY_ZIGZAG, IDC_UNDERLAY_GRID,
+                         IDC_UNDERLAY_VERTICAL};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.draw();
+        ASSERT_TRUE(HasSelection(pView));
+        const int nPlain = dc.nStitchCount;
+        pView->SetFocus();
+        pView->PostMessage(WM_KEYDOWN, 'U', 0x00160001);
+        pView->PostMessage(WM_KEYUP, 'U', 0xC0160001);
+        Pump();
+        UpdateBars();
+        EXPECT_TRUE(IsButtonChecked(IDR_BAR_EFFECT, ID_EFFECT_UNDERLAY));
+        EXPECT_GT(dc.nStitchCount, nPlain) << "the underlay is sewn";
+        std::vector<int> shown;
+        bool bOn = false;
+        ASSERT_TRUE(RunEffectSheet(pView, [&](CEffectSheet& sheet) {
+            sheet.SetActivePage(&sheet.m_pageUnderlay);
+            Pump();
+            bOn = Checked(sheet.m_pageUnderlay, IDC_UNDERLAY_ON);
+            for (int nID : KINDS)
+                if (Checked(sheet.m_pageUnderlay, nID))
+                    shown.push_back(nID);
+            if (&c == &cases[0])
+                SaveScreenshot(sheet.m_hWnd, L"underlay-switched-on-region");
+            ClickWithPointer(SheetButton(sheet, IDCANCEL));
+        }));
+        EXPECT_TRUE(bOn);
+        EXPECT_EQ(shown, c.kinds);
+    }
 }

@@ -72,21 +72,6 @@ void ViewSheetsFixture::DrawCompoundFill(CTessaloomView* pView, CPoint corner, C
     DrawRegion(pView, outlines);
 }
 
-void ViewSheetsFixture::DrawRegion(CTessaloomView* pView, const std::vector<std::vector<CPoint>>& outlines)
-{
-    pView->SendMessage(WM_COMMAND, ID_TOOL_COMPOUND_FILL, 0);
-    for (const std::vector<CPoint>& outline : outlines)
-    {
-        for (const CPoint& point : outline)
-            Click(pView, point);
-        Key(pView, VK_RETURN);
-        Pump();
-    }
-    Key(pView, VK_RETURN);
-    Pump();
-    EndTool(pView);
-}
-
 void ViewSheetsFixture::TypeText(CTessaloomView* pView, CPoint point, const std::wstring& strText)
 {
     pView->SendMessage(WM_COMMAND, ID_TOOL_TEXT, 0);

@@ -26,8 +26,6 @@ protected:
     // A compound fill (insert type 13): the outline from corner with the size, a hole in the middle a third of
     // its size; the tool is ended afterwards and the fill is the selection.
     void DrawCompoundFill(CTessaloomView* pView, CPoint corner, CSize size);
-    // A compound fill of the outlines (the first, then its holes), by their corners; the fill is the selection.
-    void DrawRegion(CTessaloomView* pView, const std::vector<std::vector<CPoint>>& outlines);
     // A text with the text tool: a click at the point, the characters typed, Enter; the tool is ended afterwards
     // and the text is the selection.
     void TypeText(CTessaloomView* pView, CPoint point, const std::wstring& strText);

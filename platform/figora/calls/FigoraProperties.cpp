@@ -4,6 +4,7 @@
 #include "CLettering.h"
 #include "CRecordSink.h"
 #include "CSelection.h"
+#include "EngineMessages.h"
 #include "Needlora.h"
 
 namespace
@@ -39,6 +40,15 @@ void Apply(CDesignObject& object, const DRAW_STATE& state, const STITCH_FILL& fi
         CLettering::Layout(object);
 }
 
+// The effect record as the object takes it: underlay switched on here without a kind gets the object's kinds
+// (true then).
+bool OwnEffect(const CDesignObject& object, const STITCH_FILL& fill, const STITCH_EFFECT& given, STITCH_EFFECT& own)
+{
+    COPY_STITCH_PARA(given, own);
+    return !object.effect.underlay.bOn &&
+           CDesignObject::ChooseUnderlayKinds(object.Type(), fill.byStitchType, own.underlay);
+}
+
 // The records are taken as the pages would give them: within their ranges; a number that is not finite changes
 // nothing, as a reader refuses such a record.
 void SetProperties(MYCDC& context, CFigoraEngine& engine, const DRAW_STATE& given, const STITCH_FILL& givenFill,
@@ -54,17 +64,28 @@ void SetProperties(MYCDC& context, CFigoraEngine& engine, const DRAW_STATE& give
         return;
     std::vector<CDesignObject*> changed;
     for (const std::unique_ptr<CDesignObject>& object : engine.Objects())
-        if (object->bSelected && Differs(*object, state, fill, effect))
+    {
+        if (!object->bSelected)
+            continue;
+        STITCH_EFFECT own;
+        OwnEffect(*object, fill, effect, own);
+        if (Differs(*object, state, fill, own))
             changed.push_back(object.get());
+    }
     if (changed.empty())
         return;  // the view re-applies unchanged records on every selection change
     engine.RecordStep();
+    bool bKindsChosen = false;
     for (CDesignObject* pObject : changed)
     {
-        Apply(*pObject, state, fill, effect);
+        STITCH_EFFECT own;
+        bKindsChosen = OwnEffect(*pObject, fill, effect, own) || bKindsChosen;
+        Apply(*pObject, state, fill, own);
         engine.Restitch(*pObject);
     }
     CSelection::RecordsChanged(context, engine);
+    if (bKindsChosen)
+        PostEngineMessage(context, WM_DRAW_SELCHANGE, SELCHANGE_SELECTION, 0);  // the view reads and shows them
 }
 }  // namespace
 

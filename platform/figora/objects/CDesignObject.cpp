@@ -23,7 +23,43 @@ std::unique_ptr<CDesignObject> CDesignObject::WithDefaults(int nType, const MYCD
     auto object = std::make_unique<CDesignObject>(nType, *context.pDefDrawState, *context.pDefStitchFill,
                                                   *context.pDefStitchEffect);
     KeepRecordsInBounds(object->state, object->fill, object->effect);  // the stitchers sew one not finite as unset
+    ChooseUnderlayKinds(nType, object->fill.byStitchType, object->effect.underlay);
     return object;
+}
+
+bool CDesignObject::ChooseUnderlayKinds(int nType, BYTE byCode, EFFECT_UNDERLAY& underlay)
+{
+    if (!underlay.bOn || underlay.bEdgeRun || underlay.bTatami || underlay.bZigzag || underlay.bGrid ||
+        underlay.bVertical)
+        return false;
+    const bool bSatin = byCode == STITCH_FILL::CODE_SATIN || byCode == STITCH_FILL::CODE_LINE;
+    switch (nType)
+    {
+    case TYPE_SATIN_RAILS:
+    case TYPE_SATIN_ALTERNATE:
+        if (!bSatin)
+            break;
+        underlay.bVertical = 1;
+        underlay.byVerticalCount = 1;
+        return true;
+    case TYPE_CENTRE_SATIN:
+        if (!bSatin)
+            break;
+        underlay.bEdgeRun = 1;
+        return true;
+    case TYPE_TEXT:
+        underlay.bEdgeRun = 1;
+        return true;
+    case TYPE_FILL:
+    case TYPE_FILL_INNER:
+    case TYPE_STAR:
+        break;
+    default:
+        return false;  // sews no underlay
+    }
+    underlay.bEdgeRun = 1;
+    underlay.bTatami = 1;
+    return true;
 }
 
 bool CDesignObject::KeepRecordsInBounds(DRAW_STATE& drawState, STITCH_FILL& stitchFill, STITCH_EFFECT& stitchEffect)

@@ -18,7 +18,7 @@ class CDesignObject : public ObjectKind
 public:
     CDesignObject(int nType, const DRAW_STATE& state, const STITCH_FILL& fill, const STITCH_EFFECT& effect);
     // A new object of the type with the context's default records (the view may have written anything there),
-    // brought into the pages' ranges.
+    // brought into the pages' ranges, its underlay's kinds chosen when it is on without one.
     static std::unique_ptr<CDesignObject> WithDefaults(int nType, const MYCDC& context);
     CDesignObject(const CDesignObject& other);
     CDesignObject& operator=(const CDesignObject&) = delete;
@@ -27,6 +27,11 @@ public:
     // pages allow (RecordBounds, as the readers do), so that no record can make the engine sew without end; false
     // when a number is not finite (left as it was).
     static bool KeepRecordsInBounds(DRAW_STATE& state, STITCH_FILL& fill, STITCH_EFFECT& effect);
+    // Underlay switched on with no kind chosen gets the passes a digitiser lays under an object of the type sewn
+    // with stitch type byCode: an edge run and tatami under a region or a column sewn as rows, a centre run (one
+    // vertical line) along a satin column, an edge run round a centre line's satin or a text's letters; true then.
+    // A record with a kind chosen, or off, stays as it is.
+    static bool ChooseUnderlayKinds(int nType, BYTE byCode, EFFECT_UNDERLAY& underlay);
 
     int Type() const { return m_nType; }
     static bool IsKnownType(int nType);

@@ -1,7 +1,7 @@
 // The stitchers measured on objects made through the engine's exported calls, as the tools' clicks make them, with
 // their records changed through the property calls: satin on regions, towel loops inside the outline, tatami on a
-// centre line, runs from corner to corner (motif copies, run lines, sequins, underlay edge runs), and hostile
-// record values brought into the pages' ranges.
+// centre line, runs from corner to corner (motif copies, run lines, sequins, underlay edge runs), hostile record
+// values brought into the pages' ranges, and the underlay's kinds when it is switched on without one.
 #include "CPolyline.h"
 #include "FigoraBoard.h"
 #include "ListHelpers.h"
@@ -20,6 +20,7 @@ namespace
 const int ENTER = 13;
 const int FILL_TOOL = 13;
 const int CENTRE_TOOL = 12;
+const int ALTERNATE_TOOL = 10;
 const int RUN_TOOL = 8;
 const int TEXT_TOOL = 6;
 const int RECTANGLE_TOOL = 3;
@@ -490,4 +491,56 @@ TEST_F(Stitchers, HostileRecordsComeIntoThePagesRanges)
     const CDesignObject& drawn = Region(DISC);
     EXPECT_EQ(drawn.fill.towel.dLength, RecordBounds::TOWEL_LENGTH.dMax);
     EXPECT_EQ(PointsOutside(drawn, 3.0), 0u);
+}
+
+// The underlay's switch (U, or 自动下缝 alone on the page) sewed nothing on a new object: every kind was off. Underlay
+// switched on with no kind chosen gets the passes a digitiser lays under the object, on a selected object as on a
+// new one made while the defaults have it on; kinds cleared by hand afterwards stay cleared.
+TEST_F(Stitchers, UnderlaySwitchedOnWithoutAKindSewsTheObjectsPasses)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<CDesignObject&()> make;
+        BYTE bEdgeRun, bTatami, bVertical;
+    };
+    const Case cases[] = {
+        {"region", [this]() -> CDesignObject& { return Region(SQUARE); }, 1, 1, 0},
+        {"column", [this]() -> CDesignObject& { return Draw(ALTERNATE_TOOL, {{{0, 0}, {0, 60}, {400, 0}, {400, 60}}}); },
+         0, 0, 1},
+        {"centre-line satin", [this]() -> CDesignObject& { return CentreLine(); }, 1, 0, 0},
+    };
+    auto expectKinds = [](const Case& c, const EFFECT_UNDERLAY& underlay) {
+        EXPECT_EQ(underlay.bOn, 1);
+        EXPECT_EQ(underlay.bEdgeRun, c.bEdgeRun);
+        EXPECT_EQ(underlay.bTatami, c.bTatami);
+        EXPECT_EQ(underlay.bVertical, c.bVertical);
+        EXPECT_EQ(underlay.bZigzag, 0);
+        EXPECT_EQ(underlay.bGrid, 0);
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CDesignObject& object = c.make();
+        ASSERT_EQ(object.effect.underlay.bOn, 0);
+        const size_t nPlain = object.stitches.size();
+        Change([](DRAW_STATE&, STITCH_FILL&, STITCH_EFFECT& effect) { effect.underlay.bOn = 1; });
+        expectKinds(c, object.effect.underlay);
+        if (c.bVertical)
+        {
+            EXPECT_EQ(object.effect.underlay.byVerticalCount, 1) << "one run along the middle";
+        }
+        EXPECT_GT(object.stitches.size(), nPlain + 10);
+
+        Change([](DRAW_STATE&, STITCH_FILL&, STITCH_EFFECT& effect) {
+            effect.underlay.bEdgeRun = effect.underlay.bTatami = effect.underlay.bVertical = 0;
+        });
+        EXPECT_EQ(object.effect.underlay.bOn, 1);
+        EXPECT_EQ(object.stitches.size(), nPlain) << "the kinds cleared by hand";
+
+        context.pDefStitchEffect->underlay.bOn = 1;
+        expectKinds(c, c.make().effect.underlay);
+        EXPECT_EQ(context.pDefStitchEffect->underlay.bEdgeRun, 0) << "the defaults keep what the pages gave them";
+        context.pDefStitchEffect->underlay.bOn = 0;
+    }
 }
