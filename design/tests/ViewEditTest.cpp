@@ -929,10 +929,15 @@ TEST_F(ViewEditTest, MultiCopyCountsComeFromTheDialogAndAClickPlacesTheCopies)
             SaveScreenshot(m_pView->GetSafeHwnd(), L"view_matrix_offset_copies");
         }
     }
-    // Esc closes the dialog: the tool that ran before stays, nothing is placed.
+    // 取消 (as Esc and the close box) closes the dialog: the tool that ran before stays, nothing is placed.
     Fresh();
     AddBox({0, 0, 100, 100});
-    EXPECT_TRUE(WithDialog(ID_COPY_MATRIX_MIRROR, [](HWND h) { ::SendMessageW(h, WM_COMMAND, IDCANCEL, 0); }));
+    EXPECT_TRUE(WithDialog(ID_COPY_MATRIX_MIRROR, [](HWND h) {
+        const HWND hCancel = ::GetDlgItem(h, IDCANCEL);
+        ASSERT_NE(hCancel, nullptr);
+        EXPECT_EQ(Text(h, IDCANCEL), L"取消");
+        ClickWithPointer(hCancel);
+    }));
     EXPECT_EQ(Context(m_pView).nToolMode, 0);
     Click(m_pView, CPoint(300, 300));
     EXPECT_EQ(Objects().size(), 1u);
