@@ -123,6 +123,8 @@ TEST_F(CommonDialogsTest, FileDialogWithChildTemplateFollowsTheSelection)
         EXPECT_EQ(CString(_T("#32770")), WindowClass(info.hWnd));
         EXPECT_EQ(static_cast<UINT>(BST_CHECKED), dlg.IsDlgButtonChecked(IDC_CHILD_PREVIEW))
             << "loaded by the exchange";
+        // Active again, when another program took the foreground, the dialog gives the focus back where it was.
+        ::SetActiveWindow(info.hWnd);
         EXPECT_EQ(ExplorerNameField(info.hWnd), ::GetFocus())
             << "the caret in the name box, though OnInitDialog returned TRUE and the child has tab stops";
         dlg.UpdateWindow();
