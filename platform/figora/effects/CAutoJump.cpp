@@ -1,5 +1,6 @@
 #include "CAutoJump.h"
 
+#include "CFunctionCode.h"
 #include "Needlora.h"
 
 #include <algorithm>
@@ -7,18 +8,7 @@
 
 namespace
 {
-const int RUN_JUMP = 1;
 const double MIN_STEP = 1.0;  // 0.1 mm
-
-STITCH_PT Jump(double x, double y)
-{
-    STITCH_PT jump;
-    OffSetData(jump);
-    jump.x = x;
-    jump.y = y;
-    set_pos_run(jump, RUN_JUMP);
-    return jump;
-}
 }  // namespace
 
 void CAutoJump::Leg(STITCH_PT from, double x, double y, double dJump, std::vector<STITCH_PT>& out)
@@ -26,7 +16,8 @@ void CAutoJump::Leg(STITCH_PT from, double x, double y, double dJump, std::vecto
     const double dLength = std::hypot(x - from.x, y - from.y);
     const int nPieces = static_cast<int>(std::min(std::ceil(dLength / dJump), static_cast<double>(MAX_PIECES)));
     for (int k = 1; k <= nPieces; ++k)
-        out.push_back(Jump(from.x + (x - from.x) * k / nPieces, from.y + (y - from.y) * k / nPieces));
+        out.push_back(CFunctionCode::StitchAt(
+            DPoint{from.x + (x - from.x) * k / nPieces, from.y + (y - from.y) * k / nPieces}, CFunctionCode::RUN_JUMP));
 }
 
 std::vector<STITCH_PT> CAutoJump::Apply(const std::vector<STITCH_PT>& stitches, const EFFECT_AUTOJUMP& record)
@@ -41,7 +32,7 @@ std::vector<STITCH_PT> CAutoJump::Apply(const std::vector<STITCH_PT>& stitches, 
     {
         const STITCH_PT& stitch = stitches[i];
         const double dLength = i > 0 ? std::hypot(stitch.x - out.back().x, stitch.y - out.back().y) : 0.0;
-        if (dLength > dMax && get_pos_run(stitch) != RUN_JUMP)
+        if (dLength > dMax && get_pos_run(stitch) != CFunctionCode::RUN_JUMP)
         {
             const STITCH_PT from = out.back();
             if (record.byDirection == DIRECTION_STRAIGHT && from.x != stitch.x && from.y != stitch.y)

@@ -1,6 +1,7 @@
 #include "CFigoraEngine.h"
 
 #include "CDesignPainter.h"
+#include "CFunctionCode.h"
 #include "ClassLib.h"
 #include "CObjectStitcher.h"
 #include "CSelection.h"
@@ -15,7 +16,6 @@
 namespace
 {
 const int CODE_COLOR_BIG = 3;
-const int CODE_JUMP_RUN = 1;
 const int NO_CODE = -1;
 }  // namespace
 
@@ -170,8 +170,7 @@ std::vector<char> CFigoraEngine::HiddenStitches() const
     return hidden;
 }
 
-void CFigoraEngine::AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, bool bToOutlines,
-                                const MYCDC& context)
+void CFigoraEngine::AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, bool bToOutlines, const MYCDC& context)
 {
     if (block.empty())
         return;
@@ -235,7 +234,7 @@ void CFigoraEngine::LoadStitches(const std::vector<STITCH_PT>& stitches, bool bT
     {
         const bool bEnd = i == stitches.size();
         const bool bNewColor = !bEnd && get_pos_big(stitches[i]) == CODE_COLOR_BIG;
-        const bool bNewRun = !bEnd && bToOutlines && get_pos_run(stitches[i]) == CODE_JUMP_RUN;
+        const bool bNewRun = !bEnd && bToOutlines && get_pos_run(stitches[i]) == CFunctionCode::RUN_JUMP;
         if (!bEnd && !bNewColor && !bNewRun)
             continue;
         if (i > nStart)

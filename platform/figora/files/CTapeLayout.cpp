@@ -1,5 +1,6 @@
 #include "CTapeLayout.h"
 
+#include "CFunctionCode.h"
 #include "MYCDC.h"
 #include "RoundHalfAway.h"
 
@@ -9,7 +10,6 @@
 
 namespace
 {
-const int CODE_JUMP_RUN = 1;
 const int CODE_TRIM_SMALL = 4;
 const int CODE_COLOR_BIG = 3;
 const int CODE_STOP_BIG = 15;
@@ -27,7 +27,7 @@ long long RoundUnit(double dValue)
 
 bool IsJump(const STITCH_PT& stitch)
 {
-    return get_pos_run(stitch) == CODE_JUMP_RUN;
+    return get_pos_run(stitch) == CFunctionCode::RUN_JUMP;
 }
 
 bool IsMove(const TapeRecord& record)
@@ -175,7 +175,8 @@ void CTapeLayout::AppendMove(std::vector<TapeRecord>& records, long long dx, lon
     {
         const long long nAt = i < nParts ? nPart * i : nLength;
         const long long nLongAt = nSign * nAt, nOtherAt = RoundedShare(nOther, nAt, nLength);
-        const int nStepLong = static_cast<int>(nLongAt - nDoneLong), nStepOther = static_cast<int>(nOtherAt - nDoneOther);
+        const int nStepLong = static_cast<int>(nLongAt - nDoneLong),
+                  nStepOther = static_cast<int>(nOtherAt - nDoneOther);
         records.push_back(TapeRecord{bAlongX ? nStepLong : nStepOther, bAlongX ? nStepOther : nStepLong,
                                      i < nParts ? TapeRecord::JUMP : kind});
         nDoneLong = nLongAt;
@@ -226,7 +227,8 @@ std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& 
             parts.clear();
             if (!IsSecondStop(stitches, i, dx, dy))
                 AppendMove(parts, dx, dy,
-                           bZeroJump ? zeroJumpKind : (bDrop || IsJump(stitch) ? TapeRecord::JUMP : TapeRecord::STITCH));
+                           bZeroJump ? zeroJumpKind
+                                     : (bDrop || IsJump(stitch) ? TapeRecord::JUMP : TapeRecord::STITCH));
             for (size_t k = 0; k < parts.size(); ++k)
             {
                 // Only the drop's own record jumps inside the mode.
@@ -246,9 +248,9 @@ std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& 
             writer.Put(TapeRecord{0, 0, stopKind}, bInSequins);
             // A DST stop is a colour change that another one follows at once: the change after the last stop of a
             // run moves up to it over the jumps between them, which sew nothing in either colour.
-            const bool bLastStop = i + 1 == stitches.size() ||
-                                   !IsSecondStop(stitches, i + 1, RoundUnit(stitches[i + 1].x) - nX,
-                                                 -RoundUnit(stitches[i + 1].y) - nY);
+            const bool bLastStop =
+                i + 1 == stitches.size() ||
+                !IsSecondStop(stitches, i + 1, RoundUnit(stitches[i + 1].x) - nX, -RoundUnit(stitches[i + 1].y) - nY);
             if (bDst && bLastStop)
             {
                 nColourWritten = ColourAfterStop(stitches, i);
@@ -386,7 +388,7 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
             set_pos_color(stitch, SCHEME_UNKNOWN);
         }
         else if (bJump)
-            set_pos_run(stitch, CODE_JUMP_RUN);
+            set_pos_run(stitch, CFunctionCode::RUN_JUMP);
         if (bSequinPending)
         {
             set_pos_big(stitch, CODE_SEQUIN_ON_BIG);
@@ -429,7 +431,8 @@ size_t CTapeLayout::TrimRunLength(const std::vector<TapeRecord>& records, size_t
     for (size_t n = 1; n <= 3 && nFirst + n <= records.size(); ++n)
     {
         const TapeRecord& record = records[nFirst + n - 1];
-        if (record.kind != TapeRecord::JUMP || std::abs(record.dx) > TRIM_RUN_STEP || std::abs(record.dy) > TRIM_RUN_STEP)
+        if (record.kind != TapeRecord::JUMP || std::abs(record.dx) > TRIM_RUN_STEP ||
+            std::abs(record.dy) > TRIM_RUN_STEP)
             return 0;
         nX += record.dx;
         nY += record.dy;

@@ -67,10 +67,17 @@ bool AddedFlags(int nCode, Flags& flags)
 {
     switch (nCode)
     {
-    case CFunctionCode::TWO_STOPS: flags = {BIG_STOP, NO_CODE, 0, false}; return true;
-    case CFunctionCode::EMPTY_STITCH: flags = {NO_CODE, NO_CODE, 0, false}; return true;
-    case CFunctionCode::EMPTY_JUMP: flags = {NO_CODE, NO_CODE, CFunctionCode::RUN_EMPTY_JUMP, false}; return true;
-    default: return false;
+    case CFunctionCode::TWO_STOPS:
+        flags = {BIG_STOP, NO_CODE, 0, false};
+        return true;
+    case CFunctionCode::EMPTY_STITCH:
+        flags = {NO_CODE, NO_CODE, 0, false};
+        return true;
+    case CFunctionCode::EMPTY_JUMP:
+        flags = {NO_CODE, NO_CODE, CFunctionCode::RUN_EMPTY_JUMP, false};
+        return true;
+    default:
+        return false;
     }
 }
 }  // namespace
@@ -99,4 +106,14 @@ bool CFunctionCode::IsAddedStitch(int nCode, const STITCH_PT& at, const STITCH_P
     return AddedStitch(nCode, at, added) && stitch.x == added.x && stitch.y == added.y &&
            get_pos_big(stitch) == get_pos_big(added) && get_pos_small(stitch) == get_pos_small(added) &&
            get_pos_run(stitch) == get_pos_run(added);
+}
+
+STITCH_PT CFunctionCode::StitchAt(const DPoint& point, int nRun)
+{
+    STITCH_PT stitch;
+    OffSetData(stitch);
+    stitch.x = point.x;
+    stitch.y = point.y;
+    set_pos_run(stitch, nRun);
+    return stitch;
 }

@@ -15,13 +15,13 @@
 // | 15 rhinestone on, 16 off, 17 rhinestone | big 18 / big 19 / small 10, argument |                |
 // | 18 cutter on, 19 off, 20 cutter       | big 20 / big 21 / small 12           |                  |
 // | 21-24 towel on, off, laser on, off    | big 22-25                            |                  |
+#include "PlaneGeometry.h"
 #include "STITCH_PT.h"
 
 class CFunctionCode
 {
 public:
-    enum Code
-    {
+    enum Code {
         NORMAL = 0,
         BLANK = 1,
         TRIM = 2,
@@ -51,10 +51,13 @@ public:
         LAST_CODE = LASER_OFF
     };
 
-    enum { RUN_JUMP = 1, RUN_EMPTY_JUMP = 7 };
+    // The run codes: a stitch sewn, one the needle reaches by a jump, an empty jump.
+    enum { RUN_SEWN = 0, RUN_JUMP = 1, RUN_EMPTY_JUMP = 7 };
     // The big codes that open and close the sequins' and the rhinestones' parts of a stitch list.
     enum { BIG_SEQUIN_ON = 16, BIG_SEQUIN_OFF = 17, BIG_STONES_ON = 18, BIG_STONES_OFF = 19 };
 
+    // A new stitch record at the point with the run code and no other code.
+    static STITCH_PT StitchAt(const DPoint& point, int nRun = RUN_SEWN);
     // A code an object's start or end may carry.
     static bool IsValid(int nCode) { return nCode >= NORMAL && nCode <= LAST_OBJECT_CODE; }
     // Clears the stitch's codes and writes the code's flags.

@@ -1,5 +1,6 @@
 #include "CHeadTailPoints.h"
 
+#include "CFunctionCode.h"
 #include "Needlora.h"
 
 #include <cmath>
@@ -12,21 +13,9 @@ const int POS_FIRST_AND_LAST = -3;
 const int POS_USER = 0;
 const int GRID_POSITIONS = 9;
 // Grid positions 1-9 on the design's bounding box, clockwise from the top-left corner, the centre last.
-const double GRID_AT[GRID_POSITIONS][2] = {{0, 0}, {0.5, 0}, {1, 0}, {1, 0.5}, {1, 1},
-                                          {0.5, 1}, {0, 1},  {0, 0.5}, {0.5, 0.5}};
+const double GRID_AT[GRID_POSITIONS][2] = {{0, 0},   {0.5, 0}, {1, 0},   {1, 0.5},  {1, 1},
+                                           {0.5, 1}, {0, 1},   {0, 0.5}, {0.5, 0.5}};
 const double SAME_POINT = 0.5;  // logical units
-const int JUMP_RUN = 1;
-
-STITCH_PT StitchAt(double x, double y, bool bJump)
-{
-    STITCH_PT stitch;
-    OffSetData(stitch);
-    stitch.x = x;
-    stitch.y = y;
-    if (bJump)
-        set_pos_run(stitch, JUMP_RUN);
-    return stitch;
-}
 }  // namespace
 
 bool CHeadTailPoints::Place(int nPos, const su_dPOINT& user, const STITCH_PT& stitch, const Bounds& bounds, double& x,
@@ -66,14 +55,14 @@ void CHeadTailPoints::Resolve(const MYCDC& context, const std::vector<STITCH_PT>
         x += UserValueToLogic(context.HeadOffsetX);
         y += UserValueToLogic(context.HeadOffsetY);
         if (std::hypot(x - first.x, y - first.y) > SAME_POINT)
-            m_leadIn.push_back(StitchAt(x, y, false));
+            m_leadIn.push_back(CFunctionCode::StitchAt(DPoint{x, y}));
     }
     if (context.HeadTailTwo == 0 || !Place(context.TailPos, context.TailPoint, last, bounds, x, y))
         return;
     x += UserValueToLogic(context.TailOffsetX);
     y += UserValueToLogic(context.TailOffsetY);
     if (std::hypot(x - last.x, y - last.y) > SAME_POINT)
-        m_tail.push_back(StitchAt(x, y, true));
+        m_tail.push_back(CFunctionCode::StitchAt(DPoint{x, y}, CFunctionCode::RUN_JUMP));
 }
 
 void CHeadTailPoints::Frame(std::vector<STITCH_PT>& stitches) const

@@ -2,6 +2,7 @@
 
 #include "CDesignStitches.h"
 #include "CEnvelopeTool.h"
+#include "CFunctionCode.h"
 #include "CGuideLineTool.h"
 #include "CImagePainter.h"
 #include "CPixelCanvas.h"
@@ -20,7 +21,6 @@
 
 namespace
 {
-const int JUMP_RUN = 1;
 const int BIG_COLOR = 3;
 const int NO_CODE = -1;
 const int RING_PARTS = 8;  // a drop's ring is an eighth of its width wide
@@ -106,8 +106,8 @@ int CDesignPainter::Margin(int nColorIndex) const
 bool CDesignPainter::Visible(POINT a, POINT b, int nMargin) const
 {
     const LONG nRight = m_view.size.cx + nMargin, nBottom = m_view.size.cy + nMargin;
-    return !((a.x < -nMargin && b.x < -nMargin) || (a.y < -nMargin && b.y < -nMargin) || (a.x > nRight && b.x > nRight) ||
-             (a.y > nBottom && b.y > nBottom));
+    return !((a.x < -nMargin && b.x < -nMargin) || (a.y < -nMargin && b.y < -nMargin) ||
+             (a.x > nRight && b.x > nRight) || (a.y > nBottom && b.y > nBottom));
 }
 
 // Far-off points are held well inside GDI's coordinate range (not-a-number lands at the low end).
@@ -315,7 +315,7 @@ void CDesignPainter::StitchLines(HDC hDC, const CDesignStitches& stitches, size_
     int nMargin = Margin(nColor);
     Lines sewn;
     std::vector<POINT> jumps;  // from, to of each
-    size_t nRunStart = 0;  // where the polyline being built starts in sewn.points
+    size_t nRunStart = 0;      // where the polyline being built starts in sewn.points
     bool bInRun = false;
     const auto endRun = [&]() {
         if (bInRun)
@@ -341,7 +341,7 @@ void CDesignPainter::StitchLines(HDC hDC, const CDesignStitches& stitches, size_
             if (nBig != NO_CODE || get_pos_small(stitch) != NO_CODE)
                 m_coded.push_back(i);
         }
-        const bool bJump = i > 0 && get_pos_run(stitch) == JUMP_RUN;
+        const bool bJump = i > 0 && get_pos_run(stitch) == CFunctionCode::RUN_JUMP;
         const bool bShown = !IsHidden(i) && (i == 0 || !IsHidden(i - 1));  // no line into or out of a hidden object
         if (bJump)
         {
@@ -718,7 +718,7 @@ bool CDesignPainter::PaintSteps(size_t nFrom, size_t nTo)
         const POINT to = ToDevice(stitch.x, stitch.y);
         if (get_pos_big(stitch) == BIG_COLOR)
             nColor = get_pos_color(stitch);
-        if (get_pos_run(stitch) != JUMP_RUN)
+        if (get_pos_run(stitch) != CFunctionCode::RUN_JUMP)
         {
             ::SelectObject(hTarget, Pen(PS_SOLID, ThreadColour(nColor)));
             ::MoveToEx(hTarget, from.x, from.y, nullptr);

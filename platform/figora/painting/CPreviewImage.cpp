@@ -1,5 +1,6 @@
 #include "CPreviewImage.h"
 
+#include "CFunctionCode.h"
 #include "Needlora.h"
 #include "PaletteLookup.h"
 
@@ -11,7 +12,6 @@
 namespace
 {
 const BYTE BACKGROUND = 0xFF;
-const int JUMP_RUN = 1;
 }  // namespace
 
 void CPreviewImage::Measure(const CDesign& design)
@@ -49,11 +49,12 @@ CPreviewImage::CPreviewImage(MYCDC& context, const CDesign& design)
         for (size_t i = 1; i < object->stitches.size(); ++i)
         {
             const STITCH_PT &a = object->stitches[i - 1], &b = object->stitches[i];
-            if (get_pos_run(b) == JUMP_RUN)
+            if (get_pos_run(b) == CFunctionCode::RUN_JUMP)
                 continue;
-            Line(static_cast<int>(std::lround((a.x - m_dLeft) * dScale)), static_cast<int>(std::lround((a.y - m_dTop) * dScale)),
-                 static_cast<int>(std::lround((b.x - m_dLeft) * dScale)), static_cast<int>(std::lround((b.y - m_dTop) * dScale)),
-                 crColor);
+            Line(static_cast<int>(std::lround((a.x - m_dLeft) * dScale)),
+                 static_cast<int>(std::lround((a.y - m_dTop) * dScale)),
+                 static_cast<int>(std::lround((b.x - m_dLeft) * dScale)),
+                 static_cast<int>(std::lround((b.y - m_dTop) * dScale)), crColor);
         }
     }
 }
@@ -116,6 +117,6 @@ bool CPreviewImage::IsValid(const BYTE* pBytes, int nSize)
     int nWidth = 0, nHeight = 0;
     std::memcpy(&nWidth, pBytes, 4);
     std::memcpy(&nHeight, pBytes + 4, 4);
-    return nWidth >= 1 && nHeight >= 1 && nWidth <= MAX_SIDE &&
-           nHeight <= MAX_SIDE && nSize == HEADER_BYTES + nWidth * nHeight * 3;
+    return nWidth >= 1 && nHeight >= 1 && nWidth <= MAX_SIDE && nHeight <= MAX_SIDE &&
+           nSize == HEADER_BYTES + nWidth * nHeight * 3;
 }

@@ -1,5 +1,6 @@
 #include "CPreviewPainter.h"
 
+#include "CFunctionCode.h"
 #include "CPolyline.h"
 #include "CPreviewImage.h"
 #include "Needlora.h"
@@ -10,7 +11,6 @@
 
 namespace
 {
-const int JUMP_RUN = 1;
 const int MARGIN = 2;
 const COLORREF INDEX_COLOURS[] = {RGB(0, 0, 0),     RGB(200, 30, 40),  RGB(30, 120, 200), RGB(30, 150, 60),
                                   RGB(230, 160, 0), RGB(140, 50, 160), RGB(0, 160, 170),  RGB(150, 90, 40)};
@@ -96,7 +96,7 @@ bool CPreviewPainter::Objects(const ObjectList& objects) const
         };
         for (const STITCH_PT& stitch : object->stitches)
         {
-            if (get_pos_run(stitch) == JUMP_RUN)
+            if (get_pos_run(stitch) == CFunctionCode::RUN_JUMP)
                 flush();
             line.push_back(toTarget(stitch.x, stitch.y));
         }

@@ -1,5 +1,6 @@
 #include "CRhinestoneStitcher.h"
 
+#include "CFunctionCode.h"
 #include "Needlora.h"
 #include "PlaneGeometry.h"
 
@@ -8,7 +9,6 @@
 
 namespace
 {
-const int CODE_JUMP_RUN = 1;
 }  // namespace
 
 std::vector<const RHINESTONE_SCHEME*> CRhinestoneStitcher::Schemes(const FILL_PARA_RHINESTONE& record,
@@ -34,7 +34,7 @@ void CRhinestoneStitcher::Stone(const DPoint& at, const RHINESTONE_SCHEME& schem
     OffSetData(stone);
     stone.x = at.x;
     stone.y = at.y;
-    set_pos_run(stone, CODE_JUMP_RUN);
+    set_pos_run(stone, CFunctionCode::RUN_JUMP);
     set_pos_small(stone, CSequinStitcher::SMALL_STONE);
     set_pos_color(stone, scheme.nDevices);
     out.push_back(stone);

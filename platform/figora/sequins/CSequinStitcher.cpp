@@ -1,5 +1,6 @@
 #include "CSequinStitcher.h"
 
+#include "CFunctionCode.h"
 #include "CRunStitcher.h"
 #include "Needlora.h"
 #include "RecordBounds.h"
@@ -20,15 +21,6 @@ double Logical(double dMillimetres, double dDefault)
 {
     const double dValue = dMillimetres > 0.0 && std::isfinite(dMillimetres) ? dMillimetres : dDefault;
     return UserValueToLogic(dValue);
-}
-
-STITCH_PT Plain(const DPoint& point)
-{
-    STITCH_PT stitch;
-    OffSetData(stitch);
-    stitch.x = point.x;
-    stitch.y = point.y;
-    return stitch;
 }
 
 template <class TDraw, size_t N>
@@ -156,13 +148,13 @@ void CSequinStitcher::Run(const CPolyline& path, double dFrom, double dTo, const
     const CPolyline part(path.Part(dFrom, dTo));
     const std::vector<double> at = CRunStitcher::Positions(part, [&steps](double d) { return steps.Pieces(d); });
     for (size_t i = 1; i + 1 < at.size(); ++i)
-        out.push_back(Plain(part.At(at[i])));
+        out.push_back(CFunctionCode::StitchAt(part.At(at[i])));
 }
 
 void CSequinStitcher::Drop(const DPoint& at, double dx, double dy, const SEQUIN_SCHEME& scheme,
                            const SequinForms& forms, std::vector<STITCH_PT>& out)
 {
-    STITCH_PT drop = Plain(at);
+    STITCH_PT drop = CFunctionCode::StitchAt(at);
     set_pos_small(drop, SMALL_SEQUIN);
     set_pos_color(drop, scheme.nDevices);
     out.push_back(drop);
@@ -173,7 +165,8 @@ void CSequinStitcher::Drop(const DPoint& at, double dx, double dy, const SEQUIN_
         angles.push_back(scheme.lineWrap.lstAngle.GetNext(pos));
     if (scheme.byWrapDir == WRAP_REVERSE)
         std::reverse(angles.begin(), angles.end());
-    const double dExtend = std::isfinite(scheme.dWrapExtend) ? std::max(0.0, UserValueToLogic(scheme.dWrapExtend)) : 0.0;
+    const double dExtend =
+        std::isfinite(scheme.dWrapExtend) ? std::max(0.0, UserValueToLogic(scheme.dWrapExtend)) : 0.0;
     const double dReach = FormSize(scheme.nDevices, forms.dSequin, MYCDC::SEQUIN_DEVICES) / 2.0 + dExtend;
     const int nRounds = 1 + std::min<int>(scheme.byWrapRepeat, 9);
     for (int nRound = 0; nRound < nRounds; ++nRound)
@@ -183,8 +176,9 @@ void CSequinStitcher::Drop(const DPoint& at, double dx, double dy, const SEQUIN_
                 continue;
             const double dRad = dAngle * PI / 180.0;
             const double c = std::cos(dRad), s = std::sin(dRad);
-            out.push_back(Plain(DPoint{at.x + dReach * (dx * c - dy * s), at.y + dReach * (dx * s + dy * c)}));
-            out.push_back(Plain(at));
+            out.push_back(
+                CFunctionCode::StitchAt(DPoint{at.x + dReach * (dx * c - dy * s), at.y + dReach * (dx * s + dy * c)}));
+            out.push_back(CFunctionCode::StitchAt(at));
         }
 }
 

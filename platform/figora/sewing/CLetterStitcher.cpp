@@ -1,5 +1,6 @@
 #include "CLetterStitcher.h"
 
+#include "CFunctionCode.h"
 #include "CLetterStrokes.h"
 #include "CNeedlePoints.h"
 #include "CObjectStitcher.h"
@@ -21,7 +22,6 @@ const double SCALE = 1024.0;  // Clipper steps to a logical unit
 const double DEFAULT_SPLIT = 7.0;
 const int MAX_SAMPLE_ROWS = 200;
 const double DEFAULT_SATIN_SPACING = 0.4;
-const int CODE_JUMP_RUN = 1;
 const double DEFAULT_TRAVEL = 2.5;  // the run record's construction length (millimetres)
 // A letter's outline is meshed within this of its flattened curves, its pieces at most half the stroke's width,
 // held to these bounds (logical units).
@@ -133,17 +133,6 @@ std::vector<std::vector<CPolyline>> Clip(ClipperLib::ClipType type, const Clippe
         parts.clear();
     }
     return parts;
-}
-
-STITCH_PT Stitch(double x, double y, bool bJump)
-{
-    STITCH_PT stitch;
-    OffSetData(stitch);
-    stitch.x = x;
-    stitch.y = y;
-    if (bJump)
-        set_pos_run(stitch, CODE_JUMP_RUN);
-    return stitch;
 }
 
 // A travel path from the point of it nearest to where the needle is, so that the run does not first step back over
@@ -322,7 +311,8 @@ double CLetterStitcher::LongestRowPiece(const std::vector<CPolyline>& part, doub
 {
     double dTop = 0.0, dBottom = 0.0;
     const std::vector<std::vector<DPoint>> rings = CTatamiStitcher::Turn(part, dAngle, dTop, dBottom);
-    const int nRows = std::max(2, std::min(MAX_SAMPLE_ROWS, static_cast<int>((dBottom - dTop) / std::max(dStep, 1e-6))));
+    const int nRows =
+        std::max(2, std::min(MAX_SAMPLE_ROWS, static_cast<int>((dBottom - dTop) / std::max(dStep, 1e-6))));
     double dLongest = 0.0;
     std::vector<double> xs;
     for (int k = 1; k < nRows; ++k)
@@ -345,7 +335,7 @@ double CLetterStitcher::LongestRowPiece(const std::vector<CPolyline>& part, doub
 }
 
 std::vector<std::vector<CPolyline>> CLetterStitcher::LetterParts(const CDesignObject& object, size_t nFirst,
-                                                                   size_t nCount)
+                                                                 size_t nCount)
 {
     std::vector<CPolyline> contours;
     for (size_t i = nFirst; i < nFirst + nCount && i < object.contours.size(); ++i)
@@ -420,7 +410,7 @@ void CLetterStitcher::Travel(const std::vector<DPoint>& path, double dTravel, bo
     {
         if (!out.empty() && std::hypot(out.back().x - p.x, out.back().y - p.y) < SAME_POINT)
             continue;
-        out.push_back(Stitch(p.x, p.y, bJump));
+        out.push_back(CFunctionCode::StitchAt(p, bJump ? CFunctionCode::RUN_JUMP : CFunctionCode::RUN_SEWN));
         bJump = false;
     }
 }
@@ -432,7 +422,7 @@ void CLetterStitcher::MergeShort(std::vector<STITCH_PT>& stitches, double dSpaci
     for (const STITCH_PT& stitch : stitches)
     {
         const bool bPlain =
-            get_pos_run(stitch) != CODE_JUMP_RUN && get_pos_big(stitch) == -1 && get_pos_small(stitch) == -1;
+            get_pos_run(stitch) != CFunctionCode::RUN_JUMP && get_pos_big(stitch) == -1 && get_pos_small(stitch) == -1;
         if (!kept.empty() && bPlain && std::hypot(stitch.x - kept.back().x, stitch.y - kept.back().y) < dSpacing)
             continue;
         kept.push_back(stitch);
@@ -536,7 +526,7 @@ size_t CLetterStitcher::SewColumn(const CDesignObject& region, const std::vector
         const STITCH_PT& stitch = stitches[i];
         // The tour brought the needle to the column's end; its own moves (where the way from one pass to the next
         // leaves it) run along its middle.
-        if (i > 0 && get_pos_run(stitch) == CODE_JUMP_RUN)
+        if (i > 0 && get_pos_run(stitch) == CFunctionCode::RUN_JUMP)
         {
             const DPoint from{out.back().x, out.back().y}, to{stitch.x, stitch.y};
             const double s0 = axis.Project(from), s1 = axis.Project(to);
@@ -548,7 +538,9 @@ size_t CLetterStitcher::SewColumn(const CDesignObject& region, const std::vector
             Travel(path, dTravel, false, out);
         }
         else
-            out.push_back(Stitch(stitch.x, stitch.y, i == 0 && run.front().bJump));
+            out.push_back(CFunctionCode::StitchAt(DPoint{stitch.x, stitch.y}, i == 0 && run.front().bJump
+                                                                                  ? CFunctionCode::RUN_JUMP
+                                                                                  : CFunctionCode::RUN_SEWN));
         if (i == nTopStitch)
             nTop = out.size() - 1;
     }
@@ -570,7 +562,7 @@ void CLetterStitcher::ThinRuns(std::vector<STITCH_PT>& out, size_t nFrom, size_t
         const bool bMerges =
             !out.empty() && (i + 1 == added.size() ||
                              std::hypot(added[i + 1].x - out.back().x, added[i + 1].y - out.back().y) <= dLongest);
-        if (bRun && get_pos_run(stitch) != CODE_JUMP_RUN && bMerges && !placed.IsClear(p))
+        if (bRun && get_pos_run(stitch) != CFunctionCode::RUN_JUMP && bMerges && !placed.IsClear(p))
             continue;
         out.push_back(stitch);
         if (bRun)
@@ -639,7 +631,7 @@ std::vector<STITCH_PT> CLetterStitcher::SewColumns(CDesignObject& region, const 
     }
     MergeShort(out, placed.Spacing());
     if (!out.empty())
-        set_pos_run(out.front(), CODE_JUMP_RUN);
+        set_pos_run(out.front(), CFunctionCode::RUN_JUMP);
     return out;
 }
 
@@ -653,8 +645,8 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
     COPY_STITCH_PARA(object.state, state);
     state.fontInfo.lstChar.RemoveAll();
     CDesignObject region(CDesignObject::TYPE_FILL, state, object.fill, object.effect);
-    const bool bColumns = font.bTrueType != 0 && font.byFillType == FILL_ROTATING &&
-                          object.fill.byStitchType == STITCH_FILL::CODE_SATIN;
+    const bool bColumns =
+        font.bTrueType != 0 && font.byFillType == FILL_ROTATING && object.fill.byStitchType == STITCH_FILL::CODE_SATIN;
     const CLetterConversion rules(font);
     // Overlapping parts and letters keep their needle points apart as one part's columns do.
     CNeedlePoints placed(CNeedlePoints::SPACING);
@@ -664,8 +656,8 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
     {
         const size_t nCount = static_cast<size_t>(std::max(0, letters.counts[nLetter]));
         const bool bMissing = nLetter < letters.missing.size() && letters.missing[nLetter] != 0;
-        const std::vector<std::vector<CPolyline>> parts = bMissing ? std::vector<std::vector<CPolyline>>()
-                                                                   : LetterParts(object, nFirst, nCount);
+        const std::vector<std::vector<CPolyline>> parts =
+            bMissing ? std::vector<std::vector<CPolyline>>() : LetterParts(object, nFirst, nCount);
         nFirst += nCount;
         if (parts.empty())
             continue;
@@ -676,11 +668,11 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
         const bool bLowest = font.byJoin == JOIN_LOWEST;
         const DPoint lowest = Lowest(parts);
         if (bLowest)
-            out.push_back(Stitch(lowest.x, lowest.y, true));
+            out.push_back(CFunctionCode::StitchAt(lowest, CFunctionCode::RUN_JUMP));
         else if (font.byJoin == JOIN_NEAREST && !out.empty())
         {
             const DPoint nearest = Nearest(parts, DPoint{out.back().x, out.back().y});
-            out.push_back(Stitch(nearest.x, nearest.y, true));
+            out.push_back(CFunctionCode::StitchAt(nearest, CFunctionCode::RUN_JUMP));
         }
         std::vector<char> done(parts.size(), 0);
         for (size_t k = 0; k < parts.size(); ++k)
@@ -696,20 +688,21 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
             std::vector<STITCH_PT> sewn;
             // Where the needle goes next: the parts left, else its lowest point or the next letter.
             DPoint to = lowest;
-            const bool bTo = BoxMiddle(parts, done, to) || bLowest ||
-                             (nLetter + 1 < letters.counts.size() &&
-                              BoxMiddle(object.contours, nFirst, static_cast<size_t>(std::max(0, letters.counts[nLetter + 1])), to));
+            const bool bTo =
+                BoxMiddle(parts, done, to) || bLowest ||
+                (nLetter + 1 < letters.counts.size() &&
+                 BoxMiddle(object.contours, nFirst, static_cast<size_t>(std::max(0, letters.counts[nLetter + 1])), to));
             if (bColumns && MeanWidth(part) <= SplitLength(object.fill.satin))
                 sewn = SewColumns(region, part, rules, out.empty() ? part.front().Points().front() : at,
                                   bTo ? &to : nullptr, !out.empty(), placed);
             if (sewn.empty())
                 sewn = SewPart(region, part, dAngle);
             if (!sewn.empty())
-                set_pos_run(sewn.front(), CODE_JUMP_RUN);
+                set_pos_run(sewn.front(), CFunctionCode::RUN_JUMP);
             out.insert(out.end(), sewn.begin(), sewn.end());
         }
         if (bLowest)
-            out.push_back(Stitch(lowest.x, lowest.y, true));
+            out.push_back(CFunctionCode::StitchAt(lowest, CFunctionCode::RUN_JUMP));
     }
     return out;
 }

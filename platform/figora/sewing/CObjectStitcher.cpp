@@ -7,6 +7,7 @@
 #include "CEdgeSawtooth.h"
 #include "CFillEffects.h"
 #include "CFlexibleSplit.h"
+#include "CFunctionCode.h"
 #include "CGridStitcher.h"
 #include "CLetterStitcher.h"
 #include "CLineStitcher.h"
@@ -33,7 +34,6 @@
 
 namespace
 {
-const int CODE_JUMP_RUN = 1;
 // The pages' construction values, for fields older files leave 0 (millimetres, fractions, counts).
 const double DEFAULT_RUN = 2.5;
 const double DEFAULT_MIN_STEP = 0.8;
@@ -57,28 +57,19 @@ const double DEFAULT_COVER_WIDTH = 4.0;
 const double DEFAULT_INNER = 0.7;
 const double NO_GRID = 1e12;  // a stitch length no row reaches: a row piece sews its two ends only
 
-STITCH_PT ToStitch(const DPoint& point, bool bJump)
-{
-    STITCH_PT stitch;
-    OffSetData(stitch);
-    stitch.x = point.x;
-    stitch.y = point.y;
-    if (bJump)
-        set_pos_run(stitch, CODE_JUMP_RUN);
-    return stitch;
-}
-
 void AppendFill(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& out)
 {
     for (const FillStitch& stitch : stitches)
-        out.push_back(ToStitch(stitch.point, stitch.bJump || out.empty()));
+        out.push_back(CFunctionCode::StitchAt(stitch.point, stitch.bJump || out.empty() ? CFunctionCode::RUN_JUMP
+                                                                                        : CFunctionCode::RUN_SEWN));
 }
 
 // The top stitches start with a jump: the move in, or from where the underlay ended.
 void AppendTop(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& out)
 {
     for (size_t i = 0; i < stitches.size(); ++i)
-        out.push_back(ToStitch(stitches[i].point, stitches[i].bJump || i == 0));
+        out.push_back(CFunctionCode::StitchAt(
+            stitches[i].point, stitches[i].bJump || i == 0 ? CFunctionCode::RUN_JUMP : CFunctionCode::RUN_SEWN));
 }
 
 std::vector<STITCH_PT> ToStitches(const std::vector<FillStitch>& stitches)
@@ -273,20 +264,23 @@ std::vector<STITCH_PT> CObjectStitcher::Lines(const CDesignObject& object)
     {
         std::vector<DPoint> points;
         if (fill.byStitchType == STITCH_FILL::CODE_ECHAR)  // spikes as wide as a centre-line satin
-            points = CSpikeStitcher::EStitch(line, Step(fill.eChar.dSpacing, DEFAULT_ESTITCH_SPACING),
-                                             Step(object.state.center.dWidth, DEFAULT_WIDTH), Count(fill.eChar.byRunCount));
+            points =
+                CSpikeStitcher::EStitch(line, Step(fill.eChar.dSpacing, DEFAULT_ESTITCH_SPACING),
+                                        Step(object.state.center.dWidth, DEFAULT_WIDTH), Count(fill.eChar.byRunCount));
         else if (fill.byStitchType == STITCH_FILL::CODE_MOTIF && !fill.motif.lstPoint.IsEmpty())
             points = CMotifStitcher::Line(line, fill.motif, Step(fill.run.dLength, DEFAULT_LENGTH));
         else
             points = CRunRepeat::Stitch(line, run);
         for (size_t i = 0; i < points.size(); ++i)
-            out.push_back(ToStitch(points[i], i == 0));
+            out.push_back(
+                CFunctionCode::StitchAt(points[i], i == 0 ? CFunctionCode::RUN_JUMP : CFunctionCode::RUN_SEWN));
     }
     if (fill.byStitchType == STITCH_FILL::CODE_TOWEL)
     {
         std::vector<FillStitch> base;
         for (const STITCH_PT& stitch : out)
-            base.push_back(FillStitch{DPoint{stitch.x, stitch.y}, FillStitch::JumpIf(get_pos_run(stitch) == CODE_JUMP_RUN)});
+            base.push_back(FillStitch{DPoint{stitch.x, stitch.y},
+                                      FillStitch::JumpIf(get_pos_run(stitch) == CFunctionCode::RUN_JUMP)});
         out.clear();
         AppendFill(CSpikeStitcher::Loops(base, Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), 0.0), out);
     }
@@ -654,7 +648,9 @@ bool CObjectStitcher::SequinPath(const CDesignObject& object, CPolyline& path)
     {
     case CDesignObject::TYPE_MANUAL:
     case CDesignObject::TYPE_RUN_LINE:
-    case CDesignObject::TYPE_CENTRE_SATIN: path = CPolyline::Flatten(object.contours[0], false); return true;
+    case CDesignObject::TYPE_CENTRE_SATIN:
+        path = CPolyline::Flatten(object.contours[0], false);
+        return true;
     case CDesignObject::TYPE_SATIN_RAILS:
     case CDesignObject::TYPE_SATIN_ALTERNATE:
     {
@@ -676,13 +672,15 @@ bool CObjectStitcher::SequinPath(const CDesignObject& object, CPolyline& path)
     }
     case CDesignObject::TYPE_FILL:
     case CDesignObject::TYPE_FILL_INNER:
-    case CDesignObject::TYPE_STAR: path = CPolyline::Flatten(object.contours[0], true); return true;
-    default: return false;
+    case CDesignObject::TYPE_STAR:
+        path = CPolyline::Flatten(object.contours[0], true);
+        return true;
+    default:
+        return false;
     }
 }
 
-void CObjectStitcher::AddDecorations(const CDesignObject& object, const SequinForms& forms,
-                                     std::vector<STITCH_PT>& out)
+void CObjectStitcher::AddDecorations(const CDesignObject& object, const SequinForms& forms, std::vector<STITCH_PT>& out)
 {
     CPolyline path;
     if (!SequinPath(object, path))
@@ -693,8 +691,8 @@ void CObjectStitcher::AddDecorations(const CDesignObject& object, const SequinFo
         // A jump into the sequin mode would be read as a drop: the part is reached before it opens (a jump of no
         // length would read as a trim).
         const bool bThere = !out.empty() && out.back().x == part.front().x && out.back().y == part.front().y;
-        if (get_pos_run(part.front()) != CODE_JUMP_RUN && !bThere)
-            out.push_back(ToStitch(DPoint{part.front().x, part.front().y}, true));
+        if (get_pos_run(part.front()) != CFunctionCode::RUN_JUMP && !bThere)
+            out.push_back(CFunctionCode::StitchAt(DPoint{part.front().x, part.front().y}, CFunctionCode::RUN_JUMP));
         out.insert(out.end(), part.begin(), part.end());
     };
     const bool bOnPoints = object.Type() == CDesignObject::TYPE_MANUAL && object.effect.sequin.bManual != 0;
@@ -719,17 +717,18 @@ bool CObjectStitcher::Generates(const CDesignObject& object)
     if (object.effect.sequin.bOn != 0 || object.effect.rhinestone.bOn != 0)
         return true;
     // Switched off again: the clicks are sewn as they were, unless the stitches were edited by hand since.
-    return !object.bStitchesKept && std::any_of(object.stitches.begin(), object.stitches.end(), [](const STITCH_PT& stitch) {
-        const int nBig = get_pos_big(stitch);
-        return nBig == CSequinStitcher::BIG_SEQUIN_ON || nBig == CRhinestoneStitcher::BIG_STONES_ON;
-    });
+    return !object.bStitchesKept &&
+           std::any_of(object.stitches.begin(), object.stitches.end(), [](const STITCH_PT& stitch) {
+               const int nBig = get_pos_big(stitch);
+               return nBig == CSequinStitcher::BIG_SEQUIN_ON || nBig == CRhinestoneStitcher::BIG_STONES_ON;
+           });
 }
 
 std::vector<STITCH_PT> CObjectStitcher::PlainStitches(const std::vector<su_dPOINT>& points)
 {
     std::vector<STITCH_PT> out;
     for (const su_dPOINT& point : points)
-        out.push_back(ToStitch(DPoint{point.x, point.y}, false));
+        out.push_back(CFunctionCode::StitchAt(DPoint{point.x, point.y}));
     return out;
 }
 
@@ -758,7 +757,7 @@ void CObjectStitcher::AddChenille(const CDesignObject& object, std::vector<STITC
     const EFFECT_CHENILLE& chenille = object.effect.chenille;
     if (chenille.bOn == 0 || chenille.byKind == CChenilleStitcher::BODY_ONLY)
         return;
-    const std::vector<CPolyline> area = object.IsRegion() ? Polylines(object, true)
+    const std::vector<CPolyline> area = object.IsRegion()  ? Polylines(object, true)
                                         : IsColumn(object) ? ColumnArea(object)
                                                            : std::vector<CPolyline>();
     if (area.empty())
@@ -785,6 +784,6 @@ std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object, co
         out = CLinkLine::Inside(object.fill.linkInside, out);
     AddDecorations(object, forms, out);
     if (!out.empty())
-        set_pos_run(out.front(), CODE_JUMP_RUN);  // the move from the object before
+        set_pos_run(out.front(), CFunctionCode::RUN_JUMP);  // the move from the object before
     return Limited(object, out);
 }

@@ -1,5 +1,6 @@
 #include "CAppliqueStitcher.h"
 
+#include "CFunctionCode.h"
 #include "CLinkLine.h"
 #include "COutlineOffset.h"
 #include "CRunStitcher.h"
@@ -15,16 +16,7 @@ namespace
 {
 const int BIG_STOP = 15;
 const int BIG_COLOUR = 3;
-const int RUN_JUMP = 1;
 
-STITCH_PT ToStitch(const DPoint& point)
-{
-    STITCH_PT stitch;
-    OffSetData(stitch);
-    stitch.x = point.x;
-    stitch.y = point.y;
-    return stitch;
-}
 }  // namespace
 
 // Puts the stages one after the other, the moves between them by the inside link, and the frame-outs.
@@ -37,16 +29,15 @@ public:
     {
         if (points.empty())
             return;
-        STITCH_PT first = ToStitch(points.front());
-        set_pos_run(first, RUN_JUMP);
+        STITCH_PT first = CFunctionCode::StitchAt(points.front(), CFunctionCode::RUN_JUMP);
         if (!m_out.empty())
         {
-            const STITCH_PT next = ToStitch(points.size() > 1 ? points[1] : points.front());
+            const STITCH_PT next = CFunctionCode::StitchAt(points.size() > 1 ? points[1] : points.front());
             CLinkLine::Join(m_inside, false, m_out, first, &next);
         }
         Add(first);
         for (size_t i = 1; i < points.size(); ++i)
-            Add(ToStitch(points[i]));
+            Add(CFunctionCode::StitchAt(points[i]));
     }
 
     // bTrim: the fabric is trimmed here, so the machine stops whatever the frame-out.
@@ -60,11 +51,11 @@ public:
         m_bColourPending = m_bColourPending || nFrameOut == FRAME_COLOUR;
         if (m_setup.dFrameX == 0.0 && m_setup.dFrameY == 0.0)
             return;
-        const STITCH_PT at = ToStitch(DPoint{m_out.back().x, m_out.back().y});
-        STITCH_PT out = ToStitch(DPoint{at.x + m_setup.dFrameX, at.y + m_setup.dFrameY});
+        const STITCH_PT at = CFunctionCode::StitchAt(DPoint{m_out.back().x, m_out.back().y});
+        STITCH_PT out = CFunctionCode::StitchAt(DPoint{at.x + m_setup.dFrameX, at.y + m_setup.dFrameY});
         STITCH_PT back = at;
-        set_pos_run(out, RUN_JUMP);
-        set_pos_run(back, RUN_JUMP);
+        set_pos_run(out, CFunctionCode::RUN_JUMP);
+        set_pos_run(back, CFunctionCode::RUN_JUMP);
         Add(out);
         Add(back);
     }
@@ -110,8 +101,8 @@ std::vector<DPoint> CAppliqueStitcher::Zigzag(const CPolyline& outline, double d
     return CSatinStitcher::Stitch(CSatinStitcher::Rails(outer, inner), dSpacing);
 }
 
-std::vector<DPoint> CAppliqueStitcher::Spikes(const CPolyline& outline, double dWidth, double dOuter,
-                                              double dSpacing, int nCount)
+std::vector<DPoint> CAppliqueStitcher::Spikes(const CPolyline& outline, double dWidth, double dOuter, double dSpacing,
+                                              int nCount)
 {
     const CPolyline base = Moved(outline, dWidth * dOuter);
     return base.Points().empty() ? std::vector<DPoint>() : CSpikeStitcher::EStitch(base, dSpacing, dWidth, nCount);
@@ -143,9 +134,9 @@ std::vector<STITCH_PT> CAppliqueStitcher::Stitch(const CPolyline& outline, const
     }
     if (bTackDown)
         builder.FrameOut(setup.nTackFrameOut, bTrim);
-    builder.Stage(setup.bCoverSatin ? Zigzag(outline, setup.dCoverWidth, setup.dCoverInward, setup.dCoverOutward,
-                                             setup.dCoverSpacing)
-                                    : Spikes(outline, setup.dCoverWidth, setup.dCoverOutward, setup.dCoverSpacing,
-                                             setup.nCoverECount));
+    builder.Stage(
+        setup.bCoverSatin
+            ? Zigzag(outline, setup.dCoverWidth, setup.dCoverInward, setup.dCoverOutward, setup.dCoverSpacing)
+            : Spikes(outline, setup.dCoverWidth, setup.dCoverOutward, setup.dCoverSpacing, setup.nCoverECount));
     return builder.Result();
 }

@@ -1,5 +1,6 @@
 #include "CLinkLine.h"
 
+#include "CFunctionCode.h"
 #include "Needlora.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 namespace
 {
 const int SMALL_TRIM = 4;
-const int RUN_JUMP = 1;
 const double MIN_STEP = 1.0;  // 0.1 mm
 // The link page's construction values, for lengths older files leave 0 (millimetres).
 const double DEFAULT_RUN = 3.0;
@@ -18,18 +18,8 @@ const double DEFAULT_LOCK = 0.6;
 
 double Length(double dMillimetres, double dDefault)
 {
-    return std::max(MIN_STEP, UserValueToLogic(dMillimetres > 0.0 && std::isfinite(dMillimetres) ? dMillimetres
-                                                                                                 : dDefault));
-}
-
-STITCH_PT At(double x, double y, int nRun)
-{
-    STITCH_PT stitch;
-    OffSetData(stitch);
-    stitch.x = x;
-    stitch.y = y;
-    set_pos_run(stitch, nRun);
-    return stitch;
+    return std::max(MIN_STEP,
+                    UserValueToLogic(dMillimetres > 0.0 && std::isfinite(dMillimetres) ? dMillimetres : dDefault));
 }
 
 bool Wanted(BYTE byLock, bool bCut)
@@ -50,18 +40,19 @@ void CLinkLine::Lock(std::vector<STITCH_PT>& out, double dx, double dy, bool bFo
 {
     const STITCH_PT at = out.back();
     const double sx = bForward ? dx : -dx, sy = bForward ? dy : -dy;  // along the line, away from the move
-    const double nx = dy, ny = -dx;                                 // left of the line (y down)
+    const double nx = dy, ny = -dx;                                   // left of the line (y down)
     if (nShape == SHAPE_STRAIGHT)
     {
-        out.push_back(At(at.x + sx * dLength, at.y + sy * dLength, 0));
+        out.push_back(CFunctionCode::StitchAt(DPoint{at.x + sx * dLength, at.y + sy * dLength}));
     }
     else
     {
         const double h = std::sqrt(3.0) / 2.0;
-        out.push_back(At(at.x + (sx / 2.0 + nx * h) * dLength, at.y + (sy / 2.0 + ny * h) * dLength, 0));
-        out.push_back(At(at.x + sx * dLength, at.y + sy * dLength, 0));
+        out.push_back(CFunctionCode::StitchAt(
+            DPoint{at.x + (sx / 2.0 + nx * h) * dLength, at.y + (sy / 2.0 + ny * h) * dLength}));
+        out.push_back(CFunctionCode::StitchAt(DPoint{at.x + sx * dLength, at.y + sy * dLength}));
     }
-    out.push_back(At(at.x, at.y, 0));
+    out.push_back(CFunctionCode::StitchAt(DPoint{at.x, at.y}));
 }
 
 void CLinkLine::Between(STITCH_PT from, const STITCH_PT& to, double dStep, int nRun, std::vector<STITCH_PT>& out)
@@ -71,7 +62,8 @@ void CLinkLine::Between(STITCH_PT from, const STITCH_PT& to, double dStep, int n
         return;
     const int nPieces = static_cast<int>(std::min(std::ceil(dLength / dStep), static_cast<double>(MAX_PIECES)));
     for (int i = 1; i < nPieces; ++i)
-        out.push_back(At(from.x + (to.x - from.x) * i / nPieces, from.y + (to.y - from.y) * i / nPieces, nRun));
+        out.push_back(CFunctionCode::StitchAt(
+            DPoint{from.x + (to.x - from.x) * i / nPieces, from.y + (to.y - from.y) * i / nPieces}, nRun));
 }
 
 void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector<STITCH_PT>& out, STITCH_PT& to,
@@ -82,8 +74,8 @@ void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector
     const STITCH_PT from = out.back();
     double dx = 0.0, dy = 0.0;
     const double dMove = std::hypot(to.x - from.x, to.y - from.y);
-    const bool bTrim = link.byTrim == TRIM_ALWAYS ||
-                       (link.byTrim == TRIM_BY_LENGTH && dMove > Length(link.dTrimLength, DEFAULT_TRIM));
+    const bool bTrim =
+        link.byTrim == TRIM_ALWAYS || (link.byTrim == TRIM_BY_LENGTH && dMove > Length(link.dTrimLength, DEFAULT_TRIM));
     const bool bCut = bTrim || bColourChange;
     if (Wanted(link.byEndLock, bCut))
     {
@@ -97,19 +89,20 @@ void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector
         set_pos_small(out.back(), SMALL_TRIM);
     const bool bRun = link.byMode == MODE_RUN && !bCut;
     Between(out.back(), to, Length(bRun ? link.dRunLength : link.dJumpLength, bRun ? DEFAULT_RUN : DEFAULT_JUMP),
-            bRun ? 0 : RUN_JUMP, out);
-    set_pos_run(to, bRun ? 0 : RUN_JUMP);
+            bRun ? CFunctionCode::RUN_SEWN : CFunctionCode::RUN_JUMP, out);
+    set_pos_run(to, bRun ? CFunctionCode::RUN_SEWN : CFunctionCode::RUN_JUMP);
     if (!Wanted(link.byStartLock, bCut))
         return;
     // The move ends on the start point, the lock is sewn there, and to closes it.
-    out.push_back(At(to.x, to.y, bRun ? 0 : RUN_JUMP));
+    out.push_back(
+        CFunctionCode::StitchAt(DPoint{to.x, to.y}, bRun ? CFunctionCode::RUN_SEWN : CFunctionCode::RUN_JUMP));
     if (pNext != nullptr && (pNext->x != to.x || pNext->y != to.y))
         Direction(to.x, to.y, pNext->x, pNext->y, dx, dy);
     else
         Direction(from.x, from.y, to.x, to.y, dx, dy);
     Lock(out, dx, dy, true, link.byStartLockShape, Length(link.dStartLockLength, DEFAULT_LOCK));
     out.pop_back();
-    set_pos_run(to, 0);
+    set_pos_run(to, CFunctionCode::RUN_SEWN);
 }
 
 std::vector<STITCH_PT> CLinkLine::Inside(const LINK_LINE_PARA& link, const std::vector<STITCH_PT>& stitches)
@@ -119,7 +112,7 @@ std::vector<STITCH_PT> CLinkLine::Inside(const LINK_LINE_PARA& link, const std::
     for (size_t i = 0; i < stitches.size(); ++i)
     {
         STITCH_PT stitch = stitches[i];
-        if (i > 0 && get_pos_run(stitch) == RUN_JUMP)
+        if (i > 0 && get_pos_run(stitch) == CFunctionCode::RUN_JUMP)
             Join(link, false, out, stitch, i + 1 < stitches.size() ? &stitches[i + 1] : nullptr);
         out.push_back(stitch);
     }

@@ -1,5 +1,6 @@
 #include "CLongStitches.h"
 
+#include "CFunctionCode.h"
 #include "Needlora.h"
 #include "PlaneGeometry.h"
 
@@ -9,7 +10,6 @@
 namespace
 {
 const double MIN_STEP = 1.0;  // 0.1 mm
-const int RUN_JUMP = 1;
 const size_t MAX_POINTS = 4000000;
 const double HALF_PIECE = 0.5;  // every other split stitch's grid is shifted so
 
@@ -73,7 +73,7 @@ std::vector<STITCH_PT> CLongStitches::Split(const std::vector<STITCH_PT>& stitch
     for (size_t i = 0; i < stitches.size(); ++i)
     {
         const STITCH_PT& stitch = stitches[i];
-        if (i > 0 && get_pos_run(stitch) != RUN_JUMP && out.size() < MAX_POINTS)
+        if (i > 0 && get_pos_run(stitch) != CFunctionCode::RUN_JUMP && out.size() < MAX_POINTS)
             for (const DPoint& cut : splitter.Cuts(DPoint{out.back().x, out.back().y}, DPoint{stitch.x, stitch.y}))
             {
                 STITCH_PT piece;
