@@ -188,13 +188,21 @@ void CGeneralEdit::Exchange(CDataExchange* pDX, double& dValue)
 {
     if (!pDX->m_bSaveAndValidate)
     {
-        if (!m_bHeld)
+        if (!m_bHeld && !IsTypedBeyondBounds(dValue))
             SetValue(dValue);
     }
     else if (HoldsNumber(CurrentText()))
         dValue = TextValue();
     else if (IsEmptyZero())
         dValue = 0.0;
+}
+
+// A page that reads and rewrites its fields (a click on a check box) would otherwise show the bound in place of
+// what the user typed, and the dialog's confirmation would take the bound without a word.
+bool CGeneralEdit::IsTypedBeyondBounds(double dValue) const
+{
+    const CString strText = CurrentText();
+    return strText != m_strShown && HoldsNumber(strText) && IsOutOfRange(dValue) && StringToDouble(strText) == dValue;
 }
 
 bool CGeneralEdit::IsEmptyZero() const

@@ -48,7 +48,8 @@ public:
     BOOL CreateInPlaceOf(CWnd* pOwner, UINT nID);
     // The data exchange of the field's text with a value. Storing parses the text, except that a text left as
     // SetValue wrote it gives back the value it was given: a visit changes nothing. A text on its way to a number
-    // ("", "-", ".") leaves the value as it was, without a message.
+    // ("", "-", ".") leaves the value as it was, without a message. Loading leaves a typed text beyond the bounds
+    // that stands for the value loaded, so that confirming refuses it.
     void Exchange(CDataExchange* pDX, double& dValue);
     // While held, a load of the data exchange leaves the text alone: the field the user is typing in keeps what
     // was typed while its page rewrites the others.
@@ -97,6 +98,8 @@ private:
     Typed FilterSigned(UINT nChar);
     CString CurrentText() const;
     bool IsEmptyZero() const;
+    // The text, as the user typed it, is a number beyond the bounds that stands for dValue.
+    bool IsTypedBeyondBounds(double dValue) const;
     double LowBound() const;
     double HighBound() const;
     bool IsOutOfRange(double dValue) const;

@@ -87,6 +87,8 @@ void CGeneralDlg::SetPara(const OBJ_COMMON& common)
     m_byFlag = common.byFlag;
     m_dReferenceWidth = m_fields.Shown(IDC_GENERAL_WIDTH);
     m_dReferenceHeight = m_fields.Shown(IDC_GENERAL_HEIGHT);
+    if (HasArea())
+        m_dRatio = m_dReferenceWidth / m_dReferenceHeight;
 }
 
 void CGeneralDlg::GetPara(OBJ_COMMON& common) const
@@ -197,11 +199,13 @@ void CGeneralDlg::OnSelchangeSkewType()
     UpdateData(TRUE);
 }
 
+// A size the page refuses gives no ratio: the one taken before stays.
 void CGeneralDlg::OnKeepRatio()
 {
     UpdateData(TRUE);
-    const double dHeight = m_fields.Shown(IDC_GENERAL_HEIGHT);
-    if (dHeight > 0.0)
-        m_dRatio = m_fields.Shown(IDC_GENERAL_WIDTH) / dHeight;
+    double dWidth = 0.0, dHeight = 0.0;
+    if (m_fields.Edit(IDC_GENERAL_WIDTH).Holds(dWidth) && m_fields.Edit(IDC_GENERAL_HEIGHT).Holds(dHeight) &&
+        dHeight > 0.0)
+        m_dRatio = dWidth / dHeight;
     UpdateData(FALSE);
 }

@@ -1,7 +1,8 @@
 // The program's sheets under real pointer and keyboard input (runs alone: it moves the pointer and takes the focus):
 // a click on OK or Cancel closes them, and Space on OK reached with Tab; Enter and Esc in a text field leave them
 // open, also after an earlier sheet closed under the pointer, while Enter and Esc elsewhere confirm and cancel. A
-// value out of range is refused at the first OK, and the field keeps what the user typed.
+// value out of range is refused at the first OK, and the field keeps what the user typed, also through a click on a
+// check box that rewrites the page's fields.
 #include "CEffectSheet.h"
 #include "CMachineSheet.h"
 #include "CObjParaSheet.h"
@@ -266,5 +267,79 @@ TEST_F(SheetInputTest, EnterAndEscOutsideATextFieldConfirmAndCancelEverySheet)
         });
         EXPECT_TRUE(bOpenAfterFieldKeys) << "Enter and Esc in the text field are swallowed";
         EXPECT_EQ(IDCANCEL, nResult);
+    }
+}
+
+namespace
+{
+// A page whose check box reads and rewrites its fields: a value beyond a field's bounds typed with the keys, then a
+// click on the check box.
+struct ClickAfterTypingCase
+{
+    const char* pszName;
+    std::function<std::unique_ptr<CBaseSheet>()> make;
+    std::function<CBasePage&(CBaseSheet&)> page;
+    std::function<CFieldControls&(CBasePage&)> fields;
+    UINT nField;
+    const wchar_t* pszTyped;
+    UINT nCheck;
+};
+
+CBasePage& GeneralPage(CBaseSheet& sheet)
+{
+    return static_cast<CObjParaSheet&>(sheet).m_pageGeneral;
+}
+
+CFieldControls& GeneralFields(CBasePage& page)
+{
+    return static_cast<CGeneralDlg&>(page).m_fields;
+}
+
+const ClickAfterTypingCase s_clickAfterTypingCases[] = {
+    {"通用, 宽度 then 等比", ObjectSheetOfAFill,
+     GeneralPage, GeneralFields, IDC_GENERAL_WIDTH, L"99999", IDC_GENERAL_KEEP_RATIO},
+    {"通用, 高度 then 等比", ObjectSheetOfAFill,
+     GeneralPage, GeneralFields, IDC_GENERAL_HEIGHT, L"2000.01", IDC_GENERAL_KEEP_RATIO},
+    {"底衬, 边距 then 榻榻米", [] { return std::make_unique<CEffectSheet>(L"针迹效果", nullptr, 0); },
+     [](CBaseSheet& sheet) -> CBasePage& { return static_cast<CEffectSheet&>(sheet).m_pageUnderlay; },
+     [](CBasePage& page) -> CFieldControls& { return static_cast<CEffectUnderlay&>(page).m_fields; },
+     IDC_UNDERLAY_MARGIN, L"99", IDC_UNDERLAY_TATAMI},
+};
+}  // namespace
+
+// The click leaves what was typed in its field, and 确定 refuses it as it does without the click: one message naming
+// the field and its bounds, the sheet open, the field in front; Enter there confirms nothing either.
+TEST_F(SheetInputTest, AClickThatRewritesTheFieldsKeepsATypedValueOutOfRangeAndOkRefusesIt)
+{
+    for (const ClickAfterTypingCase& c : s_clickAfterTypingCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        TestApp().m_messages.clear();
+        std::unique_ptr<CBaseSheet> pSheet = c.make();
+        CBaseSheet& sheet = *pSheet;
+        CBasePage& page = c.page(sheet);
+        std::wstring strRefusal;
+        const INT_PTR nResult = RunSheet(m_hook, sheet, sheet.GetPageIndex(&page), [&] {
+            CGeneralEdit& field = c.fields(page).Edit(c.nField);
+            const HWND hCheck = page.GetDlgItem(static_cast<int>(c.nCheck))->m_hWnd;
+            strRefusal = std::wstring(field.GetLabel()) + L"：请输入一个介于 " +
+                         field.FormatValue(field.GetMin()).GetString() + L" 和 " +
+                         field.FormatValue(field.GetMax()).GetString() + L" 之间的数字。";
+            ClickAndRetype(field, c.pszTyped);
+            ClickWithPointer(hCheck);
+            EXPECT_EQ(std::wstring(c.pszTyped), std::wstring(TextOf(field))) << "the click keeps what was typed";
+            ClickWithPointer(SheetButton(sheet, IDOK));
+            EXPECT_TRUE(IsSheetOpen(sheet)) << "确定 refused";
+            EXPECT_EQ(std::vector<std::wstring>{strRefusal}, TestApp().m_messages);
+            EXPECT_EQ(&field, CWnd::GetFocus());
+            EXPECT_EQ(std::wstring(c.pszTyped), std::wstring(TextOf(field)));
+            ::SetFocus(hCheck);
+            PressKey(VK_RETURN);
+            EXPECT_TRUE(IsSheetOpen(sheet)) << "Enter refused";
+            if (IsSheetOpen(sheet))
+                ClickWithPointer(SheetButton(sheet, IDCANCEL));
+        });
+        EXPECT_EQ(IDCANCEL, nResult);
+        EXPECT_EQ((std::vector<std::wstring>{strRefusal, strRefusal}), TestApp().m_messages);
     }
 }
