@@ -551,9 +551,11 @@ BOOL CTessaloomDoc::OnNewDocument()
 
 BOOL CTessaloomDoc::OnOpenDocument(LPCTSTR lpszPathName)
 {
+    const CString strPath = lpszPathName;
+    if (ReportMissing(strPath))
+        return FALSE;
     InitDrawContext();
     ApplyDefaultStyle();
-    const CString strPath = lpszPathName;
     const CString strExtension = LowerExtension(strPath);
     const int nTape = TapeTypeOf(strExtension);
     if (nTape >= 0)
@@ -566,6 +568,19 @@ BOOL CTessaloomDoc::OnOpenDocument(LPCTSTR lpszPathName)
         return FALSE;
     ReportPicturesLeftOut(strPath);
     return TRUE;
+}
+
+// Every road to a file ends here (the command line, the second start, a recent file, 打开, a dropped file); each
+// reader would otherwise speak of the format of a file that is not there.
+bool CTessaloomDoc::ReportMissing(const CString& strPath)
+{
+    if (::GetFileAttributesW(strPath) != INVALID_FILE_ATTRIBUTES)
+        return false;
+    // The text may come from a language file: the path goes in by replacement, never as a format.
+    CString strMessage = LoadLanguageStringCopy(IDS_FILE_MISSING);
+    strMessage.Replace(L"%1", strPath);
+    AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+    return true;
 }
 
 void CTessaloomDoc::ReportPicturesLeftOut(const CString& strPath)

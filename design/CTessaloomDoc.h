@@ -130,6 +130,8 @@ private:
     static CString DamageText(const FILE_DAMAGE& where);
     // Refuses the file naming the damaged part; false (nothing shown) when the reader could not tell it.
     static bool ReportDamage(LPCTSTR lpszPathName, const FILE_DAMAGE& where);
+    // Says that the file is not there, naming it; false (nothing shown) when it is.
+    static bool ReportMissing(const CString& strPath);
     // Says which file's backdrops the engine left out of the design just loaded, their pictures refused.
     void ReportPicturesLeftOut(const CString& strPath);
 

@@ -299,6 +299,7 @@ TEST_F(HandoverTest, UnusableFilesAreNotPostedAndSaySo)
         const wchar_t* pszReason;
     } cases[] = {
         {L"missing.tsf", L"文件不存在"},
+        {L"missing.dst", L"文件不存在"},
         {L"\"" + strExe + L"\"", L"不是本程序能打开的文件类型"},
         {std::wstring(300, L'x') + L".tsf", L"超过 255 个字符"},
     };
