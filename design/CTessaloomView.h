@@ -348,6 +348,7 @@ protected:
     afx_msg LRESULT OnDrawSelChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDrawAccel(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDrawBadRow(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDrawBeyondArea(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnViewNoop(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnZoomFit(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnBarToggled(WPARAM nBar, LPARAM nVisible);

@@ -469,6 +469,14 @@ LRESULT CTessaloomView::OnDrawBadRow(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+LRESULT CTessaloomView::OnDrawBeyondArea(WPARAM wParam, LPARAM)
+{
+    const bool bPlace = static_cast<AreaRefusal>(wParam) == AreaRefusal::PLACE;
+    AfxMessageBox(LoadLanguageStringCopy(bPlace ? IDS_PLACE_BEYOND_AREA : IDS_CHANGE_BEYOND_AREA),
+                  MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+}
+
 LRESULT CTessaloomView::OnViewNoop(WPARAM, LPARAM)
 {
     return 0;

@@ -63,3 +63,7 @@
 
 // Shaping commands.
 #define IDS_SHAPE_NO_OUTLINE 6960  // a shaping command made no outline
+
+// A command the engine refused because of the design area: new objects it would place, or a change of objects.
+#define IDS_PLACE_BEYOND_AREA 6971
+#define IDS_CHANGE_BEYOND_AREA 6972

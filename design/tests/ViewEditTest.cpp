@@ -1215,3 +1215,114 @@ TEST_F(ViewEditTest, EscAndEnterLeaveThePromptOfTheInputAtWork)
     EXPECT_EQ(Context(m_pView).nInsertType, -1) << "the select tool";
     EXPECT_EQ(RUN_LINE, Pane(ID_INDICATOR_PROMPT));
 }
+
+// Every command that would take objects beyond the 2 x 2 m design area, on an object at its edge, as a user gives it
+// (a key, a menu command, a bar's button and a click, a dialog, a drag with the pointer): those that place new
+// objects (副本, 偏移粘贴, the copy tools, 镜像 with copies) and those that change objects (旋转, 镜像, 封套) are
+// refused with one message saying so and leave the design as it was; a drag stops at the edge. Nothing is beyond the
+// area afterwards; inside it the same commands work.
+TEST_F(ViewEditTest, CommandsKeepEveryObjectInsideTheDesignArea)
+{
+    const std::wstring placed = L"新的对象会超出 2 x 2 米的设计区域，没有放置。";
+    const std::wstring changed = L"这样改会让对象超出 2 x 2 米的设计区域，对象保持原样。";
+    const Box atRight{19000, 1000, 19990, 1400};  // 1 mm from the right edge
+    const Box nearRight{18000, 1000, 19800, 1400};
+    const Box strip{1000, 19900, 5000, 20000};  // 400 x 10 mm on the bottom edge
+    const Box atBottom{1000, 19600, 1400, 20000};
+    const Box inside{1000, 1000, 1400, 1400};
+    const auto ctrlD = [this] {
+        ::SetForegroundWindow(m_pFrame->m_hWnd);
+        m_pView->SetFocus();
+        PressKeys({VK_CONTROL, 'D'});
+    };
+    const auto menu = [this](std::initializer_list<UINT> commands) {
+        return [this, commands] {
+            for (UINT nCommand : commands)
+                m_pFrame->SendMessage(WM_COMMAND, nCommand);
+        };
+    };
+    const auto dialog = [this](UINT nCommand, std::function<void(HWND)> script) {
+        return [this, nCommand, script] { EXPECT_TRUE(WithDialog([&] { m_pFrame->SendMessage(WM_COMMAND, nCommand); }, script)); };
+    };
+    const auto copyTool = [this](double dClickX, double dClickY) {
+        return [this, dClickX, dClickY] {
+            EXPECT_TRUE(WithDialog([this] { ClickButton(135, ID_COPY_MATRIX_OFFSET); }, [](HWND h) {
+                Type(h, IDC_MULTI_ROWS, L"1");
+                Type(h, IDC_MULTI_COLUMNS, L"1");
+                Ok(h);
+            }));
+            ClickAt(OnScreen(dClickX, dClickY));
+            Pump();
+            PressKey(VK_ESCAPE);
+        };
+    };
+    struct Case
+    {
+        const char* pszCase;
+        Box box;
+        std::function<void()> act;
+        const std::wstring* pMessage;  // null: none
+        std::vector<Box> after;
+        const wchar_t* pszShot;
+    } cases[] = {
+        {"副本 (Ctrl+D) past the right edge", atRight, ctrlD, &placed, {atRight}, L"message_place_beyond_area"},
+        {"副本 (Ctrl+D) inside", inside, ctrlD, nullptr, {inside, {1020, 1020, 1420, 1420}}, nullptr},
+        {"复制, 偏移粘贴 past the right edge", atRight, menu({ID_EDIT_COPY, ID_PASTE_OFFSET}), &placed, {atRight}, nullptr},
+        {"复制, 粘贴 at the copied place", atRight, menu({ID_EDIT_COPY, ID_EDIT_PASTE}), nullptr, {atRight, atRight},
+         nullptr},
+        {"矩阵偏移 from bar 万花筒, a click 50 mm right", {19000, 1000, 19600, 1400}, copyTool(19500, 1200), &placed,
+         {{19000, 1000, 19600, 1400}}, nullptr},
+        {"矩阵偏移 inside", inside, copyTool(1500, 1200), nullptr,
+         {inside, {1500, 1000, 1900, 1400}, {1000, 1200, 1400, 1600}, {1500, 1200, 1900, 1600}}, nullptr},
+        {"旋转 90 of a strip on the bottom edge", strip,
+         dialog(ID_LAYOUT_ROTATE, [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"90"); Ok(h); }), &changed, {strip}, nullptr},
+        {"镜像 about the right side, at the right edge", atRight,
+         dialog(ID_LAYOUT_MIRROR, [](HWND h) { Press(h, IDC_REFLECT_X_RIGHT); Ok(h); }), &changed, {atRight}, nullptr},
+        {"镜像 about the right side with a copy, at the right edge", atRight,
+         dialog(ID_LAYOUT_MIRROR, [](HWND h) { Press(h, IDC_REFLECT_X_RIGHT); Press(h, IDC_REFLECT_COPY); Ok(h); }),
+         &placed, {atRight}, nullptr},
+        {"封套 bulging below, on the bottom edge", atBottom, menu({ID_ENVELOPE_FIRST + 4}), &changed, {atBottom},
+         L"message_change_beyond_area"},
+        {"a drag 60 mm to the right stops at the edge", nearRight,
+         [this] { DragWithPointer(OnScreen(18900, 1200), OnScreen(19500, 1200)); }, nullptr,
+         {{18200, 1000, 20000, 1400}}, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        Fresh();
+        AddBox(c.box);
+        m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_ZOOM_FIT);
+        Pump();
+        Messages();
+        CScriptHook hook;
+        if (c.pszShot != nullptr)
+        {
+            TestApp().m_bShowBoxes = true;
+            hook.m_onIdle = [&c](const AFX_MODAL_INFO& info) {
+                if (info.nKind != afxModalMessageBox)
+                    return;
+                SaveScreenshot(info.hWnd, c.pszShot);
+                ::PostMessageW(info.hWnd, WM_COMMAND, IDOK, 0);
+            };
+            AfxSetModalHook(&hook);
+        }
+        c.act();
+        Pump();
+        if (c.pszShot != nullptr)
+        {
+            AfxSetModalHook(nullptr);
+            TestApp().m_bShowBoxes = false;
+            EXPECT_FALSE(hook.m_bTimedOut);
+        }
+        EXPECT_EQ(Messages(), c.pMessage != nullptr ? std::vector<std::wstring>{*c.pMessage} : std::vector<std::wstring>{});
+        ExpectBoxes(c.after);
+        for (const auto& object : Objects())
+        {
+            const Box box = BoxOf(*object);
+            EXPECT_TRUE(box.dLeft >= -CLOSE && box.dTop >= -CLOSE && box.dRight <= MYCDC::DESIGN_AREA + CLOSE &&
+                        box.dBottom <= MYCDC::DESIGN_AREA + CLOSE)
+                << box.dLeft << ", " << box.dTop << " - " << box.dRight << ", " << box.dBottom;
+        }
+    }
+}

@@ -129,8 +129,9 @@ void Paste(MYCDC& context, CFigoraEngine& engine, Place place)
     }
     else if (place != Place::COPIED && !AtCurrentStitch(context, engine, pasted, place, shift, nAt))
         nAt = engine.Objects().size();
+    const AreaBox copied = CObjectCopies::Extent(pasted);
     CObjectCopies::Shift(pasted, shift.x, shift.y);
-    CObjectCopies::Insert(context, engine, std::move(pasted), nAt);
+    CObjectCopies::Insert(context, engine, std::move(pasted), nAt, copied);
 }
 
 // A needle point halfway between the current stitch and the one before, kept as a hand edit of the object
@@ -182,9 +183,9 @@ bool Duplicate(MYCDC& context, CFigoraEngine& engine)
     ObjectList copies = CObjectCopies::OfSelection(engine);
     if (copies.empty())
         return false;
+    const AreaBox source = CObjectCopies::Extent(copies);
     CObjectCopies::Shift(copies, COPY_SHIFT, COPY_SHIFT);
-    CObjectCopies::Insert(context, engine, std::move(copies), engine.Objects().size());
-    return true;
+    return CObjectCopies::Insert(context, engine, std::move(copies), engine.Objects().size(), source);
 }
 // Rows x columns - 1 copies of the selection: columns to the right, rows downwards, the spacings (millimetres)
 // being the gaps between neighbouring boxes.
@@ -197,9 +198,6 @@ bool MatrixCopy(MYCDC& context, CFigoraEngine& engine, int nRows, int nColumns, 
         return false;
     const double dColumnPitch = dRight - dLeft + UserValueToLogic(dColumnGap);
     const double dRowPitch = dBottom - dTop + UserValueToLogic(dRowGap);
-    const AreaBox copied{dLeft, dTop, dRight + dColumnPitch * (nColumns - 1), dBottom + dRowPitch * (nRows - 1)};
-    if (!StaysInDesignArea({dLeft, dTop, dRight, dBottom}, copied))
-        return false;
     ObjectList copies;
     for (int r = 0; r < nRows; ++r)
         for (int c = 0; c < nColumns; ++c)
@@ -210,8 +208,8 @@ bool MatrixCopy(MYCDC& context, CFigoraEngine& engine, int nRows, int nColumns, 
             CObjectCopies::Shift(one, dColumnPitch * c, dRowPitch * r);
             copies.insert(copies.end(), std::make_move_iterator(one.begin()), std::make_move_iterator(one.end()));
         }
-    CObjectCopies::Insert(context, engine, std::move(copies), engine.Objects().size());
-    return true;
+    return CObjectCopies::Insert(context, engine, std::move(copies), engine.Objects().size(),
+                                 CObjectCopies::Extent(CObjectCopies::OfSelection(engine)));
 }
 }  // namespace
 

@@ -67,6 +67,14 @@ void MapPieces(MYCDC& context, CFigoraEngine& engine, const std::vector<Piece>& 
             return CObjectCopies::StaysUsable(*item.first, item.second);
         }))
         return;
+    CAreaExtent before, after;
+    for (const auto& item : work)
+    {
+        before.Add(*item.first);
+        after.Add(*item.first, item.second);
+    }
+    if (!KeepsToDesignArea(context, before.Box(), after.Box(), AreaRefusal::CHANGE))
+        return;
     engine.RecordStep();
     for (auto& item : work)
     {
@@ -185,15 +193,6 @@ bool MapSelection(MYCDC& context, CFigoraEngine& engine, const Map& map, bool bR
     return true;
 }
 
-// The same when the map takes the selection's box to one that keeps to the design area; false, with nothing
-// changed, otherwise.
-bool MapSelectionInArea(MYCDC& context, CFigoraEngine& engine, const Rect& box, const Rect& mapped, const Map& map,
-                        bool bRestitch)
-{
-    const auto area = [](const Rect& r) { return AreaBox{r.dLeft, r.dTop, r.dRight, r.dBottom}; };
-    return StaysInDesignArea(area(box), area(mapped)) && MapSelection(context, engine, map, bRestitch);
-}
-
 bool SelectionBox(const CFigoraEngine& engine, Rect& box)
 {
     return CSelection::Box(engine, box.dLeft, box.dTop, box.dRight, box.dBottom);
@@ -238,8 +237,7 @@ bool OnLayout_Move_Draw(MYCDC* pContext, const double& dx, const double& dy)
         Rect box;
         if (!map || !std::isfinite(x) || !std::isfinite(y) || !SelectionBox(e, box))
             return false;
-        const Rect moved{box.dLeft + x, box.dTop + y, box.dRight + x, box.dBottom + y};
-        return MapSelectionInArea(c, e, box, moved, map, false);
+        return MapSelection(c, e, map, false);
     });
 }
 
@@ -259,8 +257,7 @@ bool OnLayout_Size_Draw(MYCDC* pContext, const double& dWidth, const double& dHe
         const double sy = bTall ? h / box.Height() : 1.0;
         if (std::fabs(sx - 1) < 1e-12 && std::fabs(sy - 1) < 1e-12)
             return false;
-        const Rect sized{box.dLeft, box.dTop, box.dLeft + box.Width() * sx, box.dTop + box.Height() * sy};
-        return MapSelectionInArea(c, e, box, sized, [box, sx, sy](const DPoint& p) {
+        return MapSelection(c, e, [box, sx, sy](const DPoint& p) {
             return DPoint{box.dLeft + (p.x - box.dLeft) * sx, box.dTop + (p.y - box.dTop) * sy};
         }, true);
     });
@@ -296,9 +293,10 @@ void OnLayout_Mirror_Draw(MYCDC* pContext, const su_dPOINT& first, const su_dPOI
             return;
         }
         ObjectList copies = CObjectCopies::OfSelection(e);
+        const AreaBox source = CObjectCopies::Extent(copies);
         CObjectCopies::Apply(copies, map);
         for (std::unique_ptr<CDesignObject>& copy : copies)
             e.Restitch(*copy);
-        CObjectCopies::Insert(c, e, std::move(copies), e.Objects().size());
+        CObjectCopies::Insert(c, e, std::move(copies), e.Objects().size(), source);
     });
 }

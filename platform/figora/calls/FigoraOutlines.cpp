@@ -38,18 +38,10 @@ std::unique_ptr<CDesignObject> RingObject(int nType, const DRAW_STATE& state, co
     return object;
 }
 
-AreaBox BoxOf(const CDesignObject& object)
-{
-    AreaBox box{0, 0, 0, 0};
-    bool bAny = false;
-    object.Widen(box.dLeft, box.dTop, box.dRight, box.dBottom, bAny);
-    return box;
-}
-
 // The design with what makeFor gives each selected object right after it; the new objects alone selected.
-// False, with nothing changed, when nothing was made or something made would leave the design area. Sources and
-// results beyond the files' reach (not finite or past 10 m) are left out: Clipper never sees them and a saved
-// design always reads back.
+// False, with nothing changed, when nothing was made or something made would leave the design area (the view is
+// told). Sources and results beyond the files' reach (not finite or past 10 m) are left out: Clipper never sees
+// them and a saved design always reads back.
 bool AddAfterSources(MYCDC& context, CFigoraEngine& engine,
                      const std::function<ObjectList(const CDesignObject&)>& makeFor)
 {
@@ -62,10 +54,9 @@ bool AddAfterSources(MYCDC& context, CFigoraEngine& engine,
             list.erase(std::remove_if(list.begin(), list.end(),
                                       [](const std::unique_ptr<CDesignObject>& o) { return !o->HasUsableCoordinates(); }),
                        list.end());
-            const AreaBox source = BoxOf(*objects[i]);
-            if (std::any_of(list.begin(), list.end(), [&source](const std::unique_ptr<CDesignObject>& o) {
-                    return !StaysInDesignArea(source, BoxOf(*o));
-                }))
+            CAreaExtent source;
+            source.Add(*objects[i]);
+            if (!KeepsToDesignArea(context, source.Box(), CObjectCopies::Extent(list), AreaRefusal::PLACE))
                 return false;
             if (!list.empty())
                 made.emplace_back(i, std::move(list));

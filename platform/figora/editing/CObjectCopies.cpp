@@ -115,12 +115,23 @@ bool CObjectCopies::Box(const ObjectList& objects, double& dLeft, double& dTop, 
     return bAny;
 }
 
-void CObjectCopies::Insert(MYCDC& context, CDesign& design, ObjectList copies, size_t nAt, Selected selected)
+AreaBox CObjectCopies::Extent(const ObjectList& objects)
+{
+    CAreaExtent extent;
+    for (const std::unique_ptr<CDesignObject>& object : objects)
+        extent.Add(*object);
+    return extent.Box();
+}
+
+bool CObjectCopies::Insert(MYCDC& context, CDesign& design, ObjectList copies, size_t nAt, const AreaBox& source,
+                           Selected selected)
 {
     if (copies.empty() || !std::all_of(copies.begin(), copies.end(), [](const std::unique_ptr<CDesignObject>& copy) {
             return copy->HasUsableCoordinates();
         }))
-        return;
+        return false;
+    if (!KeepsToDesignArea(context, source, Extent(copies), AreaRefusal::PLACE))
+        return false;
     design.RecordStep();
     Renumber(design.Objects(), copies);
     for (std::unique_ptr<CDesignObject>& copy : copies)
@@ -136,6 +147,7 @@ void CObjectCopies::Insert(MYCDC& context, CDesign& design, ObjectList copies, s
     objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(nAt), std::make_move_iterator(copies.begin()),
                    std::make_move_iterator(copies.end()));
     Changed(context, design);
+    return true;
 }
 
 void CObjectCopies::Changed(MYCDC& context, CDesign& design)

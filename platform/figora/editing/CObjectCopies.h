@@ -2,6 +2,7 @@
 // New objects made from others: copies of the selection, shifted or mapped, and their entry into the design.
 #include "CDesign.h"
 #include "CPolyline.h"
+#include "DesignArea.h"
 
 #include <functional>
 
@@ -32,9 +33,12 @@ public:
     };
     // One undo step: the copies, visible, unlocked and grouped and combined among themselves only, go into the
     // design before object nAt (the end for the object count) and become the selection, or leave it as it was.
-    // Nothing for none, nor when one of them lies beyond the files' reach.
-    static void Insert(MYCDC& context, CDesign& design, ObjectList copies, size_t nAt,
+    // Nothing (false) for none, when one of them lies beyond the files' reach, or when they would leave the design
+    // area further than source, the box of what they were made from, does (the view is told).
+    static bool Insert(MYCDC& context, CDesign& design, ObjectList copies, size_t nAt, const AreaBox& source,
                        Selected selected = SELECT_COPIES);
+    // The box of the objects' outlines and stitches, for Insert's source.
+    static AreaBox Extent(const ObjectList& objects);
     // After a change of the objects: sound numbers, the design's lists, the view told of the selection.
     static void Changed(MYCDC& context, CDesign& design);
 };

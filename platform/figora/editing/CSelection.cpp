@@ -3,6 +3,7 @@
 #include "CObjectCopies.h"
 #include "CObjectHit.h"
 #include "ClassLib.h"
+#include "DesignArea.h"
 #include "EngineMessages.h"
 #include "ObjectNames.h"
 
@@ -135,6 +136,14 @@ bool CSelection::Transform(MYCDC& context, CDesign& design, const std::function<
     if (selected.empty() || !std::all_of(selected.begin(), selected.end(), [&map](const CDesignObject* p) {
             return CObjectCopies::StaysUsable(*p, map);
         }))
+        return false;
+    CAreaExtent before, after;
+    for (const CDesignObject* pObject : selected)
+    {
+        before.Add(*pObject);
+        after.Add(*pObject, map);
+    }
+    if (!KeepsToDesignArea(context, before.Box(), after.Box(), AreaRefusal::CHANGE))
         return false;
     design.RecordStep();
     for (CDesignObject* pObject : selected)

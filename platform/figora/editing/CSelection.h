@@ -26,8 +26,9 @@ public:
     // After a change of the selection: the context's revision and fields, the status pane and WM_DRAW_SELCHANGE.
     static void Announce(MYCDC& context, const CDesign& design);
     // Maps every point of the selected objects that are neither locked nor hidden (one undo step); generated
-    // stitches are made again unless bRestitch is false, when they are mapped too. False when none is there or
-    // when the map would take one of them beyond the files' reach (nothing then changes).
+    // stitches are made again unless bRestitch is false, when they are mapped too. False when none is there, when
+    // the map would take one of them beyond the files' reach, or out of the design area (the view is told); nothing
+    // then changes.
     static bool Transform(MYCDC& context, CDesign& design, const std::function<DPoint(const DPoint&)>& map,
                           bool bRestitch);
     // The design changed: the stitch list, the selection's fields, the modified flag, the stitch count pane and a

@@ -10,7 +10,16 @@ enum EngineMessage : unsigned
     WM_DRAW_SLOWSHOW_END = 0xda,
     WM_DRAW_SELCHANGE = 0xdb,
     WM_DRAW_ACCEL = 0xdc,
-    WM_DRAW_BADROW = 0xdd
+    WM_DRAW_BADROW = 0xdd,
+    WM_DRAW_BEYOND_AREA = 0xde
+};
+
+// wParam of WM_DRAW_BEYOND_AREA: what the command the design area refused would have done, placed new objects or
+// changed objects.
+enum class AreaRefusal : unsigned
+{
+    PLACE = 0,
+    CHANGE = 1
 };
 
 // wParam of WM_DRAW_SELCHANGE: the selection changed, or only the current stitch moved.

@@ -278,6 +278,11 @@ bool CEnvelopeTool::Apply(MYCDC& context, CDesign& design, const std::vector<DPo
             return false;  // bent beyond the files' reach: a saved design would not read back
         bent.push_back(std::move(object));
     }
+    CAreaExtent before;
+    for (const Original& original : m_originals)
+        before.Add(original.object);
+    if (!KeepsToDesignArea(context, before.Box(), CObjectCopies::Extent(bent), AreaRefusal::CHANGE))
+        return false;
     design.RecordStep();
     for (size_t i = 0; i < bent.size(); ++i)
     {

@@ -17,6 +17,7 @@ public:
     bool AddWhollyInside(double dLeft, double dTop, double dRight, double dBottom) override;
     void Transform(MYCDC& context, const std::function<DPoint(const DPoint&)>& map, bool bResize) override;
     void Announce(MYCDC& context) override;
+    bool KeptInDesignArea() const override { return false; }
 
     // Drops the image objects' selection; true when it changed.
     static bool ClearAll(CDesign& design);

@@ -106,6 +106,7 @@ void CMultiCopyTool::Place(MYCDC& context, CDesign& design, const std::vector<Ma
     const bool bRestitch = context.nToolMode == MATRIX_MIRROR || context.nToolMode == ARC_ROTATE ||
                            context.nToolMode == ARC_MIRROR;
     ObjectList copies;
+    const AreaBox source = CObjectCopies::Extent(CObjectCopies::OfSelection(design));
     for (const Map& map : maps)
     {
         ObjectList one = CObjectCopies::OfSelection(design);
@@ -117,7 +118,8 @@ void CMultiCopyTool::Place(MYCDC& context, CDesign& design, const std::vector<Ma
             copies.push_back(std::move(copy));
         }
     }
-    CObjectCopies::Insert(context, design, std::move(copies), design.Objects().size(), CObjectCopies::KEEP_SELECTION);
+    CObjectCopies::Insert(context, design, std::move(copies), design.Objects().size(), source,
+                          CObjectCopies::KEEP_SELECTION);
 }
 
 void CMultiCopyTool::OnButtonDown(MYCDC& context, CDesign& design)

@@ -5,7 +5,10 @@
 #include "CSelection.h"
 #include "CSelectionTool.h"
 #include "CViewMapping.h"
+#include "DesignArea.h"
 #include "PlaneGeometry.h"
+
+#include <algorithm>
 
 bool CReshapeTool::HasNodes(const CDesignObject& object)
 {
@@ -57,6 +60,10 @@ bool CReshapeTool::OnButtonDown(MYCDC& context, const CDesign& design)
     const CDesignObject& object = *design.Objects()[m_node.nObject];
     const std::vector<su_dPOINT>& contour = object.contours[m_node.nContour];
     const size_t n = contour.size(), p = m_node.nPoint;
+    const AreaBox point{contour[p].x, contour[p].y, contour[p].x, contour[p].y};
+    const AreaBox room = ShiftRoom(point);
+    m_reach = AreaBox{point.dLeft + room.dLeft, point.dTop + room.dTop, point.dRight + room.dRight,
+                      point.dBottom + room.dBottom};
     const bool bClosed = object.IsRegion() && n > 2;
     if (p > 0 || bClosed)
         m_neighbours.push_back(DPoint{contour[(p + n - 1) % n].x, contour[(p + n - 1) % n].y});
@@ -70,7 +77,7 @@ int CReshapeTool::OnMouseMove(MYCDC& context)
 {
     if (!m_bDragging)
         return -1;
-    const DPoint cursor{context.ptCursor.x, context.ptCursor.y};
+    const DPoint cursor = Target(context);
     std::vector<std::vector<DPoint>> lines;
     for (const DPoint& neighbour : m_neighbours)
         lines.push_back({neighbour, cursor});
@@ -85,11 +92,12 @@ void CReshapeTool::OnButtonUp(MYCDC& context, CDesign& design)
     Cancel(context);
     su_dPOINT* pPoint = Picked(design);
     const bool bClickOnly = m_pressed.x == context.ptCursor.x && m_pressed.y == context.ptCursor.y;  // picks, never nudges
-    if (pPoint == nullptr || bClickOnly || (pPoint->x == context.ptCursor.x && pPoint->y == context.ptCursor.y))
+    const DPoint target = Target(context);
+    if (pPoint == nullptr || bClickOnly || (pPoint->x == target.x && pPoint->y == target.y))
         return;
     design.RecordStep();  // copies the objects; the point stays where it is
-    pPoint->x = context.ptCursor.x;
-    pPoint->y = context.ptCursor.y;
+    pPoint->x = target.x;
+    pPoint->y = target.y;
     CDesignObject& object = *design.Objects()[m_node.nObject];
     std::vector<su_dPOINT>& contour = object.contours[m_node.nContour];
     CContourNodes nodes(contour, object.IsRegion());
@@ -102,6 +110,12 @@ void CReshapeTool::OnButtonUp(MYCDC& context, CDesign& design)
     }
     design.Restitch(object);
     CSelection::DesignChanged(context, design);
+}
+
+DPoint CReshapeTool::Target(const MYCDC& context) const
+{
+    return DPoint{std::clamp(context.ptCursor.x, m_reach.dLeft, m_reach.dRight),
+                  std::clamp(context.ptCursor.y, m_reach.dTop, m_reach.dBottom)};
 }
 
 void CReshapeTool::Cancel(MYCDC& context)

@@ -5,6 +5,7 @@
 // tool's (the input router hands it on).
 #include "CDesignObject.h"
 #include "CXorFeedback.h"
+#include "DesignArea.h"
 #include "MYCDC.h"
 
 class CDesign;
@@ -45,11 +46,14 @@ private:
 
     bool NodeAt(const MYCDC& context, const CDesign& design, const DPoint& at, Node& node) const;
     su_dPOINT* Picked(CDesign& design) const;
+    // Where the dragged point goes: the cursor, kept to the design area (or where the point already was beyond it).
+    DPoint Target(const MYCDC& context) const;
 
     bool m_bDragging = false;
     bool m_bPicked = false;
     Node m_node;
     DPoint m_pressed;  // where the button went down
     std::vector<DPoint> m_neighbours;  // the points before and after the picked one
+    AreaBox m_reach = {0, 0, 0, 0};    // where the picked point may go
     CXorFeedback m_feedback;
 };

@@ -29,4 +29,6 @@ public:
     virtual void Transform(MYCDC& context, const std::function<DPoint(const DPoint&)>& map, bool bResize) = 0;
     // After a change of the selection: the view is told and repaints.
     virtual void Announce(MYCDC& context) = 0;
+    // Whether drags keep the items to the design area: the design's objects do, backdrop pictures need not.
+    virtual bool KeptInDesignArea() const = 0;
 };

@@ -1,6 +1,7 @@
 #include "CSelectionTool.h"
 
 #include "CViewMapping.h"
+#include "DesignArea.h"
 #include "Needlora.h"
 #include "PlaneGeometry.h"
 
@@ -127,6 +128,7 @@ void CSelectionTool::OnButtonDown(MYCDC& context, CDesign& design)
     Cancel(context);
     const std::unique_ptr<CSelectionScope> scope = CSelectionScope::For(context, design);
     m_press = CursorOf(context);
+    m_bKeptInArea = scope->KeptInDesignArea();
     const bool bAny = scope->Box(m_box.dLeft, m_box.dTop, m_box.dRight, m_box.dBottom);
     m_nHandle = HandleAt(context, *scope, m_press);
     if (m_nHandle != HANDLE_NONE)
@@ -149,13 +151,32 @@ void CSelectionTool::OnButtonDown(MYCDC& context, CDesign& design)
     scope->Box(m_box.dLeft, m_box.dTop, m_box.dRight, m_box.dBottom);
 }
 
+CSelectionTool::Box CSelectionTool::Reach() const
+{
+    Box reach;
+    reach.dLeft = reach.dTop = -HUGE_VAL;
+    reach.dRight = reach.dBottom = HUGE_VAL;
+    if (!m_bKeptInArea)
+        return reach;
+    const AreaBox room = ShiftRoom(AreaBox{m_box.dLeft, m_box.dTop, m_box.dRight, m_box.dBottom});
+    reach.dLeft = m_box.dLeft + room.dLeft;
+    reach.dTop = m_box.dTop + room.dTop;
+    reach.dRight = m_box.dRight + room.dRight;
+    reach.dBottom = m_box.dBottom + room.dBottom;
+    return reach;
+}
+
 DPoint CSelectionTool::MoveOffset(const MYCDC& context, const DPoint& cursor) const
 {
-    const double dx = cursor.x - m_press.x, dy = cursor.y - m_press.y;
-    if (!context.bSnapGrid)
-        return DPoint{dx, dy};
-    return DPoint{Snap(m_box.dLeft + dx, context.dGridX) - m_box.dLeft,
-                  Snap(m_box.dTop + dy, context.dGridY) - m_box.dTop};
+    double dx = cursor.x - m_press.x, dy = cursor.y - m_press.y;
+    if (context.bSnapGrid)
+    {
+        dx = Snap(m_box.dLeft + dx, context.dGridX) - m_box.dLeft;
+        dy = Snap(m_box.dTop + dy, context.dGridY) - m_box.dTop;
+    }
+    const Box reach = Reach();
+    return DPoint{std::clamp(dx, reach.dLeft - m_box.dLeft, reach.dRight - m_box.dRight),
+                  std::clamp(dy, reach.dTop - m_box.dTop, reach.dBottom - m_box.dBottom)};
 }
 
 CSelectionTool::Box CSelectionTool::Resized(const MYCDC& context, const DPoint& cursor) const
@@ -165,6 +186,9 @@ CSelectionTool::Box CSelectionTool::Resized(const MYCDC& context, const DPoint& 
     DPoint to = cursor;
     if (context.bSnapGrid)
         to = DPoint{Snap(cursor.x, context.dGridX), Snap(cursor.y, context.dGridY)};
+    // The anchor stays, so the box keeps to the reach while the handle does.
+    const Box reach = Reach();
+    to = DPoint{std::clamp(to.x, reach.dLeft, reach.dRight), std::clamp(to.y, reach.dTop, reach.dBottom)};
     const double sx = fx == 0.5 ? 1.0 : Scale(anchor.x, handle.x, to.x);
     const double sy = fy == 0.5 ? 1.0 : Scale(anchor.y, handle.y, to.y);
     Box box;

@@ -77,6 +77,9 @@ private:
     void PressOnItem(MYCDC& context, CSelectionScope& scope, size_t nIndex);
     DPoint MoveOffset(const MYCDC& context, const DPoint& cursor) const;
     Box Resized(const MYCDC& context, const DPoint& cursor) const;
+    // The box the selection may reach without leaving the design area further than it did at the press: a drag
+    // stops at its edges.
+    Box Reach() const;
     void ShowFeedback(MYCDC& context, const DPoint& cursor);
     void FinishBand(MYCDC& context, CSelectionScope& scope, const DPoint& cursor);
     void FinishResize(MYCDC& context, CSelectionScope& scope, const DPoint& cursor);
@@ -84,6 +87,7 @@ private:
     Drag m_drag = DRAG_NONE;
     DPoint m_press;
     Box m_box;  // the selection's rectangle at the press
+    bool m_bKeptInArea = false;
     int m_nHandle = HANDLE_NONE;
     bool m_bBandAdds = false;
     CXorFeedback m_feedback;
