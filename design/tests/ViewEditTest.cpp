@@ -265,7 +265,7 @@ protected:
 
 TEST_F(ViewEditTest, TheDialogsHandTheirArgumentsToTheEngine)
 {
-    const Box square{0, 0, 100, 100}, wide{0, 0, 200, 100};
+    const Box square{1000, 1000, 1100, 1100}, wide{1000, 1000, 1200, 1100};
     struct Case
     {
         const char* pszCase;
@@ -276,29 +276,30 @@ TEST_F(ViewEditTest, TheDialogsHandTheirArgumentsToTheEngine)
         std::vector<Box> expected;
         wchar_t const* pszScreenshot;
     } cases[] = {
-        {"move X 3, Y 5 (mm)", 1.0, {{0, 100, 100, 200}}, ID_LAYOUT_MOVE,
-         [](HWND h) { Type(h, IDC_MOVE_X, L"3"); Type(h, IDC_MOVE_Y, L"5"); Ok(h); }, {{30, 50, 130, 150}}, L"dialog_move"},
+        {"move X 3, Y 5 (mm)", 1.0, {{1000, 1100, 1100, 1200}}, ID_LAYOUT_MOVE,
+         [](HWND h) { Type(h, IDC_MOVE_X, L"3"); Type(h, IDC_MOVE_Y, L"5"); Ok(h); }, {{1030, 1050, 1130, 1150}},
+         L"dialog_move"},
         {"move X 1 (inch)", INCH, {square}, ID_LAYOUT_MOVE, [](HWND h) { Type(h, IDC_MOVE_X, L"1"); Ok(h); },
-         {{254, 0, 354, 100}}, nullptr},
-        {"rotate 90 clockwise", 1.0, {square, {200, 0, 300, 100}}, ID_LAYOUT_ROTATE,
-         [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"90"); Ok(h); }, {{100, -100, 200, 0}, {100, 100, 200, 200}},
+         {{1254, 1000, 1354, 1100}}, nullptr},
+        {"rotate 90 clockwise", 1.0, {square, {1200, 1000, 1300, 1100}}, ID_LAYOUT_ROTATE,
+         [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"90"); Ok(h); }, {{1100, 900, 1200, 1000}, {1100, 1100, 1200, 1200}},
          L"dialog_rotate"},
-        {"rotate 90 counter-clockwise", 1.0, {square, {200, 0, 300, 100}}, ID_LAYOUT_ROTATE,
+        {"rotate 90 counter-clockwise", 1.0, {square, {1200, 1000, 1300, 1100}}, ID_LAYOUT_ROTATE,
          [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"90"); Press(h, IDC_ROTATE_COUNTER_CLOCKWISE); Ok(h); },
-         {{100, 100, 200, 200}, {100, -100, 200, 0}}, nullptr},
+         {{1100, 1100, 1200, 1200}, {1100, 900, 1200, 1000}}, nullptr},
         {"rotate 0", 1.0, {wide}, ID_LAYOUT_ROTATE,
          [](HWND h) { Press(h, IDC_ROTATE_COUNTER_CLOCKWISE); Ok(h); }, {wide}, nullptr},
         {"mirror mode 0", 1.0, {wide}, ID_LAYOUT_MIRROR, [](HWND h) { Press(h, IDC_REFLECT_COPY); Ok(h); }, {wide},
          L"dialog_mirror"},
         {"mirror X about right, with copies", 1.0, {wide}, ID_LAYOUT_MIRROR,
          [](HWND h) { Press(h, IDC_REFLECT_X_RIGHT); Press(h, IDC_REFLECT_COPY); Ok(h); },
-         {wide, {200, 0, 400, 100}}, nullptr},
+         {wide, {1200, 1000, 1400, 1100}}, nullptr},
         {"mirror X about left", 1.0, {wide}, ID_LAYOUT_MIRROR, [](HWND h) { Press(h, IDC_REFLECT_X_LEFT); Ok(h); },
-         {{-200, 0, 0, 100}}, nullptr},
+         {{800, 1000, 1000, 1100}}, nullptr},
         {"mirror Y about the second corner", 1.0, {wide}, ID_LAYOUT_MIRROR,
-         [](HWND h) { Press(h, IDC_REFLECT_Y_SECOND_CORNER); Ok(h); }, {{0, 100, 200, 200}}, nullptr},
+         [](HWND h) { Press(h, IDC_REFLECT_Y_SECOND_CORNER); Ok(h); }, {{1000, 1100, 1200, 1200}}, nullptr},
         {"mirror Y about the first corner", 1.0, {wide}, ID_LAYOUT_MIRROR,
-         [](HWND h) { Press(h, IDC_REFLECT_Y_FIRST_CORNER); Ok(h); }, {{0, -100, 200, 0}}, nullptr},
+         [](HWND h) { Press(h, IDC_REFLECT_Y_FIRST_CORNER); Ok(h); }, {{1000, 900, 1200, 1000}}, nullptr},
         {"resize with 同步 to width 5 (mm)", 1.0, {{0, 0, 100, 40}}, ID_LAYOUT_RESIZE,
          [](HWND h) { Type(h, IDC_RESIZE_WIDTH, L"5"); Ok(h); }, {{0, 0, 50, 20}}, L"dialog_resize"},
         {"offset defaults (mm)", 1.0, {{1000, 1000, 1200, 1100}}, ID_INSERT_OFFSET, [](HWND h) { Ok(h); },
@@ -307,7 +308,7 @@ TEST_F(ViewEditTest, TheDialogsHandTheirArgumentsToTheEngine)
         {"fill hole at 0", 1.0, {{150, 150, 250, 250}}, ID_INSERT_FILL_HOLE, [](HWND h) { Ok(h); },
          {{0, 0, 400, 400}, {150, 150, 250, 250}}, L"dialog_fill_hole"},
         {"matrix copy defaults", 1.0, {square}, ID_MATRIX_COPY, [](HWND h) { Ok(h); },
-         {square, {100, 0, 200, 100}, {0, 100, 100, 200}, {100, 100, 200, 200}}, L"dialog_matrix_copy"},
+         {square, {1100, 1000, 1200, 1100}, {1000, 1100, 1100, 1200}, {1100, 1100, 1200, 1200}}, L"dialog_matrix_copy"},
         {"matrix copy 1 x 1", 1.0, {square}, ID_MATRIX_COPY,
          [](HWND h) { Type(h, IDC_MATRIX_ROWS, L"1"); Type(h, IDC_MATRIX_COLUMNS, L"1"); Ok(h); }, {square}, nullptr},
         {"matrix copy 2 x 3, gaps 0.5 and 0.2 (cm)", 0.1, {square}, ID_MATRIX_COPY,
@@ -317,7 +318,8 @@ TEST_F(ViewEditTest, TheDialogsHandTheirArgumentsToTheEngine)
              Type(h, IDC_MATRIX_COLUMN_SPACING, L"0.2");
              Ok(h);
          },
-         {square, {120, 0, 220, 100}, {240, 0, 340, 100}, {0, 150, 100, 250}, {120, 150, 220, 250}, {240, 150, 340, 250}},
+         {square, {1120, 1000, 1220, 1100}, {1240, 1000, 1340, 1100}, {1000, 1150, 1100, 1250}, {1120, 1150, 1220, 1250},
+          {1240, 1150, 1340, 1250}},
          nullptr},
     };
     for (const Case& c : cases)

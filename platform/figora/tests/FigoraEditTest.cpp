@@ -21,6 +21,7 @@ const COLORREF RED = RGB(220, 20, 20);
 const COLORREF BLUE = RGB(20, 20, 220);
 const COLORREF GREEN = RGB(20, 200, 20);
 const double CLOSE = 0.5;  // 0.05 mm
+const double COPY_TOOL_AT = 2000.0;  // logical units from the design area's corner to the copy tools' square
 
 struct Box
 {
@@ -122,11 +123,12 @@ protected:
             Objects()[i]->bSelected = std::find(indices.begin(), indices.end(), i) != indices.end();
     }
     void SelectEverything() { SelAllObjs_Draw(&context); }
-    // A 10 mm square alone and selected, and a copy tool started on it with the dialog's counts (rows -1: none).
+    // A 10 mm square alone and selected at (COPY_TOOL_AT, COPY_TOOL_AT), its copies all round it inside the design
+    // area, and a copy tool started on it with the dialog's counts (rows -1: none).
     void StartCopyTool(int nToolMode, int nRows, int nColumns)
     {
         Engine().Clear();
-        AddBox(context, 0, 0, 100, 100);
+        AddBox(context, COPY_TOOL_AT, COPY_TOOL_AT, 100, 100);
         SelectOnly({0});
         context.nToolMode = nToolMode;
         UninitACPointList_Draw(&context);
@@ -235,8 +237,8 @@ TEST_F(Editing, ADamagedBlockPastesNothing)
 
 TEST_F(Editing, CutDeleteDuplicateAndThePasteVariantsAreOneStepEach)
 {
-    AddBox(context, 0, 0, 100, 100);
-    AddBox(context, 300, 0, 100, 100);
+    AddBox(context, 1000, 1000, 100, 100);
+    AddBox(context, 1300, 1000, 100, 100);
     const size_t nStitches0 = Objects()[0]->stitches.size();
     SelectOnly({0});
     OnEdit_Cut_Draw(&context);
@@ -267,7 +269,7 @@ TEST_F(Editing, CutDeleteDuplicateAndThePasteVariantsAreOneStepEach)
     Objects()[1]->bLocked = true;
     ASSERT_TRUE(OnEdit_Duplicate_Draw(&context));
     ASSERT_EQ(Objects().size(), 3u);
-    ExpectBox(*Objects()[2], {320, 20, 420, 120});
+    ExpectBox(*Objects()[2], {1320, 1020, 1420, 1120});
     EXPECT_FALSE(Objects()[2]->bLocked);
     EXPECT_EQ(Selected(), (std::vector<bool>{false, false, true}));
     SelectOnly({0});
@@ -275,8 +277,8 @@ TEST_F(Editing, CutDeleteDuplicateAndThePasteVariantsAreOneStepEach)
     OnEdit_OffsetPaste_Draw(&context);
     OnEdit_OffsetPaste_Draw(&context);
     ASSERT_EQ(Objects().size(), 5u);
-    ExpectBox(*Objects()[3], {20, 20, 120, 120});
-    ExpectBox(*Objects()[4], {40, 40, 140, 140});
+    ExpectBox(*Objects()[3], {1020, 1020, 1120, 1120});
+    ExpectBox(*Objects()[4], {1040, 1040, 1140, 1140});
 
     // At the current stitch: a stitch of the second box; centred on it, or its first stitch on it, after it.
     const size_t nSteps = Engine().UndoCount();
@@ -324,7 +326,8 @@ TEST_F(Editing, LayoutGivesPlainGeometry)
          {{30, 50, 130, 150}}},
         {"size 20 x 5 mm", {{100, 100, 200, 300}}, [](MYCDC* p) { OnLayout_Size_Draw(p, 20.0, 5.0); },
          {{100, 100, 300, 150}}},
-        {"rotate 90", {{0, 0, 200, 100}}, [](MYCDC* p) { OnLayout_Rotate_Draw(p, 90.0); }, {{50, -50, 150, 150}}},
+        {"rotate 90", {{1000, 1000, 1200, 1100}}, [](MYCDC* p) { OnLayout_Rotate_Draw(p, 90.0); },
+         {{1050, 950, 1150, 1150}}},
         {"mirror about the right edge with a copy", {{0, 0, 200, 100}},
          [](MYCDC* p) {
              su_dPOINT a, b;
@@ -363,16 +366,18 @@ TEST_F(Editing, LayoutGivesPlainGeometry)
 
 TEST_F(Editing, TurningAFillTurnsItsRowsWithIt)
 {
-    // A tatami fill 30 x 20 mm with a hole, its rows at 30 degrees.
+    // A tatami fill 30 x 20 mm with a hole, its rows at 30 degrees, 100 mm in from the design area's corner.
     auto addFill = [&] {
         Engine().Clear();
         AddOutline(context, CDesignObject::TYPE_FILL,
-                   {{{0, 0}, {300, 0}, {300, 200}, {0, 200}}, {{100, 60}, {180, 60}, {180, 120}, {100, 120}}}, true);
+                   {{{1000, 1000}, {1300, 1000}, {1300, 1200}, {1000, 1200}},
+                    {{1100, 1060}, {1180, 1060}, {1180, 1120}, {1100, 1120}}},
+                   true);
         Objects()[0]->dFillAngle = 30.0;
         Engine().Restitch(*Objects()[0]);
         SelectEverything();
     };
-    // Turned a quarter round about its middle (150, 100), counter-clockwise as seen: its stitches are the ones it
+    // Turned a quarter round about its middle (1150, 1100), counter-clockwise as seen: its stitches are the ones it
     // had, turned.
     addFill();
     const std::vector<STITCH_PT> before = Objects()[0]->stitches;
@@ -382,8 +387,8 @@ TEST_F(Editing, TurningAFillTurnsItsRowsWithIt)
     ASSERT_EQ(before.size(), after.size());
     for (size_t i = 0; i < before.size(); ++i)
     {
-        EXPECT_NEAR(150.0 + (before[i].y - 100.0), after[i].x, 1e-6) << i;
-        EXPECT_NEAR(100.0 - (before[i].x - 150.0), after[i].y, 1e-6) << i;
+        EXPECT_NEAR(1150.0 + (before[i].y - 1100.0), after[i].x, 1e-6) << i;
+        EXPECT_NEAR(1100.0 - (before[i].x - 1150.0), after[i].y, 1e-6) << i;
     }
 
     // The other turns, mirrors, sizes and bends take the rows' direction with them.
@@ -414,8 +419,8 @@ TEST_F(Editing, TurningAFillTurnsItsRowsWithIt)
              common.dRotate = 45.0;
              SetObjCommon_Draw(p, common);
          }, -15.0},
-        {"mirror in a vertical line", mirror(400, 0, 400, 100), 150.0},
-        {"mirror in a horizontal line", mirror(0, 300, 100, 300), -30.0},
+        {"mirror in a vertical line", mirror(1400, 0, 1400, 100), 150.0},
+        {"mirror in a horizontal line", mirror(0, 1300, 100, 1300), -30.0},
         {"twice as wide", [](MYCDC* p) { OnLayout_Size_Draw(p, 60.0, 20.0); },
          std::atan2(std::sin(30 * dDegree), 2 * std::cos(30 * dDegree)) / dDegree},
         {"moved", [](MYCDC* p) { OnLayout_Move_Draw(p, 7.0, 3.0); }, 30.0},
@@ -619,9 +624,38 @@ TEST_F(Editing, OffsetOutlinesAndFilledHolesGivePlainGeometry)
 // What the dialogs refuse, the calls refuse as well: a size of nothing or below, a count beyond the cap, a negative
 // offset or gap, and anything that takes the selection out of the 2 x 2 m design area (0-20000) or further beyond
 // an edge it already passes. Nothing changes and no undo step is made; the same call within the area acts.
+namespace
+{
+const int ENVELOPE_BULGE_BELOW = 24;  // an arc envelope whose bottom edge sags by a third of the height
+
+// What a refusal of the design area tells the view.
+enum class Told
+{
+    NONE,
+    PLACE,
+    CHANGE
+};
+
+size_t Steps(MYCDC* pContext)
+{
+    return CFigoraEngine::Of(pContext)->UndoCount();
+}
+
+su_dPOINT Point(double x, double y)
+{
+    su_dPOINT point;
+    OffSetData(point);
+    point.x = x;
+    point.y = y;
+    return point;
+}
+}  // namespace
+
+// Each call that would take objects out of the design area (or further beyond an edge they pass) changes nothing
+// and tells the view once what it refused; nothing is beyond the area afterwards.
 TEST_F(Editing, LayoutCallsRefuseWhatLeavesTheDesignAreaOrSizesToNothing)
 {
-    const double AREA = MYCDC::DESIGN_AREA;
+    constexpr double AREA = MYCDC::DESIGN_AREA;
     const std::vector<std::vector<std::pair<double, double>>> hole{
         {{1000, 1000}, {1500, 1000}, {1500, 1500}, {1000, 1500}}, {{1150, 1150}, {1350, 1150}, {1350, 1350}, {1150, 1350}}};
     struct Case
@@ -630,19 +664,21 @@ TEST_F(Editing, LayoutCallsRefuseWhatLeavesTheDesignAreaOrSizesToNothing)
         Box box;  // a closed polyline round it, or a fill with a 20 mm hole when empty
         std::function<bool(MYCDC*)> call;
         bool bActs;
+        Told told = Told::NONE;
     } cases[] = {
         {"width 0", {1000, 1000, 1780, 1600}, [](MYCDC* p) { return OnLayout_Size_Draw(p, 0.0, 60.0); }, false},
         {"width -40", {1000, 1000, 1780, 1600}, [](MYCDC* p) { return OnLayout_Size_Draw(p, -40.0, -30.77); }, false},
         {"width 1900 from 100 mm in", {1000, 1000, 1780, 1600}, [](MYCDC* p) { return OnLayout_Size_Draw(p, 1900.1, 60.0); },
-         false},
+         false, Told::CHANGE},
         {"width 1900 fits", {1000, 1000, 1780, 1600}, [](MYCDC* p) { return OnLayout_Size_Draw(p, 1899.9, 60.0); }, true},
         {"a straight line keeps no height", {1000, 1000, 1780, 1000},
          [](MYCDC* p) { return OnLayout_Size_Draw(p, 100.0, 5.0); }, true},
         {"beyond the right edge already: no wider", {AREA - 100, 1000, AREA + 100, 1200},
-         [](MYCDC* p) { return OnLayout_Size_Draw(p, 30.0, 20.0); }, false},
+         [](MYCDC* p) { return OnLayout_Size_Draw(p, 30.0, 20.0); }, false, Told::CHANGE},
         {"beyond the right edge already: narrower", {AREA - 100, 1000, AREA + 100, 1200},
          [](MYCDC* p) { return OnLayout_Size_Draw(p, 15.0, 20.0); }, true},
-        {"move out at the top", {1000, 100, 1200, 300}, [](MYCDC* p) { return OnLayout_Move_Draw(p, 0.0, -10.1); }, false},
+        {"move out at the top", {1000, 100, 1200, 300}, [](MYCDC* p) { return OnLayout_Move_Draw(p, 0.0, -10.1); }, false,
+         Told::CHANGE},
         {"move to the top edge", {1000, 100, 1200, 300}, [](MYCDC* p) { return OnLayout_Move_Draw(p, 0.0, -10.0); }, true},
         {"offset count 101", {1000, 1000, 1200, 1200},
          [](MYCDC* p) { return OnEdit_OffSet_Draw(p, 0.1, 0.1, 0, 0, 0.5, OFFSET_MAX_RINGS + 1, 1); }, false},
@@ -651,15 +687,41 @@ TEST_F(Editing, LayoutCallsRefuseWhatLeavesTheDesignAreaOrSizesToNothing)
         {"a negative offset", {1000, 1000, 1200, 1200},
          [](MYCDC* p) { return OnEdit_OffSet_Draw(p, -1.0, 1.0, 0, 0, 0.5, 1, 1); }, false},
         {"an offset ring beyond the area", {1000, 1000, 1200, 1200},
-         [](MYCDC* p) { return OnEdit_OffSet_Draw(p, 100.1, 1.0, 1, 0, 0.5, 1, 0); }, false},
-        {"a hole grown beyond the area", {}, [](MYCDC* p) { return FillSunkenVector_Draw(p, 120.0); }, false},
+         [](MYCDC* p) { return OnEdit_OffSet_Draw(p, 100.1, 1.0, 1, 0, 0.5, 1, 0); }, false, Told::PLACE},
+        {"a hole grown beyond the area", {}, [](MYCDC* p) { return FillSunkenVector_Draw(p, 120.0); }, false,
+         Told::PLACE},
         {"a hole grown within it", {}, [](MYCDC* p) { return FillSunkenVector_Draw(p, 50.0); }, true},
         {"30 columns of 78 mm", {1000, 1000, 1780, 1600},
-         [](MYCDC* p) { return OnEdit_XCopy_Draw(p, 1, 30, 0.0, 0.0); }, false},
+         [](MYCDC* p) { return OnEdit_XCopy_Draw(p, 1, 30, 0.0, 0.0); }, false, Told::PLACE},
         {"20 columns of 78 mm", {1000, 1000, 1780, 1600},
          [](MYCDC* p) { return OnEdit_XCopy_Draw(p, 1, 20, 0.0, 0.0); }, true},
         {"a negative gap", {1000, 1000, 1780, 1600}, [](MYCDC* p) { return OnEdit_XCopy_Draw(p, 2, 1, -1.0, 0.0); },
          false},
+        {"a duplicate 1 mm from the right edge", {AREA - 300, 1000, AREA - 10, 1200}, OnEdit_Duplicate_Draw, false,
+         Told::PLACE},
+        {"a duplicate 2 mm from the right edge", {AREA - 300, 1000, AREA - 20, 1200}, OnEdit_Duplicate_Draw, true},
+        {"an offset paste 1 mm from the bottom edge", {1000, AREA - 300, 1200, AREA - 10},
+         [](MYCDC* p) { return OnEdit_Copy_Draw(p) && (OnEdit_OffsetPaste_Draw(p), Steps(p) == 1); }, false,
+         Told::PLACE},
+        {"a paste at the copied place on the edge", {1000, AREA - 300, 1200, AREA},
+         [](MYCDC* p) { return OnEdit_Copy_Draw(p) && (OnEdit_Paste_Draw(p), Steps(p) == 1); }, true},
+        {"a strip on the bottom edge turned 90", {1000, AREA - 100, 5000, AREA},
+         [](MYCDC* p) { return OnLayout_Rotate_Draw(p, 90.0), Steps(p) == 1; }, false, Told::CHANGE},
+        {"a square on the bottom edge turned 90", {1000, AREA - 400, 1400, AREA},
+         [](MYCDC* p) { return OnLayout_Rotate_Draw(p, 90.0), Steps(p) == 1; }, true},
+        {"mirrored about its right side at the right edge", {AREA - 300, 1000, AREA - 10, 1200},
+         [](MYCDC* p) { return OnLayout_Mirror_Draw(p, Point(AREA - 10, 0), Point(AREA - 10, 1), 0), Steps(p) == 1; },
+         false, Told::CHANGE},
+        {"a mirrored copy about its right side at the right edge", {AREA - 300, 1000, AREA - 10, 1200},
+         [](MYCDC* p) { return OnLayout_Mirror_Draw(p, Point(AREA - 10, 0), Point(AREA - 10, 1), 1), Steps(p) == 1; },
+         false, Told::PLACE},
+        {"mirrored about its left side at the right edge", {AREA - 300, 1000, AREA - 10, 1200},
+         [](MYCDC* p) { return OnLayout_Mirror_Draw(p, Point(AREA - 300, 0), Point(AREA - 300, 1), 0), Steps(p) == 1; },
+         true},
+        {"an arc envelope bulging below the bottom edge", {1000, AREA - 400, 1400, AREA},
+         [](MYCDC* p) { return SetBoundDisplaceRect_Draw(p, ENVELOPE_BULGE_BELOW); }, false, Told::CHANGE},
+        {"the same envelope 20 mm up", {1000, AREA - 600, 1400, AREA - 200},
+         [](MYCDC* p) { return SetBoundDisplaceRect_Draw(p, ENVELOPE_BULGE_BELOW); }, true},
     };
     for (const Case& c : cases)
     {
@@ -675,8 +737,24 @@ TEST_F(Editing, LayoutCallsRefuseWhatLeavesTheDesignAreaOrSizesToNothing)
         SelectEverything();
         const Box before = BoxOf(*Objects()[0]);
         const size_t nObjects = Objects().size();
+        ClearMessages();
         EXPECT_EQ(c.call(&context), c.bActs);
         EXPECT_EQ(Engine().UndoCount(), c.bActs ? 1u : 0u);
+        for (const auto& object : Objects())
+        {
+            const Box box = BoxOf(*object);
+            const bool bInside = box.dLeft >= -CLOSE && box.dTop >= -CLOSE && box.dRight <= AREA + CLOSE &&
+                                 box.dBottom <= AREA + CLOSE;
+            EXPECT_TRUE(bInside || before.dRight > AREA);
+        }
+        // A refusal of the area tells the view what it refused, once; other refusals say nothing.
+        const std::vector<Caught> told = Messages(WM_DRAW_BEYOND_AREA);
+        EXPECT_EQ(told.size(), c.told == Told::NONE ? 0u : 1u);
+        const AreaRefusal refusal = c.told == Told::PLACE ? AreaRefusal::PLACE : AreaRefusal::CHANGE;
+        if (c.told != Told::NONE && told.size() == 1)
+        {
+            EXPECT_EQ(told[0].wParam, static_cast<WPARAM>(refusal));
+        }
         if (c.bActs)
             continue;
         ASSERT_EQ(Objects().size(), nObjects);
@@ -711,8 +789,8 @@ TEST_F(Editing, CopyToolsPlaceTheirCopiesWhereTheMouseSays)
         StartCopyTool(c.nToolMode, c.nRows, c.nColumns);
         for (size_t i = 0; i < c.path.size(); ++i)
         {
-            context.ptCursor.x = c.path[i].first;
-            context.ptCursor.y = c.path[i].second;
+            context.ptCursor.x = COPY_TOOL_AT + c.path[i].first;
+            context.ptCursor.y = COPY_TOOL_AT + c.path[i].second;
             if (i == 0)
                 OnLButtonDown_Draw(&context);
             else
@@ -721,7 +799,11 @@ TEST_F(Editing, CopyToolsPlaceTheirCopiesWhereTheMouseSays)
         OnLButtonUp_Draw(&context);
         ASSERT_EQ(Objects().size(), 1 + c.copies.size());
         for (size_t i = 0; i < c.copies.size(); ++i)
-            ExpectBox(*Objects()[i + 1], c.copies[i]);
+        {
+            const Box& b = c.copies[i];
+            ExpectBox(*Objects()[i + 1], {COPY_TOOL_AT + b.dLeft, COPY_TOOL_AT + b.dTop, COPY_TOOL_AT + b.dRight,
+                                          COPY_TOOL_AT + b.dBottom});
+        }
         EXPECT_EQ(Engine().UndoCount(), c.copies.empty() ? 0u : 1u);
         EXPECT_EQ(context.nToolMode, c.nToolMode) << "the tool stays";
     }
@@ -745,12 +827,12 @@ TEST_F(Editing, ACopyToolNeverCopiesItsOwnCopiesAndEscEndsIt)
         {"arc mirror, 4 rows", 7, 4, 0, 3},  {"arc offset, 3 rows", 8, 3, 0, 2},  {"stretch copy", 9, -1, -1, 2},
     };
     const auto place = [this](int nToolMode, double x) {
-        context.ptCursor.x = nToolMode == 9 ? 50 : x;
-        context.ptCursor.y = 50;
+        context.ptCursor.x = COPY_TOOL_AT + (nToolMode == 9 ? 50 : x);
+        context.ptCursor.y = COPY_TOOL_AT + 50;
         OnLButtonDown_Draw(&context);
         if (nToolMode == 9)
         {
-            context.ptCursor.x = 300;  // two and a half boxes: two copies
+            context.ptCursor.x = COPY_TOOL_AT + 300;  // two and a half boxes: two copies
             OnMouseMove_Draw(&context);
         }
         OnLButtonUp_Draw(&context);
@@ -769,7 +851,7 @@ TEST_F(Editing, ACopyToolNeverCopiesItsOwnCopiesAndEscEndsIt)
         EXPECT_EQ(Engine().UndoCount(), 3u);
         if (c.nToolMode == 9)
         {
-            context.ptCursor.x = 50;
+            context.ptCursor.x = COPY_TOOL_AT + 50;
             OnLButtonDown_Draw(&context);
             context.nKey = ESCAPE;
             OnKeyDown_Draw(&context);

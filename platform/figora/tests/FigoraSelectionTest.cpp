@@ -168,10 +168,10 @@ TEST_F(Selecting, DragOnTheSelectionMovesItWithAndWithoutSnap)
 {
     Press(30, 30);
     const int nSteps = static_cast<int>(CFigoraEngine::Of(&context)->UndoCount());
-    Drag(30, 30, 80, 10);
+    Drag(30, 30, 80, 10);  // 2 mm up from 1 mm below the design area's top edge: it stops there
     su_dRECT box = Box();
     EXPECT_DOUBLE_EQ(box.ptLow.x, 60.0);
-    EXPECT_DOUBLE_EQ(box.ptLow.y, -10.0);
+    EXPECT_DOUBLE_EQ(box.ptLow.y, 0.0);
     EXPECT_DOUBLE_EQ(box.ptHigh.x, 100.0);
     EXPECT_EQ(Selection(), (Sel{true, false, false}));
     EXPECT_EQ(static_cast<int>(CFigoraEngine::Of(&context)->UndoCount()), nSteps + 1);
@@ -426,11 +426,15 @@ TEST_F(Selecting, CommonRecordMovesAndSizesAndTheSameRecordChangesNothing)
     common.dScaleX = 1.0;
     SetObjCommon_Draw(&context, common);
 
+    // Turned about the centre (60, 30) it would reach 1 mm beyond the design area's top edge: refused, and the view
+    // is told.
     ASSERT_TRUE(GetObjCommon_Draw(&context, common));
-    common.dRotate = 90.0;  // about the centre (60, 30)
+    common.dRotate = 90.0;
+    ClearMessages();
     SetObjCommon_Draw(&context, common);
-    EXPECT_NEAR(Box().ptLow.x, 40.0, 1e-9);
-    EXPECT_NEAR(Box().ptLow.y, -10.0, 1e-9);
+    EXPECT_NEAR(Box().ptLow.x, 20.0, 1e-9);
+    EXPECT_NEAR(Box().ptLow.y, 10.0, 1e-9);
+    EXPECT_EQ(Messages(WM_DRAW_BEYOND_AREA).size(), 1u);
 }
 
 TEST_F(Selecting, MeasuringShowsLengthAndAngle)

@@ -488,33 +488,40 @@ TEST(ContourReversal, CurvePiecesRunTheOtherWay)
 
 namespace
 {
+// Millimetres within a 20 x 9 box that lies 100 mm in from the design area's corner, so that bends stay inside it.
 class Enveloping : public Shaping
 {
 protected:
+    static constexpr double CORNER = 100.0;  // millimetres from the area's top-left corner to the box's
+
     void SetUp() override
     {
         Shaping::SetUp();
-        Rect(0, 0, 20, 9);  // d = 3 mm
+        Rect(CORNER, CORNER, CORNER + 20, CORNER + 9);  // d = 3 mm
         SelectAll();
     }
     CEnvelopeTool& Envelope() { return CFigoraEngine::Of(&context)->input.envelope; }
-    // Where the envelope puts a point of the box, in millimetres.
-    DPoint Mapped(double x, double y) { return Envelope().Map(DPoint{x * MM, y * MM}, Envelope().Handles()); }
-    // Whether the outline holds the point (millimetres).
+    // Where the envelope puts a point of the box, in millimetres of the box.
+    DPoint Mapped(double x, double y)
+    {
+        const DPoint at = Envelope().Map(DPoint{(x + CORNER) * MM, (y + CORNER) * MM}, Envelope().Handles());
+        return DPoint{at.x - CORNER * MM, at.y - CORNER * MM};
+    }
+    // Whether the outline holds the point (millimetres of the box).
     bool Holds(double x, double y)
     {
         for (const su_dPOINT& p : Objects()[0]->contours[0])
-            if (std::fabs(p.x - x * MM) < 0.5 && std::fabs(p.y - y * MM) < 0.5)
+            if (std::fabs(p.x - (x + CORNER) * MM) < 0.5 && std::fabs(p.y - (y + CORNER) * MM) < 0.5)
                 return true;
         return false;
     }
     void Drag(double x0, double y0, double x1, double y1)
     {
-        context.ptCursor.x = x0 * MM;
-        context.ptCursor.y = y0 * MM;
+        context.ptCursor.x = (x0 + CORNER) * MM;
+        context.ptCursor.y = (y0 + CORNER) * MM;
         OnLButtonDown_Draw(&context);
-        context.ptCursor.x = x1 * MM;
-        context.ptCursor.y = y1 * MM;
+        context.ptCursor.x = (x1 + CORNER) * MM;
+        context.ptCursor.y = (y1 + CORNER) * MM;
         OnMouseMove_Draw(&context);
         OnLButtonUp_Draw(&context);
     }
