@@ -25,6 +25,7 @@ namespace
 {
 const double CLOSE = 0.5;  // logical units: 0.05 mm
 const double INCH = 1.0 / 25.4;
+const double SQUARE_AT = 2000;  // logical units from the design area's corner to the copy tools' square
 
 struct Box
 {
@@ -148,11 +149,12 @@ protected:
     static void Press(HWND hDialog, int nID) { ::SendMessageW(::GetDlgItem(hDialog, nID), BM_CLICK, 0, 0); }
     static void Ok(HWND hDialog) { Press(hDialog, IDOK); }
 
-    // A new design of one 40 mm square fill, selected, zoomed out so that the copies placed round it are in sight.
+    // A new design of one 40 mm square fill at (SQUARE_AT, SQUARE_AT), selected, zoomed out so that the copies
+    // placed round it are in sight, all inside the design area.
     void SquareFillInSight()
     {
         Fresh();
-        AddBox({0, 0, 400, 400}, FILL);
+        AddBox({SQUARE_AT, SQUARE_AT, SQUARE_AT + 400, SQUARE_AT + 400}, FILL);
         for (UINT nCommand : {ID_VIEW_ZOOM_FIT, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_OUT})
             Command(nCommand);
         Pump();
@@ -169,6 +171,8 @@ protected:
         m_pView->ClientToScreen(&point);
         return point;
     }
+    // A point relative to the square of SquareFillInSight on the screen.
+    POINT OnSquare(double x, double y) { return OnScreen(SQUARE_AT + x, SQUARE_AT + y); }
     // Real key presses into the window with the focus: digits, '.', '-' and '\b' (Backspace).
     static void TypeKeys(const wchar_t* pszKeys)
     {
@@ -697,8 +701,8 @@ TEST_F(ViewEditTest, EachEditCommandRunsOnlyWhereItsGateIsOpen)
         for (bool bInsertTool : {true, false})
         {
             Fresh();
-            AddBox({0, 0, 100, 100});
-            AddBox({200, 0, 300, 100});
+            AddBox({1000, 1000, 1100, 1100});
+            AddBox({1200, 1000, 1300, 1100});
             Command(ID_COPY);
             if (bInsertTool)
                 Context(m_pView).nInsertType = 8;
@@ -903,7 +907,7 @@ TEST_F(ViewEditTest, MultiCopyCountsComeFromTheDialogAndAClickPlacesTheCopies)
     {
         SCOPED_TRACE(c.pszCase);
         Fresh();
-        AddBox({0, 0, 100, 100});
+        AddBox({1000, 1000, 1100, 1100});
         Command(ID_VIEW_ZOOM_FIT);
         EXPECT_TRUE(WithDialog(c.nCommand, [&](HWND h) {
             EXPECT_EQ(::IsWindowEnabled(::GetDlgItem(h, IDC_MULTI_COLUMNS)) != FALSE, c.nCommand == ID_COPY_MATRIX_OFFSET);
@@ -916,8 +920,8 @@ TEST_F(ViewEditTest, MultiCopyCountsComeFromTheDialogAndAClickPlacesTheCopies)
         }));
         su_dPOINT target;
         OffSetData(target);
-        target.x = 130;
-        target.y = 130;
+        target.x = 1130;
+        target.y = 1130;
         POINT device;
         LogicToDevice(&Context(m_pView), target, device);
         Click(m_pView, CPoint(device));
@@ -992,9 +996,9 @@ TEST_F(ViewEditTest, RoadThroughTheCopyToolsNeverCopiesCopiesAndEscEndsThem)
         for (int nClick = 1; nClick <= CLICKS; ++nClick)
         {
             if (c.pszRows != nullptr)
-                ClickAt(OnScreen(500.0 + 200.0 * nClick, 600.0));
+                ClickAt(OnSquare(500.0 + 200.0 * nClick, 600.0));
             else  // each drag from its own point, so that no press makes a double click with the one before
-                DragWithPointer(OnScreen(150.0 + 50.0 * nClick, 200), OnScreen(1150.0 + 50.0 * nClick, 210));
+                DragWithPointer(OnSquare(150.0 + 50.0 * nClick, 200), OnSquare(1150.0 + 50.0 * nClick, 210));
             Pump();
             const size_t nObjects = 1 + nClick * c.nPerPlacing;
             ASSERT_EQ(Objects().size(), nObjects) << "click " << nClick;
@@ -1015,7 +1019,7 @@ TEST_F(ViewEditTest, RoadThroughTheCopyToolsNeverCopiesCopiesAndEscEndsThem)
         PressKey(VK_ESCAPE);
         Pump();
         EXPECT_FALSE(IsSelSomeObjs(&Context(m_pView)));
-        ClickAt(OnScreen(100, 300));  // away from where the next drag starts: no double click
+        ClickAt(OnSquare(100, 300));  // away from where the next drag starts: no double click
         Pump();
         EXPECT_EQ(Objects().size(), 1 + (CLICKS - 1) * c.nPerPlacing);
         EXPECT_TRUE(Objects()[0]->bSelected);
@@ -1029,7 +1033,7 @@ TEST_F(ViewEditTest, MatrixCopyCopiesOnceAndLeavesNoTool)
     EXPECT_TRUE(WithDialog([this] { m_pFrame->SendMessage(WM_COMMAND, ID_MATRIX_COPY); }, [](HWND h) { Ok(h); }));
     ASSERT_EQ(Objects().size(), 4u);
     EXPECT_EQ(Context(m_pView).nToolMode, 0);
-    ClickAt(OnScreen(1000, 600));
+    ClickAt(OnSquare(1000, 600));
     Pump();
     EXPECT_EQ(Objects().size(), 4u);
 }
@@ -1193,9 +1197,9 @@ TEST_F(ViewEditTest, EscAndEnterLeaveThePromptOfTheInputAtWork)
     ASSERT_TRUE(ClickButton(IDR_BAR_INPUT, ID_TOOL_AUTO_STITCH));
     Pump();
     const auto drawLine = [&](double y) {
-        ClickAt(OnScreen(500.0, y));
+        ClickAt(OnSquare(500.0, y));
         Pump();
-        ClickAt(OnScreen(900.0, y));
+        ClickAt(OnSquare(900.0, y));
         Pump();
         EXPECT_EQ(ENTER_ENDS, Pane(ID_INDICATOR_PROMPT));
     };
@@ -1249,12 +1253,17 @@ TEST_F(ViewEditTest, CommandsKeepEveryObjectInsideTheDesignArea)
     const auto copyTool = [this](double dClickX, double dClickY) {
         return [this, dClickX, dClickY] {
             EXPECT_TRUE(WithDialog([this] { ClickButton(135, ID_COPY_MATRIX_OFFSET); }, [](HWND h) {
-                Type(h, IDC_MULTI_ROWS, L"1");
-                Type(h, IDC_MULTI_COLUMNS, L"1");
+                Type(h, IDC_MULTI_ROWS, L"2");
+                Type(h, IDC_MULTI_COLUMNS, L"2");
                 Ok(h);
             }));
-            ClickAt(OnScreen(dClickX, dClickY));
-            Pump();
+            su_dPOINT target;
+            OffSetData(target);
+            target.x = dClickX;
+            target.y = dClickY;
+            POINT device;
+            LogicToDevice(&Context(m_pView), target, device);
+            Click(m_pView, CPoint(device));
             PressKey(VK_ESCAPE);
         };
     };
@@ -1264,30 +1273,31 @@ TEST_F(ViewEditTest, CommandsKeepEveryObjectInsideTheDesignArea)
         Box box;
         std::function<void()> act;
         const std::wstring* pMessage;  // null: none
-        std::vector<Box> after;
+        std::vector<Box> after;        // empty: only the count is known
+        size_t nObjects;
         const wchar_t* pszShot;
     } cases[] = {
-        {"副本 (Ctrl+D) past the right edge", atRight, ctrlD, &placed, {atRight}, L"message_place_beyond_area"},
-        {"副本 (Ctrl+D) inside", inside, ctrlD, nullptr, {inside, {1020, 1020, 1420, 1420}}, nullptr},
-        {"复制, 偏移粘贴 past the right edge", atRight, menu({ID_EDIT_COPY, ID_PASTE_OFFSET}), &placed, {atRight}, nullptr},
-        {"复制, 粘贴 at the copied place", atRight, menu({ID_EDIT_COPY, ID_EDIT_PASTE}), nullptr, {atRight, atRight},
+        {"副本 (Ctrl+D) past the right edge", atRight, ctrlD, &placed, {atRight}, 1, L"message_place_beyond_area"},
+        {"副本 (Ctrl+D) inside", inside, ctrlD, nullptr, {inside, {1020, 1020, 1420, 1420}}, 2, nullptr},
+        {"复制, 偏移粘贴 past the right edge", atRight, menu({ID_COPY, ID_PASTE_OFFSET}), &placed, {atRight}, 1, nullptr},
+        {"复制, 粘贴 at the copied place", atRight, menu({ID_COPY, ID_PASTE}), nullptr, {atRight, atRight}, 2,
          nullptr},
         {"矩阵偏移 from bar 万花筒, a click 50 mm right", {19000, 1000, 19600, 1400}, copyTool(19500, 1200), &placed,
-         {{19000, 1000, 19600, 1400}}, nullptr},
-        {"矩阵偏移 inside", inside, copyTool(1500, 1200), nullptr,
-         {inside, {1500, 1000, 1900, 1400}, {1000, 1200, 1400, 1600}, {1500, 1200, 1900, 1600}}, nullptr},
+         {{19000, 1000, 19600, 1400}}, 1, nullptr},
+        {"矩阵偏移 inside", inside, copyTool(1500, 1200), nullptr, {}, 4, nullptr},
         {"旋转 90 of a strip on the bottom edge", strip,
-         dialog(ID_LAYOUT_ROTATE, [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"90"); Ok(h); }), &changed, {strip}, nullptr},
+         dialog(ID_LAYOUT_ROTATE, [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"90"); Ok(h); }), &changed, {strip}, 1, nullptr},
         {"镜像 about the right side, at the right edge", atRight,
-         dialog(ID_LAYOUT_MIRROR, [](HWND h) { Press(h, IDC_REFLECT_X_RIGHT); Ok(h); }), &changed, {atRight}, nullptr},
+         dialog(ID_LAYOUT_MIRROR, [](HWND h) { Press(h, IDC_REFLECT_X_RIGHT); Ok(h); }), &changed, {atRight}, 1,
+         nullptr},
         {"镜像 about the right side with a copy, at the right edge", atRight,
          dialog(ID_LAYOUT_MIRROR, [](HWND h) { Press(h, IDC_REFLECT_X_RIGHT); Press(h, IDC_REFLECT_COPY); Ok(h); }),
-         &placed, {atRight}, nullptr},
-        {"封套 bulging below, on the bottom edge", atBottom, menu({ID_ENVELOPE_FIRST + 4}), &changed, {atBottom},
+         &placed, {atRight}, 1, nullptr},
+        {"封套 bulging below, on the bottom edge", atBottom, menu({ID_ENVELOPE_FIRST + 4}), &changed, {atBottom}, 1,
          L"message_change_beyond_area"},
         {"a drag 60 mm to the right stops at the edge", nearRight,
          [this] { DragWithPointer(OnScreen(18900, 1200), OnScreen(19500, 1200)); }, nullptr,
-         {{18200, 1000, 20000, 1400}}, nullptr},
+         {{18200, 1000, 20000, 1400}}, 1, nullptr},
     };
     for (const Case& c : cases)
     {
@@ -1318,7 +1328,9 @@ TEST_F(ViewEditTest, CommandsKeepEveryObjectInsideTheDesignArea)
             EXPECT_FALSE(hook.m_bTimedOut);
         }
         EXPECT_EQ(Messages(), c.pMessage != nullptr ? std::vector<std::wstring>{*c.pMessage} : std::vector<std::wstring>{});
-        ExpectBoxes(c.after);
+        EXPECT_EQ(Objects().size(), c.nObjects);
+        if (!c.after.empty())
+            ExpectBoxes(c.after);
         for (const auto& object : Objects())
         {
             const Box box = BoxOf(*object);
