@@ -30,7 +30,7 @@
 #define IDS_DESIGN_NAME 6326
 #define IDS_SAVE_CHANGES_TO 6633
 #define IDS_SAVE_KEPT_PREVIOUS 6901   // %1: the file that could not be written
-#define IDS_FILE_MISSING 6978  // %1: the file that is not there
+#define IDS_FILE_MISSING 6978         // %1: the file that is not there
 // A damaged native file: %1 the file, %2 the damaged part; in the parts, %1 which object or picture.
 #define IDS_FILE_DAMAGED 6980
 #define IDS_DAMAGE_HEADER 6981

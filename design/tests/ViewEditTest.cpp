@@ -322,8 +322,8 @@ TEST_F(ViewEditTest, TheDialogsHandTheirArgumentsToTheEngine)
              Type(h, IDC_MATRIX_COLUMN_SPACING, L"0.2");
              Ok(h);
          },
-         {square, {1120, 1000, 1220, 1100}, {1240, 1000, 1340, 1100}, {1000, 1150, 1100, 1250}, {1120, 1150, 1220, 1250},
-          {1240, 1150, 1340, 1250}},
+         {square, {1120, 1000, 1220, 1100}, {1240, 1000, 1340, 1100}, {1000, 1150, 1100, 1250},
+          {1120, 1150, 1220, 1250}, {1240, 1150, 1340, 1250}},
          nullptr},
     };
     for (const Case& c : cases)
@@ -1248,7 +1248,9 @@ TEST_F(ViewEditTest, CommandsKeepEveryObjectInsideTheDesignArea)
         };
     };
     const auto dialog = [this](UINT nCommand, std::function<void(HWND)> script) {
-        return [this, nCommand, script] { EXPECT_TRUE(WithDialog([&] { m_pFrame->SendMessage(WM_COMMAND, nCommand); }, script)); };
+        return [this, nCommand, script] {
+            EXPECT_TRUE(WithDialog([&] { m_pFrame->SendMessage(WM_COMMAND, nCommand); }, script));
+        };
     };
     const auto copyTool = [this](double dClickX, double dClickY) {
         return [this, dClickX, dClickY] {
@@ -1286,7 +1288,8 @@ TEST_F(ViewEditTest, CommandsKeepEveryObjectInsideTheDesignArea)
          {{19000, 1000, 19600, 1400}}, 1, nullptr},
         {"矩阵偏移 inside", inside, copyTool(1500, 1200), nullptr, {}, 4, nullptr},
         {"旋转 90 of a strip on the bottom edge", strip,
-         dialog(ID_LAYOUT_ROTATE, [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"90"); Ok(h); }), &changed, {strip}, 1, nullptr},
+         dialog(ID_LAYOUT_ROTATE, [](HWND h) { Type(h, IDC_ROTATE_ANGLE, L"90"); Ok(h); }), &changed, {strip}, 1,
+         nullptr},
         {"镜像 about the right side, at the right edge", atRight,
          dialog(ID_LAYOUT_MIRROR, [](HWND h) { Press(h, IDC_REFLECT_X_RIGHT); Ok(h); }), &changed, {atRight}, 1,
          nullptr},
@@ -1327,7 +1330,9 @@ TEST_F(ViewEditTest, CommandsKeepEveryObjectInsideTheDesignArea)
             TestApp().m_bShowBoxes = false;
             EXPECT_FALSE(hook.m_bTimedOut);
         }
-        EXPECT_EQ(Messages(), c.pMessage != nullptr ? std::vector<std::wstring>{*c.pMessage} : std::vector<std::wstring>{});
+        const std::vector<std::wstring> expected =
+            c.pMessage != nullptr ? std::vector<std::wstring>{*c.pMessage} : std::vector<std::wstring>{};
+        EXPECT_EQ(Messages(), expected);
         EXPECT_EQ(Objects().size(), c.nObjects);
         if (!c.after.empty())
             ExpectBoxes(c.after);

@@ -19,7 +19,7 @@ public:
     CFieldTable<OBJ_COMMON> m_fields;
     su_dRECT m_rcBound = {};
     BYTE m_byFlag = 0;
-    double m_dRatio = 2.0;          // width ÷ height, as loaded and taken again when keep-ratio is clicked
+    double m_dRatio = 2.0;             // width ÷ height, as loaded and taken again when keep-ratio is clicked
     double m_dReferenceWidth = 0.01;   // the size the page was loaded with, display unit
     double m_dReferenceHeight = 0.01;
 

@@ -296,10 +296,10 @@ CFieldControls& GeneralFields(CBasePage& page)
 }
 
 const ClickAfterTypingCase s_clickAfterTypingCases[] = {
-    {"通用, 宽度 then 等比", ObjectSheetOfAFill,
-     GeneralPage, GeneralFields, IDC_GENERAL_WIDTH, L"99999", IDC_GENERAL_KEEP_RATIO},
-    {"通用, 高度 then 等比", ObjectSheetOfAFill,
-     GeneralPage, GeneralFields, IDC_GENERAL_HEIGHT, L"2000.01", IDC_GENERAL_KEEP_RATIO},
+    {"通用, 宽度 then 等比", ObjectSheetOfAFill, GeneralPage, GeneralFields, IDC_GENERAL_WIDTH, L"99999",
+     IDC_GENERAL_KEEP_RATIO},
+    {"通用, 高度 then 等比", ObjectSheetOfAFill, GeneralPage, GeneralFields, IDC_GENERAL_HEIGHT, L"2000.01",
+     IDC_GENERAL_KEEP_RATIO},
     {"底衬, 边距 then 榻榻米", [] { return std::make_unique<CEffectSheet>(L"针迹效果", nullptr, 0); },
      [](CBaseSheet& sheet) -> CBasePage& { return static_cast<CEffectSheet&>(sheet).m_pageUnderlay; },
      [](CBasePage& page) -> CFieldControls& { return static_cast<CEffectUnderlay&>(page).m_fields; },

@@ -257,9 +257,12 @@ bool OnLayout_Size_Draw(MYCDC* pContext, const double& dWidth, const double& dHe
         const double sy = bTall ? h / box.Height() : 1.0;
         if (std::fabs(sx - 1) < 1e-12 && std::fabs(sy - 1) < 1e-12)
             return false;
-        return MapSelection(c, e, [box, sx, sy](const DPoint& p) {
-            return DPoint{box.dLeft + (p.x - box.dLeft) * sx, box.dTop + (p.y - box.dTop) * sy};
-        }, true);
+        return MapSelection(
+            c, e,
+            [box, sx, sy](const DPoint& p) {
+                return DPoint{box.dLeft + (p.x - box.dLeft) * sx, box.dTop + (p.y - box.dTop) * sy};
+            },
+            true);
     });
 }
 

@@ -3,8 +3,7 @@
 // WM_USER and go to no other window.
 #include "MYCDC.h"
 
-enum EngineMessage : unsigned
-{
+enum EngineMessage : unsigned {
     WM_DRAW_STATUS = 0xd8,
     WM_DRAW_CURSOR = 0xd9,
     WM_DRAW_SLOWSHOW_END = 0xda,
@@ -16,11 +15,7 @@ enum EngineMessage : unsigned
 
 // wParam of WM_DRAW_BEYOND_AREA: what the command the design area refused would have done, placed new objects or
 // changed objects.
-enum class AreaRefusal : unsigned
-{
-    PLACE = 0,
-    CHANGE = 1
-};
+enum class AreaRefusal : unsigned { PLACE = 0, CHANGE = 1 };
 
 // wParam of WM_DRAW_SELCHANGE: the selection changed, or only the current stitch moved.
 enum SelChangeKind
