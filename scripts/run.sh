@@ -7,6 +7,7 @@ bash "$here/build.sh"
 bash "$here/wineprefix.sh" program
 source "$here/env.sh"
 if [ -z "${DISPLAY:-}" ]; then
+  echo "No display (DISPLAY is not set): Sorvane runs on a virtual screen (xvfb-run), where nobody sees it." >&2
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$WINE" "$BUILD/bin/Sorvane.exe" "$@"
 fi
 exec "$WINE" "$BUILD/bin/Sorvane.exe" "$@"
