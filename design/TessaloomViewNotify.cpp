@@ -11,6 +11,7 @@
 #include "EngineMessages.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
+#include "InputTool.h"
 #include "Localisation.h"
 #include "Needlora.h"
 #include "ObjectKind.h"
@@ -30,7 +31,6 @@ const UINT STATUS_PANES_IDS[CTessaloomView::STATUS_PANES] = {ID_INDICATOR_STITCH
 const int PADDED_LENGTH = 10;
 const int STATUS_RESEND = 4;
 const int OBJECT_KINDS = 18;
-const int INSERT_GUIDE_LINE = -8;
 const int CROSS_HAIR_SWITCH = 3;  // among the high display switches
 const int FIRST_BAR = IDR_BAR_STANDARD;
 const int LAST_BAR = IDR_BAR_COLOR;
@@ -511,12 +511,12 @@ LRESULT CTessaloomView::OnToolParams(WPARAM nKind, LPARAM nCode)
 
 LRESULT CTessaloomView::OnRulerClick(WPARAM, LPARAM nRuler)
 {
-    if (m_pMyCDC == nullptr || m_pMyCDC->nInsertType == INSERT_GUIDE_LINE)
+    if (m_pMyCDC == nullptr || m_pMyCDC->nInsertType == InputTool::INSERT_GUIDE_LINE)
         return 0;
     CEngineCall call(this, m_pMyCDC);
     EndRunningTool();
-    m_pMyCDC->nToolMode = 0;
-    m_pMyCDC->nInsertType = INSERT_GUIDE_LINE;
+    m_pMyCDC->nToolMode = InputTool::MODE_SELECT;
+    m_pMyCDC->nInsertType = InputTool::INSERT_GUIDE_LINE;
     if (nRuler >= 0 && nRuler <= 2)
         m_pMyCDC->ptMouse.byKind = static_cast<BYTE>(nRuler);
     OnLButtonDown_Draw(m_pMyCDC);

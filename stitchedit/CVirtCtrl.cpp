@@ -6,6 +6,7 @@
 #include "CStitchShow.h"
 #include "Figora.h"
 #include "GeometryHelpers.h"
+#include "InputTool.h"
 #include "Localisation.h"
 #include "MYCDC.h"
 #include "OBJ_INFO.h"
@@ -61,7 +62,6 @@ COLORREF TextColourOn(COLORREF crBack)
     return nLuminance >= 128 ? kBlack : kWhite;
 }
 const int BIG_COLOR_CHANGE = 3;
-const int STITCH_EDIT_MODE = 10;
 const int JUMP_RUN = 1;
 const int EMPTY_JUMP_RUN = 7;
 // Strings of the codes whose texts the property bar's code list holds.
@@ -742,7 +742,7 @@ void CVirtCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         pView->SendMessage(WM_COMMAND, nChar == 'Z' ? ID_UNDO : ID_REDO, 0);
         return;
     }
-    if (m_pContext->nToolMode != STITCH_EDIT_MODE)
+    if (m_pContext->nToolMode != InputTool::MODE_EDIT_STITCHES)
         pView->SendMessage(WM_COMMAND, ID_TOOL_EDIT_STITCHES, 0);
     const int n = m_pContext->nCurStitch + 1;  // as the user counts
     const int N = m_pContext->nStitchCount;

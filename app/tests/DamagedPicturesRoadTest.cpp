@@ -15,6 +15,7 @@
 #include "FileDialogIds.h"
 #include "GLOBE_PARA.h"
 #include "HostilePictures.h"
+#include "InputTool.h"
 #include "Libora.h"
 #include "LiboraTest.h"
 #include "Localisation.h"
@@ -35,7 +36,6 @@
 
 namespace
 {
-const int INSERT_RUN_LINE = 8;
 const int KEY_ENTER = 13;
 const int KEY_END_TOOL = 15;
 
@@ -136,7 +136,7 @@ protected:
             return std::wstring();
         CTessaloomDoc* pDoc = pView->GetDocument();
         MYCDC& dc = pDoc->m_DrawContext;
-        dc.nInsertType = INSERT_RUN_LINE;
+        dc.nInsertType = InputTool::INSERT_RUN_LINE;
         for (const POINT& point : {POINT{10000, 10000}, POINT{10300, 10000}, POINT{10300, 10200}})
         {
             dc.ptCursor.x = point.x;
