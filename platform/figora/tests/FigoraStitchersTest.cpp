@@ -9,6 +9,7 @@
 #include "Needlora.h"
 #include "RecordBounds.h"
 #include "StitchFixtures.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,6 @@
 namespace
 {
 const int ENTER = 13;
-const int RUN_JUMP = 1;
 
 struct At
 {
@@ -63,7 +63,7 @@ double Length(const STITCH_PT& a, const STITCH_PT& b)
 
 bool IsJump(const STITCH_PT& stitch)
 {
-    return get_pos_run(stitch) == RUN_JUMP;
+    return get_pos_run(stitch) == StitchFlags::RUN_JUMP;
 }
 
 bool AllFinite(const std::vector<STITCH_PT>& stitches)
