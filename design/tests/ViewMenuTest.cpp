@@ -103,7 +103,8 @@ protected:
     {
         MYCDC& dc = Context(m_pView);
         CFigoraEngine& engine = *CFigoraEngine::Of(&dc);
-        auto object = std::make_unique<CDesignObject>(nKind, *dc.pDefDrawState, *dc.pDefStitchFill, *dc.pDefStitchEffect);
+        auto object =
+            std::make_unique<CDesignObject>(nKind, *dc.pDefDrawState, *dc.pDefStitchFill, *dc.pDefStitchEffect);
         object->fill.byStitchType = static_cast<BYTE>(nCode);
         object->contours = std::move(contours);
         engine.Restitch(*object);

@@ -352,7 +352,8 @@ void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objec
                                       : 0;
     for (int i = 0; i < nImages; ++i)
     {
-        CImageObject image = CFileDamage::Within(ar, Part::PICTURE, Part::PICTURE, i + 1, [&] { return LoadImage(ar); });
+        CImageObject image =
+            CFileDamage::Within(ar, Part::PICTURE, Part::PICTURE, i + 1, [&] { return LoadImage(ar); });
         if (image.picture != nullptr)
             images.push_back(std::move(image));
         else
