@@ -39,7 +39,9 @@ std::vector<Fields::Row> ChannelRows()
             const auto pChannels = colour.second;
             rows.push_back(Fields::Value(
                 colour.first + i, [=](const CColorAddParaDlg& dlg) { return (dlg.*pChannels)[i]; },
-                [=](CColorAddParaDlg& dlg, double dValue) { (dlg.*pChannels)[i] = static_cast<int>(std::lround(dValue)); },
+                [=](CColorAddParaDlg& dlg, double dValue) {
+                    (dlg.*pChannels)[i] = static_cast<int>(std::lround(dValue));
+                },
                 FieldUnit::Count, {0.0, CHANNEL_MAX}, 1.0, 0));
         }
     return rows;

@@ -4,6 +4,7 @@
 #include "GeometryHelpers.h"
 #include "ListHelpers.h"
 #include "Needlora.h"
+#include "StitchFlags.h"
 
 #include <cmath>
 #include <vector>
@@ -570,7 +571,7 @@ CBitmap* CTessaloomListCtrl::BuildStitchBitmap(const CList<STITCH_PT>* pStitches
             PointToPoint(stitch, point);
             points.AddTail(point);
             picture.points.push_back(point);
-            drops.push_back(get_pos_small(stitch) == 11);
+            drops.push_back(get_pos_small(stitch) == StitchFlags::SMALL_SEQUIN);
         }
         ExchToGroupIndex(*pStitches, *pGroups, picture.groups);
         FitInto(picture, StitchBounds(points, picture.groups), m_sizeBitmap);

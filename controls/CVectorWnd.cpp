@@ -5,6 +5,7 @@
 #include "CBitmapDC.h"
 #include "GeometryHelpers.h"
 #include "Needlora.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -887,7 +888,7 @@ int CVectorWnd::AddStitchItem(CList<GROUP_INFO>* pGroups, CList<STITCH_PT>* pSti
         {
             const POSITION here = p;
             const STITCH_PT& stitch = pStitches->GetNext(p);
-            if (get_pos_small(stitch) == 11)
+            if (get_pos_small(stitch) == StitchFlags::SMALL_SEQUIN)
             {
                 if (dSize < 0.0)
                 {

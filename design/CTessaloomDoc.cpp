@@ -10,6 +10,7 @@
 #include "Figora.h"
 #include "FileFilter.h"
 #include "GLOBE_PARA.h"
+#include "InputTool.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "POINT_MARK.h"
@@ -241,8 +242,8 @@ CTessaloomDoc* CTessaloomDoc::InitDrawContext()
     dc.dShortMinLength = SHORT_STITCH_MINIMUM;
     dc.ptOrigin.x = dc.ptOrigin.y = 0.0;
     dc.nInputStep = 0;
-    dc.nInsertType = -1;
-    dc.nToolMode = 0;
+    dc.nInsertType = InputTool::INSERT_NONE;
+    dc.nToolMode = InputTool::MODE_SELECT;
     dc.nBusy = 0;
     dc.nEngineWord736 = -4;
     dc.nCodeColor = 0;

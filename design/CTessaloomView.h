@@ -4,6 +4,7 @@
 #include "CObjColorDlg.h"
 #include "ClassLib.h"
 #include "DRAW_STATE.h"
+#include "InputTool.h"
 #include "OBJ_COMMON.h"
 #include "ObjectKind.h"
 #include "Print_Para.h"
@@ -742,8 +743,8 @@ private:
     STITCH_FILL m_StitchFill;
     int m_nObjType = ObjectKind::TYPE_NONE;
     int m_nRunTypeEntry = 0;  // the bar's stitch-type entry of stars and branches, which sew as runs
-    int m_nOutlineKind = 10;
-    int m_nSavedToolMode = 0;
+    int m_nOutlineKind = InputTool::INSERT_SATIN_ALTERNATE;
+    int m_nSavedToolMode = InputTool::MODE_SELECT;
     int m_nToolParamPage = 0;
     int m_nToolParamStitch = 0;
     int m_nToolParamEffect = 0;

@@ -6,18 +6,16 @@
 #include "CRunByColorDlg.h"
 #include "CSelectByInput.h"
 #include "Figora.h"
+#include "InputTool.h"
 
 namespace
 {
 const int BUSY = 2;
-const int INSERT_NONE = -1;
-const int TOOL_SELECT = 0;
-const int TOOL_SELECT_ALT = 2;
 }  // namespace
 
 bool CTessaloomView::InsertGateOpen() const
 {
-    return m_pMyCDC != nullptr && m_pMyCDC->nInsertType == INSERT_NONE;
+    return m_pMyCDC != nullptr && m_pMyCDC->nInsertType == InputTool::INSERT_NONE;
 }
 
 bool CTessaloomView::BusyGateOpen() const
@@ -54,7 +52,8 @@ void CTessaloomView::OnEditRedo()
 
 void CTessaloomView::OnEditSelectAll()
 {
-    if (!InputBusyGateOpen() || (m_pMyCDC->nToolMode != TOOL_SELECT && m_pMyCDC->nToolMode != TOOL_SELECT_ALT))
+    if (!InputBusyGateOpen() ||
+        (m_pMyCDC->nToolMode != InputTool::MODE_SELECT && m_pMyCDC->nToolMode != InputTool::MODE_SELECT_ALT))
         return;
     SelAllObjs_Draw(m_pMyCDC);
     Invalidate_Draw(m_pMyCDC);

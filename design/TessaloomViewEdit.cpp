@@ -5,28 +5,14 @@
 #include "CACParaDlg.h"
 #include "CEngineCall.h"
 #include "Figora.h"
+#include "InputTool.h"
 #include "Localisation.h"
 #include "ViewIds.h"
 #include "resource.h"
 
 namespace
 {
-const int INSERT_NONE = -1;
-const int TOOL_SELECT = 0;
-const int TOOL_BOX_ZOOM = 1;
-const int TOOL_SELECT_ALT = 2;
-const int TOOL_RESHAPE = 3;
-const int TOOL_EDIT_STITCHES = 10;
-// The copy tools placed with the mouse.
-const int TOOL_MATRIX_OFFSET = 4;
-const int TOOL_MATRIX_MIRROR = 5;
-const int TOOL_ARC_ROTATE = 6;
-const int TOOL_ARC_MIRROR = 7;
-const int TOOL_ARC_OFFSET = 8;
-const int TOOL_STRETCH_COPY = 9;
-const int TOOL_SELECT_GUIDES = 19;
-
-// The command of each copy tool placed with the mouse, by tool mode from TOOL_MATRIX_OFFSET on.
+// The command of each copy tool placed with the mouse, by tool mode from InputTool::MODE_MATRIX_OFFSET on.
 const UINT COPY_TOOL_COMMANDS[] = {ID_COPY_MATRIX_OFFSET, ID_COPY_MATRIX_MIRROR, ID_COPY_ARC_ROTATE,
                                    ID_COPY_ARC_MIRROR,    ID_COPY_ARC_OFFSET,    ID_STRETCH_COPY};
 }  // namespace
@@ -104,8 +90,9 @@ void CTessaloomView::OnEditSelectNone()
     if (m_pMyCDC == nullptr)
         return;
     const int nMode = m_pMyCDC->nToolMode;
-    const bool bSelectTool = nMode == TOOL_SELECT || nMode == TOOL_SELECT_ALT || nMode == TOOL_SELECT_GUIDES;
-    if (bSelectTool && m_pMyCDC->nInsertType == INSERT_NONE)
+    const bool bSelectTool = nMode == InputTool::MODE_SELECT || nMode == InputTool::MODE_SELECT_ALT ||
+                             nMode == InputTool::MODE_SELECT_GUIDES;
+    if (bSelectTool && m_pMyCDC->nInsertType == InputTool::INSERT_NONE)
     {
         CancelOtherObjSelected_Draw(m_pMyCDC);
         return;
@@ -113,10 +100,10 @@ void CTessaloomView::OnEditSelectNone()
     // Every other tool, insert tools included, ends in the select tool; a box zoom goes back to the tool it
     // interrupted. The tool commands run as sent.
     UINT nCommand = ID_TOOL_SELECT;
-    if (nMode == TOOL_BOX_ZOOM)
-        nCommand = m_nSavedToolMode == TOOL_RESHAPE         ? ID_TOOL_RESHAPE
-                   : m_nSavedToolMode == TOOL_EDIT_STITCHES ? ID_TOOL_EDIT_STITCHES
-                                                            : ID_TOOL_SELECT;
+    if (nMode == InputTool::MODE_BOX_ZOOM)
+        nCommand = m_nSavedToolMode == InputTool::MODE_RESHAPE         ? ID_TOOL_RESHAPE
+                   : m_nSavedToolMode == InputTool::MODE_EDIT_STITCHES ? ID_TOOL_EDIT_STITCHES
+                                                                       : ID_TOOL_SELECT;
     SendMessage(WM_COMMAND, nCommand, 0);
 }
 
@@ -150,7 +137,7 @@ void CTessaloomView::MultiCopy(int nToolMode, int nArcMode)
     EndRunningTool();
     UninitACPointList_Draw(m_pMyCDC);
     m_pMyCDC->nToolMode = nToolMode;
-    m_pMyCDC->nInsertType = INSERT_NONE;
+    m_pMyCDC->nInsertType = InputTool::INSERT_NONE;
     InitACFirstMove_Draw(m_pMyCDC, dlg.m_nRows, dlg.m_nColumns);
     SetSelectedBoundRect_Draw(m_pMyCDC);
     Invalidate_Draw(m_pMyCDC);
@@ -158,10 +145,10 @@ void CTessaloomView::MultiCopy(int nToolMode, int nArcMode)
 
 UINT CTessaloomView::ActiveCopyTool() const
 {
-    if (m_pMyCDC == nullptr || m_pMyCDC->nInsertType != INSERT_NONE || m_pMyCDC->nToolMode < TOOL_MATRIX_OFFSET ||
-        m_pMyCDC->nToolMode > TOOL_STRETCH_COPY)
+    if (m_pMyCDC == nullptr || m_pMyCDC->nInsertType != InputTool::INSERT_NONE ||
+        m_pMyCDC->nToolMode < InputTool::MODE_MATRIX_OFFSET || m_pMyCDC->nToolMode > InputTool::MODE_STRETCH_COPY)
         return 0;
-    return COPY_TOOL_COMMANDS[m_pMyCDC->nToolMode - TOOL_MATRIX_OFFSET];
+    return COPY_TOOL_COMMANDS[m_pMyCDC->nToolMode - InputTool::MODE_MATRIX_OFFSET];
 }
 
 void CTessaloomView::OnUpdateCopyTool(CCmdUI* pCmdUI)
@@ -200,27 +187,27 @@ void CTessaloomView::OnUpdatePromptPane(CCmdUI* pCmdUI)
 
 void CTessaloomView::OnCopyMatrixMirror()
 {
-    MultiCopy(TOOL_MATRIX_MIRROR, 0);
+    MultiCopy(InputTool::MODE_MATRIX_MIRROR, 0);
 }
 
 void CTessaloomView::OnCopyMatrixOffset()
 {
-    MultiCopy(TOOL_MATRIX_OFFSET, 0);
+    MultiCopy(InputTool::MODE_MATRIX_OFFSET, 0);
 }
 
 void CTessaloomView::OnCopyArcMirror()
 {
-    MultiCopy(TOOL_ARC_MIRROR, 1);
+    MultiCopy(InputTool::MODE_ARC_MIRROR, 1);
 }
 
 void CTessaloomView::OnCopyArcOffset()
 {
-    MultiCopy(TOOL_ARC_OFFSET, 1);
+    MultiCopy(InputTool::MODE_ARC_OFFSET, 1);
 }
 
 void CTessaloomView::OnCopyArcRotate()
 {
-    MultiCopy(TOOL_ARC_ROTATE, 1);
+    MultiCopy(InputTool::MODE_ARC_ROTATE, 1);
 }
 
 void CTessaloomView::OnEditStretchCopy()
@@ -229,6 +216,6 @@ void CTessaloomView::OnEditStretchCopy()
         return;
     CEngineCall call(this, m_pMyCDC);
     OnEdit_EdgeCopy_Draw(m_pMyCDC);
-    m_pMyCDC->nToolMode = TOOL_STRETCH_COPY;
+    m_pMyCDC->nToolMode = InputTool::MODE_STRETCH_COPY;
     SetSelectedBoundRect_Draw(m_pMyCDC);
 }

@@ -5,6 +5,7 @@
 #include "CEngineCall.h"
 #include "CMainFrame.h"  // reaches into app/: the view drives the bars and windows the frame owns
 #include "Figora.h"
+#include "InputTool.h"
 #include "Needlora.h"
 #include "resource.h"
 
@@ -13,11 +14,6 @@ namespace
 const int KEY_ESCAPE = 27;
 const int KEY_ENTER = 13;
 const int KEY_SPACE = 32;
-const int INSERT_NONE = -1;
-const int INSERT_GUIDE_LINE = -8;
-const int INSERT_MANUAL_STITCH = 7;
-const int INSERT_AUTO_STITCH = 8;
-const int TOOL_BOX_ZOOM = 1;
 const int CROSS_HAIR_SWITCH = 3;  // among the high display switches
 
 // Scroll requests and the cursor step of the eight auto-scroll directions; -1 sends nothing.
@@ -103,7 +99,7 @@ void CTessaloomView::OnLButtonDown(UINT nFlags, CPoint point)
         OnLButtonUp(nFlags, point);
         return;
     }
-    if (m_pMyCDC->nInsertType == INSERT_NONE)
+    if (m_pMyCDC->nInsertType == InputTool::INSERT_NONE)
         if (CMainFrame* pFrame = GetMainFrame())
             pFrame->SuspendAccelerators(TRUE);
     {
@@ -111,7 +107,7 @@ void CTessaloomView::OnLButtonDown(UINT nFlags, CPoint point)
         call.Prepare();
         call.SetCursor(point);
         m_bLButtonDown = 1;
-        if (m_pMyCDC->nInsertType == INSERT_GUIDE_LINE)
+        if (m_pMyCDC->nInsertType == InputTool::INSERT_GUIDE_LINE)
         {
             call.SetMouse(point);
             if (CrossHairOn(*m_pMyCDC))
@@ -131,12 +127,12 @@ void CTessaloomView::OnLButtonUp(UINT nFlags, CPoint point)
         return;
     if (MouseGateOpen())
     {
-        if (m_pMyCDC->nInsertType == INSERT_NONE)
+        if (m_pMyCDC->nInsertType == InputTool::INSERT_NONE)
             if (CMainFrame* pFrame = GetMainFrame())
                 pFrame->SuspendAccelerators(FALSE);
         m_bLButtonDown = 0;
         CallEngineAt(point, OnLButtonUp_Draw);
-        if (m_pMyCDC->nToolMode == TOOL_BOX_ZOOM)
+        if (m_pMyCDC->nToolMode == InputTool::MODE_BOX_ZOOM)
         {
             // The box has just been drawn: the engine changed the zoom and origin.
             MirrorZoomToWindow();
@@ -173,18 +169,30 @@ UINT CTessaloomView::OutlineToolCommand(int nKind)
 {
     switch (nKind)
     {
-    case 1: return ID_TOOL_POLYLINE;
-    case 2: return ID_TOOL_ELLIPSE;
-    case 3: return ID_TOOL_RECTANGLE;
-    case 6: return ID_TOOL_TEXT;
-    case 9: return ID_TOOL_BRANCH;
-    case 10: return ID_TOOL_OPPOSITE_SIDES;
-    case 11: return ID_TOOL_DOUBLE_SIDES;
-    case 12: return ID_TOOL_CENTRE_LINE;
-    case 13: return ID_TOOL_COMPOUND_FILL;
-    case 14: return ID_TOOL_STAR;
-    case 15: return ID_TOOL_RING;
-    case 17: return ID_TOOL_INLAY;
+    case InputTool::INSERT_POLYLINE:
+        return ID_TOOL_POLYLINE;
+    case InputTool::INSERT_ELLIPSE:
+        return ID_TOOL_ELLIPSE;
+    case InputTool::INSERT_RECTANGLE:
+        return ID_TOOL_RECTANGLE;
+    case InputTool::INSERT_TEXT:
+        return ID_TOOL_TEXT;
+    case InputTool::INSERT_BRANCH:
+        return ID_TOOL_BRANCH;
+    case InputTool::INSERT_SATIN_ALTERNATE:
+        return ID_TOOL_OPPOSITE_SIDES;
+    case InputTool::INSERT_SATIN_RAILS:
+        return ID_TOOL_DOUBLE_SIDES;
+    case InputTool::INSERT_CENTRE_SATIN:
+        return ID_TOOL_CENTRE_LINE;
+    case InputTool::INSERT_FILL:
+        return ID_TOOL_COMPOUND_FILL;
+    case InputTool::INSERT_STAR:
+        return ID_TOOL_STAR;
+    case InputTool::INSERT_FILL_INNER:
+        return ID_TOOL_RING;
+    case InputTool::INSERT_APPLIQUE:
+        return ID_TOOL_INLAY;
     default: return 0;
     }
 }
@@ -194,9 +202,9 @@ int CTessaloomView::HandleSpaceKey(UINT nChar)
     if (nChar != KEY_SPACE || m_pMyCDC->bPictureEdit || m_pMyCDC->nInsertType <= 0 || m_pMyCDC->nInputStep != 0)
         return 0;
     UINT nCommand = 0;
-    if (m_pMyCDC->nInsertType == INSERT_AUTO_STITCH)
+    if (m_pMyCDC->nInsertType == InputTool::INSERT_RUN_LINE)
         nCommand = OutlineToolCommand(m_nOutlineKind);
-    else if (m_pMyCDC->nInsertType != INSERT_MANUAL_STITCH)
+    else if (m_pMyCDC->nInsertType != InputTool::INSERT_MANUAL_STITCH)
         nCommand = ID_TOOL_AUTO_STITCH;
     if (nCommand != 0)
         SendMessage(WM_COMMAND, nCommand, 0);
@@ -208,9 +216,9 @@ int CTessaloomView::HandleEnterKey(UINT nChar)
     if (nChar != KEY_ENTER || m_pMyCDC->bPictureEdit || m_pMyCDC->nInsertType <= 0 || m_pMyCDC->nInputStep != 0)
         return 0;
     UINT nCommand = 0;
-    if (m_pMyCDC->nInsertType == INSERT_MANUAL_STITCH)
+    if (m_pMyCDC->nInsertType == InputTool::INSERT_MANUAL_STITCH)
         nCommand = OutlineToolCommand(m_nOutlineKind);
-    else if (m_pMyCDC->nInsertType != INSERT_AUTO_STITCH)
+    else if (m_pMyCDC->nInsertType != InputTool::INSERT_RUN_LINE)
         nCommand = ID_TOOL_MANUAL_STITCH;
     if (nCommand != 0)
         SendMessage(WM_COMMAND, nCommand, 0);
@@ -307,14 +315,15 @@ void CTessaloomView::EnterClientArea(CEngineCall& call, CPoint point)
     {
         // The mark left from before goes first; the next move comes in.
         m_pMyCDC->bCrossDrawn = 0;
-        if (m_pMyCDC->nInsertType == INSERT_GUIDE_LINE || CrossHairOn(*m_pMyCDC) || m_pMyCDC->nToolMode == 19)
+        if (m_pMyCDC->nInsertType == InputTool::INSERT_GUIDE_LINE || CrossHairOn(*m_pMyCDC) ||
+            m_pMyCDC->nToolMode == InputTool::MODE_SELECT_GUIDES)
             OnMouseMove_Draw(m_pMyCDC);
         return;
     }
     su_dPOINT logic = call.ToLogic(point);
     m_pMyCDC->ptEnter.x = logic.x;
     m_pMyCDC->ptEnter.y = logic.y;
-    if (m_pMyCDC->nInsertType == INSERT_GUIDE_LINE)
+    if (m_pMyCDC->nInsertType == InputTool::INSERT_GUIDE_LINE)
     {
         m_pMyCDC->bCrossDrawn = 1;
         OnMouseMove_Draw(m_pMyCDC);

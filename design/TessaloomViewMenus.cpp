@@ -3,16 +3,12 @@
 
 #include "CEngineCall.h"
 #include "Figora.h"
+#include "InputTool.h"
 #include "Localisation.h"
 #include "ViewIds.h"
 
 namespace
 {
-const int TOOL_SELECT = 0;
-const int TOOL_SELECT_ALT = 2;
-const int TOOL_RESHAPE = 3;
-const int TOOL_SEQUIN = 20;
-const int INSERT_NONE = -1;
 
 // Positions of the conversion sub-menu and the entry of the conversion states that enables each.
 struct ConversionEntry
@@ -60,11 +56,11 @@ HMENU CTessaloomView::BuildContextMenuFor(int nToolMode, int nInsertType, const 
 {
     *phTrack = NULL;
     UINT nMenu = 0;
-    if (nToolMode == TOOL_SELECT || nToolMode == TOOL_SELECT_ALT)
-        nMenu = nInsertType == INSERT_NONE ? IDR_VIEW_RIGHTTIP : 0;
-    else if (nToolMode == TOOL_RESHAPE && facts.bNode)
+    if (nToolMode == InputTool::MODE_SELECT || nToolMode == InputTool::MODE_SELECT_ALT)
+        nMenu = nInsertType == InputTool::INSERT_NONE ? IDR_VIEW_RIGHTTIP : 0;
+    else if (nToolMode == InputTool::MODE_RESHAPE && facts.bNode)
         nMenu = IDR_VIEW_NODE;
-    else if (nToolMode == TOOL_SEQUIN && facts.bSequin)
+    else if (nToolMode == InputTool::MODE_EDIT_SEQUINS && facts.bSequin)
         nMenu = IDR_VIEW_SEQUIN;
     if (nMenu == 0)
         return NULL;

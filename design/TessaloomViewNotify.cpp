@@ -11,12 +11,14 @@
 #include "EngineMessages.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
+#include "InputTool.h"
 #include "Localisation.h"
 #include "Needlora.h"
 #include "ObjectKind.h"
 #include "PropBarIds.h"
 #include "SharedStringIds.h"
 #include "StitchesIds.h"
+#include "StitchFlags.h"
 #include "UnitScale.h"
 #include "ViewIds.h"
 #include "resource.h"
@@ -30,7 +32,6 @@ const UINT STATUS_PANES_IDS[CTessaloomView::STATUS_PANES] = {ID_INDICATOR_STITCH
 const int PADDED_LENGTH = 10;
 const int STATUS_RESEND = 4;
 const int OBJECT_KINDS = 18;
-const int INSERT_GUIDE_LINE = -8;
 const int CROSS_HAIR_SWITCH = 3;  // among the high display switches
 const int FIRST_BAR = IDR_BAR_STANDARD;
 const int LAST_BAR = IDR_BAR_COLOR;
@@ -49,17 +50,27 @@ struct CodeText
     UINT nText;
 };
 // Machine function codes of the stitch (nCode) with a text of their own; colour change is formatted apart.
-const CodeText MACHINE_CODE_TEXTS[] = {
-    {8, IDS_FUNCCODE_FIRST + 11},    {9, IDS_FUNCCODE_FIRST + 10},  {13, IDS_CODE_START_POINT},
-    {14, IDS_CODE_END_POINT},        {15, IDS_FUNCCODE_FIRST + 5},  {16, IDS_CODE_SEQUIN_ON},
-    {17, IDS_CODE_SEQUIN_OFF},       {18, IDS_CODE_RHINESTONE_ON},  {19, IDS_CODE_RHINESTONE_OFF},
-    {20, IDS_CODE_CUTTER_ON},        {21, IDS_CODE_CUTTER_OFF},     {22, IDS_CODE_TOWEL_ON},
-    {23, IDS_CODE_TOWEL_OFF},        {24, IDS_CODE_LASER_ON},       {25, IDS_CODE_LASER_OFF}};
-const int CODE_COLOR_CHANGE = 3;
+const CodeText MACHINE_CODE_TEXTS[] = {{StitchFlags::BIG_FAST, IDS_FUNCCODE_FIRST + 11},
+                                       {StitchFlags::BIG_SLOW, IDS_FUNCCODE_FIRST + 10},
+                                       {StitchFlags::BIG_START, IDS_CODE_START_POINT},
+                                       {StitchFlags::BIG_END, IDS_CODE_END_POINT},
+                                       {StitchFlags::BIG_STOP, IDS_FUNCCODE_FIRST + 5},
+                                       {StitchFlags::BIG_SEQUIN_ON, IDS_CODE_SEQUIN_ON},
+                                       {StitchFlags::BIG_SEQUIN_OFF, IDS_CODE_SEQUIN_OFF},
+                                       {StitchFlags::BIG_RHINESTONE_ON, IDS_CODE_RHINESTONE_ON},
+                                       {StitchFlags::BIG_RHINESTONE_OFF, IDS_CODE_RHINESTONE_OFF},
+                                       {StitchFlags::BIG_CUTTER_ON, IDS_CODE_CUTTER_ON},
+                                       {StitchFlags::BIG_CUTTER_OFF, IDS_CODE_CUTTER_OFF},
+                                       {StitchFlags::BIG_TOWEL_ON, IDS_CODE_TOWEL_ON},
+                                       {StitchFlags::BIG_TOWEL_OFF, IDS_CODE_TOWEL_OFF},
+                                       {StitchFlags::BIG_LASER_ON, IDS_CODE_LASER_ON},
+                                       {StitchFlags::BIG_LASER_OFF, IDS_CODE_LASER_OFF}};
 const UINT COLOR_CHANGE_TEXT = IDS_FUNCCODE_FIRST + 9;
 // The kind of a stitch that carries no code text.
-const CodeText STITCH_KIND_TEXTS[] = {
-    {0, IDS_CODE_RUN}, {1, IDS_FUNCCODE_FIRST + 4}, {6, IDS_FUNCCODE_FIRST + 7}, {7, IDS_FUNCCODE_FIRST + 8}};
+const CodeText STITCH_KIND_TEXTS[] = {{StitchFlags::RUN_SEWN, IDS_CODE_RUN},
+                                      {StitchFlags::RUN_JUMP, IDS_FUNCCODE_FIRST + 4},
+                                      {StitchFlags::RUN_EMPTY_STITCH, IDS_FUNCCODE_FIRST + 7},
+                                      {StitchFlags::RUN_EMPTY_JUMP, IDS_FUNCCODE_FIRST + 8}};
 
 UINT FindText(const CodeText* pTable, size_t nCount, int nCode)
 {
@@ -147,16 +158,16 @@ CString NeedleCodeText(const MYCDC& context)
     const int nArg = context.nCodeArg;
     switch (context.nCode2)
     {
-    case 2:
+    case StitchFlags::SMALL_NEEDLE_IN:
         return LoadLanguageStringCopy(IDS_CODE_NEEDLE_IN);
-    case 4:
+    case StitchFlags::SMALL_TRIM:
         return LoadLanguageStringCopy(IDS_CODE_TRIM);
-    case 5:
+    case StitchFlags::SMALL_TRIM_UPPER:
         return LoadLanguageStringCopy(IDS_CODE_TRIM_UPPER);
-    case 10:
+    case StitchFlags::SMALL_RHINESTONE:
         return LoadLanguageStringCopy(IDS_CODE_RHINESTONE) + L"(" +
                ((nArg & 1) != 0 ? L"A" : (nArg & 2) != 0 ? L"B" : L"") + L")";
-    case 11:
+    case StitchFlags::SMALL_SEQUIN:
     {
         CString strText = LoadLanguageStringCopy(IDS_CODE_SEQUIN) + L"(";
         for (int nDevice = 0; nDevice < 4; ++nDevice)
@@ -164,7 +175,7 @@ CString NeedleCodeText(const MYCDC& context)
                 strText += static_cast<wchar_t>(L'A' + nDevice);
         return strText + L")";
     }
-    case 12:
+    case StitchFlags::SMALL_CUTTER:
         return LoadLanguageStringCopy(IDS_CODE_CUTTER);
     default:
         return CString();
@@ -173,7 +184,7 @@ CString NeedleCodeText(const MYCDC& context)
 
 CString MachineCodeText(const MYCDC& context)
 {
-    if (context.nCode == CODE_COLOR_CHANGE)
+    if (context.nCode == StitchFlags::BIG_COLOR_CHANGE)
     {
         CString strNumber;
         strNumber.Format(L"(%d)", context.nCodeArg + 1);
@@ -519,12 +530,12 @@ LRESULT CTessaloomView::OnToolParams(WPARAM nKind, LPARAM nCode)
 
 LRESULT CTessaloomView::OnRulerClick(WPARAM, LPARAM nRuler)
 {
-    if (m_pMyCDC == nullptr || m_pMyCDC->nInsertType == INSERT_GUIDE_LINE)
+    if (m_pMyCDC == nullptr || m_pMyCDC->nInsertType == InputTool::INSERT_GUIDE_LINE)
         return 0;
     CEngineCall call(this, m_pMyCDC);
     EndRunningTool();
-    m_pMyCDC->nToolMode = 0;
-    m_pMyCDC->nInsertType = INSERT_GUIDE_LINE;
+    m_pMyCDC->nToolMode = InputTool::MODE_SELECT;
+    m_pMyCDC->nInsertType = InputTool::INSERT_GUIDE_LINE;
     if (nRuler >= 0 && nRuler <= 2)
         m_pMyCDC->ptMouse.byKind = static_cast<BYTE>(nRuler);
     OnLButtonDown_Draw(m_pMyCDC);

@@ -11,6 +11,7 @@
 #include "CThreadDefine.h"
 #include "Figora.h"
 #include "FormLibraries.h"
+#include "InputTool.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "MYCDC.h"
@@ -24,7 +25,6 @@ namespace
 {
 const int CREATE_FAILED = -3;  // the store could not create the library
 const COLORREF NEW_DEVICE_COLOR = RGB(0xDC, 0xDC, 0xDC);
-const int TOOL_EDIT_SEQUINS = 20;
 
 FormLibrary LibraryOf(bool bStones)
 {
@@ -124,7 +124,8 @@ void CTessaloomView::OnModifySequin()
 
 void CTessaloomView::OnUpdateModifySequin(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == TOOL_EDIT_SEQUINS && IsSelSequinObj(m_pMyCDC));
+    pCmdUI->Enable(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == InputTool::MODE_EDIT_SEQUINS &&
+                   IsSelSequinObj(m_pMyCDC));
 }
 
 void CTessaloomView::LoadSequinDevices() { LoadDevices(false); }

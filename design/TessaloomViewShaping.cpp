@@ -5,13 +5,13 @@
 
 #include "CEngineCall.h"
 #include "Figora.h"
+#include "InputTool.h"
 #include "Localisation.h"
 #include "ViewIds.h"
 #include "resource.h"
 
 namespace
 {
-const int TOOL_SPLIT = 11;
 
 // A command and its engine call; for a conversion, the entry of the conversion state that enables it.
 struct EngineCommand
@@ -37,8 +37,11 @@ struct EnvelopePreset
     int nToolMode;
 };
 const EnvelopePreset ENVELOPES[ID_ENVELOPE_LAST - ID_ENVELOPE_FIRST + 1] = {
-    {21, 15}, {23, 15}, {14, 15}, {22, 15}, {24, 15}, {15, 15}, {16, 15},
-    {17, 15}, {19, 17}, {20, 17}, {12, 16}, {13, 16}, {18, 17}};
+    {21, InputTool::MODE_ENVELOPE_ARC},     {23, InputTool::MODE_ENVELOPE_ARC},  {14, InputTool::MODE_ENVELOPE_ARC},
+    {22, InputTool::MODE_ENVELOPE_ARC},     {24, InputTool::MODE_ENVELOPE_ARC},  {15, InputTool::MODE_ENVELOPE_ARC},
+    {16, InputTool::MODE_ENVELOPE_ARC},     {17, InputTool::MODE_ENVELOPE_ARC},  {19, InputTool::MODE_ENVELOPE_CORNERS},
+    {20, InputTool::MODE_ENVELOPE_CORNERS}, {12, InputTool::MODE_ENVELOPE_WAVE}, {13, InputTool::MODE_ENVELOPE_WAVE},
+    {18, InputTool::MODE_ENVELOPE_CORNERS}};
 
 // Each node command and its engine call.
 const EngineCommand NODE_COMMANDS[] = {
@@ -100,7 +103,7 @@ void CTessaloomView::OnSplitOutline()
     if (m_pMyCDC == nullptr)
         return;
     CEngineCall call(this, m_pMyCDC);
-    m_pMyCDC->nToolMode = TOOL_SPLIT;
+    m_pMyCDC->nToolMode = InputTool::MODE_SPLIT;
     DrawEditPreSelected_Draw(m_pMyCDC);
     SetSelectedBoundRect_Draw(m_pMyCDC);
 }

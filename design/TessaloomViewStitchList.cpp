@@ -9,6 +9,7 @@
 #include "CStitchListDlg.h"
 #include "CToolDlg.h"
 #include "Figora.h"
+#include "InputTool.h"
 #include "MYCDC.h"
 #include "resource.h"
 
@@ -16,9 +17,7 @@
 
 namespace
 {
-const int TOOL_EDIT_STITCHES = 10;
 const int BUSY = 2;
-const int INSERT_NONE = -1;
 }  // namespace
 
 void CTessaloomView::OnViewStitchList()
@@ -62,7 +61,8 @@ void CTessaloomView::PlaceStitchList()
 
 void CTessaloomView::OnInsertFunctionCode()
 {
-    if (m_pMyCDC == nullptr || m_pMyCDC->nToolMode != TOOL_EDIT_STITCHES || m_pMyCDC->nInsertType != INSERT_NONE)
+    if (m_pMyCDC == nullptr || m_pMyCDC->nToolMode != InputTool::MODE_EDIT_STITCHES ||
+        m_pMyCDC->nInsertType != InputTool::INSERT_NONE)
         return;
     CStitchInsert dlg(nullptr);
     dlg.SetDrawContext(m_pMyCDC);
@@ -71,7 +71,7 @@ void CTessaloomView::OnInsertFunctionCode()
 
 void CTessaloomView::OnUpdateInsertFunctionCode(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == TOOL_EDIT_STITCHES);
+    pCmdUI->Enable(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == InputTool::MODE_EDIT_STITCHES);
 }
 
 void CTessaloomView::OnViewToolbars()

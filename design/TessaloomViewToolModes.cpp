@@ -8,25 +8,13 @@
 #include "CSetEmbPointDlg.h"
 #include "EngineMessages.h"
 #include "Figora.h"
+#include "InputTool.h"
 #include "resource.h"
 
 namespace
 {
 const int BUSY = 2;
 const int KEY_END_TOOL = 15;
-const int INSERT_NONE = -1;
-const int INSERT_POLY_SELECT = -2;
-const int INSERT_ANGLE_LINE = -5;
-const int INSERT_START_POINTS = -6;  // start and end placed by the user
-const int INSERT_START_POINT = -7;   // only the start
-const int INSERT_TEXT = 6;
-const int TOOL_SELECT = 0;
-const int TOOL_SELECT_ALT = 2;
-const int TOOL_SELECT_GUIDES = 19;
-const int TOOL_RESHAPE = 3;
-const int TOOL_EDIT_STITCHES = 10;
-const int TOOL_ANGLE_LINE = 13;
-const int TOOL_EDIT_SEQUINS = 20;
 const int HEAD_USER_POSITION = 0;
 const int PROPBAR_PICTURE_PAGE = 9;
 }  // namespace
@@ -36,7 +24,7 @@ bool CTessaloomView::ToolGateOpen(bool bActive) const
     if (m_pMyCDC == nullptr || bActive || m_pMyCDC->nBusy == BUSY)
         return false;
     // During text input a tool command ends the text; any other input must be finished first.
-    return m_pMyCDC->nInputStep <= 0 || m_pMyCDC->nInsertType == INSERT_TEXT;
+    return m_pMyCDC->nInputStep <= 0 || m_pMyCDC->nInsertType == InputTool::INSERT_TEXT;
 }
 
 void CTessaloomView::EndRunningTool()
@@ -47,15 +35,15 @@ void CTessaloomView::EndRunningTool()
 
 void CTessaloomView::OnToolSelect()
 {
-    bool bActive = m_pMyCDC != nullptr && m_pMyCDC->nInsertType == INSERT_NONE &&
-                   (m_pMyCDC->nToolMode == TOOL_SELECT || m_pMyCDC->nToolMode == TOOL_SELECT_ALT);
+    bool bActive = m_pMyCDC != nullptr && m_pMyCDC->nInsertType == InputTool::INSERT_NONE &&
+                   (m_pMyCDC->nToolMode == InputTool::MODE_SELECT || m_pMyCDC->nToolMode == InputTool::MODE_SELECT_ALT);
     if (!ToolGateOpen(bActive))
         return;
     {
         CEngineCall call(this, m_pMyCDC);
         EndRunningTool();
-        m_pMyCDC->nToolMode = TOOL_SELECT;
-        m_pMyCDC->nInsertType = INSERT_NONE;
+        m_pMyCDC->nToolMode = InputTool::MODE_SELECT;
+        m_pMyCDC->nInsertType = InputTool::INSERT_NONE;
         SetSelectedBoundRect_Draw(m_pMyCDC);
         InvalidatePart_Draw(m_pMyCDC);
     }
@@ -66,27 +54,28 @@ void CTessaloomView::OnToolSelect()
 void CTessaloomView::OnUpdateToolSelect(CCmdUI* pCmdUI)
 {
     int nMode = m_pMyCDC != nullptr ? m_pMyCDC->nToolMode : -1;
-    bool bSelect = nMode == TOOL_SELECT || nMode == TOOL_SELECT_ALT || nMode == TOOL_SELECT_GUIDES;
-    pCmdUI->SetCheck(bSelect && m_pMyCDC->nInsertType == INSERT_NONE ? 1 : 0);
+    bool bSelect = nMode == InputTool::MODE_SELECT || nMode == InputTool::MODE_SELECT_ALT ||
+                   nMode == InputTool::MODE_SELECT_GUIDES;
+    pCmdUI->SetCheck(bSelect && m_pMyCDC->nInsertType == InputTool::INSERT_NONE ? 1 : 0);
 }
 
 void CTessaloomView::OnToolPolySelect()
 {
-    bool bActive = m_pMyCDC != nullptr && m_pMyCDC->nToolMode == TOOL_SELECT &&
-                   m_pMyCDC->nInsertType == INSERT_POLY_SELECT;
+    bool bActive = m_pMyCDC != nullptr && m_pMyCDC->nToolMode == InputTool::MODE_SELECT &&
+                   m_pMyCDC->nInsertType == InputTool::INSERT_POLYGON_SELECT;
     if (!ToolGateOpen(bActive))
         return;
     CEngineCall call(this, m_pMyCDC);
     EndRunningTool();
-    m_pMyCDC->nToolMode = TOOL_SELECT;
-    m_pMyCDC->nInsertType = INSERT_POLY_SELECT;
+    m_pMyCDC->nToolMode = InputTool::MODE_SELECT;
+    m_pMyCDC->nInsertType = InputTool::INSERT_POLYGON_SELECT;
     CancelOtherObjSelected_Draw(m_pMyCDC);
     SetSelectedBoundRect_Draw(m_pMyCDC);
 }
 
 void CTessaloomView::OnUpdateToolPolySelect(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_pMyCDC != nullptr && m_pMyCDC->nInsertType == INSERT_POLY_SELECT ? 1 : 0);
+    pCmdUI->SetCheck(m_pMyCDC != nullptr && m_pMyCDC->nInsertType == InputTool::INSERT_POLYGON_SELECT ? 1 : 0);
 }
 
 void CTessaloomView::StartToolMode(int nToolMode)
@@ -96,8 +85,8 @@ void CTessaloomView::StartToolMode(int nToolMode)
     CEngineCall call(this, m_pMyCDC);
     EndRunningTool();
     m_pMyCDC->nToolMode = nToolMode;
-    m_pMyCDC->nInsertType = INSERT_NONE;
-    if (nToolMode != TOOL_RESHAPE)
+    m_pMyCDC->nInsertType = InputTool::INSERT_NONE;
+    if (nToolMode != InputTool::MODE_RESHAPE)
     {
         // Stitch and sequin editing start at the first stitch, on their own.
         InitStitchObjsSlowShow_Draw(m_pMyCDC, true);
@@ -108,49 +97,50 @@ void CTessaloomView::StartToolMode(int nToolMode)
 
 void CTessaloomView::OnToolReshape()
 {
-    StartToolMode(TOOL_RESHAPE);
+    StartToolMode(InputTool::MODE_RESHAPE);
 }
 
 void CTessaloomView::OnUpdateToolReshape(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == TOOL_RESHAPE ? 1 : 0);
+    pCmdUI->SetCheck(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == InputTool::MODE_RESHAPE ? 1 : 0);
 }
 
 void CTessaloomView::OnToolEditStitch()
 {
-    StartToolMode(TOOL_EDIT_STITCHES);
+    StartToolMode(InputTool::MODE_EDIT_STITCHES);
 }
 
 void CTessaloomView::OnUpdateToolEditStitch(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == TOOL_EDIT_STITCHES ? 1 : 0);
+    pCmdUI->SetCheck(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == InputTool::MODE_EDIT_STITCHES ? 1 : 0);
 }
 
 void CTessaloomView::OnToolEditSequin()
 {
-    StartToolMode(TOOL_EDIT_SEQUINS);
+    StartToolMode(InputTool::MODE_EDIT_SEQUINS);
 }
 
 void CTessaloomView::OnUpdateToolEditSequin(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == TOOL_EDIT_SEQUINS ? 1 : 0);
+    pCmdUI->SetCheck(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == InputTool::MODE_EDIT_SEQUINS ? 1 : 0);
 }
 
 void CTessaloomView::OnToolAngleLine()
 {
-    if (m_pMyCDC == nullptr || m_pMyCDC->bPictureEdit || !ToolGateOpen(m_pMyCDC->nToolMode == TOOL_ANGLE_LINE))
+    if (m_pMyCDC == nullptr || m_pMyCDC->bPictureEdit ||
+        !ToolGateOpen(m_pMyCDC->nToolMode == InputTool::MODE_ANGLE_LINE))
         return;
     CEngineCall call(this, m_pMyCDC);
     EndRunningTool();
-    m_pMyCDC->nToolMode = TOOL_ANGLE_LINE;
-    m_pMyCDC->nInsertType = INSERT_ANGLE_LINE;
+    m_pMyCDC->nToolMode = InputTool::MODE_ANGLE_LINE;
+    m_pMyCDC->nInsertType = InputTool::INSERT_ANGLE_LINE;
     SetSelectedBoundRect_Draw(m_pMyCDC);
     InvalidatePart_Draw(m_pMyCDC);
 }
 
 void CTessaloomView::OnUpdateToolAngleLine(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_pMyCDC != nullptr && m_pMyCDC->nInsertType == INSERT_ANGLE_LINE ? 1 : 0);
+    pCmdUI->SetCheck(m_pMyCDC != nullptr && m_pMyCDC->nInsertType == InputTool::INSERT_ANGLE_LINE ? 1 : 0);
 }
 
 void CTessaloomView::OnToolApplyEnvelope()
@@ -179,7 +169,7 @@ void CTessaloomView::ApplyStartEndPoints()
     CEngineCall call(this, m_pMyCDC);
     // A start the user places waits for its clicks; with two positions the end follows.
     if (m_pMyCDC->HeadPos == HEAD_USER_POSITION)
-        m_pMyCDC->nInsertType = m_pMyCDC->HeadTailTwo != 0 ? INSERT_START_POINTS : INSERT_START_POINT;
+        m_pMyCDC->nInsertType = m_pMyCDC->HeadTailTwo != 0 ? InputTool::INSERT_START_AND_END : InputTool::INSERT_START;
     ChangeHeadTailCreateFlag_Draw(m_pMyCDC);
 }
 
@@ -199,8 +189,8 @@ void CTessaloomView::OnToolPictureEdit()
             // An input left running would wait for clicks that now go to the pictures, and hold every tool.
             EndRunningTool();
             m_pMyCDC->bPictureEdit = 1;
-            m_pMyCDC->nInsertType = INSERT_NONE;
-            m_pMyCDC->nToolMode = TOOL_SELECT;
+            m_pMyCDC->nInsertType = InputTool::INSERT_NONE;
+            m_pMyCDC->nToolMode = InputTool::MODE_SELECT;
             DrawEditPreSelected_Draw(m_pMyCDC);
         }
         SetSelectedBoundRect_Draw(m_pMyCDC);

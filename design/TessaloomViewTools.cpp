@@ -7,6 +7,7 @@
 #include "CEngineCall.h"
 #include "CMainFrame.h"  // reaches into app/: the view drives the bars and windows the frame owns
 #include "Figora.h"
+#include "InputTool.h"
 #include "Needlora.h"
 #include "ObjectKind.h"
 #include "resource.h"
@@ -15,10 +16,6 @@
 
 namespace
 {
-const int INSERT_MANUAL_STITCH = 7;
-const int INSERT_AUTO_STITCH = 8;
-const int INSERT_TEXT = 6;
-const int INSERT_MEASURE = -4;
 using Code = STITCH_FILL;
 using Kind = ObjectKind;
 
@@ -55,20 +52,21 @@ struct InsertTool
 };
 
 const InsertTool INSERT_TOOLS[] = {
-    {ID_TOOL_MANUAL_STITCH, INSERT_MANUAL_STITCH, Kind::TYPE_MANUAL, 1, KIND_STITCHED, RULE_MANUAL},
-    {ID_TOOL_AUTO_STITCH, INSERT_AUTO_STITCH, Kind::TYPE_RUN_LINE, 2, KIND_STITCHED, RULE_RUN_OR_MOTIF},
-    {ID_TOOL_OPPOSITE_SIDES, 10, Kind::TYPE_SATIN_ALTERNATE, 3, KIND_STITCHED, RULE_EDGE},
-    {ID_TOOL_DOUBLE_SIDES, 11, Kind::TYPE_SATIN_RAILS, 3, KIND_STITCHED, RULE_EDGE},
-    {ID_TOOL_CENTRE_LINE, 12, Kind::TYPE_CENTRE_SATIN, 3, KIND_STITCHED, RULE_EDGE},
-    {ID_TOOL_COMPOUND_FILL, 13, Kind::TYPE_FILL, 4, KIND_STITCHED, RULE_COMPOUND_FILL},
-    {ID_TOOL_RING, 15, Kind::TYPE_NONE, -1, KIND_RING, RULE_NONE},
-    {ID_TOOL_BRANCH, 9, Kind::TYPE_BRANCH, 5, KIND_STITCHED, RULE_RUN_ONLY},
-    {ID_TOOL_INLAY, 17, Kind::TYPE_APPLIQUE, 6, KIND_STITCHED, RULE_INLAY},
-    {ID_TOOL_STAR, 14, Kind::TYPE_STAR, 7, KIND_STAR, RULE_NONE},
-    {ID_TOOL_TEXT, INSERT_TEXT, Kind::TYPE_TEXT, 8, KIND_STITCHED, RULE_TEXT},
-    {ID_TOOL_RECTANGLE, 3, Kind::TYPE_RECTANGLE, 9, KIND_SHAPE, RULE_NONE},
-    {ID_TOOL_ELLIPSE, 2, Kind::TYPE_ELLIPSE, 9, KIND_SHAPE, RULE_NONE},
-    {ID_TOOL_POLYLINE, 1, Kind::TYPE_POLYLINE, 9, KIND_SHAPE, RULE_NONE},
+    {ID_TOOL_MANUAL_STITCH, InputTool::INSERT_MANUAL_STITCH, Kind::TYPE_MANUAL, 1, KIND_STITCHED, RULE_MANUAL},
+    {ID_TOOL_AUTO_STITCH, InputTool::INSERT_RUN_LINE, Kind::TYPE_RUN_LINE, 2, KIND_STITCHED, RULE_RUN_OR_MOTIF},
+    {ID_TOOL_OPPOSITE_SIDES, InputTool::INSERT_SATIN_ALTERNATE, Kind::TYPE_SATIN_ALTERNATE, 3, KIND_STITCHED,
+     RULE_EDGE},
+    {ID_TOOL_DOUBLE_SIDES, InputTool::INSERT_SATIN_RAILS, Kind::TYPE_SATIN_RAILS, 3, KIND_STITCHED, RULE_EDGE},
+    {ID_TOOL_CENTRE_LINE, InputTool::INSERT_CENTRE_SATIN, Kind::TYPE_CENTRE_SATIN, 3, KIND_STITCHED, RULE_EDGE},
+    {ID_TOOL_COMPOUND_FILL, InputTool::INSERT_FILL, Kind::TYPE_FILL, 4, KIND_STITCHED, RULE_COMPOUND_FILL},
+    {ID_TOOL_RING, InputTool::INSERT_FILL_INNER, Kind::TYPE_NONE, -1, KIND_RING, RULE_NONE},
+    {ID_TOOL_BRANCH, InputTool::INSERT_BRANCH, Kind::TYPE_BRANCH, 5, KIND_STITCHED, RULE_RUN_ONLY},
+    {ID_TOOL_INLAY, InputTool::INSERT_APPLIQUE, Kind::TYPE_APPLIQUE, 6, KIND_STITCHED, RULE_INLAY},
+    {ID_TOOL_STAR, InputTool::INSERT_STAR, Kind::TYPE_STAR, 7, KIND_STAR, RULE_NONE},
+    {ID_TOOL_TEXT, InputTool::INSERT_TEXT, Kind::TYPE_TEXT, 8, KIND_STITCHED, RULE_TEXT},
+    {ID_TOOL_RECTANGLE, InputTool::INSERT_RECTANGLE, Kind::TYPE_RECTANGLE, 9, KIND_SHAPE, RULE_NONE},
+    {ID_TOOL_ELLIPSE, InputTool::INSERT_ELLIPSE, Kind::TYPE_ELLIPSE, 9, KIND_SHAPE, RULE_NONE},
+    {ID_TOOL_POLYLINE, InputTool::INSERT_POLYLINE, Kind::TYPE_POLYLINE, 9, KIND_SHAPE, RULE_NONE},
 };
 
 const InsertTool* FindTool(UINT nID)
@@ -134,14 +132,14 @@ void CTessaloomView::StartInsertTool(UINT nID)
 {
     const InsertTool& tool = *FindTool(nID);
     bool bActive = m_pMyCDC != nullptr && m_pMyCDC->nInsertType == tool.nInsertType;
-    if (!ToolGateOpen(bActive) || (tool.nInsertType == INSERT_TEXT && m_pMyCDC->nInputStep > 0))
+    if (!ToolGateOpen(bActive) || (tool.nInsertType == InputTool::INSERT_TEXT && m_pMyCDC->nInputStep > 0))
         return;
     {
         CEngineCall call(this, m_pMyCDC);
         EndRunningTool();
         m_pMyCDC->bPictureEdit = 0;
-        m_pMyCDC->nToolMode = 0;
-        if (tool.nInsertType != INSERT_MANUAL_STITCH && tool.nInsertType != INSERT_AUTO_STITCH)
+        m_pMyCDC->nToolMode = InputTool::MODE_SELECT;
+        if (tool.nInsertType != InputTool::INSERT_MANUAL_STITCH && tool.nInsertType != InputTool::INSERT_RUN_LINE)
             m_nOutlineKind = tool.nInsertType;
         m_pMyCDC->nInsertType = tool.nInsertType;
         if (tool.rule == RULE_COMPOUND_FILL)
@@ -199,18 +197,19 @@ void CTessaloomView::OnInsertPolyline() { StartInsertTool(ID_TOOL_POLYLINE); }
 void CTessaloomView::OnViewMeasure()
 {
     // The backdrop editing, the last outline tool and the property bar stay as they are.
-    if (!ToolGateOpen(m_pMyCDC != nullptr && m_pMyCDC->nInsertType == INSERT_MEASURE))
+    if (!ToolGateOpen(m_pMyCDC != nullptr && m_pMyCDC->nInsertType == InputTool::INSERT_MEASURE))
         return;
     CEngineCall call(this, m_pMyCDC);
     EndRunningTool();
-    m_pMyCDC->nToolMode = 0;
-    m_pMyCDC->nInsertType = INSERT_MEASURE;
+    m_pMyCDC->nToolMode = InputTool::MODE_SELECT;
+    m_pMyCDC->nInsertType = InputTool::INSERT_MEASURE;
     CancelOtherObjSelected_Draw(m_pMyCDC);
     SetSelectedBoundRect_Draw(m_pMyCDC);
 }
 
 void CTessaloomView::OnUpdateInsertTool(CCmdUI* pCmdUI)
 {
-    int nInsertType = pCmdUI->m_nID == ID_TOOL_MEASURE ? INSERT_MEASURE : FindTool(pCmdUI->m_nID)->nInsertType;
+    int nInsertType =
+        pCmdUI->m_nID == ID_TOOL_MEASURE ? InputTool::INSERT_MEASURE : FindTool(pCmdUI->m_nID)->nInsertType;
     pCmdUI->SetCheck(m_pMyCDC != nullptr && m_pMyCDC->nInsertType == nInsertType ? 1 : 0);
 }

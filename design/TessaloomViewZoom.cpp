@@ -5,6 +5,7 @@
 #include "CChildFrame.h"  // reaches into app/: the view moves its design window's rulers
 #include "CEngineCall.h"
 #include "Figora.h"
+#include "InputTool.h"
 #include "Needlora.h"
 
 #include <algorithm>
@@ -14,9 +15,6 @@
 namespace
 {
 const int BUSY = 2;
-const int INSERT_TEXT = 6;
-const int INSERT_NONE = -1;
-const int TOOL_BOX_ZOOM = 1;
 const double ZOOM_MAX = 200.0;
 const double ZOOM_MIN = 0.05;
 const double TRUE_SIZE_TOLERANCE = 1e-6;
@@ -27,7 +25,7 @@ bool CTessaloomView::ZoomGateOpen(bool bZoom) const
 {
     if (m_pMyCDC == nullptr || m_pMyCDC->nBusy == BUSY || m_pMyCDC->nInputStep > 0)
         return false;
-    return !bZoom || m_pMyCDC->nInsertType != INSERT_TEXT;
+    return !bZoom || m_pMyCDC->nInsertType != InputTool::INSERT_TEXT;
 }
 
 void CTessaloomView::SaveZoom()
@@ -136,19 +134,19 @@ void CTessaloomView::OnViewZoomFit()
 
 void CTessaloomView::OnViewZoomBox()
 {
-    if (m_pMyCDC == nullptr || m_pMyCDC->nToolMode == TOOL_BOX_ZOOM || !ZoomGateOpen(false))
+    if (m_pMyCDC == nullptr || m_pMyCDC->nToolMode == InputTool::MODE_BOX_ZOOM || !ZoomGateOpen(false))
         return;
     CEngineCall call(this, m_pMyCDC);
     EndRunningTool();
     m_nSavedToolMode = m_pMyCDC->nToolMode;
-    m_pMyCDC->nToolMode = TOOL_BOX_ZOOM;
-    m_pMyCDC->nInsertType = INSERT_NONE;
+    m_pMyCDC->nToolMode = InputTool::MODE_BOX_ZOOM;
+    m_pMyCDC->nInsertType = InputTool::INSERT_NONE;
     SaveZoom();
 }
 
 void CTessaloomView::OnUpdateViewZoomBox(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == TOOL_BOX_ZOOM ? 1 : 0);
+    pCmdUI->SetCheck(m_pMyCDC != nullptr && m_pMyCDC->nToolMode == InputTool::MODE_BOX_ZOOM ? 1 : 0);
 }
 
 void CTessaloomView::OnViewPrevious()

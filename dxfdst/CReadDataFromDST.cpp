@@ -197,7 +197,8 @@ CReadDataFromDST::Move CReadDataFromDST::DstMove(const BYTE* record)
 {
     const BYTE b2 = record[2];
     const CTapeControl::Code code = CTapeControl::Dst(b2);
-    Move move = {code.kind == CTapeControl::COLOR ? TYPE_COLOUR : (code.kind == CTapeControl::JUMP ? TYPE_JUMP : TYPE_STITCH),
+    Move move = {code.kind == CTapeControl::COLOR ? TYPE_COLOUR
+                                                  : (code.kind == CTapeControl::JUMP ? TYPE_JUMP : TYPE_STITCH),
                  0, 0, false};
     if (code.kind == CTapeControl::END)
         move.type = TYPE_END;
@@ -241,7 +242,8 @@ CReadDataFromDST::Move CReadDataFromDST::DszMove(const BYTE* record)
     const bool bZeroMove = record[0] == 0 && record[1] == 0;
     const CTapeControl::Code code = CTapeControl::Dsz(control);
     return {TypeOf(code, bZeroMove), Signed(record[1], control, CTapeControl::DSZ_X_NEGATIVE),
-            Signed(record[0], control, CTapeControl::DSZ_Y_NEGATIVE), CTapeControl::MakesStitch(code.kind, !bZeroMove, false)};
+            Signed(record[0], control, CTapeControl::DSZ_Y_NEGATIVE),
+            CTapeControl::MakesStitch(code.kind, !bZeroMove, false)};
 }
 
 void CReadDataFromDST::DrawToBitmap(CDC* pDC, const CRect* rect, int cx, int cy, CBitmap** ppBitmap)

@@ -1,10 +1,10 @@
 #pragma once
-// A JPEG decoded a row at a time by libjpeg (third_party/libjpeg-turbo), reduced by M/8 in its inverse DCT where the box
-// it is wanted for allows, so that only a few rows of blocks are held: the Windows Imaging Component's decoder keeps
-// the whole picture (256 MiB for a CMYK 8,192 x 8,192 one). A progressive or multi-scan JPEG keeps its coefficients
-// while it is decoded, and is taken only while they fit MEMORY_LIMIT. Grey, YCbCr and RGB, CMYK and YCCK; CMYK shows
-// as WIC's converter shows it. Whatever libjpeg does not take (12-bit samples, coefficients beyond the limit) is left
-// to WIC.
+// A JPEG decoded a row at a time by libjpeg (third_party/libjpeg-turbo), reduced by M/8 in its inverse DCT where the
+// box it is wanted for allows, so that only a few rows of blocks are held: the Windows Imaging Component's decoder
+// keeps the whole picture (256 MiB for a CMYK 8,192 x 8,192 one). A progressive or multi-scan JPEG keeps its
+// coefficients while it is decoded, and is taken only while they fit MEMORY_LIMIT. Grey, YCbCr and RGB, CMYK and YCCK;
+// CMYK shows as WIC's converter shows it. Whatever libjpeg does not take (12-bit samples, coefficients beyond the
+// limit) is left to WIC.
 #include "CPictureRows.h"
 
 #include <memory>

@@ -13,8 +13,8 @@ public:
 
     UINT Width() const { return m_nWidth; }
     UINT Height() const { return m_nHeight; }
-    // Dots per inch, 0 where the decoder names none; WIC's decoders name DEFAULT_DPI for a file without a resolution, and
-    // so do the program's own.
+    // Dots per inch, 0 where the decoder names none; WIC's decoders name DEFAULT_DPI for a file without a resolution,
+    // and so do the program's own.
     double DpiX() const { return m_dDpiX; }
     double DpiY() const { return m_dDpiY; }
     UINT RowWidth() const { return m_nRowWidth; }

@@ -112,8 +112,7 @@ std::unique_ptr<CPngRows> CPngRows::Decode(const BYTE* pBytes, size_t nBytes)
         rows->m_evenRows.resize(4 * static_cast<size_t>(rows->m_nWidth) * ((rows->m_nHeight + 1) / 2));
     png_uint_32 nPerMetreX = 0, nPerMetreY = 0;
     int nUnit = PNG_RESOLUTION_UNKNOWN;
-    if (png_get_pHYs(decoder.png, decoder.info, &nPerMetreX, &nPerMetreY, &nUnit) != 0 &&
-        nUnit == PNG_RESOLUTION_METER)
+    if (png_get_pHYs(decoder.png, decoder.info, &nPerMetreX, &nPerMetreY, &nUnit) != 0 && nUnit == PNG_RESOLUTION_METER)
     {
         rows->m_dDpiX = nPerMetreX * METRES_PER_INCH;
         rows->m_dDpiY = nPerMetreY * METRES_PER_INCH;

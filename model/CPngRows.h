@@ -13,7 +13,8 @@ class CPngRows : public CPictureRows
 {
 public:
     // Null when the bytes are no PNG this reads (not a PNG, damaged before the image data, more than
-    // CPictureHeader::MAX_PIXELS pixels); the bytes must outlive the object. Damaged image data shows as a failing Read.
+    // CPictureHeader::MAX_PIXELS pixels); the bytes must outlive the object. Damaged image data shows as a failing
+    // Read.
     static std::unique_ptr<CPngRows> Decode(const BYTE* pBytes, size_t nBytes);
     ~CPngRows() override;
     CPngRows(const CPngRows&) = delete;

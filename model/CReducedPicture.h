@@ -4,7 +4,8 @@
 // picture's own size and resolution. PNG and JPEG are decoded a row at a time by libpng and libjpeg (CPngRows,
 // CJpegRows; a JPEG already reduced by its inverse DCT where the box allows), the other formats by the Windows Imaging
 // Component in stripes (CWicRows), so that nothing but a few rows, the reduced bitmap and whatever WIC's own decoder
-// keeps is held. The caller checks the header first (CPictureHeader): a decoder allocates whatever size a header announces.
+// keeps is held. The caller checks the header first (CPictureHeader): a decoder allocates whatever size a header
+// announces.
 #include <windows.h>
 
 #include <memory>

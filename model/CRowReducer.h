@@ -22,10 +22,10 @@ private:
     UINT m_nToWidth;
     UINT m_nToHeight;
     BYTE* m_pTo;
-    std::vector<UINT> m_column;        // each source column's target column
-    std::vector<UINT> m_columnCount;   // source columns in each target column
-    std::vector<uint64_t> m_sums;      // four channels of each target column over the rows so far
-    UINT m_nRow = 0;                   // source rows added
-    UINT m_nToRow = 0;                 // the target row they go to
+    std::vector<UINT> m_column;       // each source column's target column
+    std::vector<UINT> m_columnCount;  // source columns in each target column
+    std::vector<uint64_t> m_sums;     // four channels of each target column over the rows so far
+    UINT m_nRow = 0;                  // source rows added
+    UINT m_nToRow = 0;                // the target row they go to
     UINT m_nRowsInToRow = 0;
 };

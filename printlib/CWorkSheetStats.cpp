@@ -3,15 +3,12 @@
 #include "CBitmapDC.h"
 #include "Needlora.h"
 #include "OBJ_INFO.h"
+#include "StitchFlags.h"
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-const int kColorChange = 3;
-const int kStop = 15;
-const int kSequin = 11;
-const int kSkipRunFrom = 4;  // small codes 4 and 5 draw no line after them
 const double kStopRunAllowances = 20.0;
 const int kDefaultStopRun = 3;
 
@@ -23,19 +20,20 @@ double Distance(const STITCH_PT& a, const STITCH_PT& b)
 bool ClosesWithStitch(const STITCH_PT& stitch)
 {
     const int nRun = get_pos_run(stitch);
-    return nRun == 0 || nRun == 6;
+    return nRun == StitchFlags::RUN_SEWN || nRun == StitchFlags::RUN_EMPTY_STITCH;
 }
 
 bool IsJumpRun(const STITCH_PT& stitch)
 {
     const int nRun = get_pos_run(stitch);
-    return nRun == 1 || nRun == 7;
+    return nRun == StitchFlags::RUN_JUMP || nRun == StitchFlags::RUN_EMPTY_JUMP;
 }
 
+// The trims draw no line after them.
 bool SkipsLineAfter(const STITCH_PT& stitch)
 {
     const int nSmall = get_pos_small(stitch);
-    return nSmall == kSkipRunFrom || nSmall == kSkipRunFrom + 1;
+    return nSmall == StitchFlags::SMALL_TRIM || nSmall == StitchFlags::SMALL_TRIM_UPPER;
 }
 
 // A metafile records no bitmaps of its own format, so pictures for it take the screen's.
@@ -161,7 +159,8 @@ void CWorkSheetStats::Render(Print_Para& para, CDC* pDC, const CList<STITCH_PT>&
     if (pos == nullptr)
         return;
     const STITCH_PT* pPrevious = &stitches.GetNext(pos);
-    const int nFirstColor = get_pos_big(*pPrevious) == kColorChange ? get_pos_color(*pPrevious) : nStartColor;
+    const int nFirstColor =
+        get_pos_big(*pPrevious) == StitchFlags::BIG_COLOR_CHANGE ? get_pos_color(*pPrevious) : nStartColor;
     CStitchPen pen(pDC, para.m_pCDC);
     pen.Use(nFirstColor);
     OBJ_COLOR entry;
@@ -172,11 +171,11 @@ void CWorkSheetStats::Render(Print_Para& para, CDC* pDC, const CList<STITCH_PT>&
         const STITCH_PT& next = stitches.GetNext(pos);
         if (IsJumpRun(next))
         {
-            if (get_pos_big(next) == kColorChange || SkipsLineAfter(next))
+            if (get_pos_big(next) == StitchFlags::BIG_COLOR_CHANGE || SkipsLineAfter(next))
                 pPrevious = &next;
             continue;
         }
-        if (get_pos_big(*pPrevious) == kColorChange)
+        if (get_pos_big(*pPrevious) == StitchFlags::BIG_COLOR_CHANGE)
             pen.Use(get_pos_color(*pPrevious));
         else if (!SkipsLineAfter(*pPrevious))
         {
@@ -299,11 +298,11 @@ void CWorkSheetStats::StatisticsPass(Print_Para& para, CDC* pRefDC)
         block.AddTail(stitch);
         if (pos == nullptr)
             break;
-        if (get_pos_small(stitch) == kSequin)
+        if (get_pos_small(stitch) == StitchFlags::SMALL_SEQUIN)
             ++para.m_nSequins;
         const STITCH_PT& next = stitches.GetAt(pos);
         const bool bNextIsLast = stitches.GetTailPosition() == pos;
-        if (get_pos_big(next) == kColorChange || bNextIsLast)
+        if (get_pos_big(next) == StitchFlags::BIG_COLOR_CHANGE || bNextIsLast)
         {
             if (ClosesWithStitch(next))
                 block.AddTail(next);
@@ -311,7 +310,7 @@ void CWorkSheetStats::StatisticsPass(Print_Para& para, CDC* pRefDC)
             block.RemoveAll();
             nColor = get_pos_color(next);
         }
-        else if (get_pos_big(next) == kStop)
+        else if (get_pos_big(next) == StitchFlags::BIG_STOP)
             ++nStops;
     }
     SizeFrom(para, stitches);
@@ -362,9 +361,9 @@ void CWorkSheetStats::ReadPrintData(Print_Para& para, const CList<STITCH_PT>& st
         const STITCH_PT& stitch = stitches.GetNext(pos);
         const STITCH_PT& next = pos != nullptr ? stitches.GetAt(pos) : stitch;
         block.AddTail(stitch);
-        if (get_pos_small(stitch) == kSequin)
+        if (get_pos_small(stitch) == StitchFlags::SMALL_SEQUIN)
             ++para.m_nSequins;
-        if (get_pos_big(stitch) == kStop)
+        if (get_pos_big(stitch) == StitchFlags::BIG_STOP)
         {
             ++nRun;
             if (posStitch != posFirst && posStitch != posLast)
@@ -380,7 +379,7 @@ void CWorkSheetStats::ReadPrintData(Print_Para& para, const CList<STITCH_PT>& st
             }
             nRun = 0;
         }
-        if (get_pos_big(next) == kColorChange || pos == posLast)
+        if (get_pos_big(next) == StitchFlags::BIG_COLOR_CHANGE || pos == posLast)
         {
             para.m_listBlockIndexes.AddTail(++nBlocks);
             para.m_listBlockLengths.AddTail(ThreadLength(para, block));

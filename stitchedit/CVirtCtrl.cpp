@@ -6,6 +6,7 @@
 #include "CStitchShow.h"
 #include "Figora.h"
 #include "GeometryHelpers.h"
+#include "InputTool.h"
 #include "Localisation.h"
 #include "MYCDC.h"
 #include "OBJ_INFO.h"
@@ -14,6 +15,7 @@
 #include "PropBarIds.h"
 #include "SharedStringIds.h"
 #include "StitchEditIds.h"
+#include "StitchFlags.h"
 #include "UnitScale.h"
 #include "resource.h"
 
@@ -60,10 +62,6 @@ COLORREF TextColourOn(COLORREF crBack)
     const int nLuminance = (299 * GetRValue(crBack) + 587 * GetGValue(crBack) + 114 * GetBValue(crBack)) / 1000;
     return nLuminance >= 128 ? kBlack : kWhite;
 }
-const int BIG_COLOR_CHANGE = 3;
-const int STITCH_EDIT_MODE = 10;
-const int JUMP_RUN = 1;
-const int EMPTY_JUMP_RUN = 7;
 // Strings of the codes whose texts the property bar's code list holds.
 const UINT IDS_CODE_JUMP = IDS_FUNCCODE_FIRST + 4;
 const UINT IDS_CODE_EMPTY_JUMP = IDS_FUNCCODE_FIRST + 8;
@@ -77,18 +75,30 @@ struct CodeText
 };
 
 const CodeText kBigCodes[] = {
-    {3, IDS_CODE_COLOR_CHANGE},     {8, IDS_CODE_FAST},           {9, IDS_CODE_SLOW},
-    {13, IDS_CODE_EMBROIDERY_START}, {14, IDS_CODE_EMBROIDERY_END}, {15, IDS_CODE_STOP},
-    {16, IDS_CODE_SEQUIN_ON},       {17, IDS_CODE_SEQUIN_OFF},     {18, IDS_CODE_RHINESTONE_ON},
-    {19, IDS_CODE_RHINESTONE_OFF},  {20, IDS_CODE_CUTTER_ON},      {21, IDS_CODE_CUTTER_OFF},
-    {22, IDS_CODE_TOWEL_ON},        {23, IDS_CODE_TOWEL_OFF},      {24, IDS_CODE_LASER_ON},
-    {25, IDS_CODE_LASER_OFF},
+    {StitchFlags::BIG_COLOR_CHANGE, IDS_CODE_COLOR_CHANGE},
+    {StitchFlags::BIG_FAST, IDS_CODE_FAST},
+    {StitchFlags::BIG_SLOW, IDS_CODE_SLOW},
+    {StitchFlags::BIG_START, IDS_CODE_EMBROIDERY_START},
+    {StitchFlags::BIG_END, IDS_CODE_EMBROIDERY_END},
+    {StitchFlags::BIG_STOP, IDS_CODE_STOP},
+    {StitchFlags::BIG_SEQUIN_ON, IDS_CODE_SEQUIN_ON},
+    {StitchFlags::BIG_SEQUIN_OFF, IDS_CODE_SEQUIN_OFF},
+    {StitchFlags::BIG_RHINESTONE_ON, IDS_CODE_RHINESTONE_ON},
+    {StitchFlags::BIG_RHINESTONE_OFF, IDS_CODE_RHINESTONE_OFF},
+    {StitchFlags::BIG_CUTTER_ON, IDS_CODE_CUTTER_ON},
+    {StitchFlags::BIG_CUTTER_OFF, IDS_CODE_CUTTER_OFF},
+    {StitchFlags::BIG_TOWEL_ON, IDS_CODE_TOWEL_ON},
+    {StitchFlags::BIG_TOWEL_OFF, IDS_CODE_TOWEL_OFF},
+    {StitchFlags::BIG_LASER_ON, IDS_CODE_LASER_ON},
+    {StitchFlags::BIG_LASER_OFF, IDS_CODE_LASER_OFF},
 };
 const CodeText kSmallCodes[] = {
-    {2, IDS_CODE_NEEDLE_IN}, {4, IDS_CODE_TRIM},    {5, IDS_CODE_TRIM_UPPER},
-    {10, IDS_CODE_RHINESTONE}, {11, IDS_CODE_SEQUIN}, {12, IDS_CODE_CUTTER},
+    {StitchFlags::SMALL_NEEDLE_IN, IDS_CODE_NEEDLE_IN},   {StitchFlags::SMALL_TRIM, IDS_CODE_TRIM},
+    {StitchFlags::SMALL_TRIM_UPPER, IDS_CODE_TRIM_UPPER}, {StitchFlags::SMALL_RHINESTONE, IDS_CODE_RHINESTONE},
+    {StitchFlags::SMALL_SEQUIN, IDS_CODE_SEQUIN},         {StitchFlags::SMALL_CUTTER, IDS_CODE_CUTTER},
 };
-const CodeText kRunCodes[] = {{JUMP_RUN, IDS_CODE_JUMP}, {EMPTY_JUMP_RUN, IDS_CODE_EMPTY_JUMP}};
+const CodeText kRunCodes[] = {{StitchFlags::RUN_JUMP, IDS_CODE_JUMP},
+                              {StitchFlags::RUN_EMPTY_JUMP, IDS_CODE_EMPTY_JUMP}};
 
 template <size_t N>
 CString TextOf(const CodeText (&table)[N], int nCode)
@@ -221,7 +231,7 @@ void CVirtCtrl::RebuildCheckpoints()
     {
         const POSITION at = pos;
         const STITCH_PT& stitch = stitches.GetNext(pos);
-        if (get_pos_big(stitch) == BIG_COLOR_CHANGE)
+        if (get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE)
             nColorIndex = get_pos_color(stitch);
         if (nRow % CHECKPOINT_ROWS == 0)
             m_checkpoints.push_back(Checkpoint{at, nColorIndex});
@@ -243,7 +253,7 @@ bool CVirtCtrl::FindRowStart(int nRow, POSITION& pos, int& nColorIndex)
     for (int k = static_cast<int>(nCheckpoint) * CHECKPOINT_ROWS; k < nRow && pos != nullptr; ++k)
     {
         stitches.GetNext(pos);
-        if (pos != nullptr && get_pos_big(stitches.GetAt(pos)) == BIG_COLOR_CHANGE)
+        if (pos != nullptr && get_pos_big(stitches.GetAt(pos)) == StitchFlags::BIG_COLOR_CHANGE)
             nColorIndex = get_pos_color(stitches.GetAt(pos));
     }
     return pos != nullptr;
@@ -253,7 +263,7 @@ CString CVirtCtrl::FunctionText(const STITCH_PT& stitch)
 {
     const int nBig = get_pos_big(stitch);
     CString strText = TextOf(kBigCodes, nBig);
-    if (nBig == BIG_COLOR_CHANGE)
+    if (nBig == StitchFlags::BIG_COLOR_CHANGE)
     {
         CString strNumber;
         strNumber.Format(L"(%d)", get_pos_color(stitch) + 1);
@@ -268,7 +278,7 @@ CString CVirtCtrl::FunctionText(const STITCH_PT& stitch)
 void CVirtCtrl::FormatRow(int nRow, const STITCH_PT& stitch, const STITCH_PT* pPrevious, COLORREF crRunning,
                           STITCH_ROW& row) const
 {
-    row.crColor = get_pos_big(stitch) == BIG_COLOR_CHANGE ? ColorOf(get_pos_color(stitch)) : crRunning;
+    row.crColor = get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE ? ColorOf(get_pos_color(stitch)) : crRunning;
     row.strText[0].Format(L"%d", nRow + 1);
     if (pPrevious == nullptr)
     {
@@ -742,7 +752,7 @@ void CVirtCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         pView->SendMessage(WM_COMMAND, nChar == 'Z' ? ID_UNDO : ID_REDO, 0);
         return;
     }
-    if (m_pContext->nToolMode != STITCH_EDIT_MODE)
+    if (m_pContext->nToolMode != InputTool::MODE_EDIT_STITCHES)
         pView->SendMessage(WM_COMMAND, ID_TOOL_EDIT_STITCHES, 0);
     const int n = m_pContext->nCurStitch + 1;  // as the user counts
     const int N = m_pContext->nStitchCount;
@@ -863,21 +873,30 @@ bool CVirtCtrl::IsFunctionKindShown(const STITCH_PT& stitch) const
     {
         int nBig;
         int nKind;
-    } bigKinds[] = {{3, KIND_COLOR_CHANGE}, {13, KIND_START},     {14, KIND_END},        {15, KIND_STOP},
-                    {16, KIND_SEQUIN_ON},   {17, KIND_SEQUIN_OFF}, {20, KIND_CUTTER_ON}, {21, KIND_CUTTER_OFF}};
+    } bigKinds[] = {{StitchFlags::BIG_COLOR_CHANGE, KIND_COLOR_CHANGE},
+                    {StitchFlags::BIG_START, KIND_START},
+                    {StitchFlags::BIG_END, KIND_END},
+                    {StitchFlags::BIG_STOP, KIND_STOP},
+                    {StitchFlags::BIG_SEQUIN_ON, KIND_SEQUIN_ON},
+                    {StitchFlags::BIG_SEQUIN_OFF, KIND_SEQUIN_OFF},
+                    {StitchFlags::BIG_CUTTER_ON, KIND_CUTTER_ON},
+                    {StitchFlags::BIG_CUTTER_OFF, KIND_CUTTER_OFF}};
     static const struct
     {
         int nSmall;
         int nKind;
-    } smallKinds[] = {{4, KIND_TRIM}, {5, KIND_TRIM_UPPER}, {11, KIND_SEQUIN}, {12, KIND_CUTTER}};
+    } smallKinds[] = {{StitchFlags::SMALL_TRIM, KIND_TRIM},
+                      {StitchFlags::SMALL_TRIM_UPPER, KIND_TRIM_UPPER},
+                      {StitchFlags::SMALL_SEQUIN, KIND_SEQUIN},
+                      {StitchFlags::SMALL_CUTTER, KIND_CUTTER}};
     const int nBig = get_pos_big(stitch);
     for (const auto& entry : bigKinds)
         if (entry.nBig == nBig)
             return m_bKindShown[entry.nKind] != 0;
-    if (get_pos_run(stitch) == JUMP_RUN)
+    if (get_pos_run(stitch) == StitchFlags::RUN_JUMP)
         return m_bKindShown[KIND_JUMP] != 0;
     const int nSmall = get_pos_small(stitch);
-    if (nSmall == 2)
+    if (nSmall == StitchFlags::SMALL_NEEDLE_IN)
         return m_bKindShown[KIND_NEEDLE_IN] != 0;
     for (const auto& entry : smallKinds)
         if (entry.nSmall == nSmall)

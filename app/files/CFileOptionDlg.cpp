@@ -9,7 +9,8 @@ ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CFileOptionDlg::CFileOptionDlg(CWnd* pParent)
-    : CBaseDlg(IDD_FILE_OPTION, pParent, &m_fields), m_fields({}, {OptionSpec{IDC_OPTION_SEGMENTS, OptionKind::Radio, {}}})
+    : CBaseDlg(IDD_FILE_OPTION, pParent, &m_fields),
+      m_fields({}, {OptionSpec{IDC_OPTION_SEGMENTS, OptionKind::Radio, {}}})
 {
 }
 

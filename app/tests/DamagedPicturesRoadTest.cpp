@@ -15,6 +15,7 @@
 #include "FileDialogIds.h"
 #include "GLOBE_PARA.h"
 #include "HostilePictures.h"
+#include "InputTool.h"
 #include "Libora.h"
 #include "LiboraTest.h"
 #include "Localisation.h"
@@ -35,7 +36,6 @@
 
 namespace
 {
-const int INSERT_RUN_LINE = 8;
 const int KEY_ENTER = 13;
 const int KEY_END_TOOL = 15;
 
@@ -51,7 +51,8 @@ public:
 std::vector<BYTE> ReadBytes(const std::wstring& strPath)
 {
     std::vector<BYTE> bytes;
-    const HANDLE hFile = ::CreateFileW(strPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE hFile =
+        ::CreateFileW(strPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (hFile == INVALID_HANDLE_VALUE)
         return bytes;
     bytes.resize(::GetFileSize(hFile, nullptr));
@@ -75,11 +76,16 @@ std::vector<DamagedPicture> DamagedPictures()
     std::vector<BYTE> notAPng = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     notAPng.resize(208, 'x');
     return {
-        {L"nocolour.gif", GifWithoutColourTables(), 4}, {L"nocolour.bmp", PaletteBmp(8, 0, 0), 7},
-        {L"nocolour.png", PalettePng(false), 10},       {L"nocolour.tif", PaletteTiff(0), 8},
-        {L"huge.bmp", Bmp(30000, 30000), 7},            {L"bits.tif", Tiff(0x1A000000), 8},
-        {L"over.png", Png(8193, 8192), 10},             {L"huge.jpg", Jpeg(65535, 65535), 1},
-        {L"huge.gif", Gif(65535, 65535, 65535, 65535), 4}, {L"damaged.png", notAPng, 10},
+        {L"nocolour.gif", GifWithoutColourTables(), 4},
+        {L"nocolour.bmp", PaletteBmp(8, 0, 0), 7},
+        {L"nocolour.png", PalettePng(false), 10},
+        {L"nocolour.tif", PaletteTiff(0), 8},
+        {L"huge.bmp", Bmp(30000, 30000), 7},
+        {L"bits.tif", Tiff(0x1A000000), 8},
+        {L"over.png", Png(8193, 8192), 10},
+        {L"huge.jpg", Jpeg(65535, 65535), 1},
+        {L"huge.gif", Gif(65535, 65535, 65535, 65535), 4},
+        {L"damaged.png", notAPng, 10},
     };
 }
 
@@ -136,7 +142,7 @@ protected:
             return std::wstring();
         CTessaloomDoc* pDoc = pView->GetDocument();
         MYCDC& dc = pDoc->m_DrawContext;
-        dc.nInsertType = INSERT_RUN_LINE;
+        dc.nInsertType = InputTool::INSERT_RUN_LINE;
         for (const POINT& point : {POINT{10000, 10000}, POINT{10300, 10000}, POINT{10300, 10200}})
         {
             dc.ptCursor.x = point.x;
@@ -161,8 +167,8 @@ protected:
     // replaced by the damaged picture's (its count and type with them), as a file damaged on disk would hold it.
     static std::wstring DesignHolding(const DamagedPicture& picture)
     {
-        const std::vector<BYTE> sound = PictureFiles::Encode(GUID_ContainerFormatPng, 60, 40,
-                                                             [](UINT, UINT) { return 0xFF3070C0; });
+        const std::vector<BYTE> sound =
+            PictureFiles::Encode(GUID_ContainerFormatPng, 60, 40, [](UINT, UINT) { return 0xFF3070C0; });
         const std::wstring strSound = s_pFolder->Write(L"sound.png", sound).GetString();
         const std::wstring strDesignName = std::wstring(picture.pszName) + L".tsf";
         const std::wstring strDesign = SaveRunLine(strDesignName, [&](MYCDC& dc) {

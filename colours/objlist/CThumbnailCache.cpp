@@ -5,13 +5,13 @@
 #include "Needlora.h"
 #include "OBJ_INFO.h"
 #include "PaletteLookup.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace
 {
-const int BIG_COLOR_CHANGE = 3;
 const COLORREF WHITE = RGB(255, 255, 255);
 
 COLORREF Drawable(COLORREF crColor)
@@ -77,7 +77,7 @@ std::unique_ptr<CBitmap> CThumbnailCache::Make(const OBJ_INFO& record, MYCDC* pC
     for (POSITION pos = pBody->GetHeadPosition(); pos != nullptr;)
     {
         const STITCH_PT& stitch = pBody->GetNext(pos);
-        if (get_pos_big(stitch) == BIG_COLOR_CHANGE)
+        if (get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE)
         {
             current.nColorIndex = get_pos_color(stitch);
             GetColorByIndex(pContext, &current.crColor, current.nColorIndex);

@@ -5,6 +5,7 @@
 #include "COBJReSortDlg.h"
 #include "CommandIds.h"
 #include "Figora.h"
+#include "InputTool.h"
 #include "Localisation.h"
 #include "ObjListIds.h"
 #include "ObjectInfoRecords.h"
@@ -16,7 +17,6 @@ namespace
 const UINT FLAGS_SHIFT = MK_LBUTTON | MK_SHIFT;
 const UINT FLAGS_CONTROL = MK_LBUTTON | MK_CONTROL;
 const UINT FLAGS_BOTH = MK_LBUTTON | MK_SHIFT | MK_CONTROL;
-const int INSERT_NONE = -1;
 const wchar_t ALL_COLLAPSED[] = L"\xFE3E";  // ︾
 const wchar_t SOME_EXPANDED[] = L"\xFE3D";  // ︽
 
@@ -321,7 +321,7 @@ void CEmbView::SelectAll()
 
 void CEmbView::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    if (m_pContext != nullptr && m_pContext->nInsertType != INSERT_NONE)
+    if (m_pContext != nullptr && m_pContext->nInsertType != InputTool::INSERT_NONE)
         SendToView(ID_TOOL_SELECT);  // a click in the list ends an insert tool
     m_bButtonDown = 1;
     ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));

@@ -5,6 +5,7 @@
 #include "DocumentIds.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
+#include "InputTool.h"
 #include "LiboraTest.h"
 
 #include <fstream>
@@ -14,8 +15,6 @@ namespace
 {
 CDocDialogs g_dialogs;
 
-const int INSERT_RUN_LINE = 8;
-const int INSERT_FILL = 13;
 const int KEY_ENTER = 13;
 const int KEY_END_TOOL = 15;
 
@@ -177,12 +176,12 @@ int DocFixture::OpenDocumentCount() const
 void DocFixture::DrawTwoObjects(CTessaloomDoc& doc)
 {
     MYCDC& dc = doc.m_DrawContext;
-    dc.nInsertType = INSERT_RUN_LINE;
+    dc.nInsertType = InputTool::INSERT_RUN_LINE;
     Click(dc, 10000, 10000);
     Click(dc, 10300, 10000);
     Click(dc, 10300, 10200);
     Key(dc, KEY_ENTER);
-    dc.nInsertType = INSERT_FILL;
+    dc.nInsertType = InputTool::INSERT_FILL;
     Click(dc, 10400, 10400);
     Click(dc, 10600, 10400);
     Click(dc, 10600, 10600);

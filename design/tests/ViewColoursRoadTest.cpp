@@ -3,6 +3,7 @@
 // object's start from the property bar, and all of it back after saving and reopening.
 #include "CColorWayDlg.h"
 #include "Figora.h"
+#include "InputTool.h"
 #include "Libora.h"
 #include "Needlora.h"
 #include "ViewColoursFixture.h"
@@ -15,7 +16,6 @@ namespace
 const wchar_t ROAD_COLORWAY[] = L"Road";
 const int ROAD_THREADS = 50;
 const int ROAD_FIRST_CODE = 7001;
-const int INSERT_RUN_LINE = 8;
 
 COLORREF RoadThreadColor(int nCode)
 {
@@ -51,7 +51,10 @@ public:
 
 protected:
     // A run line down and up again, so its stitches lie inside the selection's box, not on it.
-    void DrawV() { DrawClicked(m_pView, INSERT_RUN_LINE, {CPoint(300, 250), CPoint(360, 330), CPoint(420, 250)}); }
+    void DrawV()
+    {
+        DrawClicked(m_pView, InputTool::INSERT_RUN_LINE, {CPoint(300, 250), CPoint(360, 330), CPoint(420, 250)});
+    }
     // How many pixels of the area show the colour, painted afresh: by default about the middle of the run line's
     // first stretch.
     int PixelsOnTheLine(COLORREF crColor, CRect rect = CRect(320, 276, 340, 304))

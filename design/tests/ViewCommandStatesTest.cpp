@@ -5,6 +5,7 @@
 #include "CFigoraEngine.h"
 #include "CTopToolbar.h"
 #include "Figora.h"
+#include "InputTool.h"
 #include "ParameterArchive.h"
 #include "ToolbarIds.h"
 #include "ViewToolsFixture.h"
@@ -16,7 +17,6 @@
 
 namespace
 {
-const int INSERT_RECTANGLE = 3;
 const double RECORD_VERSION = 1.6;
 
 class ViewCommandStatesTest : public ViewToolsFixture
@@ -146,7 +146,7 @@ TEST_F(ViewCommandStatesTest, EveryToolButtonWorksOnADesignMadeOrOpenedAfterTheL
             IdleUpdate();
             EXPECT_NE(bChecked, ButtonChecked(button.first, button.second)) << "a click on button " << button.second;
         }
-        EXPECT_EQ(INSERT_RECTANGLE, Context(m_pView).nInsertType) << "矩形 starts its tool";
+        EXPECT_EQ(InputTool::INSERT_RECTANGLE, Context(m_pView).nInsertType) << "矩形 starts its tool";
         ClickButton(IDR_BAR_DISPLAY, ID_DISPLAY_GRID);
         Command(ID_TOOL_SELECT);
     }

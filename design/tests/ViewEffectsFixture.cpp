@@ -1,12 +1,11 @@
 #include "ViewEffectsFixture.h"
 
 #include "Figora.h"
+#include "InputTool.h"
 #include "resource.h"
 
 namespace
 {
-const int INSERT_SATIN_RAILS = 11;
-const int INSERT_CENTRE_SATIN = 12;
 const int KEY_END_TOOL = 15;
 }  // namespace
 
@@ -66,7 +65,7 @@ void ViewEffectsFixture::EndTool(CTessaloomView* pView)
 void ViewEffectsFixture::DrawSatinRails(CTessaloomView* pView, CPoint start, int nLength, int nWidth)
 {
     pView->SendMessage(WM_COMMAND, ID_TOOL_DOUBLE_SIDES, 0);
-    ASSERT_EQ(Context(pView).nInsertType, INSERT_SATIN_RAILS);
+    ASSERT_EQ(Context(pView).nInsertType, InputTool::INSERT_SATIN_RAILS);
     for (int nRail = 0; nRail < 2; ++nRail)
     {
         const CPoint offset(0, nRail * nWidth);
@@ -108,7 +107,7 @@ void ViewEffectsFixture::DrawRegion(CTessaloomView* pView, const std::vector<std
 
 void ViewEffectsFixture::DrawCentreSatin(CTessaloomView* pView, std::initializer_list<CPoint> points)
 {
-    Context(pView).nInsertType = INSERT_CENTRE_SATIN;
+    Context(pView).nInsertType = InputTool::INSERT_CENTRE_SATIN;
     for (const CPoint& point : points)
         Click(pView, point);
     Key(pView, VK_RETURN);

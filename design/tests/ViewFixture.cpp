@@ -7,13 +7,13 @@
 #include "EngineMessages.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
+#include "InputTool.h"
 #include "LiboraTest.h"
 #include "PropBarIds.h"
 #include "resource.h"
 
 namespace
 {
-const int INSERT_RUN_LINE = 8;
 
 class CStateProbe : public CCmdUI
 {
@@ -253,7 +253,7 @@ void ViewFixture::DrawClicked(CTessaloomView* pView, int nInsertType, const std:
 
 void ViewFixture::DrawRunLine(CTessaloomView* pView, CPoint start)
 {
-    DrawClicked(pView, INSERT_RUN_LINE, {start, start + CPoint(120, 0), start + CPoint(120, 80)});
+    DrawClicked(pView, InputTool::INSERT_RUN_LINE, {start, start + CPoint(120, 0), start + CPoint(120, 80)});
 }
 
 CTessaloomView* ViewFixture::Reopened(CTessaloomView* pView, const std::wstring& strPath)

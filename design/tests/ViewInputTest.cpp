@@ -3,14 +3,12 @@
 #include "ViewFixture.h"
 
 #include "Figora.h"
+#include "InputTool.h"
 #include "resource.h"
 
 namespace
 {
 const CPoint INSIDE(200, 150);
-const int INSERT_NONE = -1;
-const int INSERT_AUTO_STITCH = 8;
-const int INSERT_MEASURE = -4;
 const int UNTOUCHED_KEY = -77;
 
 // A scroll request the view sends itself, with its SB_ code.
@@ -34,7 +32,7 @@ protected:
     bool PressReachesEngine()
     {
         MYCDC& dc = Context(m_pView);
-        dc.nInsertType = INSERT_AUTO_STITCH;
+        dc.nInsertType = InputTool::INSERT_RUN_LINE;
         dc.ptCursor.x = dc.ptCursor.y = -1.0;
         Press(m_pView, INSIDE);
         return dc.ptCursor.x != -1.0 || dc.nInputStep > 0;
@@ -72,7 +70,7 @@ TEST_F(ViewInputTest, RightPressDuringDragIsARelease)
 {
     CMenuDismisser menus;
     MYCDC& dc = Context(m_pView);
-    dc.nInsertType = INSERT_NONE;
+    dc.nInsertType = InputTool::INSERT_NONE;
     Press(m_pView, INSIDE);
     ASSERT_TRUE(m_pView->IsLeftButtonDown());
     m_pView->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON | MK_LBUTTON, MAKELPARAM(INSIDE.x, INSIDE.y));
@@ -85,7 +83,7 @@ TEST_F(ViewInputTest, RightPressDuringDragIsARelease)
 TEST_F(ViewInputTest, SecondLeftPressWithoutReleaseIsARelease)
 {
     MYCDC& dc = Context(m_pView);
-    dc.nInsertType = INSERT_AUTO_STITCH;
+    dc.nInsertType = InputTool::INSERT_RUN_LINE;
     Press(m_pView, INSIDE);
     const int nStep = dc.nInputStep;
     ASSERT_TRUE(m_pView->IsLeftButtonDown());
@@ -97,7 +95,7 @@ TEST_F(ViewInputTest, SecondLeftPressWithoutReleaseIsARelease)
 TEST_F(ViewInputTest, OnlyEscReachesTheEngineDuringADrag)
 {
     MYCDC& dc = Context(m_pView);
-    dc.nInsertType = INSERT_NONE;
+    dc.nInsertType = InputTool::INSERT_NONE;
     Press(m_pView, INSIDE);
     ASSERT_TRUE(m_pView->IsLeftButtonDown());
     for (UINT nKey : {UINT('A'), UINT(VK_RETURN), UINT(VK_SPACE), UINT('Z')})
@@ -115,7 +113,7 @@ TEST_F(ViewInputTest, OnlyEscReachesTheEngineDuringADrag)
 TEST_F(ViewInputTest, ShortcutsParkedFromPressToReleaseWithoutInsertTool)
 {
     MYCDC& dc = Context(m_pView);
-    dc.nInsertType = INSERT_NONE;
+    dc.nInsertType = InputTool::INSERT_NONE;
     ASSERT_EQ(m_pFrame->GetParkedAccelerators(), nullptr);
     Press(m_pView, INSIDE);
     EXPECT_NE(m_pFrame->GetParkedAccelerators(), nullptr);
@@ -123,7 +121,7 @@ TEST_F(ViewInputTest, ShortcutsParkedFromPressToReleaseWithoutInsertTool)
     EXPECT_EQ(m_pFrame->GetParkedAccelerators(), nullptr);
 
     // The measuring tool: an active tool whose drag the engine does not report as input.
-    dc.nInsertType = INSERT_MEASURE;
+    dc.nInsertType = InputTool::INSERT_MEASURE;
     Press(m_pView, INSIDE);
     EXPECT_EQ(m_pFrame->GetParkedAccelerators(), nullptr) << "an active tool keeps the shortcuts";
     Release(m_pView, INSIDE);
@@ -150,7 +148,7 @@ TEST_F(ViewInputTest, SpaceAndEnterSwitchTools)
     };
     MYCDC& dc = Context(m_pView);
     // Before any outline tool Space starts the first, 对边.
-    dc.nInsertType = INSERT_AUTO_STITCH;
+    dc.nInsertType = InputTool::INSERT_RUN_LINE;
     {
         CMessageRecorder recorder(m_pView->m_hWnd, {WM_COMMAND});
         m_pView->SendMessage(WM_KEYDOWN, VK_SPACE, 1);
@@ -248,7 +246,7 @@ TEST_F(ViewInputTest, AutoScrollDirectionsScrollAndMoveTheCursor)
 TEST_F(ViewInputTest, EveryHandlerLeavesNoDeviceContext)
 {
     MYCDC& dc = Context(m_pView);
-    dc.nInsertType = INSERT_AUTO_STITCH;
+    dc.nInsertType = InputTool::INSERT_RUN_LINE;
     const UINT messages[] = {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
                              WM_RBUTTONUP, WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_MOUSEWHEEL, WM_NCMOUSEMOVE};
     for (UINT nMessage : messages)
@@ -266,7 +264,7 @@ TEST_F(ViewInputTest, EveryHandlerLeavesNoDeviceContext)
 TEST_F(ViewInputTest, MouseMovesLeakNoGdiObjects)
 {
     MYCDC& dc = Context(m_pView);
-    dc.nInsertType = INSERT_NONE;
+    dc.nInsertType = InputTool::INSERT_NONE;
     for (int i = 0; i < 20; ++i)
         Move(m_pView, INSIDE + CPoint(i, i));
     Pump();
@@ -281,7 +279,7 @@ TEST_F(ViewInputTest, MouseMovesLeakNoGdiObjects)
 TEST_F(ViewInputTest, MouseMovesTrackTheCursorInLogicalUnits)
 {
     MYCDC& dc = Context(m_pView);
-    dc.nInsertType = INSERT_NONE;
+    dc.nInsertType = InputTool::INSERT_NONE;
     // Without the cross-hair, whose mark the engine keeps drawing on every move it is handed.
     dc.nDisplaySwitchHigh[3] = 0;
     Move(m_pView, INSIDE);
@@ -331,7 +329,7 @@ TEST_F(ViewInputTest, WheelScrollsAndClampsAtTheTop)
 TEST_F(ViewInputTest, BoxZoomAppliesOnReleaseAndReturnsToTheSavedTool)
 {
     MYCDC& dc = Context(m_pView);
-    dc.nInsertType = INSERT_NONE;
+    dc.nInsertType = InputTool::INSERT_NONE;
     dc.nToolMode = 3;
     m_pView->SendMessage(WM_COMMAND, ID_VIEW_ZOOM_BOX, 0);
     ASSERT_EQ(dc.nToolMode, 1);

@@ -6,6 +6,7 @@
 #include "Figora.h"
 #include "Needlora.h"
 #include "StitchEditIds.h"
+#include "StitchFlags.h"
 #include "ViewDialogsFixture.h"
 #include "resource.h"
 
@@ -14,8 +15,6 @@
 
 namespace
 {
-const int SMALL_TRIM = 4;
-const int BIG_STOP = 15;
 
 struct Record
 {
@@ -205,7 +204,7 @@ TEST_F(ViewInsertCodesTest, CodesChangeTheStitchesAndTheListFollows)
     Pump();
     std::vector<STITCH_PT> stitches = Stitches();
     ASSERT_EQ(stitches.size(), nPlain);
-    EXPECT_EQ(get_pos_small(stitches[6]), SMALL_TRIM);
+    EXPECT_EQ(get_pos_small(stitches[6]), StitchFlags::SMALL_TRIM);
     STITCH_ROW row;
     ASSERT_TRUE(grid.GetRow(6, row));
     EXPECT_EQ(std::wstring(row.strText[4].GetString()), L"剪线");
@@ -218,7 +217,7 @@ TEST_F(ViewInsertCodesTest, CodesChangeTheStitchesAndTheListFollows)
     Script([](HWND hDlg) { Select(hDlg, IDC_INSERT_FUNCTIONS, 2); });
     m_pView->StitchListWindow()->SendMessage(WM_COMMAND, ID_GRID_INSERT_FUNCTION, 0);
     Pump();
-    EXPECT_EQ(get_pos_small(Stitches()[6]), SMALL_TRIM) << "the grid's 插入功能 is the same dialog";
+    EXPECT_EQ(get_pos_small(Stitches()[6]), StitchFlags::SMALL_TRIM) << "the grid's 插入功能 is the same dialog";
 
     // 两个停针 after: one stop stitch of no length more.
     dc.nCurStitch = 10;
@@ -229,7 +228,7 @@ TEST_F(ViewInsertCodesTest, CodesChangeTheStitchesAndTheListFollows)
     ASSERT_GE(stitches.size(), nPlain + 1);
     int nStops = 0;
     for (const STITCH_PT& stitch : stitches)
-        nStops += get_pos_big(stitch) == BIG_STOP ? 1 : 0;
+        nStops += get_pos_big(stitch) == StitchFlags::BIG_STOP ? 1 : 0;
     EXPECT_GE(nStops, 1);
 
     // 正常 on the stitch with 空针(3) after it: three stitches of no length; the grid's rows follow the count.

@@ -7,6 +7,7 @@
 #include "CFigoraEngine.h"
 #include "DocumentIds.h"
 #include "Figora.h"
+#include "InputTool.h"
 #include "Needlora.h"
 #include "STITCH_EFFECT.h"
 #include "LanguageMenuIds.h"
@@ -20,11 +21,6 @@
 namespace
 {
 const CPoint INSIDE(220, 160);
-const int TOOL_SELECT_ALT = 2;
-const int TOOL_FIVE = 5;
-const int TOOL_EDIT_SEQUINS = 20;
-const int INSERT_NONE = -1;
-const int INSERT_MANUAL_STITCH = 7;
 
 MENUITEMINFOW ItemInfo(HMENU hMenu, int nPosition)
 {
@@ -107,7 +103,8 @@ protected:
     {
         MYCDC& dc = Context(m_pView);
         CFigoraEngine& engine = *CFigoraEngine::Of(&dc);
-        auto object = std::make_unique<CDesignObject>(nKind, *dc.pDefDrawState, *dc.pDefStitchFill, *dc.pDefStitchEffect);
+        auto object =
+            std::make_unique<CDesignObject>(nKind, *dc.pDefDrawState, *dc.pDefStitchFill, *dc.pDefStitchEffect);
         object->fill.byStitchType = static_cast<BYTE>(nCode);
         object->contours = std::move(contours);
         engine.Restitch(*object);
@@ -120,7 +117,7 @@ protected:
         std::vector<CPoint> points;
         for (int i = 0; i < nStitches; ++i)
             points.push_back(start + CPoint(25 * i, 15 * (i % 2)));
-        DrawClicked(m_pView, INSERT_MANUAL_STITCH, points);
+        DrawClicked(m_pView, InputTool::INSERT_MANUAL_STITCH, points);
     }
     // A run line with sequins, left selected under the engine's tool mode given.
     void DrawSequinLine(int nToolMode)
@@ -129,7 +126,7 @@ protected:
         dc.pDefStitchEffect->sequin.bOn = 1;
         DrawRunLine(m_pView, INSIDE);
         dc.pDefStitchEffect->sequin.bOn = 0;
-        dc.nInsertType = INSERT_NONE;
+        dc.nInsertType = InputTool::INSERT_NONE;
         dc.nToolMode = nToolMode;
     }
 
@@ -197,8 +194,8 @@ TEST_F(ViewMenuTest, NothingSelectedLeavesOnlyObjectProperties)
 {
     ClearSystemClipboard();
     MYCDC& dc = Context(m_pView);
-    dc.nInsertType = INSERT_NONE;
-    dc.nToolMode = TOOL_SELECT_ALT;
+    dc.nInsertType = InputTool::INSERT_NONE;
+    dc.nToolMode = InputTool::MODE_SELECT_ALT;
     ASSERT_TRUE(ReadContextMenu(m_pView, INSIDE, [&](HMENU hTrack) {
         ASSERT_EQ(::GetMenuItemCount(hTrack), 20);
         EXPECT_EQ(::GetMenuItemID(hTrack, 0), static_cast<UINT>(ID_OBJECT_PROPERTIES));
@@ -247,15 +244,17 @@ TEST_F(ViewMenuTest, ToolModesPickTheMenu)
          },
          ID_NODE_CORNER},
         {"reshape without a node", [this](MYCDC&) { Command(ID_TOOL_RESHAPE); }, 0},
-        {"sequin editing on a sequin object", [this](MYCDC&) { DrawSequinLine(TOOL_EDIT_SEQUINS); }, ID_EDIT_SEQUINS},
+        {"sequin editing on a sequin object", [this](MYCDC&) { DrawSequinLine(InputTool::MODE_EDIT_SEQUINS); },
+         ID_EDIT_SEQUINS},
         {"sequin editing on another object",
          [this](MYCDC& dc) {
              DrawRunLine(m_pView, INSIDE);
-             dc.nInsertType = INSERT_NONE;
-             dc.nToolMode = TOOL_EDIT_SEQUINS;
+             dc.nInsertType = InputTool::INSERT_NONE;
+             dc.nToolMode = InputTool::MODE_EDIT_SEQUINS;
          },
          0},
-        {"the engine's tool five on a sequin object", [this](MYCDC&) { DrawSequinLine(TOOL_FIVE); }, 0},
+        {"the matrix-mirror copy tool on a sequin object",
+         [this](MYCDC&) { DrawSequinLine(InputTool::MODE_MATRIX_MIRROR); }, 0},
         {"stitch editing",
          [this](MYCDC&) {
              DrawRunLine(m_pView, INSIDE);
@@ -272,7 +271,7 @@ TEST_F(ViewMenuTest, ToolModesPickTheMenu)
         c.setUp(dc);
         EXPECT_EQ(FirstCommandShown(), c.nFirstId);
         dc.nToolMode = 0;
-        dc.nInsertType = INSERT_NONE;
+        dc.nInsertType = InputTool::INSERT_NONE;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "EngineMessages.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
+#include "InputTool.h"
 #include "PropBarIds.h"
 #include "StitchEditIds.h"
 #include "UnitScale.h"
@@ -20,7 +21,6 @@
 namespace
 {
 const double INCH = 1.0 / 25.4;
-const int INSERT_GUIDE_LINE = -8;
 
 class ViewNotifyTest : public ViewFixture
 {
@@ -259,7 +259,7 @@ TEST_F(ViewNotifyTest, RulerClickStartsAGuideLineOnce)
     dc.nToolMode = 10;
     dc.nInsertType = -1;
     m_pView->SendMessage(WM_RULER_CLICK, 0, 1);
-    EXPECT_EQ(dc.nInsertType, INSERT_GUIDE_LINE);
+    EXPECT_EQ(dc.nInsertType, InputTool::INSERT_GUIDE_LINE);
     EXPECT_EQ(dc.nToolMode, 0);
     EXPECT_EQ(dc.nKey, 15);
     EXPECT_EQ(dc.ptMouse.byKind, 1);

@@ -12,6 +12,7 @@
 #include "MotifsIds.h"
 #include "Needlora.h"
 #include "SequinsIds.h"
+#include "StitchFlags.h"
 #include "ViewStoreFixture.h"
 #include "resource.h"
 
@@ -24,8 +25,6 @@
 
 namespace
 {
-const int SMALL_STONE = 10;
-const int SMALL_SEQUIN = 11;
 
 class ViewSequinRoadTest : public ViewStoreFixture
 {
@@ -105,7 +104,7 @@ protected:
     // The drops' distances along a straight line, in logical units.
     static std::vector<double> Gaps(MYCDC& dc)
     {
-        const std::vector<STITCH_PT> drops = Coded(dc, SMALL_SEQUIN);
+        const std::vector<STITCH_PT> drops = Coded(dc, StitchFlags::SMALL_SEQUIN);
         std::vector<double> gaps;
         for (size_t k = 1; k < drops.size(); ++k)
             gaps.push_back(std::hypot(drops[k].x - drops[k - 1].x, drops[k].y - drops[k - 1].y));
@@ -193,7 +192,7 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
                                    SchemeSpacing(2, L"5", L"SequinRoadSchemeEditor")});
     const size_t nLine = CFigoraEngine::Of(&dc)->Objects().size() - 1;
     EXPECT_EQ((std::vector<int>{1, 3}), Masks(ObjectAt(m_pView, nLine)));
-    std::vector<STITCH_PT> drops = Coded(dc, SMALL_SEQUIN);
+    std::vector<STITCH_PT> drops = Coded(dc, StitchFlags::SMALL_SEQUIN);
     ASSERT_GE(drops.size(), 6u);
     for (size_t k = 1; k < drops.size(); ++k)
     {
@@ -241,7 +240,7 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
     ASSERT_TRUE(visit.bSeen);
     EXPECT_EQ(std::vector<std::wstring>{L"修改亮片..."}, visit.texts);
     EXPECT_EQ((std::vector<int>{4, 1, 4}), Masks(ObjectAt(m_pView, nLine)));
-    drops = Coded(dc, SMALL_SEQUIN);
+    drops = Coded(dc, StitchFlags::SMALL_SEQUIN);
     ASSERT_GE(drops.size(), 4u);
     const std::vector<int> arguments = Arguments(drops);
     EXPECT_EQ((std::vector<int>{4, 1, 4, 4}), std::vector<int>(arguments.begin(), arguments.begin() + 4));
@@ -257,7 +256,7 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
                    SaveScreenshot(sheet.m_hWnd, L"SequinRoadRhinestonePage");
                    ClickWithPointer(SheetButton(sheet, IDOK));
                }});
-    const std::vector<STITCH_PT> stones = Coded(dc, SMALL_STONE);
+    const std::vector<STITCH_PT> stones = Coded(dc, StitchFlags::SMALL_RHINESTONE);
     EXPECT_GT(stones.size(), 10u);
     m_pView->UpdateWindow();
     SaveScreenshot(m_pFrame->m_hWnd, L"SequinRoadStones");
@@ -291,8 +290,8 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
             continue;
         CTessaloomView* pSaved = OpenView(strPath);
         ASSERT_NE(pSaved, nullptr);
-        EXPECT_EQ(save.nDropsBack, Coded(Context(pSaved), SMALL_SEQUIN).size());
-        EXPECT_TRUE(Coded(Context(pSaved), SMALL_STONE).empty());
+        EXPECT_EQ(save.nDropsBack, Coded(Context(pSaved), StitchFlags::SMALL_SEQUIN).size());
+        EXPECT_TRUE(Coded(Context(pSaved), StitchFlags::SMALL_RHINESTONE).empty());
         pSaved->GetDocument()->OnCloseDocument();
         Pump();
         Activate(m_pView);
@@ -307,8 +306,8 @@ TEST_F(ViewSequinRoadTest, FromADrawnCircleToSequinsAndStonesInAMachineFile)
     ASSERT_NE(pTsf, m_pView);
     MYCDC& opened = Context(pTsf);
     EXPECT_EQ(dc.nStitchCount, opened.nStitchCount);
-    EXPECT_EQ(Arguments(drops), Arguments(Coded(opened, SMALL_SEQUIN)));
-    EXPECT_EQ(stones.size(), Coded(opened, SMALL_STONE).size());
+    EXPECT_EQ(Arguments(drops), Arguments(Coded(opened, StitchFlags::SMALL_SEQUIN)));
+    EXPECT_EQ(stones.size(), Coded(opened, StitchFlags::SMALL_RHINESTONE).size());
     EXPECT_DOUBLE_EQ(4.0, opened.SequinDevices[1].dSize);
     EXPECT_EQ(CString(L"round"), opened.SequinDevices[3].strName);
     ASSERT_NE(opened.pSequinSchemes, nullptr);

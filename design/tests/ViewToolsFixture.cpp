@@ -3,10 +3,10 @@
 #include "Figora.h"
 #include "Needlora.h"
 #include "OBJ_INFO.h"
+#include "StitchFlags.h"
 
 namespace
 {
-const int CODE_COLOR_CHANGE = 3;
 
 int Count(const CList<STITCH_PT>* pList)
 {
@@ -112,7 +112,7 @@ std::vector<int> ViewToolsFixture::ColourStarts(MYCDC& dc)
         return starts;
     int nStitch = 0;
     for (POSITION pos = dc.pStitchList->GetHeadPosition(); pos != nullptr; ++nStitch)
-        if (get_pos_big(dc.pStitchList->GetNext(pos)) == CODE_COLOR_CHANGE || nStitch == 0)
+        if (get_pos_big(dc.pStitchList->GetNext(pos)) == StitchFlags::BIG_COLOR_CHANGE || nStitch == 0)
             starts.push_back(nStitch);
     return starts;
 }

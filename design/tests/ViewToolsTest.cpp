@@ -5,15 +5,12 @@
 #include "AppMessages.h"
 #include "EngineMessages.h"
 #include "Figora.h"
+#include "InputTool.h"
 #include "STITCH_FILL.h"
 #include "resource.h"
 
 namespace
 {
-const int INSERT_NONE = -1;
-const int INSERT_TEXT = 6;
-const int INSERT_RUN_LINE = 8;
-const int INSERT_COMPOUND_FILL = 13;
 const int NO_PAGE = -1;
 const int UNCHANGED = -1;
 
@@ -36,7 +33,7 @@ protected:
         dc.nBusy = 0;
         dc.bPictureEdit = 0;
         Command(ID_TOOL_SELECT);
-        ASSERT_EQ(dc.nInsertType, INSERT_NONE);
+        ASSERT_EQ(dc.nInsertType, InputTool::INSERT_NONE);
         ASSERT_EQ(dc.nInputStep, 0);
     }
 };
@@ -114,7 +111,7 @@ TEST_F(ViewToolsTest, EachToolSetsItsTypesRecordsAndPage)
         }
         EXPECT_EQ(StateOf(ID_TOOL_SELECT).nCheck, 0);
         // An outline tool is the one Space starts again from the automatic single-stitch tool.
-        if (c.nInsertType != 7 && c.nInsertType != INSERT_RUN_LINE)
+        if (c.nInsertType != 7 && c.nInsertType != InputTool::INSERT_RUN_LINE)
         {
             Command(ID_TOOL_AUTO_STITCH);
             CMessageRecorder view(m_pView->m_hWnd, {WM_COMMAND});
@@ -156,12 +153,12 @@ TEST_F(ViewToolsTest, AToolEndsTextInputButWaitsForAnyOtherInput)
 {
     MYCDC& dc = Context(m_pView);
     Command(ID_TOOL_TEXT);
-    ASSERT_EQ(dc.nInsertType, INSERT_TEXT);
+    ASSERT_EQ(dc.nInsertType, InputTool::INSERT_TEXT);
     Click(m_pView, CPoint(150, 200));
     m_pView->SendMessage(WM_CHAR, 'A', 1);
     ASSERT_GT(dc.nInputStep, 0);
     Command(ID_TOOL_AUTO_STITCH);
-    EXPECT_EQ(dc.nInsertType, INSERT_RUN_LINE);
+    EXPECT_EQ(dc.nInsertType, InputTool::INSERT_RUN_LINE);
     EXPECT_EQ(dc.nInputStep, 0);
     EXPECT_TRUE(GetObjInfoToList_Draw(&dc)) << "the text was kept";
 
@@ -172,7 +169,7 @@ TEST_F(ViewToolsTest, AToolEndsTextInputButWaitsForAnyOtherInput)
     for (UINT nCommand : {ID_TOOL_AUTO_STITCH, ID_TOOL_TEXT, ID_TOOL_MEASURE, ID_TOOL_SELECT, ID_TOOL_RESHAPE})
     {
         Command(nCommand);
-        EXPECT_EQ(dc.nInsertType, INSERT_COMPOUND_FILL) << nCommand;
+        EXPECT_EQ(dc.nInsertType, InputTool::INSERT_FILL) << nCommand;
         EXPECT_GT(dc.nInputStep, 0) << nCommand;
     }
     Key(m_pView, VK_ESCAPE);
@@ -195,7 +192,7 @@ TEST_F(ViewToolsTest, MeasuringLeavesTheLastOutlineToolForSpace)
     EXPECT_EQ(StateOf(ID_TOOL_MEASURE).nCheck, 1);
     Command(ID_TOOL_AUTO_STITCH);
     Key(m_pView, VK_SPACE);
-    EXPECT_EQ(dc.nInsertType, INSERT_COMPOUND_FILL);
+    EXPECT_EQ(dc.nInsertType, InputTool::INSERT_FILL);
 }
 
 TEST_F(ViewToolsTest, WithoutEngineDefaultsOnlyTheWorkingCodeChanges)
@@ -316,7 +313,7 @@ TEST_F(ViewToolsTest, BackdropEditingEndsAnInputFirst)
     EXPECT_GT(dc.nStitchCount, 0);
     Command(ID_TOOL_PICTURE_EDIT);
     Command(ID_TOOL_AUTO_STITCH);
-    EXPECT_EQ(dc.nInsertType, INSERT_RUN_LINE) << "the tools work again";
+    EXPECT_EQ(dc.nInsertType, InputTool::INSERT_RUN_LINE) << "the tools work again";
 }
 
 TEST_F(ViewToolsTest, CurveToArcAndStitchGeneration)

@@ -4,6 +4,7 @@
 
 #include "CChildFrame.h"
 #include "Figora.h"
+#include "InputTool.h"
 #include "resource.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 
 namespace
 {
-const int INSERT_TEXT = 6;
-const int TOOL_BOX_ZOOM = 1;
 
 class ViewZoomTest : public ViewFixture
 {
@@ -154,7 +153,7 @@ TEST_F(ViewZoomTest, GatesHoldTheCommandsBack)
     } cases[] = {{"open", 0, 0, -1, true, true},
                  {"busy", 2, 0, -1, false, false},
                  {"input step", 0, 1, -1, false, false},
-                 {"text input", 0, 0, INSERT_TEXT, false, true}};
+                 {"text input", 0, 0, InputTool::INSERT_TEXT, false, true}};
     DrawRunLine(m_pView, CPoint(150, 150));
     for (const Case& c : cases)
     {
@@ -191,7 +190,7 @@ TEST_F(ViewZoomTest, BoxZoomEndsTheToolAndReturnsOnRelease)
     dc.dZoom = 1.0;
     dc.nKey = 0;
     Command(ID_VIEW_ZOOM_BOX);
-    EXPECT_EQ(dc.nToolMode, TOOL_BOX_ZOOM);
+    EXPECT_EQ(dc.nToolMode, InputTool::MODE_BOX_ZOOM);
     EXPECT_EQ(dc.nInsertType, -1);
     EXPECT_EQ(dc.nKey, 15);
     EXPECT_EQ(dc.dOldZoom, 1.0);
@@ -204,7 +203,7 @@ TEST_F(ViewZoomTest, BoxZoomEndsTheToolAndReturnsOnRelease)
     dc.nKey = 0;
     dc.dOldZoom = 3.0;
     Command(ID_VIEW_ZOOM_BOX);
-    EXPECT_EQ(dc.nToolMode, TOOL_BOX_ZOOM);
+    EXPECT_EQ(dc.nToolMode, InputTool::MODE_BOX_ZOOM);
     EXPECT_EQ(dc.nKey, 0);
     EXPECT_EQ(dc.dOldZoom, 3.0);
     dc.dOldZoom = 1.0;

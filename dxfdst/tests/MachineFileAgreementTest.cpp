@@ -6,6 +6,7 @@
 #include "Needlora.h"
 #include "Peekora.h"
 #include "PeekoraTestSupport.h"
+#include "StitchFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,6 @@
 namespace
 {
 typedef std::vector<std::vector<BYTE>> Records;
-
-const int kTrim = 4;
-const int kStop = 15;
-const int kColour = 3;
-const int kNone = -1;
 
 // Balanced ternary digits of one axis of a Tajima record: for 81, 27, 9, 3 and 1, the byte and its plus and
 // minus bits.
@@ -78,14 +74,29 @@ struct Stitch
     int small, big, colour;
 };
 
-Stitch S(int x, int y, int small = kNone, int big = kNone, int colour = 0)
+Stitch S(int x, int y, int small = StitchFlags::SMALL_NONE, int big = StitchFlags::BIG_NONE, int colour = 0)
 {
     return {x, y, false, small, big, colour};
 }
 
+Stitch Trim(int x, int y)
+{
+    return S(x, y, StitchFlags::SMALL_TRIM);
+}
+
+Stitch Stop(int x, int y)
+{
+    return S(x, y, StitchFlags::SMALL_NONE, StitchFlags::BIG_STOP);
+}
+
+Stitch Change(int x, int y, int colour)
+{
+    return S(x, y, StitchFlags::SMALL_NONE, StitchFlags::BIG_COLOR_CHANGE, colour);
+}
+
 Stitch J(int x, int y)
 {
-    return {x, y, true, kNone, kNone, 0};
+    return {x, y, true, StitchFlags::SMALL_NONE, StitchFlags::BIG_NONE, 0};
 }
 
 struct Fixture
@@ -107,7 +118,7 @@ std::vector<Fixture> Fixtures()
                         {DstMove(0, 0, false), DstMove(0, 50, false), DstMove(40, 0, false), DstMove(-20, -25, false),
                          DstMove(2, 2, true), DstMove(-4, -4, true), DstMove(2, 2, true), DstMove(60, 0, true),
                          DstMove(60, 0, true), DstMove(0, 25, false), DstMove(0, -50, false), {0x00, 0x00, 0xF3}},
-                        {S(0, 0), S(0, 0), S(0, 50), S(40, 50), S(20, 25, kTrim), J(80, 25), J(140, 25), S(140, 50),
+                        {S(0, 0), S(0, 0), S(0, 50), S(40, 50), Trim(20, 25), J(80, 25), J(140, 25), S(140, 50),
                          S(140, 0)},
                         {0, 0, 140, 50},
                         0});
@@ -115,15 +126,13 @@ std::vector<Fixture> Fixtures()
     fixtures.push_back({"DSB, trim, stop, needle 8, unknown code", L".dsb", 1,
                         {Dsb(0x80), Dsb(0x80, 30, 0), Dsb(0xE7), Dsb(0x80, 0, 30), Dsb(0xE8), Dsb(0xF0),
                          Dsb(0x80, -30, 0), Dsb(0x0C, 10, -10), Dsb(0x80, -10, -20), Dsb(0xF8)},
-                        {S(0, 0), S(0, 0), S(30, 0, kTrim), S(30, 30, kNone, kStop), S(0, 30, kNone, kColour, 8),
-                         S(0, 0)},
+                        {S(0, 0), S(0, 0), Trim(30, 0), Stop(30, 30), Change(0, 30, 8), S(0, 0)},
                         {0, 0, 30, 30},
                         1});
     fixtures.push_back({"DSZ, trim, stop, needle 8, unknown code", L".dsz", 2,
                         {Dsz(0x80), Dsz(0x80, 30, 0), Dsz(0x84), Dsz(0x80, 0, 30), Dsz(0x82), Dsz(0x93),
                          Dsz(0x80, -30, 0), Dsz(0x0C, 10, -10), Dsz(0x80, -10, -20), Dsz(0x91)},
-                        {S(0, 0), S(0, 0), S(30, 0, kTrim), S(30, 30, kNone, kStop), S(0, 30, kNone, kColour, 8),
-                         S(0, 0)},
+                        {S(0, 0), S(0, 0), Trim(30, 0), Stop(30, 30), Change(0, 30, 8), S(0, 0)},
                         {0, 0, 30, 30},
                         1});
     // Colour changes with no stitch between them: the engine takes the first of two DST changes for a stop (and a
@@ -132,19 +141,19 @@ std::vector<Fixture> Fixtures()
     fixtures.push_back({"DST, stop and colour change in a row", L".dst", 0,
                         {DstMove(0, 0, false), DstMove(30, 0, false), {0x00, 0x00, 0xC3}, {0x00, 0x00, 0xC3},
                          DstMove(0, 30, false), DstMove(-30, 0, false), {0x00, 0x00, 0xC3}, {0x00, 0x00, 0xF3}},
-                        {S(0, 0), S(0, 0), S(30, 0, kNone, kStop), S(30, 30, kNone, kColour, 1), S(0, 30, kNone, kStop)},
+                        {S(0, 0), S(0, 0), Stop(30, 0), Change(30, 30, 1), Stop(0, 30)},
                         {0, 0, 30, 30},
                         1});
     fixtures.push_back({"DSB, two needles in a row", L".dsb", 1,
                         {Dsb(0x80), Dsb(0x80, 30, 0), Dsb(0xE9), Dsb(0xEA), Dsb(0x80, 0, 30), Dsb(0x80, -30, 0),
                          Dsb(0xF8)},
-                        {S(0, 0), S(0, 0), S(30, 0), S(30, 30, kNone, kColour, 2), S(0, 30)},
+                        {S(0, 0), S(0, 0), S(30, 0), Change(30, 30, 2), S(0, 30)},
                         {0, 0, 30, 30},
                         1});
     fixtures.push_back({"DSZ, two needles in a row", L".dsz", 2,
                         {Dsz(0x80), Dsz(0x80, 30, 0), Dsz(0x85), Dsz(0x87), Dsz(0x80, 0, 30), Dsz(0x80, -30, 0),
                          Dsz(0x91)},
-                        {S(0, 0), S(0, 0), S(30, 0), S(30, 30, kNone, kColour, 2), S(0, 30)},
+                        {S(0, 0), S(0, 0), S(30, 0), Change(30, 30, 2), S(0, 30)},
                         {0, 0, 30, 30},
                         1});
     // 100,000 jumps to and fro in one run between two stitches: each jump a stitch of its own.
@@ -186,8 +195,9 @@ public:
             const STITCH_PT& stitch = context.pStitchList->GetNext(pos);
             const int big = get_pos_big(stitch);
             out.push_back({static_cast<int>(stitch.x - context.ptDesignZero.x),
-                           static_cast<int>(context.ptDesignZero.y - stitch.y), get_pos_run(stitch) == 1,
-                           get_pos_small(stitch), big, big == kColour ? get_pos_color(stitch) : 0});
+                           static_cast<int>(context.ptDesignZero.y - stitch.y),
+                           get_pos_run(stitch) == StitchFlags::RUN_JUMP, get_pos_small(stitch), big,
+                           big == StitchFlags::BIG_COLOR_CHANGE ? get_pos_color(stitch) : 0});
         }
         return out;
     }

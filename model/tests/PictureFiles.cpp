@@ -118,7 +118,7 @@ std::vector<BYTE> PictureFiles::PhotoPng(UINT nWidth, UINT nHeight)
 std::vector<BYTE> PictureFiles::DeepPhotoPng(UINT nWidth, UINT nHeight)
 {
     CPhoto photo(nWidth, nHeight);
-    return EncodeRows(GUID_ContainerFormatPng, GUID_WICPixelFormat48bppRGB, 6, nWidth, nHeight, [&](UINT y, BYTE* pRow) {
+    const auto row = [&](UINT y, BYTE* pRow) {
         for (UINT x = 0; x < nWidth; ++x)
         {
             const DWORD dw = photo(x, y);
@@ -129,13 +129,14 @@ std::vector<BYTE> PictureFiles::DeepPhotoPng(UINT nWidth, UINT nHeight)
                 *pRow++ = BYTE(dw >> nShift);
             }
         }
-    });
+    };
+    return EncodeRows(GUID_ContainerFormatPng, GUID_WICPixelFormat48bppRGB, 6, nWidth, nHeight, row);
 }
 
 std::vector<BYTE> PictureFiles::CmykPhotoJpeg(UINT nWidth, UINT nHeight)
 {
     CPhoto photo(nWidth, nHeight);
-    return EncodeRows(GUID_ContainerFormatJpeg, GUID_WICPixelFormat32bppCMYK, 4, nWidth, nHeight, [&](UINT y, BYTE* pRow) {
+    const auto row = [&](UINT y, BYTE* pRow) {
         for (UINT x = 0; x < nWidth; ++x)
         {
             const DWORD dw = photo(x, y);
@@ -146,7 +147,8 @@ std::vector<BYTE> PictureFiles::CmykPhotoJpeg(UINT nWidth, UINT nHeight)
             *pRow++ = BYTE(255 - byBlue - byBlack);
             *pRow++ = byBlack;
         }
-    });
+    };
+    return EncodeRows(GUID_ContainerFormatJpeg, GUID_WICPixelFormat32bppCMYK, 4, nWidth, nHeight, row);
 }
 
 namespace

@@ -317,8 +317,9 @@ TEST_F(ReducedPicture, TheJpegDecoderShowsWhatWicShows)
     }
 }
 
-// A progressive JPEG shows as WIC shows it, whole and reduced; its coefficients are held while it is decoded, so one whose coefficients would pass the memory
-// limit (the same file claiming 8,192 x 8,192 pixels: 384 MiB) is left to WIC before anything is allocated.
+// A progressive JPEG shows as WIC shows it, whole and reduced; its coefficients are held while it is decoded, so one
+// whose coefficients would pass the memory limit (the same file claiming 8,192 x 8,192 pixels: 384 MiB) is left to
+// WIC before anything is allocated.
 TEST_F(ReducedPicture, AProgressiveJpegShowsWhatWicShowsWithinTheMemoryLimit)
 {
     std::vector<BYTE> bytes = Progressive();

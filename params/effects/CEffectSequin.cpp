@@ -36,8 +36,8 @@ std::vector<Fields::Row> Rows(CEffectSequin& page)
     };
 }
 
-const CRepeatListPage<SEQUIN_SCHEME>::Controls CONTROLS = {IDC_SEQUIN_ON,      IDC_SEQUIN_REPEAT_LIST, IDC_SEQUIN_SCHEMES,
-                                                           IDC_SEQUIN_ADD,     IDC_SEQUIN_DELETE,      IDC_SEQUIN_MODIFY};
+const CRepeatListPage<SEQUIN_SCHEME>::Controls CONTROLS = {IDC_SEQUIN_ON,  IDC_SEQUIN_REPEAT_LIST, IDC_SEQUIN_SCHEMES,
+                                                           IDC_SEQUIN_ADD, IDC_SEQUIN_DELETE,      IDC_SEQUIN_MODIFY};
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CEffectSequin, CExclusiveEffectPage)

@@ -2,8 +2,8 @@
 // The effect page of a repeat list of schemes (sequins, rhinestones): the list box of the object's repeat entries,
 // copies of the design's catalogue offered in a drop-down list, 添加 and 删除 for entries, 修改 for the catalogue
 // (the scheme editor), and the fields showing the chosen entry. The page supplies its catalogue, the letters of a
-// scheme (pLetters), its scheme editor and what the chosen entry shows; this base keeps the list. An empty list of a page
-// switched on takes the scheme it is sewn with, so that it lists what is sewn.
+// scheme (pLetters), its scheme editor and what the chosen entry shows; this base keeps the list. An empty list of a
+// page switched on takes the scheme it is sewn with, so that it lists what is sewn.
 #include "CExclusiveEffectPage.h"
 #include "RepeatList.h"
 

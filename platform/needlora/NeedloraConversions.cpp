@@ -2,6 +2,7 @@
 
 #include "Basora.h"
 #include "GeometryHelpers.h"
+#include "StitchFlags.h"
 
 #include <cmath>
 
@@ -79,8 +80,8 @@ void OffSetData(su_dPOINT& point)
 void OffSetData(STITCH_PT& stitch)
 {
     stitch = STITCH_PT();
-    set_pos_big(stitch, -1);
-    set_pos_small(stitch, -1);
+    set_pos_big(stitch, StitchFlags::BIG_NONE);
+    set_pos_small(stitch, StitchFlags::SMALL_NONE);
 }
 
 void OffSetData(GROUP_INFO& group)

@@ -4,6 +4,7 @@
 #include "CByteFile.h"
 #include "Needlora.h"
 #include "ParameterArchive.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,7 @@ STITCH_PT MakeStitch(double x, double y, int nColor, bool bJump)
     OffSetData(stitch);
     set_pos_color(stitch, nColor);
     if (bJump)
-        set_pos_run(stitch, 1);
+        set_pos_run(stitch, StitchFlags::RUN_JUMP);
     return stitch;
 }
 }  // namespace

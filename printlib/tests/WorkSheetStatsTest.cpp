@@ -193,7 +193,8 @@ TEST(WorkSheetStats, BlockPictureIsDrawnInTheBlockColourInTheMiddle)
         std::vector<POINT> stitches;
         std::vector<std::pair<POINT, COLORREF>> pixels;
     } cases[] = {
-        {{{100, 200}, {120, 200}, {120, 220}}, {{{30, 20}, GREEN}, {{40, 30}, GREEN}, {{10, 0}, WHITE}, {{25, 30}, WHITE}}},
+        {{{100, 200}, {120, 200}, {120, 220}},
+         {{{30, 20}, GREEN}, {{40, 30}, GREEN}, {{10, 0}, WHITE}, {{25, 30}, WHITE}}},
         {{{0, 0}, {30, 0}}, {{{15, 30}, GREEN}, {{44, 30}, GREEN}, {{20, 0}, WHITE}, {{20, 29}, WHITE}}},
     };
     for (const Case& c : cases)

@@ -34,8 +34,7 @@ void** ImportSlot(const wchar_t* pszImporter, const char* pszDll, const char* ps
 }
 }  // namespace
 
-CImportHook::CImportHook(const wchar_t* pszImporter, const char* pszDll, const char* pszFunction,
-                         void* pReplacement)
+CImportHook::CImportHook(const wchar_t* pszImporter, const char* pszDll, const char* pszFunction, void* pReplacement)
     : m_ppSlot(ImportSlot(pszImporter, pszDll, pszFunction))
 {
     EXPECT_NE(m_ppSlot, nullptr) << "the program imports no " << pszFunction << " from " << pszDll;

@@ -28,7 +28,8 @@ SIZE TextNeeds(HWND hWnd, const std::wstring& strText, int nWidth, bool bWraps)
     HDC hDC = ::GetDC(hWnd);
     HGDIOBJ hOld = ::SelectObject(hDC, reinterpret_cast<HFONT>(::SendMessageW(hWnd, WM_GETFONT, 0, 0)));
     RECT rc = {0, 0, nWidth, 0};
-    const UINT nFormat = DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (bWraps ? DT_WORDBREAK | DT_EDITCONTROL : DT_SINGLELINE);
+    const UINT nFormat =
+        DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (bWraps ? DT_WORDBREAK | DT_EDITCONTROL : DT_SINGLELINE);
     ::DrawTextW(hDC, strText.c_str(), -1, &rc, nFormat);
     ::SelectObject(hDC, hOld);
     ::ReleaseDC(hWnd, hDC);

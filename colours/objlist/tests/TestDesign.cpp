@@ -5,10 +5,10 @@
 #include "Figora.h"
 #include "Needlora.h"
 #include "ObjectInfoRecords.h"
+#include "StitchFlags.h"
 
 namespace
 {
-const int COLOR_CHANGE = 3;
 
 // The object type an insert tool of the input type makes.
 int ObjectTypeOf(int nInputType)
@@ -93,7 +93,7 @@ void TestDesign::Add(const Spec& spec)
         const int nPart = i * nParts / spec.nStitches;
         if (i > 0 && nPart != (i - 1) * nParts / spec.nStitches)
         {
-            set_pos_big(stitch, COLOR_CHANGE);
+            set_pos_big(stitch, StitchFlags::BIG_COLOR_CHANGE);
             set_pos_color(stitch, spec.colours[nPart]);
         }
         object->stitches.push_back(stitch);

@@ -4,7 +4,8 @@
 // Unless bVistaStyle is set, the object becomes the dialog's child window: the child template named in
 // m_ofn (OFN_ENABLETEMPLATE), or an empty child without one. Its OnInitDialog, message map and
 // DoDataExchange work as in any dialog, OnFileNameChange follows the selection, and GetParent() is the
-// Explorer dialog; whatever OnInitDialog returns, the dialog opens with the caret in its name box. With bVistaStyle the same Explorer dialog shows without template or hook.
+// Explorer dialog; whatever OnInitDialog returns, the dialog opens with the caret in its name box. With bVistaStyle
+// the same Explorer dialog shows without template or hook.
 // In either style a name whose full path would be longer than PATH_LIMIT is refused in the dialog with a message.
 #include "CCommonDialog.h"
 #include <commdlg.h>

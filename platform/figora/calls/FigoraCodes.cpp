@@ -6,10 +6,10 @@
 #include "CSelection.h"
 #include "EngineMessages.h"
 #include "Needlora.h"
+#include "StitchFlags.h"
 
 namespace
 {
-const int CODE_COLOR_BIG = 3;
 
 bool Differs(const CDesignObject& object, int nCode, int nArg, bool bAtStart)
 {
@@ -40,7 +40,7 @@ int ColorAt(const CFigoraEngine& engine, const std::vector<STITCH_PT>& stitches,
 {
     int nColor = engine.FirstColor();
     for (int i = 0; i <= nStitch; ++i)
-        nColor = get_pos_big(stitches[static_cast<size_t>(i)]) == CODE_COLOR_BIG
+        nColor = get_pos_big(stitches[static_cast<size_t>(i)]) == StitchFlags::BIG_COLOR_CHANGE
                      ? get_pos_color(stitches[static_cast<size_t>(i)])
                      : nColor;
     return nColor;

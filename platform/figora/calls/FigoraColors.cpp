@@ -4,10 +4,10 @@
 #include "CPaletteRenumbering.h"
 #include "CSelection.h"
 #include "Needlora.h"
+#include "StitchFlags.h"
 
 namespace
 {
-const int CODE_COLOR_BIG = 3;
 
 void Recolour(MYCDC& context, CFigoraEngine& engine, int nColor)
 {
@@ -76,7 +76,7 @@ bool IsColorInObjs_Draw(MYCDC* pContext, int nColor)
         if (object->state.nColorIndex == nColor)
             return true;
         for (const STITCH_PT& stitch : object->stitches)
-            if (get_pos_big(stitch) == CODE_COLOR_BIG && get_pos_color(stitch) == nColor)
+            if (get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE && get_pos_color(stitch) == nColor)
                 return true;
     }
     return false;

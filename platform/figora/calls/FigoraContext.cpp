@@ -2,6 +2,7 @@
 
 #include "CFigoraEngine.h"
 #include "CImageImport.h"
+#include "InputTool.h"
 #include "Needlora.h"
 #include "SchemeCatalogue.h"
 
@@ -68,7 +69,7 @@ bool InitDeviceContext(MYCDC* pContext)
         pContext->pStitchList = new CList<STITCH_PT>(STITCH_LIST_BLOCK);
         pContext->pSequinSchemes = NewSchemeCatalogue<SEQUIN_SCHEME>(SEQUIN_SCHEMES);
         pContext->pRhinestoneSchemes = NewSchemeCatalogue<RHINESTONE_SCHEME>(RHINESTONE_SCHEMES);
-        pContext->nInsertType = -1;
+        pContext->nInsertType = InputTool::INSERT_NONE;
         pContext->nBusy = 0;
         return true;
     }

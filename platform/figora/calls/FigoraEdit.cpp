@@ -9,6 +9,7 @@
 #include "CStitchEditTool.h"
 #include "DesignArea.h"
 #include "EngineCall.h"
+#include "InputTool.h"
 #include "Needlora.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@
 namespace
 {
 const double COPY_SHIFT = 20.0;  // logical units (2 mm) right and down of a duplicate or an offset paste
-const int TOOL_EDIT_STITCHES = 10;
 const int MAX_MATRIX = 30;  // rows or columns of a matrix copy
 
 HWND Owner(const MYCDC& context)

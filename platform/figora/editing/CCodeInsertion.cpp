@@ -2,6 +2,7 @@
 
 #include "CFunctionCode.h"
 #include "Needlora.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 
@@ -24,10 +25,10 @@ int CCodeInsertion::Argument(const CODE_OBJ& record) const
 
 void CCodeInsertion::PutOn(STITCH_PT& stitch, const CODE_OBJ& record) const
 {
-    const bool bMove = get_pos_run(stitch) == CFunctionCode::RUN_JUMP;
+    const bool bMove = get_pos_run(stitch) == StitchFlags::RUN_JUMP;
     CFunctionCode::Apply(stitch, record.nCode, Argument(record));
     if (bMove && record.nCode != CFunctionCode::NORMAL && record.nCode != BLANK)  // only clearing sews a move
-        set_pos_run(stitch, CFunctionCode::RUN_JUMP);
+        set_pos_run(stitch, StitchFlags::RUN_JUMP);
 }
 
 void CCodeInsertion::Append(const CODE_OBJ& record, const STITCH_PT& at, std::vector<STITCH_PT>& out) const

@@ -2,6 +2,7 @@
 
 #include "CFunctionCode.h"
 #include "Needlora.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ void CAutoJump::Leg(STITCH_PT from, double x, double y, double dJump, std::vecto
     const int nPieces = static_cast<int>(std::min(std::ceil(dLength / dJump), static_cast<double>(MAX_PIECES)));
     for (int k = 1; k <= nPieces; ++k)
         out.push_back(CFunctionCode::StitchAt(
-            DPoint{from.x + (x - from.x) * k / nPieces, from.y + (y - from.y) * k / nPieces}, CFunctionCode::RUN_JUMP));
+            DPoint{from.x + (x - from.x) * k / nPieces, from.y + (y - from.y) * k / nPieces}, StitchFlags::RUN_JUMP));
 }
 
 std::vector<STITCH_PT> CAutoJump::Apply(const std::vector<STITCH_PT>& stitches, const EFFECT_AUTOJUMP& record)
@@ -32,7 +33,7 @@ std::vector<STITCH_PT> CAutoJump::Apply(const std::vector<STITCH_PT>& stitches, 
     {
         const STITCH_PT& stitch = stitches[i];
         const double dLength = i > 0 ? std::hypot(stitch.x - out.back().x, stitch.y - out.back().y) : 0.0;
-        if (dLength > dMax && get_pos_run(stitch) != CFunctionCode::RUN_JUMP)
+        if (dLength > dMax && get_pos_run(stitch) != StitchFlags::RUN_JUMP)
         {
             const STITCH_PT from = out.back();
             if (record.byDirection == DIRECTION_STRAIGHT && from.x != stitch.x && from.y != stitch.y)

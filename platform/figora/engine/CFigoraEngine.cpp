@@ -1,13 +1,13 @@
 #include "CFigoraEngine.h"
 
 #include "CDesignPainter.h"
-#include "CFunctionCode.h"
 #include "ClassLib.h"
 #include "CObjectStitcher.h"
 #include "CSelection.h"
 #include "CViewSurface.h"
 #include "ListHelpers.h"
 #include "Needlora.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +15,6 @@
 
 namespace
 {
-const int CODE_COLOR_BIG = 3;
-const int NO_CODE = -1;
 }  // namespace
 
 CFigoraEngine::CFigoraEngine() : m_pViewSurface(std::make_unique<CViewSurface>())
@@ -78,7 +76,9 @@ void DropShortStitches(std::vector<STITCH_PT>& stitches, double dMinimum)
     for (size_t i = 1; i + 1 < stitches.size(); ++i)
     {
         const STITCH_PT& stitch = stitches[i];
-        const bool bCoded = get_pos_big(stitch) != -1 || get_pos_small(stitch) != -1 || get_pos_run(stitch) != 0;
+        const bool bCoded = get_pos_big(stitch) != StitchFlags::BIG_NONE ||
+                            get_pos_small(stitch) != StitchFlags::SMALL_NONE ||
+                            get_pos_run(stitch) != StitchFlags::RUN_SEWN;
         if (bCoded || std::hypot(stitch.x - kept.back().x, stitch.y - kept.back().y) >= dMinimum)
             kept.push_back(stitch);
     }
@@ -191,8 +191,8 @@ void CFigoraEngine::AppendBlock(std::vector<STITCH_PT> block, int nColorIndex, b
     }
     else
     {
-        if (get_pos_big(block.front()) == CODE_COLOR_BIG)
-            set_pos_big(block.front(), NO_CODE);  // the colour change comes back from the colour index
+        if (get_pos_big(block.front()) == StitchFlags::BIG_COLOR_CHANGE)
+            set_pos_big(block.front(), StitchFlags::BIG_NONE);  // the colour change comes back from the colour index
         object->stitches = std::move(block);
     }
     m_objects.push_back(std::move(object));
@@ -233,8 +233,8 @@ void CFigoraEngine::LoadStitches(const std::vector<STITCH_PT>& stitches, bool bT
     for (size_t i = 0; i <= stitches.size(); ++i)
     {
         const bool bEnd = i == stitches.size();
-        const bool bNewColor = !bEnd && get_pos_big(stitches[i]) == CODE_COLOR_BIG;
-        const bool bNewRun = !bEnd && bToOutlines && get_pos_run(stitches[i]) == CFunctionCode::RUN_JUMP;
+        const bool bNewColor = !bEnd && get_pos_big(stitches[i]) == StitchFlags::BIG_COLOR_CHANGE;
+        const bool bNewRun = !bEnd && bToOutlines && get_pos_run(stitches[i]) == StitchFlags::RUN_JUMP;
         if (!bEnd && !bNewColor && !bNewRun)
             continue;
         if (i > nStart)
@@ -260,7 +260,7 @@ std::vector<int> CFigoraEngine::ColorStarts() const
     const std::vector<STITCH_PT> stitches = DesignStitches();
     std::vector<int> starts;
     for (size_t i = 0; i < stitches.size(); ++i)
-        if (i == 0 || get_pos_big(stitches[i]) == CODE_COLOR_BIG)
+        if (i == 0 || get_pos_big(stitches[i]) == StitchFlags::BIG_COLOR_CHANGE)
             starts.push_back(static_cast<int>(i));
     return starts;
 }

@@ -2,6 +2,7 @@
 
 #include "CDesign.h"
 #include "EngineMessages.h"
+#include "InputTool.h"
 #include "Needlora.h"
 
 void CInputTools::Create(MYCDC& context, bool bCurve)
@@ -95,20 +96,21 @@ void CInputTools::OnKeyDown(MYCDC& context, CDesign& design)
         design.bStepping = false;  // a tool command brings the full design back
     if (bEnd || context.nKey == CInsertTool::KEY_ESCAPE)
     {
-        const bool bSpecial = context.nInsertType < -1;
+        const bool bSpecial = context.nInsertType < InputTool::INSERT_NONE;
         const bool bSplitIdle = CSplitTool::IsActive(context) && !split.IsDragging();
         const bool bCopyIdle = CMultiCopyTool::IsActive(context) && !multiCopy.IsStretching();
         EndAll(context);
+        // Esc during a drag drops the cut line or the stretched copies only.
         if (bSplitIdle || bCopyIdle)
-            context.nToolMode = 0;  // Esc during a drag drops the cut line or the stretched copies only
+            context.nToolMode = InputTool::MODE_SELECT;
         if (envelope.IsRunning())
         {
             envelope.End(context);  // the shape stays; the select tool takes over
             if (CEnvelopeTool::IsActive(context))
-                context.nToolMode = 0;
+                context.nToolMode = InputTool::MODE_SELECT;
         }
         if (bEnd && bSpecial)
-            context.nInsertType = -1;
+            context.nInsertType = InputTool::INSERT_NONE;
     }
     if (CInsertTool::IsActive(context))
         insert.OnKey(context, design);

@@ -5,6 +5,7 @@
 // stitches and 17 applique.
 #include "CDesignObject.h"
 #include "CPolyline.h"
+#include "InputTool.h"
 
 #include <memory>
 #include <vector>
@@ -12,22 +13,21 @@
 class CObjectConversion
 {
 public:
-    enum Target
-    {
-        TO_POLYLINE = 1,
-        TO_ELLIPSE = 2,
-        TO_RECTANGLE = 3,
-        TO_MANUAL = 7,
-        TO_RUN = 8,
-        TO_BRANCH = 9,
-        TO_SATIN_ALTERNATE = 10,
-        TO_SATIN_RAILS = 11,
-        TO_CENTRE = 12,
-        TO_FILL = 13,
-        TO_STAR = 14,
-        TO_FILL_INNER = 15,
-        TO_SATIN_FROM_STITCHES = 16,
-        TO_APPLIQUE = 17
+    enum Target {
+        TO_POLYLINE = InputTool::INSERT_POLYLINE,
+        TO_ELLIPSE = InputTool::INSERT_ELLIPSE,
+        TO_RECTANGLE = InputTool::INSERT_RECTANGLE,
+        TO_MANUAL = InputTool::INSERT_MANUAL_STITCH,
+        TO_RUN = InputTool::INSERT_RUN_LINE,
+        TO_BRANCH = InputTool::INSERT_BRANCH,
+        TO_SATIN_ALTERNATE = InputTool::INSERT_SATIN_ALTERNATE,
+        TO_SATIN_RAILS = InputTool::INSERT_SATIN_RAILS,
+        TO_CENTRE = InputTool::INSERT_CENTRE_SATIN,
+        TO_FILL = InputTool::INSERT_FILL,
+        TO_STAR = InputTool::INSERT_STAR,
+        TO_FILL_INNER = InputTool::INSERT_FILL_INNER,
+        TO_SATIN_FROM_STITCHES = 16,  // no tool draws it
+        TO_APPLIQUE = InputTool::INSERT_APPLIQUE
     };
     typedef std::vector<su_dPOINT> Contour;
 

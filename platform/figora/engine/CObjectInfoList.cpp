@@ -6,10 +6,10 @@
 #include "ClassLib.h"
 #include "Needlora.h"
 #include "PaletteLookup.h"
+#include "StitchFlags.h"
 
 namespace
 {
-const int BIG_COLOR = 3;
 
 OBJ_COLOR ColorOf(MYCDC& context, int nColorIndex)
 {
@@ -21,7 +21,7 @@ OBJ_COLOR ColorOf(MYCDC& context, int nColorIndex)
 
 bool IsColorChange(const STITCH_PT& stitch)
 {
-    return get_pos_big(stitch) == BIG_COLOR;
+    return get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE;
 }
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include "CPaletteRenumbering.h"
 
 #include "Needlora.h"
+#include "StitchFlags.h"
 
 namespace
 {
-const int BIG_COLOR = 3;
 }  // namespace
 
 CPaletteRenumbering::CPaletteRenumbering(const CList<COLOR_SELPAL>& palette)
@@ -34,7 +34,7 @@ bool CPaletteRenumbering::MapObjects(const ObjectList& objects) const
         for (STITCH_PT& stitch : object->stitches)
         {
             int nColor = get_pos_color(stitch);
-            if (get_pos_big(stitch) == BIG_COLOR && Map(nColor))
+            if (get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE && Map(nColor))
             {
                 set_pos_color(stitch, nColor);
                 bChanged = true;

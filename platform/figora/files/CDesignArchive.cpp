@@ -9,6 +9,7 @@
 #include "Needlora.h"
 #include "ParameterArchive.h"
 #include "RecordArchive.h"
+#include "StitchFlags.h"
 #include "StoreArchive.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ void CDesignArchive::StoreHead(CArchive& ar, MYCDC& context, const CDesign& desi
     head.nStitches = static_cast<int>(stitches.size());
     head.nColorChanges = 0;
     for (const STITCH_PT& stitch : stitches)
-        head.nColorChanges += get_pos_big(stitch) == 3 ? 1 : 0;
+        head.nColorChanges += get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE ? 1 : 0;
     const std::vector<BYTE> bytes = preview.Bytes();
     ar << static_cast<int>(HEAD_VERSION) << head.dWidth << head.dHeight << head.nStitches << head.nColorChanges;
     ar << static_cast<int>(bytes.size());
@@ -351,7 +352,8 @@ void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objec
                                       : 0;
     for (int i = 0; i < nImages; ++i)
     {
-        CImageObject image = CFileDamage::Within(ar, Part::PICTURE, Part::PICTURE, i + 1, [&] { return LoadImage(ar); });
+        CImageObject image =
+            CFileDamage::Within(ar, Part::PICTURE, Part::PICTURE, i + 1, [&] { return LoadImage(ar); });
         if (image.picture != nullptr)
             images.push_back(std::move(image));
         else

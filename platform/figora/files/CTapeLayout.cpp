@@ -1,8 +1,8 @@
 #include "CTapeLayout.h"
 
-#include "CFunctionCode.h"
 #include "MYCDC.h"
 #include "RoundHalfAway.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,15 +10,7 @@
 
 namespace
 {
-const int CODE_TRIM_SMALL = 4;
-const int CODE_COLOR_BIG = 3;
-const int CODE_STOP_BIG = 15;
-const int CODE_SEQUIN_ON_BIG = 16;
-const int CODE_SEQUIN_OFF_BIG = 17;
-const int CODE_SEQUIN_SMALL = 11;
-const int CODE_STONE_SMALL = 10;
 const int SCHEME_UNKNOWN = 1;
-const int NO_CODE = -1;
 
 long long RoundUnit(double dValue)
 {
@@ -27,7 +19,7 @@ long long RoundUnit(double dValue)
 
 bool IsJump(const STITCH_PT& stitch)
 {
-    return get_pos_run(stitch) == CFunctionCode::RUN_JUMP;
+    return get_pos_run(stitch) == StitchFlags::RUN_JUMP;
 }
 
 bool IsMove(const TapeRecord& record)
@@ -40,10 +32,10 @@ bool IsMove(const TapeRecord& record)
 // that kind, which every format keeps.
 bool IsSecondStop(const std::vector<STITCH_PT>& stitches, size_t i, long long dx, long long dy)
 {
-    const int nBefore = i > 0 ? get_pos_big(stitches[i - 1]) : NO_CODE;
-    return dx == 0 && dy == 0 && get_pos_big(stitches[i]) == CODE_STOP_BIG &&
-           (nBefore == CODE_STOP_BIG || nBefore == CODE_COLOR_BIG) && get_pos_small(stitches[i]) == NO_CODE &&
-           !IsJump(stitches[i]);
+    const int nBefore = i > 0 ? get_pos_big(stitches[i - 1]) : StitchFlags::BIG_NONE;
+    return dx == 0 && dy == 0 && get_pos_big(stitches[i]) == StitchFlags::BIG_STOP &&
+           (nBefore == StitchFlags::BIG_STOP || nBefore == StitchFlags::BIG_COLOR_CHANGE) &&
+           get_pos_small(stitches[i]) == StitchFlags::SMALL_NONE && !IsJump(stitches[i]);
 }
 
 // The shares q of a full part on the other axis of a split that agree with how the writer rounds: after k full
@@ -189,9 +181,9 @@ size_t CTapeLayout::ColourAfterStop(const std::vector<STITCH_PT>& stitches, size
     for (size_t i = nStop + 1; i < stitches.size(); ++i)
     {
         const int nBig = get_pos_big(stitches[i]);
-        if (nBig == CODE_COLOR_BIG)
+        if (nBig == StitchFlags::BIG_COLOR_CHANGE)
             return i;
-        if (nBig != NO_CODE || !IsJump(stitches[i]))
+        if (nBig != StitchFlags::BIG_NONE || !IsJump(stitches[i]))
             return 0;
     }
     return 0;
@@ -217,12 +209,12 @@ std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& 
         const STITCH_PT& stitch = stitches[i];
         const long long nNewX = RoundUnit(stitch.x), nNewY = -RoundUnit(stitch.y);
         const long long dx = nNewX - nX, dy = nNewY - nY;
-        bInSequins = bInSequins || (bDst && get_pos_big(stitch) == CODE_SEQUIN_ON_BIG);
+        bInSequins = bInSequins || (bDst && get_pos_big(stitch) == StitchFlags::BIG_SEQUIN_ON);
         if (i > 0)
         {
-            if (get_pos_big(stitch) == CODE_COLOR_BIG && i != nColourWritten)
+            if (get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE && i != nColourWritten)
                 writer.Put(TapeRecord{0, 0, TapeRecord::COLOR}, bInSequins);
-            const bool bDrop = bInSequins && get_pos_small(stitch) == CODE_SEQUIN_SMALL;
+            const bool bDrop = bInSequins && get_pos_small(stitch) == StitchFlags::SMALL_SEQUIN;
             const bool bZeroJump = dx == 0 && dy == 0 && IsJump(stitch) && !bDrop;
             parts.clear();
             if (!IsSecondStop(stitches, i, dx, dy))
@@ -238,12 +230,12 @@ std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& 
         }
         nX = nNewX;
         nY = nNewY;
-        if (get_pos_small(stitch) == CODE_TRIM_SMALL && tape == CTapeCodec::TAPE_DSB)
+        if (get_pos_small(stitch) == StitchFlags::SMALL_TRIM && tape == CTapeCodec::TAPE_DSB)
             writer.Put(TapeRecord{0, 0, TapeRecord::TRIM}, false);
-        else if (get_pos_small(stitch) == CODE_TRIM_SMALL)
+        else if (get_pos_small(stitch) == StitchFlags::SMALL_TRIM)
             for (int k = 0; k < nTrims; ++k)
                 writer.Put(TapeRecord{0, 0, TapeRecord::JUMP}, false);
-        if (get_pos_big(stitch) == CODE_STOP_BIG)
+        if (get_pos_big(stitch) == StitchFlags::BIG_STOP)
         {
             writer.Put(TapeRecord{0, 0, stopKind}, bInSequins);
             // A DST stop is a colour change that another one follows at once: the change after the last stop of a
@@ -258,7 +250,7 @@ std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& 
                     writer.Put(TapeRecord{0, 0, TapeRecord::COLOR}, bInSequins);
             }
         }
-        if (bInSequins && get_pos_big(stitch) == CODE_SEQUIN_OFF_BIG)
+        if (bInSequins && get_pos_big(stitch) == StitchFlags::BIG_SEQUIN_OFF)
         {
             writer.Leave();
             bInSequins = false;
@@ -275,10 +267,10 @@ CTapeLayout::Losses CTapeLayout::Lost(const std::vector<STITCH_PT>& stitches, CT
     bool bInSequins = false;
     for (const STITCH_PT& stitch : stitches)
     {
-        bInSequins = bInSequins || (tape == CTapeCodec::TAPE_DST && get_pos_big(stitch) == CODE_SEQUIN_ON_BIG);
-        losses.nDrops += get_pos_small(stitch) == CODE_SEQUIN_SMALL && !bInSequins ? 1 : 0;
-        losses.nStones += get_pos_small(stitch) == CODE_STONE_SMALL ? 1 : 0;
-        bInSequins = bInSequins && get_pos_big(stitch) != CODE_SEQUIN_OFF_BIG;
+        bInSequins = bInSequins || (tape == CTapeCodec::TAPE_DST && get_pos_big(stitch) == StitchFlags::BIG_SEQUIN_ON);
+        losses.nDrops += get_pos_small(stitch) == StitchFlags::SMALL_SEQUIN && !bInSequins ? 1 : 0;
+        losses.nStones += get_pos_small(stitch) == StitchFlags::SMALL_RHINESTONE ? 1 : 0;
+        bInSequins = bInSequins && get_pos_big(stitch) != StitchFlags::BIG_SEQUIN_OFF;
     }
     return losses;
 }
@@ -343,7 +335,7 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
             if (record.kind == TapeRecord::SEQUIN && inMode[i] != 0)
                 bSequinPending = true;
             else if (record.kind == TapeRecord::SEQUIN)
-                set_pos_big(stitches.back(), CODE_SEQUIN_OFF_BIG);
+                set_pos_big(stitches.back(), StitchFlags::BIG_SEQUIN_OFF);
             else if (record.kind == TapeRecord::COLOR)
             {
                 if (nColorPending >= 0 && !bNeedlePending && record.nNeedle == 0)
@@ -353,7 +345,7 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
                 bNeedlePending = record.nNeedle > 0;
             }
             else if (record.kind == TapeRecord::TRIM || record.kind == TapeRecord::JUMP)
-                set_pos_small(stitches.back(), CODE_TRIM_SMALL);
+                set_pos_small(stitches.back(), StitchFlags::SMALL_TRIM);
             else if (record.kind == TapeRecord::STOP)
                 AddStop(stitches);
             reading.nUnknown += record.kind == TapeRecord::UNKNOWN ? 1 : 0;
@@ -363,7 +355,7 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
         }
         if (const size_t nTrim = bDrop ? 0 : TrimRunLength(records, i))
         {
-            set_pos_small(stitches.back(), CODE_TRIM_SMALL);
+            set_pos_small(stitches.back(), StitchFlags::SMALL_TRIM);
             i += nTrim - 1;
             continue;
         }
@@ -384,19 +376,19 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
         stitch.y = stitches.back().y - static_cast<double>(dy);
         if (bDropped)
         {
-            set_pos_small(stitch, CODE_SEQUIN_SMALL);
+            set_pos_small(stitch, StitchFlags::SMALL_SEQUIN);
             set_pos_color(stitch, SCHEME_UNKNOWN);
         }
         else if (bJump)
-            set_pos_run(stitch, CFunctionCode::RUN_JUMP);
+            set_pos_run(stitch, StitchFlags::RUN_JUMP);
         if (bSequinPending)
         {
-            set_pos_big(stitch, CODE_SEQUIN_ON_BIG);
+            set_pos_big(stitch, StitchFlags::BIG_SEQUIN_ON);
             bSequinPending = false;
         }
         if (nColorPending >= 0)
         {
-            set_pos_big(stitch, CODE_COLOR_BIG);
+            set_pos_big(stitch, StitchFlags::BIG_COLOR_CHANGE);
             set_pos_color(stitch, nColorPending);
             nColor = nColorPending;
             reading.nHighestColor = std::max(reading.nHighestColor, nColor);
@@ -412,7 +404,7 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
 
 void CTapeLayout::AddStop(std::vector<STITCH_PT>& stitches)
 {
-    if (get_pos_big(stitches.back()) != NO_CODE)
+    if (get_pos_big(stitches.back()) != StitchFlags::BIG_NONE)
     {
         STITCH_PT stop;
         OffSetData(stop);
@@ -420,7 +412,7 @@ void CTapeLayout::AddStop(std::vector<STITCH_PT>& stitches)
         stop.y = stitches.back().y;
         stitches.push_back(stop);
     }
-    set_pos_big(stitches.back(), CODE_STOP_BIG);
+    set_pos_big(stitches.back(), StitchFlags::BIG_STOP);
 }
 
 size_t CTapeLayout::TrimRunLength(const std::vector<TapeRecord>& records, size_t nFirst)

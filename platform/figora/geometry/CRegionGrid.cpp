@@ -44,7 +44,9 @@ CRegionGrid::CRegionGrid(const std::vector<std::vector<DPoint>>& region)
     {
         const DPoint& a = m_edges[e].a.y <= m_edges[e].b.y ? m_edges[e].a : m_edges[e].b;
         const DPoint& b = m_edges[e].a.y <= m_edges[e].b.y ? m_edges[e].b : m_edges[e].a;
-        auto xAt = [&](double y) { return b.y > a.y ? a.x + (b.x - a.x) * (std::clamp(y, a.y, b.y) - a.y) / (b.y - a.y) : a.x; };
+        auto xAt = [&](double y) {
+            return b.y > a.y ? a.x + (b.x - a.x) * (std::clamp(y, a.y, b.y) - a.y) / (b.y - a.y) : a.x;
+        };
         for (size_t r = Row(a.y); r <= Row(b.y); ++r)
         {
             const double x0 = xAt(m_origin.y + m_dCell * static_cast<double>(r));

@@ -6,6 +6,7 @@
 #include "MYCDC.h"
 #include "Needlora.h"
 #include "RecordBounds.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 
@@ -109,10 +110,10 @@ void CDesignObject::ApplyCodes()
     size_t nLast = stitches.size() - 1;
     if (nStartCode >= 0)
     {
-        const bool bMove = get_pos_run(stitches.front()) == CFunctionCode::RUN_JUMP;
+        const bool bMove = get_pos_run(stitches.front()) == StitchFlags::RUN_JUMP;
         CFunctionCode::Apply(stitches.front(), nStartCode, nStartArg);
         if (bMove)  // the move from the object before stays unsewn, whatever the code
-            set_pos_run(stitches.front(), CFunctionCode::RUN_JUMP);
+            set_pos_run(stitches.front(), StitchFlags::RUN_JUMP);
     }
     if (nEndCode >= 0)
     {
@@ -156,7 +157,7 @@ void CDesignObject::TakeNewStitches(bool bAsStored)
 bool CDesignObject::ClosesPart(const STITCH_PT& stitch)
 {
     const int nBig = get_pos_big(stitch);
-    return nBig == CFunctionCode::BIG_SEQUIN_OFF || nBig == CFunctionCode::BIG_STONES_OFF;
+    return nBig == StitchFlags::BIG_SEQUIN_OFF || nBig == StitchFlags::BIG_RHINESTONE_OFF;
 }
 
 bool CDesignObject::IsCarrier(const STITCH_PT& closer, const STITCH_PT& stitch)

@@ -6,16 +6,6 @@
 
 namespace
 {
-const int NO_CODE = -1;
-const int SMALL_TRIM = 4;
-const int SMALL_RHINESTONE = 10;
-const int SMALL_SEQUIN = 11;
-const int SMALL_CUTTER = 12;
-const int BIG_COLOR = 3;
-const int BIG_FAST = 8;
-const int BIG_SLOW = 9;
-const int BIG_STOP = 15;
-
 struct Flags
 {
     int nBig;
@@ -26,31 +16,31 @@ struct Flags
 
 // Indexed by code: the flags of the code stitch.
 const Flags CODE_FLAGS[] = {
-    {NO_CODE, NO_CODE, 0, false},                           // 0 normal
-    {NO_CODE, NO_CODE, 0, false},                           // 1 blank
-    {NO_CODE, SMALL_TRIM, 0, false},                        // 2 trim
-    {NO_CODE, SMALL_TRIM, CFunctionCode::RUN_JUMP, false},  // 3 trim and jump
-    {NO_CODE, NO_CODE, CFunctionCode::RUN_JUMP, false},     // 4 jump
-    {BIG_STOP, NO_CODE, 0, false},                          // 5 stop
-    {BIG_STOP, NO_CODE, 0, false},                          // 6 two stops
-    {NO_CODE, NO_CODE, 0, false},                           // 7 empty stitch
-    {NO_CODE, NO_CODE, 0, false},                           // 8 empty jump
-    {BIG_COLOR, NO_CODE, 0, true},                          // 9 colour change
-    {BIG_SLOW, NO_CODE, 0, false},                          // 10 slow
-    {BIG_FAST, NO_CODE, 0, false},                          // 11 fast
-    {CFunctionCode::BIG_SEQUIN_ON, NO_CODE, 0, false},      // 12 sequin on
-    {CFunctionCode::BIG_SEQUIN_OFF, NO_CODE, 0, false},     // 13 sequin off
-    {NO_CODE, SMALL_SEQUIN, 0, true},                       // 14 sequin
-    {CFunctionCode::BIG_STONES_ON, NO_CODE, 0, false},      // 15 rhinestone on
-    {CFunctionCode::BIG_STONES_OFF, NO_CODE, 0, false},     // 16 rhinestone off
-    {NO_CODE, SMALL_RHINESTONE, 0, true},                   // 17 rhinestone
-    {20, NO_CODE, 0, false},                                // 18 cutter on
-    {21, NO_CODE, 0, false},                                // 19 cutter off
-    {NO_CODE, SMALL_CUTTER, 0, false},                      // 20 cutter
-    {22, NO_CODE, 0, false},                                // 21 towel on
-    {23, NO_CODE, 0, false},                                // 22 towel off
-    {24, NO_CODE, 0, false},                                // 23 laser on
-    {25, NO_CODE, 0, false},                                // 24 laser off
+    {StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},            // 0 normal
+    {StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},            // 1 blank
+    {StitchFlags::BIG_NONE, StitchFlags::SMALL_TRIM, StitchFlags::RUN_SEWN, false},            // 2 trim
+    {StitchFlags::BIG_NONE, StitchFlags::SMALL_TRIM, StitchFlags::RUN_JUMP, false},            // 3 trim and jump
+    {StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_JUMP, false},            // 4 jump
+    {StitchFlags::BIG_STOP, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},            // 5 stop
+    {StitchFlags::BIG_STOP, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},            // 6 two stops
+    {StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},            // 7 empty stitch
+    {StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},            // 8 empty jump
+    {StitchFlags::BIG_COLOR_CHANGE, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, true},     // 9 colour change
+    {StitchFlags::BIG_SLOW, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},            // 10 slow
+    {StitchFlags::BIG_FAST, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},            // 11 fast
+    {StitchFlags::BIG_SEQUIN_ON, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},       // 12 sequin on
+    {StitchFlags::BIG_SEQUIN_OFF, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},      // 13 sequin off
+    {StitchFlags::BIG_NONE, StitchFlags::SMALL_SEQUIN, StitchFlags::RUN_SEWN, true},           // 14 sequin
+    {StitchFlags::BIG_RHINESTONE_ON, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},   // 15 rhinestone on
+    {StitchFlags::BIG_RHINESTONE_OFF, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},  // 16 rhinestone off
+    {StitchFlags::BIG_NONE, StitchFlags::SMALL_RHINESTONE, StitchFlags::RUN_SEWN, true},       // 17 rhinestone
+    {StitchFlags::BIG_CUTTER_ON, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},       // 18 cutter on
+    {StitchFlags::BIG_CUTTER_OFF, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},      // 19 cutter off
+    {StitchFlags::BIG_NONE, StitchFlags::SMALL_CUTTER, StitchFlags::RUN_SEWN, false},          // 20 cutter
+    {StitchFlags::BIG_TOWEL_ON, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},        // 21 towel on
+    {StitchFlags::BIG_TOWEL_OFF, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},       // 22 towel off
+    {StitchFlags::BIG_LASER_ON, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},        // 23 laser on
+    {StitchFlags::BIG_LASER_OFF, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},       // 24 laser off
 };
 static_assert(std::size(CODE_FLAGS) == CFunctionCode::LAST_CODE + 1, "one row per code");
 
@@ -68,13 +58,13 @@ bool AddedFlags(int nCode, Flags& flags)
     switch (nCode)
     {
     case CFunctionCode::TWO_STOPS:
-        flags = {BIG_STOP, NO_CODE, 0, false};
+        flags = {StitchFlags::BIG_STOP, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false};
         return true;
     case CFunctionCode::EMPTY_STITCH:
-        flags = {NO_CODE, NO_CODE, 0, false};
+        flags = {StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false};
         return true;
     case CFunctionCode::EMPTY_JUMP:
-        flags = {NO_CODE, NO_CODE, CFunctionCode::RUN_EMPTY_JUMP, false};
+        flags = {StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_EMPTY_JUMP, false};
         return true;
     default:
         return false;

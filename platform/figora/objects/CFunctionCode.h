@@ -17,6 +17,7 @@
 // | 21-24 towel on, off, laser on, off    | big 22-25                            |                  |
 #include "PlaneGeometry.h"
 #include "STITCH_PT.h"
+#include "StitchFlags.h"
 
 class CFunctionCode
 {
@@ -51,13 +52,8 @@ public:
         LAST_CODE = LASER_OFF
     };
 
-    // The run codes: a stitch sewn, one the needle reaches by a jump, an empty jump.
-    enum { RUN_SEWN = 0, RUN_JUMP = 1, RUN_EMPTY_JUMP = 7 };
-    // The big codes that open and close the sequins' and the rhinestones' parts of a stitch list.
-    enum { BIG_SEQUIN_ON = 16, BIG_SEQUIN_OFF = 17, BIG_STONES_ON = 18, BIG_STONES_OFF = 19 };
-
     // A new stitch record at the point with the run code and no other code.
-    static STITCH_PT StitchAt(const DPoint& point, int nRun = RUN_SEWN);
+    static STITCH_PT StitchAt(const DPoint& point, int nRun = StitchFlags::RUN_SEWN);
     // A code an object's start or end may carry.
     static bool IsValid(int nCode) { return nCode >= NORMAL && nCode <= LAST_OBJECT_CODE; }
     // Clears the stitch's codes and writes the code's flags.

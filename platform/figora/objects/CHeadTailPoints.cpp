@@ -2,6 +2,7 @@
 
 #include "CFunctionCode.h"
 #include "Needlora.h"
+#include "StitchFlags.h"
 
 #include <cmath>
 
@@ -62,7 +63,7 @@ void CHeadTailPoints::Resolve(const MYCDC& context, const std::vector<STITCH_PT>
     x += UserValueToLogic(context.TailOffsetX);
     y += UserValueToLogic(context.TailOffsetY);
     if (std::hypot(x - last.x, y - last.y) > SAME_POINT)
-        m_tail.push_back(CFunctionCode::StitchAt(DPoint{x, y}, CFunctionCode::RUN_JUMP));
+        m_tail.push_back(CFunctionCode::StitchAt(DPoint{x, y}, StitchFlags::RUN_JUMP));
 }
 
 void CHeadTailPoints::Frame(std::vector<STITCH_PT>& stitches) const

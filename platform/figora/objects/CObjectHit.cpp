@@ -1,8 +1,8 @@
 #include "CObjectHit.h"
 
-#include "CFunctionCode.h"
 #include "Needlora.h"
 #include "PlaneGeometry.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +57,7 @@ bool CObjectHit::NearStitches(const CDesignObject& object, const DPoint& point, 
     const std::vector<STITCH_PT>& stitches = object.stitches;
     for (size_t i = 1; i < stitches.size(); ++i)
     {
-        if (get_pos_run(stitches[i]) == CFunctionCode::RUN_JUMP)
+        if (get_pos_run(stitches[i]) == StitchFlags::RUN_JUMP)
             continue;
         const DPoint a{stitches[i - 1].x, stitches[i - 1].y}, b{stitches[i].x, stitches[i].y};
         if (SegmentDistance(point, a, b) <= dTolerance)

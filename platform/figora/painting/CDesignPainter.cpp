@@ -2,7 +2,6 @@
 
 #include "CDesignStitches.h"
 #include "CEnvelopeTool.h"
-#include "CFunctionCode.h"
 #include "CGuideLineTool.h"
 #include "CImagePainter.h"
 #include "CPixelCanvas.h"
@@ -15,14 +14,13 @@
 #include "Needlora.h"
 #include "PaletteLookup.h"
 #include "RoundHalfAway.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-const int BIG_COLOR = 3;
-const int NO_CODE = -1;
 const int RING_PARTS = 8;  // a drop's ring is an eighth of its width wide
 const int HANDLE_HALF = CSelectionTool::HANDLE_HALF;
 
@@ -49,7 +47,7 @@ COLORREF Lighter(COLORREF crColor)
 
 bool HasCode(const STITCH_PT& stitch)
 {
-    return get_pos_big(stitch) != NO_CODE || get_pos_small(stitch) != NO_CODE;
+    return get_pos_big(stitch) != StitchFlags::BIG_NONE || get_pos_small(stitch) != StitchFlags::SMALL_NONE;
 }
 
 bool Same(POINT a, POINT b)
@@ -338,10 +336,10 @@ void CDesignPainter::StitchLines(HDC hDC, const CDesignStitches& stitches, size_
         if (bCollect)
         {
             device[i] = at;
-            if (nBig != NO_CODE || get_pos_small(stitch) != NO_CODE)
+            if (nBig != StitchFlags::BIG_NONE || get_pos_small(stitch) != StitchFlags::SMALL_NONE)
                 m_coded.push_back(i);
         }
-        const bool bJump = i > 0 && get_pos_run(stitch) == CFunctionCode::RUN_JUMP;
+        const bool bJump = i > 0 && get_pos_run(stitch) == StitchFlags::RUN_JUMP;
         const bool bShown = !IsHidden(i) && (i == 0 || !IsHidden(i - 1));  // no line into or out of a hidden object
         if (bJump)
         {
@@ -352,7 +350,7 @@ void CDesignPainter::StitchLines(HDC hDC, const CDesignStitches& stitches, size_
                 jumps.push_back(at);
             }
         }
-        if (nBig == BIG_COLOR)
+        if (nBig == StitchFlags::BIG_COLOR_CHANGE)
         {
             endRun();
             FlushColour(hDC, nColor, sewn, jumps);
@@ -400,7 +398,7 @@ int CDesignPainter::ColorAt(const CDesignStitches& stitches, size_t nAt) const
 {
     int nColor = m_design.FirstColor();
     stitches.ForEach(0, nAt, [&](size_t, const STITCH_PT& stitch) {
-        nColor = get_pos_big(stitch) == BIG_COLOR ? get_pos_color(stitch) : nColor;
+        nColor = get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE ? get_pos_color(stitch) : nColor;
     });
     return nColor;
 }
@@ -412,8 +410,8 @@ void CDesignPainter::Forms(HDC hDC, const CDesignStitches& stitches, const std::
     {
         const STITCH_PT& stitch = stitches[i];
         const int nSmall = get_pos_small(stitch);
-        const bool bStone = nSmall == CSequinStitcher::SMALL_STONE;
-        if ((nSmall != CSequinStitcher::SMALL_SEQUIN && !bStone) || IsHidden(i))
+        const bool bStone = nSmall == StitchFlags::SMALL_RHINESTONE;
+        if ((nSmall != StitchFlags::SMALL_SEQUIN && !bStone) || IsHidden(i))
             continue;
         double dWidth = 0.0;
         COLORREF crDevice = 0;
@@ -716,9 +714,9 @@ bool CDesignPainter::PaintSteps(size_t nFrom, size_t nTo)
     POINT from = nFirst < nTo ? ToDevice(stitches[nFirst - 1].x, stitches[nFirst - 1].y) : POINT{};
     stitches.ForEach(nFirst, nTo, [&](size_t, const STITCH_PT& stitch) {
         const POINT to = ToDevice(stitch.x, stitch.y);
-        if (get_pos_big(stitch) == BIG_COLOR)
+        if (get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE)
             nColor = get_pos_color(stitch);
-        if (get_pos_run(stitch) != CFunctionCode::RUN_JUMP)
+        if (get_pos_run(stitch) != StitchFlags::RUN_JUMP)
         {
             ::SelectObject(hTarget, Pen(PS_SOLID, ThreadColour(nColor)));
             ::MoveToEx(hTarget, from.x, from.y, nullptr);

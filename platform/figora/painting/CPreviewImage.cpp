@@ -1,8 +1,8 @@
 #include "CPreviewImage.h"
 
-#include "CFunctionCode.h"
 #include "Needlora.h"
 #include "PaletteLookup.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +49,7 @@ CPreviewImage::CPreviewImage(MYCDC& context, const CDesign& design)
         for (size_t i = 1; i < object->stitches.size(); ++i)
         {
             const STITCH_PT &a = object->stitches[i - 1], &b = object->stitches[i];
-            if (get_pos_run(b) == CFunctionCode::RUN_JUMP)
+            if (get_pos_run(b) == StitchFlags::RUN_JUMP)
                 continue;
             Line(static_cast<int>(std::lround((a.x - m_dLeft) * dScale)),
                  static_cast<int>(std::lround((a.y - m_dTop) * dScale)),

@@ -1,9 +1,9 @@
 #include "CPreviewPainter.h"
 
-#include "CFunctionCode.h"
 #include "CPolyline.h"
 #include "CPreviewImage.h"
 #include "Needlora.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,7 +96,7 @@ bool CPreviewPainter::Objects(const ObjectList& objects) const
         };
         for (const STITCH_PT& stitch : object->stitches)
         {
-            if (get_pos_run(stitch) == CFunctionCode::RUN_JUMP)
+            if (get_pos_run(stitch) == StitchFlags::RUN_JUMP)
                 flush();
             line.push_back(toTarget(stitch.x, stitch.y));
         }

@@ -1,8 +1,8 @@
 #include "CRhinestoneStitcher.h"
 
-#include "CFunctionCode.h"
 #include "Needlora.h"
 #include "PlaneGeometry.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +34,8 @@ void CRhinestoneStitcher::Stone(const DPoint& at, const RHINESTONE_SCHEME& schem
     OffSetData(stone);
     stone.x = at.x;
     stone.y = at.y;
-    set_pos_run(stone, CFunctionCode::RUN_JUMP);
-    set_pos_small(stone, CSequinStitcher::SMALL_STONE);
+    set_pos_run(stone, StitchFlags::RUN_JUMP);
+    set_pos_small(stone, StitchFlags::SMALL_RHINESTONE);
     set_pos_color(stone, scheme.nDevices);
     out.push_back(stone);
 }
@@ -55,7 +55,7 @@ std::vector<STITCH_PT> CRhinestoneStitcher::AlongPath(const CPolyline& path, con
     std::vector<STITCH_PT> out;
     for (size_t k = 0; k < drops.size(); ++k)
         Stone(path.At(drops[k]), *schemes[k % schemes.size()], out);
-    CSequinStitcher::MarkPart(out, BIG_STONES_ON, BIG_STONES_OFF);
+    CSequinStitcher::MarkPart(out, StitchFlags::BIG_RHINESTONE_ON, StitchFlags::BIG_RHINESTONE_OFF);
     return out;
 }
 
@@ -110,6 +110,6 @@ std::vector<STITCH_PT> CRhinestoneStitcher::Inside(const std::vector<CPolyline>&
         }
         bForward = !bForward;
     }
-    CSequinStitcher::MarkPart(out, BIG_STONES_ON, BIG_STONES_OFF);
+    CSequinStitcher::MarkPart(out, StitchFlags::BIG_RHINESTONE_ON, StitchFlags::BIG_RHINESTONE_OFF);
     return out;
 }

@@ -9,7 +9,6 @@ class CRhinestoneStitcher
 {
 public:
     enum { MAX_STONES = 100000 };  // per object
-    enum { BIG_STONES_ON = CFunctionCode::BIG_STONES_ON, BIG_STONES_OFF = CFunctionCode::BIG_STONES_OFF };
 
     static std::vector<STITCH_PT> AlongPath(const CPolyline& path, const FILL_PARA_RHINESTONE& record,
                                             const SequinForms& forms);

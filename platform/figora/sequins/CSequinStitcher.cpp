@@ -5,6 +5,7 @@
 #include "Needlora.h"
 #include "RecordBounds.h"
 #include "SchemeCatalogue.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,7 +156,7 @@ void CSequinStitcher::Drop(const DPoint& at, double dx, double dy, const SEQUIN_
                            const SequinForms& forms, std::vector<STITCH_PT>& out)
 {
     STITCH_PT drop = CFunctionCode::StitchAt(at);
-    set_pos_small(drop, SMALL_SEQUIN);
+    set_pos_small(drop, StitchFlags::SMALL_SEQUIN);
     set_pos_color(drop, scheme.nDevices);
     out.push_back(drop);
     if (scheme.byWrapDir != WRAP_FORWARD && scheme.byWrapDir != WRAP_REVERSE)
@@ -189,8 +190,8 @@ void CSequinStitcher::MarkPart(std::vector<STITCH_PT>& part, int nBigOn, int nBi
     if (part.size() == 1)
     {
         STITCH_PT end = part.front();
-        set_pos_small(end, -1);
-        set_pos_run(end, 0);
+        set_pos_small(end, StitchFlags::SMALL_NONE);
+        set_pos_run(end, StitchFlags::RUN_SEWN);
         set_pos_color(end, 0);
         part.push_back(end);
     }
@@ -217,7 +218,7 @@ std::vector<STITCH_PT> CSequinStitcher::AlongPath(const CPolyline& path, const F
         const DPoint dir = path.DirectionAt(drops[k]);
         Drop(path.At(drops[k]), dir.x, dir.y, *schemes[k % schemes.size()], forms, out);
     }
-    MarkPart(out, BIG_SEQUIN_ON, BIG_SEQUIN_OFF);
+    MarkPart(out, StitchFlags::BIG_SEQUIN_ON, StitchFlags::BIG_SEQUIN_OFF);
     return out;
 }
 
@@ -235,6 +236,6 @@ std::vector<STITCH_PT> CSequinStitcher::AtPoints(const std::vector<DPoint>& poin
         const double dy = dLength > 0.0 ? (to.y - from.y) / dLength : 0.0;
         Drop(points[k], dx, dy, *schemes[k % schemes.size()], forms, out);
     }
-    MarkPart(out, BIG_SEQUIN_ON, BIG_SEQUIN_OFF);
+    MarkPart(out, StitchFlags::BIG_SEQUIN_ON, StitchFlags::BIG_SEQUIN_OFF);
     return out;
 }

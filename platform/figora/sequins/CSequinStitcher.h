@@ -4,7 +4,6 @@
 // number as argument) followed by the wrap over the sequin. The part opens with big 16 and closes with big 17.
 // Also the pieces rhinestones share: the drop positions with their fill modes and the form sizes of the devices.
 // Lengths in logical units (0.1 mm).
-#include "CFunctionCode.h"
 #include "CPolyline.h"
 #include "MYCDC.h"
 #include "STITCH_EFFECT.h"
@@ -34,8 +33,6 @@ public:
     static constexpr double DEFAULT_FORM = 30.0;
     // At most one drop per logical unit of path.
     static constexpr double MIN_SPACING = 1.0;
-    enum { SMALL_STONE = 10, SMALL_SEQUIN = 11, BIG_SEQUIN_ON = CFunctionCode::BIG_SEQUIN_ON,
-           BIG_SEQUIN_OFF = CFunctionCode::BIG_SEQUIN_OFF };
     enum { FILL_STANDARD = 0, FILL_EXPAND = 1, FILL_SHRINK = 2 };
     enum { WRAP_NONE = 0, WRAP_FORWARD = 1, WRAP_REVERSE = 2 };
 

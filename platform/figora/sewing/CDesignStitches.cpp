@@ -2,12 +2,12 @@
 
 #include "CLinkLine.h"
 #include "Needlora.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 
 namespace
 {
-const int CODE_COLOR_BIG = 3;
 }  // namespace
 
 CDesignStitches::CDesignStitches(const CDesign& design, std::vector<int>* pBodyStarts)
@@ -39,7 +39,7 @@ CDesignStitches::CDesignStitches(const CDesign& design, std::vector<int>* pBodyS
             CLinkLine::Join(pPrevious->fill.linkAfter, bNewColor, made, first, own.size() > 1 ? &own[1] : nullptr);
         if (bNewColor)
         {
-            set_pos_big(first, CODE_COLOR_BIG);
+            set_pos_big(first, StitchFlags::BIG_COLOR_CHANGE);
             set_pos_color(first, object.state.nColorIndex);
         }
         if (pBodyStarts != nullptr)
@@ -55,14 +55,14 @@ CDesignStitches::CDesignStitches(const CDesign& design, std::vector<int>* pBodyS
         made.insert(made.end(), own.begin() + static_cast<std::ptrdiff_t>(nKeptEnd), own.end());
         nColor = object.state.nColorIndex;
         for (const STITCH_PT& stitch : own)
-            nColor = get_pos_big(stitch) == CODE_COLOR_BIG ? get_pos_color(stitch) : nColor;
+            nColor = get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE ? get_pos_color(stitch) : nColor;
         pPrevious = &object;
     }
     made.insert(made.end(), headTail.Tail().begin(), headTail.Tail().end());
     EndMade(made);
     // The head carries the thread the design starts with, as a colour change carries its own.
     STITCH_PT& head = m_made.front();
-    if (get_pos_big(head) != CODE_COLOR_BIG)
+    if (get_pos_big(head) != StitchFlags::BIG_COLOR_CHANGE)
         set_pos_color(head, design.FirstColor());
     for (Span& span : m_spans)
         if (span.pStitches == nullptr)

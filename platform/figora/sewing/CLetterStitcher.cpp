@@ -11,6 +11,7 @@
 #include "Needlora.h"
 #include "clipper.hpp"
 #include "PlaneGeometry.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -410,7 +411,7 @@ void CLetterStitcher::Travel(const std::vector<DPoint>& path, double dTravel, bo
     {
         if (!out.empty() && std::hypot(out.back().x - p.x, out.back().y - p.y) < SAME_POINT)
             continue;
-        out.push_back(CFunctionCode::StitchAt(p, bJump ? CFunctionCode::RUN_JUMP : CFunctionCode::RUN_SEWN));
+        out.push_back(CFunctionCode::StitchAt(p, bJump ? StitchFlags::RUN_JUMP : StitchFlags::RUN_SEWN));
         bJump = false;
     }
 }
@@ -421,8 +422,9 @@ void CLetterStitcher::MergeShort(std::vector<STITCH_PT>& stitches, double dSpaci
     kept.reserve(stitches.size());
     for (const STITCH_PT& stitch : stitches)
     {
-        const bool bPlain =
-            get_pos_run(stitch) != CFunctionCode::RUN_JUMP && get_pos_big(stitch) == -1 && get_pos_small(stitch) == -1;
+        const bool bPlain = get_pos_run(stitch) != StitchFlags::RUN_JUMP &&
+                            get_pos_big(stitch) == StitchFlags::BIG_NONE &&
+                            get_pos_small(stitch) == StitchFlags::SMALL_NONE;
         if (!kept.empty() && bPlain && std::hypot(stitch.x - kept.back().x, stitch.y - kept.back().y) < dSpacing)
             continue;
         kept.push_back(stitch);
@@ -526,7 +528,7 @@ size_t CLetterStitcher::SewColumn(const CDesignObject& region, const std::vector
         const STITCH_PT& stitch = stitches[i];
         // The tour brought the needle to the column's end; its own moves (where the way from one pass to the next
         // leaves it) run along its middle.
-        if (i > 0 && get_pos_run(stitch) == CFunctionCode::RUN_JUMP)
+        if (i > 0 && get_pos_run(stitch) == StitchFlags::RUN_JUMP)
         {
             const DPoint from{out.back().x, out.back().y}, to{stitch.x, stitch.y};
             const double s0 = axis.Project(from), s1 = axis.Project(to);
@@ -539,8 +541,8 @@ size_t CLetterStitcher::SewColumn(const CDesignObject& region, const std::vector
         }
         else
             out.push_back(CFunctionCode::StitchAt(DPoint{stitch.x, stitch.y}, i == 0 && run.front().bJump
-                                                                                  ? CFunctionCode::RUN_JUMP
-                                                                                  : CFunctionCode::RUN_SEWN));
+                                                                                  ? StitchFlags::RUN_JUMP
+                                                                                  : StitchFlags::RUN_SEWN));
         if (i == nTopStitch)
             nTop = out.size() - 1;
     }
@@ -562,7 +564,7 @@ void CLetterStitcher::ThinRuns(std::vector<STITCH_PT>& out, size_t nFrom, size_t
         const bool bMerges =
             !out.empty() && (i + 1 == added.size() ||
                              std::hypot(added[i + 1].x - out.back().x, added[i + 1].y - out.back().y) <= dLongest);
-        if (bRun && get_pos_run(stitch) != CFunctionCode::RUN_JUMP && bMerges && !placed.IsClear(p))
+        if (bRun && get_pos_run(stitch) != StitchFlags::RUN_JUMP && bMerges && !placed.IsClear(p))
             continue;
         out.push_back(stitch);
         if (bRun)
@@ -631,7 +633,7 @@ std::vector<STITCH_PT> CLetterStitcher::SewColumns(CDesignObject& region, const 
     }
     MergeShort(out, placed.Spacing());
     if (!out.empty())
-        set_pos_run(out.front(), CFunctionCode::RUN_JUMP);
+        set_pos_run(out.front(), StitchFlags::RUN_JUMP);
     return out;
 }
 
@@ -668,11 +670,11 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
         const bool bLowest = font.byJoin == JOIN_LOWEST;
         const DPoint lowest = Lowest(parts);
         if (bLowest)
-            out.push_back(CFunctionCode::StitchAt(lowest, CFunctionCode::RUN_JUMP));
+            out.push_back(CFunctionCode::StitchAt(lowest, StitchFlags::RUN_JUMP));
         else if (font.byJoin == JOIN_NEAREST && !out.empty())
         {
             const DPoint nearest = Nearest(parts, DPoint{out.back().x, out.back().y});
-            out.push_back(CFunctionCode::StitchAt(nearest, CFunctionCode::RUN_JUMP));
+            out.push_back(CFunctionCode::StitchAt(nearest, StitchFlags::RUN_JUMP));
         }
         std::vector<char> done(parts.size(), 0);
         for (size_t k = 0; k < parts.size(); ++k)
@@ -698,11 +700,11 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
             if (sewn.empty())
                 sewn = SewPart(region, part, dAngle);
             if (!sewn.empty())
-                set_pos_run(sewn.front(), CFunctionCode::RUN_JUMP);
+                set_pos_run(sewn.front(), StitchFlags::RUN_JUMP);
             out.insert(out.end(), sewn.begin(), sewn.end());
         }
         if (bLowest)
-            out.push_back(CFunctionCode::StitchAt(lowest, CFunctionCode::RUN_JUMP));
+            out.push_back(CFunctionCode::StitchAt(lowest, StitchFlags::RUN_JUMP));
     }
     return out;
 }

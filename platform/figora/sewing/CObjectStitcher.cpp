@@ -28,6 +28,7 @@
 #include "CTextureStitcher.h"
 #include "CUnderlay.h"
 #include "Needlora.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,16 +61,16 @@ const double NO_GRID = 1e12;  // a stitch length no row reaches: a row piece sew
 void AppendFill(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& out)
 {
     for (const FillStitch& stitch : stitches)
-        out.push_back(CFunctionCode::StitchAt(stitch.point, stitch.bJump || out.empty() ? CFunctionCode::RUN_JUMP
-                                                                                        : CFunctionCode::RUN_SEWN));
+        out.push_back(CFunctionCode::StitchAt(stitch.point, stitch.bJump || out.empty() ? StitchFlags::RUN_JUMP
+                                                                                        : StitchFlags::RUN_SEWN));
 }
 
 // The top stitches start with a jump: the move in, or from where the underlay ended.
 void AppendTop(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& out)
 {
     for (size_t i = 0; i < stitches.size(); ++i)
-        out.push_back(CFunctionCode::StitchAt(
-            stitches[i].point, stitches[i].bJump || i == 0 ? CFunctionCode::RUN_JUMP : CFunctionCode::RUN_SEWN));
+        out.push_back(CFunctionCode::StitchAt(stitches[i].point, stitches[i].bJump || i == 0 ? StitchFlags::RUN_JUMP
+                                                                                             : StitchFlags::RUN_SEWN));
 }
 
 std::vector<STITCH_PT> ToStitches(const std::vector<FillStitch>& stitches)
@@ -272,15 +273,14 @@ std::vector<STITCH_PT> CObjectStitcher::Lines(const CDesignObject& object)
         else
             points = CRunRepeat::Stitch(line, run);
         for (size_t i = 0; i < points.size(); ++i)
-            out.push_back(
-                CFunctionCode::StitchAt(points[i], i == 0 ? CFunctionCode::RUN_JUMP : CFunctionCode::RUN_SEWN));
+            out.push_back(CFunctionCode::StitchAt(points[i], i == 0 ? StitchFlags::RUN_JUMP : StitchFlags::RUN_SEWN));
     }
     if (fill.byStitchType == STITCH_FILL::CODE_TOWEL)
     {
         std::vector<FillStitch> base;
         for (const STITCH_PT& stitch : out)
             base.push_back(FillStitch{DPoint{stitch.x, stitch.y},
-                                      FillStitch::JumpIf(get_pos_run(stitch) == CFunctionCode::RUN_JUMP)});
+                                      FillStitch::JumpIf(get_pos_run(stitch) == StitchFlags::RUN_JUMP)});
         out.clear();
         AppendFill(CSpikeStitcher::Loops(base, Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), 0.0), out);
     }
@@ -691,8 +691,8 @@ void CObjectStitcher::AddDecorations(const CDesignObject& object, const SequinFo
         // A jump into the sequin mode would be read as a drop: the part is reached before it opens (a jump of no
         // length would read as a trim).
         const bool bThere = !out.empty() && out.back().x == part.front().x && out.back().y == part.front().y;
-        if (get_pos_run(part.front()) != CFunctionCode::RUN_JUMP && !bThere)
-            out.push_back(CFunctionCode::StitchAt(DPoint{part.front().x, part.front().y}, CFunctionCode::RUN_JUMP));
+        if (get_pos_run(part.front()) != StitchFlags::RUN_JUMP && !bThere)
+            out.push_back(CFunctionCode::StitchAt(DPoint{part.front().x, part.front().y}, StitchFlags::RUN_JUMP));
         out.insert(out.end(), part.begin(), part.end());
     };
     const bool bOnPoints = object.Type() == CDesignObject::TYPE_MANUAL && object.effect.sequin.bManual != 0;
@@ -720,7 +720,7 @@ bool CObjectStitcher::Generates(const CDesignObject& object)
     return !object.bStitchesKept &&
            std::any_of(object.stitches.begin(), object.stitches.end(), [](const STITCH_PT& stitch) {
                const int nBig = get_pos_big(stitch);
-               return nBig == CSequinStitcher::BIG_SEQUIN_ON || nBig == CRhinestoneStitcher::BIG_STONES_ON;
+               return nBig == StitchFlags::BIG_SEQUIN_ON || nBig == StitchFlags::BIG_RHINESTONE_ON;
            });
 }
 
@@ -784,6 +784,6 @@ std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object, co
         out = CLinkLine::Inside(object.fill.linkInside, out);
     AddDecorations(object, forms, out);
     if (!out.empty())
-        set_pos_run(out.front(), CFunctionCode::RUN_JUMP);  // the move from the object before
+        set_pos_run(out.front(), StitchFlags::RUN_JUMP);  // the move from the object before
     return Limited(object, out);
 }

@@ -8,14 +8,13 @@
 #include "CSatinStitcher.h"
 #include "CSpikeStitcher.h"
 #include "Needlora.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-const int BIG_STOP = 15;
-const int BIG_COLOUR = 3;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ public:
     {
         if (points.empty())
             return;
-        STITCH_PT first = CFunctionCode::StitchAt(points.front(), CFunctionCode::RUN_JUMP);
+        STITCH_PT first = CFunctionCode::StitchAt(points.front(), StitchFlags::RUN_JUMP);
         if (!m_out.empty())
         {
             const STITCH_PT next = CFunctionCode::StitchAt(points.size() > 1 ? points[1] : points.front());
@@ -47,15 +46,15 @@ public:
         if (m_out.empty() || (!bStop && nFrameOut != FRAME_COLOUR))
             return;
         if (bStop)
-            set_pos_big(m_out.back(), BIG_STOP);
+            set_pos_big(m_out.back(), StitchFlags::BIG_STOP);
         m_bColourPending = m_bColourPending || nFrameOut == FRAME_COLOUR;
         if (m_setup.dFrameX == 0.0 && m_setup.dFrameY == 0.0)
             return;
         const STITCH_PT at = CFunctionCode::StitchAt(DPoint{m_out.back().x, m_out.back().y});
         STITCH_PT out = CFunctionCode::StitchAt(DPoint{at.x + m_setup.dFrameX, at.y + m_setup.dFrameY});
         STITCH_PT back = at;
-        set_pos_run(out, CFunctionCode::RUN_JUMP);
-        set_pos_run(back, CFunctionCode::RUN_JUMP);
+        set_pos_run(out, StitchFlags::RUN_JUMP);
+        set_pos_run(back, StitchFlags::RUN_JUMP);
         Add(out);
         Add(back);
     }
@@ -67,7 +66,7 @@ private:
     {
         if (m_bColourPending)
         {
-            set_pos_big(stitch, BIG_COLOUR);
+            set_pos_big(stitch, StitchFlags::BIG_COLOR_CHANGE);
             set_pos_color(stitch, m_setup.nColor);
             m_bColourPending = false;
         }

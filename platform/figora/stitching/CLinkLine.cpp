@@ -2,13 +2,13 @@
 
 #include "CFunctionCode.h"
 #include "Needlora.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-const int SMALL_TRIM = 4;
 const double MIN_STEP = 1.0;  // 0.1 mm
 // The link page's construction values, for lengths older files leave 0 (millimetres).
 const double DEFAULT_RUN = 3.0;
@@ -86,23 +86,22 @@ void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector
         Lock(out, dx, dy, false, link.byEndLockShape, Length(link.dEndLockLength, DEFAULT_LOCK));
     }
     if (bTrim)
-        set_pos_small(out.back(), SMALL_TRIM);
+        set_pos_small(out.back(), StitchFlags::SMALL_TRIM);
     const bool bRun = link.byMode == MODE_RUN && !bCut;
     Between(out.back(), to, Length(bRun ? link.dRunLength : link.dJumpLength, bRun ? DEFAULT_RUN : DEFAULT_JUMP),
-            bRun ? CFunctionCode::RUN_SEWN : CFunctionCode::RUN_JUMP, out);
-    set_pos_run(to, bRun ? CFunctionCode::RUN_SEWN : CFunctionCode::RUN_JUMP);
+            bRun ? StitchFlags::RUN_SEWN : StitchFlags::RUN_JUMP, out);
+    set_pos_run(to, bRun ? StitchFlags::RUN_SEWN : StitchFlags::RUN_JUMP);
     if (!Wanted(link.byStartLock, bCut))
         return;
     // The move ends on the start point, the lock is sewn there, and to closes it.
-    out.push_back(
-        CFunctionCode::StitchAt(DPoint{to.x, to.y}, bRun ? CFunctionCode::RUN_SEWN : CFunctionCode::RUN_JUMP));
+    out.push_back(CFunctionCode::StitchAt(DPoint{to.x, to.y}, bRun ? StitchFlags::RUN_SEWN : StitchFlags::RUN_JUMP));
     if (pNext != nullptr && (pNext->x != to.x || pNext->y != to.y))
         Direction(to.x, to.y, pNext->x, pNext->y, dx, dy);
     else
         Direction(from.x, from.y, to.x, to.y, dx, dy);
     Lock(out, dx, dy, true, link.byStartLockShape, Length(link.dStartLockLength, DEFAULT_LOCK));
     out.pop_back();
-    set_pos_run(to, CFunctionCode::RUN_SEWN);
+    set_pos_run(to, StitchFlags::RUN_SEWN);
 }
 
 std::vector<STITCH_PT> CLinkLine::Inside(const LINK_LINE_PARA& link, const std::vector<STITCH_PT>& stitches)
@@ -112,7 +111,7 @@ std::vector<STITCH_PT> CLinkLine::Inside(const LINK_LINE_PARA& link, const std::
     for (size_t i = 0; i < stitches.size(); ++i)
     {
         STITCH_PT stitch = stitches[i];
-        if (i > 0 && get_pos_run(stitch) == CFunctionCode::RUN_JUMP)
+        if (i > 0 && get_pos_run(stitch) == StitchFlags::RUN_JUMP)
             Join(link, false, out, stitch, i + 1 < stitches.size() ? &stitches[i + 1] : nullptr);
         out.push_back(stitch);
     }

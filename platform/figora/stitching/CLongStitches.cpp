@@ -1,8 +1,8 @@
 #include "CLongStitches.h"
 
-#include "CFunctionCode.h"
 #include "Needlora.h"
 #include "PlaneGeometry.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +73,7 @@ std::vector<STITCH_PT> CLongStitches::Split(const std::vector<STITCH_PT>& stitch
     for (size_t i = 0; i < stitches.size(); ++i)
     {
         const STITCH_PT& stitch = stitches[i];
-        if (i > 0 && get_pos_run(stitch) != CFunctionCode::RUN_JUMP && out.size() < MAX_POINTS)
+        if (i > 0 && get_pos_run(stitch) != StitchFlags::RUN_JUMP && out.size() < MAX_POINTS)
             for (const DPoint& cut : splitter.Cuts(DPoint{out.back().x, out.back().y}, DPoint{stitch.x, stitch.y}))
             {
                 STITCH_PT piece;

@@ -14,7 +14,7 @@ class CLongStitches
 {
 public:
     static constexpr double RECORD_REACH = 121.0;  // logical units: the farthest a machine record moves
-    enum { MAX_PIECES = 10000 };                    // per stitch, however short the maximum
+    enum { MAX_PIECES = 10000 };                   // per stitch, however short the maximum
 
     // The maximum in logical units: the record's when it is finite and above 0, at least 0.1 mm and at most the
     // record reach.

@@ -51,7 +51,8 @@ public:
         m_marked.assign(m_nColumns * m_nRows, false);
         for (const DPoint& p : points)
             if (std::isfinite(p.x) && std::isfinite(p.y))
-                for (size_t j = Cell(p.y - dDistance - m_dTop, m_nRows); j <= Cell(p.y + dDistance - m_dTop, m_nRows); ++j)
+                for (size_t j = Cell(p.y - dDistance - m_dTop, m_nRows); j <= Cell(p.y + dDistance - m_dTop, m_nRows);
+                     ++j)
                     for (size_t i = Cell(p.x - dDistance - m_dLeft, m_nColumns);
                          i <= Cell(p.x + dDistance - m_dLeft, m_nColumns); ++i)
                         m_marked[j * m_nColumns + i] = true;
@@ -156,7 +157,8 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
             // Only a point on the way on gives way or slides: a corner's stitches merged would cut across the
             // outline.
             const DPoint& next = m_stitches[i + 1].point;
-            const bool bOnWay = !m_stitches[i + 1].bJump && SegmentDistance(stitch.point, kept.back().point, next) <= ON_WAY;
+            const bool bOnWay =
+                !m_stitches[i + 1].bJump && SegmentDistance(stitch.point, kept.back().point, next) <= ON_WAY;
             const bool bMerges = bOnWay && Distance(kept.back().point, next) <= dLongest;
             const bool bShort = Distance(kept.back().point, stitch.point) < CNeedlePoints::SPACING ||
                                 Distance(stitch.point, next) < CNeedlePoints::SPACING;

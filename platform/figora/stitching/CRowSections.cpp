@@ -261,7 +261,8 @@ void CRowSections::GatherSections()
         const int nAbove = m_crossings[nLow].nPiece;
         const bool bAbove = nAbove >= 0 && m_crossings[nLow].nRow == piece.nRow - 1 &&
                             m_pieces[nAbove].nLow == nLow && m_pieces[nAbove].nHigh == nHigh;
-        const double dLongest = std::max(m_dStep, STEP_GAPS * (bAbove ? m_rows[piece.nRow] - m_rows[piece.nRow - 1] : 0.0));
+        const double dLongest =
+            std::max(m_dStep, STEP_GAPS * (bAbove ? m_rows[piece.nRow] - m_rows[piece.nRow - 1] : 0.0));
         const bool bJoined = bAbove && ChainLength(piece.nLow, !m_crossings[piece.nLow].bDown) <= dLongest &&
                              ChainLength(piece.nHigh, !m_crossings[piece.nHigh].bDown) <= dLongest;
         if (bJoined)
@@ -578,7 +579,8 @@ void CRowSections::BuildWays()
             continue;
         const std::vector<int>& pieces = m_sections[m_sectionOf[nPiece]];
         if (nPiece == pieces.front() || nPiece == pieces.back())
-            m_entries[n] = NodeEntry{m_sectionOf[nPiece], nPiece != pieces.front(), m_pieces[nPiece].nHigh == nCrossing};
+            m_entries[n] =
+                NodeEntry{m_sectionOf[nPiece], nPiece != pieces.front(), m_pieces[nPiece].nHigh == nCrossing};
     }
     // Per section, the edges that lie on its rows.
     m_touchingStart.assign(m_sections.size() + 1, 0);
@@ -828,7 +830,8 @@ bool CRowSections::Strands(int nSection, int nFrom, const Progress& sewn, size_t
                     bFrom = bFrom || nNode == nFrom;
                     const int nPiece = m_crossings[m_crossingOf[nNode]].nPiece;
                     const int nHeldSection = nPiece >= 0 ? m_sectionOf[nPiece] : -1;
-                    if (nHeldSection >= 0 && !sewn.Done(nHeldSection) && flood.sectionStamp[nHeldSection] != flood.nSectionStamp)
+                    if (nHeldSection >= 0 && !sewn.Done(nHeldSection) &&
+                        flood.sectionStamp[nHeldSection] != flood.nSectionStamp)
                     {
                         flood.sectionStamp[nHeldSection] = flood.nSectionStamp;
                         ++nHeld;
@@ -1061,7 +1064,8 @@ std::vector<CRowSections::Visit> CRowSections::Plan(const std::function<bool(int
     flood.search.assign(m_crossingOf.size(), 0);
     flood.sectionStamp.assign(m_sections.size(), 0);
     // The first visit is chosen as the others are, from the point or else from the first row's low end.
-    const int nFirst = static_cast<int>(std::find(sewn.state.begin(), sewn.state.end(), Progress::TO_SEW) - sewn.state.begin());
+    const int nFirst =
+        static_cast<int>(std::find(sewn.state.begin(), sewn.state.end(), Progress::TO_SEW) - sewn.state.begin());
     DPoint at = pFrom != nullptr ? *pFrom : At(m_pieces[m_sections[nFirst].front()].nLow);
     std::vector<Seed> seeds = Seeds(at, sewn);
     for (bool bFirst = true;; bFirst = false)
@@ -1075,8 +1079,8 @@ std::vector<CRowSections::Visit> CRowSections::Plan(const std::function<bool(int
         size_t nReachable = 0;
         for (int nPart : seedParts)
             nReachable += leftInPart[nPart];
-        const std::vector<Visit> candidates = nReachable == 0 ? std::vector<Visit>()
-                                                              : Candidates(search, seeds, sewn, std::min(CANDIDATES, nReachable));
+        const std::vector<Visit> candidates =
+            nReachable == 0 ? std::vector<Visit>() : Candidates(search, seeds, sewn, std::min(CANDIDATES, nReachable));
         Visit visit;
         if (candidates.empty())  // another part of the region
             visit = Nearest(at, sewn);

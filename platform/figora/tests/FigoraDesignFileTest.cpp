@@ -354,8 +354,8 @@ TEST(DesignFile, HostileRecordsComeIntoThePagesRangesFromTheFileAndTheClipboard)
         {"satin spacing 1e300 mm", 1, [](CDesignObject& o) { o.fill.satin.dSpacing = 1e300; },
          [](const CDesignObject& o) { return o.fill.satin.dSpacing; }, 50.1},
         {"a letter's outline point at x = 2e-289, the design's left edge", 3,
-         [](CDesignObject& o) { o.contours[0][1].x = 2e-289; }, [](const CDesignObject& o) { return o.contours[0][1].x; },
-         2e-289},
+         [](CDesignObject& o) { o.contours[0][1].x = 2e-289; },
+         [](const CDesignObject& o) { return o.contours[0][1].x; }, 2e-289},
         {"letter height not a number", 3, [&](CDesignObject& o) { o.state.fontInfo.dHeight = nan; }, nullptr, 0.0},
         {"a spiral value not a number", 0, [&](CDesignObject& o) { o.fill.spiral.dValue3 = nan; }, nullptr, 0.0},
     };

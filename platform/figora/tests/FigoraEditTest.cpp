@@ -657,7 +657,8 @@ TEST_F(Editing, LayoutCallsRefuseWhatLeavesTheDesignAreaOrSizesToNothing)
 {
     constexpr double AREA = MYCDC::DESIGN_AREA;
     const std::vector<std::vector<std::pair<double, double>>> hole{
-        {{1000, 1000}, {1500, 1000}, {1500, 1500}, {1000, 1500}}, {{1150, 1150}, {1350, 1150}, {1350, 1350}, {1150, 1350}}};
+        {{1000, 1000}, {1500, 1000}, {1500, 1500}, {1000, 1500}},
+        {{1150, 1150}, {1350, 1150}, {1350, 1350}, {1150, 1350}}};
     struct Case
     {
         const char* pszCase;
@@ -668,18 +669,20 @@ TEST_F(Editing, LayoutCallsRefuseWhatLeavesTheDesignAreaOrSizesToNothing)
     } cases[] = {
         {"width 0", {1000, 1000, 1780, 1600}, [](MYCDC* p) { return OnLayout_Size_Draw(p, 0.0, 60.0); }, false},
         {"width -40", {1000, 1000, 1780, 1600}, [](MYCDC* p) { return OnLayout_Size_Draw(p, -40.0, -30.77); }, false},
-        {"width 1900 from 100 mm in", {1000, 1000, 1780, 1600}, [](MYCDC* p) { return OnLayout_Size_Draw(p, 1900.1, 60.0); },
-         false, Told::CHANGE},
-        {"width 1900 fits", {1000, 1000, 1780, 1600}, [](MYCDC* p) { return OnLayout_Size_Draw(p, 1899.9, 60.0); }, true},
+        {"width 1900 from 100 mm in", {1000, 1000, 1780, 1600},
+         [](MYCDC* p) { return OnLayout_Size_Draw(p, 1900.1, 60.0); }, false, Told::CHANGE},
+        {"width 1900 fits", {1000, 1000, 1780, 1600},
+         [](MYCDC* p) { return OnLayout_Size_Draw(p, 1899.9, 60.0); }, true},
         {"a straight line keeps no height", {1000, 1000, 1780, 1000},
          [](MYCDC* p) { return OnLayout_Size_Draw(p, 100.0, 5.0); }, true},
         {"beyond the right edge already: no wider", {AREA - 100, 1000, AREA + 100, 1200},
          [](MYCDC* p) { return OnLayout_Size_Draw(p, 30.0, 20.0); }, false, Told::CHANGE},
         {"beyond the right edge already: narrower", {AREA - 100, 1000, AREA + 100, 1200},
          [](MYCDC* p) { return OnLayout_Size_Draw(p, 15.0, 20.0); }, true},
-        {"move out at the top", {1000, 100, 1200, 300}, [](MYCDC* p) { return OnLayout_Move_Draw(p, 0.0, -10.1); },
-         false, Told::CHANGE},
-        {"move to the top edge", {1000, 100, 1200, 300}, [](MYCDC* p) { return OnLayout_Move_Draw(p, 0.0, -10.0); }, true},
+        {"move out at the top", {1000, 100, 1200, 300},
+         [](MYCDC* p) { return OnLayout_Move_Draw(p, 0.0, -10.1); }, false, Told::CHANGE},
+        {"move to the top edge", {1000, 100, 1200, 300},
+         [](MYCDC* p) { return OnLayout_Move_Draw(p, 0.0, -10.0); }, true},
         {"offset count 101", {1000, 1000, 1200, 1200},
          [](MYCDC* p) { return OnEdit_OffSet_Draw(p, 0.1, 0.1, 0, 0, 0.5, OFFSET_MAX_RINGS + 1, 1); }, false},
         {"offset count 100", {1000, 1000, 1200, 1200},

@@ -85,8 +85,9 @@ Faults Measure(const std::vector<STITCH_PT>& stitches, const std::vector<std::ve
 {
     const std::vector<std::pair<DPoint, DPoint>> pieces = Pieces(contours);
     const auto onOutline = [&](const DPoint& p) {
-        return std::any_of(pieces.begin(), pieces.end(),
-                           [&](const auto& piece) { return SegmentDistance(p, piece.first, piece.second) <= ON_OUTLINE; });
+        return std::any_of(pieces.begin(), pieces.end(), [&](const auto& piece) {
+            return SegmentDistance(p, piece.first, piece.second) <= ON_OUTLINE;
+        });
     };
     Faults faults;
     for (size_t i = 0; i < stitches.size(); ++i)
@@ -253,8 +254,8 @@ private:
         const double d1 = Orient(q1, q2, p1), d2 = Orient(q1, q2, p2), d3 = Orient(p1, p2, q1), d4 = Orient(p1, p2, q2);
         if (!((d1 > 0) != (d2 > 0) && (d3 > 0) != (d4 > 0)) || d1 == 0 || d2 == 0 || d3 == 0 || d4 == 0)
             return false;
-        if (SegmentDistance(p1, q1, q2) < TOUCH || SegmentDistance(p2, q1, q2) < TOUCH || SegmentDistance(q1, p1, p2) < TOUCH ||
-            SegmentDistance(q2, p1, p2) < TOUCH)
+        if (SegmentDistance(p1, q1, q2) < TOUCH || SegmentDistance(p2, q1, q2) < TOUCH ||
+            SegmentDistance(q1, p1, p2) < TOUCH || SegmentDistance(q2, p1, p2) < TOUCH)
             return false;
         const double dCos =
             ((p2.x - p1.x) * (q2.x - q1.x) + (p2.y - p1.y) * (q2.y - q1.y)) / (Distance(p1, p2) * Distance(q1, q2));

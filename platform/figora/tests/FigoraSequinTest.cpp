@@ -4,6 +4,7 @@
 #include "CSequinStitcher.h"
 #include "Needlora.h"
 #include "StitchFixtures.h"
+#include "StitchFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ FILL_PARA_SEQUIN Record(std::initializer_list<SEQUIN_SCHEME*> schemes, BYTE byFi
     return record;
 }
 
-std::vector<const STITCH_PT*> Drops(const std::vector<STITCH_PT>& stitches, int nSmall = CSequinStitcher::SMALL_SEQUIN)
+std::vector<const STITCH_PT*> Drops(const std::vector<STITCH_PT>& stitches, int nSmall = StitchFlags::SMALL_SEQUIN)
 {
     std::vector<const STITCH_PT*> drops;
     for (const STITCH_PT& stitch : stitches)
@@ -95,8 +96,8 @@ TEST(SequinPath, DropsCarryTheirSchemesAndThePartItsCodes)
         EXPECT_EQ(k % 2 == 0 ? 1 : 3, get_pos_color(*drops[k])) << k;
         EXPECT_NEAR(30.0 * k, drops[k]->x, TOLERANCE) << k;
     }
-    EXPECT_EQ(CSequinStitcher::BIG_SEQUIN_ON, get_pos_big(stitches.front()));
-    EXPECT_EQ(CSequinStitcher::BIG_SEQUIN_OFF, get_pos_big(stitches.back()));
+    EXPECT_EQ(StitchFlags::BIG_SEQUIN_ON, get_pos_big(stitches.front()));
+    EXPECT_EQ(StitchFlags::BIG_SEQUIN_OFF, get_pos_big(stitches.back()));
     for (size_t i = 1; i + 1 < stitches.size(); ++i)
         EXPECT_EQ(-1, get_pos_big(stitches[i])) << i;
 }
@@ -221,8 +222,8 @@ TEST(SequinPath, ASingleDropStillOpensAndClosesThePart)
     FILL_PARA_SEQUIN record = Record({Scheme(1, 3.0)});
     const std::vector<STITCH_PT> stitches = CSequinStitcher::AlongPath(Line(10.0), record, forms);
     ASSERT_EQ(2u, stitches.size());
-    EXPECT_EQ(CSequinStitcher::BIG_SEQUIN_ON, get_pos_big(stitches[0]));
-    EXPECT_EQ(CSequinStitcher::BIG_SEQUIN_OFF, get_pos_big(stitches[1]));
+    EXPECT_EQ(StitchFlags::BIG_SEQUIN_ON, get_pos_big(stitches[0]));
+    EXPECT_EQ(StitchFlags::BIG_SEQUIN_OFF, get_pos_big(stitches[1]));
     EXPECT_EQ(1u, Drops(stitches).size());
 }
 
@@ -249,7 +250,7 @@ TEST(Rhinestones, ARegionTakesTheStonesThatFitOnItsGrid)
         CPolyline({DPoint{0, 0}, DPoint{200, 0}, DPoint{200, 200}, DPoint{0, 200}, DPoint{0, 0}})};
     FILL_PARA_RHINESTONE record = Stones({{1, 3.0}, {2, 3.0}});
     const std::vector<STITCH_PT> stitches = CRhinestoneStitcher::Inside(square, record, forms);
-    const std::vector<const STITCH_PT*> stones = Drops(stitches, CSequinStitcher::SMALL_STONE);
+    const std::vector<const STITCH_PT*> stones = Drops(stitches, StitchFlags::SMALL_RHINESTONE);
     ASSERT_EQ(36u, stones.size());
     for (size_t k = 0; k < stones.size(); ++k)
     {
@@ -258,13 +259,13 @@ TEST(Rhinestones, ARegionTakesTheStonesThatFitOnItsGrid)
     }
     EXPECT_NEAR(15.0, stones[0]->x, TOLERANCE);
     EXPECT_NEAR(165.0, stones[6]->x, TOLERANCE);  // the second row runs back
-    EXPECT_EQ(CRhinestoneStitcher::BIG_STONES_ON, get_pos_big(stitches.front()));
-    EXPECT_EQ(CRhinestoneStitcher::BIG_STONES_OFF, get_pos_big(stitches.back()));
+    EXPECT_EQ(StitchFlags::BIG_RHINESTONE_ON, get_pos_big(stitches.front()));
+    EXPECT_EQ(StitchFlags::BIG_RHINESTONE_OFF, get_pos_big(stitches.back()));
 
     // A hole in the middle takes the stones whose circles touch it.
     std::vector<CPolyline> holed = square;
     holed.push_back(CPolyline({DPoint{80, 80}, DPoint{120, 80}, DPoint{120, 120}, DPoint{80, 120}, DPoint{80, 80}}));
-    EXPECT_LT(Drops(CRhinestoneStitcher::Inside(holed, record, forms), CSequinStitcher::SMALL_STONE).size(), 36u);
+    EXPECT_LT(Drops(CRhinestoneStitcher::Inside(holed, record, forms), StitchFlags::SMALL_RHINESTONE).size(), 36u);
     EXPECT_TRUE(CRhinestoneStitcher::Inside({}, record, forms).empty());
 }
 
@@ -274,7 +275,7 @@ TEST(Rhinestones, ALineTakesStonesLikeDrops)
     FILL_PARA_RHINESTONE record = Stones({});
     record.byFillMode = CSequinStitcher::FILL_EXPAND;
     const std::vector<STITCH_PT> stitches = CRhinestoneStitcher::AlongPath(Line(310.0), record, forms);
-    const std::vector<const STITCH_PT*> stones = Drops(stitches, CSequinStitcher::SMALL_STONE);
+    const std::vector<const STITCH_PT*> stones = Drops(stitches, StitchFlags::SMALL_RHINESTONE);
     ASSERT_EQ(11u, stones.size());
     EXPECT_NEAR(310.0, stones.back()->x, TOLERANCE);
     EXPECT_EQ(stitches.size(), stones.size());
@@ -293,7 +294,7 @@ TEST(SequinObjects, TheEffectsJoinTheObjectsStitches)
     ASSERT_FALSE(stitches.empty());
     EXPECT_EQ(1, get_pos_run(stitches[0]));
     EXPECT_EQ(-1, get_pos_small(stitches[0]));
-    EXPECT_EQ(CSequinStitcher::BIG_SEQUIN_ON, get_pos_big(stitches[1]));
+    EXPECT_EQ(StitchFlags::BIG_SEQUIN_ON, get_pos_big(stitches[1]));
     EXPECT_EQ(11u, Drops(stitches).size());
     for (const STITCH_PT& stitch : stitches)
         EXPECT_NEAR(0.0, stitch.y, 20.0);  // no running stitches of the line besides the sequins'
@@ -304,7 +305,7 @@ TEST(SequinObjects, TheEffectsJoinTheObjectsStitches)
     auto box = defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_TATAMI,
                              {{Pt(0, 0), Pt(200, 0), Pt(200, 200), Pt(0, 200)}});
     stitches = CObjectStitcher::Generate(*box, forms);
-    const std::vector<const STITCH_PT*> stones = Drops(stitches, CSequinStitcher::SMALL_STONE);
+    const std::vector<const STITCH_PT*> stones = Drops(stitches, StitchFlags::SMALL_RHINESTONE);
     ASSERT_EQ(36u, stones.size());
     EXPECT_GT(stitches.size(), 100u);
     EXPECT_EQ(&stitches.back(), stones.back());
@@ -363,7 +364,7 @@ TEST(SequinObjects, AnEndCodeLeavesThePartsClosingCode)
     run->stitches = CObjectStitcher::Generate(*run, SequinForms());
     run->TakeNewStitches(false);
     const size_t nCount = run->stitches.size();
-    ASSERT_EQ(CSequinStitcher::BIG_SEQUIN_OFF, get_pos_big(run->stitches.back()));
+    ASSERT_EQ(StitchFlags::BIG_SEQUIN_OFF, get_pos_big(run->stitches.back()));
 
     for (int nCode : {2, 6, 0})  // trim, two stops (adds a stitch), normal
     {
@@ -373,7 +374,7 @@ TEST(SequinObjects, AnEndCodeLeavesThePartsClosingCode)
         const size_t nCloser = nCount - 1;
         ASSERT_GE(run->stitches.size(), nCount + 1);
         EXPECT_EQ(run->stitches.size(), nCount + (nCode == 6 ? 2 : 1));
-        EXPECT_EQ(CSequinStitcher::BIG_SEQUIN_OFF, get_pos_big(run->stitches[nCloser]));
+        EXPECT_EQ(StitchFlags::BIG_SEQUIN_OFF, get_pos_big(run->stitches[nCloser]));
         EXPECT_EQ(run->stitches[nCloser].x, run->stitches[nCloser + 1].x);
     }
     // A stored object keeps its end stitch as stored and changes it as a new one.
@@ -386,6 +387,6 @@ TEST(SequinObjects, AnEndCodeLeavesThePartsClosingCode)
     run->nEndCode = -1;
     run->ApplyCodes();
     EXPECT_EQ(nCount, run->stitches.size());
-    EXPECT_EQ(CSequinStitcher::BIG_SEQUIN_OFF, get_pos_big(run->stitches.back()));
+    EXPECT_EQ(StitchFlags::BIG_SEQUIN_OFF, get_pos_big(run->stitches.back()));
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include "CSplitTool.h"
 #include "FigoraBoard.h"
 #include "FigoraTestFiles.h"
+#include "InputTool.h"
 #include "Needlora.h"
 
 #include <algorithm>
@@ -26,8 +27,6 @@
 namespace
 {
 const int ENTER = 13;
-const int INSERT_POLYLINE = 1;
-const int INSERT_RECTANGLE = 3;
 const double MM = 10.0;  // logical units per millimetre
 
 class Shaping : public Board
@@ -36,9 +35,9 @@ protected:
     // A rectangle outline from corner to corner, in millimetres, in the colour index given.
     void Rect(double x0, double y0, double x1, double y1, int nColour = 0)
     {
-        Draw(INSERT_RECTANGLE, {{x0, y0}, {x1, y1}}, nColour);
+        Draw(InputTool::INSERT_RECTANGLE, {{x0, y0}, {x1, y1}}, nColour);
     }
-    void Line(std::initializer_list<DPoint> points) { Draw(INSERT_POLYLINE, points, 0); }
+    void Line(std::initializer_list<DPoint> points) { Draw(InputTool::INSERT_POLYLINE, points, 0); }
     void Draw(int nInsertType, std::initializer_list<DPoint> points, int nColour)
     {
         CancelOtherObjSelected_Draw(&context);
@@ -270,10 +269,6 @@ TEST_F(Shaping, AFillIsShownKeptAndUndoneButNeverSewn)
 
 namespace
 {
-const int INSERT_MANUAL = 7;
-const int INSERT_RAILS = 11;
-const int INSERT_FILL = 13;
-
 class Converting : public Shaping
 {
 protected:
@@ -293,7 +288,7 @@ protected:
     void Fill(std::initializer_list<DPoint> outline, std::initializer_list<DPoint> hole = {})
     {
         CancelOtherObjSelected_Draw(&context);
-        context.nInsertType = INSERT_FILL;
+        context.nInsertType = InputTool::INSERT_FILL;
         for (const DPoint& p : outline)
             Click(p.x * MM, p.y * MM);
         Key(ENTER);
@@ -307,7 +302,7 @@ protected:
     void Column()
     {
         CancelOtherObjSelected_Draw(&context);
-        context.nInsertType = INSERT_RAILS;
+        context.nInsertType = InputTool::INSERT_SATIN_RAILS;
         Click(0, 0);
         Click(300, 0);
         Key(ENTER);
@@ -320,7 +315,7 @@ protected:
     void ZigZag(int n)
     {
         CancelOtherObjSelected_Draw(&context);
-        context.nInsertType = INSERT_MANUAL;
+        context.nInsertType = InputTool::INSERT_MANUAL_STITCH;
         for (int i = 0; i < n; ++i)
             Click(i * 10.0, i % 2 == 0 ? 0.0 : 50.0);
         Key(ENTER);
@@ -574,7 +569,7 @@ TEST_F(Enveloping, EachPresetStartsAsItsPictureShows)
 TEST_F(Enveloping, AHandleReleaseMapsAgainFromTheStartAsOneStep)
 {
     ASSERT_TRUE(SetBoundDisplaceRect_Draw(&context, 21));
-    context.nToolMode = CEnvelopeTool::MODE_ARC;
+    context.nToolMode = InputTool::MODE_ENVELOPE_ARC;
     const size_t nSteps = Steps();
     Drag(10, 3, 10, 5);
     EXPECT_EQ(Steps(), nSteps + 1);
@@ -600,7 +595,7 @@ TEST_F(Enveloping, WhatCannotBeBentIsRefused)
         std::function<void()> prepare;
         int nPreset;
     } cases[] = {
-        {"an insert tool running", [this] { context.nInsertType = INSERT_RECTANGLE; }, 21},
+        {"an insert tool running", [this] { context.nInsertType = InputTool::INSERT_RECTANGLE; }, 21},
         {"a locked outline", [this] { Objects()[0]->bLocked = true; }, 21},
         {"nothing selected", [this] { Objects()[0]->bSelected = false; }, 21},
         {"text only",
@@ -635,7 +630,7 @@ TEST_F(Shaping, SplitCutsAlongTheWholeLineThroughTheDraggedSegment)
     // A vertical cut through x = 4 of S1, dragged only part of the way across.
     Rect(0, 0, 10, 10, 2);
     SelectAll();
-    context.nToolMode = CSplitTool::TOOL_MODE;
+    context.nToolMode = InputTool::MODE_SPLIT;
     const size_t nSteps = Steps();
     const auto drag = [this](double x0, double y0, double x1, double y1) {
         context.ptCursor.x = x0 * MM;
@@ -660,7 +655,7 @@ TEST_F(Shaping, SplitCutsAlongTheWholeLineThroughTheDraggedSegment)
     std::sort(areas.begin(), areas.end());
     EXPECT_NEAR(areas[0], 40.0, 0.05);
     EXPECT_NEAR(areas[1], 60.0, 0.05);
-    EXPECT_EQ(context.nToolMode, CSplitTool::TOOL_MODE) << "the tool stays";
+    EXPECT_EQ(context.nToolMode, InputTool::MODE_SPLIT) << "the tool stays";
 
     // A cut that misses every outline changes nothing.
     drag(20, 0, 30, 10);
@@ -670,7 +665,7 @@ TEST_F(Shaping, SplitCutsAlongTheWholeLineThroughTheDraggedSegment)
     // An open polyline crossed twice gives three pieces.
     CFigoraEngine::Of(&context)->Clear();
     Line({{0, 0}, {10, 10}, {20, 0}});
-    context.nToolMode = CSplitTool::TOOL_MODE;
+    context.nToolMode = InputTool::MODE_SPLIT;
     drag(0, 5, 20, 5);
     ASSERT_EQ(Objects().size(), 3u);
     for (const auto& object : Objects())
@@ -694,7 +689,7 @@ protected:
         square->bClosed = true;
         square->bSelected = true;
         CFigoraEngine::Of(&context)->Append(std::move(square));
-        context.nToolMode = CReshapeTool::TOOL_MODE;
+        context.nToolMode = InputTool::MODE_RESHAPE;
         Press(10, 0);
     }
     void Press(double x, double y)

@@ -9,6 +9,7 @@
 #include "CObjectStitcher.h"
 #include "CTextureStitcher.h"
 #include "StitchFixtures.h"
+#include "StitchFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,6 @@
 
 namespace
 {
-const int BIG_STOP = 15;
-const int BIG_COLOUR = 3;
-const int SMALL_TRIM = 4;
 
 bool IsJump(const STITCH_PT& stitch)
 {
@@ -438,9 +436,9 @@ TEST(StitchTypes, AppliqueStagesFrameOutsAndOffsets)
             e.dFrameOutX = 50.0;
             e.dFrameOutY = 30.0;
         });
-        const int nStops = Count(stitches, [](const STITCH_PT& p) { return get_pos_big(p) == BIG_STOP; });
+        const int nStops = Count(stitches, [](const STITCH_PT& p) { return get_pos_big(p) == StitchFlags::BIG_STOP; });
         const int nColours = Count(stitches, [](const STITCH_PT& p) {
-            return get_pos_big(p) == BIG_COLOUR && get_pos_color(p) == 4;
+            return get_pos_big(p) == StitchFlags::BIG_COLOR_CHANGE && get_pos_color(p) == 4;
         });
         EXPECT_EQ(c.nStops, nStops) << int(c.byPlace) << "/" << int(c.byTackDown) << "/" << int(c.byTack);
         EXPECT_EQ(c.nColours, nColours) << int(c.byPlace) << "/" << int(c.byTackDown) << "/" << int(c.byTack);
@@ -534,9 +532,10 @@ TEST(StitchTypes, AppliqueTrimmedInPlaceStopsBeforeTheCover)
         e.dFrameOutX = 50.0;
         e.dFrameOutY = 0.0;
         const std::vector<STITCH_PT> stitches = Sew(*object);
-        EXPECT_EQ(c.nStops, Count(stitches, [](const STITCH_PT& p) { return get_pos_big(p) == BIG_STOP; }));
+        EXPECT_EQ(c.nStops,
+                  Count(stitches, [](const STITCH_PT& p) { return get_pos_big(p) == StitchFlags::BIG_STOP; }));
         EXPECT_EQ(c.nColours, Count(stitches, [](const STITCH_PT& p) {
-                      return get_pos_big(p) == BIG_COLOUR && get_pos_color(p) == 4;
+                      return get_pos_big(p) == StitchFlags::BIG_COLOR_CHANGE && get_pos_color(p) == 4;
                   }));
         // The cover is the last stage: the stop, the frame moved out and back, then the move to the cover.
         size_t nCover = stitches.size() - 1;
@@ -544,7 +543,7 @@ TEST(StitchTypes, AppliqueTrimmedInPlaceStopsBeforeTheCover)
             --nCover;
         size_t nLastStop = 0;
         for (size_t i = 0; i < nCover; ++i)
-            nLastStop = get_pos_big(stitches[i]) == BIG_STOP ? i : nLastStop;
+            nLastStop = get_pos_big(stitches[i]) == StitchFlags::BIG_STOP ? i : nLastStop;
         EXPECT_EQ(c.bStopBeforeCover, nLastStop > 0 && nCover - nLastStop <= 3) << nCover << " " << nLastStop;
     }
 }
@@ -565,7 +564,7 @@ TEST(StitchTypes, LinkRecordsGovernTheMoves)
     EXPECT_EQ(1, Count(moves([](LINK_LINE_PARA& l) { l.byMode = 1; }), IsJump)) << "running stitches across";
     const std::vector<STITCH_PT> trimmed = moves([](LINK_LINE_PARA& l) { l.byTrim = 1; });
     for (size_t i = 1; i < trimmed.size(); ++i)
-        EXPECT_EQ(IsJump(trimmed[i]), get_pos_small(trimmed[i - 1]) == SMALL_TRIM) << i;
+        EXPECT_EQ(IsJump(trimmed[i]), get_pos_small(trimmed[i - 1]) == StitchFlags::SMALL_TRIM) << i;
     struct Lock
     {
         BYTE byEnd;
@@ -612,7 +611,7 @@ TEST(StitchTypes, LinkRecordsGovernTheMoves)
     EXPECT_EQ(1, Count(design, IsJump));
     engine.Objects()[0]->fill.linkAfter.byTrim = 2;  // longer than the 6 mm trim length: trim, then jumps
     design = engine.DesignStitches();
-    EXPECT_EQ(SMALL_TRIM, get_pos_small(design[nFirst - 1]));
+    EXPECT_EQ(StitchFlags::SMALL_TRIM, get_pos_small(design[nFirst - 1]));
     EXPECT_TRUE(IsJump(design[nFirst]));
     engine.Objects()[0]->fill.linkAfter.dTrimLength = 50.0;  // shorter than the trim length: running again
     EXPECT_EQ(-1, get_pos_small(engine.DesignStitches()[nFirst - 1]));

@@ -4,10 +4,12 @@
 // values brought into the pages' ranges, and the underlay's kinds when it is switched on without one.
 #include "CPolyline.h"
 #include "FigoraBoard.h"
+#include "InputTool.h"
 #include "ListHelpers.h"
 #include "Needlora.h"
 #include "RecordBounds.h"
 #include "StitchFixtures.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +20,6 @@
 namespace
 {
 const int ENTER = 13;
-const int FILL_TOOL = 13;
-const int CENTRE_TOOL = 12;
-const int ALTERNATE_TOOL = 10;
-const int RUN_TOOL = 8;
-const int TEXT_TOOL = 6;
-const int RECTANGLE_TOOL = 3;
-const int RUN_JUMP = 1;
 
 struct At
 {
@@ -68,7 +63,7 @@ double Length(const STITCH_PT& a, const STITCH_PT& b)
 
 bool IsJump(const STITCH_PT& stitch)
 {
-    return get_pos_run(stitch) == RUN_JUMP;
+    return get_pos_run(stitch) == StitchFlags::RUN_JUMP;
 }
 
 bool AllFinite(const std::vector<STITCH_PT>& stitches)
@@ -139,14 +134,14 @@ protected:
                 Place(at);
             Key(ENTER);
         }
-        if (nInsertType == FILL_TOOL)
+        if (nInsertType == InputTool::INSERT_FILL)
             Key(ENTER);  // Enter on the empty next hole commits
         context.nInsertType = -1;
         return *Objects().back();
     }
-    CDesignObject& Region(const Shape& shape) { return Draw(FILL_TOOL, shape.outlines); }
+    CDesignObject& Region(const Shape& shape) { return Draw(InputTool::INSERT_FILL, shape.outlines); }
     // A centre-line satin of three clicks with one corner.
-    CDesignObject& CentreLine() { return Draw(CENTRE_TOOL, {{{0, 0}, {400, 0}, {400, 300}}}); }
+    CDesignObject& CentreLine() { return Draw(InputTool::INSERT_CENTRE_SATIN, {{{0, 0}, {400, 0}, {400, 300}}}); }
 
     // The selected object's records changed as the object sheet changes them.
     void Change(const std::function<void(DRAW_STATE&, STITCH_FILL&, STITCH_EFFECT&)>& edit)
@@ -303,7 +298,7 @@ TEST_F(Stitchers, TatamiOnACentreLineFollowsTheTatamiPage)
 // inside the square has a needle point on each of its four corners.
 TEST_F(Stitchers, MotifCopiesKeepTheirCorners)
 {
-    Draw(RECTANGLE_TOOL, {{{0, 0}, {100, 60}}});
+    Draw(InputTool::INSERT_RECTANGLE, {{{0, 0}, {100, 60}}});
     BYTE* pBuffer = nullptr;
     long nLength = 0;
     ASSERT_GT(GetMotifLibData_Draw(&context, &pBuffer, nLength, 0), 0);
@@ -358,7 +353,7 @@ TEST_F(Stitchers, RunsAlongCorneredOutlinesSewCornerToCorner)
             })) << corner.x << ", " << corner.y;
     };
 
-    const CDesignObject& line = Draw(RUN_TOOL, {{{0, 0}, {100, 0}, {100, 73}, {31, 73}}});
+    const CDesignObject& line = Draw(InputTool::INSERT_RUN_LINE, {{{0, 0}, {100, 0}, {100, 73}, {31, 73}}});
     sidesEven(line.stitches, {{100, 0}, {100, 73}}, 25.0);
     // 100 / 25: four stitches of 25; 73: three of 24.33; 69: three of 23.
     std::vector<double> lengths;
@@ -429,7 +424,9 @@ TEST_F(Stitchers, HostileRecordsComeIntoThePagesRanges)
     const Case cases[] = {
         {"bevel overlap on a centre line with smart corners",
          // A corner of 45 degrees, sharper than the bevel angle: bevelled.
-         [this]() -> CDesignObject& { return Draw(CENTRE_TOOL, {{{0, 0}, {400, 0}, {150, 250}}}); },
+         [this]() -> CDesignObject& {
+             return Draw(InputTool::INSERT_CENTRE_SATIN, {{{0, 0}, {400, 0}, {150, 250}}});
+         },
          [&](DRAW_STATE&, STITCH_FILL& fill, STITCH_EFFECT& effect) {
              fill.byStitchType = STITCH_FILL::CODE_SATIN;
              effect.corner.bOn = effect.corner.bBevel = 1;
@@ -439,7 +436,7 @@ TEST_F(Stitchers, HostileRecordsComeIntoThePagesRanges)
          [](const CDesignObject& o) { return o.effect.corner.dBevelOverlap; }, RecordBounds::CORNER_BEVEL_OVERLAP.dMax},
         {"text height",
          [this]() -> CDesignObject& {
-             context.nInsertType = TEXT_TOOL;
+             context.nInsertType = InputTool::INSERT_TEXT;
              Click(0, 100);
              context.nKey = 'A';
              OnChar_Draw(&context);
@@ -506,7 +503,10 @@ TEST_F(Stitchers, UnderlaySwitchedOnWithoutAKindSewsTheObjectsPasses)
     };
     const Case cases[] = {
         {"region", [this]() -> CDesignObject& { return Region(SQUARE); }, 1, 1, 0},
-        {"column", [this]() -> CDesignObject& { return Draw(ALTERNATE_TOOL, {{{0, 0}, {0, 60}, {400, 0}, {400, 60}}}); },
+        {"column",
+         [this]() -> CDesignObject& {
+             return Draw(InputTool::INSERT_SATIN_ALTERNATE, {{{0, 0}, {0, 60}, {400, 0}, {400, 60}}});
+         },
          0, 0, 1},
         {"centre-line satin", [this]() -> CDesignObject& { return CentreLine(); }, 1, 0, 0},
     };

@@ -553,7 +553,8 @@ TEST(TapeFiles, DstColourChangesInARowKeepTheirStops)
         EXPECT_EQ(bigCodes, c.bigCodes);
         EXPECT_EQ(get_pos_big(stitches[0]), c.records.front().kind == TapeRecord::COLOR ? 15 : -1);
         ASSERT_TRUE(design.Write(files.Path(L"out\\STOPS.dst"), CTapeCodec::TAPE_DST));
-        EXPECT_EQ(FigoraTestFiles::Read(files.Path(L"out\\STOPS.dst")), FigoraTestFiles::Read(files.Path(L"STOPS.dst")));
+        EXPECT_EQ(FigoraTestFiles::Read(files.Path(L"out\\STOPS.dst")),
+                  FigoraTestFiles::Read(files.Path(L"STOPS.dst")));
     }
 }
 
@@ -759,8 +760,9 @@ TEST(TapeFiles, OwnDesignsReadBackWithTheirColoursStopsTrimsAndStitches)
             Context reader;
             ASSERT_TRUE(reader.Read(strPath, nTape));
             const std::vector<STITCH_PT> back = reader.Stitches();
-            EXPECT_EQ(Events(back), nTape == CTapeCodec::TAPE_DST && d.pszDstEvents != nullptr ? std::string(d.pszDstEvents)
-                                                                                                : Events(stitches));
+            EXPECT_EQ(Events(back), nTape == CTapeCodec::TAPE_DST && d.pszDstEvents != nullptr
+                                        ? std::string(d.pszDstEvents)
+                                        : Events(stitches));
             EXPECT_EQ(back.size(), stitches.size());
             for (size_t i = 1; i < back.size() && back.size() == stitches.size(); ++i)
             {
@@ -821,9 +823,10 @@ TEST(TapeFiles, StitchesBeyondTheDesignAreaAreRefusedOrMovedIn)
     EXPECT_EQ(0, design.context.nStitchCount);
 
     // 1.5 m to the left and 1.8 m down from the first stitch: moved right and up by the least amount.
-    FigoraTestFiles::Write(files.Path(L"wide.dst"),
-                           CTapeFile::Encode(L"WIDE", CTapeCodec::TAPE_DST,
-                                             CTapeLayout::FromStitches({At(0, 0), At(-15000, 0), At(-15000, 18000)}, 3)));
+    FigoraTestFiles::Write(
+        files.Path(L"wide.dst"),
+        CTapeFile::Encode(L"WIDE", CTapeCodec::TAPE_DST,
+                          CTapeLayout::FromStitches({At(0, 0), At(-15000, 0), At(-15000, 18000)}, 3)));
     ASSERT_TRUE(design.Read(files.Path(L"wide.dst"), CTapeCodec::TAPE_DST));
     EXPECT_EQ(FILE_DAMAGE::NONE, GetFileDamage_Draw(&design.context).nPart);
     const std::vector<STITCH_PT> stitches = design.Stitches();

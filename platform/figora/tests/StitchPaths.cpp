@@ -219,7 +219,8 @@ size_t StitchPaths::Crowded(const std::vector<STITCH_PT>& stitches, double dSpac
             points.push_back(At(stitches[i]));
     std::map<std::pair<long, long>, std::vector<size_t>> cells;
     auto cell = [dSpacing](const DPoint& p) {
-        return std::make_pair(static_cast<long>(std::floor(p.x / dSpacing)), static_cast<long>(std::floor(p.y / dSpacing)));
+        return std::make_pair(static_cast<long>(std::floor(p.x / dSpacing)),
+                              static_cast<long>(std::floor(p.y / dSpacing)));
     };
     for (size_t i = 0; i < points.size(); ++i)
         cells[cell(points[i])].push_back(i);

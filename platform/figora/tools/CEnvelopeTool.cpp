@@ -28,15 +28,15 @@ const double D = 1.0;            // d
 const double WAVE = 0.75;        // H / 4 in thirds of the height
 const double NINTH = 1.0 / 3.0;  // H / 9 in thirds of the height
 const Preset PRESETS[] = {
-    {21, CEnvelopeTool::MODE_ARC, {D, 0}},       {23, CEnvelopeTool::MODE_ARC, {0, -D}},
-    {14, CEnvelopeTool::MODE_ARC, {D, -D}},      {22, CEnvelopeTool::MODE_ARC, {-D, 0}},
-    {24, CEnvelopeTool::MODE_ARC, {0, D}},       {15, CEnvelopeTool::MODE_ARC, {-D, D}},
-    {16, CEnvelopeTool::MODE_ARC, {D, D}},       {17, CEnvelopeTool::MODE_ARC, {-D, -D}},
-    {19, CEnvelopeTool::MODE_CORNERS, {0, D, -D, 0}},
-    {20, CEnvelopeTool::MODE_CORNERS, {D, 0, 0, -D}},
-    {18, CEnvelopeTool::MODE_CORNERS, {D, 0, -NINTH, 0}},
-    {12, CEnvelopeTool::MODE_WAVE, {WAVE, -WAVE}},
-    {13, CEnvelopeTool::MODE_WAVE, {-WAVE, WAVE}},
+    {21, InputTool::MODE_ENVELOPE_ARC, {D, 0}},       {23, InputTool::MODE_ENVELOPE_ARC, {0, -D}},
+    {14, InputTool::MODE_ENVELOPE_ARC, {D, -D}},      {22, InputTool::MODE_ENVELOPE_ARC, {-D, 0}},
+    {24, InputTool::MODE_ENVELOPE_ARC, {0, D}},       {15, InputTool::MODE_ENVELOPE_ARC, {-D, D}},
+    {16, InputTool::MODE_ENVELOPE_ARC, {D, D}},       {17, InputTool::MODE_ENVELOPE_ARC, {-D, -D}},
+    {19, InputTool::MODE_ENVELOPE_CORNERS, {0, D, -D, 0}},
+    {20, InputTool::MODE_ENVELOPE_CORNERS, {D, 0, 0, -D}},
+    {18, InputTool::MODE_ENVELOPE_CORNERS, {D, 0, -NINTH, 0}},
+    {12, InputTool::MODE_ENVELOPE_WAVE, {WAVE, -WAVE}},
+    {13, InputTool::MODE_ENVELOPE_WAVE, {-WAVE, WAVE}},
 };
 
 const Preset* PresetOf(int nPreset)
@@ -180,8 +180,10 @@ bool CEnvelopeTool::Start(MYCDC& context, CDesign& design, int nPreset)
     const double* m = pPreset->moves;
     switch (m_nMode)
     {
-    case MODE_ARC: m_handles = {{l + w / 2, t + m[0] * d}, {l + w / 2, b + m[1] * d}}; break;
-    case MODE_WAVE:
+    case InputTool::MODE_ENVELOPE_ARC:
+        m_handles = {{l + w / 2, t + m[0] * d}, {l + w / 2, b + m[1] * d}};
+        break;
+    case InputTool::MODE_ENVELOPE_WAVE:
         m_handles = {{l + w / 4, t + m[0] * d}, {l + 3 * w / 4, t + m[1] * d},
                      {l + w / 4, b + m[0] * d}, {l + 3 * w / 4, b + m[1] * d}};
         break;
@@ -197,7 +199,7 @@ bool CEnvelopeTool::Start(MYCDC& context, CDesign& design, int nPreset)
 double CEnvelopeTool::EdgeY(const std::vector<DPoint>& handles, bool bTop, double x) const
 {
     const double w = m_dRight - m_dLeft, y0 = bTop ? m_dTop : m_dBottom;
-    if (m_nMode == MODE_WAVE)
+    if (m_nMode == InputTool::MODE_ENVELOPE_WAVE)
     {
         const size_t k = bTop ? 0 : 2;
         const double values[4] = {y0, handles[k].y, handles[k + 1].y, y0};
@@ -217,7 +219,7 @@ double CEnvelopeTool::EdgeY(const std::vector<DPoint>& handles, bool bTop, doubl
 DPoint CEnvelopeTool::Map(const DPoint& p, const std::vector<DPoint>& h) const
 {
     const double u = (p.x - m_dLeft) / (m_dRight - m_dLeft), v = (p.y - m_dTop) / (m_dBottom - m_dTop);
-    if (m_nMode == MODE_CORNERS)
+    if (m_nMode == InputTool::MODE_ENVELOPE_CORNERS)
     {
         const DPoint top = Lerp(h[0], h[1], u), bottom = Lerp(h[3], h[2], u);
         return Lerp(top, bottom, v);
@@ -301,7 +303,7 @@ std::vector<DPoint> CEnvelopeTool::HandlesWith(const DPoint& at) const
         return handles;
     DPoint& handle = handles[static_cast<size_t>(m_nDragged)];
     handle.y = at.y;
-    if (m_nMode == MODE_CORNERS)
+    if (m_nMode == InputTool::MODE_ENVELOPE_CORNERS)
         handle.x = at.x;
     return handles;
 }

@@ -8,6 +8,7 @@
 // objects as they were when the preset was chosen, as one undo step.
 #include "CDesignObject.h"
 #include "CXorFeedback.h"
+#include "InputTool.h"
 #include "MYCDC.h"
 
 #include <vector>
@@ -17,11 +18,7 @@ class CDesign;
 class CEnvelopeTool
 {
 public:
-    enum
-    {
-        MODE_ARC = 15,
-        MODE_WAVE = 16,
-        MODE_CORNERS = 17,
+    enum {
         PICK_PIXELS = 5,
         HANDLE_HALF = 3,
         PIECES_PER_WIDTH = 64  // no piece of an outline spans more than this fraction of the width
@@ -29,7 +26,8 @@ public:
 
     static bool IsActive(const MYCDC& context)
     {
-        return context.nInsertType == -1 && context.nToolMode >= MODE_ARC && context.nToolMode <= MODE_CORNERS;
+        return context.nInsertType == InputTool::INSERT_NONE && context.nToolMode >= InputTool::MODE_ENVELOPE_ARC &&
+               context.nToolMode <= InputTool::MODE_ENVELOPE_CORNERS;
     }
     // The tool mode of a preset; -1 for an unknown preset.
     static int ModeOf(int nPreset);

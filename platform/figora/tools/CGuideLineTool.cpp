@@ -55,6 +55,6 @@ void CGuideLineTool::Drop(MYCDC& context)
 {
     m_feedback.Hide(context);
     m_bDragging = false;
-    context.nInsertType = -1;
+    context.nInsertType = InputTool::INSERT_NONE;
     context.bCrossDrawn = 0;
 }

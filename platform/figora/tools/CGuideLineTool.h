@@ -3,6 +3,7 @@
 // horizontal one (a horizontal guide), 1 the vertical one (a vertical guide), 2 the corner (both). The line
 // follows the cursor in pen 10 and is placed where the button is released; the tool then ends.
 #include "CXorFeedback.h"
+#include "InputTool.h"
 #include "MYCDC.h"
 
 #include <vector>
@@ -10,15 +11,9 @@
 class CGuideLineTool
 {
 public:
-    enum
-    {
-        INSERT_GUIDE_LINE = -8,
-        FROM_HORIZONTAL_RULER = 0,
-        FROM_VERTICAL_RULER = 1,
-        FROM_CORNER = 2
-    };
+    enum { FROM_HORIZONTAL_RULER = 0, FROM_VERTICAL_RULER = 1, FROM_CORNER = 2 };
 
-    static bool IsActive(const MYCDC& context) { return context.nInsertType == INSERT_GUIDE_LINE; }
+    static bool IsActive(const MYCDC& context) { return context.nInsertType == InputTool::INSERT_GUIDE_LINE; }
 
     void OnButtonDown(MYCDC& context);
     void OnMouseMove(MYCDC& context);

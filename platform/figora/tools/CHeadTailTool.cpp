@@ -27,7 +27,7 @@ void CHeadTailTool::OnClick(MYCDC& context, CDesign& design)
     target.x = context.ptCursor.x;
     target.y = context.ptCursor.y;
     ++m_nClicks;
-    if (context.nInsertType == INSERT_HEAD_AND_TAIL && m_nClicks < 2)
+    if (context.nInsertType == InputTool::INSERT_START_AND_END && m_nClicks < 2)
     {
         context.nInputPoint = 2;
         context.nInputEdge = 1;
@@ -35,6 +35,6 @@ void CHeadTailTool::OnClick(MYCDC& context, CDesign& design)
         return;
     }
     Drop(context);
-    context.nInsertType = -1;
+    context.nInsertType = InputTool::INSERT_NONE;
     Apply(context, design);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Placing a user-given start point (insert type -7) or start and end points (-6) with clicks; the last click
 // applies the start-and-end settings and ends the tool.
+#include "InputTool.h"
 #include "MYCDC.h"
 
 class CDesign;
@@ -8,15 +9,9 @@ class CDesign;
 class CHeadTailTool
 {
 public:
-    enum InsertType
-    {
-        INSERT_HEAD_AND_TAIL = -6,
-        INSERT_HEAD = -7
-    };
-
     static bool IsActive(const MYCDC& context)
     {
-        return context.nInsertType == INSERT_HEAD_AND_TAIL || context.nInsertType == INSERT_HEAD;
+        return context.nInsertType == InputTool::INSERT_START_AND_END || context.nInsertType == InputTool::INSERT_START;
     }
     // Applies the context's start-and-end settings to the design now.
     static void Apply(MYCDC& context, CDesign& design);

@@ -8,6 +8,7 @@
 #include "CShapeOutlines.h"
 #include "CViewMapping.h"
 #include "EngineMessages.h"
+#include "InputTool.h"
 #include "Needlora.h"
 #include "PlaneGeometry.h"
 
@@ -36,13 +37,22 @@ bool SegmentsCross(const su_dPOINT& a, const su_dPOINT& b, const su_dPOINT& c, c
 }
 
 // Insert type and the object type it creates.
-const int INSERT_TYPES[][2] = {{7, CDesignObject::TYPE_MANUAL},          {8, CDesignObject::TYPE_RUN_LINE},
-                               {10, CDesignObject::TYPE_SATIN_ALTERNATE}, {11, CDesignObject::TYPE_SATIN_RAILS},
-                               {12, CDesignObject::TYPE_CENTRE_SATIN},    {13, CDesignObject::TYPE_FILL},
-                               {15, CDesignObject::TYPE_FILL_INNER},      {9, CDesignObject::TYPE_BRANCH},
-                               {14, CDesignObject::TYPE_STAR},            {6, CDesignObject::TYPE_TEXT},
-                               {17, CDesignObject::TYPE_APPLIQUE},        {3, CDesignObject::TYPE_RECTANGLE},
-                               {2, CDesignObject::TYPE_ELLIPSE},          {1, CDesignObject::TYPE_POLYLINE}};
+const int INSERT_TYPES[][2] = {
+    {InputTool::INSERT_MANUAL_STITCH, CDesignObject::TYPE_MANUAL},
+    {InputTool::INSERT_RUN_LINE, CDesignObject::TYPE_RUN_LINE},
+    {InputTool::INSERT_SATIN_ALTERNATE, CDesignObject::TYPE_SATIN_ALTERNATE},
+    {InputTool::INSERT_SATIN_RAILS, CDesignObject::TYPE_SATIN_RAILS},
+    {InputTool::INSERT_CENTRE_SATIN, CDesignObject::TYPE_CENTRE_SATIN},
+    {InputTool::INSERT_FILL, CDesignObject::TYPE_FILL},
+    {InputTool::INSERT_FILL_INNER, CDesignObject::TYPE_FILL_INNER},
+    {InputTool::INSERT_BRANCH, CDesignObject::TYPE_BRANCH},
+    {InputTool::INSERT_STAR, CDesignObject::TYPE_STAR},
+    {InputTool::INSERT_TEXT, CDesignObject::TYPE_TEXT},
+    {InputTool::INSERT_APPLIQUE, CDesignObject::TYPE_APPLIQUE},
+    {InputTool::INSERT_RECTANGLE, CDesignObject::TYPE_RECTANGLE},
+    {InputTool::INSERT_ELLIPSE, CDesignObject::TYPE_ELLIPSE},
+    {InputTool::INSERT_POLYLINE, CDesignObject::TYPE_POLYLINE},
+};
 
 // The points an outline of the type needs; the fill's holes and the branches need as many as the first.
 size_t MinPoints(int nType)
@@ -414,7 +424,7 @@ void CInsertTool::OnKey(MYCDC& context, CDesign& design)
         if (nType >= 0 && IsComplete(nType))
             Commit(context, design);
         Drop(context);
-        context.nInsertType = -1;
+        context.nInsertType = InputTool::INSERT_NONE;
         break;
     default: break;
     }

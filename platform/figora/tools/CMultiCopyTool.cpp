@@ -32,7 +32,7 @@ std::vector<CMultiCopyTool::Map> CMultiCopyTool::Placings(const MYCDC& context, 
     std::vector<Map> maps;
     const DPoint cursor{context.ptCursor.x, context.ptCursor.y};
     const int nMode = context.nToolMode;
-    if (nMode == STRETCH)
+    if (nMode == InputTool::MODE_STRETCH_COPY)
     {
         const double dx = cursor.x - m_press.x, dy = cursor.y - m_press.y;
         const bool bAcross = std::fabs(dx) >= std::fabs(dy);
@@ -49,7 +49,7 @@ std::vector<CMultiCopyTool::Map> CMultiCopyTool::Placings(const MYCDC& context, 
     }
     if (!m_bArmed)
         return maps;
-    if (nMode == MATRIX_OFFSET || nMode == MATRIX_MIRROR)
+    if (nMode == InputTool::MODE_MATRIX_OFFSET || nMode == InputTool::MODE_MATRIX_MIRROR)
     {
         const double dx = cursor.x - box.dLeft, dy = cursor.y - box.dTop;
         if (static_cast<long long>(m_nRows + 1) * (m_nColumns + 1) > MAX_COPIES)
@@ -59,7 +59,8 @@ std::vector<CMultiCopyTool::Map> CMultiCopyTool::Placings(const MYCDC& context, 
             {
                 if (r == 0 && c == 0)
                     continue;
-                const bool bFlipX = nMode == MATRIX_MIRROR && c % 2 == 1, bFlipY = nMode == MATRIX_MIRROR && r % 2 == 1;
+                const bool bFlipX = nMode == InputTool::MODE_MATRIX_MIRROR && c % 2 == 1,
+                           bFlipY = nMode == InputTool::MODE_MATRIX_MIRROR && r % 2 == 1;
                 const double cx = (box.dLeft + box.dRight) / 2, cy = (box.dTop + box.dBottom) / 2;
                 maps.push_back([=](const DPoint& p) {
                     const double x = bFlipX ? 2 * cx - p.x : p.x, y = bFlipY ? 2 * cy - p.y : p.y;
@@ -76,14 +77,14 @@ std::vector<CMultiCopyTool::Map> CMultiCopyTool::Placings(const MYCDC& context, 
         const double a = 2 * PI * k / nSteps, ca = std::cos(a), sa = std::sin(a);
         const double rx = centre.x - cursor.x, ry = centre.y - cursor.y;
         const DPoint moved{cursor.x + ca * rx + sa * ry, cursor.y - sa * rx + ca * ry};
-        if (nMode == ARC_OFFSET)
+        if (nMode == InputTool::MODE_ARC_OFFSET)
         {
             const double sx = moved.x - centre.x, sy = moved.y - centre.y;
             maps.push_back([sx, sy](const DPoint& p) { return DPoint{p.x + sx, p.y + sy}; });
             continue;
         }
         // Turned about the cursor; every second one of the arc mirror also mirrored about its radius.
-        const bool bMirror = nMode == ARC_MIRROR && k % 2 == 1;
+        const bool bMirror = nMode == InputTool::MODE_ARC_MIRROR && k % 2 == 1;
         maps.push_back([=](const DPoint& p) {
             double x = p.x - cursor.x, y = p.y - cursor.y;
             if (bMirror)
@@ -103,8 +104,9 @@ void CMultiCopyTool::Place(MYCDC& context, CDesign& design, const std::vector<Ma
 {
     if (maps.empty())
         return;
-    const bool bRestitch = context.nToolMode == MATRIX_MIRROR || context.nToolMode == ARC_ROTATE ||
-                           context.nToolMode == ARC_MIRROR;
+    const bool bRestitch = context.nToolMode == InputTool::MODE_MATRIX_MIRROR ||
+                           context.nToolMode == InputTool::MODE_ARC_ROTATE ||
+                           context.nToolMode == InputTool::MODE_ARC_MIRROR;
     ObjectList copies;
     const AreaBox source = CObjectCopies::Extent(CObjectCopies::OfSelection(design));
     for (const Map& map : maps)
@@ -128,7 +130,7 @@ void CMultiCopyTool::OnButtonDown(MYCDC& context, CDesign& design)
     Box box{};
     if (!CSelection::Box(design, box.dLeft, box.dTop, box.dRight, box.dBottom))
         return;
-    if (context.nToolMode == STRETCH)
+    if (context.nToolMode == InputTool::MODE_STRETCH_COPY)
     {
         const bool bInside = context.ptCursor.x >= box.dLeft && context.ptCursor.x <= box.dRight &&
                              context.ptCursor.y >= box.dTop && context.ptCursor.y <= box.dBottom;
@@ -142,7 +144,7 @@ void CMultiCopyTool::OnButtonDown(MYCDC& context, CDesign& design)
 int CMultiCopyTool::OnMouseMove(MYCDC& context, CDesign& design)
 {
     Box box{};
-    if ((context.nToolMode == STRETCH && !m_bStretching) ||
+    if ((context.nToolMode == InputTool::MODE_STRETCH_COPY && !m_bStretching) ||
         !CSelection::Box(design, box.dLeft, box.dTop, box.dRight, box.dBottom))
     {
         m_feedback.Hide(context);

@@ -10,6 +10,7 @@
 // stays. The copies join the design unselected, so every placing copies the selection the tool started on, never
 // the copies it made. Esc ends the tool (during a stretch drag only the drag).
 #include "CXorFeedback.h"
+#include "InputTool.h"
 #include "MYCDC.h"
 
 #include <functional>
@@ -20,19 +21,10 @@ class CDesign;
 class CMultiCopyTool
 {
 public:
-    enum
-    {
-        MATRIX_OFFSET = 4,
-        MATRIX_MIRROR = 5,
-        ARC_ROTATE = 6,
-        ARC_MIRROR = 7,
-        ARC_OFFSET = 8,
-        STRETCH = 9
-    };
-
     static bool IsActive(const MYCDC& context)
     {
-        return context.nInsertType == -1 && context.nToolMode >= MATRIX_OFFSET && context.nToolMode <= STRETCH;
+        return context.nInsertType == InputTool::INSERT_NONE && context.nToolMode >= InputTool::MODE_MATRIX_OFFSET &&
+               context.nToolMode <= InputTool::MODE_STRETCH_COPY;
     }
 
     // The counts of the next placings; Uninit drops them.

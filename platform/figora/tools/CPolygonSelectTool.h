@@ -3,6 +3,7 @@
 // selects the objects wholly inside it (with Shift added to the selection), Backspace removes the last corner,
 // Esc drops the polygon. The tool stays for the next polygon.
 #include "CXorFeedback.h"
+#include "InputTool.h"
 #include "MYCDC.h"
 
 #include <vector>
@@ -12,9 +13,9 @@ class CDesign;
 class CPolygonSelectTool
 {
 public:
-    enum { INSERT_POLYGON_SELECT = -2, MIN_CORNERS = 3 };
+    enum { MIN_CORNERS = 3 };
 
-    static bool IsActive(const MYCDC& context) { return context.nInsertType == INSERT_POLYGON_SELECT; }
+    static bool IsActive(const MYCDC& context) { return context.nInsertType == InputTool::INSERT_POLYGON_SELECT; }
 
     void OnClick(MYCDC& context);
     void OnDoubleClick(MYCDC& context, CDesign& design) { Close(context, design); }

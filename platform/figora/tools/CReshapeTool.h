@@ -6,6 +6,7 @@
 #include "CDesignObject.h"
 #include "CXorFeedback.h"
 #include "DesignArea.h"
+#include "InputTool.h"
 #include "MYCDC.h"
 
 class CDesign;
@@ -13,9 +14,12 @@ class CDesign;
 class CReshapeTool
 {
 public:
-    enum { TOOL_MODE = 3, PICK_PIXELS = 3, NODE_HALF = 2 };
+    enum { PICK_PIXELS = 3, NODE_HALF = 2 };
 
-    static bool IsActive(const MYCDC& context) { return context.nToolMode == TOOL_MODE && context.nInsertType == -1; }
+    static bool IsActive(const MYCDC& context)
+    {
+        return context.nToolMode == InputTool::MODE_RESHAPE && context.nInsertType == InputTool::INSERT_NONE;
+    }
     // Objects whose outline points move: those with an outline, but manual stitches (their points are stitches,
     // edited as such), text (its boxes follow the characters) and locked or hidden objects.
     static bool HasNodes(const CDesignObject& object);

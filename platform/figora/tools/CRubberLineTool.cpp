@@ -27,7 +27,7 @@ void CRubberLineTool::OnButtonDown(MYCDC& context)
     Cancel(context);
     m_bPressed = true;
     m_start = Cursor(context);
-    if (context.nInsertType == INSERT_ANGLE_LINE)
+    if (context.nInsertType == InputTool::INSERT_ANGLE_LINE)
     {
         context.nInputPoint = 2;
         SendEngineMessage(context, WM_DRAW_STATUS, STATUS_INPUT, PROMPT_DIRECTION_POINT);
@@ -47,7 +47,7 @@ int CRubberLineTool::OnMouseMove(MYCDC& context)
         return -1;
     const DPoint to = Cursor(context);
     m_feedback.Show(context, CXorFeedback::PEN_RUBBER, {{m_start, to}});
-    if (context.nInsertType == INSERT_MEASURE)
+    if (context.nInsertType == InputTool::INSERT_MEASURE)
         Measure(context, to);
     return CSelectionTool::ScrollDirection(context, context.ptCursor);
 }
@@ -74,7 +74,7 @@ void CRubberLineTool::OnButtonUp(MYCDC& context, CDesign& design)
     if (!m_bPressed)
         return;
     const DPoint to = Cursor(context);
-    const bool bAngleLine = context.nInsertType == INSERT_ANGLE_LINE;
+    const bool bAngleLine = context.nInsertType == InputTool::INSERT_ANGLE_LINE;
     Cancel(context);
     if (bAngleLine && Distance(m_start, to) > 0.0)
         SetFillAngle(context, design, std::atan2(to.y - m_start.y, to.x - m_start.x) * 180.0 / PI);
@@ -83,7 +83,7 @@ void CRubberLineTool::OnButtonUp(MYCDC& context, CDesign& design)
 void CRubberLineTool::Cancel(MYCDC& context)
 {
     m_feedback.Hide(context);
-    if (m_bPressed && context.nInsertType == INSERT_ANGLE_LINE)
+    if (m_bPressed && context.nInsertType == InputTool::INSERT_ANGLE_LINE)
         SendEngineMessage(context, WM_DRAW_STATUS, STATUS_INPUT, PROMPT_NONE);
     m_bPressed = false;
 }

@@ -2,6 +2,7 @@
 // A line dragged with the left button: the measuring tool (insert type -4) shows its length and angle in the
 // status bar; the angle line (-5) gives its direction to the selected fills as their fill angle.
 #include "CXorFeedback.h"
+#include "InputTool.h"
 #include "MYCDC.h"
 
 class CDesign;
@@ -9,15 +10,9 @@ class CDesign;
 class CRubberLineTool
 {
 public:
-    enum InsertType
-    {
-        INSERT_MEASURE = -4,
-        INSERT_ANGLE_LINE = -5
-    };
-
     static bool IsActive(const MYCDC& context)
     {
-        return context.nInsertType == INSERT_MEASURE || context.nInsertType == INSERT_ANGLE_LINE;
+        return context.nInsertType == InputTool::INSERT_MEASURE || context.nInsertType == InputTool::INSERT_ANGLE_LINE;
     }
 
     void OnButtonDown(MYCDC& context);

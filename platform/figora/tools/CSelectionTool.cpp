@@ -2,6 +2,7 @@
 
 #include "CViewMapping.h"
 #include "DesignArea.h"
+#include "InputTool.h"
 #include "Needlora.h"
 #include "PlaneGeometry.h"
 
@@ -60,7 +61,9 @@ bool CSelectionTool::Box::Contains(const DPoint& point) const
 
 bool CSelectionTool::IsActive(const MYCDC& context)
 {
-    return context.nInsertType == -1 && (context.nToolMode == 0 || context.nToolMode == 2 || context.nToolMode == 19);
+    return context.nInsertType == InputTool::INSERT_NONE &&
+           (context.nToolMode == InputTool::MODE_SELECT || context.nToolMode == InputTool::MODE_SELECT_ALT ||
+            context.nToolMode == InputTool::MODE_SELECT_GUIDES);
 }
 
 int CSelectionTool::ScrollDirection(const MYCDC& context, const su_dPOINT& point)

@@ -5,6 +5,7 @@
 // and are selected; one undo step per cut. The tool stays until Esc or another tool.
 #include "CPolyline.h"
 #include "CXorFeedback.h"
+#include "InputTool.h"
 #include "MYCDC.h"
 
 class CDesign;
@@ -12,9 +13,10 @@ class CDesign;
 class CSplitTool
 {
 public:
-    enum { TOOL_MODE = 11 };
-
-    static bool IsActive(const MYCDC& context) { return context.nToolMode == TOOL_MODE && context.nInsertType == -1; }
+    static bool IsActive(const MYCDC& context)
+    {
+        return context.nToolMode == InputTool::MODE_SPLIT && context.nInsertType == InputTool::INSERT_NONE;
+    }
     // Cuts the selected outlines that the segment from a to b crosses; false, and nothing changed, when none.
     static bool Cut(MYCDC& context, CDesign& design, const DPoint& a, const DPoint& b);
 

@@ -8,13 +8,13 @@
 #include "EngineMessages.h"
 #include "Needlora.h"
 #include "PlaneGeometry.h"
+#include "StitchFlags.h"
 
 #include <cstddef>
 
 namespace
 {
 const int STATUS_CURRENT_STITCH = 4;
-const int BIG_COLOR = 3;
 }  // namespace
 
 bool CStitchEditTool::ShowCurrent(MYCDC& context, const CDesign& design)
@@ -25,7 +25,7 @@ bool CStitchEditTool::ShowCurrent(MYCDC& context, const CDesign& design)
     const STITCH_PT& stitch = stitches[context.nCurStitch];
     context.nCode = get_pos_big(stitch);
     context.nCode2 = get_pos_small(stitch);
-    context.nCodeArg = context.nCode == BIG_COLOR ? get_pos_color(stitch) : 0;
+    context.nCodeArg = context.nCode == StitchFlags::BIG_COLOR_CHANGE ? get_pos_color(stitch) : 0;
     context.nStitchKind = get_pos_run(stitch);
     SendEngineMessage(context, WM_DRAW_STATUS, STATUS_SELECTION, STATUS_CURRENT_STITCH);
     PostEngineMessage(context, WM_DRAW_SELCHANGE, SELCHANGE_CURRENT_STITCH, 0);

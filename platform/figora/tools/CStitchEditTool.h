@@ -1,6 +1,7 @@
 #pragma once
 // Stitch editing (tool mode 10): a click makes the nearest stitch within reach the current stitch, the arrow
 // keys step it, and the current stitch can be deleted from its object.
+#include "InputTool.h"
 #include "MYCDC.h"
 
 class CDesign;
@@ -8,9 +9,10 @@ class CDesign;
 class CStitchEditTool
 {
 public:
-    enum { TOOL_MODE = 10 };
-
-    static bool IsActive(const MYCDC& context) { return context.nToolMode == TOOL_MODE && context.nInsertType == -1; }
+    static bool IsActive(const MYCDC& context)
+    {
+        return context.nToolMode == InputTool::MODE_EDIT_STITCHES && context.nInsertType == InputTool::INSERT_NONE;
+    }
 
     void OnClick(MYCDC& context, CDesign& design) const;
     // Left and Up one stitch back, Right and Down one forward.
