@@ -29,6 +29,7 @@
 #include "CMatrixCopyDlg.h"
 #include "CMotifDlg.h"
 #include "CMoveDlg.h"
+#include "COBJReSortDlg.h"
 #include "COffsetDlg.h"
 #include "COptionSysDlg.h"
 #include "CPatterndlg.h"
@@ -49,6 +50,7 @@
 #include "EffectsIds.h"
 #include "LetteringIds.h"
 #include "MotifsIds.h"
+#include "ObjListIds.h"
 #include "OptionsIds.h"
 #include "SequinsIds.h"
 #include "SheetsIds.h"
@@ -367,6 +369,9 @@ TEST_F(FieldLabelsTest, EveryRefusalNamesItsField)
         {"CStitchMove",
          [] { return std::unique_ptr<CDialog>(new CStitchMove(nullptr)); },
          {{IDC_STITCHMOVE_X, L"X"}, {IDC_STITCHMOVE_Y, L"Y"}}},
+        {"COBJReSortDlg",
+         [] { return std::unique_ptr<CDialog>(new COBJReSortDlg(nullptr)); },
+         {{IDC_RESORT_NUMBER, L"对象#"}}},
     };
     for (const Dialog& dialog : dialogs)
     {
