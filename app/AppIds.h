@@ -12,6 +12,7 @@
 #define IDC_ABOUT_PRODUCT 2398
 #define IDC_ABOUT_NOTE 2399
 #define IDC_ABOUT_FILEVERSION 2400
+#define IDC_ABOUT_ACKNOWLEDGEMENT 2401  // the statement the JPEG decoder's licence asks of a program that ships it
 
 // Toolbar dialog: which toolbars and the status bar are shown.
 #define IDD_TOOLBARS 316

@@ -252,7 +252,7 @@ BOOL CTessaloomApp::StartOle()
 {
     if (!InitOle())
     {
-        AfxMessageBox(IDS_OLE_INIT_FAILED);
+        AfxMessageBox(LoadLanguageStringCopy(IDS_OLE_INIT_FAILED));
         return FALSE;
     }
     Gdiplus::GdiplusStartupInput input;

@@ -2,6 +2,7 @@
 
 #include "AppMessages.h"
 #include "Basora.h"
+#include "Localisation.h"
 
 #include <cmath>
 #include <utility>
@@ -89,7 +90,7 @@ CWnd* CColorAddParaDlg::Owner() const
 
 bool CColorAddParaDlg::Refuse(UINT nMessage, UINT nField)
 {
-    AfxMessageBox(nMessage, MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(LoadLanguageStringCopy(nMessage), MB_OK | MB_ICONEXCLAMATION);
     if (CWnd* pField = GetDlgItem(nField))
         GotoDlgCtrl(pField);
     return false;
@@ -123,7 +124,7 @@ void CColorAddParaDlg::OnOK()
     }
     if (pOwner->SendMessage(WM_COLORWAY_ADDTHREAD, 0, 0) == 0)
     {
-        AfxMessageBox(IDS_THREAD_ADD_FAILED, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadLanguageStringCopy(IDS_THREAD_ADD_FAILED), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     EndDialog(IDOK);

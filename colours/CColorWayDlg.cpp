@@ -197,13 +197,13 @@ void CColorWayDlg::OnAddColorway()
 {
     const CString strName = ComboText();
     if (m_ColorwayCombo.FindName(strName) >= 0)
-        AfxMessageBox(IDS_COLORWAY_NAME_EXISTS, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadLanguageStringCopy(IDS_COLORWAY_NAME_EXISTS), MB_OK | MB_ICONEXCLAMATION);
     else if (strName.IsEmpty())
-        AfxMessageBox(IDS_COLORWAY_NAME_EMPTY, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadLanguageStringCopy(IDS_COLORWAY_NAME_EMPTY), MB_OK | MB_ICONEXCLAMATION);
     else if (strName.GetLength() >= THREAD_PARA::COLORWAY_LENGTH)
-        AfxMessageBox(IDS_COLORWAY_NAME_TOO_LONG, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadLanguageStringCopy(IDS_COLORWAY_NAME_TOO_LONG), MB_OK | MB_ICONEXCLAMATION);
     else if (!m_ColorwayCombo.AddColorway(strName))
-        AfxMessageBox(IDS_COLORWAY_NOT_ADDED, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadLanguageStringCopy(IDS_COLORWAY_NOT_ADDED), MB_OK | MB_ICONEXCLAMATION);
     else
         ChooseColorway(m_ColorwayCombo.GetCount() - 1);
 }
@@ -212,11 +212,12 @@ void CColorWayDlg::OnDeleteColorway()
 {
     const CString strName = ComboText();
     const int nIndex = m_ColorwayCombo.FindName(strName);
-    if (nIndex < 0 || AfxMessageBox(IDS_COLORWAY_DELETE_CONFIRM, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+    if (nIndex < 0 ||
+        AfxMessageBox(LoadLanguageStringCopy(IDS_COLORWAY_DELETE_CONFIRM), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
     if (!m_ColorwayCombo.DeleteColorway(strName))
     {
-        AfxMessageBox(IDS_COLORWAY_NOT_DELETED, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadLanguageStringCopy(IDS_COLORWAY_NOT_DELETED), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (nIndex == m_nChosen)
@@ -236,15 +237,15 @@ void CColorWayDlg::OnDeleteThread()
     COLOR_CELL cell;
     if (!m_ColorGrid.GetCurCellData(&cell))
     {
-        AfxMessageBox(IDS_THREAD_SELECT_TO_DELETE, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadLanguageStringCopy(IDS_THREAD_SELECT_TO_DELETE), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (AfxMessageBox(IDS_THREAD_DELETE_CONFIRM, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+    if (AfxMessageBox(LoadLanguageStringCopy(IDS_THREAD_DELETE_CONFIRM), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
     long nNumber = cell.nColorNum;
     if (!AddressChosen(record) || !m_ColorwayCombo.DeleteThread(&record, nNumber))
     {
-        AfxMessageBox(IDS_THREAD_DELETE_FAILED, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadLanguageStringCopy(IDS_THREAD_DELETE_FAILED), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     ClearSelectionAndDetails();
@@ -264,7 +265,7 @@ void CColorWayDlg::OnFindThread()
     const int nIndex = m_ColorwayCombo.FindThread(&found, nCode) > 0 ? m_ColorwayCombo.FindName(ColorwayOf(found)) : -1;
     if (nIndex < 0)
     {
-        AfxMessageBox(IDS_THREAD_NOT_FOUND, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadLanguageStringCopy(IDS_THREAD_NOT_FOUND), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     ChooseColorway(nIndex);

@@ -83,7 +83,7 @@
 #define IDS_COLORWAY_NAME_TOO_LONG 6162
 #define IDS_THREAD_ADD_FAILED 6313
 #define IDS_THREAD_CODE_EXISTS 6314
-#define IDS_THREADS_AT_MOST 6940           // %d: the most threads a design holds
+#define IDS_THREADS_AT_MOST 6940  // %1: the most threads a design holds
 #define IDS_COLORWAY_NOT_DELETED 6941
 #define IDS_COLORWAY_NAME_EMPTY 6942
 #define IDS_COLORWAY_NOT_ADDED 6943

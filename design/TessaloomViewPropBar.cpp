@@ -17,6 +17,7 @@
 #include "Needlora.h"
 #include "ObjectKind.h"
 #include "PropBarIds.h"
+#include "RecordBounds.h"
 #include "SharedStringIds.h"
 #include "UnitScale.h"
 
@@ -36,44 +37,44 @@ enum Conversion { LENGTH, PLAIN, COUNT };
 
 struct BAR_FIELD
 {
-    double dMin;
-    double dMax;
+    ValueRange range;
     Conversion conversion;
     double (*get)(const STITCH_FILL&);
     void (*set)(STITCH_FILL&, double);
 };
 
-#define FIELD_OF(member, min, max, conversion)                                                                    \
-    BAR_FIELD                                                                                                      \
-    {                                                                                                              \
-        min, max, conversion, [](const STITCH_FILL& f) { return double(f.member); },                               \
-            [](STITCH_FILL& f, double d) { f.member = static_cast<decltype(f.member)>(d); }                      \
+#define FIELD_OF(member, range, conversion)                                                                            \
+    BAR_FIELD                                                                                                          \
+    {                                                                                                                  \
+        range, conversion, [](const STITCH_FILL& f) { return double(f.member); },                                      \
+            [](STITCH_FILL& f, double d) { f.member = static_cast<decltype(f.member)>(d); }                            \
     }
 
 // The edit fields of the bar's items, with the bounds the stitch pages give the same record fields.
 const BAR_FIELD* FieldOf(int nItem, int nSubItem, int nEdit)
 {
-    static const BAR_FIELD kRunLength = FIELD_OF(run.dLength, 0.1, 25.5, LENGTH);
-    static const BAR_FIELD kSatinSpacing = FIELD_OF(satin.dSpacing, 0.1, 50.1, LENGTH);
-    static const BAR_FIELD kTatamiSpacing = FIELD_OF(tatami.dSpacing, 0.1, 50.1, LENGTH);
-    static const BAR_FIELD kOffsetA = FIELD_OF(tatami.dOffsetA, 0.0, 1.0, PLAIN);
-    static const BAR_FIELD kOffsetB = FIELD_OF(tatami.dOffsetB, 0.0, 1.0, PLAIN);
-    static const BAR_FIELD kSplitAngle = FIELD_OF(tatami.dSplitAngle, 15.0, 165.0, PLAIN);
-    static const BAR_FIELD kECharSpacing = FIELD_OF(eChar.dSpacing, 0.01, 50.0, LENGTH);
-    static const BAR_FIELD kECharCount = FIELD_OF(eChar.byRunCount, 1.0, 100.0, COUNT);
-    static const BAR_FIELD kContourSpacing = FIELD_OF(contour.dSpacing, 0.1, 25.1, LENGTH);
-    static const BAR_FIELD kContourLength = FIELD_OF(contour.dLength, 0.1, 15.1, LENGTH);
-    static const BAR_FIELD kMotifWidth = FIELD_OF(motif.dWidth, 0.1, 100.0, LENGTH);
-    static const BAR_FIELD kMotifHeight = FIELD_OF(motif.dHeight, 0.1, 100.0, LENGTH);
-    static const BAR_FIELD kTextureSpacing = FIELD_OF(texture.dStitchSpacing, 0.01, 50.0, LENGTH);
-    static const BAR_FIELD kTextureLength = FIELD_OF(texture.dStitchLength, 0.1, 25.5, LENGTH);
-    static const BAR_FIELD kGridSpacing = FIELD_OF(grid.dSpacing, 0.01, 7.55, LENGTH);
-    static const BAR_FIELD kGridLength = FIELD_OF(grid.dLength, 0.1, 15.1, LENGTH);
-    static const BAR_FIELD kLineSpacing = FIELD_OF(line.dSpacing, 0.85, 2.35, LENGTH);
-    static const BAR_FIELD kLineLength = FIELD_OF(line.dEdgeLength, 0.1, 15.1, LENGTH);
-    static const BAR_FIELD kTowelSpacing = FIELD_OF(towel.dSpacing, 0.01, 7.5, LENGTH);
-    static const BAR_FIELD kTowelLength = FIELD_OF(towel.dLength, 0.1, 15.1, LENGTH);
-    static const BAR_FIELD kTowelRun = FIELD_OF(towel.dRunLength, 0.01, 7.5, LENGTH);
+    using namespace RecordBounds;
+    static const BAR_FIELD kRunLength = FIELD_OF(run.dLength, RUN_LENGTH, LENGTH);
+    static const BAR_FIELD kSatinSpacing = FIELD_OF(satin.dSpacing, SATIN_SPACING, LENGTH);
+    static const BAR_FIELD kTatamiSpacing = FIELD_OF(tatami.dSpacing, TATAMI_SPACING, LENGTH);
+    static const BAR_FIELD kOffsetA = FIELD_OF(tatami.dOffsetA, FRACTION, PLAIN);
+    static const BAR_FIELD kOffsetB = FIELD_OF(tatami.dOffsetB, FRACTION, PLAIN);
+    static const BAR_FIELD kSplitAngle = FIELD_OF(tatami.dSplitAngle, TATAMI_SPLIT_ANGLE, PLAIN);
+    static const BAR_FIELD kECharSpacing = FIELD_OF(eChar.dSpacing, ECHAR_SPACING, LENGTH);
+    static const BAR_FIELD kECharCount = FIELD_OF(eChar.byRunCount, ECHAR_RUN_COUNT, COUNT);
+    static const BAR_FIELD kContourSpacing = FIELD_OF(contour.dSpacing, CONTOUR_SPACING, LENGTH);
+    static const BAR_FIELD kContourLength = FIELD_OF(contour.dLength, CONTOUR_LENGTH, LENGTH);
+    static const BAR_FIELD kMotifWidth = FIELD_OF(motif.dWidth, MOTIF_SIZE, LENGTH);
+    static const BAR_FIELD kMotifHeight = FIELD_OF(motif.dHeight, MOTIF_SIZE, LENGTH);
+    static const BAR_FIELD kTextureSpacing = FIELD_OF(texture.dStitchSpacing, TEXTURE_STITCH_SPACING, LENGTH);
+    static const BAR_FIELD kTextureLength = FIELD_OF(texture.dStitchLength, TEXTURE_STITCH_LENGTH, LENGTH);
+    static const BAR_FIELD kGridSpacing = FIELD_OF(grid.dSpacing, GRID_SPACING, LENGTH);
+    static const BAR_FIELD kGridLength = FIELD_OF(grid.dLength, GRID_LENGTH, LENGTH);
+    static const BAR_FIELD kLineSpacing = FIELD_OF(line.dSpacing, LINE_SPACING, LENGTH);
+    static const BAR_FIELD kLineLength = FIELD_OF(line.dEdgeLength, LINE_EDGE, LENGTH);
+    static const BAR_FIELD kTowelSpacing = FIELD_OF(towel.dSpacing, TOWEL_SPACING, LENGTH);
+    static const BAR_FIELD kTowelLength = FIELD_OF(towel.dLength, TOWEL_LENGTH, LENGTH);
+    static const BAR_FIELD kTowelRun = FIELD_OF(towel.dRunLength, TOWEL_SPACING, LENGTH);
     static const BAR_FIELD* const kItems[11][EDITS] = {
         {&kRunLength, nullptr, nullptr},         {&kSatinSpacing, nullptr, nullptr},
         {&kTatamiSpacing, nullptr, nullptr},     {&kECharSpacing, &kECharCount, nullptr},
@@ -244,7 +245,7 @@ void CTessaloomView::OnPropEditKillFocus(UINT nID)
     double dValue = pField->conversion == COUNT ? double(StringToInt(strText)) : StringToDouble(strText);
     if (pField->conversion == LENGTH)
         dValue = FromUserUnit(dValue);
-    const double dClamped = std::min(std::max(dValue, pField->dMin), pField->dMax);
+    const double dClamped = std::min(std::max(dValue, pField->range.dMin), pField->range.dMax);
     pField->set(m_StitchFill, dClamped);
     const CString strStored = FieldText(*pField, pField->get(m_StitchFill));
     if (dClamped != dValue || (pField->conversion == COUNT && strText != strStored))

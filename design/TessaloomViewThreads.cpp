@@ -11,6 +11,7 @@
 #include "CMainFrame.h"
 #include "CTessaloomDoc.h"
 #include "Figora.h"
+#include "Localisation.h"
 #include "resource.h"
 
 #include <algorithm>
@@ -209,10 +210,8 @@ bool CTessaloomView::AppendThread(const THREAD_PARA& thread)
     CTessaloomDoc* pDoc = GetDocument();
     if (ThreadCount() >= CTessaloomDoc::MAX_THREADS || m_pMyCDC == nullptr || m_pMyCDC->pSelPalList == nullptr)
     {
-        CString strFormat, strMessage;
-        strFormat.LoadString(IDS_THREADS_AT_MOST);
-        strMessage.Format(strFormat, static_cast<int>(CTessaloomDoc::MAX_THREADS));
-        AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadLanguageStringWith(IDS_THREADS_AT_MOST, CTessaloomDoc::MAX_THREADS),
+                      MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     pDoc->m_ThreadList.AddTail(thread);

@@ -85,6 +85,7 @@ constexpr ValueRange UNDERLAY_EDGE_LENGTH{0.01, 25.1};
 constexpr ValueRange UNDERLAY_LENGTH{0.1, 25.1};
 constexpr ValueRange UNDERLAY_SPACING{0.1, 200.0};
 constexpr ValueRange UNDERLAY_VERTICAL_LENGTH{0.0, 25.1};
+constexpr ValueRange UNDERLAY_VERTICAL_COUNT{0.0, 255.0};  // a byte: nothing to keep when loading
 constexpr ValueRange ANGLE_180{0.0, 180.0};
 constexpr ValueRange CORNER_ANGLE{1.0, 90.0};
 constexpr ValueRange CORNER_BEVEL_OVERLAP{0.1, 25.1};

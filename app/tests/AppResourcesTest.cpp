@@ -329,7 +329,7 @@ protected:
     std::wstring m_strLanguageFile;
 };
 
-TEST_F(AboutBoxTest, ShowsShortAndFullVersion)
+TEST_F(AboutBoxTest, ShowsItsVersionsAndTheAcknowledgement)
 {
     ASSERT_TRUE(m_dlg.Create(IDD_ABOUTBOX));
     EXPECT_EQ(Text(IDC_ABOUT_VERSION), L"版本: 5.2");
@@ -339,11 +339,14 @@ TEST_F(AboutBoxTest, ShowsShortAndFullVersion)
     CString strCaption;
     m_dlg.GetWindowText(strCaption);
     EXPECT_EQ(std::wstring(strCaption), L"关于");
+    // What the licence of the JPEG decoder asks of a program that ships it, word for word.
+    EXPECT_EQ(Text(IDC_ABOUT_ACKNOWLEDGEMENT),
+              L"This software is based in part on the work of the Independent JPEG Group.");
 
     m_dlg.ShowWindow(SW_SHOW);
     m_dlg.UpdateWindow();
     Pump();
-    SaveScreenshot(m_dlg.m_hWnd, L"about-box");
+    ExpectShownWhole(m_dlg.m_hWnd, L"about-box");
 }
 
 TEST_F(AboutBoxTest, VersionLabelFollowsTheLanguageFile)

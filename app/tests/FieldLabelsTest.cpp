@@ -29,6 +29,7 @@
 #include "CMatrixCopyDlg.h"
 #include "CMotifDlg.h"
 #include "CMoveDlg.h"
+#include "COBJReSortDlg.h"
 #include "COffsetDlg.h"
 #include "COptionSysDlg.h"
 #include "CPatterndlg.h"
@@ -49,6 +50,7 @@
 #include "EffectsIds.h"
 #include "LetteringIds.h"
 #include "MotifsIds.h"
+#include "ObjListIds.h"
 #include "OptionsIds.h"
 #include "SequinsIds.h"
 #include "SheetsIds.h"
@@ -248,7 +250,8 @@ TEST_F(FieldLabelsTest, EveryRefusalNamesItsField)
           {IDC_UNDERLAY_ZIGZAG_LENGTH, L"锯齿长度"},
           {IDC_UNDERLAY_GRID_ANGLE, L"第2线角(°)"},
           {IDC_UNDERLAY_GRID_SPACING, L"网格间距"},
-          {IDC_UNDERLAY_VERTICAL_LENGTH, L"垂直线针长度"}}},
+          {IDC_UNDERLAY_VERTICAL_LENGTH, L"垂直线针长度"},
+          {IDC_UNDERLAY_VERTICAL_COUNT, L"条数"}}},
         {"CCenterPage",
          Make<CCenterPage>(),
          {{IDC_CENTER_WIDTH, L"宽度"},
@@ -367,6 +370,9 @@ TEST_F(FieldLabelsTest, EveryRefusalNamesItsField)
         {"CStitchMove",
          [] { return std::unique_ptr<CDialog>(new CStitchMove(nullptr)); },
          {{IDC_STITCHMOVE_X, L"X"}, {IDC_STITCHMOVE_Y, L"Y"}}},
+        {"COBJReSortDlg",
+         [] { return std::unique_ptr<CDialog>(new COBJReSortDlg(nullptr)); },
+         {{IDC_RESORT_NUMBER, L"对象#"}}},
     };
     for (const Dialog& dialog : dialogs)
     {

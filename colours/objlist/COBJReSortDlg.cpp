@@ -1,58 +1,35 @@
 #include "COBJReSortDlg.h"
 
-#include "Basora.h"
 #include "ObjListIds.h"
 
 IMPLEMENT_DYNAMIC(COBJReSortDlg, CDialog)
 
-BEGIN_MESSAGE_MAP(COBJReSortDlg, CBaseDlg)
-    ON_WM_VSCROLL()
-END_MESSAGE_MAP()
-
 const wchar_t COBJReSortDlg::BEFORE[] = L"Before";
 const wchar_t COBJReSortDlg::AFTER[] = L"After";
 
-COBJReSortDlg::COBJReSortDlg(CWnd* pParent) : CBaseDlg(IDD_OBJ_RESORT, pParent), m_strPosition(AFTER)
+namespace
 {
-}
+// The side's buttons in their group's order.
+enum SideButton { BUTTON_BEFORE, BUTTON_AFTER };
+using Fields = CFieldTable<COBJReSortDlg>;
 
-BOOL COBJReSortDlg::OnInitDialog()
+std::vector<Fields::Row> Rows(const COBJReSortDlg& dlg)
 {
-    CBaseDlg::OnInitDialog();
-    SendDlgItemMessage(IDC_RESORT_SPIN, UDM_SETRANGE32, 1, m_nMaxNumber);
-    SendDlgItemMessage(IDC_RESORT_SPIN, UDM_SETPOS32, 0, 1);
-    SetDlgItemText(IDC_RESORT_NUMBER, L"1");
-    CheckDlgButton(IDC_RESORT_AFTER, BST_CHECKED);
-    return TRUE;
+    auto side = [](const COBJReSortDlg& record) {
+        return record.m_strPosition == COBJReSortDlg::BEFORE ? BUTTON_BEFORE : BUTTON_AFTER;
+    };
+    auto setSide = [](COBJReSortDlg& record, double dButton) {
+        record.m_strPosition = dButton == BUTTON_BEFORE ? COBJReSortDlg::BEFORE : COBJReSortDlg::AFTER;
+    };
+    // The caller sets the count after the dialog is made: the field asks for it when it is set up.
+    auto numbers = [&dlg] { return ValueRange{1.0, static_cast<double>(dlg.m_nMaxNumber)}; };
+    return {Fields::Member(IDC_RESORT_NUMBER, &COBJReSortDlg::m_nNumber, FieldUnit::Count, {1.0, HUGE_VAL}, 1.0, 0)
+                .ShownWithin(numbers),
+            Fields::Option(OptionKind::Radio, IDC_RESORT_BEFORE, side, setSide)};
 }
+}  // namespace
 
-void COBJReSortDlg::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+COBJReSortDlg::COBJReSortDlg(CWnd* pParent)
+    : CBaseDlg(IDD_OBJ_RESORT, pParent, &m_fields), m_strPosition(AFTER), m_fields(Rows(*this), this)
 {
-    if (pScrollBar != nullptr && pScrollBar->GetDlgCtrlID() == IDC_RESORT_SPIN)
-    {
-        CString strNumber;
-        strNumber.Format(L"%d", static_cast<int>(SendDlgItemMessage(IDC_RESORT_SPIN, UDM_GETPOS32, 0, 0)));
-        SetDlgItemText(IDC_RESORT_NUMBER, strNumber);
-    }
-    CDialog::OnVScroll(nSBCode, nPos, pScrollBar);
-}
-
-void COBJReSortDlg::OnOK()
-{
-    CString strNumber;
-    GetDlgItemText(IDC_RESORT_NUMBER, strNumber);
-    const int nNumber = StringToInt(strNumber);
-    if (nNumber < 1 || nNumber > m_nMaxNumber)
-    {
-        // A number naming no object would move nothing; the user is told which numbers there are.
-        CString strFormat, strMessage;
-        strFormat.LoadString(IDS_RESORT_RANGE);
-        strMessage.Format(strFormat, m_nMaxNumber);
-        AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
-        GotoDlgCtrl(GetDlgItem(IDC_RESORT_NUMBER));
-        return;
-    }
-    m_nNumber = nNumber;
-    m_strPosition = IsDlgButtonChecked(IDC_RESORT_BEFORE) ? BEFORE : AFTER;
-    CBaseDlg::OnOK();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // 按号数重新排序: the number of the object (as the list paints it) before or after which the selected objects
-// go, and the side. OK takes only a number from 1 to the number of listed objects.
+// go, and the side. The number's field runs from 1 to the number of listed objects, and OK takes no other.
 #include "CBaseDlg.h"
+#include "CFieldTable.h"
 
 class COBJReSortDlg : public CBaseDlg
 {
@@ -12,13 +13,9 @@ public:
 
     explicit COBJReSortDlg(CWnd* pParent);
 
-    int m_nMaxNumber = 1;        // the spin button's upper end: the number of listed objects
-    int m_nNumber = 1;           // after OK
-    CString m_strPosition;       // BEFORE or AFTER, after OK
-
-protected:
-    virtual BOOL OnInitDialog();
-    virtual void OnOK();
-    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
-    DECLARE_MESSAGE_MAP()
+    int m_nMaxNumber = 1;  // the number of listed objects, set before the dialog opens
+    int m_nNumber = 1;
+    CString m_strPosition;  // BEFORE or AFTER
+    // The number and the side's radio buttons over the members above.
+    CFieldTable<COBJReSortDlg> m_fields;
 };

@@ -5,6 +5,7 @@
 #include "CRecordingApp.h"
 #include "CTessaloomView.h"
 #include "Libora.h"
+#include "Localisation.h"
 #include "TestSupport.h"
 #include "ThreadLibraryFolder.h"
 
@@ -331,6 +332,28 @@ TEST_F(ColorWayDlgTest, ColourwaysAddedAndDeletedByName)
     EXPECT_EQ(hFind, INVALID_HANDLE_VALUE);
     if (hFind != INVALID_HANDLE_VALUE)
         ::FindClose(hFind);
+}
+
+// A language file's texts reach the window's refusals.
+TEST_F(ColorWayDlgTest, RefusalsSpeakTheLanguageFile)
+{
+    CScratchFolder language;
+    const CString strFile = language.PathOf(L"other.lng");
+    ASSERT_TRUE(WriteUnicodeFile(strFile.GetString(), L"[String]\r\n6161=Name taken\r\n6942=Name missing\r\n"));
+    wcscpy(g_szLanguageFile, strFile);
+    Open();
+    const struct
+    {
+        const wchar_t* pszName;
+        const wchar_t* pszMessage;
+    } cases[] = {{L"Colorway1.tdb", L"Name taken"}, {L"", L"Name missing"}};
+    for (const auto& c : cases)
+    {
+        TypeName(c.pszName);
+        EXPECT_TRUE(Press(IDC_COLORWAY_ADD));
+        EXPECT_EQ(TakeMessages(), std::vector<std::wstring>{c.pszMessage}) << CStringA(c.pszName).GetString();
+    }
+    g_szLanguageFile[0] = L'\0';
 }
 
 TEST_F(ColorWayDlgTest, ALibraryThatCannotBeWrittenIsReportedAndKept)

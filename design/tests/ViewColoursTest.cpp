@@ -4,6 +4,7 @@
 #include "CColorWayDlg.h"
 #include "CRecordingApp.h"
 #include "Figora.h"
+#include "Localisation.h"
 #include "ViewColoursFixture.h"
 #include "resource.h"
 
@@ -215,10 +216,24 @@ TEST_F(ViewColoursTest, ADesignHoldsAtMost256Threads)
 {
     SetThreads(256);
     ASSERT_TRUE(ClickBar(ID_THREAD_MANAGER)) << "the thread window, which sends the thread, is made when first shown";
-    TestApp().m_messages.clear();
-    m_pView->SendMessage(WM_COLORWAY_APPLY, 0, 3);
-    EXPECT_EQ(DesignThreadColors().size(), 256u);
-    EXPECT_EQ(TestApp().m_messages.size(), 1u) << "the limit is told";
+    // The limit is told, in the language file's words where it has them.
+    CScratchFolder language;
+    const CString strFile = language.PathOf(L"other.lng");
+    ASSERT_TRUE(WriteUnicodeFile(strFile.GetString(), L"[String]\r\n6940=At most %1 threads.\r\n"));
+    const struct
+    {
+        const wchar_t* pszLanguageFile;
+        const wchar_t* pszMessage;
+    } cases[] = {{L"", L"一个花样最多有 256 种绣线，不能再加。"}, {strFile, L"At most 256 threads."}};
+    for (const auto& c : cases)
+    {
+        wcscpy(g_szLanguageFile, c.pszLanguageFile);
+        TestApp().m_messages.clear();
+        m_pView->SendMessage(WM_COLORWAY_APPLY, 0, 3);
+        EXPECT_EQ(DesignThreadColors().size(), 256u);
+        EXPECT_EQ(TestApp().m_messages, std::vector<std::wstring>{c.pszMessage});
+    }
+    g_szLanguageFile[0] = L'\0';
     EXPECT_EQ(ColorBar().GetEndIndex(), 20);
     EXPECT_TRUE(ClickBar(ID_THREAD_MANAGER));
 }

@@ -13,7 +13,9 @@
 #include "resource.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -270,6 +272,69 @@ TEST_F(ViewPropBarTest, OnACompoundFillTheSplitLineBringsTheAngleField)
     EXPECT_EQ(2, Bar().SubItem());
     EXPECT_EQ(1, Object(pView, 0).fill.tatami.byOffsetType);
     SaveScreenshot(Bar().m_hWnd, L"propbar-compound-fill");
+}
+
+TEST_F(ViewPropBarTest, TowelFieldsShowAndApplyOnARegionWithOrWithoutAHole)
+{
+    const std::vector<CPoint> OUTER = {{200, 150}, {520, 150}, {520, 420}, {200, 420}};
+    const std::vector<CPoint> INNER = {{300, 230}, {420, 230}, {420, 340}, {300, 340}};
+    // The ring tool: the outer outline, Enter, the inner one, Enter.
+    auto drawRing = [&](CTessaloomView* pView) {
+        pView->SendMessage(WM_COMMAND, ID_TOOL_RING, 0);
+        for (const std::vector<CPoint>* pOutline : {&OUTER, &INNER})
+        {
+            for (const CPoint& point : *pOutline)
+                Click(pView, point);
+            Key(pView, VK_RETURN);
+            Pump();
+        }
+        EndTool(pView);
+    };
+    const struct
+    {
+        const wchar_t* pszName;
+        int nKind;
+        std::function<void(CTessaloomView*)> draw;
+    } shapes[] = {
+        {L"region", ObjectKind::TYPE_FILL, [&](CTessaloomView* pView) { DrawRegion(pView, {OUTER}); }},
+        {L"ring", ObjectKind::TYPE_FILL_INNER, drawRing},
+    };
+    const struct
+    {
+        int nEdit;
+        const wchar_t* pszShown;  // the defaults
+        const wchar_t* pszTyped;
+        double STITCH_TOWEL::*pMember;
+        double dStored;
+    } fields[] = {{0, L"0.40", L"1.5", &STITCH_TOWEL::dSpacing, 1.5},
+                  {1, L"3.60", L"5", &STITCH_TOWEL::dLength, 5.0},
+                  {2, L"0.40", L"2", &STITCH_TOWEL::dRunLength, 2.0}};
+    for (const auto& shape : shapes)
+    {
+        SCOPED_TRACE(testing::Message() << CStringA(shape.pszName).GetString());
+        CTessaloomView* pView = NewView();
+        MYCDC& dc = Context(pView);
+        shape.draw(pView);
+        ASSERT_TRUE(HasSelection(pView));
+        ASSERT_EQ(shape.nKind, pView->WorkingObjectType());
+        LeftClickButton(IDR_BAR_STITCHTYPE, ID_STITCHTYPE_TOWEL);
+        ASSERT_EQ(STITCH_FILL::CODE_TOWEL, Object(pView, 0).fill.byStitchType);
+        EXPECT_EQ(CString(L"毛巾绣"), Selected(0));
+        EXPECT_EQ(11, Bar().Item()) << "the towel's fields";
+        for (const auto& field : fields)
+        {
+            ASSERT_TRUE(Edit(field.nEdit).IsWindowVisible()) << field.nEdit;
+            EXPECT_EQ(CString(field.pszShown), TextOf(Edit(field.nEdit))) << field.nEdit;
+        }
+        for (const auto& field : fields)
+        {
+            const int nBefore = dc.nStitchCount;
+            TypeAndLeave(pView, field.nEdit, field.pszTyped);
+            EXPECT_EQ(field.dStored, Object(pView, 0).fill.towel.*field.pMember) << field.nEdit;
+            EXPECT_NE(nBefore, dc.nStitchCount) << field.nEdit << ": sewn again";
+        }
+        SaveScreenshot(m_pFrame->m_hWnd, (std::wstring(L"propbar-towel-") + shape.pszName).c_str());
+    }
 }
 
 TEST_F(ViewPropBarTest, DefaultsReachTheNextObjectAndATypedValueItsOwnObject)

@@ -266,6 +266,7 @@ TEST_F(ViewSheetsTest, AButtonSetsTheStitchTypeAndShowsItsBarPage)
         int nSubMode;
     } cases[] = {
         {5, ID_STITCHTYPE_TATAMI, 0, 1, STITCH_FILL::CODE_TATAMI, 4, 2},
+        {6, ID_STITCHTYPE_TOWEL, 0, 0, STITCH_FILL::CODE_TOWEL, 4, 8},
         {9, ID_STITCHTYPE_TEXTURE, 0, 0, STITCH_FILL::CODE_TEXTURE, 8, 6},
         {16, ID_STITCHTYPE_E, 0, 0, STITCH_FILL::CODE_ECHAR, 6, 1},
         {1, ID_STITCHTYPE_MOTIF, 0, 0, STITCH_FILL::CODE_MOTIF, 2, 1},

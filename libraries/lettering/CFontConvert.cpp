@@ -8,6 +8,7 @@ using namespace RecordBounds;
 
 BEGIN_MESSAGE_MAP(CFontConvert, CBaseDlg)
     ON_BN_CLICKED(IDC_CONVERT_RECOMMENDED, &CFontConvert::OnRecommended)
+    ON_BN_CLICKED(IDC_CONVERT_BREAK_ON, &CFontConvert::OnBreakClicked)
 END_MESSAGE_MAP()
 
 namespace
@@ -88,6 +89,7 @@ BOOL CFontConvert::OnInitDialog()
         m_bmpStyle[i].LoadBitmap(STYLE_PICTURES[i]);
         SendDlgItemMessage(IDC_CONVERT_BOLD + i, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(HBITMAP(m_bmpStyle[i])));
     }
+    EnableBreakAngle();
     return TRUE;
 }
 
@@ -95,4 +97,16 @@ void CFontConvert::OnRecommended()
 {
     SetRecommended();
     UpdateData(FALSE);
+    EnableBreakAngle();
+}
+
+void CFontConvert::OnBreakClicked()
+{
+    EnableBreakAngle();
+}
+
+// The field greys its spin button with it.
+void CFontConvert::EnableBreakAngle()
+{
+    m_fields.Edit(IDC_CONVERT_BREAK_ANGLE).EnableWindow(IsDlgButtonChecked(IDC_CONVERT_BREAK_ON) == BST_CHECKED);
 }

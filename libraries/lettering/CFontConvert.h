@@ -1,7 +1,7 @@
 #pragma once
 // "字体转换": how TrueType letters become stitch outlines: the three styles, corner detection, separate serifs,
-// the break angle, overlaps, the T and O connections and the fill of converted letters. 推荐值 restores the
-// recommended values.
+// the break angle (greyed while its check box is unticked), overlaps, the T and O connections and the fill of
+// converted letters. 推荐值 restores the recommended values.
 #include "CBaseDlg.h"
 #include "CFieldTable.h"
 #include "FONT_INFO.h"
@@ -22,8 +22,11 @@ public:
 protected:
     BOOL OnInitDialog() override;
     afx_msg void OnRecommended();
+    afx_msg void OnBreakClicked();
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The break angle is edited only while 折断角度 is ticked.
+    void EnableBreakAngle();
     CBitmap m_bmpStyle[STYLES];
 };

@@ -1,6 +1,5 @@
 #include "CEffectUnderlay.h"
 
-#include "Basora.h"
 #include "RecordBounds.h"
 #include "RecordBytes.h"
 #include "EffectsIds.h"
@@ -57,6 +56,9 @@ std::vector<Fields::Row> Rows()
         Fields::Member(IDC_UNDERLAY_VERTICAL_LENGTH, &EFFECT_UNDERLAY::dVerticalLength, LENGTH,
                        UNDERLAY_VERTICAL_LENGTH, 0.01, 2)
             .Named(LoadLanguageStringCopy(IDS_UNDERLAY_VERTICAL_LENGTH_LABEL)),
+        Fields::Member(IDC_UNDERLAY_VERTICAL_COUNT, &EFFECT_UNDERLAY::byVerticalCount, FieldUnit::Count,
+                       UNDERLAY_VERTICAL_COUNT, 1.0, 0)
+            .EmptyIsZero(),
     };
 }
 }  // namespace
@@ -72,7 +74,6 @@ BEGIN_MESSAGE_MAP(CEffectUnderlay, CBasePage)
     ON_CBN_SELCHANGE(IDC_UNDERLAY_GAP_TYPE, &CEffectUnderlay::OnKindChanged)
     ON_CBN_SELCHANGE(IDC_UNDERLAY_ZIGZAG_TYPE, &CEffectUnderlay::OnKindChanged)
     ON_BN_CLICKED(IDC_UNDERLAY_TATAMI, &CEffectUnderlay::OnTatamiClicked)
-    ON_EN_KILLFOCUS(IDC_UNDERLAY_VERTICAL_COUNT, &CEffectUnderlay::OnCountLeft)
 END_MESSAGE_MAP()
 
 CEffectUnderlay::CEffectUnderlay() : CBasePage(IDD_EFFECT_UNDERLAY, &m_fields), m_fields(Rows())
@@ -86,19 +87,11 @@ CEffectUnderlay::~CEffectUnderlay() = default;
 void CEffectUnderlay::SetPara(const EFFECT_UNDERLAY& para)
 {
     m_fields.Load(para);
-    m_nCount = para.byVerticalCount;
 }
 
 void CEffectUnderlay::GetPara(EFFECT_UNDERLAY& para) const
 {
     m_fields.Store(para);
-    para.byVerticalCount = CountByte(m_nCount, 0, COUNT_MAX);
-}
-
-void CEffectUnderlay::DoDataExchange(CDataExchange* pDX)
-{
-    CBasePage::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_UNDERLAY_VERTICAL_COUNT, m_nCount);
 }
 
 BOOL CEffectUnderlay::OnInitDialog()
@@ -145,12 +138,4 @@ void CEffectUnderlay::OnTatamiClicked()
     UpdateData(TRUE);
     ApplyEnableRules();
     UpdateData(FALSE);
-}
-
-void CEffectUnderlay::OnCountLeft()
-{
-    CString strCount;
-    GetDlgItemText(IDC_UNDERLAY_VERTICAL_COUNT, strCount);
-    m_nCount = StringToInt(strCount);
-    UpdateData(TRUE);
 }

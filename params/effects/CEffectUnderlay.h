@@ -9,25 +9,20 @@ class CEffectUnderlay : public CBasePage
 {
     DECLARE_DYNAMIC(CEffectUnderlay)
 public:
-    enum { COUNT_MAX = 255 };
-
     CEffectUnderlay();
     ~CEffectUnderlay() override;
 
     void SetPara(const EFFECT_UNDERLAY& para);
     void GetPara(EFFECT_UNDERLAY& para) const;
 
-    int m_nCount = 0;  // vertical lines
     CFieldTable<EFFECT_UNDERLAY> m_fields;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
     afx_msg void OnMasterClicked();
     afx_msg void OnKindChanged();
     afx_msg void OnTatamiClicked();
-    afx_msg void OnCountLeft();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,5 +1,6 @@
 // The colour-object window's buttons and closing, and re-ordering by number through its dialog.
 #include "CFigoraEngine.h"
+#include "CGeneralEdit.h"
 #include "COBJReSortDlg.h"
 #include "CRecordingApp.h"
 #include "Figora.h"
@@ -52,9 +53,9 @@ public:
             ::GetDlgItemTextW(hDialog, IDC_RESORT_NUMBER, szNumber, 16);
             EXPECT_STREQ(szNumber, L"1");
             if (pszScreenshot != nullptr)
-                SaveScreenshot(hDialog, pszScreenshot);
+                ExpectShownWhole(hDialog, pszScreenshot);
             ::SendMessageW(::GetDlgItem(hDialog, IDC_RESORT_NUMBER), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszNumber));
-            ::CheckRadioButton(hDialog, IDC_RESORT_BEFORE, IDC_RESORT_AFTER, bBefore ? IDC_RESORT_BEFORE : IDC_RESORT_AFTER);
+            ::SendMessageW(::GetDlgItem(hDialog, bBefore ? IDC_RESORT_BEFORE : IDC_RESORT_AFTER), BM_CLICK, 0, 0);
             const size_t nMessages = TestApp().m_messages.size();
             ::SendMessageW(::GetDlgItem(hDialog, IDOK), BM_CLICK, 0, 0);
             if (TestApp().m_messages.size() > nMessages)  // refused: the dialog stays for another number
@@ -146,35 +147,51 @@ TEST_F(ObjListResort, ReordersByTheNumbersThePaintShows)
     EXPECT_EQ(Order(), (std::vector<int>{3, 0, 1, 2, 4}));
     Resort(L"3", false);
     EXPECT_EQ(Order(), (std::vector<int>{0, 1, 3, 2, 4}));
-    for (const wchar_t* pszNumber : {L"0", L"6", L"", L"x"})
+    // A number naming no object is refused as every field refuses, naming the numbers there are.
+    const struct
     {
-        SCOPED_TRACE(testing::Message() << "number \"" << pszNumber << "\"");
+        const wchar_t* pszNumber;
+        const wchar_t* pszRefusal;
+    } refused[] = {{L"0", L"对象#：请输入一个介于 1 和 5 之间的数字。"},
+                   {L"6", L"对象#：请输入一个介于 1 和 5 之间的数字。"},
+                   {L"", L"对象#：请输入一个数字。"},
+                   {L"x", L"对象#：请输入一个数字。"}};
+    for (const auto& c : refused)
+    {
+        SCOPED_TRACE(testing::Message() << "number \"" << CStringA(c.pszNumber).GetString() << "\"");
         TestApp().m_messages.clear();
-        Resort(pszNumber, true);
+        Resort(c.pszNumber, true);
         EXPECT_EQ(Order(), (std::vector<int>{0, 1, 3, 2, 4}));
-        ASSERT_EQ(TestApp().m_messages.size(), 1u);
-        EXPECT_NE(TestApp().m_messages[0].find(L"1 到 5"), std::wstring::npos) << "the message names the range";
+        EXPECT_EQ(TestApp().m_messages, std::vector<std::wstring>{c.pszRefusal});
     }
 }
 
-TEST_F(ObjListResort, TheSpinWritesItsPositionIntoTheNumber)
+TEST_F(ObjListResort, TheNumbersSpinRunsFromOneToTheListedObjects)
 {
     COBJReSortDlg dlg(nullptr);
     dlg.m_nMaxNumber = 70000;  // beyond 16 bits
+    const struct
+    {
+        const wchar_t* pszBefore;
+        UINT nKey;
+        const wchar_t* pszAfter;
+    } steps[] = {{L"1", VK_DOWN, L"1"},
+                 {L"1", VK_UP, L"2"},
+                 {L"69999", VK_UP, L"70000"},
+                 {L"70000", VK_UP, L"70000"},
+                 {L"70000", VK_DOWN, L"69999"}};
     CScriptHook hook;
-    hook.m_onIdle = [](const AFX_MODAL_INFO& info) {
-        const HWND hDialog = info.hWnd;
-        const HWND hSpin = ::GetDlgItem(hDialog, IDC_RESORT_SPIN);
-        int nLow = 0, nHigh = 0;
-        ::SendMessageW(hSpin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&nLow), reinterpret_cast<LPARAM>(&nHigh));
-        EXPECT_EQ(nLow, 1);
-        EXPECT_EQ(nHigh, 70000);
-        ::SendMessageW(hSpin, UDM_SETPOS32, 0, 69999);
-        ::SendMessageW(hDialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 69999), reinterpret_cast<LPARAM>(hSpin));
-        wchar_t szNumber[16] = L"";
-        ::GetDlgItemTextW(hDialog, IDC_RESORT_NUMBER, szNumber, 16);
-        EXPECT_STREQ(szNumber, L"69999");
-        ::SendMessageW(::GetDlgItem(hDialog, IDOK), BM_CLICK, 0, 0);
+    hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+        CGeneralEdit& number = dlg.m_fields.Edit(IDC_RESORT_NUMBER);
+        EXPECT_NEAR(number.GetMin(), 1.0, 1e-5);
+        EXPECT_NEAR(number.GetMax(), 70000.0, 1e-5);
+        for (const auto& step : steps)
+        {
+            number.SetWindowText(step.pszBefore);
+            number.SendMessage(WM_KEYDOWN, step.nKey, 1);  // the arrow keys reach the spin button
+            EXPECT_EQ(TextOf(number), CString(step.pszAfter)) << CStringA(step.pszBefore).GetString();
+        }
+        ::SendMessageW(::GetDlgItem(info.hWnd, IDOK), BM_CLICK, 0, 0);
     };
     AfxSetModalHook(&hook);
     EXPECT_EQ(dlg.DoModal(), IDOK);

@@ -352,6 +352,47 @@ TEST_F(LetteringPagesTest, ConversionDialog)
     EXPECT_EQ(2.54, stored.dJoinT) << "a visit changes nothing";
 }
 
+TEST_F(LetteringPagesTest, TheBreakAngleIsGreyedWhileItsCheckBoxIsUnticked)
+{
+    struct Case
+    {
+        BYTE bLoaded;
+        int nClicks;        // on 折断角度
+        bool bRecommended;  // 推荐值 clicked after them
+        bool bEnabled;
+        double dStoredAngle;
+    } cases[] = {{0, 0, false, false, 40.0}, {0, 1, false, true, 40.0},  {0, 2, false, false, 40.0},
+                 {1, 0, false, true, 40.0},  {1, 1, false, false, 40.0}, {0, 0, true, true, 87.0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "loaded " << int(c.bLoaded) << ", " << c.nClicks << " clicks"
+                                        << (c.bRecommended ? ", 推荐值" : ""));
+        FONT_INFO font = Lettering({L"A"});
+        font.bBreakOn = c.bLoaded;
+        font.dBreakAngle = 40.0;
+        CFontConvert dialog;
+        dialog.SetFontInfo(&font);
+        auto drive = [&] {
+            for (int i = 0; i < c.nClicks; ++i)
+                ClickWithPointer(dialog.GetDlgItem(IDC_CONVERT_BREAK_ON)->m_hWnd);
+            if (c.bRecommended)
+                ClickWithPointer(dialog.GetDlgItem(IDC_CONVERT_RECOMMENDED)->m_hWnd);
+            Pump();
+            CGeneralEdit& angle = dialog.m_fields.Edit(IDC_CONVERT_BREAK_ANGLE);
+            EXPECT_EQ(c.bEnabled, angle.IsWindowEnabled() != FALSE);
+            EXPECT_EQ(c.bEnabled, angle.m_Spin.IsWindowEnabled() != FALSE) << "the spin button with it";
+            EXPECT_EQ(c.bEnabled, Checked(dialog, IDC_CONVERT_BREAK_ON));
+            if (&c == &cases[0])
+                SaveScreenshot(dialog.m_hWnd, L"LetteringConvertBreakOff");
+            PressButton(dialog.GetDlgItem(IDOK)->m_hWnd);
+        };
+        ASSERT_EQ(IDOK, RunDialog(dialog, drive));
+        dialog.GetFontInfo(&font);
+        EXPECT_EQ(c.bEnabled ? 1 : 0, font.bBreakOn);
+        EXPECT_EQ(c.dStoredAngle, font.dBreakAngle) << "a greyed angle keeps its value";
+    }
+}
+
 TEST_F(LetteringPagesTest, LayoutDialogKeepsEveryTypesValues)
 {
     FONT_INFO font = Lettering({L"A"});

@@ -247,9 +247,9 @@ TEST_F(EffectPagesTest, ConversionsIntoThePagesAndCountsThatNeverWrap)
 
     CEffectUnderlay underlay;
     EFFECT_UNDERLAY underlayRecord;
-    for (const auto& count : {std::pair<int, int>{300, 255}, {-1, 0}, {3, 3}})
+    for (const auto& count : {std::pair<double, int>{300, 255}, {-1, 0}, {3, 3}})
     {
-        underlay.m_nCount = count.first;
+        underlay.m_fields.Shown(IDC_UNDERLAY_VERTICAL_COUNT) = count.first;
         underlay.GetPara(underlayRecord);
         EXPECT_EQ(count.second, underlayRecord.byVerticalCount) << count.first;
     }
@@ -404,10 +404,7 @@ TEST_F(EffectPagesTest, TypedCountsLevelsAndPercentagesStoreAsTheRecordHoldsThem
         sheet.SetActivePage(5);
         Enter(sheet, sheet.m_pageSawtooth.m_fields.Edit(IDC_SAWTOOTH_LEVEL), L"10");
         sheet.SetActivePage(3);
-        sheet.m_pageUnderlay.SetDlgItemText(IDC_UNDERLAY_VERTICAL_COUNT, L"300");
-        sheet.m_pageUnderlay.GetDlgItem(IDC_UNDERLAY_VERTICAL_COUNT)->SetFocus();
-        sheet.m_pageUnderlay.m_fields.Edit(IDC_UNDERLAY_MARGIN).SetFocus();
-        EXPECT_EQ(300, sheet.m_pageUnderlay.m_nCount);
+        Enter(sheet, sheet.m_pageUnderlay.m_fields.Edit(IDC_UNDERLAY_VERTICAL_COUNT), L"255");
         ClickOk(sheet);
     });
     ASSERT_EQ(IDOK, nResult);
@@ -421,6 +418,47 @@ TEST_F(EffectPagesTest, TypedCountsLevelsAndPercentagesStoreAsTheRecordHoldsThem
     EXPECT_EQ(10, sawtooth.byLevel);
     sheet.m_pageUnderlay.GetPara(underlayRecord);
     EXPECT_EQ(255, underlayRecord.byVerticalCount);
+}
+
+TEST_F(EffectPagesTest, UnderlayVerticalLinesAreACountOfOneByte)
+{
+    struct Case
+    {
+        const wchar_t* pszTyped;
+        const wchar_t* pszRefusal;  // nullptr: taken
+        int nStored;
+    } cases[] = {{L"300", L"条数：请输入一个介于 0 和 255 之间的数字。", 0},
+                 {L"2.5", nullptr, 3},
+                 {L"x", L"条数：请输入一个数字。", 0},
+                 {L"", nullptr, 0},
+                 {L"0", nullptr, 0},
+                 {L"12", nullptr, 12}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "typed \"" << CStringA(c.pszTyped).GetString() << "\"");
+        CEffectSheet sheet(L"针迹效果", nullptr, 0);
+        EFFECT_UNDERLAY record = OddRecord().underlay;
+        sheet.m_pageUnderlay.SetPara(record);
+        TestApp().m_messages.clear();
+        const INT_PTR nResult = Run(sheet, 3, [&] {
+            CGeneralEdit& lines = sheet.m_pageUnderlay.m_fields.Edit(IDC_UNDERLAY_VERTICAL_COUNT);
+            EXPECT_EQ(CString(L"7"), TextOf(lines));
+            Enter(sheet, lines, c.pszTyped);
+            ClickWithPointer(SheetButton(sheet, IDOK));
+            if (c.pszRefusal == nullptr)
+                return;
+            EXPECT_TRUE(IsSheetOpen(sheet));
+            EXPECT_EQ(std::vector<std::wstring>{c.pszRefusal}, TestApp().m_messages);
+            EXPECT_EQ(&lines, CWnd::GetFocus());
+            Click(SheetButton(sheet, IDCANCEL));
+        });
+        EXPECT_EQ(c.pszRefusal == nullptr ? IDOK : IDCANCEL, nResult);
+        if (c.pszRefusal != nullptr)
+            continue;
+        EXPECT_TRUE(TestApp().m_messages.empty());
+        sheet.m_pageUnderlay.GetPara(record);
+        EXPECT_EQ(c.nStored, record.byVerticalCount);
+    }
 }
 
 TEST_F(EffectPagesTest, UnderlayGreysTheKindsThatAreOff)
