@@ -6,8 +6,8 @@
 
 namespace
 {
-const int NO_CODE = -1;
-const int SMALL_TRIM = 4;
+const int NO_CODE = CFunctionCode::NO_CODE;
+const int SMALL_TRIM = CFunctionCode::SMALL_TRIM;
 const int SMALL_RHINESTONE = 10;
 const int SMALL_SEQUIN = 11;
 const int SMALL_CUTTER = 12;

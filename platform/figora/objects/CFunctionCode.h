@@ -53,6 +53,8 @@ public:
 
     // The run codes: a stitch sewn, one the needle reaches by a jump, an empty jump.
     enum { RUN_SEWN = 0, RUN_JUMP = 1, RUN_EMPTY_JUMP = 7 };
+    // No code in a field, and the small code of a trim (the thread cut after the stitch).
+    enum { NO_CODE = -1, SMALL_TRIM = 4 };
     // The big codes that open and close the sequins' and the rhinestones' parts of a stitch list.
     enum { BIG_SEQUIN_ON = 16, BIG_SEQUIN_OFF = 17, BIG_STONES_ON = 18, BIG_STONES_OFF = 19 };
 

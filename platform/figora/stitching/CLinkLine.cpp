@@ -8,7 +8,6 @@
 
 namespace
 {
-const int SMALL_TRIM = 4;
 const double MIN_STEP = 1.0;  // 0.1 mm
 // The link page's construction values, for lengths older files leave 0 (millimetres).
 const double DEFAULT_RUN = 3.0;
@@ -86,7 +85,7 @@ void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector
         Lock(out, dx, dy, false, link.byEndLockShape, Length(link.dEndLockLength, DEFAULT_LOCK));
     }
     if (bTrim)
-        set_pos_small(out.back(), SMALL_TRIM);
+        set_pos_small(out.back(), CFunctionCode::SMALL_TRIM);
     const bool bRun = link.byMode == MODE_RUN && !bCut;
     Between(out.back(), to, Length(bRun ? link.dRunLength : link.dJumpLength, bRun ? DEFAULT_RUN : DEFAULT_JUMP),
             bRun ? CFunctionCode::RUN_SEWN : CFunctionCode::RUN_JUMP, out);
@@ -107,13 +106,21 @@ void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector
 
 std::vector<STITCH_PT> CLinkLine::Inside(const LINK_LINE_PARA& link, const std::vector<STITCH_PT>& stitches)
 {
+    LINK_LINE_PARA cut = link;
+    cut.byTrim = TRIM_ALWAYS;
     std::vector<STITCH_PT> out;
     out.reserve(stitches.size());
     for (size_t i = 0; i < stitches.size(); ++i)
     {
         STITCH_PT stitch = stitches[i];
         if (i > 0 && get_pos_run(stitch) == CFunctionCode::RUN_JUMP)
-            Join(link, false, out, stitch, i + 1 < stitches.size() ? &stitches[i + 1] : nullptr);
+        {
+            // The trim moves behind the end lock the cut asks for.
+            const bool bCut = get_pos_small(out.back()) == CFunctionCode::SMALL_TRIM;
+            if (bCut)
+                set_pos_small(out.back(), CFunctionCode::NO_CODE);
+            Join(bCut ? cut : link, false, out, stitch, i + 1 < stitches.size() ? &stitches[i + 1] : nullptr);
+        }
         out.push_back(stitch);
     }
     return out;
