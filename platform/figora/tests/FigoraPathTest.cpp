@@ -2,6 +2,7 @@
 // calls: underlay passes that lead into each other and into the cover, contour rings that step from one to the
 // next, tatami travel that lies where later rows cover it, satin corners that keep their needle points apart and
 // split points that stagger from row to row.
+#include "CLinkLine.h"
 #include "CTatamiStitcher.h"
 #include "FigoraBoard.h"
 #include "PaintedView.h"
@@ -409,6 +410,63 @@ TEST_F(Paths, NoUntrimmedMoveOverAHole)
                     }
                     for (const StitchPaths::Move& stitch : StitchPaths::LongStitches(stitches, 0.0))
                         EXPECT_LE(deep.Over(stitch.from, stitch.to), OVER)
+                            << "a stitch of " << stitch.Length() / 10.0 << " mm at " << stitch.nLanding;
+                }
+}
+
+// Where no way inside reaches a part of the region (an island in a hole), the move to it over the hole is trimmed
+// whatever the inside link says: after the link's end lock, before its start lock, and never sewn straight across
+// as the link's run mode would; in tatami and contour, with underlay and without.
+TEST_F(Paths, MovesOverAHoleToAnIslandAreTrimmed)
+{
+    const double OVER = 1.0;  // 0.1 mm
+    const Shape ISLAND{"square with an island in its hole",
+                       13,
+                       {Box(0, 0, 600, 600), Box(150, 150, 450, 450), Box(250, 250, 350, 350)}};
+    for (const BYTE byCode : {STITCH_FILL::CODE_TATAMI, STITCH_FILL::CODE_CONTOUR})
+        for (const int nKinds : {0, EDGE | TATAMI})
+            for (const BYTE byMode : {CLinkLine::MODE_JUMPS, CLinkLine::MODE_RUN})
+                for (const BYTE byLock : {0, int(CLinkLine::LOCK_AFTER_CUT)})
+                {
+                    SCOPED_TRACE(testing::Message()
+                                 << (byCode == STITCH_FILL::CODE_CONTOUR ? "contour" : "tatami") << ", underlay "
+                                 << (nKinds == 0 ? "none" : Kinds(nKinds)) << ", link "
+                                 << (byMode == CLinkLine::MODE_RUN ? "runs" : "jumps")
+                                 << (byLock != 0 ? " with locks after a cut" : ""));
+                    Draw(ISLAND);
+                    Records records = Properties();
+                    records.fill.byStitchType = byCode;
+                    SetUnderlay(records.effect.underlay, nKinds);
+                    records.effect.underlay.bOn = nKinds != 0;
+                    LINK_LINE_PARA& link = records.fill.linkInside;
+                    link.byTrim = 0;  // no trim asked for
+                    link.byMode = byMode;
+                    link.byEndLock = link.byStartLock = byLock;
+                    link.byEndLockShape = link.byStartLockShape = CLinkLine::SHAPE_STRAIGHT;
+                    SetProperties(records);
+                    std::vector<CPolyline> region;
+                    for (const std::vector<su_dPOINT>& outline : Objects()[0]->contours)
+                        region.push_back(CPolyline::Flatten(outline, true));
+                    const StitchPaths::Holes holes(region, OVER);
+                    const std::vector<STITCH_PT> stitches = Stitches();
+                    ASSERT_GT(stitches.size(), 500u);
+                    size_t nOver = 0;
+                    for (const StitchPaths::Move& move : StitchPaths::Moves(stitches))
+                    {
+                        if (holes.Over(move.from, move.to) <= OVER)
+                            continue;
+                        ++nOver;
+                        EXPECT_TRUE(move.bTrimmed) << "a move of " << move.Length() / 10.0 << " mm";
+                        // A straight end lock, back and forward along the stitch before, ends where it began, and the
+                        // thread is cut after it.
+                        if (byLock == 0 || move.nLeaving < 2)
+                            continue;
+                        const STITCH_PT& before = stitches[move.nLeaving - 2];
+                        EXPECT_EQ(Distance(move.from, DPoint{before.x, before.y}), 0.0);
+                    }
+                    EXPECT_GE(nOver, 1u);
+                    for (const StitchPaths::Move& stitch : StitchPaths::LongStitches(stitches, 0.0))
+                        EXPECT_LE(holes.Over(stitch.from, stitch.to), OVER)
                             << "a stitch of " << stitch.Length() / 10.0 << " mm at " << stitch.nLanding;
                 }
 }

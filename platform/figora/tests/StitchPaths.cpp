@@ -53,6 +53,7 @@ std::vector<StitchPaths::Move> StitchPaths::Moves(const std::vector<STITCH_PT>& 
         if (!IsJump(stitches[i]))
             continue;
         Move move;
+        move.nLeaving = i - 1;
         move.from = At(stitches[i - 1]);
         move.bTrimmed = get_pos_small(stitches[i - 1]) == SMALL_TRIM;
         while (i + 1 < stitches.size() && IsJump(stitches[i + 1]))
@@ -162,7 +163,7 @@ std::vector<StitchPaths::Move> StitchPaths::LongStitches(const std::vector<STITC
     std::vector<Move> out;
     for (size_t i = 1; i < stitches.size(); ++i)
     {
-        const Move stitch{i, At(stitches[i - 1]), At(stitches[i])};
+        const Move stitch{i - 1, i, At(stitches[i - 1]), At(stitches[i])};
         if (!IsJump(stitches[i]) && stitch.Length() > dLength)
             out.push_back(stitch);
     }
@@ -288,7 +289,7 @@ size_t StitchPaths::ShorterThan(const std::vector<STITCH_PT>& stitches, double d
 {
     size_t nShort = 0;
     for (size_t i = 1; i < stitches.size(); ++i)
-        nShort += !IsJump(stitches[i]) && Move{i, At(stitches[i - 1]), At(stitches[i])}.Length() < dLength ? 1 : 0;
+        nShort += !IsJump(stitches[i]) && Move{i - 1, i, At(stitches[i - 1]), At(stitches[i])}.Length() < dLength ? 1 : 0;
     return nShort;
 }
 

@@ -12,6 +12,7 @@ class StitchPaths
 public:
     struct Move
     {
+        size_t nLeaving = 0;  // the sewn stitch the move leaves from
         size_t nLanding = 0;  // the stitch the move reaches: its last jump
         DPoint from, to;
         bool bTrimmed = false;  // the thread is cut before it: nothing lies over the fabric between
