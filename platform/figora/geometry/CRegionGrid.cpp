@@ -128,6 +128,17 @@ bool CRegionGrid::Inside(const DPoint& point) const
     return bInside;
 }
 
+bool CRegionGrid::Near(const DPoint& point, double dDistance) const
+{
+    if (m_cells.empty() || !Finite(point))
+        return false;
+    bool bNear = false;
+    ForEdges(Column(point.x - dDistance), Column(point.x + dDistance), Row(point.y - dDistance),
+             Row(point.y + dDistance),
+             [&](const Edge& edge) { bNear = bNear || SegmentDistance(point, edge.a, edge.b) <= dDistance; });
+    return bNear;
+}
+
 bool CRegionGrid::KeepsInside(const DPoint& a, const DPoint& b) const
 {
     return Crossings(a, b, 1) == 0 && Inside(Middle(a, b));

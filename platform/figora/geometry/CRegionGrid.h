@@ -15,6 +15,8 @@ public:
     // As PlaneGeometry's Inside and KeepsInside (no tolerance).
     bool Inside(const DPoint& point) const;
     bool KeepsInside(const DPoint& a, const DPoint& b) const;
+    // Whether the point lies within dDistance of an edge.
+    bool Near(const DPoint& point, double dDistance) const;
     // How many edges the segment crosses (their ends not counted), up to nEnough.
     int Crossings(const DPoint& a, const DPoint& b, int nEnough = 1 << 30) const;
     // Where along the segment (0 at a, 1 at b) it first crosses an edge; HUGE_VAL where it crosses none.

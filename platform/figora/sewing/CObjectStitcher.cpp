@@ -9,6 +9,7 @@
 #include "CFlexibleSplit.h"
 #include "CFunctionCode.h"
 #include "CGridStitcher.h"
+#include "CInsideWay.h"
 #include "CLetterStitcher.h"
 #include "CLineStitcher.h"
 #include "CLinkLine.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -88,6 +90,33 @@ std::vector<FillStitch> AsFill(const std::vector<DPoint>& points)
     for (const DPoint& point : points)
         out.push_back(FillStitch{point});
     return out;
+}
+
+// A move that would carry thread over one of the region's holes is trimmed: the thread is cut before it, as nothing
+// may lie over the open fabric. Moves round a hole, or to a part outside the outline, are left to the link.
+void TrimOverHoles(const std::vector<CPolyline>& region, std::vector<STITCH_PT>& stitches)
+{
+    std::unique_ptr<CInsideWay> holes;  // made at the first move
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        if (get_pos_run(stitches[i]) != StitchFlags::RUN_JUMP ||
+            get_pos_run(stitches[i - 1]) == StitchFlags::RUN_JUMP)
+            continue;
+        size_t nLanding = i;
+        while (nLanding + 1 < stitches.size() && get_pos_run(stitches[nLanding + 1]) == StitchFlags::RUN_JUMP)
+            ++nLanding;
+        if (!holes)
+        {
+            std::vector<std::vector<DPoint>> rings;
+            for (const CPolyline& ring : region)
+                rings.push_back(ring.Points());
+            holes = std::make_unique<CInsideWay>(rings);
+        }
+        const STITCH_PT &from = stitches[i - 1], &to = stitches[nLanding];
+        if (holes->OverHole(DPoint{from.x, from.y}, DPoint{to.x, to.y}))
+            set_pos_small(stitches[i - 1], StitchFlags::SMALL_TRIM);
+        i = nLanding;
+    }
 }
 
 double Finite(double dValue, double dDefault)
@@ -442,14 +471,16 @@ CPassChain CObjectStitcher::RegionUnderlay(const CDesignObject& object, const st
     return chain;
 }
 
-std::vector<STITCH_PT> CObjectStitcher::WithUnderlay(const CDesignObject& object, CPassChain& chain,
-                                                     std::vector<FillStitch> top)
+std::vector<STITCH_PT> CObjectStitcher::WithUnderlay(const CDesignObject& object, const std::vector<CPolyline>& region,
+                                                     CPassChain& chain, std::vector<FillStitch> top)
 {
     const size_t nTop = chain.Add(FlexibleSplit(object).Split(std::move(top)));
     // A needle point that gives way leaves no stitch longer than the fill's own.
     const bool bContour = object.fill.byStitchType == STITCH_FILL::CODE_CONTOUR;
     chain.KeepApart(nTop, Step(bContour ? object.fill.contour.dLength : object.fill.tatami.dLength, DEFAULT_LENGTH));
-    return ToStitches(chain.Stitches());
+    std::vector<STITCH_PT> stitches = ToStitches(chain.Stitches());
+    TrimOverHoles(region, stitches);
+    return stitches;
 }
 
 std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows,
@@ -458,7 +489,7 @@ std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& o
     const CFillEffects effects(object.effect);
     effects.Ends(rows);
     effects.Gaps(rows);
-    return WithUnderlay(object, chain, TextureRows(object, TopRows(object, region, rows)));
+    return WithUnderlay(object, region, chain, TextureRows(object, TopRows(object, region, rows)));
 }
 
 // One stitch across each row piece at the satin spacing, travel at the tatami stitch length; the satin record's
@@ -480,7 +511,7 @@ std::vector<STITCH_PT> CObjectStitcher::SatinRegion(const CDesignObject& object,
         top = CSatinOptions::SplitRows(top, rows.dAngle, Step(satin.dSplitLength, DEFAULT_SPLIT),
                                        Finite(satin.dSplitRandom, 0.0), rows.nSeed);
     CSatinOptions::Overlap(top, satin.byOverlap);
-    return WithUnderlay(object, chain, std::move(top));
+    return WithUnderlay(object, region, chain, std::move(top));
 }
 
 std::vector<FillStitch> CObjectStitcher::MotifCopies(const CDesignObject& object, const std::vector<CPolyline>& region,
@@ -586,7 +617,7 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
             TatamiRecord(fill.tatami, rows);
         return TatamiWithEffects(object, rows, region, chain);
     }
-    return WithUnderlay(object, chain, std::move(top));
+    return WithUnderlay(object, region, chain, std::move(top));
 }
 
 std::vector<STITCH_PT> CObjectStitcher::Applique(const CDesignObject& object)

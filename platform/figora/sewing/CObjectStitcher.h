@@ -89,9 +89,9 @@ private:
     // A region's underlay, its rows set to start near where it ends.
     static CPassChain RegionUnderlay(const CDesignObject& object, const std::vector<CPolyline>& region, double dAngle,
                                      CTatamiStitcher::Rows& rows);
-    // The top stitches after the underlay, with the flexible split.
-    static std::vector<STITCH_PT> WithUnderlay(const CDesignObject& object, CPassChain& chain,
-                                               std::vector<FillStitch> top);
+    // The top stitches after the underlay, with the flexible split; moves over the region's holes trimmed.
+    static std::vector<STITCH_PT> WithUnderlay(const CDesignObject& object, const std::vector<CPolyline>& region,
+                                               CPassChain& chain, std::vector<FillStitch> top);
     // Tatami rows with the effects: underlay, compensation and sawtooth at the row ends, the rows' gaps.
     static std::vector<STITCH_PT> TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows,
                                                     const std::vector<CPolyline>& region, CPassChain& chain);

@@ -106,13 +106,21 @@ void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector
 
 std::vector<STITCH_PT> CLinkLine::Inside(const LINK_LINE_PARA& link, const std::vector<STITCH_PT>& stitches)
 {
+    LINK_LINE_PARA cut = link;
+    cut.byTrim = TRIM_ALWAYS;
     std::vector<STITCH_PT> out;
     out.reserve(stitches.size());
     for (size_t i = 0; i < stitches.size(); ++i)
     {
         STITCH_PT stitch = stitches[i];
         if (i > 0 && get_pos_run(stitch) == StitchFlags::RUN_JUMP)
-            Join(link, false, out, stitch, i + 1 < stitches.size() ? &stitches[i + 1] : nullptr);
+        {
+            // The trim moves behind the end lock the cut asks for.
+            const bool bCut = get_pos_small(out.back()) == StitchFlags::SMALL_TRIM;
+            if (bCut)
+                set_pos_small(out.back(), StitchFlags::SMALL_NONE);
+            Join(bCut ? cut : link, false, out, stitch, i + 1 < stitches.size() ? &stitches[i + 1] : nullptr);
+        }
         out.push_back(stitch);
     }
     return out;

@@ -24,7 +24,8 @@ public:
     // stitch; pNext, when given, the stitch after it (the start lock's direction).
     static void Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector<STITCH_PT>& out, STITCH_PT& to,
                      const STITCH_PT* pNext);
-    // The moves inside an object's stitches: every jump after the first stitch.
+    // The moves inside an object's stitches: every jump after the first stitch. A move whose stitch before it the
+    // stitcher has trimmed already (one that would carry thread over a hole) is trimmed whatever the record says.
     static std::vector<STITCH_PT> Inside(const LINK_LINE_PARA& link, const std::vector<STITCH_PT>& stitches);
 
 private:

@@ -1,5 +1,6 @@
 #include "CPassChain.h"
 
+#include "CInsideWay.h"
 #include "CNeedlePoints.h"
 #include "CRegionGrid.h"
 #include "CRunStitcher.h"
@@ -102,13 +103,21 @@ size_t CPassChain::Add(std::vector<FillStitch> pass)
         return 0;
     }
     m_stitches.reserve(m_stitches.size() + pass.size());
-    if ((!m_bRuns && Distance(m_at, first) > m_dStep) || !KeepsInside(m_area, m_at, first, ON_OUTLINE))
+    std::vector<DPoint> way{m_at, first};
+    if (!KeepsInside(m_area, m_at, first, ON_OUTLINE))
+    {
+        // Over a hole the gap goes round it inside the object; over the outside it stays a move, as the link sews it.
+        if (m_bRuns && !m_inside)
+            m_inside = std::make_shared<const CInsideWay>(m_area);
+        way = m_bRuns && m_inside->OverHole(m_at, first) ? m_inside->Way(m_at, first) : std::vector<DPoint>();
+    }
+    if (way.empty() || (!m_bRuns && Distance(m_at, first) > m_dStep))
         m_stitches.push_back(FillStitch{first, FillStitch::JUMP});
     else
     {
-        // Equal stitches at most the step long, the last on the pass's first needle point (none when the pass
-        // starts where the one before ended).
-        const std::vector<DPoint> steps = CRunStitcher::Along({m_at, first}, m_dStep);
+        // Equal stitches at most the step long between the way's corners, the last on the pass's first needle point
+        // (none when the pass starts where the one before ended).
+        const std::vector<DPoint> steps = CRunStitcher::Along(way, m_dStep);
         for (size_t k = 0; k < steps.size(); ++k)
             m_stitches.push_back(FillStitch{steps[k], FillStitch::TravelIf(k + 1 < steps.size())});
     }

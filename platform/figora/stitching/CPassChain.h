@@ -1,11 +1,15 @@
 #pragma once
 // The passes of one object sewn one after another (its underlay kinds, then its cover; a contour's rings), each
 // starting where the one before ended, as a digitiser joins them: the gap to a pass's first needle point is one
-// stitch when it is no longer than the step, a straight run of stitches at most the step long when the way keeps
-// inside the object (and runs are wanted), and a jump (a move, as the inside link sews it) otherwise. Each pass
-// chooses its own start near At(); the chain only joins.
+// stitch when it is no longer than the step, a run of stitches at most the step long when runs are wanted and a
+// way keeps inside the object (straight, or, where the straight way passes over a hole, round it along its outline:
+// CInsideWay), and a jump (a move, as the inside link sews it) otherwise. Each pass chooses its own start near At();
+// the chain only joins.
 #include "CTatamiStitcher.h"
 
+#include <memory>
+
+class CInsideWay;
 class CNeedlePoints;
 class CRegionGrid;
 
@@ -40,6 +44,7 @@ private:
                         const DPoint& after, DPoint& point);
 
     std::vector<std::vector<DPoint>> m_area;
+    std::shared_ptr<const CInsideWay> m_inside;  // made when a gap first leaves the object
     double m_dStep;
     bool m_bRuns;
     DPoint m_at;

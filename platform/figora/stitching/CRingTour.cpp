@@ -28,9 +28,20 @@ struct Frame
 }  // namespace
 
 CRingTour::CRingTour(std::vector<CPolyline> rings, std::vector<int> levels, double dSpacing)
-    : m_rings(std::move(rings)), m_levels(std::move(levels)), m_dReach(REACH * dSpacing), m_neighbours(m_rings.size())
+    : m_rings(std::move(rings)), m_levels(std::move(levels)), m_region(Outlines(m_rings, m_levels)),
+      m_dReach(REACH * dSpacing), m_neighbours(m_rings.size())
 {
     Link();
+}
+
+std::vector<std::vector<DPoint>> CRingTour::Outlines(const std::vector<CPolyline>& rings,
+                                                     const std::vector<int>& levels)
+{
+    std::vector<std::vector<DPoint>> outlines;
+    for (size_t r = 0; r < rings.size(); ++r)
+        if (levels[r] == 0)
+            outlines.push_back(rings[r].Points());
+    return outlines;
 }
 
 template <class Visit>
@@ -266,7 +277,8 @@ std::vector<CRingTour::Pass> CRingTour::Passes(const Needles& needles, const Dri
     };
     // A hole's rings beyond the frame in a single line, sewn from the hole outwards after a move into it, each
     // ring's start set back so that the last ends beside where the frame was left; false when the move would
-    // cross sewn rings.
+    // cross sewn rings. A move that would pass over the hole lands where its outline comes in sight and runs on
+    // along the way round it, under the rings still to come.
     auto holeChain = [&](int nChild, const Tree& tree) {
         const std::vector<int> chain = HoleChain(nChild, tree);
         if (chain.empty())
@@ -279,8 +291,17 @@ std::vector<CRingTour::Pass> CRingTour::Passes(const Needles& needles, const Dri
             starts.push_back(wrap(chain[k], ring.Project(p) - drift(nStarted + chain.size() - 1 - k)));
             p = ring.At(starts.back());
         }
-        if (CrossesSewn(at, p, sewn))
+        std::vector<DPoint> way = m_region.Way(at, p);
+        if (way.size() < 3)
+            way.clear();  // straight, or no way
+        const DPoint landing = way.empty() ? p : way[1];
+        if (CrossesSewn(at, landing, sewn))
             return false;
+        if (!way.empty())
+        {
+            emit(chain.back(), {landing}, false);
+            emit(chain.back(), std::vector<DPoint>(way.begin() + 1, way.end()), true);
+        }
         for (size_t k = chain.size(); k-- > 0 && !bStopped;)
         {
             std::vector<DPoint> points = needles(chain[k], starts[k]);
@@ -350,7 +371,8 @@ std::vector<CRingTour::Pass> CRingTour::Passes(const Needles& needles, const Dri
             if (dDistance >= dBest)
                 break;
             const DPoint to = m_rings[n].At(m_rings[n].Project(at));
-            const double dCost = dDistance * (CrossesSewn(at, to, sewn) ? MOVE_FACTOR : 1.0);
+            const double dCost =
+                dDistance * (CrossesSewn(at, to, sewn) || m_region.OverHole(at, to) ? MOVE_FACTOR : 1.0);
             if (dCost < dBest)
                 dBest = dCost, nRoot = n;
         }

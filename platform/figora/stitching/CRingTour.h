@@ -7,7 +7,10 @@
 // beyond, so it is sewn in pieces; the last (the one with the most ring length beyond it) it steps into once it is
 // round, running on along itself to where that lies beside it. A hole's own rings beyond a ring in a single line
 // are sewn from the hole outwards instead, after one move into the hole under them, ending beside where they were
-// left. A part of the region that nothing joins is reached by a move, kept off sewn rings where it can be.
+// left, landing where the hole's outline comes in sight, so that it passes over no hole, and running on along that
+// outline under the rings still to come to where they start. A part of the region that nothing joins is reached by
+// a move, kept off sewn rings and off holes where it can be.
+#include "CInsideWay.h"
 #include "CPolyline.h"
 
 #include <functional>
@@ -16,7 +19,7 @@ class CRingTour
 {
 public:
     // A piece of sewing: needle points along one ring, reached from where the sewing was by a step (or a move, when
-    // it is long); bOver: a run back over the ring's own stitches.
+    // it is long); bOver: a run along the way from where the sewing is, over stitches sewn or under those to come.
     struct Pass
     {
         int nRing = -1;
@@ -51,6 +54,8 @@ private:
     // The rings of the chain from nRing down the tree, when it is a single line ending at a hole's own ring.
     std::vector<int> HoleChain(int nRing, const Tree& tree) const;
     bool CrossesSewn(const DPoint& a, const DPoint& b, const std::vector<char>& sewn) const;
+    static std::vector<std::vector<DPoint>> Outlines(const std::vector<CPolyline>& rings,
+                                                     const std::vector<int>& levels);
 
     // Calls visit(ring, piece) for every ring piece filed in the cells round p.
     template <class Visit>
@@ -58,6 +63,7 @@ private:
 
     std::vector<CPolyline> m_rings;
     std::vector<int> m_levels;
+    CInsideWay m_region;  // the region's own outlines (level 0)
     double m_dReach;
     std::vector<std::vector<int>> m_neighbours;
     // The rings' pieces filed by the square cells (at least a reach wide) they pass: (ring, index of the piece's

@@ -2,6 +2,7 @@
 // calls: underlay passes that lead into each other and into the cover, contour rings that step from one to the
 // next, tatami travel that lies where later rows cover it, satin corners that keep their needle points apart and
 // split points that stagger from row to row.
+#include "CLinkLine.h"
 #include "CTatamiStitcher.h"
 #include "FigoraBoard.h"
 #include "PaintedView.h"
@@ -38,9 +39,9 @@ struct Shape
 };
 
 // A circle through four clicks: its top and bottom corner points, its sides curve points.
-std::vector<ToolClick> Circle(double r, double dx = 0.0)
+std::vector<ToolClick> Circle(double r, double dx = 0.0, double dy = 0.0)
 {
-    return {{dx, -r, false}, {dx + r, 0, true}, {dx, r, false}, {dx - r, 0, true}};
+    return {{dx, dy - r, false}, {dx + r, dy, true}, {dx, dy + r, false}, {dx - r, dy, true}};
 }
 
 std::vector<ToolClick> Box(double x0, double y0, double x1, double y1)
@@ -129,6 +130,16 @@ const Shape POLYGON_B{"polygon B",
                        Box(160, 110, 340, 290),
                        Box(160, 510, 340, 690)}};
 const Shape LONG_COMB{"comb of 60 mm teeth", 13, LongComb()};
+// 80 x 50 mm with a round, a square and a triangular hole in a row.
+const Shape THREE_HOLES{"80 x 50 mm with three holes",
+                        13,
+                        {Box(0, 0, 800, 500),
+                         Circle(100, 170, 250),
+                         Box(320, 150, 480, 350),
+                         {{560, 350, false}, {720, 350, false}, {640, 150, false}}}};
+// An eye: two arcs 80 mm from tip to tip, 30 mm across, a 16 mm round hole in the middle.
+const Shape LENS{
+    "lens with a round hole", 13, {{{-400, 0, false}, {0, -150, true}, {400, 0, false}, {0, 150, true}}, Circle(80)}};
 const Shape CIRCLE{"86 mm circle of four clicks", 13, {Circle(430)}};
 const Shape CIRCLE_48{"86 mm 48-gon", 13, {Corners(430, 48)}};
 
@@ -358,6 +369,145 @@ TEST_F(Paths, ContourRingsStepFromOneToTheNext)
         for (const StitchPaths::Move& stitch :
              StitchPaths::LongStitches(stitches, records.fill.contour.dLength * 10.0 + 0.5))
             ADD_FAILURE() << "a stitch of " << stitch.Length() / 10.0 << " mm at " << stitch.nLanding;
+    }
+}
+
+// No thread is carried over an open hole: every move inside a region either keeps off its holes or is trimmed, and
+// no stitch crosses one (the travel goes round), in tatami and contour, with an edge run and tatami underlay and
+// without, at every fill angle.
+TEST_F(Paths, NoUntrimmedMoveOverAHole)
+{
+    const double OVER = 1.0;        // 0.1 mm: a move grazing a hole's corner
+    const double ALONG_EDGE = 5.0;  // a stitch along a curved edge cuts into the hole by its chord's height
+    for (const Shape& shape : {THREE_HOLES, POLYGON_B, LENS, EYE, RING, B, COMB})
+        for (const BYTE byCode : {STITCH_FILL::CODE_TATAMI, STITCH_FILL::CODE_CONTOUR})
+            for (const int nKinds : {0, EDGE | TATAMI})
+                for (const double dAngle : {0.0, 45.0, 90.0})
+                {
+                    SCOPED_TRACE(testing::Message()
+                                 << shape.pszName << (byCode == STITCH_FILL::CODE_CONTOUR ? ", contour" : ", tatami")
+                                 << " at " << dAngle << ", underlay " << (nKinds == 0 ? "none" : Kinds(nKinds)));
+                    Draw(shape);
+                    Records records = Properties();
+                    records.fill.byStitchType = byCode;
+                    SetUnderlay(records.effect.underlay, nKinds);
+                    records.effect.underlay.bOn = nKinds != 0;
+                    SetProperties(records);
+                    TurnRows(dAngle);
+                    std::vector<CPolyline> region;
+                    for (const std::vector<su_dPOINT>& outline : Objects()[0]->contours)
+                        region.push_back(CPolyline::Flatten(outline, true));
+                    const std::vector<STITCH_PT> stitches = Stitches();
+                    ASSERT_GT(stitches.size(), 500u);
+                    const StitchPaths::Holes holes(region, OVER), deep(region, ALONG_EDGE);
+                    for (const StitchPaths::Move& move : StitchPaths::Moves(stitches))
+                    {
+                        if (move.bTrimmed)
+                            continue;
+                        EXPECT_LE(holes.Over(move.from, move.to), OVER)
+                            << "a move of " << move.Length() / 10.0 << " mm from (" << move.from.x << ", "
+                            << move.from.y << ")";
+                    }
+                    for (const StitchPaths::Move& stitch : StitchPaths::LongStitches(stitches, 0.0))
+                        EXPECT_LE(deep.Over(stitch.from, stitch.to), OVER)
+                            << "a stitch of " << stitch.Length() / 10.0 << " mm at " << stitch.nLanding;
+                }
+}
+
+// Where no way inside reaches a part of the region (an island in a hole), the move to it over the hole is trimmed
+// whatever the inside link says: after the link's end lock, before its start lock, and never sewn straight across
+// as the link's run mode would; in tatami and contour, with underlay and without.
+TEST_F(Paths, MovesOverAHoleToAnIslandAreTrimmed)
+{
+    const double OVER = 1.0;  // 0.1 mm
+    const Shape ISLAND{"square with an island in its hole",
+                       13,
+                       {Box(0, 0, 600, 600), Box(150, 150, 450, 450), Box(250, 250, 350, 350)}};
+    for (const BYTE byCode : {STITCH_FILL::CODE_TATAMI, STITCH_FILL::CODE_CONTOUR})
+        for (const int nKinds : {0, EDGE | TATAMI})
+            for (const BYTE byMode : {CLinkLine::MODE_JUMPS, CLinkLine::MODE_RUN})
+                for (const BYTE byLock : {0, int(CLinkLine::LOCK_AFTER_CUT)})
+                {
+                    SCOPED_TRACE(testing::Message()
+                                 << (byCode == STITCH_FILL::CODE_CONTOUR ? "contour" : "tatami") << ", underlay "
+                                 << (nKinds == 0 ? "none" : Kinds(nKinds)) << ", link "
+                                 << (byMode == CLinkLine::MODE_RUN ? "runs" : "jumps")
+                                 << (byLock != 0 ? " with locks after a cut" : ""));
+                    Draw(ISLAND);
+                    Records records = Properties();
+                    records.fill.byStitchType = byCode;
+                    SetUnderlay(records.effect.underlay, nKinds);
+                    records.effect.underlay.bOn = nKinds != 0;
+                    LINK_LINE_PARA& link = records.fill.linkInside;
+                    link.byTrim = 0;  // no trim asked for
+                    link.byMode = byMode;
+                    link.byEndLock = link.byStartLock = byLock;
+                    link.byEndLockShape = link.byStartLockShape = CLinkLine::SHAPE_STRAIGHT;
+                    SetProperties(records);
+                    std::vector<CPolyline> region;
+                    for (const std::vector<su_dPOINT>& outline : Objects()[0]->contours)
+                        region.push_back(CPolyline::Flatten(outline, true));
+                    const StitchPaths::Holes holes(region, OVER);
+                    const std::vector<STITCH_PT> stitches = Stitches();
+                    ASSERT_GT(stitches.size(), 500u);
+                    size_t nOver = 0;
+                    for (const StitchPaths::Move& move : StitchPaths::Moves(stitches))
+                    {
+                        if (holes.Over(move.from, move.to) <= OVER)
+                            continue;
+                        ++nOver;
+                        EXPECT_TRUE(move.bTrimmed) << "a move of " << move.Length() / 10.0 << " mm";
+                        // A straight end lock, back and forward along the stitch before, ends where it began, and the
+                        // thread is cut after it.
+                        if (byLock == 0 || move.nLeaving < 2)
+                            continue;
+                        const STITCH_PT& before = stitches[move.nLeaving - 2];
+                        EXPECT_EQ(Distance(move.from, DPoint{before.x, before.y}), 0.0);
+                    }
+                    EXPECT_GE(nOver, 1u);
+                    for (const StitchPaths::Move& stitch : StitchPaths::LongStitches(stitches, 0.0))
+                        EXPECT_LE(holes.Over(stitch.from, stitch.to), OVER)
+                            << "a stitch of " << stitch.Length() / 10.0 << " mm at " << stitch.nLanding;
+                }
+}
+
+// Pictures of regions with holes as the view paints them, whole and close up where the passes go from one hole to
+// the next: the three holes under an edge run and tatami underlay, and the contour of polygon B and of the lens.
+TEST_F(Paths, HolesAtHighZoom)
+{
+    const int SIDE = 760;
+    PaintedView view(context, SIDE);
+    const struct
+    {
+        Shape shape;
+        BYTE byCode;
+        int nUnderlay;
+        double dLeft, dTop, dWidth;  // the close-up
+        const wchar_t* pszName;
+    } cases[] = {{THREE_HOLES, STITCH_FILL::CODE_TATAMI, EDGE | TATAMI, 250, 100, 300, L"three_holes_underlay"},
+                 {THREE_HOLES, STITCH_FILL::CODE_CONTOUR, 0, 250, 100, 300, L"three_holes_contour"},
+                 {POLYGON_B, STITCH_FILL::CODE_CONTOUR, 0, 100, 50, 300, L"polygon_b_contour"},
+                 {LENS, STITCH_FILL::CODE_CONTOUR, 0, -200, -150, 400, L"lens_contour"}};
+    for (const auto& c : cases)
+    {
+        Draw(c.shape);
+        Records records = Properties();
+        records.fill.byStitchType = c.byCode;
+        SetUnderlay(records.effect.underlay, c.nUnderlay);
+        records.effect.underlay.bOn = c.nUnderlay != 0;
+        SetProperties(records);
+        CancelOtherObjSelected_Draw(&context);
+        const std::wstring strName = std::wstring(L"FigoraPath_holes_") + c.pszName;
+        double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+        for (const std::vector<ToolClick>& outline : c.shape.outlines)
+            for (const ToolClick& click : outline)
+            {
+                dLeft = std::min(dLeft, click.x), dTop = std::min(dTop, click.y);
+                dRight = std::max(dRight, click.x), dBottom = std::max(dBottom, click.y);
+            }
+        const double dWhole = std::max(dRight - dLeft, dBottom - dTop) + 40.0;
+        view.Picture(dLeft - 20.0, dTop - 20.0, SIDE / dWhole, strName);
+        view.Picture(c.dLeft, c.dTop, SIDE / c.dWidth, strName + L"_close");
     }
 }
 

@@ -1,6 +1,7 @@
 // Stitch generation: running stitch, satin columns and tatami fills, and how objects and the design put
 // their stitches together.
 #include "CFigoraEngine.h"
+#include "CInsideWay.h"
 #include "CObjectStitcher.h"
 #include "CRunStitcher.h"
 #include "CSatinStitcher.h"
@@ -40,6 +41,67 @@ TEST(Polyline, BezierPiecesFlattenCloseToTheCurve)
     for (size_t i = 1; i < line.Points().size(); ++i)
         EXPECT_LE(Distance(line.Points()[i - 1], line.Points()[i]), CPolyline::FLATTEN_STEP + 1e-9);
     EXPECT_NEAR(line.At(line.Length() / 2).x, 100 * std::cos(PI / 4), 0.2);
+}
+
+namespace
+{
+std::vector<DPoint> Box(double x0, double y0, double x1, double y1)
+{
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+}  // namespace
+
+// A way between two points of a region keeps inside it, round the holes (and bays) the straight line passes over,
+// as short as the way round their corners; none reaches an island in a hole. Only a line over a hole, not one over
+// the outside or along an outline, passes over a hole, and an end a little off the outline lies on it (though no
+// way starts there).
+TEST(InsideWay, RoundTheHolesTheStraightLinePassesOver)
+{
+    const std::vector<std::vector<DPoint>> FRAME{Box(0, 0, 600, 600), Box(200, 200, 400, 400)};
+    const std::vector<std::vector<DPoint>> ISLAND{Box(0, 0, 600, 600), Box(200, 200, 400, 400),
+                                                  Box(280, 280, 320, 320)};
+    const std::vector<std::vector<DPoint>> U{
+        {{0, 0}, {200, 0}, {200, 600}, {400, 600}, {400, 0}, {600, 0}, {600, 800}, {0, 800}}};
+    const double DIAGONAL = std::hypot(100.0, 100.0), SLANT = std::hypot(100.0, 500.0), SKEW = std::hypot(300.0, 50.0);
+    const struct
+    {
+        const char* pszName;
+        const std::vector<std::vector<DPoint>>& region;
+        DPoint a, b;
+        double dLength;  // the shortest way; 0: none (an end outside, a separate part)
+        bool bOverHole;
+    } cases[] = {
+        {"inside, straight", FRAME, {50, 50}, {550, 150}, std::hypot(500.0, 100.0), false},
+        {"across the hole", FRAME, {100, 300}, {500, 300}, 2 * DIAGONAL + 200, true},
+        {"slanting across the hole", FRAME, {100, 150}, {500, 450}, SKEW + std::hypot(100.0, 250.0), true},
+        {"from one side of the hole to the other", FRAME, {200, 300}, {400, 300}, 400, true},
+        {"along the hole's side", FRAME, {200, 220}, {200, 380}, 160, false},
+        {"an end 0.5 mm into the hole", FRAME, {205, 300}, {100, 300}, 0, false},
+        {"across a bay of the outline", U, {100, 100}, {500, 100}, 2 * SLANT + 200, false},
+        {"to an island in the hole", ISLAND, {100, 300}, {300, 300}, 0, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        const CInsideWay inside(c.region);
+        EXPECT_EQ(inside.OverHole(c.a, c.b), c.bOverHole);
+        const std::vector<DPoint> way = inside.Way(c.a, c.b);
+        if (c.dLength == 0.0)
+        {
+            EXPECT_TRUE(way.empty());
+            continue;
+        }
+        ASSERT_GE(way.size(), 2u);
+        EXPECT_EQ(Distance(way.front(), c.a), 0.0);
+        EXPECT_EQ(Distance(way.back(), c.b), 0.0);
+        double dLength = 0.0;
+        for (size_t i = 1; i < way.size(); ++i)
+        {
+            EXPECT_TRUE(KeepsInside(c.region, way[i - 1], way[i], 1.0)) << "piece " << i;
+            dLength += Distance(way[i - 1], way[i]);
+        }
+        EXPECT_NEAR(dLength, c.dLength, 1e-6 * c.dLength);
+    }
 }
 
 // From corner to corner, each stretch between corners (turns over 20 degrees) and ends in equal stitches of at

@@ -14,6 +14,8 @@ const double ALONG = 3.0;      // a travel point this far beyond a row's end (0.
 const double SAMPLE = 1.0;     // travel is looked at every 0.1 mm
 const double ON_ROW = 0.01;    // a needle point this close (0.001 mm) to a planned row's height lies on it
 
+const int SMALL_TRIM = 4;
+
 bool IsJump(const STITCH_PT& stitch)
 {
     return get_pos_run(stitch) == 1;
@@ -51,7 +53,9 @@ std::vector<StitchPaths::Move> StitchPaths::Moves(const std::vector<STITCH_PT>& 
         if (!IsJump(stitches[i]))
             continue;
         Move move;
+        move.nLeaving = i - 1;
         move.from = At(stitches[i - 1]);
+        move.bTrimmed = get_pos_small(stitches[i - 1]) == SMALL_TRIM;
         while (i + 1 < stitches.size() && IsJump(stitches[i + 1]))
             ++i;
         move.nLanding = i;
@@ -76,12 +80,90 @@ size_t StitchPaths::Crossings(const std::vector<STITCH_PT>& stitches, const Move
     return nCrossings;
 }
 
+StitchPaths::Holes::Holes(const std::vector<CPolyline>& region, double dBeyond)
+{
+    double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+    for (const CPolyline& ring : region)
+        for (const DPoint& p : ring.Points())
+            dLeft = std::min(dLeft, p.x), dTop = std::min(dTop, p.y), dRight = std::max(dRight, p.x),
+            dBottom = std::max(dBottom, p.y);
+    if (!(dLeft <= dRight))
+        return;
+    m_nLeft = static_cast<long>(std::floor(dLeft)), m_nTop = static_cast<long>(std::floor(dTop));
+    m_nColumns = static_cast<long>(std::ceil(dRight)) - m_nLeft + 1;
+    m_nRows = static_cast<long>(std::ceil(dBottom)) - m_nTop + 1;
+    // Along each row of cell centres, the crossings of each ring: inside the region by the even-odd rule over all of
+    // them, enclosed where inside any one.
+    std::vector<char> hole(static_cast<size_t>(m_nColumns * m_nRows), 0);
+    for (long r = 0; r < m_nRows; ++r)
+    {
+        const double y = m_nTop + r + 0.5;
+        std::vector<int> parity(static_cast<size_t>(m_nColumns), 0), enclosing(static_cast<size_t>(m_nColumns), 0);
+        for (const CPolyline& ring : region)
+        {
+            std::vector<double> xs;
+            const std::vector<DPoint>& points = ring.Points();
+            for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
+                if ((points[i].y > y) != (points[j].y > y))
+                    xs.push_back(points[i].x +
+                                 (points[j].x - points[i].x) * (y - points[i].y) / (points[j].y - points[i].y));
+            std::sort(xs.begin(), xs.end());
+            for (size_t k = 0; k + 1 < xs.size(); k += 2)
+                for (long c = std::max(0L, static_cast<long>(std::ceil(xs[k] - m_nLeft - 0.5)));
+                     c < m_nColumns && m_nLeft + c + 0.5 < xs[k + 1]; ++c)
+                {
+                    parity[static_cast<size_t>(c)] ^= 1;
+                    enclosing[static_cast<size_t>(c)] = 1;
+                }
+        }
+        for (long c = 0; c < m_nColumns; ++c)
+            hole[static_cast<size_t>(r * m_nColumns + c)] =
+                parity[static_cast<size_t>(c)] == 0 && enclosing[static_cast<size_t>(c)] != 0;
+    }
+    // Only what lies farther than dBeyond from the outline: cells whose neighbours within it are all holes.
+    const long nReach = static_cast<long>(std::ceil(dBeyond));
+    m_hole.assign(hole.size(), 0);
+    for (long r = 0; r < m_nRows; ++r)
+        for (long c = 0; c < m_nColumns; ++c)
+        {
+            bool bDeep = hole[static_cast<size_t>(r * m_nColumns + c)] != 0;
+            for (long dy = -nReach; dy <= nReach && bDeep; ++dy)
+                for (long dx = -nReach; dx <= nReach && bDeep; ++dx)
+                {
+                    const long y = r + dy, x = c + dx;
+                    bDeep =
+                        dx * dx + dy * dy > dBeyond * dBeyond || (y >= 0 && y < m_nRows && x >= 0 && x < m_nColumns &&
+                                                                  hole[static_cast<size_t>(y * m_nColumns + x)] != 0);
+                }
+            m_hole[static_cast<size_t>(r * m_nColumns + c)] = bDeep ? 1 : 0;
+        }
+}
+
+bool StitchPaths::Holes::IsHole(long x, long y) const
+{
+    return x >= 0 && y >= 0 && x < m_nColumns && y < m_nRows && m_hole[static_cast<size_t>(y * m_nColumns + x)] != 0;
+}
+
+double StitchPaths::Holes::Over(const DPoint& a, const DPoint& b) const
+{
+    const double dLength = Distance(a, b);
+    const int nSamples = std::max(1, static_cast<int>(std::ceil(dLength / (SAMPLE / 2.0))));
+    int nOver = 0;
+    for (int k = 0; k < nSamples; ++k)
+    {
+        const DPoint p = Lerp(a, b, (k + 0.5) / nSamples);
+        nOver +=
+            IsHole(static_cast<long>(std::floor(p.x)) - m_nLeft, static_cast<long>(std::floor(p.y)) - m_nTop) ? 1 : 0;
+    }
+    return dLength * nOver / nSamples;
+}
+
 std::vector<StitchPaths::Move> StitchPaths::LongStitches(const std::vector<STITCH_PT>& stitches, double dLength)
 {
     std::vector<Move> out;
     for (size_t i = 1; i < stitches.size(); ++i)
     {
-        const Move stitch{i, At(stitches[i - 1]), At(stitches[i])};
+        const Move stitch{i - 1, i, At(stitches[i - 1]), At(stitches[i])};
         if (!IsJump(stitches[i]) && stitch.Length() > dLength)
             out.push_back(stitch);
     }
@@ -207,7 +289,7 @@ size_t StitchPaths::ShorterThan(const std::vector<STITCH_PT>& stitches, double d
 {
     size_t nShort = 0;
     for (size_t i = 1; i < stitches.size(); ++i)
-        nShort += !IsJump(stitches[i]) && Move{i, At(stitches[i - 1]), At(stitches[i])}.Length() < dLength ? 1 : 0;
+        nShort += !IsJump(stitches[i]) && Move{i - 1, i, At(stitches[i - 1]), At(stitches[i])}.Length() < dLength ? 1 : 0;
     return nShort;
 }
 

@@ -12,8 +12,10 @@ class StitchPaths
 public:
     struct Move
     {
+        size_t nLeaving = 0;  // the sewn stitch the move leaves from
         size_t nLanding = 0;  // the stitch the move reaches: its last jump
         DPoint from, to;
+        bool bTrimmed = false;  // the thread is cut before it: nothing lies over the fabric between
         double Length() const;
     };
     // The moves after the move in: each run of jumps from the sewn stitch before it to its last jump.
@@ -22,6 +24,22 @@ public:
     static size_t LongerThan(const std::vector<Move>& moves, double dLength);
     // The sewn stitches before the move that its straight line crosses (thread carried over the fill).
     static size_t Crossings(const std::vector<STITCH_PT>& stitches, const Move& move);
+    // The holes of a region (outlines and holes, even-odd): outside the region but inside one of its rings, where a
+    // thread carried across would show over open fabric; only their parts farther than dBeyond from the outline (a
+    // stitch along a curved outline cuts into the hole a little). Kept as cells 0.1 mm wide.
+    class Holes
+    {
+    public:
+        Holes(const std::vector<CPolyline>& region, double dBeyond);
+        // How much of the straight line between two points lies over them.
+        double Over(const DPoint& a, const DPoint& b) const;
+
+    private:
+        bool IsHole(long x, long y) const;
+
+        long m_nLeft = 0, m_nTop = 0, m_nColumns = 0, m_nRows = 0;
+        std::vector<char> m_hole;  // by row, then column
+    };
     // The sewn stitches (a needle point after one that is not a jump) longer than dLength.
     static std::vector<Move> LongStitches(const std::vector<STITCH_PT>& stitches, double dLength);
     // The widest gap between neighbouring sewn lines in the region (outlines and holes, even-odd): the farthest that

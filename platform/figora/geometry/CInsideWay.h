@@ -1,0 +1,46 @@
+#pragma once
+// Ways between two points of a region (rings by the even-odd rule: an outline and its holes) that keep inside it,
+// as a digitiser carries thread under a fill: straight where that keeps inside, otherwise round each hole (or bay
+// of the outline) that the straight line passes over, along its outline the shorter way, and then straight
+// wherever a piece of that keeps inside. Points on the outline count as inside.
+#include "CRegionGrid.h"
+
+#include <vector>
+
+class CInsideWay
+{
+public:
+    explicit CInsideWay(const std::vector<std::vector<DPoint>>& region);
+
+    // Whether the straight way keeps inside: it crosses no outline and its middle lies inside or on the outline.
+    bool Sees(const DPoint& a, const DPoint& b) const;
+    // The way from a to b, both included; empty when none keeps inside (a separate part of the region, or an end
+    // outside it).
+    std::vector<DPoint> Way(const DPoint& a, const DPoint& b) const;
+    // Whether the straight line from a to b passes over a hole: a stretch of it outside the region that one of its
+    // rings encloses (the open fabric a thread carried across would show over; outside every ring it does not). An
+    // end up to a millimetre off the outline (moved out by the compensation) counts as on it.
+    bool OverHole(const DPoint& a, const DPoint& b) const;
+
+private:
+    // Where the line meets a ring: at t along it (0 at its start, 1 at its end), on the ring's edge from point nEdge.
+    struct Stop
+    {
+        double t = 0.0;
+        DPoint at;
+        int nRing = -1;  // -1: an end of the line on no ring
+        size_t nEdge = 0;
+    };
+    // The line's ends and where it crosses the rings in between, in order along it.
+    std::vector<Stop> Stops(const DPoint& a, const DPoint& b) const;
+    // An end of the line, on the ring it lies on when it is that near one.
+    Stop End(const DPoint& p, double t) const;
+    // Appends the ring's points between two stops on it, the shorter way round.
+    void Round(const Stop& from, const Stop& to, std::vector<DPoint>& way) const;
+    // The way with every corner left out that a straight piece past it keeps inside.
+    std::vector<DPoint> Straightened(const std::vector<DPoint>& way) const;
+    bool Encloses(const DPoint& p) const;
+
+    std::vector<std::vector<DPoint>> m_rings;  // without a closing point
+    CRegionGrid m_grid;
+};
