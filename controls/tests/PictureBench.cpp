@@ -7,6 +7,7 @@
 #include "CBenchChild.h"
 #include "CBenchReport.h"
 #include "CGdiplusPicture.h"
+#include "CJpegRows.h"
 #include "CScratchFolder.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
@@ -78,6 +79,9 @@ std::vector<Picture> Pictures()
          [] { return ProgressiveJpeg(4096, 4096, 3, 1000); }, JPG_TYPE, true},
         {L"deep-scans.jpg", "A progressive 8,192 x 8,192 JPEG of three colours and 300 scans",
          [] { return ProgressiveJpeg(8192, 8192, 3, 300); }, JPG_TYPE, true},
+        {L"grey-scans.jpg", "A progressive 8,192 x 8,192 grey JPEG whose scans pass over the most blocks taken",
+         [] { return ProgressiveJpeg(8192, 8192, 1, UINT(CJpegRows::MAX_SCAN_BLOCKS / (SIDE / 8 * SIDE / 8))); },
+         JPG_TYPE, true},
     };
 }
 

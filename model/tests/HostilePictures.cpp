@@ -68,22 +68,25 @@ private:
 };
 
 // One scan of a progressive JPEG: the components it covers (all of them in a DC scan, one in an AC scan), its
-// spectral band and its successive approximation.
+// spectral band and its successive approximation (the bits known before it, above the bit it brings).
 struct JpegScan
 {
     BYTE byFirstComponent, byComponents, bySs, bySe, byAh, byAl;
 };
 
-// The DC scan of every component, then per component and coefficient a first scan at precision 13 and refinements
-// down to 0; the first nScans of them.
+// The DC of every component, then each component's AC coefficients in turn: a first scan to all but the lowest bit, a
+// refinement scan with that bit; past the 1 + 2 x components scans that read every coefficient whole, the same pairs
+// over again. The first nScans of them.
 std::vector<JpegScan> ScanScript(BYTE byComponents, UINT nScans)
 {
-    const BYTE LOWEST_PRECISION = 13;
+    const BYTE LAST_AC = 63;
     std::vector<JpegScan> scans = {{0, byComponents, 0, 0, 0, 0}};
-    for (BYTE c = 0; c < byComponents; ++c)
-        for (BYTE k = 1; k < 64; ++k)
-            for (int nAl = LOWEST_PRECISION; nAl >= 0; --nAl)
-                scans.push_back({c, 1, k, k, BYTE(nAl == LOWEST_PRECISION ? 0 : nAl + 1), BYTE(nAl)});
+    for (UINT n = 0; scans.size() < nScans; ++n)
+    {
+        const BYTE byComponent = static_cast<BYTE>(n / 2 % byComponents);
+        const bool bRefinement = n % 2 == 1;
+        scans.push_back({byComponent, 1, 1, LAST_AC, BYTE(bRefinement ? 1 : 0), BYTE(bRefinement ? 0 : 1)});
+    }
     scans.resize(std::min<size_t>(scans.size(), nScans));
     return scans;
 }
@@ -269,7 +272,8 @@ std::vector<BYTE> ProgressiveJpeg(WORD wWidth, WORD wHeight, BYTE byComponents, 
                     }
             continue;
         }
-        // Every block empty: runs of at most 32,767 blocks, each as EOBn and n bits of the run beyond 2^n.
+        // Every block empty, before and after: runs of at most 32,767 blocks, each as EOBn and n bits of the run
+        // beyond 2^n, and no correction bits.
         const DWORD MAX_RUN = 32767;
         for (DWORD dwLeft = nBlockColumns * nBlockRows; dwLeft > 0;)
         {

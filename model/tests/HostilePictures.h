@@ -23,9 +23,12 @@ std::vector<BYTE> PngWithTextChunks(UINT nChunks, DWORD dwInflated);
 std::vector<BYTE> Jpeg(WORD wWidth, WORD wHeight);
 // A progressive JPEG of wWidth x wHeight pixels, 1 (grey) or 3 (YCbCr, unsubsampled) components, in three
 // horizontal bands of colour, of nScans scans as a scan script lays them: the DC of every component first, then each
-// component's AC coefficients one at a time, each in a first scan at the lowest precision and refinement scans down
-// to the full one (14 scans a coefficient). The AC coefficients are all zero, so every AC scan is a few runs of empty
-// blocks (EOBRUN), a few bytes however large the picture; the quantisation is 1, so the bands decode exactly.
+// component's AC coefficients in turn, a first scan to all but the lowest bit and a refinement scan with it; past the
+// 1 + 2 x components scans that read every coefficient whole, the same pairs over again, as a hostile file repeats
+// them. The AC coefficients are all zero, so every AC scan is a few runs of empty blocks (EOBRUN), a few bytes however
+// large the picture, while a decoder refining them still looks at every coefficient of every block; the quantisation
+// is 1, so the bands decode exactly once every component's coefficients are read whole (before, a decoder guesses the
+// lowest from the bands, each in its own way).
 std::vector<BYTE> ProgressiveJpeg(WORD wWidth, WORD wHeight, BYTE byComponents, UINT nScans);
 // The logical screen and one frame of the given size at the origin, its data empty.
 std::vector<BYTE> Gif(WORD wScreenWidth, WORD wScreenHeight, WORD wFrameWidth, WORD wFrameHeight);
