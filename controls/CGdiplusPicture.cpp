@@ -16,14 +16,13 @@ using namespace Gdiplus::DllExports;
 
 CGdiplusPicture::CGdiplusPicture(const CString& strPath, UINT nMaxWidth, UINT nMaxHeight)
 {
-    // The header is read first: a decoder allocates whatever size it announces.
     if (strPath.IsEmpty() || strPath.GetLength() > MAX_PICTURE_PATH)
         return;
-    const CPictureHeader header = CPictureHeader::OfFile(static_cast<LPCWSTR>(strPath));
-    if (header.IsRaster())
-        LoadRaster(strPath, nMaxWidth, nMaxHeight);
-    else if (header.IsAcceptable())
+    // A raster picture's header is checked again, and first, where it is decoded.
+    if (CPictureHeader::OfFile(static_cast<LPCWSTR>(strPath)).GetFormat() == CPictureHeader::FORMAT_METAFILE)
         LoadMetafile(strPath);
+    else
+        LoadRaster(strPath, nMaxWidth, nMaxHeight);
 }
 
 CGdiplusPicture::~CGdiplusPicture()
@@ -34,15 +33,21 @@ CGdiplusPicture::~CGdiplusPicture()
 
 void CGdiplusPicture::LoadRaster(const CString& strPath, UINT nMaxWidth, UINT nMaxHeight)
 {
+    PictureRefusal refusal = PictureRefusal::NONE;
     std::unique_ptr<CReducedPicture> pixels =
-        CReducedPicture::FromFile(static_cast<LPCWSTR>(strPath), nMaxWidth, nMaxHeight);
+        CReducedPicture::FromFile(static_cast<LPCWSTR>(strPath), nMaxWidth, nMaxHeight, refusal);
+    if (!pixels)
+    {
+        m_refusal = refusal;
+        return;
+    }
     GpBitmap* pBitmap = nullptr;
-    if (!pixels ||
-        GdipCreateBitmapFromScan0(static_cast<INT>(pixels->BitmapWidth()), static_cast<INT>(pixels->BitmapHeight()),
+    if (GdipCreateBitmapFromScan0(static_cast<INT>(pixels->BitmapWidth()), static_cast<INT>(pixels->BitmapHeight()),
                                   static_cast<INT>(pixels->BitmapWidth() * 4), PixelFormat32bppPARGB,
                                   const_cast<BYTE*>(pixels->Bits()), &pBitmap) != Ok)
         return;
     m_pImage = pBitmap;
+    m_refusal = PictureRefusal::NONE;
     m_nWidth = pixels->Width();
     m_nHeight = pixels->Height();
     m_dDpiX = pixels->DpiX();
@@ -59,6 +64,8 @@ void CGdiplusPicture::LoadMetafile(const CString& strPath)
     REAL dpiX = 0, dpiY = 0;
     if (GdipGetImageWidth(m_pImage, &m_nWidth) != Ok || GdipGetImageHeight(m_pImage, &m_nHeight) != Ok)
         m_nWidth = m_nHeight = 0;
+    else
+        m_refusal = PictureRefusal::NONE;
     m_dDpiX = GdipGetImageHorizontalResolution(m_pImage, &dpiX) == Ok ? dpiX : 0.0;
     m_dDpiY = GdipGetImageVerticalResolution(m_pImage, &dpiY) == Ok ? dpiY : 0.0;
 }

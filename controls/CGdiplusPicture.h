@@ -1,9 +1,10 @@
 #pragma once
 // A picture or metafile read from a file, drawn scaled onto a device context by GDI+ (which the application starts).
 // A raster picture is decoded reduced to the box it is to be drawn into (CReducedPicture), so a 64-megapixel photo
-// is never held whole at 32 bits; a metafile is read by GDI+. A file whose header is refused (CPictureHeader), or
-// that cannot be read, leaves the picture empty.
+// is never held whole at 32 bits; a metafile is read by GDI+. A file whose header or decoding refuses it, or that
+// cannot be read, leaves the picture empty and says why.
 #include "ClassLib.h"
+#include "PictureRefusal.h"
 
 #include <memory>
 
@@ -22,6 +23,8 @@ public:
     CGdiplusPicture(const CGdiplusPicture&) = delete;
     CGdiplusPicture& operator=(const CGdiplusPicture&) = delete;
 
+    // Why the picture is empty; NONE when it is not.
+    PictureRefusal GetRefusal() const { return m_refusal; }
     // The picture's own pixels; 0 when empty.
     UINT GetWidth() const { return m_nWidth; }
     UINT GetHeight() const { return m_nHeight; }
@@ -37,6 +40,7 @@ private:
 
     std::unique_ptr<CReducedPicture> m_pixels;  // a raster picture's reduced pixels, which m_pImage draws from
     Gdiplus::GpImage* m_pImage = nullptr;
+    PictureRefusal m_refusal = PictureRefusal::UNREADABLE;
     UINT m_nWidth = 0;
     UINT m_nHeight = 0;
     double m_dDpiX = 0.0;

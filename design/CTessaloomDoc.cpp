@@ -15,11 +15,13 @@
 #include "Localisation.h"
 #include "POINT_MARK.h"
 #include "PatternFiles.h"
+#include "PictureRefusalText.h"
 #include "SharedStringIds.h"
 #include "ShareMemory.h"
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -584,15 +586,28 @@ bool CTessaloomDoc::ReportMissing(const CString& strPath)
     return true;
 }
 
+// One line for each reason the backdrops were refused for, in the order they came.
 void CTessaloomDoc::ReportPicturesLeftOut(const CString& strPath)
 {
     const int nLeftOut = GetPicturesLeftOut_Draw(&m_DrawContext);
     if (nLeftOut <= 0)
         return;
+    std::vector<PictureRefusal> reasons;
+    CString strReasons;
+    for (int i = 0; i < nLeftOut; ++i)
+    {
+        const PictureRefusal refusal = GetPictureLeftOutRefusal_Draw(&m_DrawContext, i);
+        if (std::find(reasons.begin(), reasons.end(), refusal) != reasons.end())
+            continue;
+        reasons.push_back(refusal);
+        strReasons += (strReasons.IsEmpty() ? L"" : L"\n") + PictureRefusalText(refusal);
+    }
     CString strCount;
     strCount.Format(L"%d", nLeftOut);
-    // The text may come from a language file: the path goes in by replacement, never as a format.
+    // The text may come from a language file: the path goes in by replacement, never as a format, and last, so that
+    // nothing in it is taken for a place-holder.
     CString strMessage = LoadLanguageStringCopy(IDS_PICTURES_LEFT_OUT);
+    strMessage.Replace(L"%3", strReasons);
     strMessage.Replace(L"%2", strCount);
     strMessage.Replace(L"%1", strPath);
     AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);

@@ -53,4 +53,4 @@
 #define IDS_TAPE_LOSES_CODES 6996
 #define IDS_TAPE_DROPS_LOST 6997
 #define IDS_TAPE_STONES_LOST 6998
-#define IDS_PICTURES_LEFT_OUT 6999  // %1: the file; %2: how many backdrops were left out
+#define IDS_PICTURES_LEFT_OUT 6999  // %1: the file; %2: how many backdrops were left out; %3: why, a line a reason

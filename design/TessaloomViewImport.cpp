@@ -13,6 +13,7 @@
 #include "Needlora.h"
 #include "OPTIONTSF_DATA.h"
 #include "Peekora.h"
+#include "PictureRefusalText.h"
 #include "Shapora.h"
 
 namespace
@@ -94,8 +95,10 @@ void CTessaloomView::OnInsertImage()
         return;
     WriteOptionPicData_Export(options);
     const int nType = PictureTypeOf(strExt);
-    if (nType < 0 || !PlaceImage(strPath, nType))
+    if (nType < 0)
         ShowUnsupportedFormat();
+    else if (!PlaceImage(strPath, nType))
+        AfxMessageBox(PictureRefusalText(GetImageObjectRefusal_Draw(m_pMyCDC)), MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool CTessaloomView::PlaceImage(const CString& strPath, int nType)

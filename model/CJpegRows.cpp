@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <cstdio>
 
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace
@@ -18,11 +19,45 @@ struct Errors
 {
     jpeg_error_mgr manager;  // first, as libjpeg hands it back
     std::jmp_buf jump;
+    PictureRefusal refusal;
 };
 
+[[noreturn]] void Refuse(j_common_ptr info, PictureRefusal refusal)
+{
+    Errors& errors = *reinterpret_cast<Errors*>(info->err);
+    errors.refusal = refusal;
+    std::longjmp(errors.jump, 1);
+}
+
+// Beyond the memory limit libjpeg asks for a backing store, which this build has none of.
 [[noreturn]] void ErrorExit(j_common_ptr info)
 {
-    std::longjmp(reinterpret_cast<Errors*>(info->err)->jump, 1);
+    Refuse(info,
+           info->err->msg_code == JERR_NO_BACKING_STORE ? PictureRefusal::TOO_MUCH_MEMORY : PictureRefusal::UNREADABLE);
+}
+
+// libjpeg's progress monitor, counting the scans read and the blocks they pass over.
+struct ScanCount
+{
+    jpeg_progress_mgr manager;  // first, as libjpeg hands it back
+    int nScans;
+    ULONGLONG nBlocks;
+};
+
+// Called while the scans are read: every scan is a pass over the blocks of its components, however few bytes it
+// holds (a run of empty blocks takes a few bits), so a file of many scans kept the decoder busy for seconds.
+void CountScans(j_common_ptr info)
+{
+    const j_decompress_ptr decompress = reinterpret_cast<j_decompress_ptr>(info);
+    ScanCount& count = *reinterpret_cast<ScanCount*>(decompress->progress);
+    if (decompress->input_scan_number == count.nScans)
+        return;
+    count.nScans = decompress->input_scan_number;
+    for (int i = 0; i < decompress->comps_in_scan; ++i)
+        count.nBlocks +=
+            ULONGLONG(decompress->cur_comp_info[i]->width_in_blocks) * decompress->cur_comp_info[i]->height_in_blocks;
+    if (count.nScans > CJpegRows::MAX_SCANS || count.nBlocks > CJpegRows::MAX_SCAN_BLOCKS)
+        Refuse(info, PictureRefusal::TOO_MANY_SCANS);
 }
 
 void Silent(j_common_ptr)
@@ -34,6 +69,7 @@ struct CJpegRows::Decoder
 {
     jpeg_decompress_struct info = {};
     Errors errors = {};
+    ScanCount scans = {};
 
     Decoder()
     {
@@ -61,22 +97,30 @@ CJpegRows::CJpegRows() : m_decoder(new Decoder)
 
 CJpegRows::~CJpegRows() = default;
 
-std::unique_ptr<CJpegRows> CJpegRows::Decode(const BYTE* pBytes, size_t nBytes, UINT nBoxWidth, UINT nBoxHeight)
+std::unique_ptr<CJpegRows> CJpegRows::Decode(const BYTE* pBytes, size_t nBytes, UINT nBoxWidth, UINT nBoxHeight,
+                                             PictureRefusal& refusal)
 {
     const BYTE START_OF_IMAGE[2] = {0xFF, 0xD8};
+    refusal = PictureRefusal::UNREADABLE;
     if (pBytes == nullptr || nBytes < 2 || nBytes > ULONG_MAX || pBytes[0] != START_OF_IMAGE[0] ||
         pBytes[1] != START_OF_IMAGE[1])
         return nullptr;
     std::unique_ptr<CJpegRows> rows(new CJpegRows);
-    jpeg_decompress_struct& info = rows->m_decoder->info;
-    const bool bHeader = rows->m_decoder->Guarded([&] {
+    Decoder& decoder = *rows->m_decoder;
+    jpeg_decompress_struct& info = decoder.info;
+    const bool bHeader = decoder.Guarded([&] {
         jpeg_create_decompress(&info);
         info.mem->max_memory_to_use = MEMORY_LIMIT;
+        decoder.scans.manager.progress_monitor = CountScans;
+        info.progress = &decoder.scans.manager;  // after the creation, which clears it
         jpeg_mem_src(&info, pBytes, static_cast<unsigned long>(nBytes));
         jpeg_read_header(&info, TRUE);
     });
     if (!bHeader)
+    {
+        refusal = decoder.errors.refusal;
         return nullptr;
+    }
     rows->m_bInks = info.num_components == 4;
     rows->m_bInverted = info.saw_Adobe_marker;
     info.out_color_space = rows->m_bInks ? JCS_CMYK : JCS_EXT_BGRA;
@@ -87,7 +131,12 @@ std::unique_ptr<CJpegRows> CJpegRows::Decode(const BYTE* pBytes, size_t nBytes, 
         if ((static_cast<ULONGLONG>(info.image_width) * info.scale_num + 7) / 8 >= static_cast<ULONGLONG>(fitted.cx) &&
             (static_cast<ULONGLONG>(info.image_height) * info.scale_num + 7) / 8 >= static_cast<ULONGLONG>(fitted.cy))
             break;
-    if (!rows->m_decoder->Guarded([&] { jpeg_start_decompress(&info); }) || info.output_components != 4)
+    if (!decoder.Guarded([&] { jpeg_start_decompress(&info); }))
+    {
+        refusal = decoder.errors.refusal;
+        return nullptr;
+    }
+    if (info.output_components != 4)
         return nullptr;
     rows->m_nWidth = info.image_width;
     rows->m_nHeight = info.image_height;
@@ -99,6 +148,7 @@ std::unique_ptr<CJpegRows> CJpegRows::Decode(const BYTE* pBytes, size_t nBytes, 
         rows->m_dDpiX = info.X_density * dUnit;
         rows->m_dDpiY = info.Y_density * dUnit;
     }
+    refusal = PictureRefusal::NONE;
     return rows;
 }
 

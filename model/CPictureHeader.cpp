@@ -8,6 +8,9 @@ namespace
 {
 const BYTE PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 const BYTE PNG_PALETTE_TYPE = 3;
+const ULONGLONG PNG_FIRST_CHUNK = 33;    // after the signature and IHDR
+const ULONGLONG PNG_CHUNK_HEAD = 8;      // a chunk's length and type
+const ULONGLONG PNG_CHUNK_CHECKSUM = 4;  // after its data
 const WORD TIFF_PHOTOMETRIC = 262;
 const WORD TIFF_BITS_PER_SAMPLE = 258;
 const WORD TIFF_COLOUR_MAP = 320;
@@ -163,33 +166,52 @@ void CPictureHeader::Read(CSource& source)
         {FORMAT_JPEG, head[0] == 0xFF && head[1] == 0xD8, &CPictureHeader::ReadJpeg},
         {FORMAT_GIF, std::memcmp(head, "GIF87a", 6) == 0 || std::memcmp(head, "GIF89a", 6) == 0,
          &CPictureHeader::ReadGif},
+        {FORMAT_TIFF, (head[0] == 'I' && head[1] == 'I') || (head[0] == 'M' && head[1] == 'M'),
+         &CPictureHeader::ReadTiffFile},
     };
     for (const Reader& reader : readers)
     {
         if (!reader.bMatches)
             continue;
-        if ((this->*reader.pfnRead)(source))
-            m_format = reader.format;
-        return;
-    }
-    const bool bTiff = (head[0] == 'I' && head[1] == 'I') || (head[0] == 'M' && head[1] == 'M');
-    if (bTiff)
-    {
-        if (ReadTiff(source, 0, source.Size(), true))
-            m_format = FORMAT_TIFF;
+        if (source.Size() > MAX_FILE_BYTES)
+            m_refusal = PictureRefusal::FILE_TOO_LARGE;
+        else if ((this->*reader.pfnRead)(source))
+            Accept(reader.format);
         return;
     }
     const bool bEmf = dwFirst == 1 && source.Dword(40, false, dwEmf) && dwEmf == EMF_SIGNATURE;
     const bool bWmf = dwFirst == WMF_PLACEABLE_KEY || ((head[0] == 1 || head[0] == 2) && head[1] == 0 &&
                                                       head[2] == 9 && head[3] == 0);
     if (bEmf || bWmf)
-        m_format = FORMAT_METAFILE;
+        Accept(FORMAT_METAFILE);
+}
+
+void CPictureHeader::Accept(Format format)
+{
+    m_format = format;
+    m_refusal = PictureRefusal::NONE;
+}
+
+PictureRefusal CPictureHeader::SizeRefusal(ULONGLONG nWidth, ULONGLONG nHeight)
+{
+    if (nWidth == 0 || nHeight == 0)
+        return PictureRefusal::UNREADABLE;
+    // Each side first, so that the product cannot overflow.
+    if (nWidth > MAX_PIXELS || nHeight > MAX_PIXELS || nWidth * nHeight > MAX_PIXELS)
+        return PictureRefusal::TOO_MANY_PIXELS;
+    if (nWidth > MAX_SIDE || nHeight > MAX_SIDE)
+        return PictureRefusal::SIDE_TOO_LONG;
+    return PictureRefusal::NONE;
 }
 
 bool CPictureHeader::SetSize(ULONGLONG nWidth, ULONGLONG nHeight)
 {
-    if (nWidth == 0 || nHeight == 0 || nWidth > MAX_PIXELS || nHeight > MAX_PIXELS || nWidth * nHeight > MAX_PIXELS)
+    const PictureRefusal refusal = SizeRefusal(nWidth, nHeight);
+    if (refusal != PictureRefusal::NONE)
+    {
+        m_refusal = refusal;
         return false;
+    }
     m_nWidth = static_cast<UINT>(nWidth);
     m_nHeight = static_cast<UINT>(nHeight);
     return true;
@@ -234,8 +256,10 @@ bool CPictureHeader::ReadBmp(CSource& source)
     return dwPixelsAt >= nTableAt + nEntries * nEntryBytes && dwPixelsAt <= source.Size();
 }
 
-// The signature, then the IHDR chunk: length 13, width and height big-endian. A palette picture (colour type 3)
-// needs its PLTE chunk before the first IDAT.
+// The signature, then the IHDR chunk: length 13, width and height big-endian; then the chunks, each (length, type,
+// data, checksum) within the file up to IEND, since libpng allocates a chunk's length before it reads its data. A
+// palette picture (colour type 3) needs its PLTE chunk before the first IDAT. A file may end after any whole chunk,
+// and bytes too few for a chunk's head after it are no chunk.
 bool CPictureHeader::ReadPng(CSource& source)
 {
     DWORD dwLength = 0, dwWidth = 0, dwHeight = 0;
@@ -245,19 +269,25 @@ bool CPictureHeader::ReadPng(CSource& source)
         std::memcmp(type, "IHDR", 4) != 0 || !source.Dword(16, true, dwWidth) || !source.Dword(20, true, dwHeight) ||
         !source.Byte(25, byColourType) || !SetSize(dwWidth, dwHeight))
         return false;
-    if (byColourType != PNG_PALETTE_TYPE)
-        return true;
-    // Chunks: length, type, data, checksum; each within the file.
-    for (ULONGLONG nAt = 33; source.Dword(nAt, true, dwLength) && source.Read(nAt + 4, type, 4) &&
-                             nAt + 12 + dwLength <= source.Size();
-         nAt += 12ull + dwLength)
+    bool bColours = byColourType != PNG_PALETTE_TYPE;  // the colour table the pixels need, when they need one
+    for (ULONGLONG nAt = PNG_FIRST_CHUNK; nAt + PNG_CHUNK_HEAD <= source.Size();
+         nAt += PNG_CHUNK_HEAD + dwLength + PNG_CHUNK_CHECKSUM)
     {
-        if (std::memcmp(type, "PLTE", 4) == 0)
-            return dwLength >= 3 && dwLength <= 3 * 256 && dwLength % 3 == 0;
-        if (std::memcmp(type, "IDAT", 4) == 0 || std::memcmp(type, "IEND", 4) == 0)
+        if (!source.Dword(nAt, true, dwLength) || !source.Read(nAt + 4, type, 4) ||
+            ULONGLONG(dwLength) + PNG_CHUNK_CHECKSUM > source.Size() - nAt - PNG_CHUNK_HEAD)
+            return false;
+        if (std::memcmp(type, "IEND", 4) == 0)
+            break;
+        if (!bColours && std::memcmp(type, "PLTE", 4) == 0)
+        {
+            if (dwLength < 3 || dwLength > 3 * 256 || dwLength % 3 != 0)
+                return false;
+            bColours = true;
+        }
+        if (!bColours && std::memcmp(type, "IDAT", 4) == 0)
             return false;
     }
-    return false;
+    return bColours;
 }
 
 // Segments from the start of image to the first frame header, each within the file.
@@ -341,14 +371,27 @@ bool CPictureHeader::ReadGif(CSource& source)
         const ULONGLONG nRight = ULONGLONG(wLeft) + wFrameWidth;
         const ULONGLONG nBottom = ULONGLONG(wTop) + wFrameHeight;
         nFramePixels += std::max<ULONGLONG>(nRight * nBottom, 1);
-        if (nRight * nBottom > MAX_PIXELS || nFramePixels > GIF_FRAME_PIXELS ||
-            (!bScreenTable && (byFrameFlags & 0x80) == 0))
+        const PictureRefusal frameRefusal =
+            nFramePixels > GIF_FRAME_PIXELS
+                ? PictureRefusal::TOO_MANY_PIXELS
+                : SizeRefusal(std::max<ULONGLONG>(nRight, 1), std::max<ULONGLONG>(nBottom, 1));
+        if (frameRefusal != PictureRefusal::NONE)
+        {
+            m_refusal = frameRefusal;
+            return false;
+        }
+        if (!bScreenTable && (byFrameFlags & 0x80) == 0)
             return false;
         bFrame = true;
         nAt += 10 + colourTableBytes(byFrameFlags) + 1;  // the code size byte too
         if (!skipBlocks(nAt))
             return bFrame;
     }
+}
+
+bool CPictureHeader::ReadTiffFile(CSource& source)
+{
+    return ReadTiff(source, 0, source.Size(), true);
 }
 
 // Byte order and the first directory's offset, then the chain of directories: every directory and every value it

@@ -1,10 +1,13 @@
 #pragma once
 // What a picture file says about itself before any decoder sees it: its format from the first bytes, its size in
-// pixels from the header (BMP, PNG, JPEG, GIF, TIFF), and for TIFF (and the TIFF inside a JPEG's Exif block) that
-// every directory and every value it points to lies inside the file. A decoder trusts these numbers and allocates
-// by them, so a small file announcing a huge picture, or a directory value of gigabytes, is refused here; so is an
-// indexed picture without the colour table its pixels use, for which a decoder copied a null colour map. Only the
-// headers, the GIF's block chain and the PNG's chunks before its pixels are read, from memory or from the file.
+// pixels from the header (BMP, PNG, JPEG, GIF, TIFF), that every PNG chunk lies inside the file, and for TIFF that
+// every directory and every value it points to does. A decoder trusts these numbers and allocates by them, so a
+// small file announcing a huge picture, a chunk or a directory value of gigabytes, is refused here; so is an indexed
+// picture without the colour table its pixels use, for which a decoder copied a null colour map, and a picture file
+// beyond the size any decoder is given. A refusal says why (PictureRefusal). Only the headers, the GIF's block chain
+// and the PNG's chunk headers are read, from memory or from the file.
+#include "PictureRefusal.h"
+
 #include <windows.h>
 
 #include <string>
@@ -22,7 +25,13 @@ public:
         FORMAT_TIFF,
         FORMAT_METAFILE  // EMF or WMF: drawn from records, no pixels allocated by the header
     };
-    static constexpr ULONGLONG MAX_PIXELS = 1ull << 26;  // 8192 x 8192
+    static constexpr UINT MAX_SQUARE_SIDE = 8192;
+    static constexpr ULONGLONG MAX_PIXELS = ULONGLONG(MAX_SQUARE_SIDE) * MAX_SQUARE_SIDE;
+    // The longest side taken: the decoders' row buffers grow with it whatever the height.
+    static constexpr UINT MAX_SIDE = 32768;
+    // A raster picture's file: the design keeps the file's bytes whole, and decoding more would pass the time and
+    // memory a picture is given.
+    static constexpr ULONGLONG MAX_FILE_BYTES = 64ull << 20;
 
     static CPictureHeader OfBytes(const BYTE* pBytes, size_t nBytes);
     static CPictureHeader OfFile(const std::wstring& strPath);
@@ -33,22 +42,28 @@ public:
     // Pixels; 0 for a metafile or a refused file.
     UINT Width() const { return m_nWidth; }
     UINT Height() const { return m_nHeight; }
-    // A picture of a known format, sound as far as the header goes and of at most MAX_PIXELS pixels, or a
-    // metafile.
+    // A picture of a known format, sound as far as the header goes, within the caps, or a metafile.
     bool IsAcceptable() const { return m_format != FORMAT_NONE; }
     bool IsRaster() const { return m_format != FORMAT_NONE && m_format != FORMAT_METAFILE; }
+    // Why the file is refused; NONE when it is acceptable.
+    PictureRefusal Refusal() const { return m_refusal; }
+    // Why a picture of nWidth x nHeight pixels is refused; NONE within the caps.
+    static PictureRefusal SizeRefusal(ULONGLONG nWidth, ULONGLONG nHeight);
 
 private:
     class CSource;
     void Read(CSource& source);
+    void Accept(Format format);
     bool ReadBmp(CSource& source);
     bool ReadPng(CSource& source);
     bool ReadJpeg(CSource& source);
     bool ReadGif(CSource& source);
+    bool ReadTiffFile(CSource& source);
     bool ReadTiff(CSource& source, ULONGLONG nStart, ULONGLONG nEnd, bool bNeedSize);
     bool SetSize(ULONGLONG nWidth, ULONGLONG nHeight);
 
     Format m_format = FORMAT_NONE;
+    PictureRefusal m_refusal = PictureRefusal::UNREADABLE;
     UINT m_nWidth = 0;
     UINT m_nHeight = 0;
 };

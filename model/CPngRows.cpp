@@ -10,6 +10,16 @@ namespace
 {
 const double METRES_PER_INCH = 0.0254;
 const int PASSES_BEFORE_ODD_ROWS = 6;  // of Adam7's seven: the seventh holds the odd rows, and nothing else does
+// The ancillary chunks libpng knows and the program never uses, each name ended by a zero: they are passed over as
+// unknown chunks are. libpng allocates a text chunk at its announced length and inflates a compressed one whole, so a
+// few bytes of file cost gigabytes or seconds; the pixels need only tRNS, and the size pHYs.
+const char SKIPPED_CHUNKS[] = "bKGD\0cHRM\0eXIf\0gAMA\0hIST\0iCCP\0iTXt\0oFFs\0"
+                              "pCAL\0sCAL\0sBIT\0sPLT\0sRGB\0tEXt\0tIME\0zTXt";
+const int CHUNK_NAME_BYTES = 5;
+// libpng's own limits on what it allocates for a chunk and on the chunks it keeps, which the chunks the program reads
+// never come near.
+const png_alloc_size_t CHUNK_BYTES_MAX = 1u << 16;
+const png_uint_32 CHUNKS_KEPT_MAX = 16;
 
 [[noreturn]] void ErrorExit(png_structp png, png_const_charp)
 {
@@ -84,6 +94,11 @@ std::unique_ptr<CPngRows> CPngRows::Decode(const BYTE* pBytes, size_t nBytes)
     if (decoder.png == nullptr || (decoder.info = png_create_info_struct(decoder.png)) == nullptr)
         return nullptr;
     png_set_read_fn(decoder.png, &decoder, Decoder::ReadBytes);
+    png_set_keep_unknown_chunks(decoder.png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(decoder.png, PNG_HANDLE_CHUNK_NEVER, reinterpret_cast<png_const_bytep>(SKIPPED_CHUNKS),
+                                sizeof(SKIPPED_CHUNKS) / CHUNK_NAME_BYTES);
+    png_set_chunk_malloc_max(decoder.png, CHUNK_BYTES_MAX);
+    png_set_chunk_cache_max(decoder.png, CHUNKS_KEPT_MAX);
     // Each chunk's CRC guards the compressed data already; zlib's second sum, over the inflated data, costs about a
     // tenth of a 16-bit picture's time.
     png_set_option(decoder.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
@@ -101,8 +116,7 @@ std::unique_ptr<CPngRows> CPngRows::Decode(const BYTE* pBytes, size_t nBytes)
     });
     rows->m_nWidth = png_get_image_width(decoder.png, decoder.info);
     rows->m_nHeight = png_get_image_height(decoder.png, decoder.info);
-    if (!bRead || rows->m_nWidth == 0 || rows->m_nHeight == 0 ||
-        static_cast<ULONGLONG>(rows->m_nWidth) * rows->m_nHeight > CPictureHeader::MAX_PIXELS ||
+    if (!bRead || CPictureHeader::SizeRefusal(rows->m_nWidth, rows->m_nHeight) != PictureRefusal::NONE ||
         png_get_rowbytes(decoder.png, decoder.info) != 4 * static_cast<size_t>(rows->m_nWidth))
         return nullptr;
     rows->m_nRowWidth = rows->m_nWidth;

@@ -3,7 +3,8 @@
 // Component's decoder keeps the whole picture at its own depth (384 MiB for a 16-bit 8,192 x 8,192 one). Every colour
 // type and bit depth, with tRNS transparency; 16-bit samples keep their high byte, as WIC's converter does. An
 // interlaced PNG holds its even rows until the sixth of its seven passes has filled them (half the picture at 4 bytes
-// a pixel), as the seventh pass brings the odd rows whole.
+// a pixel), as the seventh pass brings the odd rows whole. The ancillary chunks the program does not use (texts,
+// colour profiles, ...) are passed over, never kept or inflated.
 #include "CPictureRows.h"
 
 #include <memory>
@@ -12,9 +13,8 @@
 class CPngRows : public CPictureRows
 {
 public:
-    // Null when the bytes are no PNG this reads (not a PNG, damaged before the image data, more than
-    // CPictureHeader::MAX_PIXELS pixels); the bytes must outlive the object. Damaged image data shows as a failing
-    // Read.
+    // Null when the bytes are no PNG this reads (not a PNG, damaged before the image data, beyond the caps of
+    // CPictureHeader); the bytes must outlive the object. Damaged image data shows as a failing Read.
     static std::unique_ptr<CPngRows> Decode(const BYTE* pBytes, size_t nBytes);
     ~CPngRows() override;
     CPngRows(const CPngRows&) = delete;

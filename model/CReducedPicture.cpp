@@ -1,6 +1,7 @@
 #include "CReducedPicture.h"
 
 #include "CJpegRows.h"
+#include "CPictureHeader.h"
 #include "CPngRows.h"
 #include "CRowReducer.h"
 #include "CWicRows.h"
@@ -75,30 +76,45 @@ SIZE CReducedPicture::Fitted(UINT nWidth, UINT nHeight, UINT nMaxWidth, UINT nMa
 }
 
 std::unique_ptr<CReducedPicture> CReducedPicture::FromBytes(const BYTE* pBytes, size_t nBytes, UINT nMaxWidth,
-                                                            UINT nMaxHeight)
+                                                            UINT nMaxHeight, PictureRefusal& refusal)
 {
+    refusal = PictureRefusal::UNREADABLE;
     if (pBytes == nullptr || nBytes == 0 || nMaxWidth == 0 || nMaxHeight == 0)
         return nullptr;
     const CComApartment apartment;
-    const std::unique_ptr<CPictureRows> rows = Rows(pBytes, nBytes, nMaxWidth, nMaxHeight);
-    return rows ? Reduce(*rows, nMaxWidth, nMaxHeight) : nullptr;
+    const std::unique_ptr<CPictureRows> rows = Rows(pBytes, nBytes, nMaxWidth, nMaxHeight, refusal);
+    if (!rows)
+        return nullptr;
+    std::unique_ptr<CReducedPicture> picture = Reduce(*rows, nMaxWidth, nMaxHeight);
+    refusal = picture ? PictureRefusal::NONE : PictureRefusal::UNREADABLE;
+    return picture;
 }
 
-std::unique_ptr<CReducedPicture> CReducedPicture::FromFile(const std::wstring& strPath, UINT nMaxWidth, UINT nMaxHeight)
+std::unique_ptr<CReducedPicture> CReducedPicture::FromFile(const std::wstring& strPath, UINT nMaxWidth, UINT nMaxHeight,
+                                                           PictureRefusal& refusal)
 {
     const CMappedFile file(strPath);
-    return FromBytes(file.Bytes(), file.Size(), nMaxWidth, nMaxHeight);
+    return FromBytes(file.Bytes(), file.Size(), nMaxWidth, nMaxHeight, refusal);
 }
 
-// libpng and libjpeg first; what they do not take goes to WIC.
-std::unique_ptr<CPictureRows> CReducedPicture::Rows(const BYTE* pBytes, size_t nBytes, UINT nMaxWidth,
-                                                    UINT nMaxHeight)
+// The decoder of the header's format: libpng, libjpeg, or WIC for the rest.
+std::unique_ptr<CPictureRows> CReducedPicture::Rows(const BYTE* pBytes, size_t nBytes, UINT nMaxWidth, UINT nMaxHeight,
+                                                    PictureRefusal& refusal)
 {
-    if (std::unique_ptr<CPngRows> png = CPngRows::Decode(pBytes, nBytes))
-        return png;
-    if (std::unique_ptr<CJpegRows> jpeg = CJpegRows::Decode(pBytes, nBytes, nMaxWidth, nMaxHeight))
-        return jpeg;
-    return CWicRows::Decode(pBytes, nBytes);
+    const CPictureHeader header = CPictureHeader::OfBytes(pBytes, nBytes);
+    refusal = header.IsAcceptable() ? PictureRefusal::UNREADABLE : header.Refusal();
+    switch (header.GetFormat())
+    {
+    case CPictureHeader::FORMAT_NONE:
+    case CPictureHeader::FORMAT_METAFILE:
+        return nullptr;
+    case CPictureHeader::FORMAT_PNG:
+        return CPngRows::Decode(pBytes, nBytes);
+    case CPictureHeader::FORMAT_JPEG:
+        return CJpegRows::Decode(pBytes, nBytes, nMaxWidth, nMaxHeight, refusal);
+    default:
+        return CWicRows::Decode(pBytes, nBytes);
+    }
 }
 
 std::unique_ptr<CReducedPicture> CReducedPicture::Reduce(CPictureRows& rows, UINT nMaxWidth, UINT nMaxHeight)

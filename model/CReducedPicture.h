@@ -4,8 +4,10 @@
 // picture's own size and resolution. PNG and JPEG are decoded a row at a time by libpng and libjpeg (CPngRows,
 // CJpegRows; a JPEG already reduced by its inverse DCT where the box allows), the other formats by the Windows Imaging
 // Component in stripes (CWicRows), so that nothing but a few rows, the reduced bitmap and whatever WIC's own decoder
-// keeps is held. The caller checks the header first (CPictureHeader): a decoder allocates whatever size a header
-// announces.
+// keeps is held. The header is checked first (CPictureHeader), since a decoder allocates whatever size it announces;
+// its format chooses the one decoder that sees the bytes, so a picture one refuses is never handed to another.
+#include "PictureRefusal.h"
+
 #include <windows.h>
 
 #include <memory>
@@ -16,10 +18,11 @@ class CPictureRows;
 class CReducedPicture
 {
 public:
-    // Null when the bytes (the file) cannot be decoded.
+    // Null when the bytes (the file) are refused, refusal saying why (NONE otherwise).
     static std::unique_ptr<CReducedPicture> FromBytes(const BYTE* pBytes, size_t nBytes, UINT nMaxWidth,
-                                                      UINT nMaxHeight);
-    static std::unique_ptr<CReducedPicture> FromFile(const std::wstring& strPath, UINT nMaxWidth, UINT nMaxHeight);
+                                                      UINT nMaxHeight, PictureRefusal& refusal);
+    static std::unique_ptr<CReducedPicture> FromFile(const std::wstring& strPath, UINT nMaxWidth, UINT nMaxHeight,
+                                                     PictureRefusal& refusal);
     ~CReducedPicture();
     CReducedPicture(const CReducedPicture&) = delete;
     CReducedPicture& operator=(const CReducedPicture&) = delete;
@@ -40,7 +43,8 @@ public:
 
 private:
     CReducedPicture() = default;
-    static std::unique_ptr<CPictureRows> Rows(const BYTE* pBytes, size_t nBytes, UINT nMaxWidth, UINT nMaxHeight);
+    static std::unique_ptr<CPictureRows> Rows(const BYTE* pBytes, size_t nBytes, UINT nMaxWidth, UINT nMaxHeight,
+                                              PictureRefusal& refusal);
     static std::unique_ptr<CReducedPicture> Reduce(CPictureRows& rows, UINT nMaxWidth, UINT nMaxHeight);
 
     UINT m_nWidth = 0;

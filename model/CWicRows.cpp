@@ -1,5 +1,7 @@
 #include "CWicRows.h"
 
+#include "CPictureHeader.h"
+
 #include <wincodec.h>
 
 #include <algorithm>
@@ -8,7 +10,8 @@
 
 namespace
 {
-const UINT STRIPE_ROWS = 16;
+// The converted rows held: 16 rows of a picture 8,192 pixels wide, 4 of one at the longest side the header takes.
+const size_t STRIPE_BYTES = 512u << 10;
 
 template <class T>
 void Release(T*& p)
@@ -33,8 +36,9 @@ std::unique_ptr<CWicRows> CWicRows::Decode(const BYTE* pBytes, size_t nBytes)
         FAILED(rows->m_pFactory->CreateDecoderFromStream(rows->m_pStream, nullptr, WICDecodeMetadataCacheOnDemand,
                                                          &rows->m_pDecoder)) ||
         FAILED(rows->m_pDecoder->GetFrame(0, &rows->m_pFrame)) ||
-        FAILED(rows->m_pFrame->GetSize(&rows->m_nWidth, &rows->m_nHeight)) || rows->m_nWidth == 0 ||
-        rows->m_nHeight == 0 || FAILED(rows->m_pFactory->CreateFormatConverter(&rows->m_pConverter)) ||
+        FAILED(rows->m_pFrame->GetSize(&rows->m_nWidth, &rows->m_nHeight)) ||
+        CPictureHeader::SizeRefusal(rows->m_nWidth, rows->m_nHeight) != PictureRefusal::NONE ||
+        FAILED(rows->m_pFactory->CreateFormatConverter(&rows->m_pConverter)) ||
         FAILED(rows->m_pConverter->Initialize(rows->m_pFrame, GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone,
                                               nullptr, 0.0, WICBitmapPaletteTypeCustom)))
         return nullptr;
@@ -45,7 +49,9 @@ std::unique_ptr<CWicRows> CWicRows::Decode(const BYTE* pBytes, size_t nBytes)
     }
     rows->m_nRowWidth = rows->m_nWidth;
     rows->m_nRows = rows->m_nHeight;
-    rows->m_stripe.resize(4 * static_cast<size_t>(rows->m_nWidth) * STRIPE_ROWS);
+    const size_t nStride = 4 * static_cast<size_t>(rows->m_nWidth);
+    rows->m_nStripeCapacity = static_cast<UINT>(std::max<size_t>(1, STRIPE_BYTES / nStride));
+    rows->m_stripe.resize(nStride * rows->m_nStripeCapacity);
     return rows;
 }
 
@@ -66,7 +72,7 @@ bool CWicRows::Read(BYTE* pRow)
     if (m_nNext >= m_nStripeAt + m_nStripeRows)
     {
         m_nStripeAt = m_nNext;
-        m_nStripeRows = std::min(STRIPE_ROWS, m_nRows - m_nNext);
+        m_nStripeRows = std::min(m_nStripeCapacity, m_nRows - m_nNext);
         const WICRect stripe = {0, static_cast<INT>(m_nStripeAt), static_cast<INT>(m_nWidth),
                                 static_cast<INT>(m_nStripeRows)};
         if (FAILED(m_pConverter->CopyPixels(&stripe, nStride, nStride * m_nStripeRows, m_stripe.data())))

@@ -1,8 +1,8 @@
 #pragma once
 // A picture decoded by the Windows Imaging Component, handed out in stripes of full-width rows through a format
-// converter to premultiplied BGRA: only a stripe of converted rows is held beside whatever the decoder keeps itself.
-// For the formats libpng and libjpeg do not take (BMP, GIF, TIFF, a JPEG whose coefficients pass CJpegRows's limit).
-// The caller has COM on its thread while the object lives.
+// converter to premultiplied BGRA: only a stripe of converted rows, of a bounded size however wide the picture, is held
+// beside whatever the decoder keeps itself. For the formats libpng and libjpeg do not read: BMP, GIF, TIFF. The caller
+// has COM on its thread while the object lives.
 #include "CPictureRows.h"
 
 #include <memory>
@@ -34,6 +34,7 @@ private:
     IWICBitmapFrameDecode* m_pFrame = nullptr;
     IWICFormatConverter* m_pConverter = nullptr;
     std::vector<BYTE> m_stripe;
+    UINT m_nStripeCapacity = 0;  // rows the stripe holds
     UINT m_nStripeAt = 0;    // the picture row of the stripe's first row
     UINT m_nStripeRows = 0;  // rows in the stripe
     UINT m_nNext = 0;        // the picture row Read gives next

@@ -42,3 +42,12 @@
 #define IDS_NAME_TAKEN 7411
 // Why a library change failed when the name was sound.
 #define IDS_LIBRARY_NOT_WRITTEN 7412
+// Why a picture is refused (PictureRefusalText): damaged or of no known format; more pixels than %1 x %2; a side
+// longer than %1 pixels; a file of more than %1 MB; a JPEG whose decoding needs more than %1 MB; a JPEG of too many
+// scans.
+#define IDS_PICTURE_UNREADABLE 6180
+#define IDS_PICTURE_TOO_MANY_PIXELS 7430
+#define IDS_PICTURE_SIDE_TOO_LONG 7431
+#define IDS_PICTURE_FILE_TOO_LARGE 7432
+#define IDS_PICTURE_TOO_MUCH_MEMORY 7433
+#define IDS_PICTURE_TOO_MANY_SCANS 7434

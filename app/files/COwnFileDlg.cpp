@@ -8,6 +8,7 @@
 #include "Localisation.h"
 #include "Needlora.h"
 #include "Peekora.h"
+#include "PictureRefusalText.h"
 #include "SHARE_DATA.h"
 #include "TSF_FILEHEAD.h"
 #include "UnitScale.h"
@@ -28,7 +29,7 @@ namespace
 const COLORREF WHITE = RGB(255, 255, 255);
 const int DESIGN_HEAD_BUFFER = 4096;
 const double MILLIMETRES_PER_INCH = 25.4;
-const int UNREADABLE_MARGIN = 8;  // pixels left and right of the text that says a picture cannot be read
+const int REFUSAL_MARGIN = 8;  // pixels left and right of the text that says why a picture is not shown
 
 // The text behind the last '.', the whole path when it has none.
 CString ExtensionOf(const CString& strPath)
@@ -282,7 +283,6 @@ void COwnFileDlg::PaintModePreview()
     }
 }
 
-// Inside the preview frame, clear of its border and of the top line of the group box.
 CRect COwnFileDlg::GetPreviewRect() const
 {
     CRect rect;
@@ -355,7 +355,7 @@ void COwnFileDlg::DrawPicture(CDC* pDC, const CRect& rcPreview, const CGdiplusPi
     const UINT nHeight = picture.GetHeight();
     if (nWidth == 0 || nHeight == 0)
     {
-        DrawUnreadable(pDC, rcPreview);
+        DrawRefusal(pDC, rcPreview, picture.GetRefusal());
         return;
     }
     POINT corners[3];
@@ -363,13 +363,16 @@ void COwnFileDlg::DrawPicture(CDC* pDC, const CRect& rcPreview, const CGdiplusPi
     picture.Draw(pDC->GetSafeHdc(), corners);
 }
 
-// Says so in the white preview, in the dialog's font, broken into lines within the preview's margins.
-void COwnFileDlg::DrawUnreadable(CDC* pDC, const CRect& rcPreview)
+// Says why in the white preview, in the dialog's font.
+void COwnFileDlg::DrawRefusal(CDC* pDC, const CRect& rcPreview, PictureRefusal refusal)
 {
-    const CString strText = LoadLanguageStringCopy(IDS_PREVIEW_UNREADABLE);
+    DrawNote(pDC, rcPreview, PictureRefusalText(refusal), GetSafeHwnd() != nullptr ? GetFont() : nullptr);
+}
+
+void COwnFileDlg::DrawNote(CDC* pDC, const CRect& rcPreview, const CString& strText, CFont* pFont)
+{
     CRect rcText = rcPreview;
-    rcText.DeflateRect(UNREADABLE_MARGIN, 0);
-    CFont* pFont = GetSafeHwnd() != nullptr ? GetFont() : nullptr;
+    rcText.DeflateRect(REFUSAL_MARGIN, 0);
     CFont* pOldFont = pFont != nullptr ? pDC->SelectObject(pFont) : nullptr;
     CRect rcNeeded = rcText;
     const UINT nFormat = DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX;

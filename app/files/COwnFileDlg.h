@@ -4,6 +4,7 @@
 // repaint and check-box click reads the file again.
 #include "CFieldTable.h"
 #include "ClassLib.h"
+#include "PictureRefusal.h"
 
 class CGdiplusPicture;
 
@@ -33,6 +34,12 @@ public:
     static void FitPicture(const CRect& rect, UINT nWidth, UINT nHeight, POINT corners[3]);
     // A picture's length in the display unit; empty without a resolution.
     static CString PictureLengthText(UINT nPixels, double dDpi);
+    // A text in grey across the middle of the preview rectangle, broken into lines within its margins, in the font
+    // (null: the DC's), as the preview says why it shows no picture.
+    static void DrawNote(CDC* pDC, const CRect& rcPreview, const CString& strText, CFont* pFont);
+    // The preview's rectangle in the dialog's client area: inside the frame, clear of its border and of the top line
+    // of the group box.
+    CRect GetPreviewRect() const;
 
     CEdit m_editPath;
     int m_bPreview = 0;
@@ -59,14 +66,13 @@ protected:
 private:
     void WidenPathField();
     void PaintModePreview();
-    CRect GetPreviewRect() const;
     void ShowInfoTexts();
     void EmptyInfoFields();
     bool PaintWithoutFile(CDC* pDC, const CRect& rcPreview);
     void FormatPictureSize(const CGdiplusPicture& picture);
     void FormatExtents(const CRect& rcExtents);
     void DrawPicture(CDC* pDC, const CRect& rcPreview, const CGdiplusPicture& picture);
-    void DrawUnreadable(CDC* pDC, const CRect& rcPreview);
+    void DrawRefusal(CDC* pDC, const CRect& rcPreview, PictureRefusal refusal);
     void PaintNativeDesign(CDC* pDC, const CRect& rcPreview);
     void PaintConvertedDesign(CDC* pDC, const CRect& rcPreview, bool bEdd);
     void PaintMachineFile(CDC* pDC, const CRect& rcPreview);

@@ -27,4 +27,3 @@
 #define IDC_CHANGE_EDD_BROWSE 2388
 
 #define IDS_CHOOSE_SEARCH_FOLDER 6179
-#define IDS_PREVIEW_UNREADABLE 6180  // in the preview of a picture that cannot be read

@@ -1,7 +1,9 @@
-// 打开 with a name typed as a user types it; and every damaged picture of the kept fixtures, as a user meets it:
-// picked in 图像 > 插入图像's open dialog (the preview says it cannot read it), confirmed there (the program's
-// message, nothing placed), and as the backdrop of a design opened with 文件 > 打开 (the design opens without it and
-// says so). The 29-byte GIF without colour tables crashed all three in Wine's decoder.
+// 打开 with a name typed as a user types it; and every damaged or hostile picture of the kept fixtures, as a user
+// meets it: picked in 图像 > 插入图像's open dialog (the preview says why it cannot show it), confirmed there (the
+// program's message saying the same, nothing placed), and as the backdrop of a design opened with 文件 > 打开 (the
+// design opens without it and says why). The 29-byte GIF without colour tables crashed all three in Wine's decoder;
+// a 41-byte PNG announcing a text of 2 GB, a BMP of 16,777,216 x 4 pixels and a progressive JPEG of 1,000 scans kept
+// them busy for seconds to minutes and took gigabytes.
 #include "AppIds.h"
 #include "CAMessageBoxEx.h"
 #include "CFigoraEngine.h"
@@ -14,6 +16,7 @@
 #include "Figora.h"
 #include "FileDialogIds.h"
 #include "GLOBE_PARA.h"
+#include "CPictureHeader.h"
 #include "HostilePictures.h"
 #include "InputTool.h"
 #include "Libora.h"
@@ -22,6 +25,7 @@
 #include "MessageBoxIds.h"
 #include "OPTIONTSF_DATA.h"
 #include "PictureFiles.h"
+#include "PictureRefusalText.h"
 #include "TestSupport.h"
 #include "resource.h"
 
@@ -31,6 +35,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,25 +73,55 @@ struct DamagedPicture
     LPCWSTR pszName;
     std::vector<BYTE> bytes;
     int nType;  // the engine's picture type of the name's extension
+    PictureRefusal refusal;  // NONE: decoded
 };
 
+// Each a few bytes to a few hundred kilobytes.
 std::vector<DamagedPicture> DamagedPictures()
 {
     using namespace HostilePictures;
+    using Refusal = PictureRefusal;
+    const DWORD ALL_BUT_A_BYTE = 0x7FFFFFFF;
     std::vector<BYTE> notAPng = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     notAPng.resize(208, 'x');
     return {
-        {L"nocolour.gif", GifWithoutColourTables(), 4},
-        {L"nocolour.bmp", PaletteBmp(8, 0, 0), 7},
-        {L"nocolour.png", PalettePng(false), 10},
-        {L"nocolour.tif", PaletteTiff(0), 8},
-        {L"huge.bmp", Bmp(30000, 30000), 7},
-        {L"bits.tif", Tiff(0x1A000000), 8},
-        {L"over.png", Png(8193, 8192), 10},
-        {L"huge.jpg", Jpeg(65535, 65535), 1},
-        {L"huge.gif", Gif(65535, 65535, 65535, 65535), 4},
-        {L"damaged.png", notAPng, 10},
+        {L"nocolour.gif", GifWithoutColourTables(), 4, Refusal::UNREADABLE},
+        {L"huge.bmp", Bmp(30000, 30000), 7, Refusal::TOO_MANY_PIXELS},
+        {L"wide.bmp", Bmp(1 << 24, 4), 7, Refusal::SIDE_TOO_LONG},
+        {L"deep-scans.jpg", ProgressiveJpeg(8192, 8192, 3, 300), 1, Refusal::TOO_MUCH_MEMORY},
+        {L"texts.png", PngWithTextChunks(300, 1u << 20), 10, Refusal::NONE},
+        {L"nocolour.bmp", PaletteBmp(8, 0, 0), 7, Refusal::UNREADABLE},
+        {L"nocolour.png", PalettePng(false), 10, Refusal::UNREADABLE},
+        {L"nocolour.tif", PaletteTiff(0), 8, Refusal::UNREADABLE},
+        {L"bits.tif", Tiff(0x1A000000), 8, Refusal::UNREADABLE},
+        {L"over.png", Png(8193, 8192), 10, Refusal::TOO_MANY_PIXELS},
+        {L"sound-9000.png", Png(9000, 9000), 10, Refusal::TOO_MANY_PIXELS},
+        {L"huge.jpg", Jpeg(65535, 65535), 1, Refusal::TOO_MANY_PIXELS},
+        {L"huge.gif", Gif(65535, 65535, 65535, 65535), 4, Refusal::TOO_MANY_PIXELS},
+        {L"damaged.png", notAPng, 10, Refusal::UNREADABLE},
+        {L"text.png", PngAnnouncingChunk("tEXt", ALL_BUT_A_BYTE), 10, Refusal::UNREADABLE},
+        {L"ztext.png", PngAnnouncingChunk("zTXt", ALL_BUT_A_BYTE), 10, Refusal::UNREADABLE},
+        {L"itext.png", PngAnnouncingChunk("iTXt", ALL_BUT_A_BYTE), 10, Refusal::UNREADABLE},
+        {L"line.bmp", Bmp(1 << 26, 1), 7, Refusal::SIDE_TOO_LONG},
+        {L"line.tif", Tiff(3, 1 << 26, 1), 9, Refusal::SIDE_TOO_LONG},
+        {L"scans.jpg", ProgressiveJpeg(4096, 4096, 3, 1000), 1, Refusal::TOO_MANY_SCANS},
     };
+}
+
+// A refusal's short name, for the screenshots.
+std::wstring RefusalName(PictureRefusal refusal)
+{
+    static const struct
+    {
+        PictureRefusal refusal;
+        const wchar_t* pszName;
+    } NAMES[] = {{PictureRefusal::UNREADABLE, L"unreadable"},  {PictureRefusal::TOO_MANY_PIXELS, L"pixels"},
+                 {PictureRefusal::SIDE_TOO_LONG, L"side"},     {PictureRefusal::FILE_TOO_LARGE, L"file"},
+                 {PictureRefusal::TOO_MUCH_MEMORY, L"memory"}, {PictureRefusal::TOO_MANY_SCANS, L"scans"}};
+    for (const auto& name : NAMES)
+        if (name.refusal == refusal)
+            return name.pszName;
+    return L"decoded";
 }
 
 class DamagedPicturesRoad : public ::testing::Test
@@ -176,37 +211,27 @@ protected:
             at.x = at.y = 10100;
             EXPECT_TRUE(CreateImageObject_Draw(&dc, at, 10, strSound.c_str(), g_GlobePara.strProgramFolder));
         });
-
-        std::vector<BYTE> bytes = ReadBytes(strDesign);
-        const auto found = std::search(bytes.begin(), bytes.end(), sound.begin(), sound.end());
-        EXPECT_NE(found, bytes.end());
-        const size_t nAt = static_cast<size_t>(found - bytes.begin());
-        const int nCount = static_cast<int>(picture.bytes.size());
-        std::memcpy(&bytes[nAt - 4], &nCount, 4);
-        std::memcpy(&bytes[nAt - 4 - 4 * 8 - 4], &picture.nType, 4);  // type, four doubles, count
-        bytes.erase(found, found + static_cast<std::ptrdiff_t>(sound.size()));
-        bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(nAt), picture.bytes.begin(), picture.bytes.end());
+        const std::vector<BYTE> bytes =
+            HostilePictures::WithBackdrop(ReadBytes(strDesign), sound, picture.bytes, picture.nType);
+        EXPECT_FALSE(bytes.empty());
         s_pFolder->Write(strDesignName.c_str(), bytes);
         return strDesign;
     }
 
-    // The preview of the open dialog as it shows: white, with grey words across its middle and nothing else.
-    static bool PreviewSaysUnreadable(COwnFileDlg& dialog)
+    // The preview of the open dialog shows the text as it says why it shows no picture, and nothing else.
+    static bool PreviewSays(COwnFileDlg& dialog, const CString& strText)
     {
-        CRect rect;
-        dialog.GetDlgItem(IDC_PREVIEW_FRAME)->GetWindowRect(&rect);
-        dialog.ScreenToClient(&rect);
-        rect.DeflateRect(4, 10, 4, 4);
-        const std::vector<COLORREF> pixels = ShownPixels(dialog.m_hWnd, rect);
-        int nInk = 0;
-        for (const COLORREF colour : pixels)
-        {
-            const bool bGrey = GetRValue(colour) == GetGValue(colour) && GetGValue(colour) == GetBValue(colour);
-            if (!bGrey)
-                return false;
-            nInk += colour != RGB(255, 255, 255) ? 1 : 0;
-        }
-        return nInk > 30;
+        const CRect rect = dialog.GetPreviewRect();
+        CPictureDC expected(rect.Width(), rect.Height());
+        const CRect rcExpected(0, 0, rect.Width(), rect.Height());
+        CBrush white(RGB(255, 255, 255));
+        expected.FillRect(rcExpected, &white);
+        COwnFileDlg::DrawNote(&expected, rcExpected, strText, dialog.GetFont());
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < rect.Height(); ++y)
+            for (int x = 0; x < rect.Width(); ++x)
+                pixels.push_back(expected.GetPixel(x, y));
+        return DifferingPixels(ShownPixels(dialog.m_hWnd, rect), pixels) == 0;
     }
 
     // The program's message box: its text read, its picture kept, closed with its button.
@@ -231,17 +256,23 @@ CRoadApp* DamagedPicturesRoad::s_pApp = nullptr;
 CScratchFolder* DamagedPicturesRoad::s_pFolder = nullptr;
 }  // namespace
 
-TEST_F(DamagedPicturesRoad, EachIsRefusedWithAMessageInThePreviewTheInsertAndTheOpen)
+// Each says what is true in all three places: the preview, the message of 插入图像, and the message of 打开 for the
+// design holding it. A hostile picture that decodes is shown, placed and opened with the design.
+TEST_F(DamagedPicturesRoad, EachIsRefusedWithItsReasonInThePreviewTheInsertAndTheOpenOrShown)
 {
-    bool bFirst = true;
+    std::set<PictureRefusal> shot;  // the refusals whose pictures are kept
     for (const DamagedPicture& picture : DamagedPictures())
     {
         const std::wstring strName = picture.pszName;
         SCOPED_TRACE(CStringA(strName.c_str()).GetString());
+        const bool bRefused = picture.refusal != PictureRefusal::NONE;
+        const std::wstring strShot =
+            shot.insert(picture.refusal).second ? L"picture-" + RefusalName(picture.refusal) : L"";
+        const CString strReason = PictureRefusalText(picture.refusal);
         const std::wstring strDesign = DesignHolding(picture);
         const std::wstring strPicture = s_pFolder->Write(picture.pszName, picture.bytes).GetString();
 
-        // 打开 the design that holds it: it opens without the backdrop and says so.
+        // 打开 the design that holds it: it opens without the backdrop and says why, or with it and says nothing.
         g_GlobePara.strLastOpenPath = strDesign.c_str();
         g_GlobePara.byPreview = 1;
         g_GlobePara.byDesignInfo = 1;
@@ -250,23 +281,30 @@ TEST_F(DamagedPicturesRoad, EachIsRefusedWithAMessageInThePreviewTheInsertAndThe
             if (info.pObject != nullptr && info.pObject->IsKindOf(RUNTIME_CLASS(COwnFileDlg)))
                 ConfirmExplorerName(info.hWnd, (strName + L".tsf").c_str());
             else
-                ReadMessageBox(info, bFirst ? L"damaged-picture-open-message" : L"");
+                ReadMessageBox(info, strShot.empty() ? L"" : strShot + L"-open-message");
         };
         Frame().SendMessage(WM_COMMAND, ID_FILE_OPEN);
         Pump();
-        ASSERT_EQ(m_messages.size(), 1u);
-        CString strLeftOut = LoadLanguageStringCopy(IDS_PICTURES_LEFT_OUT);
-        strLeftOut.Replace(L"%2", L"1");
-        strLeftOut.Replace(L"%1", strDesign.c_str());
-        EXPECT_EQ(m_messages[0], strLeftOut.GetString());
         CTessaloomView* pView = ActiveView();
         ASSERT_NE(pView, nullptr);
         EXPECT_EQ(std::wstring(pView->GetDocument()->GetPathName()), strDesign);
         EXPECT_EQ(Engine(*pView).Objects().size(), 1u) << "the run line";
-        EXPECT_TRUE(Engine(*pView).Images().empty());
+        EXPECT_EQ(Engine(*pView).Images().size(), bRefused ? 0u : 1u);
         EXPECT_FALSE(pView->GetDocument()->IsModified());
+        if (bRefused)
+        {
+            CString strLeftOut = LoadLanguageStringCopy(IDS_PICTURES_LEFT_OUT);
+            strLeftOut.Replace(L"%3", strReason);
+            strLeftOut.Replace(L"%2", L"1");
+            strLeftOut.Replace(L"%1", strDesign.c_str());
+            EXPECT_EQ(m_messages, std::vector<std::wstring>{strLeftOut.GetString()});
+        }
+        else
+            EXPECT_TRUE(m_messages.empty());
+        const size_t nImages = Engine(*pView).Images().size();
 
-        // 图像 > 插入图像 into it: the preview says it cannot read the picture, and confirming it is refused.
+        // 图像 > 插入图像 into it: the preview says why it shows no picture, and confirming it says the same; or the
+        // preview shows the picture with its size and confirming places it.
         OPTIONTSF_DATA options;
         options.strLastPath = strPicture.c_str();
         options.nOption1 = options.nOption2 = 1;
@@ -276,32 +314,78 @@ TEST_F(DamagedPicturesRoad, EachIsRefusedWithAMessageInThePreviewTheInsertAndThe
         m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
             COwnFileDlg* pDialog = dynamic_cast<COwnFileDlg*>(info.pObject);
             if (pDialog == nullptr)
-                return ReadMessageBox(info, bFirst ? L"damaged-picture-insert-message" : L"");
+                return ReadMessageBox(info, strShot.empty() ? L"" : strShot + L"-insert-message");
             ASSERT_TRUE(SelectExplorerFile(info.hWnd, picture.pszName));
             CScriptHook::PumpMessages(100);
-            bPreviewed = PreviewSaysUnreadable(*pDialog);
-            EXPECT_TRUE(bPreviewed);
+            bPreviewed = PreviewSays(*pDialog, strReason) == bRefused;
             for (int nID : {IDC_PREVIEW_WIDTH, IDC_PREVIEW_HEIGHT})
             {
                 CString strSize;
                 pDialog->GetDlgItemText(nID, strSize);
-                EXPECT_TRUE(strSize.IsEmpty()) << CStringA(strSize).GetString();
+                EXPECT_EQ(strSize.IsEmpty(), bRefused) << CStringA(strSize).GetString();
             }
-            if (bFirst)
-                SaveScreenshot(info.hWnd, L"damaged-picture-preview");
+            if (!strShot.empty())
+                SaveScreenshot(info.hWnd, (strShot + L"-preview").c_str());
             ConfirmExplorerName(info.hWnd, strName.c_str());
         };
         Frame().SendMessage(WM_COMMAND, ID_INSERT_IMAGE);
         Pump();
         m_hook.m_onIdle = nullptr;
         EXPECT_TRUE(bPreviewed);
-        EXPECT_EQ(m_messages, std::vector<std::wstring>{LoadLanguageStringCopy(IDS_UNSUPPORTED_FORMAT).GetString()});
-        EXPECT_TRUE(Engine(*pView).Images().empty());
+        if (bRefused)
+            EXPECT_EQ(m_messages, std::vector<std::wstring>{strReason.GetString()});
+        else
+            EXPECT_TRUE(m_messages.empty());
+        EXPECT_EQ(Engine(*pView).Images().size(), nImages + (bRefused ? 0 : 1));
         EXPECT_EQ(Engine(*pView).Objects().size(), 1u);
         s_pApp->CloseAllDocuments(FALSE);
         Pump();
-        bFirst = false;
     }
+}
+
+// A picture's file beyond the size cap, a sound PNG in its first bytes: the preview and 插入图像 say the file is too
+// large, before it is read.
+TEST_F(DamagedPicturesRoad, AFileBeyondTheSizeCapIsRefusedAsTooLarge)
+{
+    Frame().SendMessage(WM_COMMAND, ID_FILE_NEW);
+    Pump();
+    CTessaloomView* pView = ActiveView();
+    ASSERT_NE(pView, nullptr);
+    const std::wstring strPicture =
+        s_pFolder
+            ->Write(L"large.png",
+                    PictureFiles::Encode(GUID_ContainerFormatPng, 60, 40, [](UINT, UINT) { return 0xFF3070C0; }))
+            .GetString();
+    const HANDLE hFile = ::CreateFileW(strPicture.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    LARGE_INTEGER end;
+    end.QuadPart = static_cast<LONGLONG>(CPictureHeader::MAX_FILE_BYTES) + 1;
+    EXPECT_TRUE(::SetFilePointerEx(hFile, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(hFile));
+    ::CloseHandle(hFile);
+    const CString strReason = PictureRefusalText(PictureRefusal::FILE_TOO_LARGE);
+    OPTIONTSF_DATA options;
+    options.strLastPath = strPicture.c_str();
+    options.nOption1 = options.nOption2 = 1;
+    WriteOptionPicData_Export(options);
+    bool bPreviewed = false;
+    m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+        COwnFileDlg* pDialog = dynamic_cast<COwnFileDlg*>(info.pObject);
+        if (pDialog == nullptr)
+            return ReadMessageBox(info, L"picture-file-insert-message");
+        ASSERT_TRUE(SelectExplorerFile(info.hWnd, L"large.png"));
+        CScriptHook::PumpMessages(100);
+        bPreviewed = PreviewSays(*pDialog, strReason);
+        SaveScreenshot(info.hWnd, L"picture-file-preview");
+        ConfirmExplorerName(info.hWnd, L"large.png");
+    };
+    Frame().SendMessage(WM_COMMAND, ID_INSERT_IMAGE);
+    Pump();
+    m_hook.m_onIdle = nullptr;
+    EXPECT_TRUE(bPreviewed);
+    EXPECT_EQ(m_messages, std::vector<std::wstring>{strReason.GetString()});
+    EXPECT_TRUE(Engine(*pView).Images().empty());
+    s_pApp->CloseAllDocuments(FALSE);
+    Pump();
+    ::DeleteFileW(strPicture.c_str());
 }
 
 // 打开 gave the keyboard to the preview's read-only path field: a typed name went nowhere and Enter opened the file

@@ -1,19 +1,25 @@
-// Pictures at the pixel cap, 8,192 x 8,192, made here: a PNG of 24 bits, one of 48 (16 a channel) and a CMYK JPEG.
-// The open dialog's preview of each (CGdiplusPicture at the preview's 200 x 200, drawn) and its import as a backdrop
-// (CreateImageObject_Draw), each in a child process of its own for its time and peak memory, against about a second
-// and 300 MB.
+// Pictures at the pixel cap, 8,192 x 8,192, made here: a PNG of 24 bits, one of 48 (16 a channel) and a CMYK JPEG,
+// through the open dialog's preview (CGdiplusPicture at the preview's 200 x 200, drawn) and the import as a backdrop
+// (CreateImageObject_Draw). Then hostile pictures of a few bytes to a few hundred kilobytes (HostilePictures: chunks
+// announcing gigabytes, text chunks inflating to megabytes, pictures of extreme sides, progressive JPEGs of many
+// scans) through those two and the opening of a design holding one as its backdrop (SerializeData_Draw), refused or
+// decoded. Each in a child process of its own for its time and peak memory, against about a second and 300 MB.
 #include "CBenchChild.h"
 #include "CBenchReport.h"
 #include "CGdiplusPicture.h"
+#include "CJpegRows.h"
 #include "CScratchFolder.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
+#include "HostilePictures.h"
 #include "PictureFiles.h"
 
 #include <windows.h>
 
 #include <gdiplus.h>
+#include <wincodec.h>
 
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -25,8 +31,10 @@ const int PREVIEW = 200;
 const double TARGET_SECONDS = 1.0;
 const double TARGET_MB = 300.0;
 const double TIMEOUT_SECONDS = 120.0;
+const int RUNS = 3;
+const int PNG_TYPE = 10, JPG_TYPE = 1, BMP_TYPE = 7, TIF_TYPE = 8;
 
-// The folder the parent makes the picture in and the children read it from.
+// The folder the parent makes the pictures and designs in and the children read them from.
 std::wstring Folder()
 {
     wchar_t szTemp[MAX_PATH] = {};
@@ -34,22 +42,49 @@ std::wstring Folder()
     return std::wstring(szTemp) + L"sorvane-picture-bench";
 }
 
+enum Road { PREVIEW_ROAD, IMPORT_ROAD, OPEN_ROAD, ROADS };
+const char* const ROAD_NAMES[ROADS] = {"preview", "import", "a design holding it, opened"};
+
 struct Picture
 {
     const wchar_t* pszName;
-    const char* pszPreview;
-    const char* pszImport;
-    std::vector<BYTE> (*pfnMake)(UINT nWidth, UINT nHeight);
+    const char* pszWhat;
+    std::function<std::vector<BYTE>()> make;
     int nType;  // the import's picture type
+    bool bHostile;  // refused or decoded, through every road; else sound, previewed and imported whole
 };
-const Picture PICTURES[] = {
-    {L"photo.png", "Preview of the 8,192 x 8,192 PNG at 200 x 200 (open dialog)", "Import of it as a backdrop",
-     PictureFiles::PhotoPng, 10},
-    {L"deep.png", "Preview of a 16-bit 8,192 x 8,192 PNG", "Import of it as a backdrop", PictureFiles::DeepPhotoPng,
-     10},
-    {L"cmyk.jpg", "Preview of an 8,192 x 8,192 CMYK JPEG", "Import of it as a backdrop", PictureFiles::CmykPhotoJpeg,
-     1},
-};
+
+std::vector<Picture> Pictures()
+{
+    using namespace HostilePictures;
+    const DWORD ALL_BUT_A_BYTE = 0x7FFFFFFF;
+    return {
+        {L"photo.png", "An 8,192 x 8,192 PNG", [] { return PictureFiles::PhotoPng(SIDE, SIDE); }, PNG_TYPE, false},
+        {L"deep.png", "A 16-bit 8,192 x 8,192 PNG", [] { return PictureFiles::DeepPhotoPng(SIDE, SIDE); }, PNG_TYPE,
+         false},
+        {L"cmyk.jpg", "An 8,192 x 8,192 CMYK JPEG", [] { return PictureFiles::CmykPhotoJpeg(SIDE, SIDE); }, JPG_TYPE,
+         false},
+        {L"text.png", "A 1 x 1 PNG whose tEXt chunk announces 2^31-1 bytes (41 bytes)",
+         [=] { return PngAnnouncingChunk("tEXt", ALL_BUT_A_BYTE); }, PNG_TYPE, true},
+        {L"ztext.png", "The same with zTXt", [=] { return PngAnnouncingChunk("zTXt", ALL_BUT_A_BYTE); }, PNG_TYPE,
+         true},
+        {L"itext.png", "The same with iTXt", [=] { return PngAnnouncingChunk("iTXt", ALL_BUT_A_BYTE); }, PNG_TYPE,
+         true},
+        {L"texts.png", "A 16 x 16 PNG of 300 zTXt chunks of 1 MB each", [] { return PngWithTextChunks(300, 1u << 20); },
+         PNG_TYPE, true},
+        {L"wide.bmp", "A BMP of 16,777,216 x 4 pixels (70 bytes)", [] { return Bmp(1 << 24, 4); }, BMP_TYPE, true},
+        {L"line.bmp", "A BMP of 67,108,864 x 1 pixels", [] { return Bmp(1 << 26, 1); }, BMP_TYPE, true},
+        {L"line.tif", "A TIFF of 67,108,864 x 1 pixels", [] { return Tiff(3, 1 << 26, 1); }, TIF_TYPE, true},
+        {L"scans.jpg", "A progressive 4,096 x 4,096 JPEG of 1,000 scans",
+         [] { return ProgressiveJpeg(4096, 4096, 3, 1000); }, JPG_TYPE, true},
+        {L"deep-scans.jpg", "A progressive 8,192 x 8,192 JPEG of three colours and 300 scans",
+         [] { return ProgressiveJpeg(8192, 8192, 3, 300); }, JPG_TYPE, true},
+        {L"grey-scans.jpg", "A progressive 8,192 x 8,192 grey JPEG whose scans pass over the most blocks taken",
+         [] { return ProgressiveJpeg(8192, 8192, 1, UINT(CJpegRows::MAX_SCAN_BLOCKS / (SIDE / 8 * SIDE / 8))); },
+         JPG_TYPE, true},
+    };
+}
+
 const Picture* g_pPicture = nullptr;  // the child's
 
 std::wstring PicturePath(const Picture& picture)
@@ -57,20 +92,74 @@ std::wstring PicturePath(const Picture& picture)
     return Folder() + L"\\" + picture.pszName;
 }
 
-bool MakePicture(const Picture& picture)
+std::wstring DesignPath(const Picture& picture)
 {
-    const std::vector<BYTE> bytes = picture.pfnMake(SIDE, SIDE);
-    HANDLE hFile = ::CreateFileW(PicturePath(picture).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    return PicturePath(picture) + L".objects";
+}
+
+bool WriteBytes(const std::wstring& strPath, const std::vector<BYTE>& bytes)
+{
+    HANDLE hFile = ::CreateFileW(strPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD nWritten = 0;
     const bool bWritten = hFile != INVALID_HANDLE_VALUE && !bytes.empty() &&
                           ::WriteFile(hFile, bytes.data(), DWORD(bytes.size()), &nWritten, nullptr) &&
                           nWritten == bytes.size();
     if (hFile != INVALID_HANDLE_VALUE)
         ::CloseHandle(hFile);
-    std::printf("%ls: %u x %u pixels, %.1f MB\n", picture.pszName, SIDE, SIDE, bytes.size() / 1048576.0);
     return bWritten;
 }
 
+std::vector<BYTE> ReadBytes(const std::wstring& strPath)
+{
+    std::vector<BYTE> bytes;
+    HANDLE hFile = ::CreateFileW(strPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return bytes;
+    bytes.resize(::GetFileSize(hFile, nullptr));
+    DWORD nRead = 0;
+    if (!::ReadFile(hFile, bytes.data(), DWORD(bytes.size()), &nRead, nullptr) || nRead != bytes.size())
+        bytes.clear();
+    ::CloseHandle(hFile);
+    return bytes;
+}
+
+// The engine's objects section of a design whose backdrop holds the picture's bytes: a sound PNG imported and saved,
+// its bytes then replaced.
+bool MakeDesign(const Picture& picture, const std::vector<BYTE>& bytes)
+{
+    const std::vector<BYTE> sound =
+        PictureFiles::Encode(GUID_ContainerFormatPng, 60, 40, [](UINT, UINT) { return 0xFF3070C0; });
+    const std::wstring strSound = Folder() + L"\\sound.png";
+    MYCDC context;
+    const CScratchFolder program(L"sorvane-picture-bench-program");
+    su_dPOINT at;
+    at.x = at.y = 10000;
+    bool bSaved = WriteBytes(strSound, sound) && InitDeviceContext(&context) &&
+                  CreateImageObject_Draw(&context, at, PNG_TYPE, strSound.c_str(), program.Path());
+    if (bSaved)
+    {
+        CFile file(DesignPath(picture).c_str(), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        bSaved = SerializeData_Draw(&context, ar);
+    }
+    GLOBE_PARA globe;
+    globe.strProgramFolder = program.Path();
+    ClearImageObjFiles_Draw(globe);
+    UninitDeviceContext(&context);
+    ::DeleteFileW(strSound.c_str());
+    const std::vector<BYTE> design =
+        HostilePictures::WithBackdrop(ReadBytes(DesignPath(picture)), sound, bytes, picture.nType);
+    return bSaved && WriteBytes(DesignPath(picture), design);
+}
+
+bool MakePicture(const Picture& picture)
+{
+    const std::vector<BYTE> bytes = picture.make();
+    std::printf("%ls: %.1f KB\n", picture.pszName, bytes.size() / 1024.0);
+    return WriteBytes(PicturePath(picture), bytes) && (!picture.bHostile || MakeDesign(picture, bytes));
+}
+
+// A sound picture is drawn whole; a hostile one is done with when the preview has been painted, whatever it shows.
 bool Preview()
 {
     HDC hScreen = ::GetDC(nullptr);
@@ -85,7 +174,7 @@ bool Preview()
     ::DeleteObject(hBitmap);
     ::DeleteDC(hDC);
     ::ReleaseDC(nullptr, hScreen);
-    return bDrawn;
+    return bDrawn || g_pPicture->bHostile;
 }
 
 bool Import()
@@ -102,20 +191,38 @@ bool Import()
     globe.strProgramFolder = program.Path();
     ClearImageObjFiles_Draw(globe);
     UninitDeviceContext(&context);
-    return bMade;
+    return bMade || g_pPicture->bHostile;
 }
 
-// Case 2 p previews picture p, case 2 p + 1 imports it.
+// The design's objects section read as opening the design reads it: the rest of the design loads, with or without
+// the backdrop.
+bool Open()
+{
+    MYCDC context;
+    if (!InitDeviceContext(&context))
+        return false;
+    bool bLoaded = false;
+    {
+        CFile file(DesignPath(*g_pPicture).c_str(), CFile::modeRead);
+        CArchive ar(&file, CArchive::load);
+        bLoaded = SerializeData_Draw(&context, ar);
+    }
+    UninitDeviceContext(&context);
+    return bLoaded;
+}
+
 int RunCase(int nCase)
 {
-    if (nCase / 2 >= static_cast<int>(std::size(PICTURES)))
+    const std::vector<Picture> pictures = Pictures();
+    if (nCase / ROADS >= static_cast<int>(pictures.size()))
         return 1;
-    g_pPicture = &PICTURES[nCase / 2];
+    g_pPicture = &pictures[nCase / ROADS];
     Gdiplus::GdiplusStartupInput input;
     ULONG_PTR nToken = 0;
     Gdiplus::GdiplusStartup(&nToken, &input, nullptr);
     ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    const int nExit = CBenchChild::Report(nCase % 2 == 0 ? Preview : Import);
+    const std::function<bool()> roads[ROADS] = {Preview, Import, Open};
+    const int nExit = CBenchChild::Report(roads[nCase % ROADS]);
     ::CoUninitialize();
     Gdiplus::GdiplusShutdown(nToken);
     return nExit;
@@ -130,17 +237,23 @@ int main(int argc, char** argv)
     CBenchReport report;
     ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     ::CreateDirectoryW(Folder().c_str(), nullptr);
-    for (int i = 0; i < static_cast<int>(std::size(PICTURES)); ++i)
+    const std::vector<Picture> pictures = Pictures();
+    for (int i = 0; i < static_cast<int>(pictures.size()); ++i)
     {
-        const Picture& picture = PICTURES[i];
+        const Picture& picture = pictures[i];
         if (!MakePicture(picture))
         {
             report.Check("the picture is made", false);
             continue;
         }
-        report.Case(picture.pszPreview, CBenchChild::Run(2 * i, 3, TIMEOUT_SECONDS), TARGET_SECONDS, TARGET_MB);
-        report.Case(picture.pszImport, CBenchChild::Run(2 * i + 1, 3, TIMEOUT_SECONDS), TARGET_SECONDS, TARGET_MB);
+        for (int nRoad = PREVIEW_ROAD; nRoad < (picture.bHostile ? ROADS : OPEN_ROAD); ++nRoad)
+        {
+            const std::string strWork = std::string(picture.pszWhat) + ": " + ROAD_NAMES[nRoad];
+            report.Case(strWork.c_str(), CBenchChild::Run(ROADS * i + nRoad, RUNS, TIMEOUT_SECONDS), TARGET_SECONDS,
+                        TARGET_MB);
+        }
         ::DeleteFileW(PicturePath(picture).c_str());
+        ::DeleteFileW(DesignPath(picture).c_str());
     }
     ::CoUninitialize();
     ::RemoveDirectoryW(Folder().c_str());

@@ -9,6 +9,7 @@
 #include "ImportAnswer.h"
 #include "ImportFixtures.h"
 #include "Localisation.h"
+#include "PictureRefusalText.h"
 #include "resource.h"
 
 #include <string>
@@ -153,26 +154,30 @@ TEST_F(ViewImportTest, AFileThatGivesNothingSaysSoOnceAndChangesNothing)
 {
     Import(ID_INSERT_IMAGE, _T("a.jpeg"));
     const size_t nUndo = Engine().UndoCount();
+    // A picture of a format the program reads says why it is refused.
+    const std::wstring strDamaged = PictureRefusalText(PictureRefusal::UNREADABLE).GetString();
     const struct
     {
         UINT nCommand;
         LPCTSTR pszName;
-    } cases[] = {{ID_INSERT_IMAGE, _T("damaged.png")},
-                 {ID_INSERT_IMAGE, _T("x.abc")},
-                 {ID_INSERT_GRAPHIC, _T("empty.dxf")},
-                 {ID_INSERT_GRAPHIC, _T("x.abc")}};
+        std::wstring strMessage;
+    } cases[] = {{ID_INSERT_IMAGE, _T("damaged.png"), strDamaged},
+                 {ID_INSERT_IMAGE, _T("x.abc"), Unsupported()},
+                 {ID_INSERT_GRAPHIC, _T("empty.dxf"), Unsupported()},
+                 {ID_INSERT_GRAPHIC, _T("x.abc"), Unsupported()}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.pszName);
         TestApp().m_messages.clear();
         Import(c.nCommand, c.pszName);
-        EXPECT_EQ(Messages(), std::vector<std::wstring>{Unsupported()});
+        EXPECT_EQ(Messages(), std::vector<std::wstring>{c.strMessage});
         EXPECT_EQ(Engine().Images().size(), 1u);
         EXPECT_TRUE(Engine().Objects().empty());
         EXPECT_EQ(Engine().UndoCount(), nUndo);
         EXPECT_EQ(CImportAnswer::Record(c.nCommand), FileOf(c.pszName)) << "the record is written first";
     }
     EXPECT_EQ(Unsupported(), L"不支持的文件格式！");
+    EXPECT_EQ(strDamaged, L"无法读取此图片，可能已损坏。");
 }
 
 TEST_F(ViewImportTest, DxfOutlinesComeCentredSelectedAndAsOneStep)

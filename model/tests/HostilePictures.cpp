@@ -1,5 +1,10 @@
 #include "HostilePictures.h"
 
+#include "PictureFiles.h"
+
+#include <zlib.h>
+
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -20,6 +25,79 @@ void PutBig(std::vector<BYTE>& bytes, DWORD dwValue, int nBytes)
 void PutText(std::vector<BYTE>& bytes, const char* pszText)
 {
     bytes.insert(bytes.end(), pszText, pszText + std::strlen(pszText));
+}
+
+void PutPngChunk(std::vector<BYTE>& bytes, const char* pszType, const std::vector<BYTE>& data)
+{
+    PutBig(bytes, static_cast<DWORD>(data.size()), 4);
+    const size_t nTypeAt = bytes.size();
+    PutText(bytes, pszType);
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    PutBig(bytes, static_cast<DWORD>(crc32(0, &bytes[nTypeAt], static_cast<uInt>(bytes.size() - nTypeAt))), 4);
+}
+
+// Entropy-coded bits, most significant first, an 0xFF byte followed by a stuffed zero; the last byte filled with ones.
+class CJpegBits
+{
+public:
+    explicit CJpegBits(std::vector<BYTE>& bytes) : m_bytes(bytes) {}
+    ~CJpegBits()
+    {
+        if (m_nBits > 0)
+            Put(0x7F, 8 - m_nBits);
+    }
+    void Put(DWORD dwValue, int nBits)
+    {
+        for (int i = nBits - 1; i >= 0; --i)
+        {
+            m_byte = static_cast<BYTE>(m_byte << 1 | (dwValue >> i & 1));
+            if (++m_nBits < 8)
+                continue;
+            m_bytes.push_back(m_byte);
+            if (m_byte == 0xFF)
+                m_bytes.push_back(0);
+            m_byte = 0;
+            m_nBits = 0;
+        }
+    }
+
+private:
+    std::vector<BYTE>& m_bytes;
+    BYTE m_byte = 0;
+    int m_nBits = 0;
+};
+
+// One scan of a progressive JPEG: the components it covers (all of them in a DC scan, one in an AC scan), its
+// spectral band and its successive approximation (the bits known before it, above the bit it brings).
+struct JpegScan
+{
+    BYTE byFirstComponent, byComponents, bySs, bySe, byAh, byAl;
+};
+
+// The DC of every component, then each component's AC coefficients in turn: a first scan to all but the lowest bit, a
+// refinement scan with that bit; past the 1 + 2 x components scans that read every coefficient whole, the same pairs
+// over again. The first nScans of them.
+std::vector<JpegScan> ScanScript(BYTE byComponents, UINT nScans)
+{
+    const BYTE LAST_AC = 63;
+    std::vector<JpegScan> scans = {{0, byComponents, 0, 0, 0, 0}};
+    for (UINT n = 0; scans.size() < nScans; ++n)
+    {
+        const BYTE byComponent = static_cast<BYTE>(n / 2 % byComponents);
+        const bool bRefinement = n % 2 == 1;
+        scans.push_back({byComponent, 1, 1, LAST_AC, BYTE(bRefinement ? 1 : 0), BYTE(bRefinement ? 0 : 1)});
+    }
+    scans.resize(std::min<size_t>(scans.size(), nScans));
+    return scans;
+}
+
+// Bits of a DC difference's magnitude (its category), and the difference as the category's extra bits.
+int Category(int nValue)
+{
+    int nBits = 0;
+    for (int n = nValue < 0 ? -nValue : nValue; n != 0; n >>= 1)
+        ++nBits;
+    return nBits;
 }
 
 void PutTiffEntry(std::vector<BYTE>& bytes, WORD wTag, WORD wType, DWORD dwCount, DWORD dwValue)
@@ -51,7 +129,7 @@ std::vector<BYTE> Bmp(LONG nWidth, LONG nHeight)
     return bytes;
 }
 
-std::vector<BYTE> Tiff(DWORD dwBitsPerSampleCount)
+std::vector<BYTE> Tiff(DWORD dwBitsPerSampleCount, DWORD dwWidth, DWORD dwHeight)
 {
     const WORD SHORT = 3, LONG_ = 4;
     std::vector<BYTE> bytes;
@@ -59,14 +137,14 @@ std::vector<BYTE> Tiff(DWORD dwBitsPerSampleCount)
     PutLittle<WORD>(bytes, 42);
     PutLittle<DWORD>(bytes, 8);
     PutLittle<WORD>(bytes, 8);
-    PutTiffEntry(bytes, 256, LONG_, 1, 16);
-    PutTiffEntry(bytes, 257, LONG_, 1, 16);
+    PutTiffEntry(bytes, 256, LONG_, 1, dwWidth);
+    PutTiffEntry(bytes, 257, LONG_, 1, dwHeight);
     PutTiffEntry(bytes, 258, SHORT, dwBitsPerSampleCount, 8);
     PutTiffEntry(bytes, 259, SHORT, 1, 1);
     PutTiffEntry(bytes, 262, SHORT, 1, 2);
     PutTiffEntry(bytes, 273, LONG_, 1, 8);
     PutTiffEntry(bytes, 277, SHORT, 1, 3);
-    PutTiffEntry(bytes, 279, LONG_, 1, 16 * 16 * 3);
+    PutTiffEntry(bytes, 279, LONG_, 1, dwWidth * dwHeight * 3);
     PutLittle<DWORD>(bytes, 0);
     return bytes;
 }
@@ -86,6 +164,33 @@ std::vector<BYTE> Png(DWORD dwWidth, DWORD dwHeight)
     return bytes;
 }
 
+std::vector<BYTE> PngAnnouncingChunk(const char* pszType, DWORD dwLength)
+{
+    std::vector<BYTE> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    PutPngChunk(bytes, "IHDR", {0, 0, 0, 1, 0, 0, 0, 1, 8, 2, 0, 0, 0});
+    PutBig(bytes, dwLength, 4);
+    PutText(bytes, pszType);
+    return bytes;
+}
+
+std::vector<BYTE> PngWithTextChunks(UINT nChunks, DWORD dwInflated)
+{
+    const size_t AFTER_HEADER = 33;  // the signature and IHDR
+    std::vector<BYTE> sound = PictureFiles::PngFile(
+        16, 16, 2, 8, [](UINT y, BYTE* pRow) { std::memset(pRow, static_cast<int>(y * 16), 16 * 3); });
+    const std::vector<BYTE> zeros(dwInflated, 0);
+    std::vector<BYTE> packed(compressBound(dwInflated));
+    uLongf nPacked = static_cast<uLongf>(packed.size());
+    compress2(packed.data(), &nPacked, zeros.data(), dwInflated, 9);
+    std::vector<BYTE> text = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};  // keyword, compression method
+    text.insert(text.end(), packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(nPacked));
+    std::vector<BYTE> bytes(sound.begin(), sound.begin() + AFTER_HEADER);
+    for (UINT i = 0; i < nChunks; ++i)
+        PutPngChunk(bytes, "zTXt", text);
+    bytes.insert(bytes.end(), sound.begin() + AFTER_HEADER, sound.end());
+    return bytes;
+}
+
 std::vector<BYTE> Jpeg(WORD wWidth, WORD wHeight)
 {
     std::vector<BYTE> bytes = {0xFF, 0xD8, 0xFF, 0xE0};
@@ -100,6 +205,85 @@ std::vector<BYTE> Jpeg(WORD wWidth, WORD wHeight)
     bytes.push_back(3);
     for (BYTE byComponent = 1; byComponent <= 3; ++byComponent)
         bytes.insert(bytes.end(), {byComponent, 0x11, 0});
+    bytes.insert(bytes.end(), {0xFF, 0xD9});
+    return bytes;
+}
+
+std::vector<BYTE> ProgressiveJpeg(WORD wWidth, WORD wHeight, BYTE byComponents, UINT nScans)
+{
+    // Per band, each component's level: a red, a green and a blue in YCbCr, or three greys.
+    const int LEVELS[3][3] = {{76, 85, 255}, {150, 44, 21}, {29, 255, 107}};
+    const int DC_CATEGORIES = 12;
+    const BYTE EOB_RUNS = 15;  // EOB0 .. EOB14, the AC symbols 0x00 .. 0xE0
+    const UINT nBlockColumns = (wWidth + 7u) / 8, nBlockRows = (wHeight + 7u) / 8;
+    std::vector<BYTE> bytes = {0xFF, 0xD8};
+    const auto putSegment = [&](BYTE byMarker, const std::vector<BYTE>& data) {
+        bytes.insert(bytes.end(), {0xFF, byMarker});
+        PutBig(bytes, static_cast<DWORD>(data.size() + 2), 2);
+        bytes.insert(bytes.end(), data.begin(), data.end());
+    };
+    std::vector<BYTE> quantisation = {0};
+    quantisation.resize(1 + 64, 1);
+    putSegment(0xDB, quantisation);
+    std::vector<BYTE> frame = {8, BYTE(wHeight >> 8), BYTE(wHeight), BYTE(wWidth >> 8), BYTE(wWidth), byComponents};
+    for (BYTE c = 0; c < byComponents; ++c)
+        frame.insert(frame.end(), {BYTE(c + 1), 0x11, 0});
+    putSegment(0xC2, frame);
+    // DC: category 0 (a block like the one before) in one bit, the others in five; AC: the EOB runs in four.
+    std::vector<BYTE> tables = {0x00, 1, 0, 0, 0, DC_CATEGORIES - 1};
+    tables.resize(1 + 16, 0);
+    for (BYTE n = 0; n < DC_CATEGORIES; ++n)
+        tables.push_back(n);
+    tables.insert(tables.end(), {0x10, 0, 0, 0, EOB_RUNS});
+    tables.resize(tables.size() + 12, 0);
+    for (BYTE n = 0; n < EOB_RUNS; ++n)
+        tables.push_back(static_cast<BYTE>(n << 4));
+    putSegment(0xC4, tables);
+    const auto dcCode = [&](int nCategory, CJpegBits& bits) {
+        if (nCategory == 0)
+            bits.Put(0, 1);
+        else
+            bits.Put(0x10 + nCategory - 1, 5);
+    };
+    for (const JpegScan& scan : ScanScript(byComponents, nScans))
+    {
+        std::vector<BYTE> header = {scan.byComponents};
+        for (BYTE c = 0; c < scan.byComponents; ++c)
+            header.insert(header.end(), {BYTE(scan.byFirstComponent + c + 1), 0x00});
+        header.insert(header.end(), {scan.bySs, scan.bySe, BYTE(scan.byAh << 4 | scan.byAl)});
+        putSegment(0xDA, header);
+        CJpegBits bits(bytes);
+        if (scan.bySs == 0)
+        {
+            // Each block's DC is 8 times its level less 128; each is coded as the difference from the one before.
+            int predicted[3] = {};
+            for (UINT y = 0; y < nBlockRows; ++y)
+                for (UINT x = 0; x < nBlockColumns; ++x)
+                    for (BYTE c = 0; c < scan.byComponents; ++c)
+                    {
+                        const int nLevel = byComponents == 1 ? LEVELS[y * 3 / nBlockRows][0]
+                                                             : LEVELS[y * 3 / nBlockRows][scan.byFirstComponent + c];
+                        const int nDc = 8 * (nLevel - 128), nDifference = nDc - predicted[c];
+                        predicted[c] = nDc;
+                        const int nCategory = Category(nDifference);
+                        dcCode(nCategory, bits);
+                        const int nExtra = nDifference < 0 ? nDifference - 1 : nDifference;
+                        bits.Put(static_cast<DWORD>(nExtra) & ((1u << nCategory) - 1), nCategory);
+                    }
+            continue;
+        }
+        // Every block empty, before and after: runs of at most 32,767 blocks, each as EOBn and n bits of the run
+        // beyond 2^n, and no correction bits.
+        const DWORD MAX_RUN = 32767;
+        for (DWORD dwLeft = nBlockColumns * nBlockRows; dwLeft > 0;)
+        {
+            const DWORD dwRun = std::min(dwLeft, MAX_RUN);
+            const int n = Category(static_cast<int>(dwRun)) - 1;
+            bits.Put(static_cast<DWORD>(n), 4);
+            bits.Put(dwRun - (1u << n), n);
+            dwLeft -= dwRun;
+        }
+    }
     bytes.insert(bytes.end(), {0xFF, 0xD9});
     return bytes;
 }
@@ -127,6 +311,24 @@ std::vector<BYTE> GifWithoutColourTables()
     bytes.insert(bytes.end(), {1, 0, 1, 0, 0, 0, 0});               // a 1 x 1 screen, no colour table
     bytes.insert(bytes.end(), {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0});   // a 1 x 1 frame, no colour table
     bytes.insert(bytes.end(), {2, 2, 0x44, 0x01, 0, 0x3B});         // its data and the trailer
+    return bytes;
+}
+
+std::vector<BYTE> WithBackdrop(const std::vector<BYTE>& design, const std::vector<BYTE>& sound,
+                               const std::vector<BYTE>& picture, int nType)
+{
+    // The record: type code, four doubles of the rectangle, the byte count, the bytes.
+    const size_t TYPE_BEFORE_BYTES = 4 + 4 * 8 + 4, COUNT_BEFORE_BYTES = 4;
+    const auto found = std::search(design.begin(), design.end(), sound.begin(), sound.end());
+    const size_t nAt = static_cast<size_t>(found - design.begin());
+    if (found == design.end() || nAt < TYPE_BEFORE_BYTES)
+        return {};
+    std::vector<BYTE> bytes(design.begin(), found);
+    const int nCount = static_cast<int>(picture.size());
+    std::memcpy(&bytes[nAt - COUNT_BEFORE_BYTES], &nCount, 4);
+    std::memcpy(&bytes[nAt - TYPE_BEFORE_BYTES], &nType, 4);
+    bytes.insert(bytes.end(), picture.begin(), picture.end());
+    bytes.insert(bytes.end(), found + static_cast<std::ptrdiff_t>(sound.size()), design.end());
     return bytes;
 }
 

@@ -1,11 +1,13 @@
 // Picture headers read before any decoder sees the file: the campaign's files that announce gigabytes are refused
-// from a few bytes, in memory and on disk, and sound headers give their sizes.
+// from a few bytes, in memory and on disk, each with its reason (too many pixels, a side too long, a file too large,
+// damaged), and sound headers give their sizes.
 #include "ArchiveBytes.h"
 #include "CPictureHeader.h"
 #include "HostilePictures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -42,8 +44,9 @@ Bytes TiffWithExif(DWORD dwCount)
 }
 }  // namespace
 
-TEST(PictureHeader, HeadersAnnouncingTooMuchAreRefusedAndSoundOnesGiveTheirSize)
+TEST(PictureHeader, HeadersAnnouncingTooMuchAreRefusedWithTheirReasonAndSoundOnesGiveTheirSize)
 {
+    using Refusal = PictureRefusal;
     const Bytes jpeg = Jpeg(640, 480);
     Bytes emf(88, 0);
     emf[0] = 1;
@@ -55,57 +58,99 @@ TEST(PictureHeader, HeadersAnnouncingTooMuchAreRefusedAndSoundOnesGiveTheirSize)
     bmpBeyond.resize(bmpBeyond.size() - 9);
     Bytes pngCut = PalettePng(true);
     pngCut.resize(33 + 8);
+    Bytes pngTrailing = PalettePng(true);
+    pngTrailing.resize(pngTrailing.size() - 12);  // no IEND, and three bytes too few for another chunk
+    pngTrailing.insert(pngTrailing.end(), {1, 2, 3});
     struct Case
     {
         const char* pszName;
         Bytes bytes;
         CPictureHeader::Format format;  // FORMAT_NONE: refused
+        Refusal refusal;
         UINT nWidth;
         UINT nHeight;
     } cases[] = {
-        {"BMP of 30,000 x 30,000 in 70 bytes", Bmp(30000, 30000), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"BMP 200 x 100", Bmp(200, 100), CPictureHeader::FORMAT_BMP, 200, 100},
-        {"BMP top-down", Bmp(200, -100), CPictureHeader::FORMAT_BMP, 200, 100},
-        {"BMP of the lowest height", Bmp(1, LONG(0x80000000)), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"BMP of negative width", Bmp(-5, 5), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"BMP of no height", Bmp(5, 0), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"TIFF, BitsPerSample count 0x1A000000, 110 bytes", Tiff(0x1A000000), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"TIFF 16 x 16", Tiff(3), CPictureHeader::FORMAT_TIFF, 16, 16},
-        {"TIFF, values just beyond the file", Tiff(52), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"TIFF of two pages", TiffOfTwoPages(0), CPictureHeader::FORMAT_TIFF, 16, 16},
-        {"TIFF pages in a loop", TiffOfTwoPages(8), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"TIFF page beyond the file", TiffOfTwoPages(5000), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"TIFF, Exif value within", TiffWithExif(4), CPictureHeader::FORMAT_TIFF, 16, 16},
-        {"TIFF, Exif value of 953 MB", TiffWithExif(953u << 20), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"PNG 8,193 x 8,192", Png(8193, 8192), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"PNG 8,192 x 8,192", Png(8192, 8192), CPictureHeader::FORMAT_PNG, 8192, 8192},
-        {"PNG 1 x 4,294,967,295", Png(1, 0xFFFFFFFF), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"JPEG 65,535 x 65,535", Jpeg(65535, 65535), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"JPEG 640 x 480", Jpeg(640, 480), CPictureHeader::FORMAT_JPEG, 640, 480},
-        {"JPEG cut before its frame", Bytes(jpeg.begin(), jpeg.begin() + 20),
-         CPictureHeader::FORMAT_NONE, 0, 0},
-        {"GIF screen 65,535 x 65,535", Gif(65535, 65535, 1, 1), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"GIF frame beyond its screen", Gif(1, 1, 65535, 65535), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"GIF 300 x 200", Gif(300, 200, 300, 200), CPictureHeader::FORMAT_GIF, 300, 200},
-        {"GIF without any colour table, 29 bytes", GifWithoutColourTables(), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"GIF frame with a colour table of its own", frameTable, CPictureHeader::FORMAT_GIF, 1, 1},
-        {"BMP of 8 bits, all 256 colours", PaletteBmp(8, 0, 256), CPictureHeader::FORMAT_BMP, 2, 2},
-        {"BMP of 8 bits, two colours named and held", PaletteBmp(8, 2, 2), CPictureHeader::FORMAT_BMP, 2, 2},
-        {"BMP of 1 bit, both colours", PaletteBmp(1, 0, 2), CPictureHeader::FORMAT_BMP, 2, 2},
-        {"BMP of 8 bits without a colour table", PaletteBmp(8, 0, 0), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"BMP of 4 bits, 16 colours named, 2 held", PaletteBmp(4, 16, 2), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"BMP of 1 bit, one colour held", PaletteBmp(1, 0, 1), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"BMP whose pixels lie beyond the file", bmpBeyond, CPictureHeader::FORMAT_NONE, 0, 0},
-        {"PNG of palette colours with its PLTE", PalettePng(true), CPictureHeader::FORMAT_PNG, 2, 2},
-        {"PNG of palette colours without a PLTE", PalettePng(false), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"PNG of palette colours cut before its IDAT", pngCut, CPictureHeader::FORMAT_NONE, 0, 0},
-        {"TIFF of palette colours with its ColorMap", PaletteTiff(768), CPictureHeader::FORMAT_TIFF, 16, 16},
-        {"TIFF of palette colours without a ColorMap", PaletteTiff(0), CPictureHeader::FORMAT_NONE, 0, 0},
-        {"TIFF of 8-bit palette colours, a ColorMap of one colour", PaletteTiff(3), CPictureHeader::FORMAT_NONE, 0,
+        {"BMP of 30,000 x 30,000 in 70 bytes", Bmp(30000, 30000), CPictureHeader::FORMAT_NONE, Refusal::TOO_MANY_PIXELS,
+         0, 0},
+        {"BMP 200 x 100", Bmp(200, 100), CPictureHeader::FORMAT_BMP, Refusal::NONE, 200, 100},
+        {"BMP top-down", Bmp(200, -100), CPictureHeader::FORMAT_BMP, Refusal::NONE, 200, 100},
+        {"BMP of the lowest height", Bmp(1, LONG(0x80000000)), CPictureHeader::FORMAT_NONE, Refusal::TOO_MANY_PIXELS, 0,
          0},
-        {"EMF", emf, CPictureHeader::FORMAT_METAFILE, 0, 0},
-        {"text", Bytes{'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}, CPictureHeader::FORMAT_NONE, 0, 0},
-        {"empty", Bytes{}, CPictureHeader::FORMAT_NONE, 0, 0},
+        {"BMP of negative width", Bmp(-5, 5), CPictureHeader::FORMAT_NONE, Refusal::UNREADABLE, 0, 0},
+        {"BMP of no height", Bmp(5, 0), CPictureHeader::FORMAT_NONE, Refusal::UNREADABLE, 0, 0},
+        {"BMP of 16,777,216 x 4, the pixel cap in a row of 64 MB", Bmp(1 << 24, 4), CPictureHeader::FORMAT_NONE,
+         Refusal::SIDE_TOO_LONG, 0, 0},
+        {"BMP of 67,108,864 x 1", Bmp(1 << 26, 1), CPictureHeader::FORMAT_NONE, Refusal::SIDE_TOO_LONG, 0, 0},
+        {"BMP of 1 x 32,769", Bmp(1, 32769), CPictureHeader::FORMAT_NONE, Refusal::SIDE_TOO_LONG, 0, 0},
+        {"BMP at both caps, 32,768 x 2,048", Bmp(32768, 2048), CPictureHeader::FORMAT_BMP, Refusal::NONE, 32768, 2048},
+        {"TIFF, BitsPerSample count 0x1A000000, 110 bytes", Tiff(0x1A000000), CPictureHeader::FORMAT_NONE,
+         Refusal::UNREADABLE, 0, 0},
+        {"TIFF 16 x 16", Tiff(3), CPictureHeader::FORMAT_TIFF, Refusal::NONE, 16, 16},
+        {"TIFF of 67,108,864 x 1", Tiff(3, 1 << 26, 1), CPictureHeader::FORMAT_NONE, Refusal::SIDE_TOO_LONG, 0, 0},
+        {"TIFF of 9,000 x 9,000", Tiff(3, 9000, 9000), CPictureHeader::FORMAT_NONE, Refusal::TOO_MANY_PIXELS, 0, 0},
+        {"TIFF, values just beyond the file", Tiff(52), CPictureHeader::FORMAT_NONE, Refusal::UNREADABLE, 0, 0},
+        {"TIFF of two pages", TiffOfTwoPages(0), CPictureHeader::FORMAT_TIFF, Refusal::NONE, 16, 16},
+        {"TIFF pages in a loop", TiffOfTwoPages(8), CPictureHeader::FORMAT_NONE, Refusal::UNREADABLE, 0, 0},
+        {"TIFF page beyond the file", TiffOfTwoPages(5000), CPictureHeader::FORMAT_NONE, Refusal::UNREADABLE, 0, 0},
+        {"TIFF, Exif value within", TiffWithExif(4), CPictureHeader::FORMAT_TIFF, Refusal::NONE, 16, 16},
+        {"TIFF, Exif value of 953 MB", TiffWithExif(953u << 20), CPictureHeader::FORMAT_NONE, Refusal::UNREADABLE, 0,
+         0},
+        {"PNG 8,193 x 8,192", Png(8193, 8192), CPictureHeader::FORMAT_NONE, Refusal::TOO_MANY_PIXELS, 0, 0},
+        {"PNG 9,000 x 9,000", Png(9000, 9000), CPictureHeader::FORMAT_NONE, Refusal::TOO_MANY_PIXELS, 0, 0},
+        {"PNG 8,192 x 8,192", Png(8192, 8192), CPictureHeader::FORMAT_PNG, Refusal::NONE, 8192, 8192},
+        {"PNG 1 x 4,294,967,295", Png(1, 0xFFFFFFFF), CPictureHeader::FORMAT_NONE, Refusal::TOO_MANY_PIXELS, 0, 0},
+        {"PNG 40,000 x 1,000", Png(40000, 1000), CPictureHeader::FORMAT_NONE, Refusal::SIDE_TOO_LONG, 0, 0},
+        {"PNG whose tEXt chunk announces 2^31 - 1 bytes it does not hold", PngAnnouncingChunk("tEXt", 0x7FFFFFFF),
+         CPictureHeader::FORMAT_NONE, Refusal::UNREADABLE, 0, 0},
+        {"the same with zTXt", PngAnnouncingChunk("zTXt", 0x7FFFFFFF), CPictureHeader::FORMAT_NONE, Refusal::UNREADABLE,
+         0, 0},
+        {"the same with iTXt, 4 GB", PngAnnouncingChunk("iTXt", 0xFFFFFFFF), CPictureHeader::FORMAT_NONE,
+         Refusal::UNREADABLE, 0, 0},
+        {"PNG whose chunk announces one byte more than it holds", PngAnnouncingChunk("tEXt", 1),
+         CPictureHeader::FORMAT_NONE, Refusal::UNREADABLE, 0, 0},
+        {"PNG of many text chunks, each within the file", PngWithTextChunks(20, 1000), CPictureHeader::FORMAT_PNG,
+         Refusal::NONE, 16, 16},
+        {"JPEG 65,535 x 65,535", Jpeg(65535, 65535), CPictureHeader::FORMAT_NONE, Refusal::TOO_MANY_PIXELS, 0, 0},
+        {"JPEG 65,535 x 1,000", Jpeg(65535, 1000), CPictureHeader::FORMAT_NONE, Refusal::SIDE_TOO_LONG, 0, 0},
+        {"JPEG 640 x 480", Jpeg(640, 480), CPictureHeader::FORMAT_JPEG, Refusal::NONE, 640, 480},
+        {"JPEG cut before its frame", Bytes(jpeg.begin(), jpeg.begin() + 20), CPictureHeader::FORMAT_NONE,
+         Refusal::UNREADABLE, 0, 0},
+        {"GIF screen 65,535 x 65,535", Gif(65535, 65535, 1, 1), CPictureHeader::FORMAT_NONE, Refusal::TOO_MANY_PIXELS,
+         0, 0},
+        {"GIF frame beyond its screen", Gif(1, 1, 65535, 65535), CPictureHeader::FORMAT_NONE, Refusal::TOO_MANY_PIXELS,
+         0, 0},
+        {"GIF frame of 65,535 x 1 on a small screen", Gif(1, 1, 65535, 1), CPictureHeader::FORMAT_NONE,
+         Refusal::SIDE_TOO_LONG, 0, 0},
+        {"GIF 300 x 200", Gif(300, 200, 300, 200), CPictureHeader::FORMAT_GIF, Refusal::NONE, 300, 200},
+        {"GIF without any colour table, 29 bytes", GifWithoutColourTables(), CPictureHeader::FORMAT_NONE,
+         Refusal::UNREADABLE, 0, 0},
+        {"GIF frame with a colour table of its own", frameTable, CPictureHeader::FORMAT_GIF, Refusal::NONE, 1, 1},
+        {"BMP of 8 bits, all 256 colours", PaletteBmp(8, 0, 256), CPictureHeader::FORMAT_BMP, Refusal::NONE, 2, 2},
+        {"BMP of 8 bits, two colours named and held", PaletteBmp(8, 2, 2), CPictureHeader::FORMAT_BMP, Refusal::NONE, 2,
+         2},
+        {"BMP of 1 bit, both colours", PaletteBmp(1, 0, 2), CPictureHeader::FORMAT_BMP, Refusal::NONE, 2, 2},
+        {"BMP of 8 bits without a colour table", PaletteBmp(8, 0, 0), CPictureHeader::FORMAT_NONE, Refusal::UNREADABLE,
+         0, 0},
+        {"BMP of 4 bits, 16 colours named, 2 held", PaletteBmp(4, 16, 2), CPictureHeader::FORMAT_NONE,
+         Refusal::UNREADABLE, 0, 0},
+        {"BMP of 1 bit, one colour held", PaletteBmp(1, 0, 1), CPictureHeader::FORMAT_NONE, Refusal::UNREADABLE, 0, 0},
+        {"BMP whose pixels lie beyond the file", bmpBeyond, CPictureHeader::FORMAT_NONE, Refusal::UNREADABLE, 0, 0},
+        {"PNG of palette colours with its PLTE", PalettePng(true), CPictureHeader::FORMAT_PNG, Refusal::NONE, 2, 2},
+        {"PNG of palette colours without a PLTE", PalettePng(false), CPictureHeader::FORMAT_NONE, Refusal::UNREADABLE,
+         0, 0},
+        {"PNG of palette colours cut before its IDAT", pngCut, CPictureHeader::FORMAT_NONE, Refusal::UNREADABLE, 0, 0},
+        {"PNG ending without IEND in bytes too few for a chunk", pngTrailing, CPictureHeader::FORMAT_PNG, Refusal::NONE,
+         2, 2},
+        {"TIFF of palette colours with its ColorMap", PaletteTiff(768), CPictureHeader::FORMAT_TIFF, Refusal::NONE, 16,
+         16},
+        {"TIFF of palette colours without a ColorMap", PaletteTiff(0), CPictureHeader::FORMAT_NONE, Refusal::UNREADABLE,
+         0, 0},
+        {"TIFF of 8-bit palette colours, a ColorMap of one colour", PaletteTiff(3), CPictureHeader::FORMAT_NONE,
+         Refusal::UNREADABLE, 0, 0},
+        {"EMF", emf, CPictureHeader::FORMAT_METAFILE, Refusal::NONE, 0, 0},
+        {"text", Bytes{'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}, CPictureHeader::FORMAT_NONE,
+         Refusal::UNREADABLE, 0, 0},
+        {"empty", Bytes{}, CPictureHeader::FORMAT_NONE, Refusal::UNREADABLE, 0, 0},
     };
     for (const Case& c : cases)
     {
@@ -116,6 +161,7 @@ TEST(PictureHeader, HeadersAnnouncingTooMuchAreRefusedAndSoundOnesGiveTheirSize)
              {CPictureHeader::OfBytes(c.bytes.data(), c.bytes.size()), CPictureHeader::OfFile(strPath.GetString())})
         {
             EXPECT_EQ(header.GetFormat(), c.format);
+            EXPECT_EQ(header.Refusal(), c.refusal);
             EXPECT_EQ(header.IsAcceptable(), c.format != CPictureHeader::FORMAT_NONE);
             if (c.format != CPictureHeader::FORMAT_NONE)
             {
@@ -125,7 +171,54 @@ TEST(PictureHeader, HeadersAnnouncingTooMuchAreRefusedAndSoundOnesGiveTheirSize)
         }
         ::DeleteFileW(strPath);
     }
-    EXPECT_FALSE(CPictureHeader::OfFile(L"C:\\no such folder\\x.png").IsAcceptable());
+    EXPECT_EQ(CPictureHeader::OfFile(L"C:\\no such folder\\x.png").Refusal(), Refusal::UNREADABLE);
+}
+
+// A raster picture's file beyond the cap is refused as too large before anything past its first bytes is read, a
+// sound header or not; a metafile is not held to it.
+TEST(PictureHeader, AFileBeyondTheCapIsRefusedAsTooLarge)
+{
+    Bytes emf(88, 0);
+    emf[0] = 1;
+    std::memcpy(&emf[40], " EMF", 4);
+    const struct
+    {
+        const char* pszName;
+        Bytes head;
+        PictureRefusal refusal;  // of the file one byte beyond the cap
+    } cases[] = {
+        {"PNG", Png(16, 16), PictureRefusal::FILE_TOO_LARGE},
+        {"BMP", Bmp(16, 16), PictureRefusal::FILE_TOO_LARGE},
+        {"JPEG", Jpeg(16, 16), PictureRefusal::FILE_TOO_LARGE},
+        {"GIF", Gif(16, 16, 16, 16), PictureRefusal::FILE_TOO_LARGE},
+        {"TIFF", Tiff(3), PictureRefusal::FILE_TOO_LARGE},
+        {"EMF", emf, PictureRefusal::NONE},
+    };
+    // One buffer for all: each picture's bytes, then zeros up to one byte beyond the cap.
+    const size_t HEAD_ROOM = 4096;
+    Bytes bytes(static_cast<size_t>(CPictureHeader::MAX_FILE_BYTES) + 1, 0);
+    for (const auto& c : cases)
+    {
+        std::fill(bytes.begin(), bytes.begin() + HEAD_ROOM, 0);
+        std::copy(c.head.begin(), c.head.end(), bytes.begin());
+        for (const ULONGLONG nSize : {CPictureHeader::MAX_FILE_BYTES, CPictureHeader::MAX_FILE_BYTES + 1})
+        {
+            SCOPED_TRACE(c.pszName);
+            SCOPED_TRACE(nSize);
+            const PictureRefusal expected = nSize > CPictureHeader::MAX_FILE_BYTES ? c.refusal : PictureRefusal::NONE;
+            EXPECT_EQ(CPictureHeader::OfBytes(bytes.data(), static_cast<size_t>(nSize)).Refusal(), expected);
+            // The file the same bytes: the picture's, then its end set beyond them.
+            const CString strPath = TempFilePath(L"large");
+            WriteFileBytes(strPath, c.head);
+            const HANDLE hFile = ::CreateFileW(strPath, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            LARGE_INTEGER end;
+            end.QuadPart = static_cast<LONGLONG>(nSize);
+            EXPECT_TRUE(::SetFilePointerEx(hFile, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(hFile));
+            ::CloseHandle(hFile);
+            EXPECT_EQ(CPictureHeader::OfFile(strPath.GetString()).Refusal(), expected);
+            ::DeleteFileW(strPath);
+        }
+    }
 }
 
 TEST(PictureHeader, ABmpFileLoadsOnlyWhenItsHeaderIsAccepted)

@@ -3,10 +3,12 @@
 // give nothing. The PNG and JPEG row decoders (libpng, libjpeg) show what WIC shows, the JPEG one reduced by its
 // inverse DCT as the average of the full picture.
 #include "CJpegRows.h"
+#include "CPictureHeader.h"
 #include "CPngRows.h"
 #include "CReducedPicture.h"
 #include "CRowReducer.h"
 #include "CWicRows.h"
+#include "HostilePictures.h"
 #include "PictureFiles.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -64,9 +67,11 @@ TEST_F(ReducedPicture, PicturesComeReducedToTheirBoxWithTheirOwnSizeAndColours)
             c.container, c.nWidth, c.nHeight, [&](UINT, UINT) { return c.dwColour; }, 300.0,
             (c.dwColour >> 24) != 0xFF);
         ASSERT_FALSE(bytes.empty());
+        PictureRefusal refusal = PictureRefusal::UNREADABLE;
         const std::unique_ptr<CReducedPicture> picture =
-            CReducedPicture::FromBytes(bytes.data(), bytes.size(), c.nBoxWidth, c.nBoxHeight);
+            CReducedPicture::FromBytes(bytes.data(), bytes.size(), c.nBoxWidth, c.nBoxHeight, refusal);
         ASSERT_TRUE(picture);
+        EXPECT_EQ(refusal, PictureRefusal::NONE);
         EXPECT_EQ(picture->Width(), c.nWidth);
         EXPECT_EQ(picture->Height(), c.nHeight);
         EXPECT_NEAR(picture->DpiX(), 300.0, 0.5);
@@ -94,7 +99,8 @@ TEST_F(ReducedPicture, AFileReadsAsItsBytesAndDamagedBytesGiveNothing)
     DWORD nWritten = 0;
     ::WriteFile(hFile, bytes.data(), DWORD(bytes.size()), &nWritten, nullptr);
     ::CloseHandle(hFile);
-    const std::unique_ptr<CReducedPicture> fromFile = CReducedPicture::FromFile(strPath, 50, 50);
+    PictureRefusal refusal = PictureRefusal::UNREADABLE;
+    const std::unique_ptr<CReducedPicture> fromFile = CReducedPicture::FromFile(strPath, 50, 50, refusal);
     ::DeleteFileW(strPath.c_str());
     ASSERT_TRUE(fromFile);
     EXPECT_EQ(fromFile->Width(), 500u);
@@ -103,11 +109,15 @@ TEST_F(ReducedPicture, AFileReadsAsItsBytesAndDamagedBytesGiveNothing)
     EXPECT_EQ(fromFile->Bits()[2], 0xFF) << "red on the left";
     EXPECT_EQ(fromFile->Bits()[(49 * 4)], 0xFF) << "blue on the right";
 
+    EXPECT_EQ(refusal, PictureRefusal::NONE);
+
     std::vector<BYTE> damaged = bytes;
     damaged.resize(60);
-    EXPECT_FALSE(CReducedPicture::FromBytes(damaged.data(), damaged.size(), 50, 50));
-    EXPECT_FALSE(CReducedPicture::FromBytes(bytes.data(), bytes.size(), 0, 50));
-    EXPECT_FALSE(CReducedPicture::FromFile(strPath, 50, 50)) << "gone";
+    EXPECT_FALSE(CReducedPicture::FromBytes(damaged.data(), damaged.size(), 50, 50, refusal));
+    EXPECT_EQ(refusal, PictureRefusal::UNREADABLE);
+    EXPECT_FALSE(CReducedPicture::FromBytes(bytes.data(), bytes.size(), 0, 50, refusal));
+    EXPECT_FALSE(CReducedPicture::FromFile(strPath, 50, 50, refusal)) << "gone";
+    EXPECT_EQ(refusal, PictureRefusal::UNREADABLE);
 }
 
 namespace
@@ -290,8 +300,10 @@ TEST_F(ReducedPicture, TheJpegDecoderShowsWhatWicShows)
         ASSERT_FALSE(bytes.empty());
         const Shown wic = ShownByWic(bytes);
         ASSERT_EQ(wic.nWidth, W);
-        const std::unique_ptr<CJpegRows> jpeg = CJpegRows::Decode(bytes.data(), bytes.size(), W, H);
+        PictureRefusal refusal = PictureRefusal::UNREADABLE;
+        const std::unique_ptr<CJpegRows> jpeg = CJpegRows::Decode(bytes.data(), bytes.size(), W, H, refusal);
         ASSERT_TRUE(jpeg);
+        EXPECT_EQ(refusal, PictureRefusal::NONE);
         EXPECT_EQ(jpeg->RowWidth(), W) << "the box asks for every pixel";
         const Shown own = ShownBy(*jpeg);
         ASSERT_EQ(own.nHeight, H);
@@ -303,7 +315,7 @@ TEST_F(ReducedPicture, TheJpegDecoderShowsWhatWicShows)
         EXPECT_LE(nMost, 12);
 
         // Reduced by 4 in the decoder: each pixel the average of the 4 x 4 it stands for.
-        const std::unique_ptr<CJpegRows> quarter = CJpegRows::Decode(bytes.data(), bytes.size(), 50, 29);
+        const std::unique_ptr<CJpegRows> quarter = CJpegRows::Decode(bytes.data(), bytes.size(), 50, 29, refusal);
         ASSERT_TRUE(quarter);
         EXPECT_EQ(quarter->RowWidth(), 51u);
         EXPECT_EQ(quarter->Rows(), 30u);
@@ -318,8 +330,8 @@ TEST_F(ReducedPicture, TheJpegDecoderShowsWhatWicShows)
 }
 
 // A progressive JPEG shows as WIC shows it, whole and reduced; its coefficients are held while it is decoded, so one
-// whose coefficients would pass the memory limit (the same file claiming 8,192 x 8,192 pixels: 384 MiB) is left to
-// WIC before anything is allocated.
+// whose coefficients would pass the memory limit (the same file claiming 8,192 x 8,192 pixels: 384 MiB) is refused
+// as too large before anything is allocated, and never handed to WIC, whose decoder would hold more.
 TEST_F(ReducedPicture, AProgressiveJpegShowsWhatWicShowsWithinTheMemoryLimit)
 {
     std::vector<BYTE> bytes = Progressive();
@@ -328,7 +340,8 @@ TEST_F(ReducedPicture, AProgressiveJpegShowsWhatWicShowsWithinTheMemoryLimit)
     for (UINT nBox : {61u, 16u})
     {
         SCOPED_TRACE(nBox);
-        const std::unique_ptr<CJpegRows> jpeg = CJpegRows::Decode(bytes.data(), bytes.size(), nBox, nBox);
+        PictureRefusal refusal = PictureRefusal::UNREADABLE;
+        const std::unique_ptr<CJpegRows> jpeg = CJpegRows::Decode(bytes.data(), bytes.size(), nBox, nBox, refusal);
         ASSERT_TRUE(jpeg);
         const Shown own = ShownBy(*jpeg);
         ASSERT_EQ(own.nHeight, jpeg->Rows());
@@ -347,7 +360,12 @@ TEST_F(ReducedPicture, AProgressiveJpegShowsWhatWicShowsWithinTheMemoryLimit)
     ASSERT_NE(at, bytes.end());
     const BYTE cap[] = {0x20, 0x00, 0x20, 0x00};  // height and width, big-endian
     std::copy(cap, cap + 4, at + 5);
-    EXPECT_FALSE(CJpegRows::Decode(bytes.data(), bytes.size(), 200, 200));
+    PictureRefusal refusal = PictureRefusal::NONE;
+    EXPECT_FALSE(CJpegRows::Decode(bytes.data(), bytes.size(), 200, 200, refusal));
+    EXPECT_EQ(refusal, PictureRefusal::TOO_MUCH_MEMORY);
+    refusal = PictureRefusal::NONE;
+    EXPECT_FALSE(CReducedPicture::FromBytes(bytes.data(), bytes.size(), 200, 200, refusal));
+    EXPECT_EQ(refusal, PictureRefusal::TOO_MUCH_MEMORY);
 }
 
 // Bytes changed at random, cut short, or with tables that claim more than they may: the row decoders give up or show
@@ -377,10 +395,11 @@ TEST_F(ReducedPicture, DamagedBytesNeverTakeTheRowDecodersOutOfBounds)
                 bytes[std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(random)] ^=
                     static_cast<BYTE>(1 + random() % 255);
         std::unique_ptr<CPictureRows> rows;
+        PictureRefusal refusal = PictureRefusal::NONE;
         if (nCase % 2 == 0)
             rows = CPngRows::Decode(bytes.data(), bytes.size());
         else
-            rows = CJpegRows::Decode(bytes.data(), bytes.size(), 1 + random() % W, 1 + random() % H);
+            rows = CJpegRows::Decode(bytes.data(), bytes.size(), 1 + random() % W, 1 + random() % H, refusal);
         if (!rows)
             continue;
         row.resize(4 * static_cast<size_t>(rows->RowWidth()));  // a damaged header may announce another size
@@ -390,4 +409,149 @@ TEST_F(ReducedPicture, DamagedBytesNeverTakeTheRowDecodersOutOfBounds)
         nWhole += nRead == rows->Rows() ? 1 : 0;
     }
     EXPECT_GT(nWhole, 0) << "some damage still leaves a picture to show";
+}
+
+// The hostile pictures, each a few bytes to a few hundred kilobytes, through the decoding both boxes use (the open
+// dialog's preview and the backdrop): refused with the reason that is true, or decoded whole. The text chunks are
+// passed over; a chunk that announces more than the file holds, a side beyond the cap, a progressive JPEG of more
+// scans than the limit or of coefficients beyond the memory limit are refused.
+TEST_F(ReducedPicture, HostilePicturesAreRefusedWithTheirReasonOrDecoded)
+{
+    using namespace HostilePictures;
+    const DWORD ALL_BUT_A_BYTE = 0x7FFFFFFF;
+    const struct
+    {
+        const char* pszName;
+        std::vector<BYTE> bytes;
+        PictureRefusal refusal;
+        UINT nWidth;  // of a picture decoded
+    } cases[] = {
+        {"PNG whose tEXt announces 2 GB", PngAnnouncingChunk("tEXt", ALL_BUT_A_BYTE), PictureRefusal::UNREADABLE, 0},
+        {"PNG whose zTXt announces 2 GB", PngAnnouncingChunk("zTXt", ALL_BUT_A_BYTE), PictureRefusal::UNREADABLE, 0},
+        {"PNG whose iTXt announces 2 GB", PngAnnouncingChunk("iTXt", ALL_BUT_A_BYTE), PictureRefusal::UNREADABLE, 0},
+        {"PNG of 300 zTXt chunks of 1 MB each", PngWithTextChunks(300, 1u << 20), PictureRefusal::NONE, 16},
+        {"PNG of 9,000 x 9,000", Png(9000, 9000), PictureRefusal::TOO_MANY_PIXELS, 0},
+        {"BMP of 16,777,216 x 4", Bmp(1 << 24, 4), PictureRefusal::SIDE_TOO_LONG, 0},
+        {"BMP of 67,108,864 x 1", Bmp(1 << 26, 1), PictureRefusal::SIDE_TOO_LONG, 0},
+        {"TIFF of 67,108,864 x 1", Tiff(3, 1 << 26, 1), PictureRefusal::SIDE_TOO_LONG, 0},
+        {"progressive JPEG of 4,096 x 4,096 and 1,000 scans", ProgressiveJpeg(4096, 4096, 3, 1000),
+         PictureRefusal::TOO_MANY_SCANS, 0},
+        {"progressive JPEG of 8,192 x 8,192, three colours and 300 scans", ProgressiveJpeg(8192, 8192, 3, 300),
+         PictureRefusal::TOO_MUCH_MEMORY, 0},
+    };
+    for (const auto& c : cases)
+        for (const UINT nBox : {200u, 3072u})
+        {
+            SCOPED_TRACE(c.pszName);
+            SCOPED_TRACE(nBox);
+            PictureRefusal refusal = PictureRefusal::NONE;
+            const std::unique_ptr<CReducedPicture> picture =
+                CReducedPicture::FromBytes(c.bytes.data(), c.bytes.size(), nBox, nBox, refusal);
+            EXPECT_EQ(refusal, c.refusal);
+            EXPECT_EQ(picture != nullptr, c.refusal == PictureRefusal::NONE);
+            if (picture)
+            {
+                EXPECT_EQ(picture->Width(), c.nWidth);
+            }
+        }
+}
+
+// The text chunks of a PNG are passed over: the pixels are those of the same PNG without them.
+TEST_F(ReducedPicture, APngShowsTheSameWithAndWithoutTextChunks)
+{
+    const std::vector<BYTE> withText = HostilePictures::PngWithTextChunks(50, 1u << 16);
+    const std::vector<BYTE> without = HostilePictures::PngWithTextChunks(0, 1);
+    const std::unique_ptr<CPngRows> text = CPngRows::Decode(withText.data(), withText.size());
+    const std::unique_ptr<CPngRows> plain = CPngRows::Decode(without.data(), without.size());
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(plain);
+    const Shown shownWithText = ShownBy(*text), shown = ShownBy(*plain);
+    ASSERT_EQ(shown.nHeight, 16u);
+    EXPECT_EQ(shownWithText.pixels, shown.pixels);
+}
+
+// Progressive JPEGs of grey and of colour show as WIC shows them, their three bands whole, from the scans that read
+// every component's coefficients whole (before them the decoders guess the lowest from the bands, each in its own
+// way) up to the scan limit; one scan more is refused, however small the picture. So is one scan more than the
+// blocks all scans may pass over allow, however few they are.
+TEST_F(ReducedPicture, AProgressiveJpegIsReadUpToTheScanLimit)
+{
+    const UINT W = 61, H = 43;
+    const UINT SCANS_A_COMPONENT = 2;  // a first scan and a refinement scan of all AC coefficients
+    for (const BYTE byComponents : {BYTE(1), BYTE(3)})
+        for (const UINT nScans : {1 + SCANS_A_COMPONENT * byComponents, UINT(CJpegRows::MAX_SCANS)})
+        {
+            SCOPED_TRACE(testing::Message() << int(byComponents) << " components, " << nScans << " scans");
+            const std::vector<BYTE> bytes = HostilePictures::ProgressiveJpeg(W, H, byComponents, nScans);
+            PictureRefusal refusal = PictureRefusal::UNREADABLE;
+            const std::unique_ptr<CJpegRows> jpeg = CJpegRows::Decode(bytes.data(), bytes.size(), W, H, refusal);
+            ASSERT_TRUE(jpeg);
+            EXPECT_EQ(refusal, PictureRefusal::NONE);
+            const Shown own = ShownBy(*jpeg), wic = ShownByWic(bytes);
+            ASSERT_EQ(own.nHeight, H);
+            ASSERT_EQ(wic.nHeight, H) << "WIC reads the file too";
+            int nMost = 0;
+            double dMean = 0.0;
+            Compare(own, wic, nMost, dMean);
+            EXPECT_LE(nMost, 2);
+            // Three bands, each of one colour: the first and last rows and the middle one differ, each is even.
+            const auto row = [&](UINT y) {
+                return std::vector<BYTE>(&own.pixels[4 * W * y], &own.pixels[4 * W * (y + 1)]);
+            };
+            for (const UINT y : {0u, H / 2, H - 1})
+                for (UINT x = 1; x < W; ++x)
+                    EXPECT_EQ(std::memcmp(&row(y)[4 * x], &row(y)[0], 4), 0) << y;
+            EXPECT_NE(row(0), row(H / 2));
+            EXPECT_NE(row(H / 2), row(H - 1));
+        }
+    // A grey picture of 2,048 x 2,048 pixels, 65,536 blocks, every scan over all of them.
+    const WORD BLOCK_SIDE = 2048;
+    const UINT nScansOfBlocks = UINT(CJpegRows::MAX_SCAN_BLOCKS / (BLOCK_SIDE / 8 * BLOCK_SIDE / 8));
+    const struct
+    {
+        WORD wWidth, wHeight;
+        BYTE byComponents;
+        UINT nScans;
+        bool bRead;
+    } limits[] = {
+        {W, H, 1, CJpegRows::MAX_SCANS + 1, false},
+        {W, H, 3, CJpegRows::MAX_SCANS + 1, false},
+        {BLOCK_SIDE, BLOCK_SIDE, 1, nScansOfBlocks, true},
+        {BLOCK_SIDE, BLOCK_SIDE, 1, nScansOfBlocks + 1, false},
+    };
+    for (const auto& limit : limits)
+    {
+        SCOPED_TRACE(testing::Message() << limit.wWidth << " x " << limit.wHeight << ", " << int(limit.byComponents)
+                                        << " components, " << limit.nScans << " scans");
+        const std::vector<BYTE> bytes =
+            HostilePictures::ProgressiveJpeg(limit.wWidth, limit.wHeight, limit.byComponents, limit.nScans);
+        PictureRefusal refusal = PictureRefusal::NONE;
+        const std::unique_ptr<CJpegRows> jpeg = CJpegRows::Decode(bytes.data(), bytes.size(), 64, 64, refusal);
+        EXPECT_EQ(jpeg != nullptr, limit.bRead);
+        EXPECT_EQ(refusal, limit.bRead ? PictureRefusal::NONE : PictureRefusal::TOO_MANY_SCANS);
+    }
+}
+
+// A picture at the longest side WIC is given comes in stripes of a few rows, each row where it belongs.
+TEST_F(ReducedPicture, AWidePictureComesFromWicRowByRowAcrossItsStripes)
+{
+    const UINT W = CPictureHeader::MAX_SIDE, H = 9;
+    const auto colour = [](UINT y) { return 0xFF000000 | (y * 0x1C) << 16 | (255 - y * 0x1C) << 8 | 0x40; };
+    const std::vector<BYTE> bytes =
+        PictureFiles::Encode(GUID_ContainerFormatBmp, W, H, [&](UINT, UINT y) { return colour(y); });
+    ASSERT_FALSE(bytes.empty());
+    const std::unique_ptr<CWicRows> rows = CWicRows::Decode(bytes.data(), bytes.size());
+    ASSERT_TRUE(rows);
+    std::vector<BYTE> row(4 * static_cast<size_t>(W));
+    for (UINT y = 0; y < H; ++y)
+    {
+        ASSERT_TRUE(rows->Read(row.data())) << y;
+        const DWORD dwExpected = colour(y);
+        for (const UINT x : {0u, W / 2, W - 1})
+            EXPECT_EQ(DWORD(row[4 * x + 3]) << 24 | DWORD(row[4 * x + 2]) << 16 | DWORD(row[4 * x + 1]) << 8 |
+                          row[4 * x],
+                      dwExpected)
+                << y << ", " << x;
+    }
+    EXPECT_FALSE(rows->Read(row.data())) << "no row after the last";
 }

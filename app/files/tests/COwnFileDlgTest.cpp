@@ -4,6 +4,7 @@
 #include "COwnFileDlg.h"
 #include "FileDialogIds.h"
 #include "HostilePictures.h"
+#include "PictureRefusalText.h"
 #include "SampleFiles.h"
 #include "TestSupport.h"
 #include "UnitScale.h"
@@ -235,23 +236,18 @@ protected:
                     return false;
         return true;
     }
-    // White with a few lines of grey text across the middle, nothing outside the rectangle: the picture cannot
-    // be read.
-    bool SaysUnreadable()
+    // The rectangle shows the text, as the preview says why it shows no picture, in the dialog's font on white, and
+    // nothing outside the rectangle is touched.
+    bool Says(PictureRefusal refusal)
     {
-        int nInk = 0;
-        for (int y = m_rect.top; y < m_rect.bottom; ++y)
-            for (int x = m_rect.left; x < m_rect.right; ++x)
-            {
-                const COLORREF colour = Pixel(x, y);
-                if (colour == WHITE)
-                    continue;
-                const bool bGrey = GetRValue(colour) == GetGValue(colour) && GetGValue(colour) == GetBValue(colour);
-                if (!bGrey || y < m_rect.top + 20 || y >= m_rect.bottom - 20)
+        CBitmapDC expected(m_rect.Width(), m_rect.Height(), nullptr, WHITE);
+        const CRect rcExpected(0, 0, m_rect.Width(), m_rect.Height());
+        COwnFileDlg::DrawNote(&expected, rcExpected, PictureRefusalText(refusal), m_pDialog->GetFont());
+        for (int y = 0; y < m_rect.Height(); ++y)
+            for (int x = 0; x < m_rect.Width(); ++x)
+                if (Pixel(m_rect.left + x, m_rect.top + y) != expected.GetPixel(x, y))
                     return false;
-                ++nInk;
-            }
-        return nInk > 30 && Pixel(m_rect.left - 1, 70) == GREY && Pixel(60, m_rect.bottom) == GREY;
+        return Pixel(m_rect.left - 1, 70) == GREY && Pixel(60, m_rect.bottom) == GREY;
     }
 
     CWnd m_host;
@@ -334,29 +330,33 @@ TEST_F(PreviewPainters, UnreadablePicturesAndNoResolutionLeaveEmptySizes)
     m_pDialog->m_strFilePath = m_folder.Write(_T("broken.png"), {0x89, 'P', 'N', 'G', 1, 2, 3});
     Paint();
     ExpectFields(_T(""), _T(""), _T(""), _T(""));
-    EXPECT_TRUE(SaysUnreadable());
+    EXPECT_TRUE(Says(PictureRefusal::UNREADABLE));
+    EXPECT_FALSE(Says(PictureRefusal::TOO_MANY_PIXELS));
     m_pDialog->m_bPreview = FALSE;
     Paint();
     EXPECT_TRUE(IsRectWhite()) << "preview off";
 }
 
 // The campaign's pictures announce gigabytes in a few bytes, and indexed pictures without their colour tables gave
-// the decoder a null colour map: refused from their headers, they preview as unreadable ones.
-TEST_F(PreviewPainters, PicturesAnnouncingMoreThanTheyHoldPreviewAsUnreadable)
+// the decoder a null colour map: refused from their headers, they preview saying why.
+TEST_F(PreviewPainters, PicturesAnnouncingMoreThanTheyHoldPreviewSayingWhy)
 {
     Open(COwnFileDlg::MODE_PICTURES, CString(), TRUE, TRUE);
     const struct
     {
         LPCTSTR pszName;
         std::vector<BYTE> bytes;
+        PictureRefusal refusal;
     } cases[] = {
-        {_T("huge.bmp"), HostilePictures::Bmp(30000, 30000)},
-        {_T("bits.tif"), HostilePictures::Tiff(0x1A000000)},
-        {_T("over.png"), HostilePictures::Png(8193, 8192)},
-        {_T("nocolour.gif"), HostilePictures::GifWithoutColourTables()},
-        {_T("nocolour.bmp"), HostilePictures::PaletteBmp(8, 0, 0)},
-        {_T("nocolour.png"), HostilePictures::PalettePng(false)},
-        {_T("nocolour.tif"), HostilePictures::PaletteTiff(0)},
+        {_T("huge.bmp"), HostilePictures::Bmp(30000, 30000), PictureRefusal::TOO_MANY_PIXELS},
+        {_T("wide.bmp"), HostilePictures::Bmp(1 << 24, 4), PictureRefusal::SIDE_TOO_LONG},
+        {_T("bits.tif"), HostilePictures::Tiff(0x1A000000), PictureRefusal::UNREADABLE},
+        {_T("over.png"), HostilePictures::Png(8193, 8192), PictureRefusal::TOO_MANY_PIXELS},
+        {_T("text.png"), HostilePictures::PngAnnouncingChunk("tEXt", 0x7FFFFFFF), PictureRefusal::UNREADABLE},
+        {_T("nocolour.gif"), HostilePictures::GifWithoutColourTables(), PictureRefusal::UNREADABLE},
+        {_T("nocolour.bmp"), HostilePictures::PaletteBmp(8, 0, 0), PictureRefusal::UNREADABLE},
+        {_T("nocolour.png"), HostilePictures::PalettePng(false), PictureRefusal::UNREADABLE},
+        {_T("nocolour.tif"), HostilePictures::PaletteTiff(0), PictureRefusal::UNREADABLE},
     };
     for (const auto& c : cases)
     {
@@ -364,7 +364,7 @@ TEST_F(PreviewPainters, PicturesAnnouncingMoreThanTheyHoldPreviewAsUnreadable)
         m_pDialog->m_strFilePath = m_folder.Write(c.pszName, c.bytes);
         Paint();
         ExpectFields(_T(""), _T(""), _T(""), _T(""));
-        EXPECT_TRUE(SaysUnreadable());
+        EXPECT_TRUE(Says(c.refusal));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "GROUP_INFO.h"
 #include "MYCDC.h"
 #include "OBJ_COMMON.h"
+#include "PictureRefusal.h"
 #include "SHARE_DATA.h"
 #include "SLOW_COLOR.h"
 #include "STITCH_EFFECT.h"
@@ -53,8 +54,9 @@ FIGORA_API bool SerializeData_Draw(MYCDC* pContext, CArchive& ar);
 // when it cannot say.
 FIGORA_API FILE_DAMAGE GetFileDamage_Draw(MYCDC* pContext);
 // The backdrops the last loading of the objects section left out because their pictures were refused (damaged, or
-// beyond the pixel cap); the rest of the design loaded.
+// beyond the caps); the rest of the design loaded. Why the nIndex-th of them (from 0) was refused; NONE beyond them.
 FIGORA_API int GetPicturesLeftOut_Draw(MYCDC* pContext);
+FIGORA_API PictureRefusal GetPictureLeftOutRefusal_Draw(MYCDC* pContext, int nIndex);
 // Writes the design as a 24-bit BMP at the view's 1:1 scale (16 x 16 background when empty), replacing the
 // file whole or not at all.
 FIGORA_API bool WriteBmpFile_Draw(MYCDC* pContext, CString strPath);
@@ -171,10 +173,12 @@ FIGORA_API bool DrawEddBitmapFromBuff_Draw(CDC* pDC, int nLeft, int nTop, int nW
 // Imports. A picture file (type: 0 jpeg, 1 jpg, 2 jpe, 3 jfif, 4 gif, 7 bmp, 8 tif, 9 tiff, 10 png) becomes an
 // image object centred on the point, sized by its resolution (96 dpi without one), as one undo step; it shows
 // under the design while the backdrop switch is on, is picked only in backdrop editing and is never sewn. A
-// copy of the file goes to the folder's "Temporary" subfolder. False, and nothing made, for another type, a
-// file over 64 MiB or one GDI+ cannot decode (the program starts GDI+).
+// copy of the file goes to the folder's "Temporary" subfolder. False, and nothing made, for another type, a file
+// that cannot be read or is over 64 MiB, or a picture its header or its decoder refuses; GetImageObjectRefusal_Draw
+// then says why (NONE after a picture made).
 FIGORA_API bool CreateImageObject_Draw(MYCDC* pContext, su_dPOINT position, int nType, CString strPath,
                                        CString strFolder);
+FIGORA_API PictureRefusal GetImageObjectRefusal_Draw(MYCDC* pContext);
 // The groups of a DXF (bMetafile false) or metafile reading become outline objects (type 12), closed where the
 // group is; circles and ellipses by three points (kinds 8, 9) become cubic quarters. Both readers give logical
 // units with y downwards. The set is centred in the visible area, selected (WM_DRAW_SELCHANGE) and one undo

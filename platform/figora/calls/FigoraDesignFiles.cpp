@@ -51,11 +51,13 @@ bool LoadObjects(MYCDC& context, CFigoraEngine& engine, CArchive& ar)
     ObjectList objects;
     ImageList images;
     CHeadTailPoints headTail;
-    int nPicturesLeftOut = 0;
-    const bool bOk = Guarded(
-        [&] { CDesignArchive::LoadObjects(ar, scratch, objects, images, headTail, nPicturesLeftOut); },
-        engine.fileDamage);
-    engine.nPicturesLeftOut = bOk ? nPicturesLeftOut : 0;
+    std::vector<PictureRefusal> picturesLeftOut;
+    const bool bOk =
+        Guarded([&] { CDesignArchive::LoadObjects(ar, scratch, objects, images, headTail, picturesLeftOut); },
+                engine.fileDamage);
+    if (!bOk)
+        picturesLeftOut.clear();
+    engine.picturesLeftOut = std::move(picturesLeftOut);
     if (bOk)
     {
         CDesignArchive::CommitContext(scratch, context);
@@ -112,7 +114,15 @@ FILE_DAMAGE GetFileDamage_Draw(MYCDC* pContext)
 int GetPicturesLeftOut_Draw(MYCDC* pContext)
 {
     const CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
-    return pEngine != nullptr ? pEngine->nPicturesLeftOut : 0;
+    return pEngine != nullptr ? static_cast<int>(pEngine->picturesLeftOut.size()) : 0;
+}
+
+PictureRefusal GetPictureLeftOutRefusal_Draw(MYCDC* pContext, int nIndex)
+{
+    const CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
+    return pEngine != nullptr && nIndex >= 0 && nIndex < static_cast<int>(pEngine->picturesLeftOut.size())
+               ? pEngine->picturesLeftOut[static_cast<size_t>(nIndex)]
+               : PictureRefusal::NONE;
 }
 
 bool WriteBmpFile_Draw(MYCDC* pContext, CString strPath)

@@ -11,6 +11,7 @@
 #include "CUndoHistory.h"
 #include "FILE_DAMAGE.h"
 #include "MYCDC.h"
+#include "PictureRefusal.h"
 #include "GROUP_INDEX.h"
 
 #include <memory>
@@ -74,7 +75,8 @@ public:
     // can tell a change of the selection alone.
     unsigned nDesignRevision = 0;
     FILE_DAMAGE fileDamage;  // where the last loading of a design file's sections or a machine file found damage
-    int nPicturesLeftOut = 0;  // backdrops that loading left out, their pictures refused
+    std::vector<PictureRefusal> picturesLeftOut;         // why the last loading left out each backdrop it left out
+    PictureRefusal imageRefusal = PictureRefusal::NONE;  // why the last picture import made nothing
     // The view's bitmap between paints: the painter's to keep, no part of the design.
     CViewSurface& ViewSurface() const { return *m_pViewSurface; }
     // What the view shows over the design: the guides, the envelope being bent, and the bitmap it keeps.

@@ -5,6 +5,7 @@
 #include "CFunctionCode.h"
 #include "CImageImport.h"
 #include "CObjectUnits.h"
+#include "CPictureHeader.h"
 #include "CPreviewImage.h"
 #include "Needlora.h"
 #include "ParameterArchive.h"
@@ -245,7 +246,7 @@ void CDesignArchive::StoreImage(CArchive& ar, const CImageObject& image)
     ar.Write(bytes.data(), static_cast<UINT>(bytes.size()));
 }
 
-CImageObject CDesignArchive::LoadImage(CArchive& ar)
+CImageObject CDesignArchive::LoadImage(CArchive& ar, PictureRefusal& refusal)
 {
     CImageObject image;
     ar >> image.nType >> image.dLeft >> image.dTop >> image.dRight >> image.dBottom;
@@ -254,12 +255,12 @@ CImageObject CDesignArchive::LoadImage(CArchive& ar)
     if (CImageImport::Extension(image.nType) == nullptr || !bRectangle)
         ThrowDamaged(ar, FILE_DAMAGE::PICTURE);
     const int nSize = ReadCount(ar, 1);
-    if (static_cast<ULONGLONG>(nSize) > CImagePicture::MAX_FILE_BYTES)
+    if (static_cast<ULONGLONG>(nSize) > CPictureHeader::MAX_FILE_BYTES)
         ThrowDamaged(ar, FILE_DAMAGE::PICTURE);
     std::vector<BYTE> bytes(static_cast<size_t>(nSize));
     if (ar.Read(bytes.data(), static_cast<UINT>(nSize)) != static_cast<UINT>(nSize))
         ThrowDamaged(ar, FILE_DAMAGE::PICTURE);
-    image.picture = CImagePicture::Decode(std::move(bytes));
+    image.picture = CImagePicture::Decode(std::move(bytes), refusal);
     return image;
 }
 
@@ -329,9 +330,9 @@ void CDesignArchive::StoreObjects(CArchive& ar, MYCDC& context, const CDesign& d
 }
 
 void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objects, ImageList& images,
-                                 CHeadTailPoints& headTail, int& nPicturesLeftOut)
+                                 CHeadTailPoints& headTail, std::vector<PictureRefusal>& picturesLeftOut)
 {
-    nPicturesLeftOut = 0;
+    picturesLeftOut.clear();
     using Part = FILE_DAMAGE;
     const int nVersion = CFileDamage::Within(ar, Part::VERSION, Part::VERSION, 0, [&] {
         int nRead = 0;
@@ -352,12 +353,13 @@ void CDesignArchive::LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objec
                                       : 0;
     for (int i = 0; i < nImages; ++i)
     {
+        PictureRefusal refusal = PictureRefusal::NONE;
         CImageObject image =
-            CFileDamage::Within(ar, Part::PICTURE, Part::PICTURE, i + 1, [&] { return LoadImage(ar); });
+            CFileDamage::Within(ar, Part::PICTURE, Part::PICTURE, i + 1, [&] { return LoadImage(ar, refusal); });
         if (image.picture != nullptr)
             images.push_back(std::move(image));
         else
-            ++nPicturesLeftOut;
+            picturesLeftOut.push_back(refusal);
     }
     CFileDamage::Within(ar, Part::START_END, Part::START_END, 0, [&] {
         ArchiveStartEnd(ar, scratch);

@@ -4,6 +4,7 @@
 // class library's archive exception on damaged or unknown data (a CFileDamage saying where), so nothing half-read
 // reaches the design.
 #include "CDesign.h"
+#include "PictureRefusal.h"
 #include "TSF_FILEHEAD.h"
 
 class CDesignArchive
@@ -26,10 +27,10 @@ public:
     // bytes), the start and end block, the machine devices, the scheme catalogues, and an end mark.
     static void StoreObjects(CArchive& ar, MYCDC& context, const CDesign& design);
     // Reads into a scratch context part, object and image lists and start and end points; the caller commits them.
-    // A backdrop whose bytes are all there but whose picture is refused (CImagePicture::Decode) is left out and
-    // counted in nPicturesLeftOut; the rest of the design loads.
+    // A backdrop whose bytes are all there but whose picture is refused (CImagePicture::Decode) is left out, its
+    // refusal added to picturesLeftOut; the rest of the design loads.
     static void LoadObjects(CArchive& ar, MYCDC& scratch, ObjectList& objects, ImageList& images,
-                            CHeadTailPoints& headTail, int& nPicturesLeftOut);
+                            CHeadTailPoints& headTail, std::vector<PictureRefusal>& picturesLeftOut);
     // Copies what LoadObjects read into the scratch context over the real context.
     static void CommitContext(MYCDC& scratch, MYCDC& context);
 
@@ -52,8 +53,8 @@ private:
     // The display-only fill of an outline (objects section 7 on).
     static void ArchiveFill(CArchive& ar, CDesignObject& object);
     static void StoreImage(CArchive& ar, const CImageObject& image);
-    // Its picture null when the bytes are read whole but the picture is refused.
-    static CImageObject LoadImage(CArchive& ar);
+    // Its picture null when the bytes are read whole but the picture is refused, refusal saying why.
+    static CImageObject LoadImage(CArchive& ar, PictureRefusal& refusal);
     static void ArchiveStartEnd(CArchive& ar, MYCDC& context);
     static void ArchivePlacedPoints(CArchive& ar, CHeadTailPoints& headTail);
     static void ArchiveMachine(CArchive& ar, MYCDC& context);

@@ -1,5 +1,6 @@
 #include "CImageImport.h"
 
+#include "CPictureHeader.h"
 #include "CSelection.h"
 
 namespace
@@ -40,18 +41,22 @@ std::wstring CImageImport::TemporaryFolder(const std::wstring& strProgramFolder)
     return strFolder + L"\\Temporary\\";
 }
 
-bool CImageImport::ReadFile(const std::wstring& strPath, std::vector<BYTE>& bytes)
+// The file's size is checked before anything is read: the picture's header would refuse it only once it is read.
+PictureRefusal CImageImport::ReadFile(const std::wstring& strPath, std::vector<BYTE>& bytes)
 {
     CHandle file(::CreateFileW(strPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size = {};
-    if (file.Get() == INVALID_HANDLE_VALUE || !::GetFileSizeEx(file.Get(), &size) || size.QuadPart <= 0 ||
-        static_cast<ULONGLONG>(size.QuadPart) > CImagePicture::MAX_FILE_BYTES)
-        return false;
+    if (file.Get() == INVALID_HANDLE_VALUE || !::GetFileSizeEx(file.Get(), &size) || size.QuadPart <= 0)
+        return PictureRefusal::UNREADABLE;
+    if (static_cast<ULONGLONG>(size.QuadPart) > CPictureHeader::MAX_FILE_BYTES)
+        return PictureRefusal::FILE_TOO_LARGE;
     bytes.resize(static_cast<size_t>(size.QuadPart));
     DWORD nRead = 0;
     return ::ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &nRead, nullptr) &&
-           nRead == bytes.size();
+                   nRead == bytes.size()
+               ? PictureRefusal::NONE
+               : PictureRefusal::UNREADABLE;
 }
 
 void CImageImport::KeepCopy(const std::vector<BYTE>& bytes, int nType, const std::wstring& strProgramFolder)
@@ -83,21 +88,24 @@ void CImageImport::KeepCopy(const std::vector<BYTE>& bytes, int nType, const std
     }
 }
 
-bool CImageImport::Create(MYCDC& context, CDesign& design, const su_dPOINT& centre, int nType,
-                          const std::wstring& strPath, const std::wstring& strProgramFolder)
+PictureRefusal CImageImport::Create(MYCDC& context, CDesign& design, const su_dPOINT& centre, int nType,
+                                    const std::wstring& strPath, const std::wstring& strProgramFolder)
 {
+    if (Extension(nType) == nullptr)
+        return PictureRefusal::UNREADABLE;
     std::vector<BYTE> bytes;
-    if (Extension(nType) == nullptr || !ReadFile(strPath, bytes))
-        return false;
+    PictureRefusal refusal = ReadFile(strPath, bytes);
+    if (refusal != PictureRefusal::NONE)
+        return refusal;
     CImageObject image;
-    image.picture = CImagePicture::Decode(std::move(bytes));
+    image.picture = CImagePicture::Decode(std::move(bytes), refusal);
     if (image.picture == nullptr)
-        return false;
+        return refusal;
     image.nType = nType;
     image.Place(DPoint{centre.x, centre.y});
     KeepCopy(image.picture->Bytes(), nType, strProgramFolder);
     design.RecordStep();
     design.Images().push_back(image);
     CSelection::DesignChanged(context, design);
-    return true;
+    return PictureRefusal::NONE;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Image objects from picture files. The view names the picture type by the file's extension; the engine
-// decodes the file with GDI+, places it centred on the point at its resolution and keeps a copy of the file in
-// the program folder's "Temporary" subfolder under FILE_PREFIX, which ClearImageObjFiles_Draw removes at exit.
+// Image objects from picture files. The view names the picture type by the file's extension; the engine reads the
+// file whole, decodes it reduced (CImagePicture: its header checked, then libpng, libjpeg or the Windows Imaging
+// Component), places it centred on the point at its resolution and keeps a copy of the file in the program folder's
+// "Temporary" subfolder under FILE_PREFIX, which ClearImageObjFiles_Draw removes at exit.
 #include "CDesign.h"
 
 #include <string>
@@ -16,13 +17,14 @@ public:
     static const wchar_t* Extension(int nType);
     // "<program folder>\Temporary\".
     static std::wstring TemporaryFolder(const std::wstring& strProgramFolder);
-    // Makes the image object, unselected, as one undo step. False, and nothing made, for an unknown type or a
-    // file that cannot be read, is over 64 MiB or that GDI+ cannot decode. A copy that cannot be written
-    // leaves the object (the design keeps its bytes).
-    static bool Create(MYCDC& context, CDesign& design, const su_dPOINT& centre, int nType, const std::wstring& strPath,
-                       const std::wstring& strProgramFolder);
+    // Makes the image object, unselected, as one undo step: NONE. Otherwise nothing is made and the refusal says why:
+    // an unknown type or a file that cannot be read (UNREADABLE), a file over CPictureHeader::MAX_FILE_BYTES, or a
+    // picture refused by its header or its decoder. A copy that cannot be written leaves the object (the design keeps
+    // its bytes).
+    static PictureRefusal Create(MYCDC& context, CDesign& design, const su_dPOINT& centre, int nType,
+                                 const std::wstring& strPath, const std::wstring& strProgramFolder);
 
 private:
-    static bool ReadFile(const std::wstring& strPath, std::vector<BYTE>& bytes);
+    static PictureRefusal ReadFile(const std::wstring& strPath, std::vector<BYTE>& bytes);
     static void KeepCopy(const std::vector<BYTE>& bytes, int nType, const std::wstring& strProgramFolder);
 };

@@ -1,12 +1,10 @@
 #include "CImagePicture.h"
 
-std::shared_ptr<const CImagePicture> CImagePicture::Decode(std::vector<BYTE> bytes)
+std::shared_ptr<const CImagePicture> CImagePicture::Decode(std::vector<BYTE> bytes, PictureRefusal& refusal)
 {
-    if (bytes.empty() || bytes.size() > MAX_FILE_BYTES || !CPictureHeader::OfBytes(bytes.data(), bytes.size()).IsRaster())
-        return nullptr;
     std::unique_ptr<CReducedPicture> pixels =
-        CReducedPicture::FromBytes(bytes.data(), bytes.size(), MAX_BACKDROP_SIDE, MAX_BACKDROP_SIDE);
-    if (!pixels || ULONGLONG(pixels->Width()) * pixels->Height() > MAX_PIXELS)
+        CReducedPicture::FromBytes(bytes.data(), bytes.size(), MAX_BACKDROP_SIDE, MAX_BACKDROP_SIDE, refusal);
+    if (!pixels)
         return nullptr;
     std::shared_ptr<CImagePicture> picture(new CImagePicture);
     picture->m_pixels = std::move(pixels);

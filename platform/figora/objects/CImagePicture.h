@@ -14,14 +14,12 @@
 class CImagePicture
 {
 public:
-    static constexpr ULONGLONG MAX_FILE_BYTES = 64ull << 20;  // 64 MiB
-    static constexpr ULONGLONG MAX_PIXELS = CPictureHeader::MAX_PIXELS;  // 256 MiB of decoded pixels
     static constexpr UINT MAX_BACKDROP_SIDE = 3072;
     static constexpr double DEFAULT_DPI = 96.0;
 
-    // Null when the bytes are more than MAX_FILE_BYTES, their header is refused (CPictureHeader: read before the
-    // decoder sees them), the decoder cannot decode them or the picture has more than MAX_PIXELS pixels.
-    static std::shared_ptr<const CImagePicture> Decode(std::vector<BYTE> bytes);
+    // Null when the bytes are refused (CReducedPicture: their header, read before the decoder sees them, within
+    // CPictureHeader's caps, or their decoding), refusal saying why (NONE otherwise).
+    static std::shared_ptr<const CImagePicture> Decode(std::vector<BYTE> bytes, PictureRefusal& refusal);
     CImagePicture(const CImagePicture&) = delete;
     CImagePicture& operator=(const CImagePicture&) = delete;
 

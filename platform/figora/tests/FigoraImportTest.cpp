@@ -2,6 +2,7 @@
 // GDI+ is started here as the program starts it. The pictures are made by GDI+, the DXF is read by Peekora.
 #include "CFigoraEngine.h"
 #include "CImagePicture.h"
+#include "CPictureHeader.h"
 #include "CPolyline.h"
 #include "FigoraBoard.h"
 #include "FigoraCanvas.h"
@@ -200,33 +201,60 @@ TEST_F(Importing, UnreadablePicturesMakeNothing)
 }
 
 // The campaign's pictures announce gigabytes in a few bytes, and indexed ones without colour tables gave the decoder a
-// null colour map; their headers refuse them before any decoder sees them.
-TEST_F(Importing, PicturesAnnouncingMoreThanTheyHoldAreRefusedBeforeDecoding)
+// null colour map; their headers refuse them before any decoder sees them, and the import says why. A file beyond
+// the size cap is refused before it is read.
+TEST_F(Importing, PicturesAnnouncingMoreThanTheyHoldAreRefusedBeforeDecodingWithTheirReason)
 {
+    using namespace HostilePictures;
     const struct
     {
         const wchar_t* pszName;
         std::vector<unsigned char> bytes;
         int nType;
+        PictureRefusal refusal;
     } cases[] = {
-        {L"huge.bmp", HostilePictures::Bmp(30000, 30000), 7},
-        {L"bits.tif", HostilePictures::Tiff(0x1A000000), 8},
-        {L"over.png", HostilePictures::Png(8193, 8192), 10},
-        {L"huge.jpg", HostilePictures::Jpeg(65535, 65535), 1},
-        {L"huge.gif", HostilePictures::Gif(65535, 65535, 65535, 65535), 4},
-        {L"nocolour.gif", HostilePictures::GifWithoutColourTables(), 4},
-        {L"nocolour.bmp", HostilePictures::PaletteBmp(8, 0, 0), 7},
-        {L"nocolour.png", HostilePictures::PalettePng(false), 10},
-        {L"nocolour.tif", HostilePictures::PaletteTiff(0), 8},
+        {L"huge.bmp", Bmp(30000, 30000), 7, PictureRefusal::TOO_MANY_PIXELS},
+        {L"wide.bmp", Bmp(1 << 24, 4), 7, PictureRefusal::SIDE_TOO_LONG},
+        {L"bits.tif", Tiff(0x1A000000), 8, PictureRefusal::UNREADABLE},
+        {L"line.tif", Tiff(3, 1 << 26, 1), 9, PictureRefusal::SIDE_TOO_LONG},
+        {L"over.png", Png(8193, 8192), 10, PictureRefusal::TOO_MANY_PIXELS},
+        {L"text.png", PngAnnouncingChunk("tEXt", 0x7FFFFFFF), 10, PictureRefusal::UNREADABLE},
+        {L"huge.jpg", Jpeg(65535, 65535), 1, PictureRefusal::TOO_MANY_PIXELS},
+        {L"scans.jpg", ProgressiveJpeg(640, 480, 3, 1000), 0, PictureRefusal::TOO_MANY_SCANS},
+        {L"deep-scans.jpg", ProgressiveJpeg(8192, 8192, 3, 300), 3, PictureRefusal::TOO_MUCH_MEMORY},
+        {L"huge.gif", Gif(65535, 65535, 65535, 65535), 4, PictureRefusal::TOO_MANY_PIXELS},
+        {L"nocolour.gif", GifWithoutColourTables(), 4, PictureRefusal::UNREADABLE},
+        {L"nocolour.bmp", PaletteBmp(8, 0, 0), 7, PictureRefusal::UNREADABLE},
+        {L"nocolour.png", PalettePng(false), 10, PictureRefusal::UNREADABLE},
+        {L"nocolour.tif", PaletteTiff(0), 8, PictureRefusal::UNREADABLE},
+        {L"missing.png", {}, 10, PictureRefusal::UNREADABLE},
     };
     for (const auto& c : cases)
     {
-        FigoraTestFiles::Write(files.Path(c.pszName), c.bytes);
-        EXPECT_FALSE(Create(files.Path(c.pszName), c.nType, 0, 0)) << c.pszName;
+        SCOPED_TRACE(CStringA(c.pszName).GetString());
+        if (!c.bytes.empty())
+            FigoraTestFiles::Write(files.Path(c.pszName), c.bytes);
+        EXPECT_FALSE(Create(files.Path(c.pszName), c.nType, 0, 0));
+        EXPECT_EQ(GetImageObjectRefusal_Draw(&context), c.refusal);
     }
+    // A sound PNG whose file ends one byte beyond the cap.
+    const std::wstring strLarge = files.Path(L"large.png");
+    FigoraTestFiles::Write(strLarge, Png(16, 16));
+    const HANDLE hFile = ::CreateFileW(strLarge.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    LARGE_INTEGER end;
+    end.QuadPart = static_cast<LONGLONG>(CPictureHeader::MAX_FILE_BYTES) + 1;
+    EXPECT_TRUE(::SetFilePointerEx(hFile, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(hFile));
+    ::CloseHandle(hFile);
+    EXPECT_FALSE(Create(strLarge, 10, 0, 0));
+    EXPECT_EQ(GetImageObjectRefusal_Draw(&context), PictureRefusal::FILE_TOO_LARGE);
     EXPECT_TRUE(Images().empty());
     EXPECT_TRUE(Copies().empty());
-    EXPECT_EQ(CImagePicture::Decode(HostilePictures::Png(8193, 8192)), nullptr);
+    PictureRefusal refusal = PictureRefusal::NONE;
+    EXPECT_EQ(CImagePicture::Decode(Png(8193, 8192), refusal), nullptr);
+    EXPECT_EQ(refusal, PictureRefusal::TOO_MANY_PIXELS);
+    const std::wstring strSound = Picture(L"sound.png", L"image/png", 30, 20, 96);
+    EXPECT_TRUE(Create(strSound, 10, 0, 0));
+    EXPECT_EQ(GetImageObjectRefusal_Draw(&context), PictureRefusal::NONE);
 }
 
 TEST_F(Importing, ImageObjectsAreNeverSewnOrCountedAndTakePartInUndo)
@@ -411,7 +439,21 @@ TEST_F(Importing, DesignFileKeepsImageObjectsAndClosedOutlinesAndReadsVersionsOn
     EXPECT_TRUE(CFigoraEngine::Of(&read)->Images().empty());
     EXPECT_EQ(CFigoraEngine::Of(&read)->Objects().size(), 1u);
     EXPECT_EQ(GetPicturesLeftOut_Draw(&read), 1);
+    EXPECT_EQ(GetPictureLeftOutRefusal_Draw(&read, 0), PictureRefusal::UNREADABLE);
+    EXPECT_EQ(GetPictureLeftOutRefusal_Draw(&read, 1), PictureRefusal::NONE);
     EXPECT_EQ(GetFileDamage_Draw(&read).nPart, FILE_DAMAGE::NONE);
+    // A picture beyond a cap is left out for that reason.
+    FigoraTestFiles::Write(files.Path(L"large.tsf"),
+                           HostilePictures::WithBackdrop(FigoraTestFiles::Read(files.Path(L"design.tsf")), picture,
+                                                         HostilePictures::Bmp(1 << 24, 4), 7));
+    {
+        CFile file(files.Path(L"large.tsf").c_str(), CFile::modeRead);
+        CArchive ar(&file, CArchive::load);
+        EXPECT_TRUE(SerializeData_Draw(&read, ar));
+    }
+    EXPECT_EQ(CFigoraEngine::Of(&read)->Objects().size(), 1u);
+    EXPECT_EQ(GetPicturesLeftOut_Draw(&read), 1);
+    EXPECT_EQ(GetPictureLeftOutRefusal_Draw(&read, 0), PictureRefusal::SIDE_TOO_LONG);
     // Picture bytes cut short are damage: the section is refused, naming the picture.
     bytes.resize(static_cast<size_t>(at - bytes.begin()) + 24);
     FigoraTestFiles::Write(files.Path(L"cut.tsf"), bytes);
