@@ -736,3 +736,27 @@ TEST_F(Paths, FillsKeepTheirNeedlePointsApartAtSharpTips)
             EXPECT_EQ(StitchPaths::Crowded(stitches, NEEDLE_SPACING), 0u);
         }
 }
+
+// Pictures of the contour's rings at the crescent's and the star's tips as the view paints them, whole and close up.
+TEST_F(Paths, ContourTipsAtHighZoom)
+{
+    const int SIDE = 760;
+    PaintedView view(context, SIDE);
+    const struct
+    {
+        Shape shape;
+        DPoint corner;  // of the 6 mm close-up round the tip
+        const wchar_t* pszName;
+    } tips[] = {{CRESCENT, {105, -295}, L"crescent"}, {STAR, {-30, -410}, L"star"}};
+    for (const auto& tip : tips)
+    {
+        Draw(tip.shape);
+        Records records = Properties();
+        records.fill.byStitchType = STITCH_FILL::CODE_CONTOUR;
+        SetProperties(records);
+        CancelOtherObjSelected_Draw(&context);
+        const std::wstring strName = std::wstring(L"FigoraPath_contour_") + tip.pszName;
+        view.Picture(-450, -450, SIDE / 900.0, strName);
+        view.Picture(tip.corner.x, tip.corner.y, SIDE / 60.0, strName + L"_tip");
+    }
+}
