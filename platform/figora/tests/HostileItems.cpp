@@ -118,6 +118,13 @@ CLibraryItem HostileItems::BezierStarCharacter()
     return character;
 }
 
+CLibraryItem HostileItems::MetreCharacter()
+{
+    CLibraryItem character;
+    character.groups.push_back(Polygon(5000, 5000, 5000, 3750, 20000));
+    return character;
+}
+
 std::unique_ptr<CDesignObject> HostileItems::TextureFill(const MYCDC& context, const CLibraryItem& texture)
 {
     auto object = Square(context, STITCH_FILL::CODE_TEXTURE);

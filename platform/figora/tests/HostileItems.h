@@ -27,6 +27,8 @@ public:
     // (19,998 points).
     static CLibraryItem StarCharacter();
     static CLibraryItem BezierStarCharacter();
+    // The star of 20,000 straight corners 1 m high.
+    static CLibraryItem MetreCharacter();
 
     // A 50 mm square with the context's default records, sewn with the star as its texture (texture stitch).
     static std::unique_ptr<CDesignObject> TextureFill(const MYCDC& context, const CLibraryItem& texture);
