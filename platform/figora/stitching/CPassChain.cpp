@@ -163,9 +163,11 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
                 !m_stitches[i + 1].bJump && SegmentDistance(stitch.point, kept.back().point, next) <= ON_WAY;
             const bool bShort = Distance(kept.back().point, stitch.point) < CNeedlePoints::SPACING ||
                                 Distance(stitch.point, next) < CNeedlePoints::SPACING;
-            const bool bMerges = Distance(kept.back().point, next) <= dLongest &&
-                                 (bOnWay || (bShort && !m_stitches[i + 1].bJump &&
-                                             KeepsInside(m_area, kept.back().point, next, ON_OUTLINE)));
+            // A point on top of the next one merges whatever the length: the stitch after it stays as it was.
+            const bool bOnTop = !m_stitches[i + 1].bJump && Distance(stitch.point, next) <= ON_WAY;
+            const bool bMerges = bOnTop || (Distance(kept.back().point, next) <= dLongest &&
+                                            (bOnWay || (bShort && !m_stitches[i + 1].bJump &&
+                                                        KeepsInside(m_area, kept.back().point, next, ON_OUTLINE))));
             if (bMerges && (bShort || !placed.Fits(stitch.point)))
                 continue;
             kept.push_back(stitch);
