@@ -241,7 +241,7 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
         std::vector<FillStitch> stitches;
         for (const DPoint& p : pass.points)
             stitches.push_back(FillStitch{p, stitches.empty() ? FillStitch::GIVES_WAY : move});
-        chain.Add(stitches);
+        chain.Add(std::move(stitches));
     }
     chain.KeepApart(0, setup.dLength);
     return chain.Stitches();

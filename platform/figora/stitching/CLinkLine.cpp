@@ -105,8 +105,13 @@ void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector
     set_pos_run(to, CFunctionCode::RUN_SEWN);
 }
 
-std::vector<STITCH_PT> CLinkLine::Inside(const LINK_LINE_PARA& link, const std::vector<STITCH_PT>& stitches)
+std::vector<STITCH_PT> CLinkLine::Inside(const LINK_LINE_PARA& link, std::vector<STITCH_PT> stitches)
 {
+    const bool bMoves =
+        std::any_of(stitches.begin() + std::min<size_t>(1, stitches.size()), stitches.end(),
+                    [](const STITCH_PT& stitch) { return get_pos_run(stitch) == CFunctionCode::RUN_JUMP; });
+    if (!bMoves)
+        return stitches;
     std::vector<STITCH_PT> out;
     out.reserve(stitches.size());
     for (size_t i = 0; i < stitches.size(); ++i)

@@ -100,7 +100,6 @@ size_t CPassChain::Add(std::vector<FillStitch> pass)
         m_at = m_stitches.back().point;
         return 0;
     }
-    m_stitches.reserve(m_stitches.size() + pass.size());
     if ((!m_bRuns && Distance(m_at, first) > m_dStep) || !KeepsInside(m_area, m_at, first, ON_OUTLINE))
         m_stitches.push_back(FillStitch{first, FillStitch::JUMP});
     else
