@@ -111,10 +111,10 @@ CLibraryItem HostileItems::StarCharacter()
     return character;
 }
 
-CLibraryItem HostileItems::BezierStarCharacter()
+CLibraryItem HostileItems::BezierStarCharacter(double dInner)
 {
     CLibraryItem character;
-    character.groups.push_back(BezierPolygon(400, 400, 400, 300, 6666));
+    character.groups.push_back(BezierPolygon(400, 400, 400, dInner, 6666));
     return character;
 }
 
