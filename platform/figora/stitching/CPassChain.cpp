@@ -143,12 +143,21 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
     // the spacing beyond (a third spacing is slack against rounding).
     CNeedlePoints placed(CNeedlePoints::SPACING + CLEAR);
     const Reach asked(giving, dLongest + MOST_INWARDS + 3.0 * placed.Spacing());
+    auto filed = [&](size_t i) { return !gives(i) && !m_stitches[i].bJump && asked.Covers(m_stitches[i].point); };
+    size_t nFiled = giving.size();  // at most: some that give way merge
     for (size_t i = 0; i < nCount; ++i)
-        if (!gives(i) && !m_stitches[i].bJump && asked.Covers(m_stitches[i].point))
+        nFiled += filed(i) ? 1 : 0;
+    placed.Reserve(nFiled);
+    for (size_t i = 0; i < nCount; ++i)
+        if (filed(i))
             placed.Add(m_stitches[i].point);
     std::unique_ptr<CRegionGrid> grid;  // made when a corner first moves
-    std::vector<FillStitch> kept;
-    kept.reserve(nCount);
+    // The stitches kept move down in place: the one asked about and those after it are still as they came.
+    size_t nKept = 0;
+    auto keep = [&](const FillStitch& stitch) -> FillStitch& {
+        m_stitches[nKept] = stitch;
+        return m_stitches[nKept++];
+    };
     for (size_t i = 0; i < nCount; ++i)
     {
         const FillStitch& stitch = m_stitches[i];
@@ -157,21 +166,20 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
             // Only a point on the way on gives way or slides: a corner's stitches merged would cut across the
             // outline. A corner that ends a stitch under the spacing merges where the stitch that takes its place
             // keeps inside: that cuts less than the spacing off it.
+            const DPoint before = m_stitches[nKept - 1].point;  // the stitch kept last
             const DPoint& next = m_stitches[i + 1].point;
-            const bool bOnWay =
-                !m_stitches[i + 1].bJump && SegmentDistance(stitch.point, kept.back().point, next) <= ON_WAY;
-            const bool bShort = Distance(kept.back().point, stitch.point) < CNeedlePoints::SPACING ||
+            const bool bOnWay = !m_stitches[i + 1].bJump && SegmentDistance(stitch.point, before, next) <= ON_WAY;
+            const bool bShort = Distance(before, stitch.point) < CNeedlePoints::SPACING ||
                                 Distance(stitch.point, next) < CNeedlePoints::SPACING;
             // A point on top of the next one merges whatever the length: the stitch after it stays as it was.
             const bool bOnTop = !m_stitches[i + 1].bJump && Distance(stitch.point, next) <= ON_WAY;
-            const bool bMerges = bOnTop || (Distance(kept.back().point, next) <= dLongest &&
-                                            (bOnWay || (bShort && !m_stitches[i + 1].bJump &&
-                                                        KeepsInside(m_area, kept.back().point, next, ON_OUTLINE))));
+            const bool bMerges =
+                bOnTop ||
+                (Distance(before, next) <= dLongest &&
+                 (bOnWay || (bShort && !m_stitches[i + 1].bJump && KeepsInside(m_area, before, next, ON_OUTLINE))));
             if (bMerges && (bShort || !placed.Fits(stitch.point)))
                 continue;
-            kept.push_back(stitch);
-            const DPoint& before = kept[kept.size() - 2].point;
-            DPoint& point = kept.back().point;
+            DPoint& point = keep(stitch).point;
             // A short stitch to a point that gives way next is left to that point.
             auto crowds = [&] {
                 return !placed.Fits(point) || Distance(before, point) < CNeedlePoints::SPACING ||
@@ -191,11 +199,11 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
             placed.Add(point);
             continue;
         }
-        kept.push_back(stitch);
+        keep(stitch);
     }
-    for (FillStitch& stitch : kept)
+    m_stitches.erase(m_stitches.begin() + static_cast<std::ptrdiff_t>(nKept), m_stitches.end());
+    for (FillStitch& stitch : m_stitches)
         stitch.bTravel = stitch.bGivesWay = false;
-    m_stitches.swap(kept);
 }
 
 bool CPassChain::Suits(const CNeedlePoints& placed, const DPoint& before, const DPoint& after, const DPoint& point)
