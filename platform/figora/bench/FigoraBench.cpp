@@ -3,7 +3,7 @@
 // painting 100,000 stitches into a view-sized memory DC with every display switch on (plainly, against a bare
 // Polyline of them on the same DC, and in true view), the weld of two 100,000-point outlines, an envelope handle
 // drag over 100 objects of 200,000 stitches, the conversion of a 300 x 300 mm square to a fill, towel and contour
-// fills of 50 and 100 mm shapes (each beside the tatami fill of the same shape), and for
+// fills of 50 and 100 mm shapes (each against three times the tatami fill of the same shape), and for
 // information the tatami fill of a 300 x 300 mm square (straight, curved and waved), an applique on a 2,000-point
 // outline, a BMP export, and sequins and stones: a 5 m sequin path at 3 mm with wraps and a 300 x 300 mm region of
 // stones at 3 mm, sewn, written as DST and painted.
@@ -30,6 +30,7 @@
 namespace
 {
 const int RUNS = 7;
+const double RATIO_TO_TATAMI = 3.0;
 const int VIEW_WIDTH = 1280;
 const int VIEW_HEIGHT = 1024;
 
@@ -320,8 +321,8 @@ std::unique_ptr<CDesignObject> Region(const std::vector<Outline>& outlines, BYTE
     return object;
 }
 
-// Towel and contour fills at the default records, each against 100 ms and the tatami fill of the same shape in the
-// same run (the figure a fill of that area takes).
+// Towel and contour fills at the default records, each against 100 ms and against the tatami fill of the same shape
+// in the same run (the figure a fill of that area takes), at most RATIO_TO_TATAMI times it.
 void RingsAndLoops(CBenchReport& report)
 {
     const struct
@@ -334,6 +335,7 @@ void RingsAndLoops(CBenchReport& report)
         {"Towel on a 100 mm circle of curves", STITCH_FILL::CODE_TOWEL, {{500, 0}}},
         {"Towel on a 100 mm ring of curves, a 40 mm hole", STITCH_FILL::CODE_TOWEL, {{500, 0}, {200, 0}}},
         {"Contour on a 100 mm circle of curves", STITCH_FILL::CODE_CONTOUR, {{500, 0}}},
+        {"Contour on a 100 mm 48-gon", STITCH_FILL::CODE_CONTOUR, {{500, 48}}},
         {"Contour on a 100 mm ring of curves, a 40 mm hole", STITCH_FILL::CODE_CONTOUR, {{500, 0}, {200, 0}}},
         {"Contour on a 100 mm ring of 120 corners, a 40 mm hole of 60",
          STITCH_FILL::CODE_CONTOUR,
@@ -357,6 +359,7 @@ void RingsAndLoops(CBenchReport& report)
         }
         report.Seconds(c.pszWhat, times, 0.100);
         report.Info("  the tatami fill of the same shape", reference);
+        report.Ratio("  against that tatami", reference, times, RATIO_TO_TATAMI);
         report.Check("the fill sews", nStitches > 1000);
     }
 }

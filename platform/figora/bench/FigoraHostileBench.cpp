@@ -41,6 +41,25 @@ bool PlaceCharacter(MYCDC& context, const CLibraryItem& character)
     return context.nStitchCount > 0;
 }
 
+// A tatami square of the area of the 1 m character (767 mm a side), with the context's default records: the time
+// that area of fill takes.
+bool SewSquareOfTheMetreCharacter(MYCDC& context)
+{
+    const double SIDE = 7675.0;  // the star's area, pi x 5000 x 3750, as a square
+    auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_FILL, *context.pDefDrawState,
+                                                  *context.pDefStitchFill, *context.pDefStitchEffect);
+    object->fill.byStitchType = STITCH_FILL::CODE_TATAMI;
+    su_dPOINT corners[4];
+    const double xs[] = {0, SIDE, SIDE, 0}, ys[] = {0, 0, SIDE, SIDE};
+    for (int i = 0; i < 4; ++i)
+    {
+        corners[i].x = xs[i];
+        corners[i].y = ys[i];
+    }
+    object->contours = {std::vector<su_dPOINT>(std::begin(corners), std::end(corners))};
+    return Sew(std::move(object));
+}
+
 // The text block with one damaged number put on the clipboard, pasted twice at an offset, and both copies turned
 // 2 degrees, as 粘贴到偏移对象位置 and 旋转 do.
 bool PasteDamagedTextAndTurn(MYCDC& context)
@@ -94,6 +113,13 @@ const Case CASES[] = {
      [](MYCDC& context) { return PlaceCharacter(context, HostileItems::StarCharacter()); }},
     {"Font: a 19,998-point Bezier star placed as a fill, 80 mm",
      [](MYCDC& context) { return PlaceCharacter(context, HostileItems::BezierStarCharacter()); }},
+    {"Font: a 9,999-point Bezier star placed as a fill, 80 mm",
+     [](MYCDC& context) { return PlaceCharacter(context, HostileItems::BezierStar()); }},
+    {"Font: a 20,000-point star placed as a fill, 1 m",
+     [](MYCDC& context) { return PlaceCharacter(context, HostileItems::MetreCharacter()); }},
+    {"  tatami of a square of its area, 767 mm (information)", SewSquareOfTheMetreCharacter, 0.0},
+    {"Font: that 1 m star as a text",
+     [](MYCDC& context) { return Sew(HostileItems::FamilyText(context, L"Hostile", HostileItems::MetreCharacter())); }},
     {"Clipboard: a text with a coordinate of 2e-289, pasted twice, turned 2 degrees", PasteDamagedTextAndTurn},
     {"Machine file: 9 stitches 24 m apart, refused", RefuseFarApartFile},
 };

@@ -12,6 +12,15 @@ namespace
 const double MIN_STEP = 1.0;  // 0.1 mm
 }  // namespace
 
+bool CAutoJump::HasLong(const std::vector<STITCH_PT>& stitches, double dMax)
+{
+    for (size_t i = 1; i < stitches.size(); ++i)
+        if (get_pos_run(stitches[i]) != StitchFlags::RUN_JUMP &&
+            std::hypot(stitches[i].x - stitches[i - 1].x, stitches[i].y - stitches[i - 1].y) > dMax)
+            return true;
+    return false;
+}
+
 void CAutoJump::Leg(STITCH_PT from, double x, double y, double dJump, std::vector<STITCH_PT>& out)
 {
     const double dLength = std::hypot(x - from.x, y - from.y);
@@ -21,11 +30,11 @@ void CAutoJump::Leg(STITCH_PT from, double x, double y, double dJump, std::vecto
             DPoint{from.x + (x - from.x) * k / nPieces, from.y + (y - from.y) * k / nPieces}, StitchFlags::RUN_JUMP));
 }
 
-std::vector<STITCH_PT> CAutoJump::Apply(const std::vector<STITCH_PT>& stitches, const EFFECT_AUTOJUMP& record)
+std::vector<STITCH_PT> CAutoJump::Apply(std::vector<STITCH_PT> stitches, const EFFECT_AUTOJUMP& record)
 {
     const double dMax = UserValueToLogic(record.dMaxLength);
     const double dJump = std::max(MIN_STEP, UserValueToLogic(record.dJumpLength));
-    if (record.bOn == 0 || !(dMax > 0.0) || !std::isfinite(dJump))
+    if (record.bOn == 0 || !(dMax > 0.0) || !std::isfinite(dJump) || !HasLong(stitches, dMax))
         return stitches;
     std::vector<STITCH_PT> out;
     out.reserve(stitches.size());

@@ -13,9 +13,12 @@ public:
     enum { MAX_PIECES = 10000 };  // per leg, however small the jump length
     enum { DIRECTION_SLANT = 0, DIRECTION_STRAIGHT = 1 };
 
-    static std::vector<STITCH_PT> Apply(const std::vector<STITCH_PT>& stitches, const EFFECT_AUTOJUMP& record);
+    // Stitches with none too long come back as they came, not copied.
+    static std::vector<STITCH_PT> Apply(std::vector<STITCH_PT> stitches, const EFFECT_AUTOJUMP& record);
 
 private:
+    // Whether a stitch (not a jump) is longer than dMax.
+    static bool HasLong(const std::vector<STITCH_PT>& stitches, double dMax);
     // Jumps from 'from' towards (x, y) in pieces of at most dJump, the last piece's point included; from by value,
     // as it may be out's own last stitch.
     static void Leg(STITCH_PT from, double x, double y, double dJump, std::vector<STITCH_PT>& out);

@@ -768,10 +768,10 @@ std::vector<STITCH_PT> CObjectStitcher::ManualStitches(const CDesignObject& obje
     return Limited(object, PlainStitches(object.contours.empty() ? std::vector<su_dPOINT>() : object.contours[0]));
 }
 
-std::vector<STITCH_PT> CObjectStitcher::Limited(const CDesignObject& object, const std::vector<STITCH_PT>& stitches)
+std::vector<STITCH_PT> CObjectStitcher::Limited(const CDesignObject& object, std::vector<STITCH_PT> stitches)
 {
     const EFFECT_AUTOJUMP& autoJump = object.effect.autoJump;
-    return CLongStitches::Split(CAutoJump::Apply(stitches, autoJump), CLongStitches::MaxLength(autoJump));
+    return CLongStitches::Split(CAutoJump::Apply(std::move(stitches), autoJump), CLongStitches::MaxLength(autoJump));
 }
 
 std::vector<STITCH_PT> CObjectStitcher::Manual(const CDesignObject& object, const SequinForms& forms)
@@ -780,7 +780,7 @@ std::vector<STITCH_PT> CObjectStitcher::Manual(const CDesignObject& object, cons
     std::vector<STITCH_PT> out =
         object.effect.sequin.bOn != 0 ? std::vector<STITCH_PT>{} : PlainStitches(object.contours[0]);
     AddDecorations(object, forms, out);
-    return Limited(object, out);
+    return Limited(object, std::move(out));
 }
 
 void CObjectStitcher::AddChenille(const CDesignObject& object, std::vector<STITCH_PT>& body)
@@ -812,9 +812,9 @@ std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object, co
         AddChenille(object, out);
     // The applique's stages bring their own moves.
     if (object.Type() != CDesignObject::TYPE_APPLIQUE)
-        out = CLinkLine::Inside(object.fill.linkInside, out);
+        out = CLinkLine::Inside(object.fill.linkInside, std::move(out));
     AddDecorations(object, forms, out);
     if (!out.empty())
         set_pos_run(out.front(), StitchFlags::RUN_JUMP);  // the move from the object before
-    return Limited(object, out);
+    return Limited(object, std::move(out));
 }

@@ -63,7 +63,7 @@ private:
     // A manual-stitch object's clicks sewn again with its sequins and stones.
     static std::vector<STITCH_PT> Manual(const CDesignObject& object, const SequinForms& forms);
     // The stitches with the object's auto jump, then split at its maximum stitch length.
-    static std::vector<STITCH_PT> Limited(const CDesignObject& object, const std::vector<STITCH_PT>& stitches);
+    static std::vector<STITCH_PT> Limited(const CDesignObject& object, std::vector<STITCH_PT> stitches);
     // The chenille of a region or column after (or instead of) its body, as its kind says.
     static void AddChenille(const CDesignObject& object, std::vector<STITCH_PT>& body);
     // The line sequins and line rhinestones follow; false for an object that takes neither.

@@ -235,10 +235,14 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
             chain.RunAlong(pass.points);
             continue;
         }
+        // The region's own outlines keep its shape; the rings inside them give way where they run together, and so
+        // does where a step lands, which the tour places between a ring's needle points.
+        const FillStitch::Move move = tour.Level(pass.nRing) == 0 ? FillStitch::SEWN : FillStitch::GIVES_WAY;
         std::vector<FillStitch> stitches;
         for (const DPoint& p : pass.points)
-            stitches.push_back(FillStitch{p});
-        chain.Add(stitches);
+            stitches.push_back(FillStitch{p, stitches.empty() ? FillStitch::GIVES_WAY : move});
+        chain.Add(std::move(stitches));
     }
+    chain.KeepApart(0, setup.dLength);
     return chain.Stitches();
 }

@@ -104,8 +104,13 @@ void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector
     set_pos_run(to, StitchFlags::RUN_SEWN);
 }
 
-std::vector<STITCH_PT> CLinkLine::Inside(const LINK_LINE_PARA& link, const std::vector<STITCH_PT>& stitches)
+std::vector<STITCH_PT> CLinkLine::Inside(const LINK_LINE_PARA& link, std::vector<STITCH_PT> stitches)
 {
+    const bool bMoves =
+        std::any_of(stitches.begin() + std::min<size_t>(1, stitches.size()), stitches.end(),
+                    [](const STITCH_PT& stitch) { return get_pos_run(stitch) == StitchFlags::RUN_JUMP; });
+    if (!bMoves)
+        return stitches;
     LINK_LINE_PARA cut = link;
     cut.byTrim = TRIM_ALWAYS;
     std::vector<STITCH_PT> out;

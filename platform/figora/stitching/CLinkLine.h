@@ -24,9 +24,10 @@ public:
     // stitch; pNext, when given, the stitch after it (the start lock's direction).
     static void Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector<STITCH_PT>& out, STITCH_PT& to,
                      const STITCH_PT* pNext);
-    // The moves inside an object's stitches: every jump after the first stitch. A move whose stitch before it the
-    // stitcher has trimmed already (one that would carry thread over a hole) is trimmed whatever the record says.
-    static std::vector<STITCH_PT> Inside(const LINK_LINE_PARA& link, const std::vector<STITCH_PT>& stitches);
+    // The moves inside an object's stitches: every jump after the first stitch (without one, the stitches as they
+    // came, not copied). A move whose stitch before it the stitcher has trimmed already (one that would carry thread
+    // over a hole) is trimmed whatever the record says.
+    static std::vector<STITCH_PT> Inside(const LINK_LINE_PARA& link, std::vector<STITCH_PT> stitches);
 
 private:
     // Sews a lock at the last stitch of out, dx, dy the line's unit direction there (into it for the end lock,

@@ -65,8 +65,17 @@ void CLongStitches::Cut(const DPoint& a, const DPoint& b, double dMax, double dS
         out.push_back(Lerp(a, b, (k + dPart) / nPieces));
 }
 
-std::vector<STITCH_PT> CLongStitches::Split(const std::vector<STITCH_PT>& stitches, double dMax)
+std::vector<STITCH_PT> CLongStitches::Split(std::vector<STITCH_PT> stitches, double dMax)
 {
+    auto cut = [&](size_t i) {
+        return get_pos_run(stitches[i]) != StitchFlags::RUN_JUMP &&
+               Distance(DPoint{stitches[i - 1].x, stitches[i - 1].y}, DPoint{stitches[i].x, stitches[i].y}) > dMax;
+    };
+    size_t nFirst = 1;
+    while (nFirst < stitches.size() && !cut(nFirst))
+        ++nFirst;
+    if (nFirst >= stitches.size())
+        return stitches;
     std::vector<STITCH_PT> out;
     out.reserve(stitches.size());
     Splitter splitter(dMax);

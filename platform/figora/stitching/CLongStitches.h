@@ -23,7 +23,8 @@ public:
     // every other one so cut shifted by half a piece (a half piece at each end, n + 1 pieces), but a stitch
     // straight back over the one cut before it through the same needle points; the added needle points are plain,
     // the stitch keeps its codes.
-    static std::vector<STITCH_PT> Split(const std::vector<STITCH_PT>& stitches, double dMax);
+    // Stitches with none to cut come back as they came, not copied.
+    static std::vector<STITCH_PT> Split(std::vector<STITCH_PT> stitches, double dMax);
     static std::vector<DPoint> Split(const std::vector<DPoint>& points, double dMax);
     // Appends the needle points that cut the stitch from a to b into pieces no longer than dMax: n =
     // ceil(length / dMax) equal ones, their grid shifted by dShift of a piece (0 to 1, a part piece at each end,

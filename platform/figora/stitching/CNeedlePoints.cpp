@@ -94,6 +94,13 @@ void CNeedlePoints::Add(const DPoint& p)
     m_last[nSlot] = nIndex;
 }
 
+void CNeedlePoints::Reserve(size_t nPoints)
+{
+    m_points.reserve(nPoints);
+    m_neighbours.reserve(nPoints);
+    m_next.reserve(nPoints);
+}
+
 void CNeedlePoints::Grow()
 {
     const std::vector<unsigned long long> keys = std::move(m_keys);

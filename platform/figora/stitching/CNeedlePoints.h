@@ -19,6 +19,8 @@ public:
     // Whether no point lies within the spacing of p.
     bool IsClear(const DPoint& p) const;
     void Add(const DPoint& p);
+    // Room for nPoints points, so that filing them copies none.
+    void Reserve(size_t nPoints);
 
 private:
     // A cell's key, from its column and row as unsigned values (a negative one shifted would be undefined).

@@ -102,7 +102,6 @@ size_t CPassChain::Add(std::vector<FillStitch> pass)
         m_at = m_stitches.back().point;
         return 0;
     }
-    m_stitches.reserve(m_stitches.size() + pass.size());
     std::vector<DPoint> way{m_at, first};
     if (!KeepsInside(m_area, m_at, first, ON_OUTLINE))
     {
@@ -118,8 +117,10 @@ size_t CPassChain::Add(std::vector<FillStitch> pass)
         // Equal stitches at most the step long between the way's corners, the last on the pass's first needle point
         // (none when the pass starts where the one before ended).
         const std::vector<DPoint> steps = CRunStitcher::Along(way, m_dStep);
-        for (size_t k = 0; k < steps.size(); ++k)
-            m_stitches.push_back(FillStitch{steps[k], FillStitch::TravelIf(k + 1 < steps.size())});
+        for (size_t k = 0; k + 1 < steps.size(); ++k)
+            m_stitches.push_back(FillStitch{steps[k], FillStitch::TRAVEL});
+        if (!steps.empty())
+            m_stitches.push_back(pass.front());
     }
     m_stitches.insert(m_stitches.end(), pass.begin() + 1, pass.end());
     m_at = m_stitches.back().point;
@@ -138,7 +139,7 @@ void CPassChain::RunAlong(const std::vector<DPoint>& way)
 void CPassChain::KeepApart(size_t nTop, double dLongest)
 {
     const size_t nCount = m_stitches.size();
-    auto yields = [&](size_t i) { return i < nTop || m_stitches[i].bTravel; };
+    auto yields = [&](size_t i) { return i < nTop || m_stitches[i].bTravel || m_stitches[i].bGivesWay; };
     // A needle point that yields between two others may give way; where none does, the passes stay as they are.
     auto gives = [&](size_t i) { return i > 0 && i + 1 < nCount && yields(i) && !m_stitches[i].bJump; };
     std::vector<DPoint> giving;
@@ -152,51 +153,79 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
     // the spacing beyond (a third spacing is slack against rounding).
     CNeedlePoints placed(CNeedlePoints::SPACING + CLEAR);
     const Reach asked(giving, dLongest + MOST_INWARDS + 3.0 * placed.Spacing());
-    for (size_t i = nTop; i < nCount; ++i)
-        if (!yields(i) && !m_stitches[i].bJump && asked.Covers(m_stitches[i].point))
+    auto filed = [&](size_t i) { return !gives(i) && !m_stitches[i].bJump && asked.Covers(m_stitches[i].point); };
+    size_t nFiled = giving.size();  // at most: some that give way merge
+    for (size_t i = 0; i < nCount; ++i)
+        nFiled += filed(i) ? 1 : 0;
+    placed.Reserve(nFiled);
+    for (size_t i = 0; i < nCount; ++i)
+        if (filed(i))
             placed.Add(m_stitches[i].point);
     std::unique_ptr<CRegionGrid> grid;  // made when a corner first moves
-    std::vector<FillStitch> kept;
-    kept.reserve(nCount);
+    // The stitches kept move down in place: the one asked about and those after it are still as they came.
+    size_t nKept = 0;
+    auto keep = [&](const FillStitch& stitch) -> FillStitch& {
+        m_stitches[nKept] = stitch;
+        return m_stitches[nKept++];
+    };
     for (size_t i = 0; i < nCount; ++i)
     {
         const FillStitch& stitch = m_stitches[i];
         if (gives(i))
         {
             // Only a point on the way on gives way or slides: a corner's stitches merged would cut across the
-            // outline.
+            // outline. A corner that ends a stitch under the spacing merges where the stitch that takes its place
+            // keeps inside: that cuts less than the spacing off it.
+            const DPoint before = m_stitches[nKept - 1].point;  // the stitch kept last
             const DPoint& next = m_stitches[i + 1].point;
-            const bool bOnWay =
-                !m_stitches[i + 1].bJump && SegmentDistance(stitch.point, kept.back().point, next) <= ON_WAY;
-            const bool bMerges = bOnWay && Distance(kept.back().point, next) <= dLongest;
-            const bool bShort = Distance(kept.back().point, stitch.point) < CNeedlePoints::SPACING ||
+            const bool bOnWay = !m_stitches[i + 1].bJump && SegmentDistance(stitch.point, before, next) <= ON_WAY;
+            const bool bShort = Distance(before, stitch.point) < CNeedlePoints::SPACING ||
                                 Distance(stitch.point, next) < CNeedlePoints::SPACING;
-            const bool bFits = placed.Fits(stitch.point);
-            if (bMerges && (bShort || !bFits))
+            // A point on top of the next one merges whatever the length: the stitch after it stays as it was.
+            const bool bOnTop = !m_stitches[i + 1].bJump && Distance(stitch.point, next) <= ON_WAY;
+            const bool bMerges =
+                bOnTop ||
+                (Distance(before, next) <= dLongest &&
+                 (bOnWay || (bShort && !m_stitches[i + 1].bJump && KeepsInside(m_area, before, next, ON_OUTLINE))));
+            if (bMerges && (bShort || !placed.Fits(stitch.point)))
                 continue;
-            kept.push_back(stitch);
-            if (!bFits && bOnWay)
-                Slide(placed, next, kept[kept.size() - 2].point, dLongest, kept.back().point);
-            // A corner, or a point that found no room along its stitches, moves aside.
-            if (!placed.Fits(kept.back().point) && !m_stitches[i + 1].bJump)
+            DPoint& point = keep(stitch).point;
+            // A short stitch to a point that gives way next is left to that point.
+            auto crowds = [&] {
+                return !placed.Fits(point) || Distance(before, point) < CNeedlePoints::SPACING ||
+                       (Distance(point, next) < CNeedlePoints::SPACING && !gives(i + 1));
+            };
+            if (bOnWay && crowds())
+                Slide(placed, next, before, dLongest, point);
+            // A corner, or a point that found no room along its stitches, moves aside, where its stitches keep within
+            // the longest if it can.
+            if (!m_stitches[i + 1].bJump && crowds())
             {
                 if (!grid)
                     grid = std::make_unique<CRegionGrid>(m_area);
-                Inwards(placed, *grid, kept[kept.size() - 2].point, next, kept.back().point);
+                if (!Inwards(placed, *grid, before, next, dLongest, point))
+                    Inwards(placed, *grid, before, next, HUGE_VAL, point);
             }
-            placed.Add(kept.back().point);
+            placed.Add(point);
             continue;
         }
-        kept.push_back(stitch);
+        keep(stitch);
     }
-    m_stitches.swap(kept);
+    m_stitches.erase(m_stitches.begin() + static_cast<std::ptrdiff_t>(nKept), m_stitches.end());
+    for (FillStitch& stitch : m_stitches)
+        stitch.bTravel = stitch.bGivesWay = false;
+}
+
+bool CPassChain::Suits(const CNeedlePoints& placed, const DPoint& before, const DPoint& after, const DPoint& point)
+{
+    return Distance(point, before) >= CNeedlePoints::SPACING && Distance(point, after) >= CNeedlePoints::SPACING &&
+           placed.Fits(point);
 }
 
 void CPassChain::Slide(const CNeedlePoints& placed, const DPoint& before, const DPoint& after, double dLongest,
                        DPoint& point)
 {
-    // The nearest place that fits along either stitch, still the spacing clear of the stitch's other end, the
-    // other stitch growing no longer than the longest.
+    // The nearest place that suits along either stitch, the other stitch growing no longer than the longest.
     const DPoint from = point;
     for (double d = SLIDE_STEP;; d += SLIDE_STEP)
     {
@@ -211,7 +240,7 @@ void CPassChain::Slide(const CNeedlePoints& placed, const DPoint& before, const 
                 continue;
             bRoom = true;
             const DPoint at{from.x + (toward.x - from.x) * d / dLength, from.y + (toward.y - from.y) * d / dLength};
-            if (placed.Fits(at))
+            if (Suits(placed, before, after, at))
             {
                 point = at;
                 return;
@@ -222,8 +251,8 @@ void CPassChain::Slide(const CNeedlePoints& placed, const DPoint& before, const 
     }
 }
 
-void CPassChain::Inwards(const CNeedlePoints& placed, const CRegionGrid& area, const DPoint& before,
-                         const DPoint& after, DPoint& point)
+bool CPassChain::Inwards(const CNeedlePoints& placed, const CRegionGrid& area, const DPoint& before,
+                         const DPoint& after, double dLongest, DPoint& point)
 {
     // Along the corner's bisector, into the angle or away from it, or square to it, to the nearest place whose
     // stitches keep inside the object (so that they cut the corner by the inside and never a hole's; their ends may
@@ -250,15 +279,20 @@ void CPassChain::Inwards(const CNeedlePoints& placed, const CRegionGrid& area, c
         const double dLength = Distance(end, at);
         return dLength <= 2.0 * ON_OUTLINE || area.Crossings(Lerp(end, at, ON_OUTLINE / dLength), at, 1) == 0;
     };
+    // Neither stitch grows longer than the longest, or than it was.
+    auto withinLongest = [&](const DPoint& end, const DPoint& at) {
+        return Distance(end, at) <= std::max(dLongest, Distance(end, point));
+    };
     for (double d = INWARDS_STEP; d <= MOST_INWARDS; d += INWARDS_STEP)
         for (size_t k = 0; k < ways.size(); ++k)
         {
             const DPoint at{point.x + ways[k].x * d, point.y + ways[k].y * d};
-            if (Distance(at, before) >= CNeedlePoints::SPACING && Distance(at, after) >= CNeedlePoints::SPACING &&
-                placed.Fits(at) && inside(k, d) && keepsInside(before, at) && keepsInside(after, at))
+            if (Suits(placed, before, after, at) && withinLongest(before, at) && withinLongest(after, at) &&
+                inside(k, d) && keepsInside(before, at) && keepsInside(after, at))
             {
                 point = at;
-                return;
+                return true;
             }
         }
+    return false;
 }

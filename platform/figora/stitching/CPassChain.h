@@ -29,19 +29,25 @@ public:
     // A run from At() along the way (a way over sewn stitches, which hide it), to its end.
     void RunAlong(const std::vector<DPoint>& way);
     const std::vector<FillStitch>& Stitches() const { return m_stitches; }
-    // The needle-point rule over what the chain holds: the top stitches (from nTop on, travel left out) stay as
-    // sewn; every other needle point (underlay, travel, the steps between passes) that would be a third in one
-    // spot (CNeedlePoints) gives way, merged into the stitch after it while that stays within dLongest, and one
-    // that ends or starts a stitch shorter than the spacing merges into its neighbour; one that cannot give way
-    // slides along its stitches to the nearest place that fits; a corner, or a point with no room along its stitches,
-    // moves aside (1 mm at most) to the nearest place that fits and keeps its stitches inside the object.
+    // The needle-point rule over what the chain holds: the top stitches (from nTop on, travel and those that give
+    // way left out) stay as sewn; every other needle point (underlay, travel, the steps between passes) that would
+    // be a third in one spot (CNeedlePoints) gives way, merged into the stitch after it while that stays within
+    // dLongest, and one that ends or starts a stitch shorter than the spacing merges into its neighbour (a corner
+    // where the stitch that takes its place keeps inside); one that cannot give way slides along its stitches to
+    // the nearest place that fits and ends no stitch under the spacing; a corner, or a point with no room along its
+    // stitches, moves aside (1 mm at most) to the nearest such place that keeps its stitches inside the object (and
+    // within dLongest, where one does). Afterwards every needle point is settled: none is travel or gives way, so a
+    // chain the stitches are added to as a pass keeps them as sewn.
     void KeepApart(size_t nTop, double dLongest);
 
 private:
+    // Whether a needle point between two others fits among those placed and ends no stitch under the spacing.
+    static bool Suits(const CNeedlePoints& placed, const DPoint& before, const DPoint& after, const DPoint& point);
     static void Slide(const CNeedlePoints& placed, const DPoint& before, const DPoint& after, double dLongest,
                       DPoint& point);
-    static void Inwards(const CNeedlePoints& placed, const CRegionGrid& area, const DPoint& before,
-                        const DPoint& after, DPoint& point);
+    // Whether the point found a place.
+    static bool Inwards(const CNeedlePoints& placed, const CRegionGrid& area, const DPoint& before, const DPoint& after,
+                        double dLongest, DPoint& point);
 
     std::vector<std::vector<DPoint>> m_area;
     std::shared_ptr<const CInsideWay> m_inside;  // made when a gap first leaves the object

@@ -37,6 +37,7 @@ public:
     CRingTour(std::vector<CPolyline> rings, std::vector<int> levels, double dSpacing);
 
     const CPolyline& Ring(int nRing) const { return m_rings[nRing]; }
+    int Level(int nRing) const { return m_levels[nRing]; }
     std::vector<Pass> Passes(const Needles& needles, const Drift& drift) const;
 
 private:

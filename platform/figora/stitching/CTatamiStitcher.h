@@ -10,21 +10,25 @@
 
 class CRowSections;
 
-// A needle point of a fill: sewn, the start of a jump, or a travel run's point, to be covered by later rows.
+// A needle point of a fill: sewn, the start of a jump, a travel run's point (to be covered by later rows), or a
+// sewn one that gives way where needle points crowd, as travel does (a contour's inner rings, which run together
+// in sharp tips).
 struct FillStitch
 {
-    enum Move { SEWN, JUMP, TRAVEL };
+    enum Move { SEWN, JUMP, TRAVEL, GIVES_WAY };
     static Move JumpIf(bool bJump) { return bJump ? JUMP : SEWN; }
     static Move TravelIf(bool bTravel) { return bTravel ? TRAVEL : SEWN; }
 
     FillStitch() = default;
-    explicit FillStitch(const DPoint& at, Move move = SEWN) : point(at), bJump(move == JUMP), bTravel(move == TRAVEL)
+    explicit FillStitch(const DPoint& at, Move move = SEWN)
+        : point(at), bJump(move == JUMP), bTravel(move == TRAVEL), bGivesWay(move == GIVES_WAY)
     {
     }
 
     DPoint point;
     bool bJump = false;
     bool bTravel = false;
+    bool bGivesWay = false;
 };
 
 class CTatamiStitcher

@@ -552,11 +552,13 @@ TEST_F(LibraryItems, AMotifRunLineWithAnItemAtTheCapsKeepsToTheBudget)
 }
 
 // Characters at the point cap placed from the font library at their stored size (800 mm, and 80 mm stars of
-// straight corners and of Bezier pieces) are fills of their curves flattened within the budget, and sewn.
+// straight corners and of Bezier pieces, one with its inner corners 20 mm from the centre) are fills of their curves
+// flattened within the budget, and sewn.
 TEST_F(LibraryItems, ACharacterAtTheCapsIsPlacedWithinTheBudget)
 {
     for (const CLibraryItem& character :
-         {HostileItems::LongCharacter(), HostileItems::StarCharacter(), HostileItems::BezierStarCharacter()})
+         {HostileItems::LongCharacter(), HostileItems::StarCharacter(), HostileItems::BezierStarCharacter(),
+          HostileItems::BezierStarCharacter(200.0)})
     {
         SelAllObjs_Draw(&context);
         OnEdit_Delete_Draw(&context);

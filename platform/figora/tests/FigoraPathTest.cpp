@@ -365,9 +365,10 @@ TEST_F(Paths, ContourRingsStepFromOneToTheNext)
         DPoint from;
         const double dGap = StitchPaths::WidestGap(stitches, region, 5.0 * dSpacing, &from);
         EXPECT_LE(dGap, c.dGap * dSpacing) << "from (" << from.x << ", " << from.y << ")";
-        // Steps between rings and ways along sewn rings are stitches of at most the stitch length.
+        // Steps between rings and ways along sewn rings are stitches of at most the stitch length (a ring's corner
+        // that steps aside from two needle points where rings meet may lengthen its stitch by a step, 0.1 mm).
         for (const StitchPaths::Move& stitch :
-             StitchPaths::LongStitches(stitches, records.fill.contour.dLength * 10.0 + 0.5))
+             StitchPaths::LongStitches(stitches, records.fill.contour.dLength * 10.0 + 1.5))
             ADD_FAILURE() << "a stitch of " << stitch.Length() / 10.0 << " mm at " << stitch.nLanding;
     }
 }
@@ -795,4 +796,117 @@ TEST_F(Paths, SatinCornersAndSplitsAtHighZoom)
     SetProperties(records);
     CancelOtherObjSelected_Draw(&context);
     view.Picture(-400, -120, SIDE / 240.0, L"FigoraPath_satin_ring_splits");
+}
+
+namespace
+{
+// Shapes whose outlines meet in sharp tips, where a contour's rings run together: a crescent of a 60 mm circle less
+// one of 52 mm whose centre lies 13.6 mm off (tips of 27 degrees), a five-pointed star (36 degrees), a lens 80 mm
+// long and 10 mm thick (28 degrees), and a sliver of a crescent (circles of 60 and 58 mm, 5 mm apart; 10 degrees).
+Shape Crescent(const char* pszName, double dOuter, double dInner, double dOff)
+{
+    const double x = (dOuter * dOuter - dInner * dInner + dOff * dOff) / (2.0 * dOff);
+    const double y = std::sqrt(dOuter * dOuter - x * x);
+    return {pszName, 13, {{{x, -y, false}, {-dOuter, 0, true}, {x, y, false}, {dOff - dInner, 0, true}}}};
+}
+
+std::vector<ToolClick> Star(double dOuter, double dInner, int nPoints)
+{
+    std::vector<ToolClick> corners;
+    for (int k = 0; k < 2 * nPoints; ++k)
+    {
+        const double a = PI * k / nPoints - PI / 2, r = k % 2 == 0 ? dOuter : dInner;
+        corners.push_back({r * std::cos(a), r * std::sin(a), false});
+    }
+    return corners;
+}
+
+const Shape CRESCENT = Crescent("crescent", 300, 260, 136);
+const Shape SLIVER = Crescent("sliver of a crescent", 300, 290, 50);
+const Shape STAR{"five-pointed star", 13, {Star(400, 153, 5)}};
+const Shape LENS{"lens", 13, {{{-400, 0, false}, {0, -50, true}, {400, 0, false}, {0, 50, true}}}};
+const Shape SHARP_TIPS[] = {CRESCENT, SLIVER, STAR, LENS};
+}  // namespace
+
+// Where a contour's rings run together into a sharp tip, its needle points keep a digitiser's rule as every fill's
+// do: no stitch under 0.3 mm and no more than two penetrations within 0.3 mm, with either tip and at the stitch
+// lengths and spacings a user sets.
+TEST_F(Paths, ContourTipsKeepTheirNeedlePointsApart)
+{
+    const double NEEDLE_SPACING = 3.0;
+    // Spacing and stitch length in millimetres; 0: the default.
+    const struct
+    {
+        double dSpacing, dLength;
+    } settings[] = {{0.0, 0.0}, {0.3, 2.0}, {1.0, 4.0}};
+    for (const Shape& shape : SHARP_TIPS)
+        for (const BYTE byTip : {0, 1})
+            for (const auto& setting : settings)
+            {
+                SCOPED_TRACE(testing::Message() << shape.pszName << (byTip == 0 ? ", chisel" : ", square") << ", "
+                                                << setting.dSpacing << " / " << setting.dLength << " mm");
+                Draw(shape);
+                Records records = Properties();
+                records.fill.byStitchType = STITCH_FILL::CODE_CONTOUR;
+                records.fill.contour.byTip = byTip;
+                if (setting.dSpacing > 0.0)
+                {
+                    records.fill.contour.dSpacing = setting.dSpacing;
+                    records.fill.contour.dLength = setting.dLength;
+                }
+                SetProperties(records);
+                const std::vector<STITCH_PT> stitches = Stitches();
+                ASSERT_GT(stitches.size(), 100u) << stitches.size();
+                EXPECT_EQ(StitchPaths::ShorterThan(stitches, NEEDLE_SPACING), 0u);
+                EXPECT_EQ(StitchPaths::Crowded(stitches, NEEDLE_SPACING), 0u);
+            }
+}
+
+// The same rule in the other region fills of one layer on those tips, at the default records.
+TEST_F(Paths, FillsKeepTheirNeedlePointsApartAtSharpTips)
+{
+    const double NEEDLE_SPACING = 3.0;
+    const struct
+    {
+        const char* pszName;
+        BYTE byCode;
+    } fills[] = {
+        {"tatami", STITCH_FILL::CODE_TATAMI}, {"satin", STITCH_FILL::CODE_SATIN}, {"line", STITCH_FILL::CODE_LINE}};
+    for (const Shape& shape : SHARP_TIPS)
+        for (const auto& fill : fills)
+        {
+            SCOPED_TRACE(testing::Message() << shape.pszName << ", " << fill.pszName);
+            Draw(shape);
+            Records records = Properties();
+            records.fill.byStitchType = fill.byCode;
+            SetProperties(records);
+            const std::vector<STITCH_PT> stitches = Stitches();
+            ASSERT_GT(stitches.size(), 20u) << stitches.size();
+            EXPECT_EQ(StitchPaths::ShorterThan(stitches, NEEDLE_SPACING), 0u);
+            EXPECT_EQ(StitchPaths::Crowded(stitches, NEEDLE_SPACING), 0u);
+        }
+}
+
+// Pictures of the contour's rings at the crescent's and the star's tips as the view paints them, whole and close up.
+TEST_F(Paths, ContourTipsAtHighZoom)
+{
+    const int SIDE = 760;
+    PaintedView view(context, SIDE);
+    const struct
+    {
+        Shape shape;
+        DPoint corner;  // of the 6 mm close-up round the tip
+        const wchar_t* pszName;
+    } tips[] = {{CRESCENT, {105, -295}, L"crescent"}, {STAR, {-30, -410}, L"star"}};
+    for (const auto& tip : tips)
+    {
+        Draw(tip.shape);
+        Records records = Properties();
+        records.fill.byStitchType = STITCH_FILL::CODE_CONTOUR;
+        SetProperties(records);
+        CancelOtherObjSelected_Draw(&context);
+        const std::wstring strName = std::wstring(L"FigoraPath_contour_") + tip.pszName;
+        view.Picture(-450, -450, SIDE / 900.0, strName);
+        view.Picture(tip.corner.x, tip.corner.y, SIDE / 60.0, strName + L"_tip");
+    }
 }

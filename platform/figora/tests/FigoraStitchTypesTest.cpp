@@ -282,14 +282,17 @@ TEST(StitchTypes, EStitchGridLineContourAndStar)
     EXPECT_NEAR(eStitch[3].x, 20.0, 1e-9);
     EXPECT_NEAR(eStitch[4].x, 40.0, 1e-9);
 
-    // Grid on a square centred on the origin: one layer is half of two; rule 1 puts every needle point on a
-    // crossing of the rows y = -198 + 4k and x = 198 - 4k, but for the run along the outline from the first
-    // layer's end to the second's start.
+    // Grid on a square centred on the origin: one layer is half of two (less the travel's corners that would end a
+    // stitch under 0.3 mm beside the other layer's needle points and merge away, under one in a hundred); rule 1
+    // puts every needle point on a crossing of the rows y = -198 + 4k and x = 198 - 4k, but for the run along the
+    // outline from the first layer's end to the second's start.
     std::unique_ptr<CDesignObject> grid =
         defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_GRID, {Box(-200, -200, 200, 200)});
     const size_t nTwo = Sew(*grid).size();
     grid->fill.grid.bSecondLayer = 0;
-    EXPECT_EQ(nTwo, 2 * Sew(*grid).size());
+    const size_t nOne = Sew(*grid).size();
+    EXPECT_LE(nTwo, 2 * nOne);
+    EXPECT_GE(100 * nTwo, 99 * 2 * nOne);
     grid->fill.grid.bSecondLayer = 1;
     grid->fill.grid.byRule = 1;
     const std::vector<STITCH_PT> crossings = Sew(*grid);

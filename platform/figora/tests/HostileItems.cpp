@@ -111,10 +111,17 @@ CLibraryItem HostileItems::StarCharacter()
     return character;
 }
 
-CLibraryItem HostileItems::BezierStarCharacter()
+CLibraryItem HostileItems::BezierStarCharacter(double dInner)
 {
     CLibraryItem character;
-    character.groups.push_back(BezierPolygon(400, 400, 400, 300, 6666));
+    character.groups.push_back(BezierPolygon(400, 400, 400, dInner, 6666));
+    return character;
+}
+
+CLibraryItem HostileItems::MetreCharacter()
+{
+    CLibraryItem character;
+    character.groups.push_back(Polygon(5000, 5000, 5000, 3750, 20000));
     return character;
 }
 

@@ -24,9 +24,11 @@ public:
     // One closed group of 19,999 points: a star of 6,666 Bezier pieces 800 mm across, and its centre.
     static CLibraryItem LongCharacter();
     // Characters at the point cap 80 mm high: a star of 20,000 straight corners, and one of 6,666 Bezier pieces
-    // (19,998 points).
+    // (19,998 points) whose inner corners lie dInner (logical units) from its centre.
     static CLibraryItem StarCharacter();
-    static CLibraryItem BezierStarCharacter();
+    static CLibraryItem BezierStarCharacter(double dInner = 300.0);
+    // The star of 20,000 straight corners 1 m high.
+    static CLibraryItem MetreCharacter();
 
     // A 50 mm square with the context's default records, sewn with the star as its texture (texture stitch).
     static std::unique_ptr<CDesignObject> TextureFill(const MYCDC& context, const CLibraryItem& texture);
