@@ -824,8 +824,8 @@ std::vector<ToolClick> Star(double dOuter, double dInner, int nPoints)
 const Shape CRESCENT = Crescent("crescent", 300, 260, 136);
 const Shape SLIVER = Crescent("sliver of a crescent", 300, 290, 50);
 const Shape STAR{"five-pointed star", 13, {Star(400, 153, 5)}};
-const Shape LENS{"lens", 13, {{{-400, 0, false}, {0, -50, true}, {400, 0, false}, {0, 50, true}}}};
-const Shape SHARP_TIPS[] = {CRESCENT, SLIVER, STAR, LENS};
+const Shape THIN_LENS{"thin lens", 13, {{{-400, 0, false}, {0, -50, true}, {400, 0, false}, {0, 50, true}}}};
+const Shape SHARP_TIPS[] = {CRESCENT, SLIVER, STAR, THIN_LENS};
 }  // namespace
 
 // Where a contour's rings run together into a sharp tip, its needle points keep a digitiser's rule as every fill's
