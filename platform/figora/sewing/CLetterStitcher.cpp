@@ -6,6 +6,7 @@
 #include "CObjectStitcher.h"
 #include "CRegionMesh.h"
 #include "CRunStitcher.h"
+#include "CSewnSatin.h"
 #include "CStrokeColumns.h"
 #include "CTatamiStitcher.h"
 #include "Needlora.h"
@@ -704,5 +705,14 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
         if (bLowest)
             out.push_back(CFunctionCode::StitchAt(lowest, CFunctionCode::RUN_JUMP));
     }
+    JumpOverSatin(out, placed.Spacing());
     return out;
+}
+
+void CLetterStitcher::JumpOverSatin(std::vector<STITCH_PT>& stitches, double dSpacing)
+{
+    const CSewnSatin satin(stitches);
+    for (size_t i = 1; i < stitches.size(); ++i)
+        if (!satin.IsJump(i) && !satin.IsSatin(i) && satin.Over(i) > dSpacing)
+            set_pos_run(stitches[i], CFunctionCode::RUN_JUMP);
 }

@@ -75,6 +75,10 @@ private:
                          CNeedlePoints& placed);
     // Plain stitches shorter than dSpacing merged into the needle point before them.
     static void MergeShort(std::vector<STITCH_PT>& stitches, double dSpacing);
+    // A running stitch that would lie on satin sewn before it for more than dSpacing, where the tour found no way
+    // under what is still to be sewn, is a jump: the inside link record trims and locks it as it does the moves
+    // between the parts of a letter.
+    static void JumpOverSatin(std::vector<STITCH_PT>& stitches, double dSpacing);
     // Running stitches from the last stitch along the points.
     static void Travel(const std::vector<DPoint>& path, double dTravel, bool bJump, std::vector<STITCH_PT>& out);
 };

@@ -440,17 +440,25 @@ TEST_F(LetterEnds, PicturesAtHighZoom)
         }
 }
 
-// Han strokes crossing: the needle crosses a stroke before that stroke is sewn, or sews straight on through the
-// crossing; no travel lies over satin sewn before it.
-TEST_F(LetterEnds, TravelAtHanCrossingsRunsUnderStrokesStillToBeSewn)
+// Travel in any letter, Latin or Han, crossings or not: the needle crosses a stroke before that stroke is sewn, sews
+// straight on through a crossing or, where no way lies under what is still to be sewn, jumps; no running stitch lies
+// over satin sewn before it.
+TEST_F(LetterEnds, TravelRunsUnderStrokesStillToBeSewn)
 {
-    for (const wchar_t* pLetter = L"中国田井十"; *pLetter != 0; ++pLetter)
-        for (double dHeight : {10.0, 15.0, 20.0, 30.0, 40.0})
-        {
-            const CDesignObject& text = Letter(L"宋体", *pLetter, dHeight, false);
-            EXPECT_EQ(SewnSatin(text.stitches).TravelOnSatin(), 0)
-                << "travel on sewn satin: " << std::wstring(1, *pLetter) << " " << dHeight << " mm";
-        }
+    const struct
+    {
+        const wchar_t* pFace;
+        const wchar_t* pLetters;
+    } cases[] = {{L"宋体", L"中国田井十刺绣永齉BRSAEHKMWX8&"}, {L"Tahoma", L"ABEHKMRSWXabegkmstx48&"}};
+    for (const auto& face : cases)
+        for (const wchar_t* pLetter = face.pLetters; *pLetter != 0; ++pLetter)
+            for (double dHeight : {10.0, 12.0, 15.0, 20.0, 30.0, 40.0})
+            {
+                const CDesignObject& text = Letter(face.pFace, *pLetter, dHeight, false);
+                EXPECT_EQ(SewnSatin(text.stitches).TravelOnSatin(), 0)
+                    << "travel on sewn satin: " << face.pFace << " " << std::wstring(1, *pLetter) << " " << dHeight
+                    << " mm";
+            }
 }
 
 // Curves, hooks and slanted strokes: rungs turn evenly, square to their stroke (within 30 degrees), never cross

@@ -1,0 +1,102 @@
+#include "CSewnSatin.h"
+
+#include "CFunctionCode.h"
+#include "Needlora.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const double CELL = 40.0;    // logical units: a cell of the triangles' table
+const double SAMPLE = 0.25;  // logical units between the points of a stitch tested
+const double TURN = -0.5;    // a stitch turns back when it runs against the one before within 60 degrees
+const int MIN_RUN = 3;       // satin stitches in a run at least
+// A triangle narrower than this share of its longer side is the needle going out and back, not satin laid.
+const double THIN = 0.5;
+
+double Orient(const DPoint& o, const DPoint& a, const DPoint& b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool In(const DPoint& p, const DPoint& a, const DPoint& b, const DPoint& c)
+{
+    const double d1 = Orient(a, b, p), d2 = Orient(b, c, p), d3 = Orient(c, a, p);
+    return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
+}
+}  // namespace
+
+CSewnSatin::CSewnSatin(const std::vector<STITCH_PT>& stitches)
+{
+    const size_t n = stitches.size();
+    for (size_t i = 0; i < n; ++i)
+    {
+        m_points.push_back(DPoint{stitches[i].x, stitches[i].y});
+        m_jump.push_back(i == 0 || get_pos_run(stitches[i]) == CFunctionCode::RUN_JUMP ? 1 : 0);
+    }
+    m_satin.assign(n, 0);
+    for (size_t i = 1; i < n;)
+    {
+        size_t j = i;
+        while (j + 1 < n && TurnsBack(j, j + 1))
+            ++j;
+        if (j - i + 1 >= MIN_RUN)
+            std::fill(m_satin.begin() + static_cast<std::ptrdiff_t>(i),
+                      m_satin.begin() + static_cast<std::ptrdiff_t>(j + 1), 1);
+        i = j + 1;
+    }
+    for (size_t k = 1; k + 1 < n; ++k)
+    {
+        const DPoint& a = m_points[k - 1];
+        const DPoint& b = m_points[k];
+        const DPoint& c = m_points[k + 1];
+        if (!m_satin[k] || !m_satin[k + 1] ||
+            std::fabs(Orient(a, b, c)) < THIN * std::max(Distance(a, b), Distance(b, c)))
+            continue;
+        const size_t nTriangle = m_triangles.size();
+        m_triangles.push_back(Triangle{k + 1, a, b, c});
+        for (long long i = CellOf(std::min({a.x, b.x, c.x})); i <= CellOf(std::max({a.x, b.x, c.x})); ++i)
+            for (long long j = CellOf(std::min({a.y, b.y, c.y})); j <= CellOf(std::max({a.y, b.y, c.y})); ++j)
+                m_cells[Key(i, j)].push_back(nTriangle);
+    }
+}
+
+long long CSewnSatin::CellOf(double dValue)
+{
+    return static_cast<long long>(std::floor(dValue / CELL));
+}
+
+bool CSewnSatin::TurnsBack(size_t i, size_t j) const
+{
+    if (m_jump[i] || m_jump[j])
+        return false;
+    const DPoint u{m_points[i].x - m_points[i - 1].x, m_points[i].y - m_points[i - 1].y};
+    const DPoint v{m_points[j].x - m_points[j - 1].x, m_points[j].y - m_points[j - 1].y};
+    const double d = std::hypot(u.x, u.y) * std::hypot(v.x, v.y);
+    return d > 0.0 && (u.x * v.x + u.y * v.y) / d < TURN;
+}
+
+double CSewnSatin::Over(size_t i) const
+{
+    if (i == 0 || m_triangles.empty())
+        return 0.0;
+    const DPoint& p = m_points[i - 1];
+    const DPoint& q = m_points[i];
+    const double dLength = Distance(p, q);
+    const int nSamples = std::max(1, static_cast<int>(dLength / SAMPLE));
+    int nInside = 0;
+    for (int s = 0; s < nSamples; ++s)
+    {
+        const double t = (s + 0.5) / nSamples;
+        const DPoint at{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+        const auto cell = m_cells.find(Key(CellOf(at.x), CellOf(at.y)));
+        if (cell == m_cells.end())
+            continue;
+        nInside += std::any_of(cell->second.begin(), cell->second.end(), [&](size_t k) {
+            const Triangle& triangle = m_triangles[k];
+            return triangle.nSewn < i && In(at, triangle.a, triangle.b, triangle.c);
+        });
+    }
+    return nInside * dLength / nSamples;
+}

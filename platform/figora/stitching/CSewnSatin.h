@@ -1,0 +1,38 @@
+#pragma once
+// A stitch list's satin read as a digitiser reads it from the stitches alone: a satin stitch turns back on the one
+// before or after it (the needle going across and back), in runs of at least three; every other stitch but a jump is
+// a running stitch. The satin sewn up to a stitch covers the triangles of each two satin stitches turning back on
+// each other that came before it, filed by place so that a text of thousands of letters is read in one pass.
+#include "PlaneGeometry.h"
+#include "STITCH_PT.h"
+
+#include <unordered_map>
+#include <vector>
+
+class CSewnSatin
+{
+public:
+    explicit CSewnSatin(const std::vector<STITCH_PT>& stitches);
+
+    bool IsSatin(size_t i) const { return m_satin[i] != 0; }
+    bool IsJump(size_t i) const { return m_jump[i] != 0; }
+    // How far the stitch into i runs over satin sewn before it.
+    double Over(size_t i) const;
+
+private:
+    struct Triangle
+    {
+        size_t nSewn;  // the stitch that completes it
+        DPoint a, b, c;
+    };
+
+    bool TurnsBack(size_t i, size_t j) const;
+    static long long CellOf(double dValue);
+    static long long Key(long long i, long long j) { return i * 0x100000 + j; }
+
+    std::vector<DPoint> m_points;
+    std::vector<char> m_jump;
+    std::vector<char> m_satin;
+    std::vector<Triangle> m_triangles;
+    std::unordered_map<long long, std::vector<size_t>> m_cells;  // per cell, the triangles whose box reaches it
+};
