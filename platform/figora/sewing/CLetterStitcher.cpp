@@ -705,14 +705,65 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
         if (bLowest)
             out.push_back(CFunctionCode::StitchAt(lowest, CFunctionCode::RUN_JUMP));
     }
-    JumpOverSatin(out, placed.Spacing());
+    KeepTravelOffSatin(out, placed.Spacing());
     return out;
 }
 
-void CLetterStitcher::JumpOverSatin(std::vector<STITCH_PT>& stitches, double dSpacing)
+void CLetterStitcher::KeepTravelOffSatin(std::vector<STITCH_PT>& stitches, double dSpacing)
 {
     const CSewnSatin satin(stitches);
-    for (size_t i = 1; i < stitches.size(); ++i)
-        if (!satin.IsJump(i) && !satin.IsSatin(i) && satin.Over(i) > dSpacing)
-            set_pos_run(stitches[i], CFunctionCode::RUN_JUMP);
+    CNeedlePoints points(dSpacing);
+    for (const STITCH_PT& stitch : stitches)
+        points.Add(DPoint{stitch.x, stitch.y});
+    std::vector<STITCH_PT> out;
+    out.reserve(stitches.size());
+    for (size_t i = 0; i < stitches.size(); ++i)
+    {
+        STITCH_PT stitch = stitches[i];
+        if (i > 0 && !satin.IsJump(i) && !satin.IsSatin(i) && satin.Over(i) > dSpacing)
+        {
+            std::vector<DPoint> way;
+            if (WayOffSatin(satin, i, dSpacing, points, way))
+                for (const DPoint& p : way)
+                {
+                    out.push_back(CFunctionCode::StitchAt(p));
+                    points.Add(p);
+                }
+            else
+                set_pos_run(stitch, CFunctionCode::RUN_JUMP);
+        }
+        out.push_back(stitch);
+    }
+    stitches.swap(out);
+}
+
+bool CLetterStitcher::WayOffSatin(const CSewnSatin& satin, size_t i, double dSpacing, const CNeedlePoints& points,
+                                  std::vector<DPoint>& way)
+{
+    // Back over the satin stitches just sewn, each retraced exactly, then into the column's first needle point or
+    // across its first stitch from the far one: the fewest stitches added first.
+    const bool bAcross = i + 2 < satin.Size() && satin.IsSatin(i + 1);
+    for (size_t nAdded = 1; nAdded <= MAX_ADDED; ++nAdded)
+        for (size_t nBack = 0; nBack <= nAdded; ++nBack)
+        {
+            const bool bVia = nBack < nAdded;
+            if (nAdded - nBack > 1 || (bVia && !bAcross) || nBack + 1 >= i)
+                continue;
+            bool bRetraced = true;
+            for (size_t k = 1; k <= nBack; ++k)
+                bRetraced = bRetraced && satin.IsSatin(i - k) && points.Fits(satin.Point(i - 1 - k));
+            if (!bRetraced || (bVia && !points.Fits(satin.Point(i + 1))))
+                continue;
+            const DPoint& from = satin.Point(i - 1 - nBack);
+            const DPoint& into = bVia ? satin.Point(i + 1) : satin.Point(i);
+            if (satin.Over(from, into, i) > dSpacing)
+                continue;
+            way.clear();
+            for (size_t k = 1; k <= nBack; ++k)
+                way.push_back(satin.Point(i - 1 - k));
+            if (bVia)
+                way.push_back(satin.Point(i + 1));
+            return true;
+        }
+    return false;
 }

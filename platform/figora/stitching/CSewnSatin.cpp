@@ -77,12 +77,10 @@ bool CSewnSatin::TurnsBack(size_t i, size_t j) const
     return d > 0.0 && (u.x * v.x + u.y * v.y) / d < TURN;
 }
 
-double CSewnSatin::Over(size_t i) const
+double CSewnSatin::Over(const DPoint& p, const DPoint& q, size_t i) const
 {
-    if (i == 0 || m_triangles.empty())
+    if (m_triangles.empty())
         return 0.0;
-    const DPoint& p = m_points[i - 1];
-    const DPoint& q = m_points[i];
     const double dLength = Distance(p, q);
     const int nSamples = std::max(1, static_cast<int>(dLength / SAMPLE));
     int nInside = 0;

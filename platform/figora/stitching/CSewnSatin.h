@@ -14,10 +14,14 @@ class CSewnSatin
 public:
     explicit CSewnSatin(const std::vector<STITCH_PT>& stitches);
 
+    size_t Size() const { return m_points.size(); }
     bool IsSatin(size_t i) const { return m_satin[i] != 0; }
     bool IsJump(size_t i) const { return m_jump[i] != 0; }
+    const DPoint& Point(size_t i) const { return m_points[i]; }
     // How far the stitch into i runs over satin sewn before it.
-    double Over(size_t i) const;
+    double Over(size_t i) const { return i == 0 ? 0.0 : Over(m_points[i - 1], m_points[i], i); }
+    // How far a line runs over the satin sewn before stitch i.
+    double Over(const DPoint& p, const DPoint& q, size_t i) const;
 
 private:
     struct Triangle
