@@ -705,11 +705,11 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
         if (bLowest)
             out.push_back(CFunctionCode::StitchAt(lowest, CFunctionCode::RUN_JUMP));
     }
-    KeepTravelOffSatin(out, placed.Spacing());
+    KeepTravelOffSatin(out, placed.Spacing(), SplitLength(object.fill.satin));
     return out;
 }
 
-void CLetterStitcher::KeepTravelOffSatin(std::vector<STITCH_PT>& stitches, double dSpacing)
+void CLetterStitcher::KeepTravelOffSatin(std::vector<STITCH_PT>& stitches, double dSpacing, double dLongest)
 {
     const CSewnSatin satin(stitches);
     CNeedlePoints points(dSpacing);
@@ -720,15 +720,23 @@ void CLetterStitcher::KeepTravelOffSatin(std::vector<STITCH_PT>& stitches, doubl
     for (size_t i = 0; i < stitches.size(); ++i)
     {
         STITCH_PT stitch = stitches[i];
-        if (i > 0 && !satin.IsJump(i) && !satin.IsSatin(i) && satin.Over(i) > dSpacing)
+        const DPoint from = out.empty() ? DPoint{} : DPoint{out.back().x, out.back().y};
+        if (i > 0 && !satin.IsJump(i) && !satin.IsSatin(i) && satin.Over(from, satin.Point(i), i) > dSpacing)
         {
+            // A needle point of the satin itself (a corner's) whose stitch in lies on it is left out when the needle
+            // goes on from the point before without lying on it.
+            const bool bLeftOut = i + 1 < stitches.size() && !satin.IsJump(i + 1) && get_pos_big(stitch) == -1 &&
+                                  get_pos_small(stitch) == -1 && Distance(from, satin.Point(i + 1)) <= dLongest &&
+                                  satin.Over(from, satin.Point(i + 1), i) <= dSpacing;
             std::vector<DPoint> way;
-            if (WayOffSatin(satin, i, dSpacing, points, way))
+            if (Distance(from, satin.Point(i - 1)) == 0.0 && WayOffSatin(satin, i, dSpacing, points, way))
                 for (const DPoint& p : way)
                 {
                     out.push_back(CFunctionCode::StitchAt(p));
                     points.Add(p);
                 }
+            else if (bLeftOut)
+                continue;
             else
                 set_pos_run(stitch, CFunctionCode::RUN_JUMP);
         }
