@@ -326,6 +326,9 @@ struct Face
 const Face FACES[] = {{L"宋体", L"AB中国"}, {L"Tahoma", L"AB"}};
 // Letters looked at whole as well: curves, hooks, slanted strokes and crossings.
 const wchar_t PICTURED[] = L"RS刺绣永田井";
+// Letters whose travel once lay on their satin, looked at whole at small sizes too.
+const wchar_t TRAVELLED[] = L"B刺绣永齉";
+const double TRAVELLED_HEIGHTS[] = {10.0, 12.0, 20.0};
 const double HEIGHTS[] = {20.0, 30.0, 40.0};
 }  // namespace
 
@@ -399,6 +402,9 @@ TEST_F(LetterEnds, PicturesAtHighZoom)
             shown.push_back(Shown{face.pName, *pLetter, 30.0});
     for (const wchar_t* pLetter = PICTURED; *pLetter != 0; ++pLetter)
         shown.push_back(Shown{L"宋体", *pLetter, 15.0});
+    for (const wchar_t* pLetter = TRAVELLED; *pLetter != 0; ++pLetter)
+        for (double dHeight : TRAVELLED_HEIGHTS)
+            shown.push_back(Shown{L"宋体", *pLetter, dHeight});
     // Small letters whose bowls and curled ends once lost their satin.
     for (const Shown& small : {Shown{L"Tahoma", L'S', 10.0}, Shown{L"Tahoma", L'C', 8.0}, Shown{L"Tahoma", L'C', 10.0},
                                Shown{L"Tahoma", L'C', 12.0}, Shown{L"Tahoma", L'C', 14.0}, Shown{L"Tahoma", L'8', 10.0},
