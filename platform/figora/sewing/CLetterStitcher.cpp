@@ -724,10 +724,13 @@ void CLetterStitcher::KeepTravelOffSatin(std::vector<STITCH_PT>& stitches, doubl
         if (i > 0 && !satin.IsJump(i) && !satin.IsSatin(i) && satin.Over(from, satin.Point(i), i) > dSpacing)
         {
             // A needle point of the satin itself (a corner's) whose stitch in lies on it is left out when the needle
-            // goes on from the point before without lying on it.
-            const bool bLeftOut = i + 1 < stitches.size() && !satin.IsJump(i + 1) && get_pos_big(stitch) == -1 &&
-                                  get_pos_small(stitch) == -1 && Distance(from, satin.Point(i + 1)) <= dLongest &&
-                                  satin.Over(from, satin.Point(i + 1), i) <= dSpacing;
+            // goes on from the point before without lying on it or as a satin stitch, or jumps on from there.
+            const bool bPlain = get_pos_big(stitch) == -1 && get_pos_small(stitch) == -1;
+            const bool bLast = i + 1 == stitches.size() || satin.IsJump(i + 1);
+            const bool bLeftOut =
+                bPlain &&
+                (bLast || (Distance(from, satin.Point(i + 1)) <= dLongest &&
+                           (satin.Over(from, satin.Point(i + 1), i) <= dSpacing || SewsAsSatin(out, satin, i + 1))));
             std::vector<DPoint> way;
             if (Distance(from, satin.Point(i - 1)) == 0.0 && WayOffSatin(satin, i, dSpacing, points, way))
                 for (const DPoint& p : way)
@@ -743,6 +746,15 @@ void CLetterStitcher::KeepTravelOffSatin(std::vector<STITCH_PT>& stitches, doubl
         out.push_back(stitch);
     }
     stitches.swap(out);
+}
+
+bool CLetterStitcher::SewsAsSatin(const std::vector<STITCH_PT>& out, const CSewnSatin& satin, size_t i)
+{
+    if (out.size() < 2 || i + 1 >= satin.Size() || satin.IsJump(i + 1))
+        return false;
+    const DPoint before{out[out.size() - 2].x, out[out.size() - 2].y}, from{out.back().x, out.back().y};
+    return CSewnSatin::TurnsBack(before, from, satin.Point(i)) &&
+           CSewnSatin::TurnsBack(from, satin.Point(i), satin.Point(i + 1));
 }
 
 bool CLetterStitcher::WayOffSatin(const CSewnSatin& satin, size_t i, double dSpacing, const CNeedlePoints& points,

@@ -80,10 +80,13 @@ private:
     static void MergeShort(std::vector<STITCH_PT>& stitches, double dSpacing);
     // A running stitch that would lie on satin sewn before it for more than dSpacing, where the tour found no way
     // under what is still to be sewn, goes another way hidden in the satin (WayOffSatin), or its needle point is
-    // left out where the stitch on from the point before to the one after stays off the satin and within dLongest;
-    // where neither serves, it is a jump: the inside link record trims and locks it as it does the moves between
-    // the parts of a letter.
+    // left out where the stitch on from the point before to the one after stays off the satin or sews as satin does,
+    // within dLongest, or where a jump follows it; where neither serves, it is a jump: the inside link record trims
+    // and locks it as it does the moves between the parts of a letter.
     static void KeepTravelOffSatin(std::vector<STITCH_PT>& stitches, double dSpacing, double dLongest);
+    // Whether a stitch from the needle (out's last point) to stitch i's point turns back on the stitch before it and
+    // the one after it turns back on it: satin, which a digitiser does not read as travel.
+    static bool SewsAsSatin(const std::vector<STITCH_PT>& out, const CSewnSatin& satin, size_t i);
     // The needle points that take the needle into stitch i's point without a running stitch on sewn satin: back
     // over the satin stitches just sewn, each laid again on itself, and into the next column's first needle point or
     // its second, from which the column's first stitch is laid twice; no spot gets a third penetration.

@@ -69,10 +69,12 @@ long long CSewnSatin::CellOf(double dValue)
 
 bool CSewnSatin::TurnsBack(size_t i, size_t j) const
 {
-    if (m_jump[i] || m_jump[j])
-        return false;
-    const DPoint u{m_points[i].x - m_points[i - 1].x, m_points[i].y - m_points[i - 1].y};
-    const DPoint v{m_points[j].x - m_points[j - 1].x, m_points[j].y - m_points[j - 1].y};
+    return !m_jump[i] && !m_jump[j] && j == i + 1 && TurnsBack(m_points[i - 1], m_points[i], m_points[j]);
+}
+
+bool CSewnSatin::TurnsBack(const DPoint& a, const DPoint& b, const DPoint& c)
+{
+    const DPoint u{b.x - a.x, b.y - a.y}, v{c.x - b.x, c.y - b.y};
     const double d = std::hypot(u.x, u.y) * std::hypot(v.x, v.y);
     return d > 0.0 && (u.x * v.x + u.y * v.y) / d < TURN;
 }

@@ -18,6 +18,8 @@ public:
     bool IsSatin(size_t i) const { return m_satin[i] != 0; }
     bool IsJump(size_t i) const { return m_jump[i] != 0; }
     const DPoint& Point(size_t i) const { return m_points[i]; }
+    // Whether the stitch from b to c turns back on the one from a to b, as satin does.
+    static bool TurnsBack(const DPoint& a, const DPoint& b, const DPoint& c);
     // How far the stitch into i runs over satin sewn before it.
     double Over(size_t i) const { return i == 0 ? 0.0 : Over(m_points[i - 1], m_points[i], i); }
     // How far a line runs over the satin sewn before stitch i.
