@@ -712,9 +712,19 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
 void CLetterStitcher::KeepTravelOffSatin(std::vector<STITCH_PT>& stitches, double dSpacing, double dLongest)
 {
     const CSewnSatin satin(stitches);
+    // The needle points, each filed once a spot within twice the spacing of it is asked about: all that spot's near
+    // points and theirs are then filed.
     CNeedlePoints points(dSpacing);
-    for (const STITCH_PT& stitch : stitches)
-        points.Add(DPoint{stitch.x, stitch.y});
+    std::vector<char> filed(stitches.size(), 0);
+    const auto fits = [&](const DPoint& p) {
+        for (size_t k : satin.Near(p, 2.0 * dSpacing))
+            if (!filed[k])
+            {
+                points.Add(satin.Point(k));
+                filed[k] = 1;
+            }
+        return points.Fits(p);
+    };
     std::vector<STITCH_PT> out;
     out.reserve(stitches.size());
     for (size_t i = 0; i < stitches.size(); ++i)
@@ -732,7 +742,7 @@ void CLetterStitcher::KeepTravelOffSatin(std::vector<STITCH_PT>& stitches, doubl
                 (bLast || (Distance(from, satin.Point(i + 1)) <= dLongest &&
                            (satin.Over(from, satin.Point(i + 1), i) <= dSpacing || SewsAsSatin(out, satin, i + 1))));
             std::vector<DPoint> way;
-            if (Distance(from, satin.Point(i - 1)) == 0.0 && WayOffSatin(satin, i, dSpacing, points, way))
+            if (Distance(from, satin.Point(i - 1)) == 0.0 && WayOffSatin(satin, i, dSpacing, fits, way))
                 for (const DPoint& p : way)
                 {
                     out.push_back(CFunctionCode::StitchAt(p));
@@ -757,8 +767,8 @@ bool CLetterStitcher::SewsAsSatin(const std::vector<STITCH_PT>& out, const CSewn
            CSewnSatin::TurnsBack(from, satin.Point(i), satin.Point(i + 1));
 }
 
-bool CLetterStitcher::WayOffSatin(const CSewnSatin& satin, size_t i, double dSpacing, const CNeedlePoints& points,
-                                  std::vector<DPoint>& way)
+bool CLetterStitcher::WayOffSatin(const CSewnSatin& satin, size_t i, double dSpacing,
+                                  const std::function<bool(const DPoint&)>& fits, std::vector<DPoint>& way)
 {
     // Back over the satin stitches just sewn, each retraced exactly, then into the column's first needle point or
     // across its first stitch from the far one: the fewest stitches added first.
@@ -771,8 +781,8 @@ bool CLetterStitcher::WayOffSatin(const CSewnSatin& satin, size_t i, double dSpa
                 continue;
             bool bRetraced = true;
             for (size_t k = 1; k <= nBack; ++k)
-                bRetraced = bRetraced && satin.IsSatin(i - k) && points.Fits(satin.Point(i - 1 - k));
-            if (!bRetraced || (bVia && !points.Fits(satin.Point(i + 1))))
+                bRetraced = bRetraced && satin.IsSatin(i - k) && fits(satin.Point(i - 1 - k));
+            if (!bRetraced || (bVia && !fits(satin.Point(i + 1))))
                 continue;
             const DPoint& from = satin.Point(i - 1 - nBack);
             const DPoint& into = bVia ? satin.Point(i + 1) : satin.Point(i);

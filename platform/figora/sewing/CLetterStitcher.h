@@ -16,6 +16,8 @@
 #include "CPolyline.h"
 #include "CSatinStitcher.h"
 
+#include <functional>
+
 class CNeedlePoints;
 class CSewnSatin;
 
@@ -89,9 +91,10 @@ private:
     static bool SewsAsSatin(const std::vector<STITCH_PT>& out, const CSewnSatin& satin, size_t i);
     // The needle points that take the needle into stitch i's point without a running stitch on sewn satin: back
     // over the satin stitches just sewn, each laid again on itself, and into the next column's first needle point or
-    // its second, from which the column's first stitch is laid twice; no spot gets a third penetration.
-    static bool WayOffSatin(const CSewnSatin& satin, size_t i, double dSpacing, const CNeedlePoints& points,
-                            std::vector<DPoint>& way);
+    // its second, from which the column's first stitch is laid twice; no spot gets a third penetration (fits: a
+    // spot that takes one more).
+    static bool WayOffSatin(const CSewnSatin& satin, size_t i, double dSpacing,
+                            const std::function<bool(const DPoint&)>& fits, std::vector<DPoint>& way);
     // Running stitches from the last stitch along the points.
     static void Travel(const std::vector<DPoint>& path, double dTravel, bool bJump, std::vector<STITCH_PT>& out);
 };

@@ -25,16 +25,26 @@ bool In(const DPoint& p, const DPoint& a, const DPoint& b, const DPoint& c)
     const double d1 = Orient(a, b, p), d2 = Orient(b, c, p), d3 = Orient(c, a, p);
     return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
 }
+
+double Squared(const DPoint& a, const DPoint& b)
+{
+    return (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+}
 }  // namespace
 
 CSewnSatin::CSewnSatin(const std::vector<STITCH_PT>& stitches)
 {
     const size_t n = stitches.size();
+    m_points.reserve(n);
+    m_jump.reserve(n);
+    m_pointCells.reserve(n);
     for (size_t i = 0; i < n; ++i)
     {
         m_points.push_back(DPoint{stitches[i].x, stitches[i].y});
         m_jump.push_back(i == 0 || get_pos_run(stitches[i]) == CFunctionCode::RUN_JUMP ? 1 : 0);
+        m_pointCells.emplace_back(Key(CellOf(stitches[i].x), CellOf(stitches[i].y)), i);
     }
+    std::sort(m_pointCells.begin(), m_pointCells.end());
     m_satin.assign(n, 0);
     for (size_t i = 1; i < n;)
     {
@@ -46,20 +56,20 @@ CSewnSatin::CSewnSatin(const std::vector<STITCH_PT>& stitches)
                       m_satin.begin() + static_cast<std::ptrdiff_t>(j + 1), 1);
         i = j + 1;
     }
+    m_cells.reserve(n);
     for (size_t k = 1; k + 1 < n; ++k)
     {
         const DPoint& a = m_points[k - 1];
         const DPoint& b = m_points[k];
         const DPoint& c = m_points[k + 1];
-        if (!m_satin[k] || !m_satin[k + 1] ||
-            std::fabs(Orient(a, b, c)) < THIN * std::max(Distance(a, b), Distance(b, c)))
+        const double dOrient = Orient(a, b, c);
+        if (!m_satin[k] || !m_satin[k + 1] || dOrient * dOrient < THIN * THIN * std::max(Squared(a, b), Squared(b, c)))
             continue;
-        const size_t nTriangle = m_triangles.size();
-        m_triangles.push_back(Triangle{k + 1, a, b, c});
-        for (long long i = CellOf(std::min({a.x, b.x, c.x})); i <= CellOf(std::max({a.x, b.x, c.x})); ++i)
-            for (long long j = CellOf(std::min({a.y, b.y, c.y})); j <= CellOf(std::max({a.y, b.y, c.y})); ++j)
-                m_cells[Key(i, j)].push_back(nTriangle);
+        const double dLeft = std::min({a.x, b.x, c.x}), dTop = std::min({a.y, b.y, c.y});
+        m_dReach = std::max({m_dReach, std::max({a.x, b.x, c.x}) - dLeft, std::max({a.y, b.y, c.y}) - dTop});
+        m_cells.emplace_back(Key(CellOf(dLeft), CellOf(dTop)), k + 1);
     }
+    std::sort(m_cells.begin(), m_cells.end());
 }
 
 long long CSewnSatin::CellOf(double dValue)
@@ -81,7 +91,20 @@ bool CSewnSatin::TurnsBack(const DPoint& a, const DPoint& b, const DPoint& c)
 
 double CSewnSatin::Over(const DPoint& p, const DPoint& q, size_t i) const
 {
-    if (m_triangles.empty())
+    // The triangles sewn before i from the cells that their boxes' top left corners may lie in.
+    const DPoint low{std::min(p.x, q.x), std::min(p.y, q.y)}, high{std::max(p.x, q.x), std::max(p.y, q.y)};
+    std::vector<size_t> sewn;
+    for (long long ci = CellOf(low.x - m_dReach); ci <= CellOf(high.x); ++ci)
+    {
+        // A column's cells follow one another in the table.
+        const long long nLast = Key(ci, CellOf(high.y));
+        for (auto it = std::lower_bound(m_cells.begin(), m_cells.end(),
+                                        std::pair<long long, size_t>{Key(ci, CellOf(low.y - m_dReach)), 0});
+             it != m_cells.end() && it->first <= nLast; ++it)
+            if (it->second < i)
+                sewn.push_back(it->second);
+    }
+    if (sewn.empty())
         return 0.0;
     const double dLength = Distance(p, q);
     const int nSamples = std::max(1, static_cast<int>(dLength / SAMPLE));
@@ -90,13 +113,23 @@ double CSewnSatin::Over(const DPoint& p, const DPoint& q, size_t i) const
     {
         const double t = (s + 0.5) / nSamples;
         const DPoint at{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
-        const auto cell = m_cells.find(Key(CellOf(at.x), CellOf(at.y)));
-        if (cell == m_cells.end())
-            continue;
-        nInside += std::any_of(cell->second.begin(), cell->second.end(), [&](size_t k) {
-            const Triangle& triangle = m_triangles[k];
-            return triangle.nSewn < i && In(at, triangle.a, triangle.b, triangle.c);
-        });
+        nInside += std::any_of(sewn.begin(), sewn.end(),
+                               [&](size_t k) { return In(at, m_points[k - 2], m_points[k - 1], m_points[k]); });
     }
     return nInside * dLength / nSamples;
+}
+
+std::vector<size_t> CSewnSatin::Near(const DPoint& p, double dReach) const
+{
+    std::vector<size_t> found;
+    for (long long ci = CellOf(p.x - dReach); ci <= CellOf(p.x + dReach); ++ci)
+    {
+        const long long nLast = Key(ci, CellOf(p.y + dReach));
+        for (auto it = std::lower_bound(m_pointCells.begin(), m_pointCells.end(),
+                                        std::pair<long long, size_t>{Key(ci, CellOf(p.y - dReach)), 0});
+             it != m_pointCells.end() && it->first <= nLast; ++it)
+            if (Squared(p, m_points[it->second]) <= dReach * dReach)
+                found.push_back(it->second);
+    }
+    return found;
 }

@@ -6,7 +6,7 @@
 #include "PlaneGeometry.h"
 #include "STITCH_PT.h"
 
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CSewnSatin
@@ -24,14 +24,10 @@ public:
     double Over(size_t i) const { return i == 0 ? 0.0 : Over(m_points[i - 1], m_points[i], i); }
     // How far a line runs over the satin sewn before stitch i.
     double Over(const DPoint& p, const DPoint& q, size_t i) const;
+    // Every stitch whose point lies within dReach of p.
+    std::vector<size_t> Near(const DPoint& p, double dReach) const;
 
 private:
-    struct Triangle
-    {
-        size_t nSewn;  // the stitch that completes it
-        DPoint a, b, c;
-    };
-
     bool TurnsBack(size_t i, size_t j) const;
     static long long CellOf(double dValue);
     static long long Key(long long i, long long j) { return i * 0x100000 + j; }
@@ -39,6 +35,8 @@ private:
     std::vector<DPoint> m_points;
     std::vector<char> m_jump;
     std::vector<char> m_satin;
-    std::vector<Triangle> m_triangles;
-    std::unordered_map<long long, std::vector<size_t>> m_cells;  // per cell, the triangles whose box reaches it
+    // By cell, then in sewing order, the stitches completing a triangle, filed in the cell of its box's top left corner.
+    std::vector<std::pair<long long, size_t>> m_cells;
+    double m_dReach = 0.0;                                   // the widest and tallest box
+    std::vector<std::pair<long long, size_t>> m_pointCells;  // by cell, every stitch
 };
