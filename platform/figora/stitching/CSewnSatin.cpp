@@ -91,7 +91,7 @@ bool CSewnSatin::TurnsBack(const DPoint& a, const DPoint& b, const DPoint& c)
 
 double CSewnSatin::Over(const DPoint& p, const DPoint& q, size_t i) const
 {
-    // The triangles sewn before i from the cells that their boxes' top left corners may lie in.
+    // The triangles sewn before i whose boxes meet the line's, from the cells that their top left corners may lie in.
     const DPoint low{std::min(p.x, q.x), std::min(p.y, q.y)}, high{std::max(p.x, q.x), std::max(p.y, q.y)};
     std::vector<size_t> sewn;
     for (long long ci = CellOf(low.x - m_dReach); ci <= CellOf(high.x); ++ci)
@@ -101,7 +101,7 @@ double CSewnSatin::Over(const DPoint& p, const DPoint& q, size_t i) const
         for (auto it = std::lower_bound(m_cells.begin(), m_cells.end(),
                                         std::pair<long long, size_t>{Key(ci, CellOf(low.y - m_dReach)), 0});
              it != m_cells.end() && it->first <= nLast; ++it)
-            if (it->second < i)
+            if (it->second < i && Meets(it->second, low, high))
                 sewn.push_back(it->second);
     }
     if (sewn.empty())
@@ -117,6 +117,15 @@ double CSewnSatin::Over(const DPoint& p, const DPoint& q, size_t i) const
                                [&](size_t k) { return In(at, m_points[k - 2], m_points[k - 1], m_points[k]); });
     }
     return nInside * dLength / nSamples;
+}
+
+bool CSewnSatin::Meets(size_t nSewn, const DPoint& low, const DPoint& high) const
+{
+    const DPoint& a = m_points[nSewn - 2];
+    const DPoint& b = m_points[nSewn - 1];
+    const DPoint& c = m_points[nSewn];
+    return std::max({a.x, b.x, c.x}) >= low.x && std::min({a.x, b.x, c.x}) <= high.x &&
+           std::max({a.y, b.y, c.y}) >= low.y && std::min({a.y, b.y, c.y}) <= high.y;
 }
 
 std::vector<size_t> CSewnSatin::Near(const DPoint& p, double dReach) const

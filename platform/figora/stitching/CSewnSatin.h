@@ -29,6 +29,8 @@ public:
 
 private:
     bool TurnsBack(size_t i, size_t j) const;
+    // Whether the box of the triangle that stitch nSewn completes meets the box from low to high.
+    bool Meets(size_t nSewn, const DPoint& low, const DPoint& high) const;
     static long long CellOf(double dValue);
     static long long Key(long long i, long long j) { return i * 0x100000 + j; }
 
