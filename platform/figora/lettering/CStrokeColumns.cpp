@@ -12,6 +12,8 @@ const int BISECTIONS = 8;           // halvings finding where a rung runs square
 const double SQUARE_ENOUGH = 0.17;  // a rung slanting less from square to the sides' mean way (sine: 10 degrees)
 const double TURNING = 0.1;         // radians: a corner's rungs turning less show no way
 const double MOUTH_SLANT = 10.0;    // degrees a branch's mouth may lie off square and be sewn onto
+const double SAME_REACH = 1e-3;     // logical units: a ray meets a rail this far beyond where it leaves the letter
+const double SQUARE_WINDOW = 2.0;   // stroke widths along a rail that a square rung may lie from its corner or mouth
 
 // b turned into the half turn round a.
 double Unwrapped(double b, double a)
@@ -130,20 +132,21 @@ bool Crossing(const DPoint& from, const DPoint& direction, const DPoint& a, cons
     return t > TINY && u >= 0.0 && u <= 1.0;
 }
 
-// Where a ray from a point along a direction first meets a rail before arc length sLimit (bBefore) or after it: the
-// arc length in sAt; false when it meets none there.
-bool RayMeets(const CPolyline& rail, const DPoint& from, const DPoint& direction, double sLimit, bool bBefore,
-              double& sAt)
+// Where a ray from a point along a direction meets a rail strictly between arc lengths sLow and sHigh, no farther
+// than dReach (where it leaves the letter: a ray crossing a counter or a gap meets no rail of its stroke): the arc
+// length in sAt, the nearest crossing; false when it meets none there.
+bool RayMeets(const CPolyline& rail, const DPoint& from, const DPoint& direction, double sLow, double sHigh,
+              double dReach, double& sAt)
 {
     double dNearest = HUGE_VAL;
     const std::vector<DPoint>& p = rail.Points();
     for (size_t i = 0; i + 1 < p.size(); ++i)
     {
         double r = 0.0, u = 0.0;
-        if (!Crossing(from, direction, p[i], p[i + 1], r, u))
+        if (!Crossing(from, direction, p[i], p[i + 1], r, u) || r > dReach + SAME_REACH || r >= dNearest)
             continue;
         const double s = rail.LengthAt(i) + u * (rail.LengthAt(i + 1) - rail.LengthAt(i));
-        if (r < dNearest && (bBefore ? s < sLimit - TINY : s > sLimit + TINY))
+        if (s > sLow + TINY && s < sHigh - TINY)
         {
             dNearest = r;
             sAt = s;
@@ -610,7 +613,10 @@ CStrokeColumns::Position CStrokeColumns::Square(const Layout& layout, const Boun
     if (out.x * (rungOuter.x - pivot.x) + out.y * (rungOuter.y - pivot.y) < 0.0)
         out = DPoint{-out.x, -out.y};
     double sSquare = sRung;
-    RayMeets(outer, pivot, out, sCut, bEnd, sSquare);
+    // Within a few widths of the corner's own rung: a ray meeting the rail farther on has crossed another stroke.
+    const double dWindow = SQUARE_WINDOW * Distance(pivot, rungOuter);
+    RayMeets(outer, pivot, out, bEnd ? sRung - dWindow : sCut, bEnd ? sCut : sRung + dWindow,
+             Reach(m_outline, pivot, out), sSquare);
     return bPivotA ? Position{sPivot, sSquare} : Position{sSquare, sPivot};
 }
 
@@ -709,7 +715,9 @@ CStrokeColumns::Position CStrokeColumns::MouthSquare(const Layout& layout, const
         across = DPoint{-across.x, -across.y};
     const double sMouth = bPivotA ? sB : sA;
     double sSquare = sMouth;
-    if (!RayMeets(other, pivot, across, sMouth, bEnd, sSquare))
+    const double dWindow = SQUARE_WINDOW * dWidth;
+    if (!RayMeets(other, pivot, across, bEnd ? sMouth - dWindow : sMouth, bEnd ? sMouth : sMouth + dWindow,
+                  Reach(m_outline, pivot, across), sSquare))
         return mouth.at;
     return bPivotA ? Position{sA, sSquare} : Position{sSquare, sB};
 }

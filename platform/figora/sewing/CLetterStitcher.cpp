@@ -6,6 +6,7 @@
 #include "CObjectStitcher.h"
 #include "CRegionMesh.h"
 #include "CRunStitcher.h"
+#include "CSewnSatin.h"
 #include "CStrokeColumns.h"
 #include "CTatamiStitcher.h"
 #include "Needlora.h"
@@ -706,5 +707,95 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
         if (bLowest)
             out.push_back(CFunctionCode::StitchAt(lowest, StitchFlags::RUN_JUMP));
     }
+    KeepTravelOffSatin(out, placed.Spacing(), SplitLength(object.fill.satin));
     return out;
+}
+
+void CLetterStitcher::KeepTravelOffSatin(std::vector<STITCH_PT>& stitches, double dSpacing, double dLongest)
+{
+    const CSewnSatin satin(stitches);
+    // The needle points, each filed once a spot within twice the spacing of it is asked about: all that spot's near
+    // points and theirs are then filed.
+    CNeedlePoints points(dSpacing);
+    std::vector<char> filed(stitches.size(), 0);
+    const auto fits = [&](const DPoint& p) {
+        for (size_t k : satin.Near(p, 2.0 * dSpacing))
+            if (!filed[k])
+            {
+                points.Add(satin.Point(k));
+                filed[k] = 1;
+            }
+        return points.Fits(p);
+    };
+    std::vector<STITCH_PT> out;
+    out.reserve(stitches.size());
+    for (size_t i = 0; i < stitches.size(); ++i)
+    {
+        STITCH_PT stitch = stitches[i];
+        const DPoint from = out.empty() ? DPoint{} : DPoint{out.back().x, out.back().y};
+        if (i > 0 && !satin.IsJump(i) && !satin.IsSatin(i) && satin.Over(from, satin.Point(i), i) > dSpacing)
+        {
+            // A needle point of the satin itself (a corner's) whose stitch in lies on it is left out when the needle
+            // goes on from the point before without lying on it or as a satin stitch, or jumps on from there.
+            const bool bPlain = get_pos_big(stitch) == -1 && get_pos_small(stitch) == -1;
+            const bool bLast = i + 1 == stitches.size() || satin.IsJump(i + 1);
+            const bool bLeftOut =
+                bPlain &&
+                (bLast || (Distance(from, satin.Point(i + 1)) <= dLongest &&
+                           (satin.Over(from, satin.Point(i + 1), i) <= dSpacing || SewsAsSatin(out, satin, i + 1))));
+            std::vector<DPoint> way;
+            if (Distance(from, satin.Point(i - 1)) == 0.0 && WayOffSatin(satin, i, dSpacing, fits, way))
+                for (const DPoint& p : way)
+                {
+                    out.push_back(CFunctionCode::StitchAt(p));
+                    points.Add(p);
+                }
+            else if (bLeftOut)
+                continue;
+            else
+                set_pos_run(stitch, CFunctionCode::RUN_JUMP);
+        }
+        out.push_back(stitch);
+    }
+    stitches.swap(out);
+}
+
+bool CLetterStitcher::SewsAsSatin(const std::vector<STITCH_PT>& out, const CSewnSatin& satin, size_t i)
+{
+    if (out.size() < 2 || i + 1 >= satin.Size() || satin.IsJump(i + 1))
+        return false;
+    const DPoint before{out[out.size() - 2].x, out[out.size() - 2].y}, from{out.back().x, out.back().y};
+    return CSewnSatin::TurnsBack(before, from, satin.Point(i)) &&
+           CSewnSatin::TurnsBack(from, satin.Point(i), satin.Point(i + 1));
+}
+
+bool CLetterStitcher::WayOffSatin(const CSewnSatin& satin, size_t i, double dSpacing,
+                                  const std::function<bool(const DPoint&)>& fits, std::vector<DPoint>& way)
+{
+    // Back over the satin stitches just sewn, each retraced exactly, then into the column's first needle point or
+    // across its first stitch from the far one: the fewest stitches added first.
+    const bool bAcross = i + 2 < satin.Size() && satin.IsSatin(i + 1);
+    for (size_t nAdded = 1; nAdded <= MAX_ADDED; ++nAdded)
+        for (size_t nBack = 0; nBack <= nAdded; ++nBack)
+        {
+            const bool bVia = nBack < nAdded;
+            if (nAdded - nBack > 1 || (bVia && !bAcross) || nBack + 1 >= i)
+                continue;
+            bool bRetraced = true;
+            for (size_t k = 1; k <= nBack; ++k)
+                bRetraced = bRetraced && satin.IsSatin(i - k) && fits(satin.Point(i - 1 - k));
+            if (!bRetraced || (bVia && !fits(satin.Point(i + 1))))
+                continue;
+            const DPoint& from = satin.Point(i - 1 - nBack);
+            const DPoint& into = bVia ? satin.Point(i + 1) : satin.Point(i);
+            if (satin.Over(from, into, i) > dSpacing)
+                continue;
+            way.clear();
+            for (size_t k = 1; k <= nBack; ++k)
+                way.push_back(satin.Point(i - 1 - k));
+            if (bVia)
+                way.push_back(satin.Point(i + 1));
+            return true;
+        }
+    return false;
 }

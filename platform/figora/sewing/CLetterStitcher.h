@@ -16,7 +16,10 @@
 #include "CPolyline.h"
 #include "CSatinStitcher.h"
 
+#include <functional>
+
 class CNeedlePoints;
+class CSewnSatin;
 
 class CLetterStitcher
 {
@@ -24,6 +27,8 @@ public:
     enum { FILL_ROTATING = 0, FILL_COMPOUND = 1, JOIN_NEAREST = 1, JOIN_LOWEST = 2 };
     // Principal moments within this ratio give a part no long axis.
     static constexpr double ROUND_RATIO = 1.5;
+    // Needle points a way off sewn satin adds at most.
+    static constexpr size_t MAX_ADDED = 4;
 
     static std::vector<STITCH_PT> Sew(const CDesignObject& object);
     // Outer contours with their holes, by the non-zero rule.
@@ -75,6 +80,21 @@ private:
                          CNeedlePoints& placed);
     // Plain stitches shorter than dSpacing merged into the needle point before them.
     static void MergeShort(std::vector<STITCH_PT>& stitches, double dSpacing);
+    // A running stitch that would lie on satin sewn before it for more than dSpacing, where the tour found no way
+    // under what is still to be sewn, goes another way hidden in the satin (WayOffSatin), or its needle point is
+    // left out where the stitch on from the point before to the one after stays off the satin or sews as satin does,
+    // within dLongest, or where a jump follows it; where neither serves, it is a jump: the inside link record trims
+    // and locks it as it does the moves between the parts of a letter.
+    static void KeepTravelOffSatin(std::vector<STITCH_PT>& stitches, double dSpacing, double dLongest);
+    // Whether a stitch from the needle (out's last point) to stitch i's point turns back on the stitch before it and
+    // the one after it turns back on it: satin, which a digitiser does not read as travel.
+    static bool SewsAsSatin(const std::vector<STITCH_PT>& out, const CSewnSatin& satin, size_t i);
+    // The needle points that take the needle into stitch i's point without a running stitch on sewn satin: back
+    // over the satin stitches just sewn, each laid again on itself, and into the next column's first needle point or
+    // its second, from which the column's first stitch is laid twice; no spot gets a third penetration (fits: a
+    // spot that takes one more).
+    static bool WayOffSatin(const CSewnSatin& satin, size_t i, double dSpacing,
+                            const std::function<bool(const DPoint&)>& fits, std::vector<DPoint>& way);
     // Running stitches from the last stitch along the points.
     static void Travel(const std::vector<DPoint>& path, double dTravel, bool bJump, std::vector<STITCH_PT>& out);
 };

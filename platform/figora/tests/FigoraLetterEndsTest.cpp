@@ -2,6 +2,7 @@
 // tool's click and keys, its face, height and underlay given by the property call, its needle points measured as
 // a digitiser checks them up close, and pictures of them at high zoom painted by the engine into a window.
 #include "FigoraBoard.h"
+#include "GlyphCover.h"
 #include "Needlora.h"
 #include "PaintedView.h"
 #include "PlaneGeometry.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <string>
 
 namespace
@@ -292,12 +294,13 @@ class LetterEnds : public Board
 {
 protected:
     // One letter made with the text tool, then given its face, height and underlay through the property call.
-    const CDesignObject& Letter(const wchar_t* pFace, wchar_t ch, double dHeight, bool bEdgeRun)
+    const CDesignObject& Letter(const wchar_t* pFace, wchar_t ch, double dHeight, bool bEdgeRun, BYTE byStyle = 0,
+                                DPoint at = DPoint{0.0, 0.0})
     {
         SelAllObjs_Draw(&context);  // the letter before goes
         OnEdit_Delete_Draw(&context);
         context.nInsertType = 6;
-        Click(0, 0);
+        Click(at.x, at.y);
         context.nKey = ch;
         OnChar_Draw(&context);
         Key(ENTER);
@@ -308,6 +311,7 @@ protected:
         EXPECT_TRUE(GetObjProperty_Draw(&context, nType, state, fill, effect));
         state.fontInfo.strFontName = pFace;
         state.fontInfo.dHeight = dHeight;
+        state.fontInfo.byStyle = byStyle;
         effect.underlay.bOn = bEdgeRun ? 1 : 0;
         effect.underlay.bEdgeRun = bEdgeRun ? 1 : 0;
         SetObjProperty_Draw(&context, nType, state, fill, effect);
@@ -323,6 +327,9 @@ struct Face
 const Face FACES[] = {{L"宋体", L"AB中国"}, {L"Tahoma", L"AB"}};
 // Letters looked at whole as well: curves, hooks, slanted strokes and crossings.
 const wchar_t PICTURED[] = L"RS刺绣永田井";
+// Letters whose travel once lay on their satin, looked at whole at small sizes too.
+const wchar_t TRAVELLED[] = L"B刺绣永齉";
+const double TRAVELLED_HEIGHTS[] = {10.0, 12.0, 20.0};
 const double HEIGHTS[] = {20.0, 30.0, 40.0};
 }  // namespace
 
@@ -396,6 +403,14 @@ TEST_F(LetterEnds, PicturesAtHighZoom)
             shown.push_back(Shown{face.pName, *pLetter, 30.0});
     for (const wchar_t* pLetter = PICTURED; *pLetter != 0; ++pLetter)
         shown.push_back(Shown{L"宋体", *pLetter, 15.0});
+    for (const wchar_t* pLetter = TRAVELLED; *pLetter != 0; ++pLetter)
+        for (double dHeight : TRAVELLED_HEIGHTS)
+            shown.push_back(Shown{L"宋体", *pLetter, dHeight});
+    // Small letters whose bowls and curled ends once lost their satin.
+    for (const Shown& small : {Shown{L"Tahoma", L'S', 10.0}, Shown{L"Tahoma", L'C', 8.0}, Shown{L"Tahoma", L'C', 10.0},
+                               Shown{L"Tahoma", L'C', 12.0}, Shown{L"Tahoma", L'C', 14.0}, Shown{L"Tahoma", L'8', 10.0},
+                               Shown{L"Tahoma", L'8', 12.0}, Shown{L"Tahoma", L'8', 14.0}})
+        shown.push_back(small);
     for (const Shown& letter : shown)
     {
         const CDesignObject& text = Letter(letter.pFace, letter.ch, letter.dHeight, false);
@@ -432,17 +447,25 @@ TEST_F(LetterEnds, PicturesAtHighZoom)
         }
 }
 
-// Han strokes crossing: the needle crosses a stroke before that stroke is sewn, or sews straight on through the
-// crossing; no travel lies over satin sewn before it.
-TEST_F(LetterEnds, TravelAtHanCrossingsRunsUnderStrokesStillToBeSewn)
+// Travel in any letter, Latin or Han, crossings or not: the needle crosses a stroke before that stroke is sewn, sews
+// straight on through a crossing or, where no way lies under what is still to be sewn, jumps; no running stitch lies
+// over satin sewn before it.
+TEST_F(LetterEnds, TravelRunsUnderStrokesStillToBeSewn)
 {
-    for (const wchar_t* pLetter = L"中国田井十"; *pLetter != 0; ++pLetter)
-        for (double dHeight : {10.0, 15.0, 20.0, 30.0, 40.0})
-        {
-            const CDesignObject& text = Letter(L"宋体", *pLetter, dHeight, false);
-            EXPECT_EQ(SewnSatin(text.stitches).TravelOnSatin(), 0)
-                << "travel on sewn satin: " << std::wstring(1, *pLetter) << " " << dHeight << " mm";
-        }
+    const struct
+    {
+        const wchar_t* pFace;
+        const wchar_t* pLetters;
+    } cases[] = {{L"宋体", L"中国田井十刺绣永齉BRSAEHKMWX8&"}, {L"Tahoma", L"ABEHKMRSWXabegkmstx48&"}};
+    for (const auto& face : cases)
+        for (const wchar_t* pLetter = face.pLetters; *pLetter != 0; ++pLetter)
+            for (double dHeight : {10.0, 12.0, 15.0, 20.0, 30.0, 40.0})
+            {
+                const CDesignObject& text = Letter(face.pFace, *pLetter, dHeight, false);
+                EXPECT_EQ(SewnSatin(text.stitches).TravelOnSatin(), 0)
+                    << "travel on sewn satin: " << face.pFace << " " << std::wstring(1, *pLetter) << " " << dHeight
+                    << " mm";
+            }
 }
 
 // Curves, hooks and slanted strokes: rungs turn evenly, square to their stroke (within 30 degrees), never cross
@@ -459,4 +482,91 @@ TEST_F(LetterEnds, RungsTurnEvenlyRoundCurvesAndHooks)
             EXPECT_EQ(Measure(text.stitches, text.contours).nCrowded, 0) << "three in one spot: " << strCase;
             EXPECT_LE(satin.RungAngle(Pieces(text.contours)), 30.0) << "rung off the stroke's normal: " << strCase;
         }
+}
+
+namespace
+{
+const BYTE STYLE_BOLD = 1;
+const double REACH = 5.0;     // 0.5 mm: glyph area this near a stitch is covered, a stitch this near it on it
+const double COVERED = 0.90;  // of each glyph's area at least
+const double OFF = 0.05;      // of each letter's sewn length at most
+const size_t WORST_SHOWN = 10;
+const double PLACE_STEP_X = 137.31;  // logical units from one letter's click to the next one's
+const double PLACE_STEP_Y = 71.93;
+const double PLACE_SPAN = 2000.0;
+
+struct CoverFace
+{
+    const wchar_t* pName;
+    BYTE byStyle;
+    const wchar_t* pTag;  // in picture names
+};
+const CoverFace COVER_FACES[] = {
+    {L"Tahoma", 0, L"Tahoma"}, {L"Tahoma", STYLE_BOLD, L"TahomaBold"}, {L"宋体", 0, L"Song"}};
+const wchar_t COVER_LETTERS[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789&";
+const double COVER_HEIGHTS[] = {6.0, 8.0, 10.0, 12.0, 14.0, 20.0, 30.0, 40.0};
+
+struct Covered
+{
+    const CoverFace* pFace;
+    wchar_t ch;
+    double dHeight;
+    DPoint at;  // the text tool's click
+    GlyphCover::Cover cover;
+    // How far the letter falls short of the bounds, the worse of the two as a share of its bound.
+    double Shortfall() const { return std::max((COVERED - cover.dCovered) / COVERED, (cover.dOff - OFF) / OFF); }
+    std::wstring Name() const
+    {
+        return std::wstring(pFace->pTag) + L" " + ch + L" " + std::to_wstring(int(dHeight)) + L" mm";
+    }
+};
+}  // namespace
+
+// Every letter, figure and the ampersand of each face at every size is sewn whole: its satin (or the centre run of a
+// stroke too thin for satin) covers the glyph's area and keeps off its counters and out of its outline. The letters
+// measured worst are pictured.
+TEST_F(LetterEnds, EveryLetterCoversItsGlyphAndStaysOnIt)
+{
+    std::vector<Covered> measured;
+    for (const CoverFace& face : COVER_FACES)
+        for (const wchar_t* pLetter = COVER_LETTERS; *pLetter != 0; ++pLetter)
+            for (double dHeight : COVER_HEIGHTS)
+            {
+                // Each letter somewhere else on the design, as a user places them.
+                const double k = static_cast<double>(measured.size());
+                const DPoint at{std::fmod(k * PLACE_STEP_X, PLACE_SPAN), std::fmod(k * PLACE_STEP_Y, PLACE_SPAN)};
+                const CDesignObject& text = Letter(face.pName, *pLetter, dHeight, false, face.byStyle, at);
+                const GlyphCover glyph(GlyphCover::Glyph{face.pName, face.byStyle == STYLE_BOLD, *pLetter},
+                                       text.contours);
+                Covered covered{&face, *pLetter, dHeight, at, glyph.Measure(text.stitches, REACH)};
+                ASSERT_TRUE(glyph.IsValid()) << covered.Name();
+                EXPECT_GE(covered.cover.dCovered, COVERED) << "glyph area covered: " << covered.Name();
+                EXPECT_LE(covered.cover.dOff, OFF) << "stitch length off the glyph: " << covered.Name();
+                measured.push_back(covered);
+            }
+    std::sort(measured.begin(), measured.end(),
+              [](const Covered& a, const Covered& b) { return a.Shortfall() > b.Shortfall(); });
+    const int SIDE = 760;
+    PaintedView view(context, SIDE);
+    for (size_t k = 0; k < WORST_SHOWN && k < measured.size(); ++k)
+    {
+        const Covered& worst = measured[k];
+        std::wcout << L"worst " << k + 1 << L": " << worst.Name() << L", covered " << worst.cover.dCovered << L", off "
+                   << worst.cover.dOff << std::endl;
+        const CDesignObject& text =
+            Letter(worst.pFace->pName, worst.ch, worst.dHeight, false, worst.pFace->byStyle, worst.at);
+        CancelOtherObjSelected_Draw(&context);
+        double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+        for (const STITCH_PT& stitch : text.stitches)
+        {
+            dLeft = std::min(dLeft, stitch.x);
+            dTop = std::min(dTop, stitch.y);
+            dRight = std::max(dRight, stitch.x);
+            dBottom = std::max(dBottom, stitch.y);
+        }
+        const double dZoom = (SIDE - 20.0) / std::max(dRight - dLeft, dBottom - dTop);
+        view.Picture(dLeft - 10.0 / dZoom, dTop - 10.0 / dZoom, dZoom,
+                     L"FigoraLetterEnds_Worst" + std::to_wstring(k + 1) + L"_" + worst.pFace->pTag + L"_U" +
+                         std::to_wstring(unsigned(worst.ch)) + L"_" + std::to_wstring(int(worst.dHeight)));
+    }
 }

@@ -3,8 +3,10 @@
 #include "CFigoraEngine.h"
 #include "CInsideWay.h"
 #include "CObjectStitcher.h"
+#include "CFunctionCode.h"
 #include "CRunStitcher.h"
 #include "CSatinStitcher.h"
+#include "CSewnSatin.h"
 #include "CTatamiStitcher.h"
 #include "SchemeCatalogue.h"
 #include "StitchFixtures.h"
@@ -148,6 +150,46 @@ TEST(SatinStitch, AlternatesRailsOneSpacingApart)
         EXPECT_NEAR(points[i].x, i * 4.0, 1e-9) << i;
     }
     EXPECT_TRUE(CSatinStitcher::Stitch(CSatinStitcher::Rails(railA, CPolyline()), 4).empty());
+}
+
+// Satin read from the stitches alone, and how far a running stitch lies on it: over the satin sewn before it, not
+// beside it, nor over satin sewn only after it; a jump is no running stitch.
+TEST(SewnSatin, RunningStitchesMeasuredOverTheSatinSewnBeforeThem)
+{
+    const struct
+    {
+        const char* pWhat;
+        DPoint from, to;
+        bool bBefore;  // the running stitch comes before the satin
+        double dOver;
+    } cases[] = {{"back along the column's middle", {100, 20}, {0, 20}, false, 100},
+                 {"square across it", {50, -20}, {50, 60}, false, 40},
+                 {"beside it", {0, -10}, {100, -10}, false, 0},
+                 {"where it is sewn after", {100, 20}, {0, 20}, true, 0}};
+    for (const auto& c : cases)
+    {
+        std::vector<STITCH_PT> stitches;
+        const auto Run = [&] {
+            stitches.push_back(CFunctionCode::StitchAt(c.from, CFunctionCode::RUN_JUMP));
+            stitches.push_back(CFunctionCode::StitchAt(c.to));
+        };
+        if (c.bBefore)
+            Run();
+        const CPolyline railA = CPolyline::Flatten({Pt(0, 0), Pt(100, 0)}, false);
+        const CPolyline railB = CPolyline::Flatten({Pt(0, 40), Pt(100, 40)}, false);
+        const size_t nSatin = stitches.size();
+        for (const DPoint& p : CSatinStitcher::Stitch(CSatinStitcher::Rails(railA, railB), 4))
+            stitches.push_back(CFunctionCode::StitchAt(p));
+        if (!c.bBefore)
+            Run();
+        const size_t nRun = c.bBefore ? 1 : stitches.size() - 1;
+        const CSewnSatin satin(stitches);
+        EXPECT_TRUE(satin.IsJump(nRun - 1)) << c.pWhat;
+        EXPECT_FALSE(satin.IsSatin(nRun)) << c.pWhat;
+        EXPECT_TRUE(satin.IsSatin(nSatin + 2) && satin.IsSatin(nSatin + 20)) << c.pWhat;
+        // The satin's first and last half step lie outside its triangles.
+        EXPECT_NEAR(satin.Over(nRun), c.dOver, 4.0) << c.pWhat;
+    }
 }
 
 TEST(SatinStitch, CentreLineGivesRailsHalfTheWidthEitherSide)
