@@ -753,7 +753,7 @@ void CLetterStitcher::KeepTravelOffSatin(std::vector<STITCH_PT>& stitches, doubl
             else if (bLeftOut)
                 continue;
             else
-                set_pos_run(stitch, CFunctionCode::RUN_JUMP);
+                set_pos_run(stitch, StitchFlags::RUN_JUMP);
         }
         out.push_back(stitch);
     }

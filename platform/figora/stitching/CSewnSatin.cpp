@@ -1,7 +1,7 @@
 #include "CSewnSatin.h"
 
-#include "CFunctionCode.h"
 #include "Needlora.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +41,7 @@ CSewnSatin::CSewnSatin(const std::vector<STITCH_PT>& stitches)
     for (size_t i = 0; i < n; ++i)
     {
         m_points.push_back(DPoint{stitches[i].x, stitches[i].y});
-        m_jump.push_back(i == 0 || get_pos_run(stitches[i]) == CFunctionCode::RUN_JUMP ? 1 : 0);
+        m_jump.push_back(i == 0 || get_pos_run(stitches[i]) == StitchFlags::RUN_JUMP ? 1 : 0);
         m_pointCells.emplace_back(Key(CellOf(stitches[i].x), CellOf(stitches[i].y)), i);
     }
     std::sort(m_pointCells.begin(), m_pointCells.end());

@@ -10,6 +10,7 @@
 #include "CTatamiStitcher.h"
 #include "SchemeCatalogue.h"
 #include "StitchFixtures.h"
+#include "StitchFlags.h"
 #include "Needlora.h"
 #include "ObjectNames.h"
 
@@ -170,7 +171,7 @@ TEST(SewnSatin, RunningStitchesMeasuredOverTheSatinSewnBeforeThem)
     {
         std::vector<STITCH_PT> stitches;
         const auto Run = [&] {
-            stitches.push_back(CFunctionCode::StitchAt(c.from, CFunctionCode::RUN_JUMP));
+            stitches.push_back(CFunctionCode::StitchAt(c.from, StitchFlags::RUN_JUMP));
             stitches.push_back(CFunctionCode::StitchAt(c.to));
         };
         if (c.bBefore)
