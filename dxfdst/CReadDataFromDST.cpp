@@ -193,32 +193,36 @@ int CReadDataFromDST::TypeOf(CTapeControl::Code code, bool bZeroMove)
     }
 }
 
-CReadDataFromDST::Move CReadDataFromDST::DstMove(const BYTE* record)
+// The zero-move records first, as the format's own codes; the rest by the control table, the move decoded once.
+inline CReadDataFromDST::Move CReadDataFromDST::DstMove(const BYTE* record)
 {
     const BYTE b2 = record[2];
-    const CTapeControl::Code code = CTapeControl::Dst(b2);
-    Move move = {code.kind == CTapeControl::COLOR ? TYPE_COLOUR : (code.kind == CTapeControl::JUMP ? TYPE_JUMP : TYPE_STITCH),
-                 0, 0, false};
-    if (code.kind == CTapeControl::END)
-        move.type = TYPE_END;
-    else
-        CTapeControl::DstMove(record, move.dx, move.dy);
     if (record[0] == 0 && record[1] == 0)
     {
         switch (b2)
         {
-        case 0x00: move.type = TYPE_SKIPPED; break;
-        case 0x03: move.type = TYPE_CODE; break;
-        case 0x43: move.type = TYPE_PLAIN; break;
-        case 0x83: move.type = TYPE_CODE_HIGH; break;
+        case 0x00:
+            return {TYPE_SKIPPED, 0, 0, true};
+        case 0x03:
+            return {TYPE_CODE, 0, 0, true};
+        case 0x43:
+            return {TYPE_PLAIN, 0, 0, false};
+        case 0x83:
+            return {TYPE_CODE_HIGH, 0, 0, false};
         default: break;
         }
     }
-    move.bStitch = CTapeControl::MakesStitch(code.kind, move.dx != 0 || move.dy != 0, false);
+    const CTapeControl::Kind kind = CTapeControl::Dst(b2).kind;
+    if (kind == CTapeControl::END)
+        return {TYPE_END, 0, 0, false};
+    Move move = {kind == CTapeControl::COLOR ? TYPE_COLOUR : (kind == CTapeControl::JUMP ? TYPE_JUMP : TYPE_STITCH), 0,
+                 0, false};
+    CTapeControl::DstMove(record, move.dx, move.dy);
+    move.bStitch = CTapeControl::MakesStitch(kind, (move.dx | move.dy) != 0, false);
     return move;
 }
 
-CReadDataFromDST::Move CReadDataFromDST::DsbMove(const BYTE* record)
+inline CReadDataFromDST::Move CReadDataFromDST::DsbMove(const BYTE* record)
 {
     const BYTE control = record[0];
     const bool bZeroMove = record[1] == 0 && record[2] == 0;
@@ -235,13 +239,14 @@ CReadDataFromDST::Move CReadDataFromDST::DsbMove(const BYTE* record)
     return move;
 }
 
-CReadDataFromDST::Move CReadDataFromDST::DszMove(const BYTE* record)
+inline CReadDataFromDST::Move CReadDataFromDST::DszMove(const BYTE* record)
 {
     const BYTE control = record[2];
     const bool bZeroMove = record[0] == 0 && record[1] == 0;
     const CTapeControl::Code code = CTapeControl::Dsz(control);
     return {TypeOf(code, bZeroMove), Signed(record[1], control, CTapeControl::DSZ_X_NEGATIVE),
-            Signed(record[0], control, CTapeControl::DSZ_Y_NEGATIVE), CTapeControl::MakesStitch(code.kind, !bZeroMove, false)};
+            Signed(record[0], control, CTapeControl::DSZ_Y_NEGATIVE),
+            CTapeControl::MakesStitch(code.kind, !bZeroMove, false)};
 }
 
 void CReadDataFromDST::DrawToBitmap(CDC* pDC, const CRect* rect, int cx, int cy, CBitmap** ppBitmap)
