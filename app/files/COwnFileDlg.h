@@ -33,6 +33,8 @@ public:
     static void FitPicture(const CRect& rect, UINT nWidth, UINT nHeight, POINT corners[3]);
     // A picture's length in the display unit; empty without a resolution.
     static CString PictureLengthText(UINT nPixels, double dDpi);
+    // What the preview says of a machine file that opening refuses, and why; empty for one that opens.
+    static CString RefusalNotice(const CString& strPath);
 
     CEdit m_editPath;
     int m_bPreview = 0;
@@ -66,7 +68,7 @@ private:
     void FormatPictureSize(const CGdiplusPicture& picture);
     void FormatExtents(const CRect& rcExtents);
     void DrawPicture(CDC* pDC, const CRect& rcPreview, const CGdiplusPicture& picture);
-    void DrawUnreadable(CDC* pDC, const CRect& rcPreview);
+    void DrawNotice(CDC* pDC, const CRect& rcPreview, const CString& strText);
     void PaintNativeDesign(CDC* pDC, const CRect& rcPreview);
     void PaintConvertedDesign(CDC* pDC, const CRect& rcPreview, bool bEdd);
     void PaintMachineFile(CDC* pDC, const CRect& rcPreview);

@@ -28,3 +28,4 @@
 
 #define IDS_CHOOSE_SEARCH_FOLDER 6179
 #define IDS_PREVIEW_UNREADABLE 6180  // in the preview of a picture that cannot be read
+#define IDS_PREVIEW_REFUSED 6188     // in the preview of a machine file that opening refuses; %1: why

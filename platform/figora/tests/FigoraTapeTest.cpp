@@ -271,7 +271,8 @@ TEST(TapeLayout, TrimsAndStopsAreWrittenAsEachFormatHasThemAndComeBack)
             kinds += record.kind;
         EXPECT_EQ(kinds, c.kinds);
         std::vector<TapeRecord> records;
-        ASSERT_TRUE(CTapeFile::Decode(bytes, c.tape, records));
+        FILE_DAMAGE damage;
+        ASSERT_TRUE(CTapeFile::Decode(bytes, c.tape, records, damage));
         const std::vector<STITCH_PT> back = CTapeLayout::ToStitches(records, su_dPOINT()).stitches;
         ASSERT_EQ(back.size(), 3u);
         EXPECT_EQ(get_pos_small(back[1]), 4);
@@ -440,7 +441,8 @@ TEST(TapeLayout, SequinsTravelInDstAndAsPlainStitchesElsewhere)
         const std::vector<TapeRecord> written = CTapeLayout::FromStitches(stitches, 3, c.nTape);
         EXPECT_EQ(c.nToggles, CountKind(written, TapeRecord::SEQUIN));
         std::vector<TapeRecord> records;
-        ASSERT_TRUE(CTapeFile::Decode(CTapeFile::Encode(L"SEQ", c.nTape, written), c.nTape, records));
+        FILE_DAMAGE damage;
+        ASSERT_TRUE(CTapeFile::Decode(CTapeFile::Encode(L"SEQ", c.nTape, written), c.nTape, records, damage));
         const std::vector<STITCH_PT> back = CTapeLayout::ToStitches(records, su_dPOINT()).stitches;
         ASSERT_EQ(stitches.size(), back.size());
         for (size_t i = 0; i < back.size(); ++i)
@@ -834,6 +836,48 @@ TEST(TapeFiles, StitchesBeyondTheDesignAreaAreRefusedOrMovedIn)
     EXPECT_DOUBLE_EQ(20000.0, stitches[2].y);
 }
 
+// The open dialog asks before opening: the check reads the file as opening does and gives the same verdict and reason.
+TEST(TapeFiles, CheckingAFileSaysWhatOpeningWould)
+{
+    FigoraTestFiles files;
+    const struct
+    {
+        const wchar_t* pszName;
+        std::vector<unsigned char> bytes;
+        int nTape;
+        bool bOpens;
+        int nPart;
+    } cases[] = {
+        {L"square.dst", SquareDst(), CTapeCodec::TAPE_DST, true, FILE_DAMAGE::NONE},
+        {L"two-metres.dst",
+         CTapeFile::Encode(L"TWO", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches({At(0, 0), At(20000, 20000)}, 3)),
+         CTapeCodec::TAPE_DST, true, FILE_DAMAGE::NONE},
+        {L"short.dsb", std::vector<unsigned char>(511, ' '), CTapeCodec::TAPE_DSB, false, FILE_DAMAGE::TAPE_SHORT},
+        {L"unended.dsz", HostileItems::UnendedDsz(), CTapeCodec::TAPE_DSZ, false, FILE_DAMAGE::TAPE_NO_END},
+        {L"wide.dst", HostileItems::WideDst(), CTapeCodec::TAPE_DST, false, FILE_DAMAGE::STITCH_EXTENT},
+        {L"far.dst", HostileItems::FarApartDst(), CTapeCodec::TAPE_DST, false, FILE_DAMAGE::STITCH_EXTENT},
+        {L"square.tap", SquareDst(), 3, false, FILE_DAMAGE::NONE},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        std::wstring strPath = files.Path(c.pszName);
+        FigoraTestFiles::Write(strPath, c.bytes);
+        FILE_DAMAGE damage;
+        damage.nPart = -1;
+        EXPECT_EQ(CheckTapeFile_Draw(&strPath[0], static_cast<int>(strPath.size()), c.nTape, damage), c.bOpens);
+        EXPECT_EQ(damage.nPart, c.nPart);
+        Context design;
+        EXPECT_EQ(design.Read(strPath, c.nTape), c.bOpens);
+        EXPECT_EQ(GetFileDamage_Draw(&design.context).nPart, c.nPart);
+    }
+    std::wstring strMissing = files.Path(L"missing.dst");
+    FILE_DAMAGE damage;
+    EXPECT_FALSE(CheckTapeFile_Draw(&strMissing[0], static_cast<int>(strMissing.size()), 0, damage));
+    EXPECT_FALSE(CheckTapeFile_Draw(nullptr, 10, 0, damage));
+    EXPECT_EQ(damage.nPart, FILE_DAMAGE::NONE);
+}
+
 TEST(TapeFiles, RefusedCallsChangeNothing)
 {
     FigoraTestFiles files;
@@ -841,7 +885,9 @@ TEST(TapeFiles, RefusedCallsChangeNothing)
     FigoraTestFiles::Write(files.Path(L"short.dst"), std::vector<unsigned char>(511, ' '));
     Context design;
     EXPECT_FALSE(design.Read(files.Path(L"missing.dst"), 0));
+    EXPECT_EQ(FILE_DAMAGE::NONE, GetFileDamage_Draw(&design.context).nPart);
     EXPECT_FALSE(design.Read(files.Path(L"short.dst"), 0));
+    EXPECT_EQ(FILE_DAMAGE::TAPE_SHORT, GetFileDamage_Draw(&design.context).nPart);
     EXPECT_FALSE(design.Read(files.Path(L"SQUARE.dst"), 3));
     EXPECT_FALSE(ReadTapeFile_Draw(&design.context, nullptr, 10, 0, 0));
     EXPECT_EQ(design.context.nStitchCount, 0);
