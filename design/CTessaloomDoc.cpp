@@ -627,6 +627,12 @@ BOOL CTessaloomDoc::OpenTapeFile(const CString& strPath, int nTape)
         return FALSE;
     }
     SendZoomFit();
+    if (GetTapeColoursReused_Draw(&m_DrawContext))
+    {
+        CString strMessage = LoadLanguageStringCopy(IDS_TAPE_COLOURS_REUSED);
+        strMessage.Replace(L"%1", strPath);
+        AfxMessageBox(strMessage, MB_OK | MB_ICONINFORMATION);
+    }
     return TRUE;
 }
 

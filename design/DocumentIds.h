@@ -57,3 +57,4 @@
 #define IDS_FILE_REFUSED 6930
 #define IDS_DAMAGE_TAPE_SHORT 6931
 #define IDS_DAMAGE_TAPE_NO_END 6932
+#define IDS_TAPE_COLOURS_REUSED 6933  // %1: the machine file whose colour changes outnumber a design's colours

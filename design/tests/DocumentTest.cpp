@@ -6,6 +6,7 @@
 #include "GLOBE_PARA.h"
 #include "HostileItems.h"
 #include "Localisation.h"
+#include "Needlora.h"
 #include "POINT_MARK.h"
 
 #include <cmath>
@@ -14,6 +15,8 @@
 
 namespace
 {
+const int BIG_COLOUR_CHANGE = 3;
+
 class DocumentTest : public DocFixture
 {
 protected:
@@ -377,5 +380,37 @@ TEST_F(DocumentTest, RefusedFilesSayWhy)
         EXPECT_EQ(c.frame == DAMAGED ? L"文件 " + strPath + L" 已损坏或格式不正确：" + c.pszPart + L"。"
                                      : L"无法打开文件 " + strPath + L"：" + c.pszPart + L"。",
                   TestApp().m_messages[0]);
+    }
+}
+
+// A DST of more colour changes than a design has colours opens with every change, the colours taken again in turn,
+// and says so; one within the colours opens without a word.
+TEST_F(DocumentTest, MoreColourChangesThanColoursOpenAndSaySo)
+{
+    const struct
+    {
+        int nChanges;
+        size_t nMessages;
+    } cases[] = {{255, 0}, {999, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nChanges);
+        const std::wstring strPath = WorkPath(L"changes.dst");
+        const std::vector<unsigned char> bytes = HostileItems::ColourChangesDst(c.nChanges);
+        WriteBytes(strPath, std::string(bytes.begin(), bytes.end()));
+        TestApp().m_messages.clear();
+        CTessaloomDoc* pDoc = OpenShowingMessages(strPath, c.nMessages > 0 ? L"tape_colours_reused" : nullptr);
+        ASSERT_NE(nullptr, pDoc);
+        int nChanges = 0;
+        for (POSITION pos = pDoc->m_DrawContext.pStitchList->GetHeadPosition(); pos != nullptr;)
+            nChanges += get_pos_big(pDoc->m_DrawContext.pStitchList->GetNext(pos)) == BIG_COLOUR_CHANGE ? 1 : 0;
+        EXPECT_EQ(c.nChanges, nChanges);
+        ASSERT_EQ(c.nMessages, TestApp().m_messages.size());
+        if (c.nMessages > 0)
+        {
+            EXPECT_EQ(L"文件 " + strPath +
+                          L" 的换色次数多于花样设计可用的 256 种线色：第 256 次换色起，依次重复使用已有的线色。",
+                      TestApp().m_messages[0]);
+        }
     }
 }

@@ -24,7 +24,7 @@ void AddThreadsUpTo(CList<COLOR_SELPAL>* pPalette, int nHighestColor)
     if (pPalette == nullptr || pPalette->IsEmpty())
         return;
     const int nCount = static_cast<int>(pPalette->GetCount());
-    for (int nIndex = nCount; nIndex <= nHighestColor && nIndex <= CTapeLayout::MAX_COLOR_INDEX; ++nIndex)
+    for (int nIndex = nCount; nIndex <= nHighestColor; ++nIndex)
     {
         COLOR_SELPAL entry = pPalette->GetAt(pPalette->FindIndex(nIndex % nCount));
         entry.byPosIndex = entry.byDispIndex = static_cast<BYTE>(nIndex);
@@ -89,6 +89,7 @@ bool ReadTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTape
     if (pEngine == nullptr || !PathOf(pszPath, nLength, strPath))
         return false;
     pEngine->fileDamage = FILE_DAMAGE();
+    pEngine->bTapeColoursReused = false;
     try
     {
         CTapeLayout::Reading reading;
@@ -96,6 +97,7 @@ bool ReadTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTape
             return false;
         pEngine->LoadStitches(reading.stitches, byToOutlines != 0, *pContext);
         AddThreadsUpTo(pContext->pSelPalList, reading.nHighestColor);
+        pEngine->bTapeColoursReused = reading.bColoursReused;
         pEngine->bModified = false;
         pContext->nCurStitch = 0;
         pEngine->Publish(*pContext);
@@ -124,6 +126,12 @@ bool CheckTapeFile_Draw(wchar_t* pszPath, int nLength, int nTape, FILE_DAMAGE& d
     {
         return false;
     }
+}
+
+bool GetTapeColoursReused_Draw(MYCDC* pContext)
+{
+    const CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
+    return pEngine != nullptr && pEngine->bTapeColoursReused;
 }
 
 bool WriteTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTape)

@@ -75,6 +75,7 @@ public:
     unsigned nDesignRevision = 0;
     FILE_DAMAGE fileDamage;  // where the last loading of a design file's sections or a machine file found damage
     int nPicturesLeftOut = 0;  // backdrops that loading left out, their pictures refused
+    bool bTapeColoursReused = false;  // the machine file read last had more colour changes than colours
     // The view's bitmap between paints: the painter's to keep, no part of the design.
     CViewSurface& ViewSurface() const { return *m_pViewSurface; }
     // What the view shows over the design: the guides, the envelope being bent, and the bitmap it keeps.

@@ -1,6 +1,7 @@
 #include "CTapeLayout.h"
 
 #include "CFunctionCode.h"
+#include "CTapeColours.h"
 #include "MYCDC.h"
 #include "RoundHalfAway.h"
 
@@ -326,9 +327,7 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
     first.x = ptOrigin.x;
     first.y = ptOrigin.y;
     stitches.push_back(first);
-    int nColor = 0;
-    int nColorPending = -1;
-    bool bNeedlePending = false;  // the pending colour change names its needle
+    CTapeColours colours;
     bool bSequinPending = false;
     long long nPendingX = 0, nPendingY = 0;  // moves of records that make no stitch
     for (size_t i = 0; i < records.size(); ++i)
@@ -345,13 +344,8 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
             else if (record.kind == TapeRecord::SEQUIN)
                 set_pos_big(stitches.back(), CODE_SEQUIN_OFF_BIG);
             else if (record.kind == TapeRecord::COLOR)
-            {
-                if (nColorPending >= 0 && !bNeedlePending && record.nNeedle == 0)
+                for (int nStops = colours.Change(record.nNeedle); nStops > 0; --nStops)
                     AddStop(stitches);
-                else
-                    nColorPending = std::min(record.nNeedle > 0 ? record.nNeedle : nColor + 1, int(MAX_COLOR_INDEX));
-                bNeedlePending = record.nNeedle > 0;
-            }
             else if (record.kind == TapeRecord::TRIM || record.kind == TapeRecord::JUMP)
                 set_pos_small(stitches.back(), CODE_TRIM_SMALL);
             else if (record.kind == TapeRecord::STOP)
@@ -394,19 +388,18 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
             set_pos_big(stitch, CODE_SEQUIN_ON_BIG);
             bSequinPending = false;
         }
-        if (nColorPending >= 0)
+        int nColor = 0;
+        if (colours.Stitch(nColor))
         {
             set_pos_big(stitch, CODE_COLOR_BIG);
-            set_pos_color(stitch, nColorPending);
-            nColor = nColorPending;
+            set_pos_color(stitch, nColor);
             reading.nHighestColor = std::max(reading.nHighestColor, nColor);
-            nColorPending = -1;
         }
         stitches.push_back(stitch);
     }
-    // A DST colour change with nothing sewn after it is the design's last stop.
-    if (nColorPending >= 0 && !bNeedlePending && stitches.size() > 1)
+    if (colours.Left() && stitches.size() > 1)
         AddStop(stitches);
+    reading.bColoursReused = colours.Reused();
     return reading;
 }
 

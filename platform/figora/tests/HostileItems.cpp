@@ -209,6 +209,18 @@ std::vector<unsigned char> HostileItems::WideDst()
     return CTapeFile::Encode(L"WIDE", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3));
 }
 
+std::vector<unsigned char> HostileItems::ColourChangesDst(int nChanges)
+{
+    std::vector<STITCH_PT> stitches = {TapeStitch(0.0, 0.0)};
+    for (int k = 1; k <= nChanges; ++k)
+    {
+        stitches.push_back(TapeStitch(10.0 * (k % 20), 10.0 * (k / 20)));
+        set_pos_big(stitches.back(), 3);
+        set_pos_color(stitches.back(), k % 256);
+    }
+    return CTapeFile::Encode(L"CHANGES", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3));
+}
+
 std::vector<unsigned char> HostileItems::UnendedDsz()
 {
     const std::vector<STITCH_PT> stitches = {TapeStitch(0.0, 0.0), TapeStitch(100.0, 0.0), TapeStitch(100.0, 100.0),

@@ -1,7 +1,8 @@
 #pragma once
 // Library items at the decoder's caps that a user can really make (a traced logo saved as a texture, a motif of many
 // shapes, an embroidery-font character traced point by point), built by code, and the objects that sew them on an
-// ordinary region or text; and machine files whose stitches lie beyond the design area or that lack their end. The engine's tests check that they sew within the
+// ordinary region or text; and machine files whose stitches lie beyond the design area, that hold more colour
+// changes than a design has colours or that lack their end. The engine's tests check that they sew within the
 // budgets, or are refused; FigoraHostileBench times them and measures their memory.
 #include "CLibraryItem.h"
 #include "MYCDC.h"
@@ -52,6 +53,9 @@ public:
     static std::vector<unsigned char> FarApartDst();
     // A Tajima file of a 2.5 m line of stitches, just too wide for the design area.
     static std::vector<unsigned char> WideDst();
+    // A Tajima file of a stitch and nChanges colour changes, each followed by a stitch: beyond 255, more changes
+    // than a design has colours.
+    static std::vector<unsigned char> ColourChangesDst(int nChanges);
     // A ZSK file of a small square whose end record is missing.
     static std::vector<unsigned char> UnendedDsz();
 };
