@@ -418,8 +418,12 @@ void CTapeLayout::AddStop(std::vector<STITCH_PT>& stitches)
 
 size_t CTapeLayout::TrimRunLength(const std::vector<TapeRecord>& records, size_t nFirst)
 {
-    if (!IsMove(records[nFirst]) || (nFirst > 0 && records[nFirst - 1].kind == TapeRecord::JUMP))
-        return 0;  // writers put the trim first, before the jumps that move on
+    // Writers put the trim first, before the jumps that move on, and before a stop or colour change: jumps out and
+    // back after one are a move (an applique's frame-out).
+    const TapeRecord::Kind before = nFirst > 0 ? records[nFirst - 1].kind : TapeRecord::STITCH;
+    if (!IsMove(records[nFirst]) || before == TapeRecord::JUMP || before == TapeRecord::COLOR ||
+        before == TapeRecord::STOP)
+        return 0;
     int nX = 0, nY = 0;
     for (size_t n = 1; n <= 3 && nFirst + n <= records.size(); ++n)
     {

@@ -56,12 +56,12 @@ public:
     // The first stitch lands on ptOrigin. Records that are exactly how FromStitches splits one long move (jumps
     // of one full part on the longer axis, all on the move's line, then its shorter last part) become that one
     // stitch again; every other stitch or jump record is a stitch of its own, so designs come back stitch for
-    // stitch. Trims (records, zero-length jumps or a short jump run back to its start) and stops mark the stitch
-    // before them; entering the sequin mode marks the next stitch with big 16, leaving it the stitch before with big
-    // 17, and a jump in the mode is a drop (small 11, scheme 1: the file holds none), a leave and return around
-    // nothing but jumps adding no codes; colour change records become colour changes and stops as CTapeColours says.
-    // A zero-length jump is a trim, but in DSB, whose trims are records of their own, a jump. Time and memory are
-    // linear in the number of records.
+    // stitch. Trims (records, zero-length jumps, or a short jump run back to its start that no stop or colour change
+    // comes right before) and stops mark the stitch before them; entering the sequin mode marks the next stitch
+    // with big 16, leaving it the stitch before with big 17, and a jump in the mode is a drop (small 11, scheme 1:
+    // the file holds none), a leave and return around nothing but jumps adding no codes; colour change records
+    // become colour changes and stops as CTapeColours says. A zero-length jump is a trim, but in DSB, whose trims
+    // are records of their own, a jump. Time and memory are linear in the number of records.
     static Reading ToStitches(const std::vector<TapeRecord>& records, const su_dPOINT& ptOrigin,
                               CTapeCodec::Tape tape = CTapeCodec::TAPE_DST);
 

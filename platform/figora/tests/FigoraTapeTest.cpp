@@ -352,7 +352,8 @@ TEST(TapeLayout, OnlyTheWritersOwnSplitsFoldIntoOneStitch)
 
 TEST(TapeLayout, JumpRunsThatReturnToTheirStartAreTrims)
 {
-    const TapeRecord stitch = {10, 0, TapeRecord::STITCH};
+    const TapeRecord stitch = {10, 0, TapeRecord::STITCH}, stop = {0, 0, TapeRecord::STOP},
+                     change = {0, 0, TapeRecord::COLOR};
     const auto jump = [](int dx, int dy) { return TapeRecord{dx, dy, TapeRecord::JUMP}; };
     const struct
     {
@@ -369,6 +370,8 @@ TEST(TapeLayout, JumpRunsThatReturnToTheirStartAreTrims)
         {"four jumps are no trim run", {jump(1, 0), jump(1, 0), jump(-1, 0), jump(-1, 0)}, 5, false},
         {"the trim comes first, the jumps after it stay jumps",
          {jump(2, 2), jump(-2, -2), jump(100, 0), jump(100, 0)}, 3, true},
+        {"after a stop, out and back is a frame-out", {stop, jump(0, 3), jump(0, -3)}, 3, false},
+        {"after a colour change too", {change, jump(0, 3), jump(0, -3)}, 3, false},
     };
     for (const auto& c : cases)
     {
