@@ -390,16 +390,18 @@ TEST_F(DocumentTest, MoreColourChangesThanColoursOpenAndSaySo)
     const struct
     {
         int nChanges;
+        int nBetween;  // stitches after each change
         size_t nMessages;
-    } cases[] = {{255, 0}, {999, 1}};
+    } cases[] = {{255, 1, 0}, {999, 1, 1}, {999, 3, 1}};
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.nChanges);
-        const std::wstring strPath = WorkPath(L"changes.dst");
-        const std::vector<unsigned char> bytes = HostileItems::ColourChangesDst(c.nChanges);
+        SCOPED_TRACE(testing::Message() << c.nChanges << " changes " << c.nBetween << " stitches apart");
+        const std::wstring strPath =
+            WorkPath(L"changes" + std::to_wstring(c.nChanges) + L"-" + std::to_wstring(c.nBetween) + L".dst");
+        const std::vector<unsigned char> bytes = HostileItems::ColourChangesDst(c.nChanges, c.nBetween);
         WriteBytes(strPath, std::string(bytes.begin(), bytes.end()));
         TestApp().m_messages.clear();
-        CTessaloomDoc* pDoc = OpenShowingMessages(strPath, c.nMessages > 0 ? L"tape_colours_reused" : nullptr);
+        CTessaloomDoc* pDoc = OpenShowingMessages(strPath, c.nBetween == 3 ? L"tape_colours_reused" : nullptr);
         ASSERT_NE(nullptr, pDoc);
         int nChanges = 0;
         for (POSITION pos = pDoc->m_DrawContext.pStitchList->GetHeadPosition(); pos != nullptr;)

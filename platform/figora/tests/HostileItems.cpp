@@ -209,15 +209,19 @@ std::vector<unsigned char> HostileItems::WideDst()
     return CTapeFile::Encode(L"WIDE", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3));
 }
 
-std::vector<unsigned char> HostileItems::ColourChangesDst(int nChanges)
+std::vector<unsigned char> HostileItems::ColourChangesDst(int nChanges, int nBetween)
 {
     std::vector<STITCH_PT> stitches = {TapeStitch(0.0, 0.0)};
     for (int k = 1; k <= nChanges; ++k)
-    {
-        stitches.push_back(TapeStitch(10.0 * (k % 20), 10.0 * (k / 20)));
-        set_pos_big(stitches.back(), 3);
-        set_pos_color(stitches.back(), k % 256);
-    }
+        for (int i = 0; i < nBetween; ++i)
+        {
+            stitches.push_back(TapeStitch(10.0 * (k % 20) + 3.0 * i, 10.0 * (k / 20)));
+            if (i == 0)
+            {
+                set_pos_big(stitches.back(), 3);
+                set_pos_color(stitches.back(), k % 256);
+            }
+        }
     return CTapeFile::Encode(L"CHANGES", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3));
 }
 

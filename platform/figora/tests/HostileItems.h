@@ -53,9 +53,9 @@ public:
     static std::vector<unsigned char> FarApartDst();
     // A Tajima file of a 2.5 m line of stitches, just too wide for the design area.
     static std::vector<unsigned char> WideDst();
-    // A Tajima file of a stitch and nChanges colour changes, each followed by a stitch: beyond 255, more changes
-    // than a design has colours.
-    static std::vector<unsigned char> ColourChangesDst(int nChanges);
+    // A Tajima file of a stitch and nChanges colour changes, each followed by nBetween stitches: beyond 255, more
+    // changes than a design has colours.
+    static std::vector<unsigned char> ColourChangesDst(int nChanges, int nBetween);
     // A ZSK file of a small square whose end record is missing.
     static std::vector<unsigned char> UnendedDsz();
 };
