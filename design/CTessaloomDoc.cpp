@@ -115,6 +115,42 @@ CPen* NewPen(int nStyle, COLORREF crColor)
 {
     return new CPen(nStyle, 1, crColor);
 }
+
+// What the reader found and how the message frames it: damage, or a sound file that cannot be taken.
+struct Refusal
+{
+    int nPart;
+    UINT nText;
+    UINT nMessage;
+};
+
+const Refusal REFUSALS[] = {
+    {FILE_DAMAGE::HEADER, IDS_DAMAGE_HEADER, IDS_FILE_DAMAGED},
+    {FILE_DAMAGE::VERSION, IDS_DAMAGE_VERSION, IDS_FILE_DAMAGED},
+    {FILE_DAMAGE::OBJECT_TYPE, IDS_DAMAGE_OBJECT_TYPE, IDS_FILE_DAMAGED},
+    {FILE_DAMAGE::OBJECT_RECORDS, IDS_DAMAGE_OBJECT_RECORDS, IDS_FILE_DAMAGED},
+    {FILE_DAMAGE::OBJECT_COORDINATES, IDS_DAMAGE_OBJECT_COORDINATES, IDS_FILE_DAMAGED},
+    {FILE_DAMAGE::OBJECT_LETTERS, IDS_DAMAGE_OBJECT_LETTERS, IDS_FILE_DAMAGED},
+    {FILE_DAMAGE::OBJECT_CUT, IDS_DAMAGE_OBJECT_CUT, IDS_FILE_DAMAGED},
+    {FILE_DAMAGE::ARRANGEMENT, IDS_DAMAGE_ARRANGEMENT, IDS_FILE_DAMAGED},
+    {FILE_DAMAGE::PICTURE, IDS_DAMAGE_PICTURE, IDS_FILE_DAMAGED},
+    {FILE_DAMAGE::START_END, IDS_DAMAGE_START_END, IDS_FILE_DAMAGED},
+    {FILE_DAMAGE::MACHINE, IDS_DAMAGE_MACHINE, IDS_FILE_DAMAGED},
+    {FILE_DAMAGE::END, IDS_DAMAGE_END, IDS_FILE_DAMAGED},
+    {FILE_DAMAGE::OPTIONS, IDS_DAMAGE_OPTIONS, IDS_FILE_DAMAGED},
+    {FILE_DAMAGE::THREADS, IDS_DAMAGE_THREADS, IDS_FILE_DAMAGED},
+    {FILE_DAMAGE::STITCH_EXTENT, IDS_DAMAGE_STITCH_EXTENT, IDS_FILE_REFUSED},
+    {FILE_DAMAGE::TAPE_SHORT, IDS_DAMAGE_TAPE_SHORT, IDS_FILE_DAMAGED},
+    {FILE_DAMAGE::TAPE_NO_END, IDS_DAMAGE_TAPE_NO_END, IDS_FILE_DAMAGED},
+};
+
+const Refusal* RefusalOf(const FILE_DAMAGE& where)
+{
+    for (const Refusal& refusal : REFUSALS)
+        if (refusal.nPart == where.nPart)
+            return &refusal;
+    return nullptr;
+}
 }  // namespace
 
 // --- construction ---------------------------------------------------------------------------------------
@@ -484,31 +520,8 @@ void CTessaloomDoc::RefuseFile(CArchive& ar, const FILE_DAMAGE& where)
 
 CString CTessaloomDoc::DamageText(const FILE_DAMAGE& where)
 {
-    static const struct
-    {
-        int nPart;
-        UINT nText;
-    } texts[] = {
-        {FILE_DAMAGE::HEADER, IDS_DAMAGE_HEADER},
-        {FILE_DAMAGE::VERSION, IDS_DAMAGE_VERSION},
-        {FILE_DAMAGE::OBJECT_TYPE, IDS_DAMAGE_OBJECT_TYPE},
-        {FILE_DAMAGE::OBJECT_RECORDS, IDS_DAMAGE_OBJECT_RECORDS},
-        {FILE_DAMAGE::OBJECT_COORDINATES, IDS_DAMAGE_OBJECT_COORDINATES},
-        {FILE_DAMAGE::OBJECT_LETTERS, IDS_DAMAGE_OBJECT_LETTERS},
-        {FILE_DAMAGE::OBJECT_CUT, IDS_DAMAGE_OBJECT_CUT},
-        {FILE_DAMAGE::ARRANGEMENT, IDS_DAMAGE_ARRANGEMENT},
-        {FILE_DAMAGE::PICTURE, IDS_DAMAGE_PICTURE},
-        {FILE_DAMAGE::START_END, IDS_DAMAGE_START_END},
-        {FILE_DAMAGE::MACHINE, IDS_DAMAGE_MACHINE},
-        {FILE_DAMAGE::END, IDS_DAMAGE_END},
-        {FILE_DAMAGE::OPTIONS, IDS_DAMAGE_OPTIONS},
-        {FILE_DAMAGE::THREADS, IDS_DAMAGE_THREADS},
-        {FILE_DAMAGE::STITCH_EXTENT, IDS_DAMAGE_STITCH_EXTENT},
-    };
-    for (const auto& text : texts)
-        if (text.nPart == where.nPart)
-            return LoadLanguageStringWith(text.nText, where.nIndex);
-    return CString();
+    const Refusal* pRefusal = RefusalOf(where);
+    return pRefusal != nullptr ? LoadLanguageStringWith(pRefusal->nText, where.nIndex) : CString();
 }
 
 void CTessaloomDoc::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault)
@@ -519,12 +532,12 @@ void CTessaloomDoc::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e,
 
 bool CTessaloomDoc::ReportDamage(LPCTSTR lpszPathName, const FILE_DAMAGE& where)
 {
-    const CString strDamage = DamageText(where);
-    if (strDamage.IsEmpty())
+    const Refusal* pRefusal = RefusalOf(where);
+    if (pRefusal == nullptr)
         return false;
-    CString strMessage = LoadLanguageStringCopy(IDS_FILE_DAMAGED);
+    CString strMessage = LoadLanguageStringCopy(pRefusal->nMessage);
+    strMessage.Replace(L"%2", DamageText(where));
     strMessage.Replace(L"%1", lpszPathName);
-    strMessage.Replace(L"%2", strDamage);
     AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
     return true;
 }
@@ -624,6 +637,16 @@ void CTessaloomDoc::SendZoomFit()
         m_DrawContext.pWnd->SendMessage(WM_ZOOM_FIT, 0, 0);
 }
 
+CString CTessaloomDoc::TapeRefusal(const CString& strPath)
+{
+    const int nTape = TapeTypeOf(LowerExtension(strPath));
+    std::vector<wchar_t> buffer = PathBuffer(strPath);
+    FILE_DAMAGE damage;
+    if (nTape < 0 || CheckTapeFile_Draw(buffer.data(), strPath.GetLength(), nTape, damage))
+        return CString();
+    return DamageText(damage);
+}
+
 BOOL CTessaloomDoc::OpenTapeFile(const CString& strPath, int nTape)
 {
     std::vector<wchar_t> buffer = PathBuffer(strPath);
@@ -635,6 +658,12 @@ BOOL CTessaloomDoc::OpenTapeFile(const CString& strPath, int nTape)
         return FALSE;
     }
     SendZoomFit();
+    if (GetTapeColoursReused_Draw(&m_DrawContext))
+    {
+        CString strMessage = LoadLanguageStringCopy(IDS_TAPE_COLOURS_REUSED);
+        strMessage.Replace(L"%1", strPath);
+        AfxMessageBox(strMessage, MB_OK | MB_ICONINFORMATION);
+    }
     return TRUE;
 }
 

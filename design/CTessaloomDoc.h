@@ -54,6 +54,10 @@ public:
     void LoadTsfOptions();
     void PublishTsfOptions();
 
+    // Why opening would refuse the machine file ("针迹超出了 2 x 2 米的设计范围"), by the reading that opens it; empty
+    // when it opens, when it is no machine file and when the reader cannot tell.
+    static CString TapeRefusal(const CString& strPath);
+
     // The twenty default thread colours.
     void FillDefaultPalette(CList<COLOR_SELPAL>& list);
     static void RemovePaletteEntry(CList<COLOR_SELPAL>& list, int nIndex);
@@ -126,9 +130,9 @@ private:
     void LoadSection(CArchive& ar, FILE_DAMAGE::Part part, TStep step);
     // Refuses the file, remembering where it is damaged.
     [[noreturn]] void RefuseFile(CArchive& ar, const FILE_DAMAGE& where);
-    // "第 12 个对象的坐标无效": the damaged part in words; empty when the reader could not tell.
+    // "第 12 个对象的坐标无效": why the reader refused a file, in words; empty when it could not tell.
     static CString DamageText(const FILE_DAMAGE& where);
-    // Refuses the file naming the damaged part; false (nothing shown) when the reader could not tell it.
+    // Refuses the file saying why; false (nothing shown) when the reader could not tell.
     static bool ReportDamage(LPCTSTR lpszPathName, const FILE_DAMAGE& where);
     // Says that the file is not there, naming it; false (nothing shown) when it is.
     static bool ReportMissing(const CString& strPath);

@@ -54,3 +54,8 @@
 #define IDS_TAPE_DROPS_LOST 6997
 #define IDS_TAPE_STONES_LOST 6998
 #define IDS_PICTURES_LEFT_OUT 6999  // %1: the file; %2: how many backdrops were left out; %3: why, a line a reason
+// A sound file that cannot be opened: %1 the file, %2 why (one of the parts above).
+#define IDS_FILE_REFUSED 6930
+#define IDS_DAMAGE_TAPE_SHORT 6931
+#define IDS_DAMAGE_TAPE_NO_END 6932
+#define IDS_TAPE_COLOURS_REUSED 6933  // %1: the machine file whose colour changes outnumber a design's colours

@@ -85,9 +85,11 @@ void CReadDataFromDST::ReadAndDraw(CDC* pDC, CString path, CSize size, CBitmap**
     // The records are walked straight from the file's bytes, once for the extents and the colour changes and
     // once for the picture: decoding them again costs less than storing a million of them.
     CRect extents(0, 0, 0, 0);
-    ColourChanges changes;
+    CTapeColours changes;
+    m_colourStarts.clear();
     bool bFirst = true;
-    Walk([&](const TAPE_POINT& record, bool bStitch) {
+    int nRecord = 0;
+    Walk([&](const TAPE_POINT& record, const Move& move) {
         if (bFirst)
             extents.SetRect(record.x, record.y, record.x, record.y);
         bFirst = false;
@@ -95,12 +97,17 @@ void CReadDataFromDST::ReadAndDraw(CDC* pDC, CString path, CSize size, CBitmap**
         extents.right = record.x > extents.right ? record.x : extents.right;
         extents.top = record.y < extents.top ? record.y : extents.top;
         extents.bottom = record.y > extents.bottom ? record.y : extents.bottom;
-        changes.Next(record.type, bStitch);
+        int nColour = 0;
+        if (record.type == TYPE_COLOUR)
+            changes.Change(move.nNeedle);
+        else if (move.bStitch && changes.Stitch(nColour))
+            m_colourStarts.push_back(nRecord);
+        ++nRecord;
     });
     *rect = extents;
     if (extents.bottom == extents.top)
         return;
-    m_nColourChanges = changes.Count();
+    m_nColourChanges = static_cast<int>(m_colourStarts.size());
     DrawToBitmap(pDC, &extents, size.cx, size.cy, ppBitmap);
     *colours = m_nColourChanges;
     *stitches = m_nRecordCount;
@@ -176,7 +183,7 @@ void CReadDataFromDST::DecodeInto(Format format)
 {
     m_format = format;
     int i = 0;
-    Walk([&](const TAPE_POINT& record, bool) { m_pRecords[i++] = record; });
+    Walk([&](const TAPE_POINT& record, const Move&) { m_pRecords[i++] = record; });
 }
 
 // The preview type of a record the control table classified; zero-move stitches and jumps keep the types
@@ -193,40 +200,43 @@ int CReadDataFromDST::TypeOf(CTapeControl::Code code, bool bZeroMove)
     }
 }
 
-CReadDataFromDST::Move CReadDataFromDST::DstMove(const BYTE* record)
+// The zero-move records first, as the format's own codes; the rest by the control table, the move decoded once.
+inline CReadDataFromDST::Move CReadDataFromDST::DstMove(const BYTE* record)
 {
     const BYTE b2 = record[2];
-    const CTapeControl::Code code = CTapeControl::Dst(b2);
-    Move move = {code.kind == CTapeControl::COLOR ? TYPE_COLOUR
-                                                  : (code.kind == CTapeControl::JUMP ? TYPE_JUMP : TYPE_STITCH),
-                 0, 0, false};
-    if (code.kind == CTapeControl::END)
-        move.type = TYPE_END;
-    else
-        CTapeControl::DstMove(record, move.dx, move.dy);
     if (record[0] == 0 && record[1] == 0)
     {
         switch (b2)
         {
-        case 0x00: move.type = TYPE_SKIPPED; break;
-        case 0x03: move.type = TYPE_CODE; break;
-        case 0x43: move.type = TYPE_PLAIN; break;
-        case 0x83: move.type = TYPE_CODE_HIGH; break;
+        case 0x00:
+            return {TYPE_SKIPPED, 0, 0, true, 0};
+        case 0x03:
+            return {TYPE_CODE, 0, 0, true, 0};
+        case 0x43:
+            return {TYPE_PLAIN, 0, 0, false, 0};
+        case 0x83:
+            return {TYPE_CODE_HIGH, 0, 0, false, 0};
         default: break;
         }
     }
-    move.bStitch = CTapeControl::MakesStitch(code.kind, move.dx != 0 || move.dy != 0, false);
+    const CTapeControl::Kind kind = CTapeControl::Dst(b2).kind;
+    if (kind == CTapeControl::END)
+        return {TYPE_END, 0, 0, false, 0};
+    Move move = {kind == CTapeControl::COLOR ? TYPE_COLOUR : (kind == CTapeControl::JUMP ? TYPE_JUMP : TYPE_STITCH), 0,
+                 0, false, 0};
+    CTapeControl::DstMove(record, move.dx, move.dy);
+    move.bStitch = CTapeControl::MakesStitch(kind, (move.dx | move.dy) != 0, false);
     return move;
 }
 
-CReadDataFromDST::Move CReadDataFromDST::DsbMove(const BYTE* record)
+inline CReadDataFromDST::Move CReadDataFromDST::DsbMove(const BYTE* record)
 {
     const BYTE control = record[0];
     const bool bZeroMove = record[1] == 0 && record[2] == 0;
     const CTapeControl::Code code = CTapeControl::Dsb(control);
     Move move = {TypeOf(code, bZeroMove), Signed(record[2], control, CTapeControl::DSB_X_NEGATIVE),
                  Signed(record[1], control, CTapeControl::DSB_Y_NEGATIVE),
-                 CTapeControl::MakesStitch(code.kind, !bZeroMove, true)};
+                 CTapeControl::MakesStitch(code.kind, !bZeroMove, true), code.nNeedle};
     if (bZeroMove && control == 0x00)
         move.type = TYPE_SKIPPED;
     else if (bZeroMove && control == 0xE0)
@@ -236,14 +246,14 @@ CReadDataFromDST::Move CReadDataFromDST::DsbMove(const BYTE* record)
     return move;
 }
 
-CReadDataFromDST::Move CReadDataFromDST::DszMove(const BYTE* record)
+inline CReadDataFromDST::Move CReadDataFromDST::DszMove(const BYTE* record)
 {
     const BYTE control = record[2];
     const bool bZeroMove = record[0] == 0 && record[1] == 0;
     const CTapeControl::Code code = CTapeControl::Dsz(control);
     return {TypeOf(code, bZeroMove), Signed(record[1], control, CTapeControl::DSZ_X_NEGATIVE),
             Signed(record[0], control, CTapeControl::DSZ_Y_NEGATIVE),
-            CTapeControl::MakesStitch(code.kind, !bZeroMove, false)};
+            CTapeControl::MakesStitch(code.kind, !bZeroMove, false), code.nNeedle};
 }
 
 void CReadDataFromDST::DrawToBitmap(CDC* pDC, const CRect* rect, int cx, int cy, CBitmap** ppBitmap)
@@ -263,11 +273,18 @@ void CReadDataFromDST::DrawToBitmap(CDC* pDC, const CRect* rect, int cx, int cy,
     // A step to a neighbouring pixel sets just the pixel it starts from, so it is written directly; longer
     // steps of one colour go out as one PolyPolyline. The pixels are those of one line per record.
     Pieces pieces;
-    ColourChanges changes;
     bool started = false;
     POINT last = {0, 0};
-    Walk([&](const TAPE_POINT& record, bool bStitch) {
-        const bool bNewColour = changes.Next(record.type, bStitch);
+    int nRecord = 0;
+    size_t nNextStart = 0;
+    bool bNewColour = false;  // a colour begins at this record or at a skipped one before it
+    Walk([&](const TAPE_POINT& record, const Move&) {
+        if (nNextStart < m_colourStarts.size() && m_colourStarts[nNextStart] == nRecord)
+        {
+            bNewColour = true;
+            ++nNextStart;
+        }
+        ++nRecord;
         if (record.type == TYPE_SKIPPED || record.type == TYPE_END)
             return;
         // The products lie within the box, so the cast truncates toward zero as trunc does, without a call.
@@ -276,6 +293,7 @@ void CReadDataFromDST::DrawToBitmap(CDC* pDC, const CRect* rect, int cx, int cy,
         p.y = cy - (static_cast<int>((static_cast<double>(record.y) - rect->top) * s) + offY);
         if (bNewColour)
         {
+            bNewColour = false;
             pieces.Flush(canvas);
             colourIndex = (colourIndex + 1) % kColourCount;
             canvas.SelectPen(kPreviewColours[colourIndex]);

@@ -1,10 +1,12 @@
 #pragma once
 // Machine stitch files (Tajima DST, Barudan DSB, ZSK DSZ) decoded into absolute positions for previews. The
 // control bits mean what the engine's reader takes them for (CTapeControl).
+#include "CTapeColours.h"
 #include "CTapeControl.h"
 #include "ClassLib.h"
 
 #include <climits>
+#include <vector>
 
 // One decoded record: the absolute position after it (y up) and what the preview does with it.
 struct TAPE_POINT
@@ -54,30 +56,7 @@ private:
         int dx;
         int dy;
         bool bStitch;  // the engine's reader makes a stitch of it (CTapeControl::MakesStitch)
-    };
-    // The colour changes of the design that opens: changes with no stitch between them are one (the engine reads
-    // the earlier ones as stops, or the later needle as the one chosen), and one with no stitch after it none.
-    class ColourChanges
-    {
-    public:
-        // True for a change that picks the next preview colour: the first since the last stitch.
-        bool Next(int type, bool bStitch)
-        {
-            const bool bNew = type == TYPE_COLOUR && !m_bChanged;
-            if (type == TYPE_COLOUR)
-                m_bChanged = true;
-            else if (bStitch)
-            {
-                m_nCount += m_bChanged ? 1 : 0;
-                m_bChanged = false;
-            }
-            return bNew;
-        }
-        int Count() const { return m_nCount; }
-
-    private:
-        bool m_bChanged = false;  // a change since the last stitch
-        int m_nCount = 0;
+        int nNeedle;   // the needle a colour change names, 0 for none
     };
     enum Format
     {
@@ -93,8 +72,8 @@ private:
     static Move DsbMove(const BYTE* record);
     static Move DszMove(const BYTE* record);
     void DecodeInto(Format format);
-    // Each record of the file in order with its absolute position, decoded by the file's format, and whether it
-    // makes a stitch: visit(point, bStitch).
+    // Each record of the file in order with its absolute position, decoded by the file's format, and its move:
+    // visit(point, move).
     template <class TVisit>
     void Walk(TVisit visit) const
     {
@@ -116,7 +95,7 @@ private:
             const Move move = Decode(m_pFirstRecord + i * 3);
             x += move.dx;
             y += move.dy;
-            visit(TAPE_POINT{Saturate(x), Saturate(y), move.type}, move.bStitch);
+            visit(TAPE_POINT{Saturate(x), Saturate(y), move.type}, move);
         }
     }
     static int Saturate(long long value)
@@ -131,4 +110,6 @@ private:
     int m_nColourChanges;
     int m_nRecordCount;
     Format m_format;  // chosen by the file name, or by the last decoding
+    // The records at which the design that opens takes its next colour (CTapeColours), and so the preview.
+    std::vector<int> m_colourStarts;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Where a design file is damaged, as the engine's reader found it: the part, and for objects and pictures which one
-// (counted from 1). The document names it in the message that refuses the file.
+// Where a design file is damaged, or why a machine file cannot be opened, as the engine's reader found it: the part,
+// and for objects and pictures which one (counted from 1). The document names it in the message that refuses the file.
 struct FILE_DAMAGE
 {
     enum Part
@@ -20,7 +20,9 @@ struct FILE_DAMAGE
         END,                 // the end of the engine's part
         OPTIONS,             // the document's display options
         THREADS,             // the document's thread colours
-        STITCH_EXTENT        // a machine file's stitches, too far apart for the design area
+        STITCH_EXTENT,       // a machine file's stitches, too far apart for the design area
+        TAPE_SHORT,          // a machine file shorter than its header
+        TAPE_NO_END          // a machine file without its end record
     };
 
     int nPart = NONE;

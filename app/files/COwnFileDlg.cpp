@@ -29,7 +29,7 @@ namespace
 const COLORREF WHITE = RGB(255, 255, 255);
 const int DESIGN_HEAD_BUFFER = 4096;
 const double MILLIMETRES_PER_INCH = 25.4;
-const int REFUSAL_MARGIN = 8;  // pixels left and right of the text that says why a picture is not shown
+const int NOTICE_MARGIN = 8;  // pixels left and right of a text the preview shows instead of a picture
 
 // The text behind the last '.', the whole path when it has none.
 CString ExtensionOf(const CString& strPath)
@@ -355,7 +355,7 @@ void COwnFileDlg::DrawPicture(CDC* pDC, const CRect& rcPreview, const CGdiplusPi
     const UINT nHeight = picture.GetHeight();
     if (nWidth == 0 || nHeight == 0)
     {
-        DrawRefusal(pDC, rcPreview, picture.GetRefusal());
+        DrawNotice(pDC, rcPreview, PictureRefusalText(picture.GetRefusal()));
         return;
     }
     POINT corners[3];
@@ -363,16 +363,15 @@ void COwnFileDlg::DrawPicture(CDC* pDC, const CRect& rcPreview, const CGdiplusPi
     picture.Draw(pDC->GetSafeHdc(), corners);
 }
 
-// Says why in the white preview, in the dialog's font.
-void COwnFileDlg::DrawRefusal(CDC* pDC, const CRect& rcPreview, PictureRefusal refusal)
+void COwnFileDlg::DrawNotice(CDC* pDC, const CRect& rcPreview, const CString& strText)
 {
-    DrawNote(pDC, rcPreview, PictureRefusalText(refusal), GetSafeHwnd() != nullptr ? GetFont() : nullptr);
+    DrawNote(pDC, rcPreview, strText, GetSafeHwnd() != nullptr ? GetFont() : nullptr);
 }
 
 void COwnFileDlg::DrawNote(CDC* pDC, const CRect& rcPreview, const CString& strText, CFont* pFont)
 {
     CRect rcText = rcPreview;
-    rcText.DeflateRect(REFUSAL_MARGIN, 0);
+    rcText.DeflateRect(NOTICE_MARGIN, 0);
     CFont* pOldFont = pFont != nullptr ? pDC->SelectObject(pFont) : nullptr;
     CRect rcNeeded = rcText;
     const UINT nFormat = DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX;
@@ -453,7 +452,7 @@ void COwnFileDlg::PaintConvertedDesign(CDC* pDC, const CRect& rcPreview, bool bE
 }
 
 // Read once for the information and once more for the picture; a file the reader cannot decode shows
-// zero sizes and counts and a white preview.
+// zero sizes and counts and a white preview, and one that opening refuses says why instead of its picture.
 void COwnFileDlg::PaintMachineFile(CDC* pDC, const CRect& rcPreview)
 {
     if (m_bShowInfo)
@@ -474,6 +473,13 @@ void COwnFileDlg::PaintMachineFile(CDC* pDC, const CRect& rcPreview)
         FillWhite(pDC, rcPreview);
         return;
     }
+    const CString strNotice = RefusalNotice(m_strFilePath);
+    if (!strNotice.IsEmpty())
+    {
+        FillWhite(pDC, rcPreview);
+        DrawNotice(pDC, rcPreview, strNotice);
+        return;
+    }
     CBitmap bitmap;
     CBitmap* pBitmap = &bitmap;
     CRect rcExtents(0, 0, 0, 0);
@@ -481,6 +487,16 @@ void COwnFileDlg::PaintMachineFile(CDC* pDC, const CRect& rcPreview)
     long nStitches = 0;
     GetFromFileToBitmap(pDC, m_strFilePath, rcPreview.Size(), &pBitmap, rcExtents, nColorChanges, nStitches);
     CopyBitmapOrWhite(pDC, bitmap, rcPreview);
+}
+
+CString COwnFileDlg::RefusalNotice(const CString& strPath)
+{
+    const CString strWhy = CTessaloomDoc::TapeRefusal(strPath);
+    if (strWhy.IsEmpty())
+        return CString();
+    CString strNotice = LoadLanguageStringCopy(IDS_PREVIEW_REFUSED);
+    strNotice.Replace(L"%1", strWhy);
+    return strNotice;
 }
 
 void COwnFileDlg::FormatExtents(const CRect& rcExtents)

@@ -40,6 +40,8 @@ public:
     // The preview's rectangle in the dialog's client area: inside the frame, clear of its border and of the top line
     // of the group box.
     CRect GetPreviewRect() const;
+    // What the preview says of a machine file that opening refuses, and why; empty for one that opens.
+    static CString RefusalNotice(const CString& strPath);
 
     CEdit m_editPath;
     int m_bPreview = 0;
@@ -72,7 +74,8 @@ private:
     void FormatPictureSize(const CGdiplusPicture& picture);
     void FormatExtents(const CRect& rcExtents);
     void DrawPicture(CDC* pDC, const CRect& rcPreview, const CGdiplusPicture& picture);
-    void DrawRefusal(CDC* pDC, const CRect& rcPreview, PictureRefusal refusal);
+    // A text the preview shows instead of a picture, in the dialog's font.
+    void DrawNotice(CDC* pDC, const CRect& rcPreview, const CString& strText);
     void PaintNativeDesign(CDC* pDC, const CRect& rcPreview);
     void PaintConvertedDesign(CDC* pDC, const CRect& rcPreview, bool bEdd);
     void PaintMachineFile(CDC* pDC, const CRect& rcPreview);

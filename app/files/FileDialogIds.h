@@ -27,3 +27,4 @@
 #define IDC_CHANGE_EDD_BROWSE 2388
 
 #define IDS_CHOOSE_SEARCH_FOLDER 6179
+#define IDS_PREVIEW_REFUSED 6188  // in the preview of a machine file that opening refuses; %1: why

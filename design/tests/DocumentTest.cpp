@@ -6,7 +6,9 @@
 #include "GLOBE_PARA.h"
 #include "HostileItems.h"
 #include "Localisation.h"
+#include "Needlora.h"
 #include "POINT_MARK.h"
+#include "StitchFlags.h"
 
 #include <cmath>
 #include <cstring>
@@ -14,8 +16,31 @@
 
 namespace
 {
+
 class DocumentTest : public DocFixture
 {
+protected:
+    // Opens the file as the template does; with pszShot its message boxes are shown for real, saved as
+    // message_<shot> and closed with Enter.
+    CTessaloomDoc* OpenShowingMessages(const std::wstring& strPath, const wchar_t* pszShot)
+    {
+        if (pszShot == nullptr)
+            return OpenDocument(strPath);
+        TestApp().m_bShowBoxes = true;
+        CScriptHook hook;
+        hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            if (info.nKind != afxModalMessageBox)
+                return;
+            EXPECT_TRUE(SaveScreenshot(info.hWnd, (std::wstring(L"message_") + pszShot).c_str()));
+            QueueKey(VK_RETURN);
+        };
+        AfxSetModalHook(&hook);
+        CTessaloomDoc* pDoc = OpenDocument(strPath);
+        AfxSetModalHook(&Dialogs());
+        TestApp().m_bShowBoxes = false;
+        EXPECT_FALSE(hook.m_bTimedOut);
+        return pDoc;
+    }
 };
 
 THREAD_PARA MakeThread(int nCode, int nRed, int nGreen, int nBlue, const wchar_t* pszName)
@@ -292,9 +317,10 @@ TEST_F(DocumentTest, DamagedNativeFileFailsTheOpenAndLeavesNoDocument)
 }
 
 // Damaged files are refused naming the damaged part: a point that is not a number, an unknown object type, a file
-// cut inside an object, an unknown version, a damaged header, the end mark and the thread list; and a machine file
-// whose stitches lie 24 m apart, beyond the design area.
-TEST_F(DocumentTest, DamagedFilesNameTheirDamagedPart)
+// cut inside an object, an unknown version, a damaged header, the end mark and the thread list, and machine files
+// shorter than their header or without their end record. Machine files whose stitches do not fit in the design area
+// (2.5 m, 24 m) are sound: refused saying so.
+TEST_F(DocumentTest, RefusedFilesSayWhy)
 {
     const std::wstring strGood = WorkPath(L"sound.tsf");
     CTessaloomDoc* pDoc = NewDocument();
@@ -318,30 +344,76 @@ TEST_F(DocumentTest, DamagedFilesNameTheirDamagedPart)
         return bytes;
     };
     const std::vector<unsigned char> farApart = HostileItems::FarApartDst();
+    const std::vector<unsigned char> wide = HostileItems::WideDst();
     std::string noEnd = good;
     noEnd[noEnd.rfind("FORA")] = 'X';
+    const std::vector<unsigned char> unended = HostileItems::UnendedDsz();
+    enum Frame { DAMAGED, REFUSED };
     const struct
     {
         const wchar_t* pszName;
         std::string bytes;
         const wchar_t* pszPart;
+        Frame frame;
+        const wchar_t* pszShot = nullptr;
     } cases[] = {
-        {L"nan.tsf", notANumber(10600.0), L"第 2 个对象的坐标无效"},  // a corner of the fill, the second object
-        {L"type.tsf", putInt(good, nFirstTypeAt, 77), L"第 1 个对象的类型未知"},
-        {L"cut.tsf", good.substr(0, nFirstTypeAt + 40), L"文件在第 1 个对象处中断"},
-        {L"version.tsf", putInt(good, nVersionAt, 99), L"文件的版本未知，可能由更新版本的程序保存"},
-        {L"header.tsf", putInt(good, 28, 7), L"文件头（尺寸、针数和预览图）无效"},
-        {L"end.tsf", noEnd, L"文件结尾不完整"},
-        {L"threads.tsf", good.substr(0, good.size() - 2), L"线色表无效"},
-        {L"far.dst", std::string(farApart.begin(), farApart.end()), L"针迹超出了 2 x 2 米的设计范围"},
+        // A corner of the fill, the second object.
+        {L"nan.tsf", notANumber(10600.0), L"第 2 个对象的坐标无效", DAMAGED},
+        {L"type.tsf", putInt(good, nFirstTypeAt, 77), L"第 1 个对象的类型未知", DAMAGED},
+        {L"cut.tsf", good.substr(0, nFirstTypeAt + 40), L"文件在第 1 个对象处中断", DAMAGED},
+        {L"version.tsf", putInt(good, nVersionAt, 99), L"文件的版本未知，可能由更新版本的程序保存", DAMAGED},
+        {L"header.tsf", putInt(good, 28, 7), L"文件头（尺寸、针数和预览图）无效", DAMAGED},
+        {L"end.tsf", noEnd, L"文件结尾不完整", DAMAGED},
+        {L"threads.tsf", good.substr(0, good.size() - 2), L"线色表无效", DAMAGED},
+        {L"short.dsb", std::string(300, ' '), L"文件不足 512 字节", DAMAGED},
+        {L"unended.dsz", std::string(unended.begin(), unended.end()), L"文件缺少结束记录", DAMAGED, L"tape_unended"},
+        {L"wide.dst", std::string(wide.begin(), wide.end()), L"针迹超出了 2 x 2 米的设计范围", REFUSED, L"tape_wide"},
+        {L"far.dst", std::string(farApart.begin(), farApart.end()), L"针迹超出了 2 x 2 米的设计范围", REFUSED},
     };
     for (const auto& c : cases)
     {
         const std::wstring strPath = WorkPath(c.pszName);
         WriteBytes(strPath, c.bytes);
         TestApp().m_messages.clear();
-        EXPECT_EQ(nullptr, OpenDocument(strPath)) << c.pszPart;
+        EXPECT_EQ(nullptr, OpenShowingMessages(strPath, c.pszShot)) << c.pszPart;
         ASSERT_EQ(1u, TestApp().m_messages.size()) << c.pszPart;
-        EXPECT_EQ(L"文件 " + strPath + L" 已损坏或格式不正确：" + c.pszPart + L"。", TestApp().m_messages[0]);
+        EXPECT_EQ(c.frame == DAMAGED ? L"文件 " + strPath + L" 已损坏或格式不正确：" + c.pszPart + L"。"
+                                     : L"无法打开文件 " + strPath + L"：" + c.pszPart + L"。",
+                  TestApp().m_messages[0]);
+    }
+}
+
+// A DST of more colour changes than a design has colours opens with every change, the colours taken again in turn,
+// and says so; one within the colours opens without a word.
+TEST_F(DocumentTest, MoreColourChangesThanColoursOpenAndSaySo)
+{
+    const struct
+    {
+        int nChanges;
+        int nBetween;  // stitches after each change
+        size_t nMessages;
+    } cases[] = {{255, 1, 0}, {999, 1, 1}, {999, 3, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.nChanges << " changes " << c.nBetween << " stitches apart");
+        const std::wstring strPath =
+            WorkPath(L"changes" + std::to_wstring(c.nChanges) + L"-" + std::to_wstring(c.nBetween) + L".dst");
+        const std::vector<unsigned char> bytes = HostileItems::ColourChangesDst(c.nChanges, c.nBetween);
+        WriteBytes(strPath, std::string(bytes.begin(), bytes.end()));
+        TestApp().m_messages.clear();
+        CTessaloomDoc* pDoc = OpenShowingMessages(strPath, c.nBetween == 3 ? L"tape_colours_reused" : nullptr);
+        ASSERT_NE(nullptr, pDoc);
+        int nChanges = 0;
+        for (POSITION pos = pDoc->m_DrawContext.pStitchList->GetHeadPosition(); pos != nullptr;)
+            nChanges +=
+                get_pos_big(pDoc->m_DrawContext.pStitchList->GetNext(pos)) == StitchFlags::BIG_COLOR_CHANGE ? 1 : 0;
+        EXPECT_EQ(c.nChanges, nChanges);
+        ASSERT_EQ(c.nMessages, TestApp().m_messages.size());
+        if (c.nMessages > 0)
+        {
+            EXPECT_EQ(L"文件 " + strPath +
+                          L" 的换色次数多于花样设计可用的 256 种线色：第 256 次换色起，依次重复使用已有的线色。",
+                      TestApp().m_messages[0]);
+        }
     }
 }

@@ -233,7 +233,7 @@ TEST_F(SaveTest, OpenByLowerCasedExtension)
     TestApp().m_messages.clear();
     EXPECT_EQ(nullptr, OpenDocument(strBad));
     ASSERT_EQ(1u, TestApp().m_messages.size());
-    EXPECT_EQ(L"不支持的文件格式！", TestApp().m_messages[0]);
+    EXPECT_EQ(L"文件 " + strBad + L" 已损坏或格式不正确：文件不足 512 字节。", TestApp().m_messages[0]);
 }
 
 TEST_F(SaveTest, ReadOnlyTargetKeepsThePreviousFile)

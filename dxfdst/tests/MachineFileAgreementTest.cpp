@@ -1,7 +1,8 @@
 // Machine files as other programs write them, read through the engine (ReadTapeFile_Draw) and through the
 // open dialog's preview (GetFromFileToBitmap): a DST whose trim is a run of small jumps back to its start, a
-// DSB and a DSZ with trim, stop, needle-8 and unknown records, colour changes in a row in each format, and a DST
-// with 100,000 jumps in one run. Both readers find the same stitches, codes, extents and colour changes.
+// DSB and a DSZ with trim, stop, needle-8 and unknown records, colour changes in a row in each format, changes to the
+// needle in use, a DST of more changes than a design has colours and one with 100,000 jumps in one run. Both readers
+// find the same stitches, codes, extents and colour changes.
 #include "Figora.h"
 #include "Needlora.h"
 #include "Peekora.h"
@@ -135,27 +136,59 @@ std::vector<Fixture> Fixtures()
                         {S(0, 0), S(0, 0), Trim(30, 0), Stop(30, 30), Change(0, 30, 8), S(0, 0)},
                         {0, 0, 30, 30},
                         1});
-    // Colour changes with no stitch between them: the engine takes the first of two DST changes for a stop (and a
-    // change with nothing sewn after it for the last stop), the later needle of DSB and DSZ for the one chosen; the
-    // preview announces the one change the design opens with.
+    // Colour changes with no stitch between them: the engine takes the first of two for a stop (and a change with
+    // nothing sewn after it for the last stop), and a change to the needle in use for a stop too; the preview
+    // announces the changes the design opens with.
     fixtures.push_back({"DST, stop and colour change in a row", L".dst", 0,
                         {DstMove(0, 0, false), DstMove(30, 0, false), {0x00, 0x00, 0xC3}, {0x00, 0x00, 0xC3},
                          DstMove(0, 30, false), DstMove(-30, 0, false), {0x00, 0x00, 0xC3}, {0x00, 0x00, 0xF3}},
                         {S(0, 0), S(0, 0), Stop(30, 0), Change(30, 30, 1), Stop(0, 30)},
                         {0, 0, 30, 30},
                         1});
-    fixtures.push_back({"DSB, two needles in a row", L".dsb", 1,
-                        {Dsb(0x80), Dsb(0x80, 30, 0), Dsb(0xE9), Dsb(0xEA), Dsb(0x80, 0, 30), Dsb(0x80, -30, 0),
-                         Dsb(0xF8)},
-                        {S(0, 0), S(0, 0), S(30, 0), Change(30, 30, 2), S(0, 30)},
-                        {0, 0, 30, 30},
-                        1});
-    fixtures.push_back({"DSZ, two needles in a row", L".dsz", 2,
-                        {Dsz(0x80), Dsz(0x80, 30, 0), Dsz(0x85), Dsz(0x87), Dsz(0x80, 0, 30), Dsz(0x80, -30, 0),
-                         Dsz(0x91)},
-                        {S(0, 0), S(0, 0), S(30, 0), Change(30, 30, 2), S(0, 30)},
-                        {0, 0, 30, 30},
-                        1});
+    fixtures.push_back(
+        {"DSB, two needles in a row",
+         L".dsb",
+         1,
+         {Dsb(0x80), Dsb(0x80, 30, 0), Dsb(0xE9), Dsb(0xEA), Dsb(0x80, 0, 30), Dsb(0x80, -30, 0), Dsb(0xF8)},
+         {S(0, 0), S(0, 0), Stop(30, 0), Change(30, 30, 2), S(0, 30)},
+         {0, 0, 30, 30},
+         1});
+    fixtures.push_back(
+        {"DSZ, two needles in a row",
+         L".dsz",
+         2,
+         {Dsz(0x80), Dsz(0x80, 30, 0), Dsz(0x85), Dsz(0x87), Dsz(0x80, 0, 30), Dsz(0x80, -30, 0), Dsz(0x91)},
+         {S(0, 0), S(0, 0), Stop(30, 0), Change(30, 30, 2), S(0, 30)},
+         {0, 0, 30, 30},
+         1});
+    fixtures.push_back(
+        {"DSB, the needle in use again",
+         L".dsb",
+         1,
+         {Dsb(0x80), Dsb(0xE9), Dsb(0x80, 30, 0), Dsb(0x80, 0, 30), Dsb(0xE9), Dsb(0x80, -30, 0), Dsb(0xF8)},
+         {S(0, 0), S(0, 0), Change(30, 0, 1), Stop(30, 30), S(0, 30)},
+         {0, 0, 30, 30},
+         1});
+    fixtures.push_back(
+        {"DSZ, the needle in use again",
+         L".dsz",
+         2,
+         {Dsz(0x80), Dsz(0x85), Dsz(0x80, 30, 0), Dsz(0x80, 0, 30), Dsz(0x85), Dsz(0x80, -30, 0), Dsz(0x91)},
+         {S(0, 0), S(0, 0), Change(30, 0, 1), Stop(30, 30), S(0, 30)},
+         {0, 0, 30, 30},
+         1});
+    // More colour changes than a design has colours: every one a change, the colours taken again in turn.
+    Fixture changes = {"DST, 300 colour changes", L".dst", 0, {}, {}, {0, 0, 300, 1}, 300};
+    changes.records = {DstMove(0, 0, false)};
+    changes.stitches = {S(0, 0), S(0, 0)};
+    for (int k = 1; k <= 300; ++k)
+    {
+        changes.records.push_back({0x00, 0x00, 0xC3});
+        changes.records.push_back(DstMove(1, k % 2 == 0 ? -1 : 1, false));
+        changes.stitches.push_back(Change(k, k % 2, k % 256));
+    }
+    changes.records.push_back({0x00, 0x00, 0xF3});
+    fixtures.push_back(changes);
     // 100,000 jumps to and fro in one run between two stitches: each jump a stitch of its own.
     Fixture run = {"DST, 100,000 jumps in one run", L".dst", 0, {DstMove(0, 0, false)}, {S(0, 0), S(0, 0)},
                    {0, 0, 50, 30}, 0};

@@ -232,8 +232,9 @@ TEST(StitchPreview, ColourChangesCycleThroughTheTable)
     }
 }
 
-// Batching runs of one colour must give the pixels of one line per record, as the plain walk draws them; colour
-// changes with no stitch between them (some in a row, some with a trim between) take the next colour once.
+// Batching runs of one colour must give the pixels of one line per record, as the plain walk draws them; the next
+// colour begins at the first stitch after a colour change, so changes with no stitch between them (some in a row,
+// some with a trim between) take it once.
 TEST(StitchPreview, SamePixelsAsOneLinePerRecord)
 {
     std::mt19937 random(20240517);
@@ -280,18 +281,17 @@ TEST(StitchPreview, SamePixelsAsOneLinePerRecord)
         // Stitches: every record without the jump bit (types 1, 2 and 4 here), and jumps that move.
         const bool moved = p.x != before.x || p.y != before.y;
         before = p;
-        if (p.type == 1 || p.type == 2 || p.type == 4 || (p.type == 7 && moved))
+        if (changed && (p.type == 1 || p.type == 2 || p.type == 4 || (p.type == 7 && moved)))
+        {
+            colour = (colour + 1) % 20;
+            ::DeleteObject(::SelectObject(dc, ::CreatePen(PS_SOLID, 1, kTable[colour])));
             changed = false;
+        }
+        changed = changed || p.type == 6;
         if (p.type == 2 || p.type == 3)
             continue;
         const int x = static_cast<int>(std::trunc((p.x - static_cast<double>(r.left)) * s)) + offX;
         const int y = size.cy - (static_cast<int>(std::trunc((p.y - static_cast<double>(r.top)) * s)) + offY);
-        if (p.type == 6 && !changed)
-        {
-            colour = (colour + 1) % 20;
-            ::DeleteObject(::SelectObject(dc, ::CreatePen(PS_SOLID, 1, kTable[colour])));
-        }
-        changed = changed || p.type == 6;
         if (first)
             ::MoveToEx(dc, x, y, nullptr);
         else

@@ -458,12 +458,40 @@ TEST_F(PreviewPainters, AMachineFileShowsItsExtentsAndCountsAndItsStitches)
     m_pDialog->m_bPreview = FALSE;
     Paint();
     EXPECT_TRUE(IsRectWhite());
+    EXPECT_EQ(CString(), COwnFileDlg::RefusalNotice(strPath));
+}
 
-    m_pDialog->m_strFilePath = m_folder.Write(_T("short.dsb"), std::vector<BYTE>(100, 0x41));
-    m_pDialog->m_bPreview = TRUE;
-    Paint();
-    ExpectFields(_T("0.00"), _T("0.00"), _T("0"), _T("0"));
-    EXPECT_TRUE(IsRectWhite()) << "nothing to draw";
+// Files that opening refuses say so and why in the preview, by the reading that opens them; the information stays.
+TEST_F(PreviewPainters, AMachineFileThatOpeningRefusesSaysWhyInsteadOfItsPicture)
+{
+    const struct
+    {
+        const wchar_t* pszName;
+        std::vector<BYTE> bytes;
+        const wchar_t* pszWhy;
+        const wchar_t* pszHeight;
+        const wchar_t* pszWidth;
+        const wchar_t* pszRecords;
+    } cases[] = {
+        {L"wide.dst", MakeWideDst(), L"针迹超出了 2 x 2 米的设计范围", L"1.00", L"2500.00", L"210"},
+        {L"unended.dsz", MakeUnendedDsz(), L"文件缺少结束记录", L"10.00", L"10.00", L"3"},
+        {L"short.dsb", std::vector<BYTE>(100, 0x41), L"文件不足 512 字节", L"0.00", L"0.00", L"0"},
+    };
+    Open(COwnFileDlg::MODE_DESIGNS, CString(), TRUE, TRUE);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        m_pDialog->m_strFilePath = m_folder.Write(c.pszName, c.bytes);
+        EXPECT_EQ(CString(L"无法打开此文件：") + c.pszWhy + L"。",
+                  COwnFileDlg::RefusalNotice(m_pDialog->m_strFilePath));
+        m_pDialog->m_bPreview = TRUE;
+        Paint();
+        ExpectFields(c.pszHeight, c.pszWidth, _T("0"), c.pszRecords);
+        EXPECT_TRUE(SaysUnreadable()) << "a notice in place of the picture";
+        m_pDialog->m_bPreview = FALSE;
+        Paint();
+        EXPECT_TRUE(IsRectWhite());
+    }
 }
 
 TEST_F(PreviewPainters, ADxfShowsItsExtentsWithoutCounts)
@@ -584,6 +612,30 @@ TEST_F(OwnFileDlgRun, AMachineFileIsPreviewedOnScreenAndAMissingInitialFileIsDro
         EXPECT_EQ(RGB(192, 192, 192), ScreenPixel(dlg, CPoint(rcPreview.left + 2, rcPreview.top + 2)))
             << "the reader's light grey background";
         SaveScreenshot(info.hWnd, L"open-dialog-preview");
+        ::PostMessageW(info.hWnd, WM_COMMAND, IDCANCEL, 0);
+    };
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_EQ(1, m_hook.m_nIdleCalls);
+}
+
+// Choosing a file that opening refuses: the preview says why in place of a picture, the information stays.
+TEST_F(OwnFileDlgRun, AMachineFileThatCannotBeOpenedSaysWhyOnScreen)
+{
+    const CString strSquare = m_folder.Write(_T("square.dst"), MakeSquareDst());
+    m_folder.Write(_T("wide.dst"), MakeWideDst());
+    std::unique_ptr<COwnFileDlg> pDialog(NewOpenDialog(strSquare));
+    COwnFileDlg& dlg = *pDialog;
+    dlg.SetFileTypeMode(COwnFileDlg::MODE_DESIGNS);
+    dlg.m_bPreview = TRUE;
+    dlg.m_bShowInfo = TRUE;
+    m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+        dlg.UpdateWindow();
+        ASSERT_TRUE(SelectExplorerFile(info.hWnd, L"wide"));
+        EXPECT_EQ(CString(_T("2500.00")), ItemText(dlg, IDC_PREVIEW_WIDTH));
+        EXPECT_EQ(CString(_T("210")), ItemText(dlg, IDC_PREVIEW_STITCHES));
+        const CRect rcPreview = PreviewRectOf(dlg);
+        EXPECT_EQ(WHITE, ScreenPixel(dlg, CPoint(rcPreview.left + 2, rcPreview.top + 2))) << "no picture";
+        SaveScreenshot(info.hWnd, L"open-dialog-refused");
         ::PostMessageW(info.hWnd, WM_COMMAND, IDCANCEL, 0);
     };
     EXPECT_EQ(IDCANCEL, dlg.DoModal());

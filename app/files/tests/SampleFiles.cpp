@@ -2,6 +2,7 @@
 
 #include "Figora.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -123,6 +124,32 @@ std::vector<BYTE> MakeSquareDst()
     const BYTE records[] = {0x05, 0x00, 0x03, 0x50, 0x00, 0x03, 0x00, 0x00, 0xC3,
                             0x06, 0x08, 0x8B, 0x06, 0x08, 0x0B, 0x00, 0x00, 0xF3};
     bytes.insert(bytes.end(), records, records + sizeof(records));
+    return bytes;
+}
+
+std::vector<BYTE> MakeWideDst()
+{
+    std::vector<BYTE> bytes;
+    PutText(bytes, "LA:WIDE             \r");
+    bytes.resize(512, ' ');
+    bytes[124] = 0x1A;
+    const BYTE still[] = {0x00, 0x00, 0x03}, up10[] = {0xA0, 0x00, 0x03}, right121[] = {0x05, 0x05, 0x07},
+               right74[] = {0x0A, 0x01, 0x07}, end[] = {0x00, 0x00, 0xF3};
+    bytes.insert(bytes.end(), still, still + 3);
+    bytes.insert(bytes.end(), up10, up10 + 3);
+    for (int i = 0; i < 206; ++i)
+        bytes.insert(bytes.end(), right121, right121 + 3);
+    bytes.insert(bytes.end(), right74, right74 + 3);
+    bytes.insert(bytes.end(), end, end + 3);
+    return bytes;
+}
+
+std::vector<BYTE> MakeUnendedDsz()
+{
+    const BYTE records[] = {0, 100, 0x80, 100, 0, 0x80, 0, 100, 0xC0};
+    std::vector<BYTE> bytes(512 + sizeof(records), ' ');
+    bytes[124] = 0x1A;
+    std::copy(records, records + sizeof(records), bytes.begin() + 512);
     return bytes;
 }
 

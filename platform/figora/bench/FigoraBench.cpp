@@ -1,12 +1,12 @@
-// The engine's heavy paths through its exported calls, each figure the median of several runs against its
-// target: a 1,000,000-stitch DST read into the engine and written back, a DST of 100,000 jumps in one run,
-// painting 100,000 stitches into a view-sized memory DC with every display switch on (plainly, against a bare
-// Polyline of them on the same DC, and in true view), the weld of two 100,000-point outlines, an envelope handle
-// drag over 100 objects of 200,000 stitches, the conversion of a 300 x 300 mm square to a fill, towel and contour
-// fills of 50 and 100 mm shapes (each against three times the tatami fill of the same shape), and for
-// information the tatami fill of a 300 x 300 mm square (straight, curved and waved), an applique on a 2,000-point
-// outline, a BMP export, and sequins and stones: a 5 m sequin path at 3 mm with wraps and a 300 x 300 mm region of
-// stones at 3 mm, sewn, written as DST and painted.
+// The engine's heavy paths through its exported calls, each figure the median of several runs against its target: a
+// 1,000,000-stitch DST read into the engine (and, for information, checked as the open dialog checks it) and written
+// back, a DST of 100,000 jumps in one run, painting 100,000 stitches into a view-sized memory DC with every display
+// switch on (plainly, against a bare Polyline of them on the same DC, and in true view), the weld of two 100,000-point
+// outlines, an envelope handle drag over 100 objects of 200,000 stitches, the conversion of a 300 x 300 mm square to a
+// fill, towel and contour fills of 50 and 100 mm shapes (each against three times the tatami fill of the same shape),
+// and for information the tatami fill of a 300 x 300 mm square (straight, curved and waved), an applique on a
+// 2,000-point outline, a BMP export, and sequins and stones: a 5 m sequin path at 3 mm with wraps and a 300 x 300 mm
+// region of stones at 3 mm, sewn, written as DST and painted.
 #include "CBenchReport.h"
 #include "CFigoraEngine.h"
 #include "CLettering.h"
@@ -150,6 +150,16 @@ void TapeFiles(CBenchReport& report)
     report.Seconds("Read a 1,000,000-stitch DST into the engine",
                    CBenchReport::Time(RUNS, [&] { bRead = design->Read(strLarge) && bRead; }, newDesign), 0.150);
     report.Check("the large DST reads with its 1,000,000 stitches", bRead && design->context.nStitchCount == 1000000);
+    // The open dialog's preview asks this before it draws the file.
+    bool bOpens = true;
+    report.Info("Check that it opens (CheckTapeFile_Draw)", CBenchReport::Time(RUNS, [&] {
+                    std::wstring strCopy = strLarge;
+                    FILE_DAMAGE damage;
+                    bOpens = CheckTapeFile_Draw(&strCopy[0], static_cast<int>(strCopy.size()), CTapeCodec::TAPE_DST,
+                                                damage) &&
+                             bOpens;
+                }));
+    report.Check("the check finds that the large DST opens", bOpens);
     bool bWritten = true;
     report.Seconds("Write it back as DST",
                    CBenchReport::Time(RUNS, [&] { bWritten = design->Write(strBack) && bWritten; }), 0.100);

@@ -41,6 +41,12 @@ FIGORA_API bool GetObjModifiedFlag(MYCDC* pContext);
 // jumps with byToOutlines) and leaves it unchanged on failure; a file whose stitches do not fit in the design area
 // fails with the damage STITCH_EXTENT. Writing replaces the file whole or not at all.
 FIGORA_API bool ReadTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTape, BYTE byToOutlines);
+// Whether ReadTapeFile_Draw would open the file, by the same reading, without a design: false with the reason
+// (part NONE for an unreadable file or an unknown tape type).
+FIGORA_API bool CheckTapeFile_Draw(wchar_t* pszPath, int nLength, int nTape, FILE_DAMAGE& damage);
+// Whether the machine file read last held more colour changes than a design has colours, so that colours were
+// taken again in turn.
+FIGORA_API bool GetTapeColoursReused_Draw(MYCDC* pContext);
 FIGORA_API bool WriteTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTape);
 // What writing the design as tape nTape would lose: sequin drops sewn as plain stitches (DSB, DSZ; DST keeps them)
 // and stones written as jumps (all three); true when anything.

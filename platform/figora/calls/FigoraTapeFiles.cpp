@@ -24,7 +24,7 @@ void AddThreadsUpTo(CList<COLOR_SELPAL>* pPalette, int nHighestColor)
     if (pPalette == nullptr || pPalette->IsEmpty())
         return;
     const int nCount = static_cast<int>(pPalette->GetCount());
-    for (int nIndex = nCount; nIndex <= nHighestColor && nIndex <= CTapeLayout::MAX_COLOR_INDEX; ++nIndex)
+    for (int nIndex = nCount; nIndex <= nHighestColor; ++nIndex)
     {
         COLOR_SELPAL entry = pPalette->GetAt(pPalette->FindIndex(nIndex % nCount));
         entry.byPosIndex = entry.byDispIndex = static_cast<BYTE>(nIndex);
@@ -65,6 +65,21 @@ su_dPOINT DesignZero(const MYCDC& context)
     point.y = context.ptDesignZero.y;
     return point;
 }
+
+// A machine file's stitches as opening takes them, the first on ptOrigin and moved into the design area; false
+// with the reason in damage (part NONE when there is none to give) for a file that cannot be opened.
+bool ReadStitches(const std::wstring& strPath, int nTape, const su_dPOINT& ptOrigin, CTapeLayout::Reading& reading,
+                  FILE_DAMAGE& damage)
+{
+    std::vector<TapeRecord> records;
+    if (!CTapeFile::Read(strPath, nTape, records, damage))
+        return false;
+    reading = CTapeLayout::ToStitches(records, ptOrigin, static_cast<CTapeCodec::Tape>(nTape));
+    if (PlaceInArea(reading.stitches))
+        return true;
+    damage.nPart = FILE_DAMAGE::STITCH_EXTENT;
+    return false;
+}
 }  // namespace
 
 bool ReadTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTape, BYTE byToOutlines)
@@ -74,20 +89,15 @@ bool ReadTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTape
     if (pEngine == nullptr || !PathOf(pszPath, nLength, strPath))
         return false;
     pEngine->fileDamage = FILE_DAMAGE();
+    pEngine->bTapeColoursReused = false;
     try
     {
-        std::vector<TapeRecord> records;
-        if (!CTapeFile::Read(strPath, nTape, records))
+        CTapeLayout::Reading reading;
+        if (!ReadStitches(strPath, nTape, DesignZero(*pContext), reading, pEngine->fileDamage))
             return false;
-        CTapeLayout::Reading reading =
-            CTapeLayout::ToStitches(records, DesignZero(*pContext), static_cast<CTapeCodec::Tape>(nTape));
-        if (!PlaceInArea(reading.stitches))
-        {
-            pEngine->fileDamage.nPart = FILE_DAMAGE::STITCH_EXTENT;
-            return false;
-        }
         pEngine->LoadStitches(reading.stitches, byToOutlines != 0, *pContext);
         AddThreadsUpTo(pContext->pSelPalList, reading.nHighestColor);
+        pEngine->bTapeColoursReused = reading.bColoursReused;
         pEngine->bModified = false;
         pContext->nCurStitch = 0;
         pEngine->Publish(*pContext);
@@ -99,6 +109,29 @@ bool ReadTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTape
         pEngine->Publish(*pContext);
         return false;
     }
+}
+
+bool CheckTapeFile_Draw(wchar_t* pszPath, int nLength, int nTape, FILE_DAMAGE& damage)
+{
+    damage = FILE_DAMAGE();
+    std::wstring strPath;
+    if (!PathOf(pszPath, nLength, strPath))
+        return false;
+    try
+    {
+        CTapeLayout::Reading reading;
+        return ReadStitches(strPath, nTape, su_dPOINT(), reading, damage);
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
+bool GetTapeColoursReused_Draw(MYCDC* pContext)
+{
+    const CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
+    return pEngine != nullptr && pEngine->bTapeColoursReused;
 }
 
 bool WriteTapeFile_Draw(MYCDC* pContext, wchar_t* pszPath, int nLength, int nTape)

@@ -77,6 +77,7 @@ public:
     FILE_DAMAGE fileDamage;  // where the last loading of a design file's sections or a machine file found damage
     std::vector<PictureRefusal> picturesLeftOut;         // why the last loading left out each backdrop it left out
     PictureRefusal imageRefusal = PictureRefusal::NONE;  // why the last picture import made nothing
+    bool bTapeColoursReused = false;  // the machine file read last had more colour changes than colours
     // The view's bitmap between paints: the painter's to keep, no part of the design.
     CViewSurface& ViewSurface() const { return *m_pViewSurface; }
     // What the view shows over the design: the guides, the envelope being bent, and the bitmap it keeps.

@@ -33,12 +33,19 @@ bool CTapeFile::Write(const std::wstring& strPath, int nTape, const std::vector<
     return !bytes.empty() && CFileBytes::WriteReplacing(strPath, bytes);
 }
 
-bool CTapeFile::Decode(const std::vector<unsigned char>& bytes, int nTape, std::vector<TapeRecord>& records)
+bool CTapeFile::Decode(const std::vector<unsigned char>& bytes, int nTape, std::vector<TapeRecord>& records,
+                       FILE_DAMAGE& damage)
 {
     records.clear();
+    damage = FILE_DAMAGE();
     const std::unique_ptr<CTapeCodec> codec = CTapeCodec::Create(nTape);
-    if (!codec || bytes.size() < CTapeHeader::SIZE)
+    if (!codec)
         return false;
+    if (bytes.size() < CTapeHeader::SIZE)
+    {
+        damage.nPart = FILE_DAMAGE::TAPE_SHORT;
+        return false;
+    }
     const size_t nRecords = (bytes.size() - CTapeHeader::SIZE) / CTapeCodec::RECORD_SIZE;
     records.reserve(nRecords);
     codec->DecodeAll(bytes.data() + CTapeHeader::SIZE, nRecords, records);
@@ -47,15 +54,17 @@ bool CTapeFile::Decode(const std::vector<unsigned char>& bytes, int nTape, std::
     if (end == records.end())
     {
         records.clear();
+        damage.nPart = FILE_DAMAGE::TAPE_NO_END;
         return false;
     }
     records.erase(end, records.end());
     return true;
 }
 
-bool CTapeFile::Read(const std::wstring& strPath, int nTape, std::vector<TapeRecord>& records)
+bool CTapeFile::Read(const std::wstring& strPath, int nTape, std::vector<TapeRecord>& records, FILE_DAMAGE& damage)
 {
     std::vector<unsigned char> bytes;
     records.clear();
-    return CFileBytes::Read(strPath, bytes) && Decode(bytes, nTape, records);
+    damage = FILE_DAMAGE();
+    return CFileBytes::Read(strPath, bytes) && Decode(bytes, nTape, records, damage);
 }

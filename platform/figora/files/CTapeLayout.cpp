@@ -1,5 +1,6 @@
 #include "CTapeLayout.h"
 
+#include "CTapeColours.h"
 #include "MYCDC.h"
 #include "RoundHalfAway.h"
 #include "StitchFlags.h"
@@ -318,9 +319,7 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
     first.x = ptOrigin.x;
     first.y = ptOrigin.y;
     stitches.push_back(first);
-    int nColor = 0;
-    int nColorPending = -1;
-    bool bNeedlePending = false;  // the pending colour change names its needle
+    CTapeColours colours;
     bool bSequinPending = false;
     long long nPendingX = 0, nPendingY = 0;  // moves of records that make no stitch
     for (size_t i = 0; i < records.size(); ++i)
@@ -337,13 +336,8 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
             else if (record.kind == TapeRecord::SEQUIN)
                 set_pos_big(stitches.back(), StitchFlags::BIG_SEQUIN_OFF);
             else if (record.kind == TapeRecord::COLOR)
-            {
-                if (nColorPending >= 0 && !bNeedlePending && record.nNeedle == 0)
+                for (int nStops = colours.Change(record.nNeedle); nStops > 0; --nStops)
                     AddStop(stitches);
-                else
-                    nColorPending = std::min(record.nNeedle > 0 ? record.nNeedle : nColor + 1, int(MAX_COLOR_INDEX));
-                bNeedlePending = record.nNeedle > 0;
-            }
             else if (record.kind == TapeRecord::TRIM || record.kind == TapeRecord::JUMP)
                 set_pos_small(stitches.back(), StitchFlags::SMALL_TRIM);
             else if (record.kind == TapeRecord::STOP)
@@ -386,19 +380,18 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
             set_pos_big(stitch, StitchFlags::BIG_SEQUIN_ON);
             bSequinPending = false;
         }
-        if (nColorPending >= 0)
+        int nColor = 0;
+        if (colours.Stitch(nColor))
         {
             set_pos_big(stitch, StitchFlags::BIG_COLOR_CHANGE);
-            set_pos_color(stitch, nColorPending);
-            nColor = nColorPending;
+            set_pos_color(stitch, nColor);
             reading.nHighestColor = std::max(reading.nHighestColor, nColor);
-            nColorPending = -1;
         }
         stitches.push_back(stitch);
     }
-    // A DST colour change with nothing sewn after it is the design's last stop.
-    if (nColorPending >= 0 && !bNeedlePending && stitches.size() > 1)
+    if (colours.Left() && stitches.size() > 1)
         AddStop(stitches);
+    reading.bColoursReused = colours.Reused();
     return reading;
 }
 
@@ -417,8 +410,12 @@ void CTapeLayout::AddStop(std::vector<STITCH_PT>& stitches)
 
 size_t CTapeLayout::TrimRunLength(const std::vector<TapeRecord>& records, size_t nFirst)
 {
-    if (!IsMove(records[nFirst]) || (nFirst > 0 && records[nFirst - 1].kind == TapeRecord::JUMP))
-        return 0;  // writers put the trim first, before the jumps that move on
+    // Writers put the trim first, before the jumps that move on, and before a stop or colour change: jumps out and
+    // back after one are a move (an applique's frame-out).
+    const TapeRecord::Kind before = nFirst > 0 ? records[nFirst - 1].kind : TapeRecord::STITCH;
+    if (!IsMove(records[nFirst]) || before == TapeRecord::JUMP || before == TapeRecord::COLOR ||
+        before == TapeRecord::STOP)
+        return 0;
     int nX = 0, nY = 0;
     for (size_t n = 1; n <= 3 && nFirst + n <= records.size(); ++n)
     {

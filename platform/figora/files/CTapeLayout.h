@@ -21,9 +21,7 @@ public:
         // extents (99,999 units each way) takes.
         MAX_SPLIT_PARTS = 2048,
         // A split's full part is the reach less at most this many units.
-        MAX_PART_SHORTFALL = 2,
-        // Colour indexes a design can hold.
-        MAX_COLOR_INDEX = 255
+        MAX_PART_SHORTFALL = 2
     };
 
     // What a format cannot hold of a design: sequin drops written as plain stitches (all but those in DST's
@@ -39,6 +37,7 @@ public:
         std::vector<STITCH_PT> stitches;
         int nUnknown = 0;      // records whose control byte no rule knows (their moves applied)
         int nHighestColor = 0;
+        bool bColoursReused = false;  // more colour changes than a design has colours: colours taken again
     };
 
     // A trim becomes the format's trim record (DSB), else nTrimJumps zero-length jumps; a stop (big 15) the
@@ -56,15 +55,13 @@ public:
     static Losses Lost(const std::vector<STITCH_PT>& stitches, CTapeCodec::Tape tape);
     // The first stitch lands on ptOrigin. Records that are exactly how FromStitches splits one long move (jumps
     // of one full part on the longer axis, all on the move's line, then its shorter last part) become that one
-    // stitch again; every other stitch or jump record is a stitch of its own, so designs come back stitch for stitch. Trims (records, zero-length jumps or a short jump run back to its start)
-    // and stops mark the stitch before them; entering the sequin mode marks the next stitch with big 16,
-    // leaving it the stitch before with big 17, and a jump in the mode is a drop (small 11, scheme 1: the file
-    // holds none), a leave and return around nothing but jumps adding no codes; a colour change gives the stitch
-    // after it the colour of its needle, or the next colour index when the format names no needle (at most
-    // MAX_COLOR_INDEX). Of colour changes that name no needle and follow one another with no stitch between, all
-    // but the last are stops (DST writes a stop so), and such a change with no stitch after it is a stop too. A
-    // zero-length jump is a trim, but in DSB, whose trims are records of their own, a jump. Time and memory are
-    // linear in the number of records.
+    // stitch again; every other stitch or jump record is a stitch of its own, so designs come back stitch for
+    // stitch. Trims (records, zero-length jumps, or a short jump run back to its start that no stop or colour change
+    // comes right before) and stops mark the stitch before them; entering the sequin mode marks the next stitch
+    // with big 16, leaving it the stitch before with big 17, and a jump in the mode is a drop (small 11, scheme 1:
+    // the file holds none), a leave and return around nothing but jumps adding no codes; colour change records
+    // become colour changes and stops as CTapeColours says. A zero-length jump is a trim, but in DSB, whose trims
+    // are records of their own, a jump. Time and memory are linear in the number of records.
     static Reading ToStitches(const std::vector<TapeRecord>& records, const su_dPOINT& ptOrigin,
                               CTapeCodec::Tape tape = CTapeCodec::TAPE_DST);
 

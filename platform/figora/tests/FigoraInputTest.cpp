@@ -2,7 +2,9 @@
 // the engine's messages are caught by a real window under Wine.
 #include "CFigoraEngine.h"
 #include "FigoraBoard.h"
+#include "InputTool.h"
 #include "Needlora.h"
+#include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,19 @@ const int BACKSPACE = 8;
 const int ESCAPE = 27;
 const int END_TOOL = 15;
 const int NEXT_OUTLINE = -1;  // in a click list: Enter between two outlines
+
+std::vector<STITCH_PT> StitchesOf(const MYCDC& context)
+{
+    std::vector<STITCH_PT> stitches;
+    for (POSITION pos = context.pStitchList->GetHeadPosition(); pos != nullptr;)
+        stitches.push_back(context.pStitchList->GetNext(pos));
+    return stitches;
+}
+
+bool SamePlace(const STITCH_PT& a, const STITCH_PT& b)
+{
+    return std::lround(a.x) == std::lround(b.x) && std::lround(a.y) == std::lround(b.y);
+}
 }  // namespace
 
 TEST_F(Board, EachInsertToolMakesItsObjectByClicksAndEnter)
@@ -149,6 +164,58 @@ TEST_F(Board, DesignMadeByClicksGoesToATapeFileAndBack)
     EXPECT_EQ(other.nStitchCount, nCount);
     UninitDeviceContext(&other);
     ::DeleteFileW(strPath.c_str());
+}
+
+// The applique tool's square at the default records: the placement run, a stop with the frame moved out 0.3 mm and
+// back, the satin cover. Each format brings every stitch back where it was, the stop too (DST's as a colour change,
+// the one code it has for both; a jump of no length as a plain stitch where a zero-length jump is a trim).
+TEST_F(Board, AnAppliqueFromTheToolComesBackStitchForStitchFromEachFormat)
+{
+    context.nInsertType = InputTool::INSERT_APPLIQUE;
+    for (auto p : {std::make_pair(0.0, 0.0), {400, 0}, {400, 400}, {0, 400}})
+        Click(p.first, p.second);
+    Key(ENTER);
+    ASSERT_EQ(Objects().back()->Type(), CDesignObject::TYPE_APPLIQUE);
+    const std::vector<STITCH_PT> stitches = StitchesOf(context);
+    const size_t nStop = std::find_if(stitches.begin(), stitches.end(),
+                                      [](const STITCH_PT& s) { return get_pos_big(s) == StitchFlags::BIG_STOP; }) -
+                         stitches.begin();
+    ASSERT_LT(nStop + 2, stitches.size());
+    EXPECT_EQ(get_pos_run(stitches[nStop + 1]), 1);
+    EXPECT_NEAR(stitches[nStop + 1].y - stitches[nStop].y, 3.0, 1e-9) << "out by the default 0.3 mm";
+    EXPECT_TRUE(SamePlace(stitches[nStop + 2], stitches[nStop])) << "and back";
+    const struct
+    {
+        int nTape;
+        const wchar_t* pszName;
+        size_t nStopBack;  // where the stop comes back
+        int nBigBack;
+    } tapes[] = {{0, L"figora-applique.dst", nStop + 1, StitchFlags::BIG_COLOR_CHANGE},
+                 {1, L"figora-applique.dsb", nStop, StitchFlags::BIG_STOP},
+                 {2, L"figora-applique.dsz", nStop, StitchFlags::BIG_STOP}};
+    wchar_t szFolder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, szFolder);
+    for (const auto& tape : tapes)
+    {
+        SCOPED_TRACE(tape.nTape);
+        std::wstring strPath = std::wstring(szFolder) + tape.pszName;
+        ASSERT_TRUE(WriteTapeFile_Draw(&context, &strPath[0], static_cast<int>(strPath.size()), tape.nTape));
+        MYCDC other;
+        InitDeviceContext(&other);
+        ASSERT_TRUE(ReadTapeFile_Draw(&other, &strPath[0], static_cast<int>(strPath.size()), tape.nTape, 0));
+        const std::vector<STITCH_PT> back = StitchesOf(other);
+        UninitDeviceContext(&other);
+        ::DeleteFileW(strPath.c_str());
+        ASSERT_EQ(back.size(), stitches.size());
+        for (size_t i = 1; i < back.size(); ++i)
+        {
+            EXPECT_NEAR(back[i].x - back[0].x, stitches[i].x - stitches[0].x, 0.5) << i;
+            EXPECT_NEAR(back[i].y - back[0].y, stitches[i].y - stitches[0].y, 0.5) << i;
+            const bool bStill = SamePlace(stitches[i], stitches[i - 1]);
+            EXPECT_EQ(get_pos_run(back[i]) == 1, get_pos_run(stitches[i]) == 1 && (!bStill || tape.nTape == 1)) << i;
+        }
+        EXPECT_EQ(get_pos_big(back[tape.nStopBack]), tape.nBigBack);
+    }
 }
 
 TEST_F(Board, UndoAndRedoStepThroughCreations)

@@ -6,12 +6,14 @@
 #include "CFunctionCode.h"
 #include "CTapeCodec.h"
 #include "CTapeFile.h"
+#include "CTapeHeader.h"
 #include "CTapeLayout.h"
 #include "Figora.h"
 #include "FigoraTestFiles.h"
 #include "HostileItems.h"
 #include "Needlora.h"
 #include "StitchFixtures.h"
+#include "StitchFlags.h"
 #include "TestTapeDecoder.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,23 @@ int CountColorChanges(const std::vector<STITCH_PT>& stitches)
     for (const STITCH_PT& stitch : stitches)
         nCount += get_pos_big(stitch) == 3 ? 1 : 0;
     return nCount;
+}
+
+// The machine's events in sewing order: a colour change (numbered in turn), a trim, a stop.
+std::string Events(const std::vector<STITCH_PT>& stitches)
+{
+    std::string strEvents;
+    int nChanges = 0;
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        if (get_pos_big(stitches[i]) == 3)
+            strEvents += " C" + std::to_string(++nChanges);
+        if (get_pos_small(stitches[i]) == 4)
+            strEvents += " T";
+        if (get_pos_big(stitches[i]) == 15)
+            strEvents += " P";
+    }
+    return strEvents;
 }
 
 int CountTrims(const std::vector<STITCH_PT>& stitches)
@@ -271,7 +290,8 @@ TEST(TapeLayout, TrimsAndStopsAreWrittenAsEachFormatHasThemAndComeBack)
             kinds += record.kind;
         EXPECT_EQ(kinds, c.kinds);
         std::vector<TapeRecord> records;
-        ASSERT_TRUE(CTapeFile::Decode(bytes, c.tape, records));
+        FILE_DAMAGE damage;
+        ASSERT_TRUE(CTapeFile::Decode(bytes, c.tape, records, damage));
         const std::vector<STITCH_PT> back = CTapeLayout::ToStitches(records, su_dPOINT()).stitches;
         ASSERT_EQ(back.size(), 3u);
         EXPECT_EQ(get_pos_small(back[1]), 4);
@@ -332,7 +352,8 @@ TEST(TapeLayout, OnlyTheWritersOwnSplitsFoldIntoOneStitch)
 
 TEST(TapeLayout, JumpRunsThatReturnToTheirStartAreTrims)
 {
-    const TapeRecord stitch = {10, 0, TapeRecord::STITCH};
+    const TapeRecord stitch = {10, 0, TapeRecord::STITCH}, stop = {0, 0, TapeRecord::STOP},
+                     change = {0, 0, TapeRecord::COLOR};
     const auto jump = [](int dx, int dy) { return TapeRecord{dx, dy, TapeRecord::JUMP}; };
     const struct
     {
@@ -348,7 +369,11 @@ TEST(TapeLayout, JumpRunsThatReturnToTheirStartAreTrims)
         {"a step over half a millimetre is a move", {jump(6, 0), jump(-6, 0)}, 3, false},
         {"four jumps are no trim run", {jump(1, 0), jump(1, 0), jump(-1, 0), jump(-1, 0)}, 5, false},
         {"the trim comes first, the jumps after it stay jumps",
-         {jump(2, 2), jump(-2, -2), jump(100, 0), jump(100, 0)}, 3, true},
+         {jump(2, 2), jump(-2, -2), jump(100, 0), jump(100, 0)},
+         3,
+         true},
+        {"after a stop, out and back is a frame-out", {stop, jump(0, 3), jump(0, -3)}, 3, false},
+        {"after a colour change too", {change, jump(0, 3), jump(0, -3)}, 3, false},
     };
     for (const auto& c : cases)
     {
@@ -371,10 +396,10 @@ TEST(TapeLayout, CodesOfOtherWritersBecomeStitchCodes)
         {0, 0, TapeRecord::STOP},
         {0, 0, TapeRecord::COLOR, 9},
         stitch,
-        {0, 0, TapeRecord::COLOR},      // no needle: the next colour index
-        {3, 4, TapeRecord::UNKNOWN},    // its move goes into the next stitch
+        {0, 0, TapeRecord::COLOR},    // no needle: the next colour index
+        {3, 4, TapeRecord::UNKNOWN},  // its move goes into the next stitch
         stitch,
-        {0, 0, TapeRecord::COLOR, 300},  // beyond the colours a design can hold: the last one
+        {0, 0, TapeRecord::COLOR, 300},  // beyond the colours a design can hold: taken again from the first
         stitch};
     const CTapeLayout::Reading reading = CTapeLayout::ToStitches(records, su_dPOINT());
     const std::vector<STITCH_PT>& back = reading.stitches;
@@ -386,9 +411,10 @@ TEST(TapeLayout, CodesOfOtherWritersBecomeStitchCodes)
     EXPECT_EQ(get_pos_color(back[4]), 10);
     EXPECT_DOUBLE_EQ(back[4].x, 43.0);
     EXPECT_DOUBLE_EQ(back[4].y, -4.0);
-    EXPECT_EQ(get_pos_color(back[5]), 255);
+    EXPECT_EQ(get_pos_color(back[5]), 300 - 256);
     EXPECT_EQ(reading.nUnknown, 1);
-    EXPECT_EQ(reading.nHighestColor, 255);
+    EXPECT_EQ(reading.nHighestColor, 300 - 256);
+    EXPECT_TRUE(reading.bColoursReused);
 }
 
 // A plain stitch, a jump to the sequin part and three drops 3 mm apart (the last dDistance further) with a running
@@ -440,7 +466,8 @@ TEST(TapeLayout, SequinsTravelInDstAndAsPlainStitchesElsewhere)
         const std::vector<TapeRecord> written = CTapeLayout::FromStitches(stitches, 3, c.nTape);
         EXPECT_EQ(c.nToggles, CountKind(written, TapeRecord::SEQUIN));
         std::vector<TapeRecord> records;
-        ASSERT_TRUE(CTapeFile::Decode(CTapeFile::Encode(L"SEQ", c.nTape, written), c.nTape, records));
+        FILE_DAMAGE damage;
+        ASSERT_TRUE(CTapeFile::Decode(CTapeFile::Encode(L"SEQ", c.nTape, written), c.nTape, records, damage));
         const std::vector<STITCH_PT> back = CTapeLayout::ToStitches(records, su_dPOINT()).stitches;
         ASSERT_EQ(stitches.size(), back.size());
         for (size_t i = 0; i < back.size(); ++i)
@@ -478,6 +505,60 @@ TEST(TapeLayout, EachFormatSaysWhatItCannotHold)
     std::vector<STITCH_PT> loose = stitches;
     set_pos_big(loose[2], -1);
     EXPECT_EQ(3, CTapeLayout::Lost(loose, CTapeCodec::TAPE_DST).nDrops);
+}
+
+// DST has one record for a stop and a colour change: a stop reads back as one only where a colour change follows it
+// over jumps alone (written right after it), or the second stop at its place does; elsewhere as a colour change. The
+// second stop at a place has no record of its own: read back as a colour change, its zero-length stitch is gone.
+TEST(TapeLayout, DstStopsReadBackAsStopsOnlyBeforeAnotherChange)
+{
+    const auto s = [](double x, int nBig = StitchFlags::BIG_NONE) {
+        STITCH_PT at = At(x, 0);
+        set_pos_big(at, nBig);
+        return at;
+    };
+    const auto j = [](double x, int nBig = StitchFlags::BIG_NONE) {
+        STITCH_PT at = At(x, 0, true);
+        set_pos_big(at, nBig);
+        return at;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<STITCH_PT> stitches;
+        std::string events;  // as read back
+        size_t nLost;        // stitches read back fewer
+    } cases[] = {
+        {"a stop alone", {s(0), s(10, StitchFlags::BIG_STOP), s(20)}, " C1", 0},
+        {"a stop, jumps, a colour change",
+         {s(0), s(10, StitchFlags::BIG_STOP), j(50), j(90, StitchFlags::BIG_COLOR_CHANGE), s(100)},
+         " P C1",
+         0},
+        {"two stops at one place",
+         {s(0), s(10, StitchFlags::BIG_STOP), s(10, StitchFlags::BIG_STOP), s(20)},
+         " P C1",
+         1},
+        {"two stops, a colour change",
+         {s(0), s(10, StitchFlags::BIG_STOP), s(10, StitchFlags::BIG_STOP), s(20, StitchFlags::BIG_COLOR_CHANGE)},
+         " P P C1",
+         0},
+        {"a stop, jumps, another stop",
+         {s(0), s(10, StitchFlags::BIG_STOP), j(50), j(90, StitchFlags::BIG_STOP), s(100)},
+         " C1 C2",
+         0},
+        {"the last stop", {s(0), s(10, StitchFlags::BIG_STOP)}, " P", 0},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<STITCH_PT> design = c.stitches;
+        for (STITCH_PT& at : design)
+            if (get_pos_big(at) == StitchFlags::BIG_COLOR_CHANGE)
+                set_pos_color(at, 1);
+        const std::vector<STITCH_PT> back =
+            CTapeLayout::ToStitches(CTapeLayout::FromStitches(design, 3), su_dPOINT()).stitches;
+        EXPECT_EQ(back.size(), design.size() - c.nLost) << c.name;
+        EXPECT_EQ(Events(back), c.events) << c.name;
+    }
 }
 
 TEST(TapeLayout, TrimsInsideTheSequinModeLeaveItAndAddNoCodes)
@@ -555,6 +636,125 @@ TEST(TapeFiles, DstColourChangesInARowKeepTheirStops)
         ASSERT_TRUE(design.Write(files.Path(L"out\\STOPS.dst"), CTapeCodec::TAPE_DST));
         EXPECT_EQ(FigoraTestFiles::Read(files.Path(L"out\\STOPS.dst")),
                   FigoraTestFiles::Read(files.Path(L"STOPS.dst")));
+    }
+}
+
+namespace
+{
+// A stitch, then nChanges colour changes, each followed by nBetween stitches; needle(k) names the needle of change k
+// (from 1), 0 for none.
+std::vector<TapeRecord> ChangeRun(int nChanges, int nBetween, int (*needle)(int))
+{
+    std::vector<TapeRecord> records = {{10, 0, TapeRecord::STITCH}};
+    for (int k = 1; k <= nChanges; ++k)
+    {
+        records.push_back(TapeRecord{0, 0, TapeRecord::COLOR, needle(k)});
+        for (int i = 0; i < nBetween; ++i)
+            records.push_back(TapeRecord{i % 2 == 0 ? 10 : -10, 5, TapeRecord::STITCH});
+    }
+    records.push_back(TapeRecord{0, 0, TapeRecord::END});
+    return records;
+}
+
+int NoNeedle(int)
+{
+    return 0;
+}
+
+// Needle 1 for every change: after the first, the needle in use.
+int NeedleOne(int)
+{
+    return 1;
+}
+
+// The file of the records as other writers write it: colour changes name their needles (ours cycle over them).
+std::vector<unsigned char> OtherWritersFile(CTapeCodec::Tape tape, const std::vector<TapeRecord>& records)
+{
+    std::vector<unsigned char> bytes = CTapeFile::Encode(L"OTHER", tape, records);
+    for (size_t i = 0; i < records.size(); ++i)
+    {
+        unsigned char* pRecord = &bytes[CTapeHeader::SIZE + CTapeCodec::RECORD_SIZE * i];
+        if (records[i].kind == TapeRecord::COLOR && tape == CTapeCodec::TAPE_DSB)
+            pRecord[0] = CTapeControl::DsbNeedle(records[i].nNeedle);
+        else if (records[i].kind == TapeRecord::COLOR && tape == CTapeCodec::TAPE_DSZ)
+            pRecord[2] = CTapeControl::DszNeedle(records[i].nNeedle);
+    }
+    return bytes;
+}
+
+// The colour change and stop records of a file, as an independent reader finds them.
+int ChangeAndStopRecords(const std::vector<unsigned char>& bytes, int nTape)
+{
+    int nCount = 0;
+    for (const DecodedRecord& record : TestTapeDecoder::File(bytes, nTape))
+        nCount += record.kind == 'c' || record.kind == 'h' ? 1 : 0;
+    return nCount;
+}
+
+int CountStops(const std::vector<STITCH_PT>& stitches)
+{
+    int nCount = 0;
+    for (const STITCH_PT& stitch : stitches)
+        nCount += get_pos_big(stitch) == StitchFlags::BIG_STOP ? 1 : 0;
+    return nCount;
+}
+}  // namespace
+
+// Every colour change and stop record comes back as a colour change or a stop: a change to the needle in use as a stop
+// (DSB and DSZ have one), two changes in a row as a stop and a change, and changes beyond the 256 colours of a design
+// as changes that take the colours again in turn, which reading says. Written back, the design has as many records,
+// which read again the same.
+TEST(TapeFiles, EveryColourChangeAndStopComesBackAndGoesOutAgain)
+{
+    const TapeRecord stitch = {10, 0, TapeRecord::STITCH};
+    const auto change = [](int nNeedle) { return TapeRecord{0, 0, TapeRecord::COLOR, nNeedle}; };
+    const TapeRecord end = {0, 0, TapeRecord::END};
+    const struct
+    {
+        const char* name;
+        CTapeCodec::Tape tape;
+        std::vector<TapeRecord> records;
+        int nChanges, nStops;
+        bool bReused;
+    } cases[] = {
+        {"DSB, needle 1 twice", CTapeCodec::TAPE_DSB, ChangeRun(2, 3, NeedleOne), 1, 1, false},
+        {"DSZ, needle 1 twice", CTapeCodec::TAPE_DSZ, ChangeRun(2, 3, NeedleOne), 1, 1, false},
+        {"DSB, two needles in a row", CTapeCodec::TAPE_DSB, {stitch, change(2), change(3), stitch, end}, 1, 1, false},
+        {"DSZ, a needle at the end", CTapeCodec::TAPE_DSZ, {stitch, change(2), stitch, change(4), end}, 1, 1, false},
+        {"DST, 255 changes", CTapeCodec::TAPE_DST, ChangeRun(255, 1, NoNeedle), 255, 0, false},
+        {"DST, 256 changes", CTapeCodec::TAPE_DST, ChangeRun(256, 1, NoNeedle), 256, 0, true},
+        {"DST, 999 changes", CTapeCodec::TAPE_DST, ChangeRun(999, 1, NoNeedle), 999, 0, true},
+        {"DST, 999 changes three stitches apart", CTapeCodec::TAPE_DST, ChangeRun(999, 3, NoNeedle), 999, 0, true},
+    };
+    FigoraTestFiles files;
+    ::CreateDirectoryW(files.Path(L"out").c_str(), nullptr);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::wstring strPath = files.Path(L"changes.tap"), strOut = files.Path(L"out\\changes.tap");
+        FigoraTestFiles::Write(strPath, OtherWritersFile(c.tape, c.records));
+        const int nRecords = ChangeAndStopRecords(FigoraTestFiles::Read(strPath), c.tape);
+        ASSERT_EQ(nRecords, c.nChanges + c.nStops);
+        Context design;
+        ASSERT_TRUE(design.Read(strPath, c.tape));
+        const std::vector<STITCH_PT> stitches = design.Stitches();
+        EXPECT_EQ(CountColorChanges(stitches), c.nChanges);
+        EXPECT_EQ(CountStops(stitches), c.nStops);
+        EXPECT_EQ(GetTapeColoursReused_Draw(&design.context), c.bReused);
+        int nChange = 0;
+        for (const STITCH_PT& stitch : stitches)
+            if (get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE && c.tape == CTapeCodec::TAPE_DST)
+            {
+                ++nChange;
+                ASSERT_EQ(get_pos_color(stitch), nChange % 256) << "change " << nChange;
+            }
+        ASSERT_TRUE(design.Write(strOut, c.tape));
+        EXPECT_EQ(ChangeAndStopRecords(FigoraTestFiles::Read(strOut), c.tape), nRecords);
+        Context again;
+        ASSERT_TRUE(again.Read(strOut, c.tape));
+        EXPECT_EQ(CountColorChanges(again.Stitches()), c.nChanges);
+        EXPECT_EQ(CountStops(again.Stitches()), c.nStops);
+        EXPECT_EQ(again.context.nStitchCount, design.context.nStitchCount);
     }
 }
 
@@ -674,23 +874,6 @@ private:
         return *Engine().Objects().back();
     }
 };
-
-// The machine's events in sewing order: a colour change (numbered in turn), a trim, a stop.
-std::string Events(const std::vector<STITCH_PT>& stitches)
-{
-    std::string strEvents;
-    int nChanges = 0;
-    for (size_t i = 1; i < stitches.size(); ++i)
-    {
-        if (get_pos_big(stitches[i]) == 3)
-            strEvents += " C" + std::to_string(++nChanges);
-        if (get_pos_small(stitches[i]) == 4)
-            strEvents += " T";
-        if (get_pos_big(stitches[i]) == 15)
-            strEvents += " P";
-    }
-    return strEvents;
-}
 
 // Eight run lines in four colours: a trim; a stop at a line's end, then the move to the next colour; two stops by
 // code 6 before a colour change; a stop, then a line that starts where it ended in the next colour.
@@ -837,6 +1020,48 @@ TEST(TapeFiles, StitchesBeyondTheDesignAreaAreRefusedOrMovedIn)
     EXPECT_DOUBLE_EQ(20000.0, stitches[2].y);
 }
 
+// The open dialog asks before opening: the check reads the file as opening does and gives the same verdict and reason.
+TEST(TapeFiles, CheckingAFileSaysWhatOpeningWould)
+{
+    FigoraTestFiles files;
+    const struct
+    {
+        const wchar_t* pszName;
+        std::vector<unsigned char> bytes;
+        int nTape;
+        bool bOpens;
+        int nPart;
+    } cases[] = {
+        {L"square.dst", SquareDst(), CTapeCodec::TAPE_DST, true, FILE_DAMAGE::NONE},
+        {L"two-metres.dst",
+         CTapeFile::Encode(L"TWO", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches({At(0, 0), At(20000, 20000)}, 3)),
+         CTapeCodec::TAPE_DST, true, FILE_DAMAGE::NONE},
+        {L"short.dsb", std::vector<unsigned char>(511, ' '), CTapeCodec::TAPE_DSB, false, FILE_DAMAGE::TAPE_SHORT},
+        {L"unended.dsz", HostileItems::UnendedDsz(), CTapeCodec::TAPE_DSZ, false, FILE_DAMAGE::TAPE_NO_END},
+        {L"wide.dst", HostileItems::WideDst(), CTapeCodec::TAPE_DST, false, FILE_DAMAGE::STITCH_EXTENT},
+        {L"far.dst", HostileItems::FarApartDst(), CTapeCodec::TAPE_DST, false, FILE_DAMAGE::STITCH_EXTENT},
+        {L"square.tap", SquareDst(), 3, false, FILE_DAMAGE::NONE},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        std::wstring strPath = files.Path(c.pszName);
+        FigoraTestFiles::Write(strPath, c.bytes);
+        FILE_DAMAGE damage;
+        damage.nPart = -1;
+        EXPECT_EQ(CheckTapeFile_Draw(&strPath[0], static_cast<int>(strPath.size()), c.nTape, damage), c.bOpens);
+        EXPECT_EQ(damage.nPart, c.nPart);
+        Context design;
+        EXPECT_EQ(design.Read(strPath, c.nTape), c.bOpens);
+        EXPECT_EQ(GetFileDamage_Draw(&design.context).nPart, c.nPart);
+    }
+    std::wstring strMissing = files.Path(L"missing.dst");
+    FILE_DAMAGE damage;
+    EXPECT_FALSE(CheckTapeFile_Draw(&strMissing[0], static_cast<int>(strMissing.size()), 0, damage));
+    EXPECT_FALSE(CheckTapeFile_Draw(nullptr, 10, 0, damage));
+    EXPECT_EQ(damage.nPart, FILE_DAMAGE::NONE);
+}
+
 TEST(TapeFiles, RefusedCallsChangeNothing)
 {
     FigoraTestFiles files;
@@ -844,7 +1069,9 @@ TEST(TapeFiles, RefusedCallsChangeNothing)
     FigoraTestFiles::Write(files.Path(L"short.dst"), std::vector<unsigned char>(511, ' '));
     Context design;
     EXPECT_FALSE(design.Read(files.Path(L"missing.dst"), 0));
+    EXPECT_EQ(FILE_DAMAGE::NONE, GetFileDamage_Draw(&design.context).nPart);
     EXPECT_FALSE(design.Read(files.Path(L"short.dst"), 0));
+    EXPECT_EQ(FILE_DAMAGE::TAPE_SHORT, GetFileDamage_Draw(&design.context).nPart);
     EXPECT_FALSE(design.Read(files.Path(L"SQUARE.dst"), 3));
     EXPECT_FALSE(ReadTapeFile_Draw(&design.context, nullptr, 10, 0, 0));
     EXPECT_EQ(design.context.nStitchCount, 0);

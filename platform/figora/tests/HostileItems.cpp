@@ -24,6 +24,15 @@ su_dPOINT P(double x, double y, BYTE byKind = su_dPOINT::KIND_LINE)
     return point;
 }
 
+STITCH_PT TapeStitch(double x, double y)
+{
+    STITCH_PT stitch;
+    OffSetData(stitch);
+    stitch.x = x;
+    stitch.y = y;
+    return stitch;
+}
+
 // A closed polygon of nCorners corners alternating between two radii, each side one cubic piece with its controls
 // a third and two thirds along it: 3 x nCorners points.
 CLibraryItem::Group BezierPolygon(double cx, double cy, double dOuter, double dInner, int nCorners)
@@ -197,4 +206,38 @@ std::vector<unsigned char> HostileItems::FarApartDst()
         stitches[i].y = 10.0 * static_cast<double>(i);
     }
     return CTapeFile::Encode(L"FAR", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3));
+}
+
+std::vector<unsigned char> HostileItems::WideDst()
+{
+    std::vector<STITCH_PT> stitches;
+    for (int i = 0; i <= 10; ++i)
+        stitches.push_back(TapeStitch(2500.0 * i, 10.0 * (i % 2)));
+    return CTapeFile::Encode(L"WIDE", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3));
+}
+
+std::vector<unsigned char> HostileItems::ColourChangesDst(int nChanges, int nBetween)
+{
+    std::vector<STITCH_PT> stitches = {TapeStitch(0.0, 0.0)};
+    for (int k = 1; k <= nChanges; ++k)
+        for (int i = 0; i < nBetween; ++i)
+        {
+            stitches.push_back(TapeStitch(10.0 * (k % 20) + 3.0 * i, 10.0 * (k / 20)));
+            if (i == 0)
+            {
+                set_pos_big(stitches.back(), 3);
+                set_pos_color(stitches.back(), k % 256);
+            }
+        }
+    return CTapeFile::Encode(L"CHANGES", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3));
+}
+
+std::vector<unsigned char> HostileItems::UnendedDsz()
+{
+    const std::vector<STITCH_PT> stitches = {TapeStitch(0.0, 0.0), TapeStitch(100.0, 0.0), TapeStitch(100.0, 100.0),
+                                             TapeStitch(0.0, 100.0), TapeStitch(0.0, 0.0)};
+    std::vector<unsigned char> bytes = CTapeFile::Encode(L"UNENDED", CTapeCodec::TAPE_DSZ,
+                                                         CTapeLayout::FromStitches(stitches, 3, CTapeCodec::TAPE_DSZ));
+    bytes.resize(bytes.size() - CTapeCodec::RECORD_SIZE);
+    return bytes;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Library items at the decoder's caps that a user can really make (a traced logo saved as a texture, a motif of many
 // shapes, an embroidery-font character traced point by point), built by code, and the objects that sew them on an
-// ordinary region or text; and a machine file whose stitches lie far beyond the design area. The engine's tests
-// check that they sew within the budgets, or are refused; FigoraHostileBench times them and measures their memory.
+// ordinary region or text; and machine files whose stitches lie beyond the design area, that hold more colour
+// changes than a design has colours or that lack their end. The engine's tests check that they sew within the
+// budgets, or are refused; FigoraHostileBench times them and measures their memory.
 #include "CLibraryItem.h"
 #include "MYCDC.h"
 
@@ -52,4 +53,11 @@ public:
     // A Tajima file of 9 stitches 24 m apart to and fro, each move written as the writer splits it (about 2,000
     // parts, which reading joins again): read whole it reaches far beyond the 2 x 2 m design area.
     static std::vector<unsigned char> FarApartDst();
+    // A Tajima file of a 2.5 m line of stitches, just too wide for the design area.
+    static std::vector<unsigned char> WideDst();
+    // A Tajima file of a stitch and nChanges colour changes, each followed by nBetween stitches: beyond 255, more
+    // changes than a design has colours.
+    static std::vector<unsigned char> ColourChangesDst(int nChanges, int nBetween);
+    // A ZSK file of a small square whose end record is missing.
+    static std::vector<unsigned char> UnendedDsz();
 };
