@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <gdiplus.h>
 
+#include "AfxStringSource.h"
 #include "AppIds.h"
 #include "AppMessages.h"
 #include "CAMessageBoxEx.h"
@@ -67,6 +68,7 @@ BOOL CTessaloomApp::InitInstance()
     if (!RegisterMainWindowClass())
         return FALSE;
     InitLanguage();
+    AfxSetStringSource(&LanguageStringSource);
     InitCommonControlClasses();
     CWinApp::InitInstance();
     if (!StartOle())

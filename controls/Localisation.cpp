@@ -94,6 +94,24 @@ void ExpandLineBreaks(wchar_t* pszText)
     *pszOut = L'\0';
 }
 
+// The active file's [String] text, else the string table's, into pszText (VALUE_CHARS); FALSE, and an empty text,
+// when the string exists nowhere.
+BOOL LanguageStringInto(UINT id, wchar_t* pszText)
+{
+    wchar_t szKey[KEY_CHARS];
+    FormatInto(szKey, KEY_CHARS, L"%u", id);
+    if (HasLanguageFile() && ReadProfileText(L"String", szKey, pszText, VALUE_CHARS, g_szLanguageFile))
+    {
+        ExpandLineBreaks(pszText);
+        return TRUE;
+    }
+    pszText[0] = L'\0';
+    if (::LoadStringW(ResourceModule(), id, pszText, VALUE_CHARS) > 0)
+        return TRUE;
+    pszText[0] = L'\0';
+    return FALSE;
+}
+
 // Calls fnVisit with the full path of every "*.lng" file of the folder, in search order, until it
 // returns FALSE.
 template <typename Visit>
@@ -321,18 +339,17 @@ void SelectLanguage(HMENU hMenu, UINT value)
 
 const wchar_t* LoadLanguageString(UINT id)
 {
-    wchar_t szKey[KEY_CHARS];
-    FormatInto(szKey, KEY_CHARS, L"%u", id);
-    if (HasLanguageFile() && ReadProfileText(L"String", szKey, g_szLocalString, VALUE_CHARS, g_szLanguageFile))
-    {
-        ExpandLineBreaks(g_szLocalString);
-        return g_szLocalString;
-    }
-    g_szLocalString[0] = L'\0';
-    if (::LoadStringW(ResourceModule(), id, g_szLocalString, VALUE_CHARS) > 0)
-        return g_szLocalString;
-    g_szLocalString[0] = L'\0';
-    return NULL;
+    return LanguageStringInto(id, g_szLocalString) ? g_szLocalString : NULL;
+}
+
+BOOL AFXAPI LanguageStringSource(UINT id, CString& rString)
+{
+    // The class library asks at any time: the shared buffer keeps what its caller may still be reading.
+    wchar_t szText[VALUE_CHARS];
+    if (!LanguageStringInto(id, szText))
+        return FALSE;
+    rString = szText;
+    return TRUE;
 }
 
 CString LoadLanguageStringCopy(UINT id)

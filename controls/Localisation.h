@@ -29,6 +29,9 @@ const wchar_t* LoadLanguageString(UINT id);
 CString LoadLanguageStringCopy(UINT id);
 // The copy with "%1" and "%2" written as the numbers.
 CString LoadLanguageStringWith(UINT id, int nFirst, int nSecond = 0);
+// The class library's string source (AfxSetStringSource): the same lookup, leaving g_szLocalString as it was;
+// FALSE for a string the program does not have, which the class library's own tables then answer.
+BOOL AFXAPI LanguageStringSource(UINT id, CString& rString);
 
 const wchar_t* GetMenuItemText(HMENU hMenu, UINT id);
 void SetMenuItemText(HMENU hMenu, UINT item, LPCWSTR text, BOOL byPosition);

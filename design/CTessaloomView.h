@@ -4,6 +4,7 @@
 #include "CObjColorDlg.h"
 #include "ClassLib.h"
 #include "DRAW_STATE.h"
+#include "FunctionCode.h"
 #include "InputTool.h"
 #include "OBJ_COMMON.h"
 #include "ObjectKind.h"
@@ -711,8 +712,8 @@ private:
     int m_nCursorType = 0;
     CColorBar* m_pColorBar = nullptr;
     CTopToolbar* m_pPropBar = nullptr;
-    int m_nStartCode = 0;
-    int m_nEndCode = 0;
+    int m_nStartCode = FunctionCode::NORMAL;  // the codes the buttons' pictures show
+    int m_nEndCode = FunctionCode::NORMAL;
     BYTE m_bStartButton = 1;
     BYTE m_bMouseInside = 0;
     BYTE m_bCreateStitch = 0;

@@ -8,34 +8,19 @@
 #include "CMainFrame.h"  // reaches into app/: the frame shows the pop-up and the buttons' pictures
 #include "CSelCOLOR.h"
 #include "Figora.h"
+#include "FunctionCode.h"
 #include "PropBarIds.h"
 #include "ViewIds.h"
 
 namespace
 {
-const int CODE_COLOR_CHANGE = 9;
-const int CODE_SEQUIN = 14;
-
 // Menu 156: each command's code, in command order 7005-7022.
 const int POPUP_CODES[] = {
-    1,   // 7005 blank
-    0,   // 7006 normal
-    2,   // 7007 trim
-    3,   // 7008 trim and jump
-    4,   // 7009 jump
-    5,   // 7010 stop
-    6,   // 7011 two stops
-    7,   // 7012 empty stitch
-    8,   // 7013 empty jump
-    18,  // 7014 cutter on
-    19,  // 7015 cutter off
-    9,   // 7016 colour change
-    12,  // 7017 sequin on
-    13,  // 7018 sequin off
-    10,  // 7019 slow
-    11,  // 7020 fast
-    14,  // 7021 drop a sequin
-    20,  // 7022 cutter down
+    FunctionCode::BLANK,      FunctionCode::NORMAL,     FunctionCode::TRIM,       FunctionCode::TRIM_JUMP,
+    FunctionCode::JUMP,       FunctionCode::STOP,       FunctionCode::TWO_STOPS,  FunctionCode::EMPTY_STITCH,
+    FunctionCode::EMPTY_JUMP, FunctionCode::CUTTER_ON,  FunctionCode::CUTTER_OFF, FunctionCode::COLOR_CHANGE,
+    FunctionCode::SEQUIN_ON,  FunctionCode::SEQUIN_OFF, FunctionCode::SLOW,       FunctionCode::FAST,
+    FunctionCode::SEQUIN,     FunctionCode::CUTTER,
 };
 static_assert(sizeof(POPUP_CODES) / sizeof(POPUP_CODES[0]) == ID_POPFUNC_CUTTER_DOWN - ID_POPFUNC_BLANK + 1,
               "one code per command of menu 156");
@@ -84,9 +69,9 @@ bool CTessaloomView::PickCodeColor()
 void CTessaloomView::OnFuncCode(UINT nID)
 {
     const int nCode = static_cast<int>(nID - ID_FUNCCODE_FIRST);
-    if (m_pMyCDC == nullptr || !m_bObjSelected || (nCode == CODE_COLOR_CHANGE && !PickCodeColor()))
+    if (m_pMyCDC == nullptr || !m_bObjSelected || (nCode == FunctionCode::COLOR_CHANGE && !PickCodeColor()))
         return;
-    SetCodeFromButton(nCode, nCode == CODE_COLOR_CHANGE ? m_pMyCDC->nCodeColor : 0);
+    SetCodeFromButton(nCode, nCode == FunctionCode::COLOR_CHANGE ? m_pMyCDC->nCodeColor : 0);
 }
 
 void CTessaloomView::SetCodeFromButton(int nCode, int nArg)
@@ -101,9 +86,11 @@ void CTessaloomView::SetCodeFromButton(int nCode, int nArg)
 void CTessaloomView::OnPopFunction(UINT nID)
 {
     const int nCode = POPUP_CODES[nID - ID_POPFUNC_BLANK];
-    if (m_pMyCDC == nullptr || (nCode == CODE_COLOR_CHANGE && !PickCodeColor()))
+    if (m_pMyCDC == nullptr || (nCode == FunctionCode::COLOR_CHANGE && !PickCodeColor()))
         return;
-    const int nArg = nCode == CODE_COLOR_CHANGE ? m_pMyCDC->nCodeColor : nCode == CODE_SEQUIN ? m_pMyCDC->nSequinArg : 0;
+    const int nArg = nCode == FunctionCode::COLOR_CHANGE ? m_pMyCDC->nCodeColor
+                     : nCode == FunctionCode::SEQUIN     ? m_pMyCDC->nSequinArg
+                                                         : 0;
     CEngineCall call(this, m_pMyCDC);
     SetFunctionCode_Draw(m_pMyCDC, nCode, nArg, true);
 }

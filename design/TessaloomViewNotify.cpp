@@ -10,6 +10,7 @@
 #include "ColoursIds.h"
 #include "EngineMessages.h"
 #include "Figora.h"
+#include "FunctionCode.h"
 #include "GLOBE_PARA.h"
 #include "InputTool.h"
 #include "Localisation.h"
@@ -50,11 +51,11 @@ struct CodeText
     UINT nText;
 };
 // Machine function codes of the stitch (nCode) with a text of their own; colour change is formatted apart.
-const CodeText MACHINE_CODE_TEXTS[] = {{StitchFlags::BIG_FAST, IDS_FUNCCODE_FIRST + 11},
-                                       {StitchFlags::BIG_SLOW, IDS_FUNCCODE_FIRST + 10},
+const CodeText MACHINE_CODE_TEXTS[] = {{StitchFlags::BIG_FAST, IDS_FUNCCODE_FIRST + FunctionCode::FAST},
+                                       {StitchFlags::BIG_SLOW, IDS_FUNCCODE_FIRST + FunctionCode::SLOW},
                                        {StitchFlags::BIG_START, IDS_CODE_START_POINT},
                                        {StitchFlags::BIG_END, IDS_CODE_END_POINT},
-                                       {StitchFlags::BIG_STOP, IDS_FUNCCODE_FIRST + 5},
+                                       {StitchFlags::BIG_STOP, IDS_FUNCCODE_FIRST + FunctionCode::STOP},
                                        {StitchFlags::BIG_SEQUIN_ON, IDS_CODE_SEQUIN_ON},
                                        {StitchFlags::BIG_SEQUIN_OFF, IDS_CODE_SEQUIN_OFF},
                                        {StitchFlags::BIG_RHINESTONE_ON, IDS_CODE_RHINESTONE_ON},
@@ -65,12 +66,12 @@ const CodeText MACHINE_CODE_TEXTS[] = {{StitchFlags::BIG_FAST, IDS_FUNCCODE_FIRS
                                        {StitchFlags::BIG_TOWEL_OFF, IDS_CODE_TOWEL_OFF},
                                        {StitchFlags::BIG_LASER_ON, IDS_CODE_LASER_ON},
                                        {StitchFlags::BIG_LASER_OFF, IDS_CODE_LASER_OFF}};
-const UINT COLOR_CHANGE_TEXT = IDS_FUNCCODE_FIRST + 9;
+const UINT COLOR_CHANGE_TEXT = IDS_FUNCCODE_FIRST + FunctionCode::COLOR_CHANGE;
 // The kind of a stitch that carries no code text.
 const CodeText STITCH_KIND_TEXTS[] = {{StitchFlags::RUN_SEWN, IDS_CODE_RUN},
-                                      {StitchFlags::RUN_JUMP, IDS_FUNCCODE_FIRST + 4},
-                                      {StitchFlags::RUN_EMPTY_STITCH, IDS_FUNCCODE_FIRST + 7},
-                                      {StitchFlags::RUN_EMPTY_JUMP, IDS_FUNCCODE_FIRST + 8}};
+                                      {StitchFlags::RUN_JUMP, IDS_FUNCCODE_FIRST + FunctionCode::JUMP},
+                                      {StitchFlags::RUN_EMPTY_STITCH, IDS_FUNCCODE_FIRST + FunctionCode::EMPTY_STITCH},
+                                      {StitchFlags::RUN_EMPTY_JUMP, IDS_FUNCCODE_FIRST + FunctionCode::EMPTY_JUMP}};
 
 UINT FindText(const CodeText* pTable, size_t nCount, int nCode)
 {

@@ -3,6 +3,7 @@
 // those the program reads or writes, in the engine's order; the other words are the engine's own, named by
 // the value the document's set-up gives them. pEngine points at the engine's private state.
 #include "COLOR_SELPAL.h"
+#include "FunctionCode.h"
 #include "RHINESTONE_DRAW.h"
 #include "RHINESTONE_SCHEME.h"
 #include "SEQUIN_DRAW.h"
@@ -107,8 +108,8 @@ struct MYCDC
     int nInputStep = 0;                    // above 0 while an input sequence runs
     int nCodeColor = 0;
     int nSequinArg = 0;
-    int nStartCode = 0;
-    int nEndCode = 0;
+    int nStartCode = FunctionCode::NORMAL;
+    int nEndCode = FunctionCode::NORMAL;
     int nMouseGate = 0;
     // Status values.
     BYTE bShowPos = 0;

@@ -46,7 +46,7 @@ void CStitchInsert::DoDataExchange(CDataExchange* pDX)
 BOOL CStitchInsert::OnInitDialog()
 {
     CBaseDlg::OnInitDialog();
-    for (int nCode = 0; nCode < FUNCTIONS; ++nCode)
+    for (int nCode = FunctionCode::NORMAL; nCode <= FunctionCode::LAST_CODE; ++nCode)
         m_listFunctions.AddString(LoadLanguageString(IDS_FUNCCODE_FIRST + nCode));
     m_listComponents.AddString(LoadLanguageString(IDS_INSERT_EMPTY_STITCH));
     m_listComponents.AddString(LoadLanguageString(IDS_INSERT_EMPTY_JUMP));
@@ -108,13 +108,14 @@ void CStitchInsert::OnSelchangeFunctions()
 {
     const int nCode = m_listFunctions.GetCurSel();
     // Blank, trim and trim with jump replace the current stitch's own function: they go on it.
-    const bool bOnOnly = nCode == CODE_BLANK || nCode == CODE_TRIM || nCode == CODE_TRIM_JUMP;
+    const bool bOnOnly =
+        nCode == FunctionCode::BLANK || nCode == FunctionCode::TRIM || nCode == FunctionCode::TRIM_JUMP;
     for (CButton* pRadio : {&m_radioBefore, &m_radioOn, &m_radioAfter})
         pRadio->EnableWindow(!bOnOnly);
     if (bOnOnly)
     {
         UpdateData(TRUE);
-        m_nInsertPos = POSITION_ON;
+        m_nInsertPos = FunctionCode::ON;
         UpdateData(FALSE);
     }
     m_listOrder.ResetContent();
@@ -196,17 +197,17 @@ int CStitchInsert::FunctionArgument(int nCode) const
 {
     switch (nCode)
     {
-    case CODE_COLOR_CHANGE:
+    case FunctionCode::COLOR_CHANGE:
     {
         CSelCOLOR picker(nullptr);
         return picker.DoModal() == IDOK ? picker.m_nColorCode : -1;
     }
-    case CODE_SEQUIN:
+    case FunctionCode::SEQUIN:
     {
         CSelSequinDlg picker(nullptr);
         return PickedScheme(picker);
     }
-    case CODE_RHINESTONE:
+    case FunctionCode::RHINESTONE:
     {
         CSelRhinestoneDlg picker(nullptr);
         return PickedScheme(picker);
@@ -238,7 +239,8 @@ void CStitchInsert::BuildCodeList()
     {
         const CString strEntry = TextAt(m_listOrder, i);
         CODE_OBJ record;
-        record.byWhere = static_cast<BYTE>(i < f ? 0 : (i == f ? 1 : 2));
+        record.byWhere =
+            static_cast<BYTE>(i < f ? FunctionCode::BEFORE : (i == f ? FunctionCode::ON : FunctionCode::AFTER));
         if (i == f)
         {
             record.nCode = nFunction;
@@ -247,7 +249,7 @@ void CStitchInsert::BuildCodeList()
         }
         else
         {
-            record.nCode = BaseOf(strEntry) == strEmptyStitch ? CODE_EMPTY_STITCH : CODE_EMPTY_JUMP;
+            record.nCode = BaseOf(strEntry) == strEmptyStitch ? FunctionCode::EMPTY_STITCH : FunctionCode::EMPTY_JUMP;
             record.nArg = -1;
             record.nCount = CountOf(strEntry);
         }

@@ -4,6 +4,7 @@
 #include "CODE_OBJ.h"
 #include "CBaseDlg.h"
 #include "CFieldTable.h"
+#include "FunctionCode.h"
 
 struct MYCDC;
 class CSchemePickerDlg;
@@ -11,22 +12,7 @@ class CSchemePickerDlg;
 class CStitchInsert : public CBaseDlg
 {
 public:
-    enum
-    {
-        IDD = 329,
-        FUNCTIONS = 25,
-        CODE_BLANK = 1,
-        CODE_TRIM = 2,
-        CODE_TRIM_JUMP = 3,
-        CODE_EMPTY_STITCH = 7,
-        CODE_EMPTY_JUMP = 8,
-        CODE_COLOR_CHANGE = 9,
-        CODE_SEQUIN = 14,
-        CODE_RHINESTONE = 17,
-        POSITION_BEFORE = 0,
-        POSITION_ON = 1,
-        POSITION_AFTER = 2
-    };
+    enum { IDD = 329 };
 
     explicit CStitchInsert(CWnd* pParent);
     virtual ~CStitchInsert();
@@ -42,7 +28,7 @@ public:
     CListBox m_listFunctions;
     CListBox m_listOrder;
     CListBox m_listComponents;
-    int m_nInsertPos = POSITION_AFTER;
+    int m_nInsertPos = FunctionCode::AFTER;
     CFieldTable<CStitchInsert> m_fields;  // the position's radio buttons over m_nInsertPos
 
 protected:

@@ -5,6 +5,7 @@
 #include "CStitchInsert.h"
 #include "CStitchShow.h"
 #include "Figora.h"
+#include "FunctionCode.h"
 #include "GeometryHelpers.h"
 #include "InputTool.h"
 #include "Localisation.h"
@@ -63,10 +64,10 @@ COLORREF TextColourOn(COLORREF crBack)
     return nLuminance >= 128 ? kBlack : kWhite;
 }
 // Strings of the codes whose texts the property bar's code list holds.
-const UINT IDS_CODE_JUMP = IDS_FUNCCODE_FIRST + 4;
-const UINT IDS_CODE_EMPTY_JUMP = IDS_FUNCCODE_FIRST + 8;
-const UINT IDS_CODE_SLOW = IDS_FUNCCODE_FIRST + 10;
-const UINT IDS_CODE_FAST = IDS_FUNCCODE_FIRST + 11;
+const UINT IDS_CODE_JUMP = IDS_FUNCCODE_FIRST + FunctionCode::JUMP;
+const UINT IDS_CODE_EMPTY_JUMP = IDS_FUNCCODE_FIRST + FunctionCode::EMPTY_JUMP;
+const UINT IDS_CODE_SLOW = IDS_FUNCCODE_FIRST + FunctionCode::SLOW;
+const UINT IDS_CODE_FAST = IDS_FUNCCODE_FIRST + FunctionCode::FAST;
 
 struct CodeText
 {
@@ -948,9 +949,9 @@ void CVirtCtrl::OnClearFunction()
         return;
     CList<CODE_OBJ> codes;
     CODE_OBJ blank;
-    blank.nCode = CStitchInsert::CODE_BLANK;
+    blank.nCode = FunctionCode::BLANK;
     codes.AddTail(blank);
-    const unsigned char byOn = CStitchInsert::POSITION_ON;
+    const unsigned char byOn = FunctionCode::ON;
     SetFunctionCode_Draw(m_pContext, codes, byOn);
     Invalidate();
 }

@@ -5,6 +5,7 @@
 #include "CHandoverPath.h"
 #include "CProgramInfo.h"
 #include "DocumentIds.h"
+#include "FunctionCode.h"
 #include "Localisation.h"
 #include "TestSupport.h"
 #include "PropBarIds.h"
@@ -60,11 +61,11 @@ TEST(AppStrings, ChineseTextsReadBackExactly)
         {IDS_FILTER_BMP, L"位图(*.BMP)"},
         {IDS_UNSUPPORTED_FORMAT, L"不支持的文件格式！"},
         {IDS_DESIGN_NAME, L"花样设计"},
-        {IDS_FUNCCODE_FIRST, L"正常"},
-        {IDS_FUNCCODE_FIRST + 3, L"剪线跳针"},
-        {IDS_FUNCCODE_FIRST + 6, L"两个停针"},
-        {IDS_FUNCCODE_FIRST + 9, L"换色"},
-        {IDS_FUNCCODE_FIRST + 11, L"快速"},
+        {IDS_FUNCCODE_FIRST + FunctionCode::NORMAL, L"正常"},
+        {IDS_FUNCCODE_FIRST + FunctionCode::TRIM_JUMP, L"剪线跳针"},
+        {IDS_FUNCCODE_FIRST + FunctionCode::TWO_STOPS, L"两个停针"},
+        {IDS_FUNCCODE_FIRST + FunctionCode::COLOR_CHANGE, L"换色"},
+        {IDS_FUNCCODE_FIRST + FunctionCode::FAST, L"快速"},
         {ID_LANGUAGE_BUILTIN, L"使用程序内置的简体中文界面\n简体中文"},
         {32928, L"绣线方案\n绣线方案"},
     };

@@ -4,6 +4,7 @@
 #include "CRecordingApp.h"
 #include "CTessaloomDoc.h"
 #include "DocumentIds.h"
+#include "FunctionCode.h"
 #include "KeyNames.h"
 #include "Localisation.h"
 #include "LiboraTest.h"
@@ -461,20 +462,21 @@ TEST_F(MainFrameTest, FunctionCodeButtonsTakeTheCodesPicture)
     CWnd* pEnd = m_pMain->GetTopToolbar().GetDlgItem(IDC_PROPBAR_ENDCODE);
     ASSERT_NE(nullptr, pStart);
     ASSERT_NE(nullptr, pEnd);
-    m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 0, 9);
+    m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 0, FunctionCode::COLOR_CHANGE);
     HBITMAP hShown = reinterpret_cast<HBITMAP>(pStart->SendMessage(BM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_NE(nullptr, hShown);
-    HBITMAP hExpected = ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_FUNCCODE_FIRST + 9));
+    HBITMAP hExpected =
+        ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_FUNCCODE_FIRST + FunctionCode::COLOR_CHANGE));
     EXPECT_EQ(BitmapBits(hExpected), BitmapBits(hShown));
     ::DeleteObject(hExpected);
-    // The end button keeps the picture of code 0 it was created with.
-    hExpected = ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_FUNCCODE_FIRST));
+    // The end button keeps the picture of the normal code it was created with.
+    hExpected = ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_FUNCCODE_FIRST + FunctionCode::NORMAL));
     EXPECT_EQ(BitmapBits(hExpected), BitmapBits(reinterpret_cast<HBITMAP>(pEnd->SendMessage(BM_GETIMAGE, IMAGE_BITMAP, 0))));
     ::DeleteObject(hExpected);
 
-    m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 0, 12);
+    m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 0, FunctionCode::SEQUIN_ON);
     EXPECT_EQ(hShown, reinterpret_cast<HBITMAP>(pStart->SendMessage(BM_GETIMAGE, IMAGE_BITMAP, 0)));
-    m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 1, 0);
+    m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 1, FunctionCode::NORMAL);
     EXPECT_NE(nullptr, reinterpret_cast<HBITMAP>(pEnd->SendMessage(BM_GETIMAGE, IMAGE_BITMAP, 0)));
 }
 
@@ -743,8 +745,8 @@ TEST_F(MainFrameTest, Screenshot)
 {
     Start();
     m_pMain->GetColorBar().SetBitmaps(IDB_COLOR_NORMAL, IDB_COLOR_HOT, IDB_COLOR_DISABLED, TOOLBAR_MASK_COLOR);
-    m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 0, 2);
-    m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 1, 9);
+    m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 0, FunctionCode::TRIM);
+    m_pMain->SendMessage(WM_FUNCCODE_BUTTON, 1, FunctionCode::COLOR_CHANGE);
     Pump();
     SaveScreenshot(m_pMain->m_hWnd, L"main-frame");
     EXPECT_TRUE(m_pMain->IsZoomed());

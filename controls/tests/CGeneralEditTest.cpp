@@ -1,11 +1,13 @@
 // The numeric field, its spin button, the two bases and the field table, in real windows: typing, refusals when a
 // dialog or a sheet is confirmed (real clicks and keys), the spin steps and the data exchange.
+#include "AfxStringSource.h"
 #include "CBaseDlg.h"
 #include "CBasePage.h"
 #include "CBaseSheet.h"
 #include "CFieldTable.h"
 #include "CGeneralEdit.h"
 #include "CRecordingApp.h"
+#include "ClassLibWinRes.h"
 #include "GeneralEditTestsRes.h"
 #include "Localisation.h"
 #include "TempFiles.h"
@@ -848,6 +850,31 @@ protected:
             EXPECT_EQ(reinterpret_cast<LRESULT>(g_hLanguageFont), wnd.SendDlgItemMessage(nID, WM_GETFONT)) << nID;
     }
 };
+
+// A refusal a user meets takes the language file's text for its string number, through the string source the
+// program installs at start-up; the texts the file leaves out stay the built-in ones.
+TEST_F(LanguageFileTest, ARefusalTakesTheFilesTextForItsStringNumber)
+{
+    const std::wstring strRange =
+        L"[String]\r\n" + std::to_wstring(IDS_CLW_RANGE) + L"=enter a number from %1 to %2.\r\n";
+    ASSERT_TRUE(WriteUnicodeFile(g_szLanguageFile, strRange));
+    const AFX_STRING_SOURCE pfnPrevious = AfxSetStringSource(&LanguageStringSource);
+    CFieldsDlg dlg(PERCENT_FIELD, {0.0, 10.0, 0.01, 2, 1.0, false});
+    ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
+    Show(dlg);
+    dlg.m_first.SetFocus();
+    dlg.m_first.SetSel(0, -1);
+    TypeKeys(L"95");
+    const HWND hOk = dlg.GetDlgItem(IDOK)->m_hWnd;
+    ClickWithPointer(hOk);
+    ClickAndRetype(dlg.m_first, L"42");
+    dlg.m_second.SetWindowText(L"-");
+    ClickWithPointer(hOk);
+    EXPECT_EQ((std::vector<std::wstring>{L"第一：enter a number from 1 to 90.", L"请输入一个数字。"}),
+              TestApp().m_messages);
+    EXPECT_EQ(&LanguageStringSource, AfxSetStringSource(pfnPrevious));
+    dlg.DestroyWindow();
+}
 
 TEST_F(LanguageFileTest, ReachesWhatADialogAndAPageSetUpThemselves)
 {

@@ -2,8 +2,10 @@
 // and the colour-code picker: what the engine writes into the stitches and which picture each button gets.
 #include "AppMessages.h"
 #include "CSelCOLOR.h"
-#include "Needlora.h"
 #include "EngineMessages.h"
+#include "FunctionCode.h"
+#include "Needlora.h"
+#include "StitchFlags.h"
 #include "ViewColoursFixture.h"
 #include "ViewIds.h"
 #include "resource.h"
@@ -12,9 +14,9 @@
 
 namespace
 {
-const int CODE_TWO_STOPS = 6;
-const int MENU_TWO_STOPS = 6;     // 两个停针
-const int MENU_COLOR_CHANGE = 9;  // 换色
+// The code pop-up lists the codes in order.
+const int MENU_TWO_STOPS = FunctionCode::TWO_STOPS;        // 两个停针
+const int MENU_COLOR_CHANGE = FunctionCode::COLOR_CHANGE;  // 换色
 
 class ViewCodesTest : public ViewColoursFixture
 {
@@ -65,14 +67,15 @@ TEST_F(ViewCodesTest, CodesFromThePropertyBarButtons)
     ASSERT_TRUE(CodeButtonEnabled(IDC_PROPBAR_STARTCODE));
     ASSERT_TRUE(CodeButtonEnabled(IDC_PROPBAR_ENDCODE));
 
-    // Start button, 剪线: a trim on the first stitch, the start picture of code 2.
+    // Start button, 剪线: a trim on the first stitch, the trim's start picture.
     {
         CMessageRecorder frame(m_pFrame->m_hWnd, {WM_FUNCCODE_BUTTON});
         ASSERT_TRUE(ChooseCode(IDC_PROPBAR_STARTCODE, MENU_TRIM_ITEM));
-        EXPECT_TRUE(frame.Matches({{WM_FUNCCODE_BUTTON, Msg::Sent | Msg::WParam | Msg::LParam, 0, 2}}));
+        EXPECT_TRUE(
+            frame.Matches({{WM_FUNCCODE_BUTTON, Msg::Sent | Msg::WParam | Msg::LParam, 0, FunctionCode::TRIM}}));
     }
-    EXPECT_EQ(dc.nStartCode, 2);
-    EXPECT_EQ(get_pos_small(Stitches().front()), 4);
+    EXPECT_EQ(dc.nStartCode, FunctionCode::TRIM);
+    EXPECT_EQ(get_pos_small(Stitches().front()), StitchFlags::SMALL_TRIM);
     {
         CMessageRecorder pictures(m_pFrame->m_hWnd, {WM_FUNCCODE_BUTTON});
         m_pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
@@ -85,12 +88,13 @@ TEST_F(ViewCodesTest, CodesFromThePropertyBarButtons)
     {
         CMessageRecorder frame(m_pFrame->m_hWnd, {WM_FUNCCODE_BUTTON});
         ASSERT_TRUE(ChooseCode(IDC_PROPBAR_ENDCODE, MENU_COLOR_CHANGE));
-        EXPECT_TRUE(frame.Matches({{WM_FUNCCODE_BUTTON, Msg::Sent | Msg::WParam | Msg::LParam, 1, 9}}));
+        EXPECT_TRUE(frame.Matches(
+            {{WM_FUNCCODE_BUTTON, Msg::Sent | Msg::WParam | Msg::LParam, 1, FunctionCode::COLOR_CHANGE}}));
     }
     EXPECT_EQ(strLabel, CString(L"#5"));
     EXPECT_EQ(dc.nCodeColor, 4);
-    EXPECT_EQ(dc.nEndCode, 9);
-    EXPECT_EQ(get_pos_big(Stitches().back()), 3);
+    EXPECT_EQ(dc.nEndCode, FunctionCode::COLOR_CHANGE);
+    EXPECT_EQ(get_pos_big(Stitches().back()), StitchFlags::BIG_COLOR_CHANGE);
     EXPECT_EQ(get_pos_color(Stitches().back()), 4);
 
     // 换色 cancelled: nothing reaches the engine or the picture.
@@ -102,18 +106,18 @@ TEST_F(ViewCodesTest, CodesFromThePropertyBarButtons)
         EXPECT_TRUE(frame.Matches({}));
     }
     EXPECT_EQ(dc.nCodeColor, 4);
-    EXPECT_EQ(dc.nStartCode, 2);
+    EXPECT_EQ(dc.nStartCode, FunctionCode::TRIM);
     m_hook.m_onIdle = nullptr;
 
     // End button, 两个停针: a stop on the last stitch and one more stitch there, stopping again.
     ASSERT_TRUE(ChooseCode(IDC_PROPBAR_ENDCODE, MENU_TWO_STOPS));
-    EXPECT_EQ(dc.nEndCode, CODE_TWO_STOPS);
+    EXPECT_EQ(dc.nEndCode, FunctionCode::TWO_STOPS);
     ASSERT_EQ(dc.nStitchCount, nStitches + 1);
     const std::vector<STITCH_PT> stitches = Stitches();
     const STITCH_PT& last = stitches[stitches.size() - 2];
     const STITCH_PT& added = stitches.back();
-    EXPECT_EQ(get_pos_big(last), 15);
-    EXPECT_EQ(get_pos_big(added), 15);
+    EXPECT_EQ(get_pos_big(last), StitchFlags::BIG_STOP);
+    EXPECT_EQ(get_pos_big(added), StitchFlags::BIG_STOP);
     EXPECT_DOUBLE_EQ(added.x, last.x);
     EXPECT_DOUBLE_EQ(added.y, last.y);
 
@@ -123,8 +127,8 @@ TEST_F(ViewCodesTest, CodesFromThePropertyBarButtons)
         Command(ID_POPFUNC_JUMP);
         EXPECT_TRUE(frame.Matches({}));
     }
-    EXPECT_EQ(dc.nStartCode, 4);
-    EXPECT_EQ(get_pos_run(Stitches().front()), 1);
+    EXPECT_EQ(dc.nStartCode, FunctionCode::JUMP);
+    EXPECT_EQ(get_pos_run(Stitches().front()), StitchFlags::RUN_JUMP);
 
     // Nothing selected: both buttons greyed.
     Command(ID_TOOL_SELECT);

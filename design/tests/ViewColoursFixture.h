@@ -2,6 +2,7 @@
 // The tests of the thread colours and function codes: a new design in the real frame, its colour bar pressed as
 // the mouse presses it and read as a user sees it (enabled, checked, the colour on each button).
 #include "CColorBar.h"
+#include "FunctionCode.h"
 #include "OBJ_COLOR.h"
 #include "PropBarIds.h"
 #include "ViewToolsFixture.h"
@@ -32,7 +33,7 @@ protected:
     std::vector<OBJ_COLOR> ObjectColors();
 
     // The property bar's start and end buttons.
-    enum { MENU_TRIM_ITEM = 2 };  // 剪线, the third item of their pop-up
+    enum { MENU_TRIM_ITEM = FunctionCode::TRIM };  // 剪线: their pop-up lists the codes in order
     CWnd& CodeButton(UINT nID);
     bool CodeButtonEnabled(UINT nID);
     // The button pressed and item nItem of the function-code pop-up it opens chosen with the keyboard; false

@@ -3,9 +3,11 @@
 // object's start from the property bar, and all of it back after saving and reopening.
 #include "CColorWayDlg.h"
 #include "Figora.h"
+#include "FunctionCode.h"
 #include "InputTool.h"
 #include "Libora.h"
 #include "Needlora.h"
+#include "StitchFlags.h"
 #include "ViewColoursFixture.h"
 #include "resource.h"
 
@@ -124,9 +126,9 @@ TEST_F(ViewColoursRoadTest, ThreadsFromTheBarAndTheThreadWindowSurviveSavingAndR
     ASSERT_TRUE(CodeButtonEnabled(IDC_PROPBAR_STARTCODE));
     ASSERT_TRUE(ChooseCode(IDC_PROPBAR_STARTCODE, MENU_TRIM_ITEM));
     MYCDC& dc = Context(m_pView);
-    EXPECT_EQ(dc.nStartCode, 2);
+    EXPECT_EQ(dc.nStartCode, FunctionCode::TRIM);
     ASSERT_NE(dc.pStitchList, nullptr);
-    EXPECT_EQ(get_pos_small(dc.pStitchList->GetHead()), 4);
+    EXPECT_EQ(get_pos_small(dc.pStitchList->GetHead()), StitchFlags::SMALL_TRIM);
 
     // 5. Saved, closed and opened again: the 21 threads, the object in thread 3 with its trim.
     const std::wstring strPath = ProgramFolder() + L"\\colour-road.tsf";
@@ -152,7 +154,7 @@ TEST_F(ViewColoursRoadTest, ThreadsFromTheBarAndTheThreadWindowSurviveSavingAndR
     EXPECT_EQ(PixelsOnTheLine(twenty[0], rectClient), 0);
     MYCDC& reopened = Context(m_pView);
     SelTheNextObj_Draw(&reopened);
-    EXPECT_EQ(reopened.nStartCode, 2);
+    EXPECT_EQ(reopened.nStartCode, FunctionCode::TRIM);
     EXPECT_TRUE(BarEnabled(ID_THREAD_FORWARD_ONE)) << "21 threads from the first";
     m_pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     SaveScreenshot(m_pFrame->m_hWnd, L"ColourRoadReopened");

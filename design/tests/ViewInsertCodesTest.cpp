@@ -4,6 +4,7 @@
 #include "CStitchInsert.h"
 #include "CStitchListDlg.h"
 #include "Figora.h"
+#include "FunctionCode.h"
 #include "Needlora.h"
 #include "StitchEditIds.h"
 #include "StitchFlags.h"
@@ -65,6 +66,7 @@ protected:
         };
     }
 
+    // The function list holds the codes in their order, so a code is its entry.
     static void Select(HWND hDlg, UINT nID, int nIndex)
     {
         HWND hList = ::GetDlgItem(hDlg, nID);
@@ -139,12 +141,12 @@ TEST_F(ViewInsertCodesTest, TheOrderListAndTheRecordsItGives)
         EXPECT_FALSE(Enabled(hDlg, IDC_INSERT_ADD));
         EXPECT_EQ(::IsDlgButtonChecked(hDlg, IDC_INSERT_AT_AFTER), BST_CHECKED);
         // 剪线 goes on the stitch.
-        Select(hDlg, IDC_INSERT_FUNCTIONS, 2);
+        Select(hDlg, IDC_INSERT_FUNCTIONS, FunctionCode::TRIM);
         EXPECT_EQ(::IsDlgButtonChecked(hDlg, IDC_INSERT_AT_ON), BST_CHECKED);
         for (UINT nID : {IDC_INSERT_AT_BEFORE, IDC_INSERT_AT_ON, IDC_INSERT_AT_AFTER})
             EXPECT_FALSE(Enabled(hDlg, nID));
         // 空针 before the function twice, then removed one at a time.
-        Select(hDlg, IDC_INSERT_FUNCTIONS, 5);
+        Select(hDlg, IDC_INSERT_FUNCTIONS, FunctionCode::STOP);
         EXPECT_TRUE(Enabled(hDlg, IDC_INSERT_AT_BEFORE));
         Select(hDlg, IDC_INSERT_COMPONENTS, 0);
         EXPECT_TRUE(Enabled(hDlg, IDC_INSERT_BEFORE));
@@ -162,7 +164,7 @@ TEST_F(ViewInsertCodesTest, TheOrderListAndTheRecordsItGives)
         Select(hDlg, IDC_INSERT_ORDER, 0);
         Press(hDlg, IDC_INSERT_AFTER);
         EXPECT_EQ(Order(hDlg).size(), 2u);
-        Select(hDlg, IDC_INSERT_FUNCTIONS, 9);
+        Select(hDlg, IDC_INSERT_FUNCTIONS, FunctionCode::COLOR_CHANGE);
         EXPECT_EQ(Order(hDlg), (std::vector<std::wstring>{L"功能"}));
         // 空跳, 功能, 空针(3) for a colour change.
         Select(hDlg, IDC_INSERT_COMPONENTS, 1);
@@ -175,13 +177,16 @@ TEST_F(ViewInsertCodesTest, TheOrderListAndTheRecordsItGives)
         EXPECT_EQ(Order(hDlg), (std::vector<std::wstring>{L"空跳", L"功能", L"空针(3)"}));
     }, 4, L"InsertFunction");
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(Records(dlg), (std::vector<Record>{{8, -1, 1, 0}, {9, 4, 1, 1}, {7, -1, 3, 2}}));
+    EXPECT_EQ(Records(dlg), (std::vector<Record>{{FunctionCode::EMPTY_JUMP, -1, 1, FunctionCode::BEFORE},
+                                                 {FunctionCode::COLOR_CHANGE, 4, 1, FunctionCode::ON},
+                                                 {FunctionCode::EMPTY_STITCH, -1, 3, FunctionCode::AFTER}}));
 
     CStitchInsert cancelled(nullptr);
-    Script([](HWND hDlg) { Select(hDlg, IDC_INSERT_FUNCTIONS, 9); }, -1);
+    Script([](HWND hDlg) { Select(hDlg, IDC_INSERT_FUNCTIONS, FunctionCode::COLOR_CHANGE); }, -1);
     EXPECT_EQ(cancelled.DoModal(), IDOK);
-    EXPECT_EQ(Records(cancelled), (std::vector<Record>{{9, -1, 1, 1}})) << "a cancelled picker still changes colour";
-    EXPECT_EQ(cancelled.m_nInsertPos, 2);
+    EXPECT_EQ(Records(cancelled), (std::vector<Record>{{FunctionCode::COLOR_CHANGE, -1, 1, FunctionCode::ON}}))
+        << "a cancelled picker still changes colour";
+    EXPECT_EQ(cancelled.m_nInsertPos, FunctionCode::AFTER);
 
     CStitchInsert nothing(nullptr);
     Script(nullptr);
@@ -199,7 +204,7 @@ TEST_F(ViewInsertCodesTest, CodesChangeTheStitchesAndTheListFollows)
     const size_t nPlain = Stitches().size();
 
     // 剪线 on stitch 6: small code 4 on it, no stitch more.
-    Script([](HWND hDlg) { Select(hDlg, IDC_INSERT_FUNCTIONS, 2); });
+    Script([](HWND hDlg) { Select(hDlg, IDC_INSERT_FUNCTIONS, FunctionCode::TRIM); });
     Command(ID_INSERT_FUNCTION_CODE);
     Pump();
     std::vector<STITCH_PT> stitches = Stitches();
@@ -211,17 +216,17 @@ TEST_F(ViewInsertCodesTest, CodesChangeTheStitchesAndTheListFollows)
     // The grid's 清除功能 takes it off again; the row shows what the engine did.
     m_pView->StitchListWindow()->SendMessage(WM_COMMAND, ID_GRID_CLEAR_FUNCTION, 0);
     Pump();
-    EXPECT_EQ(get_pos_small(Stitches()[6]), -1);
+    EXPECT_EQ(get_pos_small(Stitches()[6]), StitchFlags::SMALL_NONE);
     ASSERT_TRUE(grid.GetRow(6, row));
     EXPECT_TRUE(row.strText[4].IsEmpty());
-    Script([](HWND hDlg) { Select(hDlg, IDC_INSERT_FUNCTIONS, 2); });
+    Script([](HWND hDlg) { Select(hDlg, IDC_INSERT_FUNCTIONS, FunctionCode::TRIM); });
     m_pView->StitchListWindow()->SendMessage(WM_COMMAND, ID_GRID_INSERT_FUNCTION, 0);
     Pump();
     EXPECT_EQ(get_pos_small(Stitches()[6]), StitchFlags::SMALL_TRIM) << "the grid's 插入功能 is the same dialog";
 
     // 两个停针 after: one stop stitch of no length more.
     dc.nCurStitch = 10;
-    Script([](HWND hDlg) { Select(hDlg, IDC_INSERT_FUNCTIONS, 6); });
+    Script([](HWND hDlg) { Select(hDlg, IDC_INSERT_FUNCTIONS, FunctionCode::TWO_STOPS); });
     Command(ID_INSERT_FUNCTION_CODE);
     Pump();
     stitches = Stitches();
@@ -235,7 +240,7 @@ TEST_F(ViewInsertCodesTest, CodesChangeTheStitchesAndTheListFollows)
     const size_t nBefore = stitches.size();
     dc.nCurStitch = 3;
     Script([](HWND hDlg) {
-        Select(hDlg, IDC_INSERT_FUNCTIONS, 0);
+        Select(hDlg, IDC_INSERT_FUNCTIONS, FunctionCode::NORMAL);
         ClickRadio(hDlg, IDC_INSERT_AT_ON);
         Select(hDlg, IDC_INSERT_COMPONENTS, 0);
         Press(hDlg, IDC_INSERT_AFTER);
@@ -256,7 +261,7 @@ TEST_F(ViewInsertCodesTest, CodesChangeTheStitchesAndTheListFollows)
 
     // 换色 with cell 3, after the current stitch: the new row after it reads 换色(3).
     dc.nCurStitch = 20;
-    Script([](HWND hDlg) { Select(hDlg, IDC_INSERT_FUNCTIONS, 9); }, 2);
+    Script([](HWND hDlg) { Select(hDlg, IDC_INSERT_FUNCTIONS, FunctionCode::COLOR_CHANGE); }, 2);
     Command(ID_INSERT_FUNCTION_CODE);
     Pump();
     EXPECT_EQ(dc.nCurStitch, 20);

@@ -10,6 +10,7 @@
 #include "EngineMessages.h"
 #include "FieldRefusal.h"
 #include "Figora.h"
+#include "FunctionCode.h"
 #include "GeometryHelpers.h"
 #include "Libora.h"
 #include "LiboraTest.h"
@@ -351,7 +352,7 @@ TEST_F(ViewSequinsTest, MachinePropertiesTable)
 
     // Two run lines, the first ending in a trim: the DST file holds eight zero-length jumps for it.
     DrawRunLine(m_pView, CPoint(60, 200));
-    SetFunctionCode_Draw(&dc, 2, 0, false);
+    SetFunctionCode_Draw(&dc, FunctionCode::TRIM, 0, false);
     DrawRunLine(m_pView, CPoint(60, 300));
     const std::wstring strPath = std::wstring(m_store.Path()) + L"\\trims.dst";
     ASSERT_TRUE(m_pView->GetDocument()->OnSaveDocument(strPath.c_str()));

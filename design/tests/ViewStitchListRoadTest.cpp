@@ -4,6 +4,7 @@
 #include "CSelCOLOR.h"
 #include "CStitchListDlg.h"
 #include "Figora.h"
+#include "FunctionCode.h"
 #include "GLOBE_PARA.h"
 #include "Needlora.h"
 #include "StitchEditIds.h"
@@ -128,7 +129,7 @@ TEST_F(ViewStitchListRoadTest, PickStepMoveCodesDeleteStartSimulateAndKeep)
         else
         {
             HWND hList = ::GetDlgItem(info.hWnd, IDC_INSERT_FUNCTIONS);
-            ::SendMessageW(hList, LB_SETCURSEL, 9, 0);
+            ::SendMessageW(hList, LB_SETCURSEL, FunctionCode::COLOR_CHANGE, 0);  // the list holds the codes in order
             Notify(info.hWnd, IDC_INSERT_FUNCTIONS, LBN_SELCHANGE);
         }
         ::SendMessageW(info.hWnd, WM_COMMAND, IDOK, 0);

@@ -8,6 +8,7 @@
 #include "CSequinModifyDlg.h"
 #include "CStitchInsert.h"
 #include "Figora.h"
+#include "FunctionCode.h"
 #include "ModalPageFixture.h"
 #include "SchemeContext.h"
 #include "SequinsIds.h"
@@ -143,10 +144,10 @@ TEST_F(SequinDialogsTest, InsertedSequinAndRhinestoneCodesTakeThePickersNumber)
         int nChoose;  // -1: the picker is cancelled
         int nArgument;
     };
-    const Case cases[] = {{CStitchInsert::CODE_SEQUIN, 1, 2},
-                          {CStitchInsert::CODE_SEQUIN, -1, -1},
-                          {CStitchInsert::CODE_RHINESTONE, 2, 3},
-                          {CStitchInsert::CODE_RHINESTONE, -1, -1}};
+    const Case cases[] = {{FunctionCode::SEQUIN, 1, 2},
+                          {FunctionCode::SEQUIN, -1, -1},
+                          {FunctionCode::RHINESTONE, 2, 3},
+                          {FunctionCode::RHINESTONE, -1, -1}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.nCode);
@@ -165,8 +166,7 @@ TEST_F(SequinDialogsTest, InsertedSequinAndRhinestoneCodesTakeThePickersNumber)
                 return;
             }
             CDialog& picker = *static_cast<CDialog*>(info.pObject);
-            const int nCombo =
-                c.nCode == CStitchInsert::CODE_SEQUIN ? IDC_SEL_SEQUIN_SCHEMES : IDC_SEL_RHINESTONE_SCHEMES;
+            const int nCombo = c.nCode == FunctionCode::SEQUIN ? IDC_SEL_SEQUIN_SCHEMES : IDC_SEL_RHINESTONE_SCHEMES;
             if (c.nChoose >= 0)
                 Choose(Box(picker, nCombo), c.nChoose);
             Press(picker, c.nChoose >= 0 ? IDOK : IDCANCEL);

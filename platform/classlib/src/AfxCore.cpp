@@ -1,4 +1,5 @@
 #include "AfxCore.h"
+#include "AfxStringSource.h"
 #include "CMemoryException.h"
 #include "CString.h"
 #include <cstdlib>
@@ -81,7 +82,7 @@ int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)
 int AFXAPI AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
 {
     CString strPrompt;
-    strPrompt.LoadString(nIDPrompt);
+    AfxLoadString(nIDPrompt, strPrompt);
     return AfxMessageBox(strPrompt, nType, nIDHelp == (UINT)-1 ? nIDPrompt : nIDHelp);
 }
 

@@ -1,3 +1,4 @@
+#include "AfxStringSource.h"
 #include "ClassLibWin.h"
 #include "ClassLibWinRes.h"
 #include "WndThreadState.h"
@@ -48,7 +49,7 @@ bool IsLeftForAMousePress()
 [[noreturn]] void FailWith(CDataExchange* pDX, UINT nIDPrompt)
 {
     CString strPrompt;
-    strPrompt.LoadString(nIDPrompt);
+    AfxLoadString(nIDPrompt, strPrompt);
     FailWith(pDX, strPrompt);
 }
 
@@ -138,7 +139,7 @@ void FailRange(CDataExchange* pDX, const CString& strMin, const CString& strMax)
 CString Filled(UINT nIDFormat, const CString& strFirst, const CString& strSecond = CString())
 {
     CString strText;
-    strText.LoadString(nIDFormat);
+    AfxLoadString(nIDFormat, strText);
     strText.Replace(L"%1", strFirst);
     strText.Replace(L"%2", strSecond);
     return strText;

@@ -1,4 +1,5 @@
 #include "CArchiveException.h"
+#include "AfxStringSource.h"
 #include "ClassLibCoreRes.h"
 
 IMPLEMENT_DYNAMIC(CArchiveException, CException)
@@ -16,7 +17,7 @@ BOOL CArchiveException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT 
         return CopyMessage(IDS_CL_UNKNOWN_ERROR, NULL, lpszError, nMaxError);
     CString strName = m_strFileName;
     if (strName.IsEmpty())
-        strName.LoadString(IDS_CL_UNNAMED_FILE);
+        AfxLoadString(IDS_CL_UNNAMED_FILE, strName);
     return CopyMessage(IDS_CL_ARCHIVE_FIRST + m_cause, strName, lpszError, nMaxError);
 }
 

@@ -1,4 +1,5 @@
 #include "CControlBar.h"
+#include "AfxStringSource.h"
 #include "CDockBar.h"
 #include "CFrameWnd.h"
 #include "CMiniDockFrameWnd.h"
@@ -313,7 +314,7 @@ void CControlBar::FillToolTipText(NMHDR* pNMHDR)
         pTarget->OnCmdMsg(nID, MAKELONG(pNMHDR->code, WM_NOTIFY), &notify, NULL))
         return;
     CString strFull, strTip;
-    if (nID != 0 && strFull.LoadString(nID) && !AfxExtractSubString(strTip, strFull, 1))
+    if (nID != 0 && AfxLoadString(nID, strFull) && !AfxExtractSubString(strTip, strFull, 1))
         strTip = strFull;
     if (pNMHDR->code == TTN_NEEDTEXTW)
         ::lstrcpynW(reinterpret_cast<NMTTDISPINFOW*>(pNMHDR)->szText, strTip, 80);

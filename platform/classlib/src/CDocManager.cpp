@@ -1,3 +1,4 @@
+#include "AfxStringSource.h"
 #include "ClassLibFrame.h"
 #include "ClassLibFrameRes.h"
 #include <shlobj.h>
@@ -182,7 +183,7 @@ BOOL CDocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFla
             strFilter += FilterOf(GetNextDocTemplate(pos));
     }
     CString strAll;
-    strAll.LoadString(IDS_CLF_ALL_FILTER);
+    AfxLoadString(IDS_CLF_ALL_FILTER, strAll);
     strFilter += strAll + L"|*.*||";
     strDefExt.TrimLeft(L'.');
     if (!bOpenFileDialog)
@@ -190,7 +191,7 @@ BOOL CDocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFla
     CFileDialog dlg(bOpenFileDialog, strDefExt.IsEmpty() ? NULL : (LPCTSTR)strDefExt, fileName, lFlags, strFilter,
                     AfxGetMainWnd());
     CString strTitle;
-    strTitle.LoadString(nIDSTitle);
+    AfxLoadString(nIDSTitle, strTitle);
     dlg.m_ofn.lpstrTitle = strTitle;
     if (dlg.DoModal() != IDOK)
         return FALSE;

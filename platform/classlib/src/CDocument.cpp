@@ -1,3 +1,4 @@
+#include "AfxStringSource.h"
 #include "ClassLibFrame.h"
 #include "ClassLibFrameRes.h"
 
@@ -13,8 +14,9 @@ namespace
 {
 CString LayerMessage(UINT nID, LPCTSTR lpszPathName)
 {
-    CString strMessage;
-    strMessage.Format(nID, lpszPathName);
+    CString strFormat, strMessage;
+    AfxLoadFormatString(nID, strFormat);
+    strMessage.Format(strFormat.GetString(), lpszPathName);
     return strMessage;
 }
 

@@ -1,5 +1,6 @@
 #include "CException.h"
 #include "AfxCore.h"
+#include "AfxStringSource.h"
 #include "CString.h"
 #include "ClassLibCoreRes.h"
 
@@ -41,7 +42,7 @@ BOOL PASCAL CException::CopyMessage(UINT nID, LPCTSTR pszInsert, LPTSTR lpszErro
     if (lpszError == NULL || nMaxError == 0)
         return FALSE;
     CString strMessage;
-    if (!strMessage.LoadString(nID))
+    if (!AfxLoadString(nID, strMessage))
     {
         *lpszError = 0;
         return FALSE;

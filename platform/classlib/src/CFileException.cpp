@@ -1,4 +1,5 @@
 #include "CFileException.h"
+#include "AfxStringSource.h"
 #include "ClassLibCoreRes.h"
 
 IMPLEMENT_DYNAMIC(CFileException, CException)
@@ -16,7 +17,7 @@ BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnH
         return CopyMessage(IDS_CL_UNKNOWN_ERROR, NULL, lpszError, nMaxError);
     CString strName = m_strFileName;
     if (strName.IsEmpty())
-        strName.LoadString(IDS_CL_UNNAMED_FILE);
+        AfxLoadString(IDS_CL_UNNAMED_FILE, strName);
     return CopyMessage(IDS_CL_FILE_FIRST + m_cause, strName, lpszError, nMaxError);
 }
 

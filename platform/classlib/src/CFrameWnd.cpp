@@ -1,3 +1,4 @@
+#include "AfxStringSource.h"
 #include "ClassLibFrame.h"
 #include "ClassLibFrameRes.h"
 #include "WndThreadState.h"
@@ -20,7 +21,7 @@ LPCTSTR FrameClassFor(UINT nIDResource)
 CString LoadResourceString(UINT nID)
 {
     CString str;
-    str.LoadString(nID);
+    AfxLoadString(nID, str);
     return str;
 }
 }  // namespace
@@ -450,12 +451,12 @@ void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
     if (nID == AFX_IDS_IDLEMESSAGE)
     {
         // The program's own idle text wins over the layer's.
-        if (!rMessage.LoadString(AFX_IDS_IDLEMESSAGE) || rMessage.IsEmpty())
-            rMessage.LoadString(IDS_CLF_IDLE_MESSAGE);
+        if (!AfxLoadString(AFX_IDS_IDLEMESSAGE, rMessage) || rMessage.IsEmpty())
+            AfxLoadString(IDS_CLF_IDLE_MESSAGE, rMessage);
         return;
     }
     CString strFull;
-    if (!strFull.LoadString(nID))
+    if (!AfxLoadString(nID, strFull))
         return;
     AfxExtractSubString(rMessage, strFull, 0);
 }
@@ -469,7 +470,7 @@ BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
     if (nID == 0)
         return FALSE;
     CString strFull, strTip;
-    if (strFull.LoadString((UINT)nID))
+    if (AfxLoadString((UINT)nID, strFull))
     {
         // The tip follows the line feed; a string without one is its own tip.
         if (!AfxExtractSubString(strTip, strFull, 1))

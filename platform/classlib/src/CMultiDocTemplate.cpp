@@ -1,3 +1,4 @@
+#include "AfxStringSource.h"
 #include "ClassLibFrame.h"
 #include "ClassLibFrameRes.h"
 
@@ -62,7 +63,7 @@ void CMultiDocTemplate::SetDefaultTitle(CDocument* pDocument)
 {
     CString strDocName;
     if (!GetDocString(strDocName, docName) || strDocName.IsEmpty())
-        strDocName.LoadString(IDS_CLF_UNTITLED);
+        AfxLoadString(IDS_CLF_UNTITLED, strDocName);
     CString strNumber;
     strNumber.Format(L"%u", m_nUntitledCount + 1);
     pDocument->SetTitle(strDocName + strNumber);

@@ -1,3 +1,4 @@
+#include "AfxStringSource.h"
 #include "ClassLibFrame.h"
 #include "ClassLibFrameRes.h"
 
@@ -34,8 +35,9 @@ void CPrintStatusDlg::SetPage(UINT nPage)
 {
     if (m_hWnd == NULL)
         return;
-    CString strPage;
-    strPage.Format(IDS_CLF_PRINT_PAGE, nPage);
+    CString strFormat, strPage;
+    AfxLoadFormatString(IDS_CLF_PRINT_PAGE, strFormat);
+    strPage.Format(strFormat.GetString(), nPage);
     SetDlgItemText(IDC_CLF_PRINT_PAGE, strPage);
 }
 

@@ -1,3 +1,4 @@
+#include "AfxStringSource.h"
 #include "ClassLibWin.h"
 #include "WndCreateHook.h"
 
@@ -32,7 +33,7 @@ void CPropertyPage::Construct(LPCTSTR lpszTemplateName, UINT nIDCaption)
     m_psp.pfnDlgProc = DialogProc;
     m_psp.lParam = reinterpret_cast<LPARAM>(this);
     m_psp.pfnCallback = PageCallback;
-    if (nIDCaption != 0 && m_strCaption.LoadString(nIDCaption))
+    if (nIDCaption != 0 && AfxLoadString(nIDCaption, m_strCaption))
     {
         m_psp.pszTitle = m_strCaption;
         m_psp.dwFlags |= PSP_USETITLE;

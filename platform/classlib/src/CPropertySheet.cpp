@@ -1,3 +1,4 @@
+#include "AfxStringSource.h"
 #include "ClassLibWin.h"
 #include <algorithm>
 #include "ModalOwnerLock.h"
@@ -17,7 +18,7 @@ CPropertySheet::CPropertySheet()
 CPropertySheet::CPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
 {
     CommonConstruct(pParentWnd, iSelectPage);
-    m_strCaption.LoadString(nIDCaption);
+    AfxLoadString(nIDCaption, m_strCaption);
 }
 
 CPropertySheet::CPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)

@@ -1,4 +1,5 @@
 #include "CStatusBar.h"
+#include "AfxStringSource.h"
 #include "CCmdUI.h"
 #include "CFont.h"
 #include "CFrameWnd.h"
@@ -97,7 +98,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
         CStatusBarPane pane{lpIDArray[i], SBPS_NORMAL, 0, CString()};
         if (pane.nID == ID_SEPARATOR)
             pane.nStyle = SBPS_STRETCH | SBPS_NOBORDERS;
-        else if (!pane.strText.LoadString(pane.nID))
+        else if (!AfxLoadString(pane.nID, pane.strText))
             bAllFound = FALSE;
         pane.cxText = TextWidth(pane.strText);
         m_panes.Add(pane);

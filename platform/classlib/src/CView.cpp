@@ -1,3 +1,4 @@
+#include "AfxStringSource.h"
 #include "ClassLibFrame.h"
 #include "ClassLibFrameRes.h"
 #include "WndThreadState.h"
@@ -187,8 +188,8 @@ BOOL CView::ChoosePrintOutput(CPrintInfo& info)
     if ((pd.Flags & PD_PRINTTOFILE) == 0 && strPort.CompareNoCase(L"FILE:") != 0)
         return TRUE;
     CString strFilter, strTitle;
-    strFilter.LoadString(IDS_CLF_PRINT_FILE_FILTER);
-    strTitle.LoadString(IDS_CLF_PRINT_TO_FILE);
+    AfxLoadString(IDS_CLF_PRINT_FILE_FILTER, strFilter);
+    AfxLoadString(IDS_CLF_PRINT_TO_FILE, strTitle);
     CFileDialog dialog(FALSE, L"prn", NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, strFilter,
                        this);
     dialog.m_ofn.lpstrTitle = strTitle;

@@ -165,8 +165,9 @@ FIGORA_API void DrawEditPreSelected_Draw(MYCDC* pContext);
 FIGORA_API bool GetTrueViewSwitch_Draw(MYCDC* pContext, int nView);
 FIGORA_API void TrueViewSwitch_Draw(MYCDC* pContext, bool bOn);
 
-// Gives the selected objects function code nCode (0-20) with its argument at their start or end (one undo step
-// when any changes); nStartCode and nEndCode then report the first selected object's codes.
+// Gives the selected objects function code nCode (FunctionCode, up to LAST_OBJECT_CODE) with its argument at their
+// start or end (one undo step when any changes); nStartCode and nEndCode then report the first selected object's
+// codes.
 FIGORA_API void SetFunctionCode_Draw(MYCDC* pContext, int nCode, int nArg, bool bAtStart);
 
 // Pictures for the open-file dialog, fitted into the rectangle of pDC (its mapping kept). The header's picture
@@ -192,9 +193,9 @@ FIGORA_API PictureRefusal GetImageObjectRefusal_Draw(MYCDC* pContext);
 FIGORA_API bool CreateVectorObjsFromFile_Draw(MYCDC* pContext, CList<su_dPOINT>* pPoints, CList<GROUP_INFO>* pGroups,
                                               bool bMetafile);
 
-// Function codes at the current stitch (nCurStitch) in stitch editing: byWhere 0 before, 1 on, 2 after it; each
-// record's own byWhere places it around the function entry (see CCodeInsertion). One undo step; the edited
-// object keeps its stitches until its outline or records change. nCurStitch stays on the same stitch.
+// Function codes at the current stitch (nCurStitch) in stitch editing: byWhere (FunctionCode::Where) before, on
+// or after it; each record's own byWhere places it around the function entry (see CCodeInsertion). One undo step;
+// the edited object keeps its stitches until its outline or records change. nCurStitch stays on the same stitch.
 FIGORA_API void SetFunctionCode_Draw(MYCDC* pContext, CList<CODE_OBJ>& records, const unsigned char& byWhere);
 
 // Selection predicates, for menus and gates. A combination counts as one object (IsSelMoreObjs); the others

@@ -20,14 +20,15 @@ CCodeInsertion::CCodeInsertion(const CList<CODE_OBJ>& records, int nWhere, int n
 
 int CCodeInsertion::Argument(const CODE_OBJ& record) const
 {
-    return record.nCode == COLOR_CHANGE && record.nArg == NEXT_COLOR ? m_nNextColor : record.nArg;
+    return record.nCode == FunctionCode::COLOR_CHANGE && record.nArg == NEXT_COLOR ? m_nNextColor : record.nArg;
 }
 
 void CCodeInsertion::PutOn(STITCH_PT& stitch, const CODE_OBJ& record) const
 {
     const bool bMove = get_pos_run(stitch) == StitchFlags::RUN_JUMP;
     CFunctionCode::Apply(stitch, record.nCode, Argument(record));
-    if (bMove && record.nCode != CFunctionCode::NORMAL && record.nCode != BLANK)  // only clearing sews a move
+    if (bMove && record.nCode != FunctionCode::NORMAL &&
+        record.nCode != FunctionCode::BLANK)  // only clearing sews a move
         set_pos_run(stitch, StitchFlags::RUN_JUMP);
 }
 
@@ -58,25 +59,25 @@ size_t CCodeInsertion::Apply(std::vector<STITCH_PT>& stitches, size_t nAt, const
         return 0;
     std::vector<STITCH_PT> before, after;
     const STITCH_PT current = stitches[nAt];
-    if (m_nWhere == ON)
+    if (m_nWhere == FunctionCode::ON)
     {
-        Append(BEFORE, previous, before);
+        Append(FunctionCode::BEFORE, previous, before);
         for (const CODE_OBJ& record : m_records)
         {
-            if (record.byWhere != ON)
+            if (record.byWhere != FunctionCode::ON)
                 continue;
             if (IsInserted(record.nCode))
                 Append(record, current, after);
             else
                 PutOn(stitches[nAt], record);
         }
-        Append(AFTER, current, after);
+        Append(FunctionCode::AFTER, current, after);
     }
     else
     {
-        std::vector<STITCH_PT>& out = m_nWhere == BEFORE ? before : after;
-        const STITCH_PT& at = m_nWhere == BEFORE ? previous : current;
-        for (int nPart = BEFORE; nPart <= AFTER; ++nPart)
+        std::vector<STITCH_PT>& out = m_nWhere == FunctionCode::BEFORE ? before : after;
+        const STITCH_PT& at = m_nWhere == FunctionCode::BEFORE ? previous : current;
+        for (int nPart = FunctionCode::BEFORE; nPart <= FunctionCode::AFTER; ++nPart)
             Append(nPart, at, out);
     }
     stitches.insert(stitches.begin() + static_cast<std::ptrdiff_t>(nAt) + 1, after.begin(), after.end());

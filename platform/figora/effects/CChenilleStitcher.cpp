@@ -4,6 +4,7 @@
 #include "CRunStitcher.h"
 #include "Needlora.h"
 #include "PlaneGeometry.h"
+#include "StitchCap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +101,7 @@ void CChenilleStitcher::Rows(const std::vector<CPolyline>& region, const EFFECT_
     const bool bCounterClockwise = record.byDirection == 1;
     for (const CPolyline& ring : rings)
     {
-        if (ring.Points().size() < 3 || out.size() >= CTatamiStitcher::MAX_STITCHES)
+        if (ring.Points().size() < 3 || out.size() >= StitchCap::MAX_STITCHES)
             continue;
         std::vector<DPoint> closed = ring.Points();
         if (closed.front().x != closed.back().x || closed.front().y != closed.back().y)
@@ -126,7 +127,7 @@ std::vector<FillStitch> CChenilleStitcher::Stitch(const std::vector<CPolyline>& 
     offsets(record.byBeforeKind, record.dBeforeValue);
     const double dFill =
         UserValueToLogic(Millimetres(record.dFillOffset, MIN_FILL_OFFSET, MAX_OFFSET, DEFAULT_FILL_OFFSET));
-    for (int nRing = 1; nRing <= MAX_RINGS && out.size() < CTatamiStitcher::MAX_STITCHES; ++nRing)
+    for (int nRing = 1; nRing <= MAX_RINGS && out.size() < StitchCap::MAX_STITCHES; ++nRing)
     {
         const size_t nBefore = out.size();
         Rows(region, record, ROW_LOOP, dFill * nRing, out);

@@ -141,9 +141,9 @@ void CDesignArchive::ArchiveObject(CArchive& ar, CDesignObject& object, int nVer
     object.bReference = byReference == 1;
     if (nVersion >= 7)
         ArchiveFill(ar, object);
-    if (!CFunctionCode::IsValid(object.nStartCode) && object.nStartCode != -1)
+    if (!CFunctionCode::IsValid(object.nStartCode) && object.nStartCode != FunctionCode::NONE)
         ThrowDamaged(ar, FILE_DAMAGE::OBJECT_RECORDS);
-    if (!CFunctionCode::IsValid(object.nEndCode) && object.nEndCode != -1)
+    if (!CFunctionCode::IsValid(object.nEndCode) && object.nEndCode != FunctionCode::NONE)
         ThrowDamaged(ar, FILE_DAMAGE::OBJECT_RECORDS);
     if (!std::isfinite(object.dFillAngle) || byKept > 1)
         ThrowDamaged(ar, FILE_DAMAGE::OBJECT_RECORDS);

@@ -28,9 +28,9 @@ bool IsMove(const TapeRecord& record)
     return (record.kind == TapeRecord::STITCH || record.kind == TapeRecord::JUMP) && (record.dx != 0 || record.dy != 0);
 }
 
-// A stop on a zero-length stitch after a stitch with a stop or a colour change (the second stop of code 6): its stop
-// record stands for it, as the reader makes it again from a stop that comes when the stitch before has a code of
-// that kind, which every format keeps.
+// A stop on a zero-length stitch after a stitch with a stop or a colour change (the second stop of the two-stops
+// code): its stop record stands for it, as the reader makes it again from a stop that comes when the stitch before
+// has a code of that kind, which every format keeps.
 bool IsSecondStop(const std::vector<STITCH_PT>& stitches, size_t i, long long dx, long long dy)
 {
     const int nBefore = i > 0 ? get_pos_big(stitches[i - 1]) : StitchFlags::BIG_NONE;

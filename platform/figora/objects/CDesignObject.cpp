@@ -108,14 +108,14 @@ void CDesignObject::ApplyCodes()
     if (stitches.empty())
         return;
     size_t nLast = stitches.size() - 1;
-    if (nStartCode >= 0)
+    if (nStartCode >= FunctionCode::NORMAL)
     {
         const bool bMove = get_pos_run(stitches.front()) == StitchFlags::RUN_JUMP;
         CFunctionCode::Apply(stitches.front(), nStartCode, nStartArg);
         if (bMove)  // the move from the object before stays unsewn, whatever the code
             set_pos_run(stitches.front(), StitchFlags::RUN_JUMP);
     }
-    if (nEndCode >= 0)
+    if (nEndCode >= FunctionCode::NORMAL)
     {
         m_endPlace = END_OVER_LAST;
         if (bLastOwnCodes && ClosesPart(stitches[nLast]))
@@ -128,12 +128,12 @@ void CDesignObject::ApplyCodes()
         CFunctionCode::Apply(stitches[nLast], nEndCode, nEndArg);
     }
     STITCH_PT added;
-    if (nEndCode >= 0 && CFunctionCode::AddedStitch(nEndCode, stitches[nLast], added))
+    if (nEndCode >= FunctionCode::NORMAL && CFunctionCode::AddedStitch(nEndCode, stitches[nLast], added))
     {
         stitches.push_back(added);
         m_nAddedByEnd = nEndCode;
     }
-    if (nStartCode >= 0 && CFunctionCode::AddedStitch(nStartCode, stitches.front(), added))
+    if (nStartCode >= FunctionCode::NORMAL && CFunctionCode::AddedStitch(nStartCode, stitches.front(), added))
     {
         stitches.insert(stitches.begin() + 1, added);
         m_nAddedByStart = nStartCode;
@@ -142,10 +142,10 @@ void CDesignObject::ApplyCodes()
 
 void CDesignObject::TakeNewStitches(bool bAsStored)
 {
-    m_nAddedByStart = bAsStored ? nStartCode : -1;
-    m_nAddedByEnd = bAsStored ? nEndCode : -1;
+    m_nAddedByStart = bAsStored ? nStartCode : FunctionCode::NONE;
+    m_nAddedByEnd = bAsStored ? nEndCode : FunctionCode::NONE;
     m_endPlace = END_NONE;
-    if (!bAsStored || nEndCode < 0)
+    if (!bAsStored || nEndCode < FunctionCode::NORMAL)
         return;
     STITCH_PT added;
     const size_t nAdded = !stitches.empty() && CFunctionCode::AddedStitch(nEndCode, stitches.back(), added) ? 1 : 0;
@@ -169,17 +169,17 @@ bool CDesignObject::RemoveAddedStitches()
 {
     // A stitch is taken out only where the code put it and as the code made it: hand edits may have moved it.
     const size_t nCount = stitches.size();
-    if (m_nAddedByEnd >= 0 && nCount >= 2 &&
+    if (m_nAddedByEnd >= FunctionCode::NORMAL && nCount >= 2 &&
         CFunctionCode::IsAddedStitch(m_nAddedByEnd, stitches[nCount - 2], stitches[nCount - 1]))
         stitches.pop_back();
-    if (m_nAddedByStart >= 0 && stitches.size() >= 2 &&
+    if (m_nAddedByStart >= FunctionCode::NORMAL && stitches.size() >= 2 &&
         CFunctionCode::IsAddedStitch(m_nAddedByStart, stitches[0], stitches[1]))
         stitches.erase(stitches.begin() + 1);
     if (m_endPlace == END_ON_CARRIER && stitches.size() >= 2 &&
         IsCarrier(stitches[stitches.size() - 2], stitches.back()))
         stitches.pop_back();
     const bool bLastOwnCodes = m_endPlace != END_OVER_LAST;
-    m_nAddedByStart = m_nAddedByEnd = -1;
+    m_nAddedByStart = m_nAddedByEnd = FunctionCode::NONE;
     m_endPlace = END_NONE;
     return bLastOwnCodes;
 }

@@ -2,6 +2,7 @@
 // One design object: its type, its three parameter records, its outline (one or more point lists whose
 // meaning depends on the type) and its stitches, generated or kept as given.
 #include "DRAW_STATE.h"
+#include "FunctionCode.h"
 #include "ObjectKind.h"
 #include "STITCH_EFFECT.h"
 #include "STITCH_FILL.h"
@@ -78,10 +79,10 @@ public:
     // A reference object shows its outline (dotted) and is not sewn: it is left out of the design's stitches.
     bool bReference = false;
     double dFillAngle = 0.0;  // degrees, the direction of fill rows in design coordinates (the angle line sets it)
-    // Function codes at the start and end (CFunctionCode), -1 for none, with their arguments.
-    int nStartCode = -1;
+    // Function codes at the start and end, with their arguments.
+    int nStartCode = FunctionCode::NONE;
     int nStartArg = 0;
-    int nEndCode = -1;
+    int nEndCode = FunctionCode::NONE;
     int nEndArg = 0;
     // Arrangement. A hidden object is sewn but neither painted nor picked in the design; hidden and locked objects
     // keep their place and shape. Group and combination numbers, 0 for none (CObjectUnits).
@@ -119,9 +120,9 @@ private:
     static bool IsCarrier(const STITCH_PT& closer, const STITCH_PT& stitch);
 
     int m_nType;
-    // The codes whose added stitches the stitches hold, -1 for none.
-    int m_nAddedByStart = -1;
-    int m_nAddedByEnd = -1;
+    // The codes whose added stitches the stitches hold.
+    int m_nAddedByStart = FunctionCode::NONE;
+    int m_nAddedByEnd = FunctionCode::NONE;
     EndPlace m_endPlace = END_NONE;
 };
 

@@ -42,7 +42,7 @@ const Flags CODE_FLAGS[] = {
     {StitchFlags::BIG_LASER_ON, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},        // 23 laser on
     {StitchFlags::BIG_LASER_OFF, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false},       // 24 laser off
 };
-static_assert(std::size(CODE_FLAGS) == CFunctionCode::LAST_CODE + 1, "one row per code");
+static_assert(std::size(CODE_FLAGS) == FunctionCode::LAST_CODE + 1, "one row per code");
 
 void Write(STITCH_PT& stitch, int nBig, int nSmall, int nRun, int nColor)
 {
@@ -57,13 +57,13 @@ bool AddedFlags(int nCode, Flags& flags)
 {
     switch (nCode)
     {
-    case CFunctionCode::TWO_STOPS:
+    case FunctionCode::TWO_STOPS:
         flags = {StitchFlags::BIG_STOP, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false};
         return true;
-    case CFunctionCode::EMPTY_STITCH:
+    case FunctionCode::EMPTY_STITCH:
         flags = {StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN, false};
         return true;
-    case CFunctionCode::EMPTY_JUMP:
+    case FunctionCode::EMPTY_JUMP:
         flags = {StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_EMPTY_JUMP, false};
         return true;
     default:
@@ -74,7 +74,9 @@ bool AddedFlags(int nCode, Flags& flags)
 
 void CFunctionCode::Apply(STITCH_PT& stitch, int nCode, int nArg)
 {
-    const Flags flags = nCode >= NORMAL && nCode <= LAST_CODE ? CODE_FLAGS[nCode] : CODE_FLAGS[NORMAL];
+    const Flags flags = nCode >= FunctionCode::NORMAL && nCode <= FunctionCode::LAST_CODE
+                            ? CODE_FLAGS[nCode]
+                            : CODE_FLAGS[FunctionCode::NORMAL];
     Write(stitch, flags.nBig, flags.nSmall, flags.nRun, flags.bArgument ? nArg : 0);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Machine function codes as stitch flags: one table for the codes at an object's start or end and for the codes
-// put on single stitches. Each code clears the stitch's own codes and writes its flags; two stops, an empty stitch
-// and an empty jump add one zero-length stitch after the code stitch.
+// Machine function codes (FunctionCode) as stitch flags: one table for the codes at an object's start or end and
+// for the codes put on single stitches. Each code clears the stitch's own codes and writes its flags; two stops, an
+// empty stitch and an empty jump add one zero-length stitch after the code stitch.
 //
 // | code                                  | code stitch                          | added stitch     |
 // |---------------------------------------|--------------------------------------|------------------|
@@ -15,6 +15,7 @@
 // | 15 rhinestone on, 16 off, 17 rhinestone | big 18 / big 19 / small 10, argument |                |
 // | 18 cutter on, 19 off, 20 cutter       | big 20 / big 21 / small 12           |                  |
 // | 21-24 towel on, off, laser on, off    | big 22-25                            |                  |
+#include "FunctionCode.h"
 #include "PlaneGeometry.h"
 #include "STITCH_PT.h"
 #include "StitchFlags.h"
@@ -22,40 +23,10 @@
 class CFunctionCode
 {
 public:
-    enum Code {
-        NORMAL = 0,
-        BLANK = 1,
-        TRIM = 2,
-        TRIM_JUMP = 3,
-        JUMP = 4,
-        STOP = 5,
-        TWO_STOPS = 6,
-        EMPTY_STITCH = 7,
-        EMPTY_JUMP = 8,
-        COLOR_CHANGE = 9,
-        SLOW = 10,
-        FAST = 11,
-        SEQUIN_ON = 12,
-        SEQUIN_OFF = 13,
-        SEQUIN = 14,
-        RHINESTONE_ON = 15,
-        RHINESTONE_OFF = 16,
-        RHINESTONE = 17,
-        CUTTER_ON = 18,
-        CUTTER_OFF = 19,
-        CUTTER = 20,
-        TOWEL_ON = 21,
-        TOWEL_OFF = 22,
-        LASER_ON = 23,
-        LASER_OFF = 24,
-        LAST_OBJECT_CODE = CUTTER,  // an object's start and end take codes up to the cutter
-        LAST_CODE = LASER_OFF
-    };
-
     // A new stitch record at the point with the run code and no other code.
     static STITCH_PT StitchAt(const DPoint& point, int nRun = StitchFlags::RUN_SEWN);
     // A code an object's start or end may carry.
-    static bool IsValid(int nCode) { return nCode >= NORMAL && nCode <= LAST_OBJECT_CODE; }
+    static bool IsValid(int nCode) { return nCode >= FunctionCode::NORMAL && nCode <= FunctionCode::LAST_OBJECT_CODE; }
     // Clears the stitch's codes and writes the code's flags.
     static void Apply(STITCH_PT& stitch, int nCode, int nArg);
     // The stitch the code adds after the code stitch, at that stitch's position; false for a code that adds none.

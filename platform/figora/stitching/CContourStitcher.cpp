@@ -181,7 +181,7 @@ CRingTour CContourStitcher::Levels(const std::vector<CPolyline>& region, const S
     std::vector<CPolyline> base = Clean(region);
     std::vector<CPolyline> narrows;
     for (int k = 0;
-         (!base.empty() || !narrows.empty()) && rings.size() < MAX_RINGS && nPoints < CTatamiStitcher::MAX_STITCHES;
+         (!base.empty() || !narrows.empty()) && rings.size() < MAX_RINGS && nPoints < StitchCap::MAX_STITCHES;
          ++k)
     {
         std::vector<CPolyline> level = base;
@@ -217,7 +217,7 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
         for (const FillStitch& stitch : ring)
             out.push_back(stitch.point);
         nNeedles += out.size();
-        return nNeedles <= CTatamiStitcher::MAX_STITCHES ? out : std::vector<DPoint>();
+        return nNeedles <= StitchCap::MAX_STITCHES ? out : std::vector<DPoint>();
     };
     // Each ring on from the point the tour came to by the offset and a repeatable random part of the stitch length.
     const CRingTour::Drift drift = [&](size_t n) {

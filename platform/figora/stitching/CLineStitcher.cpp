@@ -1,12 +1,13 @@
 #include "CLineStitcher.h"
 
+#include "StitchCap.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
 const double NO_GRID = 1e12;  // a stitch length no row reaches: the rows sew their two ends only
-const size_t MAX_STITCHES = 4000000;
 }  // namespace
 
 // The lines are tatami rows that sew their ends; the steps and travel between them run along the outline.
@@ -50,7 +51,7 @@ std::vector<FillStitch> CLineStitcher::Column(const SatinRails& rails, const std
         const DPoint& end = bA ? lines[k].a : lines[k].b;
         return DPoint{end.x - rail.x, end.y - rail.y};
     };
-    for (size_t k = 0; k < lines.size() && out.size() < MAX_STITCHES; ++k)
+    for (size_t k = 0; k < lines.size() && out.size() < StitchCap::MAX_STITCHES; ++k)
     {
         const bool bForward = k % 2 == 0;
         const DPoint& start = bForward ? lines[k].a : lines[k].b;

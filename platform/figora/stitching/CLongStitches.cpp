@@ -2,6 +2,7 @@
 
 #include "Needlora.h"
 #include "PlaneGeometry.h"
+#include "StitchCap.h"
 #include "StitchFlags.h"
 
 #include <algorithm>
@@ -9,8 +10,7 @@
 
 namespace
 {
-const double MIN_STEP = 1.0;  // 0.1 mm
-const size_t MAX_POINTS = 4000000;
+const double MIN_STEP = 1.0;    // 0.1 mm
 const double HALF_PIECE = 0.5;  // every other split stitch's grid is shifted so
 
 // The needle points that cut each long stitch of a sequence, every other one's shifted by half a piece; a stitch
@@ -82,7 +82,7 @@ std::vector<STITCH_PT> CLongStitches::Split(std::vector<STITCH_PT> stitches, dou
     for (size_t i = 0; i < stitches.size(); ++i)
     {
         const STITCH_PT& stitch = stitches[i];
-        if (i > 0 && get_pos_run(stitch) != StitchFlags::RUN_JUMP && out.size() < MAX_POINTS)
+        if (i > 0 && get_pos_run(stitch) != StitchFlags::RUN_JUMP && out.size() < StitchCap::MAX_STITCHES)
             for (const DPoint& cut : splitter.Cuts(DPoint{out.back().x, out.back().y}, DPoint{stitch.x, stitch.y}))
             {
                 STITCH_PT piece;
@@ -103,7 +103,7 @@ std::vector<DPoint> CLongStitches::Split(const std::vector<DPoint>& points, doub
     Splitter splitter(dMax);
     for (const DPoint& point : points)
     {
-        if (!out.empty() && out.size() < MAX_POINTS)
+        if (!out.empty() && out.size() < StitchCap::MAX_STITCHES)
         {
             const std::vector<DPoint>& cuts = splitter.Cuts(out.back(), point);
             out.insert(out.end(), cuts.begin(), cuts.end());

@@ -1,5 +1,7 @@
 #include "CRowWarp.h"
 
+#include "StitchCap.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +11,6 @@ const double SAG_SHARE = 0.1;        // of the extent along the rows
 const double WAVE_AMPLITUDE = 15.0;  // 1.5 mm
 const double WAVE_LENGTH = 100.0;    // 10 mm
 const double PIECE = 1.0;            // 0.1 mm: the outline's pieces before warping
-const size_t MAX_POINTS = 4000000;
 }  // namespace
 
 CRowWarp::CRowWarp(int nDirection, const std::vector<CPolyline>& region, double dAngle)
@@ -61,7 +62,7 @@ std::vector<CPolyline> CRowWarp::Warp(const std::vector<CPolyline>& region) cons
     {
         const std::vector<DPoint>& corners = ring.Points();
         std::vector<DPoint> points;
-        for (size_t i = 0; i < corners.size() && points.size() < MAX_POINTS; ++i)
+        for (size_t i = 0; i < corners.size() && points.size() < StitchCap::MAX_STITCHES; ++i)
         {
             if (i > 0)
             {

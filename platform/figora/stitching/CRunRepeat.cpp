@@ -1,13 +1,13 @@
 #include "CRunRepeat.h"
 
 #include "CRunStitcher.h"
+#include "StitchCap.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-const size_t MAX_POINTS = 4000000;
 }
 
 std::vector<DPoint> CRunRepeat::Stitch(const CPolyline& line, const Setup& setup)
@@ -29,7 +29,7 @@ std::vector<DPoint> CRunRepeat::Repeat(const std::vector<DPoint>& points, int nI
         return out;
     const size_t nGroup = static_cast<size_t>(std::max(1, nInterval));
     out.push_back(points.front());
-    for (size_t nStart = 0; nStart + 1 < points.size() && out.size() < MAX_POINTS; nStart += nGroup)
+    for (size_t nStart = 0; nStart + 1 < points.size() && out.size() < StitchCap::MAX_STITCHES; nStart += nGroup)
     {
         const size_t nEnd = std::min(nStart + nGroup, points.size() - 1);
         for (size_t i = nStart + 1; i <= nEnd; ++i)
@@ -53,12 +53,13 @@ std::vector<DPoint> CRunRepeat::Swing(const CPolyline& line, const Setup& setup)
         return out;
     const int nPasses = 1 + 2 * std::max(0, setup.nBackForth);
     const double dHalf = setup.dSwingWidth / 2.0;
-    for (int nPass = 0; nPass < nPasses && out.size() < MAX_POINTS; ++nPass)
+    for (int nPass = 0; nPass < nPasses && out.size() < StitchCap::MAX_STITCHES; ++nPass)
     {
         const double dShift = std::fmod(nPass * setup.dSpacing * setup.dLength, setup.dLength);
         std::vector<DPoint> pass;
         int nSide = 0;
-        for (double dAt = dShift; dAt <= dTotal + 1e-9 && pass.size() < MAX_POINTS && dAt + setup.dLength > dAt;
+        for (double dAt = dShift;
+             dAt <= dTotal + 1e-9 && pass.size() < StitchCap::MAX_STITCHES && dAt + setup.dLength > dAt;
              dAt += setup.dLength, ++nSide)
         {
             const DPoint p = line.At(dAt);

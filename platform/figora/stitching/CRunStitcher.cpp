@@ -1,6 +1,7 @@
 #include "CRunStitcher.h"
 
 #include "CNeedlePoints.h"
+#include "StitchCap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +12,12 @@ const double TINY = 1e-6;
 const double APART = 0.1;        // points closer than this (0.01 mm, an offset's rounding) turn nothing between them
 const double MIN_STITCH = CNeedlePoints::SPACING;  // no stitch shorter, where a digitiser can help it
 const int SEARCH_STEPS = 30;
-const size_t MAX_POINTS = 4000000;
 
 // ceil(stretch / step); a stretch a hair over whole steps takes no extra stitch.
 int Pieces(double dStretch, double dStep)
 {
-    return static_cast<int>(std::min(std::max(1.0, std::ceil(dStretch / dStep - 1e-9)), double(MAX_POINTS)));
+    return static_cast<int>(
+        std::min(std::max(1.0, std::ceil(dStretch / dStep - 1e-9)), double(StitchCap::MAX_STITCHES)));
 }
 }  // namespace
 
@@ -79,7 +80,7 @@ std::vector<double> CRunStitcher::Positions(const CPolyline& line, const std::fu
         const double dStretch = dCorner - dFrom;
         if (!(dStretch > TINY))
             continue;
-        const int nLeft = static_cast<int>(MAX_POINTS - std::min(out.size(), MAX_POINTS - 1));
+        const int nLeft = static_cast<int>(StitchCap::MAX_STITCHES - std::min(out.size(), StitchCap::MAX_STITCHES - 1));
         const int nPieces = std::clamp(pieces(dStretch), 1, nLeft);
         if (!bBetween)
             for (int k = 1; k < nPieces; ++k)

@@ -4,6 +4,7 @@
 #include "CTatamiStitcher.h"
 #include "Needlora.h"
 #include "PlaneGeometry.h"
+#include "StitchCap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,6 @@
 namespace
 {
 const double MIN_STEP = 1.0;  // 0.1 mm
-const size_t MAX_POINTS = 4000000;
 const double ON_ROW = 0.01;  // a stitch this little across the rows (0.001 mm) runs along its row
 
 double RandomPart(double dRandom)
@@ -56,7 +56,7 @@ std::vector<double> CSatinOptions::AutoFractions(const SatinRails& rails, const 
     if (!(dLength > 0.0) || !std::isfinite(dLength))
         return fractions;
     const std::vector<double> lengths = CSatinStitcher::Lengths(rails);
-    for (double dAt = 0.0; dAt < dLength && fractions.size() < MAX_POINTS;)
+    for (double dAt = 0.0; dAt < dLength && fractions.size() < StitchCap::MAX_STITCHES;)
     {
         fractions.push_back(dAt / dLength);
         DPoint a, b;
@@ -128,7 +128,7 @@ std::vector<DPoint> CSatinOptions::Split(const std::vector<DPoint>& points, doub
     std::vector<DPoint> out;
     out.push_back(points.front());
     int nSplit = 0;
-    for (size_t i = 1; i < points.size() && out.size() < MAX_POINTS; ++i)
+    for (size_t i = 1; i < points.size() && out.size() < StitchCap::MAX_STITCHES; ++i)
     {
         if (Distance(points[i - 1], points[i]) > dSplit)
             SplitStitch(points[i - 1], points[i], dSplit, RandomPart(dRandom), nSeed, nSplit++, out);
@@ -148,7 +148,7 @@ std::vector<FillStitch> CSatinOptions::SplitRows(const std::vector<FillStitch>& 
     out.push_back(stitches.front());
     std::vector<DPoint> cuts;
     int nSplit = 0;
-    for (size_t i = 1; i < stitches.size() && out.size() < MAX_POINTS; ++i)
+    for (size_t i = 1; i < stitches.size() && out.size() < StitchCap::MAX_STITCHES; ++i)
     {
         const DPoint& a = stitches[i - 1].point;
         const DPoint& b = stitches[i].point;
@@ -172,7 +172,7 @@ std::vector<DPoint> CSatinOptions::Passes(const std::vector<DPoint>& points, int
         return points;
     std::vector<DPoint> out;
     const int nPasses = std::max(1, nRepeat);
-    for (int nPass = 0; nPass < nPasses && out.size() < MAX_POINTS; ++nPass)
+    for (int nPass = 0; nPass < nPasses && out.size() < StitchCap::MAX_STITCHES; ++nPass)
     {
         if (nPass % 2 == 0)
             out.insert(out.end(), points.begin(), points.end());

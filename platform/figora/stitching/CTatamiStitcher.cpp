@@ -62,7 +62,7 @@ public:
         bool bHigh = visit.bHighFirst;
         int nAt = -1;  // the crossing the sewing has reached
         bool bFirst = true;
-        for (size_t k = 0; k < order.size() && m_out.size() < CTatamiStitcher::MAX_STITCHES; ++k)
+        for (size_t k = 0; k < order.size() && m_out.size() < StitchCap::MAX_STITCHES; ++k)
         {
             const CRowSections::Piece& piece = m_sections.PieceAt(order[k]);
             const int nStart = bHigh ? piece.nHigh : piece.nLow;
@@ -260,7 +260,7 @@ std::vector<double> CTatamiStitcher::Heights(const Rows& rows, double dTop, doub
     };
     std::vector<double> heights;
     const double dFirst = dTop + gap(0.0) / 2.0;
-    for (double y = dFirst; y < dBottom && heights.size() < MAX_STITCHES;)
+    for (double y = dFirst; y < dBottom && heights.size() < StitchCap::MAX_STITCHES;)
     {
         heights.push_back(y);
         const double dNext = y + gap((y - dFirst) / (dBottom - dFirst));

@@ -4,6 +4,7 @@
 // travel runs along the outline; needle points on each row sit on a grid shifted per row.
 #include "CPolyline.h"
 #include "STITCH_FILL.h"
+#include "StitchCap.h"  // the rows stop at the cap
 
 #include <array>
 #include <functional>
@@ -70,7 +71,6 @@ public:
         bool bFrom = false;
         DPoint from;
     };
-    enum { MAX_STITCHES = 4000000 };
     // Every piece's needle points along its row, ascending, one piece after another.
     struct Needles
     {

@@ -3,6 +3,7 @@
 #include "CFigoraEngine.h"
 #include "CFunctionCode.h"
 #include "Figora.h"
+#include "FunctionCode.h"
 #include "Needlora.h"
 #include "StitchFixtures.h"
 #include "PaletteLookup.h"
@@ -86,19 +87,19 @@ TEST_F(Design, StartTrimPutsSmallCode4OnTheFirstStitch)
     Engine().Restitch(line);
     line.bSelected = true;
     Engine().Publish(context);
-    SetFunctionCode_Draw(&context, 2, 0, true);
+    SetFunctionCode_Draw(&context, FunctionCode::TRIM, 0, true);
     const std::vector<STITCH_PT> stitches = Stitches();
     ASSERT_FALSE(stitches.empty());
     EXPECT_EQ(get_pos_small(stitches.front()), 4);
     EXPECT_EQ(get_pos_run(stitches.front()), 1) << "the move to the object stays a jump";
     EXPECT_EQ(get_pos_small(stitches.back()), -1);
-    EXPECT_EQ(context.nStartCode, 2);
+    EXPECT_EQ(context.nStartCode, FunctionCode::TRIM);
     EXPECT_TRUE(GetObjModifiedFlag(&context));
 
-    SetFunctionCode_Draw(&context, 9, 3, false);  // a colour change at the end
+    SetFunctionCode_Draw(&context, FunctionCode::COLOR_CHANGE, 3, false);  // a colour change at the end
     EXPECT_EQ(get_pos_big(Stitches().back()), 3);
     EXPECT_EQ(get_pos_color(Stitches().back()), 3);
-    EXPECT_EQ(context.nEndCode, 9);
+    EXPECT_EQ(context.nEndCode, FunctionCode::COLOR_CHANGE);
 }
 
 TEST_F(Design, EveryCodeAtTheEndWritesItsFlags)
@@ -110,13 +111,27 @@ TEST_F(Design, EveryCodeAtTheEndWritesItsFlags)
         bool bAdded;
         int nAddedBig, nAddedRun;
     } cases[] = {
-        {0, 0, -1, -1, 0, 0, false, 0, 0},   {1, 0, -1, -1, 0, 0, false, 0, 0},  {2, 0, -1, 4, 0, 0, false, 0, 0},
-        {3, 0, -1, 4, 1, 0, false, 0, 0},    {4, 0, -1, -1, 1, 0, false, 0, 0},  {5, 0, 15, -1, 0, 0, false, 0, 0},
-        {6, 0, 15, -1, 0, 0, true, 15, 0},   {7, 0, -1, -1, 0, 0, true, -1, 0},  {8, 0, -1, -1, 0, 0, true, -1, 7},
-        {9, 4, 3, -1, 0, 4, false, 0, 0},    {10, 0, 9, -1, 0, 0, false, 0, 0},  {11, 0, 8, -1, 0, 0, false, 0, 0},
-        {12, 0, 16, -1, 0, 0, false, 0, 0},  {13, 0, 17, -1, 0, 0, false, 0, 0}, {14, 2, -1, 11, 0, 2, false, 0, 0},
-        {15, 0, 18, -1, 0, 0, false, 0, 0},  {16, 0, 19, -1, 0, 0, false, 0, 0}, {17, 3, -1, 10, 0, 3, false, 0, 0},
-        {18, 0, 20, -1, 0, 0, false, 0, 0},  {19, 0, 21, -1, 0, 0, false, 0, 0}, {20, 0, -1, 12, 0, 0, false, 0, 0},
+        {FunctionCode::NORMAL, 0, -1, -1, 0, 0, false, 0, 0},
+        {FunctionCode::BLANK, 0, -1, -1, 0, 0, false, 0, 0},
+        {FunctionCode::TRIM, 0, -1, 4, 0, 0, false, 0, 0},
+        {FunctionCode::TRIM_JUMP, 0, -1, 4, 1, 0, false, 0, 0},
+        {FunctionCode::JUMP, 0, -1, -1, 1, 0, false, 0, 0},
+        {FunctionCode::STOP, 0, 15, -1, 0, 0, false, 0, 0},
+        {FunctionCode::TWO_STOPS, 0, 15, -1, 0, 0, true, 15, 0},
+        {FunctionCode::EMPTY_STITCH, 0, -1, -1, 0, 0, true, -1, 0},
+        {FunctionCode::EMPTY_JUMP, 0, -1, -1, 0, 0, true, -1, 7},
+        {FunctionCode::COLOR_CHANGE, 4, 3, -1, 0, 4, false, 0, 0},
+        {FunctionCode::SLOW, 0, 9, -1, 0, 0, false, 0, 0},
+        {FunctionCode::FAST, 0, 8, -1, 0, 0, false, 0, 0},
+        {FunctionCode::SEQUIN_ON, 0, 16, -1, 0, 0, false, 0, 0},
+        {FunctionCode::SEQUIN_OFF, 0, 17, -1, 0, 0, false, 0, 0},
+        {FunctionCode::SEQUIN, 2, -1, 11, 0, 2, false, 0, 0},
+        {FunctionCode::RHINESTONE_ON, 0, 18, -1, 0, 0, false, 0, 0},
+        {FunctionCode::RHINESTONE_OFF, 0, 19, -1, 0, 0, false, 0, 0},
+        {FunctionCode::RHINESTONE, 3, -1, 10, 0, 3, false, 0, 0},
+        {FunctionCode::CUTTER_ON, 0, 20, -1, 0, 0, false, 0, 0},
+        {FunctionCode::CUTTER_OFF, 0, 21, -1, 0, 0, false, 0, 0},
+        {FunctionCode::CUTTER, 0, -1, 12, 0, 0, false, 0, 0},
     };
     CDesignObject& row = AddManualRow(0);
     row.bSelected = true;
@@ -139,7 +154,7 @@ TEST_F(Design, EveryCodeAtTheEndWritesItsFlags)
         }
         EXPECT_EQ(context.nStitchCount, static_cast<int>(row.stitches.size())) << c.nCode;
     }
-    for (int nCode : {21, 24, -2})
+    for (int nCode : {int(FunctionCode::TOWEL_ON), int(FunctionCode::LASER_OFF), -2})
         EXPECT_FALSE(CFunctionCode::IsValid(nCode)) << nCode << ": not an object's code";
 }
 
@@ -155,8 +170,8 @@ TEST_F(Design, AddedStitchesFollowTheirCodes)
     Engine().Publish(context);
     const size_t nPlain = line.stitches.size();
 
-    SetFunctionCode_Draw(&context, 6, 0, true);
-    SetFunctionCode_Draw(&context, 8, 0, false);
+    SetFunctionCode_Draw(&context, FunctionCode::TWO_STOPS, 0, true);
+    SetFunctionCode_Draw(&context, FunctionCode::EMPTY_JUMP, 0, false);
     ASSERT_EQ(line.stitches.size(), nPlain + 2);
     EXPECT_EQ(get_pos_big(line.stitches[1]), 15) << "the second stop after the first stitch";
     EXPECT_EQ(get_pos_run(line.stitches[0]), 1) << "the move in stays a jump";
@@ -164,7 +179,7 @@ TEST_F(Design, AddedStitchesFollowTheirCodes)
 
     Engine().Restitch(line);  // made again with the stitches, once each
     EXPECT_EQ(line.stitches.size(), nPlain + 2);
-    SetFunctionCode_Draw(&context, 2, 0, true);  // another code takes the added stop away
+    SetFunctionCode_Draw(&context, FunctionCode::TRIM, 0, true);  // another code takes the added stop away
     EXPECT_EQ(line.stitches.size(), nPlain + 1);
     EXPECT_EQ(get_pos_small(line.stitches[0]), 4);
     EXPECT_EQ(get_pos_big(line.stitches[1]), -1);
@@ -180,7 +195,10 @@ TEST_F(Design, RecordsAroundTheCurrentStitch)
 {
     AddManualRow(0);
     context.nCurStitch = 2;
-    Insert({Code(8, -1, 1, 0), Code(9, 4, 1, 1), Code(7, -1, 3, 2)}, 1);
+    Insert({Code(FunctionCode::EMPTY_JUMP, -1, 1, FunctionCode::BEFORE),
+            Code(FunctionCode::COLOR_CHANGE, 4, 1, FunctionCode::ON),
+            Code(FunctionCode::EMPTY_STITCH, -1, 3, FunctionCode::AFTER)},
+           FunctionCode::ON);
     const std::vector<STITCH_PT> stitches = Stitches();
     ASSERT_EQ(stitches.size(), 9u);
     EXPECT_EQ(get_pos_run(stitches[2]), 7) << "an empty jump before the current stitch";
@@ -205,17 +223,19 @@ TEST_F(Design, RecordsAroundTheCurrentStitch)
 TEST_F(Design, BlankClearsNextColourAndFunctionsBeforeOrAfter)
 {
     AddManualRow(2);
-    Insert({Code(5, -1, 1, 1)}, 1);  // on the first stitch, the move in
+    // A stop on the first stitch, the move in.
+    Insert({Code(FunctionCode::STOP, -1, 1, FunctionCode::ON)}, FunctionCode::ON);
     EXPECT_EQ(get_pos_big(Stitches()[0]), 15);
     EXPECT_EQ(get_pos_run(Stitches()[0]), 1) << "stays a jump";
     context.nCurStitch = 1;
-    Insert({Code(5, -1, 1, 1)}, 1);  // a stop on the stitch
+    Insert({Code(FunctionCode::STOP, -1, 1, FunctionCode::ON)}, FunctionCode::ON);  // a stop on the stitch
     EXPECT_EQ(get_pos_big(Stitches()[1]), 15);
-    Insert({Code(1, -1, 1, 1)}, 1);  // blank clears it
+    Insert({Code(FunctionCode::BLANK, -1, 1, FunctionCode::ON)}, FunctionCode::ON);  // blank clears it
     EXPECT_EQ(get_pos_big(Stitches()[1]), -1);
     EXPECT_EQ(get_pos_small(Stitches()[1]), -1);
 
-    Insert({Code(9, -1, 1, 1)}, 2);  // a colour change of its own after the stitch takes the next colour
+    // A colour change of its own after the stitch takes the next colour.
+    Insert({Code(FunctionCode::COLOR_CHANGE, -1, 1, FunctionCode::ON)}, FunctionCode::AFTER);
     std::vector<STITCH_PT> stitches = Stitches();
     ASSERT_EQ(stitches.size(), 6u);
     EXPECT_EQ(get_pos_big(stitches[2]), 3);
@@ -223,7 +243,10 @@ TEST_F(Design, BlankClearsNextColourAndFunctionsBeforeOrAfter)
     EXPECT_DOUBLE_EQ(stitches[2].x, 10.0);
     EXPECT_EQ(context.nCurStitch, 1);
 
-    Insert({Code(2, -1, 1, 1), Code(8, -1, 2, 0)}, 0);  // two empty jumps, then a trim, before the stitch
+    // Two empty jumps, then a trim, before the stitch.
+    Insert({Code(FunctionCode::TRIM, -1, 1, FunctionCode::ON),
+            Code(FunctionCode::EMPTY_JUMP, -1, 2, FunctionCode::BEFORE)},
+           FunctionCode::BEFORE);
     stitches = Stitches();
     ASSERT_EQ(stitches.size(), 9u);
     EXPECT_EQ(get_pos_run(stitches[1]), 7);
@@ -233,7 +256,7 @@ TEST_F(Design, BlankClearsNextColourAndFunctionsBeforeOrAfter)
     EXPECT_EQ(context.nCurStitch, 4);
 
     context.nCurStitch = 100;  // no such stitch: nothing changes
-    Insert({Code(5, -1, 1, 1)}, 1);
+    Insert({Code(FunctionCode::STOP, -1, 1, FunctionCode::ON)}, FunctionCode::ON);
     EXPECT_EQ(context.nStitchCount, 9);
 }
 

@@ -520,6 +520,6 @@ TEST(FillRecords, WildValuesGiveFiniteStitches)
             wild[k](fill->fill);
             const std::vector<STITCH_PT> stitches = CObjectStitcher::Generate(*fill);
             EXPECT_TRUE(AllFinite(stitches)) << shape.pszName << " " << k;
-            EXPECT_LT(stitches.size(), size_t(CTatamiStitcher::MAX_STITCHES)) << shape.pszName << " " << k;
+            EXPECT_LT(stitches.size(), size_t(StitchCap::MAX_STITCHES)) << shape.pszName << " " << k;
         }
 }

@@ -2,6 +2,7 @@
 // the engine's messages are caught by a real window under Wine.
 #include "CFigoraEngine.h"
 #include "FigoraBoard.h"
+#include "FunctionCode.h"
 #include "InputTool.h"
 #include "Needlora.h"
 #include "StitchFlags.h"
@@ -461,23 +462,23 @@ TEST_F(Board, FunctionCodesGoToTheFirstAndLastStitchAndSurviveRestitching)
     Click(300, 0);
     Key(ENTER);
     const CDesignObject& object = *Objects()[0];
-    EXPECT_EQ(context.nStartCode, -1);
+    EXPECT_EQ(context.nStartCode, FunctionCode::NONE);
     const size_t nSteps = CFigoraEngine::Of(&context)->UndoCount();
 
-    SetFunctionCode_Draw(&context, 2, 0, true);  // trim at the start
-    EXPECT_EQ(get_pos_small(object.stitches.front()), 4);
-    EXPECT_EQ(get_pos_small(context.pStitchList->GetHead()), 4);
-    EXPECT_EQ(context.nStartCode, 2);
+    SetFunctionCode_Draw(&context, FunctionCode::TRIM, 0, true);
+    EXPECT_EQ(get_pos_small(object.stitches.front()), StitchFlags::SMALL_TRIM);
+    EXPECT_EQ(get_pos_small(context.pStitchList->GetHead()), StitchFlags::SMALL_TRIM);
+    EXPECT_EQ(context.nStartCode, FunctionCode::TRIM);
     EXPECT_EQ(CFigoraEngine::Of(&context)->UndoCount(), nSteps + 1);
-    SetFunctionCode_Draw(&context, 2, 0, true);  // the same again is no step
+    SetFunctionCode_Draw(&context, FunctionCode::TRIM, 0, true);  // the same again is no step
     EXPECT_EQ(CFigoraEngine::Of(&context)->UndoCount(), nSteps + 1);
 
-    SetFunctionCode_Draw(&context, 9, 4, false);  // colour change to colour 4 at the end
-    EXPECT_EQ(get_pos_big(object.stitches.back()), 3);
+    SetFunctionCode_Draw(&context, FunctionCode::COLOR_CHANGE, 4, false);  // to colour 4 at the end
+    EXPECT_EQ(get_pos_big(object.stitches.back()), StitchFlags::BIG_COLOR_CHANGE);
     EXPECT_EQ(get_pos_color(object.stitches.back()), 4);
-    EXPECT_EQ(context.nEndCode, 9);
-    SetFunctionCode_Draw(&context, 21, 0, false);  // no such code
-    EXPECT_EQ(context.nEndCode, 9);
+    EXPECT_EQ(context.nEndCode, FunctionCode::COLOR_CHANGE);
+    SetFunctionCode_Draw(&context, FunctionCode::TOWEL_ON, 0, false);  // not an object's code
+    EXPECT_EQ(context.nEndCode, FunctionCode::COLOR_CHANGE);
 
     int nType = 0;
     DRAW_STATE state;
@@ -487,13 +488,13 @@ TEST_F(Board, FunctionCodesGoToTheFirstAndLastStitchAndSurviveRestitching)
     fill.satin.dSpacing = 1.0;
     SetObjProperty_Draw(&context, nType, state, fill, effect);
     const CDesignObject& restitched = *Objects()[0];
-    EXPECT_EQ(get_pos_small(restitched.stitches.front()), 4);
-    EXPECT_EQ(get_pos_big(restitched.stitches.back()), 3);
+    EXPECT_EQ(get_pos_small(restitched.stitches.front()), StitchFlags::SMALL_TRIM);
+    EXPECT_EQ(get_pos_big(restitched.stitches.back()), StitchFlags::BIG_COLOR_CHANGE);
 
     OnEdit_Undo_Draw(&context);
     OnEdit_Undo_Draw(&context);
     OnEdit_Undo_Draw(&context);
-    EXPECT_EQ(get_pos_small(Objects()[0]->stitches.front()), -1);
+    EXPECT_EQ(get_pos_small(Objects()[0]->stitches.front()), StitchFlags::SMALL_NONE);
 }
 
 TEST_F(Board, TextToolTakesCharactersAndMakesALetterForEach)

@@ -2,6 +2,7 @@
 #include "CObjectStitcher.h"
 #include "CRhinestoneStitcher.h"
 #include "CSequinStitcher.h"
+#include "FunctionCode.h"
 #include "Needlora.h"
 #include "StitchFixtures.h"
 #include "StitchFlags.h"
@@ -366,25 +367,25 @@ TEST(SequinObjects, AnEndCodeLeavesThePartsClosingCode)
     const size_t nCount = run->stitches.size();
     ASSERT_EQ(StitchFlags::BIG_SEQUIN_OFF, get_pos_big(run->stitches.back()));
 
-    for (int nCode : {2, 6, 0})  // trim, two stops (adds a stitch), normal
+    for (int nCode : {FunctionCode::TRIM, FunctionCode::TWO_STOPS, FunctionCode::NORMAL})
     {
         SCOPED_TRACE(testing::Message() << "end code " << nCode);
         run->nEndCode = nCode;
         run->ApplyCodes();
         const size_t nCloser = nCount - 1;
         ASSERT_GE(run->stitches.size(), nCount + 1);
-        EXPECT_EQ(run->stitches.size(), nCount + (nCode == 6 ? 2 : 1));
+        EXPECT_EQ(run->stitches.size(), nCount + (nCode == FunctionCode::TWO_STOPS ? 2 : 1));
         EXPECT_EQ(StitchFlags::BIG_SEQUIN_OFF, get_pos_big(run->stitches[nCloser]));
         EXPECT_EQ(run->stitches[nCloser].x, run->stitches[nCloser + 1].x);
     }
     // A stored object keeps its end stitch as stored and changes it as a new one.
     CDesignObject stored(*run);
     stored.TakeNewStitches(true);
-    stored.nEndCode = 2;
+    stored.nEndCode = FunctionCode::TRIM;
     stored.ApplyCodes();
     EXPECT_EQ(nCount + 1, stored.stitches.size());
 
-    run->nEndCode = -1;
+    run->nEndCode = FunctionCode::NONE;
     run->ApplyCodes();
     EXPECT_EQ(nCount, run->stitches.size());
     EXPECT_EQ(StitchFlags::BIG_SEQUIN_OFF, get_pos_big(run->stitches.back()));

@@ -3,13 +3,13 @@
 // damaged files.
 #include "CAppliqueStitcher.h"
 #include "CFigoraEngine.h"
-#include "CFunctionCode.h"
 #include "CTapeCodec.h"
 #include "CTapeFile.h"
 #include "CTapeHeader.h"
 #include "CTapeLayout.h"
 #include "Figora.h"
 #include "FigoraTestFiles.h"
+#include "FunctionCode.h"
 #include "HostileItems.h"
 #include "Needlora.h"
 #include "StitchFixtures.h"
@@ -830,7 +830,7 @@ class OwnDesign : public Context
 public:
     // A run line from (x0, y0) to (x1, y1), in millimetres; the move into it trims only when asked (link after the
     // object before).
-    CDesignObject& Line(double x0, double y0, double x1, double y1, int nColor, int nEndCode = -1)
+    CDesignObject& Line(double x0, double y0, double x1, double y1, int nColor, int nEndCode = FunctionCode::NONE)
     {
         return Add(CDesignObject::TYPE_RUN_LINE, nColor, nEndCode, {{Mm(x0, y0), Mm(x1, y1)}});
     }
@@ -876,15 +876,15 @@ private:
 };
 
 // Eight run lines in four colours: a trim; a stop at a line's end, then the move to the next colour; two stops by
-// code 6 before a colour change; a stop, then a line that starts where it ended in the next colour.
+// the two-stops code before a colour change; a stop, then a line that starts where it ended in the next colour.
 void StopsDesign(OwnDesign& design)
 {
-    design.Line(0, 0, 20, 0, 0, CFunctionCode::TRIM);
-    design.Line(0, 10, 20, 10, 0, CFunctionCode::STOP);
+    design.Line(0, 0, 20, 0, 0, FunctionCode::TRIM);
+    design.Line(0, 10, 20, 10, 0, FunctionCode::STOP);
     design.Line(0, 20, 20, 20, 1);
-    design.Line(0, 30, 20, 30, 1, CFunctionCode::TWO_STOPS);
-    design.Line(0, 40, 20, 40, 2, CFunctionCode::TRIM);
-    design.Line(0, 50, 20, 50, 2, CFunctionCode::STOP);
+    design.Line(0, 30, 20, 30, 1, FunctionCode::TWO_STOPS);
+    design.Line(0, 40, 20, 40, 2, FunctionCode::TRIM);
+    design.Line(0, 50, 20, 50, 2, FunctionCode::STOP);
     design.Line(20, 50, 20, 70, 3);
     design.Line(0, 80, 20, 80, 3);
 }
@@ -893,9 +893,11 @@ void StopsDesign(OwnDesign& design)
 // frame out and back), between run lines of other colours.
 void AppliqueDesign(OwnDesign& design)
 {
-    design.Line(0, 0, 20, 0, 0, CFunctionCode::STOP);
-    design.Applique(0, 10, 1, CAppliqueStitcher::FRAME_COLOUR, CAppliqueStitcher::FRAME_COLOUR,
-                    CAppliqueStitcher::METHOD_TRIM_IN_PLACE).nEndCode = CFunctionCode::STOP;
+    design.Line(0, 0, 20, 0, 0, FunctionCode::STOP);
+    design
+        .Applique(0, 10, 1, CAppliqueStitcher::FRAME_COLOUR, CAppliqueStitcher::FRAME_COLOUR,
+                  CAppliqueStitcher::METHOD_TRIM_IN_PLACE)
+        .nEndCode = FunctionCode::STOP;
     design.Engine().Restitch(*design.Engine().MutableObjects().back());
     design.Line(0, 60, 20, 60, 2);
 }

@@ -1,6 +1,8 @@
 // Documents on disk: save and reopen through the recent-file list, safe saving, damaged files and
 // the save prompt.
 #include "SampleFixture.h"
+#include "AfxStringSource.h"
+#include "ClassLibFrameRes.h"
 #include "FrameTestsRes.h"
 
 namespace
@@ -106,6 +108,49 @@ TEST_F(DocumentFileTest, DamagedFileFailsWithTheLayersMessageAndLeavesNoWindow)
     EXPECT_NE(std::wstring::npos, SampleApp().m_messages[0].find(L"损坏"));
     // The menu bar is the frame's again.
     EXPECT_EQ(m_pFrame->m_hMenuDefault, ::GetMenu(m_pFrame->m_hWnd));
+}
+
+namespace
+{
+// The damaged-file message as a language file gives it.
+const wchar_t* g_pszDamagedText = L"";
+
+BOOL AFXAPI DamagedText(UINT nID, CString& rString)
+{
+    if (nID != IDS_CLF_BAD_FORMAT)
+        return FALSE;
+    rString = g_pszDamagedText;
+    return TRUE;
+}
+}  // namespace
+
+TEST_F(DocumentFileTest, TheDamagedFileMessageIsTheInstalledSourcesWhenItFormatsTheSameArguments)
+{
+    const struct
+    {
+        const wchar_t* pszSource;
+        const wchar_t* pszStart;  // of the message shown
+    } cases[] = {
+        {L"The file %s is damaged.", L"The file "},
+        {L"The file %s is damaged (%d).", L"文件 "},  // would read an argument never passed: the table's text
+        {L"%s: %s", L"文件 "},
+        {L"Damaged.", L"文件 "},
+    };
+    const std::wstring strPath = TempPath(L"damaged-source.tsf");
+    WriteBytes(strPath, "\x01\x02");
+    const AFX_STRING_SOURCE pfnPrevious = AfxSetStringSource(&DamagedText);
+    for (const auto& c : cases)
+    {
+        g_pszDamagedText = c.pszSource;
+        SampleApp().m_messages.clear();
+        EXPECT_EQ(nullptr, SampleApp().OpenDocumentFile(strPath.c_str()));
+        PumpSample();
+        ASSERT_EQ(1u, SampleApp().m_messages.size()) << c.pszSource;
+        const std::wstring& strShown = SampleApp().m_messages[0];
+        EXPECT_EQ(0u, strShown.find(c.pszStart)) << strShown;
+        EXPECT_NE(std::wstring::npos, strShown.find(L"damaged-source.tsf")) << strShown;
+    }
+    EXPECT_EQ(&DamagedText, AfxSetStringSource(pfnPrevious));
 }
 
 TEST_F(DocumentFileTest, OpeningAnOpenFileActivatesItsWindow)

@@ -1,5 +1,7 @@
 // Dialogs from resources: data exchange both ways, validation failures, modal runs through the
 // test hook, and modeless pre-translation (runs alone: failures move the keyboard focus, and the pointer clicks).
+#include "AfxStringSource.h"
+#include "ClassLibWinRes.h"
 #include "MessagePump.h"
 #include "ModalScript.h"
 #include "RealInput.h"
@@ -237,6 +239,60 @@ TEST_F(DialogTest, RangeCheckNamesTheFieldAndShowsTheBoundsAsLoadingWritesThem)
     m_dlg.SetDlgItemText(IDC_DOUBLE, L"200");
     EXPECT_TRUE(m_dlg.UpdateData(TRUE));
     EXPECT_EQ(200.0, m_dlg.m_dDouble);
+}
+
+namespace
+{
+// A source that knows some of the refusals' texts, as a language file would.
+BOOL AFXAPI EnglishRefusals(UINT nID, CString& rString)
+{
+    switch (nID)
+    {
+    case IDS_CLW_FIELD_PROMPT:
+        rString = L"%1: %2";
+        return TRUE;
+    case IDS_CLW_RANGE:
+        rString = L"enter a number from %1 to %2.";
+        return TRUE;
+    case IDS_CLW_PARSE_INT:
+        rString = L"enter a whole number.";
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+}  // namespace
+
+TEST_F(DialogTest, RefusalsTakeTheTextsOfTheInstalledStringSourceAndTheTablesForTheRest)
+{
+    const struct
+    {
+        int nID;
+        LPCWSTR pszText;
+        LPCWSTR pszMessage;
+    } cases[] = {
+        {IDC_DOUBLE, L"250", L"宽度: enter a number from 0 to 200."},
+        {IDC_INT, L"12a", L"enter a whole number."},
+        {IDC_BYTE, L"256", L"请输入 0 到 255 之间的整数。"},  // a text the source does not know
+    };
+    m_dlg.m_bRangeCheck = true;
+    const AFX_STRING_SOURCE pfnPrevious = AfxSetStringSource(&EnglishRefusals);
+    for (const auto& c : cases)
+    {
+        m_dlg.UpdateData(FALSE);
+        m_dlg.SetDlgItemText(c.nID, c.pszText);
+        TheTestApp().m_messages.clear();
+        EXPECT_FALSE(m_dlg.UpdateData(TRUE)) << c.pszText;
+        EXPECT_EQ(std::vector<std::wstring>{c.pszMessage}, TheTestApp().m_messages) << c.pszText;
+    }
+    EXPECT_EQ(&EnglishRefusals, AfxSetStringSource(pfnPrevious));
+
+    m_dlg.SetDlgItemText(IDC_BYTE, L"255");
+    m_dlg.SetDlgItemText(IDC_DOUBLE, L"250");
+    TheTestApp().m_messages.clear();
+    EXPECT_FALSE(m_dlg.UpdateData(TRUE));
+    EXPECT_EQ(std::vector<std::wstring>{L"宽度：请输入一个介于 0 和 200 之间的数字。"}, TheTestApp().m_messages)
+        << "without the source, the tables' texts again";
 }
 
 // A click on another control takes the focus from a field whose handler saves the dialog: inside that mouse press
