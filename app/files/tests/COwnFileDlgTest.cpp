@@ -238,11 +238,12 @@ protected:
     }
     // The rectangle shows the text, as the preview says why it shows no picture, in the dialog's font on white, and
     // nothing outside the rectangle is touched.
-    bool Says(PictureRefusal refusal)
+    bool Says(PictureRefusal refusal) { return Says(PictureRefusalText(refusal)); }
+    bool Says(const CString& strText)
     {
         CBitmapDC expected(m_rect.Width(), m_rect.Height(), nullptr, WHITE);
         const CRect rcExpected(0, 0, m_rect.Width(), m_rect.Height());
-        COwnFileDlg::DrawNote(&expected, rcExpected, PictureRefusalText(refusal), m_pDialog->GetFont());
+        COwnFileDlg::DrawNote(&expected, rcExpected, strText, m_pDialog->GetFont());
         for (int y = 0; y < m_rect.Height(); ++y)
             for (int x = 0; x < m_rect.Width(); ++x)
                 if (Pixel(m_rect.left + x, m_rect.top + y) != expected.GetPixel(x, y))
@@ -482,12 +483,12 @@ TEST_F(PreviewPainters, AMachineFileThatOpeningRefusesSaysWhyInsteadOfItsPicture
     {
         SCOPED_TRACE(c.pszName);
         m_pDialog->m_strFilePath = m_folder.Write(c.pszName, c.bytes);
-        EXPECT_EQ(CString(L"无法打开此文件：") + c.pszWhy + L"。",
-                  COwnFileDlg::RefusalNotice(m_pDialog->m_strFilePath));
+        const CString strNotice = COwnFileDlg::RefusalNotice(m_pDialog->m_strFilePath);
+        EXPECT_EQ(CString(L"无法打开此文件：") + c.pszWhy + L"。", strNotice);
         m_pDialog->m_bPreview = TRUE;
         Paint();
         ExpectFields(c.pszHeight, c.pszWidth, _T("0"), c.pszRecords);
-        EXPECT_TRUE(SaysUnreadable()) << "a notice in place of the picture";
+        EXPECT_TRUE(Says(strNotice)) << "the notice in place of the picture";
         m_pDialog->m_bPreview = FALSE;
         Paint();
         EXPECT_TRUE(IsRectWhite());
