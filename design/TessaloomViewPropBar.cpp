@@ -387,7 +387,7 @@ void CTessaloomView::RefreshPropertyBar()
 {
     if (m_nObjType == ObjectKind::TYPE_APPLIQUE && m_StitchFill.byStitchType == STITCH_FILL::CODE_NONE)
         m_StitchFill.byStitchType = STITCH_FILL::CODE_SATIN;
-    const int nCode = m_nObjType == ObjectKind::TYPE_BRANCH ? STITCH_FILL::CODE_RUN : m_StitchFill.byStitchType;
+    const int nCode = m_nObjType == ObjectKind::TYPE_BRANCH ? int{STITCH_FILL::CODE_RUN} : m_StitchFill.byStitchType;
     const std::vector<int>& types = StitchTypesOf(m_nObjType);
     const auto found = std::find(types.begin(), types.end(), nCode);
     const bool bListed = found != types.end();

@@ -48,7 +48,7 @@ void CTessaloomView::PlaceStitchList()
     m_pStitchListDlg->GetWindowRect(&rectWindow);
     CPoint topLeft(rectView.right - rectWindow.Width(), rectView.top);
     // A view partly off the screen still gets its list where it can be seen.
-    MONITORINFO monitor = {sizeof(monitor)};
+    MONITORINFO monitor = {sizeof(monitor), {}, {}, 0};
     if (::GetMonitorInfoW(::MonitorFromRect(&rectView, MONITOR_DEFAULTTONEAREST), &monitor))
     {
         const RECT& work = monitor.rcWork;

@@ -672,7 +672,9 @@ TEST_F(MainFrameTest, ToolTipsWithoutAUserTableShowTheBuiltInKeysAsTheMenusDo)
         const CString strMenu = MenuText(hMenu, c.nID);
         const int nTab = strMenu.Find(L'\t');
         if (nTab >= 0)
+        {
             EXPECT_EQ(strMenu.Mid(nTab + 1), strTip.Mid(strTip.ReverseFind(L' ') + 1)) << "as the menu shows: " << c.nID;
+        }
     }
     // While shortcuts are parked the tips still show them.
     m_pMain->SuspendAccelerators(TRUE);

@@ -988,7 +988,9 @@ TEST_F(ViewEditTest, RoadThroughTheCopyToolsNeverCopiesCopiesAndEscEndsThem)
         IdleUpdate();
         EXPECT_EQ(StateOf(c.nCommand).nCheck, 1) << "the tool shows pressed";
         if (c.pszRows != nullptr)
+        {
             EXPECT_TRUE(ButtonChecked(135, c.nCommand));
+        }
         EXPECT_NE(Pane(ID_INDICATOR_PROMPT).Find(L"Esc"), -1) << static_cast<LPCWSTR>(Pane(ID_INDICATOR_PROMPT));
         if (c.nCommand == ID_COPY_ARC_ROTATE)
             SaveScreenshot(m_pFrame->m_hWnd, L"road_copy_tool_running");

@@ -75,7 +75,9 @@ protected:
         OpenMenu(list, at, visit);
         for (size_t i = 0; i < visit.ids.size(); ++i)
             if (visit.ids[i] == nItem)
+            {
                 EXPECT_FALSE(visit.greyed[i]);
+            }
     }
     void OpenMenu(CEmbView& list, CPoint at, MenuVisit& visit)
     {

@@ -103,7 +103,7 @@ protected:
     // A key through the frame's table in force, as its message loop translates it.
     void TranslateKey(UINT nKey)
     {
-        MSG msg = {m_pFrame->m_hWnd, WM_KEYDOWN, nKey, 1};
+        MSG msg = {m_pFrame->m_hWnd, WM_KEYDOWN, nKey, 1, 0, {0, 0}};
         ASSERT_TRUE(::TranslateAcceleratorW(m_pFrame->m_hWnd, m_pFrame->m_hAccelTable, &msg));
         Pump();
     }

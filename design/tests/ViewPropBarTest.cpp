@@ -378,7 +378,7 @@ TEST_F(ViewPropBarTest, RoadASatinColumnsSpacingTypedOnTheBarSurvivesASave)
     edit.SendMessage(WM_CLEAR);
     for (const wchar_t* p = L"0.8"; *p != L'\0'; ++p)
         edit.SendMessage(WM_CHAR, *p, 1);
-    MSG msg = {edit.m_hWnd, WM_KEYDOWN, VK_RETURN, 1};
+    MSG msg = {edit.m_hWnd, WM_KEYDOWN, VK_RETURN, 1, 0, {0, 0}};
     EXPECT_TRUE(AfxGetApp()->PreTranslateMessage(&msg));
     Pump();
     EXPECT_EQ(pView, CWnd::GetFocus());

@@ -110,7 +110,9 @@ TEST_F(ViewRepaintTest, TheOutlineBeingDrawnShowsAsItIsPlacedAndEscTakesItAway)
             Click(m_pView, c.clicks[k]);
             const int nJoined = c.joinedTo[k];
             if (nJoined >= 0)
+            {
                 EXPECT_TRUE(ShowsInput(Middle(c.clicks[k], c.clicks[static_cast<size_t>(nJoined)]))) << "click " << k;
+            }
             Shot(std::string(c.pszName) + std::to_string(k + 1));
             if (static_cast<int>(k) == c.nEnterAfter)
                 Key(m_pView, VK_RETURN);
@@ -118,8 +120,10 @@ TEST_F(ViewRepaintTest, TheOutlineBeingDrawnShowsAsItIsPlacedAndEscTakesItAway)
         ExpectFreshRepaint("the last click");
         for (size_t k = 0; k < c.clicks.size(); ++k)
             if (c.joinedTo[k] >= 0)
+            {
                 EXPECT_TRUE(ShowsInput(Middle(c.clicks[k], c.clicks[static_cast<size_t>(c.joinedTo[k])])))
                     << "click " << k << " through a repaint";
+            }
         Key(m_pView, VK_ESCAPE);
         EXPECT_EQ(DifferingPixels(Window(), m_clean), 0u) << "Esc leaves nothing behind";
         EXPECT_EQ(Objects(), 0u);

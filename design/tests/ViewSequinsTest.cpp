@@ -188,7 +188,9 @@ TEST_F(ViewSequinsTest, LoadersGiveANewDesignsDevicesTheLibrarysForms)
         EXPECT_GT(a.dSize, 1.0);
         EXPECT_EQ(GROUP_INDEX::KIND_REFERENCE, a.lstGroup.GetTail().byKind);
         if (!c.sequins.empty())
+        {
             EXPECT_EQ(GROUP_INDEX::KIND_PLAIN, a.lstGroup.GetHead().byKind) << "only the last group";
+        }
         EXPECT_FALSE(GetObjModifiedFlag(&dc)) << "a fresh design is not modified";
         // No wrap line in the library: the engine still gets one, (1, 1, {0.0}).
         const SEQUIN_LINE& line = CFigoraEngine::Of(&dc)->currentWrapLine;

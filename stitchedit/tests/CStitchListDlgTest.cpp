@@ -340,7 +340,7 @@ TEST_F(StitchListDlgTest, ScrollsAMillionRowsAndTakesEveryCodeWhenAllFit)
     const int N = 1000000;
     CVirtCtrl& grid = Open(Line(N));
     const int V = grid.VisibleRows();
-    SCROLLINFO info = {sizeof(info), SIF_RANGE};
+    SCROLLINFO info = {sizeof(info), SIF_RANGE, 0, 0, 0, 0, 0};
     grid.GetScrollInfo(SB_VERT, &info, SIF_RANGE);
     ASSERT_GT(info.nMax, 0);
     grid.SetScrollPos(SB_VERT, info.nMax / 2);

@@ -158,7 +158,7 @@ int main()
         grid.UpdateWindow();
     };
     report.Seconds("A page up", CBenchReport::Time(RUNS, page), TARGET);
-    SCROLLINFO info = {sizeof(info), SIF_RANGE};
+    SCROLLINFO info = {sizeof(info), SIF_RANGE, 0, 0, 0, 0, 0};
     grid.GetScrollInfo(SB_VERT, &info, SIF_RANGE);
     auto thumb = [&] {
         grid.SetScrollPos(SB_VERT, info.nMax / 2);

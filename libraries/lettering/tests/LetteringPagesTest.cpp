@@ -192,7 +192,9 @@ TEST_F(LetteringPagesTest, AnEmptyTextOnASelectedObjectIsRefused)
         }, nullptr, bEditsObject);
         EXPECT_EQ(IDOK, nResult);
         if (!bEditsObject)
+        {
             EXPECT_TRUE(TestApp().m_messages.empty()) << "the defaults' text is not checked";
+        }
     }
 }
 
