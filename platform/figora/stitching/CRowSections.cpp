@@ -214,15 +214,22 @@ void CRowSections::GatherPieces()
         ++rowStart[c.nRow + 1];
     for (size_t r = 0; r < m_nRows; ++r)
         rowStart[r + 1] += rowStart[r];
-    std::vector<std::pair<double, int>> byX(m_crossings.size());
+    std::vector<int> order(m_crossings.size());
     std::vector<int> next(rowStart.begin(), rowStart.end() - 1);
     for (size_t i = 0; i < m_crossings.size(); ++i)
-        byX[next[m_crossings[i].nRow]++] = {m_crossings[i].x, static_cast<int>(i)};
+        order[next[m_crossings[i].nRow]++] = static_cast<int>(i);
+    // One row's crossings sorted at a time, in room that stays in the cache rather than a copy of them all.
+    std::vector<std::pair<double, int>> row;
     for (size_t r = 0; r < m_nRows; ++r)
-        std::sort(byX.begin() + rowStart[r], byX.begin() + rowStart[r + 1]);
-    std::vector<int> order(m_crossings.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = byX[i].second;
+    {
+        row.clear();
+        for (int i = rowStart[r]; i < rowStart[r + 1]; ++i)
+            row.push_back({m_crossings[order[i]].x, order[i]});
+        std::sort(row.begin(), row.end());
+        for (size_t k = 0; k < row.size(); ++k)
+            order[rowStart[r] + k] = row[k].second;
+    }
+    m_pieces.reserve(m_crossings.size() / 2);
     for (size_t i = 0; i + 1 < order.size();)
     {
         if (m_crossings[order[i]].nRow != m_crossings[order[i + 1]].nRow)

@@ -66,16 +66,17 @@ public:
     std::vector<Visit> Plan(const std::function<bool(int nPiece)>& sews, const DPoint* pFrom = nullptr) const;
 
 private:
+    // Ordered so that no padding lies between the fields: a character at the point cap has two million of them.
     struct Crossing
     {
-        int nRow = 0;
         double x = 0.0;
+        size_t nEdge = 0;  // the ring's point the crossing's edge starts from
+        int nRow = 0;
         int nRing = 0;
-        size_t nEdge = 0;      // the ring's point the crossing's edge starts from
-        bool bDown = false;    // the ring goes on towards later rows
         int nPiece = -1;
-        int nBefore = 0;       // the crossings before and after it along its ring
+        int nBefore = 0;  // the crossings before and after it along its ring
         int nAfter = 0;
+        bool bDown = false;  // the ring goes on towards later rows
     };
     // A way between two corners: a piece (nFrom, nTo its crossings), a section's side, the outline between two
     // crossings next to each other on a ring (nFrom, going on along the ring when bForward), or the way between a
