@@ -98,7 +98,7 @@ private:
                 continue;
             if (stop(top.second))
                 return;
-            for (int nEdge : owner.m_edgesAt[top.second])
+            for (int nEdge : owner.EdgesAt(top.second))
             {
                 const Edge& edge = owner.m_edges[nEdge];
                 Relax(edge.nA == top.second ? edge.nB : edge.nA, top.first + owner.Weight(nEdge, sewn), nEdge);
@@ -375,7 +375,6 @@ int CRowSections::AddNode(int nCrossing)
     {
         m_nodeOf[nCrossing] = static_cast<int>(m_crossingOf.size());
         m_crossingOf.push_back(nCrossing);
-        m_edgesAt.emplace_back();
     }
     return m_nodeOf[nCrossing];
 }
@@ -393,10 +392,31 @@ void CRowSections::AddEdge(Edge edge, std::vector<Touch> touches)
         m_touches.back().dLength = std::min(m_touches.back().dLength, edge.dLength);
     }
     edge.nTouchEnd = static_cast<int>(m_touches.size());
-    m_edgesAt[edge.nA].push_back(static_cast<int>(m_edges.size()));
-    if (edge.nB != edge.nA)
-        m_edgesAt[edge.nB].push_back(static_cast<int>(m_edges.size()));
     m_edges.push_back(edge);
+}
+
+CRowSections::EdgeList CRowSections::EdgesAt(int nNode) const
+{
+    return EdgeList{m_edgesAt.data() + m_edgeStart[nNode], m_edgesAt.data() + m_edgeStart[nNode + 1]};
+}
+
+void CRowSections::FileEdges()
+{
+    m_edgeStart.assign(m_crossingOf.size() + 1, 0);
+    auto forNodes = [&](auto file) {
+        for (size_t e = 0; e < m_edges.size(); ++e)
+        {
+            file(m_edges[e].nA, static_cast<int>(e));
+            if (m_edges[e].nB != m_edges[e].nA)
+                file(m_edges[e].nB, static_cast<int>(e));
+        }
+    };
+    forNodes([&](int nNode, int) { ++m_edgeStart[nNode + 1]; });
+    for (size_t n = 0; n + 1 < m_edgeStart.size(); ++n)
+        m_edgeStart[n + 1] += m_edgeStart[n];
+    m_edgesAt.resize(static_cast<size_t>(m_edgeStart.back()));
+    std::vector<int> next(m_edgeStart.begin(), m_edgeStart.end() - 1);
+    forNodes([&](int nNode, int nEdge) { m_edgesAt[next[nNode]++] = nEdge; });
 }
 
 void CRowSections::TouchesAt(const DPoint& point, double dWeight, std::vector<Touch>& touches) const
@@ -575,6 +595,7 @@ void CRowSections::BuildWays()
         addChain(bottom.nLow, true);
         addChain(bottom.nHigh, true);
     }
+    FileEdges();
     // Per node, the section it starts and how.
     m_entries.assign(m_crossingOf.size(), NodeEntry{});
     for (size_t n = 0; n < m_crossingOf.size(); ++n)
@@ -709,7 +730,7 @@ std::vector<int> CRowSections::Parts() const
         {
             const int nNode = stack.back();
             stack.pop_back();
-            for (int nEdge : m_edgesAt[nNode])
+            for (int nEdge : EdgesAt(nNode))
             {
                 const int nOther = m_edges[nEdge].nA == nNode ? m_edges[nEdge].nB : m_edges[nEdge].nA;
                 if (part[nOther] < 0)
@@ -796,7 +817,7 @@ bool CRowSections::Strands(int nSection, int nFrom, const Progress& sewn, size_t
             {
                 going[nKept++] = k;
                 const int nNode = found[k][next[k]++];
-                for (int nEdge : m_edgesAt[nNode])
+                for (int nEdge : EdgesAt(nNode))
                 {
                     const Edge& edge = m_edges[nEdge];
                     if (Blocked(nEdge, sewn))
@@ -952,7 +973,7 @@ std::vector<CRowSections::Visit> CRowSections::Candidates(Search& search, const 
         std::vector<int> corners = EntryNodes(option.nSection);
         for (int nRound = 0; nRound < 2; ++nRound)  // the corner across is two ways on
             for (int nCorner : corners)
-                for (int nEdge : m_edgesAt[nCorner])
+                for (int nEdge : EdgesAt(nCorner))
                 {
                     const Edge& edge = m_edges[nEdge];
                     if (search.dist[nCorner] < NO_WAY && OwnerOf(edge) == option.nSection)

@@ -141,6 +141,16 @@ private:
     void ForChain(int nCrossing, bool bForward, TVisit visit) const;
     std::vector<DPoint> EdgeWay(const Edge& edge, int nFromNode) const;
     int AddNode(int nCrossing);
+    struct EdgeList
+    {
+        const int* pBegin;
+        const int* pEnd;
+        const int* begin() const { return pBegin; }
+        const int* end() const { return pEnd; }
+    };
+    EdgeList EdgesAt(int nNode) const;
+    // Files the edges at their nodes, once all are made.
+    void FileEdges();
     // Adds the edge with the sections it touches (each at most the edge's length).
     void AddEdge(Edge edge, std::vector<Touch> touches);
     // Whether a node is where a section still to come can be started, and that visit.
@@ -209,7 +219,9 @@ private:
     std::vector<int> m_nodeOf;     // per crossing; -1 for crossings that are no section's corner
     std::vector<int> m_crossingOf;  // per node
     std::vector<Edge> m_edges;
-    std::vector<std::vector<int>> m_edgesAt;  // per node
+    // The edges at each node, in the order they were made: m_edgesAt from the node's start up to the next one's (one
+    // list for all, as a character at the point cap has tens of thousands of nodes).
+    std::vector<int> m_edgeStart, m_edgesAt;
     std::vector<Touch> m_touches;
     struct NodeEntry
     {
