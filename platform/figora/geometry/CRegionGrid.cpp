@@ -15,6 +15,25 @@ bool Finite(const DPoint& p)
 }
 }  // namespace
 
+template <class TFile>
+void CRegionGrid::ForCells(size_t nEdge, TFile file) const
+{
+    const Edge& edge = m_edges[nEdge];
+    const DPoint& a = edge.a.y <= edge.b.y ? edge.a : edge.b;
+    const DPoint& b = edge.a.y <= edge.b.y ? edge.b : edge.a;
+    auto xAt = [&](double y) {
+        return b.y > a.y ? a.x + (b.x - a.x) * (std::clamp(y, a.y, b.y) - a.y) / (b.y - a.y) : a.x;
+    };
+    for (size_t r = Row(a.y); r <= Row(b.y); ++r)
+    {
+        const double x0 = xAt(m_origin.y + m_dCell * static_cast<double>(r));
+        const double x1 = r == Row(b.y) ? b.x : xAt(m_origin.y + m_dCell * static_cast<double>(r + 1));
+        const double xFrom = r == Row(a.y) ? a.x : x0;
+        for (size_t c = Column(std::min(xFrom, x1)); c <= Column(std::max(xFrom, x1)); ++c)
+            file(r * m_nColumns + c);
+    }
+}
+
 CRegionGrid::CRegionGrid(const std::vector<std::vector<DPoint>>& region)
 {
     DPoint low{HUGE_VAL, HUGE_VAL}, high{-HUGE_VAL, -HUGE_VAL};
@@ -38,33 +57,28 @@ CRegionGrid::CRegionGrid(const std::vector<std::vector<DPoint>>& region)
     m_origin = low;
     m_nColumns = static_cast<size_t>(dWidth / m_dCell) + 1;
     m_nRows = static_cast<size_t>(dHeight / m_dCell) + 1;
-    m_cells.resize(m_nColumns * m_nRows);
-    // Each edge in the cells it passes through: per row of cells, the columns of its part within the row.
+    // Counted, then filed, each cell's edges in the order of the edges.
+    const size_t nCells = m_nColumns * m_nRows;
+    m_cellStart.assign(nCells + 1, 0);
     for (size_t e = 0; e < m_edges.size(); ++e)
-    {
-        const DPoint& a = m_edges[e].a.y <= m_edges[e].b.y ? m_edges[e].a : m_edges[e].b;
-        const DPoint& b = m_edges[e].a.y <= m_edges[e].b.y ? m_edges[e].b : m_edges[e].a;
-        auto xAt = [&](double y) {
-            return b.y > a.y ? a.x + (b.x - a.x) * (std::clamp(y, a.y, b.y) - a.y) / (b.y - a.y) : a.x;
-        };
-        for (size_t r = Row(a.y); r <= Row(b.y); ++r)
-        {
-            const double x0 = xAt(m_origin.y + m_dCell * static_cast<double>(r));
-            const double x1 = r == Row(b.y) ? b.x : xAt(m_origin.y + m_dCell * static_cast<double>(r + 1));
-            const double xFrom = r == Row(a.y) ? a.x : x0;
-            for (size_t c = Column(std::min(xFrom, x1)); c <= Column(std::max(xFrom, x1)); ++c)
-                m_cells[r * m_nColumns + c].push_back(static_cast<int>(e));
-        }
-    }
+        ForCells(e, [&](size_t nCell) { ++m_cellStart[nCell + 1]; });
+    for (size_t c = 0; c < nCells; ++c)
+        m_cellStart[c + 1] += m_cellStart[c];
+    m_filed.resize(static_cast<size_t>(m_cellStart[nCells]));
+    std::vector<int> next(m_cellStart.begin(), m_cellStart.end() - 1);
+    for (size_t e = 0; e < m_edges.size(); ++e)
+        ForCells(e, [&](size_t nCell) { m_filed[next[nCell]++] = static_cast<int>(e); });
     // Whether each cell without edges lies inside: along each row's middle line, the crossings so far.
-    m_inside.assign(m_cells.size(), 0);
+    m_inside.assign(nCells, 0);
+    std::vector<double> xs;
     for (size_t r = 0; r < m_nRows; ++r)
     {
         const double y = m_origin.y + m_dCell * (static_cast<double>(r) + 0.5);
-        std::vector<double> xs;
+        xs.clear();
         for (size_t c = 0; c < m_nColumns; ++c)
-            for (int e : m_cells[r * m_nColumns + c])
+            for (int k = m_cellStart[r * m_nColumns + c]; k < m_cellStart[r * m_nColumns + c + 1]; ++k)
             {
+                const int e = m_filed[k];
                 const DPoint &a = m_edges[e].a, &b = m_edges[e].b;
                 const double x = (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x;
                 if ((a.y > y) != (b.y > y) && Column(x) == c)
@@ -100,8 +114,8 @@ void CRegionGrid::ForEdges(size_t c0, size_t c1, size_t r0, size_t r1, TVisit vi
     ++m_nQuery;
     for (size_t r = r0; r <= r1; ++r)
         for (size_t c = c0; c <= c1; ++c)
-            for (int e : m_cells[r * m_nColumns + c])
-                if (m_seen[e] != m_nQuery)
+            for (int k = m_cellStart[r * m_nColumns + c]; k < m_cellStart[r * m_nColumns + c + 1]; ++k)
+                if (const int e = m_filed[k]; m_seen[e] != m_nQuery)
                 {
                     m_seen[e] = m_nQuery;
                     visit(m_edges[e]);
@@ -110,13 +124,13 @@ void CRegionGrid::ForEdges(size_t c0, size_t c1, size_t r0, size_t r1, TVisit vi
 
 bool CRegionGrid::Inside(const DPoint& point) const
 {
-    if (m_cells.empty() || !Finite(point))
+    if (m_edges.empty() || !Finite(point))
         return false;
     // A ray to the right, as far as the first cell without edges (all of which lies inside or all outside), crosses
     // only edges filed in the cells of its row on the way.
     const size_t nRow = Row(point.y);
     size_t nEnd = Column(point.x);
-    while (nEnd < m_nColumns && !m_cells[nRow * m_nColumns + nEnd].empty())
+    while (nEnd < m_nColumns && !IsEmpty(nRow * m_nColumns + nEnd))
         ++nEnd;
     bool bInside = nEnd < m_nColumns && m_inside[nRow * m_nColumns + nEnd] == 1;
     if (nEnd > Column(point.x))
@@ -130,7 +144,7 @@ bool CRegionGrid::Inside(const DPoint& point) const
 
 bool CRegionGrid::Near(const DPoint& point, double dDistance) const
 {
-    if (m_cells.empty() || !Finite(point))
+    if (m_edges.empty() || !Finite(point))
         return false;
     bool bNear = false;
     ForEdges(Column(point.x - dDistance), Column(point.x + dDistance), Row(point.y - dDistance),
@@ -147,7 +161,7 @@ bool CRegionGrid::KeepsInside(const DPoint& a, const DPoint& b) const
 double CRegionGrid::FirstCrossing(const DPoint& a, const DPoint& b) const
 {
     double tFirst = HUGE_VAL;
-    if (m_cells.empty() || !Finite(a) || !Finite(b))
+    if (m_edges.empty() || !Finite(a) || !Finite(b))
         return tFirst;
     const double dx = b.x - a.x, dy = b.y - a.y;
     ForEdges(Column(std::min(a.x, b.x)), Column(std::max(a.x, b.x)), Row(std::min(a.y, b.y)), Row(std::max(a.y, b.y)),
@@ -164,7 +178,7 @@ double CRegionGrid::FirstCrossing(const DPoint& a, const DPoint& b) const
 
 int CRegionGrid::Crossings(const DPoint& a, const DPoint& b, int nEnough) const
 {
-    if (m_cells.empty() || !Finite(a) || !Finite(b))
+    if (m_edges.empty() || !Finite(a) || !Finite(b))
         return 0;
     int nCrossings = 0;
     ForEdges(Column(std::min(a.x, b.x)), Column(std::max(a.x, b.x)), Row(std::min(a.y, b.y)), Row(std::max(a.y, b.y)),

@@ -30,15 +30,22 @@ private:
     // The cell column or row of a coordinate, clamped to the grid.
     size_t Column(double x) const;
     size_t Row(double y) const;
+    // file(cell) for each cell an edge passes through: per row of cells, the columns of its part within the row.
+    template <class TFile>
+    void ForCells(size_t nEdge, TFile file) const;
     // visit(e) once for each edge filed in the cells from column c0 to c1 of rows r0 to r1.
     template <class TVisit>
     void ForEdges(size_t c0, size_t c1, size_t r0, size_t r1, TVisit visit) const;
+    bool IsEmpty(size_t nCell) const { return m_cellStart[nCell] == m_cellStart[nCell + 1]; }
 
     std::vector<Edge> m_edges;
     DPoint m_origin;
     double m_dCell = 1.0;
     size_t m_nColumns = 0, m_nRows = 0;
-    std::vector<std::vector<int>> m_cells;  // by row, then column: the edges that pass through the cell
+    // By row, then column: the edges that pass through a cell are m_filed[m_cellStart[c]] up to the next cell's
+    // start (one list for all, as a character at the point cap has a hundred thousand cells).
+    std::vector<int> m_cellStart;
+    std::vector<int> m_filed;
     std::vector<char> m_inside;             // per cell without edges, whether it lies inside
     mutable std::vector<int> m_seen;        // per edge, the query that looked at it last
     mutable int m_nQuery = 0;

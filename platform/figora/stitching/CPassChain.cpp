@@ -7,6 +7,7 @@
 #include "PlaneGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -261,8 +262,8 @@ bool CPassChain::Inwards(const CNeedlePoints& placed, const CRegionGrid& area, c
     DPoint u = Unit(DPoint{}, DPoint{a.x + b.x, a.y + b.y});
     if (u.x == 0.0 && u.y == 0.0)
         u = DPoint{-a.y, a.x};
-    const std::vector<DPoint> ways{u, DPoint{-u.x, -u.y}, DPoint{-u.y, u.x}, DPoint{u.y, -u.x}};
-    std::vector<double> reach(ways.size(), -1.0);  // how far each way stays inside, once asked
+    const std::array<DPoint, 4> ways{u, DPoint{-u.x, -u.y}, DPoint{-u.y, u.x}, DPoint{u.y, -u.x}};
+    std::array<double, 4> reach{-1.0, -1.0, -1.0, -1.0};  // how far each way stays inside, once asked
     auto inside = [&](size_t k, double d) {
         if (reach[k] < 0.0)
         {

@@ -98,7 +98,7 @@ private:
                 continue;
             if (stop(top.second))
                 return;
-            for (int nEdge : owner.m_edgesAt[top.second])
+            for (int nEdge : owner.EdgesAt(top.second))
             {
                 const Edge& edge = owner.m_edges[nEdge];
                 Relax(edge.nA == top.second ? edge.nB : edge.nA, top.first + owner.Weight(nEdge, sewn), nEdge);
@@ -214,15 +214,22 @@ void CRowSections::GatherPieces()
         ++rowStart[c.nRow + 1];
     for (size_t r = 0; r < m_nRows; ++r)
         rowStart[r + 1] += rowStart[r];
-    std::vector<std::pair<double, int>> byX(m_crossings.size());
+    std::vector<int> order(m_crossings.size());
     std::vector<int> next(rowStart.begin(), rowStart.end() - 1);
     for (size_t i = 0; i < m_crossings.size(); ++i)
-        byX[next[m_crossings[i].nRow]++] = {m_crossings[i].x, static_cast<int>(i)};
+        order[next[m_crossings[i].nRow]++] = static_cast<int>(i);
+    // One row's crossings sorted at a time, in room that stays in the cache rather than a copy of them all.
+    std::vector<std::pair<double, int>> row;
     for (size_t r = 0; r < m_nRows; ++r)
-        std::sort(byX.begin() + rowStart[r], byX.begin() + rowStart[r + 1]);
-    std::vector<int> order(m_crossings.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = byX[i].second;
+    {
+        row.clear();
+        for (int i = rowStart[r]; i < rowStart[r + 1]; ++i)
+            row.push_back({m_crossings[order[i]].x, order[i]});
+        std::sort(row.begin(), row.end());
+        for (size_t k = 0; k < row.size(); ++k)
+            order[rowStart[r] + k] = row[k].second;
+    }
+    m_pieces.reserve(m_crossings.size() / 2);
     for (size_t i = 0; i + 1 < order.size();)
     {
         if (m_crossings[order[i]].nRow != m_crossings[order[i + 1]].nRow)
@@ -369,7 +376,6 @@ int CRowSections::AddNode(int nCrossing)
     {
         m_nodeOf[nCrossing] = static_cast<int>(m_crossingOf.size());
         m_crossingOf.push_back(nCrossing);
-        m_edgesAt.emplace_back();
     }
     return m_nodeOf[nCrossing];
 }
@@ -387,10 +393,31 @@ void CRowSections::AddEdge(Edge edge, std::vector<Touch> touches)
         m_touches.back().dLength = std::min(m_touches.back().dLength, edge.dLength);
     }
     edge.nTouchEnd = static_cast<int>(m_touches.size());
-    m_edgesAt[edge.nA].push_back(static_cast<int>(m_edges.size()));
-    if (edge.nB != edge.nA)
-        m_edgesAt[edge.nB].push_back(static_cast<int>(m_edges.size()));
     m_edges.push_back(edge);
+}
+
+CRowSections::EdgeList CRowSections::EdgesAt(int nNode) const
+{
+    return EdgeList{m_edgesAt.data() + m_edgeStart[nNode], m_edgesAt.data() + m_edgeStart[nNode + 1]};
+}
+
+void CRowSections::FileEdges()
+{
+    m_edgeStart.assign(m_crossingOf.size() + 1, 0);
+    auto forNodes = [&](auto file) {
+        for (size_t e = 0; e < m_edges.size(); ++e)
+        {
+            file(m_edges[e].nA, static_cast<int>(e));
+            if (m_edges[e].nB != m_edges[e].nA)
+                file(m_edges[e].nB, static_cast<int>(e));
+        }
+    };
+    forNodes([&](int nNode, int) { ++m_edgeStart[nNode + 1]; });
+    for (size_t n = 0; n + 1 < m_edgeStart.size(); ++n)
+        m_edgeStart[n + 1] += m_edgeStart[n];
+    m_edgesAt.resize(static_cast<size_t>(m_edgeStart.back()));
+    std::vector<int> next(m_edgeStart.begin(), m_edgeStart.end() - 1);
+    forNodes([&](int nNode, int nEdge) { m_edgesAt[next[nNode]++] = nEdge; });
 }
 
 void CRowSections::TouchesAt(const DPoint& point, double dWeight, std::vector<Touch>& touches) const
@@ -569,6 +596,7 @@ void CRowSections::BuildWays()
         addChain(bottom.nLow, true);
         addChain(bottom.nHigh, true);
     }
+    FileEdges();
     // Per node, the section it starts and how.
     m_entries.assign(m_crossingOf.size(), NodeEntry{});
     for (size_t n = 0; n < m_crossingOf.size(); ++n)
@@ -704,7 +732,7 @@ std::vector<int> CRowSections::Parts() const
         {
             const int nNode = stack.back();
             stack.pop_back();
-            for (int nEdge : m_edgesAt[nNode])
+            for (int nEdge : EdgesAt(nNode))
             {
                 const int nOther = m_edges[nEdge].nA == nNode ? m_edges[nEdge].nB : m_edges[nEdge].nA;
                 if (part[nOther] < 0)
@@ -791,7 +819,7 @@ bool CRowSections::Strands(int nSection, int nFrom, const Progress& sewn, size_t
             {
                 going[nKept++] = k;
                 const int nNode = found[k][next[k]++];
-                for (int nEdge : m_edgesAt[nNode])
+                for (int nEdge : EdgesAt(nNode))
                 {
                     const Edge& edge = m_edges[nEdge];
                     if (Blocked(nEdge, sewn))
@@ -948,7 +976,7 @@ std::vector<CRowSections::Visit> CRowSections::Candidates(Search& search, const 
         std::vector<int> corners = EntryNodes(option.nSection);
         for (int nRound = 0; nRound < 2; ++nRound)  // the corner across is two ways on
             for (int nCorner : corners)
-                for (int nEdge : m_edgesAt[nCorner])
+                for (int nEdge : EdgesAt(nCorner))
                 {
                     const Edge& edge = m_edges[nEdge];
                     if (search.dist[nCorner] < NO_WAY && OwnerOf(edge) == option.nSection)

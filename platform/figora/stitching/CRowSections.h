@@ -66,16 +66,17 @@ public:
     std::vector<Visit> Plan(const std::function<bool(int nPiece)>& sews, const DPoint* pFrom = nullptr) const;
 
 private:
+    // Ordered so that no padding lies between the fields: a character at the point cap has two million of them.
     struct Crossing
     {
-        int nRow = 0;
         double x = 0.0;
+        size_t nEdge = 0;  // the ring's point the crossing's edge starts from
+        int nRow = 0;
         int nRing = 0;
-        size_t nEdge = 0;      // the ring's point the crossing's edge starts from
-        bool bDown = false;    // the ring goes on towards later rows
         int nPiece = -1;
-        int nBefore = 0;       // the crossings before and after it along its ring
+        int nBefore = 0;  // the crossings before and after it along its ring
         int nAfter = 0;
+        bool bDown = false;  // the ring goes on towards later rows
     };
     // A way between two corners: a piece (nFrom, nTo its crossings), a section's side, the outline between two
     // crossings next to each other on a ring (nFrom, going on along the ring when bForward), or the way between a
@@ -140,6 +141,16 @@ private:
     void ForChain(int nCrossing, bool bForward, TVisit visit) const;
     std::vector<DPoint> EdgeWay(const Edge& edge, int nFromNode) const;
     int AddNode(int nCrossing);
+    struct EdgeList
+    {
+        const int* pBegin;
+        const int* pEnd;
+        const int* begin() const { return pBegin; }
+        const int* end() const { return pEnd; }
+    };
+    EdgeList EdgesAt(int nNode) const;
+    // Files the edges at their nodes, once all are made.
+    void FileEdges();
     // Adds the edge with the sections it touches (each at most the edge's length).
     void AddEdge(Edge edge, std::vector<Touch> touches);
     // Whether a node is where a section still to come can be started, and that visit.
@@ -208,7 +219,9 @@ private:
     std::vector<int> m_nodeOf;     // per crossing; -1 for crossings that are no section's corner
     std::vector<int> m_crossingOf;  // per node
     std::vector<Edge> m_edges;
-    std::vector<std::vector<int>> m_edgesAt;  // per node
+    // The edges at each node, in the order they were made: m_edgesAt from the node's start up to the next one's (one
+    // list for all, as a character at the point cap has tens of thousands of nodes).
+    std::vector<int> m_edgeStart, m_edgesAt;
     std::vector<Touch> m_touches;
     struct NodeEntry
     {
