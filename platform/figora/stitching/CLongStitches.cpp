@@ -76,22 +76,36 @@ std::vector<STITCH_PT> CLongStitches::Split(std::vector<STITCH_PT> stitches, dou
         ++nFirst;
     if (nFirst >= stitches.size())
         return stitches;
-    std::vector<STITCH_PT> out;
-    out.reserve(stitches.size());
+    // The cuts are found first, so that the stitches are copied once into room for them all: a long fill's
+    // stitches grown past their room would take a second, larger block of new memory.
+    struct Cut
+    {
+        size_t nBefore;  // the stitch it comes before
+        DPoint at;
+    };
+    std::vector<Cut> cuts;
     Splitter splitter(dMax);
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        const STITCH_PT &from = stitches[i - 1], &stitch = stitches[i];
+        if (get_pos_run(stitch) != StitchFlags::RUN_JUMP && i + cuts.size() < StitchCap::MAX_STITCHES)
+            for (const DPoint& at : splitter.Cuts(DPoint{from.x, from.y}, DPoint{stitch.x, stitch.y}))
+                cuts.push_back(Cut{i, at});
+    }
+    std::vector<STITCH_PT> out;
+    out.reserve(stitches.size() + cuts.size());
+    size_t nCut = 0;
     for (size_t i = 0; i < stitches.size(); ++i)
     {
-        const STITCH_PT& stitch = stitches[i];
-        if (i > 0 && get_pos_run(stitch) != StitchFlags::RUN_JUMP && out.size() < StitchCap::MAX_STITCHES)
-            for (const DPoint& cut : splitter.Cuts(DPoint{out.back().x, out.back().y}, DPoint{stitch.x, stitch.y}))
-            {
-                STITCH_PT piece;
-                OffSetData(piece);
-                piece.x = cut.x;
-                piece.y = cut.y;
-                out.push_back(piece);
-            }
-        out.push_back(stitch);
+        for (; nCut < cuts.size() && cuts[nCut].nBefore == i; ++nCut)
+        {
+            STITCH_PT piece;
+            OffSetData(piece);
+            piece.x = cuts[nCut].at.x;
+            piece.y = cuts[nCut].at.y;
+            out.push_back(piece);
+        }
+        out.push_back(stitches[i]);
     }
     return out;
 }
