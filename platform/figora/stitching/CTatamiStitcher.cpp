@@ -346,7 +346,7 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
         return !dropped[nPiece] && nNeedles >= 2 && needles.At(nPiece, nNeedles - 1) - needles.At(nPiece, 0) >= dMin;
     };
 
-    out.reserve(needles.xs.size());
+    out.reserve(needles.xs.size() + TravelRoom(region, rows.dTravel > 0.0 ? rows.dTravel : rows.dLength));
     Sewing sewing(rows, sections, heights, needles, sews, dMin, out);
     const DPoint from = Rotate(rows.from, dCos, dSin);
     const std::vector<CRowSections::Visit> plan = sections.Plan(sews, rows.bFrom ? &from : nullptr);
@@ -360,6 +360,16 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
     }
     MergeShort(out, dMin);
     return out;
+}
+
+size_t CTatamiStitcher::TravelRoom(const std::vector<CPolyline>& region, double dTravel)
+{
+    double dOutline = 0.0;
+    for (const CPolyline& ring : region)
+        dOutline += ring.Length();
+    const double dRoom = TRAVEL_ROUNDS * dOutline / dTravel;
+    return std::isfinite(dRoom) ? static_cast<size_t>(std::min(dRoom, static_cast<double>(StitchCap::MAX_STITCHES)))
+                                : 0;
 }
 
 void CTatamiStitcher::MergeShort(std::vector<FillStitch>& stitches, double dMin)

@@ -98,6 +98,13 @@ public:
     static void MergeShort(std::vector<FillStitch>& stitches, double dMin);
 
 private:
+    // The travel runs go along the outline about once; room for twice that many steps is kept with the needle
+    // points, as a block of stitches that outgrows its room takes a second, larger one of new memory (room never
+    // reached costs none).
+    static constexpr double TRAVEL_ROUNDS = 2.0;
+
+    // Room for the travel runs' stitches at dTravel apart.
+    static size_t TravelRoom(const std::vector<CPolyline>& region, double dTravel);
     // The rows' heights from dTop to dBottom.
     static std::vector<double> Heights(const Rows& rows, double dTop, double dBottom);
     // Appends the needle points of a piece from dLow to dHigh along its row, ascending.
