@@ -60,19 +60,32 @@ const double DEFAULT_COVER_WIDTH = 4.0;
 const double DEFAULT_INNER = 0.7;
 const double NO_GRID = 1e12;  // a stitch length no row reaches: a row piece sews its two ends only
 
+// Appends the stitches, a move where isMove(i) says; a needle point's bytes differ only by place and move, so each is
+// copied from one of two made once.
+template <class TMove>
+void AppendAs(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& out, TMove isMove)
+{
+    const STITCH_PT sewn = CFunctionCode::StitchAt(DPoint{}, StitchFlags::RUN_SEWN);
+    const STITCH_PT move = CFunctionCode::StitchAt(DPoint{}, StitchFlags::RUN_JUMP);
+    for (size_t i = 0; i < stitches.size(); ++i)
+    {
+        STITCH_PT stitch = isMove(i) ? move : sewn;
+        stitch.x = stitches[i].point.x;
+        stitch.y = stitches[i].point.y;
+        out.push_back(stitch);
+    }
+}
+
 void AppendFill(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& out)
 {
-    for (const FillStitch& stitch : stitches)
-        out.push_back(CFunctionCode::StitchAt(stitch.point, stitch.bJump || out.empty() ? StitchFlags::RUN_JUMP
-                                                                                        : StitchFlags::RUN_SEWN));
+    const bool bFirst = out.empty();
+    AppendAs(stitches, out, [&](size_t i) { return stitches[i].bJump || (bFirst && i == 0); });
 }
 
 // The top stitches start with a jump: the move in, or from where the underlay ended.
 void AppendTop(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& out)
 {
-    for (size_t i = 0; i < stitches.size(); ++i)
-        out.push_back(CFunctionCode::StitchAt(stitches[i].point, stitches[i].bJump || i == 0 ? StitchFlags::RUN_JUMP
-                                                                                             : StitchFlags::RUN_SEWN));
+    AppendAs(stitches, out, [&](size_t i) { return stitches[i].bJump || i == 0; });
 }
 
 std::vector<STITCH_PT> ToStitches(const std::vector<FillStitch>& stitches)
