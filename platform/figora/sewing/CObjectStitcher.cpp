@@ -726,8 +726,8 @@ bool CObjectStitcher::SequinPath(const CDesignObject& object, CPolyline& path)
 
 void CObjectStitcher::AddDecorations(const CDesignObject& object, const SequinForms& forms, std::vector<STITCH_PT>& out)
 {
-    CPolyline path;
-    if (!SequinPath(object, path))
+    CPolyline path;  // flattened only for a decoration: a large outline takes a while
+    if ((object.effect.sequin.bOn == 0 && object.effect.rhinestone.bOn == 0) || !SequinPath(object, path))
         return;
     auto Append = [&](const std::vector<STITCH_PT>& part) {
         if (part.empty())
