@@ -324,7 +324,7 @@ std::vector<STITCH_PT> CObjectStitcher::Lines(const CDesignObject& object)
             base.push_back(FillStitch{DPoint{stitch.x, stitch.y},
                                       FillStitch::JumpIf(get_pos_run(stitch) == StitchFlags::RUN_JUMP)});
         out.clear();
-        AppendFill(CSpikeStitcher::Loops(base, Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), 0.0), out);
+        AppendFill(CSpikeStitcher::Loops(std::move(base), Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), 0.0), out);
     }
     return out;
 }
@@ -612,6 +612,7 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
         rows.dLength = Step(fill.towel.dRunLength, DEFAULT_SPACING);
         effects.Ends(rows);
         effects.Gaps(rows);
+        rows.nRoom = CSpikeStitcher::LOOP_STITCHES;
         top = CSpikeStitcher::Loops(CTatamiStitcher::Stitch(region, rows, fill.tatami),
                                     Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), rows.dAngle, region);
         break;

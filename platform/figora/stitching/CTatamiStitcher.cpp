@@ -346,7 +346,8 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
         return !dropped[nPiece] && nNeedles >= 2 && needles.At(nPiece, nNeedles - 1) - needles.At(nPiece, 0) >= dMin;
     };
 
-    out.reserve(needles.xs.size() + TravelRoom(region, rows.dTravel > 0.0 ? rows.dTravel : rows.dLength));
+    out.reserve((needles.xs.size() + TravelRoom(region, rows.dTravel > 0.0 ? rows.dTravel : rows.dLength)) *
+                std::max<size_t>(1, rows.nRoom));
     Sewing sewing(rows, sections, heights, needles, sews, dMin, out);
     const DPoint from = Rotate(rows.from, dCos, dSin);
     const std::vector<CRowSections::Visit> plan = sections.Plan(sews, rows.bFrom ? &from : nullptr);
