@@ -24,6 +24,14 @@ double Finite(double dValue)
     return std::isfinite(dValue) ? dValue : 0.0;
 }
 
+// Room for a reckoned number of stitches, up to the cap (none for a number that is not finite).
+size_t Room(double dCount)
+{
+    return std::isfinite(dCount) && dCount > 0.0
+               ? static_cast<size_t>(std::min(dCount, static_cast<double>(StitchCap::MAX_STITCHES)))
+               : 0;
+}
+
 // Sews the visits of a plan, in the rows' frame, and turns the needle points back into the design. Between two
 // pieces it keeps the way along the outline, for a travel run when the next piece is not one short step on.
 class Sewing
@@ -368,9 +376,7 @@ size_t CTatamiStitcher::TravelRoom(const std::vector<CPolyline>& region, double 
     double dOutline = 0.0;
     for (const CPolyline& ring : region)
         dOutline += ring.Length();
-    const double dRoom = TRAVEL_ROUNDS * dOutline / dTravel;
-    return std::isfinite(dRoom) ? static_cast<size_t>(std::min(dRoom, static_cast<double>(StitchCap::MAX_STITCHES)))
-                                : 0;
+    return Room(TRAVEL_ROUNDS * dOutline / dTravel);
 }
 
 void CTatamiStitcher::MergeShort(std::vector<FillStitch>& stitches, double dMin)
@@ -394,6 +400,15 @@ CTatamiStitcher::Needles CTatamiStitcher::PieceNeedles(const CRowSections& secti
 {
     Needles needles;
     needles.start.reserve(sections.PieceCount() + 1);
+    // Room for a grid point every stitch length and the two ends of each piece, before the ends move: a towel's
+    // rows hold tens of thousands, which growing would copy over and over.
+    double dRoom = 0.0;
+    for (size_t p = 0; p < sections.PieceCount(); ++p)
+    {
+        const CRowSections::Piece& piece = sections.PieceAt(static_cast<int>(p));
+        dRoom += std::fabs(sections.X(piece.nHigh) - sections.X(piece.nLow)) / rows.dLength + PIECE_ENDS + 1.0;
+    }
+    needles.xs.reserve(Room(dRoom));
     for (size_t p = 0; p < sections.PieceCount(); ++p)
     {
         const CRowSections::Piece& piece = sections.PieceAt(static_cast<int>(p));

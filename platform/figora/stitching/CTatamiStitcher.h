@@ -105,6 +105,8 @@ private:
     // points, as a block of stitches that outgrows its room takes a second, larger one of new memory (room never
     // reached costs none).
     static constexpr double TRAVEL_ROUNDS = 2.0;
+    // A piece's needle points beyond one each stitch length: its two ends.
+    static constexpr double PIECE_ENDS = 2.0;
 
     // Room for the travel runs' stitches at dTravel apart.
     static size_t TravelRoom(const std::vector<CPolyline>& region, double dTravel);
