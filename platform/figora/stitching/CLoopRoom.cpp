@@ -17,7 +17,12 @@ CLoopRoom::CLoopRoom(const std::vector<CPolyline>& region, double dAngle)
     double dTop = 0.0, dBottom = 0.0;
     double dRight = -HUGE_VAL;
     m_dLeft = HUGE_VAL;
-    for (const std::vector<DPoint>& ring : CTatamiStitcher::Turn(region, dAngle, dTop, dBottom))
+    const std::vector<std::vector<DPoint>> rings = CTatamiStitcher::Turn(region, dAngle, dTop, dBottom);
+    size_t nEdges = 0;
+    for (const std::vector<DPoint>& ring : rings)
+        nEdges += ring.size();
+    m_edges.reserve(nEdges);
+    for (const std::vector<DPoint>& ring : rings)
         for (size_t i = 0; i < ring.size(); ++i)
         {
             const DPoint& a = ring[i];
