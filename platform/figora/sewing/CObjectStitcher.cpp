@@ -59,6 +59,9 @@ const double DEFAULT_TACK_SPACING = 3.0;
 const double DEFAULT_COVER_WIDTH = 4.0;
 const double DEFAULT_INNER = 0.7;
 const double NO_GRID = 1e12;  // a stitch length no row reaches: a row piece sews its two ends only
+// A fill's stitches keep room for this part of them more, where the long stitches' cuts go in place (a large block's
+// room costs nothing until it is used).
+const size_t AFTER_ROOM_PART = 16;
 
 // Appends the stitches, a move where isMove(i) says; a needle point's bytes differ only by place and move, so each is
 // copied from one of two made once.
@@ -91,7 +94,7 @@ void AppendTop(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& 
 std::vector<STITCH_PT> ToStitches(const std::vector<FillStitch>& stitches)
 {
     std::vector<STITCH_PT> out;
-    out.reserve(stitches.size());
+    out.reserve(stitches.size() + stitches.size() / AFTER_ROOM_PART);
     AppendFill(stitches, out);
     return out;
 }

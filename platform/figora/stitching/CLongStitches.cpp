@@ -67,17 +67,8 @@ void CLongStitches::Cut(const DPoint& a, const DPoint& b, double dMax, double dS
 
 std::vector<STITCH_PT> CLongStitches::Split(std::vector<STITCH_PT> stitches, double dMax)
 {
-    auto cut = [&](size_t i) {
-        return get_pos_run(stitches[i]) != StitchFlags::RUN_JUMP &&
-               Distance(DPoint{stitches[i - 1].x, stitches[i - 1].y}, DPoint{stitches[i].x, stitches[i].y}) > dMax;
-    };
-    size_t nFirst = 1;
-    while (nFirst < stitches.size() && !cut(nFirst))
-        ++nFirst;
-    if (nFirst >= stitches.size())
-        return stitches;
-    // The cuts are found first, so that the stitches are copied once into room for them all: a long fill's
-    // stitches grown past their room would take a second, larger block of new memory.
+    // The cuts are found first, so that the stitches move once, into room for them all: a long fill's stitches
+    // grown past their room would take a second, larger block of new memory.
     struct Cut
     {
         size_t nBefore;  // the stitch it comes before
@@ -92,22 +83,25 @@ std::vector<STITCH_PT> CLongStitches::Split(std::vector<STITCH_PT> stitches, dou
             for (const DPoint& at : splitter.Cuts(DPoint{from.x, from.y}, DPoint{stitch.x, stitch.y}))
                 cuts.push_back(Cut{i, at});
     }
-    std::vector<STITCH_PT> out;
-    out.reserve(stitches.size() + cuts.size());
-    size_t nCut = 0;
-    for (size_t i = 0; i < stitches.size(); ++i)
+    if (cuts.empty())
+        return stitches;
+    // In place from the back, each stitch after its cuts: within the block's room, no copy of the stitches is made.
+    size_t nTo = stitches.size() + cuts.size();
+    size_t nCut = cuts.size();
+    stitches.resize(nTo);
+    for (size_t i = stitches.size() - cuts.size(); i-- > 0;)
     {
-        for (; nCut < cuts.size() && cuts[nCut].nBefore == i; ++nCut)
+        stitches[--nTo] = stitches[i];
+        for (; nCut > 0 && cuts[nCut - 1].nBefore == i; --nCut)
         {
-            STITCH_PT piece;
+            STITCH_PT& piece = stitches[--nTo];
+            piece = STITCH_PT{};
             OffSetData(piece);
-            piece.x = cuts[nCut].at.x;
-            piece.y = cuts[nCut].at.y;
-            out.push_back(piece);
+            piece.x = cuts[nCut - 1].at.x;
+            piece.y = cuts[nCut - 1].at.y;
         }
-        out.push_back(stitches[i]);
     }
-    return out;
+    return stitches;
 }
 
 std::vector<DPoint> CLongStitches::Split(const std::vector<DPoint>& points, double dMax)
