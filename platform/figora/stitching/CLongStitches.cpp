@@ -95,7 +95,6 @@ std::vector<STITCH_PT> CLongStitches::Split(std::vector<STITCH_PT> stitches, dou
         for (; nCut > 0 && cuts[nCut - 1].nBefore == i; --nCut)
         {
             STITCH_PT& piece = stitches[--nTo];
-            piece = STITCH_PT{};
             OffSetData(piece);
             piece.x = cuts[nCut - 1].at.x;
             piece.y = cuts[nCut - 1].at.y;
