@@ -59,26 +59,42 @@ const double DEFAULT_TACK_SPACING = 3.0;
 const double DEFAULT_COVER_WIDTH = 4.0;
 const double DEFAULT_INNER = 0.7;
 const double NO_GRID = 1e12;  // a stitch length no row reaches: a row piece sews its two ends only
+// A fill's stitches keep room for this part of them more, where the long stitches' cuts go in place (a large block's
+// room costs nothing until it is used).
+const size_t AFTER_ROOM_PART = 16;
+
+// Appends the stitches, a move where isMove(i) says; a needle point's bytes differ only by place and move, so each is
+// copied from one of two made once.
+template <class TMove>
+void AppendAs(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& out, TMove isMove)
+{
+    const STITCH_PT sewn = CFunctionCode::StitchAt(DPoint{}, StitchFlags::RUN_SEWN);
+    const STITCH_PT move = CFunctionCode::StitchAt(DPoint{}, StitchFlags::RUN_JUMP);
+    for (size_t i = 0; i < stitches.size(); ++i)
+    {
+        STITCH_PT stitch = isMove(i) ? move : sewn;
+        stitch.x = stitches[i].point.x;
+        stitch.y = stitches[i].point.y;
+        out.push_back(stitch);
+    }
+}
 
 void AppendFill(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& out)
 {
-    for (const FillStitch& stitch : stitches)
-        out.push_back(CFunctionCode::StitchAt(stitch.point, stitch.bJump || out.empty() ? StitchFlags::RUN_JUMP
-                                                                                        : StitchFlags::RUN_SEWN));
+    const bool bFirst = out.empty();
+    AppendAs(stitches, out, [&](size_t i) { return stitches[i].bJump || (bFirst && i == 0); });
 }
 
 // The top stitches start with a jump: the move in, or from where the underlay ended.
 void AppendTop(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& out)
 {
-    for (size_t i = 0; i < stitches.size(); ++i)
-        out.push_back(CFunctionCode::StitchAt(stitches[i].point, stitches[i].bJump || i == 0 ? StitchFlags::RUN_JUMP
-                                                                                             : StitchFlags::RUN_SEWN));
+    AppendAs(stitches, out, [&](size_t i) { return stitches[i].bJump || i == 0; });
 }
 
 std::vector<STITCH_PT> ToStitches(const std::vector<FillStitch>& stitches)
 {
     std::vector<STITCH_PT> out;
-    out.reserve(stitches.size());
+    out.reserve(stitches.size() + stitches.size() / AFTER_ROOM_PART);
     AppendFill(stitches, out);
     return out;
 }
@@ -311,7 +327,7 @@ std::vector<STITCH_PT> CObjectStitcher::Lines(const CDesignObject& object)
             base.push_back(FillStitch{DPoint{stitch.x, stitch.y},
                                       FillStitch::JumpIf(get_pos_run(stitch) == StitchFlags::RUN_JUMP)});
         out.clear();
-        AppendFill(CSpikeStitcher::Loops(base, Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), 0.0), out);
+        AppendFill(CSpikeStitcher::Loops(std::move(base), Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), 0.0), out);
     }
     return out;
 }
@@ -599,6 +615,7 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
         rows.dLength = Step(fill.towel.dRunLength, DEFAULT_SPACING);
         effects.Ends(rows);
         effects.Gaps(rows);
+        rows.nRoom = CSpikeStitcher::LOOP_STITCHES;
         top = CSpikeStitcher::Loops(CTatamiStitcher::Stitch(region, rows, fill.tatami),
                                     Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), rows.dAngle, region);
         break;
@@ -713,8 +730,8 @@ bool CObjectStitcher::SequinPath(const CDesignObject& object, CPolyline& path)
 
 void CObjectStitcher::AddDecorations(const CDesignObject& object, const SequinForms& forms, std::vector<STITCH_PT>& out)
 {
-    CPolyline path;
-    if (!SequinPath(object, path))
+    CPolyline path;  // flattened only for a decoration: a large outline takes a while
+    if ((object.effect.sequin.bOn == 0 && object.effect.rhinestone.bOn == 0) || !SequinPath(object, path))
         return;
     auto Append = [&](const std::vector<STITCH_PT>& part) {
         if (part.empty())

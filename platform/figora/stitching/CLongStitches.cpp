@@ -67,33 +67,40 @@ void CLongStitches::Cut(const DPoint& a, const DPoint& b, double dMax, double dS
 
 std::vector<STITCH_PT> CLongStitches::Split(std::vector<STITCH_PT> stitches, double dMax)
 {
-    auto cut = [&](size_t i) {
-        return get_pos_run(stitches[i]) != StitchFlags::RUN_JUMP &&
-               Distance(DPoint{stitches[i - 1].x, stitches[i - 1].y}, DPoint{stitches[i].x, stitches[i].y}) > dMax;
-    };
-    size_t nFirst = 1;
-    while (nFirst < stitches.size() && !cut(nFirst))
-        ++nFirst;
-    if (nFirst >= stitches.size())
-        return stitches;
-    std::vector<STITCH_PT> out;
-    out.reserve(stitches.size());
-    Splitter splitter(dMax);
-    for (size_t i = 0; i < stitches.size(); ++i)
+    // The cuts are found first, so that the stitches move once, into room for them all: a long fill's stitches
+    // grown past their room would take a second, larger block of new memory.
+    struct Cut
     {
-        const STITCH_PT& stitch = stitches[i];
-        if (i > 0 && get_pos_run(stitch) != StitchFlags::RUN_JUMP && out.size() < StitchCap::MAX_STITCHES)
-            for (const DPoint& cut : splitter.Cuts(DPoint{out.back().x, out.back().y}, DPoint{stitch.x, stitch.y}))
-            {
-                STITCH_PT piece;
-                OffSetData(piece);
-                piece.x = cut.x;
-                piece.y = cut.y;
-                out.push_back(piece);
-            }
-        out.push_back(stitch);
+        size_t nBefore;  // the stitch it comes before
+        DPoint at;
+    };
+    std::vector<Cut> cuts;
+    Splitter splitter(dMax);
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        const STITCH_PT &from = stitches[i - 1], &stitch = stitches[i];
+        if (get_pos_run(stitch) != StitchFlags::RUN_JUMP && i + cuts.size() < StitchCap::MAX_STITCHES)
+            for (const DPoint& at : splitter.Cuts(DPoint{from.x, from.y}, DPoint{stitch.x, stitch.y}))
+                cuts.push_back(Cut{i, at});
     }
-    return out;
+    if (cuts.empty())
+        return stitches;
+    // In place from the back, each stitch after its cuts: within the block's room, no copy of the stitches is made.
+    size_t nTo = stitches.size() + cuts.size();
+    size_t nCut = cuts.size();
+    stitches.resize(nTo);
+    for (size_t i = stitches.size() - cuts.size(); i-- > 0;)
+    {
+        stitches[--nTo] = stitches[i];
+        for (; nCut > 0 && cuts[nCut - 1].nBefore == i; --nCut)
+        {
+            STITCH_PT& piece = stitches[--nTo];
+            OffSetData(piece);
+            piece.x = cuts[nCut - 1].at.x;
+            piece.y = cuts[nCut - 1].at.y;
+        }
+    }
+    return stitches;
 }
 
 std::vector<DPoint> CLongStitches::Split(const std::vector<DPoint>& points, double dMax)

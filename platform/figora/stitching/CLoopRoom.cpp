@@ -17,7 +17,12 @@ CLoopRoom::CLoopRoom(const std::vector<CPolyline>& region, double dAngle)
     double dTop = 0.0, dBottom = 0.0;
     double dRight = -HUGE_VAL;
     m_dLeft = HUGE_VAL;
-    for (const std::vector<DPoint>& ring : CTatamiStitcher::Turn(region, dAngle, dTop, dBottom))
+    const std::vector<std::vector<DPoint>> rings = CTatamiStitcher::Turn(region, dAngle, dTop, dBottom);
+    size_t nEdges = 0;
+    for (const std::vector<DPoint>& ring : rings)
+        nEdges += ring.size();
+    m_edges.reserve(nEdges);
+    for (const std::vector<DPoint>& ring : rings)
         for (size_t i = 0; i < ring.size(); ++i)
         {
             const DPoint& a = ring[i];
@@ -41,34 +46,33 @@ CLoopRoom::CLoopRoom(const std::vector<CPolyline>& region, double dAngle)
     }
 }
 
-std::vector<double> CLoopRoom::Crossings(double dX) const
+template <class TVisit>
+void CLoopRoom::ForCrossings(double dX, TVisit visit) const
 {
-    std::vector<double> heights;
     if (m_bins.empty() || !(dX >= m_dLeft) || !(dX <= m_dLeft + m_dBin * m_bins.size()))
-        return heights;
+        return;
     const size_t nBin = std::min(m_bins.size() - 1, static_cast<size_t>((dX - m_dLeft) / m_dBin));
     for (size_t e : m_bins[nBin])
     {
         const Edge& edge = m_edges[e];
         // Half-open, so a line through a corner crosses one of its two edges.
         if ((edge.a.x <= dX) != (edge.b.x <= dX))
-            heights.push_back(edge.a.y + (dX - edge.a.x) * (edge.b.y - edge.a.y) / (edge.b.x - edge.a.x));
+            visit(edge.a.y + (dX - edge.a.x) * (edge.b.y - edge.a.y) / (edge.b.x - edge.a.x));
     }
-    std::sort(heights.begin(), heights.end());
-    return heights;
 }
 
 double CLoopRoom::Room(const DPoint& point, bool bForward, double dLength) const
 {
     const DPoint p{point.x * m_dCos - point.y * m_dSin, point.x * m_dSin + point.y * m_dCos};
-    const std::vector<double> heights = Crossings(p.x);
     const double dSign = bForward ? 1.0 : -1.0;
     double dReach = dLength;
-    for (double y : heights)
+    ForCrossings(p.x, [&](double y) {
         if ((y - p.y) * dSign > ON_LINE)
             dReach = std::min(dReach, (y - p.y) * dSign);
+    });
     // Inside where the outline has been crossed an odd number of times below the loop's middle.
     const double dMiddle = p.y + dSign * dReach / 2.0;
-    const auto nBelow = std::lower_bound(heights.begin(), heights.end(), dMiddle) - heights.begin();
+    size_t nBelow = 0;
+    ForCrossings(p.x, [&](double y) { nBelow += y < dMiddle ? 1 : 0; });
     return nBelow % 2 == 1 ? dReach : 0.0;
 }

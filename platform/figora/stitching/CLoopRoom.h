@@ -21,8 +21,10 @@ private:
     {
         DPoint a, b;
     };
-    // The heights (rows' frame) where the edges cross the line x = dX, ascending.
-    std::vector<double> Crossings(double dX) const;
+    // visit(y) for each height (rows' frame) where an edge crosses the line x = dX; a loop asks at every needle
+    // point, so the heights are not kept.
+    template <class TVisit>
+    void ForCrossings(double dX, TVisit visit) const;
 
     double m_dCos = 1.0;
     double m_dSin = 0.0;

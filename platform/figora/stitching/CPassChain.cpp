@@ -51,13 +51,23 @@ public:
         m_nColumns = static_cast<size_t>(dWidth / m_dCell) + 1;
         m_nRows = static_cast<size_t>(dHeight / m_dCell) + 1;
         m_marked.assign(m_nColumns * m_nRows, false);
+        // Only the cells that reach into the circle round a point: the whole square of cells round it holds a sixth
+        // more of a dense fill's needle points, each filed for nothing.
+        const double dReach = dDistance + m_dCell * CELL_SLACK;
         for (const DPoint& p : points)
             if (std::isfinite(p.x) && std::isfinite(p.y))
                 for (size_t j = Cell(p.y - dDistance - m_dTop, m_nRows); j <= Cell(p.y + dDistance - m_dTop, m_nRows);
                      ++j)
+                {
+                    const double dy = Apart(p.y - m_dTop, j);
                     for (size_t i = Cell(p.x - dDistance - m_dLeft, m_nColumns);
                          i <= Cell(p.x + dDistance - m_dLeft, m_nColumns); ++i)
-                        m_marked[j * m_nColumns + i] = true;
+                    {
+                        const double dx = Apart(p.x - m_dLeft, i);
+                        if (dx * dx + dy * dy <= dReach * dReach)
+                            m_marked[j * m_nColumns + i] = true;
+                    }
+                }
     }
 
     bool Covers(const DPoint& p) const
@@ -71,6 +81,15 @@ public:
     }
 
 private:
+    // A cell's edges are reckoned apart from the cells' own rounding, by this part of a cell.
+    static constexpr double CELL_SLACK = 1e-6;
+
+    // How far an offset from the grid's edge lies from the column or row nCell (0 inside it).
+    double Apart(double dOffset, size_t nCell) const
+    {
+        const double dNear = static_cast<double>(nCell) * m_dCell;
+        return std::max(0.0, std::max(dNear - dOffset, dOffset - (dNear + m_dCell)));
+    }
     // The column or row of an offset from the grid's edge, kept within the grid against rounding.
     size_t Cell(double dOffset, size_t nCount) const
     {

@@ -30,26 +30,32 @@ std::vector<DPoint> CSpikeStitcher::EStitch(const CPolyline& line, double dSpaci
     return out;
 }
 
-std::vector<FillStitch> CSpikeStitcher::Loops(const std::vector<FillStitch>& rows, double dLength, double dAngle,
+std::vector<FillStitch> CSpikeStitcher::Loops(std::vector<FillStitch> rows, double dLength, double dAngle,
                                               const std::vector<CPolyline>& region)
 {
     const double dRadians = dAngle * PI / 180.0;
     const DPoint across{-std::sin(dRadians), std::cos(dRadians)};
     std::unique_ptr<CLoopRoom> pRoom = region.empty() ? nullptr : std::make_unique<CLoopRoom>(region, dAngle);
-    std::vector<FillStitch> out;
-    out.reserve(rows.size() * 3);
-    for (const FillStitch& stitch : rows)
+    // The rows move to the end of the block and the stitches are written from its front: a row's needle point is
+    // read before anything is written over it.
+    const size_t nRows = rows.size();
+    rows.resize(nRows * LOOP_STITCHES);
+    std::move_backward(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(nRows), rows.end());
+    size_t nOut = 0;
+    for (size_t i = rows.size() - nRows; i < rows.size(); ++i)
     {
-        out.push_back(stitch);
+        const FillStitch stitch = rows[i];
+        rows[nOut++] = stitch;
         if (stitch.bJump || stitch.bTravel)
             continue;
         const double dLoop = pRoom ? LoopWithin(*pRoom, stitch.point, dLength) : dLength;
         if (dLoop == 0.0)
             continue;
-        out.push_back(FillStitch{DPoint{stitch.point.x + across.x * dLoop, stitch.point.y + across.y * dLoop}});
-        out.push_back(FillStitch{stitch.point});
+        rows[nOut++] = FillStitch{DPoint{stitch.point.x + across.x * dLoop, stitch.point.y + across.y * dLoop}};
+        rows[nOut++] = FillStitch{stitch.point};
     }
-    return out;
+    rows.resize(nOut);
+    return rows;
 }
 
 double CSpikeStitcher::LoopWithin(const CLoopRoom& room, const DPoint& point, double dLength)

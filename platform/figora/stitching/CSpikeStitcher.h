@@ -15,9 +15,12 @@ public:
     static std::vector<DPoint> EStitch(const CPolyline& line, double dSpacing, double dWidth, int nRunCount = 1);
     // Each sewn needle point of the rows (not the travel runs') gets a loop of dLength across the rows (dAngle in
     // degrees). With a region, a loop that would leave it turns to the other side of the row when that side has
-    // room, else it reaches as far as the roomier side allows (none where neither has 0.1 mm).
-    static std::vector<FillStitch> Loops(const std::vector<FillStitch>& rows, double dLength, double dAngle,
+    // room, else it reaches as far as the roomier side allows (none where neither has 0.1 mm). The loops are made
+    // in the rows' own block when it has room for three stitches each (CTatamiStitcher::Rows::nRoom).
+    static std::vector<FillStitch> Loops(std::vector<FillStitch> rows, double dLength, double dAngle,
                                          const std::vector<CPolyline>& region = {});
+    // Each needle point of the towel's rows becomes itself, its loop's end and itself again.
+    static constexpr size_t LOOP_STITCHES = 3;
 
 private:
     // Loops shorter than this (0.1 mm) are left out.

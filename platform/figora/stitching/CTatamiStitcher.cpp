@@ -24,6 +24,14 @@ double Finite(double dValue)
     return std::isfinite(dValue) ? dValue : 0.0;
 }
 
+// Room for a reckoned number of stitches, up to the cap (none for a number that is not finite).
+size_t Room(double dCount)
+{
+    return std::isfinite(dCount) && dCount > 0.0
+               ? static_cast<size_t>(std::min(dCount, static_cast<double>(StitchCap::MAX_STITCHES)))
+               : 0;
+}
+
 // Sews the visits of a plan, in the rows' frame, and turns the needle points back into the design. Between two
 // pieces it keeps the way along the outline, for a travel run when the next piece is not one short step on.
 class Sewing
@@ -346,7 +354,8 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
         return !dropped[nPiece] && nNeedles >= 2 && needles.At(nPiece, nNeedles - 1) - needles.At(nPiece, 0) >= dMin;
     };
 
-    out.reserve(needles.xs.size());
+    out.reserve((needles.xs.size() + TravelRoom(region, rows.dTravel > 0.0 ? rows.dTravel : rows.dLength)) *
+                std::max<size_t>(1, rows.nRoom));
     Sewing sewing(rows, sections, heights, needles, sews, dMin, out);
     const DPoint from = Rotate(rows.from, dCos, dSin);
     const std::vector<CRowSections::Visit> plan = sections.Plan(sews, rows.bFrom ? &from : nullptr);
@@ -360,6 +369,14 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
     }
     MergeShort(out, dMin);
     return out;
+}
+
+size_t CTatamiStitcher::TravelRoom(const std::vector<CPolyline>& region, double dTravel)
+{
+    double dOutline = 0.0;
+    for (const CPolyline& ring : region)
+        dOutline += ring.Length();
+    return Room(TRAVEL_ROUNDS * dOutline / dTravel);
 }
 
 void CTatamiStitcher::MergeShort(std::vector<FillStitch>& stitches, double dMin)
@@ -383,6 +400,15 @@ CTatamiStitcher::Needles CTatamiStitcher::PieceNeedles(const CRowSections& secti
 {
     Needles needles;
     needles.start.reserve(sections.PieceCount() + 1);
+    // Room for a grid point every stitch length and the two ends of each piece, before the ends move: a towel's
+    // rows hold tens of thousands, which growing would copy over and over.
+    double dRoom = 0.0;
+    for (size_t p = 0; p < sections.PieceCount(); ++p)
+    {
+        const CRowSections::Piece& piece = sections.PieceAt(static_cast<int>(p));
+        dRoom += std::fabs(sections.X(piece.nHigh) - sections.X(piece.nLow)) / rows.dLength + PIECE_ENDS + 1.0;
+    }
+    needles.xs.reserve(Room(dRoom));
     for (size_t p = 0; p < sections.PieceCount(); ++p)
     {
         const CRowSections::Piece& piece = sections.PieceAt(static_cast<int>(p));

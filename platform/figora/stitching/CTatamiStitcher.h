@@ -70,6 +70,9 @@ public:
         // end reached most cheaply from there; otherwise they begin at the first row's low end.
         bool bFrom = false;
         DPoint from;
+        // The stitches each needle point becomes afterwards (a towel's loops: three), kept as room in the stitches
+        // returned, so that they grow in place.
+        size_t nRoom = 1;
     };
     // Every piece's needle points along its row, ascending, one piece after another.
     struct Needles
@@ -98,6 +101,15 @@ public:
     static void MergeShort(std::vector<FillStitch>& stitches, double dMin);
 
 private:
+    // The travel runs go along the outline about once; room for twice that many steps is kept with the needle
+    // points, as a block of stitches that outgrows its room takes a second, larger one of new memory (room never
+    // reached costs none).
+    static constexpr double TRAVEL_ROUNDS = 2.0;
+    // A piece's needle points beyond one each stitch length: its two ends.
+    static constexpr double PIECE_ENDS = 2.0;
+
+    // Room for the travel runs' stitches at dTravel apart.
+    static size_t TravelRoom(const std::vector<CPolyline>& region, double dTravel);
     // The rows' heights from dTop to dBottom.
     static std::vector<double> Heights(const Rows& rows, double dTop, double dBottom);
     // Appends the needle points of a piece from dLow to dHigh along its row, ascending.

@@ -2,6 +2,7 @@
 // their stitches together.
 #include "CFigoraEngine.h"
 #include "CInsideWay.h"
+#include "CLongStitches.h"
 #include "CObjectStitcher.h"
 #include "CFunctionCode.h"
 #include "CRunStitcher.h"
@@ -534,6 +535,51 @@ TEST(ObjectStitches, NoSewnStitchLongerThanTheMaximumLength)
     const std::vector<STITCH_PT> jumped = CObjectStitcher::ManualStitches(*manual);
     EXPECT_EQ(jumped.size(), 1u + 5 + 6);
     EXPECT_EQ(std::count_if(jumped.begin(), jumped.end(), [](const STITCH_PT& p) { return get_pos_run(p) == 1; }), 4 + 5);
+}
+
+TEST(LongStitches, CutsComeBeforeTheirStitchAsPlainStitches)
+{
+    // A 30 mm stitch into a colour change and a 40 mm one into a trim, cut at 12.1 mm: in a block without room, and
+    // in one with room, where the cuts are written over stitches moved back. The second stitch's cuts are shifted by
+    // half a piece.
+    const double dMax = 121.0;
+    for (size_t nRoom : {size_t{0}, size_t{16}})
+    {
+        SCOPED_TRACE(testing::Message() << "room " << nRoom);
+        std::vector<STITCH_PT> stitches = {CFunctionCode::StitchAt(DPoint{0, 0}, StitchFlags::RUN_JUMP),
+                                           CFunctionCode::StitchAt(DPoint{300, 0}, StitchFlags::RUN_SEWN),
+                                           CFunctionCode::StitchAt(DPoint{300, 400}, StitchFlags::RUN_SEWN),
+                                           CFunctionCode::StitchAt(DPoint{310, 400}, StitchFlags::RUN_SEWN)};
+        set_pos_big(stitches[1], StitchFlags::BIG_COLOR_CHANGE);
+        set_pos_small(stitches[2], StitchFlags::SMALL_TRIM);
+        stitches.shrink_to_fit();
+        stitches.reserve(stitches.size() + nRoom);
+        const std::vector<STITCH_PT> cut = CLongStitches::Split(std::move(stitches), dMax);
+        const struct
+        {
+            double x, y;
+            int nBig, nSmall, nRun;
+        } expected[] = {{0, 0, StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_JUMP},
+                        {100, 0, StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN},
+                        {200, 0, StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN},
+                        {300, 0, StitchFlags::BIG_COLOR_CHANGE, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN},
+                        {300, 50, StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN},
+                        {300, 150, StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN},
+                        {300, 250, StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN},
+                        {300, 350, StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN},
+                        {300, 400, StitchFlags::BIG_NONE, StitchFlags::SMALL_TRIM, StitchFlags::RUN_SEWN},
+                        {310, 400, StitchFlags::BIG_NONE, StitchFlags::SMALL_NONE, StitchFlags::RUN_SEWN}};
+        ASSERT_EQ(cut.size(), std::size(expected));
+        for (size_t i = 0; i < cut.size(); ++i)
+        {
+            SCOPED_TRACE(i);
+            EXPECT_DOUBLE_EQ(cut[i].x, expected[i].x);
+            EXPECT_DOUBLE_EQ(cut[i].y, expected[i].y);
+            EXPECT_EQ(get_pos_big(cut[i]), expected[i].nBig);
+            EXPECT_EQ(get_pos_small(cut[i]), expected[i].nSmall);
+            EXPECT_EQ(get_pos_run(cut[i]), expected[i].nRun);
+        }
+    }
 }
 
 TEST(SchemeCatalogue, DefaultsOfTheSchemes)
