@@ -8,6 +8,7 @@
 #include "FigoraCanvas.h"
 #include "FigoraTestFiles.h"
 #include "Needlora.h"
+#include "PointFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,6 @@ namespace
 {
 const int OPTIONS_MARK = 12345;  // stand-ins for the document's sections around the engine's
 const int THREADS_MARK = 777;
-
-su_dPOINT Pt(double x, double y)
-{
-    su_dPOINT p;
-    p.x = x;
-    p.y = y;
-    return p;
-}
 
 class Design
 {

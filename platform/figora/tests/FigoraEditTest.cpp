@@ -9,6 +9,7 @@
 #include "FigoraBoard.h"
 #include "HostileItems.h"
 #include "Needlora.h"
+#include "PointFixtures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -641,14 +642,6 @@ size_t Steps(MYCDC* pContext)
     return CFigoraEngine::Of(pContext)->UndoCount();
 }
 
-su_dPOINT Point(double x, double y)
-{
-    su_dPOINT point;
-    OffSetData(point);
-    point.x = x;
-    point.y = y;
-    return point;
-}
 }  // namespace
 
 // Each call that would take objects out of the design area (or further beyond an edge they pass) changes nothing
@@ -713,13 +706,13 @@ TEST_F(Editing, LayoutCallsRefuseWhatLeavesTheDesignAreaOrSizesToNothing)
         {"a square on the bottom edge turned 90", {1000, AREA - 400, 1400, AREA},
          [](MYCDC* p) { return OnLayout_Rotate_Draw(p, 90.0), Steps(p) == 1; }, true},
         {"mirrored about its right side at the right edge", {AREA - 300, 1000, AREA - 10, 1200},
-         [](MYCDC* p) { return OnLayout_Mirror_Draw(p, Point(AREA - 10, 0), Point(AREA - 10, 1), 0), Steps(p) == 1; },
+         [](MYCDC* p) { return OnLayout_Mirror_Draw(p, Pt(AREA - 10, 0), Pt(AREA - 10, 1), 0), Steps(p) == 1; },
          false, Told::CHANGE},
         {"a mirrored copy about its right side at the right edge", {AREA - 300, 1000, AREA - 10, 1200},
-         [](MYCDC* p) { return OnLayout_Mirror_Draw(p, Point(AREA - 10, 0), Point(AREA - 10, 1), 1), Steps(p) == 1; },
+         [](MYCDC* p) { return OnLayout_Mirror_Draw(p, Pt(AREA - 10, 0), Pt(AREA - 10, 1), 1), Steps(p) == 1; },
          false, Told::PLACE},
         {"mirrored about its left side at the right edge", {AREA - 300, 1000, AREA - 10, 1200},
-         [](MYCDC* p) { return OnLayout_Mirror_Draw(p, Point(AREA - 300, 0), Point(AREA - 300, 1), 0), Steps(p) == 1; },
+         [](MYCDC* p) { return OnLayout_Mirror_Draw(p, Pt(AREA - 300, 0), Pt(AREA - 300, 1), 0), Steps(p) == 1; },
          true},
         {"an arc envelope bulging below the bottom edge", {1000, AREA - 400, 1400, AREA},
          [](MYCDC* p) { return SetBoundDisplaceRect_Draw(p, ENVELOPE_BULGE_BELOW); }, false, Told::CHANGE},
