@@ -38,6 +38,14 @@ void FillPalette(CList<COLOR_SELPAL>& palette, std::initializer_list<COLORREF> c
     }
 }
 
+std::vector<su_dPOINT> Contour(const std::vector<std::pair<double, double>>& points)
+{
+    std::vector<su_dPOINT> contour;
+    for (const auto& point : points)
+        contour.push_back(Pt(point.first, point.second));
+    return contour;
+}
+
 // A run line through the points in the engine of a context, unselected, with its stitches.
 void AddLine(MYCDC& context, std::initializer_list<std::pair<double, double>> points, int nColour = 0)
 {
@@ -46,16 +54,7 @@ void AddLine(MYCDC& context, std::initializer_list<std::pair<double, double>> po
                                                   *context.pDefStitchFill, *context.pDefStitchEffect);
     object->fill.byStitchType = STITCH_FILL::CODE_RUN;
     object->state.nColorIndex = nColour;
-    std::vector<su_dPOINT> line;
-    for (const auto& point : points)
-    {
-        su_dPOINT p;
-        OffSetData(p);
-        p.x = point.first;
-        p.y = point.second;
-        line.push_back(p);
-    }
-    object->contours.push_back(line);
+    object->contours.push_back(Contour(points));
     engine.Restitch(*object);
     engine.Append(std::move(object));
     engine.Publish(context);
@@ -69,18 +68,7 @@ void AddOutline(MYCDC& context, int nType, std::vector<std::vector<std::pair<dou
                                                   *context.pDefStitchEffect);
     object->fill.byStitchType = nType == CDesignObject::TYPE_FILL ? STITCH_FILL::CODE_TATAMI : STITCH_FILL::CODE_RUN;
     for (const auto& points : contours)
-    {
-        std::vector<su_dPOINT> line;
-        for (const auto& point : points)
-        {
-            su_dPOINT p;
-            OffSetData(p);
-            p.x = point.first;
-            p.y = point.second;
-            line.push_back(p);
-        }
-        object->contours.push_back(line);
-    }
+        object->contours.push_back(Contour(points));
     object->bClosed = bClosed;
     engine.Restitch(*object);
     engine.Append(std::move(object));
@@ -330,15 +318,7 @@ TEST_F(Editing, LayoutGivesPlainGeometry)
         {"rotate 90", {{1000, 1000, 1200, 1100}}, [](MYCDC* p) { OnLayout_Rotate_Draw(p, 90.0); },
          {{1050, 950, 1150, 1150}}},
         {"mirror about the right edge with a copy", {{0, 0, 200, 100}},
-         [](MYCDC* p) {
-             su_dPOINT a, b;
-             OffSetData(a);
-             OffSetData(b);
-             a.x = b.x = 200;
-             a.y = 0;
-             b.y = 100;
-             OnLayout_Mirror_Draw(p, a, b, 1);
-         },
+         [](MYCDC* p) { OnLayout_Mirror_Draw(p, Pt(200, 0), Pt(200, 100), 1); },
          {{0, 0, 200, 100}, {200, 0, 400, 100}}},
     };
     for (const Case& c : cases)
@@ -399,13 +379,7 @@ TEST_F(Editing, TurningAFillTurnsItsRowsWithIt)
     const double dEnvelope = std::atan2(-2.0 / 9.0 * std::cos(30 * dDegree) * 200 / 300 + 7.0 / 9.0 * std::sin(30 * dDegree),
                                         std::cos(30 * dDegree)) / dDegree;
     auto mirror = [](double ax, double ay, double bx, double by) {
-        return [=](MYCDC* p) {
-            su_dPOINT a, b;
-            OffSetData(a);
-            OffSetData(b);
-            a.x = ax, a.y = ay, b.x = bx, b.y = by;
-            OnLayout_Mirror_Draw(p, a, b, 0);
-        };
+        return [=](MYCDC* p) { OnLayout_Mirror_Draw(p, Pt(ax, ay), Pt(bx, by), 0); };
     };
     const struct
     {

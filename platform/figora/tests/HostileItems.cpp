@@ -181,13 +181,9 @@ std::vector<BYTE> HostileItems::DamagedTextBlock(MYCDC& context)
 
 std::vector<unsigned char> HostileItems::FarApartDst()
 {
-    std::vector<STITCH_PT> stitches(9);
-    for (size_t i = 0; i < stitches.size(); ++i)
-    {
-        OffSetData(stitches[i]);
-        stitches[i].x = i % 2 == 0 ? 0.0 : 240000.0;
-        stitches[i].y = 10.0 * static_cast<double>(i);
-    }
+    std::vector<STITCH_PT> stitches;
+    for (int i = 0; i < 9; ++i)
+        stitches.push_back(StitchAt(i % 2 == 0 ? 0.0 : 240000.0, 10.0 * i));
     return CTapeFile::Encode(L"FAR", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3));
 }
 
