@@ -10,14 +10,13 @@
 #include "ColoursIds.h"
 #include "EngineMessages.h"
 #include "Figora.h"
-#include "FunctionCode.h"
 #include "GLOBE_PARA.h"
 #include "InputTool.h"
 #include "Localisation.h"
 #include "Needlora.h"
 #include "ObjectKind.h"
-#include "PropBarIds.h"
 #include "SharedStringIds.h"
+#include "StitchCodeText.h"
 #include "StitchesIds.h"
 #include "StitchFlags.h"
 #include "UnitScale.h"
@@ -39,47 +38,12 @@ const int LAST_BAR = IDR_BAR_COLOR;
 // Toolbar-visibility flag of each bar id from IDR_BAR_STANDARD on.
 const int BAR_FLAGS[LAST_BAR - FIRST_BAR + 1] = {0, 10, 11, 3, 8, 6, 14, 13, 1, 9, 4, 5, 7, 2};
 const int EFFECT_BUTTON_KIND = 9;
+const int SEQUIN_DEVICES = 4;
 
 // Stitch-type names of the working stitch code 0-11.
 const UINT STITCH_TYPE_NAMES[] = {IDS_STITCH_SATIN,    IDS_STITCH_TATAMI,  IDS_STITCH_E,       IDS_STITCH_GRID,
                                   IDS_STITCH_MOTIF,    IDS_STITCH_TEXTURE, IDS_STITCH_STRAIGHT, IDS_STITCH_OUTLINE,
                                   IDS_STITCH_TOWEL,    IDS_STITCH_SPIRAL,  IDS_STITCH_LOOP,     IDS_STITCH_SNAKE};
-
-struct CodeText
-{
-    int nCode;
-    UINT nText;
-};
-// Machine function codes of the stitch (nCode) with a text of their own; colour change is formatted apart.
-const CodeText MACHINE_CODE_TEXTS[] = {{StitchFlags::BIG_FAST, IDS_FUNCCODE_FIRST + FunctionCode::FAST},
-                                       {StitchFlags::BIG_SLOW, IDS_FUNCCODE_FIRST + FunctionCode::SLOW},
-                                       {StitchFlags::BIG_START, IDS_CODE_START_POINT},
-                                       {StitchFlags::BIG_END, IDS_CODE_END_POINT},
-                                       {StitchFlags::BIG_STOP, IDS_FUNCCODE_FIRST + FunctionCode::STOP},
-                                       {StitchFlags::BIG_SEQUIN_ON, IDS_CODE_SEQUIN_ON},
-                                       {StitchFlags::BIG_SEQUIN_OFF, IDS_CODE_SEQUIN_OFF},
-                                       {StitchFlags::BIG_RHINESTONE_ON, IDS_CODE_RHINESTONE_ON},
-                                       {StitchFlags::BIG_RHINESTONE_OFF, IDS_CODE_RHINESTONE_OFF},
-                                       {StitchFlags::BIG_CUTTER_ON, IDS_CODE_CUTTER_ON},
-                                       {StitchFlags::BIG_CUTTER_OFF, IDS_CODE_CUTTER_OFF},
-                                       {StitchFlags::BIG_TOWEL_ON, IDS_CODE_TOWEL_ON},
-                                       {StitchFlags::BIG_TOWEL_OFF, IDS_CODE_TOWEL_OFF},
-                                       {StitchFlags::BIG_LASER_ON, IDS_CODE_LASER_ON},
-                                       {StitchFlags::BIG_LASER_OFF, IDS_CODE_LASER_OFF}};
-const UINT COLOR_CHANGE_TEXT = IDS_FUNCCODE_FIRST + FunctionCode::COLOR_CHANGE;
-// The kind of a stitch that carries no code text.
-const CodeText STITCH_KIND_TEXTS[] = {{StitchFlags::RUN_SEWN, IDS_CODE_RUN},
-                                      {StitchFlags::RUN_JUMP, IDS_FUNCCODE_FIRST + FunctionCode::JUMP},
-                                      {StitchFlags::RUN_EMPTY_STITCH, IDS_FUNCCODE_FIRST + FunctionCode::EMPTY_STITCH},
-                                      {StitchFlags::RUN_EMPTY_JUMP, IDS_FUNCCODE_FIRST + FunctionCode::EMPTY_JUMP}};
-
-UINT FindText(const CodeText* pTable, size_t nCount, int nCode)
-{
-    for (size_t i = 0; i < nCount; ++i)
-        if (pTable[i].nCode == nCode)
-            return pTable[i].nText;
-    return 0;
-}
 
 CString Padded(LPCWSTR pszFormat, double dValue)
 {
@@ -156,56 +120,26 @@ CString StitchTypeText(const MYCDC& context)
 // Needle code (nCode2): the text and, for rhinestones and sequins, the devices in brackets.
 CString NeedleCodeText(const MYCDC& context)
 {
+    CString strText = SmallCodeText(context.nCode2);
     const int nArg = context.nCodeArg;
-    switch (context.nCode2)
+    if (context.nCode2 == StitchFlags::SMALL_RHINESTONE)
+        strText += CString(L"(") + ((nArg & 1) != 0 ? L"A" : (nArg & 2) != 0 ? L"B" : L"") + L")";
+    else if (context.nCode2 == StitchFlags::SMALL_SEQUIN)
     {
-    case StitchFlags::SMALL_NEEDLE_IN:
-        return LoadLanguageStringCopy(IDS_CODE_NEEDLE_IN);
-    case StitchFlags::SMALL_TRIM:
-        return LoadLanguageStringCopy(IDS_CODE_TRIM);
-    case StitchFlags::SMALL_TRIM_UPPER:
-        return LoadLanguageStringCopy(IDS_CODE_TRIM_UPPER);
-    case StitchFlags::SMALL_RHINESTONE:
-        return LoadLanguageStringCopy(IDS_CODE_RHINESTONE) + L"(" +
-               ((nArg & 1) != 0 ? L"A" : (nArg & 2) != 0 ? L"B" : L"") + L")";
-    case StitchFlags::SMALL_SEQUIN:
-    {
-        CString strText = LoadLanguageStringCopy(IDS_CODE_SEQUIN) + L"(";
-        for (int nDevice = 0; nDevice < 4; ++nDevice)
+        strText += L"(";
+        for (int nDevice = 0; nDevice < SEQUIN_DEVICES; ++nDevice)
             if ((nArg & (1 << nDevice)) != 0)
                 strText += static_cast<wchar_t>(L'A' + nDevice);
-        return strText + L")";
+        strText += L")";
     }
-    case StitchFlags::SMALL_CUTTER:
-        return LoadLanguageStringCopy(IDS_CODE_CUTTER);
-    default:
-        return CString();
-    }
-}
-
-CString MachineCodeText(const MYCDC& context)
-{
-    if (context.nCode == StitchFlags::BIG_COLOR_CHANGE)
-    {
-        CString strNumber;
-        strNumber.Format(L"(%d)", context.nCodeArg + 1);
-        return LoadLanguageStringCopy(COLOR_CHANGE_TEXT) + strNumber;
-    }
-    UINT nText = FindText(MACHINE_CODE_TEXTS, sizeof(MACHINE_CODE_TEXTS) / sizeof(MACHINE_CODE_TEXTS[0]),
-                          context.nCode);
-    return nText != 0 ? LoadLanguageStringCopy(nText) : CString();
+    return strText;
 }
 
 CString FunctionCodeText(const MYCDC& context)
 {
-    CString strText = NeedleCodeText(context) + MachineCodeText(context);
+    CString strText = NeedleCodeText(context) + BigCodeText(context.nCode, context.nCodeArg, CodeTextPlace::STATUS_BAR);
     if (strText.IsEmpty())
-    {
-        UINT nText = FindText(STITCH_KIND_TEXTS, sizeof(STITCH_KIND_TEXTS) / sizeof(STITCH_KIND_TEXTS[0]),
-                              context.nStitchKind);
-        if (nText != 0)
-            strText = LoadLanguageStringCopy(nText);
-    }
+        strText = RunCodeText(context.nStitchKind, CodeTextPlace::STATUS_BAR);
     return strText;
 }
 

@@ -8,13 +8,11 @@
 #include "FunctionCode.h"
 #include "GeometryHelpers.h"
 #include "InputTool.h"
-#include "Localisation.h"
 #include "MYCDC.h"
 #include "OBJ_INFO.h"
 #include "Needlora.h"
 #include "PaletteLookup.h"
-#include "PropBarIds.h"
-#include "SharedStringIds.h"
+#include "StitchCodeText.h"
 #include "StitchEditIds.h"
 #include "StitchFlags.h"
 #include "UnitScale.h"
@@ -63,53 +61,6 @@ COLORREF TextColourOn(COLORREF crBack)
     const int nLuminance = (299 * GetRValue(crBack) + 587 * GetGValue(crBack) + 114 * GetBValue(crBack)) / 1000;
     return nLuminance >= 128 ? kBlack : kWhite;
 }
-// Strings of the codes whose texts the property bar's code list holds.
-const UINT IDS_CODE_JUMP = IDS_FUNCCODE_FIRST + FunctionCode::JUMP;
-const UINT IDS_CODE_EMPTY_JUMP = IDS_FUNCCODE_FIRST + FunctionCode::EMPTY_JUMP;
-const UINT IDS_CODE_SLOW = IDS_FUNCCODE_FIRST + FunctionCode::SLOW;
-const UINT IDS_CODE_FAST = IDS_FUNCCODE_FIRST + FunctionCode::FAST;
-
-struct CodeText
-{
-    int nCode;
-    UINT nString;
-};
-
-const CodeText kBigCodes[] = {
-    {StitchFlags::BIG_COLOR_CHANGE, IDS_CODE_COLOR_CHANGE},
-    {StitchFlags::BIG_FAST, IDS_CODE_FAST},
-    {StitchFlags::BIG_SLOW, IDS_CODE_SLOW},
-    {StitchFlags::BIG_START, IDS_CODE_EMBROIDERY_START},
-    {StitchFlags::BIG_END, IDS_CODE_EMBROIDERY_END},
-    {StitchFlags::BIG_STOP, IDS_CODE_STOP},
-    {StitchFlags::BIG_SEQUIN_ON, IDS_CODE_SEQUIN_ON},
-    {StitchFlags::BIG_SEQUIN_OFF, IDS_CODE_SEQUIN_OFF},
-    {StitchFlags::BIG_RHINESTONE_ON, IDS_CODE_RHINESTONE_ON},
-    {StitchFlags::BIG_RHINESTONE_OFF, IDS_CODE_RHINESTONE_OFF},
-    {StitchFlags::BIG_CUTTER_ON, IDS_CODE_CUTTER_ON},
-    {StitchFlags::BIG_CUTTER_OFF, IDS_CODE_CUTTER_OFF},
-    {StitchFlags::BIG_TOWEL_ON, IDS_CODE_TOWEL_ON},
-    {StitchFlags::BIG_TOWEL_OFF, IDS_CODE_TOWEL_OFF},
-    {StitchFlags::BIG_LASER_ON, IDS_CODE_LASER_ON},
-    {StitchFlags::BIG_LASER_OFF, IDS_CODE_LASER_OFF},
-};
-const CodeText kSmallCodes[] = {
-    {StitchFlags::SMALL_NEEDLE_IN, IDS_CODE_NEEDLE_IN},   {StitchFlags::SMALL_TRIM, IDS_CODE_TRIM},
-    {StitchFlags::SMALL_TRIM_UPPER, IDS_CODE_TRIM_UPPER}, {StitchFlags::SMALL_RHINESTONE, IDS_CODE_RHINESTONE},
-    {StitchFlags::SMALL_SEQUIN, IDS_CODE_SEQUIN},         {StitchFlags::SMALL_CUTTER, IDS_CODE_CUTTER},
-};
-const CodeText kRunCodes[] = {{StitchFlags::RUN_JUMP, IDS_CODE_JUMP},
-                              {StitchFlags::RUN_EMPTY_JUMP, IDS_CODE_EMPTY_JUMP}};
-
-template <size_t N>
-CString TextOf(const CodeText (&table)[N], int nCode)
-{
-    for (const CodeText& entry : table)
-        if (entry.nCode == nCode)
-            return LoadLanguageStringCopy(entry.nString);
-    return CString();
-}
-
 CString Offset(double dMillimetres)
 {
     CString strText;
@@ -262,17 +213,10 @@ bool CVirtCtrl::FindRowStart(int nRow, POSITION& pos, int& nColorIndex)
 
 CString CVirtCtrl::FunctionText(const STITCH_PT& stitch)
 {
-    const int nBig = get_pos_big(stitch);
-    CString strText = TextOf(kBigCodes, nBig);
-    if (nBig == StitchFlags::BIG_COLOR_CHANGE)
-    {
-        CString strNumber;
-        strNumber.Format(L"(%d)", get_pos_color(stitch) + 1);
-        strText += strNumber;
-    }
-    strText += TextOf(kSmallCodes, get_pos_small(stitch));
+    CString strText = BigCodeText(get_pos_big(stitch), get_pos_color(stitch), CodeTextPlace::STITCH_LIST) +
+                      SmallCodeText(get_pos_small(stitch));
     if (strText.IsEmpty())
-        strText = TextOf(kRunCodes, get_pos_run(stitch));
+        strText = RunCodeText(get_pos_run(stitch), CodeTextPlace::STITCH_LIST);
     return strText;
 }
 

@@ -5,11 +5,8 @@
 // a 41-byte PNG announcing a text of 2 GB, a BMP of 16,777,216 x 4 pixels and a progressive JPEG of 1,000 scans kept
 // them busy for seconds to minutes and took gigabytes.
 #include "AppIds.h"
-#include "CAMessageBoxEx.h"
 #include "CFigoraEngine.h"
-#include "CMainFrame.h"
 #include "COwnFileDlg.h"
-#include "CTessaloomApp.h"
 #include "CTessaloomDoc.h"
 #include "CTessaloomView.h"
 #include "DocumentIds.h"
@@ -20,12 +17,11 @@
 #include "HostilePictures.h"
 #include "InputTool.h"
 #include "Libora.h"
-#include "LiboraTest.h"
 #include "Localisation.h"
-#include "MessageBoxIds.h"
 #include "OPTIONTSF_DATA.h"
 #include "PictureFiles.h"
 #include "PictureRefusalText.h"
+#include "ProgramFixture.h"
 #include "TestSupport.h"
 #include "resource.h"
 
@@ -43,15 +39,6 @@ namespace
 {
 const int KEY_ENTER = 13;
 const int KEY_END_TOOL = 15;
-
-// The program's application object with its own template and main frame, as start-up makes them.
-class CRoadApp : public CTessaloomApp
-{
-public:
-    using CTessaloomApp::CreateDocumentTemplate;
-    using CTessaloomApp::CreateMainFrame;
-    using CTessaloomApp::StartOle;
-};
 
 std::vector<BYTE> ReadBytes(const std::wstring& strPath)
 {
@@ -124,41 +111,11 @@ std::wstring RefusalName(PictureRefusal refusal)
     return L"decoded";
 }
 
-class DamagedPicturesRoad : public ::testing::Test
+class DamagedPicturesRoad : public ProgramFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pApp = new CRoadApp;
-        ASSERT_TRUE(s_pApp->StartOle());
-        s_pFolder = new CScratchFolder(L"损坏的图片");
-        const std::wstring strProgram = s_pFolder->AddFolder(L"program").GetString();
-        ::CreateDirectoryW((strProgram + L"\\Temporary").c_str(), nullptr);
-        g_GlobePara.strProgramFolder = strProgram.c_str();
-        LiboraTest_SetProgramFolder(strProgram.c_str());
-        s_pApp->SetRegistryKey(L"Sorvane Damaged Pictures Road Test");
-        RegisterFrameClass(MAIN_WINDOW_CLASS);
-        s_pApp->CreateDocumentTemplate();
-        ASSERT_TRUE(s_pApp->CreateMainFrame());
-        static_cast<CMainFrame*>(s_pApp->m_pMainWnd)->ShowLaidOut();
-        Pump();
-    }
-    static void TearDownTestSuite()
-    {
-        s_pApp->CloseAllDocuments(FALSE);
-        s_pApp->m_pMainWnd->DestroyWindow();
-        Pump();
-        delete s_pFolder;
-        delete s_pApp;
-    }
-    void SetUp() override { AfxSetModalHook(&m_hook); }
-    void TearDown() override
-    {
-        AfxSetModalHook(nullptr);
-        EXPECT_FALSE(m_hook.m_bTimedOut) << "a window was left open";
-    }
+    static void SetUpTestSuite() { StartProgram(L"损坏的图片", L"Sorvane Damaged Pictures Road Test"); }
 
-    static CWnd& Frame() { return *s_pApp->m_pMainWnd; }
     static CTessaloomView* ActiveView()
     {
         CMDIChildWnd* pChild = static_cast<CMDIFrameWnd&>(Frame()).MDIGetActive();
@@ -233,27 +190,7 @@ protected:
                 pixels.push_back(expected.GetPixel(x, y));
         return DifferingPixels(ShownPixels(dialog.m_hWnd, rect), pixels) == 0;
     }
-
-    // The program's message box: its text read, its picture kept, closed with its button.
-    void ReadMessageBox(const AFX_MODAL_INFO& info, const std::wstring& strShot)
-    {
-        ASSERT_TRUE(info.pObject != nullptr && info.pObject->IsKindOf(RUNTIME_CLASS(CAMessageBoxEx)));
-        wchar_t szText[1024] = {};
-        ::GetDlgItemTextW(info.hWnd, IDC_MESSAGEBOX_TEXT, szText, 1024);
-        m_messages.push_back(szText);
-        if (!strShot.empty())
-            SaveScreenshot(info.hWnd, strShot.c_str());
-        ::PostMessageW(info.hWnd, WM_COMMAND, IDOK, 0);
-    }
-
-    static CRoadApp* s_pApp;
-    static CScratchFolder* s_pFolder;
-    CScriptHook m_hook;
-    std::vector<std::wstring> m_messages;
 };
-
-CRoadApp* DamagedPicturesRoad::s_pApp = nullptr;
-CScratchFolder* DamagedPicturesRoad::s_pFolder = nullptr;
 }  // namespace
 
 // Each says what is true in all three places: the preview, the message of 插入图像, and the message of 打开 for the

@@ -195,6 +195,10 @@ TEST_F(StitchListDlgTest, RowsShowOffsetsLengthsFunctionsAndColours)
         Stitch(50, 0, [](STITCH_PT& s) { set_pos_run(s, 1); set_pos_small(s, 4); }),
         Stitch(60, 0, [](STITCH_PT& s) { set_pos_run(s, 7); }),
         Stitch(70, 0, [](STITCH_PT& s) { set_pos_big(s, 4); }),
+        Stitch(80, 0, [](STITCH_PT& s) { set_pos_big(s, 13); }),
+        Stitch(90, 0, [](STITCH_PT& s) { set_pos_big(s, 14); }),
+        Stitch(100, 0, [](STITCH_PT& s) { set_pos_big(s, 15); }),
+        Stitch(110, 0, [](STITCH_PT& s) { set_pos_run(s, 6); }),
     };
     CVirtCtrl& grid = Open(stitches);
     const struct
@@ -203,7 +207,8 @@ TEST_F(StitchListDlgTest, RowsShowOffsetsLengthsFunctionsAndColours)
         const wchar_t* pszFunction;
         COLORREF crColor;
     } rows[] = {{0, L"", kGreen},          {1, L"", kGreen},     {2, L"换色(3)", kRed}, {3, L"开亮片亮片", kRed},
-                {4, L"跳针", kRed},        {5, L"剪线", kRed},   {6, L"空跳", kRed},    {7, L"", kRed}};
+                {4, L"跳针", kRed},        {5, L"剪线", kRed},   {6, L"空跳", kRed},    {7, L"", kRed},
+                {8, L"起绣", kRed},        {9, L"结束", kRed},   {10, L"停止", kRed},   {11, L"", kRed}};
     for (const auto& expected : rows)
     {
         STITCH_ROW row;

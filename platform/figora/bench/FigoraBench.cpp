@@ -19,6 +19,7 @@
 #include "ClassLib.h"
 #include "Figora.h"
 #include "Needlora.h"
+#include "PointFixtures.h"
 
 #include <windows.h>
 
@@ -41,15 +42,6 @@ std::wstring TempPath(const wchar_t* pszName)
     return std::wstring(szTemp) + pszName;
 }
 
-STITCH_PT At(double x, double y)
-{
-    STITCH_PT stitch;
-    OffSetData(stitch);
-    stitch.x = x;
-    stitch.y = y;
-    return stitch;
-}
-
 // Rows of 1,000 stitches 3.3 units apart, 0.4 units between rows: every row ends in a long move back that
 // the writer splits into jumps. A colour change every 100,000 stitches.
 void WriteLargeDst(const std::wstring& strPath)
@@ -58,7 +50,7 @@ void WriteLargeDst(const std::wstring& strPath)
     stitches.reserve(1000000);
     for (int i = 0; i < 1000000; ++i)
     {
-        stitches.push_back(At((i % 1000) * 3.3, (i / 1000) * 0.4));
+        stitches.push_back(StitchAt((i % 1000) * 3.3, (i / 1000) * 0.4));
         if (i > 0 && i % 100000 == 0)
         {
             set_pos_big(stitches.back(), 3);
@@ -211,7 +203,7 @@ void Painting(CBenchReport& report)
     std::vector<STITCH_PT> stitches;
     for (int i = 0; i < 100000; ++i)
     {
-        stitches.push_back(At(20 + (i % 500) * 2.0, 20 + (i / 500) * 5.0));
+        stitches.push_back(StitchAt(20 + (i % 500) * 2.0, 20 + (i / 500) * 5.0));
         if (i % 50 == 0)
             set_pos_run(stitches.back(), 1);
         if (i > 0 && i % 10000 == 0)
@@ -255,14 +247,6 @@ void Painting(CBenchReport& report)
                 CBenchReport::Time(RUNS, [&] { WriteBmpFile_Draw(&context, CString(strBmp.c_str())); }));
     ::DeleteFileW(strBmp.c_str());
     context.pSelPalList = nullptr;
-}
-
-su_dPOINT Pt(double x, double y)
-{
-    su_dPOINT p;
-    p.x = x;
-    p.y = y;
-    return p;
 }
 
 // The records an object takes by default.
@@ -478,7 +462,7 @@ void Shaping(CBenchReport& report)
         {
             const double x = (k % 10) * 300.0 + (i % 100) * 3.0, y = (k / 10) * 300.0 + (i / 100) * 15.0;
             clicks.push_back(Pt(x, y));
-            object->stitches.push_back(At(x, y));
+            object->stitches.push_back(StitchAt(x, y));
         }
         object->contours.push_back(clicks);
         object->bSelected = true;

@@ -8,6 +8,7 @@
 #include "ClassLib.h"
 #include "Figora.h"
 #include "Needlora.h"
+#include "PointFixtures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,24 +40,6 @@ public:
     MYCDC context;
 };
 
-su_dPOINT Point(double x, double y)
-{
-    su_dPOINT p;
-    OffSetData(p);
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
-STITCH_PT Stitch(double x, double y)
-{
-    STITCH_PT s;
-    OffSetData(s);
-    s.x = x;
-    s.y = y;
-    return s;
-}
-
 void Clipboard(CBenchReport& report)
 {
     Design design;
@@ -65,8 +48,8 @@ void Clipboard(CBenchReport& report)
         std::vector<STITCH_PT> stitches;
         stitches.reserve(500);
         for (int k = 0; k < 500; ++k)
-            stitches.push_back(Stitch((i % 50) * 60.0 + (k % 25) * 2.0, (i / 50) * 60.0 + (k / 25) * 2.0));
-        design.Add(CDesignObject::TYPE_MANUAL, {Point((i % 50) * 60.0, (i / 50) * 60.0)}, std::move(stitches), false);
+            stitches.push_back(StitchAt((i % 50) * 60.0 + (k % 25) * 2.0, (i / 50) * 60.0 + (k / 25) * 2.0));
+        design.Add(CDesignObject::TYPE_MANUAL, {Pt((i % 50) * 60.0, (i / 50) * 60.0)}, std::move(stitches), false);
     }
     design.Engine().Publish(design.context);
     report.Check("the design holds 1,000,000 stitches", design.context.nStitchCount == 1000000);
@@ -91,7 +74,7 @@ void Offsets(CBenchReport& report)
     for (int i = 0; i < 20000; ++i)
     {
         const double a = 2 * PI_VALUE * i / 20000;
-        circle.push_back(Point(1000 + 500 * std::cos(a), 1000 + 500 * std::sin(a)));
+        circle.push_back(Pt(1000 + 500 * std::cos(a), 1000 + 500 * std::sin(a)));
     }
     design.Add(CDesignObject::TYPE_POLYLINE, circle, {}, true);
     design.Engine().Publish(design.context);
@@ -111,8 +94,8 @@ void Alignment(CBenchReport& report)
     for (int i = 0; i < 5000; ++i)
     {
         const double x = (i % 100) * 30.0 + (i % 7), y = (i / 100) * 30.0;
-        design.Add(CDesignObject::TYPE_MANUAL, {Point(x, y)}, {Stitch(x, y), Stitch(x + 20, y), Stitch(x + 20, y + 20)},
-                   false);
+        design.Add(CDesignObject::TYPE_MANUAL, {Pt(x, y)},
+                   {StitchAt(x, y), StitchAt(x + 20, y), StitchAt(x + 20, y + 20)}, false);
     }
     design.Engine().Publish(design.context);
     report.Seconds("Align 5,000 objects to the left",

@@ -8,6 +8,7 @@
 #include "FigoraCanvas.h"
 #include "FigoraTestFiles.h"
 #include "Needlora.h"
+#include "PointFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,6 @@ namespace
 {
 const int OPTIONS_MARK = 12345;  // stand-ins for the document's sections around the engine's
 const int THREADS_MARK = 777;
-
-su_dPOINT Pt(double x, double y)
-{
-    su_dPOINT p;
-    p.x = x;
-    p.y = y;
-    return p;
-}
 
 class Design
 {
@@ -264,14 +257,9 @@ TEST(DesignFile, DamagedSectionsGiveFalseAndAnEmptyDesign)
     std::mt19937 random(nSeed);
     for (int nCase = 0; nCase < 160; ++nCase)
     {
-        std::vector<unsigned char> bad = good;
         const bool bTruncate = nCase % 2 == 0;
-        if (bTruncate)
-            bad.resize(std::uniform_int_distribution<size_t>(0, good.size() - 1)(random));
-        else
-            for (int i = 0; i < 3; ++i)
-                bad[std::uniform_int_distribution<size_t>(0, bad.size() - 1)(random)] ^=
-                    static_cast<unsigned char>(1 + random() % 255);
+        const std::vector<unsigned char> bad =
+            bTruncate ? FigoraTestFiles::Truncated(good, random) : FigoraTestFiles::Flipped(good, 3, random);
         FigoraTestFiles::Write(files.Path(L"bad.tsf"), bad);
         Design read;
         FillDesign(read);  // what was there before must not survive a refused load

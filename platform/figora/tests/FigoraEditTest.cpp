@@ -9,6 +9,7 @@
 #include "FigoraBoard.h"
 #include "HostileItems.h"
 #include "Needlora.h"
+#include "PointFixtures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,14 @@ void FillPalette(CList<COLOR_SELPAL>& palette, std::initializer_list<COLORREF> c
     }
 }
 
+std::vector<su_dPOINT> Contour(const std::vector<std::pair<double, double>>& points)
+{
+    std::vector<su_dPOINT> contour;
+    for (const auto& point : points)
+        contour.push_back(Pt(point.first, point.second));
+    return contour;
+}
+
 // A run line through the points in the engine of a context, unselected, with its stitches.
 void AddLine(MYCDC& context, std::initializer_list<std::pair<double, double>> points, int nColour = 0)
 {
@@ -45,16 +54,7 @@ void AddLine(MYCDC& context, std::initializer_list<std::pair<double, double>> po
                                                   *context.pDefStitchFill, *context.pDefStitchEffect);
     object->fill.byStitchType = STITCH_FILL::CODE_RUN;
     object->state.nColorIndex = nColour;
-    std::vector<su_dPOINT> line;
-    for (const auto& point : points)
-    {
-        su_dPOINT p;
-        OffSetData(p);
-        p.x = point.first;
-        p.y = point.second;
-        line.push_back(p);
-    }
-    object->contours.push_back(line);
+    object->contours.push_back(Contour(points));
     engine.Restitch(*object);
     engine.Append(std::move(object));
     engine.Publish(context);
@@ -68,18 +68,7 @@ void AddOutline(MYCDC& context, int nType, std::vector<std::vector<std::pair<dou
                                                   *context.pDefStitchEffect);
     object->fill.byStitchType = nType == CDesignObject::TYPE_FILL ? STITCH_FILL::CODE_TATAMI : STITCH_FILL::CODE_RUN;
     for (const auto& points : contours)
-    {
-        std::vector<su_dPOINT> line;
-        for (const auto& point : points)
-        {
-            su_dPOINT p;
-            OffSetData(p);
-            p.x = point.first;
-            p.y = point.second;
-            line.push_back(p);
-        }
-        object->contours.push_back(line);
-    }
+        object->contours.push_back(Contour(points));
     object->bClosed = bClosed;
     engine.Restitch(*object);
     engine.Append(std::move(object));
@@ -329,15 +318,7 @@ TEST_F(Editing, LayoutGivesPlainGeometry)
         {"rotate 90", {{1000, 1000, 1200, 1100}}, [](MYCDC* p) { OnLayout_Rotate_Draw(p, 90.0); },
          {{1050, 950, 1150, 1150}}},
         {"mirror about the right edge with a copy", {{0, 0, 200, 100}},
-         [](MYCDC* p) {
-             su_dPOINT a, b;
-             OffSetData(a);
-             OffSetData(b);
-             a.x = b.x = 200;
-             a.y = 0;
-             b.y = 100;
-             OnLayout_Mirror_Draw(p, a, b, 1);
-         },
+         [](MYCDC* p) { OnLayout_Mirror_Draw(p, Pt(200, 0), Pt(200, 100), 1); },
          {{0, 0, 200, 100}, {200, 0, 400, 100}}},
     };
     for (const Case& c : cases)
@@ -398,13 +379,7 @@ TEST_F(Editing, TurningAFillTurnsItsRowsWithIt)
     const double dEnvelope = std::atan2(-2.0 / 9.0 * std::cos(30 * dDegree) * 200 / 300 + 7.0 / 9.0 * std::sin(30 * dDegree),
                                         std::cos(30 * dDegree)) / dDegree;
     auto mirror = [](double ax, double ay, double bx, double by) {
-        return [=](MYCDC* p) {
-            su_dPOINT a, b;
-            OffSetData(a);
-            OffSetData(b);
-            a.x = ax, a.y = ay, b.x = bx, b.y = by;
-            OnLayout_Mirror_Draw(p, a, b, 0);
-        };
+        return [=](MYCDC* p) { OnLayout_Mirror_Draw(p, Pt(ax, ay), Pt(bx, by), 0); };
     };
     const struct
     {
@@ -641,14 +616,6 @@ size_t Steps(MYCDC* pContext)
     return CFigoraEngine::Of(pContext)->UndoCount();
 }
 
-su_dPOINT Point(double x, double y)
-{
-    su_dPOINT point;
-    OffSetData(point);
-    point.x = x;
-    point.y = y;
-    return point;
-}
 }  // namespace
 
 // Each call that would take objects out of the design area (or further beyond an edge they pass) changes nothing
@@ -713,13 +680,13 @@ TEST_F(Editing, LayoutCallsRefuseWhatLeavesTheDesignAreaOrSizesToNothing)
         {"a square on the bottom edge turned 90", {1000, AREA - 400, 1400, AREA},
          [](MYCDC* p) { return OnLayout_Rotate_Draw(p, 90.0), Steps(p) == 1; }, true},
         {"mirrored about its right side at the right edge", {AREA - 300, 1000, AREA - 10, 1200},
-         [](MYCDC* p) { return OnLayout_Mirror_Draw(p, Point(AREA - 10, 0), Point(AREA - 10, 1), 0), Steps(p) == 1; },
+         [](MYCDC* p) { return OnLayout_Mirror_Draw(p, Pt(AREA - 10, 0), Pt(AREA - 10, 1), 0), Steps(p) == 1; },
          false, Told::CHANGE},
         {"a mirrored copy about its right side at the right edge", {AREA - 300, 1000, AREA - 10, 1200},
-         [](MYCDC* p) { return OnLayout_Mirror_Draw(p, Point(AREA - 10, 0), Point(AREA - 10, 1), 1), Steps(p) == 1; },
+         [](MYCDC* p) { return OnLayout_Mirror_Draw(p, Pt(AREA - 10, 0), Pt(AREA - 10, 1), 1), Steps(p) == 1; },
          false, Told::PLACE},
         {"mirrored about its left side at the right edge", {AREA - 300, 1000, AREA - 10, 1200},
-         [](MYCDC* p) { return OnLayout_Mirror_Draw(p, Point(AREA - 300, 0), Point(AREA - 300, 1), 0), Steps(p) == 1; },
+         [](MYCDC* p) { return OnLayout_Mirror_Draw(p, Pt(AREA - 300, 0), Pt(AREA - 300, 1), 0), Steps(p) == 1; },
          true},
         {"an arc envelope bulging below the bottom edge", {1000, AREA - 400, 1400, AREA},
          [](MYCDC* p) { return SetBoundDisplaceRect_Draw(p, ENVELOPE_BULGE_BELOW); }, false, Told::CHANGE},

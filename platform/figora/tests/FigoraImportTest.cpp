@@ -10,6 +10,7 @@
 #include "HostilePictures.h"
 #include "Needlora.h"
 #include "Peekora.h"
+#include "PointFixtures.h"
 
 #include <gdiplus.h>
 
@@ -25,15 +26,6 @@ const std::vector<unsigned char> RED_GIF = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 
                                             0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04, 0x00, 0x00,
                                             0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00,
                                             0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
-
-su_dPOINT Pt(double x, double y, BYTE byKind = 0)
-{
-    su_dPOINT point;
-    point.x = x;
-    point.y = y;
-    point.byKind = byKind;
-    return point;
-}
 
 class Importing : public Board
 {

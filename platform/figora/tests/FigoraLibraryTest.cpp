@@ -10,6 +10,7 @@
 #include "GeometryHelpers.h"
 #include "HostileItems.h"
 #include "Needlora.h"
+#include "PointFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -40,17 +41,9 @@ protected:
         Engine().Append(std::move(object));
         return ref;
     }
-    static su_dPOINT P(double x, double y, BYTE kind = 0)
-    {
-        su_dPOINT point;
-        point.x = x;
-        point.y = y;
-        point.byKind = kind;
-        return point;
-    }
     static std::vector<su_dPOINT> Square(double x, double y, double s)
     {
-        return {P(x, y), P(x + s, y), P(x + s, y + s), P(x, y + s)};
+        return {Pt(x, y), Pt(x + s, y), Pt(x + s, y + s), Pt(x, y + s)};
     }
     std::vector<BYTE> Take(BYTE* pBuffer, long nLength)
     {
@@ -79,7 +72,7 @@ protected:
 TEST_F(LibraryItems, RoundTripKeepsPointsKindsAndClosedFlags)
 {
     Add(CDesignObject::TYPE_FILL, {Square(0, 0, 100)});
-    Add(CDesignObject::TYPE_RUN_LINE, {{P(0, 0, 1), P(10, 20, 3), P(30, 20, 3), P(40, 0, 0)}});
+    Add(CDesignObject::TYPE_RUN_LINE, {{Pt(0, 0, 1), Pt(10, 20, 3), Pt(30, 20, 3), Pt(40, 0, 0)}});
     Add(CDesignObject::TYPE_FILL, {Square(500, 500, 10)}, false);
     const std::vector<BYTE> bytes = SelectionBytes();
     ASSERT_FALSE(bytes.empty());
@@ -143,7 +136,7 @@ TEST_F(LibraryItems, DamagedBytesGiveMinusOneAndEmptyLists)
         SCOPED_TRACE(c.name);
         CList<su_dPOINT> points;
         CList<GROUP_INDEX> groups;
-        points.AddTail(P(1, 1));
+        points.AddTail(Pt(1, 1));
         groups.AddTail(GROUP_INDEX());
         EXPECT_EQ(Decode(c.bytes, points, groups), -1);
         EXPECT_TRUE(points.IsEmpty());
@@ -261,7 +254,7 @@ TEST_F(LibraryItems, CurrentItemsLiveBehindTheContextPointers)
     ASSERT_NE(context.pFirstPattern, nullptr);
     CList<su_dPOINT> points;
     CList<GROUP_INDEX> groups;
-    points.AddTail(P(1, 2));
+    points.AddTail(Pt(1, 2));
     GROUP_INDEX group;
     group.nFirst = group.nLast = 0;
     groups.AddTail(group);
@@ -288,7 +281,7 @@ TEST_F(LibraryItems, ObjectsWithoutTheirOwnOutlineTakeTheCurrentItems)
     CList<su_dPOINT> points;
     CList<GROUP_INDEX> groups;
     for (double x : {0.0, 40.0, 40.0, 0.0})
-        points.AddTail(P(x, x == 0.0 ? 0.0 : 40.0));
+        points.AddTail(Pt(x, x == 0.0 ? 0.0 : 40.0));
     GROUP_INDEX group;
     group.nFirst = 0;
     group.nLast = 3;
@@ -335,7 +328,7 @@ TEST_F(LibraryItems, ObjectsWithoutTheirOwnOutlineTakeTheCurrentItems)
 TEST_F(LibraryItems, FontCharactersStartAtTheOriginAndComeBackCentred)
 {
     Add(CDesignObject::TYPE_FILL, {Square(300, 200, 200), Square(350, 250, 50)});
-    Add(CDesignObject::TYPE_RUN_LINE, {{P(300, 450), P(500, 450)}});
+    Add(CDesignObject::TYPE_RUN_LINE, {{Pt(300, 450), Pt(500, 450)}});
     BYTE* pBuffer = nullptr;
     long nLength = 0;
     ASSERT_GT(GetFontLibData_Draw(&context, &pBuffer, nLength), 0);
@@ -411,7 +404,8 @@ TEST_F(LibraryItems, ItemsBeyondTheCapsAreRefusedByTheDecoder)
             CLibraryItem::Group group;
             group.bClosed = true;
             for (size_t i = 0; i < nPointsEach; ++i)
-                group.points.push_back(P(double(g % 50) * 20 + double(i % 3) * 5, double(g / 50) * 20 + double(i % 2) * 5));
+                group.points.push_back(
+                    Pt(double(g % 50) * 20 + double(i % 3) * 5, double(g / 50) * 20 + double(i % 2) * 5));
             made.groups.push_back(group);
         }
         if (dFar > 0.0)
@@ -447,7 +441,7 @@ TEST_F(LibraryItems, ItemsBeyondTheCapsAreRefusedByTheDecoder)
 
     Engine().Clear();
     for (unsigned i = 0; i <= CLibraryItem::MAX_GROUPS; ++i)
-        Add(CDesignObject::TYPE_RUN_LINE, {{P(i, 0), P(i, 100)}});
+        Add(CDesignObject::TYPE_RUN_LINE, {{Pt(i, 0), Pt(i, 100)}});
     BYTE* pBuffer = reinterpret_cast<BYTE*>(1);
     long nLength = 0;
     EXPECT_EQ(GetMotifLibData_Draw(&context, &pBuffer, nLength, 0), 0) << "a selection beyond the caps";

@@ -293,14 +293,9 @@ TEST(PatternImport, DamagedFilesGiveFalseAndAnEmptyDesign)
     std::mt19937 random(5);
     for (int nCase = 0; nCase < 160; ++nCase)
     {
-        std::vector<unsigned char> bad = good;
         const bool bTruncate = nCase % 2 == 0;
-        if (bTruncate)
-            bad.resize(std::uniform_int_distribution<size_t>(0, good.size() - 1)(random));
-        else
-            for (int i = 0; i < 3; ++i)
-                bad[std::uniform_int_distribution<size_t>(0, bad.size() - 1)(random)] ^=
-                    static_cast<unsigned char>(1 + random() % 255);
+        const std::vector<unsigned char> bad =
+            bTruncate ? FigoraTestFiles::Truncated(good, random) : FigoraTestFiles::Flipped(good, 3, random);
         FigoraTestFiles::Write(files.Path(L"bad.tst"), bad);
         CList<EDD_STRUCT*> records;
         LoadTstFile(files.Path(L"bad.tst").c_str(), records);

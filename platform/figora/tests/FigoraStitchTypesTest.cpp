@@ -68,17 +68,6 @@ int Count(const std::vector<STITCH_PT>& stitches, const std::function<bool(const
     return static_cast<int>(std::count_if(stitches.begin(), stitches.end(), test));
 }
 
-// A stitch at (x, y), a jump when bJump.
-STITCH_PT At(double x, double y, bool bJump = false)
-{
-    STITCH_PT stitch;
-    OffSetData(stitch);
-    stitch.x = x;
-    stitch.y = y;
-    set_pos_run(stitch, bJump ? 1 : 0);
-    return stitch;
-}
-
 // The pieces of the move that leaves the last stitch on the way's start and runs through its corners to its end:
 // every piece on its leg, none longer than dStep, the last on the end. The count, or -1 off the way.
 int PiecesAlong(const std::vector<STITCH_PT>& stitches, const std::vector<DPoint>& way, double dStep)
@@ -643,7 +632,7 @@ TEST(StitchTypes, LongMovesSplitIntoHundredsOfPiecesAlongTheWay)
 
     LINK_LINE_PARA inside = defaults.fill.linkInside;
     inside.dJumpLength = 0.5;
-    EXPECT_EQ(980, PiecesAlong(CLinkLine::Inside(inside, {At(0, 0), At(4900, 0, true)}), across, 5.0))
+    EXPECT_EQ(980, PiecesAlong(CLinkLine::Inside(inside, {StitchAt(0, 0), StitchAt(4900, 0, true)}), across, 5.0))
         << "0.5 mm jumps inside an object";
 
     EFFECT_AUTOJUMP autoJump;
@@ -651,7 +640,7 @@ TEST(StitchTypes, LongMovesSplitIntoHundredsOfPiecesAlongTheWay)
     autoJump.dMaxLength = 10.0;
     autoJump.dJumpLength = 1.0;
     autoJump.byDirection = CAutoJump::DIRECTION_STRAIGHT;
-    EXPECT_EQ(700, PiecesAlong(CAutoJump::Apply({At(0, 0), At(3000, 4000)}, autoJump),
+    EXPECT_EQ(700, PiecesAlong(CAutoJump::Apply({StitchAt(0, 0), StitchAt(3000, 4000)}, autoJump),
                                {DPoint{0, 0}, DPoint{3000, 0}, DPoint{3000, 4000}}, 10.0))
         << "an auto jump's two legs in 1 mm jumps";
 }

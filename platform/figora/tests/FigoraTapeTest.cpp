@@ -1111,14 +1111,9 @@ TEST(TapeFiles, DamagedFilesFailCleanly)
         const std::wstring strPath = files.Path(L"fuzz.tap");
         for (int nCase = 0; nCase < 120; ++nCase)
         {
-            std::vector<unsigned char> bad = good;
             const bool bTruncate = nCase % 2 == 0;
-            if (bTruncate)
-                bad.resize(std::uniform_int_distribution<size_t>(0, good.size() - 1)(random));
-            else
-                for (int i = 0; i < 4; ++i)
-                    bad[std::uniform_int_distribution<size_t>(0, bad.size() - 1)(random)] ^=
-                        static_cast<unsigned char>(1 + random() % 255);
+            const std::vector<unsigned char> bad =
+                bTruncate ? FigoraTestFiles::Truncated(good, random) : FigoraTestFiles::Flipped(good, 4, random);
             FigoraTestFiles::Write(strPath, bad);
             Context reader;
             const bool bRead = reader.Read(strPath, nTape);

@@ -55,6 +55,22 @@ void FigoraTestFiles::Write(const std::wstring& strPath, const std::vector<unsig
     fclose(pFile);
 }
 
+std::vector<unsigned char> FigoraTestFiles::Truncated(const std::vector<unsigned char>& bytes, std::mt19937& random)
+{
+    return std::vector<unsigned char>(
+        bytes.begin(), bytes.begin() + std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(random));
+}
+
+std::vector<unsigned char> FigoraTestFiles::Flipped(const std::vector<unsigned char>& bytes, int nBytes,
+                                                    std::mt19937& random)
+{
+    std::vector<unsigned char> flipped = bytes;
+    for (int i = 0; i < nBytes; ++i)
+        flipped[std::uniform_int_distribution<size_t>(0, flipped.size() - 1)(random)] ^=
+            static_cast<unsigned char>(1 + random() % 255);
+    return flipped;
+}
+
 bool FigoraTestFiles::Exists(const std::wstring& strPath)
 {
     return ::GetFileAttributesW(strPath.c_str()) != INVALID_FILE_ATTRIBUTES;

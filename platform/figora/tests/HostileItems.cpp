@@ -7,6 +7,7 @@
 #include "CTapeFile.h"
 #include "CTapeLayout.h"
 #include "Libora.h"
+#include "PointFixtures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,24 +15,6 @@
 namespace
 {
 const double PI_VALUE = 3.14159265358979323846;
-
-su_dPOINT P(double x, double y, BYTE byKind = su_dPOINT::KIND_LINE)
-{
-    su_dPOINT point;
-    point.x = x;
-    point.y = y;
-    point.byKind = byKind;
-    return point;
-}
-
-STITCH_PT TapeStitch(double x, double y)
-{
-    STITCH_PT stitch;
-    OffSetData(stitch);
-    stitch.x = x;
-    stitch.y = y;
-    return stitch;
-}
 
 // A closed polygon of nCorners corners alternating between two radii, each side one cubic piece with its controls
 // a third and two thirds along it: 3 x nCorners points.
@@ -41,15 +24,15 @@ CLibraryItem::Group BezierPolygon(double cx, double cy, double dOuter, double dI
     group.bClosed = true;
     auto corner = [&](int i) {
         const double a = 2.0 * PI_VALUE * i / nCorners, r = i % 2 == 0 ? dOuter : dInner;
-        return P(cx + r * std::cos(a), cy + r * std::sin(a));
+        return Pt(cx + r * std::cos(a), cy + r * std::sin(a));
     };
     for (int i = 0; i < nCorners; ++i)
     {
         const su_dPOINT from = corner(i), to = corner((i + 1) % nCorners);
-        group.points.push_back(P(from.x, from.y, i == 0 ? su_dPOINT::KIND_BEZIER : su_dPOINT::KIND_BEZIER_JOIN));
+        group.points.push_back(Pt(from.x, from.y, i == 0 ? su_dPOINT::KIND_BEZIER : su_dPOINT::KIND_BEZIER_JOIN));
         for (double t : {1.0 / 3.0, 2.0 / 3.0})
             group.points.push_back(
-                P(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, su_dPOINT::KIND_CONTROL));
+                Pt(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, su_dPOINT::KIND_CONTROL));
     }
     return group;
 }
@@ -62,7 +45,7 @@ CLibraryItem::Group Polygon(double cx, double cy, double dOuter, double dInner, 
     for (int i = 0; i < nCorners; ++i)
     {
         const double a = 2.0 * PI_VALUE * i / nCorners, r = i % 2 == 0 ? dOuter : dInner;
-        group.points.push_back(P(cx + r * std::cos(a), cy + r * std::sin(a)));
+        group.points.push_back(Pt(cx + r * std::cos(a), cy + r * std::sin(a)));
     }
     return group;
 }
@@ -72,7 +55,7 @@ std::unique_ptr<CDesignObject> Square(const MYCDC& context, BYTE byStitchType)
     auto object = std::make_unique<CDesignObject>(CDesignObject::TYPE_FILL, *context.pDefDrawState,
                                                   *context.pDefStitchFill, *context.pDefStitchEffect);
     object->fill.byStitchType = byStitchType;
-    object->contours = {{P(0, 0), P(500, 0), P(500, 500), P(0, 500)}};
+    object->contours = {{Pt(0, 0), Pt(500, 0), Pt(500, 500), Pt(0, 500)}};
     return object;
 }
 }  // namespace
@@ -109,7 +92,7 @@ CLibraryItem HostileItems::LongCharacter()
 {
     CLibraryItem character;
     character.groups.push_back(BezierPolygon(4000, 4000, 4000, 3000, 6666));
-    character.groups.back().points.push_back(P(4000, 4000));
+    character.groups.back().points.push_back(Pt(4000, 4000));
     return character;
 }
 
@@ -162,7 +145,7 @@ std::unique_ptr<CDesignObject> HostileItems::MotifLine(const MYCDC& context, con
                                                   *context.pDefStitchFill, *context.pDefStitchEffect);
     object->fill.byStitchType = STITCH_FILL::CODE_MOTIF;
     motif.ToLists(object->fill.motif.lstPoint, object->fill.motif.lstGroup);
-    object->contours = {{P(0, 0), P(900, 0)}};
+    object->contours = {{Pt(0, 0), Pt(900, 0)}};
     return object;
 }
 
@@ -177,7 +160,7 @@ std::unique_ptr<CDesignObject> HostileItems::FamilyText(const MYCDC& context, co
     object->state.fontInfo.bTrueType = 0;
     object->state.fontInfo.strFontName = pszFamily;
     object->state.fontInfo.lstChar.AddTail(CString(L"A"));
-    object->letters.path = {P(0, 0)};
+    object->letters.path = {Pt(0, 0)};
     return object;
 }
 
@@ -188,7 +171,7 @@ std::vector<BYTE> HostileItems::DamagedTextBlock(MYCDC& context)
     text.fill.byStitchType = STITCH_FILL::CODE_SATIN;
     for (const wchar_t* p = L"Sorvane"; *p != 0; ++p)
         text.state.fontInfo.lstChar.AddTail(CString(*p));
-    text.letters.path = {P(10000, 10000)};
+    text.letters.path = {Pt(10000, 10000)};
     CLettering::Layout(text);
     text.stitches = CObjectStitcher::Generate(text);
     std::vector<su_dPOINT>& s = text.contours.front();
@@ -198,13 +181,9 @@ std::vector<BYTE> HostileItems::DamagedTextBlock(MYCDC& context)
 
 std::vector<unsigned char> HostileItems::FarApartDst()
 {
-    std::vector<STITCH_PT> stitches(9);
-    for (size_t i = 0; i < stitches.size(); ++i)
-    {
-        OffSetData(stitches[i]);
-        stitches[i].x = i % 2 == 0 ? 0.0 : 240000.0;
-        stitches[i].y = 10.0 * static_cast<double>(i);
-    }
+    std::vector<STITCH_PT> stitches;
+    for (int i = 0; i < 9; ++i)
+        stitches.push_back(StitchAt(i % 2 == 0 ? 0.0 : 240000.0, 10.0 * i));
     return CTapeFile::Encode(L"FAR", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3));
 }
 
@@ -212,17 +191,17 @@ std::vector<unsigned char> HostileItems::WideDst()
 {
     std::vector<STITCH_PT> stitches;
     for (int i = 0; i <= 10; ++i)
-        stitches.push_back(TapeStitch(2500.0 * i, 10.0 * (i % 2)));
+        stitches.push_back(StitchAt(2500.0 * i, 10.0 * (i % 2)));
     return CTapeFile::Encode(L"WIDE", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3));
 }
 
 std::vector<unsigned char> HostileItems::ColourChangesDst(int nChanges, int nBetween)
 {
-    std::vector<STITCH_PT> stitches = {TapeStitch(0.0, 0.0)};
+    std::vector<STITCH_PT> stitches = {StitchAt(0.0, 0.0)};
     for (int k = 1; k <= nChanges; ++k)
         for (int i = 0; i < nBetween; ++i)
         {
-            stitches.push_back(TapeStitch(10.0 * (k % 20) + 3.0 * i, 10.0 * (k / 20)));
+            stitches.push_back(StitchAt(10.0 * (k % 20) + 3.0 * i, 10.0 * (k / 20)));
             if (i == 0)
             {
                 set_pos_big(stitches.back(), 3);
@@ -234,8 +213,8 @@ std::vector<unsigned char> HostileItems::ColourChangesDst(int nChanges, int nBet
 
 std::vector<unsigned char> HostileItems::UnendedDsz()
 {
-    const std::vector<STITCH_PT> stitches = {TapeStitch(0.0, 0.0), TapeStitch(100.0, 0.0), TapeStitch(100.0, 100.0),
-                                             TapeStitch(0.0, 100.0), TapeStitch(0.0, 0.0)};
+    const std::vector<STITCH_PT> stitches = {StitchAt(0.0, 0.0), StitchAt(100.0, 0.0), StitchAt(100.0, 100.0),
+                                             StitchAt(0.0, 100.0), StitchAt(0.0, 0.0)};
     std::vector<unsigned char> bytes = CTapeFile::Encode(L"UNENDED", CTapeCodec::TAPE_DSZ,
                                                          CTapeLayout::FromStitches(stitches, 3, CTapeCodec::TAPE_DSZ));
     bytes.resize(bytes.size() - CTapeCodec::RECORD_SIZE);

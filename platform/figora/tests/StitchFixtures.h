@@ -3,32 +3,12 @@
 #include "CDesignObject.h"
 #include "MYCDC.h"
 #include "Needlora.h"
+#include "PointFixtures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
-
-inline su_dPOINT Pt(double x, double y, BYTE byKind = su_dPOINT::KIND_LINE)
-{
-    su_dPOINT p;
-    p.x = x;
-    p.y = y;
-    p.byKind = byKind;
-    return p;
-}
-
-// A plain stitch at the point, a jump when asked.
-inline STITCH_PT StitchAt(double x, double y, bool bJump = false)
-{
-    STITCH_PT stitch;
-    OffSetData(stitch);
-    stitch.x = x;
-    stitch.y = y;
-    if (bJump)
-        set_pos_run(stitch, 1);
-    return stitch;
-}
 
 // A record's outline list (a motif's, a texture's, a flexible split's) made one closed outline through the points.
 template <class TRecord>
