@@ -404,7 +404,9 @@ void CVirtCtrl::UpdateScrollBars()
     m_nHorzMax = rect.Width() < nTotalWidth ? nTotalWidth - nFit - 1 : 0;
     for (int nPass = 0; nPass < 2; ++nPass)
     {
-        SCROLLINFO info = {sizeof(info), SIF_PAGE};
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_PAGE;
         info.nPage = static_cast<UINT>(std::max(rect.Width(), 0));
         SetScrollInfo(SB_HORZ, &info, FALSE);
         info.nPage = static_cast<UINT>(std::max(h, 0));
@@ -442,7 +444,9 @@ void CVirtCtrl::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
 {
     if (GetFocus() != this)
         SetFocus();
-    SCROLLINFO info = {sizeof(info), SIF_ALL};
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
     GetScrollInfo(SB_VERT, &info, SIF_ALL);
     const int P = info.nPos;
     CRect rect;
@@ -518,7 +522,9 @@ void CVirtCtrl::OnHScroll(UINT nSBCode, UINT, CScrollBar*)
 {
     if (GetFocus() != this)
         SetFocus();
-    SCROLLINFO info = {sizeof(info), SIF_ALL};
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
     GetScrollInfo(SB_HORZ, &info, SIF_ALL);
     const int P = info.nPos;
     CRect rect;

@@ -458,7 +458,7 @@ const EffectCase FURTHER_RULES[] = {
     {"short stitches leave an even column alone", Column, [](STITCH_EFFECT& e) { e.shortStitch.bOn = 1; }, Unchanged},
     {"a sawtooth of 25 mm stops at lines of 0.1 mm about their middle", LineColumn,
      [](STITCH_EFFECT& e) { e.sawtooth.bOn = 1; e.sawtooth.byLevel = 1; e.sawtooth.dRange = 25.0; },
-     [](const std::vector<STITCH_PT>& plain, const std::vector<STITCH_PT>& with) {
+     [](const std::vector<STITCH_PT>& /*plain*/, const std::vector<STITCH_PT>& with) {
          int nLines = 0;
          for (size_t i = 1; i < with.size(); ++i)
              if (std::fabs(with[i].x - with[i - 1].x) < 1e-9 && !IsJump(with[i]))  // a line across

@@ -319,7 +319,9 @@ TEST_F(LibraryItems, ObjectsWithoutTheirOwnOutlineTakeTheCurrentItems)
         EXPECT_EQ(stitchFill.texture.lstPoint.GetCount(), c.nPoints);
         EXPECT_EQ(stitchFill.tatami.byPatternCount, c.nPatternCount);
         if (c.nPatternCount > 0)
+        {
             EXPECT_EQ(stitchFill.tatami.dPattern[1], 0.5);
+        }
     }
 }
 

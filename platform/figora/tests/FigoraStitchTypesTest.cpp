@@ -135,7 +135,9 @@ TEST(StitchTypes, SatinRecordShapesTheColumn)
              for (const STITCH_PT& p : st)
              {
                  if (p.x >= 60.0 && p.x <= 240.0)
+                 {
                      EXPECT_TRUE(std::fabs(p.y) < 1e-6 || std::fabs(p.y - 100.0) < 1e-6) << p.x;
+                 }
              }
          }},
         {"auto spacing: the table's spacing for 10 mm rungs (0.34) plus thread A's 0.01",
@@ -727,9 +729,13 @@ TEST(StitchTypes, FlexibleSplitAddsNeedlePointsWhereRungsCrossTheShape)
         EXPECT_EQ(across.size(), nPoints) << int(nType);
         EXPECT_TRUE(typed.Between(DPoint{100, 0}, DPoint{100, 200}).empty()) << int(nType);
         if (nType == 1)
+        {
             EXPECT_DOUBLE_EQ(across[0].y, 80.0);
+        }
         if (nType == 2)
+        {
             EXPECT_DOUBLE_EQ(across[0].y, 120.0);
+        }
     }
     // The column sewn with the split has more needle points than without it.
     split.byType = 0;
