@@ -167,14 +167,11 @@ void CRowSections::FindCrossings(const std::vector<std::vector<DPoint>>& rings, 
         ++m_nRows;
     }
     m_crossings.reserve(static_cast<size_t>(nTotal));
+    m_ringStart.assign(rings.size() + 1, 0);
     size_t nRingStart = 0;
-    int nRing = -1;
     forEachEdge([&](size_t j, size_t i, size_t k, const DPoint& a, const DPoint& b) {
-        if (static_cast<int>(j) != nRing)
-        {
-            nRing = static_cast<int>(j);
+        if (i == 0)
             nRingStart = m_crossings.size();
-        }
         size_t r0 = 0, r1 = 0;
         if (span(j, i, k, a, b, r0, r1) && r0 < m_nRows)
         {
@@ -186,24 +183,40 @@ void CRowSections::FindCrossings(const std::vector<std::vector<DPoint>>& rings, 
                 Crossing c;
                 c.nRow = static_cast<int>(r);
                 c.x = a.x + (rows[r] - a.y) * (b.x - a.x) / (b.y - a.y);
-                c.nRing = nRing;
-                c.nEdge = i;
+                c.nEdge = static_cast<int>(i);
                 c.bDown = bDown;
                 m_crossings.push_back(c);
             }
         }
-        if (i + 1 == rings[j].size())  // the ring's crossings follow each other round it
+        if (i + 1 == rings[j].size())
         {
             const size_t nEnd = m_crossings.size();
+            m_ringStart[j + 1] = static_cast<int>(nEnd);
             if (nEnd == nRingStart)
-                m_floating.push_back(nRing);
-            for (size_t k = nRingStart; k < nEnd; ++k)
-            {
-                m_crossings[k].nBefore = static_cast<int>(k == nRingStart ? nEnd - 1 : k - 1);
-                m_crossings[k].nAfter = static_cast<int>(k + 1 == nEnd ? nRingStart : k + 1);
-            }
+                m_floating.push_back(static_cast<int>(j));
+            else
+                m_crossings[nRingStart].bFirst = m_crossings[nEnd - 1].bLast = true;
         }
     });
+    for (size_t j = 0; j < rings.size(); ++j)  // a ring without points has no crossings
+        m_ringStart[j + 1] = std::max(m_ringStart[j + 1], m_ringStart[j]);
+}
+
+int CRowSections::RingOf(int nCrossing) const
+{
+    // The last ring starting at or before it: rings without crossings start where the next one does.
+    const auto next = std::upper_bound(m_ringStart.begin(), m_ringStart.end(), nCrossing);
+    return static_cast<int>(next - m_ringStart.begin()) - 1;
+}
+
+int CRowSections::Before(int nCrossing) const
+{
+    return m_crossings[nCrossing].bFirst ? m_ringStart[RingOf(nCrossing) + 1] - 1 : nCrossing - 1;
+}
+
+int CRowSections::After(int nCrossing) const
+{
+    return m_crossings[nCrossing].bLast ? m_ringStart[RingOf(nCrossing)] : nCrossing + 1;
 }
 
 void CRowSections::GatherPieces()
@@ -255,7 +268,7 @@ void CRowSections::GatherPieces()
 int CRowSections::Beyond(int nCrossing, bool bDown) const
 {
     const Crossing& c = m_crossings[nCrossing];
-    return c.bDown == bDown ? c.nAfter : c.nBefore;
+    return c.bDown == bDown ? After(nCrossing) : Before(nCrossing);
 }
 
 void CRowSections::GatherSections()
@@ -294,17 +307,19 @@ DPoint CRowSections::At(int nCrossing) const
 template <class TVisit>
 void CRowSections::ForChain(int nCrossing, bool bForward, TVisit visit) const
 {
-    const int nOther = bForward ? m_crossings[nCrossing].nAfter : m_crossings[nCrossing].nBefore;
-    const Crossing& first = m_crossings[bForward ? nCrossing : nOther];  // the chain read forward starts here
-    const Crossing& last = m_crossings[first.nAfter];
-    const std::vector<DPoint>& ring = m_rings[first.nRing];
+    const int nOther = bForward ? After(nCrossing) : Before(nCrossing);
+    const int nFirst = bForward ? nCrossing : nOther;  // the chain read forward starts here
+    const Crossing& first = m_crossings[nFirst];
+    const Crossing& last = m_crossings[bForward ? nOther : nCrossing];
+    const std::vector<DPoint>& ring = m_rings[RingOf(nFirst)];
     visit(At(nCrossing));
     // The ring's points between them in the chain's direction; none along the same edge further on.
-    if (!(last.nEdge == first.nEdge && first.nAfter == (bForward ? nCrossing : nOther) + 1))
+    if (!(last.nEdge == first.nEdge && !first.bLast))
     {
         const size_t n = ring.size();
-        const size_t nEnd = bForward ? last.nEdge : (first.nEdge + 1) % n;
-        for (size_t i = bForward ? (first.nEdge + 1) % n : last.nEdge;; i = bForward ? (i + 1) % n : (i + n - 1) % n)
+        const size_t nFirstEdge = static_cast<size_t>(first.nEdge), nLastEdge = static_cast<size_t>(last.nEdge);
+        const size_t nEnd = bForward ? nLastEdge : (nFirstEdge + 1) % n;
+        for (size_t i = bForward ? (nFirstEdge + 1) % n : nLastEdge;; i = bForward ? (i + 1) % n : (i + n - 1) % n)
         {
             visit(ring[i]);
             if (i == nEnd)
@@ -521,7 +536,7 @@ void CRowSections::BuildWays()
                                                           // from going forward
     auto addChain = [&](int nCrossing, bool bDown) {
         const bool bForward = m_crossings[nCrossing].bDown == bDown;
-        const int nOther = bForward ? m_crossings[nCrossing].nAfter : m_crossings[nCrossing].nBefore;
+        const int nOther = bForward ? After(nCrossing) : Before(nCrossing);
         if (chains[bForward ? nCrossing : nOther])
             return;
         chains[bForward ? nCrossing : nOther] = true;
@@ -912,7 +927,7 @@ void CRowSections::AlongRing(const DPoint& from, std::vector<Seed>& seeds) const
     for (int c : m_crossingOf)
     {
         const Crossing& crossing = m_crossings[c];
-        if (crossing.nRing == static_cast<int>(nRing))
+        if (RingOf(c) == static_cast<int>(nRing))
             round.push_back({line.LengthAt(crossing.nEdge) + Distance(ring[crossing.nEdge], At(c)), c});
     }
     const double dTotal = line.Length();

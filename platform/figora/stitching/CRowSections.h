@@ -66,17 +66,17 @@ public:
     std::vector<Visit> Plan(const std::function<bool(int nPiece)>& sews, const DPoint* pFrom = nullptr) const;
 
 private:
-    // Ordered so that no padding lies between the fields: a character at the point cap has two million of them.
+    // Kept small, as a character at the point cap has two million of them: a ring's crossings follow each other
+    // round it (m_ringStart), so its ring and its neighbours along it are where it lies among them.
     struct Crossing
     {
         double x = 0.0;
-        size_t nEdge = 0;  // the ring's point the crossing's edge starts from
+        int nEdge = 0;  // the ring's point the crossing's edge starts from
         int nRow = 0;
-        int nRing = 0;
         int nPiece = -1;
-        int nBefore = 0;  // the crossings before and after it along its ring
-        int nAfter = 0;
         bool bDown = false;  // the ring goes on towards later rows
+        bool bFirst = false;  // its ring's first crossing, or last
+        bool bLast = false;
     };
     // A way between two corners: a piece (nFrom, nTo its crossings), a section's side, the outline between two
     // crossings next to each other on a ring (nFrom, going on along the ring when bForward), or the way between a
@@ -131,6 +131,10 @@ private:
     std::vector<DPoint> InnerWay(int nSection, int nEnd) const;
     // The crossing reached from c along the ring beyond its row, downwards or upwards.
     int Beyond(int nCrossing, bool bDown) const;
+    // The crossing's ring, and the crossings before and after it along the ring.
+    int RingOf(int nCrossing) const;
+    int Before(int nCrossing) const;
+    int After(int nCrossing) const;
     // The outline from a crossing to its neighbour along the ring (forward or back), both ends included: appended
     // to a way, or on its own.
     void Chain(int nCrossing, bool bForward, std::vector<DPoint>& way) const;
@@ -209,6 +213,7 @@ private:
     double m_dStep;
     size_t m_nRows = 0;
     std::vector<Crossing> m_crossings;
+    std::vector<int> m_ringStart;  // per ring and one more: its first crossing
     std::vector<Piece> m_pieces;
     std::vector<std::vector<int>> m_sections;
     std::vector<int> m_sectionOf;  // per piece

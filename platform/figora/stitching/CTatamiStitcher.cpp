@@ -340,19 +340,16 @@ std::vector<FillStitch> CTatamiStitcher::Stitch(const std::vector<CPolyline>& re
     for (const std::vector<DPoint>& ring : rotated)
         for (const DPoint& p : ring)
             dOrigin = std::min(dOrigin, p.x);
-    const Needles needles = PieceNeedles(sections, heights, rows, tatami, dOrigin);
+    // The shortest stitch a row's end keeps: rows closer than 0.3 mm, or shorter stitches, keep theirs.
+    const double dMin = std::min(MIN_STITCH, std::min(rows.dSpacing, rows.dLength));
+    const Needles needles = PieceNeedles(sections, heights, rows, tatami, dOrigin, dMin);
     // The narrow ends the tip leaves out.
     std::vector<bool> dropped(sections.PieceCount(), false);
     std::vector<std::array<bool, 2>> narrow(sections.SectionCount(), {false, false});  // first row, last row
     if (rows.nTip == TIP_SQUARE || rows.nTip == TIP_POINT)
         for (size_t s = 0; s < sections.SectionCount(); ++s)
             NarrowEnds(sections, static_cast<int>(s), rows.dLength, dropped, narrow[s]);
-    // The shortest stitch a row's end keeps: rows closer than 0.3 mm, or shorter stitches, keep theirs.
-    const double dMin = std::min(MIN_STITCH, std::min(rows.dSpacing, rows.dLength));
-    const Sewing::Sews sews = [&](int nPiece) {
-        const size_t nNeedles = needles.Count(nPiece);
-        return !dropped[nPiece] && nNeedles >= 2 && needles.At(nPiece, nNeedles - 1) - needles.At(nPiece, 0) >= dMin;
-    };
+    const Sewing::Sews sews = [&](int nPiece) { return !dropped[nPiece] && needles.Count(nPiece) > 0; };
 
     out.reserve((needles.xs.size() + TravelRoom(region, rows.dTravel > 0.0 ? rows.dTravel : rows.dLength)) *
                 std::max<size_t>(1, rows.nRoom));
@@ -394,9 +391,9 @@ void CTatamiStitcher::MergeShort(std::vector<FillStitch>& stitches, double dMin)
     stitches.resize(nKept);
 }
 
-CTatamiStitcher::Needles CTatamiStitcher::PieceNeedles(const CRowSections& sections,
-                                                       const std::vector<double>& heights, const Rows& rows,
-                                                       const STITCH_TATAMI& tatami, double dOrigin)
+CTatamiStitcher::Needles CTatamiStitcher::PieceNeedles(const CRowSections& sections, const std::vector<double>& heights,
+                                                       const Rows& rows, const STITCH_TATAMI& tatami, double dOrigin,
+                                                       double dMin)
 {
     Needles needles;
     needles.start.reserve(sections.PieceCount() + 1);
@@ -417,8 +414,13 @@ CTatamiStitcher::Needles CTatamiStitcher::PieceNeedles(const CRowSections& secti
             rows.ends(piece.nRow, xa, xb);
         const double dShift = rows.shift ? rows.shift(piece.nRow, heights[piece.nRow])
                                          : Fraction(RowShift(tatami, piece.nRow, rows) + dOrigin / rows.dLength);
-        needles.start.push_back(needles.xs.size());
+        const size_t nFirst = needles.xs.size();
+        needles.start.push_back(nFirst);
         AddNeedles(std::min(xa, xb), std::max(xa, xb), dShift, rows, needles.xs);
+        // Most pieces of a character at the point cap sew nothing: they keep no needle points.
+        const size_t nCount = needles.xs.size() - nFirst;
+        if (nCount < 2 || !(needles.xs.back() - needles.xs[nFirst] >= dMin))
+            needles.xs.resize(nFirst);
     }
     needles.start.push_back(needles.xs.size());
     return needles;

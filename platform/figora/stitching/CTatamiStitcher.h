@@ -114,9 +114,10 @@ private:
     static std::vector<double> Heights(const Rows& rows, double dTop, double dBottom);
     // Appends the needle points of a piece from dLow to dHigh along its row, ascending.
     static void AddNeedles(double dLow, double dHigh, double dShift, const Rows& rows, std::vector<double>& xs);
-    // Every piece's needle points, its ends moved as rows.ends says; the record's grid starts at dOrigin.
+    // Every piece's needle points, its ends moved as rows.ends says; the record's grid starts at dOrigin. A piece
+    // whose points would make no stitch of dMin or longer has none.
     static Needles PieceNeedles(const CRowSections& sections, const std::vector<double>& heights, const Rows& rows,
-                                const STITCH_TATAMI& tatami, double dOrigin);
+                                const STITCH_TATAMI& tatami, double dOrigin, double dMin);
     // Marks the pieces the tip leaves out at the section's closed ends, and which ends (first row, last row) lost
     // any.
     static void NarrowEnds(const CRowSections& sections, int nSection, double dLength, std::vector<bool>& dropped,

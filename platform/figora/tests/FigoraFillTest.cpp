@@ -292,6 +292,41 @@ TEST(FillSections, ARingHasAtMostTwoJumpsNoneAcrossTheHole)
         }
 }
 
+TEST(FillSections, RingsThatCrossNoRowChangeNothing)
+{
+    // A ring of no point or of one, before, between or after the others, leaves every stitch as it was: the rows
+    // still find their way round the rings they cross.
+    CTatamiStitcher::Rows rows;
+    rows.dSpacing = 4;
+    rows.dLength = 40;
+    const STITCH_TATAMI tatami;
+    const Rings idle = {{}, {Pt(300, 300)}};
+    for (const Shape& shape : Shapes())
+        for (double dAngle : {0.0, 30.0})
+        {
+            rows.dAngle = dAngle;
+            const std::vector<CPolyline> region = Region(shape.rings);
+            const std::vector<FillStitch> plain = CTatamiStitcher::Stitch(region, rows, tatami);
+            for (size_t nAt = 0; nAt <= region.size(); ++nAt)
+                for (const std::vector<su_dPOINT>& ring : idle)
+                {
+                    SCOPED_TRACE(testing::Message() << shape.pszName << " at " << dAngle << ", " << ring.size()
+                                                    << " points as ring " << nAt);
+                    std::vector<CPolyline> more = region;
+                    more.insert(more.begin() + static_cast<std::ptrdiff_t>(nAt), CPolyline::Flatten(ring, true));
+                    const std::vector<FillStitch> stitches = CTatamiStitcher::Stitch(more, rows, tatami);
+                    ASSERT_EQ(plain.size(), stitches.size());
+                    for (size_t i = 0; i < plain.size(); ++i)
+                    {
+                        EXPECT_EQ(plain[i].point.x, stitches[i].point.x) << i;
+                        EXPECT_EQ(plain[i].point.y, stitches[i].point.y) << i;
+                        EXPECT_EQ(plain[i].bJump, stitches[i].bJump) << i;
+                        EXPECT_EQ(plain[i].bTravel, stitches[i].bTravel) << i;
+                    }
+                }
+        }
+}
+
 TEST(FillSections, SeparatePartsAreJoinedByOneJumpEach)
 {
     const Defaults defaults;
