@@ -10,6 +10,8 @@ namespace
 {
 // Clipper's mitre limit 2 (COutlineOffset): a corner whose edges' normals turn further apart than this is squared.
 const double SQUARED_CORNER = -0.5;  // the cosine between the normals
+// Clipper leaves out points this far off (COutlineOffset); such a region is left to it.
+const double MAX_COORDINATE = 1e9;
 // The depth of each ring (how many others enclose it) is looked up ring against ring: on more rings Clipper is
 // cheaper.
 const size_t MAX_RINGS = 16;
@@ -110,7 +112,7 @@ std::optional<std::vector<DPoint>> CMitreInset::MovedLeft(const std::vector<DPoi
 
 std::optional<std::vector<CPolyline>> CMitreInset::Inset(const std::vector<CPolyline>& region, double dDistance)
 {
-    if (region.size() > MAX_RINGS)
+    if (region.size() > MAX_RINGS || !std::isfinite(dDistance))
         return std::nullopt;
     std::vector<std::vector<DPoint>> rings;
     for (const CPolyline& ring : region)
@@ -118,7 +120,9 @@ std::optional<std::vector<CPolyline>> CMitreInset::Inset(const std::vector<CPoly
         std::vector<DPoint> points = ring.Points();
         if (points.size() >= 2 && points.front().x == points.back().x && points.front().y == points.back().y)
             points.pop_back();
-        if (points.size() < 3)
+        if (points.size() < 3 || std::any_of(points.begin(), points.end(), [](const DPoint& p) {
+                return !(std::fabs(p.x) < MAX_COORDINATE && std::fabs(p.y) < MAX_COORDINATE);
+            }))
             return std::nullopt;
         rings.push_back(std::move(points));
     }

@@ -11,8 +11,8 @@ class CMitreInset
 {
 public:
     // The region (closed rings, even-odd) moved inwards by dDistance, ring for ring, each running as Clipper's
-    // would (outer rings with a positive area, holes with a negative one); nothing when the region's rings cross or
-    // when its inset is not simply its rings moved in.
+    // would (outer rings with a positive area, holes with a negative one); nothing when the region's rings cross,
+    // hold a point Clipper would leave out, or when its inset is not simply its rings moved in.
     static std::optional<std::vector<CPolyline>> Inset(const std::vector<CPolyline>& region, double dDistance);
 
 private:

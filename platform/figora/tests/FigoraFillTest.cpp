@@ -546,6 +546,7 @@ TEST(ContourFill, DirectInsetsAreClippersOrNone)
          6.0,
          false},
         {"figure of eight", {ring({{0, 0}, {400, 400}, {400, 0}, {0, 400}})}, 6.0, false},
+        {"a point not a number", {ring({{0, 0}, {400, 0}, {std::nan(""), 400}, {0, 400}})}, 6.0, false},
         {"neck narrower than two steps",
          {ring({{0, 0}, {300, 0}, {300, 300}, {160, 300}, {160, 10}, {150, 10}, {150, 300}, {0, 300}})},
          6.0,
