@@ -1,5 +1,6 @@
 #include "CContourStitcher.h"
 
+#include "CMitreInset.h"
 #include "COutlineOffset.h"
 #include "CPassChain.h"
 #include "CRunStitcher.h"
@@ -144,11 +145,8 @@ void CContourStitcher::SquareTips(std::vector<CPolyline>& level, double dWidth)
     }
 }
 
-std::vector<DPoint> CContourStitcher::Ring(const std::vector<DPoint>& ring, double dStart, const Setup& setup)
+std::vector<DPoint> CContourStitcher::Ring(const CPolyline& around, double dStart, const Setup& setup)
 {
-    std::vector<DPoint> closed = ring;
-    closed.push_back(ring.front());
-    const CPolyline around(closed);
     if (!(around.Length() > 0.0))
         return {};
     const CPolyline line = around.Turned(dStart);
@@ -189,9 +187,13 @@ CRingTour CContourStitcher::Levels(const std::vector<CPolyline>& region, const S
             SquareTips(level, setup.dSpacing);
         add(level, k);
         add(narrows, k);
+        // Most levels are the one before with every ring moved in whole: then nothing is too narrow for the next
+        // level (the level moved in by 0.75 spacings lies inside the next one grown by half a spacing).
+        const std::optional<std::vector<CPolyline>> moved = CMitreInset::Inset(base, setup.dSpacing);
         std::vector<CPolyline> next =
-            WithoutSlivers(Clean(COutlineOffset::Inset(base, setup.dSpacing)), setup.dSpacing);
-        narrows = base.empty() ? std::vector<CPolyline>() : Narrows(base, next, setup.dSpacing);
+            WithoutSlivers(Clean(moved ? *moved : COutlineOffset::Inset(base, setup.dSpacing)), setup.dSpacing);
+        const bool bWhole = moved && next.size() == moved->size();
+        narrows = base.empty() || bWhole ? std::vector<CPolyline>() : Narrows(base, next, setup.dSpacing);
         base = std::move(next);
     }
     return CRingTour(std::move(rings), std::move(levels), setup.dSpacing);
@@ -206,10 +208,8 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
     const CRingTour tour = Levels(region, setup);
     size_t nNeedles = 0;
     const CRingTour::Needles needles = [&](int nRing, double dStart) {
-        std::vector<DPoint> points = tour.Ring(nRing).Points();
-        points.pop_back();
         std::vector<FillStitch> ring;
-        for (const DPoint& p : Ring(points, dStart, setup))
+        for (const DPoint& p : Ring(tour.Ring(nRing), dStart, setup))
             ring.push_back(FillStitch{p});
         if (setup.edge)
             setup.edge(ring);

@@ -1,9 +1,10 @@
 #pragma once
 // Contour fill: running stitches along the region's outlines and its insets, one every spacing, from the outline
 // inwards until nothing is left. Each ring level is the whole region (outline and holes, even-odd) of the level
-// before moved inwards by a spacing (COutlineOffset, mitred), so the rings round a hole grow away from it and join
-// the outline's rings where they meet, and no stitch falls in a hole; where a level is too narrow for the next one
-// but wider than 1.5 spacings, a ring 0.75 spacings in closes the gap. The tip: chisel lets the rings inside the
+// before moved inwards by a spacing (mitred: CMitreInset where its rings move in whole, else COutlineOffset), so
+// the rings round a hole grow away from it and join the outline's rings where they meet, and no stitch falls in a
+// hole; where a level is too narrow for the next one but wider than 1.5 spacings, a ring 0.75 spacings in closes
+// the gap. The tip: chisel lets the rings inside the
 // outline run into its tips, square cuts their corners sharper than 60 degrees square where they are narrower than
 // the spacing. The rings are sewn as their tour (CRingTour) orders them, in passes joined by short steps; every
 // ring runs the same way round as the outline. The outline starts at its first point, every other ring
@@ -45,8 +46,8 @@ public:
 private:
     // Every level's rings, the outline first, as the tour that orders them.
     static CRingTour Levels(const std::vector<CPolyline>& region, const Setup& setup);
-    // The needle points of one closed ring (without its closing point), starting dStart along it.
-    static std::vector<DPoint> Ring(const std::vector<DPoint>& ring, double dStart, const Setup& setup);
+    // The needle points of one closed ring, starting dStart along it.
+    static std::vector<DPoint> Ring(const CPolyline& around, double dStart, const Setup& setup);
     static void SquareTips(std::vector<CPolyline>& level, double dWidth);
     static std::vector<CPolyline> Clean(const std::vector<CPolyline>& level);
     // The rings that close the gap where the level is too narrow for the next level to leave rings in it.

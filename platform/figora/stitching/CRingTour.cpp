@@ -74,41 +74,22 @@ void CRingTour::Link()
     m_dCell = std::max({m_dReach, (dRight - m_dLeft) / MAX_CELLS_ACROSS, (dBottom - m_dTop) / MAX_CELLS_ACROSS});
     m_nColumns = static_cast<int>((dRight - m_dLeft) / m_dCell) + 1;
     m_nRows = static_cast<int>((dBottom - m_dTop) / m_dCell) + 1;
-    // Each piece in the cells it passes (cut into parts a cell long, each in the cells of its box).
-    std::vector<std::pair<size_t, std::pair<int, int>>> filing;
-    for (size_t r = 0; r < m_rings.size(); ++r)
-    {
-        const std::vector<DPoint>& points = m_rings[r].Points();
-        for (size_t i = 0; i + 1 < points.size(); ++i)
-        {
-            const DPoint &a = points[i], &b = points[i + 1];
-            const int nParts = std::max(1, static_cast<int>(std::ceil(Distance(a, b) / m_dCell)));
-            const size_t nFirst = filing.size();
-            for (int k = 0; k < nParts; ++k)
-            {
-                const DPoint p{a.x + (b.x - a.x) * k / nParts, a.y + (b.y - a.y) * k / nParts};
-                const DPoint q{a.x + (b.x - a.x) * (k + 1) / nParts, a.y + (b.y - a.y) * (k + 1) / nParts};
-                const int x0 = static_cast<int>((std::min(p.x, q.x) - m_dLeft) / m_dCell);
-                const int x1 = static_cast<int>((std::max(p.x, q.x) - m_dLeft) / m_dCell);
-                const int y0 = static_cast<int>((std::min(p.y, q.y) - m_dTop) / m_dCell);
-                const int y1 = static_cast<int>((std::max(p.y, q.y) - m_dTop) / m_dCell);
-                for (int y = y0; y <= std::min(y1, m_nRows - 1); ++y)
-                    for (int x = x0; x <= std::min(x1, m_nColumns - 1); ++x)
-                        filing.push_back(
-                            {static_cast<size_t>(y) * m_nColumns + x, {static_cast<int>(r), static_cast<int>(i)}});
-            }
-            std::sort(filing.begin() + static_cast<long>(nFirst), filing.end());
-            filing.erase(std::unique(filing.begin() + static_cast<long>(nFirst), filing.end()), filing.end());
-        }
-    }
-    std::stable_sort(filing.begin(), filing.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Each piece in the cells it passes, counted first and then filed, so that each cell lists its pieces ring by
+    // ring and piece by piece.
     m_firsts.assign(static_cast<size_t>(m_nColumns) * m_nRows + 1, 0);
-    for (const auto& entry : filing)
-        ++m_firsts[entry.first + 1];
+    std::vector<size_t> cells;
+    for (size_t r = 0; r < m_rings.size(); ++r)
+        for (size_t i = 0; i + 1 < m_rings[r].Points().size(); ++i)
+            for (size_t nCell : PieceCells(m_rings[r].Points()[i], m_rings[r].Points()[i + 1], cells))
+                ++m_firsts[nCell + 1];
     for (size_t c = 1; c < m_firsts.size(); ++c)
         m_firsts[c] += m_firsts[c - 1];
-    for (const auto& entry : filing)
-        m_filed.push_back(entry.second);
+    m_filed.resize(m_firsts.back());
+    std::vector<size_t> next(m_firsts.begin(), m_firsts.end() - 1);
+    for (size_t r = 0; r < m_rings.size(); ++r)
+        for (size_t i = 0; i + 1 < m_rings[r].Points().size(); ++i)
+            for (size_t nCell : PieceCells(m_rings[r].Points()[i], m_rings[r].Points()[i + 1], cells))
+                m_filed[next[nCell]++] = {static_cast<int>(r), static_cast<int>(i)};
     // Each ring looked at every half reach along it, against the pieces of other rings near there.
     for (size_t r = 0; r < m_rings.size(); ++r)
     {
@@ -131,6 +112,28 @@ void CRingTour::Link()
             });
         }
     }
+}
+
+const std::vector<size_t>& CRingTour::PieceCells(const DPoint& a, const DPoint& b, std::vector<size_t>& cells) const
+{
+    // Cut into parts a cell long, each in the cells of its box.
+    cells.clear();
+    const int nParts = std::max(1, static_cast<int>(std::ceil(Distance(a, b) / m_dCell)));
+    for (int k = 0; k < nParts; ++k)
+    {
+        const DPoint p{a.x + (b.x - a.x) * k / nParts, a.y + (b.y - a.y) * k / nParts};
+        const DPoint q{a.x + (b.x - a.x) * (k + 1) / nParts, a.y + (b.y - a.y) * (k + 1) / nParts};
+        const int x0 = static_cast<int>((std::min(p.x, q.x) - m_dLeft) / m_dCell);
+        const int x1 = static_cast<int>((std::max(p.x, q.x) - m_dLeft) / m_dCell);
+        const int y0 = static_cast<int>((std::min(p.y, q.y) - m_dTop) / m_dCell);
+        const int y1 = static_cast<int>((std::max(p.y, q.y) - m_dTop) / m_dCell);
+        for (int y = y0; y <= std::min(y1, m_nRows - 1); ++y)
+            for (int x = x0; x <= std::min(x1, m_nColumns - 1); ++x)
+                cells.push_back(static_cast<size_t>(y) * m_nColumns + x);
+    }
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return cells;
 }
 
 double CRingTour::Near(const DPoint& p, int nRing) const

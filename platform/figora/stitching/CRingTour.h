@@ -48,6 +48,8 @@ private:
     };
     // Joins the rings that lie side by side.
     void Link();
+    // The cells the piece a-b passes, in order, in cells (returned).
+    const std::vector<size_t>& PieceCells(const DPoint& a, const DPoint& b, std::vector<size_t>& cells) const;
     // How far p lies from the ring, when within the reach (else HUGE_VAL).
     double Near(const DPoint& p, int nRing) const;
     // The rings not yet sewn that hang together with the root, as a tree of fewest steps.

@@ -102,17 +102,28 @@ std::vector<double> CRunStitcher::Positions(const CPolyline& line, double dStep)
 
 double CRunStitcher::ChordHeight(const CPolyline& line, double dFrom, double dTo)
 {
-    const std::vector<DPoint> part = line.Part(dFrom, dTo);
-    const DPoint& a = part.front();
-    const DPoint& b = part.back();
+    // The points of line.Part(dFrom, dTo), visited in place: the halving asks this some thirty times a stitch.
+    const std::vector<DPoint>& points = line.Points();
+    if (points.empty() || !(dFrom <= dTo))
+        return 0.0;
+    const DPoint a = line.At(dFrom), b = line.At(dTo);
     const double dx = b.x - a.x, dy = b.y - a.y, dChord = std::hypot(dx, dy);
-    double dHeight = 0.0;
-    for (const DPoint& p : part)
+    auto off = [&](const DPoint& p) {
+        return dChord > 0.0 ? std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / dChord
+                            : std::hypot(p.x - a.x, p.y - a.y);
+    };
+    double dHeight = std::max(off(a), off(b));
+    size_t nLow = 0, nHigh = points.size();  // the first point beyond dFrom lies between them
+    while (nLow < nHigh)
     {
-        const double dOff = dChord > 0.0 ? std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / dChord
-                                         : std::hypot(p.x - a.x, p.y - a.y);
-        dHeight = std::max(dHeight, dOff);
+        const size_t nMiddle = (nLow + nHigh) / 2;
+        if (line.LengthAt(nMiddle) > dFrom)
+            nHigh = nMiddle;
+        else
+            nLow = nMiddle + 1;
     }
+    for (size_t i = nLow; i < points.size() && line.LengthAt(i) < dTo; ++i)
+        dHeight = std::max(dHeight, off(points[i]));
     return dHeight;
 }
 

@@ -1,9 +1,11 @@
 // How the row fills and the contour fill lie in their regions: tatami rows stagger from row to row, go round holes
 // and into notches section by section without jumping across, keep the minimum spacing and treat narrow ends as
-// the tip says; contour rings go round holes and never into them, and square tips cut sharp corners. Each rule on
-// a small fixture (10 logical units a millimetre), measured.
+// the tip says; contour rings go round holes and never into them, square tips cut sharp corners, and a level moved
+// in directly is Clipper's inset or none. Each rule on a small fixture (10 logical units a millimetre), measured.
 #include "CContourStitcher.h"
+#include "CMitreInset.h"
 #include "CObjectStitcher.h"
+#include "COutlineOffset.h"
 #include "CTatamiStitcher.h"
 #include "StitchFixtures.h"
 
@@ -527,6 +529,100 @@ TEST(ContourFill, SquareTipsCutTheSharpCorners)
     ASSERT_EQ(chiselBox.size(), squareBox.size());
     for (size_t i = 0; i < chiselBox.size(); ++i)
         EXPECT_TRUE(chiselBox[i].x == squareBox[i].x && chiselBox[i].y == squareBox[i].y) << i;
+}
+
+// A contour level moved in directly has Clipper's rings where it answers; where rings meet, an edge shrinks away, a
+// corner is sharper than the mitre limit or the outline crosses itself, it leaves the inset to Clipper.
+TEST(ContourFill, DirectInsetsAreClippersOrNone)
+{
+    auto ring = [](std::vector<DPoint> points) {
+        points.push_back(points.front());
+        return CPolyline(std::move(points));
+    };
+    auto circle = [](int nCorners, double r, double x, double y, bool bBackwards) {
+        std::vector<DPoint> points;
+        for (int i = 0; i < nCorners; ++i)
+        {
+            const double a = (bBackwards ? -2.0 : 2.0) * PI * i / nCorners;
+            points.push_back(DPoint{x + r * std::cos(a), y + r * std::sin(a)});
+        }
+        return points;
+    };
+    std::vector<DPoint> star;
+    for (int i = 0; i < 10; ++i)
+    {
+        const double r = i % 2 == 0 ? 400.0 : 120.0;
+        star.push_back(DPoint{r * std::cos(PI * i / 5.0), r * std::sin(PI * i / 5.0)});
+    }
+    const struct
+    {
+        const char* pszWhat;
+        std::vector<CPolyline> region;
+        double dDistance;
+        bool bAnswers;
+    } cases[] = {
+        {"circle of 257 corners", {ring(circle(257, 500, 0, 0, false))}, 6.0, true},
+        {"the same running backwards", {ring(circle(257, 500, 0, 0, true))}, 6.0, true},
+        {"48-gon, a hole running the same way",
+         {ring(circle(48, 500, 0, 0, false)), ring(circle(60, 200, 30, 0, false))},
+         6.0,
+         true},
+        {"L", {ring({{0, 0}, {800, 0}, {800, 90}, {90, 90}, {90, 800}, {0, 800}})}, 6.0, true},
+        {"square, two round holes",
+         {ring({{0, 0}, {1200, 0}, {1200, 600}, {0, 600}}), ring(circle(90, 150, 300, 300, true)),
+          ring(circle(90, 150, 900, 300, false))},
+         10.0,
+         true},
+        {"band thinner than two steps", {ring({{0, 0}, {300, 0}, {300, 8}, {0, 8}})}, 6.0, false},
+        {"triangle smaller than the step", {ring({{0, 0}, {10, 0}, {5, 8}})}, 6.0, false},
+        {"star of 36-degree points", {ring(star)}, 6.0, false},
+        {"hole near the outline",
+         {ring({{0, 0}, {400, 0}, {400, 400}, {0, 400}}), ring(circle(40, 50, 200, 56, true))},
+         6.0,
+         false},
+        {"figure of eight", {ring({{0, 0}, {400, 400}, {400, 0}, {0, 400}})}, 6.0, false},
+        {"a point not a number", {ring({{0, 0}, {400, 0}, {std::nan(""), 400}, {0, 400}})}, 6.0, false},
+        {"neck narrower than two steps",
+         {ring({{0, 0}, {300, 0}, {300, 300}, {160, 300}, {160, 10}, {150, 10}, {150, 300}, {0, 300}})},
+         6.0,
+         false},
+    };
+    // How far each corner of one region lies from the nearest edge of the other.
+    auto farthest = [](const std::vector<CPolyline>& from, const std::vector<CPolyline>& to) {
+        double dFarthest = 0.0;
+        for (const CPolyline& a : from)
+            for (const DPoint& p : a.Points())
+            {
+                double dNearest = HUGE_VAL;
+                for (const CPolyline& b : to)
+                    for (size_t i = 0; i + 1 < b.Points().size(); ++i)
+                        dNearest = std::min(dNearest, SegmentDistance(p, b.Points()[i], b.Points()[i + 1]));
+                dFarthest = std::max(dFarthest, dNearest);
+            }
+        return dFarthest;
+    };
+    auto areas = [](const std::vector<CPolyline>& region) {
+        std::vector<double> out;
+        for (const CPolyline& r : region)
+            out.push_back(COutlineOffset::SignedArea(r.Points()) / 2.0);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        const std::optional<std::vector<CPolyline>> direct = CMitreInset::Inset(c.region, c.dDistance);
+        ASSERT_EQ(c.bAnswers, direct.has_value());
+        if (!direct)
+            continue;
+        const std::vector<CPolyline> clipper = COutlineOffset::Inset(c.region, c.dDistance);
+        ASSERT_EQ(clipper.size(), direct->size());
+        EXPECT_LT(farthest(*direct, clipper), 0.01);
+        EXPECT_LT(farthest(clipper, *direct), 0.01);
+        const std::vector<double> expected = areas(clipper), got = areas(*direct);
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_NEAR(expected[i], got[i], 1.0) << "outer rings positive, holes negative, as Clipper's";
+    }
 }
 
 // Offsets, minimum spacing, tips and contour values a record should not hold: finite stitches, soon.

@@ -1,0 +1,26 @@
+#pragma once
+// Mitred insets of a region worked out directly, for the many small steps of a contour fill: every edge moved
+// inwards and every corner where its two moved edges meet, which is what a Clipper inset (COutlineOffset) gives
+// while no edge shrinks away, no corner is sharper than the mitre limit squares, and no ring comes to meet itself
+// or another. Where any of that would happen there is no answer here, and the caller insets with Clipper.
+#include "CPolyline.h"
+
+#include <optional>
+
+class CMitreInset
+{
+public:
+    // The region (closed rings, even-odd) moved inwards by dDistance, ring for ring, each running as Clipper's
+    // would (outer rings with a positive area, holes with a negative one); nothing when the region's rings cross,
+    // hold a point Clipper would leave out, or when its inset is not simply its rings moved in.
+    static std::optional<std::vector<CPolyline>> Inset(const std::vector<CPolyline>& region, double dDistance);
+
+private:
+    // Whether any two edges of the rings (each without its closing point) meet, other than neighbours at the
+    // point they share.
+    static bool Meet(const std::vector<std::vector<DPoint>>& rings);
+    // How many of the other rings (which meet none) enclose each ring.
+    static std::vector<size_t> Depths(const std::vector<std::vector<DPoint>>& rings);
+    // The ring moved dDistance to its left; nothing where an edge would shrink away or a corner is too sharp.
+    static std::optional<std::vector<DPoint>> MovedLeft(const std::vector<DPoint>& ring, double dDistance);
+};
