@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -78,9 +80,10 @@ std::vector<BYTE> BitmapFile(int nWidth, int nHeight, COLORREF cr)
             p[2] = GetRValue(crPixel);
         }
     }
-    std::vector<BYTE> bytes(reinterpret_cast<const BYTE*>(&file), reinterpret_cast<const BYTE*>(&file + 1));
-    bytes.insert(bytes.end(), reinterpret_cast<const BYTE*>(&info), reinterpret_cast<const BYTE*>(&info + 1));
-    bytes.insert(bytes.end(), pixels.begin(), pixels.end());
+    std::vector<BYTE> bytes(file.bfSize);
+    std::memcpy(bytes.data(), &file, sizeof(file));
+    std::memcpy(bytes.data() + sizeof(file), &info, sizeof(info));
+    std::copy(pixels.begin(), pixels.end(), bytes.begin() + file.bfOffBits);
     return bytes;
 }
 
