@@ -64,6 +64,14 @@ void Type(CWnd& field, const wchar_t* pszChars)
         field.SendMessage(WM_CHAR, *p, 1);
 }
 
+// The field's text selected and replaced by keys, as a user retypes a value.
+void Retype(CGeneralEdit& field, const wchar_t* pszKeys)
+{
+    field.SetFocus();
+    field.SetSel(0, -1);
+    TypeKeys(pszKeys);
+}
+
 // The dialog with two numeric fields in place of its placeholders.
 class CFieldsDlg : public CBaseDlg
 {
@@ -376,9 +384,7 @@ TEST_F(GeneralEditTest, OkInADialogRefusesAFieldNamingItAndTheFieldKeepsTheTypin
     CFieldsDlg dlg(PERCENT_FIELD, {0.0, 10.0, 0.01, 2, 1.0, false});
     ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
     Show(dlg);
-    dlg.m_first.SetFocus();
-    dlg.m_first.SetSel(0, -1);
-    TypeKeys(L"95");
+    Retype(dlg.m_first, L"95");
     const HWND hOk = dlg.GetDlgItem(IDOK)->m_hWnd;
     ClickWithPointer(hOk);
     ASSERT_EQ(1u, TestApp().m_messages.size());
@@ -418,9 +424,7 @@ TEST_F(GeneralEditTest, OneOkInASheetRefusesNamingTheFieldAndTheNextGoodOkCloses
 {
     CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
     const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
-        page.First().SetFocus();
-        page.First().SetSel(0, -1);
-        TypeKeys(L"95");
+        Retype(page.First(), L"95");
         ClickWithPointer(SheetButton(sheet, IDOK));
         EXPECT_TRUE(IsSheetOpen(sheet));
         EXPECT_EQ(std::vector<std::wstring>{L"第一：请输入一个介于 1 和 90 之间的数字。"}, TestApp().m_messages);
@@ -475,9 +479,7 @@ TEST_F(GeneralEditTest, AnotherTabIsRefusedWhileAFieldIsOutOfRange)
             ::MapWindowPoints(SheetTabs(sheet), nullptr, reinterpret_cast<POINT*>(&rect), 2);
             ClickAt(rect.CenterPoint());
         };
-        page.First().SetFocus();
-        page.First().SetSel(0, -1);
-        TypeKeys(L"0");
+        Retype(page.First(), L"0");
         clickTab(1);
         EXPECT_EQ(0, sheet.GetActiveIndex());
         EXPECT_EQ(std::vector<std::wstring>{L"第一：请输入一个介于 1 和 90 之间的数字。"}, TestApp().m_messages);
@@ -547,9 +549,7 @@ TEST_F(GeneralEditTest, CancelChecksNothingAndStoresNothing)
 {
     CFieldsPage page(PERCENT_FIELD, LENGTH_FIELD);
     const INT_PTR nResult = RunSheet(page, [&](CPropertySheet& sheet) {
-        page.First().SetFocus();
-        page.First().SetSel(0, -1);
-        TypeKeys(L"95");
+        Retype(page.First(), L"95");
         ClickWithPointer(SheetButton(sheet, IDCANCEL));
     });
     EXPECT_EQ(IDCANCEL, nResult);
@@ -862,9 +862,7 @@ TEST_F(LanguageFileTest, ARefusalTakesTheFilesTextForItsStringNumber)
     CFieldsDlg dlg(PERCENT_FIELD, {0.0, 10.0, 0.01, 2, 1.0, false});
     ASSERT_TRUE(dlg.Create(IDD_TEST_FIELDS));
     Show(dlg);
-    dlg.m_first.SetFocus();
-    dlg.m_first.SetSel(0, -1);
-    TypeKeys(L"95");
+    Retype(dlg.m_first, L"95");
     const HWND hOk = dlg.GetDlgItem(IDOK)->m_hWnd;
     ClickWithPointer(hOk);
     ClickAndRetype(dlg.m_first, L"42");

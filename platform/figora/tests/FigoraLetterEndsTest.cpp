@@ -23,6 +23,25 @@ const double NEAR_PIECE = 20.0;  // beyond half the stitch, the outline pieces i
 // Degrees a satin stitch may lean from square to the outline: its zigzag, steeper where a mitre tapers.
 const double ACROSS = 35.0;
 
+struct Box
+{
+    double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+};
+
+// The box round a letter's stitches, for its pictures.
+Box BoxOf(const std::vector<STITCH_PT>& stitches)
+{
+    Box box;
+    for (const STITCH_PT& stitch : stitches)
+    {
+        box.dLeft = std::min(box.dLeft, stitch.x);
+        box.dTop = std::min(box.dTop, stitch.y);
+        box.dRight = std::max(box.dRight, stitch.x);
+        box.dBottom = std::max(box.dBottom, stitch.y);
+    }
+    return box;
+}
+
 // The letters' outline as pieces, cubic pieces cut into sixteen.
 std::vector<std::pair<DPoint, DPoint>> Pieces(const std::vector<std::vector<su_dPOINT>>& contours)
 {
@@ -416,14 +435,7 @@ TEST_F(LetterEnds, PicturesAtHighZoom)
         const CDesignObject& text = Letter(letter.pFace, letter.ch, letter.dHeight, false);
         CancelOtherObjSelected_Draw(&context);
         ASSERT_FALSE(text.stitches.empty());
-        double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
-        for (const STITCH_PT& stitch : text.stitches)
-        {
-            dLeft = std::min(dLeft, stitch.x);
-            dTop = std::min(dTop, stitch.y);
-            dRight = std::max(dRight, stitch.x);
-            dBottom = std::max(dBottom, stitch.y);
-        }
+        const auto [dLeft, dTop, dRight, dBottom] = BoxOf(text.stitches);
         wchar_t szCode[8];
         ::swprintf(szCode, 8, L"U%04X", static_cast<unsigned>(letter.ch));
         const std::wstring strName = std::wstring(L"FigoraLetterEnds_") +
@@ -556,14 +568,7 @@ TEST_F(LetterEnds, EveryLetterCoversItsGlyphAndStaysOnIt)
         const CDesignObject& text =
             Letter(worst.pFace->pName, worst.ch, worst.dHeight, false, worst.pFace->byStyle, worst.at);
         CancelOtherObjSelected_Draw(&context);
-        double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
-        for (const STITCH_PT& stitch : text.stitches)
-        {
-            dLeft = std::min(dLeft, stitch.x);
-            dTop = std::min(dTop, stitch.y);
-            dRight = std::max(dRight, stitch.x);
-            dBottom = std::max(dBottom, stitch.y);
-        }
+        const auto [dLeft, dTop, dRight, dBottom] = BoxOf(text.stitches);
         const double dZoom = (SIDE - 20.0) / std::max(dRight - dLeft, dBottom - dTop);
         view.Picture(dLeft - 10.0 / dZoom, dTop - 10.0 / dZoom, dZoom,
                      L"FigoraLetterEnds_Worst" + std::to_wstring(k + 1) + L"_" + worst.pFace->pTag + L"_U" +
