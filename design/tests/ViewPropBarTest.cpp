@@ -437,6 +437,72 @@ TEST_F(ViewPropBarTest, TheStatusPanesFollowEveryChangeOfTheSelectionsRecords)
     EXPECT_EQ(CString(L"平包针:0.8 S= 0.0"), Pane(ID_INDICATOR_VALUES));
 }
 
+TEST_F(ViewPropBarTest, TheValuesPaneShowsTheChosenStitchTypesOwnRecord)
+{
+    // Every sub-record distinct, so that a value read from another type's record shows in the pane.
+    const auto distinct = [](STITCH_FILL& f, STITCH_EFFECT&) {
+        f.satin.dSpacing = 0.5;
+        f.tatami.dSpacing = 0.3;
+        f.tatami.dLength = 4.1;
+        f.eChar.dSpacing = 1.1;
+        f.grid.dSpacing = 1.2;
+        f.grid.dLength = 2.2;
+        f.motif.dWidth = 6.3;
+        f.motif.dHeight = 7.3;
+        f.motif.dRowSpacing = 8.3;
+        f.motif.dColSpacing = 9.3;
+        f.texture.dStitchSpacing = 1.4;
+        f.texture.dStitchLength = 2.4;
+        f.texture.dMinStep = 0.9;
+        f.line.dSpacing = 1.5;
+        f.line.dEdgeLength = 2.5;
+        f.contour.dSpacing = 1.6;
+        f.contour.dLength = 2.6;
+        f.towel.dSpacing = 0.8;
+        f.towel.dLength = 2.7;
+        f.towel.dRunLength = 3.7;
+    };
+    struct Case
+    {
+        UINT nButton;
+        const wchar_t* pszShown;
+    };
+    const struct
+    {
+        const wchar_t* pszObject;
+        std::function<void(CTessaloomView*)> draw;
+        std::vector<Case> cases;
+    } objects[] = {
+        {L"region",
+         [&](CTessaloomView* pView) { DrawCompoundFill(pView, CPoint(250, 200), CSize(300, 220)); },
+         {{ID_STITCHTYPE_SATIN, L"平包针:0.5 S= 0.0"},
+          {ID_STITCHTYPE_TATAMI, L"榻榻米:0.3 S= 4.1"},
+          {ID_STITCHTYPE_E, L"E字针:1.1 S= 0.0"},
+          {ID_STITCHTYPE_GRID, L"格子针:1.2 S= 2.2"},
+          {ID_STITCHTYPE_MOTIF, L"主题针:6.3 S= 0.0"},
+          {ID_STITCHTYPE_TEXTURE, L"纹理针:1.4 S= 2.4"},
+          {ID_STITCHTYPE_TOWEL, L"毛巾绣:0.8 S= 2.7"}}},
+        {L"column",
+         [&](CTessaloomView* pView) { DrawSatinRails(pView, CPoint(200, 500), 360, 50); },
+         {{ID_STITCHTYPE_STRAIGHT, L"直线针:1.5 S= 2.5"}, {ID_STITCHTYPE_OUTLINE, L"周线针:1.6 S= 2.6"}}},
+    };
+    CTessaloomView* pView = NewView();
+    for (const auto& object : objects)
+    {
+        object.draw(pView);
+        ASSERT_TRUE(HasSelection(pView)) << CStringA(object.pszObject).GetString();
+        ChangeWorkingRecords(pView, pView->WorkingObjectType(), distinct);
+        for (const Case& c : object.cases)
+        {
+            SCOPED_TRACE(testing::Message() << CStringA(object.pszObject).GetString() << " " << c.nButton);
+            LeftClickButton(IDR_BAR_STITCHTYPE, c.nButton);
+            EXPECT_EQ(std::wstring(c.pszShown), Pane(ID_INDICATOR_VALUES).GetString());
+            if (c.nButton == ID_STITCHTYPE_TOWEL)
+                SaveScreenshot(m_pFrame->GetStatusBar().m_hWnd, L"status-towel-values");
+        }
+    }
+}
+
 TEST_F(ViewPropBarTest, WithoutADesignTheFieldsTakeNoInput)
 {
     CTessaloomView* pView = NewView();

@@ -13,23 +13,41 @@ namespace
 {
 const int STATUS_SELECTION_VALUES = 2;  // group 2 sub-state: the stitch type and its values
 
-// The first value of the stitch type and its step length, as the status pane shows them.
-void StitchValues(const STITCH_FILL& fill, double& dValue, double& dStep)
+// What the status pane shows of the stitch type: the first field of its own record's page and its stitch length,
+// 0 where it has none.
+struct ShownValues
 {
-    dValue = 0.0;
-    dStep = 0.0;
+    double dValue;
+    double dStep;
+};
+
+ShownValues StitchValues(const STITCH_FILL& fill)
+{
+    const double NONE = 0.0;
     switch (fill.byStitchType)
     {
-    case STITCH_FILL::CODE_SATIN: dValue = fill.satin.dSpacing; break;
+    case STITCH_FILL::CODE_RUN:
+        return {fill.run.dLength, fill.run.dLength};
+    case STITCH_FILL::CODE_SATIN:
+        return {fill.satin.dSpacing, NONE};
+    case STITCH_FILL::CODE_TATAMI:
+        return {fill.tatami.dSpacing, fill.tatami.dLength};
+    case STITCH_FILL::CODE_ECHAR:
+        return {fill.eChar.dSpacing, NONE};
     case STITCH_FILL::CODE_GRID:
-        dValue = fill.grid.dSpacing;
-        dStep = fill.grid.dLength;
-        break;
-    case STITCH_FILL::CODE_RUN: dValue = dStep = fill.run.dLength; break;
+        return {fill.grid.dSpacing, fill.grid.dLength};
+    case STITCH_FILL::CODE_MOTIF:
+        return {fill.motif.dWidth, NONE};
+    case STITCH_FILL::CODE_TEXTURE:
+        return {fill.texture.dStitchSpacing, fill.texture.dStitchLength};
+    case STITCH_FILL::CODE_LINE:
+        return {fill.line.dSpacing, fill.line.dEdgeLength};
+    case STITCH_FILL::CODE_CONTOUR:
+        return {fill.contour.dSpacing, fill.contour.dLength};
+    case STITCH_FILL::CODE_TOWEL:
+        return {fill.towel.dSpacing, fill.towel.dLength};
     default:
-        dValue = fill.tatami.dSpacing;
-        dStep = fill.tatami.dLength;
-        break;
+        return {NONE, NONE};  // the pane names none of the others
     }
 }
 
@@ -109,7 +127,9 @@ void CSelection::Publish(MYCDC& context, const CDesign& design)
     context.nStitchCode = pObject->KeepsStitches() ? -1 : StitchCodeNameOf(pObject->fill.byStitchType);
     context.nStartCode = pObject->nStartCode;
     context.nEndCode = pObject->nEndCode;
-    StitchValues(pObject->fill, context.dStitchValue, context.dStepLength);
+    const ShownValues values = StitchValues(pObject->fill);
+    context.dStitchValue = values.dValue;
+    context.dStepLength = values.dStep;
 }
 
 void CSelection::ShowValues(MYCDC& context, const CDesign& design)
