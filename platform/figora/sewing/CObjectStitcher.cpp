@@ -122,12 +122,7 @@ void TrimOverHoles(const std::vector<CPolyline>& region, std::vector<STITCH_PT>&
         while (nLanding + 1 < stitches.size() && get_pos_run(stitches[nLanding + 1]) == StitchFlags::RUN_JUMP)
             ++nLanding;
         if (!holes)
-        {
-            std::vector<std::vector<DPoint>> rings;
-            for (const CPolyline& ring : region)
-                rings.push_back(ring.Points());
-            holes = std::make_unique<CInsideWay>(rings);
-        }
+            holes = std::make_unique<CInsideWay>(region);
         const STITCH_PT &from = stitches[i - 1], &to = stitches[nLanding];
         if (holes->OverHole(DPoint{from.x, from.y}, DPoint{to.x, to.y}))
             set_pos_small(stitches[i - 1], StitchFlags::SMALL_TRIM);
@@ -827,9 +822,14 @@ std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object, co
     std::vector<STITCH_PT> out = bRunReplaced ? std::vector<STITCH_PT>{} : Body(object);
     if (object.Type() != CDesignObject::TYPE_TEXT && object.Type() != CDesignObject::TYPE_APPLIQUE)
         AddChenille(object, out);
-    // The applique's stages bring their own moves.
+    // The applique's stages bring their own moves. A region's or a text's locks keep off its holes (a text's outlines,
+    // all its letters', read as one region).
+    const LINK_LINE_PARA& inside = object.fill.linkInside;
+    const bool bLocks = inside.byEndLock != 0 || inside.byStartLock != 0;
+    const bool bArea = object.IsRegion() || object.Type() == CDesignObject::TYPE_TEXT;
     if (object.Type() != CDesignObject::TYPE_APPLIQUE)
-        out = CLinkLine::Inside(object.fill.linkInside, std::move(out));
+        out = CLinkLine::Inside(inside, std::move(out),
+                                bLocks && bArea ? Polylines(object, true) : std::vector<CPolyline>());
     AddDecorations(object, forms, out);
     if (!out.empty())
         set_pos_run(out.front(), StitchFlags::RUN_JUMP);  // the move from the object before
