@@ -810,6 +810,12 @@ void CObjectStitcher::AddChenille(const CDesignObject& object, std::vector<STITC
     AppendTop(CChenilleStitcher::Stitch(area, chenille), body);
 }
 
+std::vector<CPolyline> CObjectStitcher::LockRegion(const CDesignObject& object)
+{
+    const bool bArea = object.IsRegion() || object.Type() == CDesignObject::TYPE_TEXT;
+    return bArea ? Polylines(object, true) : std::vector<CPolyline>();
+}
+
 std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object, const SequinForms& forms)
 {
     if (object.Type() == CDesignObject::TYPE_MANUAL)
@@ -822,14 +828,11 @@ std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object, co
     std::vector<STITCH_PT> out = bRunReplaced ? std::vector<STITCH_PT>{} : Body(object);
     if (object.Type() != CDesignObject::TYPE_TEXT && object.Type() != CDesignObject::TYPE_APPLIQUE)
         AddChenille(object, out);
-    // The applique's stages bring their own moves. A region's or a text's locks keep off its holes (a text's outlines,
-    // all its letters', read as one region).
+    // The applique's stages bring their own moves.
     const LINK_LINE_PARA& inside = object.fill.linkInside;
     const bool bLocks = inside.byEndLock != 0 || inside.byStartLock != 0;
-    const bool bArea = object.IsRegion() || object.Type() == CDesignObject::TYPE_TEXT;
     if (object.Type() != CDesignObject::TYPE_APPLIQUE)
-        out = CLinkLine::Inside(inside, std::move(out),
-                                bLocks && bArea ? Polylines(object, true) : std::vector<CPolyline>());
+        out = CLinkLine::Inside(inside, std::move(out), bLocks ? LockRegion(object) : std::vector<CPolyline>());
     AddDecorations(object, forms, out);
     if (!out.empty())
         set_pos_run(out.front(), StitchFlags::RUN_JUMP);  // the move from the object before

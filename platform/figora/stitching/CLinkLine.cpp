@@ -91,7 +91,7 @@ void CLinkLine::Between(STITCH_PT from, const STITCH_PT& to, double dStep, int n
 }
 
 void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector<STITCH_PT>& out, STITCH_PT& to,
-                     const STITCH_PT* pNext, const CInsideWay* pHoles)
+                     const STITCH_PT* pNext, const Holes& holes)
 {
     if (out.empty())
         return;
@@ -107,7 +107,8 @@ void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector
         Direction(before.x, before.y, from.x, from.y, dx, dy);
         if (before.x == from.x && before.y == from.y)
             Direction(from.x, from.y, to.x, to.y, dx, dy);
-        Lock(out, dx, dy, false, link.byEndLockShape, Length(link.dEndLockLength, DEFAULT_LOCK), pHoles);
+        Lock(out, dx, dy, false, link.byEndLockShape, Length(link.dEndLockLength, DEFAULT_LOCK),
+             holes.left ? holes.left() : nullptr);
     }
     if (bTrim)
         set_pos_small(out.back(), StitchFlags::SMALL_TRIM);
@@ -123,7 +124,8 @@ void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector
         Direction(to.x, to.y, pNext->x, pNext->y, dx, dy);
     else
         Direction(from.x, from.y, to.x, to.y, dx, dy);
-    Lock(out, dx, dy, true, link.byStartLockShape, Length(link.dStartLockLength, DEFAULT_LOCK), pHoles);
+    Lock(out, dx, dy, true, link.byStartLockShape, Length(link.dStartLockLength, DEFAULT_LOCK),
+         holes.reached ? holes.reached() : nullptr);
     out.pop_back();
     set_pos_run(to, StitchFlags::RUN_SEWN);
 }
@@ -136,9 +138,12 @@ std::vector<STITCH_PT> CLinkLine::Inside(const LINK_LINE_PARA& link, std::vector
                     [](const STITCH_PT& stitch) { return get_pos_run(stitch) == StitchFlags::RUN_JUMP; });
     if (!bMoves)
         return stitches;
-    std::unique_ptr<CInsideWay> holes;
-    if (!region.empty())
-        holes = std::make_unique<CInsideWay>(region);
+    std::unique_ptr<CInsideWay> made;
+    const std::function<const CInsideWay*()> holes = [&]() -> const CInsideWay* {
+        if (!made && !region.empty())
+            made = std::make_unique<CInsideWay>(region);
+        return made.get();
+    };
     LINK_LINE_PARA cut = link;
     cut.byTrim = TRIM_ALWAYS;
     std::vector<STITCH_PT> out;
@@ -153,7 +158,7 @@ std::vector<STITCH_PT> CLinkLine::Inside(const LINK_LINE_PARA& link, std::vector
             if (bCut)
                 set_pos_small(out.back(), StitchFlags::SMALL_NONE);
             Join(bCut ? cut : link, false, out, stitch, i + 1 < stitches.size() ? &stitches[i + 1] : nullptr,
-                 holes.get());
+                 Holes{holes, holes});
         }
         out.push_back(stitch);
     }

@@ -173,6 +173,12 @@ protected:
     {
         SelAllObjs_Draw(&context);
         OnEdit_Delete_Draw(&context);
+        Add(shape);
+        ASSERT_EQ(Objects().size(), 1u) << shape.pszName;
+    }
+    // Draws the shape after the objects there are, with the tool's defaults; it is selected.
+    void Add(const Shape& shape)
+    {
         context.nInsertType = shape.nInsertType;
         for (const std::vector<ToolClick>& outline : shape.outlines)
         {
@@ -186,7 +192,6 @@ protected:
         }
         if (shape.nInsertType == 13)
             Key(ENTER);  // no more holes
-        ASSERT_EQ(Objects().size(), 1u) << shape.pszName;
     }
     Records Properties()
     {
@@ -505,6 +510,44 @@ TEST_F(Paths, MovesOverAHoleToAnIslandAreTrimmed)
                     for (const StitchPaths::Move& stitch : StitchPaths::LongStitches(stitches, 0.0))
                         EXPECT_LE(holes.Over(stitch.from, stitch.to), OVER)
                             << "a stitch of " << stitch.Length() / 10.0 << " mm at " << stitch.nLanding;
+                }
+}
+
+// The locks of the link between two objects keep off the holes too: the end lock where a fill with holes ends, the
+// start lock where it begins, in tatami and contour at every fill angle.
+TEST_F(Paths, LocksBetweenObjectsKeepOffTheHoles)
+{
+    const double ON_OUTLINE = 0.5;  // 0.05 mm
+    const Shape PATCH{"a 5 mm square", 13, {Box(-300, -300, -250, -250)}};
+    for (const Shape& shape : {THREE_HOLES, POLYGON_B, LENS, EYE, RING, B, COMB, ISLAND})
+        for (const BYTE byCode : {STITCH_FILL::CODE_TATAMI, STITCH_FILL::CODE_CONTOUR})
+            for (const double dAngle : {0.0, 45.0, 90.0})
+                for (const bool bFirst : {true, false})
+                {
+                    SCOPED_TRACE(testing::Message()
+                                 << shape.pszName << (byCode == STITCH_FILL::CODE_CONTOUR ? ", contour" : ", tatami")
+                                 << " at " << dAngle << (bFirst ? ", before" : ", after") << " a patch");
+                    SelAllObjs_Draw(&context);
+                    OnEdit_Delete_Draw(&context);
+                    for (const Shape* pShape :
+                         bFirst ? std::vector<const Shape*>{&shape, &PATCH} : std::vector<const Shape*>{&PATCH, &shape})
+                    {
+                        Add(*pShape);
+                        Records records = Properties();
+                        LINK_LINE_PARA& link = records.fill.linkAfter;
+                        link.byEndLock = link.byStartLock = CLinkLine::LOCK_AFTER_CUT;
+                        link.byTrim = CLinkLine::TRIM_ALWAYS;
+                        if (pShape == &shape)
+                            records.fill.byStitchType = byCode;
+                        SetProperties(records);
+                        if (pShape == &shape)
+                            TurnRows(dAngle);
+                    }
+                    ASSERT_EQ(Objects().size(), 2u);
+                    std::vector<CPolyline> region;
+                    for (const std::vector<su_dPOINT>& outline : Objects()[bFirst ? 0 : 1]->contours)
+                        region.push_back(CPolyline::Flatten(outline, true));
+                    ExpectLocksOffHoles(Stitches(), region, ON_OUTLINE);
                 }
 }
 
