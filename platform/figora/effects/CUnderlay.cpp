@@ -108,10 +108,7 @@ bool CUnderlay::EdgeRun(const std::vector<CPolyline>& region, CPassChain& chain)
         return false;
     // From ring to ring it travels inside them, across the fabric the cover hides and round the holes along their
     // rings, never over a hole; a ring no such way reaches (another part of the region) is left to the chain.
-    std::vector<std::vector<DPoint>> area;
-    for (const CPolyline& ring : rings)
-        area.push_back(ring.Points());
-    const CInsideWay inside(area);
+    const CInsideWay inside(rings);
     const double dStep = Step(m_record.dEdgeLength);
     std::vector<FillStitch> pass;
     while (!rings.empty())

@@ -10,7 +10,20 @@ namespace
 const double ON_RING = 1.0;     // 0.1 mm: a point this close to an outline lies on it
 const double TOUCH = 0.01;      // a crossing this close (0.001 mm) to an end of the line is that end
 const double END_SLACK = 10.0;  // 1 mm: an end moved this far off the outline (a compensated row end) lies on it
+const double ON_EDGE = 0.5;     // 0.05 mm: a point this close to a hole's outline lies on the fabric round it
+
+std::vector<std::vector<DPoint>> Rings(const std::vector<CPolyline>& region)
+{
+    std::vector<std::vector<DPoint>> rings;
+    for (const CPolyline& ring : region)
+        rings.push_back(ring.Points());
+    return rings;
+}
 }  // namespace
+
+CInsideWay::CInsideWay(const std::vector<CPolyline>& region) : CInsideWay(Rings(region))
+{
+}
 
 CInsideWay::CInsideWay(const std::vector<std::vector<DPoint>>& region) : m_grid(region)
 {
@@ -165,4 +178,23 @@ bool CInsideWay::OverHole(const DPoint& a, const DPoint& b) const
             return true;
     }
     return false;
+}
+
+DPoint CInsideWay::OffHoles(const DPoint& p) const
+{
+    if (m_grid.Inside(p) || m_grid.Near(p, ON_EDGE) || !Encloses(p))
+        return p;
+    DPoint nearest = p;
+    double dNearest = HUGE_VAL;
+    for (const std::vector<DPoint>& ring : m_rings)
+        for (size_t i = 0; i < ring.size(); ++i)
+        {
+            const DPoint q = NearestOnSegment(p, ring[i], ring[(i + 1) % ring.size()]);
+            if (Distance(p, q) < dNearest)
+            {
+                dNearest = Distance(p, q);
+                nearest = q;
+            }
+        }
+    return nearest;
 }

@@ -11,6 +11,7 @@ class CInsideWay
 {
 public:
     explicit CInsideWay(const std::vector<std::vector<DPoint>>& region);
+    explicit CInsideWay(const std::vector<CPolyline>& region);
 
     // Whether the straight way keeps inside: it crosses no outline and its middle lies inside or on the outline.
     bool Sees(const DPoint& a, const DPoint& b) const;
@@ -21,6 +22,9 @@ public:
     // rings encloses (the open fabric a thread carried across would show over; outside every ring it does not). An
     // end up to a millimetre off the outline (moved out by the compensation) counts as on it.
     bool OverHole(const DPoint& a, const DPoint& b) const;
+    // The point itself where it lies off the holes (inside the region, outside every ring, or within 0.05 mm of a
+    // ring), else the nearest point of the outline round the hole it lies over.
+    DPoint OffHoles(const DPoint& p) const;
 
 private:
     // Where the line meets a ring: at t along it (0 at its start, 1 at its end), on the ring's edge from point nEdge.

@@ -1,13 +1,23 @@
 #include "CDesignStitches.h"
 
+#include "CInsideWay.h"
 #include "CLinkLine.h"
+#include "CObjectStitcher.h"
 #include "Needlora.h"
 #include "StitchFlags.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
+// The holes of the object's lock region, made at the first lock that asks.
+const CInsideWay* HolesOf(const CDesignObject& object, std::unique_ptr<CInsideWay>& made)
+{
+    if (!made)
+        made = std::make_unique<CInsideWay>(CObjectStitcher::LockRegion(object));
+    return made.get();
+}
 }  // namespace
 
 CDesignStitches::CDesignStitches(const CDesign& design, std::vector<int>* pBodyStarts)
@@ -24,6 +34,7 @@ CDesignStitches::CDesignStitches(const CDesign& design, std::vector<int>* pBodyS
     // Made and not yet ended: it ends with the stitches a link reads (the last two of the object before).
     std::vector<STITCH_PT> made(headTail.LeadIn());
     const CDesignObject* pPrevious = nullptr;
+    std::unique_ptr<CInsideWay> previousHoles, holes;  // the object before's and this one's, once a lock asks
     int nColor = 0;  // the thread sewing at the end of the stitches so far
     for (size_t i = 0; i < objects.size(); ++i)
     {
@@ -36,7 +47,9 @@ CDesignStitches::CDesignStitches(const CDesign& design, std::vector<int>* pBodyS
         // Manual stitches (imported machine files among them) bring their moves as they are.
         if (pPrevious != nullptr && pPrevious->Type() != CDesignObject::TYPE_MANUAL &&
             object.Type() != CDesignObject::TYPE_MANUAL)
-            CLinkLine::Join(pPrevious->fill.linkAfter, bNewColor, made, first, own.size() > 1 ? &own[1] : nullptr);
+            CLinkLine::Join(pPrevious->fill.linkAfter, bNewColor, made, first, own.size() > 1 ? &own[1] : nullptr,
+                            CLinkLine::Holes{[&] { return HolesOf(*pPrevious, previousHoles); },
+                                             [&] { return HolesOf(object, holes); }});
         if (bNewColor)
         {
             set_pos_big(first, StitchFlags::BIG_COLOR_CHANGE);
@@ -57,6 +70,7 @@ CDesignStitches::CDesignStitches(const CDesign& design, std::vector<int>* pBodyS
         for (const STITCH_PT& stitch : own)
             nColor = get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE ? get_pos_color(stitch) : nColor;
         pPrevious = &object;
+        previousHoles = std::move(holes);
     }
     made.insert(made.end(), headTail.Tail().begin(), headTail.Tail().end());
     EndMade(made);

@@ -122,12 +122,7 @@ void TrimOverHoles(const std::vector<CPolyline>& region, std::vector<STITCH_PT>&
         while (nLanding + 1 < stitches.size() && get_pos_run(stitches[nLanding + 1]) == StitchFlags::RUN_JUMP)
             ++nLanding;
         if (!holes)
-        {
-            std::vector<std::vector<DPoint>> rings;
-            for (const CPolyline& ring : region)
-                rings.push_back(ring.Points());
-            holes = std::make_unique<CInsideWay>(rings);
-        }
+            holes = std::make_unique<CInsideWay>(region);
         const STITCH_PT &from = stitches[i - 1], &to = stitches[nLanding];
         if (holes->OverHole(DPoint{from.x, from.y}, DPoint{to.x, to.y}))
             set_pos_small(stitches[i - 1], StitchFlags::SMALL_TRIM);
@@ -815,6 +810,12 @@ void CObjectStitcher::AddChenille(const CDesignObject& object, std::vector<STITC
     AppendTop(CChenilleStitcher::Stitch(area, chenille), body);
 }
 
+std::vector<CPolyline> CObjectStitcher::LockRegion(const CDesignObject& object)
+{
+    const bool bArea = object.IsRegion() || object.Type() == CDesignObject::TYPE_TEXT;
+    return bArea ? Polylines(object, true) : std::vector<CPolyline>();
+}
+
 std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object, const SequinForms& forms)
 {
     if (object.Type() == CDesignObject::TYPE_MANUAL)
@@ -828,8 +829,10 @@ std::vector<STITCH_PT> CObjectStitcher::Generate(const CDesignObject& object, co
     if (object.Type() != CDesignObject::TYPE_TEXT && object.Type() != CDesignObject::TYPE_APPLIQUE)
         AddChenille(object, out);
     // The applique's stages bring their own moves.
+    const LINK_LINE_PARA& inside = object.fill.linkInside;
+    const bool bLocks = inside.byEndLock != 0 || inside.byStartLock != 0;
     if (object.Type() != CDesignObject::TYPE_APPLIQUE)
-        out = CLinkLine::Inside(object.fill.linkInside, std::move(out));
+        out = CLinkLine::Inside(inside, std::move(out), bLocks ? LockRegion(object) : std::vector<CPolyline>());
     AddDecorations(object, forms, out);
     if (!out.empty())
         set_pos_run(out.front(), StitchFlags::RUN_JUMP);  // the move from the object before

@@ -37,6 +37,9 @@ public:
     static constexpr double DEFAULT_WIDTH = 3.0;
 
     static std::vector<STITCH_PT> Generate(const CDesignObject& object, const SequinForms& forms = SequinForms());
+    // The region whose open holes the object's locks keep off: a region's or a text's outlines (a text's, all its
+    // letters', read as one region); none for another object.
+    static std::vector<CPolyline> LockRegion(const CDesignObject& object);
     // Whether the object's stitches are made by Generate: every object but manual stitches, and those too while
     // they take sequins or stones, or still carry the parts made for them, and have their clicks (contour 0) to
     // sew from.

@@ -1,11 +1,13 @@
 #include "CLinkLine.h"
 
 #include "CFunctionCode.h"
+#include "CInsideWay.h"
 #include "Needlora.h"
 #include "StitchFlags.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -36,23 +38,45 @@ void Direction(double ax, double ay, double bx, double by, double& dx, double& d
 }
 }  // namespace
 
-void CLinkLine::Lock(std::vector<STITCH_PT>& out, double dx, double dy, bool bForward, int nShape, double dLength)
+std::vector<DPoint> CLinkLine::LockPoints(const DPoint& at, double sx, double sy, double nx, double ny, int nShape,
+                                          double dLength)
+{
+    const DPoint back{at.x + sx * dLength, at.y + sy * dLength};
+    if (nShape == SHAPE_STRAIGHT)
+        return {back};
+    const double h = std::sqrt(3.0) / 2.0;
+    return {DPoint{at.x + (sx / 2.0 + nx * h) * dLength, at.y + (sy / 2.0 + ny * h) * dLength}, back};
+}
+
+double CLinkLine::OverHoles(const std::vector<DPoint>& points, const CInsideWay& holes)
+{
+    double dOver = 0.0;
+    for (const DPoint& p : points)
+        dOver += Distance(p, holes.OffHoles(p));
+    return dOver;
+}
+
+void CLinkLine::Lock(std::vector<STITCH_PT>& out, double dx, double dy, bool bForward, int nShape, double dLength,
+                     const CInsideWay* pHoles)
 {
     const STITCH_PT at = out.back();
+    const DPoint from{at.x, at.y};
     const double sx = bForward ? dx : -dx, sy = bForward ? dy : -dy;  // along the line, away from the move
-    const double nx = dy, ny = -dx;                                   // left of the line (y down)
-    if (nShape == SHAPE_STRAIGHT)
+    std::vector<DPoint> points = LockPoints(from, sx, sy, dy, -dx, nShape, dLength);  // left of the line (y down)
+    // A lock holds on sewn fabric: one that would reach over an open hole turns to the other side of the line, where
+    // the stitches beside it lie; where neither side keeps off the holes, the points that would lie over one come
+    // onto its outline.
+    if (pHoles != nullptr && OverHoles(points, *pHoles) > 0.0)
     {
-        out.push_back(CFunctionCode::StitchAt(DPoint{at.x + sx * dLength, at.y + sy * dLength}));
+        const std::vector<DPoint> turned = LockPoints(from, sx, sy, -dy, dx, nShape, dLength);
+        if (OverHoles(turned, *pHoles) < OverHoles(points, *pHoles))
+            points = turned;
+        for (DPoint& p : points)
+            p = pHoles->OffHoles(p);
     }
-    else
-    {
-        const double h = std::sqrt(3.0) / 2.0;
-        out.push_back(CFunctionCode::StitchAt(
-            DPoint{at.x + (sx / 2.0 + nx * h) * dLength, at.y + (sy / 2.0 + ny * h) * dLength}));
-        out.push_back(CFunctionCode::StitchAt(DPoint{at.x + sx * dLength, at.y + sy * dLength}));
-    }
-    out.push_back(CFunctionCode::StitchAt(DPoint{at.x, at.y}));
+    for (const DPoint& p : points)
+        out.push_back(CFunctionCode::StitchAt(p));
+    out.push_back(CFunctionCode::StitchAt(from));
 }
 
 void CLinkLine::Between(STITCH_PT from, const STITCH_PT& to, double dStep, int nRun, std::vector<STITCH_PT>& out)
@@ -67,7 +91,7 @@ void CLinkLine::Between(STITCH_PT from, const STITCH_PT& to, double dStep, int n
 }
 
 void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector<STITCH_PT>& out, STITCH_PT& to,
-                     const STITCH_PT* pNext)
+                     const STITCH_PT* pNext, const Holes& holes)
 {
     if (out.empty())
         return;
@@ -83,7 +107,8 @@ void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector
         Direction(before.x, before.y, from.x, from.y, dx, dy);
         if (before.x == from.x && before.y == from.y)
             Direction(from.x, from.y, to.x, to.y, dx, dy);
-        Lock(out, dx, dy, false, link.byEndLockShape, Length(link.dEndLockLength, DEFAULT_LOCK));
+        Lock(out, dx, dy, false, link.byEndLockShape, Length(link.dEndLockLength, DEFAULT_LOCK),
+             holes.left ? holes.left() : nullptr);
     }
     if (bTrim)
         set_pos_small(out.back(), StitchFlags::SMALL_TRIM);
@@ -99,18 +124,26 @@ void CLinkLine::Join(const LINK_LINE_PARA& link, bool bColourChange, std::vector
         Direction(to.x, to.y, pNext->x, pNext->y, dx, dy);
     else
         Direction(from.x, from.y, to.x, to.y, dx, dy);
-    Lock(out, dx, dy, true, link.byStartLockShape, Length(link.dStartLockLength, DEFAULT_LOCK));
+    Lock(out, dx, dy, true, link.byStartLockShape, Length(link.dStartLockLength, DEFAULT_LOCK),
+         holes.reached ? holes.reached() : nullptr);
     out.pop_back();
     set_pos_run(to, StitchFlags::RUN_SEWN);
 }
 
-std::vector<STITCH_PT> CLinkLine::Inside(const LINK_LINE_PARA& link, std::vector<STITCH_PT> stitches)
+std::vector<STITCH_PT> CLinkLine::Inside(const LINK_LINE_PARA& link, std::vector<STITCH_PT> stitches,
+                                         const std::vector<CPolyline>& region)
 {
     const bool bMoves =
         std::any_of(stitches.begin() + std::min<size_t>(1, stitches.size()), stitches.end(),
                     [](const STITCH_PT& stitch) { return get_pos_run(stitch) == StitchFlags::RUN_JUMP; });
     if (!bMoves)
         return stitches;
+    std::unique_ptr<CInsideWay> made;
+    const std::function<const CInsideWay*()> holes = [&]() -> const CInsideWay* {
+        if (!made && !region.empty())
+            made = std::make_unique<CInsideWay>(region);
+        return made.get();
+    };
     LINK_LINE_PARA cut = link;
     cut.byTrim = TRIM_ALWAYS;
     std::vector<STITCH_PT> out;
@@ -124,7 +157,8 @@ std::vector<STITCH_PT> CLinkLine::Inside(const LINK_LINE_PARA& link, std::vector
             const bool bCut = get_pos_small(out.back()) == StitchFlags::SMALL_TRIM;
             if (bCut)
                 set_pos_small(out.back(), StitchFlags::SMALL_NONE);
-            Join(bCut ? cut : link, false, out, stitch, i + 1 < stitches.size() ? &stitches[i + 1] : nullptr);
+            Join(bCut ? cut : link, false, out, stitch, i + 1 < stitches.size() ? &stitches[i + 1] : nullptr,
+                 Holes{holes, holes});
         }
         out.push_back(stitch);
     }

@@ -140,6 +140,8 @@ const Shape THREE_HOLES{"80 x 50 mm with three holes",
 // An eye: two arcs 80 mm from tip to tip, 30 mm across, a 16 mm round hole in the middle.
 const Shape LENS{
     "lens with a round hole", 13, {{{-400, 0, false}, {0, -150, true}, {400, 0, false}, {0, 150, true}}, Circle(80)}};
+const Shape ISLAND{
+    "square with an island in its hole", 13, {Box(0, 0, 600, 600), Box(150, 150, 450, 450), Box(250, 250, 350, 350)}};
 const Shape CIRCLE{"86 mm circle of four clicks", 13, {Circle(430)}};
 const Shape CIRCLE_48{"86 mm 48-gon", 13, {Corners(430, 48)}};
 
@@ -171,6 +173,12 @@ protected:
     {
         SelAllObjs_Draw(&context);
         OnEdit_Delete_Draw(&context);
+        Add(shape);
+        ASSERT_EQ(Objects().size(), 1u) << shape.pszName;
+    }
+    // Draws the shape after the objects there are, with the tool's defaults; it is selected.
+    void Add(const Shape& shape)
+    {
         context.nInsertType = shape.nInsertType;
         for (const std::vector<ToolClick>& outline : shape.outlines)
         {
@@ -184,7 +192,6 @@ protected:
         }
         if (shape.nInsertType == 13)
             Key(ENTER);  // no more holes
-        ASSERT_EQ(Objects().size(), 1u) << shape.pszName;
     }
     Records Properties()
     {
@@ -249,6 +256,36 @@ std::string Kinds(int nKinds)
         if ((nKinds & (1 << k)) != 0)
             name += std::string(name.empty() ? "" : " + ") + names[k];
     return name;
+}
+
+// A lock as the inside link sews it: always, a triangle or straight, of a length.
+struct Lock
+{
+    BYTE byShape;
+    double dLength;  // millimetres
+    const char* pszName;
+};
+const Lock LOCKS[] = {{CLinkLine::SHAPE_TRIANGLE, 0.6, "triangle locks of 0.6 mm"},
+                      {CLinkLine::SHAPE_STRAIGHT, 1.0, "straight locks of 1 mm"}};
+
+void SetLocks(LINK_LINE_PARA& link, const Lock& lock)
+{
+    link.byEndLock = link.byStartLock = CLinkLine::LOCK_ALWAYS;
+    link.byEndLockShape = link.byStartLockShape = lock.byShape;
+    link.dEndLockLength = link.dStartLockLength = lock.dLength;
+}
+
+// The locks' needle points beside the moves that lie farther than dOn inside one of the region's holes.
+void ExpectLocksOffHoles(const std::vector<STITCH_PT>& stitches, const std::vector<CPolyline>& region, double dOn)
+{
+    for (const StitchPaths::Move& move : StitchPaths::Moves(stitches))
+        for (const size_t k : StitchPaths::LockPoints(stitches, move))
+        {
+            const DPoint point{stitches[k].x, stitches[k].y};
+            EXPECT_LE(StitchPaths::HoleDepth(region, point), dOn)
+                << (k < move.nLeaving ? "the end lock" : "the start lock") << " of the move from (" << move.from.x
+                << ", " << move.from.y << ") at (" << point.x << ", " << point.y << ")";
+        }
 }
 
 double Longest(const std::vector<StitchPaths::Move>& moves)
@@ -375,44 +412,51 @@ TEST_F(Paths, ContourRingsStepFromOneToTheNext)
 
 // No thread is carried over an open hole: every move inside a region either keeps off its holes or is trimmed, and
 // no stitch crosses one (the travel goes round), in tatami and contour, with an edge run and tatami underlay and
-// without, at every fill angle.
+// without, at every fill angle. Nor is a lock sewn over one: the locks beside every move (triangles and straight
+// ones) keep their needle points on the fill, a point on a hole's outline counting as on it.
 TEST_F(Paths, NoUntrimmedMoveOverAHole)
 {
     const double OVER = 1.0;        // 0.1 mm: a move grazing a hole's corner
     const double ALONG_EDGE = 5.0;  // a stitch along a curved edge cuts into the hole by its chord's height
-    for (const Shape& shape : {THREE_HOLES, POLYGON_B, LENS, EYE, RING, B, COMB})
+    const double ON_OUTLINE = 0.5;  // 0.05 mm
+    for (const Shape& shape : {THREE_HOLES, POLYGON_B, LENS, EYE, RING, B, COMB, ISLAND})
         for (const BYTE byCode : {STITCH_FILL::CODE_TATAMI, STITCH_FILL::CODE_CONTOUR})
             for (const int nKinds : {0, EDGE | TATAMI})
                 for (const double dAngle : {0.0, 45.0, 90.0})
-                {
-                    SCOPED_TRACE(testing::Message()
-                                 << shape.pszName << (byCode == STITCH_FILL::CODE_CONTOUR ? ", contour" : ", tatami")
-                                 << " at " << dAngle << ", underlay " << (nKinds == 0 ? "none" : Kinds(nKinds)));
-                    Draw(shape);
-                    Records records = Properties();
-                    records.fill.byStitchType = byCode;
-                    SetUnderlay(records.effect.underlay, nKinds);
-                    records.effect.underlay.bOn = nKinds != 0;
-                    SetProperties(records);
-                    TurnRows(dAngle);
-                    std::vector<CPolyline> region;
-                    for (const std::vector<su_dPOINT>& outline : Objects()[0]->contours)
-                        region.push_back(CPolyline::Flatten(outline, true));
-                    const std::vector<STITCH_PT> stitches = Stitches();
-                    ASSERT_GT(stitches.size(), 500u);
-                    const StitchPaths::Holes holes(region, OVER), deep(region, ALONG_EDGE);
-                    for (const StitchPaths::Move& move : StitchPaths::Moves(stitches))
+                    for (const Lock& lock : LOCKS)
                     {
-                        if (move.bTrimmed)
-                            continue;
-                        EXPECT_LE(holes.Over(move.from, move.to), OVER)
-                            << "a move of " << move.Length() / 10.0 << " mm from (" << move.from.x << ", "
-                            << move.from.y << ")";
+                        SCOPED_TRACE(testing::Message()
+                                     << shape.pszName
+                                     << (byCode == STITCH_FILL::CODE_CONTOUR ? ", contour" : ", tatami") << " at "
+                                     << dAngle << ", underlay " << (nKinds == 0 ? "none" : Kinds(nKinds)) << ", "
+                                     << lock.pszName);
+                        Draw(shape);
+                        Records records = Properties();
+                        records.fill.byStitchType = byCode;
+                        SetUnderlay(records.effect.underlay, nKinds);
+                        records.effect.underlay.bOn = nKinds != 0;
+                        SetLocks(records.fill.linkInside, lock);
+                        SetProperties(records);
+                        TurnRows(dAngle);
+                        std::vector<CPolyline> region;
+                        for (const std::vector<su_dPOINT>& outline : Objects()[0]->contours)
+                            region.push_back(CPolyline::Flatten(outline, true));
+                        const std::vector<STITCH_PT> stitches = Stitches();
+                        ASSERT_GT(stitches.size(), 500u);
+                        const StitchPaths::Holes holes(region, OVER), deep(region, ALONG_EDGE);
+                        for (const StitchPaths::Move& move : StitchPaths::Moves(stitches))
+                        {
+                            if (move.bTrimmed)
+                                continue;
+                            EXPECT_LE(holes.Over(move.from, move.to), OVER)
+                                << "a move of " << move.Length() / 10.0 << " mm from (" << move.from.x << ", "
+                                << move.from.y << ")";
+                        }
+                        for (const StitchPaths::Move& stitch : StitchPaths::LongStitches(stitches, 0.0))
+                            EXPECT_LE(deep.Over(stitch.from, stitch.to), OVER)
+                                << "a stitch of " << stitch.Length() / 10.0 << " mm at " << stitch.nLanding;
+                        ExpectLocksOffHoles(stitches, region, ON_OUTLINE);
                     }
-                    for (const StitchPaths::Move& stitch : StitchPaths::LongStitches(stitches, 0.0))
-                        EXPECT_LE(deep.Over(stitch.from, stitch.to), OVER)
-                            << "a stitch of " << stitch.Length() / 10.0 << " mm at " << stitch.nLanding;
-                }
 }
 
 // Where no way inside reaches a part of the region (an island in a hole), the move to it over the hole is trimmed
@@ -421,9 +465,6 @@ TEST_F(Paths, NoUntrimmedMoveOverAHole)
 TEST_F(Paths, MovesOverAHoleToAnIslandAreTrimmed)
 {
     const double OVER = 1.0;  // 0.1 mm
-    const Shape ISLAND{"square with an island in its hole",
-                       13,
-                       {Box(0, 0, 600, 600), Box(150, 150, 450, 450), Box(250, 250, 350, 350)}};
     for (const BYTE byCode : {STITCH_FILL::CODE_TATAMI, STITCH_FILL::CODE_CONTOUR})
         for (const int nKinds : {0, EDGE | TATAMI})
             for (const BYTE byMode : {CLinkLine::MODE_JUMPS, CLinkLine::MODE_RUN})
@@ -472,8 +513,89 @@ TEST_F(Paths, MovesOverAHoleToAnIslandAreTrimmed)
                 }
 }
 
+// The locks of the link between two objects keep off the holes too: the end lock where a fill with holes ends, the
+// start lock where it begins, in tatami and contour at every fill angle.
+TEST_F(Paths, LocksBetweenObjectsKeepOffTheHoles)
+{
+    const double ON_OUTLINE = 0.5;  // 0.05 mm
+    const Shape PATCH{"a 5 mm square", 13, {Box(-300, -300, -250, -250)}};
+    for (const Shape& shape : {THREE_HOLES, POLYGON_B, LENS, EYE, RING, B, COMB, ISLAND})
+        for (const BYTE byCode : {STITCH_FILL::CODE_TATAMI, STITCH_FILL::CODE_CONTOUR})
+            for (const double dAngle : {0.0, 45.0, 90.0})
+                for (const bool bFirst : {true, false})
+                {
+                    SCOPED_TRACE(testing::Message()
+                                 << shape.pszName << (byCode == STITCH_FILL::CODE_CONTOUR ? ", contour" : ", tatami")
+                                 << " at " << dAngle << (bFirst ? ", before" : ", after") << " a patch");
+                    SelAllObjs_Draw(&context);
+                    OnEdit_Delete_Draw(&context);
+                    for (const Shape* pShape :
+                         bFirst ? std::vector<const Shape*>{&shape, &PATCH} : std::vector<const Shape*>{&PATCH, &shape})
+                    {
+                        Add(*pShape);
+                        Records records = Properties();
+                        LINK_LINE_PARA& link = records.fill.linkAfter;
+                        link.byEndLock = link.byStartLock = CLinkLine::LOCK_AFTER_CUT;
+                        link.byTrim = CLinkLine::TRIM_ALWAYS;
+                        if (pShape == &shape)
+                            records.fill.byStitchType = byCode;
+                        SetProperties(records);
+                        if (pShape == &shape)
+                            TurnRows(dAngle);
+                    }
+                    ASSERT_EQ(Objects().size(), 2u);
+                    std::vector<CPolyline> region;
+                    for (const std::vector<su_dPOINT>& outline : Objects()[bFirst ? 0 : 1]->contours)
+                        region.push_back(CPolyline::Flatten(outline, true));
+                    ExpectLocksOffHoles(Stitches(), region, ON_OUTLINE);
+                }
+}
+
+// A text's letters are regions too: the locks beside the moves inside a letter and between letters keep off its
+// counters, in tatami, contour and satin, in a Chinese face and a Latin one.
+TEST_F(Paths, LocksKeepOffTheLettersCounters)
+{
+    const double ON_OUTLINE = 0.5;  // 0.05 mm
+    const struct
+    {
+        const wchar_t* pszFace;
+        const wchar_t* pszText;
+    } texts[] = {{L"宋体", L"刺8oe"}, {L"Tahoma", L"oe8"}};
+    for (const auto& text : texts)
+        for (const BYTE byCode : {STITCH_FILL::CODE_TATAMI, STITCH_FILL::CODE_CONTOUR, STITCH_FILL::CODE_SATIN})
+            for (const Lock& lock : LOCKS)
+            {
+                SCOPED_TRACE(testing::Message() << (text.pszFace[0] == L'T' ? "Tahoma" : "SimSun") << ", code "
+                                                << int(byCode) << ", " << lock.pszName);
+                SelAllObjs_Draw(&context);
+                OnEdit_Delete_Draw(&context);
+                context.nInsertType = 6;
+                Click(0.0, 0.0);
+                for (const wchar_t* pch = text.pszText; *pch != 0; ++pch)
+                {
+                    context.nKey = *pch;
+                    OnChar_Draw(&context);
+                }
+                Key(ENTER);
+                Records records = Properties();
+                records.state.fontInfo.strFontName = text.pszFace;
+                records.state.fontInfo.dHeight = 30.0;
+                records.fill.byStitchType = byCode;
+                SetLocks(records.fill.linkInside, lock);
+                SetProperties(records);
+                std::vector<CPolyline> region;
+                for (const std::vector<su_dPOINT>& outline : Objects()[0]->contours)
+                    region.push_back(CPolyline::Flatten(outline, true));
+                const std::vector<STITCH_PT> stitches = Stitches();
+                ASSERT_GT(stitches.size(), 500u);
+                ExpectLocksOffHoles(stitches, region, ON_OUTLINE);
+            }
+}
+
 // Pictures of regions with holes as the view paints them, whole and close up where the passes go from one hole to
-// the next: the three holes under an edge run and tatami underlay, and the contour of polygon B and of the lens.
+// the next: the three holes under an edge run and tatami underlay, and the contour of polygon B and of the lens; and
+// close up the triangle locks beside a move into a hole, where the tatami lands on the island and the contour on
+// the lens's hole.
 TEST_F(Paths, HolesAtHighZoom)
 {
     const int SIDE = 760;
@@ -485,10 +607,14 @@ TEST_F(Paths, HolesAtHighZoom)
         int nUnderlay;
         double dLeft, dTop, dWidth;  // the close-up
         const wchar_t* pszName;
-    } cases[] = {{THREE_HOLES, STITCH_FILL::CODE_TATAMI, EDGE | TATAMI, 250, 100, 300, L"three_holes_underlay"},
-                 {THREE_HOLES, STITCH_FILL::CODE_CONTOUR, 0, 250, 100, 300, L"three_holes_contour"},
-                 {POLYGON_B, STITCH_FILL::CODE_CONTOUR, 0, 100, 50, 300, L"polygon_b_contour"},
-                 {LENS, STITCH_FILL::CODE_CONTOUR, 0, -200, -150, 400, L"lens_contour"}};
+        const Lock* pLock;  // the inside link's, or none
+    } cases[] = {
+        {THREE_HOLES, STITCH_FILL::CODE_TATAMI, EDGE | TATAMI, 250, 100, 300, L"three_holes_underlay", nullptr},
+        {THREE_HOLES, STITCH_FILL::CODE_CONTOUR, 0, 250, 100, 300, L"three_holes_contour", nullptr},
+        {POLYGON_B, STITCH_FILL::CODE_CONTOUR, 0, 100, 50, 300, L"polygon_b_contour", nullptr},
+        {LENS, STITCH_FILL::CODE_CONTOUR, 0, -200, -150, 400, L"lens_contour", nullptr},
+        {ISLAND, STITCH_FILL::CODE_TATAMI, 0, 230, 230, 40, L"island_locks", &LOCKS[0]},
+        {LENS, STITCH_FILL::CODE_CONTOUR, 0, -77, -76, 40, L"lens_locks", &LOCKS[0]}};
     for (const auto& c : cases)
     {
         Draw(c.shape);
@@ -496,6 +622,8 @@ TEST_F(Paths, HolesAtHighZoom)
         records.fill.byStitchType = c.byCode;
         SetUnderlay(records.effect.underlay, c.nUnderlay);
         records.effect.underlay.bOn = c.nUnderlay != 0;
+        if (c.pLock != nullptr)
+            SetLocks(records.fill.linkInside, *c.pLock);
         SetProperties(records);
         CancelOtherObjSelected_Draw(&context);
         const std::wstring strName = std::wstring(L"FigoraPath_holes_") + c.pszName;

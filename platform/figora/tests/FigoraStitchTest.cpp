@@ -108,6 +108,36 @@ TEST(InsideWay, RoundTheHolesTheStraightLinePassesOver)
     }
 }
 
+// A point over a hole comes onto the nearest point of the outline round it, an island's too; a point on the fill,
+// beyond the outline or within 0.05 mm of a hole's outline stays where it is.
+TEST(InsideWay, APointOverAHoleComesOntoItsOutline)
+{
+    const std::vector<std::vector<DPoint>> ISLAND{Box(0, 0, 600, 600), Box(200, 200, 400, 400),
+                                                  Box(280, 280, 320, 320)};
+    const struct
+    {
+        const char* pszName;
+        DPoint p, expected;
+    } cases[] = {
+        {"on the fill", {100, 300}, {100, 300}},
+        {"beyond the outline", {-50, 300}, {-50, 300}},
+        {"on the island", {300, 300}, {300, 300}},
+        {"0.04 mm into the hole", {200.4, 300}, {200.4, 300}},
+        {"0.5 mm into the hole", {205, 300}, {200, 300}},
+        {"into the hole's corner", {203, 206}, {200, 206}},
+        {"beside the island", {276, 300}, {280, 300}},
+        {"in the hole's middle, nearest the island", {300, 260}, {300, 280}},
+    };
+    const CInsideWay inside(ISLAND);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        const DPoint at = inside.OffHoles(c.p);
+        EXPECT_NEAR(at.x, c.expected.x, 1e-9);
+        EXPECT_NEAR(at.y, c.expected.y, 1e-9);
+    }
+}
+
 // From corner to corner, each stretch between corners (turns over 20 degrees) and ends in equal stitches of at
 // most the step: no short remainder before a corner or the end.
 TEST(RunStitch, CornerToCornerInEqualStitches)

@@ -634,7 +634,7 @@ TEST(StitchTypes, LongMovesSplitIntoHundredsOfPiecesAlongTheWay)
 
     LINK_LINE_PARA inside = defaults.fill.linkInside;
     inside.dJumpLength = 0.5;
-    EXPECT_EQ(980, PiecesAlong(CLinkLine::Inside(inside, {StitchAt(0, 0), StitchAt(4900, 0, true)}), across, 5.0))
+    EXPECT_EQ(980, PiecesAlong(CLinkLine::Inside(inside, {StitchAt(0, 0), StitchAt(4900, 0, true)}, {}), across, 5.0))
         << "0.5 mm jumps inside an object";
 
     EFFECT_AUTOJUMP autoJump;

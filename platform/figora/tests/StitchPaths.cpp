@@ -158,6 +158,44 @@ double StitchPaths::Holes::Over(const DPoint& a, const DPoint& b) const
     return dLength * nOver / nSamples;
 }
 
+double StitchPaths::HoleDepth(const std::vector<CPolyline>& region, const DPoint& point)
+{
+    if (Inside(region, point) ||
+        std::none_of(region.begin(), region.end(), [&](const CPolyline& ring) { return Inside(ring.Points(), point); }))
+        return 0.0;
+    double dNearest = HUGE_VAL;
+    for (const CPolyline& ring : region)
+    {
+        const std::vector<DPoint>& points = ring.Points();
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+            dNearest = std::min(dNearest, SegmentDistance(point, points[i], points[i + 1]));
+    }
+    return dNearest;
+}
+
+std::vector<size_t> StitchPaths::LockPoints(const std::vector<STITCH_PT>& stitches, const Move& move)
+{
+    const auto Same = [&](size_t a, size_t b) {
+        return stitches[a].x == stitches[b].x && stitches[a].y == stitches[b].y;
+    };
+    std::vector<size_t> points;
+    for (size_t nCount = 2; nCount >= 1; --nCount)  // the end lock
+        if (move.nLeaving > nCount && Same(move.nLeaving - nCount - 1, move.nLeaving))
+        {
+            for (size_t k = move.nLeaving - nCount; k < move.nLeaving; ++k)
+                points.push_back(k);
+            break;
+        }
+    for (size_t nCount = 2; nCount >= 1; --nCount)  // the start lock
+        if (move.nLanding + nCount + 1 < stitches.size() && Same(move.nLanding + nCount + 1, move.nLanding))
+        {
+            for (size_t k = move.nLanding + 1; k <= move.nLanding + nCount; ++k)
+                points.push_back(k);
+            break;
+        }
+    return points;
+}
+
 std::vector<StitchPaths::Move> StitchPaths::LongStitches(const std::vector<STITCH_PT>& stitches, double dLength)
 {
     std::vector<Move> out;

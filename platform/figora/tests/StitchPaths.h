@@ -40,6 +40,12 @@ public:
         long m_nLeft = 0, m_nTop = 0, m_nColumns = 0, m_nRows = 0;
         std::vector<char> m_hole;  // by row, then column
     };
+    // How far a point lies inside one of the region's holes (outside the region by the even-odd rule, inside one of
+    // its rings): the distance to the nearest ring; 0 on the fill or outside every ring.
+    static double HoleDepth(const std::vector<CPolyline>& region, const DPoint& point);
+    // The needle points of the locks beside a move: an end lock's before it, a start lock's after it, each a few
+    // stitches that end where they began (a triangle two, a straight lock one).
+    static std::vector<size_t> LockPoints(const std::vector<STITCH_PT>& stitches, const Move& move);
     // The sewn stitches (a needle point after one that is not a jump) longer than dLength.
     static std::vector<Move> LongStitches(const std::vector<STITCH_PT>& stitches, double dLength);
     // The widest gap between neighbouring sewn lines in the region (outlines and holes, even-odd): the farthest that
