@@ -1,4 +1,5 @@
 #include "AfxStringSource.h"
+#include "CDialogTemplateFont.h"
 #include "ClassLibWin.h"
 #include <algorithm>
 #include "ModalOwnerLock.h"
@@ -30,6 +31,30 @@ CPropertySheet::CPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelec
 CPropertySheet::~CPropertySheet()
 {
 }
+
+namespace
+{
+// The pages' font for the sheet being created on this thread.
+thread_local const CDialogTemplateFont* t_pPageFont = NULL;
+
+// Windows sizes the page area from the pages' templates in the sheet's own font, while each page lays out its
+// controls in the font its template names: measured in two fonts the page can come out smaller than its controls.
+// The sheet takes the pages' font, so both measure alike.
+int CALLBACK SheetCallback(HWND, UINT message, LPARAM lParam)
+{
+    if (message == PSCB_PRECREATE && t_pPageFont != NULL)
+        t_pPageFont->WriteInto(reinterpret_cast<void*>(lParam));
+    return 0;
+}
+
+// The font the page's template names; FALSE when it names none.
+BOOL ReadPageFont(const CPropertyPage& page, CDialogTemplateFont& font)
+{
+    HRSRC hResource = ::FindResourceW(page.m_psp.hInstance, page.m_psp.pszTemplate, RT_DIALOG);
+    HGLOBAL hTemplate = hResource != NULL ? ::LoadResource(page.m_psp.hInstance, hResource) : NULL;
+    return hTemplate != NULL && font.Read(::LockResource(hTemplate));
+}
+}  // namespace
 
 void CPropertySheet::CommonConstruct(CWnd* pParentWnd, UINT iSelectPage)
 {
@@ -155,10 +180,18 @@ INT_PTR CPropertySheet::DoModal()
         psh.nPages = (UINT)pages.GetSize();
         psh.phpage = pages.GetData();
         psh.nStartPage = std::min(m_psh.nStartPage, psh.nPages - 1);
+        CDialogTemplateFont font;
+        if (ReadPageFont(*GetPage(0), font))
+        {
+            psh.dwFlags |= PSH_USECALLBACK;
+            psh.pfnCallback = SheetCallback;
+        }
         HWND hWnd;
         {
             CWndCreateHook hook(this);
+            t_pPageFont = &font;
             hWnd = reinterpret_cast<HWND>(::PropertySheetW(&psh));
+            t_pPageFont = NULL;
         }
         if (hWnd != NULL && m_hWnd == hWnd)
             RunModalLoop();

@@ -1,4 +1,5 @@
 // Property sheets run modally through the test hook: pages, activation, apply and cancel order.
+#include "ControlsFit.h"
 #include "ModalScript.h"
 #include "TestApp.h"
 #include "WinTestsRes.h"
@@ -231,4 +232,38 @@ TEST_F(SheetTest, PagesRemovedWhileRunningAndTitlesAreHonoured)
     EXPECT_EQ(CString(L"参数"), strTab) << "PSP_USETITLE from the caption string";
     EXPECT_EQ(2, nCountWhileRunning);
     EXPECT_EQ(2, m_sheet.GetPageCount());
+}
+
+// Windows sizes the page area in the sheet's font; a page whose template names another font, smaller or larger,
+// narrower or wider, still gets room for its controls as its own font lays them out.
+TEST_F(SheetTest, APageInAnyFontHasRoomForItsControls)
+{
+    struct Case
+    {
+        UINT nTemplate;
+        const wchar_t* pszName;
+    } cases[] = {
+        {IDD_FONT_PAGE_SONG_9, L"sheet-font-song-9"},
+        {IDD_FONT_PAGE_SONG_12, L"sheet-font-song-12"},
+        {IDD_FONT_PAGE_TAHOMA_8, L"sheet-font-tahoma-8"},
+        {IDD_FONT_PAGE_COURIER_11, L"sheet-font-courier-11"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.nTemplate);
+        CPropertyPage page(c.nTemplate);
+        CPropertySheet sheet(IDS_SHEET_TITLE);
+        sheet.AddPage(&page);
+        TheModalScript().Expect([&](const AFX_MODAL_INFO&) {
+            CRect rcNeeded(0, 0, 200, 100);
+            ::MapDialogRect(page.m_hWnd, &rcNeeded);
+            CRect rcPage;
+            page.GetClientRect(&rcPage);
+            EXPECT_GE(rcPage.Width(), rcNeeded.Width());
+            EXPECT_GE(rcPage.Height(), rcNeeded.Height());
+            ExpectShownWhole(sheet.m_hWnd, c.pszName);
+            sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), (LPARAM)sheet.GetDlgItem(IDCANCEL)->m_hWnd);
+        });
+        EXPECT_EQ(IDCANCEL, sheet.DoModal());
+    }
 }

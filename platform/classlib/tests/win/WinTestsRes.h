@@ -24,6 +24,11 @@
 #define IDD_PAGE_TWO 202
 #define IDD_PAGE_THREE 203
 #define IDC_PAGE_EDIT 1101
+// Pages alike but for their fonts.
+#define IDD_FONT_PAGE_SONG_9 211
+#define IDD_FONT_PAGE_SONG_12 212
+#define IDD_FONT_PAGE_TAHOMA_8 213
+#define IDD_FONT_PAGE_COURIER_11 214
 
 #define IDD_MODELESS 300
 #define IDC_MODELESS_EDIT 1201
