@@ -288,6 +288,15 @@ void ExpectLocksOffHoles(const std::vector<STITCH_PT>& stitches, const std::vect
         }
 }
 
+// The object's outlines as drawn, flattened: the region its stitches are measured against.
+std::vector<CPolyline> RegionOf(const CDesignObject& object)
+{
+    std::vector<CPolyline> region;
+    for (const std::vector<su_dPOINT>& outline : object.contours)
+        region.push_back(CPolyline::Flatten(outline, true));
+    return region;
+}
+
 double Longest(const std::vector<StitchPaths::Move>& moves)
 {
     double dLongest = 0.0;
@@ -391,9 +400,7 @@ TEST_F(Paths, ContourRingsStepFromOneToTheNext)
         SetProperties(records);
         const std::vector<STITCH_PT> stitches = Stitches();
         ASSERT_GT(stitches.size(), 500u);
-        std::vector<CPolyline> region;
-        for (const std::vector<su_dPOINT>& outline : Objects()[0]->contours)
-            region.push_back(CPolyline::Flatten(outline, true));
+        const std::vector<CPolyline> region = RegionOf(*Objects()[0]);
         const std::vector<StitchPaths::Move> moves = StitchPaths::Moves(stitches);
         EXPECT_LE(moves.size(), region.size() - 1) << "longest " << Longest(moves) / 10.0 << " mm";
         for (const StitchPaths::Move& move : moves)
@@ -438,9 +445,7 @@ TEST_F(Paths, NoUntrimmedMoveOverAHole)
                         SetLocks(records.fill.linkInside, lock);
                         SetProperties(records);
                         TurnRows(dAngle);
-                        std::vector<CPolyline> region;
-                        for (const std::vector<su_dPOINT>& outline : Objects()[0]->contours)
-                            region.push_back(CPolyline::Flatten(outline, true));
+                        const std::vector<CPolyline> region = RegionOf(*Objects()[0]);
                         const std::vector<STITCH_PT> stitches = Stitches();
                         ASSERT_GT(stitches.size(), 500u);
                         const StitchPaths::Holes holes(region, OVER), deep(region, ALONG_EDGE);
@@ -486,9 +491,7 @@ TEST_F(Paths, MovesOverAHoleToAnIslandAreTrimmed)
                     link.byEndLock = link.byStartLock = byLock;
                     link.byEndLockShape = link.byStartLockShape = CLinkLine::SHAPE_STRAIGHT;
                     SetProperties(records);
-                    std::vector<CPolyline> region;
-                    for (const std::vector<su_dPOINT>& outline : Objects()[0]->contours)
-                        region.push_back(CPolyline::Flatten(outline, true));
+                    const std::vector<CPolyline> region = RegionOf(*Objects()[0]);
                     const StitchPaths::Holes holes(region, OVER);
                     const std::vector<STITCH_PT> stitches = Stitches();
                     ASSERT_GT(stitches.size(), 500u);
@@ -544,9 +547,7 @@ TEST_F(Paths, LocksBetweenObjectsKeepOffTheHoles)
                             TurnRows(dAngle);
                     }
                     ASSERT_EQ(Objects().size(), 2u);
-                    std::vector<CPolyline> region;
-                    for (const std::vector<su_dPOINT>& outline : Objects()[bFirst ? 0 : 1]->contours)
-                        region.push_back(CPolyline::Flatten(outline, true));
+                    const std::vector<CPolyline> region = RegionOf(*Objects()[bFirst ? 0 : 1]);
                     ExpectLocksOffHoles(Stitches(), region, ON_OUTLINE);
                 }
 }
@@ -583,9 +584,7 @@ TEST_F(Paths, LocksKeepOffTheLettersCounters)
                 records.fill.byStitchType = byCode;
                 SetLocks(records.fill.linkInside, lock);
                 SetProperties(records);
-                std::vector<CPolyline> region;
-                for (const std::vector<su_dPOINT>& outline : Objects()[0]->contours)
-                    region.push_back(CPolyline::Flatten(outline, true));
+                const std::vector<CPolyline> region = RegionOf(*Objects()[0]);
                 const std::vector<STITCH_PT> stitches = Stitches();
                 ASSERT_GT(stitches.size(), 500u);
                 ExpectLocksOffHoles(stitches, region, ON_OUTLINE);
