@@ -3,6 +3,7 @@
 #include "PlaneGeometry.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace
@@ -10,6 +11,10 @@ namespace
 const double REACH = 1.5;          // rings this many spacings apart lie side by side
 const double MOVE_FACTOR = 100.0;  // a move over sewn rings counts this many times its length
 const double MAX_CELLS_ACROSS = 2000.0;
+const double ROUNDING = 1e-6;   // far more than the rounding of a point's coordinates
+const size_t CHUNK_PIECES = 8;  // a ring's pieces boxed together
+const int MAX_TREE_LEVELS = 64;
+const double LOOK_AHEAD = 4.0;  // samples a look at a ring's pieces near a sample serves
 
 // A ring being sewn: its needle points round, the rings it steps into and comes back from (at a needle point's
 // index), and the one it goes on to when round.
@@ -44,22 +49,168 @@ std::vector<std::vector<DPoint>> CRingTour::Outlines(const std::vector<CPolyline
     return outlines;
 }
 
-template <class Visit>
-void CRingTour::Around(const DPoint& p, Visit visit) const
+CRingTour::Box CRingTour::Box::Of(const DPoint* pFirst, const DPoint* pEnd)
 {
-    const int nColumn = static_cast<int>(std::floor((p.x - m_dLeft) / m_dCell));
-    const int nRow = static_cast<int>(std::floor((p.y - m_dTop) / m_dCell));
-    for (int y = std::max(0, nRow - 1); y <= std::min(m_nRows - 1, nRow + 1); ++y)
-        for (int x = std::max(0, nColumn - 1); x <= std::min(m_nColumns - 1, nColumn + 1); ++x)
-        {
-            const size_t nCell = static_cast<size_t>(y) * m_nColumns + x;
-            for (size_t k = m_firsts[nCell]; k < m_firsts[nCell + 1]; ++k)
-                visit(m_filed[k].first, m_filed[k].second);
-        }
+    double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+    for (const DPoint* p = pFirst; p != pEnd; ++p)
+    {
+        dLeft = std::min(dLeft, p->x), dTop = std::min(dTop, p->y);
+        dRight = std::max(dRight, p->x), dBottom = std::max(dBottom, p->y);
+    }
+    // Rounded outwards, so that the box holds the points.
+    auto down = [](double d) {
+        const float f = static_cast<float>(d);
+        return f > d ? std::nextafter(f, -HUGE_VALF) : f;
+    };
+    auto up = [](double d) {
+        const float f = static_cast<float>(d);
+        return f < d ? std::nextafter(f, HUGE_VALF) : f;
+    };
+    return Box{down(dLeft), down(dTop), up(dRight), up(dBottom)};
+}
+
+void CRingTour::Box::Widen(const Box& other)
+{
+    fLeft = std::min(fLeft, other.fLeft), fTop = std::min(fTop, other.fTop);
+    fRight = std::max(fRight, other.fRight), fBottom = std::max(fBottom, other.fBottom);
+}
+
+bool CRingTour::Box::Near(const Box& other, double dDistance) const
+{
+    // Grown by a hair more, for points a rounding off the pieces they were taken on.
+    const double d = dDistance + ROUNDING;
+    return other.fLeft <= fRight + d && fLeft <= other.fRight + d && other.fTop <= fBottom + d &&
+           fTop <= other.fBottom + d;
+}
+
+double CRingTour::Box::Distance(const DPoint& p) const
+{
+    const double dx = std::max({0.0, fLeft - p.x, p.x - fRight});
+    const double dy = std::max({0.0, fTop - p.y, p.y - fBottom});
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 void CRingTour::Link()
 {
+    if (!BoxPieces())
+        return;
+    const std::vector<Box> boxes = Boxes();
+    const std::vector<std::vector<int>> levels = ByLevel(boxes);
+    // stamps[n] == r: ring n is known to ring r as a neighbour (or is r itself).
+    std::vector<int> stamps(m_rings.size(), -1);
+    std::vector<int> unknown;
+    std::vector<Watch> watches;
+    std::vector<std::pair<int, int>> found;  // (the first cell round the sample holding it, ring)
+    // Each ring looked at every half reach along it for rings of its level and the levels beside it within the
+    // reach, found in the order in which the cells round the sample list them.
+    for (size_t r = 0; r < m_rings.size(); ++r)
+    {
+        const int nRing = static_cast<int>(r);
+        for (int n : m_neighbours[r])
+            stamps[n] = nRing;
+        stamps[r] = nRing;
+        Unknown(nRing, boxes, levels, stamps, unknown);
+        watches.resize(unknown.size());
+        for (size_t w = 0; w < unknown.size(); ++w)
+            watches[w].nRing = unknown[w], watches[w].nUntil = -1, watches[w].pieces.clear();
+        const CPolyline& ring = m_rings[r];
+        const int nSamples = static_cast<int>(std::ceil(ring.Length() / (m_dReach / 2.0)));
+        const double dStep = ring.Length() / std::max(1, nSamples);
+        for (int k = 0; k < nSamples && !watches.empty(); ++k)
+        {
+            // Nothing to look at before the first watch runs out, where no watch keeps pieces near.
+            int nIdle = nSamples;
+            for (const Watch& watch : watches)
+                nIdle = std::min(nIdle, watch.pieces.empty() ? watch.nUntil : k - 1);
+            if (nIdle >= k)
+            {
+                k = nIdle;
+                continue;
+            }
+            const DPoint p = ring.At(ring.Length() * k / nSamples);
+            found.clear();
+            for (Watch& watch : watches)
+            {
+                if (watch.nUntil < k)
+                    Look(p, k, dStep, watch);
+                if (Reaches(p, watch))
+                    found.emplace_back(0, watch.nRing);
+            }
+            if (found.size() > 1)
+            {
+                for (auto& [nCell, n] : found)
+                    nCell = FirstCell(p, n);
+                std::sort(found.begin(), found.end());
+            }
+            for (const auto& [nCell, n] : found)
+            {
+                stamps[n] = nRing;
+                watches.erase(
+                    std::find_if(watches.begin(), watches.end(), [&](const Watch& watch) { return watch.nRing == n; }));
+                m_neighbours[r].push_back(n);
+                m_neighbours[n].push_back(nRing);
+            }
+        }
+    }
+}
+
+void CRingTour::Look(const DPoint& p, int k, double dStep, Watch& watch) const
+{
+    // The samples up to LOOK_AHEAD on lie at most that many steps from p along the ring.
+    const double dLookOut = m_dReach + LOOK_AHEAD * dStep;
+    watch.pieces.clear();
+    double dBeyond = HUGE_VAL;
+    const double dPassed = Walk(
+        watch.nRing, [&](const Box& box) { return box.Distance(p) - ROUNDING; }, dLookOut,
+        [&](size_t nLeaf) {
+            LeafPieces(watch.nRing, nLeaf, [&](size_t i, const DPoint& a, const DPoint& b) {
+                const double d = SegmentDistance(p, a, b);
+                if (d <= dLookOut)
+                    watch.pieces.push_back(i);
+                else
+                    dBeyond = std::min(dBeyond, d);
+            });
+        });
+    // The pieces not kept stay beyond the reach of the samples nearer along the ring than they lie beyond it.
+    const double dSkip = std::floor((std::min(dBeyond, dPassed) - m_dReach - ROUNDING) / dStep);
+    watch.nUntil = k + static_cast<int>(std::clamp(dSkip, 0.0, static_cast<double>(INT_MAX - k)));
+}
+
+bool CRingTour::Reaches(const DPoint& p, const Watch& watch) const
+{
+    const std::vector<DPoint>& points = m_rings[watch.nRing].Points();
+    return std::any_of(watch.pieces.begin(), watch.pieces.end(),
+                       [&](size_t i) { return SegmentDistance(p, points[i], points[i + 1]) <= m_dReach; });
+}
+
+bool CRingTour::BoxPieces()
+{
+    m_firstBoxes.assign(1, 0);
+    size_t nBoxes = 0;
+    for (const CPolyline& ring : m_rings)
+        for (size_t nCount = (std::max<size_t>(1, ring.Points().size()) - 1 + CHUNK_PIECES - 1) / CHUNK_PIECES;
+             nCount > 0; nCount = nCount > 1 ? (nCount + 1) / 2 : 0)
+            nBoxes += nCount;
+    m_boxes.reserve(nBoxes);
+    for (const CPolyline& ring : m_rings)
+    {
+        const std::vector<DPoint>& points = ring.Points();
+        size_t nFrom = m_boxes.size();
+        for (size_t i = 0; i + 1 < points.size(); i += CHUNK_PIECES)
+            m_boxes.push_back(Box::Of(&points[i], &points[std::min(i + CHUNK_PIECES, points.size() - 1)] + 1));
+        for (size_t nCount = m_boxes.size() - nFrom; nCount > 1; nCount = (nCount + 1) / 2)
+        {
+            for (size_t j = 0; j < nCount; j += 2)
+            {
+                Box box = m_boxes[nFrom + j];
+                if (j + 1 < nCount)
+                    box.Widen(m_boxes[nFrom + j + 1]);
+                m_boxes.push_back(box);
+            }
+            nFrom += nCount;
+        }
+        m_firstBoxes.push_back(m_boxes.size());
+    }
     double dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
     m_dLeft = m_dTop = HUGE_VAL;
     for (const CPolyline& ring : m_rings)
@@ -69,49 +220,143 @@ void CRingTour::Link()
             dRight = std::max(dRight, p.x), dBottom = std::max(dBottom, p.y);
         }
     if (!(m_dReach > 0.0) || !(dRight >= m_dLeft) || !(dBottom >= m_dTop))
-        return;
+        return false;
     // Cells a reach wide, fewer and wider on a very large region.
     m_dCell = std::max({m_dReach, (dRight - m_dLeft) / MAX_CELLS_ACROSS, (dBottom - m_dTop) / MAX_CELLS_ACROSS});
     m_nColumns = static_cast<int>((dRight - m_dLeft) / m_dCell) + 1;
     m_nRows = static_cast<int>((dBottom - m_dTop) / m_dCell) + 1;
-    // Each piece in the cells it passes, counted first and then filed, so that each cell lists its pieces ring by
-    // ring and piece by piece.
-    m_firsts.assign(static_cast<size_t>(m_nColumns) * m_nRows + 1, 0);
-    std::vector<size_t> cells;
+    return true;
+}
+
+template <class Measure, class Visit>
+double CRingTour::Walk(int nRing, Measure measure, const double& dLimit, Visit visit) const
+{
+    double dPassed = HUGE_VAL;
+    const size_t nPieces = std::max<size_t>(1, m_rings[nRing].Points().size()) - 1;
+    if (nPieces == 0)
+        return dPassed;
+    // The tree's levels, leaves first.
+    size_t starts[MAX_TREE_LEVELS], counts[MAX_TREE_LEVELS];
+    int nLevels = 0;
+    for (size_t nStart = m_firstBoxes[nRing], nCount = (nPieces + CHUNK_PIECES - 1) / CHUNK_PIECES;;
+         nStart += nCount, nCount = (nCount + 1) / 2)
+    {
+        starts[nLevels] = nStart, counts[nLevels++] = nCount;
+        if (nCount == 1)
+            break;
+    }
+    // Boxes nearer first, each passed over when it lies beyond the limit by the time it comes.
+    struct Node
+    {
+        double dFar;
+        int nLevel;
+        size_t nIndex;
+    };
+    Node stack[2 * MAX_TREE_LEVELS];
+    int nTop = 0;
+    stack[nTop++] = Node{measure(m_boxes[starts[nLevels - 1]]), nLevels - 1, 0};
+    while (nTop > 0)
+    {
+        const Node node = stack[--nTop];
+        if (node.dFar > dLimit)
+        {
+            dPassed = std::min(dPassed, node.dFar);
+            continue;
+        }
+        if (node.nLevel == 0)
+        {
+            visit(node.nIndex);
+            continue;
+        }
+        const int nBelow = node.nLevel - 1;
+        const size_t nLeft = 2 * node.nIndex;
+        Node left{measure(m_boxes[starts[nBelow] + nLeft]), nBelow, nLeft};
+        if (nLeft + 1 < counts[nBelow])
+        {
+            Node right{measure(m_boxes[starts[nBelow] + nLeft + 1]), nBelow, nLeft + 1};
+            if (right.dFar > left.dFar)
+                std::swap(left, right);
+            stack[nTop++] = left;  // the farther, for later
+            stack[nTop++] = right;
+        }
+        else
+            stack[nTop++] = left;
+    }
+    return dPassed;
+}
+
+std::vector<CRingTour::Box> CRingTour::Boxes() const
+{
+    std::vector<Box> boxes(m_rings.size());
     for (size_t r = 0; r < m_rings.size(); ++r)
-        for (size_t i = 0; i + 1 < m_rings[r].Points().size(); ++i)
-            for (size_t nCell : PieceCells(m_rings[r].Points()[i], m_rings[r].Points()[i + 1], cells))
-                ++m_firsts[nCell + 1];
-    for (size_t c = 1; c < m_firsts.size(); ++c)
-        m_firsts[c] += m_firsts[c - 1];
-    m_filed.resize(m_firsts.back());
-    std::vector<size_t> next(m_firsts.begin(), m_firsts.end() - 1);
-    for (size_t r = 0; r < m_rings.size(); ++r)
-        for (size_t i = 0; i + 1 < m_rings[r].Points().size(); ++i)
-            for (size_t nCell : PieceCells(m_rings[r].Points()[i], m_rings[r].Points()[i + 1], cells))
-                m_filed[next[nCell]++] = {static_cast<int>(r), static_cast<int>(i)};
-    // Each ring looked at every half reach along it, against the pieces of other rings near there.
+        if (m_firstBoxes[r + 1] > m_firstBoxes[r])
+            boxes[r] = m_boxes[m_firstBoxes[r + 1] - 1];  // the tree's root
+    return boxes;
+}
+
+std::vector<std::vector<int>> CRingTour::ByLevel(const std::vector<Box>& boxes) const
+{
+    std::vector<std::vector<int>> levels;
     for (size_t r = 0; r < m_rings.size(); ++r)
     {
-        const CPolyline& ring = m_rings[r];
-        std::vector<int>& neighbours = m_neighbours[r];
-        const int nSamples = static_cast<int>(std::ceil(ring.Length() / (m_dReach / 2.0)));
-        for (int k = 0; k < nSamples; ++k)
+        const size_t nLevel = static_cast<size_t>(std::max(0, m_levels[r]));
+        if (nLevel >= levels.size())
+            levels.resize(nLevel + 1);
+        levels[nLevel].push_back(static_cast<int>(r));
+    }
+    for (std::vector<int>& level : levels)
+        std::sort(level.begin(), level.end(), [&](int a, int b) { return boxes[a].fLeft < boxes[b].fLeft; });
+    return levels;
+}
+
+void CRingTour::Unknown(int nRing, const std::vector<Box>& boxes, const std::vector<std::vector<int>>& levels,
+                        const std::vector<int>& stamps, std::vector<int>& unknown) const
+{
+    unknown.clear();
+    const Box& box = boxes[nRing];
+    for (int nLevel = m_levels[nRing] - 1; nLevel <= m_levels[nRing] + 1; ++nLevel)
+    {
+        if (nLevel < 0 || static_cast<size_t>(nLevel) >= levels.size())
+            continue;
+        for (int n : levels[nLevel])
         {
-            const DPoint p = ring.At(ring.Length() * k / nSamples);
-            Around(p, [&](int nOther, int nPiece) {
-                if (nOther == static_cast<int>(r) || std::abs(m_levels[nOther] - m_levels[r]) > 1 ||
-                    std::find(neighbours.begin(), neighbours.end(), nOther) != neighbours.end())
-                    return;
-                const std::vector<DPoint>& other = m_rings[nOther].Points();
-                if (SegmentDistance(p, other[nPiece], other[nPiece + 1]) <= m_dReach)
-                {
-                    neighbours.push_back(nOther);
-                    m_neighbours[nOther].push_back(static_cast<int>(r));
-                }
-            });
+            if (boxes[n].fLeft > box.fRight + m_dReach + ROUNDING)
+                break;
+            if (stamps[n] != nRing && box.Near(boxes[n], m_dReach))
+                unknown.push_back(n);
         }
     }
+}
+
+template <class Visit>
+void CRingTour::LeafPieces(int nRing, size_t nLeaf, Visit visit) const
+{
+    const std::vector<DPoint>& points = m_rings[nRing].Points();
+    for (size_t i = nLeaf * CHUNK_PIECES; i < std::min((nLeaf + 1) * CHUNK_PIECES, points.size() - 1); ++i)
+        visit(i, points[i], points[i + 1]);
+}
+
+int CRingTour::FirstCell(const DPoint& p, int nRing) const
+{
+    const int nColumn = static_cast<int>(std::floor((p.x - m_dLeft) / m_dCell));
+    const int nRow = static_cast<int>(std::floor((p.y - m_dTop) / m_dCell));
+    int nFirst = INT_MAX;
+    std::vector<size_t> cells;
+    auto measure = [&](const Box& box) { return box.Distance(p) - ROUNDING; };
+    Walk(nRing, measure, m_dReach, [&](size_t nLeaf) {
+        LeafPieces(nRing, nLeaf, [&](size_t, const DPoint& a, const DPoint& b) {
+            if (SegmentDistance(p, a, b) > m_dReach)
+                return;
+            for (size_t nCell : PieceCells(a, b, cells))
+            {
+                const int x = static_cast<int>(nCell % m_nColumns) - nColumn;
+                const int y = static_cast<int>(nCell / m_nColumns) - nRow;
+                if (std::abs(x) <= 1 && std::abs(y) <= 1)
+                    nFirst = std::min(nFirst, (y + 1) * 3 + x + 1);
+            }
+        });
+    });
+    return nFirst;
 }
 
 const std::vector<size_t>& CRingTour::PieceCells(const DPoint& a, const DPoint& b, std::vector<size_t>& cells) const
@@ -131,19 +376,19 @@ const std::vector<size_t>& CRingTour::PieceCells(const DPoint& a, const DPoint& 
             for (int x = x0; x <= std::min(x1, m_nColumns - 1); ++x)
                 cells.push_back(static_cast<size_t>(y) * m_nColumns + x);
     }
-    std::sort(cells.begin(), cells.end());
-    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
     return cells;
 }
 
 double CRingTour::Near(const DPoint& p, int nRing) const
 {
     double dBest = HUGE_VAL;
-    const std::vector<DPoint>& points = m_rings[nRing].Points();
-    Around(p, [&](int nOther, int nPiece) {
-        if (nOther == nRing)
-            dBest = std::min(dBest, SegmentDistance(p, points[nPiece], points[nPiece + 1]));
-    });
+    Walk(
+        nRing, [&](const Box& box) { return box.Distance(p) - ROUNDING; }, m_dReach,
+        [&](size_t nLeaf) {
+            LeafPieces(nRing, nLeaf, [&](size_t, const DPoint& a, const DPoint& b) {
+                dBest = std::min(dBest, SegmentDistance(p, a, b));
+            });
+        });
     return dBest <= m_dReach ? dBest : HUGE_VAL;
 }
 
@@ -185,16 +430,24 @@ std::vector<int> CRingTour::HoleChain(int nRing, const Tree& tree) const
 
 bool CRingTour::CrossesSewn(const DPoint& a, const DPoint& b, const std::vector<char>& sewn) const
 {
-    for (size_t r = 0; r < m_rings.size(); ++r)
+    const DPoint ends[] = {a, b};
+    const Box way = Box::Of(std::begin(ends), std::end(ends));
+    double dLimit = 0.0;  // below 0 once a crossing is found
+    for (size_t r = 0; r < m_rings.size() && dLimit == 0.0; ++r)
     {
         if (!sewn[r])
             continue;
-        const std::vector<DPoint>& points = m_rings[r].Points();
-        for (size_t i = 1; i < points.size(); ++i)
-            if (ProperlyCross(a, b, points[i - 1], points[i]))
-                return true;
+        const int nRing = static_cast<int>(r);
+        Walk(
+            nRing, [&](const Box& box) { return box.Near(way, 0.0) ? 0.0 : 1.0; }, dLimit,
+            [&](size_t nLeaf) {
+                LeafPieces(nRing, nLeaf, [&](size_t, const DPoint& c, const DPoint& d) {
+                    if (ProperlyCross(a, b, c, d))
+                        dLimit = -1.0;
+                });
+            });
     }
-    return false;
+    return dLimit < 0.0;
 }
 
 std::vector<CRingTour::Pass> CRingTour::Passes(const Needles& needles, const Drift& drift) const

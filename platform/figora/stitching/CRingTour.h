@@ -13,6 +13,7 @@
 #include "CInsideWay.h"
 #include "CPolyline.h"
 
+#include <cmath>
 #include <functional>
 
 class CRingTour
@@ -46,9 +47,53 @@ private:
         std::vector<std::vector<int>> children;
         std::vector<double> weights;  // the ring lengths of each ring's subtree
     };
+    // A box round points, in single precision (many are kept).
+    struct Box
+    {
+        float fLeft = HUGE_VALF, fTop = HUGE_VALF, fRight = -HUGE_VALF, fBottom = -HUGE_VALF;
+        // The box round the points from pFirst to before pEnd.
+        static Box Of(const DPoint* pFirst, const DPoint* pEnd);
+        void Widen(const Box& other);
+        // Whether the other box comes within dDistance of this one.
+        bool Near(const Box& other, double dDistance) const;
+        double Distance(const DPoint& p) const;
+    };
     // Joins the rings that lie side by side.
     void Link();
-    // The cells the piece a-b passes, in order, in cells (returned).
+    // Boxes the rings' pieces in trees and lays the cells over them; false when there is nothing to box.
+    bool BoxPieces();
+    // Calls visit(leaf) for the leaves of the ring's tree reached going down through the boxes no farther by
+    // measure(box) than the limit (which visit may lower), nearer boxes first; returns the least measure of the
+    // boxes passed over (HUGE_VAL for none).
+    template <class Measure, class Visit>
+    double Walk(int nRing, Measure measure, const double& dLimit, Visit visit) const;
+    // Calls visit(index, first point, second point) for each piece of the ring's leaf.
+    template <class Visit>
+    void LeafPieces(int nRing, size_t nLeaf, Visit visit) const;
+    // A ring looked for from the samples of another: its pieces near the sample it was last looked at from, the
+    // others lying far enough for the samples up to nUntil not to reach them.
+    struct Watch
+    {
+        int nRing = -1;
+        int nUntil = -1;
+        std::vector<size_t> pieces;
+    };
+    // Looks at the watched ring from p, the kth sample of a ring sampled every dStep.
+    void Look(const DPoint& p, int k, double dStep, Watch& watch) const;
+    // Whether the watched ring lies within the reach of p.
+    bool Reaches(const DPoint& p, const Watch& watch) const;
+    std::vector<Box> Boxes() const;
+    // The rings of each level, by their boxes' left sides.
+    std::vector<std::vector<int>> ByLevel(const std::vector<Box>& boxes) const;
+    // The rings of the levels beside the ring's and its own, not stamped as known to it, whose boxes come within
+    // the reach of its box.
+    void Unknown(int nRing, const std::vector<Box>& boxes, const std::vector<std::vector<int>>& levels,
+                 const std::vector<int>& stamps, std::vector<int>& unknown) const;
+    // Rings that one sample finds are taken in a fixed order, which the tour's tree follows: by the first of the
+    // cells round the sample (a reach wide, row by row, 0 to 8) that a piece of theirs within the reach passes,
+    // then by ring.
+    int FirstCell(const DPoint& p, int nRing) const;
+    // The cells the piece a-b passes (some more than once), in cells (returned).
     const std::vector<size_t>& PieceCells(const DPoint& a, const DPoint& b, std::vector<size_t>& cells) const;
     // How far p lies from the ring, when within the reach (else HUGE_VAL).
     double Near(const DPoint& p, int nRing) const;
@@ -60,19 +105,16 @@ private:
     static std::vector<std::vector<DPoint>> Outlines(const std::vector<CPolyline>& rings,
                                                      const std::vector<int>& levels);
 
-    // Calls visit(ring, piece) for every ring piece filed in the cells round p.
-    template <class Visit>
-    void Around(const DPoint& p, Visit visit) const;
-
     std::vector<CPolyline> m_rings;
     std::vector<int> m_levels;
     CInsideWay m_region;  // the region's own outlines (level 0)
     double m_dReach;
     std::vector<std::vector<int>> m_neighbours;
-    // The rings' pieces filed by the square cells (at least a reach wide) they pass: (ring, index of the piece's
-    // first point), cell by cell from m_firsts[cell].
+    // Each ring's tree of boxes from m_boxes[m_firstBoxes[ring]] on: leaves of a few pieces along the ring, each
+    // level above boxing two of the level below, up to the ring's box.
+    std::vector<Box> m_boxes;
+    std::vector<size_t> m_firstBoxes;
+    // Square cells at least a reach wide from (m_dLeft, m_dTop) over all the rings.
     double m_dCell = 1.0, m_dLeft = 0.0, m_dTop = 0.0;
     int m_nColumns = 0, m_nRows = 0;
-    std::vector<size_t> m_firsts;
-    std::vector<std::pair<int, int>> m_filed;
 };

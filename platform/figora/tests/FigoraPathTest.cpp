@@ -390,7 +390,7 @@ TEST_F(Paths, ContourRingsStepFromOneToTheNext)
         double dGap;  // spacings
     } cases[] = {{DISC, 1.5},      {RING, 1.5},     {B, 1.5},           {FRAME, 1.5},        {EYE, 1.7},
                  {DISC_48, 1.5},   {RING_120, 1.5}, {SQUARE_RING, 1.5}, {DIAMOND_HOLE, 1.5}, {HEXAGON_RING, 1.5},
-                 {POLYGON_B, 1.5}, {U, 1.5},        {LONG_COMB, 1.5}};
+                 {POLYGON_B, 1.5}, {U, 1.5},        {LONG_COMB, 1.5},   {COMB, 1.5}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.shape.pszName);
