@@ -1,6 +1,12 @@
 #include "CNeedlePoints.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace
+{
+const size_t FIRST_SLOTS = 1024;  // the smallest table
+}  // namespace
 
 long long CNeedlePoints::CellOf(double dValue) const
 {
@@ -77,7 +83,7 @@ void CNeedlePoints::Add(const DPoint& p)
         return true;
     });
     if (2 * (m_nUsed + 1) > m_keys.size())
-        Grow();
+        Rehash(std::max(FIRST_SLOTS, 2 * m_keys.size()));
     const unsigned long long nKey = Key(CellOf(p.x), CellOf(p.y));
     const size_t nSlot = Slot(nKey);
     const int nIndex = static_cast<int>(m_points.size());
@@ -96,16 +102,22 @@ void CNeedlePoints::Add(const DPoint& p)
 
 void CNeedlePoints::Reserve(size_t nPoints)
 {
-    m_points.reserve(nPoints);
-    m_neighbours.reserve(nPoints);
-    m_next.reserve(nPoints);
+    m_points.reserve(m_points.size() + nPoints);
+    m_neighbours.reserve(m_points.size() + nPoints);
+    m_next.reserve(m_points.size() + nPoints);
+    // Each point may have a cell of its own.
+    size_t nSlots = std::max(FIRST_SLOTS, m_keys.size());
+    while (2 * (m_nUsed + nPoints) > nSlots)
+        nSlots *= 2;
+    if (nSlots > m_keys.size())
+        Rehash(nSlots);
 }
 
-void CNeedlePoints::Grow()
+void CNeedlePoints::Rehash(size_t nSlots)
 {
     const std::vector<unsigned long long> keys = std::move(m_keys);
     const std::vector<int> last = std::move(m_last);
-    m_keys.assign(keys.empty() ? 1024 : 2 * keys.size(), 0);
+    m_keys.assign(nSlots, 0);
     for (m_nShift = 64; (size_t{1} << (64 - m_nShift)) < m_keys.size();)
         --m_nShift;
     m_last.assign(m_keys.size(), -1);

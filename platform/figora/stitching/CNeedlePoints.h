@@ -19,7 +19,7 @@ public:
     // Whether no point lies within the spacing of p.
     bool IsClear(const DPoint& p) const;
     void Add(const DPoint& p);
-    // Room for nPoints points, so that filing them copies none.
+    // Room for nPoints more points, so that filing them copies none and the table grows no more.
     void Reserve(size_t nPoints);
 
 private:
@@ -31,7 +31,8 @@ private:
     // visit(i) for every point closer to p than the spacing, while it says to go on.
     template <class TVisit>
     void ForNear(const DPoint& p, TVisit visit) const;
-    void Grow();
+    // A table of nSlots slots (a power of two) with the cells filed so far.
+    void Rehash(size_t nSlots);
 
     double m_dSpacing;
     std::vector<DPoint> m_points;
