@@ -53,12 +53,19 @@ void CNeedlePoints::ForNear(const DPoint& p, TVisit visit) const
 
 bool CNeedlePoints::Fits(const DPoint& p) const
 {
+    int nBeside = -1;
+    return Fits(p, nBeside);
+}
+
+bool CNeedlePoints::Fits(const DPoint& p, int& nBeside) const
+{
     if (!std::isfinite(p.x) || !std::isfinite(p.y))
         return true;
     int nNear = 0;
     bool bLone = true;  // the one near has no other near it
     ForNear(p, [&](int k) {
         ++nNear;
+        nBeside = k;
         bLone = bLone && m_neighbours[k] == 0;
         return nNear == 1 && bLone;
     });
@@ -82,6 +89,25 @@ void CNeedlePoints::Add(const DPoint& p)
         ++m_neighbours[k];
         return true;
     });
+    File(p, nNear);
+}
+
+bool CNeedlePoints::AddIfFits(const DPoint& p)
+{
+    int nBeside = -1;
+    if (!Fits(p, nBeside))
+        return false;
+    if (std::isfinite(p.x) && std::isfinite(p.y))
+    {
+        if (nBeside >= 0)
+            ++m_neighbours[nBeside];
+        File(p, nBeside >= 0 ? 1 : 0);
+    }
+    return true;
+}
+
+void CNeedlePoints::File(const DPoint& p, int nNear)
+{
     if (2 * (m_nUsed + 1) > m_keys.size())
         Rehash(std::max(FIRST_SLOTS, 2 * m_keys.size()));
     const unsigned long long nKey = Key(CellOf(p.x), CellOf(p.y));

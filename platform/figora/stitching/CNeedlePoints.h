@@ -19,6 +19,8 @@ public:
     // Whether no point lies within the spacing of p.
     bool IsClear(const DPoint& p) const;
     void Add(const DPoint& p);
+    // Adds p where it fits (asking once for both); whether it did.
+    bool AddIfFits(const DPoint& p);
     // Room for nPoints more points, so that filing them copies none and the table grows no more.
     void Reserve(size_t nPoints);
 
@@ -31,6 +33,10 @@ private:
     // visit(i) for every point closer to p than the spacing, while it says to go on.
     template <class TVisit>
     void ForNear(const DPoint& p, TVisit visit) const;
+    // Whether p fits; nBeside is the one point near it, where one is.
+    bool Fits(const DPoint& p, int& nBeside) const;
+    // Files p, which has nNear points near it.
+    void File(const DPoint& p, int nNear);
     // A table of nSlots slots (a power of two) with the cells filed so far.
     void Rehash(size_t nSlots);
 

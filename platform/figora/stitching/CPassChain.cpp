@@ -228,10 +228,14 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
                 continue;
             DPoint& point = keep(stitch).point;
             // A short stitch to a point that gives way next is left to that point.
-            auto crowds = [&] {
-                return !placed.Fits(point) || Distance(before, point) < CNeedlePoints::SPACING ||
+            auto shortEnds = [&] {
+                return Distance(before, point) < CNeedlePoints::SPACING ||
                        (Distance(point, next) < CNeedlePoints::SPACING && !gives(i + 1));
             };
+            // Most points stay where they are.
+            if (!shortEnds() && placed.AddIfFits(point))
+                continue;
+            auto crowds = [&] { return !placed.Fits(point) || shortEnds(); };
             if (bOnWay && crowds())
                 Slide(placed, next, before, dLongest, point);
             // A corner, or a point that found no room along its stitches, moves aside, where its stitches keep within
