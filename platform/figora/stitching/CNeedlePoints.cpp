@@ -66,10 +66,25 @@ bool CNeedlePoints::Fits(const DPoint& p, int& nBeside) const
     ForNear(p, [&](int k) {
         ++nNear;
         nBeside = k;
-        bLone = bLone && m_neighbours[k] == 0;
-        return nNear == 1 && bLone;
+        bLone = bLone && nNear == 1 && Neighbours(k) == 0;
+        return bLone;
     });
     return nNear == 0 || (nNear == 1 && bLone);
+}
+
+int CNeedlePoints::Neighbours(int k) const
+{
+    if (m_neighbours[k] == UNCOUNTED)
+    {
+        int nNear = 0;
+        ForNear(m_points[k], [&](int i) {
+            nNear += i != k ? 1 : 0;
+            return true;
+        });
+        m_neighbours[k] = nNear;
+        m_bCounted = true;
+    }
+    return m_neighbours[k];
 }
 
 bool CNeedlePoints::IsClear(const DPoint& p) const
@@ -86,10 +101,18 @@ void CNeedlePoints::Add(const DPoint& p)
     int nNear = 0;
     ForNear(p, [&](int k) {
         ++nNear;
-        ++m_neighbours[k];
+        m_neighbours[k] += m_neighbours[k] == UNCOUNTED ? 0 : 1;
         return true;
     });
     File(p, nNear);
+}
+
+void CNeedlePoints::AddUncounted(const DPoint& p)
+{
+    if (m_bCounted)
+        Add(p);
+    else if (std::isfinite(p.x) && std::isfinite(p.y))
+        File(p, UNCOUNTED);
 }
 
 bool CNeedlePoints::AddIfFits(const DPoint& p)
@@ -108,6 +131,7 @@ bool CNeedlePoints::AddIfFits(const DPoint& p)
 
 void CNeedlePoints::File(const DPoint& p, int nNear)
 {
+    m_bCounted = m_bCounted || nNear != UNCOUNTED;
     if (2 * (m_nUsed + 1) > m_keys.size())
         Rehash(std::max(FIRST_SLOTS, 2 * m_keys.size()));
     const unsigned long long nKey = Key(CellOf(p.x), CellOf(p.y));

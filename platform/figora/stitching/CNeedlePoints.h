@@ -21,6 +21,9 @@ public:
     void Add(const DPoint& p);
     // Adds p where it fits (asking once for both); whether it did.
     bool AddIfFits(const DPoint& p);
+    // Adds p, its neighbours counted only once a point near it is asked about, as long as none has been: the many
+    // needle points a fill files round the few that give way cost no look at theirs.
+    void AddUncounted(const DPoint& p);
     // Room for nPoints more points, so that filing them copies none and the table grows no more.
     void Reserve(size_t nPoints);
 
@@ -35,6 +38,8 @@ private:
     void ForNear(const DPoint& p, TVisit visit) const;
     // Whether p fits; nBeside is the one point near it, where one is.
     bool Fits(const DPoint& p, int& nBeside) const;
+    // How many points lie closer than the spacing to point k, counted now where they were not.
+    int Neighbours(int k) const;
     // Files p, which has nNear points near it.
     void File(const DPoint& p, int nNear);
     // A table of nSlots slots (a power of two) with the cells filed so far.
@@ -42,7 +47,9 @@ private:
 
     double m_dSpacing;
     std::vector<DPoint> m_points;
-    std::vector<int> m_neighbours;           // per point, how many lie closer than the spacing
+    static constexpr int UNCOUNTED = -1;
+    mutable std::vector<int> m_neighbours;   // per point, how many lie closer than the spacing (or UNCOUNTED)
+    mutable bool m_bCounted = false;         // some point's neighbours are counted
     std::vector<int> m_next;                 // per point, the one filed before it in its cell (-1: none)
     std::vector<unsigned long long> m_keys;  // the table: a cell's key and its last point filed (none: empty)
     std::vector<int> m_last;

@@ -197,7 +197,7 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
     placed.Reserve(nFiled);
     for (size_t i = 0; i < nCount; ++i)
         if (filed(i))
-            placed.Add(m_stitches[i].point);
+            placed.AddUncounted(m_stitches[i].point);
     std::unique_ptr<CRegionGrid> grid;  // made when a corner first moves
     // The stitches kept move down in place: the one asked about and those after it are still as they came.
     size_t nKept = 0;

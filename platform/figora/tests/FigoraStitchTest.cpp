@@ -172,7 +172,8 @@ TEST(RunStitch, CornerToCornerInEqualStitches)
 }
 
 // A point fits where no other lies within the spacing, or one that has none other itself, whether it is asked
-// and then filed or filed where it fits; the cells' table holds across its growth and across cell edges.
+// and then filed, filed where it fits, or filed before any is asked about (and after); the cells' table holds
+// across its growth and across cell edges.
 TEST(NeedlePoints, FitAsTheirNeighboursWithinTheSpacingSay)
 {
     auto lattice = [](double dStep, int n, double dFrom) {
@@ -194,14 +195,20 @@ TEST(NeedlePoints, FitAsTheirNeighboursWithinTheSpacingSay)
     {
         const char* pszName;
         std::vector<DPoint> points;
-        size_t nReserved;  // room made first
+        size_t nReserved;   // room made first
+        size_t nUncounted;  // the first ones filed before any is asked about
     } cases[] = {
-        {"a lattice finer than the spacing, across the zero", lattice(1.3, 40, -26.1), 0},
-        {"a lattice the spacing apart", lattice(CNeedlePoints::SPACING, 30, -45.0), 900},
-        {"a dense cloud", scattered(60.0, 3000, -30.0), 3000},
-        {"a sparse cloud far out", scattered(2e6, 3000, -1e6), 0},
-        {"a sparse cloud, room for fewer", scattered(5000.0, 3000, 1e5), 100},
-        {"a point not finite", {DPoint{0, 0}, DPoint{NAN, 0}, DPoint{1, 0}, DPoint{INFINITY, 1}, DPoint{2, 0}}, 0},
+        {"a lattice finer than the spacing, across the zero", lattice(1.3, 40, -26.1), 0, 0},
+        {"the same, half filed first", lattice(1.3, 40, -26.1), 1600, 800},
+        {"a lattice the spacing apart", lattice(CNeedlePoints::SPACING, 30, -45.0), 900, 100},
+        {"a dense cloud", scattered(60.0, 3000, -30.0), 3000, 1500},
+        {"a sparse cloud far out", scattered(2e6, 3000, -1e6), 0, 0},
+        {"a sparse cloud, room for fewer", scattered(5000.0, 3000, 1e5), 100, 50},
+        {"points not finite", {DPoint{0, 0}, DPoint{NAN, 0}, DPoint{1, 0}, DPoint{INFINITY, 1}, DPoint{2, 0}}, 0, 2},
+        // (-2, 0) is filed after (0, 0) was asked about, then (2, 0) is asked about beside (0, 0) alone.
+        {"one filed after asking crowds one asked before", {{0, 0}, {0, 100}, {-2, 0}, {2, 0}}, 0, 0},
+        // (-2, 0) is added beside (0, 0), filed before any was asked about, then (1.5, 2) beside (0, 0) alone.
+        {"added beside one not counted", {{0, 0}, {10, 10}, {20, 20}, {50, 50}, {100, 0}, {-2, 0}, {1.5, 2}}, 0, 2},
     };
     auto within = [](const DPoint& a, const DPoint& b) { return Distance(a, b) < CNeedlePoints::SPACING; };
     for (const auto& c : cases)
@@ -210,9 +217,19 @@ TEST(NeedlePoints, FitAsTheirNeighboursWithinTheSpacingSay)
         CNeedlePoints placed(CNeedlePoints::SPACING);
         placed.Reserve(c.nReserved);
         std::vector<DPoint> filed;
+        auto file = [&](const DPoint& p) {
+            if (std::isfinite(p.x) && std::isfinite(p.y))
+                filed.push_back(p);
+        };
         for (size_t k = 0; k < c.points.size(); ++k)
         {
             const DPoint& p = c.points[k];
+            if (k < c.nUncounted || k % 3 == 2)
+            {
+                placed.AddUncounted(p);
+                file(p);
+                continue;
+            }
             std::vector<size_t> around;
             for (size_t i = 0; i < filed.size(); ++i)
                 if (within(filed[i], p))
@@ -221,18 +238,17 @@ TEST(NeedlePoints, FitAsTheirNeighboursWithinTheSpacingSay)
                                    return &q != &filed[around[0]] && within(q, filed[around[0]]);
                                });
             const bool bFits = around.empty() || bLone;
-            // Every other point is filed whether it fits or not, as one that could not move aside is.
-            if (k % 2 == 0)
+            if (k % 3 == 0)
             {
                 ASSERT_EQ(placed.AddIfFits(p), bFits) << k;
-                if (bFits && std::isfinite(p.x) && std::isfinite(p.y))
-                    filed.push_back(p);
+                if (bFits)
+                    file(p);
                 continue;
             }
+            // Filed whether it fits or not, as a point that could not move aside is.
             ASSERT_EQ(placed.Fits(p), bFits) << k;
             placed.Add(p);
-            if (std::isfinite(p.x) && std::isfinite(p.y))
-                filed.push_back(p);
+            file(p);
         }
     }
 }
