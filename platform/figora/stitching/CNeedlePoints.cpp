@@ -150,14 +150,13 @@ void CNeedlePoints::File(const DPoint& p, int nNear)
     m_last[nSlot] = nIndex;
 }
 
-void CNeedlePoints::Reserve(size_t nPoints)
+void CNeedlePoints::Reserve(size_t nPoints, size_t nCells)
 {
     m_points.reserve(m_points.size() + nPoints);
     m_neighbours.reserve(m_points.size() + nPoints);
     m_next.reserve(m_points.size() + nPoints);
-    // Each point may have a cell of its own.
     size_t nSlots = std::max(FIRST_SLOTS, m_keys.size());
-    while (2 * (m_nUsed + nPoints) > nSlots)
+    while (2 * (m_nUsed + nCells) > nSlots)
         nSlots *= 2;
     if (nSlots > m_keys.size())
         Rehash(nSlots);

@@ -24,8 +24,8 @@ public:
     // Adds p, its neighbours counted only once a point near it is asked about, as long as none has been: the many
     // needle points a fill files round the few that give way cost no look at theirs.
     void AddUncounted(const DPoint& p);
-    // Room for nPoints more points, so that filing them copies none and the table grows no more.
-    void Reserve(size_t nPoints);
+    // Room for nPoints more points, so that filing them copies none, and in the table for nCells more cells.
+    void Reserve(size_t nPoints, size_t nCells);
 
 private:
     // A cell's key, from its column and row as unsigned values (a negative one shifted would be undefined).

@@ -194,7 +194,8 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
     size_t nFiled = nGiving;  // at most: some that give way merge
     for (size_t i = 0; i < nCount; ++i)
         nFiled += filed(i) ? 1 : 0;
-    placed.Reserve(nFiled);
+    // Those that give way lie apart, mostly a cell each; those that stay may crowd theirs (a towel's loops).
+    placed.Reserve(nFiled, nGiving);
     for (size_t i = 0; i < nCount; ++i)
         if (filed(i))
             placed.AddUncounted(m_stitches[i].point);

@@ -215,7 +215,7 @@ TEST(NeedlePoints, FitAsTheirNeighboursWithinTheSpacingSay)
     {
         SCOPED_TRACE(c.pszName);
         CNeedlePoints placed(CNeedlePoints::SPACING);
-        placed.Reserve(c.nReserved);
+        placed.Reserve(c.nReserved, c.nReserved);
         std::vector<DPoint> filed;
         auto file = [&](const DPoint& p) {
             if (std::isfinite(p.x) && std::isfinite(p.y))
