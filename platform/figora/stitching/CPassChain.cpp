@@ -21,8 +21,8 @@ const double INWARDS_STEP = 1.0;   // 0.1 mm: the steps it is moved by
 const double CLEAR = 0.01;         // needle points are kept this much more than the spacing apart, so that one
                                    // moved just the spacing away stays clear of the other
 const double MOST_CELLS = 1024.0;  // across and down in a Reach
-// A Reach marks about twenty-five cells round each point that gives way, which costs about as much as filing two
-// needle points: it pays where more than this many stay for each that gives way.
+// A Reach marks some twenty-five cells round each point that gives way, which costs about as much as filing two or
+// three needle points that stay: it pays where more than this many stay for each that gives way.
 const double FILE_ALL = 2.0;
 
 // The places within a distance of some points: the cells of a grid over them (half the distance wide, or wider
