@@ -87,12 +87,20 @@ bool Inside(const std::vector<CPolyline>& region, const DPoint& point)
 bool KeepsInside(const std::vector<std::vector<DPoint>>& region, const DPoint& a, const DPoint& b, double dTolerance)
 {
     const DPoint middle = Middle(a, b);
+    // An edge wholly to one side of the way, farther than twice the tolerance, neither crosses it nor lies near its
+    // middle: most of a ring's edges, for the short ways between passes.
+    const double dMargin = std::max(0.0, 2.0 * dTolerance);
+    const DPoint low{std::min(a.x, b.x) - dMargin, std::min(a.y, b.y) - dMargin};
+    const DPoint high{std::max(a.x, b.x) + dMargin, std::max(a.y, b.y) + dMargin};
     bool bNear = false;
     for (const std::vector<DPoint>& ring : region)
         for (size_t i = 0; i < ring.size(); ++i)
         {
             const DPoint& c = ring[i];
             const DPoint& d = ring[(i + 1) % ring.size()];
+            if ((c.x < low.x && d.x < low.x) || (c.x > high.x && d.x > high.x) || (c.y < low.y && d.y < low.y) ||
+                (c.y > high.y && d.y > high.y))
+                continue;
             if (ProperlyCross(a, b, c, d))
                 return false;
             bNear = bNear || SegmentDistance(middle, c, d) <= dTolerance;

@@ -1,6 +1,12 @@
 #include "CNeedlePoints.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace
+{
+const size_t FIRST_SLOTS = 1024;  // the smallest table
+}  // namespace
 
 long long CNeedlePoints::CellOf(double dValue) const
 {
@@ -47,16 +53,38 @@ void CNeedlePoints::ForNear(const DPoint& p, TVisit visit) const
 
 bool CNeedlePoints::Fits(const DPoint& p) const
 {
+    int nBeside = -1;
+    return Fits(p, nBeside);
+}
+
+bool CNeedlePoints::Fits(const DPoint& p, int& nBeside) const
+{
     if (!std::isfinite(p.x) || !std::isfinite(p.y))
         return true;
     int nNear = 0;
     bool bLone = true;  // the one near has no other near it
     ForNear(p, [&](int k) {
         ++nNear;
-        bLone = bLone && m_neighbours[k] == 0;
-        return nNear == 1 && bLone;
+        nBeside = k;
+        bLone = bLone && nNear == 1 && Neighbours(k) == 0;
+        return bLone;
     });
     return nNear == 0 || (nNear == 1 && bLone);
+}
+
+int CNeedlePoints::Neighbours(int k) const
+{
+    if (m_neighbours[k] == UNCOUNTED)
+    {
+        int nNear = 0;
+        ForNear(m_points[k], [&](int i) {
+            nNear += i != k ? 1 : 0;
+            return true;
+        });
+        m_neighbours[k] = nNear;
+        m_bCounted = true;
+    }
+    return m_neighbours[k];
 }
 
 bool CNeedlePoints::IsClear(const DPoint& p) const
@@ -73,11 +101,39 @@ void CNeedlePoints::Add(const DPoint& p)
     int nNear = 0;
     ForNear(p, [&](int k) {
         ++nNear;
-        ++m_neighbours[k];
+        m_neighbours[k] += m_neighbours[k] == UNCOUNTED ? 0 : 1;
         return true;
     });
+    File(p, nNear);
+}
+
+void CNeedlePoints::AddUncounted(const DPoint& p)
+{
+    if (m_bCounted)
+        Add(p);
+    else if (std::isfinite(p.x) && std::isfinite(p.y))
+        File(p, UNCOUNTED);
+}
+
+bool CNeedlePoints::AddIfFits(const DPoint& p)
+{
+    int nBeside = -1;
+    if (!Fits(p, nBeside))
+        return false;
+    if (std::isfinite(p.x) && std::isfinite(p.y))
+    {
+        if (nBeside >= 0)
+            ++m_neighbours[nBeside];
+        File(p, nBeside >= 0 ? 1 : 0);
+    }
+    return true;
+}
+
+void CNeedlePoints::File(const DPoint& p, int nNear)
+{
+    m_bCounted = m_bCounted || nNear != UNCOUNTED;
     if (2 * (m_nUsed + 1) > m_keys.size())
-        Grow();
+        Rehash(std::max(FIRST_SLOTS, 2 * m_keys.size()));
     const unsigned long long nKey = Key(CellOf(p.x), CellOf(p.y));
     const size_t nSlot = Slot(nKey);
     const int nIndex = static_cast<int>(m_points.size());
@@ -94,18 +150,23 @@ void CNeedlePoints::Add(const DPoint& p)
     m_last[nSlot] = nIndex;
 }
 
-void CNeedlePoints::Reserve(size_t nPoints)
+void CNeedlePoints::Reserve(size_t nPoints, size_t nCells)
 {
-    m_points.reserve(nPoints);
-    m_neighbours.reserve(nPoints);
-    m_next.reserve(nPoints);
+    m_points.reserve(m_points.size() + nPoints);
+    m_neighbours.reserve(m_points.size() + nPoints);
+    m_next.reserve(m_points.size() + nPoints);
+    size_t nSlots = std::max(FIRST_SLOTS, m_keys.size());
+    while (2 * (m_nUsed + nCells) > nSlots)
+        nSlots *= 2;
+    if (nSlots > m_keys.size())
+        Rehash(nSlots);
 }
 
-void CNeedlePoints::Grow()
+void CNeedlePoints::Rehash(size_t nSlots)
 {
     const std::vector<unsigned long long> keys = std::move(m_keys);
     const std::vector<int> last = std::move(m_last);
-    m_keys.assign(keys.empty() ? 1024 : 2 * keys.size(), 0);
+    m_keys.assign(nSlots, 0);
     for (m_nShift = 64; (size_t{1} << (64 - m_nShift)) < m_keys.size();)
         --m_nShift;
     m_last.assign(m_keys.size(), -1);

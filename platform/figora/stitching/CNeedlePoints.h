@@ -19,8 +19,13 @@ public:
     // Whether no point lies within the spacing of p.
     bool IsClear(const DPoint& p) const;
     void Add(const DPoint& p);
-    // Room for nPoints points, so that filing them copies none.
-    void Reserve(size_t nPoints);
+    // Adds p where it fits (asking once for both); whether it did.
+    bool AddIfFits(const DPoint& p);
+    // Adds p, its neighbours counted only once a point near it is asked about, as long as none has been: the many
+    // needle points a fill files round the few that give way cost no look at theirs.
+    void AddUncounted(const DPoint& p);
+    // Room for nPoints more points, so that filing them copies none, and in the table for nCells more cells.
+    void Reserve(size_t nPoints, size_t nCells);
 
 private:
     // A cell's key, from its column and row as unsigned values (a negative one shifted would be undefined).
@@ -31,11 +36,20 @@ private:
     // visit(i) for every point closer to p than the spacing, while it says to go on.
     template <class TVisit>
     void ForNear(const DPoint& p, TVisit visit) const;
-    void Grow();
+    // Whether p fits; nBeside is the one point near it, where one is.
+    bool Fits(const DPoint& p, int& nBeside) const;
+    // How many points lie closer than the spacing to point k, counted now where they were not.
+    int Neighbours(int k) const;
+    // Files p, which has nNear points near it.
+    void File(const DPoint& p, int nNear);
+    // A table of nSlots slots (a power of two) with the cells filed so far.
+    void Rehash(size_t nSlots);
 
     double m_dSpacing;
     std::vector<DPoint> m_points;
-    std::vector<int> m_neighbours;           // per point, how many lie closer than the spacing
+    static constexpr int UNCOUNTED = -1;
+    mutable std::vector<int> m_neighbours;   // per point, how many lie closer than the spacing (or UNCOUNTED)
+    mutable bool m_bCounted = false;         // some point's neighbours are counted
     std::vector<int> m_next;                 // per point, the one filed before it in its cell (-1: none)
     std::vector<unsigned long long> m_keys;  // the table: a cell's key and its last point filed (none: empty)
     std::vector<int> m_last;

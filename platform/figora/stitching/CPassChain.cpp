@@ -21,13 +21,17 @@ const double INWARDS_STEP = 1.0;   // 0.1 mm: the steps it is moved by
 const double CLEAR = 0.01;         // needle points are kept this much more than the spacing apart, so that one
                                    // moved just the spacing away stays clear of the other
 const double MOST_CELLS = 1024.0;  // across and down in a Reach
+// A Reach marks some twenty-five cells round each point that gives way, which costs about as much as filing two or
+// three needle points that stay: it pays where more than this many stay for each that gives way.
+const double FILE_ALL = 2.0;
 
 // The places within a distance of some points: the cells of a grid over them (half the distance wide, or wider
 // where it would have more than MOST_CELLS across or down) that lie within it of one. A place outside them lies
-// farther from every point.
+// farther from every point. One made bare covers every place.
 class Reach
 {
 public:
+    Reach() = default;
     Reach(const std::vector<DPoint>& points, double dDistance)
     {
         double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
@@ -39,6 +43,7 @@ public:
                 dRight = std::max(dRight, p.x);
                 dBottom = std::max(dBottom, p.y);
             }
+        m_bAll = false;
         if (!(dLeft <= dRight))
             return;  // no place to cover
         const double dWidth = dRight - dLeft + 2.0 * dDistance, dHeight = dBottom - dTop + 2.0 * dDistance;
@@ -96,7 +101,7 @@ private:
         return std::min(nCount - 1, static_cast<size_t>(std::max(0.0, dOffset / m_dCell)));
     }
 
-    bool m_bAll = false;
+    bool m_bAll = true;
     double m_dLeft = 0.0, m_dTop = 0.0, m_dCell = 1.0;
     size_t m_nColumns = 0, m_nRows = 0;
     std::vector<bool> m_marked;
@@ -162,25 +167,38 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
     auto yields = [&](size_t i) { return i < nTop || m_stitches[i].bTravel || m_stitches[i].bGivesWay; };
     // A needle point that yields between two others may give way; where none does, the passes stay as they are.
     auto gives = [&](size_t i) { return i > 0 && i + 1 < nCount && yields(i) && !m_stitches[i].bJump; };
-    std::vector<DPoint> giving;
-    for (size_t i = 1; i + 1 < nCount; ++i)
-        if (gives(i))
-            giving.push_back(m_stitches[i].point);
-    if (giving.empty())
+    size_t nGiving = 0, nStaying = 0;
+    for (size_t i = 0; i < nCount; ++i)
+    {
+        nGiving += gives(i) ? 1 : 0;
+        nStaying += !gives(i) && !m_stitches[i].bJump ? 1 : 0;
+    }
+    if (nGiving == 0)
         return;
-    // Those that stay are filed only near the ones that give way: a place asked about lies no farther from one
-    // than it slides (the longest stitch) and then moves aside, and the answer there rests on points at most twice
-    // the spacing beyond (a third spacing is slack against rounding).
+    // Where many more stay than give way (a fill over its underlay), those that stay are filed only near the ones
+    // that give way: a place asked about lies no farther from one than it slides (the longest stitch) and then moves
+    // aside, and the answer there rests on points at most twice the spacing beyond (a third spacing is slack
+    // against rounding). Where most give way (a contour's inner rings), finding them costs more than it spares.
     CNeedlePoints placed(CNeedlePoints::SPACING + CLEAR);
-    const Reach asked(giving, dLongest + MOST_INWARDS + 3.0 * placed.Spacing());
+    Reach asked;
+    if (static_cast<double>(nStaying) > FILE_ALL * static_cast<double>(nGiving))
+    {
+        std::vector<DPoint> giving;
+        giving.reserve(nGiving);
+        for (size_t i = 0; i < nCount; ++i)
+            if (gives(i))
+                giving.push_back(m_stitches[i].point);
+        asked = Reach(giving, dLongest + MOST_INWARDS + 3.0 * placed.Spacing());
+    }
     auto filed = [&](size_t i) { return !gives(i) && !m_stitches[i].bJump && asked.Covers(m_stitches[i].point); };
-    size_t nFiled = giving.size();  // at most: some that give way merge
+    size_t nFiled = nGiving;  // at most: some that give way merge
     for (size_t i = 0; i < nCount; ++i)
         nFiled += filed(i) ? 1 : 0;
-    placed.Reserve(nFiled);
+    // Those that give way lie apart, mostly a cell each; those that stay may crowd theirs (a towel's loops).
+    placed.Reserve(nFiled, nGiving);
     for (size_t i = 0; i < nCount; ++i)
         if (filed(i))
-            placed.Add(m_stitches[i].point);
+            placed.AddUncounted(m_stitches[i].point);
     std::unique_ptr<CRegionGrid> grid;  // made when a corner first moves
     // The stitches kept move down in place: the one asked about and those after it are still as they came.
     size_t nKept = 0;
@@ -211,10 +229,14 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
                 continue;
             DPoint& point = keep(stitch).point;
             // A short stitch to a point that gives way next is left to that point.
-            auto crowds = [&] {
-                return !placed.Fits(point) || Distance(before, point) < CNeedlePoints::SPACING ||
+            auto shortEnds = [&] {
+                return Distance(before, point) < CNeedlePoints::SPACING ||
                        (Distance(point, next) < CNeedlePoints::SPACING && !gives(i + 1));
             };
+            // Most points stay where they are.
+            if (!shortEnds() && placed.AddIfFits(point))
+                continue;
+            auto crowds = [&] { return !placed.Fits(point) || shortEnds(); };
             if (bOnWay && crowds())
                 Slide(placed, next, before, dLongest, point);
             // A corner, or a point that found no room along its stitches, moves aside, where its stitches keep within

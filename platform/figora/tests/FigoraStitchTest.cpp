@@ -3,6 +3,7 @@
 #include "CFigoraEngine.h"
 #include "CInsideWay.h"
 #include "CLongStitches.h"
+#include "CNeedlePoints.h"
 #include "CObjectStitcher.h"
 #include "CFunctionCode.h"
 #include "CRunStitcher.h"
@@ -168,6 +169,88 @@ TEST(RunStitch, CornerToCornerInEqualStitches)
     ASSERT_EQ(at.size(), 6u);
     for (size_t i = 1; i < at.size(); ++i)
         EXPECT_NEAR(at[i] - at[i - 1], bent.Length() / 5, 1e-9);
+}
+
+// A point fits where no other lies within the spacing, or one that has none other itself, whether it is asked
+// and then filed, filed where it fits, or filed before any is asked about (and after); the cells' table holds
+// across its growth and across cell edges.
+TEST(NeedlePoints, FitAsTheirNeighboursWithinTheSpacingSay)
+{
+    auto lattice = [](double dStep, int n, double dFrom) {
+        std::vector<DPoint> points;
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i)
+                points.push_back(DPoint{dFrom + dStep * i, dFrom + dStep * j});
+        return points;
+    };
+    auto scattered = [](double dWidth, int n, double dFrom) {
+        std::vector<DPoint> points;
+        unsigned int nSeed = 12345;
+        auto next = [&] { return (nSeed = nSeed * 1103515245u + 12345u) / 4294967296.0; };
+        for (int i = 0; i < n; ++i)
+            points.push_back(DPoint{dFrom + dWidth * next(), dFrom + dWidth * next()});
+        return points;
+    };
+    const struct
+    {
+        const char* pszName;
+        std::vector<DPoint> points;
+        size_t nReserved;   // room made first
+        size_t nUncounted;  // the first ones filed before any is asked about
+    } cases[] = {
+        {"a lattice finer than the spacing, across the zero", lattice(1.3, 40, -26.1), 0, 0},
+        {"the same, half filed first", lattice(1.3, 40, -26.1), 1600, 800},
+        {"a lattice the spacing apart", lattice(CNeedlePoints::SPACING, 30, -45.0), 900, 100},
+        {"a dense cloud", scattered(60.0, 3000, -30.0), 3000, 1500},
+        {"a sparse cloud far out", scattered(2e6, 3000, -1e6), 0, 0},
+        {"a sparse cloud, room for fewer", scattered(5000.0, 3000, 1e5), 100, 50},
+        {"points not finite", {DPoint{0, 0}, DPoint{NAN, 0}, DPoint{1, 0}, DPoint{INFINITY, 1}, DPoint{2, 0}}, 0, 2},
+        // (-2, 0) is filed after (0, 0) was asked about, then (2, 0) is asked about beside (0, 0) alone.
+        {"one filed after asking crowds one asked before", {{0, 0}, {0, 100}, {-2, 0}, {2, 0}}, 0, 0},
+        // (-2, 0) is added beside (0, 0), filed before any was asked about, then (1.5, 2) beside (0, 0) alone.
+        {"added beside one not counted", {{0, 0}, {10, 10}, {20, 20}, {50, 50}, {100, 0}, {-2, 0}, {1.5, 2}}, 0, 2},
+    };
+    auto within = [](const DPoint& a, const DPoint& b) { return Distance(a, b) < CNeedlePoints::SPACING; };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CNeedlePoints placed(CNeedlePoints::SPACING);
+        placed.Reserve(c.nReserved, c.nReserved);
+        std::vector<DPoint> filed;
+        auto file = [&](const DPoint& p) {
+            if (std::isfinite(p.x) && std::isfinite(p.y))
+                filed.push_back(p);
+        };
+        for (size_t k = 0; k < c.points.size(); ++k)
+        {
+            const DPoint& p = c.points[k];
+            if (k < c.nUncounted || k % 3 == 2)
+            {
+                placed.AddUncounted(p);
+                file(p);
+                continue;
+            }
+            std::vector<size_t> around;
+            for (size_t i = 0; i < filed.size(); ++i)
+                if (within(filed[i], p))
+                    around.push_back(i);
+            const bool bLone = around.size() == 1 && std::none_of(filed.begin(), filed.end(), [&](const DPoint& q) {
+                                   return &q != &filed[around[0]] && within(q, filed[around[0]]);
+                               });
+            const bool bFits = around.empty() || bLone;
+            if (k % 3 == 0)
+            {
+                ASSERT_EQ(placed.AddIfFits(p), bFits) << k;
+                if (bFits)
+                    file(p);
+                continue;
+            }
+            // Filed whether it fits or not, as a point that could not move aside is.
+            ASSERT_EQ(placed.Fits(p), bFits) << k;
+            placed.Add(p);
+            file(p);
+        }
+    }
 }
 
 TEST(SatinStitch, AlternatesRailsOneSpacingApart)
