@@ -5,6 +5,9 @@
 
 namespace
 {
+// Products further below the largest than this round to a smaller distance.
+const double NEAR_EQUAL = 1.0 - 1e-12;
+
 DPoint ToPoint(const su_dPOINT& point)
 {
     return DPoint{point.x, point.y};
@@ -71,9 +74,13 @@ std::vector<DPoint> CPolyline::Simplify(const std::vector<DPoint>& points, doubl
     if (bClosed)
     {
         size_t nFar = 0;
+        double dFar = 0.0;
         for (size_t k = 1; k < n; ++k)
-            if (Distance(points[k], points[0]) > Distance(points[nFar], points[0]))
-                nFar = k;
+        {
+            const double d = Distance(points[k], points[0]);
+            if (d > dFar)
+                dFar = d, nFar = k;
+        }
         keep[nFar] = 1;
         KeepStraying(points, 0, nFar, dTolerance, keep);
         KeepStraying(points, nFar, n, dTolerance, keep);
@@ -103,19 +110,29 @@ void CPolyline::KeepStraying(const std::vector<DPoint>& points, size_t nFirst, s
         const DPoint& a = points[i];
         const DPoint& b = points[j % keep.size()];
         const double dLength = Distance(a, b);
-        double dWorst = 0.0;
+        // A point's distance from the line is its cross product by the line's length: a rounded division keeps the
+        // order of what it divides, so the largest product divided once is the largest distance, and only the
+        // points before it whose products come near are divided, for the first to reach it.
+        const auto away = [&](size_t k) {
+            const DPoint& p = points[k];
+            return dLength > 0.0 ? std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) : Distance(a, p);
+        };
+        double dAway = 0.0;
         size_t nWorst = i;
         for (size_t k = i + 1; k < j; ++k)
         {
-            const DPoint& p = points[k];
-            const double d = dLength > 0.0 ? std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / dLength
-                                           : Distance(a, p);
-            if (d > dWorst)
-            {
-                dWorst = d;
-                nWorst = k;
-            }
+            const double d = away(k);
+            if (d > dAway)
+                dAway = d, nWorst = k;
         }
+        const double dWorst = dLength > 0.0 ? dAway / dLength : dAway;
+        if (dLength > 0.0 && dWorst > dTolerance)
+            for (size_t k = i + 1; k < nWorst; ++k)
+                if (away(k) >= dAway * NEAR_EQUAL && away(k) / dLength == dWorst)
+                {
+                    nWorst = k;
+                    break;
+                }
         if (dWorst <= dTolerance)
             continue;
         keep[nWorst] = 1;
@@ -126,13 +143,17 @@ void CPolyline::KeepStraying(const std::vector<DPoint>& points, size_t nFirst, s
 
 DPoint CPolyline::At(double dAt) const
 {
+    return At(dAt, static_cast<size_t>(std::upper_bound(m_lengths.begin(), m_lengths.end(), dAt) - m_lengths.begin()));
+}
+
+DPoint CPolyline::At(double dAt, size_t i) const
+{
     if (m_points.empty())
         return DPoint();
     if (dAt <= 0.0)
         return m_points.front();
     if (dAt >= Length())
         return m_points.back();
-    const size_t i = std::upper_bound(m_lengths.begin(), m_lengths.end(), dAt) - m_lengths.begin();
     const double dPiece = m_lengths[i] - m_lengths[i - 1];
     const double t = dPiece > 0.0 ? (dAt - m_lengths[i - 1]) / dPiece : 0.0;
     return DPoint{m_points[i - 1].x + t * (m_points[i].x - m_points[i - 1].x),

@@ -26,6 +26,8 @@ public:
     double Length() const { return m_lengths.empty() ? 0.0 : m_lengths.back(); }
     // The point at arc length dAt, clamped to the ends.
     DPoint At(double dAt) const;
+    // The same where the caller knows i, the index of the first point beyond dAt.
+    DPoint At(double dAt, size_t i) const;
     // The arc length at point i.
     double LengthAt(size_t i) const { return m_lengths[i]; }
     // The points from arc length dFrom to dTo (clamped to the line), ends included.
