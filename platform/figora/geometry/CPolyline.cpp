@@ -91,6 +91,7 @@ std::vector<DPoint> CPolyline::Simplify(const std::vector<DPoint>& points, doubl
         KeepStraying(points, 0, n - 1, dTolerance, keep);
     }
     std::vector<DPoint> kept;
+    kept.reserve(static_cast<size_t>(std::count(keep.begin(), keep.end(), 1)) + 1);
     for (size_t k = 0; k < n; ++k)
         if (keep[k])
             kept.push_back(points[k]);
@@ -143,7 +144,12 @@ void CPolyline::KeepStraying(const std::vector<DPoint>& points, size_t nFirst, s
 
 DPoint CPolyline::At(double dAt) const
 {
-    return At(dAt, static_cast<size_t>(std::upper_bound(m_lengths.begin(), m_lengths.end(), dAt) - m_lengths.begin()));
+    return At(dAt, UpperBound(dAt));
+}
+
+size_t CPolyline::UpperBound(double dAt) const
+{
+    return static_cast<size_t>(std::upper_bound(m_lengths.begin(), m_lengths.end(), dAt) - m_lengths.begin());
 }
 
 DPoint CPolyline::At(double dAt, size_t i) const
@@ -166,11 +172,16 @@ std::vector<DPoint> CPolyline::Part(double dFrom, double dTo) const
     if (m_points.empty() || !(dFrom <= dTo))
         return out;
     out.push_back(At(dFrom));
-    for (size_t i = std::upper_bound(m_lengths.begin(), m_lengths.end(), dFrom) - m_lengths.begin();
-         i < m_points.size() && m_lengths[i] < dTo; ++i)
-        out.push_back(m_points[i]);
-    out.push_back(At(dTo));
+    AppendPart(out, dFrom, dTo);
     return out;
+}
+
+void CPolyline::AppendPart(std::vector<DPoint>& out, double dFrom, double dTo) const
+{
+    size_t i = std::upper_bound(m_lengths.begin(), m_lengths.end(), dFrom) - m_lengths.begin();
+    for (; i < m_points.size() && m_lengths[i] < dTo; ++i)
+        out.push_back(m_points[i]);
+    out.push_back(At(dTo, i < m_points.size() && m_lengths[i] > dTo ? i : UpperBound(dTo)));
 }
 
 CPolyline CPolyline::Turned(double dStart) const
@@ -179,9 +190,12 @@ CPolyline CPolyline::Turned(double dStart) const
     if (!(dTotal > 0.0) || !std::isfinite(dStart))
         return *this;
     const double dFrom = std::fmod(std::fmod(dStart, dTotal) + dTotal, dTotal);
-    std::vector<DPoint> turned = Part(dFrom, dTotal);
-    const std::vector<DPoint> rest = Part(0.0, dFrom);
-    turned.insert(turned.end(), rest.begin() + 1, rest.end());
+    // Each ring of a contour is turned to its start: the points go into one block of their size.
+    std::vector<DPoint> turned;
+    turned.reserve(m_points.size() + 2);
+    turned.push_back(At(dFrom));
+    AppendPart(turned, dFrom, dTotal);
+    AppendPart(turned, 0.0, dFrom);
     return CPolyline(std::move(turned));
 }
 
@@ -196,8 +210,8 @@ std::vector<DPoint> CPolyline::Round(double dFrom, double dTo, bool bForwards) c
     if (dFrom <= dTo)
         return Part(dFrom, dTo);
     std::vector<DPoint> round = Part(dFrom, Length());
-    const std::vector<DPoint> rest = Part(0.0, dTo);
-    round.insert(round.end(), rest.begin() + 1, rest.end());
+    if (!round.empty() && dTo >= 0.0)
+        AppendPart(round, 0.0, dTo);
     return round;
 }
 

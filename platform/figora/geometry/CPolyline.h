@@ -44,6 +44,10 @@ public:
     double Project(const DPoint& point, double* pDistance = nullptr) const;
 
 private:
+    // The index of the first point beyond arc length dAt.
+    size_t UpperBound(double dAt) const;
+    // Appends the points of Part(dFrom, dTo) after its first.
+    void AppendPart(std::vector<DPoint>& out, double dFrom, double dTo) const;
     static void AppendBezier(std::vector<DPoint>& out, const DPoint (&bezier)[BEZIER_POINTS], double dStep);
     // Marks the points from nFirst to nLast (nLast may name the first point again) to keep.
     static void KeepStraying(const std::vector<DPoint>& points, size_t nFirst, size_t nLast, double dTolerance,

@@ -41,6 +41,10 @@ bool Touch(const Edge& e, const Edge& f)
 bool CMitreInset::Meet(const std::vector<std::vector<DPoint>>& rings)
 {
     std::vector<Edge> edges;
+    size_t nEdges = 0;
+    for (const std::vector<DPoint>& ring : rings)
+        nEdges += ring.size();
+    edges.reserve(nEdges);
     for (size_t r = 0; r < rings.size(); ++r)
         for (size_t i = 0; i < rings[r].size(); ++i)
         {
@@ -48,12 +52,18 @@ bool CMitreInset::Meet(const std::vector<std::vector<DPoint>>& rings)
             const DPoint& b = rings[r][(i + 1) % rings[r].size()];
             edges.push_back(Edge{r, i, a, b, std::min(a.x, b.x), std::max(a.x, b.x)});
         }
-    std::sort(edges.begin(), edges.end(), [](const Edge& e, const Edge& f) { return e.dLeft < f.dLeft; });
-    // A sweep from left to right: each edge against those still open where it begins.
+    // A sweep from left to right: each edge against those still open where it begins. Sorting the edges' left ends
+    // moves less than sorting the edges.
+    std::vector<std::pair<double, size_t>> order;
+    order.reserve(edges.size());
+    for (size_t i = 0; i < edges.size(); ++i)
+        order.emplace_back(edges[i].dLeft, i);
+    std::sort(order.begin(), order.end());
     std::vector<const Edge*> open;
-    for (const Edge& e : edges)
+    for (const auto& [dLeft, nEdge] : order)
     {
-        open.erase(std::remove_if(open.begin(), open.end(), [&](const Edge* f) { return f->dRight < e.dLeft; }),
+        const Edge& e = edges[nEdge];
+        open.erase(std::remove_if(open.begin(), open.end(), [&](const Edge* f) { return f->dRight < dLeft; }),
                    open.end());
         for (const Edge* f : open)
         {
@@ -88,7 +98,9 @@ std::optional<std::vector<DPoint>> CMitreInset::MovedLeft(const std::vector<DPoi
             return std::nullopt;
         normals[i] = DPoint{-along.y, along.x};
     }
-    std::vector<DPoint> moved(n);
+    std::vector<DPoint> moved;
+    moved.reserve(n + 1);  // and the closing point the caller adds
+    moved.resize(n);
     for (size_t i = 0; i < n; ++i)
     {
         const DPoint& a = normals[(i + n - 1) % n];
@@ -145,6 +157,7 @@ std::optional<std::vector<CPolyline>> CMitreInset::Inset(const std::vector<CPoly
     if (Meet(moved) || Depths(moved) != depths)
         return std::nullopt;
     std::vector<CPolyline> out;
+    out.reserve(moved.size());
     for (std::vector<DPoint>& ring : moved)
     {
         ring.push_back(ring.front());

@@ -234,7 +234,9 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
     // Steps between rings a spacing or two apart are stitches, ways back along a ring runs; anything else a move. The
     // rings on the outline lie on it as cleaned, whose pieces cut into curved holes: a step from them keeps within
     // the region grown by a hair.
-    CPassChain chain(COutlineOffset::Inset(cleaned, -ON_REGION), setup.dLength, region[0].Points().front(), false);
+    const std::optional<std::vector<CPolyline>> grown = CMitreInset::Inset(cleaned, -ON_REGION);
+    CPassChain chain(grown ? *grown : COutlineOffset::Inset(cleaned, -ON_REGION), setup.dLength,
+                     region[0].Points().front(), false);
     for (const CRingTour::Pass& pass : tour.Passes(needles, drift))
     {
         if (pass.bOver)
