@@ -24,6 +24,12 @@ struct Edge
     double dLeft, dRight;
 };
 
+// The index after i round a ring of n points: without a division, which costs more than the rest of an edge's check.
+size_t Next(size_t i, size_t n)
+{
+    return i + 1 < n ? i + 1 : 0;
+}
+
 double Cross(const DPoint& o, const DPoint& a, const DPoint& b)
 {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
@@ -49,7 +55,7 @@ bool CMitreInset::Meet(const std::vector<std::vector<DPoint>>& rings)
         for (size_t i = 0; i < rings[r].size(); ++i)
         {
             const DPoint& a = rings[r][i];
-            const DPoint& b = rings[r][(i + 1) % rings[r].size()];
+            const DPoint& b = rings[r][Next(i, rings[r].size())];
             edges.push_back(Edge{r, i, a, b, std::min(a.x, b.x), std::max(a.x, b.x)});
         }
     // A sweep from left to right: each edge against those still open where it begins. Sorting the edges' left ends
@@ -69,7 +75,7 @@ bool CMitreInset::Meet(const std::vector<std::vector<DPoint>>& rings)
         {
             const size_t n = rings[e.nRing].size();
             const bool bNeighbours =
-                e.nRing == f->nRing && ((e.nIndex + 1) % n == f->nIndex || (f->nIndex + 1) % n == e.nIndex);
+                e.nRing == f->nRing && (Next(e.nIndex, n) == f->nIndex || Next(f->nIndex, n) == e.nIndex);
             if (!bNeighbours && Touch(e, *f))
                 return true;
         }
@@ -93,7 +99,7 @@ std::optional<std::vector<DPoint>> CMitreInset::MovedLeft(const std::vector<DPoi
     std::vector<DPoint> normals(n);
     for (size_t i = 0; i < n; ++i)
     {
-        const DPoint along = Unit(ring[i], ring[(i + 1) % n]);
+        const DPoint along = Unit(ring[i], ring[Next(i, n)]);
         if (along.x == 0.0 && along.y == 0.0)
             return std::nullopt;
         normals[i] = DPoint{-along.y, along.x};
@@ -103,7 +109,7 @@ std::optional<std::vector<DPoint>> CMitreInset::MovedLeft(const std::vector<DPoi
     moved.resize(n);
     for (size_t i = 0; i < n; ++i)
     {
-        const DPoint& a = normals[(i + n - 1) % n];
+        const DPoint& a = normals[i > 0 ? i - 1 : n - 1];
         const DPoint& b = normals[i];
         const double dCosine = a.x * b.x + a.y * b.y;
         if (dCosine < SQUARED_CORNER)
@@ -114,7 +120,7 @@ std::optional<std::vector<DPoint>> CMitreInset::MovedLeft(const std::vector<DPoi
     // An edge that shrank away turns round.
     for (size_t i = 0; i < n; ++i)
     {
-        const size_t j = (i + 1) % n;
+        const size_t j = Next(i, n);
         if ((moved[j].x - moved[i].x) * (ring[j].x - ring[i].x) + (moved[j].y - moved[i].y) * (ring[j].y - ring[i].y) <=
             0.0)
             return std::nullopt;
