@@ -176,10 +176,17 @@ std::vector<double> CRunStitcher::VariablePositions(const CPolyline& line, doubl
             // The farthest end within the chord height, by halving, never before the minimum step.
             double dLow = std::min(dAt + dMinStep, dLimit), dHigh = dLimit;
             if (chord.Height(dLow) <= dChord)
-                for (int i = 0; i < SEARCH_STEPS; ++i)
+                for (int i = 0; i < SEARCH_STEPS; i += 2)
                 {
+                    // The step after this one halves one of its halves: both are asked alongside it, as the three
+                    // heights can be worked out side by side.
                     const double dMiddle = (dLow + dHigh) / 2.0;
-                    (chord.Height(dMiddle) <= dChord ? dLow : dHigh) = dMiddle;
+                    const double dLower = (dLow + dMiddle) / 2.0, dUpper = (dMiddle + dHigh) / 2.0;
+                    const bool bMiddle = chord.Height(dMiddle) <= dChord;
+                    const bool bLower = chord.Height(dLower) <= dChord, bUpper = chord.Height(dUpper) <= dChord;
+                    (bMiddle ? dLow : dHigh) = dMiddle;
+                    if (i + 1 < SEARCH_STEPS)
+                        ((bMiddle ? bUpper : bLower) ? dLow : dHigh) = bMiddle ? dUpper : dLower;
                 }
             dNext = dLow;
         }
