@@ -16,14 +16,6 @@ const double MAX_COORDINATE = 1e9;
 // cheaper.
 const size_t MAX_RINGS = 16;
 
-struct Edge
-{
-    size_t nRing;
-    size_t nIndex;
-    DPoint a, b;
-    double dLeft, dRight;
-};
-
 // The index after i round a ring of n points: without a division, which costs more than the rest of an edge's check.
 size_t Next(size_t i, size_t n)
 {
@@ -34,23 +26,19 @@ double Cross(const DPoint& o, const DPoint& a, const DPoint& b)
 {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
+}  // namespace
 
-// Whether the segments share a point, touching counts (their boxes overlap).
-bool Touch(const Edge& e, const Edge& f)
+bool CMitreInset::Touch(const Edge& e, const Edge& f)
 {
     if (std::max(e.a.y, e.b.y) < std::min(f.a.y, f.b.y) || std::max(f.a.y, f.b.y) < std::min(e.a.y, e.b.y))
         return false;
     return Cross(e.a, e.b, f.a) * Cross(e.a, e.b, f.b) <= 0.0 && Cross(f.a, f.b, e.a) * Cross(f.a, f.b, e.b) <= 0.0;
 }
-}  // namespace
 
 bool CMitreInset::Meet(const std::vector<std::vector<DPoint>>& rings)
 {
-    std::vector<Edge> edges;
-    size_t nEdges = 0;
-    for (const std::vector<DPoint>& ring : rings)
-        nEdges += ring.size();
-    edges.reserve(nEdges);
+    std::vector<Edge>& edges = m_edges;
+    edges.clear();
     for (size_t r = 0; r < rings.size(); ++r)
         for (size_t i = 0; i < rings[r].size(); ++i)
         {
@@ -60,12 +48,13 @@ bool CMitreInset::Meet(const std::vector<std::vector<DPoint>>& rings)
         }
     // A sweep from left to right: each edge against those still open where it begins. Sorting the edges' left ends
     // moves less than sorting the edges.
-    std::vector<std::pair<double, size_t>> order;
-    order.reserve(edges.size());
+    std::vector<std::pair<double, size_t>>& order = m_order;
+    order.clear();
     for (size_t i = 0; i < edges.size(); ++i)
         order.emplace_back(edges[i].dLeft, i);
     std::sort(order.begin(), order.end());
-    std::vector<const Edge*> open;
+    std::vector<const Edge*>& open = m_open;
+    open.clear();
     for (const auto& [dLeft, nEdge] : order)
     {
         const Edge& e = edges[nEdge];
@@ -96,7 +85,8 @@ std::vector<size_t> CMitreInset::Depths(const std::vector<std::vector<DPoint>>& 
 std::optional<std::vector<DPoint>> CMitreInset::MovedLeft(const std::vector<DPoint>& ring, double dDistance)
 {
     const size_t n = ring.size();
-    std::vector<DPoint> normals(n);
+    std::vector<DPoint>& normals = m_normals;
+    normals.resize(n);
     for (size_t i = 0; i < n; ++i)
     {
         const DPoint along = Unit(ring[i], ring[Next(i, n)]);
@@ -132,17 +122,18 @@ std::optional<std::vector<CPolyline>> CMitreInset::Inset(const std::vector<CPoly
 {
     if (region.size() > MAX_RINGS || !std::isfinite(dDistance))
         return std::nullopt;
-    std::vector<std::vector<DPoint>> rings;
-    for (const CPolyline& ring : region)
+    std::vector<std::vector<DPoint>>& rings = m_rings;
+    rings.resize(region.size());
+    for (size_t r = 0; r < region.size(); ++r)
     {
-        std::vector<DPoint> points = ring.Points();
-        if (points.size() >= 2 && points.front().x == points.back().x && points.front().y == points.back().y)
-            points.pop_back();
-        if (points.size() < 3 || std::any_of(points.begin(), points.end(), [](const DPoint& p) {
+        const std::vector<DPoint>& points = region[r].Points();
+        const bool bClosed =
+            points.size() >= 2 && points.front().x == points.back().x && points.front().y == points.back().y;
+        rings[r].assign(points.begin(), points.end() - (bClosed ? 1 : 0));
+        if (rings[r].size() < 3 || std::any_of(rings[r].begin(), rings[r].end(), [](const DPoint& p) {
                 return !(std::fabs(p.x) < MAX_COORDINATE && std::fabs(p.y) < MAX_COORDINATE);
             }))
             return std::nullopt;
-        rings.push_back(std::move(points));
     }
     if (Meet(rings))
         return std::nullopt;

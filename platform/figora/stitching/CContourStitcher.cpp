@@ -178,6 +178,7 @@ CRingTour CContourStitcher::Levels(const std::vector<CPolyline>& region, std::ve
     // Each level is the one before moved in by a spacing: one large inset of a finely flattened outline would cost
     // Clipper time that grows with the square of its points.
     std::vector<CPolyline> narrows;
+    CMitreInset mitre;
     for (int k = 0;
          (!base.empty() || !narrows.empty()) && rings.size() < MAX_RINGS && nPoints < StitchCap::MAX_STITCHES;
          ++k)
@@ -193,7 +194,7 @@ CRingTour CContourStitcher::Levels(const std::vector<CPolyline>& region, std::ve
         add(narrows, k);
         // Most levels are the one before with every ring moved in whole: then nothing is too narrow for the next
         // level (the level moved in by 0.75 spacings lies inside the next one grown by half a spacing).
-        const std::optional<std::vector<CPolyline>> moved = CMitreInset::Inset(base, setup.dSpacing);
+        const std::optional<std::vector<CPolyline>> moved = mitre.Inset(base, setup.dSpacing);
         std::vector<CPolyline> next =
             WithoutSlivers(Clean(moved ? *moved : COutlineOffset::Inset(base, setup.dSpacing)), setup.dSpacing);
         const bool bWhole = moved && next.size() == moved->size();
@@ -234,7 +235,7 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
     // Steps between rings a spacing or two apart are stitches, ways back along a ring runs; anything else a move. The
     // rings on the outline lie on it as cleaned, whose pieces cut into curved holes: a step from them keeps within
     // the region grown by a hair.
-    const std::optional<std::vector<CPolyline>> grown = CMitreInset::Inset(cleaned, -ON_REGION);
+    const std::optional<std::vector<CPolyline>> grown = CMitreInset().Inset(cleaned, -ON_REGION);
     CPassChain chain(grown ? *grown : COutlineOffset::Inset(cleaned, -ON_REGION), setup.dLength,
                      region[0].Points().front(), false);
     for (const CRingTour::Pass& pass : tour.Passes(needles, drift))
