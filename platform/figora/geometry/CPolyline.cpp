@@ -5,7 +5,8 @@
 
 namespace
 {
-// Products further below the largest than this round to a smaller distance.
+// A cross product less than this fraction of the largest divides to a smaller distance (rounding moves a quotient
+// by far less).
 const double NEAR_EQUAL = 1.0 - 1e-12;
 
 DPoint ToPoint(const su_dPOINT& point)
