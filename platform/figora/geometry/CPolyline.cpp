@@ -5,6 +5,10 @@
 
 namespace
 {
+// A cross product less than this fraction of the largest divides to a smaller distance (rounding moves a quotient
+// by far less).
+const double NEAR_EQUAL = 1.0 - 1e-12;
+
 DPoint ToPoint(const su_dPOINT& point)
 {
     return DPoint{point.x, point.y};
@@ -71,9 +75,13 @@ std::vector<DPoint> CPolyline::Simplify(const std::vector<DPoint>& points, doubl
     if (bClosed)
     {
         size_t nFar = 0;
+        double dFar = 0.0;
         for (size_t k = 1; k < n; ++k)
-            if (Distance(points[k], points[0]) > Distance(points[nFar], points[0]))
-                nFar = k;
+        {
+            const double d = Distance(points[k], points[0]);
+            if (d > dFar)
+                dFar = d, nFar = k;
+        }
         keep[nFar] = 1;
         KeepStraying(points, 0, nFar, dTolerance, keep);
         KeepStraying(points, nFar, n, dTolerance, keep);
@@ -84,6 +92,7 @@ std::vector<DPoint> CPolyline::Simplify(const std::vector<DPoint>& points, doubl
         KeepStraying(points, 0, n - 1, dTolerance, keep);
     }
     std::vector<DPoint> kept;
+    kept.reserve(static_cast<size_t>(std::count(keep.begin(), keep.end(), 1)) + 1);
     for (size_t k = 0; k < n; ++k)
         if (keep[k])
             kept.push_back(points[k]);
@@ -103,19 +112,29 @@ void CPolyline::KeepStraying(const std::vector<DPoint>& points, size_t nFirst, s
         const DPoint& a = points[i];
         const DPoint& b = points[j % keep.size()];
         const double dLength = Distance(a, b);
-        double dWorst = 0.0;
+        // A point's distance from the line is its cross product by the line's length: a rounded division keeps the
+        // order of what it divides, so the largest product divided once is the largest distance, and only the
+        // points before it whose products come near are divided, for the first to reach it.
+        const auto away = [&](size_t k) {
+            const DPoint& p = points[k];
+            return dLength > 0.0 ? std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) : Distance(a, p);
+        };
+        double dAway = 0.0;
         size_t nWorst = i;
         for (size_t k = i + 1; k < j; ++k)
         {
-            const DPoint& p = points[k];
-            const double d = dLength > 0.0 ? std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / dLength
-                                           : Distance(a, p);
-            if (d > dWorst)
-            {
-                dWorst = d;
-                nWorst = k;
-            }
+            const double d = away(k);
+            if (d > dAway)
+                dAway = d, nWorst = k;
         }
+        const double dWorst = dLength > 0.0 ? dAway / dLength : dAway;
+        if (dLength > 0.0 && dWorst > dTolerance)
+            for (size_t k = i + 1; k < nWorst; ++k)
+                if (away(k) >= dAway * NEAR_EQUAL && away(k) / dLength == dWorst)
+                {
+                    nWorst = k;
+                    break;
+                }
         if (dWorst <= dTolerance)
             continue;
         keep[nWorst] = 1;
@@ -126,13 +145,22 @@ void CPolyline::KeepStraying(const std::vector<DPoint>& points, size_t nFirst, s
 
 DPoint CPolyline::At(double dAt) const
 {
+    return At(dAt, UpperBound(dAt));
+}
+
+size_t CPolyline::UpperBound(double dAt) const
+{
+    return static_cast<size_t>(std::upper_bound(m_lengths.begin(), m_lengths.end(), dAt) - m_lengths.begin());
+}
+
+DPoint CPolyline::At(double dAt, size_t i) const
+{
     if (m_points.empty())
         return DPoint();
     if (dAt <= 0.0)
         return m_points.front();
     if (dAt >= Length())
         return m_points.back();
-    const size_t i = std::upper_bound(m_lengths.begin(), m_lengths.end(), dAt) - m_lengths.begin();
     const double dPiece = m_lengths[i] - m_lengths[i - 1];
     const double t = dPiece > 0.0 ? (dAt - m_lengths[i - 1]) / dPiece : 0.0;
     return DPoint{m_points[i - 1].x + t * (m_points[i].x - m_points[i - 1].x),
@@ -145,11 +173,16 @@ std::vector<DPoint> CPolyline::Part(double dFrom, double dTo) const
     if (m_points.empty() || !(dFrom <= dTo))
         return out;
     out.push_back(At(dFrom));
-    for (size_t i = std::upper_bound(m_lengths.begin(), m_lengths.end(), dFrom) - m_lengths.begin();
-         i < m_points.size() && m_lengths[i] < dTo; ++i)
-        out.push_back(m_points[i]);
-    out.push_back(At(dTo));
+    AppendPart(out, dFrom, dTo);
     return out;
+}
+
+void CPolyline::AppendPart(std::vector<DPoint>& out, double dFrom, double dTo) const
+{
+    size_t i = std::upper_bound(m_lengths.begin(), m_lengths.end(), dFrom) - m_lengths.begin();
+    for (; i < m_points.size() && m_lengths[i] < dTo; ++i)
+        out.push_back(m_points[i]);
+    out.push_back(At(dTo, i < m_points.size() && m_lengths[i] > dTo ? i : UpperBound(dTo)));
 }
 
 CPolyline CPolyline::Turned(double dStart) const
@@ -158,9 +191,12 @@ CPolyline CPolyline::Turned(double dStart) const
     if (!(dTotal > 0.0) || !std::isfinite(dStart))
         return *this;
     const double dFrom = std::fmod(std::fmod(dStart, dTotal) + dTotal, dTotal);
-    std::vector<DPoint> turned = Part(dFrom, dTotal);
-    const std::vector<DPoint> rest = Part(0.0, dFrom);
-    turned.insert(turned.end(), rest.begin() + 1, rest.end());
+    // Each ring of a contour is turned to its start: the points go into one block of their size.
+    std::vector<DPoint> turned;
+    turned.reserve(m_points.size() + 2);
+    turned.push_back(At(dFrom));
+    AppendPart(turned, dFrom, dTotal);
+    AppendPart(turned, 0.0, dFrom);
     return CPolyline(std::move(turned));
 }
 
@@ -175,8 +211,8 @@ std::vector<DPoint> CPolyline::Round(double dFrom, double dTo, bool bForwards) c
     if (dFrom <= dTo)
         return Part(dFrom, dTo);
     std::vector<DPoint> round = Part(dFrom, Length());
-    const std::vector<DPoint> rest = Part(0.0, dTo);
-    round.insert(round.end(), rest.begin() + 1, rest.end());
+    if (!round.empty() && dTo >= 0.0)
+        AppendPart(round, 0.0, dTo);
     return round;
 }
 

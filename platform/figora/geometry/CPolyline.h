@@ -26,6 +26,8 @@ public:
     double Length() const { return m_lengths.empty() ? 0.0 : m_lengths.back(); }
     // The point at arc length dAt, clamped to the ends.
     DPoint At(double dAt) const;
+    // The same where the caller knows i, the index of the first point beyond dAt.
+    DPoint At(double dAt, size_t i) const;
     // The arc length at point i.
     double LengthAt(size_t i) const { return m_lengths[i]; }
     // The points from arc length dFrom to dTo (clamped to the line), ends included.
@@ -42,6 +44,10 @@ public:
     double Project(const DPoint& point, double* pDistance = nullptr) const;
 
 private:
+    // The index of the first point beyond arc length dAt.
+    size_t UpperBound(double dAt) const;
+    // Appends the points of Part(dFrom, dTo) after its first.
+    void AppendPart(std::vector<DPoint>& out, double dFrom, double dTo) const;
     static void AppendBezier(std::vector<DPoint>& out, const DPoint (&bezier)[BEZIER_POINTS], double dStep);
     // Marks the points from nFirst to nLast (nLast may name the first point again) to keep.
     static void KeepStraying(const std::vector<DPoint>& points, size_t nFirst, size_t nLast, double dTolerance,

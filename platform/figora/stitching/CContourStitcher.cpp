@@ -156,7 +156,8 @@ std::vector<DPoint> CContourStitcher::Ring(const CPolyline& around, double dStar
                : CRunStitcher::Stitch(line, setup.dLength);
 }
 
-CRingTour CContourStitcher::Levels(const std::vector<CPolyline>& region, const Setup& setup)
+CRingTour CContourStitcher::Levels(const std::vector<CPolyline>& region, std::vector<CPolyline> base,
+                                   const Setup& setup)
 {
     std::vector<CPolyline> rings;
     std::vector<int> levels;
@@ -176,20 +177,24 @@ CRingTour CContourStitcher::Levels(const std::vector<CPolyline>& region, const S
     };
     // Each level is the one before moved in by a spacing: one large inset of a finely flattened outline would cost
     // Clipper time that grows with the square of its points.
-    std::vector<CPolyline> base = Clean(region);
     std::vector<CPolyline> narrows;
+    CMitreInset mitre;
     for (int k = 0;
          (!base.empty() || !narrows.empty()) && rings.size() < MAX_RINGS && nPoints < StitchCap::MAX_STITCHES;
          ++k)
     {
-        std::vector<CPolyline> level = base;
         if (k > 0 && setup.bSquareTips)
+        {
+            std::vector<CPolyline> level = base;
             SquareTips(level, setup.dSpacing);
-        add(level, k);
+            add(level, k);
+        }
+        else
+            add(base, k);
         add(narrows, k);
         // Most levels are the one before with every ring moved in whole: then nothing is too narrow for the next
         // level (the level moved in by 0.75 spacings lies inside the next one grown by half a spacing).
-        const std::optional<std::vector<CPolyline>> moved = CMitreInset::Inset(base, setup.dSpacing);
+        const std::optional<std::vector<CPolyline>> moved = mitre.Inset(base, setup.dSpacing);
         std::vector<CPolyline> next =
             WithoutSlivers(Clean(moved ? *moved : COutlineOffset::Inset(base, setup.dSpacing)), setup.dSpacing);
         const bool bWhole = moved && next.size() == moved->size();
@@ -205,19 +210,23 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
         return {};
     const double dOffset = std::isfinite(setup.dOffset) ? setup.dOffset : 0.0;
     const double dRandom = std::isfinite(setup.dRandom) ? std::max(0.0, setup.dRandom) : 0.0;
-    const CRingTour tour = Levels(region, setup);
+    const std::vector<CPolyline> cleaned = Clean(region);
+    const CRingTour tour = Levels(region, cleaned, setup);
     size_t nNeedles = 0;
     const CRingTour::Needles needles = [&](int nRing, double dStart) {
-        std::vector<FillStitch> ring;
-        for (const DPoint& p : Ring(tour.Ring(nRing), dStart, setup))
-            ring.push_back(FillStitch{p});
+        std::vector<DPoint> out = Ring(tour.Ring(nRing), dStart, setup);
         if (setup.edge)
+        {
+            std::vector<FillStitch> ring(out.begin(), out.end());
             setup.edge(ring);
-        std::vector<DPoint> out;
-        for (const FillStitch& stitch : ring)
-            out.push_back(stitch.point);
+            out.resize(ring.size());
+            std::transform(ring.begin(), ring.end(), out.begin(),
+                           [](const FillStitch& stitch) { return stitch.point; });
+        }
         nNeedles += out.size();
-        return nNeedles <= StitchCap::MAX_STITCHES ? out : std::vector<DPoint>();
+        if (nNeedles > StitchCap::MAX_STITCHES)
+            return std::vector<DPoint>();
+        return out;
     };
     // Each ring on from the point the tour came to by the offset and a repeatable random part of the stitch length.
     const CRingTour::Drift drift = [&](size_t n) {
@@ -226,8 +235,9 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
     // Steps between rings a spacing or two apart are stitches, ways back along a ring runs; anything else a move. The
     // rings on the outline lie on it as cleaned, whose pieces cut into curved holes: a step from them keeps within
     // the region grown by a hair.
-    CPassChain chain(COutlineOffset::Inset(Clean(region), -ON_REGION), setup.dLength, region[0].Points().front(),
-                     false);
+    const std::optional<std::vector<CPolyline>> grown = CMitreInset().Inset(cleaned, -ON_REGION);
+    CPassChain chain(grown ? *grown : COutlineOffset::Inset(cleaned, -ON_REGION), setup.dLength,
+                     region[0].Points().front(), false);
     for (const CRingTour::Pass& pass : tour.Passes(needles, drift))
     {
         if (pass.bOver)

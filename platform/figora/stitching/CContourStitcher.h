@@ -44,8 +44,8 @@ public:
     static std::vector<FillStitch> Stitch(const std::vector<CPolyline>& region, const Setup& setup);
 
 private:
-    // Every level's rings, the outline first, as the tour that orders them.
-    static CRingTour Levels(const std::vector<CPolyline>& region, const Setup& setup);
+    // Every level's rings from the region's cleaned rings (base) in, the outline first, as the tour that orders them.
+    static CRingTour Levels(const std::vector<CPolyline>& region, std::vector<CPolyline> base, const Setup& setup);
     // The needle points of one closed ring, starting dStart along it.
     static std::vector<DPoint> Ring(const CPolyline& around, double dStart, const Setup& setup);
     static void SquareTips(std::vector<CPolyline>& level, double dWidth);

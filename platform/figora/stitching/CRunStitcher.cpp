@@ -19,6 +19,60 @@ int Pieces(double dStretch, double dStep)
     return static_cast<int>(
         std::min(std::max(1.0, std::ceil(dStretch / dStep - 1e-9)), double(StitchCap::MAX_STITCHES)));
 }
+
+// How far the line strays from the straight stitch from one arc length to another. The halving asks this some
+// thirty times a stitch, all from the same start: the start's point and the first line point beyond it are found
+// once, and the points between are visited in place.
+class ChordFrom
+{
+public:
+    ChordFrom(const CPolyline& line, double dFrom) : m_line(line), m_dFrom(dFrom)
+    {
+        size_t nHigh = line.Points().size();
+        while (m_nBeyond < nHigh)
+        {
+            const size_t nMiddle = (m_nBeyond + nHigh) / 2;
+            if (line.LengthAt(nMiddle) > dFrom)
+                nHigh = nMiddle;
+            else
+                m_nBeyond = nMiddle + 1;
+        }
+        m_a = line.At(dFrom, m_nBeyond);
+    }
+
+    double Height(double dTo) const
+    {
+        const std::vector<DPoint>& points = m_line.Points();
+        if (points.empty() || !(m_dFrom <= dTo))
+            return 0.0;
+        const DPoint& a = m_a;
+        const DPoint b = m_line.At(dTo, Beyond(m_line, dTo, m_nBeyond));
+        const double dx = b.x - a.x, dy = b.y - a.y, dChord = Distance(a, b);
+        // Each point's distance from the chord is its cross product by the chord's length: a rounded division keeps
+        // the order of what it divides, so the largest product divided once is the largest distance.
+        double dHeight = 0.0;
+        for (size_t i = m_nBeyond; i < points.size() && m_line.LengthAt(i) < dTo; ++i)
+        {
+            const DPoint& p = points[i];
+            dHeight = std::max(dHeight, dChord > 0.0 ? std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) : Distance(a, p));
+        }
+        return dChord > 0.0 ? dHeight / dChord : dHeight;
+    }
+
+private:
+    // The first point beyond dAt, from nFrom on: a stitch passes few points.
+    static size_t Beyond(const CPolyline& line, double dAt, size_t nFrom)
+    {
+        while (nFrom < line.Points().size() && line.LengthAt(nFrom) <= dAt)
+            ++nFrom;
+        return nFrom;
+    }
+
+    const CPolyline& m_line;
+    double m_dFrom;
+    size_t m_nBeyond = 0;  // the first point beyond the start
+    DPoint m_a;
+};
 }  // namespace
 
 bool CRunStitcher::IsCorner(const DPoint& a, const DPoint& b, const DPoint& c)
@@ -100,33 +154,6 @@ std::vector<double> CRunStitcher::Positions(const CPolyline& line, double dStep)
     return Positions(line, [dStep](double dStretch) { return Pieces(dStretch, dStep); }, std::min(dStep, MIN_STITCH));
 }
 
-double CRunStitcher::ChordHeight(const CPolyline& line, double dFrom, double dTo)
-{
-    // The points of line.Part(dFrom, dTo), visited in place: the halving asks this some thirty times a stitch.
-    const std::vector<DPoint>& points = line.Points();
-    if (points.empty() || !(dFrom <= dTo))
-        return 0.0;
-    const DPoint a = line.At(dFrom), b = line.At(dTo);
-    const double dx = b.x - a.x, dy = b.y - a.y, dChord = std::hypot(dx, dy);
-    auto off = [&](const DPoint& p) {
-        return dChord > 0.0 ? std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / dChord
-                            : std::hypot(p.x - a.x, p.y - a.y);
-    };
-    double dHeight = std::max(off(a), off(b));
-    size_t nLow = 0, nHigh = points.size();  // the first point beyond dFrom lies between them
-    while (nLow < nHigh)
-    {
-        const size_t nMiddle = (nLow + nHigh) / 2;
-        if (line.LengthAt(nMiddle) > dFrom)
-            nHigh = nMiddle;
-        else
-            nLow = nMiddle + 1;
-    }
-    for (size_t i = nLow; i < points.size() && line.LengthAt(i) < dTo; ++i)
-        dHeight = std::max(dHeight, off(points[i]));
-    return dHeight;
-}
-
 std::vector<double> CRunStitcher::VariablePositions(const CPolyline& line, double dStep, double dMinStep,
                                                    double dChord)
 {
@@ -143,15 +170,23 @@ std::vector<double> CRunStitcher::VariablePositions(const CPolyline& line, doubl
         const double dCorner = *std::upper_bound(corners.begin(), corners.end(), dAt + TINY);
         const double dLimit = std::min(dAt + dStep, dCorner);
         double dNext = dLimit;
-        if (ChordHeight(line, dAt, dLimit) > dChord)
+        const ChordFrom chord(line, dAt);
+        if (chord.Height(dLimit) > dChord)
         {
             // The farthest end within the chord height, by halving, never before the minimum step.
             double dLow = std::min(dAt + dMinStep, dLimit), dHigh = dLimit;
-            if (ChordHeight(line, dAt, dLow) <= dChord)
-                for (int i = 0; i < SEARCH_STEPS; ++i)
+            if (chord.Height(dLow) <= dChord)
+                for (int i = 0; i < SEARCH_STEPS; i += 2)
                 {
+                    // The step after this one halves one of its halves: both are asked alongside it, as the three
+                    // heights can be worked out side by side.
                     const double dMiddle = (dLow + dHigh) / 2.0;
-                    (ChordHeight(line, dAt, dMiddle) <= dChord ? dLow : dHigh) = dMiddle;
+                    const double dLower = (dLow + dMiddle) / 2.0, dUpper = (dMiddle + dHigh) / 2.0;
+                    const bool bMiddle = chord.Height(dMiddle) <= dChord;
+                    const bool bLower = chord.Height(dLower) <= dChord, bUpper = chord.Height(dUpper) <= dChord;
+                    (bMiddle ? dLow : dHigh) = dMiddle;
+                    if (i + 1 < SEARCH_STEPS)
+                        ((bMiddle ? bUpper : bLower) ? dLow : dHigh) = bMiddle ? dUpper : dLower;
                 }
             dNext = dLow;
         }

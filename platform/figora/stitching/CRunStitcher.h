@@ -28,8 +28,6 @@ public:
     // within dChord of the line, but never less than dMinStep on.
     static std::vector<double> VariablePositions(const CPolyline& line, double dStep, double dMinStep, double dChord);
     static std::vector<DPoint> Points(const CPolyline& line, const std::vector<double>& positions);
-    // How far the line between two arc lengths strays from the straight stitch between them.
-    static double ChordHeight(const CPolyline& line, double dFrom, double dTo);
     // Whether the line turns at b by more than the corner angle.
     static bool IsCorner(const DPoint& a, const DPoint& b, const DPoint& c);
 

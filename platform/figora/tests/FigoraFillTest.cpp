@@ -611,7 +611,7 @@ TEST(ContourFill, DirectInsetsAreClippersOrNone)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.pszWhat);
-        const std::optional<std::vector<CPolyline>> direct = CMitreInset::Inset(c.region, c.dDistance);
+        const std::optional<std::vector<CPolyline>> direct = CMitreInset().Inset(c.region, c.dDistance);
         ASSERT_EQ(c.bAnswers, direct.has_value());
         if (!direct)
             continue;

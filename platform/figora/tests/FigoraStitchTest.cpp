@@ -48,6 +48,49 @@ TEST(Polyline, BezierPiecesFlattenCloseToTheCurve)
     EXPECT_NEAR(line.At(line.Length() / 2).x, 100 * std::cos(PI / 4), 0.2);
 }
 
+// A closed line turned to a start runs round from the point there through every corner once, back to that point;
+// a way round past the line's end runs on from its start. Starts on a corner, on a piece, before the start and
+// past the end, and a piece of no length.
+TEST(Polyline, TurnedAndRoundPassEveryCornerOnce)
+{
+    const std::vector<std::vector<DPoint>> lines = {
+        {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}},
+        {{0, 0}, {40, 0}, {40, 0}, {70, 30}, {10, 60}, {0, 0}},
+    };
+    for (const std::vector<DPoint>& points : lines)
+    {
+        const CPolyline line(points);
+        const double dLength = line.Length();
+        for (const double dStart : {0.0, line.LengthAt(1), line.LengthAt(2) + 3.5, -25.0, dLength + 40.0})
+        {
+            SCOPED_TRACE(dStart);
+            const double dAt = std::fmod(std::fmod(dStart, dLength) + dLength, dLength);
+            const CPolyline turned = line.Turned(dStart);
+            EXPECT_LT(Distance(turned.Points().front(), line.At(dAt)), 1e-9);
+            EXPECT_LT(Distance(turned.Points().back(), line.At(dAt)), 1e-9);
+            EXPECT_NEAR(turned.Length(), dLength, 1e-9);
+            for (size_t i = 1; i < points.size(); ++i)
+            {
+                double dDistance = 0.0;
+                turned.Project(points[i], &dDistance);
+                EXPECT_LT(dDistance, 1e-9) << "corner " << i;
+            }
+            // From a point on the last piece round past the start to dAt.
+            const double dFrom = (line.LengthAt(points.size() - 2) + dLength) / 2.0;
+            if (dAt < dFrom)
+            {
+                const std::vector<DPoint> round = line.Round(dFrom, dAt, true);
+                EXPECT_LT(Distance(round.front(), line.At(dFrom)), 1e-9);
+                EXPECT_LT(Distance(round.back(), line.At(dAt)), 1e-9);
+                double dRound = 0.0;
+                for (size_t i = 1; i < round.size(); ++i)
+                    dRound += Distance(round[i - 1], round[i]);
+                EXPECT_NEAR(dRound, dLength - dFrom + dAt, 1e-9);
+            }
+        }
+    }
+}
+
 namespace
 {
 std::vector<DPoint> Box(double x0, double y0, double x1, double y1)
@@ -249,6 +292,58 @@ TEST(NeedlePoints, FitAsTheirNeighboursWithinTheSpacingSay)
             ASSERT_EQ(placed.Fits(p), bFits) << k;
             placed.Add(p);
             file(p);
+        }
+    }
+}
+
+// With the chord control each stitch ends as far on as its chord keeps within the height of the line (a little
+// further would not), at most the step and never under the minimum step: circles small and large, a polygon
+// whose stitches cross its corners, a wave.
+TEST(RunStitch, ChordControlEndsEachStitchAsFarAsTheHeightAllows)
+{
+    const double dStep = 40.0, dMinStep = 8.0, dChord = 1.0;
+    auto ring = [](double r, int n) {
+        std::vector<DPoint> points;
+        for (int i = 0; i <= n; ++i)
+            points.push_back(DPoint{r * std::cos(2 * PI * (i % n) / n), r * std::sin(2 * PI * (i % n) / n)});
+        return CPolyline(points);
+    };
+    std::vector<DPoint> wave;
+    for (int i = 0; i <= 200; ++i)
+        wave.push_back(DPoint{i * 3.0, 20.0 * std::sin(i * 0.12)});
+    // How far the line's points between two arc lengths lie from the straight stitch between them.
+    auto height = [](const CPolyline& line, double dFrom, double dTo) {
+        const DPoint a = line.At(dFrom), b = line.At(dTo);
+        double dHeight = 0.0;
+        for (size_t i = 0; i < line.Points().size(); ++i)
+            if (line.LengthAt(i) > dFrom && line.LengthAt(i) < dTo)
+            {
+                const DPoint& p = line.Points()[i];
+                dHeight = std::max(dHeight,
+                                   std::fabs((p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x)) / Distance(a, b));
+            }
+        return dHeight;
+    };
+    for (const CPolyline& line : {ring(30, 100), ring(300, 160), ring(300, 48), CPolyline(wave)})
+    {
+        const std::vector<double> at = CRunStitcher::VariablePositions(line, dStep, dMinStep, dChord);
+        ASSERT_GE(at.size(), 2u);
+        EXPECT_EQ(at.front(), 0.0);
+        EXPECT_NEAR(at.back(), line.Length(), 1e-9);
+        for (size_t i = 1; i + 1 < at.size(); ++i)
+        {
+            SCOPED_TRACE(i);
+            const double dStitch = at[i] - at[i - 1];
+            EXPECT_LE(dStitch, dStep + 1e-9);
+            EXPECT_GE(dStitch, dMinStep - 1e-9);
+            if (dStitch > dMinStep + 1e-6)
+            {
+                EXPECT_LE(height(line, at[i - 1], at[i]), dChord + 1e-9);
+            }
+            if (dStitch < dStep - 1e-6 && dStitch > dMinStep + 1e-6)
+            {
+                EXPECT_GT(height(line, at[i - 1], at[i] + 0.01), dChord);
+            }
         }
     }
 }
