@@ -127,15 +127,18 @@ size_t CPassChain::Add(std::vector<FillStitch> pass)
         m_at = m_stitches.back().point;
         return 0;
     }
-    std::vector<DPoint> way{m_at, first};
-    if (!KeepsInside(m_area, m_at, first, ON_OUTLINE))
+    // Without runs a gap longer than the step is a move wherever it goes.
+    std::vector<DPoint> way;
+    if (m_bRuns || Distance(m_at, first) <= m_dStep)
+        way = {m_at, first};
+    if (!way.empty() && !KeepsInside(m_area, m_at, first, ON_OUTLINE))
     {
         // Over a hole the gap goes round it inside the object; over the outside it stays a move, as the link sews it.
         if (m_bRuns && !m_inside)
             m_inside = std::make_shared<const CInsideWay>(m_area);
         way = m_bRuns && m_inside->OverHole(m_at, first) ? m_inside->Way(m_at, first) : std::vector<DPoint>();
     }
-    if (way.empty() || (!m_bRuns && Distance(m_at, first) > m_dStep))
+    if (way.empty())
         m_stitches.push_back(FillStitch{first, FillStitch::JUMP});
     else
     {

@@ -588,18 +588,25 @@ std::vector<CRingTour::Pass> CRingTour::Passes(const Needles& needles, const Dri
                     stack.push_back(open(nChild, entered(nChild, at), true, tree));
                 continue;
             }
-            sew(frame, frame.points.size() - 1);
+            // Round: on along the ring, over its own stitches, to where the last ring beyond lies beside it.
+            std::vector<DPoint> over;
             if (frame.nFinal >= 0)
             {
-                // Round: on along the ring, over its own stitches, to where the last ring beyond lies beside it.
                 const std::vector<DPoint>& points = frame.points;
-                size_t j = points.size() - 1;
-                if (Near(points[j], frame.nFinal) == HUGE_VAL && points.size() >= 3)
+                if (Near(points.back(), frame.nFinal) == HUGE_VAL && points.size() >= 3)
                 {
-                    j = beside(points, 1, points.size() - 2, frame.nFinal);
-                    emit(frame.nRing, std::vector<DPoint>(points.begin(), points.begin() + static_cast<long>(j) + 1),
-                         true);
+                    const size_t j = beside(points, 1, points.size() - 2, frame.nFinal);
+                    over.assign(points.begin(), points.begin() + static_cast<long>(j) + 1);
                 }
+            }
+            // A ring sewn in one piece is done with its points: they become the pass.
+            if (frame.nAt == SIZE_MAX && !frame.bResume)
+                emit(frame.nRing, std::move(frame.points), false);
+            else
+                sew(frame, frame.points.size() - 1);
+            if (frame.nFinal >= 0)
+            {
+                emit(frame.nRing, std::move(over), true);
                 const int nFinal = frame.nFinal;
                 stack.pop_back();
                 stack.push_back(open(nFinal, entered(nFinal, at), false, tree));
