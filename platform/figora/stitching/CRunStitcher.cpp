@@ -12,6 +12,7 @@ const double TINY = 1e-6;
 const double APART = 0.1;        // points closer than this (0.01 mm, an offset's rounding) turn nothing between them
 const double MIN_STITCH = CNeedlePoints::SPACING;  // no stitch shorter, where a digitiser can help it
 const int SEARCH_STEPS = 30;
+const double REACH_BAND = 1e-7;  // far wider than the rounding of a worked-out reach, far narrower than a step
 
 // ceil(stretch / step); a stretch a hair over whole steps takes no extra stitch.
 int Pieces(double dStretch, double dStep)
@@ -57,6 +58,28 @@ public:
             dHeight = std::max(dHeight, dChord > 0.0 ? std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) : Distance(a, p));
         }
         return dChord > 0.0 ? dHeight / dChord : dHeight;
+    }
+
+    // Where the height reaches dChord when the only line point the stitch can pass before dTo is the first beyond
+    // the start, and the line turns there by no more than a right angle: the height then grows with the end, as
+    // s * |d x u| / |d + s * u| for the end s along the piece after that point (d from the start to the point, u the
+    // piece's direction), and reaches dChord where a quadratic in s has its positive root. NaN otherwise.
+    double OneCornerReach(double dTo, double dChord) const
+    {
+        const std::vector<DPoint>& points = m_line.Points();
+        const size_t i = m_nBeyond;
+        if (i + 1 >= points.size() || !(m_line.LengthAt(i) < dTo) || m_line.LengthAt(i + 1) < dTo)
+            return NAN;
+        const DPoint& p = points[i];
+        const double dPiece = m_line.LengthAt(i + 1) - m_line.LengthAt(i);
+        const double ux = (points[i + 1].x - p.x) / dPiece, uy = (points[i + 1].y - p.y) / dPiece;
+        const double dx = p.x - m_a.x, dy = p.y - m_a.y;
+        const double dAlong = dx * ux + dy * uy, dCross = dx * uy - dy * ux, dH2 = dChord * dChord;
+        const double dA = dCross * dCross - dH2;
+        if (!(dAlong >= 0.0) || !(dA > 0.0))
+            return NAN;
+        const double dB = dH2 * dAlong;
+        return m_line.LengthAt(i) + (dB + std::sqrt(dB * dB + dA * dH2 * (dx * dx + dy * dy))) / dA;
     }
 
 private:
@@ -175,15 +198,28 @@ std::vector<double> CRunStitcher::VariablePositions(const CPolyline& line, doubl
         {
             // The farthest end within the chord height, by halving, never before the minimum step.
             double dLow = std::min(dAt + dMinStep, dLimit), dHigh = dLimit;
-            if (chord.Height(dLow) <= dChord)
+            // Where the reach is known, the halving asks the heights only next to it, where rounding decides: it
+            // ends where it would have ended asking every one.
+            const double dReach = chord.OneCornerReach(dLimit, dChord);
+            const bool bReach = std::isfinite(dReach) &&
+                                (dReach - REACH_BAND < dLow || chord.Height(dReach - REACH_BAND) <= dChord) &&
+                                (dReach + REACH_BAND > dHigh || chord.Height(dReach + REACH_BAND) > dChord);
+            const auto within = [&](double dTo) {
+                if (bReach && dTo < dReach - REACH_BAND)
+                    return true;
+                if (bReach && dTo > dReach + REACH_BAND)
+                    return false;
+                return chord.Height(dTo) <= dChord;
+            };
+            if (within(dLow))
                 for (int i = 0; i < SEARCH_STEPS; i += 2)
                 {
                     // The step after this one halves one of its halves: both are asked alongside it, as the three
                     // heights can be worked out side by side.
                     const double dMiddle = (dLow + dHigh) / 2.0;
                     const double dLower = (dLow + dMiddle) / 2.0, dUpper = (dMiddle + dHigh) / 2.0;
-                    const bool bMiddle = chord.Height(dMiddle) <= dChord;
-                    const bool bLower = chord.Height(dLower) <= dChord, bUpper = chord.Height(dUpper) <= dChord;
+                    const bool bMiddle = within(dMiddle);
+                    const bool bLower = within(dLower), bUpper = within(dUpper);
                     (bMiddle ? dLow : dHigh) = dMiddle;
                     if (i + 1 < SEARCH_STEPS)
                         ((bMiddle ? bUpper : bLower) ? dLow : dHigh) = bMiddle ? dUpper : dLower;
