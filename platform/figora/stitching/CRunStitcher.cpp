@@ -60,26 +60,43 @@ public:
         return dChord > 0.0 ? dHeight / dChord : dHeight;
     }
 
-    // Where the height reaches dChord when the only line point the stitch can pass before dTo is the first beyond
-    // the start, and the line turns there by no more than a right angle: the height then grows with the end, as
-    // s * |d x u| / |d + s * u| for the end s along the piece after that point (d from the start to the point, u the
-    // piece's direction), and reaches dChord where a quadratic in s has its positive root. NaN otherwise.
-    double OneCornerReach(double dTo, double dChord) const
+    // Where the height first reaches dChord before dTo, when the line turns one way only and by less than a right
+    // angle from the start to there: each point's height then grows as the end moves on, and so does the largest.
+    // On each piece the end's offset s makes a point's squared height by the chord's squared length a quadratic in
+    // s: its smallest positive root, over the points passed, is where the height reaches dChord. NaN otherwise.
+    double Reach(double dTo, double dChord) const
     {
         const std::vector<DPoint>& points = m_line.Points();
-        const size_t i = m_nBeyond;
-        if (i + 1 >= points.size() || !(m_line.LengthAt(i) < dTo) || m_line.LengthAt(i + 1) < dTo)
+        if (m_nBeyond == 0 || m_nBeyond >= points.size())
             return NAN;
-        const DPoint& p = points[i];
-        const double dPiece = m_line.LengthAt(i + 1) - m_line.LengthAt(i);
-        const double ux = (points[i + 1].x - p.x) / dPiece, uy = (points[i + 1].y - p.y) / dPiece;
-        const double dx = p.x - m_a.x, dy = p.y - m_a.y;
-        const double dAlong = dx * ux + dy * uy, dCross = dx * uy - dy * ux, dH2 = dChord * dChord;
-        const double dA = dCross * dCross - dH2;
-        if (!(dAlong >= 0.0) || !(dA > 0.0))
-            return NAN;
-        const double dB = dH2 * dAlong;
-        return m_line.LengthAt(i) + (dB + std::sqrt(dB * dB + dA * dH2 * (dx * dx + dy * dy))) / dA;
+        const double dH2 = dChord * dChord;
+        const DPoint first = Unit(points[m_nBeyond - 1], points[m_nBeyond]);
+        DPoint before = first;
+        double dWay = 0.0;  // the way the line turns
+        for (size_t j = m_nBeyond; j + 1 < points.size() && m_line.LengthAt(j) < dTo; ++j)
+        {
+            const double dPiece = m_line.LengthAt(j + 1) - m_line.LengthAt(j);
+            if (!(dPiece > 0.0))
+                return NAN;
+            const DPoint u{(points[j + 1].x - points[j].x) / dPiece, (points[j + 1].y - points[j].y) / dPiece};
+            const double dTurn = before.x * u.y - before.y * u.x;
+            if (dTurn * dWay < 0.0 || !(first.x * u.x + first.y * u.y > 0.0))
+                return NAN;
+            dWay = dWay != 0.0 ? dWay : dTurn;
+            before = u;
+            const double ex = points[j].x - m_a.x, ey = points[j].y - m_a.y;
+            const double dE = ex * ex + ey * ey, dF = ex * u.x + ey * u.y;
+            double dFirst = HUGE_VAL;
+            for (size_t k = m_nBeyond; k <= j; ++k)
+            {
+                const double dx = points[k].x - m_a.x, dy = points[k].y - m_a.y;
+                const double dC0 = dx * ey - dy * ex, dC1 = dx * u.y - dy * u.x;
+                dFirst = std::min(dFirst, FirstRoot(dC1 * dC1 - dH2, dC0 * dC1 - dH2 * dF, dC0 * dC0 - dH2 * dE));
+            }
+            if (dFirst <= dPiece)
+                return m_line.LengthAt(j) + std::max(dFirst, 0.0);
+        }
+        return NAN;
     }
 
 private:
@@ -89,6 +106,15 @@ private:
         while (nFrom < line.Points().size() && line.LengthAt(nFrom) <= dAt)
             ++nFrom;
         return nFrom;
+    }
+
+    // The smallest positive root of a*s*s + 2*b*s + c where c <= 0 (none: infinity), by forms that lose no digits.
+    static double FirstRoot(double a, double b, double c)
+    {
+        const double dDisc = b * b - a * c;
+        if (b > 0.0)
+            return dDisc >= 0.0 ? -c / (b + std::sqrt(dDisc)) : HUGE_VAL;
+        return a > 0.0 ? (std::sqrt(dDisc) - b) / a : HUGE_VAL;
     }
 
     const CPolyline& m_line;
@@ -200,7 +226,7 @@ std::vector<double> CRunStitcher::VariablePositions(const CPolyline& line, doubl
             double dLow = std::min(dAt + dMinStep, dLimit), dHigh = dLimit;
             // Where the reach is known, the halving asks the heights only next to it, where rounding decides: it
             // ends where it would have ended asking every one.
-            const double dReach = chord.OneCornerReach(dLimit, dChord);
+            const double dReach = chord.Reach(dLimit, dChord);
             const bool bReach = std::isfinite(dReach) &&
                                 (dReach - REACH_BAND < dLow || chord.Height(dReach - REACH_BAND) <= dChord) &&
                                 (dReach + REACH_BAND > dHigh || chord.Height(dReach + REACH_BAND) > dChord);
