@@ -12,7 +12,7 @@ const double TINY = 1e-6;
 const double APART = 0.1;        // points closer than this (0.01 mm, an offset's rounding) turn nothing between them
 const double MIN_STITCH = CNeedlePoints::SPACING;  // no stitch shorter, where a digitiser can help it
 const int SEARCH_STEPS = 30;
-const double REACH_BAND = 1e-7;  // far wider than the rounding of a worked-out reach, far narrower than a step
+const double REACH_BAND = 1e-9;  // far wider than the rounding of a worked-out reach, far narrower than a step
 
 // ceil(stretch / step); a stretch a hair over whole steps takes no extra stitch.
 int Pieces(double dStretch, double dStep)
