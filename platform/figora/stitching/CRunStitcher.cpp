@@ -12,6 +12,7 @@ const double TINY = 1e-6;
 const double APART = 0.1;        // points closer than this (0.01 mm, an offset's rounding) turn nothing between them
 const double MIN_STITCH = CNeedlePoints::SPACING;  // no stitch shorter, where a digitiser can help it
 const int SEARCH_STEPS = 30;
+const double REACH_BAND = 1e-9;  // far wider than the rounding of a worked-out reach, far narrower than a step
 
 // ceil(stretch / step); a stretch a hair over whole steps takes no extra stitch.
 int Pieces(double dStretch, double dStep)
@@ -59,6 +60,45 @@ public:
         return dChord > 0.0 ? dHeight / dChord : dHeight;
     }
 
+    // Where the height first reaches dChord before dTo, when the line turns one way only and by less than a right
+    // angle from the start to there: each point's height then grows as the end moves on, and so does the largest.
+    // On each piece the end's offset s makes a point's squared height by the chord's squared length a quadratic in
+    // s: its smallest positive root, over the points passed, is where the height reaches dChord. NaN otherwise.
+    double Reach(double dTo, double dChord) const
+    {
+        const std::vector<DPoint>& points = m_line.Points();
+        if (m_nBeyond == 0 || m_nBeyond >= points.size())
+            return NAN;
+        const double dH2 = dChord * dChord;
+        const DPoint first = Unit(points[m_nBeyond - 1], points[m_nBeyond]);
+        DPoint before = first;
+        double dWay = 0.0;  // the way the line turns
+        for (size_t j = m_nBeyond; j + 1 < points.size() && m_line.LengthAt(j) < dTo; ++j)
+        {
+            const double dPiece = m_line.LengthAt(j + 1) - m_line.LengthAt(j);
+            if (!(dPiece > 0.0))
+                return NAN;
+            const DPoint u{(points[j + 1].x - points[j].x) / dPiece, (points[j + 1].y - points[j].y) / dPiece};
+            const double dTurn = before.x * u.y - before.y * u.x;
+            if (dTurn * dWay < 0.0 || !(first.x * u.x + first.y * u.y > 0.0))
+                return NAN;
+            dWay = dWay != 0.0 ? dWay : dTurn;
+            before = u;
+            const double ex = points[j].x - m_a.x, ey = points[j].y - m_a.y;
+            const double dE = ex * ex + ey * ey, dF = ex * u.x + ey * u.y;
+            double dFirst = HUGE_VAL;
+            for (size_t k = m_nBeyond; k <= j; ++k)
+            {
+                const double dx = points[k].x - m_a.x, dy = points[k].y - m_a.y;
+                const double dC0 = dx * ey - dy * ex, dC1 = dx * u.y - dy * u.x;
+                dFirst = std::min(dFirst, FirstRoot(dC1 * dC1 - dH2, dC0 * dC1 - dH2 * dF, dC0 * dC0 - dH2 * dE));
+            }
+            if (dFirst <= dPiece)
+                return m_line.LengthAt(j) + std::max(dFirst, 0.0);
+        }
+        return NAN;
+    }
+
 private:
     // The first point beyond dAt, from nFrom on: a stitch passes few points.
     static size_t Beyond(const CPolyline& line, double dAt, size_t nFrom)
@@ -66,6 +106,15 @@ private:
         while (nFrom < line.Points().size() && line.LengthAt(nFrom) <= dAt)
             ++nFrom;
         return nFrom;
+    }
+
+    // The smallest positive root of a*s*s + 2*b*s + c where c <= 0 (none: infinity), by forms that lose no digits.
+    static double FirstRoot(double a, double b, double c)
+    {
+        const double dDisc = b * b - a * c;
+        if (b > 0.0)
+            return dDisc >= 0.0 ? -c / (b + std::sqrt(dDisc)) : HUGE_VAL;
+        return a > 0.0 ? (std::sqrt(dDisc) - b) / a : HUGE_VAL;
     }
 
     const CPolyline& m_line;
@@ -175,15 +224,28 @@ std::vector<double> CRunStitcher::VariablePositions(const CPolyline& line, doubl
         {
             // The farthest end within the chord height, by halving, never before the minimum step.
             double dLow = std::min(dAt + dMinStep, dLimit), dHigh = dLimit;
-            if (chord.Height(dLow) <= dChord)
+            // Where the reach is known, the halving asks the heights only next to it, where rounding decides: it
+            // ends where it would have ended asking every one.
+            const double dReach = chord.Reach(dLimit, dChord);
+            const bool bReach = std::isfinite(dReach) &&
+                                (dReach - REACH_BAND < dLow || chord.Height(dReach - REACH_BAND) <= dChord) &&
+                                (dReach + REACH_BAND > dHigh || chord.Height(dReach + REACH_BAND) > dChord);
+            const auto within = [&](double dTo) {
+                if (bReach && dTo < dReach - REACH_BAND)
+                    return true;
+                if (bReach && dTo > dReach + REACH_BAND)
+                    return false;
+                return chord.Height(dTo) <= dChord;
+            };
+            if (within(dLow))
                 for (int i = 0; i < SEARCH_STEPS; i += 2)
                 {
                     // The step after this one halves one of its halves: both are asked alongside it, as the three
                     // heights can be worked out side by side.
                     const double dMiddle = (dLow + dHigh) / 2.0;
                     const double dLower = (dLow + dMiddle) / 2.0, dUpper = (dMiddle + dHigh) / 2.0;
-                    const bool bMiddle = chord.Height(dMiddle) <= dChord;
-                    const bool bLower = chord.Height(dLower) <= dChord, bUpper = chord.Height(dUpper) <= dChord;
+                    const bool bMiddle = within(dMiddle);
+                    const bool bLower = within(dLower), bUpper = within(dUpper);
                     (bMiddle ? dLow : dHigh) = dMiddle;
                     if (i + 1 < SEARCH_STEPS)
                         ((bMiddle ? bUpper : bLower) ? dLow : dHigh) = bMiddle ? dUpper : dLower;

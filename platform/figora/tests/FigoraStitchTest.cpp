@@ -297,8 +297,8 @@ TEST(NeedlePoints, FitAsTheirNeighboursWithinTheSpacingSay)
 }
 
 // With the chord control each stitch ends as far on as its chord keeps within the height of the line (a little
-// further would not), at most the step and never under the minimum step: circles small and large, a polygon
-// whose stitches cross its corners, a wave.
+// further would not), at most the step and never under the minimum step: circles small and large, polygons
+// whose stitches cross one of their corners (turning just under a corner's angle, and gently), a wave.
 TEST(RunStitch, ChordControlEndsEachStitchAsFarAsTheHeightAllows)
 {
     const double dStep = 40.0, dMinStep = 8.0, dChord = 1.0;
@@ -324,7 +324,8 @@ TEST(RunStitch, ChordControlEndsEachStitchAsFarAsTheHeightAllows)
             }
         return dHeight;
     };
-    for (const CPolyline& line : {ring(30, 100), ring(300, 160), ring(300, 48), CPolyline(wave)})
+    for (const CPolyline& line :
+         {ring(30, 100), ring(300, 160), ring(300, 48), ring(300, 19), ring(120, 24), CPolyline(wave)})
     {
         const std::vector<double> at = CRunStitcher::VariablePositions(line, dStep, dMinStep, dChord);
         ASSERT_GE(at.size(), 2u);
