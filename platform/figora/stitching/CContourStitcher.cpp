@@ -238,7 +238,12 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
     const std::optional<std::vector<CPolyline>> grown = CMitreInset().Inset(cleaned, -ON_REGION);
     CPassChain chain(grown ? *grown : COutlineOffset::Inset(cleaned, -ON_REGION), setup.dLength,
                      region[0].Points().front(), false);
-    for (const CRingTour::Pass& pass : tour.Passes(needles, drift))
+    const std::vector<CRingTour::Pass> passes = tour.Passes(needles, drift);
+    size_t nStitches = 0;
+    for (const CRingTour::Pass& pass : passes)
+        nStitches += pass.points.size() + 1;  // and the step in from the pass before
+    chain.Reserve(nStitches);
+    for (const CRingTour::Pass& pass : passes)
     {
         if (pass.bOver)
         {
@@ -249,10 +254,11 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
         // does where a step lands, which the tour places between a ring's needle points.
         const FillStitch::Move move = tour.Level(pass.nRing) == 0 ? FillStitch::SEWN : FillStitch::GIVES_WAY;
         std::vector<FillStitch> stitches;
+        stitches.reserve(pass.points.size());
         for (const DPoint& p : pass.points)
             stitches.push_back(FillStitch{p, stitches.empty() ? FillStitch::GIVES_WAY : move});
         chain.Add(std::move(stitches));
     }
     chain.KeepApart(0, setup.dLength);
-    return chain.Stitches();
+    return chain.Take();
 }

@@ -122,7 +122,11 @@ size_t CPassChain::Add(std::vector<FillStitch> pass)
     const DPoint first = pass.front().point;
     if (m_stitches.empty())
     {
-        m_stitches = std::move(pass);
+        // Into the room made for all the passes, where there is some; else the pass's own block.
+        if (m_stitches.capacity() >= pass.size())
+            m_stitches.assign(pass.begin(), pass.end());
+        else
+            m_stitches = std::move(pass);
         m_stitches.front() = FillStitch{first, FillStitch::JUMP};
         m_at = m_stitches.back().point;
         return 0;

@@ -29,6 +29,11 @@ public:
     // A run from At() along the way (a way over sewn stitches, which hide it), to its end.
     void RunAlong(const std::vector<DPoint>& way);
     const std::vector<FillStitch>& Stitches() const { return m_stitches; }
+    // Room for the stitches of all the passes to come, where the caller knows them: a chain that grows block by
+    // block takes fresh memory each time.
+    void Reserve(size_t nStitches) { m_stitches.reserve(nStitches); }
+    // The stitches, leaving the chain empty.
+    std::vector<FillStitch> Take() { return std::move(m_stitches); }
     // The needle-point rule over what the chain holds: the top stitches (from nTop on, travel and those that give
     // way left out) stay as sewn; every other needle point (underlay, travel, the steps between passes) that would
     // be a third in one spot (CNeedlePoints) gives way, merged into the stitch after it while that stays within
