@@ -130,7 +130,7 @@ void CPolyline::KeepStraying(const std::vector<DPoint>& points, size_t nFirst, s
         const double dWorst = dLength > 0.0 ? dAway / dLength : dAway;
         if (dLength > 0.0 && dWorst > dTolerance)
             for (size_t k = i + 1; k < nWorst; ++k)
-                if (away(k) >= dAway * NEAR_EQUAL && away(k) / dLength == dWorst)
+                if (const double d = away(k); d >= dAway * NEAR_EQUAL && d / dLength == dWorst)
                 {
                     nWorst = k;
                     break;

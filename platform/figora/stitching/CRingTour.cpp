@@ -83,11 +83,11 @@ bool CRingTour::Box::Near(const Box& other, double dDistance) const
            fTop <= other.fBottom + d;
 }
 
-double CRingTour::Box::Distance(const DPoint& p) const
+double CRingTour::Box::Gap(const DPoint& p) const
 {
     const double dx = std::max({0.0, fLeft - p.x, p.x - fRight});
     const double dy = std::max({0.0, fTop - p.y, p.y - fBottom});
-    return std::sqrt(dx * dx + dy * dy);
+    return std::sqrt(dx * dx + dy * dy) - ROUNDING;
 }
 
 void CRingTour::Link()
@@ -161,7 +161,7 @@ void CRingTour::Look(const DPoint& p, int k, double dStep, Watch& watch) const
     watch.pieces.clear();
     double dBeyond = HUGE_VAL;
     const double dPassed = Walk(
-        watch.nRing, [&](const Box& box) { return box.Distance(p) - ROUNDING; }, dLookOut,
+        watch.nRing, [&](const Box& box) { return box.Gap(p); }, dLookOut,
         [&](size_t nLeaf) {
             LeafPieces(watch.nRing, nLeaf, [&](size_t i, const DPoint& a, const DPoint& b) {
                 const double d = SegmentDistance(p, a, b);
@@ -342,7 +342,7 @@ int CRingTour::FirstCell(const DPoint& p, int nRing) const
     const int nRow = static_cast<int>(std::floor((p.y - m_dTop) / m_dCell));
     int nFirst = INT_MAX;
     std::vector<size_t> cells;
-    auto measure = [&](const Box& box) { return box.Distance(p) - ROUNDING; };
+    auto measure = [&](const Box& box) { return box.Gap(p); };
     Walk(nRing, measure, m_dReach, [&](size_t nLeaf) {
         LeafPieces(nRing, nLeaf, [&](size_t, const DPoint& a, const DPoint& b) {
             if (SegmentDistance(p, a, b) > m_dReach)
@@ -383,7 +383,7 @@ double CRingTour::Near(const DPoint& p, int nRing) const
 {
     double dBest = HUGE_VAL;
     Walk(
-        nRing, [&](const Box& box) { return box.Distance(p) - ROUNDING; }, m_dReach,
+        nRing, [&](const Box& box) { return box.Gap(p); }, m_dReach,
         [&](size_t nLeaf) {
             LeafPieces(nRing, nLeaf, [&](size_t, const DPoint& a, const DPoint& b) {
                 dBest = std::min(dBest, SegmentDistance(p, a, b));

@@ -56,7 +56,8 @@ private:
         void Widen(const Box& other);
         // Whether the other box comes within dDistance of this one.
         bool Near(const Box& other, double dDistance) const;
-        double Distance(const DPoint& p) const;
+        // How far p lies from the box, less a rounding: no point in the box lies nearer.
+        double Gap(const DPoint& p) const;
     };
     // Joins the rings that lie side by side.
     void Link();
