@@ -1,6 +1,6 @@
 #pragma once
 // Resource ids of the application: the frame's menu without documents, its accelerators and icons, the
-// About box, the toolbar dialog and the start-up strings.
+// About box and the start-up strings.
 
 #define IDR_MAINFRAME 127      // frame menu without documents, accelerators, program icon, frame title
 
@@ -13,26 +13,6 @@
 #define IDC_ABOUT_NOTE 2399
 #define IDC_ABOUT_FILEVERSION 2400
 #define IDC_ABOUT_ACKNOWLEDGEMENT 2401  // the statement the JPEG decoder's licence asks of a program that ships it
-
-// Toolbar dialog: which toolbars and the status bar are shown.
-#define IDD_TOOLBARS 316
-#define IDC_TOOLBARS_HORZ_GROUP 1206
-#define IDC_TOOLBARS_VERT_GROUP 1207
-#define IDC_TOOLBAR_STANDARD 1208
-#define IDC_TOOLBAR_STITCHTYPE 1209
-#define IDC_TOOLBAR_EFFECT 1210
-#define IDC_TOOLBAR_ZOOM 1211
-#define IDC_TOOLBAR_MULTICOPY 1212
-#define IDC_TOOLBAR_ALIGN 1213
-#define IDC_TOOLBAR_DISPLAY 1214
-#define IDC_TOOLBAR_SLOWSHOW 1215
-#define IDC_TOOLBAR_COLOR 1216
-#define IDC_TOOLBAR_STATUSBAR 1217
-#define IDC_TOOLBAR_STITCHEDIT 1218
-#define IDC_TOOLBAR_INPUT 1219
-#define IDC_TOOLBAR_SHAPETOOLS 1220
-#define IDC_TOOLBAR_STEPPING 1221
-#define IDC_TOOLBAR_SHAPING 1222
 
 #define IDS_OLE_INIT_FAILED 100
 #define IDS_HANDOVER_MISSING 6301    // %1: the path; the file does not exist

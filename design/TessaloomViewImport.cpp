@@ -2,7 +2,7 @@
 #include "CTessaloomView.h"
 
 #include "CEngineCall.h"
-#include "COwnFileDlg.h"
+#include "COwnFileDlg.h"  // reaches into app/: the import picks its file in the open dialog and its preview
 #include "DocumentIds.h"
 #include "Figora.h"
 #include "FileFilter.h"

@@ -8,7 +8,7 @@
 #include "CColorBar.h"
 #include "CColorWayDlg.h"
 #include "CEngineCall.h"
-#include "CMainFrame.h"
+#include "CMainFrame.h"  // reaches into app/: the frame makes the thread window every design shares
 #include "CTessaloomDoc.h"
 #include "Figora.h"
 #include "Localisation.h"

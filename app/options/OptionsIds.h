@@ -1,6 +1,6 @@
 #pragma once
-// The system options sheet's pages (system, keyboard shortcuts), the design-information pages and the grid
-// settings dialog: templates, controls and texts.
+// The system options sheet's pages (system, keyboard shortcuts), the design-information pages, the grid
+// settings dialog and the toolbar dialog: templates, controls and texts.
 
 #define IDS_OPTION_SHEET 6096
 #define IDS_DESIGN_SHEET 6097
@@ -71,3 +71,23 @@
 #define IDC_GRID_Y_LABEL 2212
 #define IDC_GRID_X 2213
 #define IDC_GRID_Y 2214
+
+// Toolbar dialog: which toolbars and the status bar are shown.
+#define IDD_TOOLBARS 316
+#define IDC_TOOLBARS_HORZ_GROUP 1206
+#define IDC_TOOLBARS_VERT_GROUP 1207
+#define IDC_TOOLBAR_STANDARD 1208
+#define IDC_TOOLBAR_STITCHTYPE 1209
+#define IDC_TOOLBAR_EFFECT 1210
+#define IDC_TOOLBAR_ZOOM 1211
+#define IDC_TOOLBAR_MULTICOPY 1212
+#define IDC_TOOLBAR_ALIGN 1213
+#define IDC_TOOLBAR_DISPLAY 1214
+#define IDC_TOOLBAR_SLOWSHOW 1215
+#define IDC_TOOLBAR_COLOR 1216
+#define IDC_TOOLBAR_STATUSBAR 1217
+#define IDC_TOOLBAR_STITCHEDIT 1218
+#define IDC_TOOLBAR_INPUT 1219
+#define IDC_TOOLBAR_SHAPETOOLS 1220
+#define IDC_TOOLBAR_STEPPING 1221
+#define IDC_TOOLBAR_SHAPING 1222

@@ -1,6 +1,6 @@
-#include "AppIds.h"
 #include "CToolDlg.h"
 #include "MainFrameFixture.h"
+#include "OptionsIds.h"
 
 namespace
 {

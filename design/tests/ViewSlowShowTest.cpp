@@ -1,10 +1,10 @@
 // The sewing simulation in the real frame: play, pause, next colour and stop with the bar's marker, a run seen
 // partly sewn, and the bar's visibility flag through D, the toolbar dialog, hiding and printing.
-#include "AppIds.h"
 #include "AppMessages.h"
 #include "CShowBar.h"
 #include "Figora.h"
 #include "GLOBE_PARA.h"
+#include "OptionsIds.h"
 #include "StitchEditIds.h"
 #include "ViewToolsFixture.h"
 #include "resource.h"

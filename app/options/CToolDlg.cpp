@@ -1,6 +1,6 @@
 #include "CToolDlg.h"
 
-#include "AppIds.h"
+#include "OptionsIds.h"
 
 namespace
 {
