@@ -7,6 +7,7 @@
 #include "CEngineCall.h"
 #include "CObjParaSheet.h"
 #include "Figora.h"
+#include "InputTool.h"
 #include "Localisation.h"
 #include "MYCDC.h"
 #include "Needlora.h"
@@ -20,21 +21,6 @@ constexpr unsigned LINK = 1u << 0;
 constexpr unsigned FILL = 1u << 1;
 constexpr unsigned SPECIAL = 1u << 2;
 using Kind = ObjectKind;
-
-// The object kind of an insert tool, with nothing selected.
-int KindOfInsertType(int nInsertType)
-{
-    static const int KINDS[][2] = {
-        {1, Kind::TYPE_POLYLINE},     {2, Kind::TYPE_ELLIPSE},          {3, Kind::TYPE_RECTANGLE},
-        {6, Kind::TYPE_TEXT},         {7, Kind::TYPE_MANUAL},           {8, Kind::TYPE_RUN_LINE},
-        {9, Kind::TYPE_BRANCH},       {10, Kind::TYPE_SATIN_ALTERNATE}, {11, Kind::TYPE_SATIN_RAILS},
-        {12, Kind::TYPE_CENTRE_SATIN}, {13, Kind::TYPE_FILL},           {14, Kind::TYPE_STAR},
-        {15, Kind::TYPE_FILL_INNER},  {17, Kind::TYPE_APPLIQUE}};
-    for (const auto& kind : KINDS)
-        if (kind[0] == nInsertType)
-            return kind[1];
-    return Kind::TYPE_NONE;
-}
 
 unsigned PagesOfKind(int nKind)
 {
@@ -91,7 +77,7 @@ void CTessaloomView::OnStitchObjectProperties()
     {
         CEngineCall call(this, m_pMyCDC);
         m_bCommonValid = GetObjCommon_Draw(m_pMyCDC, m_ObjCommon) ? 1 : 0;
-        nKind = m_bCommonValid ? m_nObjType : KindOfInsertType(m_pMyCDC->nInsertType);
+        nKind = m_bCommonValid ? m_nObjType : InputTool::KindOf(m_pMyCDC->nInsertType);
     }
     if (m_bCommonValid)
         sheet.m_pageGeneral.SetPara(m_ObjCommon);

@@ -9,7 +9,6 @@
 #include "Figora.h"
 #include "InputTool.h"
 #include "Needlora.h"
-#include "ObjectKind.h"
 #include "resource.h"
 
 #include <initializer_list>
@@ -17,7 +16,6 @@
 namespace
 {
 using Code = STITCH_FILL;
-using Kind = ObjectKind;
 
 // What a tool does after choosing its insert type.
 enum ToolKind
@@ -45,28 +43,26 @@ struct InsertTool
 {
     UINT nID;
     int nInsertType;
-    int nObjType;
     int nMode;  // the property bar's page request
     ToolKind kind;
     StitchRule rule;
 };
 
 const InsertTool INSERT_TOOLS[] = {
-    {ID_TOOL_MANUAL_STITCH, InputTool::INSERT_MANUAL_STITCH, Kind::TYPE_MANUAL, 1, KIND_STITCHED, RULE_MANUAL},
-    {ID_TOOL_AUTO_STITCH, InputTool::INSERT_RUN_LINE, Kind::TYPE_RUN_LINE, 2, KIND_STITCHED, RULE_RUN_OR_MOTIF},
-    {ID_TOOL_OPPOSITE_SIDES, InputTool::INSERT_SATIN_ALTERNATE, Kind::TYPE_SATIN_ALTERNATE, 3, KIND_STITCHED,
-     RULE_EDGE},
-    {ID_TOOL_DOUBLE_SIDES, InputTool::INSERT_SATIN_RAILS, Kind::TYPE_SATIN_RAILS, 3, KIND_STITCHED, RULE_EDGE},
-    {ID_TOOL_CENTRE_LINE, InputTool::INSERT_CENTRE_SATIN, Kind::TYPE_CENTRE_SATIN, 3, KIND_STITCHED, RULE_EDGE},
-    {ID_TOOL_COMPOUND_FILL, InputTool::INSERT_FILL, Kind::TYPE_FILL, 4, KIND_STITCHED, RULE_COMPOUND_FILL},
-    {ID_TOOL_RING, InputTool::INSERT_FILL_INNER, Kind::TYPE_NONE, -1, KIND_RING, RULE_NONE},
-    {ID_TOOL_BRANCH, InputTool::INSERT_BRANCH, Kind::TYPE_BRANCH, 5, KIND_STITCHED, RULE_RUN_ONLY},
-    {ID_TOOL_INLAY, InputTool::INSERT_APPLIQUE, Kind::TYPE_APPLIQUE, 6, KIND_STITCHED, RULE_INLAY},
-    {ID_TOOL_STAR, InputTool::INSERT_STAR, Kind::TYPE_STAR, 7, KIND_STAR, RULE_NONE},
-    {ID_TOOL_TEXT, InputTool::INSERT_TEXT, Kind::TYPE_TEXT, 8, KIND_STITCHED, RULE_TEXT},
-    {ID_TOOL_RECTANGLE, InputTool::INSERT_RECTANGLE, Kind::TYPE_RECTANGLE, 9, KIND_SHAPE, RULE_NONE},
-    {ID_TOOL_ELLIPSE, InputTool::INSERT_ELLIPSE, Kind::TYPE_ELLIPSE, 9, KIND_SHAPE, RULE_NONE},
-    {ID_TOOL_POLYLINE, InputTool::INSERT_POLYLINE, Kind::TYPE_POLYLINE, 9, KIND_SHAPE, RULE_NONE},
+    {ID_TOOL_MANUAL_STITCH, InputTool::INSERT_MANUAL_STITCH, 1, KIND_STITCHED, RULE_MANUAL},
+    {ID_TOOL_AUTO_STITCH, InputTool::INSERT_RUN_LINE, 2, KIND_STITCHED, RULE_RUN_OR_MOTIF},
+    {ID_TOOL_OPPOSITE_SIDES, InputTool::INSERT_SATIN_ALTERNATE, 3, KIND_STITCHED, RULE_EDGE},
+    {ID_TOOL_DOUBLE_SIDES, InputTool::INSERT_SATIN_RAILS, 3, KIND_STITCHED, RULE_EDGE},
+    {ID_TOOL_CENTRE_LINE, InputTool::INSERT_CENTRE_SATIN, 3, KIND_STITCHED, RULE_EDGE},
+    {ID_TOOL_COMPOUND_FILL, InputTool::INSERT_FILL, 4, KIND_STITCHED, RULE_COMPOUND_FILL},
+    {ID_TOOL_RING, InputTool::INSERT_FILL_INNER, -1, KIND_RING, RULE_NONE},
+    {ID_TOOL_BRANCH, InputTool::INSERT_BRANCH, 5, KIND_STITCHED, RULE_RUN_ONLY},
+    {ID_TOOL_INLAY, InputTool::INSERT_APPLIQUE, 6, KIND_STITCHED, RULE_INLAY},
+    {ID_TOOL_STAR, InputTool::INSERT_STAR, 7, KIND_STAR, RULE_NONE},
+    {ID_TOOL_TEXT, InputTool::INSERT_TEXT, 8, KIND_STITCHED, RULE_TEXT},
+    {ID_TOOL_RECTANGLE, InputTool::INSERT_RECTANGLE, 9, KIND_SHAPE, RULE_NONE},
+    {ID_TOOL_ELLIPSE, InputTool::INSERT_ELLIPSE, 9, KIND_SHAPE, RULE_NONE},
+    {ID_TOOL_POLYLINE, InputTool::INSERT_POLYLINE, 9, KIND_SHAPE, RULE_NONE},
 };
 
 const InsertTool* FindTool(UINT nID)
@@ -154,7 +150,7 @@ void CTessaloomView::StartInsertTool(UINT nID)
         }
         if (tool.kind == KIND_STITCHED)
         {
-            m_nObjType = tool.nObjType;
+            m_nObjType = InputTool::KindOf(tool.nInsertType);
             if (m_pMyCDC->pDefStitchFill != nullptr)
                 COPY_STITCH_PARA(*m_pMyCDC->pDefStitchFill, m_StitchFill);
             if (m_pMyCDC->pDefStitchEffect != nullptr)
@@ -165,7 +161,7 @@ void CTessaloomView::StartInsertTool(UINT nID)
         }
         else if (tool.kind == KIND_STAR)
         {
-            m_nObjType = Kind::TYPE_STAR;
+            m_nObjType = InputTool::KindOf(tool.nInsertType);
             SendPropBarPage(tool.nMode, 0);
             RefreshPropertyBar();
             UpdateToolChecks();
@@ -173,7 +169,7 @@ void CTessaloomView::StartInsertTool(UINT nID)
     }
     if (tool.kind == KIND_SHAPE)
     {
-        m_nObjType = tool.nObjType;
+        m_nObjType = InputTool::KindOf(tool.nInsertType);
         SendPropBarPage(tool.nMode, 0);
         UpdateToolChecks();
     }

@@ -6,6 +6,11 @@
 
 struct InputTool
 {
+    // The object kind (ObjectKind) an insert type draws, TYPE_NONE for one that draws no object; and the insert
+    // type that draws a kind, INSERT_NONE for a kind no tool draws.
+    static int KindOf(int nInsertType);
+    static int InsertOf(int nKind);
+
     enum Insert : int {
         INSERT_GUIDE_LINE = -8,     // a guide dragged from a ruler
         INSERT_START = -7,          // the start point placed by the user

@@ -4,6 +4,7 @@
 
 #include "CColorComboBox.h"
 #include "Figora.h"
+#include "InputTool.h"
 #include "ObjListIds.h"
 #include "ObjectInfoRecords.h"
 
@@ -43,23 +44,22 @@ const int HEADER_Y = 5;
 const int TEXT_HEIGHT = 16;
 const int INITIAL_HEIGHT = 420;
 
-// Image of an input type in the input-type strips.
+// Image of an input type in the input-type strips; any other type shows image 0, the colour wheel.
 int InputTypeImage(int nInputType)
 {
-    switch (nInputType)
-    {
-    case 7: return 1;
-    case 8: return 2;
-    case 9: return 3;
-    case 10: return 5;
-    case 11: return 6;
-    case 12: return 4;
-    case 13: return 7;
-    case 14: return 8;
-    case 15: return 9;
-    case 16: return 1;
-    default: return 0;
-    }
+    static const int IMAGES[][2] = {{InputTool::INSERT_MANUAL_STITCH, 1},
+                                    {InputTool::INSERT_RUN_LINE, 2},
+                                    {InputTool::INSERT_BRANCH, 3},
+                                    {InputTool::INSERT_CENTRE_SATIN, 4},
+                                    {InputTool::INSERT_SATIN_ALTERNATE, 5},
+                                    {InputTool::INSERT_SATIN_RAILS, 6},
+                                    {InputTool::INSERT_FILL, 7},
+                                    {InputTool::INSERT_STAR, 8},
+                                    {InputTool::INSERT_FILL_INNER, 9}};
+    for (const auto& image : IMAGES)
+        if (image[0] == nInputType)
+            return image[1];
+    return 0;
 }
 
 long StitchCount(const OBJ_INFO& record)

@@ -3,6 +3,7 @@
 #include "CommandDialogsIds.h"
 #include "Figora.h"
 #include "ImageStrip.h"
+#include "InputTool.h"
 #include "Localisation.h"
 #include "ObjectInfoRecords.h"
 #include "SharedStringIds.h"
@@ -23,10 +24,14 @@ struct InputEntry
     int nImage;
 };
 // The input methods that have an entry, with their names (the status texts of the object kinds) and pictures.
-const InputEntry INPUT_ENTRIES[] = {
-    {7, IDS_OBJKIND_FIRST + 0, 1},  {8, IDS_OBJKIND_FIRST + 1, 0},  {9, IDS_OBJKIND_FIRST + 6, 7},
-    {10, IDS_OBJKIND_FIRST + 4, 3}, {11, IDS_OBJKIND_FIRST + 2, 4}, {12, IDS_OBJKIND_FIRST + 3, 2},
-    {13, IDS_OBJKIND_FIRST + 7, 5}, {14, IDS_OBJKIND_FIRST + 5, 6}, {16, IDS_OBJKIND_FIRST + 15, 0}};
+const InputEntry INPUT_ENTRIES[] = {{InputTool::INSERT_MANUAL_STITCH, IDS_OBJKIND_FIRST + 0, 1},
+                                    {InputTool::INSERT_RUN_LINE, IDS_OBJKIND_FIRST + 1, 0},
+                                    {InputTool::INSERT_BRANCH, IDS_OBJKIND_FIRST + 6, 7},
+                                    {InputTool::INSERT_SATIN_ALTERNATE, IDS_OBJKIND_FIRST + 4, 3},
+                                    {InputTool::INSERT_SATIN_RAILS, IDS_OBJKIND_FIRST + 2, 4},
+                                    {InputTool::INSERT_CENTRE_SATIN, IDS_OBJKIND_FIRST + 3, 2},
+                                    {InputTool::INSERT_FILL, IDS_OBJKIND_FIRST + 7, 5},
+                                    {InputTool::INSERT_STAR, IDS_OBJKIND_FIRST + 5, 6}};
 
 const InputEntry* EntryOf(int nType)
 {

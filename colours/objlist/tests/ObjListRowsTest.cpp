@@ -116,7 +116,7 @@ TEST_F(ObjListRows, RowsHeaderNumbersAndSwatchesFollowTheDesign)
         {"a block of objects 99 to 105",
          [](ObjListRows& t) {
              for (int i = 0; i < 98; ++i)
-                 t.Add(Spec{{i % 2 == 0 ? GREEN_INDEX : BLUE_INDEX}, 7, 2});
+                 t.Add(Spec{{i % 2 == 0 ? GREEN_INDEX : BLUE_INDEX}, InputTool::INSERT_MANUAL_STITCH, 2});
              t.AddMany(7, RED_INDEX);
          },
          [](ObjListRows& t) {
@@ -171,8 +171,8 @@ TEST_F(ObjListRows, TheHeadersObjectCountIsCentredInItsColumn)
 
 TEST_F(ObjListRows, ThumbnailsKeepWhiteThreadsAndSmallObjectsUnscaled)
 {
-    Add(Spec{{WHITE_INDEX}, 7, 11, 20});   // 20 units wide, 10 high
-    Add(Spec{{RED_INDEX}, 7, 30, 400});    // much larger than the picture
+    Add(Spec{{WHITE_INDEX}, InputTool::INSERT_MANUAL_STITCH, 11, 20});  // 20 units wide, 10 high
+    Add(Spec{{RED_INDEX}, InputTool::INSERT_MANUAL_STITCH, 30, 400});   // much larger than the picture
     Publish();
     const std::vector<OBJ_INFO*> records = ObjectInfoRecords(&m_context);
     CClientDC screen(nullptr);
@@ -216,7 +216,8 @@ TEST_F(ObjListRows, ThumbnailsKeepWhiteThreadsAndSmallObjectsUnscaled)
 TEST_F(ObjListRows, IconsShowTheInputTypeAndTheObjectsState)
 {
     for (int i = 0; i < 4; ++i)
-        Add(Spec{{i % 2 == 0 ? RED_INDEX : GREEN_INDEX}, i == 0 ? 17 : 8});
+        Add(Spec{{i % 2 == 0 ? RED_INDEX : GREEN_INDEX},
+                 i == 0 ? InputTool::INSERT_APPLIQUE : InputTool::INSERT_RUN_LINE});
     Publish();
     SelectRecords({1, 3});
     OnEdit_Lock_Draw(&m_context);

@@ -161,7 +161,7 @@ TEST_F(ObjListSelection, TheMenuOffersWhatTheSelectionAllows)
                           ID_OBJLIST_GROUP,      ID_OBJLIST_UNGROUP,    ID_OBJLIST_LOCK,    ID_OBJLIST_UNLOCK,
                           ID_OBJLIST_SHOW,       ID_OBJLIST_HIDE,       ID_OBJLIST_RESORT};
     // Object 11 is an outline, not a stitch object.
-    Add(Spec{{GREEN_INDEX}, 3});
+    Add(Spec{{GREEN_INDEX}, InputTool::INSERT_RECTANGLE});
     Publish();
     struct Case
     {

@@ -3,34 +3,10 @@
 #include "CFigoraEngine.h"
 #include "CommandIds.h"
 #include "Figora.h"
+#include "InputTool.h"
 #include "Needlora.h"
 #include "ObjectInfoRecords.h"
 #include "StitchFlags.h"
-
-namespace
-{
-
-// The object type an insert tool of the input type makes.
-int ObjectTypeOf(int nInputType)
-{
-    switch (nInputType)
-    {
-    case 1: return CDesignObject::TYPE_POLYLINE;
-    case 2: return CDesignObject::TYPE_ELLIPSE;
-    case 3: return CDesignObject::TYPE_RECTANGLE;
-    case 8: return CDesignObject::TYPE_RUN_LINE;
-    case 9: return CDesignObject::TYPE_BRANCH;
-    case 10: return CDesignObject::TYPE_SATIN_ALTERNATE;
-    case 11: return CDesignObject::TYPE_SATIN_RAILS;
-    case 12: return CDesignObject::TYPE_CENTRE_SATIN;
-    case 13: return CDesignObject::TYPE_FILL;
-    case 14: return CDesignObject::TYPE_STAR;
-    case 15: return CDesignObject::TYPE_FILL_INNER;
-    case 17: return CDesignObject::TYPE_APPLIQUE;
-    default: return CDesignObject::TYPE_MANUAL;
-    }
-}
-}  // namespace
 
 BOOL CCommandSink::OnCommand(WPARAM wParam, LPARAM)
 {
@@ -77,7 +53,7 @@ void TestDesign::Stop()
 void TestDesign::Add(const Spec& spec)
 {
     CFigoraEngine& engine = *CFigoraEngine::Of(&m_context);
-    auto object = std::make_unique<CDesignObject>(ObjectTypeOf(spec.nInputType), *m_context.pDefDrawState,
+    auto object = std::make_unique<CDesignObject>(InputTool::KindOf(spec.nInputType), *m_context.pDefDrawState,
                                                   *m_context.pDefStitchFill, *m_context.pDefStitchEffect);
     object->state.nColorIndex = spec.colours.front();
     object->fill.byStitchType = static_cast<BYTE>(spec.nStitchType);

@@ -3,6 +3,7 @@
 // its objects: each object's stitches given, in one or more colours of a palette of its own, with a stand-in
 // design view that records the commands sent to it.
 #include "ClassLib.h"
+#include "InputTool.h"
 #include "MYCDC.h"
 
 #include <vector>
@@ -38,13 +39,12 @@ public:
         COLOURS = 12
     };
 
-    // An object of the input type (7 manual, 8 run line, 9 branch, 10, 11, 12 satins, 13 fill, 14 star,
-    // 15 fill with inner outline, 17 applique; 1, 2, 3 the outlines) sewn in the colours (palette indexes) in
-    // turn, with nStitches stitches along a diagonal nExtent units wide.
+    // An object of the input type (InputTool's insert types) sewn in the colours (palette indexes) in turn, with
+    // nStitches stitches along a diagonal nExtent units wide.
     struct Spec
     {
         std::vector<int> colours;
-        int nInputType = 7;
+        int nInputType = InputTool::INSERT_MANUAL_STITCH;
         int nStitches = 12;
         int nExtent = 120;
         int nStitchType = 1;

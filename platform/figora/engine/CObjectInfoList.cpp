@@ -1,9 +1,9 @@
 #include "CObjectInfoList.h"
 
 #include "CFigoraEngine.h"
-#include "CInsertTool.h"
 #include "CObjectUnits.h"
 #include "ClassLib.h"
+#include "InputTool.h"
 #include "Needlora.h"
 #include "PaletteLookup.h"
 #include "StitchFlags.h"
@@ -102,7 +102,7 @@ bool CObjectInfoList::Build(MYCDC& context, const CFigoraEngine& engine)
     {
         const CDesignObject& first = *objects[unit.nFirst];
         auto record = std::make_unique<OBJ_INFO>();
-        record->nInputType = CInsertTool::InsertTypeOf(first.Type());
+        record->nInputType = InputTool::InsertOf(first.Type());
         record->nStitchType = first.fill.byStitchType;
         record->bySelected = first.bSelected ? 1 : 0;
         record->byVisible = first.bHidden ? 0 : 1;

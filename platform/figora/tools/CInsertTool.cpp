@@ -36,24 +36,6 @@ bool SegmentsCross(const su_dPOINT& a, const su_dPOINT& b, const su_dPOINT& c, c
     return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
 }
 
-// Insert type and the object type it creates.
-const int INSERT_TYPES[][2] = {
-    {InputTool::INSERT_MANUAL_STITCH, CDesignObject::TYPE_MANUAL},
-    {InputTool::INSERT_RUN_LINE, CDesignObject::TYPE_RUN_LINE},
-    {InputTool::INSERT_SATIN_ALTERNATE, CDesignObject::TYPE_SATIN_ALTERNATE},
-    {InputTool::INSERT_SATIN_RAILS, CDesignObject::TYPE_SATIN_RAILS},
-    {InputTool::INSERT_CENTRE_SATIN, CDesignObject::TYPE_CENTRE_SATIN},
-    {InputTool::INSERT_FILL, CDesignObject::TYPE_FILL},
-    {InputTool::INSERT_FILL_INNER, CDesignObject::TYPE_FILL_INNER},
-    {InputTool::INSERT_BRANCH, CDesignObject::TYPE_BRANCH},
-    {InputTool::INSERT_STAR, CDesignObject::TYPE_STAR},
-    {InputTool::INSERT_TEXT, CDesignObject::TYPE_TEXT},
-    {InputTool::INSERT_APPLIQUE, CDesignObject::TYPE_APPLIQUE},
-    {InputTool::INSERT_RECTANGLE, CDesignObject::TYPE_RECTANGLE},
-    {InputTool::INSERT_ELLIPSE, CDesignObject::TYPE_ELLIPSE},
-    {InputTool::INSERT_POLYLINE, CDesignObject::TYPE_POLYLINE},
-};
-
 // The points an outline of the type needs; the fill's holes and the branches need as many as the first.
 size_t MinPoints(int nType)
 {
@@ -95,22 +77,6 @@ std::vector<DPoint> Flattened(const std::vector<su_dPOINT>& outline, bool bClose
     return CPolyline::Flatten(outline, bClosed).Points();
 }
 }  // namespace
-
-int CInsertTool::ObjectTypeOf(int nInsertType)
-{
-    for (const auto& pair : INSERT_TYPES)
-        if (pair[0] == nInsertType)
-            return pair[1];
-    return -1;
-}
-
-int CInsertTool::InsertTypeOf(int nObjectType)
-{
-    for (const auto& pair : INSERT_TYPES)
-        if (pair[1] == nObjectType)
-            return pair[0];
-    return -1;
-}
 
 bool CInsertTool::NextOutlineFollows(int nType) const
 {
@@ -319,7 +285,7 @@ void CInsertTool::AddPoint(MYCDC& context, int nType, const su_dPOINT& point)
 
 void CInsertTool::Place(MYCDC& context, bool bCurve)
 {
-    const int nType = ObjectTypeOf(context.nInsertType);
+    const int nType = InputTool::KindOf(context.nInsertType);
     if (nType < 0 || (bCurve && !TakesCurves(nType)))
         return;
     m_feedback.Hide(context);
@@ -337,7 +303,8 @@ void CInsertTool::Place(MYCDC& context, bool bCurve)
 
 void CInsertTool::OnChar(MYCDC& context)
 {
-    if (!IsRunning() || ObjectTypeOf(context.nInsertType) != CDesignObject::TYPE_TEXT || context.nKey < FIRST_PRINTABLE)
+    if (!IsRunning() || InputTool::KindOf(context.nInsertType) != CDesignObject::TYPE_TEXT ||
+        context.nKey < FIRST_PRINTABLE)
         return;
     m_text.push_back(static_cast<wchar_t>(context.nKey));
     ShowInput(context, CDesignObject::TYPE_TEXT);
@@ -346,7 +313,7 @@ void CInsertTool::OnChar(MYCDC& context)
 
 void CInsertTool::OnMouseMove(MYCDC& context)
 {
-    const int nType = ObjectTypeOf(context.nInsertType);
+    const int nType = InputTool::KindOf(context.nInsertType);
     if (!IsRunning() || m_contours.back().empty() || nType == CDesignObject::TYPE_TEXT)
         return;
     const su_dPOINT& last = m_contours.back().back();
@@ -370,7 +337,7 @@ void CInsertTool::Drop(MYCDC& context)
 
 void CInsertTool::Commit(MYCDC& context, CDesign& design)
 {
-    const int nType = ObjectTypeOf(context.nInsertType);
+    const int nType = InputTool::KindOf(context.nInsertType);
     std::unique_ptr<CDesignObject> object = MakeObject(context, nType, design.nThreadColor);
     design.Restitch(*object);
     design.RecordStep();
@@ -384,7 +351,7 @@ void CInsertTool::Commit(MYCDC& context, CDesign& design)
 
 void CInsertTool::Backspace(MYCDC& context)
 {
-    const int nType = ObjectTypeOf(context.nInsertType);
+    const int nType = InputTool::KindOf(context.nInsertType);
     if (!IsRunning())
         return;
     m_feedback.Hide(context);
@@ -405,7 +372,7 @@ void CInsertTool::Backspace(MYCDC& context)
 
 void CInsertTool::OnKey(MYCDC& context, CDesign& design)
 {
-    const int nType = ObjectTypeOf(context.nInsertType);
+    const int nType = InputTool::KindOf(context.nInsertType);
     switch (context.nKey)
     {
     case KEY_ENTER:

@@ -7,6 +7,7 @@
 // start point by a click and its characters by OnChar.
 #include "CDesignObject.h"
 #include "CXorFeedback.h"
+#include "InputTool.h"
 #include "MYCDC.h"
 
 #include <memory>
@@ -25,11 +26,10 @@ public:
         KEY_ESCAPE = 27
     };
 
-    // The object type an insert type creates; -1 for insert types without a click tool.
-    static int ObjectTypeOf(int nInsertType);
-    // The insert type that creates an object type (the manual-stitch tool for imported stitches).
-    static int InsertTypeOf(int nObjectType);
-    static bool IsActive(const MYCDC& context) { return ObjectTypeOf(context.nInsertType) >= 0; }
+    static bool IsActive(const MYCDC& context)
+    {
+        return InputTool::KindOf(context.nInsertType) != CDesignObject::TYPE_NONE;
+    }
     // The stitch code of the tool that draws the object's type: run for lines and branches, satin for the
     // columns and applique, a fill code for regions.
     static void FitStitchCode(CDesignObject& object);
