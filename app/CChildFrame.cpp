@@ -96,9 +96,9 @@ void CChildFrame::RedrawRulers()
 
 LRESULT CChildFrame::OnRulersShowHide(WPARAM, LPARAM lParam)
 {
-    if (lParam == 0)
+    if (lParam == SHOW_BARS)
         ShowRulers(TRUE);
-    else if (lParam == 1)
+    else if (lParam == HIDE_BARS)
         ShowRulers(FALSE);
     return 0;
 }
@@ -127,7 +127,7 @@ void CChildFrame::OnLanguageCommand(UINT nID)
     if (pMainWnd == NULL)
         return;
     SelectLanguage(::GetMenu(pMainWnd->m_hWnd), nID);
-    pMainWnd->SendMessage(WM_LANGUAGE_CHANGED, 1, 0);
+    pMainWnd->SendMessage(WM_LANGUAGE_CHANGED, LANGUAGE_ALL, 0);
     if (CView* pView = GetActiveView())
     {
         pView->SendMessage(WM_DRAW_SELCHANGE, 0, 0);
@@ -170,7 +170,8 @@ void CChildFrame::OnUpdateFrameMenu(BOOL bActive, CWnd* pActiveWnd, HMENU hMenuA
     if (hLanguageMenu == NULL || pMainWnd == NULL)
         return;
     const int nChecked = BuildLanguageMenu(hLanguageMenu);
-    pMainWnd->SendMessage(WM_LANGUAGE_CHANGED, nChecked == static_cast<int>(ID_LANGUAGE_BUILTIN) ? 0 : 1, 0);
+    pMainWnd->SendMessage(WM_LANGUAGE_CHANGED,
+                          nChecked == static_cast<int>(ID_LANGUAGE_BUILTIN) ? LANGUAGE_KEYS : LANGUAGE_ALL, 0);
 }
 
 HMENU CChildFrame::FindPopupHolding(HMENU hMenu, UINT nID)

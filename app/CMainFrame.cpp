@@ -11,6 +11,7 @@
 #include "Libora.h"
 #include "Localisation.h"
 #include "PropBarIds.h"
+#include "STITCH_FILL.h"
 #include "resource.h"
 #include <algorithm>
 #include <climits>
@@ -33,23 +34,36 @@ const int kTipChars = 80;
 const int kEditMenu = 1;
 const int kArrangeMenu = 5;
 
-// The two tool parameters a right-click on a stitch-type button sends before the object properties.
+// The two tool parameters a right-click on a stitch-type button sends before the object properties: the button's
+// stitch type, and the object sheet at its stitch-type page.
+struct TOOL_PARAM
+{
+    WPARAM wKind;
+    LPARAM lCode;
+};
+constexpr TOOL_PARAM kFillPage = {TOOL_PARAM_SHEET_PAGE, TOOL_PARAM_FILL_PAGE};
 struct STITCH_TYPE_PARAMS
 {
     UINT nCommand;
-    WPARAM wFirst;
-    LPARAM lFirst;
-    WPARAM wSecond;
-    LPARAM lSecond;
+    TOOL_PARAM first;
+    TOOL_PARAM second;
 };
+using Code = STITCH_FILL;
 const STITCH_TYPE_PARAMS kStitchTypeParams[] = {
-    {ID_STITCHTYPE_SATIN, 1, 3, 9, 2},    {ID_STITCHTYPE_TATAMI, 9, 2, 2, 4},  {ID_STITCHTYPE_E, 9, 2, 3, 5},
-    {ID_STITCHTYPE_OUTLINE, 9, 2, 4, 13}, {ID_STITCHTYPE_GRID, 9, 2, 5, 7},    {ID_STITCHTYPE_MOTIF, 9, 2, 6, 10},
-    {ID_STITCHTYPE_TEXTURE, 9, 2, 7, 11}, {ID_STITCHTYPE_STRAIGHT, 9, 2, 8, 12}, {ID_STITCHTYPE_TOWEL, 9, 2, 10, 14},
+    {ID_STITCHTYPE_SATIN, {TOOL_PARAM_SATIN, Code::CODE_SATIN}, kFillPage},
+    {ID_STITCHTYPE_TATAMI, kFillPage, {TOOL_PARAM_TATAMI, Code::CODE_TATAMI}},
+    {ID_STITCHTYPE_E, kFillPage, {TOOL_PARAM_E, Code::CODE_ECHAR}},
+    {ID_STITCHTYPE_OUTLINE, kFillPage, {TOOL_PARAM_CONTOUR, Code::CODE_CONTOUR}},
+    {ID_STITCHTYPE_GRID, kFillPage, {TOOL_PARAM_GRID, Code::CODE_GRID}},
+    {ID_STITCHTYPE_MOTIF, kFillPage, {TOOL_PARAM_MOTIF, Code::CODE_MOTIF}},
+    {ID_STITCHTYPE_TEXTURE, kFillPage, {TOOL_PARAM_TEXTURE, Code::CODE_TEXTURE}},
+    {ID_STITCHTYPE_STRAIGHT, kFillPage, {TOOL_PARAM_LINE, Code::CODE_LINE}},
+    {ID_STITCHTYPE_TOWEL, kFillPage, {TOOL_PARAM_TOWEL, Code::CODE_TOWEL}},
 };
 
 // Property-bar pages: (mode, sub-mode) -> (page, item, sub-item). ANY matches every sub-mode of its mode.
 const int ANY = INT_MIN;
+using Bar = CTopToolbar;
 struct PAGE_ENTRY
 {
     int nSubMode;
@@ -57,32 +71,68 @@ struct PAGE_ENTRY
     int nItem;
     int nSubItem;
 };
-const PAGE_ENTRY kPages0[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 1}, {3, 0, 3, 2}, {4, 0, 3, 3},  {5, 0, 4, 0},
-                              {6, 0, 5, 0}, {7, 0, 6, 4}, {8, 0, 7, 0}, {9, 0, 8, 0}, {10, 0, 9, 0}, {11, 0, 11, 0}};
-const PAGE_ENTRY kPages1[] = {{ANY, 1, 0, 0}};
-const PAGE_ENTRY kPages2[] = {{0, 2, 1, 0}, {1, 2, 6, 0}};
-const PAGE_ENTRY kPages3[] = {{0, 3, 2, 0}, {2, 3, 3, 1}, {3, 3, 3, 2}, {4, 3, 3, 3},
-                              {5, 3, 4, 0}, {6, 3, 5, 0}, {7, 3, 7, 0}, {8, 3, 9, 0}};
-const PAGE_ENTRY kPages4[] = {{0, 8, 2, 0}, {1, 8, 3, 1}, {2, 8, 3, 2}, {3, 8, 3, 3}, {4, 8, 4, 0},
-                              {5, 8, 7, 0}, {6, 8, 6, 4}, {7, 8, 8, 0}, {8, 8, 11, 0}};
-const PAGE_ENTRY kPages5[] = {{0, 9, 1, 0}};
-const PAGE_ENTRY kPages6[] = {{0, 12, 2, 0}, {1, 12, 4, 0}};
-const PAGE_ENTRY kPages7[] = {{ANY, 10, 0, 0}};
-const PAGE_ENTRY kPages8[] = {{0, 7, 1, 0}, {1, 7, 2, 0}, {2, 7, 3, 1}, {3, 7, 3, 2},
-                              {4, 7, 3, 3}, {5, 7, 4, 0}, {6, 7, 7, 0}, {7, 7, 9, 0}};
-const PAGE_ENTRY kPages9[] = {{ANY, 13, 0, 0}};
+const PAGE_ENTRY kPagesDefaults[] = {{0, Bar::PAGE_DEFAULTS, Bar::ITEM_RUN, Bar::SUB_NONE},
+                                     {1, Bar::PAGE_DEFAULTS, Bar::ITEM_SATIN, Bar::SUB_NONE},
+                                     {2, Bar::PAGE_DEFAULTS, Bar::ITEM_TATAMI, Bar::SUB_TATAMI_OFFSETS},
+                                     {3, Bar::PAGE_DEFAULTS, Bar::ITEM_TATAMI, Bar::SUB_TATAMI_ANGLE},
+                                     {4, Bar::PAGE_DEFAULTS, Bar::ITEM_TATAMI, Bar::SUB_TATAMI_PATTERN},
+                                     {5, Bar::PAGE_DEFAULTS, Bar::ITEM_ECHAR, Bar::SUB_NONE},
+                                     {6, Bar::PAGE_DEFAULTS, Bar::ITEM_CONTOUR, Bar::SUB_NONE},
+                                     {7, Bar::PAGE_DEFAULTS, Bar::ITEM_MOTIF, Bar::SUB_MOTIF},
+                                     {8, Bar::PAGE_DEFAULTS, Bar::ITEM_TEXTURE, Bar::SUB_NONE},
+                                     {9, Bar::PAGE_DEFAULTS, Bar::ITEM_GRID, Bar::SUB_NONE},
+                                     {10, Bar::PAGE_DEFAULTS, Bar::ITEM_LINE, Bar::SUB_NONE},
+                                     {11, Bar::PAGE_DEFAULTS, Bar::ITEM_TOWEL, Bar::SUB_NONE}};
+const PAGE_ENTRY kPagesManual[] = {{ANY, Bar::PAGE_MANUAL, Bar::ITEM_UNSET, Bar::SUB_NONE}};
+const PAGE_ENTRY kPagesRunLine[] = {{0, Bar::PAGE_RUN_LINE, Bar::ITEM_RUN, Bar::SUB_NONE},
+                                    {1, Bar::PAGE_RUN_LINE, Bar::ITEM_MOTIF, Bar::SUB_NONE}};
+const PAGE_ENTRY kPagesColumn[] = {{0, Bar::PAGE_COLUMN, Bar::ITEM_SATIN, Bar::SUB_NONE},
+                                   {2, Bar::PAGE_COLUMN, Bar::ITEM_TATAMI, Bar::SUB_TATAMI_OFFSETS},
+                                   {3, Bar::PAGE_COLUMN, Bar::ITEM_TATAMI, Bar::SUB_TATAMI_ANGLE},
+                                   {4, Bar::PAGE_COLUMN, Bar::ITEM_TATAMI, Bar::SUB_TATAMI_PATTERN},
+                                   {5, Bar::PAGE_COLUMN, Bar::ITEM_ECHAR, Bar::SUB_NONE},
+                                   {6, Bar::PAGE_COLUMN, Bar::ITEM_CONTOUR, Bar::SUB_NONE},
+                                   {7, Bar::PAGE_COLUMN, Bar::ITEM_TEXTURE, Bar::SUB_NONE},
+                                   {8, Bar::PAGE_COLUMN, Bar::ITEM_LINE, Bar::SUB_NONE}};
+const PAGE_ENTRY kPagesFill[] = {{0, Bar::PAGE_FILL, Bar::ITEM_SATIN, Bar::SUB_NONE},
+                                 {1, Bar::PAGE_FILL, Bar::ITEM_TATAMI, Bar::SUB_TATAMI_OFFSETS},
+                                 {2, Bar::PAGE_FILL, Bar::ITEM_TATAMI, Bar::SUB_TATAMI_ANGLE},
+                                 {3, Bar::PAGE_FILL, Bar::ITEM_TATAMI, Bar::SUB_TATAMI_PATTERN},
+                                 {4, Bar::PAGE_FILL, Bar::ITEM_ECHAR, Bar::SUB_NONE},
+                                 {5, Bar::PAGE_FILL, Bar::ITEM_TEXTURE, Bar::SUB_NONE},
+                                 {6, Bar::PAGE_FILL, Bar::ITEM_MOTIF, Bar::SUB_MOTIF},
+                                 {7, Bar::PAGE_FILL, Bar::ITEM_GRID, Bar::SUB_NONE},
+                                 {8, Bar::PAGE_FILL, Bar::ITEM_TOWEL, Bar::SUB_NONE}};
+const PAGE_ENTRY kPagesBranch[] = {{0, Bar::PAGE_BRANCH, Bar::ITEM_RUN, Bar::SUB_NONE}};
+const PAGE_ENTRY kPagesApplique[] = {{0, Bar::PAGE_APPLIQUE, Bar::ITEM_SATIN, Bar::SUB_NONE},
+                                     {1, Bar::PAGE_APPLIQUE, Bar::ITEM_ECHAR, Bar::SUB_NONE}};
+const PAGE_ENTRY kPagesStar[] = {{ANY, Bar::PAGE_STAR, Bar::ITEM_UNSET, Bar::SUB_NONE}};
+const PAGE_ENTRY kPagesText[] = {{0, Bar::PAGE_TEXT, Bar::ITEM_RUN, Bar::SUB_NONE},
+                                 {1, Bar::PAGE_TEXT, Bar::ITEM_SATIN, Bar::SUB_NONE},
+                                 {2, Bar::PAGE_TEXT, Bar::ITEM_TATAMI, Bar::SUB_TATAMI_OFFSETS},
+                                 {3, Bar::PAGE_TEXT, Bar::ITEM_TATAMI, Bar::SUB_TATAMI_ANGLE},
+                                 {4, Bar::PAGE_TEXT, Bar::ITEM_TATAMI, Bar::SUB_TATAMI_PATTERN},
+                                 {5, Bar::PAGE_TEXT, Bar::ITEM_ECHAR, Bar::SUB_NONE},
+                                 {6, Bar::PAGE_TEXT, Bar::ITEM_TEXTURE, Bar::SUB_NONE},
+                                 {7, Bar::PAGE_TEXT, Bar::ITEM_LINE, Bar::SUB_NONE}};
+const PAGE_ENTRY kPagesOutlines[] = {{ANY, Bar::PAGE_OUTLINES, Bar::ITEM_UNSET, Bar::SUB_NONE}};
 struct PAGE_MODE
 {
+    int nMode;
     const PAGE_ENTRY* pEntries;
     size_t nCount;
     bool bUpdateOthers;  // an unlisted sub-mode still refreshes the page
 };
-#define PAGE_MODE_OF(entries, others) {entries, sizeof(entries) / sizeof(entries[0]), others}
+#define PAGE_MODE_OF(mode, entries, others)                                                                            \
+    {                                                                                                                  \
+        mode, entries, sizeof(entries) / sizeof(entries[0]), others                                                    \
+    }
 const PAGE_MODE kPageModes[] = {
-    PAGE_MODE_OF(kPages0, true),  PAGE_MODE_OF(kPages1, false), PAGE_MODE_OF(kPages2, true),
-    PAGE_MODE_OF(kPages3, false), PAGE_MODE_OF(kPages4, false), PAGE_MODE_OF(kPages5, false),
-    PAGE_MODE_OF(kPages6, false), PAGE_MODE_OF(kPages7, false), PAGE_MODE_OF(kPages8, true),
-    PAGE_MODE_OF(kPages9, false),
+    PAGE_MODE_OF(PROPBAR_DEFAULTS, kPagesDefaults, true),  PAGE_MODE_OF(PROPBAR_MANUAL, kPagesManual, false),
+    PAGE_MODE_OF(PROPBAR_RUN_LINE, kPagesRunLine, true),   PAGE_MODE_OF(PROPBAR_COLUMN, kPagesColumn, false),
+    PAGE_MODE_OF(PROPBAR_FILL, kPagesFill, false),         PAGE_MODE_OF(PROPBAR_BRANCH, kPagesBranch, false),
+    PAGE_MODE_OF(PROPBAR_APPLIQUE, kPagesApplique, false), PAGE_MODE_OF(PROPBAR_STAR, kPagesStar, false),
+    PAGE_MODE_OF(PROPBAR_TEXT, kPagesText, true),          PAGE_MODE_OF(PROPBAR_OUTLINES, kPagesOutlines, false),
 };
 #undef PAGE_MODE_OF
 
@@ -271,7 +321,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     RecalcLayout();
     // A layout saved while printing hid every bar comes back from the flags.
     if (!HasVisibleStyle(m_wndTopToolbar))
-        OnBarsShowHide(0, 0);
+        OnBarsShowHide(0, SHOW_BARS);
     return 0;
 }
 
@@ -506,13 +556,13 @@ LRESULT CMainFrame::OnBarsShowHide(WPARAM, LPARAM lParam)
 
 void CMainFrame::ShowOrHideAllBars(LPARAM lParam)
 {
-    if (lParam == 1)
+    if (lParam == HIDE_BARS)
     {
         for (int nFlag = 0; nFlag < GLOBE_PARA::TOOLBARS; ++nFlag)
             ShowBar(*GetFlagBar(nFlag), FALSE);
         ShowBar(m_wndTopToolbar, FALSE);
     }
-    else if (lParam == 0)
+    else if (lParam == SHOW_BARS)
     {
         for (int nFlag = 0; nFlag < GLOBE_PARA::TOOLBARS; ++nFlag)
         {
@@ -527,7 +577,7 @@ void CMainFrame::ShowOrHideAllBars(LPARAM lParam)
 
 LRESULT CMainFrame::OnBarsRecord(WPARAM wParam, LPARAM)
 {
-    RecordOrRestoreBars(wParam != 0);
+    RecordOrRestoreBars(wParam != BARS_NOTE);
     return 0;
 }
 
@@ -601,10 +651,11 @@ HACCEL CMainFrame::GetAcceleratorsInForce() const
 
 LRESULT CMainFrame::OnFuncCodeButton(WPARAM wParam, LPARAM lParam)
 {
-    const int nSlot = wParam == 0 ? 0 : 1;
-    CWnd* pButton = m_wndTopToolbar.GetSafeHwnd() != NULL
-                        ? m_wndTopToolbar.GetDlgItem(nSlot == 0 ? IDC_PROPBAR_STARTCODE : IDC_PROPBAR_ENDCODE)
-                        : NULL;
+    const int nSlot = wParam == START_CODE_BUTTON ? START_CODE_BUTTON : END_CODE_BUTTON;
+    CWnd* pButton =
+        m_wndTopToolbar.GetSafeHwnd() != NULL
+            ? m_wndTopToolbar.GetDlgItem(nSlot == START_CODE_BUTTON ? IDC_PROPBAR_STARTCODE : IDC_PROPBAR_ENDCODE)
+            : NULL;
     if (lParam < 0 || lParam >= (LPARAM)kFuncCodeCount || pButton == NULL)
         return 0;
     HBITMAP hBitmap = ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_FUNCCODE_FIRST + lParam));
@@ -628,7 +679,7 @@ LRESULT CMainFrame::OnShortcutsChanged(WPARAM, LPARAM)
 
 LRESULT CMainFrame::OnLanguageChanged(WPARAM wParam, LPARAM)
 {
-    if (wParam == 0)
+    if (wParam == LANGUAGE_KEYS)
     {
         ReloadAccelerators();
         return 0;
@@ -700,10 +751,11 @@ LRESULT CMainFrame::OnPropBarPage(WPARAM wParam, LPARAM lParam)
     const int nSubMode = (int)lParam;
     m_nLastPropMode = nMode;
     m_nLastPropSubMode = nSubMode;
-    if (nMode < 0 || nMode >= (int)(sizeof(kPageModes) / sizeof(kPageModes[0])) ||
-        m_wndTopToolbar.GetSafeHwnd() == NULL)
+    const PAGE_MODE* pMode = std::find_if(std::begin(kPageModes), std::end(kPageModes),
+                                          [nMode](const PAGE_MODE& mode) { return mode.nMode == nMode; });
+    if (pMode == std::end(kPageModes) || m_wndTopToolbar.GetSafeHwnd() == NULL)
         return 0;
-    const PAGE_MODE& mode = kPageModes[nMode];
+    const PAGE_MODE& mode = *pMode;
     for (size_t i = 0; i < mode.nCount; ++i)
     {
         const PAGE_ENTRY& entry = mode.pEntries[i];
@@ -875,8 +927,8 @@ BOOL CMainFrame::RunRightClickCommand(CToolBar& bar, int nHit, CView& view)
         {
             if (nHit == bar.CommandToIndex(params.nCommand))
             {
-                view.SendMessage(WM_TOOL_PARAMS, params.wFirst, params.lFirst);
-                view.SendMessage(WM_TOOL_PARAMS, params.wSecond, params.lSecond);
+                view.SendMessage(WM_TOOL_PARAMS, params.first.wKind, params.first.lCode);
+                view.SendMessage(WM_TOOL_PARAMS, params.second.wKind, params.second.lCode);
                 view.SendMessage(WM_COMMAND, ID_OBJECT_PROPERTIES, 0);
                 return TRUE;
             }

@@ -423,7 +423,7 @@ void CTessaloomView::BindFrameBars(CMainFrame& frame)
     ShowThreadsFrom(0);
     m_pShowBar = &frame.GetShowBar();
     m_pPropBar = &frame.GetTopToolbar();
-    frame.SendMessage(WM_BARS_RECORD, 0, 0);
+    frame.SendMessage(WM_BARS_RECORD, BARS_NOTE, 0);
 }
 
 void CTessaloomView::BindContext()

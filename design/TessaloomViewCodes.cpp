@@ -78,7 +78,7 @@ void CTessaloomView::SetCodeFromButton(int nCode, int nArg)
 {
     CEngineCall call(this, m_pMyCDC);
     if (CMainFrame* pFrame = GetMainFrame())
-        pFrame->SendMessage(WM_FUNCCODE_BUTTON, m_bStartButton ? 0 : 1, nCode);
+        pFrame->SendMessage(WM_FUNCCODE_BUTTON, m_bStartButton ? START_CODE_BUTTON : END_CODE_BUTTON, nCode);
     SetFunctionCode_Draw(m_pMyCDC, nCode, nArg, m_bStartButton != 0);
     RememberCodes();  // the pictures show the codes already
 }

@@ -37,7 +37,6 @@ const int FIRST_BAR = IDR_BAR_STANDARD;
 const int LAST_BAR = IDR_BAR_COLOR;
 // Toolbar-visibility flag of each bar id from IDR_BAR_STANDARD on.
 const int BAR_FLAGS[LAST_BAR - FIRST_BAR + 1] = {0, 10, 11, 3, 8, 6, 14, 13, 1, 9, 4, 5, 7, 2};
-const int EFFECT_BUTTON_KIND = 9;
 const int SEQUIN_DEVICES = 4;
 
 // Stitch-type names of the working stitch code 0-11.
@@ -341,8 +340,8 @@ void CTessaloomView::ShowFunctionCodes()
     CMainFrame* pFrame = GetMainFrame();
     if (!bChanged || pFrame == nullptr)
         return;
-    pFrame->SendMessage(WM_FUNCCODE_BUTTON, 0, m_nStartCode);
-    pFrame->SendMessage(WM_FUNCCODE_BUTTON, 1, m_nEndCode);
+    pFrame->SendMessage(WM_FUNCCODE_BUTTON, START_CODE_BUTTON, m_nStartCode);
+    pFrame->SendMessage(WM_FUNCCODE_BUTTON, END_CODE_BUTTON, m_nEndCode);
 }
 
 LRESULT CTessaloomView::OnDrawSelChange(WPARAM nKind, LPARAM)
@@ -450,15 +449,20 @@ LRESULT CTessaloomView::OnToolParams(WPARAM nKind, LPARAM nCode)
     {
         m_nToolParamPage = ToolParamPage(m_nObjType, nButtonKind);
     }
-    else if (nButtonKind == EFFECT_BUTTON_KIND)
+    else if (nButtonKind == TOOL_PARAM_SHEET_PAGE)
     {
         m_bToolParamEffect = 1;
         m_nToolParamEffect = static_cast<int>(nCode);
     }
     else
     {
-        int nEntry = nButtonKind >= 1 && nButtonKind <= 8 ? nButtonKind - 1 : nButtonKind == 10 ? 8 : 0;
-        m_nToolParamStitch = m_bToolEnable[nEntry] ? static_cast<int>(nCode) : m_StitchFill.byStitchType;
+        // The kinds from satin to line follow the buttons' order; any other kind stands for the satin's.
+        int nButton = BUTTON_SATIN;
+        if (nButtonKind >= TOOL_PARAM_SATIN && nButtonKind <= TOOL_PARAM_LINE)
+            nButton = BUTTON_SATIN + nButtonKind - TOOL_PARAM_SATIN;
+        else if (nButtonKind == TOOL_PARAM_TOWEL)
+            nButton = BUTTON_TOWEL;
+        m_nToolParamStitch = m_bToolEnable[nButton] ? static_cast<int>(nCode) : m_StitchFill.byStitchType;
     }
     return 0;
 }

@@ -45,9 +45,9 @@ void CTessaloomView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
     else
         m_PrintChildPlacement.length = 0;
     if (CWnd* pMainWnd = AfxGetMainWnd())
-        pMainWnd->SendMessage(WM_BARS_SHOWHIDE, 0, 1);
+        pMainWnd->SendMessage(WM_BARS_SHOWHIDE, 0, HIDE_BARS);
     if (CChildFrame* pChild = GetChildFrame())
-        pChild->SendMessage(WM_RULERS_SHOWHIDE, 0, 1);
+        pChild->SendMessage(WM_RULERS_SHOWHIDE, 0, HIDE_BARS);
     if (m_PrintPara.m_pCDC != nullptr)
         m_PrintPara.m_pCDC->bPrinting = 1;
     MyBeginPrinting(pDC, pInfo, &m_PrintPara);
@@ -66,7 +66,7 @@ void CTessaloomView::OnEndPrinting(CDC*, CPrintInfo*)
     if (m_PrintPara.m_pCDC != nullptr)
         m_PrintPara.m_pCDC->bPrinting = 0;
     if (CWnd* pMainWnd = AfxGetMainWnd())
-        pMainWnd->SendMessage(WM_BARS_SHOWHIDE, 0, 0);
+        pMainWnd->SendMessage(WM_BARS_SHOWHIDE, 0, SHOW_BARS);
     CChildFrame* pChild = GetChildFrame();
     if (pChild == nullptr)
         return;

@@ -4,7 +4,6 @@
 // shortcuts wait, so typed digits and letters stay in the field.
 #include "CTessaloomView.h"
 
-#include "AppMessages.h"
 #include "Basora.h"
 #include "CEngineCall.h"
 #include "CMainFrame.h"  // reaches into app/: the frame's shortcuts wait while a field is typed in
@@ -28,8 +27,7 @@
 namespace
 {
 const int EDITS = 3;
-const int PAGE_RUN_ONLY = 9;
-const int PAGE_NO_FIELDS = 10;
+using Bar = CTopToolbar;
 const int PATTERN_OFFSET = 2;
 
 // How a field's text stands for its value.
@@ -75,23 +73,29 @@ const BAR_FIELD* FieldOf(int nItem, int nSubItem, int nEdit)
     static const BAR_FIELD kTowelSpacing = FIELD_OF(towel.dSpacing, TOWEL_SPACING, LENGTH);
     static const BAR_FIELD kTowelLength = FIELD_OF(towel.dLength, TOWEL_LENGTH, LENGTH);
     static const BAR_FIELD kTowelRun = FIELD_OF(towel.dRunLength, TOWEL_SPACING, LENGTH);
-    static const BAR_FIELD* const kItems[11][EDITS] = {
-        {&kRunLength, nullptr, nullptr},         {&kSatinSpacing, nullptr, nullptr},
-        {&kTatamiSpacing, nullptr, nullptr},     {&kECharSpacing, &kECharCount, nullptr},
-        {&kContourSpacing, &kContourLength, nullptr}, {&kMotifWidth, &kMotifHeight, nullptr},
-        {&kTextureSpacing, &kTextureLength, nullptr}, {&kGridSpacing, &kGridLength, nullptr},
-        {&kLineSpacing, &kLineLength, nullptr},  {nullptr, nullptr, nullptr},
+    // By item.
+    static const BAR_FIELD* const kItems[Bar::LAST_ITEM][EDITS] = {
+        {&kRunLength, nullptr, nullptr},
+        {&kSatinSpacing, nullptr, nullptr},
+        {&kTatamiSpacing, nullptr, nullptr},
+        {&kECharSpacing, &kECharCount, nullptr},
+        {&kContourSpacing, &kContourLength, nullptr},
+        {&kMotifWidth, &kMotifHeight, nullptr},
+        {&kTextureSpacing, &kTextureLength, nullptr},
+        {&kGridSpacing, &kGridLength, nullptr},
+        {&kLineSpacing, &kLineLength, nullptr},
+        {nullptr, nullptr, nullptr},
         {&kTowelSpacing, &kTowelLength, &kTowelRun},
     };
-    if (nItem < 1 || nItem > 11 || nEdit < 0 || nEdit >= EDITS)
+    if (nItem < Bar::ITEM_RUN || nItem > Bar::LAST_ITEM || nEdit < 0 || nEdit >= EDITS)
         return nullptr;
-    if (nItem == CTopToolbar::TATAMI_ITEM && nEdit > 0)
+    if (nItem == Bar::ITEM_TATAMI && nEdit > 0)
     {
-        if (nSubItem == 1)
+        if (nSubItem == Bar::SUB_TATAMI_OFFSETS)
             return nEdit == 1 ? &kOffsetA : &kOffsetB;
-        return nSubItem == 2 && nEdit == 1 ? &kSplitAngle : nullptr;
+        return nSubItem == Bar::SUB_TATAMI_ANGLE && nEdit == 1 ? &kSplitAngle : nullptr;
     }
-    return kItems[nItem - 1][nEdit];
+    return kItems[nItem - Bar::ITEM_RUN][nEdit];
 }
 #undef FIELD_OF
 
@@ -290,18 +294,30 @@ void CTessaloomView::OnPropCombo1Change()
     CComboBox* pList = PropBarList(1);
     if (m_pPropBar == nullptr || pList == nullptr)
         return;
-    if (m_pPropBar->Page() == PAGE_RUN_ONLY || m_pPropBar->Page() == PAGE_NO_FIELDS)
+    if (m_pPropBar->Page() == Bar::PAGE_BRANCH || m_pPropBar->Page() == Bar::PAGE_STAR)
         m_StitchFill.byStitchType = STITCH_FILL::CODE_RUN;
     const int nEntry = pList->GetCurSel();
     switch (m_pPropBar->Item())
     {
-    case 1: StoreChoice(m_StitchFill.run.bVariable, nEntry, 2); break;
-    case 2: StoreChoice(m_StitchFill.satin.byTip, nEntry, 2); break;
-    case 3: StoreChoice(m_StitchFill.tatami.byTip, nEntry, 3); break;
-    case 5: StoreChoice(m_StitchFill.contour.bChord, nEntry, 2); break;
-    case 7: StoreChoice(m_StitchFill.texture.byType, nEntry, 3); break;
-    case 8: StoreChoice(m_StitchFill.grid.byRule, nEntry, 3); break;
-    case 6:
+    case Bar::ITEM_RUN:
+        StoreChoice(m_StitchFill.run.bVariable, nEntry, 2);
+        break;
+    case Bar::ITEM_SATIN:
+        StoreChoice(m_StitchFill.satin.byTip, nEntry, 2);
+        break;
+    case Bar::ITEM_TATAMI:
+        StoreChoice(m_StitchFill.tatami.byTip, nEntry, 3);
+        break;
+    case Bar::ITEM_CONTOUR:
+        StoreChoice(m_StitchFill.contour.bChord, nEntry, 2);
+        break;
+    case Bar::ITEM_TEXTURE:
+        StoreChoice(m_StitchFill.texture.byType, nEntry, 3);
+        break;
+    case Bar::ITEM_GRID:
+        StoreChoice(m_StitchFill.grid.byRule, nEntry, 3);
+        break;
+    case Bar::ITEM_MOTIF:
         AddCurNameToVMLib_Export(SelectedText(pList));
         LoadCurrentMotif();
         pList->SetCurSel(nEntry);
@@ -319,15 +335,23 @@ void CTessaloomView::OnPropCombo2Change()
     const int nEntry = pList->GetCurSel();
     switch (m_pPropBar->Item())
     {
-    case 1: StoreChoice(m_StitchFill.run.byRepeatType, nEntry, 2); break;
-    case 2: StoreChoice(m_StitchFill.satin.bAutoSplit, nEntry, 2); break;
-    case 5: StoreChoice(m_StitchFill.contour.byTip, nEntry, 2); break;
-    case 8:
+    case Bar::ITEM_RUN:
+        StoreChoice(m_StitchFill.run.byRepeatType, nEntry, 2);
+        break;
+    case Bar::ITEM_SATIN:
+        StoreChoice(m_StitchFill.satin.bAutoSplit, nEntry, 2);
+        break;
+    case Bar::ITEM_CONTOUR:
+        StoreChoice(m_StitchFill.contour.byTip, nEntry, 2);
+        break;
+    case Bar::ITEM_GRID:
         if (nEntry == 0 || nEntry == 1)
             m_StitchFill.grid.bSecondLayer = nEntry == 0 ? 1 : 0;
         break;
-    case 3: ChooseTatamiOffset(nEntry); break;
-    case 7:
+    case Bar::ITEM_TATAMI:
+        ChooseTatamiOffset(nEntry);
+        break;
+    case Bar::ITEM_TEXTURE:
         AddCurNameToLib_Export(SelectedText(pList));
         pList->SetCurSel(nEntry);
         LoadSelectedTexture();
@@ -343,19 +367,7 @@ void CTessaloomView::ChooseTatamiOffset(int nType)
     if (nType < 0 || nType > PATTERN_OFFSET)
         return;
     m_StitchFill.tatami.byOffsetType = static_cast<BYTE>(nType);
-    int nMode = -1;
-    switch (m_pPropBar->Page())
-    {
-    case 0: nMode = 0; break;
-    case 3: nMode = 3; break;
-    case 8: nMode = 4; break;
-    case 7: nMode = 8; break;
-    default: break;
-    }
-    if (nMode >= 0)
-        if (CMainFrame* pFrame = GetMainFrame())
-            pFrame->SendMessage(WM_PROPBAR_PAGE, static_cast<WPARAM>(nMode),
-                                (m_pPropBar->Page() == 8 ? 1 : 2) + nType);
+    SendStitchTypePage(STITCH_FILL::CODE_TATAMI);
     if (nType == PATTERN_OFFSET)
     {
         CString strName;
@@ -371,7 +383,7 @@ void CTessaloomView::OnPropCombo3Change()
     CComboBox* pList = PropBarList(3);
     if (m_pPropBar == nullptr || pList == nullptr)
         return;
-    if (m_pPropBar->Item() == CTopToolbar::TATAMI_ITEM && m_StitchFill.tatami.byOffsetType == PATTERN_OFFSET)
+    if (m_pPropBar->Item() == Bar::ITEM_TATAMI && m_StitchFill.tatami.byOffsetType == PATTERN_OFFSET)
     {
         const int nEntry = pList->GetCurSel();
         AddNewItemToLib_Export(LibraryName(IDS_LIB_STANDARD), SelectedText(pList));

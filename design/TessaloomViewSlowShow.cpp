@@ -85,7 +85,7 @@ void CTessaloomView::OnViewSlowShowBar()
     int& nFlag = g_GlobePara.nToolbar[SLOWSHOW_FLAG];
     nFlag = nFlag ? 0 : 1;
     if (CMainFrame* pFrame = GetMainFrame())
-        pFrame->SendMessage(WM_BARS_RECORD, 1, 0);
+        pFrame->SendMessage(WM_BARS_RECORD, BARS_RESTORE, 0);
     OnBarToggled(ID_VIEW_SLOWSHOW, 0);
 }
 

@@ -79,6 +79,6 @@ void CTessaloomView::OnViewToolbars()
     CToolDlg dlg(nullptr);
     dlg.DoModal();
     if (CMainFrame* pFrame = GetMainFrame())
-        pFrame->SendMessage(WM_BARS_RECORD, 1, 0);
+        pFrame->SendMessage(WM_BARS_RECORD, BARS_RESTORE, 0);
     OnBarToggled(ID_VIEW_SLOWSHOW, 0);
 }

@@ -3,6 +3,7 @@
 // stitch type is shown the same way whenever the selection changes, without writing anything.
 #include "CTessaloomView.h"
 
+#include "AppMessages.h"
 #include "CEngineCall.h"
 #include "Figora.h"
 #include "MYCDC.h"
@@ -17,7 +18,6 @@ namespace
 using Code = STITCH_FILL;
 using Kind = ObjectKind;
 const int TATAMI_OFFSET_TYPES = 3;
-const int OTHER_MODE = 9;  // the property bar's page for objects without stitch-type fields
 
 // Columns of the page table: run, manual, satin, tatami, E-stitch, grid, motif, texture, line, contour, towel.
 enum Column { C_RUN, C_MANUAL, C_SATIN, C_TATAMI, C_ECHAR, C_GRID, C_MOTIF, C_TEXTURE, C_LINE, C_CONTOUR, C_TOWEL,
@@ -48,23 +48,27 @@ struct Page
     int nMode;
     int nSubMode;
 };
-const Page X = {OTHER_MODE, 0};
+const Page X = {PROPBAR_OUTLINES, 0};
 
+// Per object kind the bar's mode and each stitch type's sub-mode in it; NONE: the mode lists no such type.
+const int NONE = -1;
 struct PageRow
 {
     std::initializer_list<int> kinds;
-    Page pages[COLUMNS];
+    int nMode;
+    int subModes[COLUMNS];
 };
 const PageRow PAGE_ROWS[] = {
-    {{Kind::TYPE_NONE}, {{0, 0}, {0, 0}, {0, 1}, {0, 2}, {0, 5}, {0, 9}, {0, 7}, {0, 8}, {0, 10}, {0, 6}, {0, 11}}},
-    {{Kind::TYPE_MANUAL}, {X, {1, 0}, X, X, X, X, X, X, X, X, X}},
-    {{Kind::TYPE_RUN_LINE}, {{2, 0}, X, X, X, X, X, {2, 1}, X, X, X, X}},
+    {{Kind::TYPE_NONE}, PROPBAR_DEFAULTS, {0, 0, 1, 2, 5, 9, 7, 8, 10, 6, 11}},
+    {{Kind::TYPE_MANUAL}, PROPBAR_MANUAL, {NONE, 0, NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE}},
+    {{Kind::TYPE_RUN_LINE}, PROPBAR_RUN_LINE, {0, NONE, NONE, NONE, NONE, NONE, 1, NONE, NONE, NONE, NONE}},
     {{Kind::TYPE_CENTRE_SATIN, Kind::TYPE_SATIN_RAILS, Kind::TYPE_SATIN_ALTERNATE},
-     {X, X, {3, 0}, {3, 2}, {3, 5}, X, X, {3, 7}, {3, 8}, {3, 6}, X}},
-    {{Kind::TYPE_FILL, Kind::TYPE_FILL_INNER}, {X, X, {4, 0}, {4, 1}, {4, 4}, {4, 7}, {4, 6}, {4, 5}, X, X, {4, 8}}},
-    {{Kind::TYPE_BRANCH}, {{5, 0}, X, X, X, X, X, X, X, X, X, X}},
-    {{Kind::TYPE_OTHER_TEXT, Kind::TYPE_TEXT}, {{8, 0}, X, {8, 1}, {8, 2}, {8, 5}, X, X, {8, 6}, {8, 7}, X, X}},
-    {{Kind::TYPE_APPLIQUE}, {X, X, {6, 0}, X, {6, 1}, X, X, X, X, X, X}},
+     PROPBAR_COLUMN,
+     {NONE, NONE, 0, 2, 5, NONE, NONE, 7, 8, 6, NONE}},
+    {{Kind::TYPE_FILL, Kind::TYPE_FILL_INNER}, PROPBAR_FILL, {NONE, NONE, 0, 1, 4, 7, 6, 5, NONE, NONE, 8}},
+    {{Kind::TYPE_BRANCH}, PROPBAR_BRANCH, {0, NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE}},
+    {{Kind::TYPE_OTHER_TEXT, Kind::TYPE_TEXT}, PROPBAR_TEXT, {0, NONE, 1, 2, 5, NONE, NONE, 6, 7, NONE, NONE}},
+    {{Kind::TYPE_APPLIQUE}, PROPBAR_APPLIQUE, {NONE, NONE, 0, NONE, 1, NONE, NONE, NONE, NONE, NONE, NONE}},
 };
 
 Page PageOf(int nKind, int nColumn)
@@ -72,7 +76,7 @@ Page PageOf(int nKind, int nColumn)
     for (const PageRow& row : PAGE_ROWS)
         for (int nRowKind : row.kinds)
             if (nRowKind == nKind)
-                return row.pages[nColumn];
+                return row.subModes[nColumn] != NONE ? Page{row.nMode, row.subModes[nColumn]} : X;
     return X;
 }
 }  // namespace
@@ -82,11 +86,11 @@ void CTessaloomView::SendStitchTypePage(int nCode)
     const int nColumn = ColumnOf(nCode);
     if (nColumn == NO_COLUMN)
     {
-        SendPropBarPage(OTHER_MODE, 0);
+        SendPropBarPage(X.nMode, X.nSubMode);
         return;
     }
     Page page = PageOf(m_nObjType, nColumn);
-    if (nColumn == C_TATAMI && page.nMode != OTHER_MODE)
+    if (nColumn == C_TATAMI && page.nMode != X.nMode)
     {
         // The page variant follows the tatami offset type; an unknown one has no page to show.
         const int nOffsetType = m_StitchFill.tatami.byOffsetType;

@@ -89,7 +89,7 @@ void CTessaloomView::FollowDisplaySwitch(int nIndex)
     case SWITCH_RULERS:
         // The design itself is not repainted: only the rulers and the scroll ranges change.
         if (CChildFrame* pChild = GetChildFrame())
-            pChild->SendMessage(WM_RULERS_SHOWHIDE, 0, g_DisplaySwitches[SWITCH_RULERS] ? 0 : 1);
+            pChild->SendMessage(WM_RULERS_SHOWHIDE, 0, g_DisplaySwitches[SWITCH_RULERS] ? SHOW_BARS : HIDE_BARS);
         RefitClientArea();
         break;
     case SWITCH_CROSS_HAIR:

@@ -16,7 +16,6 @@ namespace
 const int BUSY = 2;
 const int KEY_END_TOOL = 15;
 const int HEAD_USER_POSITION = 0;
-const int PROPBAR_PICTURE_PAGE = 9;
 }  // namespace
 
 bool CTessaloomView::ToolGateOpen(bool bActive) const
@@ -195,7 +194,7 @@ void CTessaloomView::OnToolPictureEdit()
         }
         SetSelectedBoundRect_Draw(m_pMyCDC);
     }
-    SendPropBarPage(PROPBAR_PICTURE_PAGE, 0);
+    SendPropBarPage(PROPBAR_OUTLINES, 0);
 }
 
 void CTessaloomView::OnUpdateToolPictureEdit(CCmdUI* pCmdUI)

@@ -6,7 +6,9 @@
 
 struct STITCH_MOTIF
 {
-    BYTE byKind = 0;                 // only kind 0 takes a library motif
+    enum { KIND_LIBRARY = 0 };  // the one kind that takes a library motif
+
+    BYTE byKind = KIND_LIBRARY;
     CValueList<CList<su_dPOINT>> lstPoint;    // the motif's outline
     CValueList<CList<GROUP_INDEX>> lstGroup;    // groups over lstPoint
     double dWidth = 0.0;

@@ -12,11 +12,7 @@ BEGIN_MESSAGE_MAP(CSetEmbPointDlg, CBaseDlg)
     ON_WM_PAINT()
     ON_MESSAGE(WM_PRINTCLIENT, &CSetEmbPointDlg::OnPrintClient)
     ON_WM_CTLCOLOR()
-    ON_COMMAND_RANGE(IDC_SEP_ONE, IDC_SEP_ONE_DESIGN, &CSetEmbPointDlg::OnModeRadio)
-    ON_COMMAND_RANGE(IDC_SEP_TWO, IDC_SEP_TWO_DESIGN, &CSetEmbPointDlg::OnModeRadio)
-    ON_COMMAND_RANGE(IDC_SEP_ONE_X_MINUS, IDC_SEP_ONE_Y_PLUS, &CSetEmbPointDlg::OnSignRadio)
-    ON_COMMAND_RANGE(IDC_SEP_HEAD_X_MINUS, IDC_SEP_TAIL_Y_PLUS, &CSetEmbPointDlg::OnSignRadio)
-    ON_COMMAND_RANGE(IDC_SEP_ONE_GRID_TL, IDC_SEP_TAIL_GRID_BR, &CSetEmbPointDlg::OnGridRadio)
+    ON_COMMAND_RANGE(IDC_SEP_ONE, IDC_SEP_TAIL_GRID_BR, &CSetEmbPointDlg::OnRadio)
 END_MESSAGE_MAP()
 
 namespace
@@ -47,18 +43,40 @@ bool IsGridPosition(int nPos)
 
 using Fields = CFieldTable<CSetEmbPointDlg>;
 
-// The offsets' magnitudes, already in the display unit (their signs are the arrow radios).
+// A grid's nine radios over its grid index.
+Fields::Row Grid(UINT nFirstID, int CSetEmbPointDlg::*pIndex)
+{
+    return Fields::Option(
+        OptionKind::Radio, nFirstID,
+        [pIndex](const CSetEmbPointDlg& dlg) { return double(CSetEmbPointDlg::OffsetOfGridIndex(dlg.*pIndex)); },
+        [pIndex](CSetEmbPointDlg& dlg, double dOffset) {
+            dlg.*pIndex = CSetEmbPointDlg::GridIndexOfOffset(static_cast<int>(dOffset));
+        });
+}
+
+// The offsets' magnitudes, already in the display unit, their signs (each an arrow pair, left or up first), the
+// choices and the grids.
 std::vector<Fields::Row> Rows()
 {
+    using D = CSetEmbPointDlg;
     std::vector<Fields::Row> rows;
-    for (const auto& offset : {std::make_pair(IDC_SEP_ONE_X, &CSetEmbPointDlg::m_dOneX),
-                               std::make_pair(IDC_SEP_ONE_Y, &CSetEmbPointDlg::m_dOneY),
-                               std::make_pair(IDC_SEP_HEAD_X, &CSetEmbPointDlg::m_dHeadX),
-                               std::make_pair(IDC_SEP_HEAD_Y, &CSetEmbPointDlg::m_dHeadY),
-                               std::make_pair(IDC_SEP_TAIL_X, &CSetEmbPointDlg::m_dTailX),
-                               std::make_pair(IDC_SEP_TAIL_Y, &CSetEmbPointDlg::m_dTailY)})
-        rows.push_back(Fields::Member(offset.first, offset.second, FieldUnit::Plain,
-                                      {0.0, CSetEmbPointDlg::MAX_OFFSET}, 0.1, 2));
+    for (const auto& offset :
+         {std::make_pair(IDC_SEP_ONE_X, &D::m_dOneX), std::make_pair(IDC_SEP_ONE_Y, &D::m_dOneY),
+          std::make_pair(IDC_SEP_HEAD_X, &D::m_dHeadX), std::make_pair(IDC_SEP_HEAD_Y, &D::m_dHeadY),
+          std::make_pair(IDC_SEP_TAIL_X, &D::m_dTailX), std::make_pair(IDC_SEP_TAIL_Y, &D::m_dTailY)})
+        rows.push_back(Fields::Member(offset.first, offset.second, FieldUnit::Plain, {0.0, D::MAX_OFFSET}, 0.1, 2));
+    for (const auto& radios :
+         {std::make_pair(IDC_SEP_ONE, &D::m_bTwoPositions), std::make_pair(IDC_SEP_ONE_FIRST, &D::m_nOneChoice),
+          std::make_pair(IDC_SEP_TWO_FIRST_LAST, &D::m_nTwoChoice),
+          std::make_pair(IDC_SEP_ONE_X_MINUS, &D::m_bOneXPlus), std::make_pair(IDC_SEP_ONE_Y_MINUS, &D::m_bOneYPlus),
+          std::make_pair(IDC_SEP_HEAD_X_MINUS, &D::m_bHeadXPlus),
+          std::make_pair(IDC_SEP_HEAD_Y_MINUS, &D::m_bHeadYPlus),
+          std::make_pair(IDC_SEP_TAIL_X_MINUS, &D::m_bTailXPlus),
+          std::make_pair(IDC_SEP_TAIL_Y_MINUS, &D::m_bTailYPlus)})
+        rows.push_back(Fields::Radio(radios.first, radios.second));
+    rows.push_back(Grid(IDC_SEP_ONE_GRID_TL, &D::m_nOneGrid));
+    rows.push_back(Grid(IDC_SEP_HEAD_GRID_TL, &D::m_nHeadGrid));
+    rows.push_back(Grid(IDC_SEP_TAIL_GRID_TL, &D::m_nTailGrid));
     return rows;
 }
 }  // namespace
@@ -90,7 +108,8 @@ void CSetEmbPointDlg::LoadHeadTail()
     if (dc.HeadTailTwo != 0)
     {
         m_bTwoPositions = 1;
-        m_nTwoChoice = dc.HeadPos == FIRST_AND_LAST ? 0 : (dc.HeadPos == USER_POINT ? 1 : 2);
+        m_nTwoChoice =
+            dc.HeadPos == FIRST_AND_LAST ? TWO_FIRST_LAST : (dc.HeadPos == USER_POINT ? TWO_USER : TWO_DESIGN);
         if (IsGridPosition(dc.HeadPos))
             m_nHeadGrid = dc.HeadPos - 1;
         if (IsGridPosition(dc.TailPos))
@@ -104,11 +123,17 @@ void CSetEmbPointDlg::LoadHeadTail()
     m_bTwoPositions = 0;
     switch (dc.HeadPos)
     {
-    case FIRST_STITCH: m_nOneChoice = 0; break;
-    case LAST_STITCH: m_nOneChoice = 1; break;
-    case USER_POINT: m_nOneChoice = 2; break;
+    case FIRST_STITCH:
+        m_nOneChoice = ONE_FIRST;
+        break;
+    case LAST_STITCH:
+        m_nOneChoice = ONE_LAST;
+        break;
+    case USER_POINT:
+        m_nOneChoice = ONE_USER;
+        break;
     default:
-        m_nOneChoice = 3;
+        m_nOneChoice = ONE_DESIGN;
         if (IsGridPosition(dc.HeadPos))
             m_nOneGrid = dc.HeadPos - 1;
         break;
@@ -125,9 +150,11 @@ void CSetEmbPointDlg::SaveHeadTail()
     if (m_bTwoPositions)
     {
         dc.HeadTailTwo = 1;
+        // By two-position choice.
         const int positions[][2] = {{FIRST_AND_LAST, FIRST_AND_LAST}, {USER_POINT, USER_POINT},
                                     {m_nHeadGrid + 1, m_nTailGrid + 1}};
-        const int nChoice = m_nTwoChoice >= 0 && m_nTwoChoice <= 2 ? m_nTwoChoice : 0;
+        const int nChoice =
+            m_nTwoChoice >= TWO_FIRST_LAST && m_nTwoChoice <= TWO_DESIGN ? m_nTwoChoice : TWO_FIRST_LAST;
         dc.HeadPos = positions[nChoice][0];
         dc.TailPos = positions[nChoice][1];
         dc.HeadOffsetX = StoredOffset(m_dHeadX, m_bHeadXPlus);
@@ -137,8 +164,8 @@ void CSetEmbPointDlg::SaveHeadTail()
         return;
     }
     dc.HeadTailTwo = 0;
-    const int choices[] = {FIRST_STITCH, LAST_STITCH, USER_POINT};
-    dc.HeadPos = m_nOneChoice >= 0 && m_nOneChoice <= 2 ? choices[m_nOneChoice] : m_nOneGrid + 1;
+    const int choices[] = {FIRST_STITCH, LAST_STITCH, USER_POINT};  // by one-position choice before the design's
+    dc.HeadPos = m_nOneChoice >= ONE_FIRST && m_nOneChoice < ONE_DESIGN ? choices[m_nOneChoice] : m_nOneGrid + 1;
     dc.HeadOffsetX = StoredOffset(m_dOneX, m_bOneXPlus);
     dc.HeadOffsetY = StoredOffset(m_dOneY, m_bOneYPlus);
 }
@@ -206,100 +233,25 @@ void CSetEmbPointDlg::EnableRange(UINT nFirst, UINT nLast, BOOL bEnable)
             pItem->EnableWindow(bEnable);
 }
 
-void CSetEmbPointDlg::CheckRange(UINT nFirst, UINT nLast, BOOL bCheck)
-{
-    for (UINT nID = nFirst; nID <= nLast; ++nID)
-        CheckDlgButton(static_cast<int>(nID), bCheck ? BST_CHECKED : BST_UNCHECKED);
-}
-
-void CSetEmbPointDlg::ShowGrid(UINT nFirstID, int nIndex)
-{
-    CheckRange(nFirstID, nFirstID + GRID_CELLS - 1, FALSE);
-    CheckDlgButton(static_cast<int>(nFirstID + OffsetOfGridIndex(nIndex)), BST_CHECKED);
-}
-
+// Only the controls of the chosen mode are enabled, a grid only while its design position is chosen.
 void CSetEmbPointDlg::UpdateControls()
 {
-    // Each sign pair: the first radio (left or up) for 0, the second (right or down) for 1.
-    const struct
-    {
-        UINT nFirst;
-        int bPlus;
-    } signs[] = {{IDC_SEP_ONE_X_MINUS, m_bOneXPlus},   {IDC_SEP_ONE_Y_MINUS, m_bOneYPlus},
-                 {IDC_SEP_HEAD_X_MINUS, m_bHeadXPlus}, {IDC_SEP_HEAD_Y_MINUS, m_bHeadYPlus},
-                 {IDC_SEP_TAIL_X_MINUS, m_bTailXPlus}, {IDC_SEP_TAIL_Y_MINUS, m_bTailYPlus}};
-    for (const auto& sign : signs)
-    {
-        CheckDlgButton(static_cast<int>(sign.nFirst), sign.bPlus ? BST_UNCHECKED : BST_CHECKED);
-        CheckDlgButton(static_cast<int>(sign.nFirst + 1), sign.bPlus ? BST_CHECKED : BST_UNCHECKED);
-    }
     const BOOL bOne = !m_bTwoPositions;
     EnableRange(IDC_SEP_ONE_X, IDC_SEP_ONE_Y, bOne);
     EnableRange(IDC_SEP_ONE_FIRST, IDC_SEP_ONE_Y_PLUS, bOne);
     EnableRange(IDC_SEP_TWO_FIRST_LAST, IDC_SEP_TWO_DESIGN, !bOne);
     EnableRange(IDC_SEP_HEAD_X, IDC_SEP_TAIL_Y, !bOne);
     EnableRange(IDC_SEP_HEAD_X_MINUS, IDC_SEP_TAIL_Y_PLUS, !bOne);
-    EnableRange(IDC_SEP_ONE_GRID_TL, IDC_SEP_TAIL_GRID_BR, FALSE);
-    CheckDlgButton(IDC_SEP_ONE, bOne ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(IDC_SEP_TWO, bOne ? BST_UNCHECKED : BST_CHECKED);
-    if (bOne)
-    {
-        CheckRange(IDC_SEP_ONE_FIRST, IDC_SEP_ONE_DESIGN, FALSE);
-        CheckDlgButton(IDC_SEP_ONE_FIRST + m_nOneChoice, BST_CHECKED);
-        if (m_nOneChoice == 3)
-        {
-            EnableRange(IDC_SEP_ONE_GRID_TL, IDC_SEP_ONE_GRID_BR, TRUE);
-            ShowGrid(IDC_SEP_ONE_GRID_TL, m_nOneGrid);
-        }
-        return;
-    }
-    CheckRange(IDC_SEP_TWO_FIRST_LAST, IDC_SEP_TWO_DESIGN, FALSE);
-    CheckDlgButton(IDC_SEP_TWO_FIRST_LAST + m_nTwoChoice, BST_CHECKED);
-    if (m_nTwoChoice == 2)
-    {
-        EnableRange(IDC_SEP_HEAD_GRID_TL, IDC_SEP_TAIL_GRID_BR, TRUE);
-        ShowGrid(IDC_SEP_HEAD_GRID_TL, m_nHeadGrid);
-        ShowGrid(IDC_SEP_TAIL_GRID_TL, m_nTailGrid);
-    }
+    EnableRange(IDC_SEP_ONE_GRID_TL, IDC_SEP_ONE_GRID_BR, bOne && m_nOneChoice == ONE_DESIGN);
+    EnableRange(IDC_SEP_HEAD_GRID_TL, IDC_SEP_TAIL_GRID_BR, !bOne && m_nTwoChoice == TWO_DESIGN);
 }
 
-void CSetEmbPointDlg::OnModeRadio(UINT nID)
+// The click has checked its radio: the choices are taken in, the controls and the pictures follow them.
+void CSetEmbPointDlg::OnRadio(UINT)
 {
-    if (nID == IDC_SEP_ONE || nID == IDC_SEP_TWO)
-        m_bTwoPositions = nID == IDC_SEP_TWO ? 1 : 0;
-    else if (nID <= IDC_SEP_ONE_DESIGN)
-        m_nOneChoice = static_cast<int>(nID - IDC_SEP_ONE_FIRST);
-    else
-        m_nTwoChoice = static_cast<int>(nID - IDC_SEP_TWO_FIRST_LAST);
+    UpdateData(TRUE);
     UpdateControls();
-    Invalidate();  // the pictures follow the choice
-}
-
-void CSetEmbPointDlg::OnSignRadio(UINT nID)
-{
-    // Pairs from the one position's X on; the two-position choices lie between the one and the start pairs.
-    int* const flags[] = {&m_bOneXPlus,  &m_bOneYPlus,  nullptr,      nullptr,
-                          &m_bHeadXPlus, &m_bHeadYPlus, &m_bTailXPlus, &m_bTailYPlus};
-    const int nOffset = static_cast<int>(nID - IDC_SEP_ONE_X_MINUS);
-    if (int* pFlag = flags[nOffset / 2])
-        *pFlag = nOffset % 2;
-    UpdateControls();
-}
-
-void CSetEmbPointDlg::OnGridRadio(UINT nID)
-{
-    const UINT nFirst = nID >= IDC_SEP_TAIL_GRID_TL ? IDC_SEP_TAIL_GRID_TL
-                                                    : (nID >= IDC_SEP_HEAD_GRID_TL ? IDC_SEP_HEAD_GRID_TL : IDC_SEP_ONE_GRID_TL);
-    const int nIndex = GridIndexOfOffset(static_cast<int>(nID - nFirst));
-    if (nFirst == IDC_SEP_ONE_GRID_TL)
-    {
-        m_nOneGrid = nIndex;
-        ShowGrid(IDC_SEP_ONE_GRID_TL, m_nOneGrid);
-        return;
-    }
-    (nFirst == IDC_SEP_HEAD_GRID_TL ? m_nHeadGrid : m_nTailGrid) = nIndex;
-    ShowGrid(IDC_SEP_HEAD_GRID_TL, m_nHeadGrid);
-    ShowGrid(IDC_SEP_TAIL_GRID_TL, m_nTailGrid);
+    Invalidate();
 }
 
 void CSetEmbPointDlg::DrawArrowIcons(CDC& dc)
@@ -354,8 +306,8 @@ LRESULT CSetEmbPointDlg::OnPrintClient(WPARAM wParam, LPARAM)
 void CSetEmbPointDlg::PaintPictures(CDC& dc)
 {
     DrawArrowIcons(dc);
-    DrawSample(dc, IDC_SEP_ONE_FRAME, !m_bTwoPositions && m_nOneChoice == 3);
-    const bool bTwoActive = m_bTwoPositions && m_nTwoChoice == 2;
+    DrawSample(dc, IDC_SEP_ONE_FRAME, !m_bTwoPositions && m_nOneChoice == ONE_DESIGN);
+    const bool bTwoActive = m_bTwoPositions && m_nTwoChoice == TWO_DESIGN;
     DrawSample(dc, IDC_SEP_HEAD_FRAME, bTwoActive);
     DrawSample(dc, IDC_SEP_TAIL_FRAME, bTwoActive);
 }

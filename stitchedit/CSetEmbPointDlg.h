@@ -11,6 +11,9 @@ class CSetEmbPointDlg : public CBaseDlg
 {
 public:
     enum { IDD = 333, GRID_CELLS = 9, MAX_OFFSET = 200 };
+    // The choices of one position and of two.
+    enum { ONE_FIRST, ONE_LAST, ONE_USER, ONE_DESIGN };
+    enum { TWO_FIRST_LAST, TWO_USER, TWO_DESIGN };
 
     explicit CSetEmbPointDlg(CWnd* pParent);
 
@@ -20,8 +23,8 @@ public:
     void SaveHeadTail();
 
     int m_bTwoPositions = 1;
-    int m_nOneChoice = 0;    // 0 first stitch, 1 last stitch, 2 user specified, 3 position in design
-    int m_nTwoChoice = 0;    // 0 first and last stitch, 1 user specified, 2 position in design
+    int m_nOneChoice = ONE_FIRST;
+    int m_nTwoChoice = TWO_FIRST_LAST;
     int m_nOneGrid = 4;      // grid indices: clockwise from top-left, centre last
     int m_nHeadGrid = 4;
     int m_nTailGrid = 4;
@@ -47,23 +50,19 @@ protected:
     afx_msg void OnPaint();
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
-    afx_msg void OnModeRadio(UINT nID);
-    afx_msg void OnSignRadio(UINT nID);
-    afx_msg void OnGridRadio(UINT nID);
+    afx_msg void OnRadio(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:
     void UpdateControls();
-    void ShowGrid(UINT nFirstID, int nIndex);
     void EnableRange(UINT nFirst, UINT nLast, BOOL bEnable);
-    void CheckRange(UINT nFirst, UINT nLast, BOOL bCheck);
     void DrawArrowIcons(CDC& dc);
     void FitGridsToSample();
     void DrawSample(CDC& dc, UINT nFrameID, bool bActive);
     // The arrows and the samples behind the grids.
     void PaintPictures(CDC& dc);
 
-    // The six offset fields over their members.
+    // The six offset fields, the choices, the signs and the grids over their members.
     CFieldTable<CSetEmbPointDlg> m_fields;
     MYCDC* m_pContext = nullptr;
     CImageList m_ArrowImages;

@@ -21,6 +21,24 @@ const UINT kSpins[CStitchShow::LIMITS] = {IDC_STITCHSHOW_LONGER_AXIAL_SPIN, IDC_
 const int TENTHS = 10;  // one up-down step is 0.1 mm
 const int SPIN_MAX = 32767;
 
+using Fields = CFieldTable<CStitchShow>;
+
+// A radio pair of axial (the first) and radial over its axial flag.
+Fields::Row AxialPair(UINT nAxialRadio, BYTE CStitchShow::*pAxial)
+{
+    return Fields::Option(
+        OptionKind::Radio, nAxialRadio, [pAxial](const CStitchShow& dlg) { return dlg.*pAxial != 0 ? 0.0 : 1.0; },
+        [pAxial](CStitchShow& dlg, double dChoice) { dlg.*pAxial = dChoice == 0.0 ? 1 : 0; });
+}
+
+std::vector<Fields::Row> Rows()
+{
+    return {Fields::Flag(IDC_STITCHSHOW_LONGER, &CStitchShow::m_bLongerOn),
+            Fields::Flag(IDC_STITCHSHOW_SHORTER, &CStitchShow::m_bShorterOn),
+            AxialPair(IDC_STITCHSHOW_LONGER_AXIAL, &CStitchShow::m_bLongerAxial),
+            AxialPair(IDC_STITCHSHOW_SHORTER_AXIAL, &CStitchShow::m_bShorterAxial)};
+}
+
 int LimitOfSpin(UINT nSpin)
 {
     for (int i = 0; i < CStitchShow::LIMITS; ++i)
@@ -30,7 +48,7 @@ int LimitOfSpin(UINT nSpin)
 }
 }  // namespace
 
-CStitchShow::CStitchShow(CWnd* pParent) : CBaseDlg(IDD, pParent)
+CStitchShow::CStitchShow(CWnd* pParent) : CBaseDlg(IDD, pParent, &m_fields), m_fields(Rows(), this)
 {
 }
 
@@ -85,36 +103,20 @@ void CStitchShow::EnableGroup(BOOL bOn, BOOL bAxial, UINT nAxialRadio, UINT nAxi
     GetDlgItem(nAxialSpin)->EnableWindow(bOn && bAxial);
     GetDlgItem(nRadialEdit)->EnableWindow(bOn && !bAxial);
     GetDlgItem(nRadialSpin)->EnableWindow(bOn && !bAxial);
-    if (bOn)
-    {
-        CheckDlgButton(nAxialRadio, bAxial ? BST_CHECKED : BST_UNCHECKED);
-        CheckDlgButton(nAxialRadio + 1, bAxial ? BST_UNCHECKED : BST_CHECKED);
-    }
 }
 
 void CStitchShow::UpdateControls()
 {
-    CheckDlgButton(IDC_STITCHSHOW_LONGER, m_bLongerOn ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(IDC_STITCHSHOW_SHORTER, m_bShorterOn ? BST_CHECKED : BST_UNCHECKED);
     EnableGroup(m_bLongerOn, m_bLongerAxial, IDC_STITCHSHOW_LONGER_AXIAL, IDC_STITCHSHOW_LONGER_AXIAL_EDIT,
                 IDC_STITCHSHOW_LONGER_RADIAL_EDIT);
     EnableGroup(m_bShorterOn, m_bShorterAxial, IDC_STITCHSHOW_SHORTER_AXIAL, IDC_STITCHSHOW_SHORTER_AXIAL_EDIT,
                 IDC_STITCHSHOW_SHORTER_RADIAL_EDIT);
 }
 
-void CStitchShow::OnCheck(UINT nID)
+// The click has set its check box or radio: the choices are taken in and the fields follow them.
+void CStitchShow::OnCheck(UINT)
 {
-    const bool bChecked = IsDlgButtonChecked(static_cast<int>(nID)) == BST_CHECKED;
-    switch (nID)
-    {
-    case IDC_STITCHSHOW_LONGER: m_bLongerOn = bChecked ? 1 : 0; break;
-    case IDC_STITCHSHOW_SHORTER: m_bShorterOn = bChecked ? 1 : 0; break;
-    case IDC_STITCHSHOW_LONGER_AXIAL: m_bLongerAxial = bChecked ? 1 : m_bLongerAxial; break;
-    case IDC_STITCHSHOW_LONGER_RADIAL: m_bLongerAxial = bChecked ? 0 : m_bLongerAxial; break;
-    case IDC_STITCHSHOW_SHORTER_AXIAL: m_bShorterAxial = bChecked ? 1 : m_bShorterAxial; break;
-    case IDC_STITCHSHOW_SHORTER_RADIAL: m_bShorterAxial = bChecked ? 0 : m_bShorterAxial; break;
-    default: return;
-    }
+    UpdateData(TRUE);
     UpdateControls();
 }
 

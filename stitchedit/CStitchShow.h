@@ -2,6 +2,7 @@
 // The length filter of the stitch list: stitches longer and shorter than limits, by their x and y offsets
 // (axial) or their length (radial), in millimetres.
 #include "CBaseDlg.h"
+#include "CFieldTable.h"
 
 class CStitchShow : public CBaseDlg
 {
@@ -34,4 +35,7 @@ private:
     void EnableGroup(BOOL bOn, BOOL bAxial, UINT nAxialRadio, UINT nAxialEdit, UINT nRadialEdit);
     double EditValue(UINT nEdit) const;
     void ShowValue(UINT nEdit, double dValue);
+
+    // The two check boxes and the two radio pairs over their members.
+    CFieldTable<CStitchShow> m_fields;
 };

@@ -39,10 +39,7 @@ protected:
         Pump();
     }
 
-    static void ClickItem(HWND hDialog, UINT nID)
-    {
-        ::SendMessageW(hDialog, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), (LPARAM)::GetDlgItem(hDialog, nID));
-    }
+    static void ClickItem(HWND hDialog, UINT nID) { ::SendMessageW(::GetDlgItem(hDialog, nID), BM_CLICK, 0, 0); }
 
     static bool Checked(HWND hDialog, UINT nID) { return ::IsDlgButtonChecked(hDialog, nID) == BST_CHECKED; }
 

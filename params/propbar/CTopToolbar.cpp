@@ -26,7 +26,6 @@ const int kAreaGap = 4;
 const int kEditWidth = 60;
 const int kListWidth = 100;
 const int kListDrop = 200;
-const int kLastPage = 13;
 
 const UINT kTypesAll[] = {IDS_STITCH_RUN,    IDS_STITCH_SATIN,   IDS_STITCH_TATAMI,   IDS_STITCH_E,
                           IDS_STITCH_OUTLINE, IDS_STITCH_MOTIF,  IDS_STITCH_TEXTURE, IDS_STITCH_GRID,
@@ -49,7 +48,8 @@ struct BAR_PAGE
     bool bCodeButtons;
 };
 #define TYPES(array) array, static_cast<int>(sizeof(array) / sizeof(array[0]))
-const BAR_PAGE kPages[kLastPage + 1] = {
+// By page number.
+const BAR_PAGE kPages[CTopToolbar::LAST_PAGE + 1] = {
     {TYPES(kTypesAll), true},    {nullptr, 0, true},          {TYPES(kTypesRunMotif), true},
     {TYPES(kTypesColumn), true}, {TYPES(kTypesColumn), true}, {TYPES(kTypesColumn), true},
     {TYPES(kTypesLine), true},   {TYPES(kTypesLine), true},   {TYPES(kTypesFill), true},
@@ -72,7 +72,7 @@ using FIELDS = std::initializer_list<FIELD>;
 
 const FIELD kTypeField = {IDS_PROPBAR_STITCH_TYPE, CTopToolbar::LIST_TYPE, {}, NO_LIBRARY};
 
-// The fields after the stitch-type list, by item 1-11 (item 3 without its sub-item's fields).
+// The fields after the stitch-type list, by item (the tatami's without its sub-item's fields).
 FIELDS ItemFields(int nItem)
 {
     static const FIELDS kItems[] = {
@@ -123,10 +123,10 @@ FIELDS ItemFields(int nItem)
          {IDS_ENCHASE_LENGTH, CTopToolbar::EDIT_2, {}, NO_LIBRARY},
          {IDS_PROPBAR_TOWEL_RUN, CTopToolbar::EDIT_3, {}, NO_LIBRARY}},
     };
-    return kItems[nItem - 1];
+    return kItems[nItem - CTopToolbar::ITEM_RUN];
 }
 
-// The tatami item's fields after its offset type, by sub-item 1-3.
+// The tatami item's fields after its offset type, by sub-item.
 FIELDS TatamiSubFields(int nSubItem)
 {
     static const FIELDS kSubItems[] = {
@@ -135,7 +135,9 @@ FIELDS TatamiSubFields(int nSubItem)
         {{IDS_PROPBAR_OFFSET_ANGLE, CTopToolbar::EDIT_2, {}, NO_LIBRARY}},
         {{IDS_TATAMI_PATTERN, CTopToolbar::LIST_3, {}, STANDARD}},
     };
-    return nSubItem >= 1 && nSubItem <= 3 ? kSubItems[nSubItem - 1] : FIELDS();
+    return nSubItem >= CTopToolbar::SUB_TATAMI_OFFSETS && nSubItem <= CTopToolbar::SUB_TATAMI_PATTERN
+               ? kSubItems[nSubItem - CTopToolbar::SUB_TATAMI_OFFSETS]
+               : FIELDS();
 }
 
 // A field's rectangle at x in the fields' area; a list's reaches down to its drop-down's foot.
@@ -175,7 +177,8 @@ void FillFromLibrary(CComboBox& list, Library library)
 }
 }  // namespace
 
-CTopToolbar::CTopToolbar() : m_nPage(0), m_nItem(1), m_nSubItem(0), m_bShowCodeButtons(FALSE), m_nCodePair{0, 0}
+CTopToolbar::CTopToolbar()
+    : m_nPage(PAGE_DEFAULTS), m_nItem(ITEM_RUN), m_nSubItem(SUB_NONE), m_bShowCodeButtons(FALSE), m_nCodePair{0, 0}
 {
     for (int& nSlot : m_nFieldSlot)
         nSlot = -1;
@@ -286,7 +289,7 @@ void CTopToolbar::UpdatePage()
         pField->ShowWindow(SW_HIDE);
     for (int& nSlot : m_nFieldSlot)
         nSlot = -1;
-    if (m_nPage >= 0 && m_nPage <= kLastPage)
+    if (m_nPage >= PAGE_DEFAULTS && m_nPage <= LAST_PAGE)
     {
         const BAR_PAGE& page = kPages[m_nPage];
         ShowCodeButtons(page.bCodeButtons);
@@ -304,7 +307,7 @@ void CTopToolbar::UpdatePage()
 
 void CTopToolbar::BuildItemFields()
 {
-    if (m_nItem < 1 || m_nItem > 11 || m_nItem == ITEM_NONE)
+    if (m_nItem < ITEM_RUN || m_nItem > LAST_ITEM || m_nItem == ITEM_NONE)
         return;
     int nPosition = 0;
     auto place = [&](const FIELD& field) {
@@ -322,7 +325,7 @@ void CTopToolbar::BuildItemFields()
     place(kTypeField);
     for (const FIELD& field : ItemFields(m_nItem))
         place(field);
-    if (m_nItem == TATAMI_ITEM)
+    if (m_nItem == ITEM_TATAMI)
         for (const FIELD& field : TatamiSubFields(m_nSubItem))
             place(field);
 }

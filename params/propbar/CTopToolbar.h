@@ -13,14 +13,46 @@ public:
     enum { EDIT_COUNT = 5, LIST_COUNT = 7, FIELD_POSITIONS = 12, CONTROL_COUNT = EDIT_COUNT + LIST_COUNT };
     // Control indices of the slots: the edits, then the lists in creation order.
     enum { EDIT_1 = 0, EDIT_2, EDIT_3, LIST_TYPE = EDIT_COUNT, LIST_1, LIST_2, LIST_3 };
-    enum { ITEM_NONE = 10, TATAMI_ITEM = 3 };
+    // The pages: each fixes the stitch types of the list, whether the item's fields are built and whether the
+    // code buttons show. Pages 4, 5, 6 and 11 are defined but never asked for.
+    enum Page {
+        PAGE_DEFAULTS = 0,  // nothing selected: every stitch type
+        PAGE_MANUAL = 1,    // the code buttons alone
+        PAGE_RUN_LINE = 2,
+        PAGE_COLUMN = 3,  // the satin columns
+        PAGE_TEXT = 7,
+        PAGE_FILL = 8,
+        PAGE_BRANCH = 9,
+        PAGE_STAR = 10,  // the code buttons alone
+        PAGE_APPLIQUE = 12,
+        PAGE_OUTLINES = 13,  // outlines and picture editing: neither fields nor code buttons
+        LAST_PAGE = PAGE_OUTLINES
+    };
+    // The stitch items, the fields of a stitch type; ITEM_NONE and ITEM_UNSET show none.
+    enum Item {
+        ITEM_UNSET = 0,
+        ITEM_RUN = 1,
+        ITEM_SATIN,
+        ITEM_TATAMI,
+        ITEM_ECHAR,
+        ITEM_CONTOUR,
+        ITEM_MOTIF,
+        ITEM_TEXTURE,
+        ITEM_GRID,
+        ITEM_LINE,
+        ITEM_NONE,
+        ITEM_TOWEL,
+        LAST_ITEM = ITEM_TOWEL
+    };
+    // The tatami item's fields after its offset type, by the offset type; the motif item's sub-item.
+    enum SubItem { SUB_NONE = 0, SUB_TATAMI_OFFSETS, SUB_TATAMI_ANGLE, SUB_TATAMI_PATTERN, SUB_MOTIF };
 
     CTopToolbar();
     ~CTopToolbar() override;
 
     // FALSE when the bar window cannot be made; the frame then fails its creation.
     BOOL CreateBar(CWnd* pParent);
-    // Stores the page (0-13), stitch item (1-11) and sub-item; shown at the next UpdatePage.
+    // Stores the page, stitch item and sub-item; shown at the next UpdatePage.
     void SetPage(int nPage, int nItem, int nSubItem);
     // The row of the stored page: its stitch types, the item's fields and the code buttons.
     void UpdatePage();

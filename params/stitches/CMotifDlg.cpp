@@ -74,15 +74,15 @@ BOOL CMotifDlg::OnInitDialog()
     return TRUE;
 }
 
-// Only kind 0 takes a library motif.
 void CMotifDlg::ShowMotif()
 {
-    ShowPageThumbnail(*this, m_wndMotif, IDC_MOTIF_FRAME, IDC_MOTIF_CELL, m_points, m_groups, m_nKind == 0);
+    ShowPageThumbnail(*this, m_wndMotif, IDC_MOTIF_FRAME, IDC_MOTIF_CELL, m_points, m_groups,
+                      m_nKind == STITCH_MOTIF::KIND_LIBRARY);
 }
 
 void CMotifDlg::OnChooseMotif()
 {
-    if (m_nKind != 0)
+    if (m_nKind != STITCH_MOTIF::KIND_LIBRARY)
         return;
     if (ChooseLibraryOutline(m_pContext, OutlineLibrary::MOTIFS, *this, m_points, m_groups))
         ShowMotif();
