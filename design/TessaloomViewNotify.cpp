@@ -23,7 +23,9 @@
 #include "ViewIds.h"
 #include "resource.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace
 {
@@ -184,27 +186,37 @@ CString InputPromptText(const MYCDC& context, int nSub)
     }
 }
 
-// Object type and button kind to the page of the parameter sheet (the tables of the sheet's pages).
+// The place of an effect button's page (the button's index from the first effect) among the pages a sheet keeps,
+// in the buttons' order; a button whose page the sheet leaves out opens the first.
+int PlaceAmong(int nButton, std::initializer_list<int> kept)
+{
+    const auto found = std::find_if(
+        kept.begin(), kept.end(), [nButton](int nEffect) { return nEffect - CTessaloomView::FIRST_EFFECT == nButton; });
+    return found != kept.end() ? static_cast<int>(found - kept.begin()) : 0;
+}
+
+// Object type and effect button (its index from the first) to the page of the effect sheet that opens.
 int ToolParamPage(int nObjType, int nButton)
 {
+    using V = CTessaloomView;
     switch (nObjType)
     {
     case ObjectKind::TYPE_RUN_LINE:
-        return nButton == 8 ? 1 : nButton == 9 ? 2 : 0;
+        return PlaceAmong(nButton, {V::EFFECT_AUTO_JUMP, V::EFFECT_SEQUIN, V::EFFECT_RHINESTONE});
     case ObjectKind::TYPE_CENTRE_SATIN:
-        return nButton >= 0 && nButton <= 9 ? nButton : 0;
+        return PlaceAmong(nButton, {V::EFFECT_AUTO_JUMP, V::EFFECT_SHORT_STITCH, V::EFFECT_COMPENSATION,
+                                    V::EFFECT_UNDERLAY, V::EFFECT_SMART_CORNER, V::EFFECT_SAWTOOTH, V::EFFECT_GRADIENT,
+                                    V::EFFECT_FLEX_SPLIT, V::EFFECT_SEQUIN, V::EFFECT_RHINESTONE});
     case ObjectKind::TYPE_SATIN_RAILS:
     case ObjectKind::TYPE_SATIN_ALTERNATE:
-        if (nButton >= 0 && nButton <= 3)
-            return nButton;
-        return nButton >= 5 && nButton <= 9 ? nButton - 1 : 0;
+        return PlaceAmong(nButton, {V::EFFECT_AUTO_JUMP, V::EFFECT_SHORT_STITCH, V::EFFECT_COMPENSATION,
+                                    V::EFFECT_UNDERLAY, V::EFFECT_SAWTOOTH, V::EFFECT_GRADIENT, V::EFFECT_FLEX_SPLIT,
+                                    V::EFFECT_SEQUIN, V::EFFECT_RHINESTONE});
     case ObjectKind::TYPE_FILL:
     case ObjectKind::TYPE_FILL_INNER:
-        if (nButton >= 0 && nButton <= 3)
-            return nButton;
-        if (nButton == 5 || nButton == 6)
-            return nButton - 1;
-        return nButton == 8 || nButton == 9 ? nButton - 2 : 0;
+        return PlaceAmong(nButton,
+                          {V::EFFECT_AUTO_JUMP, V::EFFECT_SHORT_STITCH, V::EFFECT_COMPENSATION, V::EFFECT_UNDERLAY,
+                           V::EFFECT_SAWTOOTH, V::EFFECT_GRADIENT, V::EFFECT_SEQUIN, V::EFFECT_RHINESTONE});
     case ObjectKind::TYPE_APPLIQUE:
         return 0;
     default:

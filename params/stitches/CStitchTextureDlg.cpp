@@ -11,9 +11,6 @@ using namespace RecordBounds;
 IMPLEMENT_DYNAMIC(CStitchTextureDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CStitchTextureDlg, CBasePage)
-    ON_BN_CLICKED(IDC_TEXTURE_TYPE_EDGES, &CStitchTextureDlg::OnTypeEdges)
-    ON_BN_CLICKED(IDC_TEXTURE_TYPE_OUTSIDE, &CStitchTextureDlg::OnTypeOutside)
-    ON_BN_CLICKED(IDC_TEXTURE_TYPE_ALL, &CStitchTextureDlg::OnTypeAll)
     ON_BN_CLICKED(IDC_TEXTURE_CHOOSE, &CStitchTextureDlg::OnChooseTexture)
 END_MESSAGE_MAP()
 
@@ -41,6 +38,7 @@ std::vector<Fields::Row> Rows()
         Fields::Member(IDC_TEXTURE_COL_OFFSET, &STITCH_TEXTURE::dColOffset, LENGTH, TEXTURE_OFFSET, 0.01, 2),
         Fields::Member(IDC_TEXTURE_OFFSET, &STITCH_TEXTURE::dOffset, FieldUnit::Plain, FRACTION, 0.01, 2),
         Fields::Member(IDC_TEXTURE_RANDOM, &STITCH_TEXTURE::dRandom, FieldUnit::Percent, FRACTION, 1.0, 0),
+        Fields::Radio(IDC_TEXTURE_TYPE_EDGES, &STITCH_TEXTURE::byType),
     };
 }
 }  // namespace
@@ -55,7 +53,6 @@ CStitchTextureDlg::~CStitchTextureDlg() = default;
 void CStitchTextureDlg::SetPara(const STITCH_TEXTURE& para)
 {
     m_fields.Load(para);
-    m_nType = para.byType;
     CopyPointList(&m_points, &para.lstPoint);
     CopyGroupIndexList(&m_groups, &para.lstGroup);
 }
@@ -63,7 +60,6 @@ void CStitchTextureDlg::SetPara(const STITCH_TEXTURE& para)
 void CStitchTextureDlg::GetPara(STITCH_TEXTURE& para) const
 {
     m_fields.Store(para);
-    para.byType = ChoiceByte(m_nType);
     CopyPointList(&para.lstPoint, &m_points);
     CopyGroupIndexList(&para.lstGroup, &m_groups);
 }
@@ -77,7 +73,6 @@ BOOL CStitchTextureDlg::OnInitDialog()
         m_bmpTypes[i].LoadBitmap(TYPE_PICTURES[i]);
         SendDlgItemMessage(TYPE_RADIOS[i], BM_SETIMAGE, IMAGE_BITMAP, LPARAM(m_bmpTypes[i].GetSafeHandle()));
     }
-    UpdateControls();
     return TRUE;
 }
 
@@ -85,22 +80,6 @@ void CStitchTextureDlg::ShowTexture()
 {
     ShowPageThumbnail(*this, m_wndTexture, IDC_TEXTURE_FRAME, IDC_TEXTURE_CELL, m_points, m_groups, true);
 }
-
-void CStitchTextureDlg::UpdateControls()
-{
-    if (m_nType >= 0 && m_nType < TYPES)
-        CheckRadioButton(TYPE_RADIOS[0], TYPE_RADIOS[TYPES - 1], TYPE_RADIOS[m_nType]);
-}
-
-void CStitchTextureDlg::SetType(int nType)
-{
-    m_nType = nType;
-    UpdateControls();
-}
-
-void CStitchTextureDlg::OnTypeEdges() { SetType(0); }
-void CStitchTextureDlg::OnTypeOutside() { SetType(1); }
-void CStitchTextureDlg::OnTypeAll() { SetType(2); }
 
 void CStitchTextureDlg::OnChooseTexture()
 {

@@ -22,20 +22,14 @@ public:
     CVectorWnd m_wndTexture;
     CList<su_dPOINT> m_points;
     CList<GROUP_INDEX> m_groups;
-    int m_nType = 0;
     CFieldTable<STITCH_TEXTURE> m_fields;
 
 protected:
     BOOL OnInitDialog() override;
-    void UpdateControls();
-    afx_msg void OnTypeEdges();
-    afx_msg void OnTypeOutside();
-    afx_msg void OnTypeAll();
     afx_msg void OnChooseTexture();
     DECLARE_MESSAGE_MAP()
 
 private:
-    void SetType(int nType);
     void ShowTexture();
 
     MYCDC* m_pContext = nullptr;
