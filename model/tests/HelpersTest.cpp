@@ -1,7 +1,9 @@
 // Geometry, list, unit and palette helpers.
 #include "GeometryHelpers.h"
+#include "InputTool.h"
 #include "ListHelpers.h"
 #include "MYCDC.h"
+#include "ObjectKind.h"
 #include "PaletteLookup.h"
 #include "UnitScale.h"
 
@@ -369,4 +371,41 @@ TEST_F(UnitScaleTest, LengthsConvertByTheDisplayUnitFactor)
     g_dUnitScale = 1 / 25.4;
     EXPECT_DOUBLE_EQ(10 / 25.4, ToUserUnit(10));
     EXPECT_DOUBLE_EQ(25.4, FromUserUnit(1));
+}
+
+// The one map between the insert tools and the kinds they draw, both ways: every drawing tool's kind leads back to
+// it, the other inputs draw nothing, and the kinds no tool draws have no tool.
+TEST(InputToolTest, EachDrawingToolAndItsKindLeadToEachOther)
+{
+    using T = InputTool;
+    using K = ObjectKind;
+    const struct
+    {
+        int nInsert;
+        int nKind;
+    } tools[] = {{T::INSERT_POLYLINE, K::TYPE_POLYLINE},
+                 {T::INSERT_ELLIPSE, K::TYPE_ELLIPSE},
+                 {T::INSERT_RECTANGLE, K::TYPE_RECTANGLE},
+                 {T::INSERT_TEXT, K::TYPE_TEXT},
+                 {T::INSERT_MANUAL_STITCH, K::TYPE_MANUAL},
+                 {T::INSERT_RUN_LINE, K::TYPE_RUN_LINE},
+                 {T::INSERT_BRANCH, K::TYPE_BRANCH},
+                 {T::INSERT_SATIN_ALTERNATE, K::TYPE_SATIN_ALTERNATE},
+                 {T::INSERT_SATIN_RAILS, K::TYPE_SATIN_RAILS},
+                 {T::INSERT_CENTRE_SATIN, K::TYPE_CENTRE_SATIN},
+                 {T::INSERT_FILL, K::TYPE_FILL},
+                 {T::INSERT_STAR, K::TYPE_STAR},
+                 {T::INSERT_FILL_INNER, K::TYPE_FILL_INNER},
+                 {T::INSERT_APPLIQUE, K::TYPE_APPLIQUE}};
+    for (const auto& tool : tools)
+    {
+        EXPECT_EQ(T::KindOf(tool.nInsert), tool.nKind) << tool.nInsert;
+        EXPECT_EQ(T::InsertOf(tool.nKind), tool.nInsert) << tool.nKind;
+    }
+    for (int nInsert :
+         {int{T::INSERT_NONE}, int{T::INSERT_MEASURE}, int{T::INSERT_GUIDE_LINE}, int{T::INSERT_POLYGON_SELECT}, 16})
+        EXPECT_EQ(T::KindOf(nInsert), K::TYPE_NONE) << nInsert;
+    for (int nKind :
+         {int{K::TYPE_NONE}, int{K::TYPE_OTHER_TEXT}, int{K::TYPE_OTHER_STITCHES}, int{K::TYPE_OTHER_OUTLINE}})
+        EXPECT_EQ(T::InsertOf(nKind), T::INSERT_NONE) << nKind;
 }

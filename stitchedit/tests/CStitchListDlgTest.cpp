@@ -446,6 +446,11 @@ TEST_F(StitchFilterTest, LengthFilterDialogShowsItsLimitsAndStepsFromTheTypedVal
         ::SendMessageW(hSpin, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rect.right / 2, rect.bottom / 4));
         ::SendMessageW(hSpin, WM_LBUTTONUP, 0, MAKELPARAM(rect.right / 2, rect.bottom / 4));
         EXPECT_EQ(Text(h, IDC_STITCHSHOW_LONGER_AXIAL_EDIT), CString(L"1.3"));
+        // 径向的 of the shorter-than test, clicked: its pair is one group, and its own limit takes the input.
+        ::SendMessageW(::GetDlgItem(h, IDC_STITCHSHOW_SHORTER_RADIAL), BM_CLICK, 0, 0);
+        EXPECT_EQ(::IsDlgButtonChecked(h, IDC_STITCHSHOW_SHORTER_AXIAL), BST_UNCHECKED);
+        EXPECT_TRUE(Enabled(h, IDC_STITCHSHOW_SHORTER_RADIAL_EDIT));
+        EXPECT_FALSE(Enabled(h, IDC_STITCHSHOW_SHORTER_AXIAL_SPIN));
         // The longer-than test off: its radios, edits and up-downs go grey.
         ::CheckDlgButton(h, IDC_STITCHSHOW_LONGER, BST_UNCHECKED);
         ::SendMessageW(h, WM_COMMAND, MAKEWPARAM(IDC_STITCHSHOW_LONGER, BN_CLICKED),
@@ -459,6 +464,8 @@ TEST_F(StitchFilterTest, LengthFilterDialogShowsItsLimitsAndStepsFromTheTypedVal
     EXPECT_EQ(grid.m_nDisplayMode, CVirtCtrl::MODE_LENGTHS);
     EXPECT_EQ(grid.m_bUnfiltered, 0);
     EXPECT_EQ(grid.m_bLongerOn, 0);
+    EXPECT_EQ(grid.m_bShorterOn, 1);
+    EXPECT_EQ(grid.m_bShorterAxial, 0);
     EXPECT_DOUBLE_EQ(grid.m_dLongerAxial, 1.3);
 
     // 全部显示 after a filter: every row, from the top.
