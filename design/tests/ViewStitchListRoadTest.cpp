@@ -144,9 +144,8 @@ TEST_F(ViewStitchListRoadTest, PickStepMoveCodesDeleteStartSimulateAndKeep)
     KeyToGrid(VK_DELETE);
     EXPECT_EQ(pDC->nStitchCount, nCount - 1);
     Answer([](HWND hDlg) {
-        Notify(hDlg, IDC_SEP_ONE, BN_CLICKED);
-        Notify(hDlg, IDC_SEP_ONE_DESIGN, BN_CLICKED);
-        Notify(hDlg, IDC_SEP_ONE_GRID_C, BN_CLICKED);
+        for (UINT nID : {IDC_SEP_ONE, IDC_SEP_ONE_DESIGN, IDC_SEP_ONE_GRID_C})
+            ::SendMessageW(::GetDlgItem(hDlg, nID), BM_CLICK, 0, 0);
     });
     Command(ID_TOOL_START_END);
     Pump();
