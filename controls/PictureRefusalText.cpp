@@ -7,7 +7,7 @@
 
 namespace
 {
-const int MEGABYTE_SHIFT = 20;
+const int MEBIBYTE_SHIFT = 20;
 
 struct RefusalText
 {
@@ -21,10 +21,14 @@ const RefusalText TEXTS[] = {
      CPictureHeader::MAX_SQUARE_SIDE},
     {PictureRefusal::SIDE_TOO_LONG, IDS_PICTURE_SIDE_TOO_LONG, CPictureHeader::MAX_SIDE, 0},
     {PictureRefusal::FILE_TOO_LARGE, IDS_PICTURE_FILE_TOO_LARGE,
-     static_cast<int>(CPictureHeader::MAX_FILE_BYTES >> MEGABYTE_SHIFT), 0},
+     static_cast<int>(CPictureHeader::MAX_FILE_BYTES >> MEBIBYTE_SHIFT), 0},
     {PictureRefusal::TOO_MUCH_MEMORY, IDS_PICTURE_TOO_MUCH_MEMORY,
-     static_cast<int>(CJpegRows::MEMORY_LIMIT >> MEGABYTE_SHIFT), 0},
+     static_cast<int>(CJpegRows::MEMORY_LIMIT >> MEBIBYTE_SHIFT), 0},
     {PictureRefusal::TOO_MANY_SCANS, IDS_PICTURE_TOO_MANY_SCANS, 0, 0},
+    {PictureRefusal::DECODED_WHOLE_TOO_LARGE, IDS_PICTURE_DECODED_WHOLE_TOO_LARGE,
+     CPictureHeader::MAX_WHOLE_DECODED_SIDE, CPictureHeader::MAX_WHOLE_DECODED_SIDE},
+    {PictureRefusal::TIFF_PIECE_TOO_LARGE, IDS_PICTURE_TIFF_PIECE_TOO_LARGE,
+     static_cast<int>(CPictureHeader::MAX_TIFF_PIECE_BYTES >> MEBIBYTE_SHIFT), 0},
 };
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "CPictureHeader.h"
 
+#include "CPictureRows.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -11,14 +13,20 @@ const BYTE PNG_PALETTE_TYPE = 3;
 const ULONGLONG PNG_FIRST_CHUNK = 33;    // after the signature and IHDR
 const ULONGLONG PNG_CHUNK_HEAD = 8;      // a chunk's length and type
 const ULONGLONG PNG_CHUNK_CHECKSUM = 4;  // after its data
-const WORD TIFF_PHOTOMETRIC = 262;
+const WORD TIFF_WIDTH = 256;
+const WORD TIFF_HEIGHT = 257;
 const WORD TIFF_BITS_PER_SAMPLE = 258;
+const WORD TIFF_PHOTOMETRIC = 262;
+const WORD TIFF_SAMPLES_PER_PIXEL = 277;
+const WORD TIFF_ROWS_PER_STRIP = 278;
 const WORD TIFF_COLOUR_MAP = 320;
+const WORD TIFF_TILE_WIDTH = 322;
+const WORD TIFF_TILE_LENGTH = 323;
 const WORD TIFF_PALETTE = 3;
+const WORD TIFF_SHORT = 3;
+const DWORD BMP_COMPRESSION_AT = 30;
 const DWORD EMF_SIGNATURE = 0x464D4520;  // " EMF"
 const DWORD WMF_PLACEABLE_KEY = 0x9AC6CDD7;
-// Every frame of a GIF is decoded at once: the frames together may hold this many times a picture's pixels.
-const ULONGLONG GIF_FRAME_PIXELS = 4 * CPictureHeader::MAX_PIXELS;
 // TIFF directories followed at most (the chain of pages and the Exif, GPS and interoperability directories).
 const int MAX_TIFF_DIRECTORIES = 256;
 const int MAX_TIFF_NESTING = 4;
@@ -39,6 +47,29 @@ bool IsJpegFrameMarker(BYTE byMarker)
 {
     return byMarker >= 0xC0 && byMarker <= 0xCF && byMarker != 0xC4 && byMarker != 0xC8 && byMarker != 0xCC;
 }
+
+// The layout of a TIFF page's pixels as its directory gives it: without tiles, strips of the page's width.
+struct TiffPieces
+{
+    ULONGLONG nSamples = 1;  // each up to 16 bits, as decoders take them
+    ULONGLONG nBits = 1;     // of the first sample
+    ULONGLONG nRowsPerStrip = ~0ull;
+    ULONGLONG nTileWidth = 0;  // 0: strips
+    ULONGLONG nTileLength = 0;
+
+    // Whether a strip or a tile passes nCap bytes decoded, or a row of tiles across the picture as the 32-bit rows
+    // read together so that each tile is decoded once (CWicRows) hold it.
+    bool Exceeds(ULONGLONG nWidth, ULONGLONG nHeight, ULONGLONG nCap) const
+    {
+        const auto passes = [nCap](ULONGLONG nRowBytes, ULONGLONG nRows) {
+            return nRowBytes != 0 && nRows > nCap / nRowBytes;
+        };
+        if (nTileWidth == 0)
+            return passes((nWidth * nSamples * nBits + 7) / 8, std::min(nRowsPerStrip, nHeight));
+        return passes((nTileWidth * nSamples * nBits + 7) / 8, nTileLength) ||
+               passes(nWidth * CPictureRows::PIXEL_BYTES, std::min(nTileLength, nHeight));
+    }
+};
 }  // namespace
 
 // Bytes at any offset, of a buffer or of a file read through a window of its own.
@@ -236,15 +267,22 @@ bool CPictureHeader::ReadBmp(CSource& source)
     }
     else
     {
-        DWORD dwWidth = 0, dwHeight = 0, dwUsed = 0;
+        DWORD dwWidth = 0, dwHeight = 0, dwCompression = 0, dwUsed = 0;
         if (dwInfoSize < 40 || !source.Dword(18, false, dwWidth) || !source.Dword(22, false, dwHeight) ||
-            !source.Word(28, false, wBits) || !source.Dword(46, false, dwUsed))
+            !source.Word(28, false, wBits) || !source.Dword(BMP_COMPRESSION_AT, false, dwCompression) ||
+            !source.Dword(46, false, dwUsed))
             return false;
         const LONGLONG nWidth = static_cast<LONG>(dwWidth);
         const LONGLONG nHeight = static_cast<LONG>(dwHeight);
         if (nWidth <= 0 ||
             !SetSize(static_cast<ULONGLONG>(nWidth), static_cast<ULONGLONG>(nHeight < 0 ? -nHeight : nHeight)))
             return false;
+        if ((dwCompression == BI_RLE4 || dwCompression == BI_RLE8) &&
+            ULONGLONG(m_nWidth) * m_nHeight > MAX_WHOLE_DECODED_PIXELS)
+        {
+            m_refusal = PictureRefusal::DECODED_WHOLE_TOO_LARGE;
+            return false;
+        }
         nEntries = dwUsed;
     }
     if (wBits != 1 && wBits != 4 && wBits != 8)
@@ -325,8 +363,8 @@ bool CPictureHeader::ReadJpeg(CSource& source)
     }
 }
 
-// The logical screen, then every block: each frame within the pixel cap, and all frames together too, since the
-// decoder reads them all at once; each frame with a colour table of its own or the screen's.
+// The logical screen, then every block: each frame within the pixel caps, and all frames together within the pixels
+// decoded whole, since the decoder reads them all at once; each frame with a colour table of its own or the screen's.
 bool CPictureHeader::ReadGif(CSource& source)
 {
     WORD wWidth = 0, wHeight = 0;
@@ -371,10 +409,9 @@ bool CPictureHeader::ReadGif(CSource& source)
         const ULONGLONG nRight = ULONGLONG(wLeft) + wFrameWidth;
         const ULONGLONG nBottom = ULONGLONG(wTop) + wFrameHeight;
         nFramePixels += std::max<ULONGLONG>(nRight * nBottom, 1);
-        const PictureRefusal frameRefusal =
-            nFramePixels > GIF_FRAME_PIXELS
-                ? PictureRefusal::TOO_MANY_PIXELS
-                : SizeRefusal(std::max<ULONGLONG>(nRight, 1), std::max<ULONGLONG>(nBottom, 1));
+        PictureRefusal frameRefusal = SizeRefusal(std::max<ULONGLONG>(nRight, 1), std::max<ULONGLONG>(nBottom, 1));
+        if (frameRefusal == PictureRefusal::NONE && nFramePixels > MAX_WHOLE_DECODED_PIXELS)
+            frameRefusal = PictureRefusal::DECODED_WHOLE_TOO_LARGE;
         if (frameRefusal != PictureRefusal::NONE)
         {
             m_refusal = frameRefusal;
@@ -427,7 +464,8 @@ bool CPictureHeader::ReadTiff(CSource& source, ULONGLONG nStart, ULONGLONG nEnd,
             !source.Word(nStart + directory.nOffset, bBig, wEntries) ||
             directory.nOffset + 2 + 12ull * wEntries + 4 > nLength)
             return false;
-        ULONGLONG nPhotometric = 0, nBits = 1, nColourMap = 0;
+        ULONGLONG nPhotometric = 0, nColourMap = 0;
+        TiffPieces pieces;
         for (WORD i = 0; i < wEntries; ++i)
         {
             const ULONGLONG nEntry = nStart + directory.nOffset + 2 + 12ull * i;
@@ -440,21 +478,50 @@ bool CPictureHeader::ReadTiff(CSource& source, ULONGLONG nStart, ULONGLONG nEnd,
             const ULONGLONG nBytes = TiffTypeBytes(wType) * dwCount;
             if (nBytes > 4 && (dwValue > nLength || nBytes > nLength - dwValue))
                 return false;  // values beyond the file
-            const ULONGLONG nNumber = wType == 3 ? wShort : dwValue;
-            if (bFirst && wTag == 256)
-                nWidth = nNumber;
-            else if (bFirst && wTag == 257)
-                nHeight = nNumber;
-            else if (IsTiffDirectoryTag(wTag) && dwCount == 1 && directory.nDepth < MAX_TIFF_NESTING)
-                pending.push_back({dwValue, directory.nDepth + 1});
-            if (wTag == TIFF_PHOTOMETRIC)
+            if (wTag == TIFF_BITS_PER_SAMPLE && wType == TIFF_SHORT && nBytes > 4 &&
+                !source.Word(nStart + dwValue, bBig, wShort))
+                return false;
+            const ULONGLONG nNumber = wType == TIFF_SHORT ? wShort : dwValue;
+            const ULONGLONG nSmall = std::min<ULONGLONG>(nNumber, MAXWORD);
+            switch (wTag)
+            {
+            case TIFF_WIDTH:
+                if (bFirst)
+                    nWidth = nNumber;
+                break;
+            case TIFF_HEIGHT:
+                if (bFirst)
+                    nHeight = nNumber;
+                break;
+            case TIFF_BITS_PER_SAMPLE:
+                pieces.nBits = nSmall;
+                break;
+            case TIFF_PHOTOMETRIC:
                 nPhotometric = nNumber;
-            else if (wTag == TIFF_BITS_PER_SAMPLE && dwCount == 1)
-                nBits = nNumber;
-            else if (wTag == TIFF_COLOUR_MAP)
+                break;
+            case TIFF_SAMPLES_PER_PIXEL:
+                pieces.nSamples = nSmall;
+                break;
+            case TIFF_ROWS_PER_STRIP:
+                pieces.nRowsPerStrip = nNumber;
+                break;
+            case TIFF_COLOUR_MAP:
                 nColourMap = dwCount;
+                break;
+            case TIFF_TILE_WIDTH:
+                pieces.nTileWidth = nNumber;
+                break;
+            case TIFF_TILE_LENGTH:
+                pieces.nTileLength = nNumber;
+                break;
+            default:
+                if (IsTiffDirectoryTag(wTag) && dwCount == 1 && directory.nDepth < MAX_TIFF_NESTING)
+                    pending.push_back({dwValue, directory.nDepth + 1});
+                break;
+            }
         }
-        if (directory.nDepth == 0 && nPhotometric == TIFF_PALETTE && (nBits > 16 || nColourMap < 3ull << nBits))
+        if (directory.nDepth == 0 && nPhotometric == TIFF_PALETTE &&
+            (pieces.nBits > 16 || nColourMap < 3ull << pieces.nBits))
             return false;
         DWORD dwNext = 0;
         if (!source.Dword(nStart + directory.nOffset + 2 + 12ull * wEntries, bBig, dwNext))
@@ -463,6 +530,13 @@ bool CPictureHeader::ReadTiff(CSource& source, ULONGLONG nStart, ULONGLONG nEnd,
             pending.push_back({dwNext, 0});
         if (bFirst && bNeedSize && !SetSize(nWidth, nHeight))
             return false;
+        if (bFirst && bNeedSize && pieces.Exceeds(nWidth, nHeight, MAX_TIFF_PIECE_BYTES))
+        {
+            m_refusal = PictureRefusal::TIFF_PIECE_TOO_LARGE;
+            return false;
+        }
+        if (bFirst && bNeedSize && pieces.nTileWidth != 0)
+            m_nTileRows = static_cast<UINT>(std::min<ULONGLONG>(pieces.nTileLength, nHeight));
         bFirst = false;
     }
     return !bFirst;

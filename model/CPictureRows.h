@@ -8,6 +8,7 @@ class CPictureRows
 {
 public:
     static constexpr double DEFAULT_DPI = 96.0;
+    static constexpr UINT PIXEL_BYTES = 4;
 
     virtual ~CPictureRows() = default;
 

@@ -113,7 +113,7 @@ std::unique_ptr<CPictureRows> CReducedPicture::Rows(const BYTE* pBytes, size_t n
     case CPictureHeader::FORMAT_JPEG:
         return CJpegRows::Decode(pBytes, nBytes, nMaxWidth, nMaxHeight, refusal);
     default:
-        return CWicRows::Decode(pBytes, nBytes);
+        return CWicRows::Decode(pBytes, nBytes, header.TileRows());
     }
 }
 
@@ -138,7 +138,7 @@ std::unique_ptr<CReducedPicture> CReducedPicture::Reduce(CPictureRows& rows, UIN
         return nullptr;
     CRowReducer reducer(rows.RowWidth(), rows.Rows(), static_cast<UINT>(nWidth), static_cast<UINT>(nHeight),
                         static_cast<BYTE*>(pBits));
-    std::vector<BYTE> row(4 * static_cast<size_t>(rows.RowWidth()));
+    std::vector<BYTE> row(CPictureRows::PIXEL_BYTES * static_cast<size_t>(rows.RowWidth()));
     for (UINT y = 0; y < rows.Rows(); ++y)
     {
         if (!rows.Read(row.data()))

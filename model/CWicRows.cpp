@@ -22,7 +22,7 @@ void Release(T*& p)
 }
 }  // namespace
 
-std::unique_ptr<CWicRows> CWicRows::Decode(const BYTE* pBytes, size_t nBytes)
+std::unique_ptr<CWicRows> CWicRows::Decode(const BYTE* pBytes, size_t nBytes, UINT nTileRows)
 {
     if (pBytes == nullptr || nBytes == 0 || nBytes > MAXDWORD)
         return nullptr;
@@ -49,8 +49,11 @@ std::unique_ptr<CWicRows> CWicRows::Decode(const BYTE* pBytes, size_t nBytes)
     }
     rows->m_nRowWidth = rows->m_nWidth;
     rows->m_nRows = rows->m_nHeight;
-    const size_t nStride = 4 * static_cast<size_t>(rows->m_nWidth);
-    rows->m_nStripeCapacity = static_cast<UINT>(std::max<size_t>(1, STRIPE_BYTES / nStride));
+    const size_t nStride = PIXEL_BYTES * static_cast<size_t>(rows->m_nWidth);
+    const size_t nRows = std::max<size_t>(1, STRIPE_BYTES / nStride);
+    // Whole rows of tiles, each decoded once.
+    rows->m_nStripeCapacity =
+        static_cast<UINT>(nTileRows == 0 ? nRows : nTileRows * std::max<size_t>(1, nRows / nTileRows));
     rows->m_stripe.resize(nStride * rows->m_nStripeCapacity);
     return rows;
 }
@@ -68,7 +71,7 @@ bool CWicRows::Read(BYTE* pRow)
 {
     if (m_nNext >= m_nRows)
         return false;
-    const UINT nStride = 4 * m_nWidth;
+    const UINT nStride = PIXEL_BYTES * m_nWidth;
     if (m_nNext >= m_nStripeAt + m_nStripeRows)
     {
         m_nStripeAt = m_nNext;

@@ -1,7 +1,7 @@
 #pragma once
 // A picture decoded by the Windows Imaging Component, handed out in stripes of full-width rows through a format
-// converter to premultiplied BGRA: only a stripe of converted rows, of a bounded size however wide the picture, is held
-// beside whatever the decoder keeps itself. For the formats libpng and libjpeg do not read: BMP, GIF, TIFF. The caller
+// converter to premultiplied BGRA: only a stripe of converted rows, of a bounded size however wide the picture (for a
+// picture in tiles, a row of tiles, which the header bounds), is held beside whatever the decoder keeps itself. For the formats libpng and libjpeg do not read: BMP, GIF, TIFF. The caller
 // has COM on its thread while the object lives.
 #include "CPictureRows.h"
 
@@ -17,8 +17,10 @@ struct IWICFormatConverter;
 class CWicRows : public CPictureRows
 {
 public:
-    // Null when the bytes cannot be decoded; the bytes must outlive the object.
-    static std::unique_ptr<CWicRows> Decode(const BYTE* pBytes, size_t nBytes);
+    // Null when the bytes cannot be decoded; the bytes must outlive the object. nTileRows: the rows of the picture's
+    // tiles (CPictureHeader::TileRows), read together, since the decoder keeps only the last tile it decoded; 0 for a
+    // picture not in tiles.
+    static std::unique_ptr<CWicRows> Decode(const BYTE* pBytes, size_t nBytes, UINT nTileRows = 0);
     ~CWicRows() override;
     CWicRows(const CWicRows&) = delete;
     CWicRows& operator=(const CWicRows&) = delete;

@@ -9,5 +9,9 @@ enum class PictureRefusal {
     SIDE_TOO_LONG,    // a side longer than CPictureHeader::MAX_SIDE
     FILE_TOO_LARGE,   // a picture file of more than CPictureHeader::MAX_FILE_BYTES
     TOO_MUCH_MEMORY,  // a JPEG whose coefficients, held while it is decoded, would pass CJpegRows::MEMORY_LIMIT
-    TOO_MANY_SCANS    // a JPEG of more scans, or scans over more blocks, than CJpegRows takes
+    TOO_MANY_SCANS,   // a JPEG of more scans, or scans over more blocks, than CJpegRows takes
+    // A GIF (its frames together) or a BMP coded in runs of more than CPictureHeader::MAX_WHOLE_DECODED_PIXELS, which
+    // the system's decoder expands whole before it gives a row
+    DECODED_WHOLE_TOO_LARGE,
+    TIFF_PIECE_TOO_LARGE  // a TIFF strip or tile decoding to more than CPictureHeader::MAX_TIFF_PIECE_BYTES
 };

@@ -43,11 +43,14 @@
 // Why a library change failed when the name was sound.
 #define IDS_LIBRARY_NOT_WRITTEN 7412
 // Why a picture is refused (PictureRefusalText): damaged or of no known format; more pixels than %1 x %2; a side
-// longer than %1 pixels; a file of more than %1 MB; a JPEG whose decoding needs more than %1 MB; a JPEG of too many
-// scans.
+// longer than %1 pixels; a file of more than %1 MiB; a JPEG whose decoding needs more than %1 MiB; a JPEG of too many
+// scans; a GIF or a BMP coded in runs of more pixels than %1 x %2; a TIFF strip, tile or row of tiles of more than
+// %1 MiB decoded.
 #define IDS_PICTURE_UNREADABLE 6180
 #define IDS_PICTURE_TOO_MANY_PIXELS 7430
 #define IDS_PICTURE_SIDE_TOO_LONG 7431
 #define IDS_PICTURE_FILE_TOO_LARGE 7432
 #define IDS_PICTURE_TOO_MUCH_MEMORY 7433
 #define IDS_PICTURE_TOO_MANY_SCANS 7434
+#define IDS_PICTURE_DECODED_WHOLE_TOO_LARGE 7435
+#define IDS_PICTURE_TIFF_PIECE_TOO_LARGE 7436

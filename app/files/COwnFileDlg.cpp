@@ -194,8 +194,7 @@ BOOL COwnFileDlg::OnInitDialog()
     WidenPathField();
     if (!CanReadFile(m_strFilePath))
         m_strFilePath.Empty();
-    if (!m_strFilePath.IsEmpty() && IsModeExtension(m_nFileTypeMode, LowerExtensionOf(m_strFilePath)))
-        m_editPath.SetWindowText(m_strFilePath);
+    ShowPreviewedPath();
     return TRUE;
 }
 
@@ -241,12 +240,18 @@ void COwnFileDlg::OnFileNameChange()
     if (!CanReadFile(strPath))
         return;
     m_strFilePath = strPath;
-    CString strExt = GetFileExt();
-    strExt.MakeLower();
-    if (!IsModeExtension(m_nFileTypeMode, strExt))
-        return;
-    m_editPath.SetWindowText(strPath);
+    ShowPreviewedPath();
     PaintModePreview();
+}
+
+bool COwnFileDlg::PreviewsFile() const
+{
+    return !m_strFilePath.IsEmpty() && IsModeExtension(m_nFileTypeMode, LowerExtensionOf(m_strFilePath));
+}
+
+void COwnFileDlg::ShowPreviewedPath()
+{
+    m_editPath.SetWindowText(PreviewsFile() ? m_strFilePath : CString());
 }
 
 void COwnFileDlg::OnPaint()
@@ -316,7 +321,7 @@ void COwnFileDlg::EmptyInfoFields()
 
 bool COwnFileDlg::PaintWithoutFile(CDC* pDC, const CRect& rcPreview)
 {
-    if (!m_strFilePath.IsEmpty())
+    if (PreviewsFile())
         return false;
     EmptyInfoFields();
     FillWhite(pDC, rcPreview);

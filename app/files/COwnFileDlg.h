@@ -67,9 +67,14 @@ protected:
 
 private:
     void WidenPathField();
+    // Whether the mode previews the file of m_strFilePath: one the mode does not read, chosen under 所有文件, shows
+    // nothing, neither its own picture nor the last file's.
+    bool PreviewsFile() const;
+    void ShowPreviewedPath();
     void PaintModePreview();
     void ShowInfoTexts();
     void EmptyInfoFields();
+    // Empties the information and whitens the preview when no file is previewed.
     bool PaintWithoutFile(CDC* pDC, const CRect& rcPreview);
     void FormatPictureSize(const CGdiplusPicture& picture);
     void FormatExtents(const CRect& rcExtents);

@@ -3,7 +3,9 @@
 // program's message saying the same, nothing placed), and as the backdrop of a design opened with 文件 > 打开 (the
 // design opens without it and says why). The 29-byte GIF without colour tables crashed all three in Wine's decoder;
 // a 41-byte PNG announcing a text of 2 GB, a BMP of 16,777,216 x 4 pixels and a progressive JPEG of 1,000 scans kept
-// them busy for seconds to minutes and took gigabytes.
+// them busy for seconds to minutes and took gigabytes; a 120-byte BMP coded in runs, and a GIF and a TIFF of a few
+// hundred kilobytes, that the system's decoders expand whole to 8,192 x 8,192 pixels took seconds and hundreds of
+// megabytes.
 #include "AppIds.h"
 #include "CFigoraEngine.h"
 #include "COwnFileDlg.h"
@@ -13,14 +15,12 @@
 #include "Figora.h"
 #include "FileDialogIds.h"
 #include "GLOBE_PARA.h"
-#include "CPictureHeader.h"
 #include "HostilePictures.h"
 #include "InputTool.h"
 #include "Libora.h"
 #include "Localisation.h"
 #include "OPTIONTSF_DATA.h"
 #include "PictureFiles.h"
-#include "PictureRefusalText.h"
 #include "ProgramFixture.h"
 #include "TestSupport.h"
 #include "resource.h"
@@ -92,7 +92,36 @@ std::vector<DamagedPicture> DamagedPictures()
         {L"line.bmp", Bmp(1 << 26, 1), 7, Refusal::SIDE_TOO_LONG},
         {L"line.tif", Tiff(3, 1 << 26, 1), 9, Refusal::SIDE_TOO_LONG},
         {L"scans.jpg", ProgressiveJpeg(4096, 4096, 3, 1000), 1, Refusal::TOO_MANY_SCANS},
+        {L"rle4.bmp", RleBmp(8192, 8192, 4), 7, Refusal::DECODED_WHOLE_TOO_LARGE},
+        {L"rle8.bmp", RleBmp(32768, 2048, 8), 7, Refusal::DECODED_WHOLE_TOO_LARGE},
+        {L"flat.gif", FlatGif(8192, 8192), 4, Refusal::DECODED_WHOLE_TOO_LARGE},
+        {L"strip.tif", StripTiff(2048, 4097, 4, 16, 4097), 8, Refusal::TIFF_PIECE_TOO_LARGE},
     };
+}
+
+// What the program says of each refusal, its caps as the read-me gives them: pinned here, so that a cap changed in
+// the code and not in the texts, or a text naming the wrong unit, fails.
+CString ReasonOf(PictureRefusal refusal)
+{
+    static const struct
+    {
+        PictureRefusal refusal;
+        const wchar_t* pszText;
+    } REASONS[] = {
+        {PictureRefusal::TOO_MANY_PIXELS, L"图片太大，无法读取：像素数（宽 × 高）最多为 8192 × 8192。"},
+        {PictureRefusal::SIDE_TOO_LONG, L"图片太大，无法读取：宽和高最多为 32768 像素。"},
+        {PictureRefusal::FILE_TOO_LARGE, L"图片文件太大，无法读取：文件最多为 64 MiB。"},
+        {PictureRefusal::TOO_MUCH_MEMORY,
+         L"图片太大，无法读取：这种 JPEG（渐进式或分多次扫描）解码时需要的内存最多为 200 MiB。"},
+        {PictureRefusal::TOO_MANY_SCANS, L"无法读取此图片：这种 JPEG（渐进式或分多次扫描）的扫描太多，解码会太慢。"},
+        {PictureRefusal::DECODED_WHOLE_TOO_LARGE,
+         L"图片太大，无法读取：GIF（各帧合计）和 RLE 压缩的 BMP 最多为 4096 × 4096 像素。"},
+        {PictureRefusal::TIFF_PIECE_TOO_LARGE, L"无法读取此图片：TIFF 的每个条带、图块或一行图块解码后最多为 64 MiB。"},
+    };
+    for (const auto& reason : REASONS)
+        if (reason.refusal == refusal)
+            return reason.pszText;
+    return L"无法读取此图片，可能已损坏。";
 }
 
 // A refusal's short name, for the screenshots.
@@ -104,7 +133,8 @@ std::wstring RefusalName(PictureRefusal refusal)
         const wchar_t* pszName;
     } NAMES[] = {{PictureRefusal::UNREADABLE, L"unreadable"},  {PictureRefusal::TOO_MANY_PIXELS, L"pixels"},
                  {PictureRefusal::SIDE_TOO_LONG, L"side"},     {PictureRefusal::FILE_TOO_LARGE, L"file"},
-                 {PictureRefusal::TOO_MUCH_MEMORY, L"memory"}, {PictureRefusal::TOO_MANY_SCANS, L"scans"}};
+                 {PictureRefusal::TOO_MUCH_MEMORY, L"memory"}, {PictureRefusal::TOO_MANY_SCANS, L"scans"},
+                 {PictureRefusal::DECODED_WHOLE_TOO_LARGE, L"whole"}, {PictureRefusal::TIFF_PIECE_TOO_LARGE, L"strip"}};
     for (const auto& name : NAMES)
         if (name.refusal == refusal)
             return name.pszName;
@@ -205,7 +235,7 @@ TEST_F(DamagedPicturesRoad, EachIsRefusedWithItsReasonInThePreviewTheInsertAndTh
         const bool bRefused = picture.refusal != PictureRefusal::NONE;
         const std::wstring strShot =
             shot.insert(picture.refusal).second ? L"picture-" + RefusalName(picture.refusal) : L"";
-        const CString strReason = PictureRefusalText(picture.refusal);
+        const CString strReason = ReasonOf(picture.refusal);
         const std::wstring strDesign = DesignHolding(picture);
         const std::wstring strPicture = s_pFolder->Write(picture.pszName, picture.bytes).GetString();
 
@@ -280,7 +310,7 @@ TEST_F(DamagedPicturesRoad, EachIsRefusedWithItsReasonInThePreviewTheInsertAndTh
     }
 }
 
-// A picture's file beyond the size cap, a sound PNG in its first bytes: the preview and 插入图像 say the file is too
+// A picture's file one byte beyond the size cap of 64 MiB, a sound PNG in its first bytes: the preview and 插入图像 say the file is too
 // large, before it is read.
 TEST_F(DamagedPicturesRoad, AFileBeyondTheSizeCapIsRefusedAsTooLarge)
 {
@@ -295,10 +325,10 @@ TEST_F(DamagedPicturesRoad, AFileBeyondTheSizeCapIsRefusedAsTooLarge)
             .GetString();
     const HANDLE hFile = ::CreateFileW(strPicture.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     LARGE_INTEGER end;
-    end.QuadPart = static_cast<LONGLONG>(CPictureHeader::MAX_FILE_BYTES) + 1;
+    end.QuadPart = (64LL << 20) + 1;
     EXPECT_TRUE(::SetFilePointerEx(hFile, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(hFile));
     ::CloseHandle(hFile);
-    const CString strReason = PictureRefusalText(PictureRefusal::FILE_TOO_LARGE);
+    const CString strReason = ReasonOf(PictureRefusal::FILE_TOO_LARGE);
     OPTIONTSF_DATA options;
     options.strLastPath = strPicture.c_str();
     options.nOption1 = options.nOption2 = 1;

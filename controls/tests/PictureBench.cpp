@@ -2,8 +2,8 @@
 // through the open dialog's preview (CGdiplusPicture at the preview's 200 x 200, drawn) and the import as a backdrop
 // (CreateImageObject_Draw). Then hostile pictures of a few bytes to a few hundred kilobytes (HostilePictures: chunks
 // announcing gigabytes, text chunks inflating to megabytes, pictures of extreme sides, progressive JPEGs of many
-// scans) through those two and the opening of a design holding one as its backdrop (SerializeData_Draw), refused or
-// decoded. Each in a child process of its own for its time and peak memory, against about a second and 300 MB.
+// scans, pictures the system's decoders expand whole, and the same kinds at their caps) through those two and the
+// opening of a design holding one as its backdrop (SerializeData_Draw), refused or decoded. Each in a child process of its own for its time and peak memory, against about a second and 300 MB.
 #include "CBenchChild.h"
 #include "CBenchReport.h"
 #include "CGdiplusPicture.h"
@@ -32,7 +32,7 @@ const double TARGET_SECONDS = 1.0;
 const double TARGET_MB = 300.0;
 const double TIMEOUT_SECONDS = 120.0;
 const int RUNS = 3;
-const int PNG_TYPE = 10, JPG_TYPE = 1, BMP_TYPE = 7, TIF_TYPE = 8;
+const int PNG_TYPE = 10, JPG_TYPE = 1, GIF_TYPE = 4, BMP_TYPE = 7, TIF_TYPE = 8;
 
 // The folder the parent makes the pictures and designs in and the children read them from.
 std::wstring Folder()
@@ -82,6 +82,24 @@ std::vector<Picture> Pictures()
         {L"grey-scans.jpg", "A progressive 8,192 x 8,192 grey JPEG whose scans pass over the most blocks taken",
          [] { return ProgressiveJpeg(8192, 8192, 1, UINT(CJpegRows::MAX_SCAN_BLOCKS / (SIDE / 8 * SIDE / 8))); },
          JPG_TYPE, true},
+        {L"deep-strip.tif", "A deflated 8,192 x 8,192 TIFF of 16-bit RGBA in one strip",
+         [] { return StripTiff(SIDE, SIDE, 4, 16, SIDE); }, TIF_TYPE, true},
+        {L"strip.tif", "A deflated 8,192 x 8,192 RGB TIFF in one strip", [] { return StripTiff(SIDE, SIDE, 3, 8, SIDE); },
+         TIF_TYPE, true},
+        {L"rle4.bmp", "An RLE4 BMP of 8,192 x 8,192, one end-of-bitmap code", [] { return RleBmp(SIDE, SIDE, 4); },
+         BMP_TYPE, true},
+        {L"rle8.bmp", "An RLE8 BMP of 32,768 x 2,048, one end-of-bitmap code", [] { return RleBmp(32768, 2048, 8); },
+         BMP_TYPE, true},
+        {L"flat.gif", "A GIF of 8,192 x 8,192 of one colour", [] { return FlatGif(SIDE, SIDE); }, GIF_TYPE, true},
+        {L"tiles.tif", "A deflated 8,192 x 8,192 RGB TIFF in tiles of 256 x 256",
+         [] { return TiledTiff(SIDE, SIDE, 3, 8, 256); }, TIF_TYPE, true},
+        {L"deep-strips.tif", "A deflated 8,192 x 8,192 TIFF of 16-bit RGBA in strips of 8 rows",
+         [] { return StripTiff(SIDE, SIDE, 4, 16, 8); }, TIF_TYPE, true},
+        {L"cap-strips.tif", "A deflated 8,192 x 8,192 RGB TIFF in strips of 64 MiB, the cap",
+         [] { return StripTiff(SIDE, SIDE, 3, 8, UINT((64u << 20) / (3 * SIDE))); }, TIF_TYPE, true},
+        {L"cap.gif", "A GIF of 4,096 x 4,096 of one colour, the cap", [] { return FlatGif(4096, 4096); }, GIF_TYPE,
+         true},
+        {L"cap.bmp", "An RLE4 BMP of 4,096 x 4,096, the cap", [] { return RleBmp(4096, 4096, 4); }, BMP_TYPE, true},
     };
 }
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <map>
 
 namespace
 {
@@ -107,6 +109,166 @@ void PutTiffEntry(std::vector<BYTE>& bytes, WORD wTag, WORD wType, DWORD dwCount
     PutLittle<DWORD>(bytes, dwCount);
     PutLittle<DWORD>(bytes, dwValue);
 }
+
+// nBytes zero bytes as one zlib stream, fed a block at a time, so that a strip of hundreds of megabytes is never held.
+std::vector<BYTE> DeflatedZeros(ULONGLONG nBytes)
+{
+    const uInt BLOCK = 1u << 16;
+    const std::vector<BYTE> zeros(BLOCK, 0);
+    std::vector<BYTE> out(BLOCK), packed;
+    z_stream stream = {};
+    deflateInit(&stream, Z_DEFAULT_COMPRESSION);
+    for (ULONGLONG nLeft = nBytes;;)
+    {
+        const uInt nIn = static_cast<uInt>(std::min<ULONGLONG>(nLeft, BLOCK));
+        nLeft -= nIn;
+        stream.next_in = const_cast<Bytef*>(zeros.data());
+        stream.avail_in = nIn;
+        do
+        {
+            stream.next_out = out.data();
+            stream.avail_out = BLOCK;
+            deflate(&stream, nLeft == 0 ? Z_FINISH : Z_NO_FLUSH);
+            packed.insert(packed.end(), out.begin(), out.begin() + (BLOCK - stream.avail_out));
+        } while (stream.avail_out == 0);
+        if (nLeft == 0)
+            break;
+    }
+    deflateEnd(&stream);
+    return packed;
+}
+
+enum class TiffLayout
+{
+    STRIPS,
+    TILES
+};
+
+// One directory of an RGB(A) picture of zeros, deflated in strips of dwSide rows or in tiles of dwSide x dwSide, its
+// arrays and pieces after it.
+std::vector<BYTE> DeflatedTiff(DWORD dwWidth, DWORD dwHeight, WORD wSamples, WORD wBits, TiffLayout layout,
+                               DWORD dwSide)
+{
+    const WORD SHORT = 3, LONG_ = 4, DEFLATE = 8, RGB = 2, CHUNKY = 1, UNASSOCIATED_ALPHA = 2;
+    const bool bTiles = layout == TiffLayout::TILES;
+    const DWORD dwPieceWidth = bTiles ? dwSide : dwWidth;
+    const DWORD dwAcross = (dwWidth + dwPieceWidth - 1) / dwPieceWidth, dwDown = (dwHeight + dwSide - 1) / dwSide;
+    const ULONGLONG nRowBytes = (ULONGLONG(dwPieceWidth) * wSamples * wBits + 7) / 8;
+    // Every piece of one size packs alike; a last strip of fewer rows is the only other size.
+    std::map<ULONGLONG, std::vector<BYTE>> packed;
+    std::vector<const std::vector<BYTE>*> pieces;
+    for (DWORD y = 0; y < dwDown; ++y)
+    {
+        const ULONGLONG nBytes = nRowBytes * (bTiles ? dwSide : std::min(dwSide, dwHeight - y * dwSide));
+        std::vector<BYTE>& piece = packed[nBytes];
+        if (piece.empty())
+            piece = DeflatedZeros(nBytes);
+        pieces.insert(pieces.end(), dwAcross, &piece);
+    }
+    const DWORD dwPieces = static_cast<DWORD>(pieces.size());
+    struct Entry
+    {
+        WORD wTag, wType;
+        DWORD dwCount, dwValue;
+    };
+    std::vector<Entry> entries = {
+        {256, LONG_, 1, dwWidth}, {257, LONG_, 1, dwHeight}, {258, SHORT, wSamples, wBits},
+        {259, SHORT, 1, DEFLATE}, {262, SHORT, 1, RGB},
+    };
+    if (bTiles)
+        entries.insert(entries.end(), {{277, SHORT, 1, wSamples}, {284, SHORT, 1, CHUNKY}, {322, LONG_, 1, dwSide},
+                                       {323, LONG_, 1, dwSide}, {324, LONG_, dwPieces, 0}, {325, LONG_, dwPieces, 0}});
+    else
+        entries.insert(entries.end(), {{273, LONG_, dwPieces, 0}, {277, SHORT, 1, wSamples}, {278, LONG_, 1, dwSide},
+                                       {279, LONG_, dwPieces, 0}, {284, SHORT, 1, CHUNKY}});
+    if (wSamples == 4)
+        entries.push_back({338, SHORT, 1, UNASSOCIATED_ALPHA});
+    // After the directory: the samples' bits, the pieces' offsets and byte counts (each inline when it fits), the
+    // pieces.
+    DWORD dwAt = 8 + 2 + 12 * static_cast<DWORD>(entries.size()) + 4;
+    const DWORD dwBitsAt = dwAt;
+    dwAt += 2u * wSamples;
+    const DWORD dwOffsetsAt = dwAt;
+    dwAt += dwPieces > 1 ? 8 * dwPieces : 0;
+    std::vector<DWORD> offsets, counts;
+    for (const std::vector<BYTE>* pPiece : pieces)
+    {
+        offsets.push_back(dwAt);
+        counts.push_back(static_cast<DWORD>(pPiece->size()));
+        dwAt += counts.back();
+    }
+    for (Entry& entry : entries)
+    {
+        const bool bOffsets = entry.wTag == 273 || entry.wTag == 324, bCounts = entry.wTag == 279 || entry.wTag == 325;
+        if (entry.wTag == 258)
+            entry.dwValue = dwBitsAt;
+        else if (bOffsets || bCounts)
+            entry.dwValue = dwPieces > 1 ? dwOffsetsAt + (bCounts ? 4 * dwPieces : 0) : bOffsets ? offsets[0] : counts[0];
+    }
+    std::vector<BYTE> bytes;
+    PutText(bytes, "II");
+    PutLittle<WORD>(bytes, 42);
+    PutLittle<DWORD>(bytes, 8);
+    PutLittle<WORD>(bytes, static_cast<WORD>(entries.size()));
+    for (const Entry& entry : entries)
+        PutTiffEntry(bytes, entry.wTag, entry.wType, entry.dwCount, entry.dwValue);
+    PutLittle<DWORD>(bytes, 0);
+    for (WORD i = 0; i < wSamples; ++i)
+        PutLittle<WORD>(bytes, wBits);
+    if (dwPieces > 1)
+    {
+        for (DWORD dwOffset : offsets)
+            PutLittle<DWORD>(bytes, dwOffset);
+        for (DWORD dwCount : counts)
+            PutLittle<DWORD>(bytes, dwCount);
+    }
+    for (const std::vector<BYTE>* pPiece : pieces)
+        bytes.insert(bytes.end(), pPiece->begin(), pPiece->end());
+    return bytes;
+}
+
+// GIF's LZW codes, least significant bit first, their width growing with the table and starting again after a clear
+// code, as giflib's encoder writes them.
+class CGifCodes
+{
+public:
+    static constexpr int CODE_SIZE = 2;  // the least GIF allows
+    static constexpr int CLEAR = 1 << CODE_SIZE, END = CLEAR + 1, FIRST_FREE = END + 1, MAX_CODE = 4095;
+
+    // A code; after it the table's next entry, which may no longer fit the width.
+    void Put(int nCode, int nNextFree)
+    {
+        m_dwBits |= DWORD(nCode) << m_nHeld;
+        for (m_nHeld += m_nWidth; m_nHeld >= 8; m_nHeld -= 8, m_dwBits >>= 8)
+            m_bytes.push_back(static_cast<BYTE>(m_dwBits));
+        if (nCode == CLEAR)
+            m_nWidth = CODE_SIZE + 1;
+        else if (nNextFree >= 1 << m_nWidth)
+            ++m_nWidth;
+    }
+    // The codes in sub-blocks of at most 255 bytes and their terminator.
+    std::vector<BYTE> Blocks()
+    {
+        if (m_nHeld > 0)
+            m_bytes.push_back(static_cast<BYTE>(m_dwBits));
+        m_nHeld = 0;
+        std::vector<BYTE> blocks;
+        for (size_t nAt = 0; nAt < m_bytes.size(); nAt += 255)
+        {
+            const size_t nCount = std::min<size_t>(255, m_bytes.size() - nAt);
+            blocks.push_back(static_cast<BYTE>(nCount));
+            blocks.insert(blocks.end(), m_bytes.begin() + nAt, m_bytes.begin() + nAt + nCount);
+        }
+        blocks.push_back(0);
+        return blocks;
+    }
+
+private:
+    std::vector<BYTE> m_bytes;
+    DWORD m_dwBits = 0;
+    int m_nHeld = 0;
+    int m_nWidth = CODE_SIZE + 1;
+};
 }  // namespace
 
 namespace HostilePictures
@@ -396,6 +558,85 @@ std::vector<BYTE> PaletteTiff(DWORD dwValues)
         PutTiffEntry(bytes, 320, SHORT, dwValues, dwMapAt);
     PutLittle<DWORD>(bytes, 0);
     bytes.resize(dwMapAt + 2 * dwValues, 0x40);
+    return bytes;
+}
+
+std::vector<BYTE> RleBmp(LONG nWidth, LONG nHeight, WORD wBits)
+{
+    const DWORD dwColours = 1u << wBits, dwPixelsAt = 54 + 4 * dwColours;
+    const BYTE END_OF_BITMAP[] = {0, 1};
+    std::vector<BYTE> bytes;
+    PutText(bytes, "BM");
+    PutLittle<DWORD>(bytes, dwPixelsAt + sizeof(END_OF_BITMAP));
+    PutLittle<DWORD>(bytes, 0);
+    PutLittle<DWORD>(bytes, dwPixelsAt);
+    PutLittle<DWORD>(bytes, 40);
+    PutLittle<LONG>(bytes, nWidth);
+    PutLittle<LONG>(bytes, nHeight);
+    PutLittle<WORD>(bytes, 1);
+    PutLittle<WORD>(bytes, wBits);
+    for (DWORD dwField : {DWORD(wBits == 8 ? BI_RLE8 : BI_RLE4), DWORD(sizeof(END_OF_BITMAP)), DWORD(2835), DWORD(2835),
+                          DWORD(0), DWORD(0)})
+        PutLittle<DWORD>(bytes, dwField);
+    for (DWORD i = 0; i < dwColours; ++i)
+        PutLittle<DWORD>(bytes, i == 0 ? 0x3070C0 : 0x808080);
+    bytes.insert(bytes.end(), std::begin(END_OF_BITMAP), std::end(END_OF_BITMAP));
+    return bytes;
+}
+
+std::vector<BYTE> StripTiff(DWORD dwWidth, DWORD dwHeight, WORD wSamples, WORD wBits, DWORD dwRowsPerStrip)
+{
+    return DeflatedTiff(dwWidth, dwHeight, wSamples, wBits, TiffLayout::STRIPS, dwRowsPerStrip);
+}
+
+std::vector<BYTE> TiledTiff(DWORD dwWidth, DWORD dwHeight, WORD wSamples, WORD wBits, DWORD dwTileSide)
+{
+    return DeflatedTiff(dwWidth, dwHeight, wSamples, wBits, TiffLayout::TILES, dwTileSide);
+}
+
+std::vector<BYTE> FlatGif(WORD wWidth, WORD wHeight)
+{
+    std::vector<BYTE> bytes;
+    PutText(bytes, "GIF89a");
+    PutLittle<WORD>(bytes, wWidth);
+    PutLittle<WORD>(bytes, wHeight);
+    bytes.insert(bytes.end(), {0x80, 0, 0, 0x30, 0x70, 0xC0, 0xFF, 0xFF, 0xFF});  // two colours
+    bytes.push_back(0x2C);
+    PutLittle<WORD>(bytes, 0);
+    PutLittle<WORD>(bytes, 0);
+    PutLittle<WORD>(bytes, wWidth);
+    PutLittle<WORD>(bytes, wHeight);
+    bytes.push_back(0);
+    bytes.push_back(CGifCodes::CODE_SIZE);
+    // Every pixel is colour 0: the table's entries are runs of it, each one longer than the last.
+    std::vector<int> longer(CGifCodes::MAX_CODE + 1, -1);  // the entry of a run one pixel longer than the code's
+    CGifCodes codes;
+    int nFree = CGifCodes::FIRST_FREE;
+    codes.Put(CGifCodes::CLEAR, nFree);
+    int nRun = 0;  // the code of the pixels read and not yet written
+    for (ULONGLONG nLeft = ULONGLONG(wWidth) * wHeight - 1; nLeft > 0; --nLeft)
+    {
+        if (longer[nRun] >= 0)
+        {
+            nRun = longer[nRun];
+            continue;
+        }
+        codes.Put(nRun, nFree);
+        if (nFree < CGifCodes::MAX_CODE)
+            longer[nRun] = nFree++;
+        else
+        {
+            codes.Put(CGifCodes::CLEAR, nFree);
+            nFree = CGifCodes::FIRST_FREE;
+            std::fill(longer.begin(), longer.end(), -1);
+        }
+        nRun = 0;
+    }
+    codes.Put(nRun, nFree);
+    codes.Put(CGifCodes::END, nFree);
+    const std::vector<BYTE> blocks = codes.Blocks();
+    bytes.insert(bytes.end(), blocks.begin(), blocks.end());
+    bytes.push_back(0x3B);
     return bytes;
 }
 }  // namespace HostilePictures

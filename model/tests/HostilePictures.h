@@ -48,4 +48,17 @@ std::vector<BYTE> PaletteBmp(WORD wBits, DWORD dwUsed, DWORD dwEntries);
 std::vector<BYTE> PalettePng(bool bPalette);
 // A 16 x 16 TIFF of 8-bit palette colours whose ColorMap holds dwValues values (0: none); 768 are all.
 std::vector<BYTE> PaletteTiff(DWORD dwValues);
+
+// Small files of pictures that the system's decoders expand whole, all of one colour.
+// A BMP of nWidth x nHeight coded in runs of wBits (4: RLE4, 8: RLE8) a pixel, its data one end-of-bitmap code: 120
+// bytes (RLE4) or 1,080 (RLE8) however large the picture.
+std::vector<BYTE> RleBmp(LONG nWidth, LONG nHeight, WORD wBits);
+// An RGB TIFF of wSamples samples a pixel (3, or 4 with an alpha), each of wBits bits (8 or 16), all zero, deflated
+// in strips of dwRowsPerStrip rows: a strip of 512 MiB packs into about 520 KB.
+std::vector<BYTE> StripTiff(DWORD dwWidth, DWORD dwHeight, WORD wSamples, WORD wBits, DWORD dwRowsPerStrip);
+// The same in square tiles of dwTileSide pixels (a multiple of 16).
+std::vector<BYTE> TiledTiff(DWORD dwWidth, DWORD dwHeight, WORD wSamples, WORD wBits, DWORD dwTileSide);
+// A GIF of wWidth x wHeight pixels of one colour, coded (LZW) as the common encoders code it, clearing its table
+// when full: 45 KB at 8,192 x 8,192.
+std::vector<BYTE> FlatGif(WORD wWidth, WORD wHeight);
 }  // namespace HostilePictures

@@ -194,18 +194,20 @@ TEST(PictureHeader, AFileBeyondTheCapIsRefusedAsTooLarge)
         {"TIFF", Tiff(3), PictureRefusal::FILE_TOO_LARGE},
         {"EMF", emf, PictureRefusal::NONE},
     };
-    // One buffer for all: each picture's bytes, then zeros up to one byte beyond the cap.
+    // One buffer for all: each picture's bytes, then zeros up to one byte beyond the cap the refusal and the read-me
+    // name.
+    const ULONGLONG CAP = 64ull << 20;
     const size_t HEAD_ROOM = 4096;
-    Bytes bytes(static_cast<size_t>(CPictureHeader::MAX_FILE_BYTES) + 1, 0);
+    Bytes bytes(static_cast<size_t>(CAP) + 1, 0);
     for (const auto& c : cases)
     {
         std::fill(bytes.begin(), bytes.begin() + HEAD_ROOM, 0);
         std::copy(c.head.begin(), c.head.end(), bytes.begin());
-        for (const ULONGLONG nSize : {CPictureHeader::MAX_FILE_BYTES, CPictureHeader::MAX_FILE_BYTES + 1})
+        for (const ULONGLONG nSize : {CAP, CAP + 1})
         {
             SCOPED_TRACE(c.pszName);
             SCOPED_TRACE(nSize);
-            const PictureRefusal expected = nSize > CPictureHeader::MAX_FILE_BYTES ? c.refusal : PictureRefusal::NONE;
+            const PictureRefusal expected = nSize > CAP ? c.refusal : PictureRefusal::NONE;
             EXPECT_EQ(CPictureHeader::OfBytes(bytes.data(), static_cast<size_t>(nSize)).Refusal(), expected);
             // The file the same bytes: the picture's, then its end set beyond them.
             const CString strPath = TempFilePath(L"large");
@@ -219,6 +221,68 @@ TEST(PictureHeader, AFileBeyondTheCapIsRefusedAsTooLarge)
             ::DeleteFileW(strPath);
         }
     }
+}
+
+// The system's decoders expand a GIF (all its frames) and a BMP coded in runs whole, and a TIFF strip or tile whole,
+// whatever the file's size: a few bytes of each announced 8,192 x 8,192 pixels and took seconds and hundreds of
+// megabytes. They are taken up to 4,096 x 4,096 pixels, and strips, tiles and rows of tiles (in 32 bits, as they are
+// read together) up to 64 MiB decoded, the caps the refusals and the read-me name.
+TEST(PictureHeader, PicturesADecoderExpandsWholeAreTakenUpToTheirCaps)
+{
+    using Refusal = PictureRefusal;
+    const UINT SIDE = 4096;
+    // Frames of 4,096 x 2,048 each: two are the whole cap.
+    const auto framesOfHalfTheCap = [&](int nFrames) {
+        Bytes bytes = Gif(SIDE, SIDE, SIDE, SIDE / 2);
+        const Bytes frame(bytes.begin() + 19, bytes.end() - 1);  // after the screen's table, before the trailer
+        for (int i = 1; i < nFrames; ++i)
+            bytes.insert(bytes.end() - 1, frame.begin(), frame.end());
+        return bytes;
+    };
+    struct Case
+    {
+        const char* pszName;
+        Bytes bytes;
+        Refusal refusal;
+    } const cases[] = {
+        {"RLE4 BMP of 4,096 x 4,096", RleBmp(SIDE, SIDE, 4), Refusal::NONE},
+        {"RLE8 BMP of 4,096 x 4,096", RleBmp(SIDE, SIDE, 8), Refusal::NONE},
+        {"RLE4 BMP of 4,097 x 4,096", RleBmp(SIDE + 1, SIDE, 4), Refusal::DECODED_WHOLE_TOO_LARGE},
+        {"RLE4 BMP of 8,192 x 8,192, 120 bytes", RleBmp(8192, 8192, 4), Refusal::DECODED_WHOLE_TOO_LARGE},
+        {"RLE8 BMP of 32,768 x 2,048", RleBmp(32768, 2048, 8), Refusal::DECODED_WHOLE_TOO_LARGE},
+        {"BMP of 8,192 x 8,192 not in runs", Bmp(8192, 8192), Refusal::NONE},
+        {"GIF of 4,096 x 4,096", Gif(SIDE, SIDE, SIDE, SIDE), Refusal::NONE},
+        {"GIF of 4,096 x 4,097", Gif(SIDE, SIDE + 1, SIDE, SIDE + 1), Refusal::DECODED_WHOLE_TOO_LARGE},
+        {"GIF of 8,192 x 8,192", Gif(8192, 8192, 8192, 8192), Refusal::DECODED_WHOLE_TOO_LARGE},
+        {"GIF screen of 8,192 x 8,192 holding a frame of 16 x 16", Gif(8192, 8192, 16, 16), Refusal::NONE},
+        {"GIF of two frames of half the cap", framesOfHalfTheCap(2), Refusal::NONE},
+        {"GIF of three frames of half the cap", framesOfHalfTheCap(3), Refusal::DECODED_WHOLE_TOO_LARGE},
+        {"TIFF of 16-bit RGBA, a strip of 2,048 x 4,096, 64 MiB", StripTiff(2048, 4096, 4, 16, 4096), Refusal::NONE},
+        {"the same in strips of 4,096 rows, 4,097 high", StripTiff(2048, 4097, 4, 16, 4096), Refusal::NONE},
+        {"the same in one strip of 4,097 rows", StripTiff(2048, 4097, 4, 16, 4097), Refusal::TIFF_PIECE_TOO_LARGE},
+        {"strips of more rows than the picture's", StripTiff(16, 16, 3, 8, 100000), Refusal::NONE},
+        {"RGB TIFF of 8,192 x 8,192 in strips of 8 rows", StripTiff(8192, 8192, 3, 8, 8), Refusal::NONE},
+        {"TIFF of 16-bit RGBA in tiles of 1,024, 8 MiB", TiledTiff(SIDE, SIDE, 4, 16, 1024), Refusal::NONE},
+        {"16-bit RGBA tiles of 2,912, larger than the picture, 65 MiB", TiledTiff(16, 16, 4, 16, 2912),
+         Refusal::TIFF_PIECE_TOO_LARGE},
+        {"RGB tiles of 2,048 across 8,192 pixels, a row of them 64 MiB in 32 bits", TiledTiff(8192, 2048, 3, 8, 2048),
+         Refusal::NONE},
+        {"RGB tiles of 2,064 across 8,192 pixels, a row of them 66 MiB in 32 bits", TiledTiff(8192, 2064, 3, 8, 2064),
+         Refusal::TIFF_PIECE_TOO_LARGE},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        const CPictureHeader header = CPictureHeader::OfBytes(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(header.Refusal(), c.refusal);
+        EXPECT_EQ(header.IsAcceptable(), c.refusal == Refusal::NONE);
+    }
+    // The rows of a row of tiles, within the picture; none for strips.
+    const Bytes tiles = TiledTiff(1000, 700, 3, 8, 256), taller = TiledTiff(100, 70, 3, 8, 256),
+                strips = StripTiff(1000, 700, 3, 8, 256);
+    EXPECT_EQ(CPictureHeader::OfBytes(tiles.data(), tiles.size()).TileRows(), 256u);
+    EXPECT_EQ(CPictureHeader::OfBytes(taller.data(), taller.size()).TileRows(), 70u);
+    EXPECT_EQ(CPictureHeader::OfBytes(strips.data(), strips.size()).TileRows(), 0u);
 }
 
 TEST(PictureHeader, ABmpFileLoadsOnlyWhenItsHeaderIsAccepted)

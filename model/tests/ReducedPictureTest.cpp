@@ -414,7 +414,8 @@ TEST_F(ReducedPicture, DamagedBytesNeverTakeTheRowDecodersOutOfBounds)
 // The hostile pictures, each a few bytes to a few hundred kilobytes, through the decoding both boxes use (the open
 // dialog's preview and the backdrop): refused with the reason that is true, or decoded whole. The text chunks are
 // passed over; a chunk that announces more than the file holds, a side beyond the cap, a progressive JPEG of more
-// scans than the limit or of coefficients beyond the memory limit are refused.
+// scans than the limit or of coefficients beyond the memory limit, pictures the system's decoder would expand whole
+// beyond their caps are refused; the same kinds within them are decoded.
 TEST_F(ReducedPicture, HostilePicturesAreRefusedWithTheirReasonOrDecoded)
 {
     using namespace HostilePictures;
@@ -438,6 +439,18 @@ TEST_F(ReducedPicture, HostilePicturesAreRefusedWithTheirReasonOrDecoded)
          PictureRefusal::TOO_MANY_SCANS, 0},
         {"progressive JPEG of 8,192 x 8,192, three colours and 300 scans", ProgressiveJpeg(8192, 8192, 3, 300),
          PictureRefusal::TOO_MUCH_MEMORY, 0},
+        {"RLE4 BMP of 8,192 x 8,192 in 120 bytes", RleBmp(8192, 8192, 4), PictureRefusal::DECODED_WHOLE_TOO_LARGE, 0},
+        {"RLE8 BMP of 32,768 x 2,048", RleBmp(32768, 2048, 8), PictureRefusal::DECODED_WHOLE_TOO_LARGE, 0},
+        {"GIF of 4,097 x 4,096 of one colour", FlatGif(4097, 4096), PictureRefusal::DECODED_WHOLE_TOO_LARGE, 0},
+        {"16-bit RGBA TIFF of 2,048 x 4,097 in one strip", StripTiff(2048, 4097, 4, 16, 4097),
+         PictureRefusal::TIFF_PIECE_TOO_LARGE, 0},
+        {"RLE4 BMP of 640 x 480", RleBmp(640, 480, 4), PictureRefusal::NONE, 640},
+        {"RLE8 BMP of 640 x 480", RleBmp(640, 480, 8), PictureRefusal::NONE, 640},
+        {"GIF of 640 x 480 of one colour", FlatGif(640, 480), PictureRefusal::NONE, 640},
+        {"16-bit RGBA TIFF in strips of 512 rows, the last shorter", StripTiff(1024, 600, 4, 16, 512),
+         PictureRefusal::NONE, 1024},
+        {"RGB TIFF in tiles of 256, the edges' partly outside", TiledTiff(1000, 700, 3, 8, 256), PictureRefusal::NONE,
+         1000},
     };
     for (const auto& c : cases)
         for (const UINT nBox : {200u, 3072u})
@@ -478,8 +491,9 @@ TEST_F(ReducedPicture, AProgressiveJpegIsReadUpToTheScanLimit)
 {
     const UINT W = 61, H = 43;
     const UINT SCANS_A_COMPONENT = 2;  // a first scan and a refinement scan of all AC coefficients
+    const UINT SCAN_LIMIT = 300;       // as the read-me gives it
     for (const BYTE byComponents : {BYTE(1), BYTE(3)})
-        for (const UINT nScans : {1 + SCANS_A_COMPONENT * byComponents, UINT(CJpegRows::MAX_SCANS)})
+        for (const UINT nScans : {1 + SCANS_A_COMPONENT * byComponents, SCAN_LIMIT})
         {
             SCOPED_TRACE(testing::Message() << int(byComponents) << " components, " << nScans << " scans");
             const std::vector<BYTE> bytes = HostilePictures::ProgressiveJpeg(W, H, byComponents, nScans);
@@ -514,8 +528,8 @@ TEST_F(ReducedPicture, AProgressiveJpegIsReadUpToTheScanLimit)
         UINT nScans;
         bool bRead;
     } limits[] = {
-        {W, H, 1, CJpegRows::MAX_SCANS + 1, false},
-        {W, H, 3, CJpegRows::MAX_SCANS + 1, false},
+        {W, H, 1, SCAN_LIMIT + 1, false},
+        {W, H, 3, SCAN_LIMIT + 1, false},
         {BLOCK_SIDE, BLOCK_SIDE, 1, nScansOfBlocks, true},
         {BLOCK_SIDE, BLOCK_SIDE, 1, nScansOfBlocks + 1, false},
     };

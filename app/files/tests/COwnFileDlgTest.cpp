@@ -12,6 +12,7 @@
 #include <gdiplus.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 // Texts in failure messages, in the system code page.
@@ -27,6 +28,9 @@ const COLORREF RED = RGB(255, 0, 0);
 const COLORREF GREY = RGB(128, 128, 128);
 const LPCTSTR OPEN_FILTER =
     _T("Sorvane(*.TSF)|*.tsf|田岛(*.DST)|*.dst|百灵达(*.DSB)|*.dsb|ZSK(*.DSZ)|*.dsz||");
+const LPCTSTR OPEN_FILTER_WITH_ALL =
+    _T("Sorvane(*.TSF)|*.tsf|田岛(*.DST)|*.dst|百灵达(*.DSB)|*.dsb|ZSK(*.DSZ)|*.dsz|所有文件 (*.*)|*.*||");
+const LPCWSTR ALL_FILES = L"所有文件 (*.*)";
 
 // GDI+ for the whole program, as the application starts it.
 class GdiplusEnvironment : public ::testing::Environment
@@ -641,6 +645,67 @@ TEST_F(OwnFileDlgRun, AMachineFileThatCannotBeOpenedSaysWhyOnScreen)
     };
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
     EXPECT_EQ(1, m_hook.m_nIdleCalls);
+}
+
+// Under 所有文件 a file the mode does not preview can be chosen: the last file's picture, path and information give way
+// to an empty preview, which a repaint keeps, and the mode's own files preview again after it.
+TEST_F(OwnFileDlgRun, AFileTheModeDoesNotPreviewLeavesNothingOfTheLastOne)
+{
+    m_folder.Write(_T("red.bmp"), MakeBmp(200, 100, RED, 3780, 3780));
+    m_folder.Write(_T("square.dst"), MakeSquareDst());
+    m_folder.Write(_T("line.dxf"), MakeLineDxf());
+    const struct
+    {
+        int nMode;
+        LPCTSTR pszFilter;
+        LPCWSTR pszPreviewed;  // the file the dialog opens on
+        LPCWSTR pszOther;      // the one a user picks next
+    } cases[] = {
+        {COwnFileDlg::MODE_DESIGNS, OPEN_FILTER_WITH_ALL, L"square.dst", L"red.bmp"},
+        {COwnFileDlg::MODE_PICTURES, _T("JPEG(*.JPG)|*.jpg|BMP(*.BMP)|*.bmp|所有文件 (*.*)|*.*||"), L"red.bmp",
+         L"square.dst"},
+        {COwnFileDlg::MODE_VECTORS, _T("DXF(*.DXF)|*.dxf|所有文件 (*.*)|*.*||"), L"line.dxf", L"red.bmp"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nMode);
+        const CString strPreviewed = m_folder.PathOf(c.pszPreviewed);
+        COwnFileDlg dlg(TRUE, nullptr, strPreviewed, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, c.pszFilter, nullptr, 0,
+                        FALSE);
+        dlg.SetFileTypeMode(c.nMode);
+        dlg.m_bPreview = TRUE;
+        dlg.m_bShowInfo = TRUE;
+        m_hook.m_onIdle = [&](const AFX_MODAL_INFO& info) {
+            const auto previewIsWhite = [&] {
+                const std::vector<COLORREF> pixels = ShownPixels(dlg.m_hWnd, PreviewRectOf(dlg));
+                return std::all_of(pixels.begin(), pixels.end(), [](COLORREF pixel) { return pixel == WHITE; });
+            };
+            dlg.UpdateWindow();
+            ASSERT_FALSE(previewIsWhite()) << "the mode's file is previewed";
+            EXPECT_NE(CString(), ItemText(dlg, IDC_PREVIEW_WIDTH));
+            EXPECT_FALSE(SelectExplorerFile(info.hWnd, c.pszOther)) << "not listed under the mode's own type";
+            const HWND hTypes = ::GetDlgItem(info.hWnd, cmb1);
+            ::SendMessageW(hTypes, CB_SETCURSEL, ::SendMessageW(hTypes, CB_FINDSTRINGEXACT, -1, LPARAM(ALL_FILES)), 0);
+            ::SendMessageW(info.hWnd, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELENDOK), LPARAM(hTypes));
+            ASSERT_TRUE(SelectExplorerFile(info.hWnd, c.pszOther));
+            EXPECT_EQ(m_folder.PathOf(c.pszOther), dlg.m_strFilePath);
+            for (int nID : {IDC_PREVIEW_PATH, IDC_PREVIEW_WIDTH, IDC_PREVIEW_HEIGHT, IDC_PREVIEW_COLORS,
+                            IDC_PREVIEW_STITCHES})
+                EXPECT_EQ(CString(), ItemText(dlg, nID)) << nID;
+            EXPECT_TRUE(previewIsWhite()) << "nothing of the last file";
+            if (c.nMode == COwnFileDlg::MODE_DESIGNS)
+                SaveScreenshot(info.hWnd, L"open-dialog-all-files");
+            dlg.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            EXPECT_TRUE(previewIsWhite()) << "a repaint previews nothing either";
+            ASSERT_TRUE(SelectExplorerFile(info.hWnd, c.pszPreviewed));
+            EXPECT_EQ(strPreviewed, ItemText(dlg, IDC_PREVIEW_PATH));
+            EXPECT_FALSE(previewIsWhite());
+            ::PostMessageW(info.hWnd, WM_COMMAND, IDCANCEL, 0);
+        };
+        EXPECT_EQ(IDCANCEL, dlg.DoModal());
+        EXPECT_EQ(1, m_hook.m_nIdleCalls);
+        m_hook.m_nIdleCalls = 0;
+    }
 }
 
 // The picture and vector imports build the same dialog; asked for the Vista style it stays the Explorer one,

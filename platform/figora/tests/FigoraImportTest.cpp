@@ -219,6 +219,9 @@ TEST_F(Importing, PicturesAnnouncingMoreThanTheyHoldAreRefusedBeforeDecodingWith
         {L"nocolour.bmp", PaletteBmp(8, 0, 0), 7, PictureRefusal::UNREADABLE},
         {L"nocolour.png", PalettePng(false), 10, PictureRefusal::UNREADABLE},
         {L"nocolour.tif", PaletteTiff(0), 8, PictureRefusal::UNREADABLE},
+        {L"rle.bmp", RleBmp(8192, 8192, 4), 7, PictureRefusal::DECODED_WHOLE_TOO_LARGE},
+        {L"flat.gif", Gif(8192, 8192, 8192, 8192), 4, PictureRefusal::DECODED_WHOLE_TOO_LARGE},
+        {L"strip.tif", StripTiff(2048, 4097, 4, 16, 4097), 8, PictureRefusal::TIFF_PIECE_TOO_LARGE},
         {L"missing.png", {}, 10, PictureRefusal::UNREADABLE},
     };
     for (const auto& c : cases)
@@ -229,12 +232,12 @@ TEST_F(Importing, PicturesAnnouncingMoreThanTheyHoldAreRefusedBeforeDecodingWith
         EXPECT_FALSE(Create(files.Path(c.pszName), c.nType, 0, 0));
         EXPECT_EQ(GetImageObjectRefusal_Draw(&context), c.refusal);
     }
-    // A sound PNG whose file ends one byte beyond the cap.
+    // A sound PNG whose file ends one byte beyond the cap, 64 MiB.
     const std::wstring strLarge = files.Path(L"large.png");
     FigoraTestFiles::Write(strLarge, Png(16, 16));
     const HANDLE hFile = ::CreateFileW(strLarge.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     LARGE_INTEGER end;
-    end.QuadPart = static_cast<LONGLONG>(CPictureHeader::MAX_FILE_BYTES) + 1;
+    end.QuadPart = (64LL << 20) + 1;
     EXPECT_TRUE(::SetFilePointerEx(hFile, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(hFile));
     ::CloseHandle(hFile);
     EXPECT_FALSE(Create(strLarge, 10, 0, 0));
