@@ -233,7 +233,9 @@ void CFigoraEngine::LoadStitches(const std::vector<STITCH_PT>& stitches, bool bT
     for (size_t i = 0; i <= stitches.size(); ++i)
     {
         const bool bEnd = i == stitches.size();
-        const bool bNewColor = !bEnd && get_pos_big(stitches[i]) == StitchFlags::BIG_COLOR_CHANGE;
+        // A change to the thread in use (a file's needle record naming the needle in use) stays a code of the block.
+        const bool bNewColor =
+            !bEnd && get_pos_big(stitches[i]) == StitchFlags::BIG_COLOR_CHANGE && get_pos_color(stitches[i]) != nColor;
         const bool bNewRun = !bEnd && bToOutlines && get_pos_run(stitches[i]) == StitchFlags::RUN_JUMP;
         if (!bEnd && !bNewColor && !bNewRun)
             continue;
