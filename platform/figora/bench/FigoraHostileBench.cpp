@@ -1,8 +1,8 @@
 // Library items at the decoder's caps (HostileItems) sewn on a 50 mm square, a 90 mm run line or as a text, the
 // damaged text block pasted and turned, the machine file far beyond the design area opened, and DSTs of 40,000 and
-// 80,000 colour changes three stitches apart opened and painted: each in a child
-// process of its own, its time and peak memory against what a user expects of any item the libraries accept (about
-// a second, a few hundred megabytes).
+// 80,000 colour changes three stitches apart opened and painted: each in a child process of its own, its time and
+// peak memory against what a user expects of any item the libraries accept (about a second, a few hundred
+// megabytes).
 #include "CBenchChild.h"
 #include "CBenchReport.h"
 #include "CClipboardBlock.h"
@@ -85,7 +85,7 @@ bool RefuseFarApartFile(MYCDC& context)
            GetFileDamage_Draw(&context).nPart == FILE_DAMAGE::STITCH_EXTENT;
 }
 
-// The file opened as 文件 > 打开 does and painted whole into a view-sized memory bitmap, the design area filling it.
+// The file opened as 文件 > 打开 does and painted whole into a view-sized bitmap, the design area filling it.
 bool OpenAndPaint(MYCDC& context, const std::vector<unsigned char>& bytes, int nStitches)
 {
     const int VIEW_WIDTH = 1280, VIEW_HEIGHT = 1024;

@@ -342,7 +342,7 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
         const bool bDrop = record.kind == TapeRecord::JUMP && inMode[i] != 0;
         const CTapeControl::Kind kind = static_cast<CTapeControl::Kind>(record.kind);
         const bool bMoves = record.dx != 0 || record.dy != 0;
-        if (!bDrop && (kind != CTapeControl::STITCH && kind != CTapeControl::JUMP))
+        if (!bDrop && kind != CTapeControl::STITCH && kind != CTapeControl::JUMP)
         {
             if (record.kind == TapeRecord::SEQUIN && inMode[i] != 0)
                 bSequinPending = true;
@@ -379,7 +379,8 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
             dy += records[i + k].dy;
         }
         const TapeRecord::Kind lastKind = records[i + nParts - 1].kind;
-        const bool bJump = lastKind != TapeRecord::STITCH;  // a jump, or the move of a change, stop or trim
+        // A jump, or the move of a colour change, stop, trim or unknown code.
+        const bool bJump = lastKind != TapeRecord::STITCH;
         const bool bDropped = lastKind == TapeRecord::JUMP && inMode[i + nParts - 1] != 0;
         i += nParts - 1;
         nPendingX = nPendingY = 0;

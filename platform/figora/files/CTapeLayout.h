@@ -44,7 +44,8 @@ public:
     // format's stop record after the stitch and its trim (DST has none: a colour change, at which machines stop),
     // the second of two stops at one place (the two-stops code) no move record of its own. In DST the colour change
     // that follows the last stop of a run over jumps alone is written right after it, so the stops read back as
-    // stops. A colour change to the colour of the change before it keeps the needle in use (TapeRecord::NEEDLE_IN_USE).
+    // stops. A colour change to the colour of the change before it keeps the needle in use
+    // (TapeRecord::NEEDLE_IN_USE).
     // A jump of no length is a jump record in DSB and a zero-length stitch elsewhere, where a zero-length jump is
     // a trim.
     // In DST the sequin part, from the stitch with big 16 to the one with big 17, is written in the sequin mode: a

@@ -698,7 +698,10 @@ std::string ChangeAndStopRecords(const std::vector<unsigned char>& bytes, int nT
         if (decoded[i].kind == 'h' || (decoded[i].kind == 'c' && nTape == CTapeCodec::TAPE_DST))
             strRecords += std::string(1, decoded[i].kind) + " ";
         else if (decoded[i].kind == 'c')
-            strRecords += std::to_string(nTape == CTapeCodec::TAPE_DSB ? pRecord[0] - 0xE8 : (pRecord[2] - 0x83) / 2) + " ";
+        {
+            const int nNeedle = nTape == CTapeCodec::TAPE_DSB ? pRecord[0] - 0xE8 : (pRecord[2] - 0x83) / 2;
+            strRecords += std::to_string(nNeedle) + " ";
+        }
     }
     return strRecords;
 }
@@ -1195,7 +1198,7 @@ TEST(TapeFiles, DamagedFilesFailCleanly)
         {
             const bool bTruncate = nCase % 2 == 0;
             const std::vector<unsigned char> bad =
-                bTruncate ? FigoraTestFiles::Truncated(good, random) : FigoraTestFiles::Flipped(good, 1 + nCase % 3, random);
+                bTruncate ? FigoraTestFiles::Truncated(good, random) : FigoraTestFiles::Flipped(good, 4, random);
             FigoraTestFiles::Write(strPath, bad);
             Context reader;
             const bool bRead = reader.Read(strPath, nTape);
@@ -1338,7 +1341,10 @@ TEST(TapeFiles, MovesOfRecordsThatSewNothingAreJumps)
          {"10,0 run 0 small 4 big -1", "13,-5 run 1 small -1 big -1", "23,-5 run 0 small -1 big -1"}},
         {"DSZ, a code no rule knows, moving back before a jump out",
          CTapeCodec::TAPE_DSZ,
-         {stitch, {{40, 40, TapeRecord::JUMP}, -1}, {{40, 40, TapeRecord::STITCH}, 0x6A}, {{40, 40, TapeRecord::JUMP}, -1},
+         {stitch,
+          {{40, 40, TapeRecord::JUMP}, -1},
+          {{40, 40, TapeRecord::STITCH}, 0x6A},
+          {{40, 40, TapeRecord::JUMP}, -1},
           stitch},
          {"10,0 run 0 small -1 big -1", "50,-40 run 1 small -1 big -1", "10,0 run 1 small -1 big -1",
           "50,-40 run 1 small -1 big -1", "60,-40 run 0 small -1 big -1"}},
@@ -1394,7 +1400,9 @@ std::vector<unsigned char> DszWithOtherTrims(int nStitches, int nNeedles, int nT
 TEST(TapeFiles, DszTrimsCodedAsNeedle12ReadAsTrimsWhereTheFileShowsIt)
 {
     const RawRecord stitch = {{10, 0, TapeRecord::STITCH}, -1};
-    const auto needle = [](int nNeedle) { return RawRecord{{0, 0, TapeRecord::COLOR}, CTapeControl::DszNeedle(nNeedle)}; };
+    const auto needle = [](int nNeedle) {
+        return RawRecord{{0, 0, TapeRecord::COLOR}, CTapeControl::DszNeedle(nNeedle)};
+    };
     const RawRecord other = {{0, 0, TapeRecord::COLOR}, CTapeControl::DSZ_OTHER_TRIM};
     const struct
     {

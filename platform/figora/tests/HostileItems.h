@@ -2,8 +2,8 @@
 // Library items at the decoder's caps that a user can really make (a traced logo saved as a texture, a motif of many
 // shapes, an embroidery-font character traced point by point), built by code, and the objects that sew them on an
 // ordinary region or text; and machine files whose stitches lie beyond the design area, that hold more colour
-// changes than a design has colours or a change every few stitches, or that lack their end. The engine's tests check that they sew within the
-// budgets, or are refused; FigoraHostileBench times them and measures their memory.
+// changes than a design has colours or a change every few stitches, or that lack their end. The engine's tests
+// check that they sew within the budgets, or are refused; FigoraHostileBench times them and measures their memory.
 #include "CLibraryItem.h"
 #include "MYCDC.h"
 
