@@ -736,7 +736,7 @@ TEST(TapeFiles, EveryColourChangeAndStopComesBackAndGoesOutAgain)
     } cases[] = {
         {"DSB, needle 1 twice", CTapeCodec::TAPE_DSB, ChangeRun(2, 3, NeedleOne), 2, 0, false, "1 1 "},
         {"DSZ, needle 1 twice", CTapeCodec::TAPE_DSZ, ChangeRun(2, 3, NeedleOne), 2, 0, false, "1 1 "},
-        {"DSZ, needle 1 four times",
+        {"DSZ, the needle in use between others",
          CTapeCodec::TAPE_DSZ,
          {stitch, change(1), stitch, change(2), stitch, change(2), stitch, change(1), stitch, end},
          4,
