@@ -55,7 +55,7 @@ struct Pieces
 
 CReadDataFromDST::CReadDataFromDST()
     : m_pRecords(nullptr), m_nFileLength(0), m_pFileData(nullptr), m_pFirstRecord(nullptr), m_nColourChanges(0),
-      m_nRecordCount(0), m_format(FORMAT_NONE)
+      m_nRecordCount(0), m_format(FORMAT_NONE), m_bDszOtherTrims(false)
 {
 }
 
@@ -82,6 +82,7 @@ void CReadDataFromDST::ReadAndDraw(CDC* pDC, CString path, CSize size, CBitmap**
     m_format = FormatOf(path);
     if (m_nFileLength == 0 || m_format == FORMAT_NONE)
         return;
+    FindDszTrims();
     // The records are walked straight from the file's bytes, once for the extents and the colour changes and
     // once for the picture: decoding them again costs less than storing a million of them.
     CRect extents(0, 0, 0, 0);
@@ -100,7 +101,7 @@ void CReadDataFromDST::ReadAndDraw(CDC* pDC, CString path, CSize size, CBitmap**
         int nColour = 0;
         if (record.type == TYPE_COLOUR)
             changes.Change(move.nNeedle);
-        else if (move.bStitch && changes.Stitch(nColour))
+        if (move.bStitch && changes.Stitch(nColour))  // a change that moves starts its colour with its own jump
             m_colourStarts.push_back(nRecord);
         ++nRecord;
     });
@@ -182,8 +183,15 @@ void CReadDataFromDST::DecodeDsz()
 void CReadDataFromDST::DecodeInto(Format format)
 {
     m_format = format;
+    FindDszTrims();
     int i = 0;
     Walk([&](const TAPE_POINT& record, const Move&) { m_pRecords[i++] = record; });
+}
+
+void CReadDataFromDST::FindDszTrims()
+{
+    m_bDszOtherTrims = m_format == FORMAT_DSZ && m_pFirstRecord != nullptr &&
+                       CTapeControl::DszOtherTrims(m_pFirstRecord, static_cast<size_t>(m_nRecordCount));
 }
 
 // The preview type of a record the control table classified; zero-move stitches and jumps keep the types
@@ -196,7 +204,8 @@ int CReadDataFromDST::TypeOf(CTapeControl::Code code, bool bZeroMove)
     case CTapeControl::JUMP: return bZeroMove ? TYPE_STITCH : TYPE_JUMP;
     case CTapeControl::COLOR: return TYPE_COLOUR;
     case CTapeControl::END: return TYPE_END;
-    default: return TYPE_SKIPPED;  // trims, stops and unknown codes draw nothing; their moves still count
+    default:
+        return bZeroMove ? TYPE_SKIPPED : TYPE_JUMP;  // trims, stops and unknown codes: their moves are jumps
     }
 }
 
@@ -248,9 +257,18 @@ inline CReadDataFromDST::Move CReadDataFromDST::DsbMove(const BYTE* record)
 
 inline CReadDataFromDST::Move CReadDataFromDST::DszMove(const BYTE* record)
 {
+    return DszMoveBy(record, CTapeControl::Dsz(record[2]));
+}
+
+inline CReadDataFromDST::Move CReadDataFromDST::DszTrimmingMove(const BYTE* record)
+{
+    return DszMoveBy(record, CTapeControl::DszTrimming(record[2]));
+}
+
+inline CReadDataFromDST::Move CReadDataFromDST::DszMoveBy(const BYTE* record, CTapeControl::Code code)
+{
     const BYTE control = record[2];
     const bool bZeroMove = record[0] == 0 && record[1] == 0;
-    const CTapeControl::Code code = CTapeControl::Dsz(control);
     return {TypeOf(code, bZeroMove), Signed(record[1], control, CTapeControl::DSZ_X_NEGATIVE),
             Signed(record[0], control, CTapeControl::DSZ_Y_NEGATIVE),
             CTapeControl::MakesStitch(code.kind, !bZeroMove, false), code.nNeedle};

@@ -71,7 +71,12 @@ private:
     static Move DstMove(const BYTE* record);
     static Move DsbMove(const BYTE* record);
     static Move DszMove(const BYTE* record);
+    // A DSZ record of a file that codes its trims as 0x9B.
+    static Move DszTrimmingMove(const BYTE* record);
+    static Move DszMoveBy(const BYTE* record, CTapeControl::Code code);
     void DecodeInto(Format format);
+    // Whether the DSZ file read codes its trims as 0x9B (CTapeControl::DszOtherTrims).
+    void FindDszTrims();
     // Each record of the file in order with its absolute position, decoded by the file's format, and its move:
     // visit(point, move).
     template <class TVisit>
@@ -81,7 +86,12 @@ private:
         {
         case FORMAT_DST: WalkWith<&CReadDataFromDST::DstMove>(visit); break;
         case FORMAT_DSB: WalkWith<&CReadDataFromDST::DsbMove>(visit); break;
-        case FORMAT_DSZ: WalkWith<&CReadDataFromDST::DszMove>(visit); break;
+        case FORMAT_DSZ:
+            if (m_bDszOtherTrims)
+                WalkWith<&CReadDataFromDST::DszTrimmingMove>(visit);
+            else
+                WalkWith<&CReadDataFromDST::DszMove>(visit);
+            break;
         default: break;
         }
     }
@@ -110,6 +120,7 @@ private:
     int m_nColourChanges;
     int m_nRecordCount;
     Format m_format;  // chosen by the file name, or by the last decoding
+    bool m_bDszOtherTrims;
     // The records at which the design that opens takes its next colour (CTapeColours), and so the preview.
     std::vector<int> m_colourStarts;
 };

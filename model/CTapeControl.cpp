@@ -38,6 +38,27 @@ bool CTapeControl::Move(BYTE byControl, Code& code)
     return true;
 }
 
+bool CTapeControl::DszOtherTrims(const BYTE* pRecords, size_t nRecords)
+{
+    bool bAfterOtherTrim = false;  // the last needle record was 0x9B
+    bool bNothingSewn = false;     // ... and no stitch has come after it
+    for (size_t i = 0; i < nRecords; ++i)
+    {
+        const BYTE* pRecord = pRecords + i * 3;
+        const Code code = Dsz(pRecord[2]);
+        const bool bMoves = pRecord[0] != 0 || pRecord[1] != 0;
+        if (code.kind == END)
+            break;
+        if (code.kind == COLOR && (bNothingSewn || (bAfterOtherTrim && pRecord[2] == DSZ_OTHER_TRIM)))
+            return true;
+        if (code.kind == COLOR)
+            bAfterOtherTrim = pRecord[2] == DSZ_OTHER_TRIM;
+        bNothingSewn =
+            (bNothingSewn || (code.kind == COLOR && bAfterOtherTrim)) && !MakesStitch(code.kind, bMoves, false);
+    }
+    return bNothingSewn;
+}
+
 CTapeControl::Code CTapeControl::DstRule(BYTE byThird)
 {
     if ((byThird & 0xF3) == 0xF3)

@@ -9,8 +9,10 @@
 // 0x20 y); our writer writes 0x80 and 0x81.
 // DSB: trim 0xE7, stop 0xE8, needle 1-15 0xE9-0xF7 (0xE8 + needle), end 0xF8.
 // DSZ: stop 0x82, trim 0x84, needles 1-6 and 8-14 0x83 + 2 x needle, end 0x90 and 0x91 (0x91 would be
-// needle 7).
-// Any other control byte is unknown: its move is applied and nothing else happens.
+// needle 7). Other writers code a trim as 0x9B, needle 12's code: a file whose records show it so reads 0x9B as a
+// trim throughout (DszOtherTrims).
+// Any other control byte is unknown: nothing happens at it. The move of a colour change, stop, trim or unknown record
+// is a jump after it: no thread is sewn across it.
 #include "ClassLibCore.h"
 
 class CTapeControl
@@ -43,6 +45,7 @@ public:
         DSZ_TRIM = 0x84,
         DSZ_END = 0x91,
         DSZ_END_OTHER = 0x90,
+        DSZ_OTHER_TRIM = 0x9B,  // needle 12's code, which other writers write for a trim
         DSZ_X_NEGATIVE = 0x40,
         DSZ_Y_NEGATIVE = 0x20,
         DST_SEQUIN = 0x43
@@ -50,15 +53,28 @@ public:
     enum { DSB_NEEDLES = 15, DSZ_NEEDLES = 14 };
 
     // Whether a record of the kind makes a stitch when read: a stitch, a jump that moves, and a jump that does not
-    // where the format's trims are records of their own (bZeroJumpIsJump: DSB); elsewhere that one is a trim.
+    // where the format's trims are records of their own (bZeroJumpIsJump: DSB); elsewhere that one is a trim. A
+    // colour change, stop, trim or unknown code that moves makes a jump after what it does (MovesAsJump).
     static bool MakesStitch(Kind kind, bool bMoves, bool bZeroJumpIsJump)
     {
-        return kind == STITCH || (kind == JUMP && (bMoves || bZeroJumpIsJump));
+        return kind == STITCH || (kind == JUMP && (bMoves || bZeroJumpIsJump)) || (bMoves && MovesAsJump(kind));
     }
+    // The kinds whose move is a jump of its own. The sequin toggle's goes into the stitch after it, which opens or
+    // follows the sequin part.
+    static bool MovesAsJump(Kind kind) { return kind == COLOR || kind == STOP || kind == TRIM || kind == UNKNOWN; }
 
     static Code Dst(BYTE byThird) { return s_table.dst[byThird]; }
     static Code Dsb(BYTE byControl) { return s_table.dsb[byControl]; }
     static Code Dsz(BYTE byControl) { return s_table.dsz[byControl]; }
+    // The DSZ rule of a file that codes its trims as 0x9B.
+    static Code DszTrimming(BYTE byControl)
+    {
+        return byControl == DSZ_OTHER_TRIM ? Code{TRIM, 0} : s_table.dsz[byControl];
+    }
+    // Whether nRecords DSZ records up to their end record show 0x9B used as a trim: read as needle 12, some 0x9B would
+    // select nothing sewn (another needle record or the end comes after it before any stitch), or would name the
+    // needle in use (no other needle record since an earlier 0x9B). A writer changing to needle 12 does neither.
+    static bool DszOtherTrims(const BYTE* pRecords, size_t nRecords);
     // The move of a DST record: balanced ternary, bits for 1 and 9 in the first byte, 3 and 27 in the second,
     // 81 in the third (y up).
     static void DstMove(const BYTE* pRecord, int& dx, int& dy)

@@ -1,8 +1,9 @@
 // Machine files as other programs write them, read through the engine (ReadTapeFile_Draw) and through the
 // open dialog's preview (GetFromFileToBitmap): a DST whose trim is a run of small jumps back to its start, a
-// DSB and a DSZ with trim, stop, needle-8 and unknown records, colour changes in a row in each format, changes to the
-// needle in use, a DST of more changes than a design has colours and one with 100,000 jumps in one run. Both readers
-// find the same stitches, codes, extents and colour changes.
+// DSB and a DSZ with trim, stop, needle-8 and unknown records, a DST colour change that moves, a DSZ whose trims are
+// coded 0x9B, colour changes in a row in each format, changes to the needle in use, a DST of more changes than a design
+// has colours and one with 100,000 jumps in one run. Both readers find the same stitches, codes, extents and colour
+// changes.
 #include "Figora.h"
 #include "Needlora.h"
 #include "Peekora.h"
@@ -127,18 +128,35 @@ std::vector<Fixture> Fixtures()
     fixtures.push_back({"DSB, trim, stop, needle 8, unknown code", L".dsb", 1,
                         {Dsb(0x80), Dsb(0x80, 30, 0), Dsb(0xE7), Dsb(0x80, 0, 30), Dsb(0xE8), Dsb(0xF0),
                          Dsb(0x80, -30, 0), Dsb(0x0C, 10, -10), Dsb(0x80, -10, -20), Dsb(0xF8)},
-                        {S(0, 0), S(0, 0), Trim(30, 0), Stop(30, 30), Change(0, 30, 8), S(0, 0)},
+                        {S(0, 0), S(0, 0), Trim(30, 0), Stop(30, 30), Change(0, 30, 8), J(10, 20), S(0, 0)},
                         {0, 0, 30, 30},
                         1});
     fixtures.push_back({"DSZ, trim, stop, needle 8, unknown code", L".dsz", 2,
                         {Dsz(0x80), Dsz(0x80, 30, 0), Dsz(0x84), Dsz(0x80, 0, 30), Dsz(0x82), Dsz(0x93),
                          Dsz(0x80, -30, 0), Dsz(0x0C, 10, -10), Dsz(0x80, -10, -20), Dsz(0x91)},
-                        {S(0, 0), S(0, 0), Trim(30, 0), Stop(30, 30), Change(0, 30, 8), S(0, 0)},
+                        {S(0, 0), S(0, 0), Trim(30, 0), Stop(30, 30), Change(0, 30, 8), J(10, 20), S(0, 0)},
+                        {0, 0, 30, 30},
+                        1});
+    // The move of a colour change is a jump in the new colour, not thread sewn across it.
+    std::vector<BYTE> movingChange = DstMove(80, 80, true);
+    movingChange[2] |= 0xC3;
+    fixtures.push_back({"DST, a colour change that moves", L".dst", 0,
+                        {DstMove(0, 0, false), DstMove(10, 0, false), movingChange, DstMove(5, 5, false),
+                         {0x00, 0x00, 0xF3}},
+                        {S(0, 0), S(0, 0), S(10, 0),
+                         {90, 80, true, StitchFlags::SMALL_NONE, StitchFlags::BIG_COLOR_CHANGE, 1}, S(95, 85)},
+                        {0, 0, 95, 85},
+                        1});
+    // Trims coded as 0x9B, needle 12's code, as the second one, naming the needle in use, shows.
+    fixtures.push_back({"DSZ, trims coded 0x9B", L".dsz", 2,
+                        {Dsz(0x80), Dsz(0x80, 30, 0), Dsz(0x9B), Dsz(0x81, 0, 30), Dsz(0x80, -30, 0), Dsz(0x9B),
+                         Dsz(0x85), Dsz(0x80, 0, -30), Dsz(0x91)},
+                        {S(0, 0), S(0, 0), Trim(30, 0), J(30, 30), Trim(0, 30), Change(0, 0, 1)},
                         {0, 0, 30, 30},
                         1});
     // Colour changes with no stitch between them: the engine takes the first of two for a stop (and a change with
-    // nothing sewn after it for the last stop), and a change to the needle in use for a stop too; the preview
-    // announces the changes the design opens with.
+    // nothing sewn after it for the last stop), and a change to the needle in use for a change to the colour in use;
+    // the preview announces the changes the design opens with.
     fixtures.push_back({"DST, stop and colour change in a row", L".dst", 0,
                         {DstMove(0, 0, false), DstMove(30, 0, false), {0x00, 0x00, 0xC3}, {0x00, 0x00, 0xC3},
                          DstMove(0, 30, false), DstMove(-30, 0, false), {0x00, 0x00, 0xC3}, {0x00, 0x00, 0xF3}},
@@ -166,17 +184,17 @@ std::vector<Fixture> Fixtures()
          L".dsb",
          1,
          {Dsb(0x80), Dsb(0xE9), Dsb(0x80, 30, 0), Dsb(0x80, 0, 30), Dsb(0xE9), Dsb(0x80, -30, 0), Dsb(0xF8)},
-         {S(0, 0), S(0, 0), Change(30, 0, 1), Stop(30, 30), S(0, 30)},
+         {S(0, 0), S(0, 0), Change(30, 0, 1), S(30, 30), Change(0, 30, 1)},
          {0, 0, 30, 30},
-         1});
+         2});
     fixtures.push_back(
         {"DSZ, the needle in use again",
          L".dsz",
          2,
          {Dsz(0x80), Dsz(0x85), Dsz(0x80, 30, 0), Dsz(0x80, 0, 30), Dsz(0x85), Dsz(0x80, -30, 0), Dsz(0x91)},
-         {S(0, 0), S(0, 0), Change(30, 0, 1), Stop(30, 30), S(0, 30)},
+         {S(0, 0), S(0, 0), Change(30, 0, 1), S(30, 30), Change(0, 30, 1)},
          {0, 0, 30, 30},
-         1});
+         2});
     // More colour changes than a design has colours: every one a change, the colours taken again in turn.
     Fixture changes = {"DST, 300 colour changes", L".dst", 0, {}, {}, {0, 0, 300, 1}, 300};
     changes.records = {DstMove(0, 0, false)};

@@ -1,7 +1,8 @@
 // Library items at the decoder's caps (HostileItems) sewn on a 50 mm square, a 90 mm run line or as a text, the
-// damaged text block pasted and turned, and the machine file far beyond the design area opened: each in a child
-// process of its own, its time and peak memory against what a user expects of any item the libraries accept (about
-// a second, a few hundred megabytes).
+// damaged text block pasted and turned, the machine file far beyond the design area opened, and DSTs of 40,000 and
+// 80,000 colour changes three stitches apart opened and painted: each in a child process of its own, its time and
+// peak memory against what a user expects of any item the libraries accept (about a second, a few hundred
+// megabytes).
 #include "CBenchChild.h"
 #include "CBenchReport.h"
 #include "CClipboardBlock.h"
@@ -10,6 +11,7 @@
 #include "CLettering.h"
 #include "CObjectStitcher.h"
 #include "CScratchFolder.h"
+#include "CTapeCodec.h"
 #include "Figora.h"
 #include "HostileItems.h"
 #include "LiboraTest.h"
@@ -83,6 +85,48 @@ bool RefuseFarApartFile(MYCDC& context)
            GetFileDamage_Draw(&context).nPart == FILE_DAMAGE::STITCH_EXTENT;
 }
 
+// The file opened as 文件 > 打开 does and painted whole into a view-sized bitmap, the design area filling it.
+bool OpenAndPaint(MYCDC& context, const std::vector<unsigned char>& bytes, int nStitches)
+{
+    const int VIEW_WIDTH = 1280, VIEW_HEIGHT = 1024;
+    CScratchFolder folder(L"sorvane-hostile-rows");
+    CString strPath = folder.Write(L"rows.dst", std::vector<BYTE>(bytes.begin(), bytes.end()));
+    if (!ReadTapeFile_Draw(&context, strPath.GetBuffer(), strPath.GetLength(), CTapeCodec::TAPE_DST, 0))
+        return false;
+    HDC hScreen = ::GetDC(nullptr);
+    CDC dc;
+    dc.Attach(::CreateCompatibleDC(hScreen));
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, VIEW_WIDTH, VIEW_HEIGHT);
+    ::ReleaseDC(nullptr, hScreen);
+    HGDIOBJ hOld = ::SelectObject(dc.m_hDC, hBitmap);
+    context.pDC = &dc;
+    context.rcClient = RECT{0, 0, VIEW_WIDTH, VIEW_HEIGHT};
+    context.ptOrigin = su_dPOINT();
+    context.dZoom = VIEW_WIDTH / static_cast<double>(MYCDC::DESIGN_AREA);
+    DrawObjs(&context);
+    context.pDC = nullptr;
+    ::SelectObject(dc.m_hDC, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(dc.Detach());
+    return context.nStitchCount == nStitches + 1;
+}
+
+// The file read, written back as DST and read again, as opening and saving it do.
+bool ReadWriteAndReadAgain(MYCDC& context, const std::vector<unsigned char>& bytes, int nStitches)
+{
+    CScratchFolder folder(L"sorvane-hostile-rows");
+    CString strPath = folder.Write(L"rows.dst", std::vector<BYTE>(bytes.begin(), bytes.end()));
+    CString strBack = folder.PathOf(L"back.dst");
+    MYCDC again;
+    const bool bDone = ReadTapeFile_Draw(&context, strPath.GetBuffer(), strPath.GetLength(), CTapeCodec::TAPE_DST, 0) &&
+                       WriteTapeFile_Draw(&context, strBack.GetBuffer(), strBack.GetLength(), CTapeCodec::TAPE_DST) &&
+                       InitDeviceContext(&again) &&
+                       ReadTapeFile_Draw(&again, strBack.GetBuffer(), strBack.GetLength(), CTapeCodec::TAPE_DST, 0) &&
+                       again.nStitchCount == nStitches + 1;
+    UninitDeviceContext(&again);
+    return bDone;
+}
+
 struct Case
 {
     const char* pszWhat;
@@ -122,6 +166,14 @@ const Case CASES[] = {
      [](MYCDC& context) { return Sew(HostileItems::FamilyText(context, L"Hostile", HostileItems::MetreCharacter())); }},
     {"Clipboard: a text with a coordinate of 2e-289, pasted twice, turned 2 degrees", PasteDamagedTextAndTurn},
     {"Machine file: 9 stitches 24 m apart, refused", RefuseFarApartFile},
+    {"Machine file: a DST of 40,000 colour changes three stitches apart, opened and painted",
+     [](MYCDC& context) { return OpenAndPaint(context, HostileItems::ColourRowsDst(120000, 3), 120000); }},
+    {"  80,000 colour changes three stitches apart",
+     [](MYCDC& context) { return OpenAndPaint(context, HostileItems::ColourRowsDst(240000, 3), 240000); }},
+    {"  the 40,000 read, written back and read again",
+     [](MYCDC& context) { return ReadWriteAndReadAgain(context, HostileItems::ColourRowsDst(120000, 3), 120000); }},
+    {"  the same 120,000 stitches without colour changes (information)",
+     [](MYCDC& context) { return OpenAndPaint(context, HostileItems::ColourRowsDst(120000, 0), 120000); }, 0.0},
 };
 
 int RunCase(int nCase)

@@ -228,20 +228,38 @@ bool CFigoraEngine::Redo()
 void CFigoraEngine::LoadStitches(const std::vector<STITCH_PT>& stitches, bool bToOutlines, const MYCDC& context)
 {
     Clear();
-    size_t nStart = 0;
+    // Where objects start: at each change to another colour (a change to the thread in use stays a code of its
+    // block), and with outlines at each jump.
+    std::vector<size_t> starts;
     int nColor = 0;
-    for (size_t i = 0; i <= stitches.size(); ++i)
+    for (size_t i = 0; i < stitches.size(); ++i)
     {
-        const bool bEnd = i == stitches.size();
-        const bool bNewColor = !bEnd && get_pos_big(stitches[i]) == StitchFlags::BIG_COLOR_CHANGE;
-        const bool bNewRun = !bEnd && bToOutlines && get_pos_run(stitches[i]) == StitchFlags::RUN_JUMP;
-        if (!bEnd && !bNewColor && !bNewRun)
-            continue;
-        if (i > nStart)
-            AppendBlock(std::vector<STITCH_PT>(stitches.begin() + nStart, stitches.begin() + i), nColor, bToOutlines,
-                        context);
-        nStart = i;
+        const bool bNewColor =
+            get_pos_big(stitches[i]) == StitchFlags::BIG_COLOR_CHANGE && get_pos_color(stitches[i]) != nColor;
         nColor = bNewColor ? get_pos_color(stitches[i]) : nColor;
+        if (i == 0 || bNewColor || (bToOutlines && get_pos_run(stitches[i]) == StitchFlags::RUN_JUMP))
+            starts.push_back(i);
+    }
+    // Every object carries its full records: beyond MAX_TAPE_SEGMENTS colour blocks, consecutive blocks share one,
+    // their changes kept as its stitches' codes, so that a colour change costs no more than what it holds.
+    if (!bToOutlines && starts.size() > MAX_TAPE_SEGMENTS)
+    {
+        std::vector<size_t> shared(MAX_TAPE_SEGMENTS);
+        for (size_t k = 0; k < shared.size(); ++k)
+            shared[k] = starts[k * starts.size() / MAX_TAPE_SEGMENTS];
+        starts.swap(shared);
+    }
+    nColor = 0;
+    for (size_t k = 0; k < starts.size(); ++k)
+    {
+        const size_t nEnd = k + 1 < starts.size() ? starts[k + 1] : stitches.size();
+        const int nFirstColor = get_pos_big(stitches[starts[k]]) == StitchFlags::BIG_COLOR_CHANGE
+                                    ? get_pos_color(stitches[starts[k]])
+                                    : nColor;
+        std::vector<STITCH_PT> block(stitches.begin() + starts[k], stitches.begin() + nEnd);
+        for (const STITCH_PT& stitch : block)
+            nColor = get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE ? get_pos_color(stitch) : nColor;
+        AppendBlock(std::move(block), nFirstColor, bToOutlines, context);
     }
 }
 

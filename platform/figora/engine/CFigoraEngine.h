@@ -34,8 +34,11 @@ public:
     std::vector<STITCH_PT> DesignStitches(std::vector<int>* pBodyStarts = nullptr) const override;
     // The same stitches read where they are kept, without the copy (a paint of a large design).
     CDesignStitches Stitches(std::vector<int>* pBodyStarts = nullptr) const;
-    // Replaces the design by the stitches of a machine file: one manual-stitch object per colour block, or
-    // with bToOutlines one run line per run between jumps.
+    // The most manual-stitch objects a machine file opens as.
+    enum { MAX_TAPE_SEGMENTS = 500 };
+    // Replaces the design by the stitches of a machine file: one manual-stitch object per colour block (beyond
+    // MAX_TAPE_SEGMENTS blocks, that many objects of consecutive blocks shared out evenly in sewing order), or with
+    // bToOutlines one run line per run between jumps.
     void LoadStitches(const std::vector<STITCH_PT>& stitches, bool bToOutlines, const MYCDC& context);
     // Regenerates the object's stitches (hand edits included) unless the switch is off or it is manual; short
     // stitches go as dShortMinimum says. An object sewn with the motif or texture code without an outline of its

@@ -30,3 +30,8 @@ TapeRecord CDszCodec::Record(const BYTE* pIn)
 {
     return DecodeWithControl(CTapeControl::Dsz(pIn[2]), pIn[2], SIGNS, pIn[0], pIn[1]);
 }
+
+TapeRecord CDszCodec::TrimmingRecord(const BYTE* pIn)
+{
+    return DecodeWithControl(CTapeControl::DszTrimming(pIn[2]), pIn[2], SIGNS, pIn[0], pIn[1]);
+}

@@ -12,11 +12,16 @@ public:
         EncodeEach(*this, records, pOut);
     }
     TapeRecord Decode(const BYTE* pIn) const override { return Record(pIn); }
+    // 0x9B is a trim throughout a file whose records show it so (CTapeControl::DszOtherTrims).
     void DecodeAll(const BYTE* pIn, size_t nRecords, std::vector<TapeRecord>& out) const override
     {
-        DecodeEach(pIn, nRecords, out, &CDszCodec::Record);
+        if (CTapeControl::DszOtherTrims(pIn, nRecords))
+            DecodeEach(pIn, nRecords, out, &CDszCodec::TrimmingRecord);
+        else
+            DecodeEach(pIn, nRecords, out, &CDszCodec::Record);
     }
 
 private:
     static TapeRecord Record(const BYTE* pIn);
+    static TapeRecord TrimmingRecord(const BYTE* pIn);
 };

@@ -35,7 +35,8 @@ public:
     // Writes stitches, jumps, colour changes, the end, and the trims and stops of formats that have them. nColorChanges counts the changes written before
     // this one (the needle number cycles over it).
     virtual void Encode(const TapeRecord& record, int nColorChanges, BYTE* pOut) const = 0;
-    // All records back to back into pOut (RECORD_SIZE bytes each), the colour changes counted along.
+    // All records back to back into pOut (RECORD_SIZE bytes each), the colour changes counted along; a change that
+    // keeps the needle in use names the needle written last and is not counted.
     virtual void EncodeAll(const std::vector<TapeRecord>& records, BYTE* pOut) const = 0;
     // Every three bytes are a record: a control byte no rule knows gives an UNKNOWN record with its move.
     virtual TapeRecord Decode(const BYTE* pIn) const = 0;
@@ -52,8 +53,10 @@ protected:
         int nColorChanges = 0;
         for (const TapeRecord& record : records)
         {
-            codec.TCodec::Encode(record, nColorChanges, pOut);
-            nColorChanges += record.kind == TapeRecord::COLOR ? 1 : 0;
+            const bool bSameNeedle =
+                record.kind == TapeRecord::COLOR && record.nNeedle == TapeRecord::NEEDLE_IN_USE && nColorChanges > 0;
+            codec.TCodec::Encode(record, bSameNeedle ? nColorChanges - 1 : nColorChanges, pOut);
+            nColorChanges += record.kind == TapeRecord::COLOR && !bSameNeedle ? 1 : 0;
             pOut += RECORD_SIZE;
         }
     }

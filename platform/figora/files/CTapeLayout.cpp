@@ -152,7 +152,10 @@ long long CTapeLayout::PartSize(long long nLength)
 
 void CTapeLayout::AppendMove(std::vector<TapeRecord>& records, long long dx, long long dy, TapeRecord::Kind kind)
 {
-    if (std::llabs(dx) <= CTapeCodec::MAX_MOVE && std::llabs(dy) <= CTapeCodec::MAX_MOVE)
+    // A jump of the whole reach would read as the first part of a split move with a shorter move after it on its line:
+    // it is split too, into a part a unit short and the rest.
+    const long long nReach = std::max(std::llabs(dx), std::llabs(dy));
+    if (nReach < CTapeCodec::MAX_MOVE || (nReach == CTapeCodec::MAX_MOVE && kind != TapeRecord::JUMP))
     {
         records.push_back(TapeRecord{static_cast<int>(dx), static_cast<int>(dy), kind});
         return;
@@ -204,6 +207,13 @@ std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& 
     std::vector<TapeRecord> parts;
     bool bInSequins = false;
     size_t nColourWritten = 0;  // a colour change already written with the stops before it
+    int nColourInUse = -1;      // the colour of the last change written
+    const auto change = [&](const STITCH_PT& stitch) {
+        const int nColour = get_pos_color(stitch);
+        const int nNeedle = nColour == nColourInUse ? TapeRecord::NEEDLE_IN_USE : 0;
+        nColourInUse = nColour;
+        return TapeRecord{0, 0, TapeRecord::COLOR, nNeedle};
+    };
     long long nX = 0, nY = 0;
     for (size_t i = 0; i < stitches.size(); ++i)
     {
@@ -214,7 +224,7 @@ std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& 
         if (i > 0)
         {
             if (get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE && i != nColourWritten)
-                writer.Put(TapeRecord{0, 0, TapeRecord::COLOR}, bInSequins);
+                writer.Put(change(stitch), bInSequins);
             const bool bDrop = bInSequins && get_pos_small(stitch) == StitchFlags::SMALL_SEQUIN;
             const bool bZeroJump = dx == 0 && dy == 0 && IsJump(stitch) && !bDrop;
             parts.clear();
@@ -248,7 +258,7 @@ std::vector<TapeRecord> CTapeLayout::FromStitches(const std::vector<STITCH_PT>& 
             {
                 nColourWritten = ColourAfterStop(stitches, i);
                 if (nColourWritten > 0)
-                    writer.Put(TapeRecord{0, 0, TapeRecord::COLOR}, bInSequins);
+                    writer.Put(change(stitches[nColourWritten]), bInSequins);
             }
         }
         if (bInSequins && get_pos_big(stitch) == StitchFlags::BIG_SEQUIN_OFF)
@@ -321,28 +331,36 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
     stitches.push_back(first);
     CTapeColours colours;
     bool bSequinPending = false;
+    bool bInMode = false;
     long long nPendingX = 0, nPendingY = 0;  // moves of records that make no stitch
     for (size_t i = 0; i < records.size(); ++i)
     {
         const TapeRecord& record = records[i];
         if (record.kind == TapeRecord::END)
             break;
+        bInMode = inMode[i] != 0;
         const bool bDrop = record.kind == TapeRecord::JUMP && inMode[i] != 0;
-        if (!bDrop && !CTapeControl::MakesStitch(static_cast<CTapeControl::Kind>(record.kind),
-                                                 record.dx != 0 || record.dy != 0, bZeroJumpIsJump))
+        const CTapeControl::Kind kind = static_cast<CTapeControl::Kind>(record.kind);
+        const bool bMoves = record.dx != 0 || record.dy != 0;
+        if (!bDrop && kind != CTapeControl::STITCH && kind != CTapeControl::JUMP)
         {
             if (record.kind == TapeRecord::SEQUIN && inMode[i] != 0)
                 bSequinPending = true;
             else if (record.kind == TapeRecord::SEQUIN)
-                set_pos_big(stitches.back(), StitchFlags::BIG_SEQUIN_OFF);
+                AddBig(stitches, StitchFlags::BIG_SEQUIN_OFF);
             else if (record.kind == TapeRecord::COLOR)
                 for (int nStops = colours.Change(record.nNeedle); nStops > 0; --nStops)
-                    AddStop(stitches);
-            else if (record.kind == TapeRecord::TRIM || record.kind == TapeRecord::JUMP)
+                    AddBig(stitches, StitchFlags::BIG_STOP);
+            else if (record.kind == TapeRecord::TRIM)
                 set_pos_small(stitches.back(), StitchFlags::SMALL_TRIM);
             else if (record.kind == TapeRecord::STOP)
-                AddStop(stitches);
+                AddBig(stitches, StitchFlags::BIG_STOP);
             reading.nUnknown += record.kind == TapeRecord::UNKNOWN ? 1 : 0;
+        }
+        if (!bDrop && !CTapeControl::MakesStitch(kind, bMoves, bZeroJumpIsJump))
+        {
+            if (record.kind == TapeRecord::JUMP)  // a zero-length jump where the format has no trim record
+                set_pos_small(stitches.back(), StitchFlags::SMALL_TRIM);
             nPendingX += record.dx;
             nPendingY += record.dy;
             continue;
@@ -360,8 +378,10 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
             dx += records[i + k].dx;
             dy += records[i + k].dy;
         }
-        const bool bJump = records[i + nParts - 1].kind == TapeRecord::JUMP;
-        const bool bDropped = bJump && inMode[i + nParts - 1] != 0;
+        const TapeRecord::Kind lastKind = records[i + nParts - 1].kind;
+        // A jump, or the move of a colour change, stop, trim or unknown code.
+        const bool bJump = lastKind != TapeRecord::STITCH;
+        const bool bDropped = lastKind == TapeRecord::JUMP && inMode[i + nParts - 1] != 0;
         i += nParts - 1;
         nPendingX = nPendingY = 0;
         STITCH_PT stitch;
@@ -390,12 +410,14 @@ CTapeLayout::Reading CTapeLayout::ToStitches(const std::vector<TapeRecord>& file
         stitches.push_back(stitch);
     }
     if (colours.Left() && stitches.size() > 1)
-        AddStop(stitches);
+        AddBig(stitches, StitchFlags::BIG_STOP);
+    if (bInMode && !bSequinPending && stitches.size() > 1)  // a sequin part the file leaves open ends with it
+        AddBig(stitches, StitchFlags::BIG_SEQUIN_OFF);
     reading.bColoursReused = colours.Reused();
     return reading;
 }
 
-void CTapeLayout::AddStop(std::vector<STITCH_PT>& stitches)
+void CTapeLayout::AddBig(std::vector<STITCH_PT>& stitches, int nBig)
 {
     if (get_pos_big(stitches.back()) != StitchFlags::BIG_NONE)
     {
@@ -405,7 +427,7 @@ void CTapeLayout::AddStop(std::vector<STITCH_PT>& stitches)
         stop.y = stitches.back().y;
         stitches.push_back(stop);
     }
-    set_pos_big(stitches.back(), StitchFlags::BIG_STOP);
+    set_pos_big(stitches.back(), nBig);
 }
 
 size_t CTapeLayout::TrimRunLength(const std::vector<TapeRecord>& records, size_t nFirst)
@@ -460,7 +482,7 @@ size_t CTapeLayout::SplitAlong(const std::vector<TapeRecord>& records, size_t nF
     const long long nOther = nAcross + across(last);
     const bool bLonger = bAlongX ? std::llabs(nOther) <= nLength : std::llabs(nOther) < nLength;
     const bool bFits = IsMove(last) && nSign * along(last) > 0 && nSign * along(last) < nPart &&
-                       std::abs(across(last)) <= CTapeCodec::MAX_MOVE && bLonger &&
+                       nPart == PartSize(nLength) && std::abs(across(last)) <= CTapeCodec::MAX_MOVE && bLonger &&
                        range.Admits(nOther * nPart, nLength);
     return bFits ? k + 1 : 1;
 }

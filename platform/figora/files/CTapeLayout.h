@@ -1,9 +1,9 @@
 #pragma once
 // Turns a design's stitch list into machine records and back. Machine units equal logical units (0.1 mm);
 // the machine's y axis points up. Positions are rounded first and each record is the difference of rounded
-// positions, so long designs do not drift; a move over MAX_MOVE units on an axis is split along its line into
-// jumps of a full part on its longer axis (MAX_MOVE units, or one or two less where that divides the move) and a
-// last, shorter part of the rest.
+// positions, so long designs do not drift; a move over MAX_MOVE units on an axis, and a jump of MAX_MOVE, is split
+// along its line into jumps of a full part on its longer axis (MAX_MOVE units, or one or two less where that divides
+// the move) and a last, shorter part of the rest.
 #include "Needlora.h"
 #include "CTapeCodec.h"
 
@@ -44,7 +44,8 @@ public:
     // format's stop record after the stitch and its trim (DST has none: a colour change, at which machines stop),
     // the second of two stops at one place (the two-stops code) no move record of its own. In DST the colour change
     // that follows the last stop of a run over jumps alone is written right after it, so the stops read back as
-    // stops.
+    // stops. A colour change to the colour of the change before it keeps the needle in use
+    // (TapeRecord::NEEDLE_IN_USE).
     // A jump of no length is a jump record in DSB and a zero-length stitch elsewhere, where a zero-length jump is
     // a trim.
     // In DST the sequin part, from the stitch with big 16 to the one with big 17, is written in the sequin mode: a
@@ -55,23 +56,24 @@ public:
                                                 CTapeCodec::Tape tape = CTapeCodec::TAPE_DST);
     static Losses Lost(const std::vector<STITCH_PT>& stitches, CTapeCodec::Tape tape);
     // The first stitch lands on ptOrigin. Records that are exactly how FromStitches splits one long move (jumps
-    // of one full part on the longer axis, all on the move's line, then its shorter last part) become that one
-    // stitch again; every other stitch or jump record is a stitch of its own, so designs come back stitch for
+    // of the full part it takes for the move's length on the longer axis, all on the move's line, then its shorter
+    // last part) become that one stitch again; every other stitch or jump record is a stitch of its own, and so is
+    // the move of a colour change, stop, trim or unknown record (a jump after it), so designs come back stitch for
     // stitch. Trims (records, zero-length jumps, or a short jump run back to its start that no stop or colour change
     // comes right before) and stops mark the stitch before them; entering the sequin mode marks the next stitch
-    // with big 16, leaving it the stitch before with big 17, and a jump in the mode is a drop (small 11, scheme 1:
-    // the file holds none), a leave and return around nothing but jumps adding no codes; colour change records
-    // become colour changes and stops as CTapeColours says. A zero-length jump is a trim, but in DSB, whose trims
-    // are records of their own, a jump. Time and memory are linear in the number of records.
+    // with big 16, leaving it (or the file's end in it) the stitch before with big 17, and a jump in the mode is a
+    // drop (small 11, scheme 1: the file holds none), a leave and return around nothing but jumps adding no codes;
+    // colour change records become colour changes and stops as CTapeColours says. A zero-length jump is a trim, but
+    // in DSB, whose trims are records of their own, a jump. Time and memory are linear in the number of records.
     static Reading ToStitches(const std::vector<TapeRecord>& records, const su_dPOINT& ptOrigin,
                               CTapeCodec::Tape tape = CTapeCodec::TAPE_DST);
 
 private:
     // The stitch whose colour change follows the stop at nStop over jumps without codes, 0 for none.
     static size_t ColourAfterStop(const std::vector<STITCH_PT>& stitches, size_t nStop);
-    // The stop a colour change that another one follows stands for: big 15 on the last stitch, or on a
-    // zero-length stitch after it when that one carries a code of that kind already.
-    static void AddStop(std::vector<STITCH_PT>& stitches);
+    // A stop, or the end of a sequin part, read: the big code on the last stitch, or on a zero-length stitch after it
+    // when that one carries a big code already.
+    static void AddBig(std::vector<STITCH_PT>& stitches, int nBig);
     // The records with the toggles that only take jumps out of the sequin mode removed, and for each whether it
     // lies in the mode.
     static void SequinModes(const std::vector<TapeRecord>& records, std::vector<TapeRecord>& kept,

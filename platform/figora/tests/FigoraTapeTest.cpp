@@ -4,6 +4,7 @@
 #include "CAppliqueStitcher.h"
 #include "CFigoraEngine.h"
 #include "CTapeCodec.h"
+#include "CTapeColours.h"
 #include "CTapeFile.h"
 #include "CTapeHeader.h"
 #include "CTapeLayout.h"
@@ -397,21 +398,24 @@ TEST(TapeLayout, CodesOfOtherWritersBecomeStitchCodes)
         {0, 0, TapeRecord::COLOR, 9},
         stitch,
         {0, 0, TapeRecord::COLOR},    // no needle: the next colour index
-        {3, 4, TapeRecord::UNKNOWN},  // its move goes into the next stitch
+        {3, 4, TapeRecord::UNKNOWN},  // its move is a jump, which takes the change
         stitch,
         {0, 0, TapeRecord::COLOR, 300},  // beyond the colours a design can hold: taken again from the first
         stitch};
     const CTapeLayout::Reading reading = CTapeLayout::ToStitches(records, su_dPOINT());
     const std::vector<STITCH_PT>& back = reading.stitches;
-    ASSERT_EQ(back.size(), 6u);
+    ASSERT_EQ(back.size(), 7u);
     EXPECT_EQ(get_pos_small(back[1]), 4);
     EXPECT_EQ(get_pos_big(back[2]), 15);
     EXPECT_EQ(get_pos_big(back[3]), 3);
     EXPECT_EQ(get_pos_color(back[3]), 9);
     EXPECT_EQ(get_pos_color(back[4]), 10);
-    EXPECT_DOUBLE_EQ(back[4].x, 43.0);
+    EXPECT_EQ(get_pos_run(back[4]), StitchFlags::RUN_JUMP);
+    EXPECT_DOUBLE_EQ(back[4].x, 33.0);
     EXPECT_DOUBLE_EQ(back[4].y, -4.0);
-    EXPECT_EQ(get_pos_color(back[5]), 300 - 256);
+    EXPECT_DOUBLE_EQ(back[5].x, 43.0);
+    EXPECT_EQ(get_pos_run(back[5]), StitchFlags::RUN_SEWN);
+    EXPECT_EQ(get_pos_color(back[6]), 300 - 256);
     EXPECT_EQ(reading.nUnknown, 1);
     EXPECT_EQ(reading.nHighestColor, 300 - 256);
     EXPECT_TRUE(reading.bColoursReused);
@@ -682,13 +686,24 @@ std::vector<unsigned char> OtherWritersFile(CTapeCodec::Tape tape, const std::ve
     return bytes;
 }
 
-// The colour change and stop records of a file, as an independent reader finds them.
-int ChangeAndStopRecords(const std::vector<unsigned char>& bytes, int nTape)
+// The colour change and stop records of a file in order, as an independent reader finds them: "h" a stop, "c" a
+// DST colour change, a DSB or DSZ one by the needle it names.
+std::string ChangeAndStopRecords(const std::vector<unsigned char>& bytes, int nTape)
 {
-    int nCount = 0;
-    for (const DecodedRecord& record : TestTapeDecoder::File(bytes, nTape))
-        nCount += record.kind == 'c' || record.kind == 'h' ? 1 : 0;
-    return nCount;
+    std::string strRecords;
+    const std::vector<DecodedRecord> decoded = TestTapeDecoder::File(bytes, nTape);
+    for (size_t i = 0; i < decoded.size(); ++i)
+    {
+        const unsigned char* pRecord = &bytes[CTapeHeader::SIZE + CTapeCodec::RECORD_SIZE * i];
+        if (decoded[i].kind == 'h' || (decoded[i].kind == 'c' && nTape == CTapeCodec::TAPE_DST))
+            strRecords += std::string(1, decoded[i].kind) + " ";
+        else if (decoded[i].kind == 'c')
+        {
+            const int nNeedle = nTape == CTapeCodec::TAPE_DSB ? pRecord[0] - 0xE8 : (pRecord[2] - 0x83) / 2;
+            strRecords += std::to_string(nNeedle) + " ";
+        }
+    }
+    return strRecords;
 }
 
 int CountStops(const std::vector<STITCH_PT>& stitches)
@@ -700,10 +715,11 @@ int CountStops(const std::vector<STITCH_PT>& stitches)
 }
 }  // namespace
 
-// Every colour change and stop record comes back as a colour change or a stop: a change to the needle in use as a stop
-// (DSB and DSZ have one), two changes in a row as a stop and a change, and changes beyond the 256 colours of a design
-// as changes that take the colours again in turn, which reading says. Written back, the design has as many records,
-// which read again the same.
+// Every colour change and stop record comes back as a colour change or a stop: two changes in a row as a stop and a
+// change, and changes beyond the 256 colours of a design as changes that take the colours again in turn, which reading
+// says. A needle record naming the needle in use (DSB and DSZ have them) is no halt: it comes back as a change to the
+// colour in use, written again as a record naming the needle in use, and as nothing where nothing is sewn before the
+// next change or the end. Written back, the design has as many records, which read again the same.
 TEST(TapeFiles, EveryColourChangeAndStopComesBackAndGoesOutAgain)
 {
     const TapeRecord stitch = {10, 0, TapeRecord::STITCH};
@@ -716,15 +732,35 @@ TEST(TapeFiles, EveryColourChangeAndStopComesBackAndGoesOutAgain)
         std::vector<TapeRecord> records;
         int nChanges, nStops;
         bool bReused;
+        const char* pszWritten;  // the change and stop records written back (nullptr: as many as the file's)
     } cases[] = {
-        {"DSB, needle 1 twice", CTapeCodec::TAPE_DSB, ChangeRun(2, 3, NeedleOne), 1, 1, false},
-        {"DSZ, needle 1 twice", CTapeCodec::TAPE_DSZ, ChangeRun(2, 3, NeedleOne), 1, 1, false},
-        {"DSB, two needles in a row", CTapeCodec::TAPE_DSB, {stitch, change(2), change(3), stitch, end}, 1, 1, false},
-        {"DSZ, a needle at the end", CTapeCodec::TAPE_DSZ, {stitch, change(2), stitch, change(4), end}, 1, 1, false},
-        {"DST, 255 changes", CTapeCodec::TAPE_DST, ChangeRun(255, 1, NoNeedle), 255, 0, false},
-        {"DST, 256 changes", CTapeCodec::TAPE_DST, ChangeRun(256, 1, NoNeedle), 256, 0, true},
-        {"DST, 999 changes", CTapeCodec::TAPE_DST, ChangeRun(999, 1, NoNeedle), 999, 0, true},
-        {"DST, 999 changes three stitches apart", CTapeCodec::TAPE_DST, ChangeRun(999, 3, NoNeedle), 999, 0, true},
+        {"DSB, needle 1 twice", CTapeCodec::TAPE_DSB, ChangeRun(2, 3, NeedleOne), 2, 0, false, "1 1 "},
+        {"DSZ, needle 1 twice", CTapeCodec::TAPE_DSZ, ChangeRun(2, 3, NeedleOne), 2, 0, false, "1 1 "},
+        {"DSZ, the needle in use between others",
+         CTapeCodec::TAPE_DSZ,
+         {stitch, change(1), stitch, change(2), stitch, change(2), stitch, change(1), stitch, end},
+         4,
+         0,
+         false,
+         "1 2 2 3 "},
+        {"DSB, two needles in a row", CTapeCodec::TAPE_DSB, {stitch, change(2), change(3), stitch, end}, 1, 1, false,
+         "h 1 "},
+        {"DSB, the needle in use before another",
+         CTapeCodec::TAPE_DSB,
+         {stitch, change(2), stitch, change(2), change(3), stitch, end},
+         2,
+         0,
+         false,
+         "1 2 "},
+        {"DSZ, the needle in use at the end", CTapeCodec::TAPE_DSZ, {stitch, change(2), stitch, change(2), end}, 1, 0,
+         false, "1 "},
+        {"DSZ, a needle at the end", CTapeCodec::TAPE_DSZ, {stitch, change(2), stitch, change(4), end}, 1, 1, false,
+         "1 h "},
+        {"DST, 255 changes", CTapeCodec::TAPE_DST, ChangeRun(255, 1, NoNeedle), 255, 0, false, nullptr},
+        {"DST, 256 changes", CTapeCodec::TAPE_DST, ChangeRun(256, 1, NoNeedle), 256, 0, true, nullptr},
+        {"DST, 999 changes", CTapeCodec::TAPE_DST, ChangeRun(999, 1, NoNeedle), 999, 0, true, nullptr},
+        {"DST, 999 changes three stitches apart", CTapeCodec::TAPE_DST, ChangeRun(999, 3, NoNeedle), 999, 0, true,
+         nullptr},
     };
     FigoraTestFiles files;
     ::CreateDirectoryW(files.Path(L"out").c_str(), nullptr);
@@ -733,8 +769,7 @@ TEST(TapeFiles, EveryColourChangeAndStopComesBackAndGoesOutAgain)
         SCOPED_TRACE(c.name);
         const std::wstring strPath = files.Path(L"changes.tap"), strOut = files.Path(L"out\\changes.tap");
         FigoraTestFiles::Write(strPath, OtherWritersFile(c.tape, c.records));
-        const int nRecords = ChangeAndStopRecords(FigoraTestFiles::Read(strPath), c.tape);
-        ASSERT_EQ(nRecords, c.nChanges + c.nStops);
+        const std::string strRecords = ChangeAndStopRecords(FigoraTestFiles::Read(strPath), c.tape);
         Context design;
         ASSERT_TRUE(design.Read(strPath, c.tape));
         const std::vector<STITCH_PT> stitches = design.Stitches();
@@ -749,7 +784,11 @@ TEST(TapeFiles, EveryColourChangeAndStopComesBackAndGoesOutAgain)
                 ASSERT_EQ(get_pos_color(stitch), nChange % 256) << "change " << nChange;
             }
         ASSERT_TRUE(design.Write(strOut, c.tape));
-        EXPECT_EQ(ChangeAndStopRecords(FigoraTestFiles::Read(strOut), c.tape), nRecords);
+        const std::string strWritten = ChangeAndStopRecords(FigoraTestFiles::Read(strOut), c.tape);
+        if (c.pszWritten != nullptr)
+            EXPECT_EQ(strWritten, c.pszWritten);
+        else
+            EXPECT_EQ(strWritten, strRecords);
         Context again;
         ASSERT_TRUE(again.Read(strOut, c.tape));
         EXPECT_EQ(CountColorChanges(again.Stitches()), c.nChanges);
@@ -964,6 +1003,52 @@ TEST(TapeFiles, OwnDesignsReadBackWithTheirColoursStopsTrimsAndStitches)
     }
 }
 
+// A machine file opens as one manual-stitch object per colour block, up to the engine's cap: beyond it, consecutive
+// blocks share the cap's objects evenly, their changes kept as codes, so the design sews, shows and saves the same.
+TEST(TapeFiles, ColourBlocksBeyondTheCapShareObjects)
+{
+    const int CAP = CFigoraEngine::MAX_TAPE_SEGMENTS;
+    const struct
+    {
+        int nChanges;
+        size_t nObjects;
+    } cases[] = {{CAP - 1, CAP}, {2 * CAP, CAP}, {2 * CAP + 7, CAP}};
+    FigoraTestFiles files;
+    ::CreateDirectoryW(files.Path(L"out").c_str(), nullptr);
+    const std::wstring strPath = files.Path(L"blocks.dst"), strBack = files.Path(L"out\\blocks.dst");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.nChanges << " changes");
+        ASSERT_TRUE(CTapeFile::Write(strPath, CTapeCodec::TAPE_DST, ChangeRun(c.nChanges, 3, NoNeedle)));
+        Context design;
+        ASSERT_TRUE(design.Read(strPath, CTapeCodec::TAPE_DST));
+        const auto& objects = CFigoraEngine::Of(&design.context)->Objects();
+        ASSERT_EQ(objects.size(), c.nObjects);
+        // Each object starts a block in its own colour; the blocks between its starts keep their changes.
+        const std::vector<STITCH_PT> stitches = design.Stitches();
+        std::vector<int> colours;
+        for (const STITCH_PT& stitch : stitches)
+            if (get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE)
+                colours.push_back(get_pos_color(stitch));
+        ASSERT_EQ(colours.size(), static_cast<size_t>(c.nChanges));
+        for (size_t i = 0; i < colours.size(); ++i)
+            ASSERT_EQ(colours[i], static_cast<int>((i + 1) % CTapeColours::COLOURS)) << "change " << i + 1;
+        size_t nBlocks = 0;
+        for (const std::unique_ptr<CDesignObject>& object : objects)
+        {
+            size_t nCodes = 0;
+            for (const STITCH_PT& stitch : object->stitches)
+                nCodes += get_pos_big(stitch) == StitchFlags::BIG_COLOR_CHANGE ? 1 : 0;
+            EXPECT_EQ(object->state.nColorIndex, static_cast<int>(nBlocks % CTapeColours::COLOURS));
+            EXPECT_LE(nCodes + 1, static_cast<size_t>((c.nChanges + CAP) / CAP));
+            nBlocks += nCodes + 1;
+        }
+        EXPECT_EQ(nBlocks, static_cast<size_t>(c.nChanges + 1));
+        ASSERT_TRUE(design.Write(strBack, CTapeCodec::TAPE_DST));
+        EXPECT_EQ(FigoraTestFiles::Read(strBack), FigoraTestFiles::Read(strPath));
+    }
+}
+
 TEST(TapeFiles, OutlinesMakeARunLinePerRunBetweenJumps)
 {
     FigoraTestFiles files;
@@ -1126,5 +1211,232 @@ TEST(TapeFiles, DamagedFilesFailCleanly)
                 EXPECT_EQ(reader.context.nStitchCount, 0) << "seed " << nSeed << ", case " << nCase;
             }
         }
+    }
+}
+
+namespace
+{
+// Each stitch as reading gives it, its place from the first stitch, and whether a colour change keeps the thread in
+// use: what a round trip must keep (the needles written cycle, so the colour indexes may differ).
+std::vector<std::string> Described(const std::vector<STITCH_PT>& stitches)
+{
+    std::vector<std::string> described;
+    int nColour = -1;
+    for (const STITCH_PT& s : stitches)
+    {
+        const bool bChange = get_pos_big(s) == StitchFlags::BIG_COLOR_CHANGE;
+        described.push_back(std::to_string(std::lround(s.x - stitches[0].x)) + "," +
+                             std::to_string(std::lround(s.y - stitches[0].y)) + " run " +
+                             std::to_string(get_pos_run(s)) + " small " + std::to_string(get_pos_small(s)) + " big " +
+                             std::to_string(get_pos_big(s)) +
+                             (bChange && get_pos_color(s) == nColour ? " same colour" : ""));
+        nColour = bChange ? get_pos_color(s) : nColour;
+    }
+    return described;
+}
+
+// Where two readings part, or empty when they are the same.
+std::string FirstDifference(const std::vector<STITCH_PT>& first, const std::vector<STITCH_PT>& second)
+{
+    const std::vector<std::string> a = Described(first), b = Described(second);
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i])
+            return "stitch " + std::to_string(i) + ": " + a[i] + " / " + b[i];
+    return a.size() == b.size() ? std::string()
+                                : std::to_string(a.size()) + " stitches / " + std::to_string(b.size());
+}
+}  // namespace
+
+// Files damaged at random bytes that still open: written back in their format and read again, they give the same
+// stitches with the same codes.
+TEST(TapeFiles, MutatedFilesComeBackStitchForStitch)
+{
+    FigoraTestFiles files;
+    Context defaults;
+    const std::vector<STITCH_PT> design = GeneratedDesign(defaults.context);
+    const unsigned nSeed = 1;
+    std::mt19937 random(nSeed);
+    const std::wstring strPath = files.Path(L"mutated.tap"), strBack = files.Path(L"back.tap");
+    for (CTapeCodec::Tape nTape : TAPES)
+    {
+        const std::vector<unsigned char> good =
+            CTapeFile::Encode(L"MUTATED", nTape, CTapeLayout::FromStitches(design, 3, nTape));
+        int nOpened = 0;
+        for (int nCase = 0; nCase < 250; ++nCase)
+        {
+            FigoraTestFiles::Write(strPath, FigoraTestFiles::Flipped(good, 1 + nCase % 3, random));
+            Context first;
+            if (!first.Read(strPath, nTape))
+                continue;
+            ++nOpened;
+            ASSERT_TRUE(first.Write(strBack, nTape));
+            Context again;
+            ASSERT_TRUE(again.Read(strBack, nTape));
+            EXPECT_EQ(FirstDifference(first.Stitches(), again.Stitches()), "")
+                << "seed " << nSeed << ", tape " << nTape << ", case " << nCase;
+        }
+        EXPECT_GT(nOpened, 100) << "tape " << nTape;
+    }
+}
+
+namespace
+{
+// Records as other writers write them: the codec's bytes of each record, the control byte of some set by hand.
+struct RawRecord
+{
+    TapeRecord record;
+    int nControl;  // -1: as the codec writes the record; else the control byte (DST: the third byte's bits added)
+};
+
+std::vector<unsigned char> RawFile(CTapeCodec::Tape tape, const std::vector<RawRecord>& raw)
+{
+    std::vector<TapeRecord> records;
+    for (const RawRecord& r : raw)
+        records.push_back(r.record);
+    records.push_back(TapeRecord{0, 0, TapeRecord::END});
+    std::vector<unsigned char> bytes = CTapeFile::Encode(L"RAW", tape, records);
+    for (size_t i = 0; i < raw.size(); ++i)
+    {
+        unsigned char* pRecord = &bytes[CTapeHeader::SIZE + CTapeCodec::RECORD_SIZE * i];
+        if (raw[i].nControl >= 0 && tape == CTapeCodec::TAPE_DST)
+            pRecord[2] |= static_cast<unsigned char>(raw[i].nControl);
+        else if (raw[i].nControl >= 0)
+            pRecord[tape == CTapeCodec::TAPE_DSB ? 0 : 2] = static_cast<unsigned char>(raw[i].nControl);
+    }
+    return bytes;
+}
+}  // namespace
+
+// The move of a record that sews nothing is a jump of its own after what the record does, not thread sewn into the
+// next stitch; written back and read again, each comes back stitch for stitch.
+TEST(TapeFiles, MovesOfRecordsThatSewNothingAreJumps)
+{
+    const RawRecord stitch = {{10, 0, TapeRecord::STITCH}, -1};
+    const struct
+    {
+        const char* name;
+        CTapeCodec::Tape tape;
+        std::vector<RawRecord> records;
+        std::vector<std::string> stitches;  // after the origin, as Described gives them
+    } cases[] = {
+        {"DST, a colour change that moves",
+         CTapeCodec::TAPE_DST,
+         {stitch, {{80, 80, TapeRecord::JUMP}, 0xC3}, {{5, 5, TapeRecord::STITCH}, -1}},
+         {"10,0 run 0 small -1 big -1", "90,-80 run 1 small -1 big 3", "95,-85 run 0 small -1 big -1"}},
+        {"DST, a colour change that moves the whole reach before a shorter move on its line",
+         CTapeCodec::TAPE_DST,
+         {stitch, {{-121, 0, TapeRecord::JUMP}, 0xC3}, {{-40, 0, TapeRecord::STITCH}, -1}},
+         {"10,0 run 0 small -1 big -1", "-111,0 run 1 small -1 big 3", "-151,0 run 0 small -1 big -1"}},
+        {"DSB, a jump of 11.9 mm before a shorter move on its line: no part of a split",
+         CTapeCodec::TAPE_DSB,
+         {stitch, {{-119, 0, TapeRecord::JUMP}, -1}, {{-40, 0, TapeRecord::STITCH}, -1}},
+         {"10,0 run 0 small -1 big -1", "-109,0 run 1 small -1 big -1", "-149,0 run 0 small -1 big -1"}},
+        {"DSB, a stop that moves (0xE8 holds both minus bits)",
+         CTapeCodec::TAPE_DSB,
+         {stitch, {{3, 5, TapeRecord::STITCH}, CTapeControl::DSB_STOP}, stitch},
+         {"10,0 run 0 small -1 big 15", "7,5 run 1 small -1 big -1", "17,5 run 0 small -1 big -1"}},
+        {"DSZ, a trim that moves",
+         CTapeCodec::TAPE_DSZ,
+         {stitch, {{3, 5, TapeRecord::STITCH}, CTapeControl::DSZ_TRIM}, stitch},
+         {"10,0 run 0 small 4 big -1", "13,-5 run 1 small -1 big -1", "23,-5 run 0 small -1 big -1"}},
+        {"DSZ, a code no rule knows, moving back before a jump out",
+         CTapeCodec::TAPE_DSZ,
+         {stitch,
+          {{40, 40, TapeRecord::JUMP}, -1},
+          {{40, 40, TapeRecord::STITCH}, 0x6A},
+          {{40, 40, TapeRecord::JUMP}, -1},
+          stitch},
+         {"10,0 run 0 small -1 big -1", "50,-40 run 1 small -1 big -1", "10,0 run 1 small -1 big -1",
+          "50,-40 run 1 small -1 big -1", "60,-40 run 0 small -1 big -1"}},
+        {"DST, a sequin part the file leaves open",
+         CTapeCodec::TAPE_DST,
+         {stitch, {{0, 0, TapeRecord::SEQUIN}, -1}, {{30, 0, TapeRecord::JUMP}, -1}, {{30, 0, TapeRecord::JUMP}, -1}},
+         {"10,0 run 0 small -1 big -1", "40,0 run 0 small 11 big 16", "70,0 run 0 small 11 big 17"}},
+    };
+    FigoraTestFiles files;
+    const std::wstring strPath = files.Path(L"raw.tap"), strBack = files.Path(L"back.tap");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FigoraTestFiles::Write(strPath, RawFile(c.tape, c.records));
+        Context first;
+        ASSERT_TRUE(first.Read(strPath, c.tape));
+        std::vector<std::string> described = Described(first.Stitches());
+        described.erase(described.begin());
+        EXPECT_EQ(described, c.stitches);
+        ASSERT_TRUE(first.Write(strBack, c.tape));
+        Context again;
+        ASSERT_TRUE(again.Read(strBack, c.tape));
+        EXPECT_EQ(FirstDifference(first.Stitches(), again.Stitches()), "");
+    }
+}
+
+namespace
+{
+// nStitches stitches to and fro in a DSZ of another writer: a change to needle k after k x nStitches / (nNeedles + 1)
+// stitches, and a trim coded 0x9B, with a jump on, every nStitches / (nTrims + 1) stitches.
+std::vector<unsigned char> DszWithOtherTrims(int nStitches, int nNeedles, int nTrims)
+{
+    std::vector<RawRecord> records;
+    const int nColourEvery = nStitches / (nNeedles + 1), nTrimEvery = nStitches / (nTrims + 1);
+    for (int i = 1; i < nStitches; ++i)
+    {
+        records.push_back({{i % 2 == 0 ? 30 : -30, 2, TapeRecord::STITCH}, -1});
+        if (i % nColourEvery == 0 && i / nColourEvery <= nNeedles)
+            records.push_back({{0, 0, TapeRecord::COLOR}, CTapeControl::DszNeedle(i / nColourEvery)});
+        else if (i % nTrimEvery == 0 && i / nTrimEvery <= nTrims)
+            records.push_back({{0, 0, TapeRecord::TRIM}, CTapeControl::DSZ_OTHER_TRIM});
+        else
+            continue;
+        records.push_back({{0, -30, TapeRecord::JUMP}, -1});
+    }
+    return RawFile(CTapeCodec::TAPE_DSZ, records);
+}
+}  // namespace
+
+// Other writers code a DSZ trim as 0x9B, needle 12's code. Where the file shows it so (a 0x9B that, as needle 12, would
+// select nothing sewn or name the needle in use), every 0x9B reads as a trim, and the design goes out again with its
+// changes and trims and no halt; elsewhere 0x9B is needle 12.
+TEST(TapeFiles, DszTrimsCodedAsNeedle12ReadAsTrimsWhereTheFileShowsIt)
+{
+    const RawRecord stitch = {{10, 0, TapeRecord::STITCH}, -1};
+    const auto needle = [](int nNeedle) {
+        return RawRecord{{0, 0, TapeRecord::COLOR}, CTapeControl::DszNeedle(nNeedle)};
+    };
+    const RawRecord other = {{0, 0, TapeRecord::COLOR}, CTapeControl::DSZ_OTHER_TRIM};
+    const struct
+    {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        int nChanges, nTrims, nStops;
+        const char* pszWritten;  // the change and stop records written back
+    } cases[] = {
+        {"10,000 stitches, 6 needles, 42 trims", DszWithOtherTrims(10000, 6, 42), 6, 42, 0, "1 2 3 4 5 6 "},
+        {"needle 12 between others", RawFile(CTapeCodec::TAPE_DSZ, {stitch, other, stitch, needle(2), stitch}), 2, 0,
+         0, "1 2 "},
+        {"0x9B with nothing sewn after it", RawFile(CTapeCodec::TAPE_DSZ, {stitch, needle(2), stitch, other}), 1, 1, 0,
+         "1 "},
+        {"0x9B right before a needle",
+         RawFile(CTapeCodec::TAPE_DSZ, {stitch, other, needle(2), stitch, stitch}), 1, 1, 0, "1 "},
+        {"0x9B twice, stitches between",
+         RawFile(CTapeCodec::TAPE_DSZ, {stitch, other, stitch, stitch, other, stitch}), 0, 2, 0, ""},
+    };
+    FigoraTestFiles files;
+    const std::wstring strPath = files.Path(L"trims.dsz"), strBack = files.Path(L"back.dsz");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FigoraTestFiles::Write(strPath, c.bytes);
+        Context design;
+        ASSERT_TRUE(design.Read(strPath, CTapeCodec::TAPE_DSZ));
+        const std::vector<STITCH_PT> stitches = design.Stitches();
+        EXPECT_EQ(CountColorChanges(stitches), c.nChanges);
+        EXPECT_EQ(CountTrims(stitches), c.nTrims);
+        EXPECT_EQ(CountStops(stitches), c.nStops);
+        ASSERT_TRUE(design.Write(strBack, CTapeCodec::TAPE_DSZ));
+        EXPECT_EQ(ChangeAndStopRecords(FigoraTestFiles::Read(strBack), CTapeCodec::TAPE_DSZ), c.pszWritten);
+        ASSERT_TRUE(design.Write(strBack, CTapeCodec::TAPE_DST));
+        EXPECT_EQ(ChangeAndStopRecords(FigoraTestFiles::Read(strBack), CTapeCodec::TAPE_DST).size(),
+                  2u * static_cast<size_t>(c.nChanges));
     }
 }

@@ -211,6 +211,21 @@ std::vector<unsigned char> HostileItems::ColourChangesDst(int nChanges, int nBet
     return CTapeFile::Encode(L"CHANGES", CTapeCodec::TAPE_DST, CTapeLayout::FromStitches(stitches, 3));
 }
 
+std::vector<unsigned char> HostileItems::ColourRowsDst(int nStitches, int nChangeEvery)
+{
+    const int STEP = 20, ROW = 500;
+    std::vector<TapeRecord> records;
+    for (int i = 1; i <= nStitches; ++i)
+    {
+        if (nChangeEvery > 0 && i % nChangeEvery == 1)
+            records.push_back(TapeRecord{0, 0, TapeRecord::COLOR});
+        const bool bRowEnd = i % ROW == 0, bForward = (i / ROW) % 2 == 0;
+        records.push_back(TapeRecord{bRowEnd ? 0 : (bForward ? STEP : -STEP), bRowEnd ? -STEP : 0, TapeRecord::STITCH});
+    }
+    records.push_back(TapeRecord{0, 0, TapeRecord::END});
+    return CTapeFile::Encode(L"ROWS", CTapeCodec::TAPE_DST, records);
+}
+
 std::vector<unsigned char> HostileItems::UnendedDsz()
 {
     const std::vector<STITCH_PT> stitches = {StitchAt(0.0, 0.0), StitchAt(100.0, 0.0), StitchAt(100.0, 100.0),

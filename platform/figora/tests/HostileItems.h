@@ -2,8 +2,8 @@
 // Library items at the decoder's caps that a user can really make (a traced logo saved as a texture, a motif of many
 // shapes, an embroidery-font character traced point by point), built by code, and the objects that sew them on an
 // ordinary region or text; and machine files whose stitches lie beyond the design area, that hold more colour
-// changes than a design has colours or that lack their end. The engine's tests check that they sew within the
-// budgets, or are refused; FigoraHostileBench times them and measures their memory.
+// changes than a design has colours or a change every few stitches, or that lack their end. The engine's tests
+// check that they sew within the budgets, or are refused; FigoraHostileBench times them and measures their memory.
 #include "CLibraryItem.h"
 #include "MYCDC.h"
 
@@ -58,6 +58,9 @@ public:
     // A Tajima file of a stitch and nChanges colour changes, each followed by nBetween stitches: beyond 255, more
     // changes than a design has colours.
     static std::vector<unsigned char> ColourChangesDst(int nChanges, int nBetween);
+    // A Tajima file of nStitches stitches of 2 mm in rows of 500 to and fro (1 m wide), a colour change before every
+    // nChangeEvery of them (0: none): 40,000 changes three stitches apart make 160,000 records (480 KB).
+    static std::vector<unsigned char> ColourRowsDst(int nStitches, int nChangeEvery);
     // A ZSK file of a small square whose end record is missing.
     static std::vector<unsigned char> UnendedDsz();
 };
