@@ -1,4 +1,7 @@
 #include "Localisation.h"
+
+#include "AfxStringSource.h"
+
 #include <cstdarg>
 #include <cstdlib>
 #include <cwchar>
@@ -94,22 +97,33 @@ void ExpandLineBreaks(wchar_t* pszText)
     *pszOut = L'\0';
 }
 
-// The active file's [String] text, else the string table's, into pszText (VALUE_CHARS); FALSE, and an empty text,
-// when the string exists nowhere.
-BOOL LanguageStringInto(UINT id, wchar_t* pszText)
+// The active file's [String] text into pszText (VALUE_CHARS); FALSE, and an empty text, when it has none.
+BOOL FileStringInto(UINT id, wchar_t* pszText)
 {
+    pszText[0] = L'\0';
+    if (!HasLanguageFile())
+        return FALSE;
     wchar_t szKey[KEY_CHARS];
     FormatInto(szKey, KEY_CHARS, L"%u", id);
-    if (HasLanguageFile() && ReadProfileText(L"String", szKey, pszText, VALUE_CHARS, g_szLanguageFile))
-    {
-        ExpandLineBreaks(pszText);
-        return TRUE;
-    }
-    pszText[0] = L'\0';
+    if (!ReadProfileText(L"String", szKey, pszText, VALUE_CHARS, g_szLanguageFile))
+        return FALSE;
+    ExpandLineBreaks(pszText);
+    return TRUE;
+}
+
+// The string table's text into pszText (VALUE_CHARS); FALSE, and an empty text, when it has none.
+BOOL BuiltInStringInto(UINT id, wchar_t* pszText)
+{
     if (::LoadStringW(ResourceModule(), id, pszText, VALUE_CHARS) > 0)
         return TRUE;
     pszText[0] = L'\0';
     return FALSE;
+}
+
+// The active file's text, else the string table's; FALSE, and an empty text, when the string exists nowhere.
+BOOL LanguageStringInto(UINT id, wchar_t* pszText)
+{
+    return FileStringInto(id, pszText) || BuiltInStringInto(id, pszText);
 }
 
 // Calls fnVisit with the full path of every "*.lng" file of the folder, in search order, until it
@@ -356,6 +370,14 @@ CString LoadLanguageStringCopy(UINT id)
 {
     const wchar_t* pszText = LoadLanguageString(id);
     return CString(pszText != NULL ? pszText : L"");
+}
+
+CString LoadLanguageFormat(UINT id)
+{
+    wchar_t szBuiltIn[VALUE_CHARS];
+    BuiltInStringInto(id, szBuiltIn);
+    wchar_t szText[VALUE_CHARS];
+    return FileStringInto(id, szText) ? AfxCheckedFormat(szText, szBuiltIn) : CString(szBuiltIn);
 }
 
 CString LoadLanguageStringWith(UINT id, int nFirst, int nSecond)

@@ -27,6 +27,17 @@ void SelectLanguage(HMENU hMenu, UINT value);
 const wchar_t* LoadLanguageString(UINT id);
 // The same text as an own copy, for expressions that need two texts at once.
 CString LoadLanguageStringCopy(UINT id);
+// Text id to be formatted with printf arguments: the file's text only when it has the built-in text's conversions
+// (AfxCheckedFormat), so that a faulty translation cannot misread the arguments; else the built-in text.
+CString LoadLanguageFormat(UINT id);
+// Text id formatted with the arguments its built-in text was written for. Every localised printf format goes here.
+template <class... Args>
+CString FormatLanguageString(UINT id, const Args&... args)
+{
+    CString strText;
+    strText.Format(LoadLanguageFormat(id).GetString(), args...);
+    return strText;
+}
 // The copy with "%1" and "%2" written as the numbers.
 CString LoadLanguageStringWith(UINT id, int nFirst, int nSecond = 0);
 // The class library's string source (AfxSetStringSource): the same lookup, leaving g_szLocalString as it was;

@@ -15,7 +15,7 @@ bool ConfirmName(CWnd& dialog, UINT nID, const CStringList* pTaken)
     pField->GetWindowText(strName);
     CString strRule;
     if (strName.IsEmpty() || strName.GetLength() > MAX_NAME_LENGTH)
-        strRule.Format(LoadLanguageStringCopy(IDS_NAME_REFUSED), MAX_NAME_LENGTH);
+        strRule = FormatLanguageString(IDS_NAME_REFUSED, MAX_NAME_LENGTH);
     else if (pTaken != nullptr && pTaken->Find(strName) != nullptr)
         strRule = LoadLanguageStringCopy(IDS_NAME_TAKEN);
     else

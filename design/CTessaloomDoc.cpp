@@ -949,7 +949,8 @@ BOOL CTessaloomDoc::SaveModified()
     if (!GetObjModifiedFlag(&m_DrawContext))
         return TRUE;
     SetModifiedFlag(TRUE);
-    const CString strQuestion = LoadLanguageStringCopy(IDS_SAVE_CHANGES_TO) + L" " + GetTitle();
+    // One blank before the title, whatever blanks the text brings (a language file's value may end in some).
+    const CString strQuestion = LoadLanguageStringCopy(IDS_SAVE_CHANGES_TO).TrimRight() + L" " + GetTitle();
     switch (AfxMessageBox(strQuestion, MB_YESNOCANCEL))
     {
     case IDCANCEL:

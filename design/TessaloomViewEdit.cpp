@@ -178,8 +178,7 @@ void CTessaloomView::OnUpdatePromptPane(CCmdUI* pCmdUI)
     {
         // The tool's name is its command's tool tip, after the line break.
         const CString strCommand = LoadLanguageStringCopy(nTool);
-        strPrompt.Format(LoadLanguageStringCopy(IDS_STATUS_COPY_TOOL),
-                         strCommand.Mid(strCommand.Find(L'\n') + 1).GetString());
+        strPrompt = FormatLanguageString(IDS_STATUS_COPY_TOOL, strCommand.Mid(strCommand.Find(L'\n') + 1));
     }
     pCmdUI->SetText(strPrompt);
     m_bCopyToolPrompt = true;

@@ -61,48 +61,6 @@ double Negated(double dValue)
     return std::fabs(dValue) < 0.005 ? 0.0 : -dValue;
 }
 
-// The conversions of a format ("fd" for "%.1f ... %d"), to check a language file's text before using it.
-CString Conversions(const CString& strFormat)
-{
-    CString strKinds;
-    for (int i = 0; i < strFormat.GetLength(); ++i)
-    {
-        if (strFormat[i] != L'%')
-            continue;
-        int j = i + 1;
-        while (j < strFormat.GetLength() && wcschr(L"0123456789.-+# lhI", strFormat[j]) != nullptr)
-            ++j;
-        if (j < strFormat.GetLength())
-            strKinds += strFormat[j];
-        i = j;
-    }
-    return strKinds;
-}
-
-// A localised format text; one whose conversions differ from the program's own would read arguments that
-// are not there, so the program's own text is used instead.
-CString LocalisedFormat(UINT nID)
-{
-    CString strLocal = LoadLanguageStringCopy(nID);
-    CString strOwn;
-    strOwn.LoadString(nID);
-    return Conversions(strLocal) == Conversions(strOwn) ? strLocal : strOwn;
-}
-
-CString FormatTwoValues(UINT nID, double dFirst, double dSecond)
-{
-    CString strText;
-    strText.Format(LocalisedFormat(nID).GetString(), dFirst, dSecond);
-    return strText;
-}
-
-CString FormatTwoNumbers(UINT nID, int nFirst, int nSecond)
-{
-    CString strText;
-    strText.Format(LocalisedFormat(nID).GetString(), nFirst, nSecond);
-    return strText;
-}
-
 CString StitchTypeText(const MYCDC& context)
 {
     const int nNames = static_cast<int>(sizeof(STITCH_TYPE_NAMES) / sizeof(STITCH_TYPE_NAMES[0]));
@@ -152,11 +110,12 @@ CString ToolValuesText(const MYCDC& context, int nSub)
     case 0:
         return CString(L" ");
     case 1:
-        return FormatTwoValues(IDS_STATUS_MAX_STEP, context.dMaxStep, context.dJumpLength);
+        return FormatLanguageString(IDS_STATUS_MAX_STEP, context.dMaxStep, context.dJumpLength);
     case 2:
         return StitchTypeText(context);
     default:
-        return FormatTwoValues(IDS_STATUS_STEP_JUMP, ToUserUnit(context.dStepLength), ToUserUnit(context.dJumpLength));
+        return FormatLanguageString(IDS_STATUS_STEP_JUMP, ToUserUnit(context.dStepLength),
+                                    ToUserUnit(context.dJumpLength));
     }
 }
 
@@ -176,13 +135,13 @@ CString InputPromptText(const MYCDC& context, int nSub)
     case 2:
         return LoadLanguageStringCopy(IDS_STATUS_END_INPUT);
     case 3:
-        return FormatTwoNumbers(IDS_STATUS_POINT_ON_EDGE, context.nInputPoint, context.nInputEdge);
+        return FormatLanguageString(IDS_STATUS_POINT_ON_EDGE, context.nInputPoint, context.nInputEdge);
     case 4:
-        return FormatTwoNumbers(IDS_STATUS_POINT_ON_OUTLINE, context.nInputPoint, context.nInputEdge);
+        return FormatLanguageString(IDS_STATUS_POINT_ON_OUTLINE, context.nInputPoint, context.nInputEdge);
     case 5:
-        return FormatTwoNumbers(IDS_STATUS_DIRECTION_POINT, context.nInputPoint, 0);
+        return FormatLanguageString(IDS_STATUS_DIRECTION_POINT, context.nInputPoint);
     default:
-        return FormatTwoNumbers(IDS_STATUS_BOUND_POINT, context.nInputPoint, 0);
+        return FormatLanguageString(IDS_STATUS_BOUND_POINT, context.nInputPoint);
     }
 }
 

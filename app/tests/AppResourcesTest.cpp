@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,41 @@ TEST(AppStrings, EveryMenuCommandHasPromptAndTip)
         }
         ::DestroyMenu(hMenu);
     }
+}
+
+// A command's prompt and tip (the status bar's text and the tool tip's) have no blank at either end, where it shows
+// as a gap, and a double one before the key a tip adds.
+TEST(AppStrings, CommandPromptsAndTipsHaveNoBlankAtTheirEdges)
+{
+    std::vector<UINT> blocks;
+    ::EnumResourceNamesW(
+        ::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(6) /* RT_STRING */,
+        [](HMODULE, LPCWSTR, LPWSTR pszName, LONG_PTR pBlocks) -> BOOL {
+            reinterpret_cast<std::vector<UINT>*>(pBlocks)->push_back(LOWORD(reinterpret_cast<ULONG_PTR>(pszName)));
+            return TRUE;
+        },
+        reinterpret_cast<LONG_PTR>(&blocks));
+    const UINT FIRST_COMMAND = 0x8000;
+    const UINT LAST_COMMAND = 0xEFFF;
+    size_t nCommands = 0;
+    for (UINT nBlock : blocks)
+    {
+        for (UINT nID = (nBlock - 1) * 16; nID < nBlock * 16; ++nID)
+        {
+            const std::wstring strText = LoadResString(nID);
+            if (nID < FIRST_COMMAND || nID > LAST_COMMAND || strText.find(L'\n') == std::wstring::npos)
+                continue;
+            ++nCommands;
+            for (size_t nStart = 0, nEnd = 0; nStart <= strText.size(); nStart = nEnd + 1)
+            {
+                nEnd = std::min(strText.find(L'\n', nStart), strText.size());
+                const std::wstring strPart = strText.substr(nStart, nEnd - nStart);
+                EXPECT_TRUE(strPart.empty() || (strPart.front() != L' ' && strPart.back() != L' '))
+                    << nID << " \"" << strPart << "\"";
+            }
+        }
+    }
+    EXPECT_GT(nCommands, 100u);
 }
 
 TEST(AppMenus, FrameMenuWithoutDocuments)

@@ -1,9 +1,15 @@
 // The localisation service against language files in the test program's own "language" folder.
 #include "AfxFrameIds.h"
+#include "AfxStringSource.h"
+#include "ClassLibFrameRes.h"
 #include "DocumentIds.h"
+#include "FaultyFormats.h"
 #include "LanguageFixtures.h"
 #include "Localisation.h"
 #include "MessageBoxIds.h"
+#include "SharedStringIds.h"
+#include "TempFiles.h"
+#include "ViewIds.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -203,6 +209,63 @@ TEST_F(LanguageFolderTest, StringsComeFromTheFileThenTheStringTable)
 
     g_szLanguageFile[0] = L'\0';
     EXPECT_STREQ(L"警告", LoadLanguageString(IDS_MESSAGEBOX_WARNING));
+}
+
+// Every text formatted with printf arguments, the program's through its localisation service and the class
+// library's through the string source the program installs: a language file's text is taken with the built-in
+// text's conversions in other words, and each fault gives the built-in text.
+TEST_F(LanguageFolderTest, FormattedTextsTakeTheFilesTextOnlyWithTheBuiltInConversions)
+{
+    const std::vector<UINT> programIds = {
+        IDS_NAME_REFUSED,         IDS_STATUS_COPY_TOOL,        IDS_STATUS_MAX_STEP,        IDS_STATUS_STEP_JUMP,
+        IDS_STATUS_POINT_ON_EDGE, IDS_STATUS_POINT_ON_OUTLINE, IDS_STATUS_DIRECTION_POINT, IDS_STATUS_BOUND_POINT};
+    const std::vector<UINT> layerIds = {IDS_CLF_OPEN_FAILED,   IDS_CLF_SAVE_FAILED,  IDS_CLF_FILE_IN_USE,
+                                        IDS_CLF_SAVE_PROMPT,   IDS_CLF_PRINT_PAGE,   IDS_CLF_FILE_NOT_FOUND,
+                                        IDS_CLF_READ_ONLY,     IDS_CLF_BAD_FORMAT,   IDS_CLF_DISK_FULL,
+                                        IDS_CLF_ACCESS_DENIED, IDS_CLF_PATH_TOO_LONG};
+    std::vector<UINT> ids = programIds;
+    ids.insert(ids.end(), layerIds.begin(), layerIds.end());
+    const auto builtIn = [](UINT nID) {
+        CString strText;
+        EXPECT_TRUE(strText.LoadString(nID)) << nID;
+        return std::wstring(strText.GetString());
+    };
+    const auto layerText = [](UINT nID) {
+        CString strText;
+        EXPECT_TRUE(AfxLoadFormatString(nID, strText)) << nID;
+        return std::wstring(strText.GetString());
+    };
+    const CString strPath = PathOf(L"formats.lng");
+    Activate(strPath);
+    const AFX_STRING_SOURCE pfnPrevious = AfxSetStringSource(&LanguageStringSource);
+
+    std::wstring strTranslation = L"[String]\r\n";
+    for (UINT nID : ids)
+        strTranslation += std::to_wstring(nID) + L"=译 " + builtIn(nID).substr(0, builtIn(nID).find(L'\n')) + L"\r\n";
+    ASSERT_TRUE(WriteUnicodeFile(strPath.GetString(), strTranslation));
+    FlushProfile(strPath);
+    for (UINT nID : programIds)
+        EXPECT_EQ(std::wstring(LoadLanguageFormat(nID).GetString()).substr(0, 2), L"译 ") << nID;
+    for (UINT nID : layerIds)
+        EXPECT_EQ(layerText(nID).substr(0, 2), L"译 ") << nID;
+    EXPECT_EQ(std::wstring(FormatLanguageString(IDS_NAME_REFUSED, 255).GetString()),
+              L"译 请输入一个名称，最多 255 个字符。");
+
+    for (FormatFault fault : FORMAT_FAULTS)
+    {
+        SCOPED_TRACE(FaultName(fault));
+        ASSERT_TRUE(WriteFaultyLanguageFile(strPath.GetString(), ids, fault));
+        for (UINT nID : programIds)
+        {
+            EXPECT_NE(std::wstring(LoadLanguageStringCopy(nID).GetString()), builtIn(nID)) << "the file is read";
+            EXPECT_EQ(std::wstring(LoadLanguageFormat(nID).GetString()), builtIn(nID)) << nID;
+        }
+        for (UINT nID : layerIds)
+            EXPECT_EQ(layerText(nID), builtIn(nID)) << nID;
+        EXPECT_EQ(std::wstring(FormatLanguageString(IDS_NAME_REFUSED, 255).GetString()),
+                  L"请输入一个名称，最多 255 个字符。");
+    }
+    EXPECT_EQ(&LanguageStringSource, AfxSetStringSource(pfnPrevious));
 }
 
 TEST_F(LanguageFolderTest, DialogTextsAreTakenLiterally)

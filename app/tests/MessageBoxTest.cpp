@@ -499,7 +499,7 @@ TEST_F(MessageBoxRunTest, EveryLineShowsWholeInTheFontItIsDrawnWith)
          MB_OK | MB_ICONEXCLAMATION, L"messagebox-handover-too-long", true},
         {L"无法把文件交给正在运行的 Sorvane：文件不存在。\n" + strLatinPath, MB_OK | MB_ICONEXCLAMATION,
          L"messagebox-handover-250-latin", true},
-        {L"是否将改动保存到  " + strLetters, MB_YESNOCANCEL | MB_ICONQUESTION, L"messagebox-save-235-letters", true},
+        {L"是否将改动保存到 " + strLetters, MB_YESNOCANCEL | MB_ICONQUESTION, L"messagebox-save-235-letters", true},
         {L"分辨率：请输入一个介于 30 和 200 之间的数字。", MB_OK | MB_ICONEXCLAMATION, L"messagebox-range-resolution",
          false},
         {L"行 数：请输入一个介于 1 和 30 之间的数字。", MB_OK | MB_ICONEXCLAMATION, nullptr, false},

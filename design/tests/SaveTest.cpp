@@ -9,6 +9,8 @@
 
 #include <shlobj.h>
 
+#include <vector>
+
 namespace
 {
 class SaveTest : public DocFixture
@@ -167,8 +169,44 @@ TEST_F(SaveTest, DesignFromConverterFileAsksForANameAndWritesNothingWhenCancelle
     TestApp().m_answers.push_back(IDCANCEL);
     EXPECT_FALSE(pDoc->SaveModified());
     ASSERT_EQ(1u, TestApp().m_messages.size());
-    const std::wstring strQuestion = static_cast<LPCWSTR>(LoadLanguageStringCopy(IDS_SAVE_CHANGES_TO) + L" " + pDoc->GetTitle());
-    EXPECT_EQ(strQuestion, TestApp().m_messages[0]);
+    EXPECT_EQ(L"是否将改动保存到 " + std::wstring(pDoc->GetTitle()), TestApp().m_messages[0]);
+}
+
+// The close question puts one blank between its words and the design's name, from the string table or a language
+// file, whose value may end in blanks when it is quoted.
+TEST_F(SaveTest, CloseQuestionPutsOneBlankBeforeTheName)
+{
+    CScratchFolder language;
+    const struct
+    {
+        const wchar_t* pszLine;  // of the language file; null: none
+        const wchar_t* pszWords;
+    } cases[] = {
+        {nullptr, L"是否将改动保存到"},
+        {L"6633=Save changes to", L"Save changes to"},
+        {L"6633=\"Save changes to  \"", L"Save changes to"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszWords);
+        const std::wstring strPath = language.PathOf(L"save.lng").GetString();
+        if (c.pszLine != nullptr)
+        {
+            EXPECT_TRUE(WriteUnicodeFile(strPath, L"[String]\r\n" + std::wstring(c.pszLine) + L"\r\n"));
+            ::WritePrivateProfileStringW(nullptr, nullptr, nullptr, strPath.c_str());
+            wcscpy(g_szLanguageFile, strPath.c_str());
+        }
+        CTessaloomDoc* pDoc = NewDocument();
+        Edit(*pDoc);
+        TestApp().m_messages.clear();
+        TestApp().m_answers.push_back(IDCANCEL);
+        EXPECT_FALSE(pDoc->SaveModified());
+        g_szLanguageFile[0] = L'\0';
+        EXPECT_EQ(TestApp().m_messages,
+                  std::vector<std::wstring>{c.pszWords + std::wstring(L" ") + pDoc->GetTitle().GetString()});
+        SetObjModifiedFlag(&pDoc->m_DrawContext, 0);
+        pDoc->OnCloseDocument();
+    }
 }
 
 TEST_F(SaveTest, CloseQuestionYesNoCancel)

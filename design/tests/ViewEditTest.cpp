@@ -951,6 +951,28 @@ TEST_F(ViewEditTest, MultiCopyCountsComeFromTheDialogAndAClickPlacesTheCopies)
     EXPECT_FALSE(StateOf(ID_COPY_ARC_OFFSET).bEnabled) << "nothing selected";
 }
 
+// A language file whose text for the copy tools' prompt is faulty: a copy tool running says how it ends in the
+// built-in words.
+TEST_F(ViewEditTest, ACopyToolsPromptFromAFaultyLanguageFileIsTheBuiltInOne)
+{
+    CScratchFolder language;
+    const std::wstring strPath = language.PathOf(L"faulty.lng").GetString();
+    for (FormatFault fault : FORMAT_FAULTS)
+    {
+        SCOPED_TRACE(FaultName(fault));
+        EXPECT_TRUE(WriteFaultyLanguageFile(strPath, {IDS_STATUS_COPY_TOOL}, fault));
+        wcscpy(g_szLanguageFile, strPath.c_str());
+        Fresh();
+        AddBox({1000, 1000, 1100, 1100});
+        EXPECT_TRUE(WithDialog(ID_COPY_ARC_ROTATE, [](HWND h) { Ok(h); }));
+        IdleUpdate();
+        EXPECT_EQ(Pane(ID_INDICATOR_PROMPT), CString(L"圆弧旋转：单击放置选中对象的副本，按 Esc 结束"));
+    }
+    g_szLanguageFile[0] = L'\0';
+    Fresh();
+    IdleUpdate();
+}
+
 // A new user's road through the copy tools placed with the mouse, with real clicks and keys: each tool started
 // from bar 万花筒 (拉伸复制 from the menu) shows pressed and says how it ends; every click copies the 40 mm fill
 // the tool started on, never the copies it made, so the stitches grow by the same count per click; Esc ends the

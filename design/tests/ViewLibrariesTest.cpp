@@ -25,6 +25,7 @@
 #include "ViewStoreFixture.h"
 #include "resource.h"
 #include "RealInput.h"
+#include "SharedStringIds.h"
 
 #include <functional>
 #include <string>
@@ -381,6 +382,31 @@ TEST_F(ViewLibrariesTest, NamePromptsRefuseAnEmptyNameAndStayOpen)
                               L"添加样式失败\n库文件无法写入：它所在的文件夹可能是只读的，或者磁盘已满。"});
     EXPECT_EQ(TestApp().m_nLastType & MB_TYPEMASK, UINT(MB_OK)) << "one button";
     EXPECT_EQ(LastIcon(), UINT(MB_ICONEXCLAMATION));
+}
+
+// A language file whose text for the name refusal is faulty (7407=Name: %s and its kin): 保存样式 and 新建主题针 with
+// no name refuse it in the built-in words, and the program goes on.
+TEST_F(ViewLibrariesTest, AFaultyNameRefusalOfTheLanguageFileGivesTheBuiltInText)
+{
+    DrawFill(CPoint(40, 40));
+    CScratchFolder language;
+    const std::wstring strPath = language.PathOf(L"faulty.lng").GetString();
+    for (FormatFault fault : FORMAT_FAULTS)
+    {
+        SCOPED_TRACE(FaultName(fault));
+        EXPECT_TRUE(WriteFaultyLanguageFile(strPath, {IDS_NAME_REFUSED}, fault));
+        wcscpy(g_szLanguageFile, strPath.c_str());
+        Run(ID_STITCH_SAVE_STYLE, {[](CDialog& dialog) {
+                dialog.SetDlgItemText(IDC_DEFINE_STYLE_NAME, L"");
+                Press(dialog, IDC_DEFINE_STYLE_SAVE);
+                EXPECT_TRUE(dialog.ContinueModal()) << "the dialog stays open";
+                dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+            }});
+        EXPECT_EQ(Messages(), std::vector<std::wstring>{L"请输入或选择样式名：请输入一个名称，最多 255 个字符。"});
+        Run(ID_MOTIF_NEW, {Name(L"")});
+        EXPECT_EQ(Messages(), std::vector<std::wstring>{L"名称：请输入一个名称，最多 255 个字符。"});
+    }
+    g_szLanguageFile[0] = L'\0';
 }
 
 TEST_F(ViewLibrariesTest, StylesSaveApplyDeleteAndTheDefault)

@@ -9,9 +9,11 @@
 #include "Figora.h"
 #include "GLOBE_PARA.h"
 #include "InputTool.h"
+#include "Localisation.h"
 #include "PropBarIds.h"
 #include "StitchEditIds.h"
 #include "UnitScale.h"
+#include "ViewIds.h"
 #include "resource.h"
 
 #include <algorithm>
@@ -21,6 +23,18 @@
 namespace
 {
 const double INCH = 1.0 / 25.4;
+
+// The context as one row of the status table sets it; everything else is cleared first.
+struct StatusRow
+{
+    const char* pszName;
+    int nGroup;
+    int nSub;
+    double dUnit;
+    void (*pSet)(MYCDC&);
+    UINT nPane;
+    const wchar_t* pszText;
+};
 
 class ViewNotifyTest : public ViewFixture
 {
@@ -56,20 +70,11 @@ protected:
             m_pFrame->SendMessage(WM_STATUS_TEXT, nPane, reinterpret_cast<LPARAM>(&strEmpty));
     }
 
+    // The row's context sent as the engine's notification, and the pane read back.
+    void ExpectShown(const StatusRow& row);
+
     CTessaloomView* m_pView = nullptr;
     double m_dSavedUnit = 1.0;
-};
-
-// The context as one row of the status table sets it; everything else is cleared first.
-struct StatusRow
-{
-    const char* pszName;
-    int nGroup;
-    int nSub;
-    double dUnit;
-    void (*pSet)(MYCDC&);
-    UINT nPane;
-    const wchar_t* pszText;
 };
 
 void ClearStatusFields(MYCDC& dc)
@@ -80,6 +85,36 @@ void ClearStatusFields(MYCDC& dc)
     dc.nStitchKind = -1;
     dc.nStitchCode = dc.nObjKind = -1;
     dc.nInputPoint = dc.nInputEdge = 0;
+}
+
+// The rows whose texts are formatted with the context's numbers, and the strings they format.
+const StatusRow FORMATTED_ROWS[] = {
+    {"max step unconverted", 2, 1, INCH, [](MYCDC& dc) { dc.dMaxStep = 12.7; dc.dJumpLength = 7.0; },
+     ID_INDICATOR_VALUES, L"最大步长:12.7 跳针:7.0"},
+    {"step converted", 2, 3, INCH, [](MYCDC& dc) { dc.dStepLength = 25.4; dc.dJumpLength = 12.7; },
+     ID_INDICATOR_VALUES, L"步长:1.0 跳针:0.5"},
+    {"point on edge", 3, 3, 1.0, [](MYCDC& dc) { dc.nInputPoint = 2; dc.nInputEdge = 1; }, ID_INDICATOR_PROMPT,
+     L"输入第 2 点到边 1 上"},
+    {"point on outline", 3, 4, 1.0, [](MYCDC& dc) { dc.nInputPoint = 3; dc.nInputEdge = 2; },
+     ID_INDICATOR_PROMPT, L"输入第 3 点到轮廓 2 上"},
+    {"direction point", 3, 5, 1.0, [](MYCDC& dc) { dc.nInputPoint = 1; }, ID_INDICATOR_PROMPT,
+     L"输入方向线点 1 "},
+    {"bounding point", 3, 6, 1.0, [](MYCDC& dc) { dc.nInputPoint = 4; }, ID_INDICATOR_PROMPT,
+     L"输入外接矩形点 4 "},
+};
+const std::vector<UINT> FORMATTED_IDS = {IDS_STATUS_MAX_STEP,        IDS_STATUS_STEP_JUMP,
+                                         IDS_STATUS_POINT_ON_EDGE,   IDS_STATUS_POINT_ON_OUTLINE,
+                                         IDS_STATUS_DIRECTION_POINT, IDS_STATUS_BOUND_POINT};
+
+void ViewNotifyTest::ExpectShown(const StatusRow& row)
+{
+    MYCDC& dc = Context(m_pView);
+    ClearStatusFields(dc);
+    row.pSet(dc);
+    g_dUnitScale = row.dUnit;
+    ClearPanes();
+    Status(row.nGroup, row.nSub);
+    EXPECT_EQ(Pane(row.nPane), row.pszText) << row.pszName;
 }
 }  // namespace
 
@@ -103,10 +138,6 @@ TEST_F(ViewNotifyTest, StatusTextsReachTheFramePanes)
          },
          ID_INDICATOR_POSITION, L"X= 1.00   Y= 0.00   L= 12.50  A= 90.00  "},
         {"blank values", 2, 0, 1.0, [](MYCDC&) {}, ID_INDICATOR_VALUES, L" "},
-        {"max step unconverted", 2, 1, INCH, [](MYCDC& dc) { dc.dMaxStep = 12.7; dc.dJumpLength = 7.0; },
-         ID_INDICATOR_VALUES, L"最大步长:12.7 跳针:7.0"},
-        {"step converted", 2, 3, INCH, [](MYCDC& dc) { dc.dStepLength = 25.4; dc.dJumpLength = 12.7; },
-         ID_INDICATOR_VALUES, L"步长:1.0 跳针:0.5"},
         {"stitch type", 2, 2, 1.0, [](MYCDC& dc) { dc.nStitchCode = 1; dc.dStitchValue = 0.4; dc.dStepLength = 3.0; },
          ID_INDICATOR_VALUES, L"榻榻米:0.4 S= 3.0"},
         {"unknown stitch type", 2, 2, 1.0, [](MYCDC& dc) { dc.nStitchCode = 12; dc.dStepLength = 3.0; },
@@ -129,25 +160,27 @@ TEST_F(ViewNotifyTest, StatusTextsReachTheFramePanes)
         {"object kind", 3, 1, 1.0, [](MYCDC& dc) { dc.nObjKind = 12; }, ID_INDICATOR_PROMPT, L"椭圆"},
         {"unknown object kind", 3, 1, 1.0, [](MYCDC& dc) { dc.nObjKind = 18; }, ID_INDICATOR_PROMPT, L""},
         {"end input", 3, 2, 1.0, [](MYCDC&) {}, ID_INDICATOR_PROMPT, L"Enter键结束输入"},
-        {"point on edge", 3, 3, 1.0, [](MYCDC& dc) { dc.nInputPoint = 2; dc.nInputEdge = 1; }, ID_INDICATOR_PROMPT,
-         L"输入第 2 点到边 1 上"},
-        {"point on outline", 3, 4, 1.0, [](MYCDC& dc) { dc.nInputPoint = 3; dc.nInputEdge = 2; },
-         ID_INDICATOR_PROMPT, L"输入第 3 点到轮廓 2 上"},
-        {"direction point", 3, 5, 1.0, [](MYCDC& dc) { dc.nInputPoint = 1; }, ID_INDICATOR_PROMPT,
-         L"输入方向线点 1 "},
-        {"bounding point", 3, 6, 1.0, [](MYCDC& dc) { dc.nInputPoint = 4; }, ID_INDICATOR_PROMPT,
-         L"输入外接矩形点 4 "},
     };
     for (const StatusRow& row : rows)
+        ExpectShown(row);
+    for (const StatusRow& row : FORMATTED_ROWS)
+        ExpectShown(row);
+}
+
+// A language file whose formatted status texts are faulty: the panes show the built-in texts.
+TEST_F(ViewNotifyTest, FormattedStatusTextsOfAFaultyLanguageFileAreTheBuiltInOnes)
+{
+    CScratchFolder language;
+    const std::wstring strPath = language.PathOf(L"faulty.lng").GetString();
+    for (FormatFault fault : FORMAT_FAULTS)
     {
-        MYCDC& dc = Context(m_pView);
-        ClearStatusFields(dc);
-        row.pSet(dc);
-        g_dUnitScale = row.dUnit;
-        ClearPanes();
-        Status(row.nGroup, row.nSub);
-        EXPECT_EQ(Pane(row.nPane), row.pszText) << row.pszName;
+        SCOPED_TRACE(FaultName(fault));
+        EXPECT_TRUE(WriteFaultyLanguageFile(strPath, FORMATTED_IDS, fault));
+        wcscpy(g_szLanguageFile, strPath.c_str());
+        for (const StatusRow& row : FORMATTED_ROWS)
+            ExpectShown(row);
     }
+    g_szLanguageFile[0] = L'\0';
 }
 
 TEST_F(ViewNotifyTest, CurrentStitchIsRememberedExceptItsPosition)

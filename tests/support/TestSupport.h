@@ -11,6 +11,7 @@
 #include "ControlText.h"
 #include "ControlsFit.h"
 #include "ExplorerDialogs.h"
+#include "FaultyFormats.h"
 #include "FieldInput.h"
 #include "FrameClass.h"
 #include "MessagePump.h"

@@ -14,5 +14,9 @@ CLASSLIB_API AFX_STRING_SOURCE AFXAPI AfxSetStringSource(AFX_STRING_SOURCE pfnSo
 // String nID from the source, else from the string tables; FALSE and an empty string when neither has it.
 CLASSLIB_API BOOL AFXAPI AfxLoadString(UINT nID, CString& rString);
 // The same for a text formatted with printf conversions: the source's text is taken only when it has the
-// tables' conversions in their order, so that a faulty translation cannot misread the arguments.
+// tables' conversions in their order (AfxCheckedFormat), so that a faulty translation cannot misread the arguments.
 CLASSLIB_API BOOL AFXAPI AfxLoadFormatString(UINT nID, CString& rString);
+// The one check of a translated text to be formatted with the arguments the built-in text was written for:
+// strOffered when it has strBuiltIn's printf conversions (flags, width, precision and size included) in their
+// order, else strBuiltIn.
+CLASSLIB_API CString AFXAPI AfxCheckedFormat(const CString& strOffered, const CString& strBuiltIn);

@@ -87,11 +87,11 @@ public:
     {
         FormatUnchecked(pszFormat, ClassLibFormat::Arg(args)...);
     }
+    // String nFormatID as AfxLoadFormatString gives it (a string source's text only with the built-in conversions).
     template <class... Args>
     void Format(UINT nFormatID, const Args&... args)
     {
-        CString strFormat;
-        strFormat.LoadString(nFormatID);
+        const CString strFormat = LoadFormat(nFormatID);
         FormatUnchecked(strFormat.GetString(), ClassLibFormat::Arg(args)...);
     }
     void FormatV(LPCWSTR pszFormat, va_list args);
@@ -105,6 +105,7 @@ public:
     void ReleaseBuffer(int nNewLength = -1);
 
 private:
+    static CString LoadFormat(UINT nFormatID);
     void __cdecl FormatUnchecked(LPCWSTR pszFormat, ...);
     void Assign(LPCWSTR pch, int nLength);
     CString& TrimLeftWhile(BOOL (*pfnMatch)(WCHAR, LPCWSTR), LPCWSTR pszTargets);

@@ -59,8 +59,16 @@ BOOL AFXAPI AfxLoadFormatString(UINT nID, CString& rString)
 {
     CString strBuiltIn;
     const BOOL bBuiltIn = strBuiltIn.LoadString(nID);
-    if (FromSource(nID, rString) && Conversions(rString) == Conversions(strBuiltIn))
-        return TRUE;
-    rString = strBuiltIn;
-    return bBuiltIn;
+    if (!FromSource(nID, rString))
+    {
+        rString = strBuiltIn;
+        return bBuiltIn;
+    }
+    rString = AfxCheckedFormat(rString, strBuiltIn);
+    return bBuiltIn || !rString.IsEmpty();
+}
+
+CString AFXAPI AfxCheckedFormat(const CString& strOffered, const CString& strBuiltIn)
+{
+    return Conversions(strOffered) == Conversions(strBuiltIn) ? strOffered : strBuiltIn;
 }

@@ -1,4 +1,3 @@
-#include "AfxStringSource.h"
 #include "ClassLibFrame.h"
 #include "ClassLibFrameRes.h"
 
@@ -14,9 +13,8 @@ namespace
 {
 CString LayerMessage(UINT nID, LPCTSTR lpszPathName)
 {
-    CString strFormat, strMessage;
-    AfxLoadFormatString(nID, strFormat);
-    strMessage.Format(strFormat.GetString(), lpszPathName);
+    CString strMessage;
+    strMessage.Format(nID, lpszPathName);
     return strMessage;
 }
 

@@ -1,5 +1,4 @@
 #include "CFileDialog.h"
-#include "AfxStringSource.h"
 #include "ClassLibFrameRes.h"
 
 #include <commctrl.h>
@@ -155,9 +154,8 @@ BOOL CFileDialog::CanConfirm(HWND hWndDialog)
     const int nLength = ConfirmedPathLength(hWndDialog);
     if (nLength <= PATH_LIMIT)
         return TRUE;
-    CString strFormat, message;
-    AfxLoadFormatString(IDS_CLF_PATH_TOO_LONG, strFormat);
-    message.Format(strFormat.GetString(), nLength, static_cast<int>(PATH_LIMIT));
+    CString message;
+    message.Format(IDS_CLF_PATH_TOO_LONG, nLength, static_cast<int>(PATH_LIMIT));
     AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
     // Back in the name box with the name selected, ready to be shortened.
     if (HWND hName = NameField(hWndDialog))

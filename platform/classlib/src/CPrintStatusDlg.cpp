@@ -1,4 +1,3 @@
-#include "AfxStringSource.h"
 #include "ClassLibFrame.h"
 #include "ClassLibFrameRes.h"
 
@@ -35,9 +34,8 @@ void CPrintStatusDlg::SetPage(UINT nPage)
 {
     if (m_hWnd == NULL)
         return;
-    CString strFormat, strPage;
-    AfxLoadFormatString(IDS_CLF_PRINT_PAGE, strFormat);
-    strPage.Format(strFormat.GetString(), nPage);
+    CString strPage;
+    strPage.Format(IDS_CLF_PRINT_PAGE, nPage);
     SetDlgItemText(IDC_CLF_PRINT_PAGE, strPage);
 }
 

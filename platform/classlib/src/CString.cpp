@@ -1,5 +1,6 @@
 #include "CString.h"
 #include "AfxCore.h"
+#include "AfxStringSource.h"
 #include "CInvalidArgException.h"
 #include "CStringA.h"
 #include "StringStore.h"
@@ -440,6 +441,13 @@ void CString::FormatV(LPCWSTR pszFormat, va_list args)
     _vsnwprintf(p, size_t(nLength) + 1, pszFormat, args);
     strResult.ReleaseBuffer(nLength);
     *this = static_cast<CString&&>(strResult);
+}
+
+CString CString::LoadFormat(UINT nFormatID)
+{
+    CString strFormat;
+    AfxLoadFormatString(nFormatID, strFormat);
+    return strFormat;
 }
 
 void __cdecl CString::FormatUnchecked(LPCWSTR pszFormat, ...)

@@ -1,4 +1,6 @@
+#include "AfxStringSource.h"
 #include "ClassLibCore.h"
+#include "ClassLibFrameRes.h"
 #include "ThrowCapture.h"
 #include <gtest/gtest.h>
 
@@ -54,6 +56,36 @@ TEST(CStringFormat, ArgumentMayBeTheTargetAndOutputMayBeLong)
     s.Format(L"[%s]", strLong);
     EXPECT_EQ(5002, s.GetLength());
     EXPECT_EQ(L']', s[5001]);
+}
+
+// A string source's text for a formatted string is taken only with the built-in text's conversions, flags, width
+// and precision included; a conversion of another kind, a %n, one conversion too many or one too few give the
+// built-in text.
+TEST(CStringFormat, ByNumberTakesTheSourcesTextOnlyWithTheBuiltInConversions)
+{
+    static const wchar_t* s_pszOffered = nullptr;
+    const AFX_STRING_SOURCE pfnSource = [](UINT, CString& rString) -> BOOL {
+        rString = s_pszOffered;
+        return TRUE;
+    };
+    const struct
+    {
+        const wchar_t* pszOffered;
+        const wchar_t* pszPage;  // string IDS_CLF_PRINT_PAGE ("第 %u 页") formatted with 3
+    } cases[] = {
+        {L"Page %u", L"Page 3"},   {L"Page %s", L"第 3 页"},           {L"Page %d", L"第 3 页"},
+        {L"Page %5u", L"第 3 页"}, {L"Page %u%n", L"第 3 页"},         {L"Page %u of %u", L"第 3 页"},
+        {L"Page", L"第 3 页"},     {L"100%% page %u", L"100% page 3"},
+    };
+    const AFX_STRING_SOURCE pfnPrevious = AfxSetStringSource(pfnSource);
+    for (const auto& c : cases)
+    {
+        s_pszOffered = c.pszOffered;
+        CString strPage;
+        strPage.Format(IDS_CLF_PRINT_PAGE, 3u);
+        EXPECT_STREQ(c.pszPage, strPage.GetString()) << c.pszOffered;
+    }
+    EXPECT_EQ(pfnSource, AfxSetStringSource(pfnPrevious));
 }
 
 TEST(CString, ConstructionAndAnsiCodePage)

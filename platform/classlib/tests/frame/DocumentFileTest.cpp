@@ -134,6 +134,8 @@ TEST_F(DocumentFileTest, TheDamagedFileMessageIsTheInstalledSourcesWhenItFormats
         {L"The file %s is damaged.", L"The file "},
         {L"The file %s is damaged (%d).", L"文件 "},  // would read an argument never passed: the table's text
         {L"%s: %s", L"文件 "},
+        {L"The file %d is damaged.", L"文件 "},
+        {L"The file %s is damaged.%n", L"文件 "},
         {L"Damaged.", L"文件 "},
     };
     const std::wstring strPath = TempPath(L"damaged-source.tsf");
