@@ -194,6 +194,9 @@ private:
     CChildFrame* GetChildFrame() const;
     // Scroll ranges, scroll positions and the rulers from the context's zoom and origin.
     void MirrorZoomToWindow();
+    // The scroll positions are the one origin that painting, hit testing, the rulers and the status bar share:
+    // into the context's origin and the rulers.
+    void TakeScrollOrigin();
 
     // Input helpers.
     void SetViewCursor(int nShape);
@@ -394,8 +397,6 @@ private:
     // Both bars 0 .. trunc(dZoom x 20000); a bar whose range fits the window stays, disabled, so that no
     // re-layout puts the class library's ranges back.
     void SetScrollRanges();
-    // The scroll position of one bar in logical units into ptOrigin, and the ruler of that bar after it.
-    void FollowScroll(int nBar);
     void OnControlTimer();
     void OnStepTimer();
     void StartStepTimer();

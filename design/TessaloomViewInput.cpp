@@ -415,15 +415,7 @@ BOOL CTessaloomView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
     BOOL bScrolled = OnScrollBy(bVertical ? CSize(0, nDistance) : CSize(nDistance, 0), TRUE);
     if (!bScrolled)
         return FALSE;
-    if (CChildFrame* pChild = GetChildFrame())
-    {
-        if (bVertical)
-            pChild->SetVRulerOrigin(GetScrollPos(SB_VERT));
-        else
-            pChild->SetHRulerOrigin(GetScrollPos(SB_HORZ));
-    }
-    POINT ptScroll = {GetScrollPos(SB_HORZ), GetScrollPos(SB_VERT)};
-    DeviceToLogic(m_pMyCDC, ptScroll, m_pMyCDC->ptOrigin);
+    TakeScrollOrigin();
     CEngineCall call(this, m_pMyCDC);
     call.Prepare();
     call.SetMouse(call.ClientCursor());
