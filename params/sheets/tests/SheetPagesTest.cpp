@@ -348,6 +348,8 @@ TEST_F(SheetPagesTest, GeneralPageShowsWorkedOutFiguresAsTheyAre)
             Type(*s.general.GetDlgItem(IDC_GENERAL_WIDTH), L"1500");
             for (int k = 0; k < 4; ++k)
                 EXPECT_EQ(CString(c.pszShown[k]), TextOf(*s.general.GetDlgItem(FIELDS[k]))) << k;
+            if (&c == &cases[0])
+                SaveScreenshot(s.sheet.m_hWnd, L"general-page-worked-out-2000-percent");
             // Clicks that rewrite the fields keep the figures.
             Click(s.general, IDC_GENERAL_KEEP_RATIO);
             Click(s.general, IDC_GENERAL_KEEP_RATIO);
