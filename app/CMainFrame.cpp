@@ -859,11 +859,11 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
     return CMDIFrameWnd::PreTranslateMessage(pMsg);
 }
 
-// The view drops its cursor marks when the mouse has left it.
+// The view drops its cursor marks when the mouse has left it; in a drag it holds the mouse and follows it beyond.
 void CMainFrame::OnMouseMoveOutsideView(const MSG* pMsg)
 {
     CView* pView = GetActiveDesignView();
-    if (pView == NULL)
+    if (pView == NULL || ::GetCapture() == pView->m_hWnd)
         return;
     CPoint point = pMsg->pt;
     pView->ScreenToClient(&point);

@@ -117,7 +117,9 @@ void CFieldControls::Exchange(CDataExchange* pDX)
     {
         DDX_Control(pDX, static_cast<int>(field->spec.nID), field->edit);
         double& dShown = field->value.m_dShown;
-        field->edit.Exchange(pDX, dShown);
+        // A value the page worked out shows as it is; a loaded one beyond the bounds at the bound it stores as.
+        field->edit.Exchange(pDX, dShown,
+                             field->value.IsChanged() ? CGeneralEdit::Beyond::AS_IS : CGeneralEdit::Beyond::AT_BOUND);
         if (pDX->m_bSaveAndValidate && field->spec.unit == FieldUnit::Count)
             dShown = std::round(dShown);
     }

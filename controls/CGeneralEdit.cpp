@@ -2,6 +2,7 @@
 
 #include "Basora.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -184,11 +185,17 @@ BOOL CGeneralEdit::CreateInPlaceOf(CWnd* pOwner, UINT nID)
     return TRUE;
 }
 
-void CGeneralEdit::Exchange(CDataExchange* pDX, double& dValue)
+void CGeneralEdit::Exchange(CDataExchange* pDX, double& dValue, Beyond beyond)
 {
     if (!pDX->m_bSaveAndValidate)
     {
-        if (!m_bHeld && !IsTypedBeyondBounds(dValue))
+        if (m_bHeld || IsTypedBeyondBounds(dValue))
+            return;
+        const CString strText = FormatValue(dValue);
+        // A figure that shows within the bounds stands for the value there, as SetValue has it.
+        if (beyond == Beyond::AS_IS && IsOutOfRange(StringToDouble(strText)))
+            Show(strText, dValue);
+        else
             SetValue(dValue);
     }
     else if (HoldsNumber(CurrentText()))
@@ -202,7 +209,12 @@ void CGeneralEdit::Exchange(CDataExchange* pDX, double& dValue)
 bool CGeneralEdit::IsTypedBeyondBounds(double dValue) const
 {
     const CString strText = CurrentText();
-    return strText != m_strShown && HoldsNumber(strText) && IsOutOfRange(dValue) && StringToDouble(strText) == dValue;
+    return IsTyped() && HoldsNumber(strText) && IsOutOfRange(dValue) && StringToDouble(strText) == dValue;
+}
+
+bool CGeneralEdit::IsTyped() const
+{
+    return CurrentText() != m_strShown;
 }
 
 bool CGeneralEdit::IsEmptyZero() const
@@ -261,6 +273,7 @@ bool CGeneralEdit::ConfirmAllIn(CWnd& owner)
 {
     std::vector<CGeneralEdit*> fields;
     ::EnumChildWindows(owner.m_hWnd, CollectField, reinterpret_cast<LPARAM>(&fields));
+    std::stable_partition(fields.begin(), fields.end(), [](const CGeneralEdit* pField) { return pField->IsTyped(); });
     for (CGeneralEdit* pField : fields)
         if (pField->IsOpenWithin(owner) && !pField->Confirm())
             return false;

@@ -46,11 +46,14 @@ public:
     // The window, with its spin button, in place of the owner's placeholder control nID: same id, same
     // rectangle (the spin button takes its right end), same place in the tab order.
     BOOL CreateInPlaceOf(CWnd* pOwner, UINT nID);
+    // How loading shows a value beyond the bounds: one a record gave at the bound it stands for; one worked out from
+    // what the user typed in another field as it is, so that confirming refuses it as it refuses a typed one.
+    enum class Beyond { AT_BOUND, AS_IS };
     // The data exchange of the field's text with a value. Storing parses the text, except that a text left as
     // SetValue wrote it gives back the value it was given: a visit changes nothing. A text on its way to a number
     // ("", "-", ".") leaves the value as it was, without a message. Loading leaves a typed text beyond the bounds
     // that stands for the value loaded, so that confirming refuses it.
-    void Exchange(CDataExchange* pDX, double& dValue);
+    void Exchange(CDataExchange* pDX, double& dValue, Beyond beyond = Beyond::AT_BOUND);
     // While held, a load of the data exchange leaves the text alone: the field the user is typing in keeps what
     // was typed while its page rewrites the others.
     void HoldText(bool bHeld) { m_bHeld = bHeld; }
@@ -66,8 +69,9 @@ public:
     // Confirming the dialog: true when the text is a number within the range. Otherwise the program's message box
     // tells why, naming the field, and the field takes the focus with its text, as typed, selected.
     bool Confirm();
-    // Confirms, in tab order, every field that the user can reach within owner (shown and enabled there; the
-    // fields of a page held inside it too) up to the first that is refused.
+    // Confirms every field that the user can reach within owner (shown and enabled there; the fields of a page held
+    // inside it too) up to the first that is refused: those holding what the user typed first, then those showing
+    // what their dialog wrote (worked out from the typing), each group in tab order.
     static bool ConfirmAllIn(CWnd& owner);
     // After the fields are confirmed: true when the typed value lies within the values the field's command can
     // take (known only when the dialog opens, and never held against the typing: a size that keeps the selection
@@ -98,6 +102,8 @@ private:
     Typed FilterSigned(UINT nChar);
     CString CurrentText() const;
     bool IsEmptyZero() const;
+    // The text is the user's, not what the field last showed itself.
+    bool IsTyped() const;
     // The text, as the user typed it, is a number beyond the bounds that stands for dValue.
     bool IsTypedBeyondBounds(double dValue) const;
     double LowBound() const;

@@ -33,10 +33,14 @@ void CShownValue::ShownAs(double dFieldValue)
     m_dBound = dFieldValue;
 }
 
+bool CShownValue::IsAsLoaded() const
+{
+    return m_dShown == m_dLoadedShown || (m_bBound && m_dShown == m_dBound);
+}
+
 double CShownValue::Store(double dConverted) const
 {
-    const bool bAsLoaded = m_dShown == m_dLoadedShown || (m_bBound && m_dShown == m_dBound);
-    return m_bLoaded && bAsLoaded ? m_dLoaded : dConverted;
+    return m_bLoaded && IsAsLoaded() ? m_dLoaded : dConverted;
 }
 
 void CShownValue::LoadLength(double dMillimetres)

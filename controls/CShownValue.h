@@ -22,6 +22,8 @@ public:
     void ShownAs(double dFieldValue);
     // dConverted: m_dShown converted back into the record's terms.
     double Store(double dConverted) const;
+    // The page has put another value in place of the loaded one (typed, or worked out from another field).
+    bool IsChanged() const { return m_bLoaded && !IsAsLoaded(); }
 
     // Lengths: millimetres in the record, the display unit on the page.
     void LoadLength(double dMillimetres);
@@ -34,6 +36,8 @@ public:
     double m_dShown;  // what the page's field exchanges
 
 private:
+    bool IsAsLoaded() const;
+
     bool m_bLoaded = false;
     double m_dLoaded = 0.0;
     double m_dLoadedShown = 0.0;

@@ -17,6 +17,7 @@ BEGIN_MESSAGE_MAP(CVectorWnd, CWnd)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_LBUTTONUP()
+    ON_WM_CAPTURECHANGED()
     ON_WM_MOUSEMOVE()
     ON_WM_TIMER()
     ON_WM_KEYDOWN()
@@ -662,7 +663,7 @@ void CVectorWnd::PressScrollBar(CPoint point)
 {
     if (!m_bHasScrollBar)
         return;
-    SetCapture();
+    m_drag.Take(*this);
     m_nHotPart = HitTestScrollBar(point);
     switch (m_nHotPart)
     {
@@ -751,12 +752,10 @@ void CVectorWnd::OnMouseMove(UINT nFlags, CPoint point)
 
 void CVectorWnd::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    if (m_bHasScrollBar)
+    // Only a press here that kept the mouse: a lost one has ended already.
+    if (m_bHasScrollBar && m_drag.IsHeld())
     {
-        KillTimer(IDT_SCROLL_DELAY);
-        KillTimer(IDT_SCROLL_REPEAT);
-        if (::GetCapture() == m_hWnd)
-            ReleaseCapture();
+        m_drag.Release();
         switch (m_nHotPart)
         {
         case PART_UP:
@@ -776,12 +775,28 @@ void CVectorWnd::OnLButtonUp(UINT nFlags, CPoint point)
         default:
             break;
         }
-        m_ptDragLast = CPoint(0, 0);
-        m_nDragDelta = 0;
-        m_bUpArrowDown = m_bDownArrowDown = m_bDraggingThumb = FALSE;
-        ScrollToThumb(m_nTrackHeight, m_nThumbPos, m_nThumbStep);
+        EndPress();
     }
     CWnd::OnLButtonUp(nFlags, point);
+}
+
+// The mouse went elsewhere (Ctrl, a dialog, another program) before the release: the arrow stops repeating and the
+// cells follow the thumb as far as it went.
+void CVectorWnd::OnCaptureChanged(CWnd* pWnd)
+{
+    if (m_drag.Lost(pWnd))
+        EndPress();
+    CWnd::OnCaptureChanged(pWnd);
+}
+
+void CVectorWnd::EndPress()
+{
+    KillTimer(IDT_SCROLL_DELAY);
+    KillTimer(IDT_SCROLL_REPEAT);
+    m_ptDragLast = CPoint(0, 0);
+    m_nDragDelta = 0;
+    m_bUpArrowDown = m_bDownArrowDown = m_bDraggingThumb = FALSE;
+    ScrollToThumb(m_nTrackHeight, m_nThumbPos, m_nThumbStep);
 }
 
 void CVectorWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

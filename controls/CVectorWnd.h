@@ -76,6 +76,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -90,6 +91,8 @@ private:
     void RedrawScrollBar();
     void RedrawFrames();
     void PressScrollBar(CPoint point);
+    // The scroll bar's press is over: no arrow held or thumb dragged, the cells where the thumb is.
+    void EndPress();
     // Thumb moves; each repaints the scroll bar.
     void LineUp();
     void LineDown();
@@ -137,6 +140,7 @@ private:
     BOOL m_bUpArrowDown = FALSE;
     BOOL m_bDownArrowDown = FALSE;
     BOOL m_bDraggingThumb = FALSE;
+    CDragCapture m_drag;  // from any press while the scroll bar shows to its release
     CPoint m_ptBarOrigin;
     int m_nBaseRed;
     int m_nBaseGreen;

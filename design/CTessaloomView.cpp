@@ -39,6 +39,7 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_WM_CHAR()
     ON_WM_MOUSEWHEEL()
     ON_WM_NCMOUSEMOVE()
+    ON_WM_CAPTURECHANGED()
     ON_WM_INITMENUPOPUP()
     ON_WM_DESTROY()
     ON_WM_SIZE()
@@ -548,11 +549,20 @@ void CTessaloomView::MirrorZoomToWindow()
     LogicToDevice(m_pMyCDC, m_pMyCDC->ptOrigin, ptDevice);
     SetScrollPos(SB_HORZ, ptDevice.x);
     SetScrollPos(SB_VERT, ptDevice.y);
+    // The bars hold the origin where the window can show it (near the area's edge the engine centres beyond).
+    TakeScrollOrigin();
+    if (CChildFrame* pChild = GetChildFrame())
+        pChild->SetRulerScale(m_pMyCDC->dZoom);
+}
+
+void CTessaloomView::TakeScrollOrigin()
+{
+    const POINT ptScroll = {GetScrollPos(SB_HORZ), GetScrollPos(SB_VERT)};
+    DeviceToLogic(m_pMyCDC, ptScroll, m_pMyCDC->ptOrigin);
     if (CChildFrame* pChild = GetChildFrame())
     {
-        pChild->SetVRulerOrigin(GetScrollPos(SB_VERT));
-        pChild->SetHRulerOrigin(GetScrollPos(SB_HORZ));
-        pChild->SetRulerScale(m_pMyCDC->dZoom);
+        pChild->SetVRulerOrigin(ptScroll.y);
+        pChild->SetHRulerOrigin(ptScroll.x);
     }
 }
 

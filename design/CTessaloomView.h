@@ -194,6 +194,9 @@ private:
     CChildFrame* GetChildFrame() const;
     // Scroll ranges, scroll positions and the rulers from the context's zoom and origin.
     void MirrorZoomToWindow();
+    // The scroll positions are the one origin that painting, hit testing, the rulers and the status bar share:
+    // into the context's origin and the rulers.
+    void TakeScrollOrigin();
 
     // Input helpers.
     void SetViewCursor(int nShape);
@@ -337,6 +340,7 @@ protected:
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg void OnDestroy();
 
     // Engine notifications, timers, zoom and scrolling
@@ -394,8 +398,6 @@ private:
     // Both bars 0 .. trunc(dZoom x 20000); a bar whose range fits the window stays, disabled, so that no
     // re-layout puts the class library's ranges back.
     void SetScrollRanges();
-    // The scroll position of one bar in logical units into ptOrigin, and the ruler of that bar after it.
-    void FollowScroll(int nBar);
     void OnControlTimer();
     void OnStepTimer();
     void StartStepTimer();
@@ -628,6 +630,8 @@ private:
     };
     bool InputGateOpen() const;
     bool MouseGateOpen() const;
+    // The left button's press is over (released, or its drag dropped): the shortcuts its press held back return.
+    void EndPress();
     // One engine input call inside a bracket, with the event point as the cursor.
     void CallEngineAt(CPoint point, void (*pfnCall)(MYCDC*));
     // A mouse move that has just come in, and one tracked inside, inside the move's engine call.
@@ -708,6 +712,7 @@ private:
     int m_bSlowPlay = 0;
     int m_bSlowPause = 0;
     int m_bLButtonDown = 0;
+    CDragCapture m_drag;  // the mouse, from a left press that reaches the engine to its release
     int m_bToolParamEffect = 0;
     int m_nCursorType = 0;
     CColorBar* m_pColorBar = nullptr;

@@ -3,10 +3,8 @@
 
 #include "CChildFrame.h"  // reaches into app/: the view moves its design window's rulers
 #include "CEngineCall.h"
-#include "CMainFrame.h"  // reaches into app/: the view drives the bars and windows the frame owns
 #include "Figora.h"
 #include "InputTool.h"
-#include "Needlora.h"
 #include "resource.h"
 
 namespace
@@ -100,8 +98,9 @@ void CTessaloomView::OnLButtonDown(UINT nFlags, CPoint point)
         return;
     }
     if (m_pMyCDC->nInsertType == InputTool::INSERT_NONE)
-        if (CMainFrame* pFrame = GetMainFrame())
-            pFrame->SuspendAccelerators(TRUE);
+        SuspendFrameAccelerators(TRUE);
+    // Whatever the tool, the release comes here: over the scroll bars, beyond the window.
+    m_drag.Take(*this);
     {
         CEngineCall call(this, m_pMyCDC);
         call.Prepare();
@@ -125,12 +124,10 @@ void CTessaloomView::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (m_pMyCDC == nullptr)
         return;
+    m_drag.Release();
     if (MouseGateOpen())
     {
-        if (m_pMyCDC->nInsertType == InputTool::INSERT_NONE)
-            if (CMainFrame* pFrame = GetMainFrame())
-                pFrame->SuspendAccelerators(FALSE);
-        m_bLButtonDown = 0;
+        EndPress();
         CallEngineAt(point, OnLButtonUp_Draw);
         if (m_pMyCDC->nToolMode == InputTool::MODE_BOX_ZOOM)
         {
@@ -140,6 +137,27 @@ void CTessaloomView::OnLButtonUp(UINT nFlags, CPoint point)
         }
     }
     CScrollView::OnLButtonUp(nFlags, point);
+}
+
+void CTessaloomView::EndPress()
+{
+    if (m_pMyCDC->nInsertType == InputTool::INSERT_NONE)
+        SuspendFrameAccelerators(FALSE);
+    m_bLButtonDown = 0;
+}
+
+void CTessaloomView::OnCaptureChanged(CWnd* pWnd)
+{
+    // A dialog, a menu or another program took the mouse in the middle of a drag: the drag is dropped, as Esc drops
+    // it, and the keys work again.
+    if (m_drag.Lost(pWnd) && m_pMyCDC != nullptr && m_bLButtonDown)
+    {
+        EndPress();
+        CEngineCall call(this, m_pMyCDC);
+        call.Prepare();
+        CancelDrag_Draw(m_pMyCDC);
+    }
+    CScrollView::OnCaptureChanged(pWnd);
 }
 
 void CTessaloomView::OnRButtonDown(UINT nFlags, CPoint point)
@@ -415,15 +433,7 @@ BOOL CTessaloomView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
     BOOL bScrolled = OnScrollBy(bVertical ? CSize(0, nDistance) : CSize(nDistance, 0), TRUE);
     if (!bScrolled)
         return FALSE;
-    if (CChildFrame* pChild = GetChildFrame())
-    {
-        if (bVertical)
-            pChild->SetVRulerOrigin(GetScrollPos(SB_VERT));
-        else
-            pChild->SetHRulerOrigin(GetScrollPos(SB_HORZ));
-    }
-    POINT ptScroll = {GetScrollPos(SB_HORZ), GetScrollPos(SB_VERT)};
-    DeviceToLogic(m_pMyCDC, ptScroll, m_pMyCDC->ptOrigin);
+    TakeScrollOrigin();
     CEngineCall call(this, m_pMyCDC);
     call.Prepare();
     call.SetMouse(call.ClientCursor());

@@ -6,7 +6,6 @@
 #include "CEngineCall.h"
 #include "Figora.h"
 #include "InputTool.h"
-#include "Needlora.h"
 
 #include <algorithm>
 #include <climits>
@@ -63,14 +62,15 @@ void CTessaloomView::OnSize(UINT nType, int cx, int cy)
     CScrollView::OnSize(nType, cx, cy);
     if (m_pMyCDC == nullptr)
         return;
-    // Outside an engine call the context keeps the size of the window it serves.
-    if (m_pMyCDC->pWnd == this && m_pMyCDC->pDC == nullptr)
+    // Outside an engine call the context keeps the size and origin of the window it serves.
+    if (m_pMyCDC->pWnd != this)
+    {
+        SetScrollRanges();
+        return;
+    }
+    if (m_pMyCDC->pDC == nullptr)
         m_pMyCDC->rcClient = CRect(0, 0, cx, cy);
-    SetScrollRanges();
-    POINT ptDevice;
-    LogicToDevice(m_pMyCDC, m_pMyCDC->ptOrigin, ptDevice);
-    SetScrollPos(SB_HORZ, ptDevice.x);
-    SetScrollPos(SB_VERT, ptDevice.y);
+    MirrorZoomToWindow();
 }
 
 void CTessaloomView::OnViewZoom1To1()
@@ -242,27 +242,14 @@ BOOL CTessaloomView::OnScroll(UINT nScrollCode, UINT, BOOL bDoScroll)
     return bScrolled;
 }
 
-void CTessaloomView::FollowScroll(int nBar)
-{
-    POINT ptScroll = {GetScrollPos(SB_HORZ), GetScrollPos(SB_VERT)};
-    DeviceToLogic(m_pMyCDC, ptScroll, m_pMyCDC->ptOrigin);
-    GetClientRect(&m_pMyCDC->rcClient);
-    if (CChildFrame* pChild = GetChildFrame())
-    {
-        if (nBar == SB_HORZ)
-            pChild->SetHRulerOrigin(ptScroll.x);
-        else
-            pChild->SetVRulerOrigin(ptScroll.y);
-    }
-}
-
 void CTessaloomView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
     if (m_pMyCDC == nullptr)
         return;
     CEngineCall call(this, m_pMyCDC);
     CScrollView::OnHScroll(nSBCode, nPos, pScrollBar);
-    FollowScroll(SB_HORZ);
+    TakeScrollOrigin();
+    GetClientRect(&m_pMyCDC->rcClient);
     Invalidate_Draw(m_pMyCDC);
 }
 
@@ -272,6 +259,7 @@ void CTessaloomView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
         return;
     CEngineCall call(this, m_pMyCDC);
     CScrollView::OnVScroll(nSBCode, nPos, pScrollBar);
-    FollowScroll(SB_VERT);
+    TakeScrollOrigin();
+    GetClientRect(&m_pMyCDC->rcClient);
     Invalidate_Draw(m_pMyCDC);
 }

@@ -96,6 +96,7 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnMenuCommand(UINT nID);
@@ -177,7 +178,7 @@ private:
     BYTE m_bScrollToSel = 0;
     CWnd* m_pParent = nullptr;
     BYTE m_bLocateEnabled = 0;
-    BYTE m_bButtonDown = 0;
+    CDragCapture m_drag;  // from a press to its release
     BYTE m_bDragging = 0;
     CPoint m_ptPress;
     int m_nFirstSelY = 0;

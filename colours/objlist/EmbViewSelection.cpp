@@ -323,11 +323,10 @@ void CEmbView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (m_pContext != nullptr && m_pContext->nInsertType != InputTool::INSERT_NONE)
         SendToView(ID_TOOL_SELECT);  // a click in the list ends an insert tool
-    m_bButtonDown = 1;
     ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
     m_bScrollToSel = 0;
     SetFocus();
-    SetCapture();
+    m_drag.Take(*this);
     m_ptPress = ToList(point);
     if (IsStale())
         Rebuild();  // the click acts on the design as it is, not as it was at the last paint
@@ -344,7 +343,7 @@ void CEmbView::OnLButtonDblClk(UINT nFlags, CPoint point)
 void CEmbView::OnMouseMove(UINT nFlags, CPoint point)
 {
     const CPoint at = ToList(point);
-    if (!m_selectedIndices.IsEmpty() && m_bButtonDown && std::abs(at.y - m_ptPress.y) > DRAG_PIXELS)
+    if (!m_selectedIndices.IsEmpty() && m_drag.IsHeld() && std::abs(at.y - m_ptPress.y) > DRAG_PIXELS)
     {
         m_bDragging = 1;
         ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
@@ -389,13 +388,12 @@ void CEmbView::MoveSelection(int nObject, bool bBefore)
 
 void CEmbView::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    m_bButtonDown = 0;
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
+    const bool bPressed = m_drag.IsHeld();  // a release whose press came here and kept the mouse
+    m_drag.Release();
     const bool bDragging = m_bDragging != 0;
     m_bDragging = 0;
     ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
-    if (ObjectInfoRecords(m_pContext).empty() || m_selectedIndices.IsEmpty())
+    if (!bPressed || ObjectInfoRecords(m_pContext).empty() || m_selectedIndices.IsEmpty())
     {
         CScrollView::OnLButtonUp(nFlags, point);
         return;
@@ -414,6 +412,17 @@ void CEmbView::OnLButtonUp(UINT nFlags, CPoint point)
         HitTest(0, at, true, false);
     }
     CScrollView::OnLButtonUp(nFlags, point);
+}
+
+// The mouse went elsewhere (a menu, a dialog, another program) before the release: no rows move.
+void CEmbView::OnCaptureChanged(CWnd* pWnd)
+{
+    if (m_drag.Lost(pWnd))
+    {
+        m_bDragging = 0;
+        ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+    }
+    CScrollView::OnCaptureChanged(pWnd);
 }
 
 // --- context menu -------------------------------------------------------------------------------

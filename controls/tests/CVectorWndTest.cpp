@@ -259,6 +259,39 @@ TEST_F(VectorWndTest, HeldArrowRepeatsAfterTheDelayAndCellsFollowAtRelease)
     SaveScreenshot(m_pParent->GetSafeHwnd(), L"vector_grid_scrolled");
 }
 
+// The mouse taken away while an arrow is held (Ctrl, a dialog's WM_CANCELMODE, another window): the repeat stops,
+// the cells follow the thumb, and the release that comes after moves nothing.
+TEST_F(VectorWndTest, AMouseTakenAwayEndsTheHeldArrow)
+{
+    struct Case
+    {
+        const char* name;
+        void (*take)(VectorWndTest&);
+    } cases[] = {
+        {"Ctrl", [](VectorWndTest& t) { t.m_grid->SendMessage(WM_KEYDOWN, VK_CONTROL, 1); }},
+        {"WM_CANCELMODE", [](VectorWndTest& t) { t.m_grid->SendMessage(WM_CANCELMODE, 0, 0); }},
+        {"another window", [](VectorWndTest& t) { ::SetCapture(t.m_pParent->GetSafeHwnd()); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MakeGrid(60, 24, 3, 300);
+        const CPoint down = PartCentre(CVectorWnd::PART_DOWN);
+        Send(WM_MOUSEMOVE, down);
+        Send(WM_LBUTTONDOWN, down);
+        m_grid->SendMessage(WM_TIMER, CVectorWnd::IDT_SCROLL_DELAY, 0);
+        m_grid->SendMessage(WM_TIMER, CVectorWnd::IDT_SCROLL_REPEAT, 0);
+        c.take(*this);
+        EXPECT_NE(::GetCapture(), m_grid->GetSafeHwnd());
+        EXPECT_EQ(m_grid->GetFirst(), 3) << "the cells follow the thumb";
+        m_grid->SendMessage(WM_TIMER, CVectorWnd::IDT_SCROLL_REPEAT, 0);
+        Send(WM_LBUTTONUP, down);
+        EXPECT_EQ(m_grid->GetThumbPos(), 10) << "no repeat, and the late release moves nothing";
+        EXPECT_EQ(m_grid->GetFirst(), 3);
+        ::ReleaseCapture();
+    }
+}
+
 TEST_F(VectorWndTest, ThousandItemsScrollByItemsWhenTheThumbStepIsZero)
 {
     MakeGrid(1000, 24, 3, 300);

@@ -258,15 +258,17 @@ TEST_F(ViewImportTest, TheBackdropShowsBySwitchAndIsPickedOnlyInBackdropEditing)
     CRect rectClient;
     m_pView->GetClientRect(&rectClient);
     const CPoint middle = rectClient.CenterPoint();
-    EXPECT_TRUE(CImportFixtures::IsPictureRed(PixelAt(m_pView, middle)))
+    // A pixel of the picture beside the grid lines that cross in the window's middle.
+    const CPoint inPicture = middle + CPoint(5, 5);
+    EXPECT_TRUE(CImportFixtures::IsPictureRed(PixelAt(m_pView, inPicture)))
         << "the picture lies in the middle, under the outlines";
     SaveScreenshot(m_pFrame->m_hWnd, L"import-backdrop-and-outlines");
 
     m_pFrame->SendMessage(WM_COMMAND, ID_DISPLAY_PICTURE);
     EXPECT_EQ(dc.DisplaySwitch(CImageObject::BACKDROP_SWITCH), 0);
-    EXPECT_FALSE(CImportFixtures::IsPictureRed(PixelAt(m_pView, middle))) << "底图 off hides the picture";
+    EXPECT_FALSE(CImportFixtures::IsPictureRed(PixelAt(m_pView, inPicture))) << "底图 off hides the picture";
     m_pFrame->SendMessage(WM_COMMAND, ID_DISPLAY_PICTURE);
-    EXPECT_TRUE(CImportFixtures::IsPictureRed(PixelAt(m_pView, middle)));
+    EXPECT_TRUE(CImportFixtures::IsPictureRed(PixelAt(m_pView, inPicture)));
 
     // A drag from the middle of the picture: in the normal select tool it is the outline's, in backdrop editing
     // the picture's.

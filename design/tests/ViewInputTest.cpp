@@ -2,9 +2,12 @@
 // writes just before each engine call, and the engine's own answer (an insert tool's input step).
 #include "ViewFixture.h"
 
+#include "CChildFrame.h"
 #include "Figora.h"
 #include "InputTool.h"
 #include "resource.h"
+
+#include <functional>
 
 namespace
 {
@@ -346,4 +349,177 @@ TEST_F(ViewInputTest, BoxZoomAppliesOnReleaseAndReturnsToTheSavedTool)
     EXPECT_EQ(nMax, static_cast<int>(dc.dZoom * CTessaloomView::SCROLL_EXTENT));
     EXPECT_EQ(dc.pDC, nullptr);
     dc.nToolMode = 0;
+}
+
+namespace
+{
+// A fill in the middle of the view, the select tool, nothing selected; its box read back from the engine.
+class ViewDragTest : public ViewInputTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewInputTest::SetUp();
+        DrawClicked(m_pView, InputTool::INSERT_FILL, {{200, 150}, {400, 150}, {400, 350}, {200, 350}});
+        Key(m_pView, VK_RETURN);  // no further outline: the fill is made
+        m_pView->SendMessage(WM_COMMAND, ID_TOOL_SELECT, 0);
+        CancelOtherObjSelected_Draw(&Context(m_pView));
+        Pump();
+    }
+    OBJ_COMMON Box()
+    {
+        MYCDC& dc = Context(m_pView);
+        const bool bSelected = IsSelSomeObjs(&dc);
+        m_pView->SendMessage(WM_COMMAND, ID_SELECT_ALL, 0);
+        OBJ_COMMON common;
+        EXPECT_TRUE(GetObjCommon_Draw(&dc, common));
+        if (!bSelected)
+            CancelOtherObjSelected_Draw(&dc);
+        return common;
+    }
+    static bool SameBox(const OBJ_COMMON& a, const OBJ_COMMON& b) { return a.dX == b.dX && a.dY == b.dY; }
+    // The press ended: no drag, the mouse free, the frame's shortcuts back.
+    void ExpectPressOver(const char* pszCase)
+    {
+        EXPECT_FALSE(m_pView->IsLeftButtonDown()) << pszCase;
+        EXPECT_EQ(::GetCapture(), nullptr) << pszCase;
+        EXPECT_EQ(m_pFrame->GetParkedAccelerators(), nullptr) << pszCase;
+    }
+    CPoint OnScreen(CPoint client) const
+    {
+        m_pView->ClientToScreen(&client);
+        return client;
+    }
+};
+}  // namespace
+
+// Every tool's press holds the mouse until its release.
+TEST_F(ViewInputTest, EveryToolsPressHoldsTheMouseToItsRelease)
+{
+    struct Case
+    {
+        const char* pszTool;
+        int nInsertType;
+        int nToolMode;
+    } cases[] = {{"select", InputTool::INSERT_NONE, InputTool::MODE_SELECT},
+                 {"box zoom", InputTool::INSERT_NONE, InputTool::MODE_BOX_ZOOM},
+                 {"reshape", InputTool::INSERT_NONE, InputTool::MODE_RESHAPE},
+                 {"split", InputTool::INSERT_NONE, InputTool::MODE_SPLIT},
+                 {"stretch copy", InputTool::INSERT_NONE, InputTool::MODE_STRETCH_COPY},
+                 {"envelope", InputTool::INSERT_NONE, InputTool::MODE_ENVELOPE_WAVE},
+                 {"measure", InputTool::INSERT_MEASURE, InputTool::MODE_SELECT},
+                 {"angle line", InputTool::INSERT_ANGLE_LINE, InputTool::MODE_ANGLE_LINE},
+                 {"guide line", InputTool::INSERT_GUIDE_LINE, InputTool::MODE_SELECT},
+                 {"compound fill", InputTool::INSERT_FILL, InputTool::MODE_SELECT}};
+    MYCDC& dc = Context(m_pView);
+    for (const Case& c : cases)
+    {
+        dc.nInsertType = c.nInsertType;
+        dc.nToolMode = c.nToolMode;
+        Press(m_pView, INSIDE);
+        EXPECT_EQ(::GetCapture(), m_pView->m_hWnd) << c.pszTool;
+        Move(m_pView, INSIDE + CPoint(30, 20), MK_LBUTTON);
+        Release(m_pView, INSIDE + CPoint(30, 20));
+        EXPECT_EQ(::GetCapture(), nullptr) << c.pszTool;
+        dc.nKey = 15;
+        OnKeyDown_Draw(&dc);
+    }
+    dc.nInsertType = InputTool::INSERT_NONE;
+    dc.nToolMode = InputTool::MODE_SELECT;
+}
+
+// A drag of the fill released with the real pointer anywhere (over the view's own scroll bars, the ruler, the frame's
+// status bar) ends there: the fill is dropped, the keys work, and the next click moves nothing.
+TEST_F(ViewDragTest, ADragReleasedAnywhereEndsThere)
+{
+    struct Case
+    {
+        const char* pszWhere;
+        std::function<CPoint()> where;  // screen point
+    } cases[] = {
+        {"the view's vertical scroll bar",
+         [this] {
+             CRect rect;
+             m_pView->GetWindowRect(&rect);
+             return CPoint(rect.right - ::GetSystemMetrics(SM_CXVSCROLL) / 2, rect.top + 250);
+         }},
+        {"the view's horizontal scroll bar",
+         [this] {
+             CRect rect;
+             m_pView->GetWindowRect(&rect);
+             return CPoint(rect.left + 450, rect.bottom - ::GetSystemMetrics(SM_CYHSCROLL) / 2);
+         }},
+        {"the ruler",
+         [this] {
+             CVornRulerBar& ruler = static_cast<CChildFrame*>(m_pView->GetParentFrame())->GetHorizontalRuler();
+             CRect rect;
+             ruler.GetWindowRect(&rect);
+             return CPoint(rect.left + 450, rect.CenterPoint().y);
+         }},
+        {"the status bar",
+         [this] {
+             CRect rect;
+             m_pFrame->GetStatusBar().GetWindowRect(&rect);
+             return CPoint(rect.left + 450, rect.CenterPoint().y);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszWhere);
+        const MYCDC& dc = Context(m_pView);
+        const double dZoom = dc.dZoom, x = dc.ptOrigin.x, y = dc.ptOrigin.y;
+        const OBJ_COMMON before = Box();
+        DragWithPointerQueued(OnScreen(CPoint(300, 250)), c.where());
+        Pump();
+        ExpectPressOver(c.pszWhere);
+        const OBJ_COMMON dropped = Box();
+        EXPECT_FALSE(SameBox(dropped, before)) << "the fill is dropped where the drag ended";
+        ClickAt(OnScreen(CPoint(40, 40)));
+        Pump();
+        EXPECT_TRUE(SameBox(Box(), dropped)) << "the next click moves nothing";
+        m_pView->SendMessage(WM_COMMAND, ID_UNDO, 0);
+        GoBackTo(m_pView, dZoom, x, y);
+        CancelOtherObjSelected_Draw(&Context(m_pView));
+        Pump();
+        EXPECT_TRUE(SameBox(Box(), before));
+    }
+}
+
+// The mouse taken away in the middle of a drag (a dialog or menu coming up, another window, the frame disabled by a
+// modal dialog): the drag is dropped as Esc drops it, and neither the late release nor the next click moves the
+// fill.
+TEST_F(ViewDragTest, ADragWhoseMouseIsTakenAwayIsDropped)
+{
+    struct Case
+    {
+        const char* pszHow;
+        std::function<void()> take;
+    } cases[] = {
+        {"WM_CANCELMODE", [this] { m_pView->SendMessage(WM_CANCELMODE, 0, 0); }},
+        {"another window takes the mouse", [this] { m_pFrame->GetStatusBar().SetCapture(); }},
+        {"the frame disabled by a modal dialog",
+         [this] {
+             m_pFrame->EnableWindow(FALSE);
+             m_pFrame->EnableWindow(TRUE);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszHow);
+        const OBJ_COMMON before = Box();
+        const CPoint from(300, 250), to(380, 300);
+        Move(m_pView, from);
+        Press(m_pView, from);
+        Move(m_pView, to, MK_LBUTTON);
+        ASSERT_EQ(::GetCapture(), m_pView->m_hWnd);
+        c.take();
+        ::ReleaseCapture();
+        ExpectPressOver(c.pszHow);
+        Release(m_pView, to);
+        EXPECT_TRUE(SameBox(Box(), before)) << "the late release drops nothing";
+        Press(m_pView, CPoint(40, 40));
+        Release(m_pView, CPoint(40, 40));
+        EXPECT_TRUE(SameBox(Box(), before)) << "nor does the next click";
+        ExpectPressOver(c.pszHow);
+    }
 }

@@ -5,10 +5,14 @@
 #include "CChildFrame.h"
 #include "Figora.h"
 #include "InputTool.h"
+#include "PaletteLookup.h"
 #include "resource.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -397,4 +401,156 @@ TEST_F(ViewZoomTest, RulersOfTheWindowUncoveredAsAMaximisedOneClosesArePaintedAf
     Command(ID_VIEW_REDRAW);
     for (CVornRulerBar* pRuler : {&pChild->GetVerticalRuler(), &pChild->GetHorizontalRuler()})
         EXPECT_TRUE(::GetUpdateRect(pRuler->m_hWnd, nullptr, FALSE));
+}
+
+namespace
+{
+const double AREA = MYCDC::DESIGN_AREA;
+const double FILL_SIZE = 390.0;  // 39 mm
+const int FILL_THREAD = 2;
+const int BESIDE = 6;     // pixels beyond the fill's outline where a click meets empty space
+const double ROWS = 5.0;  // logical units at most between the outline and the first or last row of stitches
+
+// A 39 mm fill at each edge and corner of the design area, as 通用 puts it, and the view shown about it.
+class ViewAtTheEdgeTest : public ViewZoomTest
+{
+protected:
+    // The fill with its top-left corner at (x, y) in logical units, in thread 3, nothing selected.
+    void PlaceFill(double x, double y)
+    {
+        DrawClicked(m_pView, InputTool::INSERT_FILL, {{100, 100}, {300, 100}, {300, 300}, {100, 300}});
+        Key(m_pView, VK_RETURN);  // no further outline: the fill is made
+        Command(ID_TOOL_SELECT);
+        Command(ID_SELECT_ALL);
+        MYCDC& dc = Context(m_pView);
+        OBJ_COMMON common;
+        ASSERT_TRUE(GetObjCommon_Draw(&dc, common));
+        common.dX = (x - dc.ptDesignZero.x) / 10.0;
+        common.dY = (y - dc.ptDesignZero.y) / 10.0;
+        common.dWidth = common.dHeight = FILL_SIZE / 10.0;
+        SetObjCommon_Draw(&dc, common);
+        Command(ID_THREAD_SLOT_FIRST + FILL_THREAD);
+        ASSERT_TRUE(GetColorByIndex(&dc, &m_crFill, FILL_THREAD));
+        m_fill = {x, y, x + FILL_SIZE, y + FILL_SIZE};
+        Deselect();
+    }
+    void Deselect()
+    {
+        CancelOtherObjSelected_Draw(&Context(m_pView));
+        Pump();
+    }
+    bool ClickSelects(CPoint point)
+    {
+        Press(m_pView, point);
+        Release(m_pView, point);
+        Pump();
+        const bool bSelected = IsSelSomeObjs(&Context(m_pView));
+        Deselect();
+        return bSelected;
+    }
+    // The status bar's position under the mouse at a client point, in millimetres (Y upwards).
+    bool StatusAt(CPoint point, double& x, double& y)
+    {
+        Move(m_pView, point);
+        Move(m_pView, point);
+        CStatusBar& bar = m_pFrame->GetStatusBar();
+        const CString strPane = bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_POSITION));
+        return std::swscanf(strPane, L"X= %lf Y= %lf", &x, &y) == 2;
+    }
+    // Whether a ruler shows what it shows after being set as setOrigin sets it.
+    static bool RulerShows(CVornRulerBar& ruler, const std::function<void()>& setOrigin)
+    {
+        CRect rect;
+        ruler.GetClientRect(&rect);
+        ruler.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const std::vector<COLORREF> shown = ShownPixels(ruler.m_hWnd, rect);
+        setOrigin();
+        ruler.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        return DifferingPixels(shown, ShownPixels(ruler.m_hWnd, rect)) == 0;
+    }
+
+    // What the user sees after a step: the fill painted where a click on it selects it and a click beside it
+    // meets empty space, and where the status bar puts it; the rulers measuring from the same place.
+    void ExpectOneOrigin(const char* pszStep)
+    {
+        SCOPED_TRACE(pszStep);
+        const MYCDC& dc = Context(m_pView);
+        CRect client;
+        m_pView->GetClientRect(&client);
+        const CRect painted = PixelsBox(FreshPixels(m_pView->m_hWnd, client), client.Width(), m_crFill);
+        ASSERT_FALSE(painted.IsRectEmpty()) << "the fill in sight";
+        const CPoint middle = painted.CenterPoint();
+        EXPECT_TRUE(ClickSelects(middle)) << "a click on the fill as drawn";
+        const int nRows = static_cast<int>(std::ceil(ROWS * dc.dZoom));
+        const int nBeside = BESIDE + nRows;
+        const CPoint beside[] = {{painted.left - nBeside, middle.y},
+                                 {painted.right + nBeside, middle.y},
+                                 {middle.x, painted.top - nBeside},
+                                 {middle.x, painted.bottom + nBeside}};
+        for (const CPoint& point : beside)
+            if (client.PtInRect(point))
+                EXPECT_FALSE(ClickSelects(point)) << "a click beside the fill at " << point.x << "," << point.y;
+
+        // The whole fill in sight: the status bar reads its middle where it is drawn, within two pixels and the
+        // rows' inset from the outline.
+        const bool bWhole = painted.left > nRows && painted.top > nRows && painted.right < client.right - nRows &&
+                            painted.bottom < client.bottom - nRows;
+        double x = 0.0, y = 0.0;
+        ASSERT_TRUE(StatusAt(middle, x, y));
+        if (bWhole)
+        {
+            const double dNear = (2.0 / dc.dZoom + ROWS) / 10.0;
+            EXPECT_NEAR(x, ((m_fill.dLeft + m_fill.dRight) / 2 - dc.ptDesignZero.x) / 10.0, dNear);
+            EXPECT_NEAR(y, -((m_fill.dTop + m_fill.dBottom) / 2 - dc.ptDesignZero.y) / 10.0, dNear);
+        }
+
+        // The rulers measure from where the clicks and the status bar go.
+        CChildFrame& child = *static_cast<CChildFrame*>(m_pView->GetParentFrame());
+        EXPECT_TRUE(
+            RulerShows(child.GetHorizontalRuler(), [&] { child.SetHRulerOrigin(m_pView->GetScrollPos(SB_HORZ)); }));
+        EXPECT_TRUE(
+            RulerShows(child.GetVerticalRuler(), [&] { child.SetVRulerOrigin(m_pView->GetScrollPos(SB_VERT)); }));
+    }
+
+    COLORREF m_crFill = 0;
+    struct
+    {
+        double dLeft, dTop, dRight, dBottom;
+    } m_fill = {};
+};
+}  // namespace
+
+// F2, Z, three Shift+Z and scrolling with the fill at each edge and corner: painting, hit testing, the rulers and the
+// status bar go by one origin, also where the window cannot centre the fill.
+TEST_F(ViewAtTheEdgeTest, PaintingClicksRulersAndStatusBarShareOneOrigin)
+{
+    const double LOW = 0.0, MIDDLE = (AREA - FILL_SIZE) / 2, HIGH = AREA - FILL_SIZE;
+    struct Case
+    {
+        const char* pszPlace;
+        double x, y;
+    } cases[] = {{"X = 950 mm", 19500.0, MIDDLE}, {"left edge", LOW, MIDDLE},    {"right edge", HIGH, MIDDLE},
+                 {"top edge", MIDDLE, LOW},       {"bottom edge", MIDDLE, HIGH}, {"top left", LOW, LOW},
+                 {"top right", HIGH, LOW},        {"bottom left", LOW, HIGH},    {"bottom right", HIGH, HIGH}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszPlace);
+        Command(ID_SELECT_ALL);
+        Command(ID_DELETE);
+        PlaceFill(c.x, c.y);
+        Command(ID_VIEW_ZOOM_FIT);
+        ExpectOneOrigin("F2");
+        Command(ID_VIEW_ZOOM_IN);
+        ExpectOneOrigin("Z");
+        Command(ID_VIEW_ZOOM_FIT);
+        for (int i = 0; i < 3; ++i)
+            Command(ID_VIEW_ZOOM_OUT);
+        ExpectOneOrigin("F2, then Shift+Z three times");
+        Command(ID_VIEW_ZOOM_FIT);
+        m_pView->SendMessage(WM_HSCROLL, MAKEWPARAM(c.x < MIDDLE ? SB_LINERIGHT : SB_LINELEFT, 0), 0);
+        m_pView->SendMessage(WM_VSCROLL, MAKEWPARAM(c.y < MIDDLE ? SB_LINEDOWN : SB_LINEUP, 0), 0);
+        ExpectOneOrigin("F2, then a line scrolled towards the middle");
+        if (c.x == 19500.0)
+            SaveScreenshot(m_pFrame->m_hWnd, L"view-fill-at-950mm-after-fit");
+    }
 }

@@ -10,6 +10,7 @@ BEGIN_MESSAGE_MAP(CPatternWnd, CWnd)
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
+    ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 namespace
@@ -117,7 +118,7 @@ void CPatternWnd::OnPaint()
     CPaintDC dc(this);
     if (!m_bLaidOut)
         LayOut();
-    if (!m_bDragging)
+    if (!m_drag.IsHeld())
         for (int& nDelta : m_nDelta)
             nDelta = 0;
     CPen navy(PS_SOLID, 1, kNavy);
@@ -139,14 +140,13 @@ void CPatternWnd::OnPaint()
 
 void CPatternWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    if (!m_bDragging)
+    if (!m_drag.IsHeld())
         for (int i = 0; i < COLUMNS; ++i)
             if (m_rcColumns[i].PtInRect(point))
             {
                 m_nDragCol = i;
                 m_ptDragStart = point;
-                m_bDragging = TRUE;
-                SetCapture();
+                m_drag.Take(*this);
                 break;
             }
     CWnd::OnLButtonDown(nFlags, point);
@@ -154,7 +154,7 @@ void CPatternWnd::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CPatternWnd::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (m_bDragging)
+    if (m_drag.IsHeld())
     {
         for (int k = m_nDragCol % m_nPeriod; k < COLUMNS; k += m_nPeriod)
             m_nDelta[k] = point.y - m_ptDragStart.y;
@@ -165,19 +165,25 @@ void CPatternWnd::OnMouseMove(UINT nFlags, CPoint point)
 
 void CPatternWnd::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    if (m_bDragging)
+    if (m_drag.IsHeld())
     {
+        m_drag.Release();
         const int a = m_nDragCol % m_nPeriod;
         for (int k = a; k < COLUMNS; k += m_nPeriod)
         {
             m_nOffset[k] = Wrapped(m_nOffset[k] + m_nDelta[k], Half(k));
             m_nDelta[k] = 0;
         }
-        m_bDragging = FALSE;
-        if (::GetCapture() == m_hWnd)
-            ReleaseCapture();
         Invalidate(TRUE);
         GetParent()->SendMessage(WM_PATTERN_OFFSET, WPARAM(a), LPARAM(m_nOffset[a]));
     }
     CWnd::OnLButtonUp(nFlags, point);
+}
+
+// The mouse went elsewhere before the release: the column goes back to where it was.
+void CPatternWnd::OnCaptureChanged(CWnd* pWnd)
+{
+    if (m_drag.Lost(pWnd))
+        Invalidate(TRUE);
+    CWnd::OnCaptureChanged(pWnd);
 }

@@ -28,6 +28,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -42,7 +43,7 @@ private:
     int m_nOffset[COLUMNS] = {};
     int m_nDelta[COLUMNS] = {};
     BOOL m_bLaidOut = FALSE;
-    BOOL m_bDragging = FALSE;
+    CDragCapture m_drag;  // a column pressed, until its release
     int m_nDragCol = 0;
     CPoint m_ptDragStart;
 };

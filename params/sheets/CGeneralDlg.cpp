@@ -5,6 +5,8 @@
 #include "SharedStringIds.h"
 #include "SheetsIds.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CGeneralDlg, CBasePage)
 
 BEGIN_MESSAGE_MAP(CGeneralDlg, CBasePage)
@@ -20,15 +22,27 @@ END_MESSAGE_MAP()
 namespace
 {
 const double PER_CENT = 100.0;
+const double HALF_TENTH = 0.05;  // half the percentages' last decimal
+const ValueRange SIZE = {0.01, 2000.0};
+const ValueRange SCALE = {0.01, 10.0};
 using Fields = CFieldTable<OBJ_COMMON>;
 
+// A percentage reaches as far as its size does: the size's bounds over the size the page was opened with, as far as
+// the percentage rounds them. A side without a size (a line's) keeps the record's scale.
+ValueRange PercentRange(double dReference)
+{
+    if (!(dReference > 0.0))
+        return CShownValue::PercentRange(SCALE);
+    const ValueRange size = CShownValue::LengthRange(SIZE);
+    return {std::max(size.dMin / dReference * PER_CENT - HALF_TENTH, 0.0),
+            size.dMax / dReference * PER_CENT + HALF_TENTH};
+}
+
 // The engine's Y grows downwards; the page shows and takes it as the rulers and the status bar do, upwards.
-std::vector<Fields::Row> Rows()
+std::vector<Fields::Row> Rows(const CGeneralDlg& page)
 {
     const FieldUnit LENGTH = FieldUnit::Length;
-    const ValueRange SIZE = {0.01, 2000.0};
     const ValueRange POSITION = {-1000.0, 1000.0};
-    const ValueRange SCALE = {0.01, 10.0};
     const ValueRange TURN = {-360.0, 360.0};
     return {
         Fields::Choice(IDC_GENERAL_TRANSFORM, &OBJ_COMMON::nTransform,
@@ -37,9 +51,11 @@ std::vector<Fields::Row> Rows()
         Fields::Own(OptionKind::Flag, IDC_GENERAL_KEEP_RATIO),
         Fields::Member(IDC_GENERAL_WIDTH, &OBJ_COMMON::dWidth, LENGTH, SIZE, 0.01, 2),
         Fields::Member(IDC_GENERAL_WIDTH_PERCENT, &OBJ_COMMON::dScaleX, FieldUnit::Percent, SCALE, 0.1, 1)
+            .ShownWithin([&page] { return PercentRange(page.m_dReferenceWidth); })
             .Named(LoadLanguageStringCopy(IDS_WIDTH_PERCENT)),
         Fields::Member(IDC_GENERAL_HEIGHT, &OBJ_COMMON::dHeight, LENGTH, SIZE, 0.01, 2),
         Fields::Member(IDC_GENERAL_HEIGHT_PERCENT, &OBJ_COMMON::dScaleY, FieldUnit::Percent, SCALE, 0.1, 1)
+            .ShownWithin([&page] { return PercentRange(page.m_dReferenceHeight); })
             .Named(LoadLanguageStringCopy(IDS_HEIGHT_PERCENT)),
         Fields::Member(IDC_GENERAL_X, &OBJ_COMMON::dX, LENGTH, POSITION, 0.01, 2),
         Fields::Value(
@@ -72,7 +88,7 @@ double RD1(double dValue)
 }
 }  // namespace
 
-CGeneralDlg::CGeneralDlg() : CBasePage(IDD_GENERAL, &m_fields), m_fields(Rows())
+CGeneralDlg::CGeneralDlg() : CBasePage(IDD_GENERAL, &m_fields), m_fields(Rows(*this))
 {
     SetPageTitle(IDS_GENERAL_TITLE);
     m_fields.Load(Unloaded());

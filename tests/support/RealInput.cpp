@@ -124,6 +124,26 @@ void DragWithPointer(POINT from, POINT to)
     SendMouse(MOUSEEVENTF_LEFTUP);
 }
 
+void DragWithPointerQueued(POINT from, POINT to)
+{
+    const int nSteps = 8;
+    const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN), cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
+    auto at = [&](POINT point, DWORD dwFlags) {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = point.x * 65535 / (cxScreen - 1);
+        input.mi.dy = point.y * 65535 / (cyScreen - 1);
+        input.mi.dwFlags = dwFlags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        return input;
+    };
+    std::vector<INPUT> inputs = {at(from, 0), at(from, MOUSEEVENTF_LEFTDOWN)};
+    for (int i = 1; i <= nSteps; ++i)
+        inputs.push_back(at(POINT{from.x + (to.x - from.x) * i / nSteps, from.y + (to.y - from.y) * i / nSteps}, 0));
+    inputs.push_back(at(to, MOUSEEVENTF_LEFTUP));
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Pump();
+}
+
 void PressKeys(std::initializer_list<WORD> keys)
 {
     for (WORD wVk : keys)

@@ -23,5 +23,8 @@ void TypeKeys(const wchar_t* pszText);
 void ClickAt(POINT screen, bool bRight = false);
 // Presses the left button at one screen point, moves the pointer to the other in steps and releases it there.
 void DragWithPointer(POINT from, POINT to);
+// The same drag queued whole before any of it is handled, so that the release lands on the second point even where a
+// window moves the pointer during the drag (a view scrolling itself when the pointer leaves it).
+void DragWithPointerQueued(POINT from, POINT to);
 // Presses the keys in order and releases them in the reverse order (Shift+L: VK_SHIFT, 'L').
 void PressKeys(std::initializer_list<WORD> keys);

@@ -155,6 +155,35 @@ TEST_F(ObjListSelection, DraggingReordersTheDesign)
     EXPECT_EQ(Order(), (std::vector<int>{0, 1, 8, 2, 3, 5, 6, 7, 9, 10, 4}));
 }
 
+// The mouse taken away in the middle of a drag (a dialog's WM_CANCELMODE, another window): no row moves, and the
+// release that comes after neither moves nor picks.
+TEST_F(ObjListSelection, ADragWhoseMouseIsTakenAwayMovesNothing)
+{
+    struct Case
+    {
+        const char* name;
+        void (*take)(ObjListSelection&);
+    } cases[] = {
+        {"WM_CANCELMODE", [](ObjListSelection& t) { t.List().SendMessage(WM_CANCELMODE, 0, 0); }},
+        {"another window", [](ObjListSelection& t) { ::SetCapture(t.m_dlg.GetSafeHwnd()); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Click(CellOf(8));
+        const CPoint to(58, LineTop(10) + 10);
+        Press(CellOf(8));
+        MoveTo(to);
+        c.take(*this);
+        EXPECT_NE(::GetCapture(), List().GetSafeHwnd());
+        Release(to);
+        ::ReleaseCapture();
+        Paint();
+        EXPECT_EQ(Order(), Identity());
+        EXPECT_EQ(Selected(), Only({8}));
+    }
+}
+
 TEST_F(ObjListSelection, TheMenuOffersWhatTheSelectionAllows)
 {
     const UINT items[] = {ID_OBJLIST_PROPERTIES, ID_OBJLIST_SELECT_ALL, ID_OBJLIST_COMBINE, ID_OBJLIST_UNCOMBINE,

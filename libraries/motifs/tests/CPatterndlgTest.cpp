@@ -118,6 +118,16 @@ TEST_F(PatterndlgTest, DragsMoveAColumnWithItsRepeatsAndWrap)
         Drag(wnd, 2, -(nHalf + nHalf / 2));
         EXPECT_EQ(wnd.GetOffsetPixels(2), nHalf - nHalf / 2);
         EXPECT_EQ(wnd.GetOffsetPixels(14), nHalf - nHalf / 2);
+        // The mouse taken away in the middle of a drag (a dialog coming up): the column stays, and so does its row.
+        const std::wstring row3 = Rows(d)[3];
+        const CPoint start = wnd.GetColumnRect(3).CenterPoint(), to(start.x, start.y + nHalf / 4);
+        wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(start.x, start.y));
+        wnd.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+        wnd.SendMessage(WM_CANCELMODE, 0, 0);
+        EXPECT_EQ(::GetCapture(), nullptr);
+        wnd.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+        EXPECT_EQ(wnd.GetOffsetPixels(3), 0);
+        EXPECT_EQ(Rows(d)[3], row3);
         // A column sent past the period is refused.
         d.SendMessage(WM_PATTERN_OFFSET, 7, 3);
         EXPECT_EQ(d.m_Offsets.GetSize(), 4);

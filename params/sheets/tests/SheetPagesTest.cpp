@@ -312,6 +312,68 @@ TEST_F(SheetPagesTest, GeneralPageSyncsSizeAndPercentages)
     }
 }
 
+// A size or percentage worked out from what was typed shows as it is: a percentage reaches as far as its size does
+// (1500 mm on a 75 mm wide fill is 2000.0 %, taken), and a size worked out beyond its bounds (a height of 3000 mm
+// with 等比) is refused at 确定 as a typed one is.
+TEST_F(SheetPagesTest, GeneralPageShowsWorkedOutFiguresAsTheyAre)
+{
+    struct Case
+    {
+        const char* pszName;
+        double dWidth;
+        double dHeight;
+        bool bKeepRatio;
+        // What the four fields show after 1500 in the width: width, width %, height, height %.
+        const wchar_t* pszShown[4];
+        UINT nRefused;  // 0: 确定 takes it
+    } cases[] = {
+        {"等比", 75.0, 40.0, true, {L"1500", L"2000.0", L"800.00", L"2000.0"}, 0},
+        {"without 等比", 75.0, 40.0, false, {L"1500", L"2000.0", L"40.00", L"100.0"}, 0},
+        {"等比, 2400 %", 62.5, 40.0, true, {L"1500", L"2400.0", L"960.00", L"2400.0"}, 0},
+        {"等比, 3000 mm high", 20.0, 40.0, true, {L"1500", L"7500.0", L"3000.00", L"7500.0"}, IDC_GENERAL_HEIGHT},
+    };
+    const UINT FIELDS[] = {IDC_GENERAL_WIDTH, IDC_GENERAL_WIDTH_PERCENT, IDC_GENERAL_HEIGHT,
+                           IDC_GENERAL_HEIGHT_PERCENT};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        ObjectSheet s(ObjectSheet::GENERAL, 13);
+        OBJ_COMMON loaded = OddCommon();
+        loaded.dWidth = c.dWidth;
+        loaded.dHeight = c.dHeight;
+        s.general.SetPara(loaded);
+        const INT_PTR nResult = Run(s, 0, [&] {
+            if (c.bKeepRatio)
+                Click(s.general, IDC_GENERAL_KEEP_RATIO);
+            Type(*s.general.GetDlgItem(IDC_GENERAL_WIDTH), L"1500");
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(CString(c.pszShown[k]), TextOf(*s.general.GetDlgItem(FIELDS[k]))) << k;
+            if (&c == &cases[0])
+                SaveScreenshot(s.sheet.m_hWnd, L"general-page-worked-out-2000-percent");
+            // Clicks that rewrite the fields keep the figures.
+            Click(s.general, IDC_GENERAL_KEEP_RATIO);
+            Click(s.general, IDC_GENERAL_KEEP_RATIO);
+            for (int k = 1; k < 4; ++k)
+                EXPECT_EQ(CString(c.pszShown[k]), TextOf(*s.general.GetDlgItem(FIELDS[k]))) << k;
+            TestApp().m_messages.clear();
+            Ok(s);
+            if (c.nRefused == 0)
+                return;
+            EXPECT_TRUE(IsSheetOpen(s.sheet)) << "确定 refused";
+            EXPECT_EQ(std::vector<std::wstring>{L"高度：请输入一个介于 0.01 和 2000.00 之间的数字。"},
+                      TestApp().m_messages);
+            EXPECT_EQ(&s.general.m_fields.Edit(c.nRefused), CWnd::GetFocus());
+            Cancel(s);
+        });
+        ASSERT_EQ(c.nRefused == 0 ? IDOK : IDCANCEL, nResult);
+        if (c.nRefused != 0)
+            continue;
+        OBJ_COMMON stored;
+        s.general.GetPara(stored);
+        EXPECT_DOUBLE_EQ(1500.0, stored.dWidth);
+    }
+}
+
 TEST_F(SheetPagesTest, GeneralPageOpensWithTheTransformAndReplacesTheScale)
 {
     ObjectSheet s(ObjectSheet::GENERAL, 13);
@@ -594,9 +656,9 @@ TEST_F(SheetPagesTest, EveryFieldKeepsItsBoundsAndOneOkRefusesAValueBeyondThem)
         int nDecimals;
     } fields[] = {
         {0, -1, -1, IDC_GENERAL_WIDTH, 0.01, 200.00, 2},
-        {0, -1, -1, IDC_GENERAL_WIDTH_PERCENT, 1.0, 1000.0, 1},
+        {0, -1, -1, IDC_GENERAL_WIDTH_PERCENT, 0.0, 5000.0, 1},  // 0.001-200 cm on 4 cm
         {0, -1, -1, IDC_GENERAL_HEIGHT, 0.01, 200.00, 2},
-        {0, -1, -1, IDC_GENERAL_HEIGHT_PERCENT, 1.0, 1000.0, 1},
+        {0, -1, -1, IDC_GENERAL_HEIGHT_PERCENT, 0.0, 9852.2, 1},  // on 2.03 cm
         {0, -1, -1, IDC_GENERAL_X, -100.00, 100.00, 2},
         {0, -1, -1, IDC_GENERAL_Y, -100.00, 100.00, 2},
         {0, -1, -1, IDC_GENERAL_SKEW, 0.0, 180.0, 0},

@@ -227,6 +227,15 @@ BOOL Focus(CCmdTarget* p, const AFX_DISPATCH& d)
     *d.pResult = 0;
     return TRUE;
 }
+// lParam: the window that takes the mouse, or none.
+template <class T, auto F>
+BOOL CaptureChanged(CCmdTarget* p, const AFX_DISPATCH& d)
+{
+    void (T::*f)(CWnd*) = F;
+    (static_cast<T*>(p)->*f)(CWnd::FromHandle(reinterpret_cast<HWND>(d.lParam)));
+    *d.pResult = 0;
+    return TRUE;
+}
 template <class T, auto F>
 BOOL DropFiles(CCmdTarget* p, const AFX_DISPATCH& d)
 {
@@ -285,3 +294,4 @@ BOOL DropFiles(CCmdTarget* p, const AFX_DISPATCH& d)
 #define ON_WM_SETFOCUS() AFX_WM_ENTRY(WM_SETFOCUS, Focus, OnSetFocus)
 #define ON_WM_KILLFOCUS() AFX_WM_ENTRY(WM_KILLFOCUS, Focus, OnKillFocus)
 #define ON_WM_DROPFILES() AFX_WM_ENTRY(WM_DROPFILES, DropFiles, OnDropFiles)
+#define ON_WM_CAPTURECHANGED() AFX_WM_ENTRY(WM_CAPTURECHANGED, CaptureChanged, OnCaptureChanged)

@@ -247,6 +247,7 @@ public:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnDropFiles(HDROP hDropInfo);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
 
 protected:
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);

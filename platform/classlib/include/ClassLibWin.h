@@ -1,12 +1,13 @@
 #pragma once
 // Window half of the class-library layer: application, message maps, windows, dialogs, data
-// exchange, property sheets and the modal test seam.
+// exchange, property sheets, the mouse held through a drag and the modal test seam.
 #include "CCmdTarget.h"
 #include "CCmdUI.h"
 #include "CWnd.h"
 #include "CScrollBar.h"
 #include "CWinApp.h"
 #include "CWaitCursor.h"
+#include "CDragCapture.h"
 #include "CDialog.h"
 #include "CDataExchange.h"
 #include "AfxDDX.h"

@@ -282,3 +282,8 @@ void CWnd::OnDropFiles(HDROP)
 {
     Default();
 }
+
+void CWnd::OnCaptureChanged(CWnd*)
+{
+    Default();
+}

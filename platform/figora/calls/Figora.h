@@ -78,6 +78,9 @@ FIGORA_API bool ReadTstFile_Draw(MYCDC* pContext, CList<EDD_STRUCT*>& records);
 // neighbours. Tool mode 3 reshapes: the selected objects' outline points move by dragging.
 FIGORA_API void OnLButtonDown_Draw(MYCDC* pContext);
 FIGORA_API void OnLButtonUp_Draw(MYCDC* pContext);
+// The left button's drag dropped without its release (the view lost the mouse to another window): as Esc drops it,
+// but the points an insert tool or a polygon selection has taken stay.
+FIGORA_API void CancelDrag_Draw(MYCDC* pContext);
 FIGORA_API void OnLButtonDblClk_Draw(MYCDC* pContext);
 FIGORA_API void OnRButtonDown_Draw(MYCDC* pContext);
 FIGORA_API void OnRButtonUp_Draw(MYCDC* pContext);

@@ -12,6 +12,11 @@ void OnLButtonUp_Draw(MYCDC* pContext)
     EngineCall(pContext, [](MYCDC& context, CFigoraEngine& engine) { engine.input.OnButtonUp(context, engine); });
 }
 
+void CancelDrag_Draw(MYCDC* pContext)
+{
+    EngineCall(pContext, [](MYCDC& context, CFigoraEngine& engine) { engine.input.CancelDrag(context); });
+}
+
 void OnLButtonDblClk_Draw(MYCDC* pContext)
 {
     EngineCall(pContext, [](MYCDC& context, CFigoraEngine& engine) { engine.input.OnDoubleClick(context, engine); });

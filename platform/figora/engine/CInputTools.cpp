@@ -74,7 +74,7 @@ void CInputTools::OnRightButtonDown(MYCDC& context, CDesign& design)
     Create(context, context.bSwapButtons == 0);
 }
 
-void CInputTools::EndAll(MYCDC& context)
+void CInputTools::CancelDrag(MYCDC& context)
 {
     selection.Cancel(context);
     reshape.Cancel(context);
@@ -83,10 +83,15 @@ void CInputTools::EndAll(MYCDC& context)
     multiCopy.Cancel(context);
     envelope.Cancel(context);
     split.Cancel(context);
-    polygon.Drop(context);
-    headTail.Drop(context);
     if (CGuideLineTool::IsActive(context))
         guideLine.Drop(context);
+}
+
+void CInputTools::EndAll(MYCDC& context)
+{
+    CancelDrag(context);
+    polygon.Drop(context);
+    headTail.Drop(context);
 }
 
 void CInputTools::OnKeyDown(MYCDC& context, CDesign& design)

@@ -30,6 +30,9 @@ public:
     // the right button also ends a drag of the left button.
     void OnRightButtonDown(MYCDC& context, CDesign& design);
     void OnKeyDown(MYCDC& context, CDesign& design);
+    // What a press started and its release would finish is dropped (a move, a resize, a rubber band or line, a
+    // box, a cut line, a guide line); the clicks an input or a polygon has taken stay.
+    void CancelDrag(MYCDC& context);
     void OnChar(MYCDC& context) { insert.OnChar(context); }
     int OnMouseMove(MYCDC& context, CDesign& design);
     int CursorType(MYCDC& context, CDesign& design) const;

@@ -104,6 +104,10 @@ protected:
         m_calls.push_back(Format(L"context %d %ld %ld", pWnd == this, pos.x, pos.y));
     }
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus) { m_calls.push_back(Format(L"show %d %u", bShow, nStatus)); }
+    afx_msg void OnCaptureChanged(CWnd* pWnd)
+    {
+        m_calls.push_back(Format(L"capturechanged %d", pWnd != NULL ? pWnd->GetDlgCtrlID() : -1));
+    }
     afx_msg BOOL OnEraseBkgnd(CDC* pDC)
     {
         m_calls.push_back(Format(L"erase %d", pDC != NULL && pDC->GetSafeHdc() != NULL));
@@ -148,6 +152,7 @@ BEGIN_MESSAGE_MAP(CRecordingWnd, CWnd)
     ON_WM_HSCROLL()
     ON_WM_CONTEXTMENU()
     ON_WM_SHOWWINDOW()
+    ON_WM_CAPTURECHANGED()
     ON_WM_ERASEBKGND()
     ON_WM_CTLCOLOR()
     ON_COMMAND(ID_SINGLE, &CRecordingWnd::OnSingle)
@@ -233,6 +238,8 @@ TEST_F(MessageMapTest, EachHandlerFamilyGetsItsDecodedArguments)
         {WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), (LPARAM)m_hChild, L"hscroll 1 0 1", 0},
         {WM_CONTEXTMENU, (WPARAM)m_wnd.m_hWnd, MAKELPARAM(10, 20), L"context 1 10 20", 0},
         {WM_SHOWWINDOW, TRUE, SW_PARENTOPENING, L"show 1 3", 0},
+        {WM_CAPTURECHANGED, 0, (LPARAM)m_hChild, L"capturechanged 320", 0},
+        {WM_CAPTURECHANGED, 0, 0, L"capturechanged -1", 0},
         {WM_ERASEBKGND, (WPARAM)hDC, 0, L"erase 1", TRUE},
         {WM_CTLCOLOREDIT, (WPARAM)hDC, (LPARAM)m_hChild, L"ctlcolor 1 1", (LRESULT)m_wnd.m_hBrush},
         {WM_CTLCOLORSTATIC, (WPARAM)hDC, (LPARAM)m_hChild, L"ctlcolor 6 1", (LRESULT)m_wnd.m_hBrush},
@@ -619,6 +626,71 @@ TEST_F(MessageMapTest, OwnerDrawnMenuItemsReachTheMenuObjectHoldingThem)
     EXPECT_EQ(std::vector<ULONG_PTR>{0x1234}, popup.m_measured);
     EXPECT_EQ(std::vector<ULONG_PTR>{0x1234}, popup.m_drawn);
     EXPECT_EQ(40u, mis.itemWidth);
+}
+
+// --- the mouse through a drag ---------------------------------------------------------------------
+
+namespace
+{
+// Holds the mouse from a press to its release, as the program's dragging windows do, and counts the drags it lost.
+class CDraggingWnd : public CWnd
+{
+public:
+    CDragCapture m_drag;
+    int m_nLost = 0;
+
+protected:
+    afx_msg void OnLButtonDown(UINT, CPoint) { m_drag.Take(*this); }
+    afx_msg void OnLButtonUp(UINT, CPoint) { m_drag.Release(); }
+    afx_msg void OnCaptureChanged(CWnd* pWnd)
+    {
+        if (m_drag.Lost(pWnd))
+            ++m_nLost;
+        CWnd::OnCaptureChanged(pWnd);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDraggingWnd, CWnd)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_CAPTURECHANGED()
+END_MESSAGE_MAP()
+}  // namespace
+
+TEST_F(MessageMapTest, ADragHoldsTheMouseToItsReleaseAndKnowsWhenTheMouseWasTakenAway)
+{
+    struct Case
+    {
+        const char* pszName;
+        void (*act)(CDraggingWnd& wnd, HWND hOther);
+        bool bHeld;
+        int nLost;
+    } cases[] = {
+        {"its own release", [](CDraggingWnd& wnd, HWND) { wnd.SendMessage(WM_LBUTTONUP, 0, 0); }, false, 0},
+        {"the second press of a double click",
+         [](CDraggingWnd& wnd, HWND) { wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0); }, true, 0},
+        {"another window takes the mouse", [](CDraggingWnd&, HWND hOther) { ::SetCapture(hOther); }, false, 1},
+        {"WM_CANCELMODE, as a menu or dialog comes up",
+         [](CDraggingWnd& wnd, HWND) { wnd.SendMessage(WM_CANCELMODE, 0, 0); }, false, 1},
+        {"disabled, as a modal dialog disables its owner", [](CDraggingWnd& wnd, HWND) { wnd.EnableWindow(FALSE); },
+         false, 1},
+        {"the capture released elsewhere", [](CDraggingWnd&, HWND) { ::ReleaseCapture(); }, false, 1},
+    };
+    for (const Case& c : cases)
+    {
+        CDraggingWnd wnd;
+        ASSERT_TRUE(wnd.CreateEx(0, NULL, L"", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, NULL, NULL));
+        wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        ASSERT_EQ(wnd.m_hWnd, ::GetCapture()) << c.pszName;
+        c.act(wnd, m_wnd.m_hWnd);
+        EXPECT_EQ(c.bHeld, wnd.m_drag.IsHeld()) << c.pszName;
+        EXPECT_EQ(c.bHeld, ::GetCapture() == wnd.m_hWnd) << c.pszName;
+        EXPECT_EQ(c.nLost, wnd.m_nLost) << c.pszName;
+        wnd.m_drag.Release();
+        ::ReleaseCapture();
+        wnd.DestroyWindow();
+    }
 }
 
 // --- handle map ---------------------------------------------------------------------------------
