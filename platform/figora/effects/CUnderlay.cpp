@@ -1,6 +1,5 @@
 #include "CUnderlay.h"
 
-#include "CInsideWay.h"
 #include "CLongStitches.h"
 #include "COutlineOffset.h"
 #include "CRunStitcher.h"
@@ -106,42 +105,8 @@ bool CUnderlay::EdgeRun(const std::vector<CPolyline>& region, CPassChain& chain)
     std::vector<CPolyline> rings = COutlineOffset::Inset(region, Length(m_record.dEdgeInset));
     if (rings.empty())
         return false;
-    // From ring to ring it travels inside them, across the fabric the cover hides and round the holes along their
-    // rings, never over a hole; a ring no such way reaches (another part of the region) is left to the chain.
-    const CInsideWay inside(rings);
     const double dStep = Step(m_record.dEdgeLength);
-    std::vector<FillStitch> pass;
-    while (!rings.empty())
-    {
-        // The ring nearest to where the sewing is, from its point nearest to it round to there.
-        const DPoint at = pass.empty() ? chain.At() : pass.back().point;
-        size_t nNearest = 0;
-        double dNearest = HUGE_VAL;
-        for (size_t i = 0; i < rings.size(); ++i)
-        {
-            double dDistance = HUGE_VAL;
-            rings[i].Project(at, &dDistance);
-            if (dDistance < dNearest)
-            {
-                dNearest = dDistance;
-                nNearest = i;
-            }
-        }
-        const CPolyline& ring = rings[nNearest];
-        const std::vector<FillStitch> run = Run(CRunStitcher::Stitch(ring.Turned(ring.Project(at)), dStep));
-        const std::vector<DPoint> way = pass.empty() ? std::vector<DPoint>() : inside.Way(at, run.front().point);
-        if (!pass.empty() && way.empty())
-        {
-            chain.Add(std::move(pass));
-            pass.clear();
-        }
-        const std::vector<DPoint> travel = way.empty() ? std::vector<DPoint>() : CRunStitcher::Along(way, dStep);
-        for (size_t k = 0; k + 1 < travel.size(); ++k)
-            pass.push_back(FillStitch{travel[k], FillStitch::TRAVEL});
-        pass.insert(pass.end(), run.begin(), run.end());
-        rings.erase(rings.begin() + static_cast<std::ptrdiff_t>(nNearest));
-    }
-    chain.Add(std::move(pass));
+    chain.Rings(std::move(rings), [&](const CPolyline& ring) { return Run(CRunStitcher::Stitch(ring, dStep)); });
     return true;
 }
 

@@ -4,9 +4,8 @@
 // digitiser lays a light run before the heavier underlay. The passes lead into each other (CPassChain): each
 // starts where the one before ended, a pass along a column running back the way the one before came:
 // - edge run: a run at its length round each ring of the outline inset by its inset, from its point nearest
-//   where the sewing is round to it, the rings nearest first, travelling from one to the next inside them and never
-//   over a hole (CInsideWay); satin columns too narrow for the inset outline (a
-//   letter's thin stroke) are run along their middle instead, each the inset short of its ends;
+//   where the sewing is round to it, the rings nearest first (CPassChain::Rings); satin columns too narrow for the
+//   inset outline (a letter's thin stroke) are run along their middle instead, each the inset short of its ends;
 // - vertical lines (satin columns): the count of runs along the column at its length, at equal fractions of
 //   the width between the inset rails, each back the way the one before came;
 // - tatami: rows at its spacing and length, at the fill angle plus its angle, inside the outline inset by the

@@ -164,7 +164,7 @@ bool CInsideWay::Encloses(const DPoint& p) const
                        [&](const std::vector<DPoint>& ring) { return Inside(ring, p); });
 }
 
-bool CInsideWay::OverHole(const DPoint& a, const DPoint& b) const
+bool CInsideWay::Leaves(const DPoint& a, const DPoint& b) const
 {
     const std::vector<Stop> stops = Stops(a, b);
     for (size_t k = 0; k + 1 < stops.size(); ++k)
@@ -174,7 +174,7 @@ bool CInsideWay::OverHole(const DPoint& a, const DPoint& b) const
         if (bEnd && Distance(from.at, to.at) <= END_SLACK)
             continue;
         const DPoint middle = Middle(from.at, to.at);
-        if (!m_grid.Inside(middle) && !m_grid.Near(middle, ON_RING) && Encloses(middle))
+        if (!m_grid.Inside(middle) && !m_grid.Near(middle, ON_RING))
             return true;
     }
     return false;

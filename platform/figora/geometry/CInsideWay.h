@@ -18,10 +18,10 @@ public:
     // The way from a to b, both included; empty when none keeps inside (a separate part of the region, or an end
     // outside it).
     std::vector<DPoint> Way(const DPoint& a, const DPoint& b) const;
-    // Whether the straight line from a to b passes over a hole: a stretch of it outside the region that one of its
-    // rings encloses (the open fabric a thread carried across would show over; outside every ring it does not). An
-    // end up to a millimetre off the outline (moved out by the compensation) counts as on it.
-    bool OverHole(const DPoint& a, const DPoint& b) const;
+    // Whether the straight line from a to b runs off the fabric: a stretch of it outside the region, over a hole, a
+    // bay of the outline or the open fabric beyond it, where thread carried across would show. An end up to a
+    // millimetre off the outline (moved out by the compensation) counts as on it.
+    bool Leaves(const DPoint& a, const DPoint& b) const;
     // The point itself where it lies off the holes (inside the region, outside every ring, or within 0.05 mm of a
     // ring), else the nearest point of the outline round the hole it lies over.
     DPoint OffHoles(const DPoint& p) const;

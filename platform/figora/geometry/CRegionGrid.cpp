@@ -166,12 +166,15 @@ double CRegionGrid::FirstCrossing(const DPoint& a, const DPoint& b) const
     const double dx = b.x - a.x, dy = b.y - a.y;
     ForEdges(Column(std::min(a.x, b.x)), Column(std::max(a.x, b.x)), Row(std::min(a.y, b.y)), Row(std::max(a.y, b.y)),
              [&](const Edge& edge) {
-                 if (!ProperlyCross(a, b, edge.a, edge.b))
-                     return;
+                 // An edge owns its first point, so that a segment through a corner meets the outline there.
                  const double ex = edge.b.x - edge.a.x, ey = edge.b.y - edge.a.y;
                  const double dDenominator = dx * ey - dy * ex;
-                 if (dDenominator != 0.0)
-                     tFirst = std::min(tFirst, ((edge.a.x - a.x) * ey - (edge.a.y - a.y) * ex) / dDenominator);
+                 if (dDenominator == 0.0)
+                     return;  // along the segment: the edges beside it are met at its ends
+                 const double t = ((edge.a.x - a.x) * ey - (edge.a.y - a.y) * ex) / dDenominator;
+                 const double u = ((edge.a.x - a.x) * dy - (edge.a.y - a.y) * dx) / dDenominator;
+                 if (t > 0.0 && t <= 1.0 && u >= 0.0 && u < 1.0)
+                     tFirst = std::min(tFirst, t);
              });
     return tFirst;
 }

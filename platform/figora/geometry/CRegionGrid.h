@@ -19,7 +19,8 @@ public:
     bool Near(const DPoint& point, double dDistance) const;
     // How many edges the segment crosses (their ends not counted), up to nEnough.
     int Crossings(const DPoint& a, const DPoint& b, int nEnough = 1 << 30) const;
-    // Where along the segment (0 at a, 1 at b) it first crosses an edge; HUGE_VAL where it crosses none.
+    // Where along the segment (0 at a, 1 at b) it first meets an edge beyond a (through a corner, or touching one,
+    // counts); HUGE_VAL where it meets none.
     double FirstCrossing(const DPoint& a, const DPoint& b) const;
 
 private:

@@ -9,7 +9,6 @@
 #include "CFlexibleSplit.h"
 #include "CFunctionCode.h"
 #include "CGridStitcher.h"
-#include "CInsideWay.h"
 #include "CLetterStitcher.h"
 #include "CLineStitcher.h"
 #include "CLinkLine.h"
@@ -18,6 +17,7 @@
 #include "CNeedlePoints.h"
 #include "COutlineOffset.h"
 #include "CPassChain.h"
+#include "CRegionGrid.h"
 #include "CRowWarp.h"
 #include "CRunRepeat.h"
 #include "CRhinestoneStitcher.h"
@@ -64,7 +64,7 @@ const double NO_GRID = 1e12;  // a stitch length no row reaches: a row piece sew
 const size_t AFTER_ROOM_PART = 16;
 
 // Appends the stitches, a move where isMove(i) says; a needle point's bytes differ only by place and move, so each is
-// copied from one of two made once.
+// copied from one of two made once. A cut move puts the trim on the needle point it leaves.
 template <class TMove>
 void AppendAs(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& out, TMove isMove)
 {
@@ -72,6 +72,8 @@ void AppendAs(const std::vector<FillStitch>& stitches, std::vector<STITCH_PT>& o
     const STITCH_PT move = CFunctionCode::StitchAt(DPoint{}, StitchFlags::RUN_JUMP);
     for (size_t i = 0; i < stitches.size(); ++i)
     {
+        if (stitches[i].bCut && !out.empty() && get_pos_run(out.back()) != StitchFlags::RUN_JUMP)
+            set_pos_small(out.back(), StitchFlags::SMALL_TRIM);
         STITCH_PT stitch = isMove(i) ? move : sewn;
         stitch.x = stitches[i].point.x;
         stitch.y = stitches[i].point.y;
@@ -106,28 +108,6 @@ std::vector<FillStitch> AsFill(const std::vector<DPoint>& points)
     for (const DPoint& point : points)
         out.push_back(FillStitch{point});
     return out;
-}
-
-// A move that would carry thread over one of the region's holes is trimmed: the thread is cut before it, as nothing
-// may lie over the open fabric. Moves round a hole, or to a part outside the outline, are left to the link.
-void TrimOverHoles(const std::vector<CPolyline>& region, std::vector<STITCH_PT>& stitches)
-{
-    std::unique_ptr<CInsideWay> holes;  // made at the first move
-    for (size_t i = 1; i < stitches.size(); ++i)
-    {
-        if (get_pos_run(stitches[i]) != StitchFlags::RUN_JUMP ||
-            get_pos_run(stitches[i - 1]) == StitchFlags::RUN_JUMP)
-            continue;
-        size_t nLanding = i;
-        while (nLanding + 1 < stitches.size() && get_pos_run(stitches[nLanding + 1]) == StitchFlags::RUN_JUMP)
-            ++nLanding;
-        if (!holes)
-            holes = std::make_unique<CInsideWay>(region);
-        const STITCH_PT &from = stitches[i - 1], &to = stitches[nLanding];
-        if (holes->OverHole(DPoint{from.x, from.y}, DPoint{to.x, to.y}))
-            set_pos_small(stitches[i - 1], StitchFlags::SMALL_TRIM);
-        i = nLanding;
-    }
 }
 
 double Finite(double dValue, double dDefault)
@@ -287,6 +267,13 @@ bool CObjectStitcher::IsColumn(const CDesignObject& object)
            nType == CDesignObject::TYPE_SATIN_ALTERNATE;
 }
 
+std::vector<CPolyline> CObjectStitcher::Region(const CDesignObject& object)
+{
+    std::vector<CPolyline> region = Polylines(object, true);
+    COutlineOffset::Orient(region);
+    return region;
+}
+
 std::vector<STITCH_PT> CObjectStitcher::Lines(const CDesignObject& object)
 {
     const STITCH_FILL& fill = object.fill;
@@ -300,18 +287,37 @@ std::vector<STITCH_PT> CObjectStitcher::Lines(const CDesignObject& object)
     run.nBackForth = fill.run.byBackForth;
     run.dSwingWidth = Step(fill.run.dSwingWidth, DEFAULT_SWING);
     run.dSpacing = Finite(fill.run.dSpacing, 0.0);
-    std::vector<STITCH_PT> out;
-    for (const CPolyline& line : Polylines(object, object.IsRegion()))
-    {
-        std::vector<DPoint> points;
+    // A line's stitches; on a region's ring the E-stitch's spikes point into its fabric.
+    auto sew = [&](const CPolyline& line, const CRegionGrid* pFabric) {
         if (fill.byStitchType == STITCH_FILL::CODE_ECHAR)  // spikes as wide as a centre-line satin
-            points =
-                CSpikeStitcher::EStitch(line, Step(fill.eChar.dSpacing, DEFAULT_ESTITCH_SPACING),
-                                        Step(object.state.center.dWidth, DEFAULT_WIDTH), Count(fill.eChar.byRunCount));
-        else if (fill.byStitchType == STITCH_FILL::CODE_MOTIF && !fill.motif.lstPoint.IsEmpty())
-            points = CMotifStitcher::Line(line, fill.motif, Step(fill.run.dLength, DEFAULT_LENGTH));
-        else
-            points = CRunRepeat::Stitch(line, run);
+            return CSpikeStitcher::EStitch(line, Step(fill.eChar.dSpacing, DEFAULT_ESTITCH_SPACING),
+                                           Step(object.state.center.dWidth, DEFAULT_WIDTH),
+                                           Count(fill.eChar.byRunCount), pFabric);
+        if (fill.byStitchType == STITCH_FILL::CODE_MOTIF && !fill.motif.lstPoint.IsEmpty())
+            return CMotifStitcher::Line(line, fill.motif, Step(fill.run.dLength, DEFAULT_LENGTH));
+        return CRunRepeat::Stitch(line, run);
+    };
+    std::vector<STITCH_PT> out;
+    if (object.IsRegion())
+    {
+        // A region's outline and holes are sewn one after another, each joined to the one before inside the region:
+        // by a move where the way keeps on the fabric, as a run across the open fabric between them would show.
+        const std::vector<CPolyline> region = Region(object);
+        if (region.empty() || region[0].Points().empty())
+            return out;
+        std::vector<std::vector<DPoint>> rings;
+        for (const CPolyline& ring : region)
+            rings.push_back(ring.Points());
+        const CRegionGrid fabric(rings);
+        CPassChain chain(region, run.dLength, region[0].Points().front(), false);
+        chain.Rings(region, [&](const CPolyline& ring) { return AsFill(sew(ring, &fabric)); });
+        chain.KeepApart(0, run.dLength);  // the travel between them gives way to the rings' needle points
+        AppendFill(chain.Stitches(), out);
+        return out;
+    }
+    for (const CPolyline& line : Polylines(object, false))
+    {
+        const std::vector<DPoint> points = sew(line, nullptr);
         for (size_t i = 0; i < points.size(); ++i)
             out.push_back(CFunctionCode::StitchAt(points[i], i == 0 ? StitchFlags::RUN_JUMP : StitchFlags::RUN_SEWN));
     }
@@ -482,16 +488,19 @@ CPassChain CObjectStitcher::RegionUnderlay(const CDesignObject& object, const st
     return chain;
 }
 
-std::vector<STITCH_PT> CObjectStitcher::WithUnderlay(const CDesignObject& object, const std::vector<CPolyline>& region,
-                                                     CPassChain& chain, std::vector<FillStitch> top)
+std::vector<STITCH_PT> CObjectStitcher::WithUnderlay(const CDesignObject& object, CPassChain& chain,
+                                                     std::vector<FillStitch> top)
 {
-    const size_t nTop = chain.Add(FlexibleSplit(object).Split(std::move(top)));
+    // Stitches longer than the maximum are cut now, so that the cuts' needle points keep the rule with the others,
+    // unless the auto jump makes them moves.
+    top = FlexibleSplit(object).Split(std::move(top));
+    if (object.effect.autoJump.bOn == 0)
+        top = CLongStitches::Split(std::move(top), CLongStitches::MaxLength(object.effect.autoJump));
+    const size_t nTop = chain.Add(std::move(top));
     // A needle point that gives way leaves no stitch longer than the fill's own.
     const bool bContour = object.fill.byStitchType == STITCH_FILL::CODE_CONTOUR;
     chain.KeepApart(nTop, Step(bContour ? object.fill.contour.dLength : object.fill.tatami.dLength, DEFAULT_LENGTH));
-    std::vector<STITCH_PT> stitches = ToStitches(chain.Stitches());
-    TrimOverHoles(region, stitches);
-    return stitches;
+    return ToStitches(chain.Stitches());
 }
 
 std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows,
@@ -500,7 +509,7 @@ std::vector<STITCH_PT> CObjectStitcher::TatamiWithEffects(const CDesignObject& o
     const CFillEffects effects(object.effect);
     effects.Ends(rows);
     effects.Gaps(rows);
-    return WithUnderlay(object, region, chain, TextureRows(object, TopRows(object, region, rows)));
+    return WithUnderlay(object, chain, TextureRows(object, TopRows(object, region, rows)));
 }
 
 // One stitch across each row piece at the satin spacing, travel at the tatami stitch length; the satin record's
@@ -522,24 +531,26 @@ std::vector<STITCH_PT> CObjectStitcher::SatinRegion(const CDesignObject& object,
         top = CSatinOptions::SplitRows(top, rows.dAngle, Step(satin.dSplitLength, DEFAULT_SPLIT),
                                        Finite(satin.dSplitRandom, 0.0), rows.nSeed);
     CSatinOptions::Overlap(top, satin.byOverlap);
-    return WithUnderlay(object, region, chain, std::move(top));
+    return WithUnderlay(object, chain, std::move(top));
 }
 
 std::vector<FillStitch> CObjectStitcher::MotifCopies(const CDesignObject& object, const std::vector<CPolyline>& region,
-                                                     double dAngle)
+                                                     const CTatamiStitcher::Rows& rows)
 {
     // The direction bends the copies' layout as it bends tatami rows.
     const double dRun = Step(object.fill.run.dLength, DEFAULT_LENGTH);
-    const CRowWarp warp(static_cast<int>(object.state.byCompoundDir), region, dAngle);
+    const CRowWarp warp(static_cast<int>(object.state.byCompoundDir), region, rows.dAngle);
     if (!warp.IsActive())
-        return CMotifStitcher::Region(region, object.fill.motif, dRun);
-    std::vector<FillStitch> copies = CMotifStitcher::Region(warp.Warp(region), object.fill.motif, dRun);
+        return CMotifStitcher::Region(region, object.fill.motif, dRun, rows.bFrom ? &rows.from : nullptr);
+    const DPoint from = warp.Warp(rows.from);
+    std::vector<FillStitch> copies =
+        CMotifStitcher::Region(warp.Warp(region), object.fill.motif, dRun, rows.bFrom ? &from : nullptr);
     warp.Unwarp(copies);
     return copies;
 }
 
 std::vector<FillStitch> CObjectStitcher::Contour(const CDesignObject& object, const std::vector<CPolyline>& region,
-                                                 unsigned int nSeed)
+                                                 const CTatamiStitcher::Rows& rows)
 {
     const STITCH_CONTOUR& record = object.fill.contour;
     CContourStitcher::Setup contour;
@@ -551,7 +562,9 @@ std::vector<FillStitch> CObjectStitcher::Contour(const CDesignObject& object, co
     contour.dChordLength = Step(record.dChordLength, DEFAULT_CHORD_LENGTH);
     contour.dChordHeight = Height(record.dChordHeight, DEFAULT_CHORD_HEIGHT);
     contour.bSquareTips = record.byTip == 1;
-    contour.nSeed = nSeed;
+    contour.nSeed = rows.nSeed;
+    contour.bFrom = rows.bFrom;
+    contour.from = rows.from;
     const CEdgeSawtooth sawtooth(object.effect.sawtooth);
     contour.edge = [&](std::vector<FillStitch>& ring) { sawtooth.Apply(ring, region); };
     return CContourStitcher::Stitch(region, contour);
@@ -574,7 +587,7 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
     rows.dLength = Step(fill.tatami.dLength, DEFAULT_LENGTH);
     rows.dAngle = std::isfinite(object.dFillAngle) ? object.dFillAngle : 0.0;
     rows.nSeed = CShortStitches::Seed(object.contours);
-    const std::vector<CPolyline> region = Polylines(object, true);
+    const std::vector<CPolyline> region = Region(object);
     CPassChain chain = RegionUnderlay(object, region, rows.dAngle, rows);
     if (object.Type() == CDesignObject::TYPE_STAR)  // a star has no stitch type of its own
     {
@@ -603,7 +616,7 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
         top = CLineStitcher::Region(effects.Widened(region), rows, Step(fill.line.dEdgeLength, DEFAULT_EDGE));
         break;
     case STITCH_FILL::CODE_CONTOUR:
-        top = Contour(object, effects.Widened(region), rows.nSeed);
+        top = Contour(object, effects.Widened(region), rows);
         break;
     case STITCH_FILL::CODE_TOWEL:
         rows.dSpacing = Step(fill.towel.dSpacing, DEFAULT_SPACING);
@@ -620,7 +633,7 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
             TatamiRecord(fill.tatami, rows);
             return TatamiWithEffects(object, rows, region, chain);
         }
-        top = MotifCopies(object, effects.Widened(region), rows.dAngle);
+        top = MotifCopies(object, effects.Widened(region), rows);
         break;
     default:  // tatami, texture (rows shaped by its copies), and ringer, spiral and snake as tatami
         if (HasTexture(object))
@@ -629,7 +642,7 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
             TatamiRecord(fill.tatami, rows);
         return TatamiWithEffects(object, rows, region, chain);
     }
-    return WithUnderlay(object, region, chain, std::move(top));
+    return WithUnderlay(object, chain, std::move(top));
 }
 
 std::vector<STITCH_PT> CObjectStitcher::Applique(const CDesignObject& object)
@@ -746,7 +759,7 @@ void CObjectStitcher::AddDecorations(const CDesignObject& object, const SequinFo
     if (object.effect.rhinestone.bOn == 0)
         return;
     if (object.IsRegion())
-        Append(CRhinestoneStitcher::Inside(Polylines(object, true), object.effect.rhinestone, forms));
+        Append(CRhinestoneStitcher::Inside(Region(object), object.effect.rhinestone, forms));
     else
         Append(CRhinestoneStitcher::AlongPath(path, object.effect.rhinestone, forms));
 }
@@ -800,7 +813,7 @@ void CObjectStitcher::AddChenille(const CDesignObject& object, std::vector<STITC
     const EFFECT_CHENILLE& chenille = object.effect.chenille;
     if (chenille.bOn == 0 || chenille.byKind == CChenilleStitcher::BODY_ONLY)
         return;
-    const std::vector<CPolyline> area = object.IsRegion()  ? Polylines(object, true)
+    const std::vector<CPolyline> area = object.IsRegion()  ? Region(object)
                                         : IsColumn(object) ? ColumnArea(object)
                                                            : std::vector<CPolyline>();
     if (area.empty())

@@ -73,7 +73,10 @@ private:
     static bool SequinPath(const CDesignObject& object, CPolyline& path);
     // The sequin and rhinestone parts, each reached by a jump from what comes before.
     static void AddDecorations(const CDesignObject& object, const SequinForms& forms, std::vector<STITCH_PT>& out);
+    // A line's stitches, or a region's outline and holes sewn as lines (run, E-stitch).
     static std::vector<STITCH_PT> Lines(const CDesignObject& object);
+    // A region's outline and holes, flattened and oriented (COutlineOffset::Orient), as every stitcher takes them.
+    static std::vector<CPolyline> Region(const CDesignObject& object);
     static std::vector<STITCH_PT> Satin(const CDesignObject& object);
     static CSmartCorner Corner(const CDesignObject& object);
     // The fractions of a column for its needle points (satin) or lines (line code), with the effects.
@@ -92,18 +95,19 @@ private:
     // A region's underlay, its rows set to start near where it ends.
     static CPassChain RegionUnderlay(const CDesignObject& object, const std::vector<CPolyline>& region, double dAngle,
                                      CTatamiStitcher::Rows& rows);
-    // The top stitches after the underlay, with the flexible split; moves over the region's holes trimmed.
-    static std::vector<STITCH_PT> WithUnderlay(const CDesignObject& object, const std::vector<CPolyline>& region,
-                                               CPassChain& chain, std::vector<FillStitch> top);
+    // The top stitches after the underlay, with the flexible split.
+    static std::vector<STITCH_PT> WithUnderlay(const CDesignObject& object, CPassChain& chain,
+                                               std::vector<FillStitch> top);
     // Tatami rows with the effects: underlay, compensation and sawtooth at the row ends, the rows' gaps.
     static std::vector<STITCH_PT> TatamiWithEffects(const CDesignObject& object, CTatamiStitcher::Rows rows,
                                                     const std::vector<CPolyline>& region, CPassChain& chain);
     static std::vector<STITCH_PT> SatinRegion(const CDesignObject& object, CTatamiStitcher::Rows rows,
                                               const std::vector<CPolyline>& region, CPassChain& chain);
+    // The copies, and the contour's rings, start near where the underlay ended (rows.from, when rows.bFrom).
     static std::vector<FillStitch> MotifCopies(const CDesignObject& object, const std::vector<CPolyline>& region,
-                                               double dAngle);
+                                               const CTatamiStitcher::Rows& rows);
     static std::vector<FillStitch> Contour(const CDesignObject& object, const std::vector<CPolyline>& region,
-                                           unsigned int nSeed);
+                                           const CTatamiStitcher::Rows& rows);
     static std::vector<STITCH_PT> Applique(const CDesignObject& object);
     static std::vector<CPolyline> Polylines(const CDesignObject& object, bool bClosed);
     struct Extent

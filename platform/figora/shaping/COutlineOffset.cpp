@@ -80,6 +80,44 @@ double COutlineOffset::SignedArea(const std::vector<DPoint>& ring)
     return dArea;
 }
 
+void COutlineOffset::Orient(std::vector<CPolyline>& region)
+{
+    // Each ring's depth by its first point, looked for only in the rings whose box holds it.
+    struct Box
+    {
+        double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+        bool Holds(const DPoint& p) const { return p.x >= dLeft && p.x <= dRight && p.y >= dTop && p.y <= dBottom; }
+    };
+    std::vector<Box> boxes(region.size());
+    for (size_t r = 0; r < region.size(); ++r)
+        for (const DPoint& p : region[r].Points())
+        {
+            boxes[r].dLeft = std::min(boxes[r].dLeft, p.x), boxes[r].dTop = std::min(boxes[r].dTop, p.y);
+            boxes[r].dRight = std::max(boxes[r].dRight, p.x), boxes[r].dBottom = std::max(boxes[r].dBottom, p.y);
+        }
+    std::vector<bool> turn(region.size(), false);
+    for (size_t r = 0; r < region.size(); ++r)
+    {
+        const std::vector<DPoint>& points = region[r].Points();
+        if (points.empty())
+            continue;
+        bool bHole = false;
+        for (size_t s = 0; s < region.size(); ++s)
+            if (s != r && boxes[s].Holds(points.front()) && Inside(region[s].Points(), points.front()))
+                bHole = !bHole;
+        turn[r] = (SignedArea(points) > 0.0) == bHole;
+    }
+    // A ring turned keeps its first point: the outline still starts where it was first clicked.
+    for (size_t r = 0; r < region.size(); ++r)
+        if (turn[r])
+        {
+            std::vector<DPoint> points = region[r].Points();
+            const bool bClosed = points.size() >= 2 && Distance(points.front(), points.back()) == 0.0;
+            std::reverse(points.begin() + 1, points.end() - (bClosed ? 1 : 0));
+            region[r] = CPolyline(std::move(points));
+        }
+}
+
 CPolyline COutlineOffset::Offset(const CPolyline& ring, double dDistance)
 {
     const std::vector<CPolyline> rings = Inset({ring}, -dDistance);

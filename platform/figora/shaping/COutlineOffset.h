@@ -13,6 +13,11 @@ public:
     static CPolyline Offset(const CPolyline& ring, double dDistance);
     // Twice the signed area of a ring (the shoelace sum).
     static double SignedArea(const std::vector<DPoint>& ring);
+    // Turns the region's rings so that the region lies on the same side of every one, whichever way each was drawn:
+    // a ring inside an even number of others (an outline) runs with a positive area (clockwise as seen, y down), one
+    // inside an odd number (a hole) the other way; the fabric lies to the right of each as seen. A ring turned keeps
+    // its first point.
+    static void Orient(std::vector<CPolyline>& region);
     // How offset outlines turn: corners 0 mitred (limit 2), 1 rounded, 2 bevelled; the ends of an open line
     // 0 cut square at the line's end, 1 and 3 squared off beyond it, 2 rounded; rounded parts within the arc
     // tolerance (logical units).

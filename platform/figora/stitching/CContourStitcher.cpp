@@ -210,7 +210,11 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
         return {};
     const double dOffset = std::isfinite(setup.dOffset) ? setup.dOffset : 0.0;
     const double dRandom = std::isfinite(setup.dRandom) ? std::max(0.0, setup.dRandom) : 0.0;
-    const std::vector<CPolyline> cleaned = Clean(region);
+    std::vector<CPolyline> cleaned = Clean(region);
+    if (cleaned.empty())
+        return {};
+    if (setup.bFrom)
+        cleaned[0] = cleaned[0].Turned(cleaned[0].Project(setup.from));
     const CRingTour tour = Levels(region, cleaned, setup);
     size_t nNeedles = 0;
     const CRingTour::Needles needles = [&](int nRing, double dStart) {
@@ -237,7 +241,7 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
     // the region grown by a hair.
     const std::optional<std::vector<CPolyline>> grown = CMitreInset().Inset(cleaned, -ON_REGION);
     CPassChain chain(grown ? *grown : COutlineOffset::Inset(cleaned, -ON_REGION), setup.dLength,
-                     region[0].Points().front(), false);
+                     cleaned[0].Points().front(), false);
     const std::vector<CRingTour::Pass> passes = tour.Passes(needles, drift);
     size_t nStitches = 0;
     for (const CRingTour::Pass& pass : passes)

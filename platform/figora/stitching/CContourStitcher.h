@@ -7,11 +7,11 @@
 // the gap. The tip: chisel lets the rings inside the
 // outline run into its tips, square cuts their corners sharper than 60 degrees square where they are narrower than
 // the spacing. The rings are sewn as their tour (CRingTour) orders them, in passes joined by short steps; every
-// ring runs the same way round as the outline. The outline starts at its first point, every other ring
-// at the point the tour came to, moved on along it by the offset coefficient x stitch length plus a repeatable
-// pseudo-random part of the stitch length up to the randomness; a step of at most the stitch length is a stitch,
-// a longer one a move. With the chord control on, stitches on curves end where their chord keeps within the chord
-// height, never shorter than the chord control's length.
+// ring runs the same way round as the outline. The outline starts at its first point, or at its point nearest to
+// where the sewing before it ended, every other ring at the point the tour came to, moved on along it by the offset
+// coefficient x stitch length plus a repeatable pseudo-random part of the stitch length up to the randomness; a step
+// of at most the stitch length is a stitch, a longer one a move. With the chord control on, stitches on curves end
+// where their chord keeps within the chord height, never shorter than the chord control's length.
 #include "CPolyline.h"
 #include "CRingTour.h"
 #include "CShapeBoolean.h"
@@ -36,6 +36,9 @@ public:
         double dChordHeight = 1.0;
         bool bSquareTips = false;
         unsigned int nSeed = 0;
+        // Where the sewing is when the fill starts (bFrom): the outline starts at its point nearest to it.
+        bool bFrom = false;
+        DPoint from;
         // Reshapes each ring's needle points before it is sewn (the sawtooth of the edge rings).
         std::function<void(std::vector<FillStitch>& ring)> edge;
     };

@@ -44,7 +44,10 @@ std::vector<FillStitch> CGridStitcher::Stitch(const std::vector<CPolyline>& regi
     second.dAngle = dSecond;
     second.bFrom = !out.empty();  // from where the first layer ended, along the outline
     second.from = second.bFrom ? out.back().point : DPoint{};
-    const std::vector<FillStitch> layer2 = Layer(region, second, rows.dAngle, grid.byRule, tatami);
+    std::vector<FillStitch> layer2 = Layer(region, second, rows.dAngle, grid.byRule, tatami);
+    // Where the layers meet (their row ends along the outline), the second's needle points give way to the first's.
+    for (FillStitch& stitch : layer2)
+        stitch.bGivesWay = !stitch.bJump && !stitch.bTravel;
     out.insert(out.end(), layer2.begin(), layer2.end());
     return out;
 }

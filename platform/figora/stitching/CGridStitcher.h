@@ -2,7 +2,8 @@
 // Grid fill: a layer of rows at the grid's spacing and stitch length, and, with the second layer on, another at
 // the first's angle plus the grid's angle. Needle-point rule 0 sews each layer as tatami rows; rule 1 puts the
 // needle points on the crossings of the two layers' rows (the rows end at their last crossing); rule 2 midway
-// between the crossings, the rows ending at the outline.
+// between the crossings, the rows ending at the outline. Where the layers meet, at the outline, the second layer's
+// needle points give way to the first's (CPassChain::KeepApart).
 #include "CTatamiStitcher.h"
 
 class CGridStitcher

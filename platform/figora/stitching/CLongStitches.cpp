@@ -13,6 +13,16 @@ namespace
 const double MIN_STEP = 1.0;    // 0.1 mm
 const double HALF_PIECE = 0.5;  // every other split stitch's grid is shifted so
 
+DPoint Point(const STITCH_PT& stitch)
+{
+    return DPoint{stitch.x, stitch.y};
+}
+
+DPoint Point(const FillStitch& stitch)
+{
+    return stitch.point;
+}
+
 // The needle points that cut each long stitch of a sequence, every other one's shifted by half a piece; a stitch
 // straight back over the one before it (a loop, a run sewn back and forth) goes through the same needle points.
 class Splitter
@@ -65,7 +75,12 @@ void CLongStitches::Cut(const DPoint& a, const DPoint& b, double dMax, double dS
         out.push_back(Lerp(a, b, (k + dPart) / nPieces));
 }
 
-std::vector<STITCH_PT> CLongStitches::Split(std::vector<STITCH_PT> stitches, double dMax)
+namespace
+{
+// Each stitch that isMove does not call a move and that is longer than dMax cut in place, piece(stitch, at) making
+// the needle point of a cut in the stitch that ends at stitch.
+template <class TStitch, class TIsMove, class TPiece>
+std::vector<TStitch> SplitStitches(std::vector<TStitch> stitches, double dMax, TIsMove isMove, TPiece piece)
 {
     // The cuts are found first, so that the stitches move once, into room for them all: a long fill's stitches
     // grown past their room would take a second, larger block of new memory.
@@ -77,12 +92,9 @@ std::vector<STITCH_PT> CLongStitches::Split(std::vector<STITCH_PT> stitches, dou
     std::vector<Cut> cuts;
     Splitter splitter(dMax);
     for (size_t i = 1; i < stitches.size(); ++i)
-    {
-        const STITCH_PT &from = stitches[i - 1], &stitch = stitches[i];
-        if (get_pos_run(stitch) != StitchFlags::RUN_JUMP && i + cuts.size() < StitchCap::MAX_STITCHES)
-            for (const DPoint& at : splitter.Cuts(DPoint{from.x, from.y}, DPoint{stitch.x, stitch.y}))
+        if (!isMove(stitches[i]) && i + cuts.size() < StitchCap::MAX_STITCHES)
+            for (const DPoint& at : splitter.Cuts(Point(stitches[i - 1]), Point(stitches[i])))
                 cuts.push_back(Cut{i, at});
-    }
     if (cuts.empty())
         return stitches;
     // In place from the back, each stitch after its cuts: within the block's room, no copy of the stitches is made.
@@ -92,15 +104,36 @@ std::vector<STITCH_PT> CLongStitches::Split(std::vector<STITCH_PT> stitches, dou
     for (size_t i = stitches.size() - cuts.size(); i-- > 0;)
     {
         stitches[--nTo] = stitches[i];
+        const TStitch& stitch = stitches[nTo];
         for (; nCut > 0 && cuts[nCut - 1].nBefore == i; --nCut)
-        {
-            STITCH_PT& piece = stitches[--nTo];
-            OffSetData(piece);
-            piece.x = cuts[nCut - 1].at.x;
-            piece.y = cuts[nCut - 1].at.y;
-        }
+            stitches[--nTo] = piece(stitch, cuts[nCut - 1].at);
     }
     return stitches;
+}
+}  // namespace
+
+std::vector<STITCH_PT> CLongStitches::Split(std::vector<STITCH_PT> stitches, double dMax)
+{
+    return SplitStitches(
+        std::move(stitches), dMax, [](const STITCH_PT& stitch) { return get_pos_run(stitch) == StitchFlags::RUN_JUMP; },
+        [](const STITCH_PT&, const DPoint& at) {
+            STITCH_PT piece;
+            OffSetData(piece);
+            piece.x = at.x;
+            piece.y = at.y;
+            return piece;
+        });
+}
+
+std::vector<FillStitch> CLongStitches::Split(std::vector<FillStitch> stitches, double dMax)
+{
+    return SplitStitches(
+        std::move(stitches), dMax, [](const FillStitch& stitch) { return stitch.bJump; },
+        [](const FillStitch& stitch, const DPoint& at) {
+            return FillStitch{at, stitch.bTravel     ? FillStitch::TRAVEL
+                                  : stitch.bGivesWay ? FillStitch::GIVES_WAY
+                                                     : FillStitch::SEWN};
+        });
 }
 
 std::vector<DPoint> CLongStitches::Split(const std::vector<DPoint>& points, double dMax)

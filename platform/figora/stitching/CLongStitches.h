@@ -5,6 +5,7 @@
 // splits of neighbouring rows or rungs never line up into a channel; jumps are moves and are left to the auto
 // jump, the links and the machine-file writers.
 #include "CPolyline.h"
+#include "CTatamiStitcher.h"
 #include "STITCH_EFFECT.h"
 #include "STITCH_PT.h"
 
@@ -25,6 +26,8 @@ public:
     // the stitch keeps its codes.
     // Stitches with none to cut come back as they came, not copied.
     static std::vector<STITCH_PT> Split(std::vector<STITCH_PT> stitches, double dMax);
+    // The same for a fill's needle points before the needle-point rule (a cut in travel is travel).
+    static std::vector<FillStitch> Split(std::vector<FillStitch> stitches, double dMax);
     static std::vector<DPoint> Split(const std::vector<DPoint>& points, double dMax);
     // Appends the needle points that cut the stitch from a to b into pieces no longer than dMax: n =
     // ceil(length / dMax) equal ones, their grid shifted by dShift of a piece (0 to 1, a part piece at each end,

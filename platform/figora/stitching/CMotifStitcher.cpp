@@ -1,6 +1,7 @@
 #include "CMotifStitcher.h"
 
 #include "CLibraryItem.h"
+#include "CNeedlePoints.h"
 #include "CRowSections.h"
 #include "CRunStitcher.h"
 #include "Needlora.h"
@@ -15,6 +16,7 @@ namespace
 const double SCALE = 1024.0;  // Clipper steps to a logical unit
 const double MIN_SPACING = 1.0;
 const double OTHER_ROW = 1e12;  // a piece of another row is farther than any of the copy's own row
+const double ON_OUTLINE = 1.0;  // a travel leg this close (0.1 mm) to the outline runs along it
 
 struct Box
 {
@@ -100,6 +102,8 @@ ClipperLib::Path ToPath(const std::vector<DPoint>& points)
 }
 
 // A copy's piece as a run from corner to corner, the first needle point a jump.
+// A piece of a copy as a run, none of its stitches under a needle point's spacing: a piece the outline cuts shorter
+// sews nothing, as the copy's shape shows without it.
 void SewRun(const ClipperLib::Path& path, double dLength, std::vector<FillStitch>& out)
 {
     if (path.size() < 2)
@@ -107,9 +111,12 @@ void SewRun(const ClipperLib::Path& path, double dLength, std::vector<FillStitch
     std::vector<DPoint> points;
     for (const ClipperLib::IntPoint& p : path)
         points.push_back(DPoint{p.X / SCALE, p.Y / SCALE});
-    out.push_back(FillStitch{points.front(), FillStitch::JUMP});
+    std::vector<FillStitch> run{FillStitch{points.front(), FillStitch::JUMP}};
     for (const DPoint& p : CRunStitcher::Along(points, dLength))
-        out.push_back(FillStitch{p});
+        run.push_back(FillStitch{p});
+    CTatamiStitcher::MergeShort(run, CNeedlePoints::SPACING);
+    if (run.size() >= 2)
+        out.insert(out.end(), run.begin(), run.end());
 }
 
 // The run on from the last point of out (which holds one) along the points, corner to corner.
@@ -266,7 +273,7 @@ std::vector<DPoint> CMotifStitcher::CopyRun(const std::vector<CPolyline>& lines,
 }
 
 std::vector<FillStitch> CMotifStitcher::Region(const std::vector<CPolyline>& region, const STITCH_MOTIF& motif,
-                                               double dRunLength)
+                                               double dRunLength, const DPoint* pFrom)
 {
     const std::vector<CPolyline> lines = MotifLines(motif);
     const Box own = BoxOf(lines);
@@ -316,7 +323,7 @@ std::vector<FillStitch> CMotifStitcher::Region(const std::vector<CPolyline>& reg
         for (const ClipperLib::Path& piece : pieces)
             SewRun(piece, dRunLength, sewn[i]);
     }
-    return InSections(region, copies, sewn, dRunLength);
+    return InSections(region, copies, sewn, dRunLength, pFrom);
 }
 
 std::vector<int> CMotifStitcher::PiecesOf(const CRowSections& sections, const std::vector<double>& rows,
@@ -350,7 +357,8 @@ std::vector<int> CMotifStitcher::PiecesOf(const CRowSections& sections, const st
 
 std::vector<FillStitch> CMotifStitcher::InSections(const std::vector<CPolyline>& region,
                                                    const std::vector<Copy>& copies,
-                                                   const std::vector<std::vector<FillStitch>>& sewn, double dRunLength)
+                                                   const std::vector<std::vector<FillStitch>>& sewn, double dRunLength,
+                                                   const DPoint* pFrom)
 {
     std::vector<double> rows;
     for (const Copy& copy : copies)
@@ -372,7 +380,7 @@ std::vector<FillStitch> CMotifStitcher::InSections(const std::vector<CPolyline>&
         else  // a region no row crosses
             out.insert(out.end(), sewn[i].begin(), sewn[i].end());
     }
-    for (const CRowSections::Visit& visit : sections.Plan([&](int nPiece) { return !onPiece[nPiece].empty(); }))
+    for (const CRowSections::Visit& visit : sections.Plan([&](int nPiece) { return !onPiece[nPiece].empty(); }, pFrom))
     {
         std::vector<int> order = sections.PiecesOf(visit.nSection);
         if (visit.bUpwards)
@@ -392,14 +400,20 @@ std::vector<FillStitch> CMotifStitcher::InSections(const std::vector<CPolyline>&
                 std::vector<FillStitch> copy = sewn[i];
                 if (bFirst && !visit.bJump && !out.empty())
                 {
-                    // The travel run from the copy sewn last along the way to this section's first copy.
+                    // The travel run from the copy sewn last along the way to this section's first copy; a way that
+                    // would leave the region (its legs to and from the copies) is left to the move, which the pass
+                    // chain takes round inside it (CPassChain).
                     std::vector<DPoint> way{out.back().point};
                     way.insert(way.end(), visit.way.begin(), visit.way.end());
                     way.push_back(copy.front().point);
-                    const std::vector<DPoint> run = CRunStitcher::Along(way, dRunLength);
+                    bool bInside = true;
+                    for (size_t k = 1; k < way.size() && bInside; ++k)
+                        bInside = KeepsInside(rings, way[k - 1], way[k], ON_OUTLINE);
+                    const std::vector<DPoint> run =
+                        bInside ? CRunStitcher::Along(way, dRunLength) : std::vector<DPoint>();
                     for (size_t k = 0; k + 1 < run.size(); ++k)
                         out.push_back(FillStitch{run[k], FillStitch::TRAVEL});
-                    copy.front().bJump = false;
+                    copy.front().bJump = !bInside;
                 }
                 out.insert(out.end(), copy.begin(), copy.end());
                 bFirst = false;

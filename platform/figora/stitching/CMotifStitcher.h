@@ -27,9 +27,9 @@ public:
 
     // The copies' places, row by row (each row in sewing order).
     static std::vector<Copy> Layout(const std::vector<CPolyline>& region, const STITCH_MOTIF& motif);
-    // Empty without a motif outline or a region.
+    // Empty without a motif outline or a region; from the end of the sections nearest pFrom, when given.
     static std::vector<FillStitch> Region(const std::vector<CPolyline>& region, const STITCH_MOTIF& motif,
-                                          double dRunLength);
+                                          double dRunLength, const DPoint* pFrom = nullptr);
     // A run line with a copy every column spacing (the first half a spacing in), its x axis along the line:
     // the run goes from the line to each of the copy's outlines at its point nearest the line, round it and
     // back. The copies' stitches keep within CLibraryItem::MAX_PLACED_POINTS together (closer spacings widened;
@@ -46,7 +46,8 @@ private:
                                     size_t nMotifPoints);
     // The copies' stitches (empty for copies outside the region) in the order of the region's sections.
     static std::vector<FillStitch> InSections(const std::vector<CPolyline>& region, const std::vector<Copy>& copies,
-                                              const std::vector<std::vector<FillStitch>>& sewn, double dRunLength);
+                                              const std::vector<std::vector<FillStitch>>& sewn, double dRunLength,
+                                              const DPoint* pFrom);
     // The piece of the rows each copy belongs to: the one holding its centre, else the nearest; -1 for none.
     static std::vector<int> PiecesOf(const CRowSections& sections, const std::vector<double>& rows,
                                      const std::vector<Copy>& copies);

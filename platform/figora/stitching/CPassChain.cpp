@@ -16,6 +16,8 @@ namespace
 const double ON_OUTLINE = 1.0;  // a way this close to the outline (0.1 mm) runs along it, inside
 const double SLIDE_STEP = 0.5;  // 0.05 mm: the steps a needle point that cannot give way is moved by
 const double ON_WAY = 0.5;      // a point this close (0.05 mm) to the stitch merging it lies on that stitch's way
+const double STRAY_STEP = 0.1;  // 0.01 mm: the steps a stitch that strays off the fabric is looked at in
+const double OFF_EDGE = 5.0;    // 0.5 mm: how far in from the outline travel goes round its corners
 const double MOST_INWARDS = 10.0;  // 1 mm: how far a corner that crowds may move into the object
 const double INWARDS_STEP = 1.0;   // 0.1 mm: the steps it is moved by
 const double CLEAR = 0.01;         // needle points are kept this much more than the spacing apart, so that one
@@ -115,10 +117,93 @@ CPassChain::CPassChain(const std::vector<CPolyline>& area, double dStep, const D
         m_area.push_back(ring.Points());
 }
 
+const CInsideWay& CPassChain::Inside()
+{
+    if (!m_inside)
+        m_inside = std::make_shared<const CInsideWay>(m_area);
+    return *m_inside;
+}
+
+std::vector<DPoint> CPassChain::Gap(const DPoint& a, const DPoint& b, bool bRun, bool& bCut)
+{
+    bCut = false;
+    // Without an area to keep to (a column of no width), the gap is as the caller wants it.
+    if (m_area.empty() || KeepsInside(m_area, a, b, ON_OUTLINE))
+        return bRun ? std::vector<DPoint>{a, b} : std::vector<DPoint>();
+    std::vector<DPoint> way = Inside().Way(a, b);
+    if (way.size() == 2)  // straight after all: its ends on the outline were all that looked off it
+        return bRun ? way : std::vector<DPoint>();
+    if (!way.empty())
+    {
+        // Its corners a little in from the outline it goes round, where its legs still keep inside: the travel keeps
+        // off the stitches along the edge (a run round a hole, a satin's rung ends piled into an inner corner).
+        for (size_t i = 1; i + 1 < way.size(); ++i)
+        {
+            // What it goes round lies within the angle between its legs.
+            const DPoint u = Unit(way[i], way[i - 1]), v = Unit(way[i], way[i + 1]);
+            const DPoint in = Unit(DPoint{u.x + v.x, u.y + v.y}, DPoint{});
+            const DPoint moved{way[i].x + in.x * OFF_EDGE, way[i].y + in.y * OFF_EDGE};
+            if ((in.x != 0.0 || in.y != 0.0) && KeepsInside(m_area, way[i - 1], moved, ON_OUTLINE) &&
+                KeepsInside(m_area, moved, way[i + 1], ON_OUTLINE))
+                way[i] = moved;
+        }
+        return way;
+    }
+    if (!Inside().Leaves(a, b))  // off the fabric only at an end a compensation moved out
+        return bRun ? std::vector<DPoint>{a, b} : std::vector<DPoint>();
+    bCut = true;
+    return {};
+}
+
+bool CPassChain::AppendAlong(const std::vector<DPoint>& way, std::vector<FillStitch>& out) const
+{
+    const std::vector<DPoint> steps = CRunStitcher::Along(way, m_dStep);
+    for (size_t k = 0; k + 1 < steps.size(); ++k)
+        out.push_back(FillStitch{steps[k], FillStitch::TRAVEL});
+    return !steps.empty();
+}
+
+void CPassChain::JoinMoves(std::vector<FillStitch>& pass)
+{
+    // Most passes have no move that leaves the fabric: they are kept as they came. A move shorter than a needle
+    // point's spacing carries no thread worth the name (two pieces of a motif's copy the outline cuts apart).
+    auto leaves = [&](size_t k) {
+        return pass[k].bJump && !pass[k].bCut && !m_area.empty() &&
+               Distance(pass[k - 1].point, pass[k].point) >= CNeedlePoints::SPACING &&
+               !KeepsInside(m_area, pass[k - 1].point, pass[k].point, ON_OUTLINE);
+    };
+    size_t k = 1;
+    while (k < pass.size() && !leaves(k))
+        ++k;
+    if (k >= pass.size())
+        return;
+    std::vector<FillStitch> joined(pass.begin(), pass.begin() + static_cast<std::ptrdiff_t>(k));
+    joined.reserve(pass.size());
+    for (; k < pass.size(); ++k)
+    {
+        if (!leaves(k))
+        {
+            joined.push_back(pass[k]);
+            continue;
+        }
+        bool bCut = false;
+        const std::vector<DPoint> way = Gap(joined.back().point, pass[k].point, false, bCut);
+        if (way.empty())
+        {
+            joined.push_back(FillStitch{pass[k].point, bCut ? FillStitch::CUT : FillStitch::JUMP});
+            continue;
+        }
+        if (AppendAlong(way, joined))
+            joined.push_back(FillStitch{pass[k].point});
+    }
+    pass = std::move(joined);
+}
+
 size_t CPassChain::Add(std::vector<FillStitch> pass)
 {
     if (pass.empty())
         return m_stitches.size();
+    JoinMoves(pass);
     const DPoint first = pass.front().point;
     if (m_stitches.empty())
     {
@@ -131,28 +216,20 @@ size_t CPassChain::Add(std::vector<FillStitch> pass)
         m_at = m_stitches.back().point;
         return 0;
     }
-    // Without runs a gap longer than the step is a move wherever it goes.
-    std::vector<DPoint> way;
-    if (m_bRuns || Distance(m_at, first) <= m_dStep)
-        way = {m_at, first};
-    if (!way.empty() && !KeepsInside(m_area, m_at, first, ON_OUTLINE))
-    {
-        // Over a hole the gap goes round it inside the object; over the outside it stays a move, as the link sews it.
-        if (m_bRuns && !m_inside)
-            m_inside = std::make_shared<const CInsideWay>(m_area);
-        way = m_bRuns && m_inside->OverHole(m_at, first) ? m_inside->Way(m_at, first) : std::vector<DPoint>();
-    }
+    // Without runs a gap longer than the step on the fabric is a move.
+    bool bCut = false;
+    const std::vector<DPoint> way = Gap(m_at, first, m_bRuns || Distance(m_at, first) <= m_dStep, bCut);
     if (way.empty())
-        m_stitches.push_back(FillStitch{first, FillStitch::JUMP});
+        m_stitches.push_back(FillStitch{first, bCut ? FillStitch::CUT : FillStitch::JUMP});
     else
     {
         // Equal stitches at most the step long between the way's corners, the last on the pass's first needle point
         // (none when the pass starts where the one before ended).
-        const std::vector<DPoint> steps = CRunStitcher::Along(way, m_dStep);
-        for (size_t k = 0; k + 1 < steps.size(); ++k)
-            m_stitches.push_back(FillStitch{steps[k], FillStitch::TRAVEL});
-        if (!steps.empty())
-            m_stitches.push_back(pass.front());
+        if (AppendAlong(way, m_stitches))
+        {
+            FillStitch& landing = m_stitches.emplace_back(pass.front());  // sewn, whatever the pass starts with
+            landing.bJump = landing.bCut = false;
+        }
     }
     m_stitches.insert(m_stitches.end(), pass.begin() + 1, pass.end());
     m_at = m_stitches.back().point;
@@ -166,6 +243,29 @@ void CPassChain::RunAlong(const std::vector<DPoint>& way)
     for (const DPoint& p : CRunStitcher::Along(way, m_dStep))
         m_stitches.push_back(FillStitch{p, FillStitch::TRAVEL});
     m_at = m_stitches.back().point;
+}
+
+void CPassChain::Rings(std::vector<CPolyline> rings,
+                       const std::function<std::vector<FillStitch>(const CPolyline&)>& sew)
+{
+    while (!rings.empty())
+    {
+        size_t nNearest = 0;
+        double dNearest = HUGE_VAL;
+        for (size_t i = 0; i < rings.size(); ++i)
+        {
+            double dDistance = HUGE_VAL;
+            rings[i].Project(m_at, &dDistance);
+            if (dDistance < dNearest)
+            {
+                dNearest = dDistance;
+                nNearest = i;
+            }
+        }
+        const CPolyline& ring = rings[nNearest];
+        Add(sew(ring.Turned(ring.Project(m_at))));
+        rings.erase(rings.begin() + static_cast<std::ptrdiff_t>(nNearest));
+    }
 }
 
 void CPassChain::KeepApart(size_t nTop, double dLongest)
@@ -247,13 +347,21 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
             if (bOnWay && crowds())
                 Slide(placed, next, before, dLongest, point);
             // A corner, or a point that found no room along its stitches, moves aside, where its stitches keep within
-            // the longest if it can.
+            // the longest if it can; one with no room within reach either (a corner in a narrow tip) is left out
+            // where the stitch that takes its place keeps inside.
             if (!m_stitches[i + 1].bJump && crowds())
             {
                 if (!grid)
                     grid = std::make_unique<CRegionGrid>(m_area);
-                if (!Inwards(placed, *grid, before, next, dLongest, point))
-                    Inwards(placed, *grid, before, next, HUGE_VAL, point);
+                const bool bPlaced = Inwards(placed, *grid, before, next, dLongest, point) ||
+                                     Inwards(placed, *grid, before, next, HUGE_VAL, point);
+                if (!bPlaced && Distance(before, next) >= CNeedlePoints::SPACING &&
+                    Distance(before, next) <= dLongest && Stray(*grid, before, next) <= ON_WAY &&
+                    Stray(*grid, next, before) <= ON_WAY)
+                {
+                    --nKept;
+                    continue;
+                }
             }
             placed.Add(point);
             continue;
@@ -300,6 +408,28 @@ void CPassChain::Slide(const CNeedlePoints& placed, const DPoint& before, const 
     }
 }
 
+double CPassChain::Stray(const CRegionGrid& area, const DPoint& end, const DPoint& at)
+{
+    const double dLength = Distance(end, at);
+    const DPoint middle = Middle(end, at);
+    const bool bMiddle = area.Inside(middle) || area.Near(middle, ON_WAY);
+    if (dLength <= 2.0 * ON_OUTLINE || (bMiddle && area.Crossings(Lerp(end, at, ON_OUTLINE / dLength), at, 1) == 0))
+        return 0.0;
+    // A point's distance from the fabric changes by no more than the way between two samples: within half a step of
+    // a bound at each sample, the stitch is within it everywhere.
+    const int nSamples = static_cast<int>(std::ceil(dLength / STRAY_STEP));
+    double dStray = ON_WAY;
+    for (int k = 1; k < nSamples; ++k)
+    {
+        const DPoint p = Lerp(end, at, static_cast<double>(k) / nSamples);
+        while (dStray <= ON_OUTLINE && !area.Inside(p) && !area.Near(p, dStray - STRAY_STEP / 2.0))
+            dStray = dStray < ON_OUTLINE ? ON_OUTLINE : HUGE_VAL;
+        if (dStray > ON_OUTLINE)
+            break;
+    }
+    return dStray;
+}
+
 bool CPassChain::Inwards(const CNeedlePoints& placed, const CRegionGrid& area, const DPoint& before,
                          const DPoint& after, double dLongest, DPoint& point)
 {
@@ -310,8 +440,13 @@ bool CPassChain::Inwards(const CNeedlePoints& placed, const CRegionGrid& area, c
     DPoint u = Unit(DPoint{}, DPoint{a.x + b.x, a.y + b.y});
     if (u.x == 0.0 && u.y == 0.0)
         u = DPoint{-a.y, a.x};
-    const std::array<DPoint, 4> ways{u, DPoint{-u.x, -u.y}, DPoint{-u.y, u.x}, DPoint{u.y, -u.x}};
-    std::array<double, 4> reach{-1.0, -1.0, -1.0, -1.0};  // how far each way stays inside, once asked
+    // Then half-way between those, where a corner beside a crowded spot finds room.
+    const double h = std::sqrt(0.5);
+    const DPoint v{h * (u.x - u.y), h * (u.y + u.x)};
+    const std::array<DPoint, 8> ways{u, DPoint{-u.x, -u.y}, DPoint{-u.y, u.x}, DPoint{u.y, -u.x},
+                                     v, DPoint{-v.x, -v.y}, DPoint{-v.y, v.x}, DPoint{v.y, -v.x}};
+    std::array<double, 8> reach;  // how far each way stays inside, once asked
+    reach.fill(-1.0);
     auto inside = [&](size_t k, double d) {
         if (reach[k] < 0.0)
         {
@@ -323,10 +458,11 @@ bool CPassChain::Inwards(const CNeedlePoints& placed, const CRegionGrid& area, c
         }
         return d < reach[k];
     };
-    // A stitch from an end of the outline to a point inside keeps inside when it crosses no outline on the way.
+    // A stitch from an end on the outline to the moved point strays no farther off the fabric than 0.05 mm, or than
+    // the stitch it replaces did (a chord beside a curved hole).
     auto keepsInside = [&](const DPoint& end, const DPoint& at) {
-        const double dLength = Distance(end, at);
-        return dLength <= 2.0 * ON_OUTLINE || area.Crossings(Lerp(end, at, ON_OUTLINE / dLength), at, 1) == 0;
+        const double dStray = Stray(area, end, at);
+        return dStray <= ON_WAY || dStray <= Stray(area, end, point);
     };
     // Neither stitch grows longer than the longest, or than it was.
     auto withinLongest = [&](const DPoint& end, const DPoint& at) {

@@ -634,8 +634,7 @@ std::vector<CRingTour::Pass> CRingTour::Passes(const Needles& needles, const Dri
             if (dDistance >= dBest)
                 break;
             const DPoint to = m_rings[n].At(m_rings[n].Project(at));
-            const double dCost =
-                dDistance * (CrossesSewn(at, to, sewn) || m_region.OverHole(at, to) ? MOVE_FACTOR : 1.0);
+            const double dCost = dDistance * (CrossesSewn(at, to, sewn) || m_region.Leaves(at, to) ? MOVE_FACTOR : 1.0);
             if (dCost < dBest)
                 dBest = dCost, nRoot = n;
         }

@@ -11,18 +11,19 @@
 
 class CRowSections;
 
-// A needle point of a fill: sewn, the start of a jump, a travel run's point (to be covered by later rows), or a
-// sewn one that gives way where needle points crowd, as travel does (a contour's inner rings, which run together
-// in sharp tips).
+// A needle point of a fill: sewn, the start of a jump (of a cut one, the thread cut before it), a travel run's point
+// (to be covered by later rows), or a sewn one that gives way where needle points crowd, as travel does (a contour's
+// inner rings, which run together in sharp tips).
 struct FillStitch
 {
-    enum Move { SEWN, JUMP, TRAVEL, GIVES_WAY };
+    enum Move { SEWN, JUMP, TRAVEL, GIVES_WAY, CUT };
     static Move JumpIf(bool bJump) { return bJump ? JUMP : SEWN; }
     static Move TravelIf(bool bTravel) { return bTravel ? TRAVEL : SEWN; }
 
     FillStitch() = default;
     explicit FillStitch(const DPoint& at, Move move = SEWN)
-        : point(at), bJump(move == JUMP), bTravel(move == TRAVEL), bGivesWay(move == GIVES_WAY)
+        : point(at), bJump(move == JUMP || move == CUT), bTravel(move == TRAVEL), bGivesWay(move == GIVES_WAY),
+          bCut(move == CUT)
     {
     }
 
@@ -30,6 +31,7 @@ struct FillStitch
     bool bJump = false;
     bool bTravel = false;
     bool bGivesWay = false;
+    bool bCut = false;
 };
 
 class CTatamiStitcher

@@ -561,6 +561,14 @@ void UnderlayFirst(const std::vector<STITCH_PT>& plain, const std::vector<STITCH
     EXPECT_GT(UnderlayCount(plain, with), 10u);
 }
 
+// A contour's rings start beside where the underlay ended, so their needle points differ from the plain fill's: the
+// underlay comes first and the cover goes on from its end without a move.
+void UnderlayThenCover(const std::vector<STITCH_PT>& plain, const std::vector<STITCH_PT>& with)
+{
+    EXPECT_GT(with.size(), plain.size() + 10);
+    EXPECT_EQ(std::count_if(with.begin() + 1, with.end(), IsJump), 0);
+}
+
 void EdgeRunOn(STITCH_EFFECT& e)
 {
     e.underlay.bOn = e.underlay.bEdgeRun = 1;
@@ -623,7 +631,7 @@ const EffectCase EVERY_KIND[] = {
          for (; k < with.size(); ++k)
              EXPECT_LT(Distance(P(with[k]), P(plain[k])), 1e-9) << "the inner rings stay" << k;
      }},
-    {"contour: edge-run underlay first", ContourFill, EdgeRunOn, UnderlayFirst},
+    {"contour: edge-run underlay first", ContourFill, EdgeRunOn, UnderlayThenCover},
     {"motif: compensation 0.5, the copies cut at the outline 0.25 mm out", MotifFill, Compensation(0.5),
      ReachesOut(2.5, 2.5)},
     {"motif: edge-run underlay first", MotifFill, EdgeRunOn, UnderlayFirst},

@@ -100,9 +100,9 @@ std::vector<DPoint> Box(double x0, double y0, double x1, double y1)
 }  // namespace
 
 // A way between two points of a region keeps inside it, round the holes (and bays) the straight line passes over,
-// as short as the way round their corners; none reaches an island in a hole. Only a line over a hole, not one over
-// the outside or along an outline, passes over a hole, and an end a little off the outline lies on it (though no
-// way starts there).
+// as short as the way round their corners; none reaches an island in a hole. A line over a hole or a bay leaves the
+// fabric, one along an outline does not, and an end a little off the outline lies on it (though no way starts
+// there).
 TEST(InsideWay, RoundTheHolesTheStraightLinePassesOver)
 {
     const std::vector<std::vector<DPoint>> FRAME{Box(0, 0, 600, 600), Box(200, 200, 400, 400)};
@@ -117,7 +117,7 @@ TEST(InsideWay, RoundTheHolesTheStraightLinePassesOver)
         const std::vector<std::vector<DPoint>>& region;
         DPoint a, b;
         double dLength;  // the shortest way; 0: none (an end outside, a separate part)
-        bool bOverHole;
+        bool bLeaves;
     } cases[] = {
         {"inside, straight", FRAME, {50, 50}, {550, 150}, std::hypot(500.0, 100.0), false},
         {"across the hole", FRAME, {100, 300}, {500, 300}, 2 * DIAGONAL + 200, true},
@@ -125,14 +125,14 @@ TEST(InsideWay, RoundTheHolesTheStraightLinePassesOver)
         {"from one side of the hole to the other", FRAME, {200, 300}, {400, 300}, 400, true},
         {"along the hole's side", FRAME, {200, 220}, {200, 380}, 160, false},
         {"an end 0.5 mm into the hole", FRAME, {205, 300}, {100, 300}, 0, false},
-        {"across a bay of the outline", U, {100, 100}, {500, 100}, 2 * SLANT + 200, false},
+        {"across a bay of the outline", U, {100, 100}, {500, 100}, 2 * SLANT + 200, true},
         {"to an island in the hole", ISLAND, {100, 300}, {300, 300}, 0, true},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.pszName);
         const CInsideWay inside(c.region);
-        EXPECT_EQ(inside.OverHole(c.a, c.b), c.bOverHole);
+        EXPECT_EQ(inside.Leaves(c.a, c.b), c.bLeaves);
         const std::vector<DPoint> way = inside.Way(c.a, c.b);
         if (c.dLength == 0.0)
         {
@@ -298,10 +298,12 @@ TEST(NeedlePoints, FitAsTheirNeighboursWithinTheSpacingSay)
 
 // With the chord control each stitch ends as far on as its chord keeps within the height of the line (a little
 // further would not), at most the step and never under the minimum step: circles small and large, polygons
-// whose stitches cross one of their corners (turning just under a corner's angle, and gently), a wave.
+// whose stitches cross one of their corners (turning just under a corner's angle, and gently), a wave. Only the
+// last stitch may be shorter, never under 0.3 mm: where the height would leave less, the one before ends 0.3 mm
+// short of the end.
 TEST(RunStitch, ChordControlEndsEachStitchAsFarAsTheHeightAllows)
 {
-    const double dStep = 40.0, dMinStep = 8.0, dChord = 1.0;
+    const double dStep = 40.0, dMinStep = 8.0, dChord = 1.0, NEEDLE_SPACING = 3.0;
     auto ring = [](double r, int n) {
         std::vector<DPoint> points;
         for (int i = 0; i <= n; ++i)
@@ -331,6 +333,7 @@ TEST(RunStitch, ChordControlEndsEachStitchAsFarAsTheHeightAllows)
         ASSERT_GE(at.size(), 2u);
         EXPECT_EQ(at.front(), 0.0);
         EXPECT_NEAR(at.back(), line.Length(), 1e-9);
+        EXPECT_GE(at.back() - at[at.size() - 2], NEEDLE_SPACING);
         for (size_t i = 1; i + 1 < at.size(); ++i)
         {
             SCOPED_TRACE(i);
@@ -341,7 +344,8 @@ TEST(RunStitch, ChordControlEndsEachStitchAsFarAsTheHeightAllows)
             {
                 EXPECT_LE(height(line, at[i - 1], at[i]), dChord + 1e-9);
             }
-            if (dStitch < dStep - 1e-6 && dStitch > dMinStep + 1e-6)
+            const bool bShortOfEnd = at[i + 1] - at[i] < NEEDLE_SPACING + 0.1;
+            if (dStitch < dStep - 1e-6 && dStitch > dMinStep + 1e-6 && !bShortOfEnd)
             {
                 EXPECT_GT(height(line, at[i - 1], at[i] + 0.01), dChord);
             }

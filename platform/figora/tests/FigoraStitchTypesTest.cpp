@@ -545,12 +545,24 @@ TEST(StitchTypes, AppliqueTrimmedInPlaceStopsBeforeTheCover)
 TEST(StitchTypes, LinkRecordsGovernTheMoves)
 {
     const Defaults defaults;
-    // A fill of separate parts: the moves between them by the inside record.
+    // A fill of separate parts: the thread carried between them would lie over open fabric, so every move is trimmed
+    // whatever the inside record says.
+    std::unique_ptr<CDesignObject> spots = Spots(defaults, STITCH_FILL::CODE_TATAMI);
+    spots->fill.linkInside.dJumpLength = 1000.0;
+    const std::vector<STITCH_PT> apart = Sew(*spots);
+    EXPECT_EQ(5, Count(apart, IsJump));
+    for (size_t i = 1; i < apart.size(); ++i)
+        EXPECT_EQ(IsJump(apart[i]), get_pos_small(apart[i - 1]) == StitchFlags::SMALL_TRIM) << i;
+    // A 90 x 10 mm strip with four 2 mm square holes, sewn as running stitches along its outline and holes: the
+    // moves from one to the next keep on the fabric, and the inside record rules them.
     auto moves = [&](const std::function<void(LINK_LINE_PARA&)>& set) {
-        std::unique_ptr<CDesignObject> fill = Spots(defaults, STITCH_FILL::CODE_TATAMI);
-        fill->fill.linkInside.dJumpLength = 1000.0;
-        set(fill->fill.linkInside);
-        return Sew(*fill);
+        std::unique_ptr<CDesignObject> strip =
+            defaults.Make(CDesignObject::TYPE_FILL, STITCH_FILL::CODE_RUN,
+                          {Box(0, 0, 900, 100), Box(140, 40, 160, 60), Box(340, 40, 360, 60), Box(540, 40, 560, 60),
+                           Box(740, 40, 760, 60)});
+        strip->fill.linkInside.dJumpLength = 1000.0;
+        set(strip->fill.linkInside);
+        return Sew(*strip);
     };
     const std::vector<STITCH_PT> plain = moves([](LINK_LINE_PARA&) {});
     const int nMoves = Count(plain, IsJump) - 1;

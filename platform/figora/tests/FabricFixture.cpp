@@ -1,0 +1,364 @@
+#include "FabricFixture.h"
+
+#include "Needlora.h"
+#include "PointFixtures.h"
+#include "StitchPaths.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const double MM = 10.0;          // logical units
+const double ARC_STEP = 0.5;     // mm between the points of a drawn arc
+const double FINE_CELL = 1.0;    // 0.1 mm
+const double COARSE_CELL = 2.5;  // 0.25 mm
+const double MARGIN = 50.0;      // 5 mm of cells beyond the region's box
+const double ON_EDGE = 1.0;      // a point of a move this near the fabric (0.1 mm) lies on it
+const double SAMPLE = 0.5;       // 0.05 mm between the points of a move looked at
+const double UNREACHED = 1e30;
+
+using Outline = std::vector<su_dPOINT>;
+
+// Points of a circular arc about (cx, cy) of radius r from angle a0 to a1 (radians, either way), millimetres, the
+// last left to what follows.
+void Arc(Outline& outline, double cx, double cy, double r, double a0, double a1)
+{
+    const int nSteps = std::max(2, static_cast<int>(std::ceil(std::fabs(a1 - a0) * r / ARC_STEP)));
+    for (int k = 0; k < nSteps; ++k)
+    {
+        const double a = a0 + (a1 - a0) * k / nSteps;
+        outline.push_back(Pt((cx + r * std::cos(a)) * MM, (cy + r * std::sin(a)) * MM));
+    }
+}
+
+Outline Circle(double cx, double cy, double r)
+{
+    Outline outline;
+    Arc(outline, cx, cy, r, 0.0, 2.0 * PI);
+    return outline;
+}
+
+Outline Polygon(std::initializer_list<std::pair<double, double>> corners)
+{
+    Outline outline;
+    for (const auto& [x, y] : corners)
+        outline.push_back(Pt(x * MM, y * MM));
+    return outline;
+}
+
+// The part of a disc of radius dOuter that a disc of radius dInner, its centre dOff to the right, leaves.
+Outline Crescent(double dOuter, double dInner, double dOff)
+{
+    const double x = (dOuter * dOuter - dInner * dInner + dOff * dOff) / (2.0 * dOff);
+    const double y = std::sqrt(dOuter * dOuter - x * x);
+    const double a = std::atan2(y, x), b = std::atan2(y, x - dOff);
+    Outline outline;
+    Arc(outline, 0.0, 0.0, dOuter, -a, a - 2.0 * PI);  // round the far side, through (-dOuter, 0)
+    Arc(outline, dOff, 0.0, dInner, b, 2.0 * PI - b);  // back along the inner circle
+    return outline;
+}
+
+Outline Star(double dOuter, double dInner, int nPoints)
+{
+    Outline outline;
+    for (int k = 0; k < 2 * nPoints; ++k)
+    {
+        const double a = PI * k / nPoints - PI / 2.0, r = k % 2 == 0 ? dOuter : dInner;
+        outline.push_back(Pt(r * std::cos(a) * MM, r * std::sin(a) * MM));
+    }
+    return outline;
+}
+
+// Two arcs dLength from tip to tip, dAcross apart in the middle.
+Outline Lens(double dLength, double dAcross)
+{
+    const double s = dAcross / 2.0, h = dLength / 2.0, r = (h * h + s * s) / (2.0 * s), a = std::asin(h / r);
+    Outline outline;
+    Arc(outline, 0.0, r - s, r, -PI / 2.0 - a, -PI / 2.0 + a);  // the upper arc, left to right
+    Arc(outline, 0.0, s - r, r, PI / 2.0 - a, PI / 2.0 + a);    // the lower arc, right to left
+    return outline;
+}
+
+// A band dWidth wide along an S of two three-quarter circles of radius dRadius, its ends cut square.
+Outline SBand(double dRadius, double dWidth)
+{
+    std::vector<std::pair<DPoint, DPoint>> middle;  // point and unit direction along the S
+    const int nSteps = static_cast<int>(std::ceil(1.5 * PI * dRadius / ARC_STEP));
+    for (int k = 0; k <= nSteps; ++k)  // the upper circle, turning one way
+    {
+        const double a = -1.5 * PI * k / nSteps;
+        middle.push_back({{dRadius * std::cos(a), -dRadius + dRadius * std::sin(a)}, {std::sin(a), -std::cos(a)}});
+    }
+    for (int k = 1; k <= nSteps; ++k)  // the lower, turning the other
+    {
+        const double a = -PI / 2.0 + 1.5 * PI * k / nSteps;
+        middle.push_back({{dRadius * std::cos(a), dRadius + dRadius * std::sin(a)}, {-std::sin(a), std::cos(a)}});
+    }
+    Outline outline;
+    const double h = dWidth / 2.0;
+    for (const auto& [p, d] : middle)
+        outline.push_back(Pt((p.x - d.y * h) * MM, (p.y + d.x * h) * MM));
+    for (auto it = middle.rbegin(); it != middle.rend(); ++it)
+        outline.push_back(Pt((it->first.x + it->second.y * h) * MM, (it->first.y - it->second.x * h) * MM));
+    return outline;
+}
+
+// A 10 mm bar along the top and ten 4 mm teeth 60 mm long below it, 4 mm apart: bays 60 mm deep.
+Outline Comb()
+{
+    Outline outline{Pt(0, 0), Pt(76 * MM, 0)};
+    for (int k = 9; k >= 0; --k)
+    {
+        outline.push_back(Pt((8.0 * k + 4) * MM, 70 * MM));
+        outline.push_back(Pt(8.0 * k * MM, 70 * MM));
+        if (k > 0)
+        {
+            outline.push_back(Pt(8.0 * k * MM, 10 * MM));
+            outline.push_back(Pt((8.0 * k - 4) * MM, 10 * MM));
+        }
+    }
+    return outline;
+}
+
+std::vector<FabricShape> MakeShapes()
+{
+    return {
+        {"crescent (circles of 70 and 60 mm, 13.4 mm apart)", {Crescent(35.0, 30.0, 13.4)}},
+        {"12-point star (40 and 25 mm)", {Star(40.0, 25.0, 12)}},
+        {"5-point star", {Star(40.0, 15.3, 5)}},
+        {"rectangle with a V notch", {Polygon({{0, 0}, {30, 0}, {40, 30}, {50, 0}, {80, 0}, {80, 50}, {0, 50}})}},
+        {"lens with a round hole", {Lens(80.0, 30.0), Circle(0.0, 0.0, 8.0)}},
+        {"thin ring (60 and 57 mm)", {Circle(0.0, 0.0, 30.0), Circle(0.0, 0.0, 28.5)}},
+        {"three holes",
+         {Polygon({{0, 0}, {80, 0}, {80, 50}, {0, 50}}), Circle(17.0, 25.0, 10.0),
+          Polygon({{32, 15}, {48, 15}, {48, 35}, {32, 35}}), Polygon({{56, 35}, {72, 35}, {64, 15}})}},
+        {"S band 8 mm wide", {SBand(15.0, 8.0)}},
+        {"thin lens (80 x 10 mm)", {Lens(80.0, 10.0)}},
+        {"comb", {Comb()}},
+        {"holes 1 mm from the edge",
+         {Polygon({{0, 0}, {60, 0}, {60, 40}, {0, 40}}), Circle(47.0, 20.0, 12.0),
+          Polygon({{4, 1}, {22, 1}, {22, 14}, {4, 14}})}},
+        {"sliver of a crescent (60 and 58 mm, 5 mm apart)", {Crescent(30.0, 29.0, 5.0)}},
+    };
+}
+
+// The distance transform of one line of squared distances (Felzenszwalb and Huttenlocher).
+void Transform(const std::vector<double>& f, std::vector<double>& d, std::vector<int>& v, std::vector<double>& z)
+{
+    const int n = static_cast<int>(f.size());
+    v.assign(n, 0);
+    z.assign(n + 1, 0.0);
+    int k = 0;
+    z[0] = -HUGE_VAL;
+    z[1] = HUGE_VAL;
+    for (int q = 1; q < n; ++q)
+    {
+        double s = 0.0;
+        for (;;)
+        {
+            const int p = v[k];
+            s = ((f[q] + double(q) * q) - (f[p] + double(p) * p)) / (2.0 * (q - p));
+            if (s > z[k] || k == 0)
+                break;
+            --k;
+        }
+        if (s <= z[k])
+            s = z[k];
+        ++k;
+        v[k] = q;
+        z[k] = s;
+        z[k + 1] = HUGE_VAL;
+    }
+    d.resize(n);
+    k = 0;
+    for (int q = 0; q < n; ++q)
+    {
+        while (z[k + 1] < q)
+            ++k;
+        const double dq = q - v[k];
+        d[q] = dq * dq + f[v[k]];
+    }
+}
+}  // namespace
+
+const std::vector<FabricShape>& FabricShapes()
+{
+    static const std::vector<FabricShape> shapes = MakeShapes();
+    return shapes;
+}
+
+FabricShape Reversed(const FabricShape& shape)
+{
+    FabricShape reversed = shape;
+    reversed.strName += ", drawn the other way";
+    for (Outline& outline : reversed.outlines)
+        std::reverse(outline.begin() + 1, outline.end());
+    return reversed;
+}
+
+FabricRules::FabricRules(const std::vector<std::vector<su_dPOINT>>& outlines)
+{
+    for (const Outline& outline : outlines)
+    {
+        std::vector<DPoint> ring;
+        for (const su_dPOINT& p : outline)
+            ring.push_back(DPoint{p.x, p.y});
+        m_rings.push_back(std::move(ring));
+    }
+    m_fine = Rasterise(FINE_CELL);
+    m_off = m_fine.Distances(m_fine.inside);
+    m_coarse = Rasterise(COARSE_CELL);
+}
+
+FabricRules::Raster FabricRules::Rasterise(double dCell) const
+{
+    double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+    for (const std::vector<DPoint>& ring : m_rings)
+        for (const DPoint& p : ring)
+        {
+            dLeft = std::min(dLeft, p.x), dTop = std::min(dTop, p.y);
+            dRight = std::max(dRight, p.x), dBottom = std::max(dBottom, p.y);
+        }
+    Raster raster;
+    if (!(dLeft <= dRight))
+        return raster;
+    raster.dCell = dCell;
+    raster.dLeft = dLeft - MARGIN;
+    raster.dTop = dTop - MARGIN;
+    raster.nWidth = static_cast<int>(std::ceil((dRight - dLeft + 2.0 * MARGIN) / dCell));
+    raster.nHeight = static_cast<int>(std::ceil((dBottom - dTop + 2.0 * MARGIN) / dCell));
+    raster.inside.assign(size_t(raster.nWidth) * raster.nHeight, 0);
+    // Along each row of cell centres, the cells between every other crossing of all the rings: the even-odd rule.
+    std::vector<double> xs;
+    for (int r = 0; r < raster.nHeight; ++r)
+    {
+        const double y = raster.dTop + (r + 0.5) * dCell;
+        xs.clear();
+        for (const std::vector<DPoint>& ring : m_rings)
+            for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+                if ((ring[i].y > y) != (ring[j].y > y))
+                    xs.push_back(ring[i].x + (ring[j].x - ring[i].x) * (y - ring[i].y) / (ring[j].y - ring[i].y));
+        std::sort(xs.begin(), xs.end());
+        for (size_t k = 0; k + 1 < xs.size(); k += 2)
+        {
+            const int c0 = std::max(0, static_cast<int>(std::ceil((xs[k] - raster.dLeft) / dCell - 0.5)));
+            const int c1 =
+                std::min(raster.nWidth - 1, static_cast<int>(std::floor((xs[k + 1] - raster.dLeft) / dCell - 0.5)));
+            for (int c = c0; c <= c1; ++c)
+                raster.inside[size_t(r) * raster.nWidth + c] = 1;
+        }
+    }
+    return raster;
+}
+
+bool FabricRules::Raster::Index(const DPoint& p, size_t& nCell) const
+{
+    const double c = std::floor((p.x - dLeft) / dCell), r = std::floor((p.y - dTop) / dCell);
+    if (!(c >= 0.0 && r >= 0.0 && c < nWidth && r < nHeight))
+        return false;
+    nCell = static_cast<size_t>(r) * nWidth + static_cast<size_t>(c);
+    return true;
+}
+
+std::vector<double> FabricRules::Raster::Distances(const std::vector<char>& set) const
+{
+    std::vector<double> grid(set.size());
+    for (size_t i = 0; i < set.size(); ++i)
+        grid[i] = set[i] ? 0.0 : UNREACHED;
+    std::vector<double> f, d, z;
+    std::vector<int> v;
+    for (int nPass = 0; nPass < 2; ++nPass)
+    {
+        const int nLines = nPass == 0 ? nHeight : nWidth, nLength = nPass == 0 ? nWidth : nHeight;
+        f.resize(nLength);
+        for (int line = 0; line < nLines; ++line)
+        {
+            auto at = [&](int k) -> double& {
+                return nPass == 0 ? grid[size_t(line) * nWidth + k] : grid[size_t(k) * nWidth + line];
+            };
+            for (int k = 0; k < nLength; ++k)
+                f[k] = at(k);
+            Transform(f, d, v, z);
+            for (int k = 0; k < nLength; ++k)
+                at(k) = d[k];
+        }
+    }
+    return grid;
+}
+
+double FabricRules::Off(const DPoint& point) const
+{
+    size_t nCell = 0;
+    if (!m_fine.Index(point, nCell))
+        return MARGIN;  // beyond the cells: farther off than any rule allows
+    if (m_fine.inside[nCell])
+        return 0.0;
+    // From the cell's centre to the nearest centre on the fabric, less the half cell that lies from its edge.
+    return std::max(0.0, (std::sqrt(m_off[nCell]) - 0.5) * m_fine.dCell);
+}
+
+std::vector<FabricRules::Move> FabricRules::MovesOffFabric(const std::vector<STITCH_PT>& stitches, double dLonger,
+                                                           double dOff) const
+{
+    std::vector<Move> out;
+    for (const StitchPaths::Move& move : StitchPaths::Moves(stitches))
+    {
+        if (move.bTrimmed || move.Length() <= dLonger)
+            continue;
+        const int nSamples = std::max(1, static_cast<int>(std::ceil(move.Length() / SAMPLE)));
+        int nOff = 0;
+        for (int k = 0; k < nSamples; ++k)
+            nOff += Off(Lerp(move.from, move.to, (k + 0.5) / nSamples)) > ON_EDGE ? 1 : 0;
+        const double dLength = move.Length() * nOff / nSamples;
+        if (dLength >= dOff)
+            out.push_back(Move{move.nLeaving, move.from, move.to, move.Length(), dLength});
+    }
+    return out;
+}
+
+FabricRules::Point FabricRules::FarthestOff(const std::vector<STITCH_PT>& stitches) const
+{
+    Point farthest;
+    farthest.nIndex = stitches.size();
+    for (size_t i = 0; i < stitches.size(); ++i)
+    {
+        // A jump goes down only where the move ends.
+        if (get_pos_run(stitches[i]) == 1 && i + 1 < stitches.size() && get_pos_run(stitches[i + 1]) == 1)
+            continue;
+        const DPoint at{stitches[i].x, stitches[i].y};
+        const double dOff = Off(at);
+        if (farthest.nIndex == stitches.size() || dOff > farthest.dOff)
+            farthest = Point{i, at, dOff};
+    }
+    return farthest;
+}
+
+double FabricRules::Covered(const std::vector<STITCH_PT>& stitches, double dReach) const
+{
+    const Raster& raster = m_coarse;
+    std::vector<char> sewn(raster.inside.size(), 0);
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        if (get_pos_run(stitches[i]) == 1)
+            continue;
+        const DPoint a{stitches[i - 1].x, stitches[i - 1].y}, b{stitches[i].x, stitches[i].y};
+        const int nSamples = std::max(1, static_cast<int>(std::ceil(2.0 * Distance(a, b) / raster.dCell)));
+        for (int k = 0; k <= nSamples; ++k)
+        {
+            size_t nCell = 0;
+            if (raster.Index(Lerp(a, b, double(k) / nSamples), nCell))
+                sewn[nCell] = 1;
+        }
+    }
+    const std::vector<double> toThread = raster.Distances(sewn);
+    const double dCells = dReach / raster.dCell;
+    size_t nArea = 0, nCovered = 0;
+    for (size_t i = 0; i < raster.inside.size(); ++i)
+        if (raster.inside[i])
+        {
+            ++nArea;
+            nCovered += toThread[i] <= dCells * dCells ? 1 : 0;
+        }
+    return nArea > 0 ? double(nCovered) / nArea : 0.0;
+}

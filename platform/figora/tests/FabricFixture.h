@@ -1,0 +1,91 @@
+#pragma once
+// Regions on which thread easily leaves the fabric (sharp tips, bays, holes near the edge, thin bands and rings,
+// S-curves), each drawn either way round, and a digitiser's rules over what an object sews on one: no untrimmed
+// move carried over open fabric, no needle point off the region, and the share of the region the thread covers.
+// Logical units (0.1 mm), y down.
+#include "PlaneGeometry.h"
+#include "STITCH_PT.h"
+#include "su_dPOINT.h"
+
+#include <string>
+#include <vector>
+
+struct FabricShape
+{
+    std::string strName;
+    std::vector<std::vector<su_dPOINT>> outlines;  // the outline, then its holes, as clicked
+};
+
+// The table: crescent, 12- and 5-point stars, a rectangle with a V notch, a lens with a round hole, a thin ring,
+// three holes, an S band, a thin lens, a comb, holes near the edge and a sliver of a crescent, in this order.
+const std::vector<FabricShape>& FabricShapes();
+enum FabricShapeIndex
+{
+    CRESCENT,
+    STAR_12,
+    STAR_5,
+    NOTCH,
+    LENS,
+    THIN_RING,
+    THREE_HOLES,
+    S_BAND,
+    THIN_LENS,
+    COMB,
+    EDGE_HOLES,
+    SLIVER
+};
+// The shape drawn the other way round: every outline clicked from its first point through the others in the reverse
+// order.
+FabricShape Reversed(const FabricShape& shape);
+
+class FabricRules
+{
+public:
+    // A move (a run of jumps after a sewn stitch) and how much of its straight line lies off the fabric.
+    struct Move
+    {
+        size_t nLeaving = 0;  // the stitch it leaves
+        DPoint from, to;
+        double dLength = 0.0;
+        double dOff = 0.0;
+    };
+    // A needle point and how far it lies off the region.
+    struct Point
+    {
+        size_t nIndex = 0;
+        DPoint at;
+        double dOff = 0.0;
+    };
+
+    explicit FabricRules(const std::vector<std::vector<su_dPOINT>>& outlines);
+
+    // How far a point lies off the region (over a hole or outside the outline; 0 on the fabric), to a tenth of a
+    // millimetre.
+    double Off(const DPoint& point) const;
+    // The moves not trimmed before them, longer than dLonger, whose straight line runs dOff or more off the fabric:
+    // thread carried over an open hole or over the fabric outside the object.
+    std::vector<Move> MovesOffFabric(const std::vector<STITCH_PT>& stitches, double dLonger, double dOff) const;
+    // The needle point farthest off the region (nIndex past the end when there is none).
+    Point FarthestOff(const std::vector<STITCH_PT>& stitches) const;
+    // The share of the region's area lying within dReach of a sewn stitch.
+    double Covered(const std::vector<STITCH_PT>& stitches, double dReach) const;
+
+private:
+    // Cells of one size over the region's box and a margin: which lie on the fabric (their centres inside by the
+    // even-odd rule).
+    struct Raster
+    {
+        double dLeft = 0.0, dTop = 0.0, dCell = 1.0;
+        int nWidth = 0, nHeight = 0;
+        std::vector<char> inside;
+        bool Index(const DPoint& p, size_t& nCell) const;
+        // Squared distances, in cells, from every cell to the nearest set one.
+        std::vector<double> Distances(const std::vector<char>& set) const;
+    };
+    Raster Rasterise(double dCell) const;
+
+    std::vector<std::vector<DPoint>> m_rings;
+    Raster m_fine;              // for how far points lie off
+    std::vector<double> m_off;  // squared cells from each fine cell to the fabric
+    Raster m_coarse;            // for the share covered
+};
