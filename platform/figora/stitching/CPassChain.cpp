@@ -18,8 +18,6 @@ const double SLIDE_STEP = 0.5;  // 0.05 mm: the steps a needle point that cannot
 const double ON_WAY = 0.5;      // a point this close (0.05 mm) to the stitch merging it lies on that stitch's way
 const double MOST_INWARDS = 10.0;  // 1 mm: how far a corner that crowds may move into the object
 const double INWARDS_STEP = 1.0;   // 0.1 mm: the steps it is moved by
-const double CLEAR = 0.01;         // needle points are kept this much more than the spacing apart, so that one
-                                   // moved just the spacing away stays clear of the other
 const double MOST_CELLS = 1024.0;  // across and down in a Reach
 // A Reach marks some twenty-five cells round each point that gives way, which costs about as much as filing two or
 // three needle points that stay: it pays where more than this many stay for each that gives way.
@@ -186,7 +184,7 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
     // that give way: a place asked about lies no farther from one than it slides (the longest stitch) and then moves
     // aside, and the answer there rests on points at most twice the spacing beyond (a third spacing is slack
     // against rounding). Where most give way (a contour's inner rings), finding them costs more than it spares.
-    CNeedlePoints placed(CNeedlePoints::SPACING + CLEAR);
+    CNeedlePoints placed(CNeedlePoints::SPACING + CNeedlePoints::CLEAR);
     Reach asked;
     if (static_cast<double>(nStaying) > FILE_ALL * static_cast<double>(nGiving))
     {
