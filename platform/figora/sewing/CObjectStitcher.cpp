@@ -27,6 +27,7 @@
 #include "CShortStitches.h"
 #include "CSpikeStitcher.h"
 #include "CTextureStitcher.h"
+#include "CTowelLoops.h"
 #include "CUnderlay.h"
 #include "Needlora.h"
 #include "StitchFlags.h"
@@ -328,7 +329,9 @@ std::vector<STITCH_PT> CObjectStitcher::Lines(const CDesignObject& object)
             base.push_back(FillStitch{DPoint{stitch.x, stitch.y},
                                       FillStitch::JumpIf(get_pos_run(stitch) == StitchFlags::RUN_JUMP)});
         out.clear();
-        AppendFill(CSpikeStitcher::Loops(std::move(base), Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), 0.0), out);
+        CTowelLoops::Setup loops;
+        loops.dLength = Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH);
+        AppendFill(CTowelLoops::Sew(std::move(base), loops), out);
     }
     return out;
 }
@@ -570,6 +573,21 @@ std::vector<FillStitch> CObjectStitcher::Contour(const CDesignObject& object, co
     return CContourStitcher::Stitch(region, contour);
 }
 
+// The towel's rows line their needle grids up (the tatami record's offsets and randomness do not apply), so that the
+// loops' ends go into the needle points of the rows they reach.
+std::vector<FillStitch> CObjectStitcher::TowelRows(const STITCH_FILL& fill, const std::vector<CPolyline>& region,
+                                                   const CTatamiStitcher::Rows& rows,
+                                                   const std::vector<FillStitch>& before)
+{
+    STITCH_TATAMI lined;
+    CTowelLoops::Setup loops;
+    loops.dLength = Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH);
+    loops.dAngle = rows.dAngle;
+    loops.dStep = rows.dLength;
+    loops.dGap = rows.gap ? 0.0 : rows.dSpacing;  // rows spaced by a gradient make no lattice
+    return CTowelLoops::Sew(CTatamiStitcher::Stitch(region, rows, lined), loops, region, before);
+}
+
 // The rows that sew at the tatami record's spacing keep its minimum spacing (0, as older files leave it: none)
 // and its tip.
 void CObjectStitcher::TatamiRecord(const STITCH_TATAMI& tatami, CTatamiStitcher::Rows& rows)
@@ -621,11 +639,14 @@ std::vector<STITCH_PT> CObjectStitcher::Fill(const CDesignObject& object)
     case STITCH_FILL::CODE_TOWEL:
         rows.dSpacing = Step(fill.towel.dSpacing, DEFAULT_SPACING);
         rows.dLength = Step(fill.towel.dRunLength, DEFAULT_SPACING);
+        rows.dTravel = Step(fill.tatami.dLength, DEFAULT_LENGTH);  // as a satin region travels
         effects.Ends(rows);
         effects.Gaps(rows);
-        rows.nRoom = CSpikeStitcher::LOOP_STITCHES;
-        top = CSpikeStitcher::Loops(CTatamiStitcher::Stitch(region, rows, fill.tatami),
-                                    Step(fill.towel.dLength, DEFAULT_TOWEL_LENGTH), rows.dAngle, region);
+        rows.nRoom = CTowelLoops::LOOP_STITCHES;
+        // The pile leaves the underlay no room to give way: its needle points are settled first, and the towel's
+        // keep clear of them.
+        chain.KeepApart(chain.Stitches().size(), Step(fill.tatami.dLength, DEFAULT_LENGTH));
+        top = TowelRows(fill, region, rows, chain.Stitches());
         break;
     case STITCH_FILL::CODE_MOTIF:
         if (fill.motif.lstPoint.IsEmpty())  // without a motif: tatami rows

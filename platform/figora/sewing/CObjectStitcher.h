@@ -108,6 +108,9 @@ private:
                                                const CTatamiStitcher::Rows& rows);
     static std::vector<FillStitch> Contour(const CDesignObject& object, const std::vector<CPolyline>& region,
                                            const CTatamiStitcher::Rows& rows);
+    // The towel's rows with their loops, clear of the needle points sewn before them.
+    static std::vector<FillStitch> TowelRows(const STITCH_FILL& fill, const std::vector<CPolyline>& region,
+                                             const CTatamiStitcher::Rows& rows, const std::vector<FillStitch>& before);
     static std::vector<STITCH_PT> Applique(const CDesignObject& object);
     static std::vector<CPolyline> Polylines(const CDesignObject& object, bool bClosed);
     struct Extent

@@ -1,6 +1,7 @@
 #include "CLoopRoom.h"
 
 #include "CTatamiStitcher.h"
+#include "PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,15 +36,22 @@ CLoopRoom::CLoopRoom(const std::vector<CPolyline>& region, double dAngle)
         return;
     m_bins.resize(std::clamp<size_t>(m_edges.size() / 2, 1, MAX_BINS));
     m_dBin = dRight > m_dLeft ? (dRight - m_dLeft) / m_bins.size() : 1.0;
-    auto bin = [&](double x) {
-        return std::min(m_bins.size() - 1, static_cast<size_t>(std::max(0.0, (x - m_dLeft) / m_dBin)));
-    };
     for (size_t e = 0; e < m_edges.size(); ++e)
     {
         const Edge& edge = m_edges[e];
-        for (size_t k = bin(std::min(edge.a.x, edge.b.x)); k <= bin(std::max(edge.a.x, edge.b.x)); ++k)
+        for (size_t k = Bin(std::min(edge.a.x, edge.b.x)); k <= Bin(std::max(edge.a.x, edge.b.x)); ++k)
             m_bins[k].push_back(e);
     }
+}
+
+DPoint CLoopRoom::Turned(const DPoint& point) const
+{
+    return DPoint{point.x * m_dCos - point.y * m_dSin, point.x * m_dSin + point.y * m_dCos};
+}
+
+size_t CLoopRoom::Bin(double dX) const
+{
+    return std::min(m_bins.size() - 1, static_cast<size_t>(std::max(0.0, (dX - m_dLeft) / m_dBin)));
 }
 
 template <class TVisit>
@@ -63,7 +71,7 @@ void CLoopRoom::ForCrossings(double dX, TVisit visit) const
 
 double CLoopRoom::Room(const DPoint& point, bool bForward, double dLength) const
 {
-    const DPoint p{point.x * m_dCos - point.y * m_dSin, point.x * m_dSin + point.y * m_dCos};
+    const DPoint p = Turned(point);
     const double dSign = bForward ? 1.0 : -1.0;
     double dReach = dLength;
     ForCrossings(p.x, [&](double y) {
@@ -75,4 +83,17 @@ double CLoopRoom::Room(const DPoint& point, bool bForward, double dLength) const
     size_t nBelow = 0;
     ForCrossings(p.x, [&](double y) { nBelow += y < dMiddle ? 1 : 0; });
     return nBelow % 2 == 1 ? dReach : 0.0;
+}
+
+bool CLoopRoom::Crosses(const DPoint& a, const DPoint& b) const
+{
+    if (m_bins.empty())
+        return false;
+    // A stitch across the rows spans few bins.
+    const DPoint p = Turned(a), q = Turned(b);
+    for (size_t k = Bin(std::min(p.x, q.x)); k <= Bin(std::max(p.x, q.x)); ++k)
+        for (size_t e : m_bins[k])
+            if (ProperlyCross(p, q, m_edges[e].a, m_edges[e].b))
+                return true;
+    return false;
 }

@@ -15,6 +15,8 @@ public:
     // The length, at most dLength, that a line from point across the rows (towards +y of the rows' frame when
     // bForward, else -y) keeps inside the region; 0 where it would leave at once.
     double Room(const DPoint& point, bool bForward, double dLength) const;
+    // Whether the straight stitch between two points crosses the outline (touching it does not count).
+    bool Crosses(const DPoint& a, const DPoint& b) const;
 
 private:
     struct Edge
@@ -25,6 +27,10 @@ private:
     // point, so the heights are not kept.
     template <class TVisit>
     void ForCrossings(double dX, TVisit visit) const;
+    // A point turned into the rows' frame.
+    DPoint Turned(const DPoint& point) const;
+    // The bin of an x of the rows' frame, clamped to the bins.
+    size_t Bin(double dX) const;
 
     double m_dCos = 1.0;
     double m_dSin = 0.0;

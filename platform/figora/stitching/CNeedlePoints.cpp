@@ -1,5 +1,7 @@
 #include "CNeedlePoints.h"
 
+#include "PlaneGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +72,18 @@ bool CNeedlePoints::Fits(const DPoint& p, int& nBeside) const
         return bLone;
     });
     return nNear == 0 || (nNear == 1 && bLone);
+}
+
+void CNeedlePoints::Lone(const DPoint& p, std::vector<int>& lone) const
+{
+    lone.clear();
+    ForNear(p, [&](int k) {
+        if (Neighbours(k) == 0)
+            lone.push_back(k);
+        return true;
+    });
+    std::sort(lone.begin(), lone.end(),
+              [&](int a, int b) { return Distance(m_points[a], p) < Distance(m_points[b], p); });
 }
 
 int CNeedlePoints::Neighbours(int k) const

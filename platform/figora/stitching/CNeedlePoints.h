@@ -11,11 +11,18 @@ class CNeedlePoints
 {
 public:
     static constexpr double SPACING = 3.0;  // logical units: needle points closer than 0.3 mm share a spot
+    // Needle points kept apart are kept this much more than the spacing apart, so that one moved just the spacing
+    // away stays clear of the other.
+    static constexpr double CLEAR = 0.01;
 
     explicit CNeedlePoints(double dSpacing) : m_dSpacing(dSpacing) {}
 
     double Spacing() const { return m_dSpacing; }
     bool Fits(const DPoint& p) const;
+    // The points closer to p than the spacing with no other near them, each a hole that takes a second penetration:
+    // their indices, nearest first (lone is cleared first).
+    void Lone(const DPoint& p, std::vector<int>& lone) const;
+    const DPoint& At(int k) const { return m_points[k]; }
     // Whether no point lies within the spacing of p.
     bool IsClear(const DPoint& p) const;
     void Add(const DPoint& p);

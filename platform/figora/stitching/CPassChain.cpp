@@ -20,8 +20,6 @@ const double STRAY_STEP = 0.1;  // 0.01 mm: the steps a stitch that strays off t
 const double OFF_EDGE = 5.0;    // 0.5 mm: how far in from the outline travel goes round its corners
 const double MOST_INWARDS = 10.0;  // 1 mm: how far a corner that crowds may move into the object
 const double INWARDS_STEP = 1.0;   // 0.1 mm: the steps it is moved by
-const double CLEAR = 0.01;         // needle points are kept this much more than the spacing apart, so that one
-                                   // moved just the spacing away stays clear of the other
 const double MOST_CELLS = 1024.0;  // across and down in a Reach
 // A Reach marks some twenty-five cells round each point that gives way, which costs about as much as filing two or
 // three needle points that stay: it pays where more than this many stay for each that gives way.
@@ -286,7 +284,7 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
     // that give way: a place asked about lies no farther from one than it slides (the longest stitch) and then moves
     // aside, and the answer there rests on points at most twice the spacing beyond (a third spacing is slack
     // against rounding). Where most give way (a contour's inner rings), finding them costs more than it spares.
-    CNeedlePoints placed(CNeedlePoints::SPACING + CLEAR);
+    CNeedlePoints placed(CNeedlePoints::SPACING + CNeedlePoints::CLEAR);
     Reach asked;
     if (static_cast<double>(nStaying) > FILE_ALL * static_cast<double>(nGiving))
     {

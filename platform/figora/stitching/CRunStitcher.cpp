@@ -189,9 +189,14 @@ std::vector<double> CRunStitcher::Positions(const CPolyline& line, const std::fu
         if (!bBetween)
             for (int k = 1; k < nPieces; ++k)
                 out.push_back(dFrom + dStretch * k / nPieces);
-        else if (dStretch / (2 * nPieces) >= dMin)
-            for (int k = 0; k < nPieces; ++k)
-                out.push_back(dFrom + dStretch * (k + 0.5) / nPieces);
+        else
+        {
+            // Halfway points need stitches of twice the shortest: a shorter step takes fewer, longer ones rather than
+            // leaving the stretch to one straight stitch across its curves.
+            const int nBetween = std::min(nPieces, static_cast<int>(dStretch / (2.0 * dMin)));
+            for (int k = 0; k < nBetween; ++k)
+                out.push_back(dFrom + dStretch * (k + 0.5) / nBetween);
+        }
         out.push_back(dCorner);
     }
     return out;

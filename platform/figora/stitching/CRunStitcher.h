@@ -22,7 +22,8 @@ public:
     // The needle points of a run along the points from corner to corner, the first point left out.
     static std::vector<DPoint> Along(const std::vector<DPoint>& points, double dStep);
     // The same with the needle points between corners halfway between Along's (a stretch too short for that is one
-    // stitch), so that a run back along a way keeps its needle points apart from the run there.
+    // stitch; a step under twice the shortest stitch takes fewer, longer stitches), so that a run back along a way
+    // keeps its needle points apart from the run there.
     static std::vector<DPoint> AlongBetween(const std::vector<DPoint>& points, double dStep);
     // Each stitch ends at the farthest point at most dStep on (and not past a corner or the end) whose chord keeps
     // within dChord of the line, but never less than dMinStep on.

@@ -1,13 +1,11 @@
 #include "CSpikeStitcher.h"
 
-#include "CLoopRoom.h"
 #include "CNeedlePoints.h"
 #include "CRegionGrid.h"
 #include "CRunStitcher.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace
 {
@@ -81,42 +79,4 @@ std::vector<DPoint> CSpikeStitcher::EStitch(const CPolyline& line, double dSpaci
         out.push_back(base[i]);
     }
     return out;
-}
-
-std::vector<FillStitch> CSpikeStitcher::Loops(std::vector<FillStitch> rows, double dLength, double dAngle,
-                                              const std::vector<CPolyline>& region)
-{
-    const double dRadians = dAngle * PI / 180.0;
-    const DPoint across{-std::sin(dRadians), std::cos(dRadians)};
-    std::unique_ptr<CLoopRoom> pRoom = region.empty() ? nullptr : std::make_unique<CLoopRoom>(region, dAngle);
-    // The rows move to the end of the block and the stitches are written from its front: a row's needle point is
-    // read before anything is written over it.
-    const size_t nRows = rows.size();
-    rows.resize(nRows * LOOP_STITCHES);
-    std::move_backward(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(nRows), rows.end());
-    size_t nOut = 0;
-    for (size_t i = rows.size() - nRows; i < rows.size(); ++i)
-    {
-        const FillStitch stitch = rows[i];
-        rows[nOut++] = stitch;
-        if (stitch.bJump || stitch.bTravel)
-            continue;
-        const double dLoop = pRoom ? LoopWithin(*pRoom, stitch.point, dLength) : dLength;
-        if (dLoop == 0.0)
-            continue;
-        rows[nOut++] = FillStitch{DPoint{stitch.point.x + across.x * dLoop, stitch.point.y + across.y * dLoop}};
-        rows[nOut++] = FillStitch{stitch.point};
-    }
-    rows.resize(nOut);
-    return rows;
-}
-
-double CSpikeStitcher::LoopWithin(const CLoopRoom& room, const DPoint& point, double dLength)
-{
-    const double dForward = room.Room(point, true, dLength);
-    if (dForward >= dLength)
-        return dLength;
-    const double dBack = room.Room(point, false, dLength);
-    const double dLoop = dBack > dForward ? -dBack : dForward;
-    return std::fabs(dLoop) >= MIN_LOOP ? dLoop : 0.0;
 }

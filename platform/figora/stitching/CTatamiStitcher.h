@@ -72,7 +72,7 @@ public:
         // end reached most cheaply from there; otherwise they begin at the first row's low end.
         bool bFrom = false;
         DPoint from;
-        // The stitches each needle point becomes afterwards (a towel's loops: three), kept as room in the stitches
+        // The stitches each needle point becomes afterwards (a towel's loops: two), kept as room in the stitches
         // returned, so that they grow in place.
         size_t nRoom = 1;
     };

@@ -214,6 +214,31 @@ TEST(RunStitch, CornerToCornerInEqualStitches)
         EXPECT_NEAR(at[i] - at[i - 1], bent.Length() / 5, 1e-9);
 }
 
+// A run back along a way between the needle points of the run before it keeps to the way: along a half circle of
+// 28.5 mm (a thin ring's hole) at the rows' steps of a tatami (4 mm) and of a towel (0.4 mm), whose halves are
+// shorter than the shortest stitch, every needle point lies on the arc and no stitch reaches across it.
+TEST(RunStitch, RunBetweenKeepsToTheWay)
+{
+    std::vector<DPoint> arc;
+    for (int k = 0; k <= 180; ++k)
+        arc.push_back(DPoint{285.0 * std::cos(PI * k / 180.0), 285.0 * std::sin(PI * k / 180.0)});
+    for (const double dStep : {40.0, 4.0})
+    {
+        SCOPED_TRACE(dStep);
+        const std::vector<DPoint> run = CRunStitcher::AlongBetween(arc, dStep);
+        ASSERT_FALSE(run.empty());
+        DPoint before = arc.front();
+        for (const DPoint& p : run)
+        {
+            EXPECT_NEAR(std::hypot(p.x, p.y), 285.0, 0.1);
+            EXPECT_LE(Distance(before, p), 2.0 * std::max(dStep, 2.0 * CNeedlePoints::SPACING));
+            EXPECT_GE(Distance(before, p), CNeedlePoints::SPACING - 1e-9);
+            before = p;
+        }
+        EXPECT_LT(Distance(run.back(), arc.back()), 1e-9);
+    }
+}
+
 // A point fits where no other lies within the spacing, or one that has none other itself, whether it is asked
 // and then filed, filed where it fits, or filed before any is asked about (and after); the cells' table holds
 // across its growth and across cell edges.

@@ -20,6 +20,7 @@
 namespace
 {
 const int ENTER = 13;
+const double BACK_THE_WAY = 0.99;  // the cosine between a loop's legs, a needle step apart at the row
 
 struct At
 {
@@ -215,7 +216,7 @@ TEST_F(Stitchers, SatinOnARegionFollowsTheSatinPage)
 }
 
 // Towel loops stay inside the outline: near the edge they turn inwards or are shortened, at the page's default
-// and largest length.
+// and largest length (to the whole rows nearest it: 3.6 and 15.2 mm).
 TEST_F(Stitchers, TowelLoopsStayInsideTheOutline)
 {
     for (const Shape& shape : {DISC, RING, LETTER_B, LETTER_U})
@@ -228,10 +229,16 @@ TEST_F(Stitchers, TowelLoopsStayInsideTheOutline)
                 fill.towel.dLength = dLength;
             });
             EXPECT_EQ(PointsOutside(region, 3.0), 0u) << region.stitches.size();
-            // A loop's tip: the stitches before and after it at one place; a loop longer than the longest stitch
-            // goes out and back in two or three pieces (their split points staggered from loop to loop), its length
-            // the way back along its line to where it left the row.
+            // A loop's tip: the stitch after it runs back the way the one before came (into the next needle point
+            // of the row); a loop longer than the longest stitch goes out and back in two or three pieces (their
+            // split points staggered from loop to loop), its length the way back along its line to where it left the
+            // row.
             const std::vector<STITCH_PT>& st = region.stitches;
+            auto isTip = [&](size_t i) {
+                const double ax = st[i].x - st[i - 1].x, ay = st[i].y - st[i - 1].y;
+                const double bx = st[i + 1].x - st[i].x, by = st[i + 1].y - st[i].y;
+                return ax * bx + ay * by < -BACK_THE_WAY * std::hypot(ax, ay) * std::hypot(bx, by);
+            };
             auto loopLength = [&](size_t i) {
                 double dLoop = Length(st[i], st[i - 1]);
                 for (size_t k = 2; k <= 3; ++k)
@@ -246,7 +253,7 @@ TEST_F(Stitchers, TowelLoopsStayInsideTheOutline)
             };
             size_t nLoops = 0;
             for (size_t i = 3; i + 1 < st.size(); ++i)
-                if (Length(st[i - 1], st[i + 1]) == 0.0 && loopLength(i) > dLength * 10.0 * 0.99)
+                if (isTip(i) && loopLength(i) > dLength * 10.0 * 0.99)
                     ++nLoops;
             EXPECT_GT(nLoops, region.stitches.size() / 10) << "loops away from the edge keep their full length";
         }
