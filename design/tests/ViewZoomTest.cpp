@@ -574,8 +574,9 @@ TEST_F(ViewAtTheEdgeTest, PaintingClicksRulersAndStatusBarShareOneOrigin)
 }
 
 // 窗口 > 新建窗口 on a design with the fill at X = 950 mm, the two windows side by side: F2 in one; F2, true size, Z,
-// scrolled to the right-hand end and a line down in the other. Each window paints, active or not, takes clicks and shows its rulers and the
-// status bar by its own zoom and origin, keeps them while the other is active, and goes on alone once it is closed.
+// scrolled to the right-hand end and a line down in the other. Each window paints, active or not, takes clicks and
+// shows its rulers and the status bar by its own zoom and origin, keeps them while the other is active, and goes on
+// alone once the other is closed.
 TEST_F(ViewAtTheEdgeTest, TwoWindowsOnOneDesignEachGoByTheirOwnZoomAndOrigin)
 {
     PlaceFill(19500.0, (AREA - FILL_SIZE) / 2);
