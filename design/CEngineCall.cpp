@@ -1,14 +1,20 @@
 #include "CEngineCall.h"
 
+#include "CTessaloomView.h"
 #include "MYCDC.h"
 #include "Needlora.h"
 
-CEngineCall::CEngineCall(CView* pView, MYCDC* pContext) : m_pView(pView), m_pContext(pContext), m_bOwnDC(true)
+namespace
+{
+const CEngineCall* g_pInnermostCall = nullptr;
+}
+
+CEngineCall::CEngineCall(CTessaloomView* pView, MYCDC* pContext) : m_pView(pView), m_pContext(pContext), m_bOwnDC(true)
 {
     Enter(pView->GetDC());
 }
 
-CEngineCall::CEngineCall(CView* pView, MYCDC* pContext, CDC* pDC)
+CEngineCall::CEngineCall(CTessaloomView* pView, MYCDC* pContext, CDC* pDC)
     : m_pView(pView), m_pContext(pContext), m_bOwnDC(false)
 {
     Enter(pDC);
@@ -23,10 +29,36 @@ void CEngineCall::Enter(CDC* pDC)
     m_ptFoundCursor = m_pContext->ptCursor;
     m_ptFoundMouse = m_pContext->ptMouse;
     m_pContext->pDC = pDC;
+    m_pOuter = g_pInnermostCall;
+    g_pInnermostCall = this;
+    // A bracket inside one of the same window works on the zoom and origin as that one has them so far.
+    const CEngineCall* pEnclosing = Enclosing();
+    m_bPutPlace = pEnclosing == nullptr || pEnclosing->m_pView != m_pView;
+    if (m_bPutPlace)
+    {
+        m_placeFound.Take(*m_pContext);
+        m_pView->m_place.Put(*m_pContext);
+    }
+}
+
+const CEngineCall* CEngineCall::Enclosing() const
+{
+    const CEngineCall* pCall = m_pOuter;
+    while (pCall != nullptr && pCall->m_pContext != m_pContext)
+        pCall = pCall->m_pOuter;
+    return pCall;
 }
 
 CEngineCall::~CEngineCall()
 {
+    if (m_bPutPlace)
+    {
+        m_pView->m_place.Take(*m_pContext);
+        // Another window's bracket around this one, or the window the context serves, gets its place back.
+        if (Enclosing() != nullptr || m_pContext->pWnd != m_pView)
+            m_placeFound.Put(*m_pContext);
+    }
+    g_pInnermostCall = m_pOuter;
     m_pContext->pDC = m_pFoundDC;
     m_pContext->rcClient = m_rcFound;
     // The outermost call leaves the event's points for the painting that follows; an inner one gives the

@@ -3,18 +3,22 @@
 // lives, and the client rectangle and event points in logical units where the call needs them. The engine
 // sends messages from inside its calls whose handlers open brackets of their own, so each bracket puts
 // back the device context, rectangle and points it found; the outermost one leaves pDC null.
+// The windows on one design share its context: a bracket puts its window's zoom and origin into it and takes
+// them back as the call leaves them. Between calls the context rests with those of the window it serves (pWnd).
+#include "CViewPlace.h"
 #include "ClassLib.h"
 #include "su_dPOINT.h"
 
+class CTessaloomView;
 struct MYCDC;
 
 class CEngineCall
 {
 public:
     // A device context of the view's own.
-    CEngineCall(CView* pView, MYCDC* pContext);
+    CEngineCall(CTessaloomView* pView, MYCDC* pContext);
     // A device context the caller owns (the paint context); it is not released here.
-    CEngineCall(CView* pView, MYCDC* pContext, CDC* pDC);
+    CEngineCall(CTessaloomView* pView, MYCDC* pContext, CDC* pDC);
     ~CEngineCall();
     CEngineCall(const CEngineCall&) = delete;
     CEngineCall& operator=(const CEngineCall&) = delete;
@@ -32,8 +36,10 @@ public:
 
 private:
     void Enter(CDC* pDC);
+    // The bracket on the same context that this one runs inside; null for the outermost.
+    const CEngineCall* Enclosing() const;
 
-    CView* m_pView;
+    CTessaloomView* m_pView;
     MYCDC* m_pContext;
     CDC* m_pDC = nullptr;
     bool m_bOwnDC;
@@ -42,4 +48,7 @@ private:
     RECT m_rcFound = {};
     su_dPOINT m_ptFoundCursor;
     su_dPOINT m_ptFoundMouse;
+    const CEngineCall* m_pOuter = nullptr;  // the bracket, on any context, this one runs inside
+    bool m_bPutPlace = false;               // this bracket put its window's place into the context
+    CViewPlace m_placeFound;
 };

@@ -430,6 +430,8 @@ void CTessaloomView::BindFrameBars(CMainFrame& frame)
 void CTessaloomView::BindContext()
 {
     m_pMyCDC = &GetDocument()->m_DrawContext;
+    // A new window on a design starts where the window the context serves stands.
+    m_place.Take(*m_pMyCDC);
     m_pMyCDC->pWnd = this;
     CRect rectClient;
     GetClientRect(&rectClient);
@@ -566,6 +568,12 @@ void CTessaloomView::TakeScrollOrigin()
     }
 }
 
+void CTessaloomView::ServeContext()
+{
+    m_pMyCDC->pWnd = this;
+    CEngineCall call(this, m_pMyCDC);  // leaves this window's zoom and origin in the context it now serves
+}
+
 void CTessaloomView::ShowColorObjectWindow(int nCmdShow)
 {
     if (m_ObjColorDlg.IsShown())
@@ -582,10 +590,13 @@ void CTessaloomView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*
             m_pShowBar->BindView(this);
         OnDrawStatus(STATUS_RESEND, 0);
         if (m_pMyCDC->pWnd != nullptr)
-            m_pMyCDC->pWnd = this;
+            ServeContext();
         if (bActivate)
         {
-            MirrorZoomToWindow();
+            {
+                CEngineCall call(this, m_pMyCDC);
+                MirrorZoomToWindow();
+            }
             // A window that comes to the front as a maximised one closes can be left with the closed one's
             // ruler pixels, which the system takes for its own.
             if (CChildFrame* pChild = GetChildFrame())
@@ -600,14 +611,14 @@ void CTessaloomView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*
     CScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }
 
-CView* CTessaloomView::OtherViewOfDocument() const
+CTessaloomView* CTessaloomView::OtherViewOfDocument() const
 {
     CDocument* pDoc = GetDocument();
     for (POSITION pos = pDoc != nullptr ? pDoc->GetFirstViewPosition() : nullptr; pos != nullptr;)
     {
         CView* pView = pDoc->GetNextView(pos);
-        if (pView != this)
-            return pView;
+        if (pView != this && pView->IsKindOf(RUNTIME_CLASS(CTessaloomView)))
+            return static_cast<CTessaloomView*>(pView);
     }
     return nullptr;
 }
@@ -626,7 +637,11 @@ void CTessaloomView::OnDestroy()
     m_pShowBar = nullptr;
     m_pPropBar = nullptr;
     if (m_pMyCDC != nullptr && m_pMyCDC->pWnd == this)
-        m_pMyCDC->pWnd = OtherViewOfDocument();
+    {
+        m_pMyCDC->pWnd = nullptr;
+        if (CTessaloomView* pOther = OtherViewOfDocument())
+            pOther->ServeContext();
+    }
     ClearStatusPanes();
     CScrollView::OnDestroy();
 }

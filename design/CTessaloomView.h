@@ -2,6 +2,7 @@
 // The design window: shows its document's design through the engine and hands the engine every mouse
 // press, drag, key, character and wheel turn, in logical units, through the document's context.
 #include "CObjColorDlg.h"
+#include "CViewPlace.h"
 #include "ClassLib.h"
 #include "DRAW_STATE.h"
 #include "FunctionCode.h"
@@ -29,6 +30,7 @@ struct ValueRange;
 class CTessaloomView : public CScrollView
 {
     DECLARE_DYNCREATE(CTessaloomView)
+    friend class CEngineCall;  // puts the window's zoom and origin into the context for each call
 public:
     enum
     {
@@ -192,10 +194,13 @@ private:
     void InitBackground();
     CMainFrame* GetMainFrame() const;
     CChildFrame* GetChildFrame() const;
-    // Scroll ranges, scroll positions and the rulers from the context's zoom and origin.
+    // The engine's messages come to this window, and the context rests with its zoom and origin.
+    void ServeContext();
+    // Inside an engine call of this window: scroll ranges, scroll positions and the rulers from the context's zoom
+    // and origin.
     void MirrorZoomToWindow();
-    // The scroll positions are the one origin that painting, hit testing, the rulers and the status bar share:
-    // into the context's origin and the rulers.
+    // Inside an engine call of this window: the scroll positions are the one origin that painting, hit testing, the
+    // rulers and the status bar share: into the context's origin and the rulers.
     void TakeScrollOrigin();
 
     // Input helpers.
@@ -295,7 +300,8 @@ public:
     // they reach through commands, keys, the mouse and the engine's and frame's messages, and read back from what
     // the user sees.
     // The engine context the view shows (the document's, bound by the first update; NULL before): the design's
-    // objects and stitches are read from the engine.
+    // objects and stitches are read from the engine. Between engine calls it holds the zoom and origin of the
+    // document's window that it serves (the active one).
     MYCDC* EngineContext() const { return m_pMyCDC; }
     // The working object type and records (the selection's, or those new objects start with): the bar shows only
     // a stitch type's few fields of them and the sheets copy them, so a test reads the records whole here.
@@ -390,13 +396,13 @@ private:
     bool ZoomGateOpen(bool bZoom) const;
     // The zoom and origin for the previous view.
     void SaveZoom();
+    // 1:1 about the engine's centre, taken as one zoom step, inside the caller's engine call.
+    void ShowTrueSize(CEngineCall& call);
     // The context's zoom and origin into the rulers, scroll bars and cursor, inside the caller's engine call;
     // bAdjustOrigin lets the engine move the origin to the new zoom first.
-    // 1:1 about the engine's centre, taken as one zoom step.
-    void ShowTrueSize();
-    void ApplyZoom(class CEngineCall& call, bool bAdjustOrigin);
-    // Both bars 0 .. trunc(dZoom x 20000); a bar whose range fits the window stays, disabled, so that no
-    // re-layout puts the class library's ranges back.
+    void ApplyZoom(CEngineCall& call, bool bAdjustOrigin);
+    // Inside an engine call of this window: both bars 0 .. trunc(dZoom x 20000); a bar whose range fits the window
+    // stays, disabled, so that no re-layout puts the class library's ranges back.
     void SetScrollRanges();
     void OnControlTimer();
     void OnStepTimer();
@@ -603,7 +609,8 @@ private:
     // One window's share of a display switch that every window follows.
     void FollowDisplaySwitch(int nIndex);
     void ToggleTrueView(int nView);
-    // The layout after the client area changed: rcClient, the background and the scroll ranges.
+    // The layout after the client area changed: rcClient (of the window the context serves), the background and
+    // the scroll ranges.
     void RefitClientArea();
     // The picture as an image object in the middle of the visible area; false when the engine refused it.
     bool PlaceImage(const CString& strPath, int nType);
@@ -646,7 +653,7 @@ private:
     void BindContext();
     void ResetToolChecks();
     // Where the engine's messages go once this window is gone.
-    CView* OtherViewOfDocument() const;
+    CTessaloomView* OtherViewOfDocument() const;
     // Switches effect button nIndex (9-18) and hands the record on: to the selection, or into the defaults.
     void ToggleEffect(int nIndex);
     // The working effect record to the selection, or into the defaults for new objects without one.
@@ -757,6 +764,7 @@ private:
     int m_bEffectsForFillPage = 0;
     int m_nUnit = 0;
     MYCDC* m_pMyCDC = nullptr;
+    CViewPlace m_place;  // this window's zoom and origin, which its engine calls carry in the context
     // The placement of a child frame that a print job maximised, given back after it (length 0: none).
     WINDOWPLACEMENT m_PrintChildPlacement = {};
 

@@ -132,7 +132,10 @@ void CTessaloomView::OnLButtonUp(UINT nFlags, CPoint point)
         if (m_pMyCDC->nToolMode == InputTool::MODE_BOX_ZOOM)
         {
             // The box has just been drawn: the engine changed the zoom and origin.
-            MirrorZoomToWindow();
+            {
+                CEngineCall call(this, m_pMyCDC);
+                MirrorZoomToWindow();
+            }
             OnEditSelectNone();
         }
     }
@@ -433,8 +436,8 @@ BOOL CTessaloomView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
     BOOL bScrolled = OnScrollBy(bVertical ? CSize(0, nDistance) : CSize(nDistance, 0), TRUE);
     if (!bScrolled)
         return FALSE;
-    TakeScrollOrigin();
     CEngineCall call(this, m_pMyCDC);
+    TakeScrollOrigin();
     call.Prepare();
     call.SetMouse(call.ClientCursor());
     Invalidate_Draw(m_pMyCDC);

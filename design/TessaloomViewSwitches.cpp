@@ -105,8 +105,10 @@ void CTessaloomView::FollowDisplaySwitch(int nIndex)
 
 void CTessaloomView::RefitClientArea()
 {
-    GetClientRect(&m_pMyCDC->rcClient);
+    if (m_pMyCDC->pWnd == this)
+        GetClientRect(&m_pMyCDC->rcClient);
     InitBackground();
+    CEngineCall call(this, m_pMyCDC);
     SetScrollRanges();
 }
 

@@ -1,5 +1,6 @@
-// Zoom, scrolling and the view commands: the engine keeps the zoom and origin in the context, the view mirrors
-// them into its scroll bars and rulers.
+// Zoom, scrolling and the view commands: each window keeps its own zoom and origin, which its engine calls carry in
+// the context (CEngineCall); the engine changes them there, and the window mirrors them into its scroll bars and
+// rulers.
 #include "CTessaloomView.h"
 
 #include "CChildFrame.h"  // reaches into app/: the view moves its design window's rulers
@@ -58,18 +59,14 @@ void CTessaloomView::SetScrollRanges()
 
 void CTessaloomView::OnSize(UINT nType, int cx, int cy)
 {
-    // The class library sizes the bars for the design area at zoom 1; they cover it at the context's zoom.
+    // The class library sizes the bars for the design area at zoom 1; they cover it at the window's zoom.
     CScrollView::OnSize(nType, cx, cy);
     if (m_pMyCDC == nullptr)
         return;
-    // Outside an engine call the context keeps the size and origin of the window it serves.
-    if (m_pMyCDC->pWnd != this)
-    {
-        SetScrollRanges();
-        return;
-    }
-    if (m_pMyCDC->pDC == nullptr)
+    // Outside an engine call the context keeps the size of the window it serves.
+    if (m_pMyCDC->pWnd == this && m_pMyCDC->pDC == nullptr)
         m_pMyCDC->rcClient = CRect(0, 0, cx, cy);
+    CEngineCall call(this, m_pMyCDC);
     MirrorZoomToWindow();
 }
 
@@ -77,14 +74,14 @@ void CTessaloomView::OnViewZoom1To1()
 {
     if (!ZoomGateOpen(true))
         return;
+    CEngineCall call(this, m_pMyCDC);
     if (std::fabs(m_pMyCDC->dZoom * TENTHS_PER_INCH - m_pMyCDC->dResolution) < TRUE_SIZE_TOLERANCE)
         return;
-    ShowTrueSize();
+    ShowTrueSize(call);
 }
 
-void CTessaloomView::ShowTrueSize()
+void CTessaloomView::ShowTrueSize(CEngineCall& call)
 {
-    CEngineCall call(this, m_pMyCDC);
     SaveZoom();
     m_pMyCDC->dZoom = m_pMyCDC->dResolution / TENTHS_PER_INCH;
     ApplyZoom(call, true);
@@ -96,9 +93,11 @@ void CTessaloomView::OnUpdateViewZoom1To1(CCmdUI*)
 
 void CTessaloomView::OnViewZoomIn()
 {
-    if (!ZoomGateOpen(true) || m_pMyCDC->dZoom * 2 > ZOOM_MAX)
+    if (!ZoomGateOpen(true))
         return;
     CEngineCall call(this, m_pMyCDC);
+    if (m_pMyCDC->dZoom * 2 > ZOOM_MAX)
+        return;
     SaveZoom();
     m_pMyCDC->dZoom *= 2;
     ApplyZoom(call, true);
@@ -106,9 +105,11 @@ void CTessaloomView::OnViewZoomIn()
 
 void CTessaloomView::OnViewZoomOut()
 {
-    if (!ZoomGateOpen(true) || m_pMyCDC->dZoom / 2 < ZOOM_MIN)
+    if (!ZoomGateOpen(true))
         return;
     CEngineCall call(this, m_pMyCDC);
+    if (m_pMyCDC->dZoom / 2 < ZOOM_MIN)
+        return;
     SaveZoom();
     m_pMyCDC->dZoom /= 2;
     ApplyZoom(call, true);
@@ -118,18 +119,14 @@ void CTessaloomView::OnViewZoomFit()
 {
     if (!ZoomGateOpen(true))
         return;
-    bool bFitted;
-    {
-        CEngineCall call(this, m_pMyCDC);
-        call.Prepare();  // fitted to this window's own client area
-        SaveZoom();
-        bFitted = SetCurZoomPos_Draw(m_pMyCDC, true);
-        if (bFitted)
-            ApplyZoom(call, false);
-    }
+    CEngineCall call(this, m_pMyCDC);
+    call.Prepare();  // fitted to this window's own client area
+    SaveZoom();
+    if (SetCurZoomPos_Draw(m_pMyCDC, true))
+        ApplyZoom(call, false);
     // Even at true size already: the engine then centres what there is (an empty design its zero point).
-    if (!bFitted)
-        ShowTrueSize();
+    else
+        ShowTrueSize(call);
 }
 
 void CTessaloomView::OnViewZoomBox()

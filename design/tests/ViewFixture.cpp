@@ -2,6 +2,7 @@
 
 #include "AppIds.h"
 #include "CChildFrame.h"
+#include "CEngineCall.h"
 #include "CRecordingApp.h"
 #include "DocumentIds.h"
 #include "EngineMessages.h"
@@ -170,12 +171,19 @@ void ViewFixture::ShowWorkingRecords(CTessaloomView* pView)
     EXPECT_FALSE(HasSelection(pView)) << "the working records of a selection are the selection's";
 }
 
+void ViewFixture::ChangeInCall(CTessaloomView* pView, const std::function<void(MYCDC&)>& change)
+{
+    CEngineCall call(pView, &Context(pView));
+    change(Context(pView));
+}
+
 void ViewFixture::GoBackTo(CTessaloomView* pView, double dZoom, double x, double y)
 {
-    MYCDC& dc = Context(pView);
-    dc.dOldZoom = dZoom;
-    dc.ptOldOrigin.x = x;
-    dc.ptOldOrigin.y = y;
+    ChangeInCall(pView, [&](MYCDC& dc) {
+        dc.dOldZoom = dZoom;
+        dc.ptOldOrigin.x = x;
+        dc.ptOldOrigin.y = y;
+    });
     pView->SendMessage(WM_COMMAND, ID_VIEW_PREVIOUS, 0);
 }
 

@@ -59,6 +59,9 @@ protected:
     // The working records shown as the engine's selection-change notification shows them while nothing is
     // selected: the property bar's page, lists and fields, the stitch-type and effect buttons' checks and enables.
     static void ShowWorkingRecords(CTessaloomView* pView);
+    // The window's context changed inside an engine call of the window, as the engine changes it: the window keeps
+    // the zoom and origin the change leaves there (its scroll bars and rulers follow at its next zoom or scroll).
+    static void ChangeInCall(CTessaloomView* pView, const std::function<void(MYCDC&)>& change);
     // The zoom and origin as the previous view, gone back to with 上一视图: the scroll bars and rulers follow.
     static void GoBackTo(CTessaloomView* pView, double dZoom, double x, double y);
     // A right press at a client point, as the system sends it; read is handed the pop-up menu it shows while the

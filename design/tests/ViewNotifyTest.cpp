@@ -266,7 +266,7 @@ TEST_F(ViewNotifyTest, BarToggledSetsTheBarsFlagAndLaysOut)
 
     int nFlags[GLOBE_PARA::TOOLBARS];
     std::copy(std::begin(g_GlobePara.nToolbar), std::end(g_GlobePara.nToolbar), nFlags);
-    Context(m_pView).dZoom = 0.75;
+    ChangeInCall(m_pView, [](MYCDC& context) { context.dZoom = 0.75; });
     m_pView->SendMessage(WM_BAR_TOGGLED, ID_VIEW_SLOWSHOW, 1);
     EXPECT_TRUE(std::equal(std::begin(nFlags), std::end(nFlags), std::begin(g_GlobePara.nToolbar)));
     int nMin = -1, nMax = -1;

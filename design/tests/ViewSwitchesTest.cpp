@@ -87,7 +87,7 @@ TEST_F(ViewSwitchesTest, RulersHideAndShowInEveryWindowWithTheScrollRanges)
     ASSERT_TRUE(RulersShown(m_pView));
     for (bool bShown : {false, true})
     {
-        Context(m_pView).dZoom = bShown ? 0.75 : 0.3;
+        ChangeInCall(m_pView, [bShown](MYCDC& context) { context.dZoom = bShown ? 0.75 : 0.3; });
         Command(ID_DISPLAY_RULERS);
         for (CTessaloomView* pView : {m_pView, pOther})
         {

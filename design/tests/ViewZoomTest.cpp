@@ -72,11 +72,13 @@ TEST_F(ViewZoomTest, ZoomStepsStopAtTheirLimits)
     for (const Case& c : cases)
     {
         MYCDC& dc = Context(m_pView);
-        dc.dZoom = c.dFrom;
-        dc.dOldZoom = -1.0;
-        dc.ptOrigin.x = 9000.0;
-        dc.ptOrigin.y = 8000.0;
-        dc.ptOldOrigin.x = dc.ptOldOrigin.y = -1.0;
+        ChangeInCall(m_pView, [&](MYCDC& context) {
+            context.dZoom = c.dFrom;
+            context.dOldZoom = -1.0;
+            context.ptOrigin.x = 9000.0;
+            context.ptOrigin.y = 8000.0;
+            context.ptOldOrigin.x = context.ptOldOrigin.y = -1.0;
+        });
         Command(c.nCommand);
         EXPECT_DOUBLE_EQ(dc.dZoom, c.dTo) << c.nCommand << " from " << c.dFrom;
         if (c.dTo == c.dFrom)
@@ -98,24 +100,26 @@ TEST_F(ViewZoomTest, TrueSizeAndFitFallBack)
     MYCDC& dc = Context(m_pView);
     ASSERT_GT(dc.dResolution, 0.0);
     // Already at 1:1 within 1e-6: nothing, not even the previous view is saved.
-    dc.dZoom = TrueSize() + 1e-9;
-    dc.dOldZoom = -1.0;
+    ChangeInCall(m_pView, [&](MYCDC& context) {
+        context.dZoom = TrueSize() + 1e-9;
+        context.dOldZoom = -1.0;
+    });
     Command(ID_VIEW_ZOOM_1TO1);
     EXPECT_EQ(dc.dOldZoom, -1.0);
 
-    dc.dZoom = 2.0;
+    ChangeInCall(m_pView, [](MYCDC& context) { context.dZoom = 2.0; });
     Command(ID_VIEW_ZOOM_1TO1);
     EXPECT_DOUBLE_EQ(dc.dZoom, TrueSize());
     EXPECT_EQ(dc.dOldZoom, 2.0);
 
     // An empty design cannot be fitted: 1:1 instead.
-    dc.dZoom = 3.0;
+    ChangeInCall(m_pView, [](MYCDC& context) { context.dZoom = 3.0; });
     Command(ID_VIEW_ZOOM_FIT);
     EXPECT_DOUBLE_EQ(dc.dZoom, TrueSize());
     EXPECT_EQ(RangeMax(SB_HORZ), static_cast<int>(TrueSize() * 20000));
 
     // Even when already at 1:1, a refused fit centres the empty design's zero point.
-    dc.ptOrigin.x = dc.ptOrigin.y = 0.0;
+    ChangeInCall(m_pView, [](MYCDC& context) { context.ptOrigin.x = context.ptOrigin.y = 0.0; });
     Command(ID_VIEW_ZOOM_FIT);
     CRect rcClient;
     m_pView->GetClientRect(&rcClient);
@@ -166,8 +170,11 @@ TEST_F(ViewZoomTest, GatesHoldTheCommandsBack)
         dc.nBusy = c.nBusy;
         dc.nInputStep = c.nInputStep;
         dc.nInsertType = c.nInsertType;
-        dc.dZoom = 1.0;
-        dc.dOldZoom = 4.0;
+        const auto oneAfterFour = [](MYCDC& context) {
+            context.dZoom = 1.0;
+            context.dOldZoom = 4.0;
+        };
+        ChangeInCall(m_pView, oneAfterFour);
         for (UINT nCommand : {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_1TO1, ID_VIEW_ZOOM_FIT})
         {
             const double dBefore = dc.dZoom;
@@ -177,8 +184,7 @@ TEST_F(ViewZoomTest, GatesHoldTheCommandsBack)
         Command(ID_SELECT_NEXT);
         EXPECT_EQ(IsSelSomeObjs(&dc), c.bSelectRuns) << c.pszName;
         // The previous view has no gate.
-        dc.dZoom = 1.0;
-        dc.dOldZoom = 4.0;
+        ChangeInCall(m_pView, oneAfterFour);
         Command(ID_VIEW_PREVIOUS);
         EXPECT_EQ(dc.dZoom, 4.0) << c.pszName;
     }
@@ -191,7 +197,7 @@ TEST_F(ViewZoomTest, BoxZoomEndsTheToolAndReturnsOnRelease)
     MYCDC& dc = Context(m_pView);
     dc.nToolMode = 0;
     dc.nInsertType = 8;
-    dc.dZoom = 1.0;
+    ChangeInCall(m_pView, [](MYCDC& context) { context.dZoom = 1.0; });
     dc.nKey = 0;
     Command(ID_VIEW_ZOOM_BOX);
     EXPECT_EQ(dc.nToolMode, InputTool::MODE_BOX_ZOOM);
@@ -205,12 +211,12 @@ TEST_F(ViewZoomTest, BoxZoomEndsTheToolAndReturnsOnRelease)
 
     // A second box zoom while one waits changes nothing: no tool is ended, no zoom saved.
     dc.nKey = 0;
-    dc.dOldZoom = 3.0;
+    ChangeInCall(m_pView, [](MYCDC& context) { context.dOldZoom = 3.0; });
     Command(ID_VIEW_ZOOM_BOX);
     EXPECT_EQ(dc.nToolMode, InputTool::MODE_BOX_ZOOM);
     EXPECT_EQ(dc.nKey, 0);
     EXPECT_EQ(dc.dOldZoom, 3.0);
-    dc.dOldZoom = 1.0;
+    ChangeInCall(m_pView, [](MYCDC& context) { context.dOldZoom = 1.0; });
 
     CMessageRecorder sent(m_pView->m_hWnd, {WM_COMMAND});
     Move(m_pView, CPoint(100, 100));
@@ -439,20 +445,20 @@ protected:
         CancelOtherObjSelected_Draw(&Context(m_pView));
         Pump();
     }
-    bool ClickSelects(CPoint point)
+    bool ClickSelects(CTessaloomView* pView, CPoint point)
     {
-        Press(m_pView, point);
-        Release(m_pView, point);
+        Press(pView, point);
+        Release(pView, point);
         Pump();
-        const bool bSelected = IsSelSomeObjs(&Context(m_pView));
+        const bool bSelected = IsSelSomeObjs(&Context(pView));
         Deselect();
         return bSelected;
     }
     // The status bar's position under the mouse at a client point, in millimetres (Y upwards).
-    bool StatusAt(CPoint point, double& x, double& y)
+    bool StatusAt(CTessaloomView* pView, CPoint point, double& x, double& y)
     {
-        Move(m_pView, point);
-        Move(m_pView, point);
+        Move(pView, point);
+        Move(pView, point);
         CStatusBar& bar = m_pFrame->GetStatusBar();
         const CString strPane = bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_POSITION));
         return std::swscanf(strPane, L"X= %lf Y= %lf", &x, &y) == 2;
@@ -469,19 +475,20 @@ protected:
         return DifferingPixels(shown, ShownPixels(ruler.m_hWnd, rect)) == 0;
     }
 
-    // What the user sees after a step: the fill painted where a click on it selects it and a click beside it
-    // meets empty space, and where the status bar puts it; the rulers measuring from the same place.
-    void ExpectOneOrigin(const char* pszStep)
+    // What the user sees in a window after a step: the fill painted afresh where a click on it selects it and a
+    // click beside it meets empty space, and where the status bar puts it; the rulers measuring from the same place.
+    // *pbWhole (when given) tells whether the whole fill was in sight, so that the status bar was read.
+    void ExpectOneOrigin(CTessaloomView* pView, const char* pszStep, bool* pbWhole = nullptr)
     {
         SCOPED_TRACE(pszStep);
-        const MYCDC& dc = Context(m_pView);
         CRect client;
-        m_pView->GetClientRect(&client);
-        const CRect painted = PixelsBox(FreshPixels(m_pView->m_hWnd, client), client.Width(), m_crFill);
+        pView->GetClientRect(&client);
+        const CRect painted = PixelsBox(FreshPixels(pView->m_hWnd, client), client.Width(), m_crFill);
         ASSERT_FALSE(painted.IsRectEmpty()) << "the fill in sight";
         const CPoint middle = painted.CenterPoint();
-        EXPECT_TRUE(ClickSelects(middle)) << "a click on the fill as drawn";
-        const int nRows = static_cast<int>(std::ceil(ROWS * dc.dZoom));
+        EXPECT_TRUE(ClickSelects(pView, middle)) << "a click on the fill as drawn";
+        const double dZoom = WindowZoom(pView);
+        const int nRows = static_cast<int>(std::ceil(ROWS * dZoom));
         const int nBeside = BESIDE + nRows;
         const CPoint beside[] = {{painted.left - nBeside, middle.y},
                                  {painted.right + nBeside, middle.y},
@@ -489,27 +496,38 @@ protected:
                                  {middle.x, painted.bottom + nBeside}};
         for (const CPoint& point : beside)
             if (client.PtInRect(point))
-                EXPECT_FALSE(ClickSelects(point)) << "a click beside the fill at " << point.x << "," << point.y;
+            {
+                EXPECT_FALSE(ClickSelects(pView, point)) << "a click beside the fill at " << point.x << "," << point.y;
+            }
 
         // The whole fill in sight: the status bar reads its middle where it is drawn, within two pixels and the
         // rows' inset from the outline.
         const bool bWhole = painted.left > nRows && painted.top > nRows && painted.right < client.right - nRows &&
                             painted.bottom < client.bottom - nRows;
+        if (pbWhole != nullptr)
+            *pbWhole = bWhole;
         double x = 0.0, y = 0.0;
-        ASSERT_TRUE(StatusAt(middle, x, y));
+        ASSERT_TRUE(StatusAt(pView, middle, x, y));
         if (bWhole)
         {
-            const double dNear = (2.0 / dc.dZoom + ROWS) / 10.0;
+            const MYCDC& dc = Context(pView);
+            const double dNear = (2.0 / dZoom + ROWS) / 10.0;
             EXPECT_NEAR(x, ((m_fill.dLeft + m_fill.dRight) / 2 - dc.ptDesignZero.x) / 10.0, dNear);
             EXPECT_NEAR(y, -((m_fill.dTop + m_fill.dBottom) / 2 - dc.ptDesignZero.y) / 10.0, dNear);
         }
 
         // The rulers measure from where the clicks and the status bar go.
-        CChildFrame& child = *static_cast<CChildFrame*>(m_pView->GetParentFrame());
+        CChildFrame& child = *static_cast<CChildFrame*>(pView->GetParentFrame());
         EXPECT_TRUE(
-            RulerShows(child.GetHorizontalRuler(), [&] { child.SetHRulerOrigin(m_pView->GetScrollPos(SB_HORZ)); }));
-        EXPECT_TRUE(
-            RulerShows(child.GetVerticalRuler(), [&] { child.SetVRulerOrigin(m_pView->GetScrollPos(SB_VERT)); }));
+            RulerShows(child.GetHorizontalRuler(), [&] { child.SetHRulerOrigin(pView->GetScrollPos(SB_HORZ)); }));
+        EXPECT_TRUE(RulerShows(child.GetVerticalRuler(), [&] { child.SetVRulerOrigin(pView->GetScrollPos(SB_VERT)); }));
+    }
+    // A window's zoom as its scroll bars show it: they cover the design area.
+    static double WindowZoom(CTessaloomView* pView)
+    {
+        int nMin = 0, nMax = 0;
+        pView->GetScrollRange(SB_HORZ, &nMin, &nMax);
+        return static_cast<double>(nMax) / CTessaloomView::SCROLL_EXTENT;
     }
 
     COLORREF m_crFill = 0;
@@ -539,18 +557,79 @@ TEST_F(ViewAtTheEdgeTest, PaintingClicksRulersAndStatusBarShareOneOrigin)
         Command(ID_DELETE);
         PlaceFill(c.x, c.y);
         Command(ID_VIEW_ZOOM_FIT);
-        ExpectOneOrigin("F2");
+        ExpectOneOrigin(m_pView, "F2");
         Command(ID_VIEW_ZOOM_IN);
-        ExpectOneOrigin("Z");
+        ExpectOneOrigin(m_pView, "Z");
         Command(ID_VIEW_ZOOM_FIT);
         for (int i = 0; i < 3; ++i)
             Command(ID_VIEW_ZOOM_OUT);
-        ExpectOneOrigin("F2, then Shift+Z three times");
+        ExpectOneOrigin(m_pView, "F2, then Shift+Z three times");
         Command(ID_VIEW_ZOOM_FIT);
         m_pView->SendMessage(WM_HSCROLL, MAKEWPARAM(c.x < MIDDLE ? SB_LINERIGHT : SB_LINELEFT, 0), 0);
         m_pView->SendMessage(WM_VSCROLL, MAKEWPARAM(c.y < MIDDLE ? SB_LINEDOWN : SB_LINEUP, 0), 0);
-        ExpectOneOrigin("F2, then a line scrolled towards the middle");
+        ExpectOneOrigin(m_pView, "F2, then a line scrolled towards the middle");
         if (c.x == 19500.0)
             SaveScreenshot(m_pFrame->m_hWnd, L"view-fill-at-950mm-after-fit");
     }
+}
+
+// 窗口 > 新建窗口 on a design with the fill at X = 950 mm, the two windows side by side: F2 in one; F2, true size, Z,
+// scrolled to the right-hand end and a line down in the other. Each window paints, active or not, takes clicks and
+// shows its rulers and the status bar by its own zoom and origin, keeps them while the other is active, and goes on
+// alone once the other is closed.
+TEST_F(ViewAtTheEdgeTest, TwoWindowsOnOneDesignEachGoByTheirOwnZoomAndOrigin)
+{
+    PlaceFill(19500.0, (AREA - FILL_SIZE) / 2);
+    CTessaloomView* pFirst = m_pView;
+    m_pFrame->SendMessage(WM_COMMAND, ID_WINDOW_NEW);
+    Pump();
+    CTessaloomView* pSecond = dynamic_cast<CTessaloomView*>(m_pFrame->MDIGetActive()->GetActiveView());
+    ASSERT_NE(pSecond, nullptr);
+    ASSERT_NE(pSecond, pFirst);
+    ASSERT_EQ(pSecond->EngineContext(), pFirst->EngineContext());
+    m_pFrame->SendMessage(WM_COMMAND, ID_WINDOW_TILE_VERT);
+    Pump();
+    const auto command = [this](CTessaloomView* pView, UINT nID) {
+        Activate(pView);
+        m_pFrame->SendMessage(WM_COMMAND, nID);
+        Pump();
+    };
+    command(pFirst, ID_VIEW_ZOOM_FIT);
+    command(pSecond, ID_VIEW_ZOOM_FIT);
+    command(pSecond, ID_VIEW_ZOOM_1TO1);
+    command(pSecond, ID_VIEW_ZOOM_IN);
+    // Z keeps the window's middle, which the area's edge held off the fill: the fill is in sight again at the edge.
+    pSecond->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_RIGHT, 0), 0);
+    pSecond->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    SaveScreenshot(m_pFrame->m_hWnd, L"view-two-windows-on-one-design");
+
+    // Where each window stands: its zoom (the bars' range) and origin (their positions).
+    const auto place = [](CTessaloomView* pView) {
+        return std::vector<int>{static_cast<int>(std::lround(WindowZoom(pView) * CTessaloomView::SCROLL_EXTENT)),
+                                pView->GetScrollPos(SB_HORZ), pView->GetScrollPos(SB_VERT)};
+    };
+    const std::vector<int> first = place(pFirst), second = place(pSecond);
+    ASSERT_NE(first, second);
+    for (CTessaloomView* pActive : {pSecond, pFirst, pSecond})
+    {
+        Activate(pActive);
+        SCOPED_TRACE(pActive == pFirst ? "the F2 window active" : "the zoomed window active");
+        EXPECT_EQ(place(pFirst), first);
+        EXPECT_EQ(place(pSecond), second);
+        for (CTessaloomView* pView : {pFirst, pSecond})
+        {
+            bool bWhole = false;
+            ExpectOneOrigin(pView, pView == pFirst ? "the F2 window" : "the zoomed window", &bWhole);
+            EXPECT_TRUE(bWhole) << "the whole fill in sight";
+        }
+    }
+
+    // The zoomed window closed: the other goes on by its own zoom and origin, and zooms from there.
+    pSecond->GetParentFrame()->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+    Pump();
+    ASSERT_EQ(m_pFrame->MDIGetActive(), pFirst->GetParentFrame());
+    EXPECT_EQ(place(pFirst), first);
+    ExpectOneOrigin(pFirst, "the other window closed");
+    command(pFirst, ID_VIEW_ZOOM_OUT);
+    ExpectOneOrigin(pFirst, "Shift+Z after the other window closed");
 }
