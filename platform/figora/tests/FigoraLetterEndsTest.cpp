@@ -1,8 +1,7 @@
 // The ends and corners of TrueType satin letters through the exported calls: each letter made with the text
 // tool's click and keys, its face, height and underlay given by the property call, its needle points measured as
 // a digitiser checks them up close, and pictures of them at high zoom painted by the engine into a window.
-#include "FigoraBoard.h"
-#include "GlyphCover.h"
+#include "LetterFixture.h"
 #include "Needlora.h"
 #include "PaintedView.h"
 #include "PlaneGeometry.h"
@@ -10,37 +9,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <string>
 
 namespace
 {
-const int ENTER = 13;
 const double SPACING = 3.0;      // 0.3 mm: needle points closer than this share a spot
 const double ON_OUTLINE = 2.5;   // an end this near the outline is a satin stitch's
 const double MEASURED = 15.0;    // satin stitches this long and longer show their direction
 const double NEAR_PIECE = 20.0;  // beyond half the stitch, the outline pieces it runs across
 // Degrees a satin stitch may lean from square to the outline: its zigzag, steeper where a mitre tapers.
 const double ACROSS = 35.0;
-
-struct Box
-{
-    double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
-};
-
-// The box round a letter's stitches, for its pictures.
-Box BoxOf(const std::vector<STITCH_PT>& stitches)
-{
-    Box box;
-    for (const STITCH_PT& stitch : stitches)
-    {
-        box.dLeft = std::min(box.dLeft, stitch.x);
-        box.dTop = std::min(box.dTop, stitch.y);
-        box.dRight = std::max(box.dRight, stitch.x);
-        box.dBottom = std::max(box.dBottom, stitch.y);
-    }
-    return box;
-}
 
 // The letters' outline as pieces, cubic pieces cut into sixteen.
 std::vector<std::pair<DPoint, DPoint>> Pieces(const std::vector<std::vector<su_dPOINT>>& contours)
@@ -309,33 +287,8 @@ private:
     std::vector<std::pair<size_t, size_t>> m_runs;  // satin runs: their first and last needle points
 };
 
-class LetterEnds : public Board
+class LetterEnds : public LetterFixture
 {
-protected:
-    // One letter made with the text tool, then given its face, height and underlay through the property call.
-    const CDesignObject& Letter(const wchar_t* pFace, wchar_t ch, double dHeight, bool bEdgeRun, BYTE byStyle = 0,
-                                DPoint at = DPoint{0.0, 0.0})
-    {
-        SelAllObjs_Draw(&context);  // the letter before goes
-        OnEdit_Delete_Draw(&context);
-        context.nInsertType = 6;
-        Click(at.x, at.y);
-        context.nKey = ch;
-        OnChar_Draw(&context);
-        Key(ENTER);
-        int nType = 0;
-        DRAW_STATE state;
-        STITCH_FILL fill;
-        STITCH_EFFECT effect;
-        EXPECT_TRUE(GetObjProperty_Draw(&context, nType, state, fill, effect));
-        state.fontInfo.strFontName = pFace;
-        state.fontInfo.dHeight = dHeight;
-        state.fontInfo.byStyle = byStyle;
-        effect.underlay.bOn = bEdgeRun ? 1 : 0;
-        effect.underlay.bEdgeRun = bEdgeRun ? 1 : 0;
-        SetObjProperty_Draw(&context, nType, state, fill, effect);
-        return *Objects().back();
-    }
 };
 
 struct Face
@@ -494,84 +447,4 @@ TEST_F(LetterEnds, RungsTurnEvenlyRoundCurvesAndHooks)
             EXPECT_EQ(Measure(text.stitches, text.contours).nCrowded, 0) << "three in one spot: " << strCase;
             EXPECT_LE(satin.RungAngle(Pieces(text.contours)), 30.0) << "rung off the stroke's normal: " << strCase;
         }
-}
-
-namespace
-{
-const BYTE STYLE_BOLD = 1;
-const double REACH = 5.0;     // 0.5 mm: glyph area this near a stitch is covered, a stitch this near it on it
-const double COVERED = 0.90;  // of each glyph's area at least
-const double OFF = 0.05;      // of each letter's sewn length at most
-const size_t WORST_SHOWN = 10;
-const double PLACE_STEP_X = 137.31;  // logical units from one letter's click to the next one's
-const double PLACE_STEP_Y = 71.93;
-const double PLACE_SPAN = 2000.0;
-
-struct CoverFace
-{
-    const wchar_t* pName;
-    BYTE byStyle;
-    const wchar_t* pTag;  // in picture names
-};
-const CoverFace COVER_FACES[] = {
-    {L"Tahoma", 0, L"Tahoma"}, {L"Tahoma", STYLE_BOLD, L"TahomaBold"}, {L"宋体", 0, L"Song"}};
-const wchar_t COVER_LETTERS[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789&";
-const double COVER_HEIGHTS[] = {6.0, 8.0, 10.0, 12.0, 14.0, 20.0, 30.0, 40.0};
-
-struct Covered
-{
-    const CoverFace* pFace;
-    wchar_t ch;
-    double dHeight;
-    DPoint at;  // the text tool's click
-    GlyphCover::Cover cover;
-    // How far the letter falls short of the bounds, the worse of the two as a share of its bound.
-    double Shortfall() const { return std::max((COVERED - cover.dCovered) / COVERED, (cover.dOff - OFF) / OFF); }
-    std::wstring Name() const
-    {
-        return std::wstring(pFace->pTag) + L" " + ch + L" " + std::to_wstring(int(dHeight)) + L" mm";
-    }
-};
-}  // namespace
-
-// Every letter, figure and the ampersand of each face at every size is sewn whole: its satin (or the centre run of a
-// stroke too thin for satin) covers the glyph's area and keeps off its counters and out of its outline. The letters
-// measured worst are pictured.
-TEST_F(LetterEnds, EveryLetterCoversItsGlyphAndStaysOnIt)
-{
-    std::vector<Covered> measured;
-    for (const CoverFace& face : COVER_FACES)
-        for (const wchar_t* pLetter = COVER_LETTERS; *pLetter != 0; ++pLetter)
-            for (double dHeight : COVER_HEIGHTS)
-            {
-                // Each letter somewhere else on the design, as a user places them.
-                const double k = static_cast<double>(measured.size());
-                const DPoint at{std::fmod(k * PLACE_STEP_X, PLACE_SPAN), std::fmod(k * PLACE_STEP_Y, PLACE_SPAN)};
-                const CDesignObject& text = Letter(face.pName, *pLetter, dHeight, false, face.byStyle, at);
-                const GlyphCover glyph(GlyphCover::Glyph{face.pName, face.byStyle == STYLE_BOLD, *pLetter},
-                                       text.contours);
-                Covered covered{&face, *pLetter, dHeight, at, glyph.Measure(text.stitches, REACH)};
-                ASSERT_TRUE(glyph.IsValid()) << covered.Name();
-                EXPECT_GE(covered.cover.dCovered, COVERED) << "glyph area covered: " << covered.Name();
-                EXPECT_LE(covered.cover.dOff, OFF) << "stitch length off the glyph: " << covered.Name();
-                measured.push_back(covered);
-            }
-    std::sort(measured.begin(), measured.end(),
-              [](const Covered& a, const Covered& b) { return a.Shortfall() > b.Shortfall(); });
-    const int SIDE = 760;
-    PaintedView view(context, SIDE);
-    for (size_t k = 0; k < WORST_SHOWN && k < measured.size(); ++k)
-    {
-        const Covered& worst = measured[k];
-        std::wcout << L"worst " << k + 1 << L": " << worst.Name() << L", covered " << worst.cover.dCovered << L", off "
-                   << worst.cover.dOff << std::endl;
-        const CDesignObject& text =
-            Letter(worst.pFace->pName, worst.ch, worst.dHeight, false, worst.pFace->byStyle, worst.at);
-        CancelOtherObjSelected_Draw(&context);
-        const auto [dLeft, dTop, dRight, dBottom] = BoxOf(text.stitches);
-        const double dZoom = (SIDE - 20.0) / std::max(dRight - dLeft, dBottom - dTop);
-        view.Picture(dLeft - 10.0 / dZoom, dTop - 10.0 / dZoom, dZoom,
-                     L"FigoraLetterEnds_Worst" + std::to_wstring(k + 1) + L"_" + worst.pFace->pTag + L"_U" +
-                         std::to_wstring(unsigned(worst.ch)) + L"_" + std::to_wstring(int(worst.dHeight)));
-    }
 }
