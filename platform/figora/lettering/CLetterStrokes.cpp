@@ -42,9 +42,9 @@ void Extend(std::vector<int>& path, const std::vector<int>& more)
 }
 }  // namespace
 
-CLetterStrokes::CLetterStrokes(const CRegionMesh& mesh, bool bSplitSerif, bool bMatchEnds)
+CLetterStrokes::CLetterStrokes(const CRegionMesh& mesh, bool bSplitSerif, bool bMatchEnds, double dWidestFlare)
     : m_points(mesh.Points()), m_tris(mesh.Triangles()), m_bSplitSerif(bSplitSerif), m_bMatchEnds(bMatchEnds),
-      m_nodes(m_tris.size()), m_visited(m_tris.size(), 0), m_used(m_tris.size(), 0)
+      m_dWidestFlare(dWidestFlare), m_nodes(m_tris.size()), m_visited(m_tris.size(), 0), m_used(m_tris.size(), 0)
 {
     if (!mesh.IsValid())
         return;
@@ -182,9 +182,10 @@ void CLetterStrokes::Absorb()
             const DPoint& m1 = m_points[tri.v[Next(nMain)]];
             const DPoint mainMiddle{(m0.x + m1.x) / 2.0, (m0.y + m1.y) / 2.0};
             const double dMainWidth = Distance(m0, m1);
-            // Serifs: both other branches end free near the main one's mouth, reaching out from it apart.
+            // Serifs: both other branches end free near the main one's mouth, reaching out from it apart, and the
+            // main stroke's end flaring over them stays within the widest flare.
             bool bSerifs = !m_bSplitSerif;
-            DPoint reaches[3];
+            DPoint farthest[3];
             for (int i = 0; i < 3; ++i)
             {
                 bSerifs = bSerifs && (i == nMain || branches[i].bFree);
@@ -196,11 +197,15 @@ void CLetterStrokes::Absorb()
                     if (Distance(mainMiddle, p) > dFarthest)
                     {
                         dFarthest = Distance(mainMiddle, p);
-                        reaches[i] = Unit(mainMiddle, p);
+                        farthest[i] = p;
                     }
                 }
             }
-            bSerifs = bSerifs && Dot(reaches[Next(nMain)], reaches[Prev(nMain)]) < std::cos(SERIF_APART * PI / 180.0);
+            const DPoint& tip0 = farthest[Next(nMain)];
+            const DPoint& tip1 = farthest[Prev(nMain)];
+            bSerifs = bSerifs &&
+                      Dot(Unit(mainMiddle, tip0), Unit(mainMiddle, tip1)) < std::cos(SERIF_APART * PI / 180.0) &&
+                      Distance(tip0, tip1) <= m_dWidestFlare;
             std::vector<int> absorbed;
             for (int i = 0; i < 3; ++i)
             {

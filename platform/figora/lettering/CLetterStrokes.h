@@ -7,7 +7,8 @@
 //   no further than its mouth is wide and runs on in line with neither other branch), and, unless serifs are
 //   split, when both branches other than the junction's main one (one that does not end free, else the one
 //   reaching farthest) end free within twice its width from the middle of its mouth, their farthest points more
-//   than 100 degrees apart as seen from there (serifs). The main branch stays.
+//   than 100 degrees apart as seen from there and no farther apart than the widest flare (serifs). The main branch
+//   stays. Wider serifs (slabs) stay strokes of their own, sewn across their thickness.
 // - At every other junction the two branches most nearly in line run on as one stroke; the third ends there, a
 //   branch of that stroke. Junctions a short way apart make one crossing: its branches pair up most nearly straight
 //   first, each pair one stroke through the junctions between them, the others branches of those strokes.
@@ -52,7 +53,8 @@ public:
     static constexpr double IN_LINE = 30.0;        // degrees from straight on
     static constexpr double CROSSING = 1.0;        // junction widths between the two junctions of a crossing
 
-    CLetterStrokes(const CRegionMesh& mesh, bool bSplitSerif, bool bMatchEnds);
+    // dWidestFlare: the widest a stroke's end may flare over its serifs (the longest satin stitch).
+    CLetterStrokes(const CRegionMesh& mesh, bool bSplitSerif, bool bMatchEnds, double dWidestFlare);
 
     const std::vector<Stroke>& Strokes() const { return m_strokes; }
 
@@ -113,6 +115,7 @@ private:
     const std::vector<CRegionMesh::Triangle>& m_tris;
     bool m_bSplitSerif;
     bool m_bMatchEnds;
+    double m_dWidestFlare;
     std::vector<Node> m_nodes;       // per triangle
     std::vector<char> m_visited;     // carrying triangles a stroke has passed, or a junction swept
     std::vector<unsigned char> m_used;  // per triangle, bit i: edge i left or entered by a stroke

@@ -32,11 +32,6 @@ const double MIN_MESH_STEP = 0.5;
 const double MAX_MESH_STEP = 10.0;
 const double SAME_POINT = 0.01;  // logical units: a travel point this near the needle is where it is
 
-double SplitLength(const STITCH_SATIN& satin)
-{
-    return UserValueToLogic(satin.dSplitLength > 0.0 ? satin.dSplitLength : DEFAULT_SPLIT);
-}
-
 // The rungs of a column from its end nEnd inwards, as far as dLength along its middle, the end itself left out.
 void Overlap(const CStrokeColumns::Column& column, int nEnd, double dLength, std::vector<DPoint>& a,
              std::vector<DPoint>& b)
@@ -234,6 +229,11 @@ size_t NextPart(const std::vector<std::vector<CPolyline>>& parts, const std::vec
 }
 }  // namespace
 
+double CLetterStitcher::SplitLength(const STITCH_SATIN& satin)
+{
+    return UserValueToLogic(satin.dSplitLength > 0.0 ? satin.dSplitLength : DEFAULT_SPLIT);
+}
+
 std::vector<std::vector<CPolyline>> CLetterStitcher::Parts(const std::vector<CPolyline>& contours)
 {
     std::vector<const CPolyline*> rings;
@@ -276,7 +276,7 @@ std::vector<std::vector<CPolyline>> CLetterStitcher::Parts(const std::vector<CPo
     return parts;
 }
 
-double CLetterStitcher::RowAngle(const std::vector<CPolyline>& part, double dAcross)
+bool CLetterStitcher::LongAxis(const std::vector<CPolyline>& part, double& dLong)
 {
     double a = 0.0, cx = 0.0, cy = 0.0, sxx = 0.0, syy = 0.0, sxy = 0.0;
     for (const CPolyline& ring : part)
@@ -296,7 +296,7 @@ double CLetterStitcher::RowAngle(const std::vector<CPolyline>& part, double dAcr
         }
     }
     if (a == 0.0)
-        return dAcross;
+        return false;
     cx /= a;
     cy /= a;
     // Central moments, signed as the area so that the orientation does not matter.
@@ -304,9 +304,25 @@ double CLetterStitcher::RowAngle(const std::vector<CPolyline>& part, double dAcr
     const double dHalfDiff = (ixx - iyy) / 2.0, dRoot = std::sqrt(dHalfDiff * dHalfDiff + ixy * ixy);
     const double dMax = (ixx + iyy) / 2.0 + dRoot, dMin = (ixx + iyy) / 2.0 - dRoot;
     if (dMax <= ROUND_RATIO * dMin)
-        return dAcross;
-    const double dLong = 0.5 * std::atan2(2.0 * ixy, ixx - iyy) * 180.0 / PI;
-    return dLong + 90.0;
+        return false;
+    dLong = 0.5 * std::atan2(2.0 * ixy, ixx - iyy) * 180.0 / PI;
+    return true;
+}
+
+double CLetterStitcher::RowAngle(const std::vector<CPolyline>& part, double dAcross)
+{
+    double dLong = 0.0;
+    return LongAxis(part, dLong) ? dLong + 90.0 : dAcross;
+}
+
+bool CLetterStitcher::IsDot(const std::vector<CPolyline>& part)
+{
+    double dLong = 0.0;
+    if (part.size() != 1 || LongAxis(part, dLong))
+        return false;
+    const double dLength = part.front().Length();
+    return dLength > 0.0 &&
+           4.0 * PI * std::fabs(SignedArea(part.front().Points())) / (dLength * dLength) >= DOT_ROUNDNESS;
 }
 
 double CLetterStitcher::LongestRowPiece(const std::vector<CPolyline>& part, double dAngle, double dStep)
@@ -388,6 +404,21 @@ std::vector<STITCH_PT> CLetterStitcher::SewPart(CDesignObject& region, const std
         region.fill.byStitchType = STITCH_FILL::CODE_TATAMI;
     std::vector<STITCH_PT> sewn = CObjectStitcher::Body(region);
     region.fill.byStitchType = byCode;
+    return sewn;
+}
+
+std::vector<STITCH_PT> CLetterStitcher::SewDot(CDesignObject& region, const std::vector<CPolyline>& part,
+                                               double dRowAngle)
+{
+    double dTop = 0.0, dBottom = 0.0;
+    CTatamiStitcher::Turn(part, dRowAngle, dTop, dBottom);
+    STITCH_SATIN& satin = region.fill.satin;
+    const double dSpacing = satin.dSpacing;
+    const double dWidth = (dBottom - dTop) / UserValueToLogic(1.0);
+    const double dRows = std::max(1.0, std::round(dWidth / (dSpacing > 0.0 ? dSpacing : DEFAULT_SATIN_SPACING)));
+    satin.dSpacing = dWidth / dRows;
+    std::vector<STITCH_PT> sewn = SewPart(region, part, dRowAngle);
+    satin.dSpacing = dSpacing;
     return sewn;
 }
 
@@ -574,7 +605,7 @@ void CLetterStitcher::ThinRuns(std::vector<STITCH_PT>& out, size_t nFrom, size_t
 }
 
 std::vector<CStrokeColumns::Column> CLetterStitcher::Columns(const std::vector<CPolyline>& part,
-                                                             const CLetterConversion& rules,
+                                                             const CLetterConversion& rules, double dLongest,
                                                              std::vector<CPolyline>& outline)
 {
     const double dStep = std::min(MAX_MESH_STEP, std::max(MIN_MESH_STEP, MeanWidth(part) * 0.8));
@@ -589,7 +620,7 @@ std::vector<CStrokeColumns::Column> CLetterStitcher::Columns(const std::vector<C
     const CRegionMesh mesh(rings);
     if (!mesh.IsValid())
         return {};
-    const CLetterStrokes strokes(mesh, rules.bSplitSerif, rules.bMatchEnds);
+    const CLetterStrokes strokes(mesh, rules.bSplitSerif, rules.bMatchEnds, dLongest);
     return CStrokeColumns(strokes, mesh.Points(), outline, rules).Columns();
 }
 
@@ -598,7 +629,7 @@ std::vector<STITCH_PT> CLetterStitcher::SewColumns(CDesignObject& region, const 
                                                    const DPoint* pTo, bool bNearStart, CNeedlePoints& placed)
 {
     std::vector<CPolyline> outline;
-    const std::vector<CStrokeColumns::Column> columns = Columns(part, rules, outline);
+    const std::vector<CStrokeColumns::Column> columns = Columns(part, rules, SplitLength(region.fill.satin), outline);
     if (columns.empty())
         return {};
     SetOutline(region, outline);
@@ -695,7 +726,9 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
                 BoxMiddle(parts, done, to) || bLowest ||
                 (nLetter + 1 < letters.counts.size() &&
                  BoxMiddle(object.contours, nFirst, static_cast<size_t>(std::max(0, letters.counts[nLetter + 1])), to));
-            if (bColumns && MeanWidth(part) <= SplitLength(object.fill.satin))
+            if (bColumns && IsDot(part))
+                sewn = SewDot(region, part, dAngle);
+            else if (bColumns && MeanWidth(part) <= SplitLength(object.fill.satin))
                 sewn = SewColumns(region, part, rules, out.empty() ? part.front().Points().front() : at,
                                   bTo ? &to : nullptr, !out.empty(), placed);
             if (sewn.empty())

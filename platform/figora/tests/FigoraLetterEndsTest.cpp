@@ -448,3 +448,144 @@ TEST_F(LetterEnds, RungsTurnEvenlyRoundCurvesAndHooks)
             EXPECT_LE(satin.RungAngle(Pieces(text.contours)), 30.0) << "rung off the stroke's normal: " << strCase;
         }
 }
+
+namespace
+{
+const wchar_t SLAB_FACE[] = L"DejaVu Serif";
+const wchar_t SLAB_LETTERS[] = L"ikmfRlq";
+const double SLAB_HEIGHTS[] = {44.0, 48.0, 52.0, 56.0, 60.0};
+const double DOT_REACH = 5.0;     // 0.5 mm: the dot's area this near a stitch is covered
+const double DOT_COVERED = 0.90;  // of its area at least
+const double DOT_CELL = 0.5;      // logical units between the points of the dot measured
+const double PARALLEL = 10.0;     // degrees between the dot's stitches across it
+const double ACROSS_DOT = 0.75;   // of the dot's width: a stitch this long runs across it
+const double SLAB_BAND = 10.0;    // logical units above a letter's lowest point: inside its foot's slab
+const double ALONG_SLAB = 30.0;   // a satin stitch this long lying along the slab runs along it (travel steps in
+                                  // and out of the slab's middle are shorter)
+
+double Area(const std::vector<DPoint>& ring)
+{
+    double dArea = 0.0;
+    for (size_t i = 0, n = ring.size(); i < n; ++i)
+        dArea += ring[i].x * ring[(i + 1) % n].y - ring[(i + 1) % n].x * ring[i].y;
+    return std::fabs(dArea) / 2.0;
+}
+
+// What a dot (the letter's smallest contour) gets: the share of its area within reach of a stitch, and the largest
+// angle between the stitches running across it.
+struct Dot
+{
+    double dCovered = 0.0;
+    double dSpread = 0.0;  // degrees
+};
+
+Dot MeasureDot(const std::vector<STITCH_PT>& stitches, const std::vector<std::vector<su_dPOINT>>& contours)
+{
+    std::vector<DPoint> ring;
+    for (const std::vector<su_dPOINT>& contour : contours)
+    {
+        const std::vector<DPoint> flat = CPolyline::Flatten(contour, true).Points();
+        if (ring.empty() || Area(flat) < Area(ring))
+            ring = flat;
+    }
+    Dot dot;
+    double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+    for (const DPoint& p : ring)
+    {
+        dLeft = std::min(dLeft, p.x);
+        dRight = std::max(dRight, p.x);
+        dTop = std::min(dTop, p.y);
+        dBottom = std::max(dBottom, p.y);
+    }
+    size_t nArea = 0, nCovered = 0;
+    for (double y = dTop + DOT_CELL / 2.0; y < dBottom; y += DOT_CELL)
+        for (double x = dLeft + DOT_CELL / 2.0; x < dRight; x += DOT_CELL)
+        {
+            const DPoint p{x, y};
+            if (!Inside(ring, p))
+                continue;
+            ++nArea;
+            bool bNear = false;
+            for (size_t i = 1; i < stitches.size() && !bNear; ++i)
+                bNear =
+                    get_pos_run(stitches[i]) != 1 && SegmentDistance(p, DPoint{stitches[i - 1].x, stitches[i - 1].y},
+                                                                     DPoint{stitches[i].x, stitches[i].y}) <= DOT_REACH;
+            nCovered += bNear ? 1 : 0;
+        }
+    dot.dCovered = nArea > 0 ? double(nCovered) / nArea : 0.0;
+    const double dWidth = std::min(dRight - dLeft, dBottom - dTop);
+    std::vector<double> angles;
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        const DPoint a{stitches[i - 1].x, stitches[i - 1].y}, b{stitches[i].x, stitches[i].y};
+        if (get_pos_run(stitches[i]) != 1 && Inside(ring, Middle(a, b)) && Distance(a, b) >= ACROSS_DOT * dWidth)
+            angles.push_back(std::atan2(b.y - a.y, b.x - a.x) * 180.0 / PI);
+    }
+    for (double x : angles)
+        for (double y : angles)
+            dot.dSpread = std::max(dot.dSpread, std::fabs(std::remainder(x - y, 180.0)));
+    return dot;
+}
+
+// Satin stitches (an end on the outline) of 3 mm or more lying along the slab at a letter's foot: within 45 degrees of
+// level, their middle in it.
+int AlongTheFoot(const std::vector<STITCH_PT>& stitches, const std::vector<std::vector<su_dPOINT>>& contours)
+{
+    const std::vector<std::pair<DPoint, DPoint>> pieces = Pieces(contours);
+    const auto onOutline = [&](const DPoint& p) {
+        return std::any_of(pieces.begin(), pieces.end(), [&](const auto& piece) {
+            return SegmentDistance(p, piece.first, piece.second) <= ON_OUTLINE;
+        });
+    };
+    double dLowest = -HUGE_VAL;
+    for (const std::vector<su_dPOINT>& contour : contours)
+        for (const su_dPOINT& p : contour)
+            dLowest = std::max(dLowest, p.y);
+    int nAlong = 0;
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        const DPoint a{stitches[i - 1].x, stitches[i - 1].y}, b{stitches[i].x, stitches[i].y};
+        nAlong += get_pos_run(stitches[i]) != 1 && Distance(a, b) >= ALONG_SLAB &&
+                          Middle(a, b).y >= dLowest - SLAB_BAND && std::fabs(b.x - a.x) > std::fabs(b.y - a.y) &&
+                          (onOutline(a) || onOutline(b))
+                      ? 1
+                      : 0;
+    }
+    return nAlong;
+}
+}  // namespace
+
+// A slab serif wider than the longest satin stitch is a column of its own, sewn once across its thickness: no long
+// stitches laid along it out and back through the same holes, no travel on the satin around it.
+TEST_F(LetterEnds, SlabSerifsAreSewnOnceAcrossTheirThickness)
+{
+    for (const wchar_t* pLetter = SLAB_LETTERS; *pLetter != 0; ++pLetter)
+        for (double dHeight : SLAB_HEIGHTS)
+        {
+            const CDesignObject& text = Letter(SLAB_FACE, *pLetter, dHeight, false);
+            const std::wstring strCase = std::wstring(1, *pLetter) + L" " + std::to_wstring(int(dHeight)) + L" mm";
+            const Faults faults = Measure(text.stitches, text.contours);
+            EXPECT_EQ(faults.nCrowded, 0) << "needle points three in one spot: " << strCase;
+            EXPECT_EQ(faults.nShort, 0) << "stitches under 0.3 mm: " << strCase;
+            EXPECT_EQ(AlongTheFoot(text.stitches, text.contours), 0) << "stitches along the foot's slab: " << strCase;
+            EXPECT_EQ(SewnSatin(text.stitches).TravelOnSatin(), 0) << "travel on sewn satin: " << strCase;
+        }
+}
+
+// The round dot of i, j and ? at every size: covered with stitches straight across it (the smallest, one through its
+// middle), not a fan of spokes crowding the middle, and the needle points kept apart.
+TEST_F(LetterEnds, RoundDotsAreSewnStraightAcross)
+{
+    for (const wchar_t* pLetter = L"ij?"; *pLetter != 0; ++pLetter)
+        for (double dHeight : {5.0, 6.0, 10.0, 30.0, 60.0})
+        {
+            const CDesignObject& text = Letter(SLAB_FACE, *pLetter, dHeight, false);
+            const std::wstring strCase = std::wstring(1, *pLetter) + L" " + std::to_wstring(int(dHeight)) + L" mm";
+            const Dot dot = MeasureDot(text.stitches, text.contours);
+            EXPECT_GE(dot.dCovered, DOT_COVERED) << "the dot covered: " << strCase;
+            EXPECT_LE(dot.dSpread, PARALLEL) << "the dot's stitches parallel: " << strCase;
+            const Faults faults = Measure(text.stitches, text.contours);
+            EXPECT_EQ(faults.nCrowded, 0) << "needle points three in one spot: " << strCase;
+            EXPECT_EQ(faults.nShort, 0) << "stitches under 0.3 mm: " << strCase;
+        }
+}
