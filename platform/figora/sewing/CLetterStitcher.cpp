@@ -596,11 +596,30 @@ void CLetterStitcher::ThinRuns(std::vector<STITCH_PT>& out, size_t nFrom, size_t
         const bool bMerges =
             !out.empty() && (i + 1 == added.size() ||
                              std::hypot(added[i + 1].x - out.back().x, added[i + 1].y - out.back().y) <= dLongest);
-        if (bRun && get_pos_run(stitch) != StitchFlags::RUN_JUMP && bMerges && !placed.IsClear(p))
+        const bool bSewn = bRun && get_pos_run(stitch) != StitchFlags::RUN_JUMP;
+        // A run's last point stays where all others gave way: the needle goes where the run leads, not straight on
+        // across the satin about it.
+        const bool bLeads = i > 0 && i + 1 == added.size() && out.size() == nFrom;
+        if (bSewn && bMerges && !bLeads && !placed.IsClear(p))
             continue;
-        out.push_back(stitch);
+        // One that stays though it crowds them moves along its stitch on by as little as does.
+        DPoint at = p;
+        if (bSewn && !out.empty() && (i + 1 < added.size() || bLeads) && !placed.Fits(p))
+        {
+            const DPoint before{out.back().x, out.back().y};
+            const DPoint other = i + 1 < added.size() ? DPoint{added[i + 1].x, added[i + 1].y} : before;
+            DPoint moved;
+            if (CSatinStitcher::Place(p, other, &before, placed, moved))
+                at = moved;
+            else if (bLeads)
+                continue;
+        }
+        STITCH_PT kept = stitch;
+        kept.x = at.x;
+        kept.y = at.y;
+        out.push_back(kept);
         if (bRun)
-            placed.Add(p);
+            placed.Add(at);
     }
 }
 
@@ -683,7 +702,7 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
         font.bTrueType != 0 && font.byFillType == FILL_ROTATING && object.fill.byStitchType == STITCH_FILL::CODE_SATIN;
     const CLetterConversion rules(font);
     // Overlapping parts and letters keep their needle points apart as one part's columns do.
-    CNeedlePoints placed(CNeedlePoints::SPACING);
+    CNeedlePoints placed(CNeedlePoints::SPACING + CNeedlePoints::CLEAR);
     std::vector<STITCH_PT> out;
     size_t nFirst = 0;
     for (size_t nLetter = 0; nLetter < letters.counts.size(); ++nLetter)
@@ -740,7 +759,7 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
         if (bLowest)
             out.push_back(CFunctionCode::StitchAt(lowest, StitchFlags::RUN_JUMP));
     }
-    KeepTravelOffSatin(out, placed.Spacing(), SplitLength(object.fill.satin));
+    KeepTravelOffSatin(out, CNeedlePoints::SPACING, SplitLength(object.fill.satin));
     return out;
 }
 
@@ -749,7 +768,7 @@ void CLetterStitcher::KeepTravelOffSatin(std::vector<STITCH_PT>& stitches, doubl
     const CSewnSatin satin(stitches);
     // The needle points, each filed once a spot within twice the spacing of it is asked about: all that spot's near
     // points and theirs are then filed.
-    CNeedlePoints points(dSpacing);
+    CNeedlePoints points(dSpacing + CNeedlePoints::CLEAR);
     std::vector<char> filed(stitches.size(), 0);
     const auto fits = [&](const DPoint& p) {
         for (size_t k : satin.Near(p, 2.0 * dSpacing))
@@ -790,6 +809,8 @@ void CLetterStitcher::KeepTravelOffSatin(std::vector<STITCH_PT>& stitches, doubl
         }
         out.push_back(stitch);
     }
+    // A point left out can bring the needle points either side of it within the spacing.
+    MergeShort(out, dSpacing);
     stitches.swap(out);
 }
 

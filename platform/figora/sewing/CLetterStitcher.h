@@ -91,7 +91,8 @@ private:
                             double dTravel, CNeedlePoints& placed, std::vector<STITCH_PT>& out);
     // The running stitches (travel and underlay) added to out from nFrom up to nTop lose the needle points that
     // would crowd those placed (the top stitches after them among them), as long as the stitch they merge into
-    // stays within dLongest; the run points kept are placed.
+    // stays within dLongest, and the others that crowd them move along their stitch on by as little as does; a run
+    // all of whose other points give way keeps its last. The run points kept are placed.
     static void ThinRuns(std::vector<STITCH_PT>& out, size_t nFrom, size_t nTop, double dLongest,
                          CNeedlePoints& placed);
     // Plain stitches shorter than dSpacing merged into the needle point before them.

@@ -11,6 +11,9 @@ class CNeedlePoints
 {
 public:
     static constexpr double SPACING = 3.0;  // logical units: needle points closer than 0.3 mm share a spot
+    // Logical units more than the spacing that points are kept apart, so that one moved just the spacing away stays
+    // clear of the other whatever the rounding.
+    static constexpr double CLEAR = 0.01;
 
     explicit CNeedlePoints(double dSpacing) : m_dSpacing(dSpacing) {}
 

@@ -4,6 +4,7 @@
 #include "GlyphCover.h"
 #include "LetterFixture.h"
 #include "PaintedView.h"
+#include "StitchPaths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@ const BYTE STYLE_BOLD = 1;
 const double REACH = 5.0;     // 0.5 mm: glyph area this near a stitch is covered, a stitch this near it on it
 const double COVERED = 0.90;  // of each glyph's area at least
 const double OFF = 0.05;      // of each letter's sewn length at most
+const double SPACING = 3.0;   // 0.3 mm: needle points closer than this share a spot
 const size_t WORST_SHOWN = 10;
 const int SIDE = 760;                // pixels of a picture
 const double PLACE_STEP_X = 137.31;  // logical units from one letter's click to the next one's
@@ -59,6 +61,9 @@ protected:
         EXPECT_TRUE(glyph.IsValid()) << covered.Name();
         EXPECT_GE(covered.cover.dCovered, COVERED) << "glyph area covered: " << covered.Name();
         EXPECT_LE(covered.cover.dOff, OFF) << "stitch length off the glyph: " << covered.Name();
+        EXPECT_EQ(StitchPaths::ShorterThan(text.stitches, SPACING), 0u) << "stitches under 0.3 mm: " << covered.Name();
+        EXPECT_EQ(StitchPaths::Crowded(text.stitches, SPACING), 0u)
+            << "three needle points in a spot: " << covered.Name();
         return covered;
     }
 
