@@ -31,6 +31,7 @@ const double MESH_TOLERANCE = 0.4;
 const double MIN_MESH_STEP = 0.5;
 const double MAX_MESH_STEP = 10.0;
 const double SAME_POINT = 0.01;  // logical units: a travel point this near the needle is where it is
+const double STRAIGHT_TURN = 1.0;  // degrees a convex outline may turn the other way in all (flattening's noise)
 
 // The rungs of a column from its end nEnd inwards, as far as dLength along its middle, the end itself left out.
 void Overlap(const CStrokeColumns::Column& column, int nEnd, double dLength, std::vector<DPoint>& a,
@@ -64,6 +65,30 @@ double SignedArea(const std::vector<DPoint>& ring)
         dArea += a.x * b.y - b.x * a.y;
     }
     return dArea / 2.0;
+}
+
+// Whether a ring turns one way only: its turns the other way make less than STRAIGHT_TURN together.
+bool IsConvex(const std::vector<DPoint>& ring)
+{
+    const double dArea = SignedArea(ring);
+    std::vector<DPoint> points;
+    for (const DPoint& p : ring)
+        if (points.empty() || Distance(points.back(), p) > 0.0)
+            points.push_back(p);
+    if (points.size() > 1 && Distance(points.front(), points.back()) == 0.0)
+        points.pop_back();
+    double dBack = 0.0;  // degrees
+    for (size_t i = 0, n = points.size(); i < n; ++i)
+    {
+        const DPoint& a = points[i];
+        const DPoint& b = points[(i + 1) % n];
+        const DPoint& c = points[(i + 2) % n];
+        const double dCross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        const double dDot = (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y);
+        if (dCross * dArea < 0.0)
+            dBack += std::fabs(std::atan2(dCross, dDot)) * 180.0 / PI;
+    }
+    return dBack < STRAIGHT_TURN;
 }
 
 ClipperLib::Path ToPath(const CPolyline& ring)
@@ -317,12 +342,12 @@ double CLetterStitcher::RowAngle(const std::vector<CPolyline>& part, double dAcr
 
 bool CLetterStitcher::IsDot(const std::vector<CPolyline>& part)
 {
-    double dLong = 0.0;
-    if (part.size() != 1 || LongAxis(part, dLong))
+    if (part.size() != 1)
         return false;
+    const std::vector<DPoint>& ring = part.front().Points();
     const double dLength = part.front().Length();
-    return dLength > 0.0 &&
-           4.0 * PI * std::fabs(SignedArea(part.front().Points())) / (dLength * dLength) >= DOT_ROUNDNESS;
+    return dLength > 0.0 && 4.0 * PI * std::fabs(SignedArea(ring)) / (dLength * dLength) >= DOT_ROUNDNESS &&
+           IsConvex(ring);
 }
 
 double CLetterStitcher::LongestRowPiece(const std::vector<CPolyline>& part, double dAngle, double dStep)

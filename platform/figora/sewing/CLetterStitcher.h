@@ -27,8 +27,8 @@ public:
     enum { FILL_ROTATING = 0, FILL_COMPOUND = 1, JOIN_NEAREST = 1, JOIN_LOWEST = 2 };
     // Principal moments within this ratio give a part no long axis.
     static constexpr double ROUND_RATIO = 1.5;
-    // A dot's area is at least this share of a circle's of its outline's length (a square's is 0.79, a cross's 0.1 to
-    // 0.2).
+    // A dot's area is at least this share of a circle's of its outline's length (a square's is 0.79, a rectangle
+    // twice as long as wide 0.70, a cross's 0.1 to 0.2).
     static constexpr double DOT_ROUNDNESS = 0.7;
     // Needle points a way off sewn satin adds at most.
     static constexpr size_t MAX_ADDED = 4;
@@ -40,8 +40,8 @@ public:
     static std::vector<std::vector<CPolyline>> Parts(const std::vector<CPolyline>& contours);
     // Row direction (raw degrees) across a part's long axis; dAcross when its principal moments are alike.
     static double RowAngle(const std::vector<CPolyline>& part, double dAcross);
-    // A round or square part without holes and without a long axis: a dot (of i, j, ?, a full stop), which has no
-    // strokes to read.
+    // A round or square part without holes, convex and no more than about twice as long as wide: a dot (of i, j, ?,
+    // a full stop, an umlaut), which has no strokes to read.
     static bool IsDot(const std::vector<CPolyline>& part);
     // The longest piece a row at dAngle cuts from a region, rows sampled dStep apart.
     static double LongestRowPiece(const std::vector<CPolyline>& part, double dAngle, double dStep);

@@ -459,6 +459,8 @@ const double DOT_COVERED = 0.90;  // of its area at least
 const double DOT_CELL = 0.5;      // logical units between the points of the dot measured
 const double PARALLEL = 10.0;     // degrees between the dot's stitches across it
 const double ACROSS_DOT = 0.75;   // of the dot's width: a stitch this long runs across it
+const double STROKE_STITCH = 10.0;  // logical units: a satin stitch this long shows which way it runs
+const double BOTH_WAYS = 60.0;      // degrees between the stitches of strokes running both ways at least
 const double SLAB_BAND = 10.0;    // logical units above a letter's lowest point: inside its foot's slab
 const double ALONG_SLAB = 30.0;   // a satin stitch this long lying along the slab runs along it (travel steps in
                                   // and out of the slab's middle are shorter)
@@ -471,23 +473,28 @@ double Area(const std::vector<DPoint>& ring)
     return std::fabs(dArea) / 2.0;
 }
 
-// What a dot (the letter's smallest contour) gets: the share of its area within reach of a stitch, and the largest
-// angle between the stitches running across it.
+// What a dot gets: the share of its area within reach of a stitch, and the largest angle between the stitches running
+// across it.
 struct Dot
 {
     double dCovered = 0.0;
     double dSpread = 0.0;  // degrees
 };
 
-Dot MeasureDot(const std::vector<STITCH_PT>& stitches, const std::vector<std::vector<su_dPOINT>>& contours)
+// The dots of a letter: its nDots smallest contours.
+std::vector<std::vector<DPoint>> Dots(const std::vector<std::vector<su_dPOINT>>& contours, size_t nDots)
 {
-    std::vector<DPoint> ring;
+    std::vector<std::vector<DPoint>> rings;
     for (const std::vector<su_dPOINT>& contour : contours)
-    {
-        const std::vector<DPoint> flat = CPolyline::Flatten(contour, true).Points();
-        if (ring.empty() || Area(flat) < Area(ring))
-            ring = flat;
-    }
+        rings.push_back(CPolyline::Flatten(contour, true).Points());
+    std::sort(rings.begin(), rings.end(),
+              [](const std::vector<DPoint>& a, const std::vector<DPoint>& b) { return Area(a) < Area(b); });
+    rings.resize(std::min(nDots, rings.size()));
+    return rings;
+}
+
+Dot MeasureDot(const std::vector<STITCH_PT>& stitches, const std::vector<DPoint>& ring)
+{
     Dot dot;
     double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
     for (const DPoint& p : ring)
@@ -497,6 +504,16 @@ Dot MeasureDot(const std::vector<STITCH_PT>& stitches, const std::vector<std::ve
         dTop = std::min(dTop, p.y);
         dBottom = std::max(dBottom, p.y);
     }
+    // The sewn stitches that come within reach of the dot's box.
+    std::vector<std::pair<DPoint, DPoint>> nearby;
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        const DPoint a{stitches[i - 1].x, stitches[i - 1].y}, b{stitches[i].x, stitches[i].y};
+        if (get_pos_run(stitches[i]) != 1 && std::max(a.x, b.x) >= dLeft - DOT_REACH &&
+            std::min(a.x, b.x) <= dRight + DOT_REACH && std::max(a.y, b.y) >= dTop - DOT_REACH &&
+            std::min(a.y, b.y) <= dBottom + DOT_REACH)
+            nearby.emplace_back(a, b);
+    }
     size_t nArea = 0, nCovered = 0;
     for (double y = dTop + DOT_CELL / 2.0; y < dBottom; y += DOT_CELL)
         for (double x = dLeft + DOT_CELL / 2.0; x < dRight; x += DOT_CELL)
@@ -505,26 +522,39 @@ Dot MeasureDot(const std::vector<STITCH_PT>& stitches, const std::vector<std::ve
             if (!Inside(ring, p))
                 continue;
             ++nArea;
-            bool bNear = false;
-            for (size_t i = 1; i < stitches.size() && !bNear; ++i)
-                bNear =
-                    get_pos_run(stitches[i]) != 1 && SegmentDistance(p, DPoint{stitches[i - 1].x, stitches[i - 1].y},
-                                                                     DPoint{stitches[i].x, stitches[i].y}) <= DOT_REACH;
-            nCovered += bNear ? 1 : 0;
+            nCovered += std::any_of(nearby.begin(), nearby.end(),
+                                    [&](const auto& s) { return SegmentDistance(p, s.first, s.second) <= DOT_REACH; })
+                            ? 1
+                            : 0;
         }
     dot.dCovered = nArea > 0 ? double(nCovered) / nArea : 0.0;
     const double dWidth = std::min(dRight - dLeft, dBottom - dTop);
     std::vector<double> angles;
-    for (size_t i = 1; i < stitches.size(); ++i)
-    {
-        const DPoint a{stitches[i - 1].x, stitches[i - 1].y}, b{stitches[i].x, stitches[i].y};
-        if (get_pos_run(stitches[i]) != 1 && Inside(ring, Middle(a, b)) && Distance(a, b) >= ACROSS_DOT * dWidth)
+    for (const auto& [a, b] : nearby)
+        if (Inside(ring, Middle(a, b)) && Distance(a, b) >= ACROSS_DOT * dWidth)
             angles.push_back(std::atan2(b.y - a.y, b.x - a.x) * 180.0 / PI);
-    }
     for (double x : angles)
         for (double y : angles)
             dot.dSpread = std::max(dot.dSpread, std::fabs(std::remainder(x - y, 180.0)));
     return dot;
+}
+
+// The largest angle between the satin stitches of at least 1 mm of a letter (the zigzag's slant taken in): strokes
+// sewn across them run different ways.
+double Spread(const std::vector<STITCH_PT>& stitches)
+{
+    std::vector<double> angles;
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        const DPoint a{stitches[i - 1].x, stitches[i - 1].y}, b{stitches[i].x, stitches[i].y};
+        if (get_pos_run(stitches[i]) != 1 && Distance(a, b) >= STROKE_STITCH)
+            angles.push_back(std::atan2(b.y - a.y, b.x - a.x) * 180.0 / PI);
+    }
+    double dSpread = 0.0;
+    for (double x : angles)
+        for (double y : angles)
+            dSpread = std::max(dSpread, std::fabs(std::remainder(x - y, 180.0)));
+    return dSpread;
 }
 
 // Satin stitches (an end on the outline) of 3 mm or more lying along the slab at a letter's foot: within 45 degrees of
@@ -572,20 +602,46 @@ TEST_F(LetterEnds, SlabSerifsAreSewnOnceAcrossTheirThickness)
         }
 }
 
-// The round dot of i, j and ? at every size: covered with stitches straight across it (the smallest, one through its
-// middle), not a fan of spokes crowding the middle, and the needle points kept apart.
-TEST_F(LetterEnds, RoundDotsAreSewnStraightAcross)
+namespace
 {
-    for (const wchar_t* pLetter = L"ij?"; *pLetter != 0; ++pLetter)
-        for (double dHeight : {5.0, 6.0, 10.0, 30.0, 60.0})
-        {
-            const CDesignObject& text = Letter(SLAB_FACE, *pLetter, dHeight, false);
-            const std::wstring strCase = std::wstring(1, *pLetter) + L" " + std::to_wstring(int(dHeight)) + L" mm";
-            const Dot dot = MeasureDot(text.stitches, text.contours);
-            EXPECT_GE(dot.dCovered, DOT_COVERED) << "the dot covered: " << strCase;
-            EXPECT_LE(dot.dSpread, PARALLEL) << "the dot's stitches parallel: " << strCase;
-            const Faults faults = Measure(text.stitches, text.contours);
-            EXPECT_EQ(faults.nCrowded, 0) << "needle points three in one spot: " << strCase;
-            EXPECT_EQ(faults.nShort, 0) << "stitches under 0.3 mm: " << strCase;
-        }
+struct Dotted
+{
+    wchar_t ch;
+    size_t nDots;
+};
+// Round dots (DejaVu Serif, and 宋体 here), square ones (DejaVu Sans, Tahoma); one or two of them.
+const wchar_t* const DOT_FACES[] = {L"DejaVu Serif", L"DejaVu Sans", L"Tahoma", L"宋体"};
+const Dotted DOTTED[] = {{L'i', 1}, {L'j', 1}, {L'?', 1}, {L'!', 1}, {L'.', 1}, {L':', 2}, {L'\u00e4', 2}};
+const double DOT_HEIGHTS[] = {5.0, 6.0, 10.0, 30.0, 60.0};
+// Compact Han characters of one part: crosses, not dots; at sizes where their strokes are wider than 1 mm.
+const wchar_t COMPACT_HAN[] = L"十丁土";
+const double COMPACT_HEIGHTS[] = {20.0, 40.0, 60.0};
+}  // namespace
+
+// A dot, round or square, at every size: covered with stitches straight across it (the smallest, one through its
+// middle), not a fan of spokes crowding the middle nor a short column's stitches fanning out, and the needle points
+// kept apart. A compact Han character is no dot: its strokes are sewn across each their own way.
+TEST_F(LetterEnds, DotsAreSewnStraightAcross)
+{
+    for (const wchar_t* pFace : DOT_FACES)
+        for (const Dotted& dotted : DOTTED)
+            for (double dHeight : DOT_HEIGHTS)
+            {
+                const CDesignObject& text = Letter(pFace, dotted.ch, dHeight, false);
+                const std::wstring strCase = std::wstring(pFace) + L" " + std::wstring(1, dotted.ch) + L" " +
+                                             std::to_wstring(int(dHeight)) + L" mm";
+                for (const std::vector<DPoint>& ring : Dots(text.contours, dotted.nDots))
+                {
+                    const Dot dot = MeasureDot(text.stitches, ring);
+                    EXPECT_GE(dot.dCovered, DOT_COVERED) << "the dot covered: " << strCase;
+                    EXPECT_LE(dot.dSpread, PARALLEL) << "the dot's stitches parallel: " << strCase;
+                }
+                const Faults faults = Measure(text.stitches, text.contours);
+                EXPECT_EQ(faults.nCrowded, 0) << "needle points three in one spot: " << strCase;
+                EXPECT_EQ(faults.nShort, 0) << "stitches under 0.3 mm: " << strCase;
+            }
+    for (const wchar_t* pChar = COMPACT_HAN; *pChar != 0; ++pChar)
+        for (double dHeight : COMPACT_HEIGHTS)
+            EXPECT_GE(Spread(Letter(L"宋体", *pChar, dHeight, false).stitches), BOTH_WAYS)
+                << "strokes sewn both ways: " << std::wstring(1, *pChar) << L" " << dHeight << L" mm";
 }
