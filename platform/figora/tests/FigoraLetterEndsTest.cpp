@@ -452,7 +452,8 @@ TEST_F(LetterEnds, RungsTurnEvenlyRoundCurvesAndHooks)
 namespace
 {
 const wchar_t SLAB_FACE[] = L"DejaVu Serif";
-const wchar_t SLAB_LETTERS[] = L"ikmfRlq";
+const wchar_t SLAB_LETTERS[] = L"ikmfRlqjnprd";
+const wchar_t SINGLE_SERIF_LETTERS[] = L"ijlmnprd";  // a serif on one side of a stem's end
 const double SLAB_HEIGHTS[] = {44.0, 48.0, 52.0, 56.0, 60.0};
 const double DOT_REACH = 5.0;     // 0.5 mm: the dot's area this near a stitch is covered
 const double DOT_COVERED = 0.90;  // of its area at least
@@ -586,7 +587,9 @@ int AlongTheFoot(const std::vector<STITCH_PT>& stitches, const std::vector<std::
 }  // namespace
 
 // A slab serif wider than the longest satin stitch is a column of its own, sewn once across its thickness: no long
-// stitches laid along it out and back through the same holes, no travel on the satin around it.
+// stitches laid along it out and back through the same holes, no travel on the satin around it. A single serif (the
+// top of i and l) makes such a slab with the stem's corner beside it, which the stem meets square: no fan of stitches
+// about the inner corner.
 TEST_F(LetterEnds, SlabSerifsAreSewnOnceAcrossTheirThickness)
 {
     for (const wchar_t* pLetter = SLAB_LETTERS; *pLetter != 0; ++pLetter)
@@ -597,6 +600,10 @@ TEST_F(LetterEnds, SlabSerifsAreSewnOnceAcrossTheirThickness)
             const Faults faults = Measure(text.stitches, text.contours);
             EXPECT_EQ(faults.nCrowded, 0) << "needle points three in one spot: " << strCase;
             EXPECT_EQ(faults.nShort, 0) << "stitches under 0.3 mm: " << strCase;
+            if (std::wstring(SINGLE_SERIF_LETTERS).find(*pLetter) != std::wstring::npos)
+            {
+                EXPECT_EQ(faults.nAgainst, 0) << "stitches along their column: " << strCase;
+            }
             EXPECT_EQ(AlongTheFoot(text.stitches, text.contours), 0) << "stitches along the foot's slab: " << strCase;
             EXPECT_EQ(SewnSatin(text.stitches).TravelOnSatin(), 0) << "travel on sewn satin: " << strCase;
         }
