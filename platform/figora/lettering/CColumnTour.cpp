@@ -451,13 +451,14 @@ void CColumnTour::Extend(const std::vector<Edge>& edges, const std::vector<std::
     std::stable_sort(options.begin(), options.end(), [](const Option& x, const Option& y) {
         return x.nRank != y.nRank ? x.nRank < y.nRank : x.dShown < y.dShown;
     });
-    for (size_t k = 0; k < options.size(); ++k)
+    bool bPreferred = true;  // the first move open is the preferred way
+    for (const Option& option : options)
     {
-        const Option& option = options[k];
         if (option.nEdge < 0 && bOpen)
             continue;
         // Leaving the preferred way spends one of the turns the search may take.
-        const bool bTurn = k > 0;
+        const bool bTurn = !bPreferred;
+        bPreferred = false;
         if (bTurn && search.nTurns == 0)
             return;
         if (search.nBudget-- <= 0 && best.moves.size() == edges.size())

@@ -42,9 +42,9 @@ void Extend(std::vector<int>& path, const std::vector<int>& more)
 }
 }  // namespace
 
-CLetterStrokes::CLetterStrokes(const CRegionMesh& mesh, bool bSplitSerif, bool bMatchEnds)
+CLetterStrokes::CLetterStrokes(const CRegionMesh& mesh, bool bSplitSerif, bool bMatchEnds, double dWidestFlare)
     : m_points(mesh.Points()), m_tris(mesh.Triangles()), m_bSplitSerif(bSplitSerif), m_bMatchEnds(bMatchEnds),
-      m_nodes(m_tris.size()), m_visited(m_tris.size(), 0), m_used(m_tris.size(), 0)
+      m_dWidestFlare(dWidestFlare), m_nodes(m_tris.size()), m_visited(m_tris.size(), 0), m_used(m_tris.size(), 0)
 {
     if (!mesh.IsValid())
         return;
@@ -141,7 +141,7 @@ void CLetterStrokes::Absorb()
         for (size_t t = 0; t < m_tris.size(); ++t)
         {
             const int nT = static_cast<int>(t);
-            if (Kind(nT) != 0 || Active(nT) != 3)
+            if (Kind(nT) != 0 || Active(nT) != 3 || m_nodes[t].nBranch >= 0)
                 continue;
             const CRegionMesh::Triangle& tri = m_tris[t];
             Branch branches[3];
@@ -150,6 +150,7 @@ void CLetterStrokes::Absorb()
                 const Walk walk = Follow(nT, i);
                 Branch& branch = branches[i];
                 const int u = walk.nEnd;
+                m_nodes[t].bStub[i] = false;
                 if (u < 0 || m_nodes[u].bConsumed || Active(u) != 1)
                     continue;
                 std::vector<int> right;
@@ -172,6 +173,7 @@ void CLetterStrokes::Absorb()
                 branch.bFree = true;
                 branch.nEnd = u;
                 branch.carriers = walk.carriers;
+                m_nodes[t].bStub[i] = branch.dReach <= CORNER_REACH * dMouth && IsStub(nT, i, branch.path);
             }
             // The main branch: one not ending free, else the one reaching farthest.
             int nMain = 0;
@@ -182,9 +184,10 @@ void CLetterStrokes::Absorb()
             const DPoint& m1 = m_points[tri.v[Next(nMain)]];
             const DPoint mainMiddle{(m0.x + m1.x) / 2.0, (m0.y + m1.y) / 2.0};
             const double dMainWidth = Distance(m0, m1);
-            // Serifs: both other branches end free near the main one's mouth, reaching out from it apart.
-            bool bSerifs = !m_bSplitSerif;
-            DPoint reaches[3];
+            // Serifs: both other branches end free near the main one's mouth, reaching out from it apart; the main
+            // stroke's end flares over them while it stays within the widest flare and serifs are not split.
+            bool bSerifs = true;
+            DPoint farthest[3];
             for (int i = 0; i < 3; ++i)
             {
                 bSerifs = bSerifs && (i == nMain || branches[i].bFree);
@@ -196,17 +199,38 @@ void CLetterStrokes::Absorb()
                     if (Distance(mainMiddle, p) > dFarthest)
                     {
                         dFarthest = Distance(mainMiddle, p);
-                        reaches[i] = Unit(mainMiddle, p);
+                        farthest[i] = p;
                     }
                 }
             }
-            bSerifs = bSerifs && Dot(reaches[Next(nMain)], reaches[Prev(nMain)]) < std::cos(SERIF_APART * PI / 180.0);
+            const DPoint& tip0 = farthest[Next(nMain)];
+            const DPoint& tip1 = farthest[Prev(nMain)];
+            bSerifs =
+                bSerifs && Dot(Unit(mainMiddle, tip0), Unit(mainMiddle, tip1)) < std::cos(SERIF_APART * PI / 180.0);
+            if (bSerifs && (m_bSplitSerif || Distance(tip0, tip1) > m_dWidestFlare))
+            {
+                // A slab: its serifs, or a serif and the corner beside it, one stroke across the main one's end, which
+                // meets it as a branch. A corner ends that stroke, closing over its outline.
+                Node& node = m_nodes[t];
+                node.nBranch = nMain;
+                for (int i = 0; i < 3; ++i)
+                {
+                    const Branch& branch = branches[i];
+                    if (i == nMain || !(IsNotch(branch.nEnd, branch.carriers) || IsCorner(nT, i, branch.dReach)))
+                        continue;
+                    node.bCloses[i] = true;
+                    node.paths[i] = branch.path;
+                    m_nodes[branch.nEnd].bConsumed = true;
+                    swept.insert(swept.end(), branch.carriers.begin(), branch.carriers.end());
+                }
+                continue;
+            }
             std::vector<int> absorbed;
             for (int i = 0; i < 3; ++i)
             {
                 const Branch& branch = branches[i];
-                const bool bNotch = Kind(branch.nEnd) == 2 && branch.carriers.empty();
-                if (i == nMain || !branch.bFree || !(bSerifs || bNotch || IsCorner(nT, i, branch.dReach)))
+                if (i == nMain || !branch.bFree ||
+                    !(bSerifs || IsNotch(branch.nEnd, branch.carriers) || IsCorner(nT, i, branch.dReach)))
                     continue;
                 // Swept from the far corner: it must see the whole branch, turning one way (or running straight on).
                 const DPoint& q = m_points[tri.v[Prev(i)]];
@@ -258,13 +282,34 @@ DPoint CLetterStrokes::BranchDirection(int t, int i)
 
 bool CLetterStrokes::IsCorner(int t, int i, double dReach)
 {
-    if (!(dReach <= CORNER_REACH * EdgeLength(t, i)))
+    if (!(dReach <= CORNER_REACH * EdgeLength(t, i)) || m_nodes[t].bStub[i])
         return false;
     const DPoint direction = BranchDirection(t, i);
     for (int k = 0; k < 3; ++k)
         if (k != i && Dot(direction, BranchDirection(t, k)) < -std::cos(IN_LINE * PI / 180.0))
             return false;
     return true;
+}
+
+bool CLetterStrokes::IsStub(int t, int i, const std::vector<int>& path) const
+{
+    if (path.size() < 4)
+        return false;
+    const DPoint& L = m_points[m_tris[t].v[Next(i)]];
+    const DPoint& R = m_points[m_tris[t].v[i]];
+    // Square to the mouth, into the branch.
+    DPoint out = Unit(DPoint{}, DPoint{R.y - L.y, L.x - R.x});
+    const DPoint& inside = m_points[path[path.size() / 2]];
+    if (Dot(out, DPoint{inside.x - L.x, inside.y - L.y}) < 0.0)
+        out = DPoint{-out.x, -out.y};
+    const double dSquare = std::cos(IN_LINE * PI / 180.0);
+    return Dot(Unit(L, m_points[path[1]]), out) >= dSquare &&
+           Dot(Unit(R, m_points[path[path.size() - 2]]), out) >= dSquare;
+}
+
+bool CLetterStrokes::IsNotch(int nEnd, const std::vector<int>& carriers) const
+{
+    return Kind(nEnd) == 2 && carriers.empty();
 }
 
 bool CLetterStrokes::IsJunction(int t) const
@@ -349,12 +394,21 @@ void CLetterStrokes::PairCluster(int t)
         }
         return way;
     };
-    // The branches running on most nearly straight into each other first, each junction on one way only.
+    // The branches running on most nearly straight into each other first, each junction on one way only; but a
+    // stroke running straight through comes before a stub standing out of it, which stays a branch.
     std::vector<std::pair<size_t, size_t>> pairs;
     for (size_t x = 0; x < outers.size(); ++x)
         for (size_t y = x + 1; y < outers.size(); ++y)
             pairs.emplace_back(x, y);
+    const auto StraightThrough = [&](const std::pair<size_t, size_t>& pair) {
+        const Outer& x = outers[pair.first];
+        const Outer& y = outers[pair.second];
+        return !m_nodes[x.t].bStub[x.i] && !m_nodes[y.t].bStub[y.i] &&
+               Dot(x.way, y.way) < -std::cos(IN_LINE * PI / 180.0);
+    };
     std::stable_sort(pairs.begin(), pairs.end(), [&](const auto& p, const auto& q) {
+        if (StraightThrough(p) != StraightThrough(q))
+            return StraightThrough(p);
         return Dot(outers[p.first].way, outers[p.second].way) < Dot(outers[q.first].way, outers[q.second].way);
     });
     for (const auto& [x, y] : pairs)
@@ -627,6 +681,17 @@ void CLetterStrokes::AddStroke(int t, int i, bool bRing)
         {
             m_nodes[u].nThroughStroke = nStroke;
             e = Next(j) == node.nBranch ? Prev(j) : Next(j);
+            if (node.bCloses[e])
+            {
+                // Across the junction onto the corner beside it, and over the corner's outline as over an end.
+                m_used[u] |= static_cast<unsigned char>(1 << e);
+                const std::vector<int>& path = node.paths[e];
+                const DPoint forward = Heading(stroke.rungs, Onwards(Rung{path.front(), path.back()}));
+                stroke.rungs.push_back(Rung{path.front(), path.back()});
+                const std::vector<Rung> closure = Close(path, forward);
+                stroke.rungs.insert(stroke.rungs.end(), closure.begin(), closure.end());
+                break;
+            }
         }
         else
         {

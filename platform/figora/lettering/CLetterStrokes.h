@@ -7,7 +7,13 @@
 //   no further than its mouth is wide and runs on in line with neither other branch), and, unless serifs are
 //   split, when both branches other than the junction's main one (one that does not end free, else the one
 //   reaching farthest) end free within twice its width from the middle of its mouth, their farthest points more
-//   than 100 degrees apart as seen from there (serifs). The main branch stays.
+//   than 100 degrees apart as seen from there and no farther apart than the widest flare (serifs). The main branch
+//   stays. Wider serifs, or split ones, make a slab: one stroke across the main branch's end, sewn across its
+//   thickness, which the main branch meets; a corner beside a single serif (the top of i and l) ends that stroke,
+//   closing over its outline.
+// - A free branch whose sides both leave its mouth square to it, reaching no further than the mouth is wide, is a
+//   stub (the ends of 曲's strokes standing above its top stroke): never a corner, but a short stroke, a branch of
+//   the stroke it stands out of, which runs on through a crossing before it.
 // - At every other junction the two branches most nearly in line run on as one stroke; the third ends there, a
 //   branch of that stroke. Junctions a short way apart make one crossing: its branches pair up most nearly straight
 //   first, each pair one stroke through the junctions between them, the others branches of those strokes.
@@ -52,7 +58,8 @@ public:
     static constexpr double IN_LINE = 30.0;        // degrees from straight on
     static constexpr double CROSSING = 1.0;        // junction widths between the two junctions of a crossing
 
-    CLetterStrokes(const CRegionMesh& mesh, bool bSplitSerif, bool bMatchEnds);
+    // dWidestFlare: the widest a stroke's end may flare over its serifs (the longest satin stitch).
+    CLetterStrokes(const CRegionMesh& mesh, bool bSplitSerif, bool bMatchEnds, double dWidestFlare);
 
     const std::vector<Stroke>& Strokes() const { return m_strokes; }
 
@@ -68,6 +75,10 @@ private:
     {
         std::vector<int> paths[3];  // an absorbed branch's outline from v[i + 1] to v[i]
         bool bAbsorbed[3] = {false, false, false};
+        bool bCloses[3] = {false, false, false};  // a slab's corner: ends the stroke through, over its path
+        // A free branch reaching no further than its mouth is wide, a stub: a stroke of its own, a branch of the
+        // stroke it stands out of, neither swept as a corner nor paired through a crossing.
+        bool bStub[3] = {false, false, false};
         bool bConsumed = false;     // an end absorbed by a junction
         int nBranch = -1;           // a junction of three: its branch edge
         int nThroughStroke = -1;
@@ -107,12 +118,19 @@ private:
     // A free branch of a junction reaching no further from its mouth than the mouth is wide, and in line with
     // neither other branch: the outer corner where two strokes meet, or one of the corners of a stroke's end.
     bool IsCorner(int t, int i, double dReach);
+    // Whether a free branch's sides both leave its mouth square to it (within IN_LINE): a stroke's end standing out
+    // of the stroke it crosses or meets (the stubs above 曲's top stroke). path: its outline from v[i + 1] round its
+    // end to v[i].
+    bool IsStub(int t, int i, const std::vector<int>& path) const;
+    // A branch of one triangle ending it (a corner's notch).
+    bool IsNotch(int nEnd, const std::vector<int>& carriers) const;
     double EdgeLength(int t, int i) const;
 
     const std::vector<DPoint>& m_points;
     const std::vector<CRegionMesh::Triangle>& m_tris;
     bool m_bSplitSerif;
     bool m_bMatchEnds;
+    double m_dWidestFlare;
     std::vector<Node> m_nodes;       // per triangle
     std::vector<char> m_visited;     // carrying triangles a stroke has passed, or a junction swept
     std::vector<unsigned char> m_used;  // per triangle, bit i: edge i left or entered by a stroke

@@ -31,11 +31,7 @@ const double MESH_TOLERANCE = 0.4;
 const double MIN_MESH_STEP = 0.5;
 const double MAX_MESH_STEP = 10.0;
 const double SAME_POINT = 0.01;  // logical units: a travel point this near the needle is where it is
-
-double SplitLength(const STITCH_SATIN& satin)
-{
-    return UserValueToLogic(satin.dSplitLength > 0.0 ? satin.dSplitLength : DEFAULT_SPLIT);
-}
+const double STRAIGHT_TURN = 1.0;  // degrees a convex outline may turn the other way in all (flattening's noise)
 
 // The rungs of a column from its end nEnd inwards, as far as dLength along its middle, the end itself left out.
 void Overlap(const CStrokeColumns::Column& column, int nEnd, double dLength, std::vector<DPoint>& a,
@@ -69,6 +65,30 @@ double SignedArea(const std::vector<DPoint>& ring)
         dArea += a.x * b.y - b.x * a.y;
     }
     return dArea / 2.0;
+}
+
+// Whether a ring turns one way only: its turns the other way make less than STRAIGHT_TURN together.
+bool IsConvex(const std::vector<DPoint>& ring)
+{
+    const double dArea = SignedArea(ring);
+    std::vector<DPoint> points;
+    for (const DPoint& p : ring)
+        if (points.empty() || Distance(points.back(), p) > 0.0)
+            points.push_back(p);
+    if (points.size() > 1 && Distance(points.front(), points.back()) == 0.0)
+        points.pop_back();
+    double dBack = 0.0;  // degrees
+    for (size_t i = 0, n = points.size(); i < n; ++i)
+    {
+        const DPoint& a = points[i];
+        const DPoint& b = points[(i + 1) % n];
+        const DPoint& c = points[(i + 2) % n];
+        const double dCross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        const double dDot = (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y);
+        if (dCross * dArea < 0.0)
+            dBack += std::fabs(std::atan2(dCross, dDot)) * 180.0 / PI;
+    }
+    return dBack < STRAIGHT_TURN;
 }
 
 ClipperLib::Path ToPath(const CPolyline& ring)
@@ -234,6 +254,11 @@ size_t NextPart(const std::vector<std::vector<CPolyline>>& parts, const std::vec
 }
 }  // namespace
 
+double CLetterStitcher::SplitLength(const STITCH_SATIN& satin)
+{
+    return UserValueToLogic(satin.dSplitLength > 0.0 ? satin.dSplitLength : DEFAULT_SPLIT);
+}
+
 std::vector<std::vector<CPolyline>> CLetterStitcher::Parts(const std::vector<CPolyline>& contours)
 {
     std::vector<const CPolyline*> rings;
@@ -276,7 +301,7 @@ std::vector<std::vector<CPolyline>> CLetterStitcher::Parts(const std::vector<CPo
     return parts;
 }
 
-double CLetterStitcher::RowAngle(const std::vector<CPolyline>& part, double dAcross)
+bool CLetterStitcher::LongAxis(const std::vector<CPolyline>& part, double& dLong)
 {
     double a = 0.0, cx = 0.0, cy = 0.0, sxx = 0.0, syy = 0.0, sxy = 0.0;
     for (const CPolyline& ring : part)
@@ -296,7 +321,7 @@ double CLetterStitcher::RowAngle(const std::vector<CPolyline>& part, double dAcr
         }
     }
     if (a == 0.0)
-        return dAcross;
+        return false;
     cx /= a;
     cy /= a;
     // Central moments, signed as the area so that the orientation does not matter.
@@ -304,9 +329,25 @@ double CLetterStitcher::RowAngle(const std::vector<CPolyline>& part, double dAcr
     const double dHalfDiff = (ixx - iyy) / 2.0, dRoot = std::sqrt(dHalfDiff * dHalfDiff + ixy * ixy);
     const double dMax = (ixx + iyy) / 2.0 + dRoot, dMin = (ixx + iyy) / 2.0 - dRoot;
     if (dMax <= ROUND_RATIO * dMin)
-        return dAcross;
-    const double dLong = 0.5 * std::atan2(2.0 * ixy, ixx - iyy) * 180.0 / PI;
-    return dLong + 90.0;
+        return false;
+    dLong = 0.5 * std::atan2(2.0 * ixy, ixx - iyy) * 180.0 / PI;
+    return true;
+}
+
+double CLetterStitcher::RowAngle(const std::vector<CPolyline>& part, double dAcross)
+{
+    double dLong = 0.0;
+    return LongAxis(part, dLong) ? dLong + 90.0 : dAcross;
+}
+
+bool CLetterStitcher::IsDot(const std::vector<CPolyline>& part)
+{
+    if (part.size() != 1)
+        return false;
+    const std::vector<DPoint>& ring = part.front().Points();
+    const double dLength = part.front().Length();
+    return dLength > 0.0 && 4.0 * PI * std::fabs(SignedArea(ring)) / (dLength * dLength) >= DOT_ROUNDNESS &&
+           IsConvex(ring);
 }
 
 double CLetterStitcher::LongestRowPiece(const std::vector<CPolyline>& part, double dAngle, double dStep)
@@ -388,6 +429,21 @@ std::vector<STITCH_PT> CLetterStitcher::SewPart(CDesignObject& region, const std
         region.fill.byStitchType = STITCH_FILL::CODE_TATAMI;
     std::vector<STITCH_PT> sewn = CObjectStitcher::Body(region);
     region.fill.byStitchType = byCode;
+    return sewn;
+}
+
+std::vector<STITCH_PT> CLetterStitcher::SewDot(CDesignObject& region, const std::vector<CPolyline>& part,
+                                               double dRowAngle)
+{
+    double dTop = 0.0, dBottom = 0.0;
+    CTatamiStitcher::Turn(part, dRowAngle, dTop, dBottom);
+    STITCH_SATIN& satin = region.fill.satin;
+    const double dSpacing = satin.dSpacing;
+    const double dWidth = (dBottom - dTop) / UserValueToLogic(1.0);
+    const double dRows = std::max(1.0, std::round(dWidth / (dSpacing > 0.0 ? dSpacing : DEFAULT_SATIN_SPACING)));
+    satin.dSpacing = dWidth / dRows;
+    std::vector<STITCH_PT> sewn = SewPart(region, part, dRowAngle);
+    satin.dSpacing = dSpacing;
     return sewn;
 }
 
@@ -565,16 +621,35 @@ void CLetterStitcher::ThinRuns(std::vector<STITCH_PT>& out, size_t nFrom, size_t
         const bool bMerges =
             !out.empty() && (i + 1 == added.size() ||
                              std::hypot(added[i + 1].x - out.back().x, added[i + 1].y - out.back().y) <= dLongest);
-        if (bRun && get_pos_run(stitch) != StitchFlags::RUN_JUMP && bMerges && !placed.IsClear(p))
+        const bool bSewn = bRun && get_pos_run(stitch) != StitchFlags::RUN_JUMP;
+        // A run's last point stays where all others gave way: the needle goes where the run leads, not straight on
+        // across the satin about it.
+        const bool bLeads = i > 0 && i + 1 == added.size() && out.size() == nFrom;
+        if (bSewn && bMerges && !bLeads && !placed.IsClear(p))
             continue;
-        out.push_back(stitch);
+        // One that stays though it crowds them moves along its stitch on by as little as does.
+        DPoint at = p;
+        if (bSewn && !out.empty() && (i + 1 < added.size() || bLeads) && !placed.Fits(p))
+        {
+            const DPoint before{out.back().x, out.back().y};
+            const DPoint other = i + 1 < added.size() ? DPoint{added[i + 1].x, added[i + 1].y} : before;
+            DPoint moved;
+            if (CSatinStitcher::Place(p, other, &before, placed, moved))
+                at = moved;
+            else if (bLeads)
+                continue;
+        }
+        STITCH_PT kept = stitch;
+        kept.x = at.x;
+        kept.y = at.y;
+        out.push_back(kept);
         if (bRun)
-            placed.Add(p);
+            placed.Add(at);
     }
 }
 
 std::vector<CStrokeColumns::Column> CLetterStitcher::Columns(const std::vector<CPolyline>& part,
-                                                             const CLetterConversion& rules,
+                                                             const CLetterConversion& rules, double dLongest,
                                                              std::vector<CPolyline>& outline)
 {
     const double dStep = std::min(MAX_MESH_STEP, std::max(MIN_MESH_STEP, MeanWidth(part) * 0.8));
@@ -589,7 +664,7 @@ std::vector<CStrokeColumns::Column> CLetterStitcher::Columns(const std::vector<C
     const CRegionMesh mesh(rings);
     if (!mesh.IsValid())
         return {};
-    const CLetterStrokes strokes(mesh, rules.bSplitSerif, rules.bMatchEnds);
+    const CLetterStrokes strokes(mesh, rules.bSplitSerif, rules.bMatchEnds, dLongest);
     return CStrokeColumns(strokes, mesh.Points(), outline, rules).Columns();
 }
 
@@ -598,7 +673,7 @@ std::vector<STITCH_PT> CLetterStitcher::SewColumns(CDesignObject& region, const 
                                                    const DPoint* pTo, bool bNearStart, CNeedlePoints& placed)
 {
     std::vector<CPolyline> outline;
-    const std::vector<CStrokeColumns::Column> columns = Columns(part, rules, outline);
+    const std::vector<CStrokeColumns::Column> columns = Columns(part, rules, SplitLength(region.fill.satin), outline);
     if (columns.empty())
         return {};
     SetOutline(region, outline);
@@ -652,7 +727,7 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
         font.bTrueType != 0 && font.byFillType == FILL_ROTATING && object.fill.byStitchType == STITCH_FILL::CODE_SATIN;
     const CLetterConversion rules(font);
     // Overlapping parts and letters keep their needle points apart as one part's columns do.
-    CNeedlePoints placed(CNeedlePoints::SPACING);
+    CNeedlePoints placed(CNeedlePoints::SPACING + CNeedlePoints::CLEAR);
     std::vector<STITCH_PT> out;
     size_t nFirst = 0;
     for (size_t nLetter = 0; nLetter < letters.counts.size(); ++nLetter)
@@ -695,7 +770,9 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
                 BoxMiddle(parts, done, to) || bLowest ||
                 (nLetter + 1 < letters.counts.size() &&
                  BoxMiddle(object.contours, nFirst, static_cast<size_t>(std::max(0, letters.counts[nLetter + 1])), to));
-            if (bColumns && MeanWidth(part) <= SplitLength(object.fill.satin))
+            if (bColumns && IsDot(part))
+                sewn = SewDot(region, part, dAngle);
+            else if (bColumns && MeanWidth(part) <= SplitLength(object.fill.satin))
                 sewn = SewColumns(region, part, rules, out.empty() ? part.front().Points().front() : at,
                                   bTo ? &to : nullptr, !out.empty(), placed);
             if (sewn.empty())
@@ -707,7 +784,7 @@ std::vector<STITCH_PT> CLetterStitcher::Sew(const CDesignObject& object)
         if (bLowest)
             out.push_back(CFunctionCode::StitchAt(lowest, StitchFlags::RUN_JUMP));
     }
-    KeepTravelOffSatin(out, placed.Spacing(), SplitLength(object.fill.satin));
+    KeepTravelOffSatin(out, CNeedlePoints::SPACING, SplitLength(object.fill.satin));
     return out;
 }
 
@@ -716,7 +793,7 @@ void CLetterStitcher::KeepTravelOffSatin(std::vector<STITCH_PT>& stitches, doubl
     const CSewnSatin satin(stitches);
     // The needle points, each filed once a spot within twice the spacing of it is asked about: all that spot's near
     // points and theirs are then filed.
-    CNeedlePoints points(dSpacing);
+    CNeedlePoints points(dSpacing + CNeedlePoints::CLEAR);
     std::vector<char> filed(stitches.size(), 0);
     const auto fits = [&](const DPoint& p) {
         for (size_t k : satin.Near(p, 2.0 * dSpacing))
@@ -757,6 +834,8 @@ void CLetterStitcher::KeepTravelOffSatin(std::vector<STITCH_PT>& stitches, doubl
         }
         out.push_back(stitch);
     }
+    // A point left out can bring the needle points either side of it within the spacing.
+    MergeShort(out, dSpacing);
     stitches.swap(out);
 }
 

@@ -27,20 +27,30 @@ public:
     enum { FILL_ROTATING = 0, FILL_COMPOUND = 1, JOIN_NEAREST = 1, JOIN_LOWEST = 2 };
     // Principal moments within this ratio give a part no long axis.
     static constexpr double ROUND_RATIO = 1.5;
+    // A dot's area is at least this share of a circle's of its outline's length (a square's is 0.79, a rectangle
+    // twice as long as wide 0.70, a cross's 0.1 to 0.2).
+    static constexpr double DOT_ROUNDNESS = 0.7;
     // Needle points a way off sewn satin adds at most.
     static constexpr size_t MAX_ADDED = 4;
 
     static std::vector<STITCH_PT> Sew(const CDesignObject& object);
+    // The satin's split length (logical units): the longest satin stitch.
+    static double SplitLength(const STITCH_SATIN& satin);
     // Outer contours with their holes, by the non-zero rule.
     static std::vector<std::vector<CPolyline>> Parts(const std::vector<CPolyline>& contours);
     // Row direction (raw degrees) across a part's long axis; dAcross when its principal moments are alike.
     static double RowAngle(const std::vector<CPolyline>& part, double dAcross);
+    // A round or square part without holes, convex and no more than about twice as long as wide: a dot (of i, j, ?,
+    // a full stop, an umlaut), which has no strokes to read.
+    static bool IsDot(const std::vector<CPolyline>& part);
     // The longest piece a row at dAngle cuts from a region, rows sampled dStep apart.
     static double LongestRowPiece(const std::vector<CPolyline>& part, double dAngle, double dStep);
     // Twice a region's area over its outline's length: the width of a stroke.
     static double MeanWidth(const std::vector<CPolyline>& part);
-    // The satin columns of a part (none when it cannot be meshed); outline: its rings as meshed.
-    static std::vector<CStrokeColumns::Column> Columns(const std::vector<CPolyline>& part, const CLetterConversion& rules,
+    // The satin columns of a part (none when it cannot be meshed), no stroke's end flaring wider than dLongest over
+    // its serifs; outline: its rings as meshed.
+    static std::vector<CStrokeColumns::Column> Columns(const std::vector<CPolyline>& part,
+                                                       const CLetterConversion& rules, double dLongest,
                                                        std::vector<CPolyline>& outline);
     // A part as satin columns of the region's records with their travel, the first stitch a jump, starting near
     // from when asked (otherwise where least travel shows) and ending near pTo when given; empty when the part has
@@ -51,11 +61,17 @@ public:
                                              bool bNearStart, CNeedlePoints& placed);
 
 private:
+    // The direction (raw degrees) of a part's long axis (least second moment); false when its principal moments are
+    // within ROUND_RATIO of each other.
+    static bool LongAxis(const std::vector<CPolyline>& part, double& dLong);
     // A region object's outline: the part's rings.
     static void SetOutline(CDesignObject& region, const std::vector<CPolyline>& part);
     static std::vector<std::vector<CPolyline>> LetterParts(const CDesignObject& object, size_t nFirst, size_t nCount);
     // region: a fill object of the text's records, whose outline becomes the part.
     static std::vector<STITCH_PT> SewPart(CDesignObject& region, const std::vector<CPolyline>& part, double dRowAngle);
+    // A dot as satin straight across it (tatami when wider than the split length), its rows evened over it no farther
+    // apart than the satin's spacing: one stitch through the middle of a dot narrower than two rows.
+    static std::vector<STITCH_PT> SewDot(CDesignObject& region, const std::vector<CPolyline>& part, double dRowAngle);
     // Whether the tour's next step sews on straight from this one: the column continuing this one's stroke across
     // the cut where a branch meets it, with no move between.
     static bool RunsOn(const std::vector<CStrokeColumns::Column>& columns, const CColumnTour::Step& step,
@@ -75,7 +91,8 @@ private:
                             double dTravel, CNeedlePoints& placed, std::vector<STITCH_PT>& out);
     // The running stitches (travel and underlay) added to out from nFrom up to nTop lose the needle points that
     // would crowd those placed (the top stitches after them among them), as long as the stitch they merge into
-    // stays within dLongest; the run points kept are placed.
+    // stays within dLongest, and the others that crowd them move along their stitch on by as little as does; a run
+    // all of whose other points give way keeps its last. The run points kept are placed.
     static void ThinRuns(std::vector<STITCH_PT>& out, size_t nFrom, size_t nTop, double dLongest,
                          CNeedlePoints& placed);
     // Plain stitches shorter than dSpacing merged into the needle point before them.

@@ -71,11 +71,12 @@ public:
     // start: a pass along them from p runs back.
     static bool NearerTheEnd(const std::vector<SatinRails>& columns, const DPoint& p);
 
-private:
     // p moved towards other as little as needed to fit among the points placed, at least the spacing from pBefore
     // and from other; false when no place within half the way does.
     static bool Place(const DPoint& p, const DPoint& other, const DPoint* pBefore, const CNeedlePoints& placed,
                       DPoint& at);
+
+private:
     struct RailCorner
     {
         double dAt = 0.0;  // along the rail

@@ -1,8 +1,7 @@
 // The ends and corners of TrueType satin letters through the exported calls: each letter made with the text
 // tool's click and keys, its face, height and underlay given by the property call, its needle points measured as
 // a digitiser checks them up close, and pictures of them at high zoom painted by the engine into a window.
-#include "FigoraBoard.h"
-#include "GlyphCover.h"
+#include "LetterFixture.h"
 #include "Needlora.h"
 #include "PaintedView.h"
 #include "PlaneGeometry.h"
@@ -10,37 +9,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <string>
 
 namespace
 {
-const int ENTER = 13;
 const double SPACING = 3.0;      // 0.3 mm: needle points closer than this share a spot
 const double ON_OUTLINE = 2.5;   // an end this near the outline is a satin stitch's
 const double MEASURED = 15.0;    // satin stitches this long and longer show their direction
 const double NEAR_PIECE = 20.0;  // beyond half the stitch, the outline pieces it runs across
 // Degrees a satin stitch may lean from square to the outline: its zigzag, steeper where a mitre tapers.
 const double ACROSS = 35.0;
-
-struct Box
-{
-    double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
-};
-
-// The box round a letter's stitches, for its pictures.
-Box BoxOf(const std::vector<STITCH_PT>& stitches)
-{
-    Box box;
-    for (const STITCH_PT& stitch : stitches)
-    {
-        box.dLeft = std::min(box.dLeft, stitch.x);
-        box.dTop = std::min(box.dTop, stitch.y);
-        box.dRight = std::max(box.dRight, stitch.x);
-        box.dBottom = std::max(box.dBottom, stitch.y);
-    }
-    return box;
-}
 
 // The letters' outline as pieces, cubic pieces cut into sixteen.
 std::vector<std::pair<DPoint, DPoint>> Pieces(const std::vector<std::vector<su_dPOINT>>& contours)
@@ -309,33 +287,8 @@ private:
     std::vector<std::pair<size_t, size_t>> m_runs;  // satin runs: their first and last needle points
 };
 
-class LetterEnds : public Board
+class LetterEnds : public LetterFixture
 {
-protected:
-    // One letter made with the text tool, then given its face, height and underlay through the property call.
-    const CDesignObject& Letter(const wchar_t* pFace, wchar_t ch, double dHeight, bool bEdgeRun, BYTE byStyle = 0,
-                                DPoint at = DPoint{0.0, 0.0})
-    {
-        SelAllObjs_Draw(&context);  // the letter before goes
-        OnEdit_Delete_Draw(&context);
-        context.nInsertType = 6;
-        Click(at.x, at.y);
-        context.nKey = ch;
-        OnChar_Draw(&context);
-        Key(ENTER);
-        int nType = 0;
-        DRAW_STATE state;
-        STITCH_FILL fill;
-        STITCH_EFFECT effect;
-        EXPECT_TRUE(GetObjProperty_Draw(&context, nType, state, fill, effect));
-        state.fontInfo.strFontName = pFace;
-        state.fontInfo.dHeight = dHeight;
-        state.fontInfo.byStyle = byStyle;
-        effect.underlay.bOn = bEdgeRun ? 1 : 0;
-        effect.underlay.bEdgeRun = bEdgeRun ? 1 : 0;
-        SetObjProperty_Draw(&context, nType, state, fill, effect);
-        return *Objects().back();
-    }
 };
 
 struct Face
@@ -498,80 +451,204 @@ TEST_F(LetterEnds, RungsTurnEvenlyRoundCurvesAndHooks)
 
 namespace
 {
-const BYTE STYLE_BOLD = 1;
-const double REACH = 5.0;     // 0.5 mm: glyph area this near a stitch is covered, a stitch this near it on it
-const double COVERED = 0.90;  // of each glyph's area at least
-const double OFF = 0.05;      // of each letter's sewn length at most
-const size_t WORST_SHOWN = 10;
-const double PLACE_STEP_X = 137.31;  // logical units from one letter's click to the next one's
-const double PLACE_STEP_Y = 71.93;
-const double PLACE_SPAN = 2000.0;
+const wchar_t SLAB_FACE[] = L"DejaVu Serif";
+const wchar_t SLAB_LETTERS[] = L"ikmfRlqjnprd";
+const wchar_t SINGLE_SERIF_LETTERS[] = L"ijlmnprd";  // a serif on one side of a stem's end
+const double SLAB_HEIGHTS[] = {44.0, 48.0, 52.0, 56.0, 60.0};
+const double DOT_REACH = 5.0;     // 0.5 mm: the dot's area this near a stitch is covered
+const double DOT_COVERED = 0.90;  // of its area at least
+const double DOT_CELL = 0.5;      // logical units between the points of the dot measured
+const double PARALLEL = 10.0;     // degrees between the dot's stitches across it
+const double ACROSS_DOT = 0.75;   // of the dot's width: a stitch this long runs across it
+const double STROKE_STITCH = 10.0;  // logical units: a satin stitch this long shows which way it runs
+const double BOTH_WAYS = 60.0;      // degrees between the stitches of strokes running both ways at least
+const double SLAB_BAND = 10.0;    // logical units above a letter's lowest point: inside its foot's slab
+const double ALONG_SLAB = 30.0;   // a satin stitch this long lying along the slab runs along it (travel steps in
+                                  // and out of the slab's middle are shorter)
 
-struct CoverFace
+double Area(const std::vector<DPoint>& ring)
 {
-    const wchar_t* pName;
-    BYTE byStyle;
-    const wchar_t* pTag;  // in picture names
+    double dArea = 0.0;
+    for (size_t i = 0, n = ring.size(); i < n; ++i)
+        dArea += ring[i].x * ring[(i + 1) % n].y - ring[(i + 1) % n].x * ring[i].y;
+    return std::fabs(dArea) / 2.0;
+}
+
+// What a dot gets: the share of its area within reach of a stitch, and the largest angle between the stitches running
+// across it.
+struct Dot
+{
+    double dCovered = 0.0;
+    double dSpread = 0.0;  // degrees
 };
-const CoverFace COVER_FACES[] = {
-    {L"Tahoma", 0, L"Tahoma"}, {L"Tahoma", STYLE_BOLD, L"TahomaBold"}, {L"宋体", 0, L"Song"}};
-const wchar_t COVER_LETTERS[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789&";
-const double COVER_HEIGHTS[] = {6.0, 8.0, 10.0, 12.0, 14.0, 20.0, 30.0, 40.0};
 
-struct Covered
+// The dots of a letter: its nDots smallest contours.
+std::vector<std::vector<DPoint>> Dots(const std::vector<std::vector<su_dPOINT>>& contours, size_t nDots)
 {
-    const CoverFace* pFace;
-    wchar_t ch;
-    double dHeight;
-    DPoint at;  // the text tool's click
-    GlyphCover::Cover cover;
-    // How far the letter falls short of the bounds, the worse of the two as a share of its bound.
-    double Shortfall() const { return std::max((COVERED - cover.dCovered) / COVERED, (cover.dOff - OFF) / OFF); }
-    std::wstring Name() const
+    std::vector<std::vector<DPoint>> rings;
+    for (const std::vector<su_dPOINT>& contour : contours)
+        rings.push_back(CPolyline::Flatten(contour, true).Points());
+    std::sort(rings.begin(), rings.end(),
+              [](const std::vector<DPoint>& a, const std::vector<DPoint>& b) { return Area(a) < Area(b); });
+    rings.resize(std::min(nDots, rings.size()));
+    return rings;
+}
+
+Dot MeasureDot(const std::vector<STITCH_PT>& stitches, const std::vector<DPoint>& ring)
+{
+    Dot dot;
+    double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
+    for (const DPoint& p : ring)
     {
-        return std::wstring(pFace->pTag) + L" " + ch + L" " + std::to_wstring(int(dHeight)) + L" mm";
+        dLeft = std::min(dLeft, p.x);
+        dRight = std::max(dRight, p.x);
+        dTop = std::min(dTop, p.y);
+        dBottom = std::max(dBottom, p.y);
     }
-};
+    // The sewn stitches that come within reach of the dot's box.
+    std::vector<std::pair<DPoint, DPoint>> nearby;
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        const DPoint a{stitches[i - 1].x, stitches[i - 1].y}, b{stitches[i].x, stitches[i].y};
+        if (get_pos_run(stitches[i]) != 1 && std::max(a.x, b.x) >= dLeft - DOT_REACH &&
+            std::min(a.x, b.x) <= dRight + DOT_REACH && std::max(a.y, b.y) >= dTop - DOT_REACH &&
+            std::min(a.y, b.y) <= dBottom + DOT_REACH)
+            nearby.emplace_back(a, b);
+    }
+    size_t nArea = 0, nCovered = 0;
+    for (double y = dTop + DOT_CELL / 2.0; y < dBottom; y += DOT_CELL)
+        for (double x = dLeft + DOT_CELL / 2.0; x < dRight; x += DOT_CELL)
+        {
+            const DPoint p{x, y};
+            if (!Inside(ring, p))
+                continue;
+            ++nArea;
+            nCovered += std::any_of(nearby.begin(), nearby.end(),
+                                    [&](const auto& s) { return SegmentDistance(p, s.first, s.second) <= DOT_REACH; })
+                            ? 1
+                            : 0;
+        }
+    dot.dCovered = nArea > 0 ? double(nCovered) / nArea : 0.0;
+    const double dWidth = std::min(dRight - dLeft, dBottom - dTop);
+    std::vector<double> angles;
+    for (const auto& [a, b] : nearby)
+        if (Inside(ring, Middle(a, b)) && Distance(a, b) >= ACROSS_DOT * dWidth)
+            angles.push_back(std::atan2(b.y - a.y, b.x - a.x) * 180.0 / PI);
+    for (double x : angles)
+        for (double y : angles)
+            dot.dSpread = std::max(dot.dSpread, std::fabs(std::remainder(x - y, 180.0)));
+    return dot;
+}
+
+// The largest angle between the satin stitches of at least 1 mm of a letter (the zigzag's slant taken in): strokes
+// sewn across them run different ways.
+double Spread(const std::vector<STITCH_PT>& stitches)
+{
+    std::vector<double> angles;
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        const DPoint a{stitches[i - 1].x, stitches[i - 1].y}, b{stitches[i].x, stitches[i].y};
+        if (get_pos_run(stitches[i]) != 1 && Distance(a, b) >= STROKE_STITCH)
+            angles.push_back(std::atan2(b.y - a.y, b.x - a.x) * 180.0 / PI);
+    }
+    double dSpread = 0.0;
+    for (double x : angles)
+        for (double y : angles)
+            dSpread = std::max(dSpread, std::fabs(std::remainder(x - y, 180.0)));
+    return dSpread;
+}
+
+// Satin stitches (an end on the outline) of 3 mm or more lying along the slab at a letter's foot: within 45 degrees of
+// level, their middle in it.
+int AlongTheFoot(const std::vector<STITCH_PT>& stitches, const std::vector<std::vector<su_dPOINT>>& contours)
+{
+    const std::vector<std::pair<DPoint, DPoint>> pieces = Pieces(contours);
+    const auto onOutline = [&](const DPoint& p) {
+        return std::any_of(pieces.begin(), pieces.end(), [&](const auto& piece) {
+            return SegmentDistance(p, piece.first, piece.second) <= ON_OUTLINE;
+        });
+    };
+    double dLowest = -HUGE_VAL;
+    for (const std::vector<su_dPOINT>& contour : contours)
+        for (const su_dPOINT& p : contour)
+            dLowest = std::max(dLowest, p.y);
+    int nAlong = 0;
+    for (size_t i = 1; i < stitches.size(); ++i)
+    {
+        const DPoint a{stitches[i - 1].x, stitches[i - 1].y}, b{stitches[i].x, stitches[i].y};
+        nAlong += get_pos_run(stitches[i]) != 1 && Distance(a, b) >= ALONG_SLAB &&
+                          Middle(a, b).y >= dLowest - SLAB_BAND && std::fabs(b.x - a.x) > std::fabs(b.y - a.y) &&
+                          (onOutline(a) || onOutline(b))
+                      ? 1
+                      : 0;
+    }
+    return nAlong;
+}
 }  // namespace
 
-// Every letter, figure and the ampersand of each face at every size is sewn whole: its satin (or the centre run of a
-// stroke too thin for satin) covers the glyph's area and keeps off its counters and out of its outline. The letters
-// measured worst are pictured.
-TEST_F(LetterEnds, EveryLetterCoversItsGlyphAndStaysOnIt)
+// A slab serif wider than the longest satin stitch is a column of its own, sewn once across its thickness: no long
+// stitches laid along it out and back through the same holes, no travel on the satin around it. A single serif (the
+// top of i and l) makes such a slab with the stem's corner beside it, which the stem meets square: no fan of stitches
+// about the inner corner.
+TEST_F(LetterEnds, SlabSerifsAreSewnOnceAcrossTheirThickness)
 {
-    std::vector<Covered> measured;
-    for (const CoverFace& face : COVER_FACES)
-        for (const wchar_t* pLetter = COVER_LETTERS; *pLetter != 0; ++pLetter)
-            for (double dHeight : COVER_HEIGHTS)
+    for (const wchar_t* pLetter = SLAB_LETTERS; *pLetter != 0; ++pLetter)
+        for (double dHeight : SLAB_HEIGHTS)
+        {
+            const CDesignObject& text = Letter(SLAB_FACE, *pLetter, dHeight, false);
+            const std::wstring strCase = std::wstring(1, *pLetter) + L" " + std::to_wstring(int(dHeight)) + L" mm";
+            const Faults faults = Measure(text.stitches, text.contours);
+            EXPECT_EQ(faults.nCrowded, 0) << "needle points three in one spot: " << strCase;
+            EXPECT_EQ(faults.nShort, 0) << "stitches under 0.3 mm: " << strCase;
+            if (std::wstring(SINGLE_SERIF_LETTERS).find(*pLetter) != std::wstring::npos)
             {
-                // Each letter somewhere else on the design, as a user places them.
-                const double k = static_cast<double>(measured.size());
-                const DPoint at{std::fmod(k * PLACE_STEP_X, PLACE_SPAN), std::fmod(k * PLACE_STEP_Y, PLACE_SPAN)};
-                const CDesignObject& text = Letter(face.pName, *pLetter, dHeight, false, face.byStyle, at);
-                const GlyphCover glyph(GlyphCover::Glyph{face.pName, face.byStyle == STYLE_BOLD, *pLetter},
-                                       text.contours);
-                Covered covered{&face, *pLetter, dHeight, at, glyph.Measure(text.stitches, REACH)};
-                ASSERT_TRUE(glyph.IsValid()) << covered.Name();
-                EXPECT_GE(covered.cover.dCovered, COVERED) << "glyph area covered: " << covered.Name();
-                EXPECT_LE(covered.cover.dOff, OFF) << "stitch length off the glyph: " << covered.Name();
-                measured.push_back(covered);
+                EXPECT_EQ(faults.nAgainst, 0) << "stitches along their column: " << strCase;
             }
-    std::sort(measured.begin(), measured.end(),
-              [](const Covered& a, const Covered& b) { return a.Shortfall() > b.Shortfall(); });
-    const int SIDE = 760;
-    PaintedView view(context, SIDE);
-    for (size_t k = 0; k < WORST_SHOWN && k < measured.size(); ++k)
-    {
-        const Covered& worst = measured[k];
-        std::wcout << L"worst " << k + 1 << L": " << worst.Name() << L", covered " << worst.cover.dCovered << L", off "
-                   << worst.cover.dOff << std::endl;
-        const CDesignObject& text =
-            Letter(worst.pFace->pName, worst.ch, worst.dHeight, false, worst.pFace->byStyle, worst.at);
-        CancelOtherObjSelected_Draw(&context);
-        const auto [dLeft, dTop, dRight, dBottom] = BoxOf(text.stitches);
-        const double dZoom = (SIDE - 20.0) / std::max(dRight - dLeft, dBottom - dTop);
-        view.Picture(dLeft - 10.0 / dZoom, dTop - 10.0 / dZoom, dZoom,
-                     L"FigoraLetterEnds_Worst" + std::to_wstring(k + 1) + L"_" + worst.pFace->pTag + L"_U" +
-                         std::to_wstring(unsigned(worst.ch)) + L"_" + std::to_wstring(int(worst.dHeight)));
-    }
+            EXPECT_EQ(AlongTheFoot(text.stitches, text.contours), 0) << "stitches along the foot's slab: " << strCase;
+            EXPECT_EQ(SewnSatin(text.stitches).TravelOnSatin(), 0) << "travel on sewn satin: " << strCase;
+        }
+}
+
+namespace
+{
+struct Dotted
+{
+    wchar_t ch;
+    size_t nDots;
+};
+// Round dots (DejaVu Serif, and 宋体 here), square ones (DejaVu Sans, Tahoma); one or two of them.
+const wchar_t* const DOT_FACES[] = {L"DejaVu Serif", L"DejaVu Sans", L"Tahoma", L"宋体"};
+const Dotted DOTTED[] = {{L'i', 1}, {L'j', 1}, {L'?', 1}, {L'!', 1}, {L'.', 1}, {L':', 2}, {L'\u00e4', 2}};
+const double DOT_HEIGHTS[] = {5.0, 6.0, 10.0, 30.0, 60.0};
+// Compact Han characters of one part: crosses, not dots; at sizes where their strokes are wider than 1 mm.
+const wchar_t COMPACT_HAN[] = L"十丁土";
+const double COMPACT_HEIGHTS[] = {20.0, 40.0, 60.0};
+}  // namespace
+
+// A dot, round or square, at every size: covered with stitches straight across it (the smallest, one through its
+// middle), not a fan of spokes crowding the middle nor a short column's stitches fanning out, and the needle points
+// kept apart. A compact Han character is no dot: its strokes are sewn across each their own way.
+TEST_F(LetterEnds, DotsAreSewnStraightAcross)
+{
+    for (const wchar_t* pFace : DOT_FACES)
+        for (const Dotted& dotted : DOTTED)
+            for (double dHeight : DOT_HEIGHTS)
+            {
+                const CDesignObject& text = Letter(pFace, dotted.ch, dHeight, false);
+                const std::wstring strCase = std::wstring(pFace) + L" " + std::wstring(1, dotted.ch) + L" " +
+                                             std::to_wstring(int(dHeight)) + L" mm";
+                for (const std::vector<DPoint>& ring : Dots(text.contours, dotted.nDots))
+                {
+                    const Dot dot = MeasureDot(text.stitches, ring);
+                    EXPECT_GE(dot.dCovered, DOT_COVERED) << "the dot covered: " << strCase;
+                    EXPECT_LE(dot.dSpread, PARALLEL) << "the dot's stitches parallel: " << strCase;
+                }
+                const Faults faults = Measure(text.stitches, text.contours);
+                EXPECT_EQ(faults.nCrowded, 0) << "needle points three in one spot: " << strCase;
+                EXPECT_EQ(faults.nShort, 0) << "stitches under 0.3 mm: " << strCase;
+            }
+    for (const wchar_t* pChar = COMPACT_HAN; *pChar != 0; ++pChar)
+        for (double dHeight : COMPACT_HEIGHTS)
+            EXPECT_GE(Spread(Letter(L"宋体", *pChar, dHeight, false).stitches), BOTH_WAYS)
+                << "strokes sewn both ways: " << std::wstring(1, *pChar) << L" " << dHeight << L" mm";
 }

@@ -182,7 +182,8 @@ std::vector<CStrokeColumns::Column> ColumnsOf(const CDesignObject& text)
     const std::vector<std::vector<CPolyline>> parts = CLetterStitcher::Parts(Outline(text));
     std::vector<CPolyline> meshed;
     return parts.empty() ? std::vector<CStrokeColumns::Column>()
-                         : CLetterStitcher::Columns(parts[0], CLetterConversion(text.state.fontInfo), meshed);
+                         : CLetterStitcher::Columns(parts[0], CLetterConversion(text.state.fontInfo),
+                                                    CLetterStitcher::SplitLength(text.fill.satin), meshed);
 }
 
 double MiddleLength(const CStrokeColumns::Column& column)
