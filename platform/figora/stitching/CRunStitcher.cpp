@@ -13,7 +13,6 @@ const double APART = 0.1;        // points closer than this (0.01 mm, an offset'
 const double MIN_STITCH = CNeedlePoints::SPACING;  // no stitch shorter, where a digitiser can help it
 const int SEARCH_STEPS = 30;
 const double REACH_BAND = 1e-9;  // far wider than the rounding of a worked-out reach, far narrower than a step
-const double CLEAR = 0.01;       // logical units a stitch is kept longer than the minimum, against rounding
 
 // ceil(stretch / step); a stretch a hair over whole steps takes no extra stitch.
 int Pieces(double dStretch, double dStep)
@@ -260,7 +259,7 @@ std::vector<double> CRunStitcher::VariablePositions(const CPolyline& line, doubl
         }
         // No stitch under the minimum into a corner or the end: the last before it ends a little more than that
         // short of it (rounding leaves no shorter one), or the rest is one stitch.
-        const double dMin = std::min(dStep, MIN_STITCH) + CLEAR;
+        const double dMin = std::min(dStep, MIN_STITCH) + CNeedlePoints::CLEAR;
         if (dNext < dCorner && dCorner - dNext < dMin)
             dNext = dCorner - dAt >= 2.0 * dMin ? dCorner - dMin : dCorner;
         if (!(dNext > dAt))
