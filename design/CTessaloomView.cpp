@@ -51,6 +51,7 @@ BEGIN_MESSAGE_MAP(CTessaloomView, CScrollView)
     ON_MESSAGE(WM_DRAW_ACCEL, &CTessaloomView::OnDrawAccel)
     ON_MESSAGE(WM_DRAW_BADROW, &CTessaloomView::OnDrawBadRow)
     ON_MESSAGE(WM_DRAW_BEYOND_AREA, &CTessaloomView::OnDrawBeyondArea)
+    ON_MESSAGE(WM_DRAW_CHANGED, &CTessaloomView::OnDrawChanged)
     ON_MESSAGE(WM_VIEW_NOOP, &CTessaloomView::OnViewNoop)
     ON_MESSAGE(WM_ZOOM_FIT, &CTessaloomView::OnZoomFit)
     ON_MESSAGE(WM_BAR_TOGGLED, &CTessaloomView::OnBarToggled)
@@ -566,6 +567,11 @@ void CTessaloomView::TakeScrollOrigin()
         pChild->SetVRulerOrigin(ptScroll.y);
         pChild->SetHRulerOrigin(ptScroll.x);
     }
+}
+
+void CTessaloomView::RepaintThisWindow()
+{
+    Invalidate(FALSE);
 }
 
 void CTessaloomView::ServeContext()

@@ -202,6 +202,9 @@ private:
     // Inside an engine call of this window: the scroll positions are the one origin that painting, hit testing, the
     // rulers and the status bar share: into the context's origin and the rulers.
     void TakeScrollOrigin();
+    // After this window's own zoom or origin changed, or its cross-hair moved: it alone repaints. Invalidate_Draw
+    // would repaint every window on the design, and aims at the window the context serves.
+    void RepaintThisWindow();
 
     // Input helpers.
     void SetViewCursor(int nShape);
@@ -361,6 +364,8 @@ protected:
     afx_msg LRESULT OnDrawAccel(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDrawBadRow(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDrawBeyondArea(WPARAM wParam, LPARAM lParam);
+    // What the design shows changed: the engine repaints the window it serves, the document every other one.
+    afx_msg LRESULT OnDrawChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnViewNoop(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnZoomFit(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnBarToggled(WPARAM nBar, LPARAM nVisible);

@@ -386,7 +386,7 @@ void CTessaloomView::AutoScroll(int nDirection)
         ptCursor.y += step.dy * AUTOSCROLL_STEP;
     }
     ::SetCursorPos(ptCursor.x, ptCursor.y);
-    Invalidate_Draw(m_pMyCDC);
+    RepaintThisWindow();
 }
 
 void CTessaloomView::OnNcMouseMove(UINT nHitTest, CPoint point)
@@ -440,6 +440,6 @@ BOOL CTessaloomView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
     TakeScrollOrigin();
     call.Prepare();
     call.SetMouse(call.ClientCursor());
-    Invalidate_Draw(m_pMyCDC);
+    RepaintThisWindow();
     return TRUE;
 }

@@ -7,6 +7,7 @@
 #include "CEngineCall.h"
 #include "CMainFrame.h"  // reaches into app/: the view drives the bars and windows the frame owns
 #include "CStitchListDlg.h"
+#include "CTessaloomDoc.h"
 #include "ColoursIds.h"
 #include "EngineMessages.h"
 #include "Figora.h"
@@ -293,7 +294,7 @@ LRESULT CTessaloomView::OnDrawCursor(WPARAM, LPARAM)
     CEngineCall call(this, m_pMyCDC);
     call.Prepare();
     call.SetMouse(point);
-    Invalidate_Draw(m_pMyCDC);
+    RepaintThisWindow();
     return 0;
 }
 
@@ -390,6 +391,13 @@ LRESULT CTessaloomView::OnDrawBeyondArea(WPARAM wParam, LPARAM)
     const bool bPlace = static_cast<AreaRefusal>(wParam) == AreaRefusal::PLACE;
     AfxMessageBox(LoadLanguageStringCopy(bPlace ? IDS_PLACE_BEYOND_AREA : IDS_CHANGE_BEYOND_AREA),
                   MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+}
+
+LRESULT CTessaloomView::OnDrawChanged(WPARAM, LPARAM)
+{
+    if (CTessaloomDoc* pDoc = GetDocument())
+        pDoc->UpdateAllViews(this);
     return 0;
 }
 

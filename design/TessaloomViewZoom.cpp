@@ -44,7 +44,7 @@ void CTessaloomView::ApplyZoom(CEngineCall& call, bool bAdjustOrigin)
     MirrorZoomToWindow();
     call.Prepare();
     call.SetMouse(call.ClientCursor());
-    Invalidate_Draw(m_pMyCDC);
+    RepaintThisWindow();
 }
 
 void CTessaloomView::SetScrollRanges()
@@ -153,8 +153,7 @@ void CTessaloomView::OnViewPrevious()
     CEngineCall call(this, m_pMyCDC);
     SetCurZoomToOld_Draw(m_pMyCDC);
     MirrorZoomToWindow();
-    call.Prepare();
-    Invalidate_Draw(m_pMyCDC);
+    RepaintThisWindow();
 }
 
 void CTessaloomView::OnViewRedraw()
@@ -163,8 +162,7 @@ void CTessaloomView::OnViewRedraw()
         return;
     if (CChildFrame* pChild = GetChildFrame())
         pChild->RedrawRulers();
-    CEngineCall call(this, m_pMyCDC);
-    Invalidate_Draw(m_pMyCDC);
+    RepaintThisWindow();
 }
 
 void CTessaloomView::OnSelectNext()
@@ -232,10 +230,7 @@ BOOL CTessaloomView::OnScroll(UINT nScrollCode, UINT, BOOL bDoScroll)
                      static_cast<int>(std::min<long long>(nY - ptNow.y, INT_MAX)));
     BOOL bScrolled = OnScrollBy(sizeScroll, bDoScroll);
     if (bScrolled && bDoScroll && m_pMyCDC != nullptr)
-    {
-        CEngineCall call(this, m_pMyCDC);
-        Invalidate_Draw(m_pMyCDC);
-    }
+        RepaintThisWindow();
     return bScrolled;
 }
 
@@ -247,7 +242,7 @@ void CTessaloomView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     CScrollView::OnHScroll(nSBCode, nPos, pScrollBar);
     TakeScrollOrigin();
     GetClientRect(&m_pMyCDC->rcClient);
-    Invalidate_Draw(m_pMyCDC);
+    RepaintThisWindow();
 }
 
 void CTessaloomView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
@@ -258,5 +253,5 @@ void CTessaloomView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     CScrollView::OnVScroll(nSBCode, nPos, pScrollBar);
     TakeScrollOrigin();
     GetClientRect(&m_pMyCDC->rcClient);
-    Invalidate_Draw(m_pMyCDC);
+    RepaintThisWindow();
 }

@@ -475,6 +475,34 @@ protected:
         return DifferingPixels(shown, ShownPixels(ruler.m_hWnd, rect)) == 0;
     }
 
+    // 窗口 > 新建窗口 on m_pView's design and the two windows side by side (窗口 > 纵向平铺): the new window, active;
+    // null unless it is another window on the same design.
+    CTessaloomView* TiledSecondWindow()
+    {
+        m_pFrame->SendMessage(WM_COMMAND, ID_WINDOW_NEW);
+        Pump();
+        CTessaloomView* pSecond = dynamic_cast<CTessaloomView*>(m_pFrame->MDIGetActive()->GetActiveView());
+        if (pSecond == nullptr || pSecond == m_pView || pSecond->EngineContext() != m_pView->EngineContext())
+            return nullptr;
+        m_pFrame->SendMessage(WM_COMMAND, ID_WINDOW_TILE_VERT);
+        Pump();
+        return pSecond;
+    }
+    // A command of the frame's menus and bars given in a window: the window is made active first.
+    void CommandIn(CTessaloomView* pView, UINT nID)
+    {
+        Activate(pView);
+        m_pFrame->SendMessage(WM_COMMAND, nID);
+        Pump();
+    }
+    // Where a window paints the fill, painted afresh; empty when it is not in sight.
+    CRect PaintedFill(CTessaloomView* pView) const
+    {
+        CRect client;
+        pView->GetClientRect(&client);
+        return PixelsBox(FreshPixels(pView->m_hWnd, client), client.Width(), m_crFill);
+    }
+
     // What the user sees in a window after a step: the fill painted afresh where a click on it selects it and a
     // click beside it meets empty space, and where the status bar puts it; the rulers measuring from the same place.
     // *pbWhole (when given) tells whether the whole fill was in sight, so that the status bar was read.
@@ -483,7 +511,7 @@ protected:
         SCOPED_TRACE(pszStep);
         CRect client;
         pView->GetClientRect(&client);
-        const CRect painted = PixelsBox(FreshPixels(pView->m_hWnd, client), client.Width(), m_crFill);
+        const CRect painted = PaintedFill(pView);
         ASSERT_FALSE(painted.IsRectEmpty()) << "the fill in sight";
         const CPoint middle = painted.CenterPoint();
         EXPECT_TRUE(ClickSelects(pView, middle)) << "a click on the fill as drawn";
@@ -581,23 +609,12 @@ TEST_F(ViewAtTheEdgeTest, TwoWindowsOnOneDesignEachGoByTheirOwnZoomAndOrigin)
 {
     PlaceFill(19500.0, (AREA - FILL_SIZE) / 2);
     CTessaloomView* pFirst = m_pView;
-    m_pFrame->SendMessage(WM_COMMAND, ID_WINDOW_NEW);
-    Pump();
-    CTessaloomView* pSecond = dynamic_cast<CTessaloomView*>(m_pFrame->MDIGetActive()->GetActiveView());
+    CTessaloomView* pSecond = TiledSecondWindow();
     ASSERT_NE(pSecond, nullptr);
-    ASSERT_NE(pSecond, pFirst);
-    ASSERT_EQ(pSecond->EngineContext(), pFirst->EngineContext());
-    m_pFrame->SendMessage(WM_COMMAND, ID_WINDOW_TILE_VERT);
-    Pump();
-    const auto command = [this](CTessaloomView* pView, UINT nID) {
-        Activate(pView);
-        m_pFrame->SendMessage(WM_COMMAND, nID);
-        Pump();
-    };
-    command(pFirst, ID_VIEW_ZOOM_FIT);
-    command(pSecond, ID_VIEW_ZOOM_FIT);
-    command(pSecond, ID_VIEW_ZOOM_1TO1);
-    command(pSecond, ID_VIEW_ZOOM_IN);
+    CommandIn(pFirst, ID_VIEW_ZOOM_FIT);
+    CommandIn(pSecond, ID_VIEW_ZOOM_FIT);
+    CommandIn(pSecond, ID_VIEW_ZOOM_1TO1);
+    CommandIn(pSecond, ID_VIEW_ZOOM_IN);
     // Z keeps the window's middle, which the area's edge held off the fill: the fill is in sight again at the edge.
     pSecond->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_RIGHT, 0), 0);
     pSecond->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
@@ -630,6 +647,101 @@ TEST_F(ViewAtTheEdgeTest, TwoWindowsOnOneDesignEachGoByTheirOwnZoomAndOrigin)
     ASSERT_EQ(m_pFrame->MDIGetActive(), pFirst->GetParentFrame());
     EXPECT_EQ(place(pFirst), first);
     ExpectOneOrigin(pFirst, "the other window closed");
-    command(pFirst, ID_VIEW_ZOOM_OUT);
+    CommandIn(pFirst, ID_VIEW_ZOOM_OUT);
     ExpectOneOrigin(pFirst, "Shift+Z after the other window closed");
+}
+
+// 窗口 > 新建窗口 and the two windows side by side, the fill whole in each at its own zoom: every change to the design
+// made in one window shows in the other, which stays inactive, once the queue is handled. The other window repaints
+// by itself, by its own zoom and origin; each window paints once for a change made with one key or command.
+TEST_F(ViewAtTheEdgeTest, AChangeMadeInOneWindowShowsInTheOtherWithoutActivatingIt)
+{
+    const double MIDDLE = (AREA - FILL_SIZE) / 2;
+    PlaceFill(MIDDLE, MIDDLE);
+    CTessaloomView* pFirst = m_pView;
+    CTessaloomView* pSecond = TiledSecondWindow();
+    ASSERT_NE(pSecond, nullptr);
+    CommandIn(pFirst, ID_VIEW_ZOOM_FIT);
+    CommandIn(pSecond, ID_VIEW_ZOOM_FIT);
+    CommandIn(pSecond, ID_VIEW_ZOOM_OUT);
+    const auto click = [](CTessaloomView* pView, CPoint point) {
+        Move(pView, point);
+        Press(pView, point);
+        Release(pView, point);
+        Pump();
+    };
+    const int ANY = -1;  // a change made with several clicks: the windows paint as often as the input asks
+    const struct
+    {
+        const char* pszChange;
+        CTessaloomView* pIn;
+        std::function<void(CTessaloomView*)> make;
+        int nPaints;  // of each window
+    } changes[] = {
+        {"a run line drawn with the insert tool by clicks", pFirst,
+         [&](CTessaloomView* pView) {
+             CommandIn(pView, ID_TOOL_AUTO_STITCH);
+             for (CPoint point : {CPoint(30, 30), CPoint(150, 60), CPoint(60, 150)})
+                 click(pView, point);
+             PressKey(VK_RETURN);
+         },
+         ANY},
+        {"a click on the fill selects it", pSecond,
+         [&](CTessaloomView* pView) {
+             CommandIn(pView, ID_TOOL_SELECT);
+             click(pView, PaintedFill(pView).CenterPoint());
+         },
+         ANY},
+        {"a drag moves the fill", pFirst,
+         [&](CTessaloomView* pView) {
+             const CPoint from = PaintedFill(pView).CenterPoint(), to = from + CPoint(40, 25);
+             Press(pView, from);
+             Move(pView, to, MK_LBUTTON);
+             Release(pView, to);
+         },
+         ANY},
+        {"a thread from the colour bar", pSecond,
+         [&](CTessaloomView* pView) { CommandIn(pView, ID_THREAD_SLOT_FIRST + FILL_THREAD + 3); }, 1},
+        {"Del", pFirst, [](CTessaloomView*) { PressKey(VK_DELETE); }, 1},
+        {"Ctrl+Z", pSecond,
+         [](CTessaloomView*) {
+             PressKeys({VK_CONTROL, 'Z'});
+         },
+         1},
+        {"stitch editing and the arrows", pFirst,
+         [&](CTessaloomView* pView) {
+             CommandIn(pView, ID_TOOL_EDIT_STITCHES);
+             for (int i = 0; i < 20; ++i)
+                 PressKey(VK_RIGHT);
+         },
+         ANY},
+    };
+    for (const auto& change : changes)
+    {
+        SCOPED_TRACE(change.pszChange);
+        Activate(change.pIn);
+        CTessaloomView* pOther = change.pIn == pFirst ? pSecond : pFirst;
+        CRect client;
+        pOther->GetClientRect(&client);
+        const std::vector<COLORREF> before = FreshPixels(pOther->m_hWnd, client);
+        // The other window's pixels in a colour no design shows, and nothing left for it to paint.
+        {
+            CClientDC dc(pOther);
+            dc.FillSolidRect(&client, RGB(255, 0, 255));
+        }
+        pOther->ValidateRect(nullptr);
+        CMessageRecorder paintedIn(change.pIn->m_hWnd, {WM_PAINT}), paintedOther(pOther->m_hWnd, {WM_PAINT});
+        change.make(change.pIn);
+        Pump();
+        ASSERT_EQ(m_pFrame->MDIGetActive(), change.pIn->GetParentFrame()) << "the other window stays inactive";
+        if (change.nPaints != ANY)
+        {
+            EXPECT_EQ(paintedIn.Count(WM_PAINT), change.nPaints) << "the window that made the change";
+            EXPECT_EQ(paintedOther.Count(WM_PAINT), change.nPaints) << "the other window";
+        }
+        const std::vector<COLORREF> shown = ShownPixels(pOther->m_hWnd, client);
+        EXPECT_EQ(DifferingPixels(shown, FreshPixels(pOther->m_hWnd, client)), 0u) << "the design as it now is";
+        EXPECT_GT(DifferingPixels(shown, before), 0u) << "the change in sight";
+    }
+    SaveScreenshot(m_pFrame->m_hWnd, L"view-stepping-in-one-window-shows-in-the-other");
 }

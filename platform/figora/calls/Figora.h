@@ -152,8 +152,9 @@ FIGORA_API void GetSlowShowColorList_Draw(MYCDC* pContext, CList<SLOW_COLOR>& co
 
 // Paints the design into pDC over rcClient (see CDesignPainter).
 FIGORA_API void DrawObjs(MYCDC* pContext);
-// Asks the view window for a repaint (InvalidatePart_Draw: of the selection's rectangle); a context without a
-// view window is painted into pDC at once. pDC is not used while a view window exists.
+// Asks the view window for a repaint (InvalidatePart_Draw: of the selection's rectangle) and sends it
+// WM_DRAW_CHANGED, as every change of what the design shows does; a context without a view window is painted into
+// pDC at once. pDC is not used while a view window exists.
 FIGORA_API void Invalidate_Draw(MYCDC* pContext);
 FIGORA_API void InvalidatePart_Draw(MYCDC* pContext);
 // Fills rcClient of pDC with the background colour (crColor[0]).

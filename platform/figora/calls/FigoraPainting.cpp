@@ -4,6 +4,7 @@
 #include "CSelectionTool.h"
 #include "CStitchEditTool.h"
 #include "EngineCall.h"
+#include "EngineMessages.h"
 #include "ClassLib.h"
 
 #include <cmath>
@@ -74,8 +75,8 @@ void Invalidate_Draw(MYCDC* pContext)
 {
     if (pContext == nullptr)
         return;
-    if (HWND hWnd = ViewWindow(*pContext))
-        ::InvalidateRect(hWnd, nullptr, FALSE);
+    if (ViewWindow(*pContext) != nullptr)
+        RepaintDesign(*pContext);
     else
         DrawObjs(pContext);
 }
@@ -83,14 +84,13 @@ void Invalidate_Draw(MYCDC* pContext)
 void InvalidatePart_Draw(MYCDC* pContext)
 {
     const CFigoraEngine* pEngine = CFigoraEngine::Of(pContext);
-    HWND hWnd = pEngine != nullptr ? ViewWindow(*pContext) : nullptr;
-    if (hWnd == nullptr)
+    if (pEngine == nullptr || ViewWindow(*pContext) == nullptr)
     {
         Invalidate_Draw(pContext);
         return;
     }
     const RECT area = SelectionArea(*pContext, *pEngine);
-    ::InvalidateRect(hWnd, ::IsRectEmpty(&area) ? nullptr : &area, FALSE);
+    RepaintDesign(*pContext, ::IsRectEmpty(&area) ? nullptr : &area);
 }
 
 void InitBackGroundColor(MYCDC* pContext)

@@ -5,6 +5,7 @@
 #include "CObjectScope.h"
 #include "CSelection.h"
 #include "EngineCall.h"
+#include "EngineMessages.h"
 #include "Needlora.h"
 
 namespace
@@ -53,7 +54,7 @@ void Refresh(MYCDC* pContext)
 {
     EngineCall(pContext, [](MYCDC& context, CFigoraEngine& engine) {
         CSelection::Publish(context, engine);
-        CSelection::RequestRepaint(context);
+        RepaintDesign(context);
     });
 }
 }  // namespace
@@ -92,7 +93,7 @@ bool InfoVECTORObjSelected_Draw(MYCDC* pContext)
         else
         {
             CSelection::Publish(context, engine);
-            CSelection::RequestRepaint(context);
+            RepaintDesign(context);
         }
         return bAny;
     });

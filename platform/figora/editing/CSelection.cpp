@@ -2,7 +2,6 @@
 
 #include "CObjectCopies.h"
 #include "CObjectHit.h"
-#include "ClassLib.h"
 #include "DesignArea.h"
 #include "EngineMessages.h"
 #include "ObjectNames.h"
@@ -144,7 +143,7 @@ void CSelection::Announce(MYCDC& context, const CDesign& design)
     Publish(context, design);
     ShowValues(context, design);
     PostEngineMessage(context, WM_DRAW_SELCHANGE, 0, 0);
-    RequestRepaint(context);
+    RepaintDesign(context);
 }
 
 bool CSelection::Transform(MYCDC& context, CDesign& design, const std::function<DPoint(const DPoint&)>& map,
@@ -184,17 +183,11 @@ void CSelection::DesignChanged(MYCDC& context, CDesign& design)
     Publish(context, design);
     if (context.nStitchCount != nOldCount)
         SendEngineMessage(context, WM_DRAW_STATUS, STATUS_STITCH_COUNT, 0);
-    RequestRepaint(context);
+    RepaintDesign(context);
 }
 
 void CSelection::RecordsChanged(MYCDC& context, CDesign& design)
 {
     DesignChanged(context, design);
     ShowValues(context, design);
-}
-
-void CSelection::RequestRepaint(const MYCDC& context)
-{
-    if (context.pWnd != nullptr && context.pWnd->GetSafeHwnd() != nullptr)
-        ::InvalidateRect(context.pWnd->GetSafeHwnd(), nullptr, FALSE);
 }

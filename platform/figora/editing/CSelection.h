@@ -36,8 +36,6 @@ public:
     static void DesignChanged(MYCDC& context, CDesign& design);
     // The selected objects' records changed: DesignChanged, and the status pane of the stitch type's values.
     static void RecordsChanged(MYCDC& context, CDesign& design);
-    // Asks the view window to repaint; the engine paints in its paint handler.
-    static void RequestRepaint(const MYCDC& context);
 
 private:
     // The status pane of the first selected object's stitch type and values; nothing without a selection.

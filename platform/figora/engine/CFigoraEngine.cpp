@@ -3,8 +3,8 @@
 #include "CDesignPainter.h"
 #include "ClassLib.h"
 #include "CObjectStitcher.h"
-#include "CSelection.h"
 #include "CViewSurface.h"
+#include "EngineMessages.h"
 #include "ListHelpers.h"
 #include "Needlora.h"
 #include "StitchFlags.h"
@@ -131,7 +131,7 @@ void CFigoraEngine::Publish(MYCDC& context)
 void CFigoraEngine::Repaint(MYCDC& context) const
 {
     if (context.pWnd != nullptr && context.pWnd->GetSafeHwnd() != nullptr)
-        CSelection::RequestRepaint(context);
+        RepaintDesign(context);
     else if (context.pDC != nullptr)
         CDesignPainter(context, *this, Overlays()).Paint();
 }

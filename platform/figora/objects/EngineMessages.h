@@ -10,7 +10,8 @@ enum EngineMessage : unsigned {
     WM_DRAW_SELCHANGE = 0xdb,
     WM_DRAW_ACCEL = 0xdc,
     WM_DRAW_BADROW = 0xdd,
-    WM_DRAW_BEYOND_AREA = 0xde
+    WM_DRAW_BEYOND_AREA = 0xde,
+    WM_DRAW_CHANGED = 0xdf
 };
 
 // wParam of WM_DRAW_BEYOND_AREA: what the command the design area refused would have done, placed new objects or
@@ -45,5 +46,10 @@ enum InputPrompt {
 };
 
 void SendEngineMessage(const MYCDC& context, unsigned nMessage, WPARAM wParam, LPARAM lParam);
+// What the design shows changed (its objects, selection, a tool's marks, how it is drawn): the view window repaints
+// the area (the whole client area when null) and hears WM_DRAW_CHANGED, for the other windows on the design.
+void RepaintDesign(const MYCDC& context, const RECT* pArea = nullptr);
+// Only the view window's own zoom or origin changed: it alone repaints.
+void RepaintViewWindow(const MYCDC& context);
 // For handlers that re-enter the engine or show a box.
 void PostEngineMessage(const MYCDC& context, unsigned nMessage, WPARAM wParam, LPARAM lParam);

@@ -6,7 +6,7 @@ std::vector<Caught> g_caught;
 
 LRESULT CALLBACK SinkProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
-    if (nMessage >= WM_DRAW_STATUS && nMessage <= WM_DRAW_BEYOND_AREA)
+    if (nMessage >= WM_DRAW_STATUS && nMessage <= WM_DRAW_CHANGED)
     {
         g_caught.push_back(Caught{nMessage, wParam, lParam});
         return 0;

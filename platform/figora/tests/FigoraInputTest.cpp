@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -342,6 +343,51 @@ TEST_F(Board, ThreadColourGoesToNewObjectsAndTheSelection)
     EXPECT_FALSE(IsColorInObjs_Draw(&context, 3));
     OnEdit_Undo_Draw(&context);
     EXPECT_EQ(Objects()[0]->state.nColorIndex, 3);
+}
+
+// Every change of what the design shows asks the view window for a repaint and tells it, for the other windows on the
+// design; a box zoom changes that window's zoom and origin alone, and only repaints it.
+TEST_F(Board, TheViewWindowIsToldOfChangesOfWhatTheDesignShowsAndNotOfABoxZoom)
+{
+    context.rcClient = RECT{0, 0, 400, 300};
+    ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);  // a hidden window keeps no update region
+    const struct
+    {
+        const char* pszName;
+        std::function<void()> act;
+        bool bTold;
+    } cases[] = {
+        {"a run line drawn",
+         [this] {
+             context.nInsertType = InputTool::INSERT_RUN_LINE;
+             Click(0, 0);
+             Click(300, 0);
+             Key(ENTER);
+         },
+         true},
+        {"the selection dropped", [this] { CancelOtherObjSelected_Draw(&context); }, true},
+        {"Invalidate_Draw", [this] { Invalidate_Draw(&context); }, true},
+        {"a box zoom",
+         [this] {
+             context.nInsertType = InputTool::INSERT_NONE;
+             context.nToolMode = InputTool::MODE_BOX_ZOOM;
+             Click(0, 0);
+             context.ptCursor.x = 200;
+             context.ptCursor.y = 150;
+             const double dZoom = context.dZoom;
+             OnLButtonUp_Draw(&context);
+             EXPECT_NE(context.dZoom, dZoom) << "the box zoomed into";
+         },
+         false},
+    };
+    for (const auto& c : cases)
+    {
+        ::ValidateRect(m_hWnd, nullptr);
+        ClearMessages();
+        c.act();
+        EXPECT_TRUE(::GetUpdateRect(m_hWnd, nullptr, FALSE)) << c.pszName;
+        EXPECT_EQ(!Messages(WM_DRAW_CHANGED).empty(), c.bTold) << c.pszName;
+    }
 }
 
 TEST_F(Board, ZoomFitKeepCentreAndPreviousView)

@@ -1,8 +1,8 @@
 #include "CBoxZoomTool.h"
 
-#include "CSelection.h"
 #include "CSelectionTool.h"
 #include "CViewMapping.h"
+#include "EngineMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +39,7 @@ void CBoxZoomTool::OnButtonUp(MYCDC& context)
     context.dZoom = std::min(MAX_ZOOM, std::max(MIN_ZOOM, dZoom));
     context.ptOrigin.x = (context.ptCursor.x + m_press.x) / 2 - nClientWidth / 2 / context.dZoom;
     context.ptOrigin.y = (context.ptCursor.y + m_press.y) / 2 - nClientHeight / 2 / context.dZoom;
-    CSelection::RequestRepaint(context);
+    RepaintViewWindow(context);
 }
 
 void CBoxZoomTool::Cancel(MYCDC& context)

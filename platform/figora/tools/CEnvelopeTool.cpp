@@ -6,6 +6,7 @@
 #include "CSelection.h"
 #include "CSelectionTool.h"
 #include "CViewMapping.h"
+#include "EngineMessages.h"
 #include "PlaneGeometry.h"
 
 #include <algorithm>
@@ -362,5 +363,5 @@ void CEnvelopeTool::End(MYCDC& context)
     Cancel(context);
     m_originals.clear();
     m_handles.clear();
-    CSelection::RequestRepaint(context);
+    RepaintDesign(context);
 }

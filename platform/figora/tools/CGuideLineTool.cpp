@@ -1,6 +1,6 @@
 #include "CGuideLineTool.h"
 
-#include "CSelection.h"
+#include "EngineMessages.h"
 #include "CViewMapping.h"
 
 namespace
@@ -48,7 +48,7 @@ void CGuideLineTool::OnButtonUp(MYCDC& context)
     if (m_nKind != FROM_HORIZONTAL_RULER)
         m_vertical.push_back(context.ptCursor.x);
     Drop(context);
-    CSelection::RequestRepaint(context);
+    RepaintDesign(context);
 }
 
 void CGuideLineTool::Drop(MYCDC& context)

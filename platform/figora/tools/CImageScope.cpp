@@ -101,5 +101,5 @@ void CImageScope::Transform(MYCDC& context, const std::function<DPoint(const DPo
 void CImageScope::Announce(MYCDC& context)
 {
     PostEngineMessage(context, WM_DRAW_SELCHANGE, 0, 0);
-    CSelection::RequestRepaint(context);
+    RepaintDesign(context);
 }
