@@ -955,20 +955,13 @@ TEST_F(ViewEditTest, MultiCopyCountsComeFromTheDialogAndAClickPlacesTheCopies)
 // built-in words.
 TEST_F(ViewEditTest, ACopyToolsPromptFromAFaultyLanguageFileIsTheBuiltInOne)
 {
-    CScratchFolder language;
-    const std::wstring strPath = language.PathOf(L"faulty.lng").GetString();
-    for (FormatFault fault : FORMAT_FAULTS)
-    {
-        SCOPED_TRACE(FaultName(fault));
-        EXPECT_TRUE(WriteFaultyLanguageFile(strPath, {IDS_STATUS_COPY_TOOL}, fault));
-        wcscpy(g_szLanguageFile, strPath.c_str());
+    WithEachFaultyLanguageFile({IDS_STATUS_COPY_TOOL}, [this] {
         Fresh();
         AddBox({1000, 1000, 1100, 1100});
         EXPECT_TRUE(WithDialog(ID_COPY_ARC_ROTATE, [](HWND h) { Ok(h); }));
         IdleUpdate();
         EXPECT_EQ(Pane(ID_INDICATOR_PROMPT), CString(L"圆弧旋转：单击放置选中对象的副本，按 Esc 结束"));
-    }
-    g_szLanguageFile[0] = L'\0';
+    });
     Fresh();
     IdleUpdate();
 }

@@ -10,6 +10,7 @@
 #include "GLOBE_PARA.h"
 #include "InputTool.h"
 #include "LiboraTest.h"
+#include "Localisation.h"
 #include "PropBarIds.h"
 #include "resource.h"
 
@@ -274,4 +275,18 @@ CTessaloomView* ViewFixture::Reopened(CTessaloomView* pView, const std::wstring&
     pDoc->OnCloseDocument();
     Pump();
     return OpenView(strPath);
+}
+
+void ViewFixture::WithEachFaultyLanguageFile(const std::vector<UINT>& ids, const std::function<void()>& each)
+{
+    CScratchFolder language;
+    const std::wstring strPath = language.PathOf(L"faulty.lng").GetString();
+    for (FormatFault fault : FORMAT_FAULTS)
+    {
+        SCOPED_TRACE(FaultName(fault));
+        EXPECT_TRUE(WriteFaultyLanguageFile(strPath, ids, fault));
+        wcscpy(g_szLanguageFile, strPath.c_str());
+        each();
+    }
+    g_szLanguageFile[0] = L'\0';
 }

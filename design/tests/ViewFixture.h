@@ -83,6 +83,9 @@ protected:
     static void DrawRunLine(CTessaloomView* pView, CPoint start);
     // The design saved as strPath, closed and opened again; the opened design's window.
     CTessaloomView* Reopened(CTessaloomView* pView, const std::wstring& strPath);
+    // each is run once with each faulty language file: the texts of the ids with one of the slips a translator makes;
+    // the built-in language again after the last.
+    static void WithEachFaultyLanguageFile(const std::vector<UINT>& ids, const std::function<void()>& each);
     // What a window shows in a rectangle of its client area, row by row, read from its own device context as it
     // stands (nothing is repainted first).
     static std::vector<COLORREF> Shown(CWnd& wnd, const CRect& rect);

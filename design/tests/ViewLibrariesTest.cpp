@@ -389,13 +389,7 @@ TEST_F(ViewLibrariesTest, NamePromptsRefuseAnEmptyNameAndStayOpen)
 TEST_F(ViewLibrariesTest, AFaultyNameRefusalOfTheLanguageFileGivesTheBuiltInText)
 {
     DrawFill(CPoint(40, 40));
-    CScratchFolder language;
-    const std::wstring strPath = language.PathOf(L"faulty.lng").GetString();
-    for (FormatFault fault : FORMAT_FAULTS)
-    {
-        SCOPED_TRACE(FaultName(fault));
-        EXPECT_TRUE(WriteFaultyLanguageFile(strPath, {IDS_NAME_REFUSED}, fault));
-        wcscpy(g_szLanguageFile, strPath.c_str());
+    WithEachFaultyLanguageFile({IDS_NAME_REFUSED}, [this] {
         Run(ID_STITCH_SAVE_STYLE, {[](CDialog& dialog) {
                 dialog.SetDlgItemText(IDC_DEFINE_STYLE_NAME, L"");
                 Press(dialog, IDC_DEFINE_STYLE_SAVE);
@@ -405,8 +399,7 @@ TEST_F(ViewLibrariesTest, AFaultyNameRefusalOfTheLanguageFileGivesTheBuiltInText
         EXPECT_EQ(Messages(), std::vector<std::wstring>{L"请输入或选择样式名：请输入一个名称，最多 255 个字符。"});
         Run(ID_MOTIF_NEW, {Name(L"")});
         EXPECT_EQ(Messages(), std::vector<std::wstring>{L"名称：请输入一个名称，最多 255 个字符。"});
-    }
-    g_szLanguageFile[0] = L'\0';
+    });
 }
 
 TEST_F(ViewLibrariesTest, StylesSaveApplyDeleteAndTheDefault)

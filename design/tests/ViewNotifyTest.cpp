@@ -9,7 +9,6 @@
 #include "Figora.h"
 #include "GLOBE_PARA.h"
 #include "InputTool.h"
-#include "Localisation.h"
 #include "PropBarIds.h"
 #include "StitchEditIds.h"
 #include "UnitScale.h"
@@ -170,17 +169,10 @@ TEST_F(ViewNotifyTest, StatusTextsReachTheFramePanes)
 // A language file whose formatted status texts are faulty: the panes show the built-in texts.
 TEST_F(ViewNotifyTest, FormattedStatusTextsOfAFaultyLanguageFileAreTheBuiltInOnes)
 {
-    CScratchFolder language;
-    const std::wstring strPath = language.PathOf(L"faulty.lng").GetString();
-    for (FormatFault fault : FORMAT_FAULTS)
-    {
-        SCOPED_TRACE(FaultName(fault));
-        EXPECT_TRUE(WriteFaultyLanguageFile(strPath, FORMATTED_IDS, fault));
-        wcscpy(g_szLanguageFile, strPath.c_str());
+    WithEachFaultyLanguageFile(FORMATTED_IDS, [this] {
         for (const StatusRow& row : FORMATTED_ROWS)
             ExpectShown(row);
-    }
-    g_szLanguageFile[0] = L'\0';
+    });
 }
 
 TEST_F(ViewNotifyTest, CurrentStitchIsRememberedExceptItsPosition)

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -269,6 +270,25 @@ private:
     int m_nHeld = 0;
     int m_nWidth = CODE_SIZE + 1;
 };
+
+// A GIF's head: the screen with a table of two colours, and one frame at its corner without a table of its own.
+std::vector<BYTE> GifHead(WORD wScreenWidth, WORD wScreenHeight, const std::array<BYTE, 6>& colours, WORD wFrameWidth,
+                          WORD wFrameHeight)
+{
+    std::vector<BYTE> bytes;
+    PutText(bytes, "GIF89a");
+    PutLittle<WORD>(bytes, wScreenWidth);
+    PutLittle<WORD>(bytes, wScreenHeight);
+    bytes.insert(bytes.end(), {0x80, 0, 0});
+    bytes.insert(bytes.end(), colours.begin(), colours.end());
+    bytes.push_back(0x2C);
+    PutLittle<WORD>(bytes, 0);
+    PutLittle<WORD>(bytes, 0);
+    PutLittle<WORD>(bytes, wFrameWidth);
+    PutLittle<WORD>(bytes, wFrameHeight);
+    bytes.push_back(0);
+    return bytes;
+}
 }  // namespace
 
 namespace HostilePictures
@@ -452,17 +472,8 @@ std::vector<BYTE> ProgressiveJpeg(WORD wWidth, WORD wHeight, BYTE byComponents, 
 
 std::vector<BYTE> Gif(WORD wScreenWidth, WORD wScreenHeight, WORD wFrameWidth, WORD wFrameHeight)
 {
-    std::vector<BYTE> bytes;
-    PutText(bytes, "GIF89a");
-    PutLittle<WORD>(bytes, wScreenWidth);
-    PutLittle<WORD>(bytes, wScreenHeight);
-    bytes.insert(bytes.end(), {0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0});  // two colours
-    bytes.push_back(0x2C);
-    PutLittle<WORD>(bytes, 0);
-    PutLittle<WORD>(bytes, 0);
-    PutLittle<WORD>(bytes, wFrameWidth);
-    PutLittle<WORD>(bytes, wFrameHeight);
-    bytes.insert(bytes.end(), {0, 2, 2, 0x44, 0x01, 0, 0x3B});
+    std::vector<BYTE> bytes = GifHead(wScreenWidth, wScreenHeight, {0xFF, 0, 0, 0, 0, 0}, wFrameWidth, wFrameHeight);
+    bytes.insert(bytes.end(), {2, 2, 0x44, 0x01, 0, 0x3B});
     return bytes;
 }
 
@@ -596,17 +607,7 @@ std::vector<BYTE> TiledTiff(DWORD dwWidth, DWORD dwHeight, WORD wSamples, WORD w
 
 std::vector<BYTE> FlatGif(WORD wWidth, WORD wHeight)
 {
-    std::vector<BYTE> bytes;
-    PutText(bytes, "GIF89a");
-    PutLittle<WORD>(bytes, wWidth);
-    PutLittle<WORD>(bytes, wHeight);
-    bytes.insert(bytes.end(), {0x80, 0, 0, 0x30, 0x70, 0xC0, 0xFF, 0xFF, 0xFF});  // two colours
-    bytes.push_back(0x2C);
-    PutLittle<WORD>(bytes, 0);
-    PutLittle<WORD>(bytes, 0);
-    PutLittle<WORD>(bytes, wWidth);
-    PutLittle<WORD>(bytes, wHeight);
-    bytes.push_back(0);
+    std::vector<BYTE> bytes = GifHead(wWidth, wHeight, {0x30, 0x70, 0xC0, 0xFF, 0xFF, 0xFF}, wWidth, wHeight);
     bytes.push_back(CGifCodes::CODE_SIZE);
     // Every pixel is colour 0: the table's entries are runs of it, each one longer than the last.
     std::vector<int> longer(CGifCodes::MAX_CODE + 1, -1);  // the entry of a run one pixel longer than the code's
