@@ -97,48 +97,6 @@ std::string CaseName(const testing::TestParamInfo<FabricCase>& info)
            "_" + UNDERLAYS[info.param.nUnderlay].pszName + "_" + std::to_string(static_cast<int>(info.param.dAngle));
 }
 
-// The towel's rows still cross holes and bays with long stitches on these (shape, underlay, angle) cases: its rows and
-// loops are mended in the towel's own code, which lets them in again.
-const std::set<std::tuple<size_t, int, int>> TOWEL_ROWS_OFF_THE_FABRIC = {
-    {CRESCENT, NONE, 0},
-    {CRESCENT, NONE, 30},
-    {CRESCENT, EDGE, 0},
-    {CRESCENT, EDGE, 30},
-    {CRESCENT, EDGE_TATAMI, 0},
-    {CRESCENT, ZIGZAG, 0},
-    {CRESCENT, ZIGZAG, 30},
-    {CRESCENT, DOUBLE_ZIGZAG, 0},
-    {CRESCENT, DOUBLE_ZIGZAG, 30},
-    {LENS, EDGE, 45},
-    {LENS, EDGE_TATAMI, 45},
-    {THIN_RING, NONE, 0},
-    {THIN_RING, NONE, 30},
-    {THIN_RING, NONE, 45},
-    {THIN_RING, NONE, 90},
-    {THIN_RING, EDGE, 0},
-    {THIN_RING, EDGE, 30},
-    {THIN_RING, EDGE, 45},
-    {THIN_RING, EDGE, 90},
-    {THIN_RING, EDGE_TATAMI, 0},
-    {THIN_RING, EDGE_TATAMI, 30},
-    {THIN_RING, EDGE_TATAMI, 45},
-    {THIN_RING, EDGE_TATAMI, 90},
-    {THIN_RING, ZIGZAG, 0},
-    {THIN_RING, ZIGZAG, 30},
-    {THIN_RING, ZIGZAG, 45},
-    {THIN_RING, ZIGZAG, 90},
-    {THIN_RING, DOUBLE_ZIGZAG, 0},
-    {THIN_RING, DOUBLE_ZIGZAG, 30},
-    {THIN_RING, DOUBLE_ZIGZAG, 45},
-    {THIN_RING, DOUBLE_ZIGZAG, 90},
-    {THREE_HOLES, EDGE_TATAMI, 45},
-    {S_BAND, EDGE, 30},
-    {S_BAND, EDGE_TATAMI, 45},
-    {EDGE_HOLES, EDGE, 45},
-    {EDGE_HOLES, EDGE_TATAMI, 30},
-    {SLIVER, EDGE_TATAMI, 90},
-};
-
 std::unique_ptr<CDesignObject> Object(const FabricCase& c, const std::vector<std::vector<su_dPOINT>>& outlines)
 {
     Defaults defaults;
@@ -170,8 +128,6 @@ TEST_P(ThreadStaysOnTheFabric, DrawnEitherWay)
 {
     const FabricCase& c = GetParam();
     const FabricRules& rules = RulesOf(c.nShape);
-    const bool bTowel = c.nType == TOWEL;
-    const bool bRowsOff = bTowel && TOWEL_ROWS_OFF_THE_FABRIC.count({c.nShape, c.nUnderlay, int(c.dAngle)}) > 0;
     double dCover[2] = {0.0, 0.0};
     for (int nWay = 0; nWay < 2; ++nWay)
     {
@@ -183,25 +139,14 @@ TEST_P(ThreadStaysOnTheFabric, DrawnEitherWay)
         for (const FabricRules::Move& move : rules.MovesOffFabric(stitches, LONGER_MOVE, OFF_FABRIC))
             ADD_FAILURE() << "a move of " << move.dLength / 10.0 << " mm from (" << move.from.x << ", " << move.from.y
                           << "), " << move.dOff / 10.0 << " mm of it off the fabric";
-        if (!bRowsOff)
-        {
-            const FabricRules::Point point = rules.FarthestOff(stitches);
-            EXPECT_LE(point.dOff, OFF_REGION)
-                << "needle point " << point.nIndex << " at (" << point.at.x << ", " << point.at.y << ")";
-        }
-        if (!bTowel)
-        {
-            EXPECT_EQ(StitchPaths::ShorterThan(stitches, NEEDLE_SPACING), 0u);
-            EXPECT_EQ(StitchPaths::Crowded(stitches, NEEDLE_SPACING), 0u);
-        }
+        const FabricRules::Point point = rules.FarthestOff(stitches);
+        EXPECT_LE(point.dOff, OFF_REGION)
+            << "needle point " << point.nIndex << " at (" << point.at.x << ", " << point.at.y << ")";
+        EXPECT_EQ(StitchPaths::ShorterThan(stitches, NEEDLE_SPACING), 0u);
+        EXPECT_EQ(StitchPaths::Crowded(stitches, NEEDLE_SPACING), 0u);
         dCover[nWay] = rules.Covered(stitches, REACH);
     }
     EXPECT_NEAR(dCover[0], dCover[1], SAME_COVER);
-    if (bRowsOff)
-        GTEST_SKIP() << "the towel's rows cross holes and bays: its rows and loops are mended in the towel's own code";
-    if (bTowel)
-        GTEST_SKIP() << "the towel's loops come back into their row's needle point and land on other rows' needle "
-                        "points (the needle-point rule): its loops are mended in the towel's own code";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegionFill, ThreadStaysOnTheFabric, testing::ValuesIn(AllCases()), CaseName);
