@@ -147,8 +147,8 @@ void CTowelLoops::File(const std::vector<FillStitch>& before, std::vector<FillSt
             rows[nKept++] = stitch;
             continue;
         }
-        // Travel through a lattice point (a corner of the outline on it) goes down beside the row's own; a point the one
-        // before moved close to gives way too.
+        // Travel through a lattice point (a corner of the outline on it) goes down beside the row's own; a point the
+        // one before moved close to gives way too.
         if (!bStays && (Distance(rows[nKept - 1].point, stitch.point) < CNeedlePoints::SPACING ||
                         !Fits(stitch.point, stitch.bTravel ? OTHER : Own(stitch.point))))
         {
