@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+namespace
+{
+// Two unit vectors whose sum is shorter than this point opposite ways: rounding leaves a sum of about 1e-16.
+const double OPPOSITE = 1e-9;
+}  // namespace
+
 double Distance(const DPoint& a, const DPoint& b)
 {
     // Design coordinates lie far from where the squares would overflow; hypot's care costs several times more.
@@ -16,6 +22,12 @@ DPoint Unit(const DPoint& from, const DPoint& to)
 {
     const double dLength = Distance(from, to);
     return dLength > 0.0 ? DPoint{(to.x - from.x) / dLength, (to.y - from.y) / dLength} : DPoint{};
+}
+
+DPoint Bisector(const DPoint& a, const DPoint& b)
+{
+    const DPoint sum{a.x + b.x, a.y + b.y};
+    return std::sqrt(sum.x * sum.x + sum.y * sum.y) > OPPOSITE ? Unit(DPoint{}, sum) : DPoint{-a.y, a.x};
 }
 
 DPoint Lerp(const DPoint& a, const DPoint& b, double t)

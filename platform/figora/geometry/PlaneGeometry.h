@@ -16,6 +16,9 @@ class CPolyline;
 double Distance(const DPoint& a, const DPoint& b);
 // The unit vector from one point to another; (0, 0) where they coincide.
 DPoint Unit(const DPoint& from, const DPoint& to);
+// The unit vector halfway between the unit vectors a and b; square to a (turned left) where they point opposite ways,
+// to within rounding: there the halfway one is noise.
+DPoint Bisector(const DPoint& a, const DPoint& b);
 // The point a fraction t of the way from a to b.
 DPoint Lerp(const DPoint& a, const DPoint& b, double t);
 DPoint Middle(const DPoint& a, const DPoint& b);

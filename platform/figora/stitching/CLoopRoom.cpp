@@ -93,7 +93,12 @@ bool CLoopRoom::Crosses(const DPoint& a, const DPoint& b) const
     const DPoint p = Turned(a), q = Turned(b);
     for (size_t k = Bin(std::min(p.x, q.x)); k <= Bin(std::max(p.x, q.x)); ++k)
         for (size_t e : m_bins[k])
-            if (ProperlyCross(p, q, m_edges[e].a, m_edges[e].b))
+        {
+            const Edge& edge = m_edges[e];
+            // An end on the outline (a row's end) may lie a rounding beyond it.
+            if (ProperlyCross(p, q, edge.a, edge.b) && SegmentDistance(p, edge.a, edge.b) > ON_LINE &&
+                SegmentDistance(q, edge.a, edge.b) > ON_LINE)
                 return true;
+        }
     return false;
 }

@@ -15,7 +15,8 @@ public:
     // The length, at most dLength, that a line from point across the rows (towards +y of the rows' frame when
     // bForward, else -y) keeps inside the region; 0 where it would leave at once.
     double Room(const DPoint& point, bool bForward, double dLength) const;
-    // Whether the straight stitch between two points crosses the outline (touching it does not count).
+    // Whether the straight stitch between two points crosses the outline (touching it, or crossing it within 0.001 mm
+    // of an end, does not count).
     bool Crosses(const DPoint& a, const DPoint& b) const;
 
 private:

@@ -435,9 +435,7 @@ bool CPassChain::Inwards(const CNeedlePoints& placed, const CRegionGrid& area, c
     // stitches keep inside the object (so that they cut the corner by the inside and never a hole's; their ends may
     // lie on the outline): each way as far as it stays inside.
     const DPoint a = Unit(point, before), b = Unit(point, after);
-    DPoint u = Unit(DPoint{}, DPoint{a.x + b.x, a.y + b.y});
-    if (u.x == 0.0 && u.y == 0.0)
-        u = DPoint{-a.y, a.x};
+    const DPoint u = Bisector(a, b);
     // Then half-way between those, where a corner beside a crowded spot finds room.
     const double h = std::sqrt(0.5);
     const DPoint v{h * (u.x - u.y), h * (u.y + u.x)};

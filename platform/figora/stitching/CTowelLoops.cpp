@@ -147,7 +147,10 @@ void CTowelLoops::File(const std::vector<FillStitch>& before, std::vector<FillSt
             rows[nKept++] = stitch;
             continue;
         }
-        if (!bStays && !Fits(stitch.point, Own(stitch.point)))
+        // Travel through a lattice point (a corner of the outline on it) goes down beside the row's own; a point the
+        // one before moved close to gives way too.
+        if (!bStays && (Distance(rows[nKept - 1].point, stitch.point) < CNeedlePoints::SPACING ||
+                        !Fits(stitch.point, stitch.bTravel ? OTHER : Own(stitch.point))))
         {
             const DPoint& from = rows[nKept - 1].point;
             const DPoint& to = rows[i + 1].point;
@@ -162,7 +165,11 @@ void CTowelLoops::File(const std::vector<FillStitch>& before, std::vector<FillSt
                 rows[nKept++] = stitch;
                 continue;
             }
-            if (Distance(from, to) <= m_setup.dLength && (!m_pRoom || !m_pRoom->Crosses(from, to)))
+            // Left out where the stitch in its place stays inside; one under the spacing leaves the next needle point
+            // to give way in turn, unless that one stays.
+            const double dLeft = Distance(from, to);
+            const bool bNextGives = i + 2 < rows.size() && !rows[i + 1].bJump && !rows[i + 2].bJump;
+            if ((dLeft >= CNeedlePoints::SPACING || bNextGives) && dLeft <= m_setup.dLength && Stays(from, to))
                 continue;
         }
         m_placed.Add(stitch.point);
@@ -210,10 +217,16 @@ bool CTowelLoops::Loop(const DPoint& from, const DPoint& to, DPoint& end)
     if (!bKeepsRule)
         return true;
     // A whole loop from a lattice point ends in a lattice point's hole that no other whole loop takes; back to the
-    // next needle point of its row it keeps inside, as to one farther it may not.
+    // next needle point of its row it keeps inside, as to one farther it may not. A lattice point sewn more than once
+    // (a row's end, a needle point moved into its hole) is filed: its loop's end is filed too, so that a second loop
+    // from there finds that hole taken.
     const bool bStep = Distance(from, to) <= m_setup.dStep * (1.0 + ON_LATTICE);
     if (bWhole && OnLattice(from) && m_placed.IsClear(end) && (bStep || KeepsInside(from, end, to)))
+    {
+        if (!m_placed.IsClear(from))
+            FileMoved(end);
         return true;
+    }
     return Land(from, to, end);
 }
 
@@ -276,9 +289,7 @@ bool CTowelLoops::Slide(const DPoint& from, const DPoint& to, DPoint& point) con
     // Along either stitch, else along the bisector of the two or square to it, nearest first.
     const DPoint start = point;
     const DPoint a = Unit(start, from), b = Unit(start, to);
-    DPoint u = Unit(DPoint{}, DPoint{a.x + b.x, a.y + b.y});
-    if (u.x == 0.0 && u.y == 0.0)
-        u = DPoint{-a.y, a.x};
+    const DPoint u = Bisector(a, b);
     const DPoint ways[] = {a, b, u, DPoint{-u.x, -u.y}, DPoint{-u.y, u.x}, DPoint{u.y, -u.x}};
     for (double d = SLIDE_STEP; d <= MOST_SLIDE; d += SLIDE_STEP)
         for (size_t k = 0; k < std::size(ways); ++k)
@@ -302,7 +313,13 @@ bool CTowelLoops::Apart(const DPoint& from, const DPoint& point, const DPoint& t
 
 bool CTowelLoops::KeepsInside(const DPoint& from, const DPoint& point, const DPoint& to) const
 {
-    return !m_pRoom || (!m_pRoom->Crosses(from, point) && !m_pRoom->Crosses(point, to));
+    return Stays(from, point) && Stays(point, to);
+}
+
+bool CTowelLoops::Stays(const DPoint& a, const DPoint& b) const
+{
+    // Both ends on the outline, a stitch across a bay crosses nothing.
+    return !m_pRoom || (!m_pRoom->Crosses(a, b) && Inside(Middle(a, b)));
 }
 
 bool CTowelLoops::Inside(const DPoint& point) const

@@ -92,6 +92,8 @@ private:
     // Whether the stitches to and from a needle point cross no outline: beside a corner the stitches to a point
     // moved may cut across it.
     bool KeepsInside(const DPoint& from, const DPoint& point, const DPoint& to) const;
+    // Whether a stitch keeps inside the region (its ends on the outline at most).
+    bool Stays(const DPoint& a, const DPoint& b) const;
     // Whether the point lies inside the region or on its outline.
     bool Inside(const DPoint& point) const;
     // Whether a whole loop from a lattice point ends in this one's hole.

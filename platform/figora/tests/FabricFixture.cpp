@@ -140,6 +140,7 @@ std::vector<FabricShape> MakeShapes()
          {Polygon({{0, 0}, {60, 0}, {60, 40}, {0, 40}}), Circle(47.0, 20.0, 12.0),
           Polygon({{4, 1}, {22, 1}, {22, 14}, {4, 14}})}},
         {"sliver of a crescent (60 and 58 mm, 5 mm apart)", {Crescent(30.0, 29.0, 5.0)}},
+        {"bent band (2.5 mm wide)", {Polygon({{0, 0}, {30, 20}, {60, 0}, {60, 2.5}, {30, 22.5}, {0, 2.5}})}},
     };
 }
 
@@ -301,15 +302,30 @@ double FabricRules::Off(const DPoint& point) const
 std::vector<FabricRules::Move> FabricRules::MovesOffFabric(const std::vector<STITCH_PT>& stitches, double dLonger,
                                                            double dOff) const
 {
+    std::vector<StitchPaths::Move> moves = StitchPaths::Moves(stitches);
+    moves.erase(
+        std::remove_if(moves.begin(), moves.end(),
+                       [&](const StitchPaths::Move& move) { return move.bTrimmed || move.Length() <= dLonger; }),
+        moves.end());
+    return Carrying(moves, ON_EDGE, dOff);
+}
+
+std::vector<FabricRules::Move> FabricRules::StitchesOffFabric(const std::vector<STITCH_PT>& stitches, double dLonger,
+                                                              double dBeyond, double dOff) const
+{
+    return Carrying(StitchPaths::LongStitches(stitches, dLonger), dBeyond, dOff);
+}
+
+std::vector<FabricRules::Move> FabricRules::Carrying(const std::vector<StitchPaths::Move>& moves, double dBeyond,
+                                                     double dOff) const
+{
     std::vector<Move> out;
-    for (const StitchPaths::Move& move : StitchPaths::Moves(stitches))
+    for (const StitchPaths::Move& move : moves)
     {
-        if (move.bTrimmed || move.Length() <= dLonger)
-            continue;
         const int nSamples = std::max(1, static_cast<int>(std::ceil(move.Length() / SAMPLE)));
         int nOff = 0;
         for (int k = 0; k < nSamples; ++k)
-            nOff += Off(Lerp(move.from, move.to, (k + 0.5) / nSamples)) > ON_EDGE ? 1 : 0;
+            nOff += Off(Lerp(move.from, move.to, (k + 0.5) / nSamples)) > dBeyond ? 1 : 0;
         const double dLength = move.Length() * nOff / nSamples;
         if (dLength >= dOff)
             out.push_back(Move{move.nLeaving, move.from, move.to, move.Length(), dLength});
@@ -334,7 +350,8 @@ FabricRules::Point FabricRules::FarthestOff(const std::vector<STITCH_PT>& stitch
     return farthest;
 }
 
-double FabricRules::Covered(const std::vector<STITCH_PT>& stitches, double dReach) const
+std::vector<double> FabricRules::Covered(const std::vector<STITCH_PT>& stitches,
+                                         const std::vector<double>& reaches) const
 {
     const Raster& raster = m_coarse;
     std::vector<char> sewn(raster.inside.size(), 0);
@@ -352,13 +369,18 @@ double FabricRules::Covered(const std::vector<STITCH_PT>& stitches, double dReac
         }
     }
     const std::vector<double> toThread = raster.Distances(sewn);
-    const double dCells = dReach / raster.dCell;
-    size_t nArea = 0, nCovered = 0;
-    for (size_t i = 0; i < raster.inside.size(); ++i)
-        if (raster.inside[i])
-        {
-            ++nArea;
-            nCovered += toThread[i] <= dCells * dCells ? 1 : 0;
-        }
-    return nArea > 0 ? double(nCovered) / nArea : 0.0;
+    std::vector<double> shares;
+    for (double dReach : reaches)
+    {
+        const double dCells = dReach / raster.dCell;
+        size_t nArea = 0, nCovered = 0;
+        for (size_t i = 0; i < raster.inside.size(); ++i)
+            if (raster.inside[i])
+            {
+                ++nArea;
+                nCovered += toThread[i] <= dCells * dCells ? 1 : 0;
+            }
+        shares.push_back(nArea > 0 ? double(nCovered) / nArea : 0.0);
+    }
+    return shares;
 }

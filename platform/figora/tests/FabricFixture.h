@@ -1,10 +1,12 @@
 #pragma once
 // Regions on which thread easily leaves the fabric (sharp tips, bays, holes near the edge, thin bands and rings,
 // S-curves), each drawn either way round, and a digitiser's rules over what an object sews on one: no untrimmed
-// move carried over open fabric, no needle point off the region, and the share of the region the thread covers.
+// move carried over open fabric, no stitch sewn across it, no needle point off the region, and the share of the
+// region the thread covers.
 // Logical units (0.1 mm), y down.
 #include "PlaneGeometry.h"
 #include "STITCH_PT.h"
+#include "StitchPaths.h"
 #include "su_dPOINT.h"
 
 #include <string>
@@ -17,7 +19,8 @@ struct FabricShape
 };
 
 // The table: crescent, 12- and 5-point stars, a rectangle with a V notch, a lens with a round hole, a thin ring,
-// three holes, an S band, a thin lens, a comb, holes near the edge and a sliver of a crescent, in this order.
+// three holes, an S band, a thin lens, a comb, holes near the edge, a sliver of a crescent and a thin band bent
+// sharply, in this order.
 const std::vector<FabricShape>& FabricShapes();
 enum FabricShapeIndex
 {
@@ -32,7 +35,8 @@ enum FabricShapeIndex
     THIN_LENS,
     COMB,
     EDGE_HOLES,
-    SLIVER
+    SLIVER,
+    BENT_BAND
 };
 // The shape drawn the other way round: every outline clicked from its first point through the others in the reverse
 // order.
@@ -65,10 +69,14 @@ public:
     // The moves not trimmed before them, longer than dLonger, whose straight line runs dOff or more off the fabric:
     // thread carried over an open hole or over the fabric outside the object.
     std::vector<Move> MovesOffFabric(const std::vector<STITCH_PT>& stitches, double dLonger, double dOff) const;
+    // The sewn stitches longer than dLonger whose straight line runs dOff or more farther than dBeyond off the fabric
+    // (a stitch along a curved outline or past a corner cuts into a hole a little): thread sewn across a hole or a bay.
+    std::vector<Move> StitchesOffFabric(const std::vector<STITCH_PT>& stitches, double dLonger, double dBeyond,
+                                        double dOff) const;
     // The needle point farthest off the region (nIndex past the end when there is none).
     Point FarthestOff(const std::vector<STITCH_PT>& stitches) const;
-    // The share of the region's area lying within dReach of a sewn stitch.
-    double Covered(const std::vector<STITCH_PT>& stitches, double dReach) const;
+    // The shares of the region's area lying within each reach of a sewn stitch.
+    std::vector<double> Covered(const std::vector<STITCH_PT>& stitches, const std::vector<double>& reaches) const;
 
 private:
     // Cells of one size over the region's box and a margin: which lie on the fabric (their centres inside by the
@@ -83,6 +91,8 @@ private:
         std::vector<double> Distances(const std::vector<char>& set) const;
     };
     Raster Rasterise(double dCell) const;
+    // The moves or stitches whose straight line runs dOff or more farther than dBeyond off the fabric.
+    std::vector<Move> Carrying(const std::vector<StitchPaths::Move>& moves, double dBeyond, double dOff) const;
 
     std::vector<std::vector<DPoint>> m_rings;
     Raster m_fine;              // for how far points lie off

@@ -20,31 +20,36 @@ namespace
 {
 const double LONGER_MOVE = 20.0;    // moves over 2 mm ...
 const double OFF_FABRIC = 10.0;     // ... run no more than 1 mm over open fabric, unless trimmed
+const double GRAZES = 5.0;          // a stitch along a curved outline or past a corner cuts into a hole by as much
 const double OFF_REGION = 5.0;      // no needle point more than 0.5 mm off the region (no compensation is set)
 const double NEEDLE_SPACING = 3.0;  // no stitch under 0.3 mm, no three penetrations within 0.3 mm
 const double REACH = 5.0;           // the region's area within 0.5 mm of a stitch is covered ...
 const double SAME_COVER = 0.005;    // ... the same share of it, to half a percent, whichever way it is drawn
+const double NEAR_THREAD = 3.0;     // a dense fill has thread within 0.3 mm of ...
+const double DENSE = 0.995;         // ... all its region but cells its outline cuts
+const double OPEN = 0.0;            // an open pattern leaves fabric bare
 
 struct FillType
 {
     const char* pszName;
     BYTE byCode;
+    double dCovers;  // the least share of the region within NEAR_THREAD of its thread
     std::function<void(STITCH_FILL&)> set;
 };
 
 const FillType FILL_TYPES[] = {
-    {"tatami", STITCH_FILL::CODE_TATAMI, [](STITCH_FILL&) {}},
-    {"contour", STITCH_FILL::CODE_CONTOUR, [](STITCH_FILL&) {}},
-    {"towel", STITCH_FILL::CODE_TOWEL, [](STITCH_FILL&) {}},
-    {"Estitch", STITCH_FILL::CODE_ECHAR, [](STITCH_FILL&) {}},
-    {"satin", STITCH_FILL::CODE_SATIN, [](STITCH_FILL&) {}},
-    {"grid", STITCH_FILL::CODE_GRID, [](STITCH_FILL&) {}},
-    {"motif", STITCH_FILL::CODE_MOTIF, [](STITCH_FILL& fill) { SquareMotif(fill.motif, 30.0, 4.0); }},
-    {"texture", STITCH_FILL::CODE_TEXTURE,
+    {"tatami", STITCH_FILL::CODE_TATAMI, DENSE, [](STITCH_FILL&) {}},
+    {"contour", STITCH_FILL::CODE_CONTOUR, OPEN, [](STITCH_FILL&) {}},
+    {"towel", STITCH_FILL::CODE_TOWEL, DENSE, [](STITCH_FILL&) {}},
+    {"Estitch", STITCH_FILL::CODE_ECHAR, OPEN, [](STITCH_FILL&) {}},
+    {"satin", STITCH_FILL::CODE_SATIN, DENSE, [](STITCH_FILL&) {}},
+    {"grid", STITCH_FILL::CODE_GRID, DENSE, [](STITCH_FILL&) {}},
+    {"motif", STITCH_FILL::CODE_MOTIF, OPEN, [](STITCH_FILL& fill) { SquareMotif(fill.motif, 30.0, 4.0); }},
+    {"texture", STITCH_FILL::CODE_TEXTURE, DENSE,
      [](STITCH_FILL& fill) {
          SetClosedOutline(fill.texture, {Pt(0, 0), Pt(40, 0), Pt(40, 40), Pt(0, 40)});
      }},
-    {"line", STITCH_FILL::CODE_LINE, [](STITCH_FILL&) {}},
+    {"line", STITCH_FILL::CODE_LINE, OPEN, [](STITCH_FILL&) {}},
 };
 const size_t TOWEL = 2;
 
@@ -97,48 +102,6 @@ std::string CaseName(const testing::TestParamInfo<FabricCase>& info)
            "_" + UNDERLAYS[info.param.nUnderlay].pszName + "_" + std::to_string(static_cast<int>(info.param.dAngle));
 }
 
-// The towel's rows still cross holes and bays with long stitches on these (shape, underlay, angle) cases: its rows and
-// loops are mended in the towel's own code, which lets them in again.
-const std::set<std::tuple<size_t, int, int>> TOWEL_ROWS_OFF_THE_FABRIC = {
-    {CRESCENT, NONE, 0},
-    {CRESCENT, NONE, 30},
-    {CRESCENT, EDGE, 0},
-    {CRESCENT, EDGE, 30},
-    {CRESCENT, EDGE_TATAMI, 0},
-    {CRESCENT, ZIGZAG, 0},
-    {CRESCENT, ZIGZAG, 30},
-    {CRESCENT, DOUBLE_ZIGZAG, 0},
-    {CRESCENT, DOUBLE_ZIGZAG, 30},
-    {LENS, EDGE, 45},
-    {LENS, EDGE_TATAMI, 45},
-    {THIN_RING, NONE, 0},
-    {THIN_RING, NONE, 30},
-    {THIN_RING, NONE, 45},
-    {THIN_RING, NONE, 90},
-    {THIN_RING, EDGE, 0},
-    {THIN_RING, EDGE, 30},
-    {THIN_RING, EDGE, 45},
-    {THIN_RING, EDGE, 90},
-    {THIN_RING, EDGE_TATAMI, 0},
-    {THIN_RING, EDGE_TATAMI, 30},
-    {THIN_RING, EDGE_TATAMI, 45},
-    {THIN_RING, EDGE_TATAMI, 90},
-    {THIN_RING, ZIGZAG, 0},
-    {THIN_RING, ZIGZAG, 30},
-    {THIN_RING, ZIGZAG, 45},
-    {THIN_RING, ZIGZAG, 90},
-    {THIN_RING, DOUBLE_ZIGZAG, 0},
-    {THIN_RING, DOUBLE_ZIGZAG, 30},
-    {THIN_RING, DOUBLE_ZIGZAG, 45},
-    {THIN_RING, DOUBLE_ZIGZAG, 90},
-    {THREE_HOLES, EDGE_TATAMI, 45},
-    {S_BAND, EDGE, 30},
-    {S_BAND, EDGE_TATAMI, 45},
-    {EDGE_HOLES, EDGE, 45},
-    {EDGE_HOLES, EDGE_TATAMI, 30},
-    {SLIVER, EDGE_TATAMI, 90},
-};
-
 std::unique_ptr<CDesignObject> Object(const FabricCase& c, const std::vector<std::vector<su_dPOINT>>& outlines)
 {
     Defaults defaults;
@@ -163,15 +126,13 @@ class ThreadStaysOnTheFabric : public testing::TestWithParam<FabricCase>
 };
 }  // namespace
 
-// (a) no untrimmed move over 2 mm runs 1 mm or more over a hole or outside the region; (b) no needle point lies more
-// than 0.5 mm off the region; (c) no stitch under 0.3 mm and no three penetrations within 0.3 mm; (d) the region
-// drawn either way round is covered alike.
+// (a) no untrimmed move over 2 mm runs 1 mm or more over a hole or outside the region, nor a stitch over 2 mm 0.5 mm
+// beyond it; (b) no needle point lies more than 0.5 mm off the region; (c) no stitch under 0.3 mm and no three
+// penetrations within 0.3 mm; (d) the region drawn either way round is covered alike, and a dense fill covers it.
 TEST_P(ThreadStaysOnTheFabric, DrawnEitherWay)
 {
     const FabricCase& c = GetParam();
     const FabricRules& rules = RulesOf(c.nShape);
-    const bool bTowel = c.nType == TOWEL;
-    const bool bRowsOff = bTowel && TOWEL_ROWS_OFF_THE_FABRIC.count({c.nShape, c.nUnderlay, int(c.dAngle)}) > 0;
     double dCover[2] = {0.0, 0.0};
     for (int nWay = 0; nWay < 2; ++nWay)
     {
@@ -183,25 +144,19 @@ TEST_P(ThreadStaysOnTheFabric, DrawnEitherWay)
         for (const FabricRules::Move& move : rules.MovesOffFabric(stitches, LONGER_MOVE, OFF_FABRIC))
             ADD_FAILURE() << "a move of " << move.dLength / 10.0 << " mm from (" << move.from.x << ", " << move.from.y
                           << "), " << move.dOff / 10.0 << " mm of it off the fabric";
-        if (!bRowsOff)
-        {
-            const FabricRules::Point point = rules.FarthestOff(stitches);
-            EXPECT_LE(point.dOff, OFF_REGION)
-                << "needle point " << point.nIndex << " at (" << point.at.x << ", " << point.at.y << ")";
-        }
-        if (!bTowel)
-        {
-            EXPECT_EQ(StitchPaths::ShorterThan(stitches, NEEDLE_SPACING), 0u);
-            EXPECT_EQ(StitchPaths::Crowded(stitches, NEEDLE_SPACING), 0u);
-        }
-        dCover[nWay] = rules.Covered(stitches, REACH);
+        for (const FabricRules::Move& stitch : rules.StitchesOffFabric(stitches, LONGER_MOVE, GRAZES, OFF_FABRIC))
+            ADD_FAILURE() << "a stitch of " << stitch.dLength / 10.0 << " mm from (" << stitch.from.x << ", "
+                          << stitch.from.y << "), " << stitch.dOff / 10.0 << " mm of it over a hole or outside";
+        const FabricRules::Point point = rules.FarthestOff(stitches);
+        EXPECT_LE(point.dOff, OFF_REGION)
+            << "needle point " << point.nIndex << " at (" << point.at.x << ", " << point.at.y << ")";
+        EXPECT_EQ(StitchPaths::ShorterThan(stitches, NEEDLE_SPACING), 0u);
+        EXPECT_EQ(StitchPaths::Crowded(stitches, NEEDLE_SPACING), 0u);
+        const std::vector<double> covered = rules.Covered(stitches, {REACH, NEAR_THREAD});
+        dCover[nWay] = covered[0];
+        EXPECT_GE(covered[1], FILL_TYPES[c.nType].dCovers);
     }
     EXPECT_NEAR(dCover[0], dCover[1], SAME_COVER);
-    if (bRowsOff)
-        GTEST_SKIP() << "the towel's rows cross holes and bays: its rows and loops are mended in the towel's own code";
-    if (bTowel)
-        GTEST_SKIP() << "the towel's loops come back into their row's needle point and land on other rows' needle "
-                        "points (the needle-point rule): its loops are mended in the towel's own code";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegionFill, ThreadStaysOnTheFabric, testing::ValuesIn(AllCases()), CaseName);
