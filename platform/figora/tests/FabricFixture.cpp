@@ -16,7 +16,6 @@ const double COARSE_CELL = 2.5;  // 0.25 mm
 const double MARGIN = 50.0;      // 5 mm of cells beyond the region's box
 const double ON_EDGE = 1.0;      // a point of a move this near the fabric (0.1 mm) lies on it
 const double SAMPLE = 0.5;       // 0.05 mm between the points of a move looked at
-const double UNREACHED = 1e30;
 
 using Outline = std::vector<su_dPOINT>;
 
@@ -144,43 +143,6 @@ std::vector<FabricShape> MakeShapes()
     };
 }
 
-// The distance transform of one line of squared distances (Felzenszwalb and Huttenlocher).
-void Transform(const std::vector<double>& f, std::vector<double>& d, std::vector<int>& v, std::vector<double>& z)
-{
-    const int n = static_cast<int>(f.size());
-    v.assign(n, 0);
-    z.assign(n + 1, 0.0);
-    int k = 0;
-    z[0] = -HUGE_VAL;
-    z[1] = HUGE_VAL;
-    for (int q = 1; q < n; ++q)
-    {
-        double s = 0.0;
-        for (;;)
-        {
-            const int p = v[k];
-            s = ((f[q] + double(q) * q) - (f[p] + double(p) * p)) / (2.0 * (q - p));
-            if (s > z[k] || k == 0)
-                break;
-            --k;
-        }
-        if (s <= z[k])
-            s = z[k];
-        ++k;
-        v[k] = q;
-        z[k] = s;
-        z[k + 1] = HUGE_VAL;
-    }
-    d.resize(n);
-    k = 0;
-    for (int q = 0; q < n; ++q)
-    {
-        while (z[k + 1] < q)
-            ++k;
-        const double dq = q - v[k];
-        d[q] = dq * dq + f[v[k]];
-    }
-}
 }  // namespace
 
 const std::vector<FabricShape>& FabricShapes()
@@ -208,11 +170,11 @@ FabricRules::FabricRules(const std::vector<std::vector<su_dPOINT>>& outlines)
         m_rings.push_back(std::move(ring));
     }
     m_fine = Rasterise(FINE_CELL);
-    m_off = m_fine.Distances(m_fine.inside);
+    m_off = m_fine.Distances(m_fine.Inside());
     m_coarse = Rasterise(COARSE_CELL);
 }
 
-FabricRules::Raster FabricRules::Rasterise(double dCell) const
+CellRaster FabricRules::Rasterise(double dCell) const
 {
     double dLeft = HUGE_VAL, dTop = HUGE_VAL, dRight = -HUGE_VAL, dBottom = -HUGE_VAL;
     for (const std::vector<DPoint>& ring : m_rings)
@@ -221,71 +183,11 @@ FabricRules::Raster FabricRules::Rasterise(double dCell) const
             dLeft = std::min(dLeft, p.x), dTop = std::min(dTop, p.y);
             dRight = std::max(dRight, p.x), dBottom = std::max(dBottom, p.y);
         }
-    Raster raster;
     if (!(dLeft <= dRight))
-        return raster;
-    raster.dCell = dCell;
-    raster.dLeft = dLeft - MARGIN;
-    raster.dTop = dTop - MARGIN;
-    raster.nWidth = static_cast<int>(std::ceil((dRight - dLeft + 2.0 * MARGIN) / dCell));
-    raster.nHeight = static_cast<int>(std::ceil((dBottom - dTop + 2.0 * MARGIN) / dCell));
-    raster.inside.assign(size_t(raster.nWidth) * raster.nHeight, 0);
-    // Along each row of cell centres, the cells between every other crossing of all the rings: the even-odd rule.
-    std::vector<double> xs;
-    for (int r = 0; r < raster.nHeight; ++r)
-    {
-        const double y = raster.dTop + (r + 0.5) * dCell;
-        xs.clear();
-        for (const std::vector<DPoint>& ring : m_rings)
-            for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-                if ((ring[i].y > y) != (ring[j].y > y))
-                    xs.push_back(ring[i].x + (ring[j].x - ring[i].x) * (y - ring[i].y) / (ring[j].y - ring[i].y));
-        std::sort(xs.begin(), xs.end());
-        for (size_t k = 0; k + 1 < xs.size(); k += 2)
-        {
-            const int c0 = std::max(0, static_cast<int>(std::ceil((xs[k] - raster.dLeft) / dCell - 0.5)));
-            const int c1 =
-                std::min(raster.nWidth - 1, static_cast<int>(std::floor((xs[k + 1] - raster.dLeft) / dCell - 0.5)));
-            for (int c = c0; c <= c1; ++c)
-                raster.inside[size_t(r) * raster.nWidth + c] = 1;
-        }
-    }
+        return CellRaster();
+    CellRaster raster(dLeft - MARGIN, dTop - MARGIN, dRight + MARGIN, dBottom + MARGIN, dCell);
+    raster.Fill(m_rings, CellRaster::FillRule::EVEN_ODD);
     return raster;
-}
-
-bool FabricRules::Raster::Index(const DPoint& p, size_t& nCell) const
-{
-    const double c = std::floor((p.x - dLeft) / dCell), r = std::floor((p.y - dTop) / dCell);
-    if (!(c >= 0.0 && r >= 0.0 && c < nWidth && r < nHeight))
-        return false;
-    nCell = static_cast<size_t>(r) * nWidth + static_cast<size_t>(c);
-    return true;
-}
-
-std::vector<double> FabricRules::Raster::Distances(const std::vector<char>& set) const
-{
-    std::vector<double> grid(set.size());
-    for (size_t i = 0; i < set.size(); ++i)
-        grid[i] = set[i] ? 0.0 : UNREACHED;
-    std::vector<double> f, d, z;
-    std::vector<int> v;
-    for (int nPass = 0; nPass < 2; ++nPass)
-    {
-        const int nLines = nPass == 0 ? nHeight : nWidth, nLength = nPass == 0 ? nWidth : nHeight;
-        f.resize(nLength);
-        for (int line = 0; line < nLines; ++line)
-        {
-            auto at = [&](int k) -> double& {
-                return nPass == 0 ? grid[size_t(line) * nWidth + k] : grid[size_t(k) * nWidth + line];
-            };
-            for (int k = 0; k < nLength; ++k)
-                f[k] = at(k);
-            Transform(f, d, v, z);
-            for (int k = 0; k < nLength; ++k)
-                at(k) = d[k];
-        }
-    }
-    return grid;
 }
 
 double FabricRules::Off(const DPoint& point) const
@@ -293,10 +195,10 @@ double FabricRules::Off(const DPoint& point) const
     size_t nCell = 0;
     if (!m_fine.Index(point, nCell))
         return MARGIN;  // beyond the cells: farther off than any rule allows
-    if (m_fine.inside[nCell])
+    if (m_fine.Inside()[nCell])
         return 0.0;
     // From the cell's centre to the nearest centre on the fabric, less the half cell that lies from its edge.
-    return std::max(0.0, (std::sqrt(m_off[nCell]) - 0.5) * m_fine.dCell);
+    return std::max(0.0, (std::sqrt(m_off[nCell]) - 0.5) * m_fine.Cell());
 }
 
 std::vector<FabricRules::Move> FabricRules::MovesOffFabric(const std::vector<STITCH_PT>& stitches, double dLonger,
@@ -353,34 +255,9 @@ FabricRules::Point FabricRules::FarthestOff(const std::vector<STITCH_PT>& stitch
 std::vector<double> FabricRules::Covered(const std::vector<STITCH_PT>& stitches,
                                          const std::vector<double>& reaches) const
 {
-    const Raster& raster = m_coarse;
-    std::vector<char> sewn(raster.inside.size(), 0);
-    for (size_t i = 1; i < stitches.size(); ++i)
-    {
-        if (get_pos_run(stitches[i]) == 1)
-            continue;
-        const DPoint a{stitches[i - 1].x, stitches[i - 1].y}, b{stitches[i].x, stitches[i].y};
-        const int nSamples = std::max(1, static_cast<int>(std::ceil(2.0 * Distance(a, b) / raster.dCell)));
-        for (int k = 0; k <= nSamples; ++k)
-        {
-            size_t nCell = 0;
-            if (raster.Index(Lerp(a, b, double(k) / nSamples), nCell))
-                sewn[nCell] = 1;
-        }
-    }
-    const std::vector<double> toThread = raster.Distances(sewn);
+    const std::vector<double> toThread = m_coarse.Distances(m_coarse.Sewn(stitches));
     std::vector<double> shares;
     for (double dReach : reaches)
-    {
-        const double dCells = dReach / raster.dCell;
-        size_t nArea = 0, nCovered = 0;
-        for (size_t i = 0; i < raster.inside.size(); ++i)
-            if (raster.inside[i])
-            {
-                ++nArea;
-                nCovered += toThread[i] <= dCells * dCells ? 1 : 0;
-            }
-        shares.push_back(nArea > 0 ? double(nCovered) / nArea : 0.0);
-    }
+        shares.push_back(m_coarse.ShareWithin(toThread, dReach));
     return shares;
 }

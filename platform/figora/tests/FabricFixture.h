@@ -4,6 +4,7 @@
 // move carried over open fabric, no stitch sewn across it, no needle point off the region, and the share of the
 // region the thread covers.
 // Logical units (0.1 mm), y down.
+#include "CellRaster.h"
 #include "PlaneGeometry.h"
 #include "STITCH_PT.h"
 #include "StitchPaths.h"
@@ -79,23 +80,14 @@ public:
     std::vector<double> Covered(const std::vector<STITCH_PT>& stitches, const std::vector<double>& reaches) const;
 
 private:
-    // Cells of one size over the region's box and a margin: which lie on the fabric (their centres inside by the
-    // even-odd rule).
-    struct Raster
-    {
-        double dLeft = 0.0, dTop = 0.0, dCell = 1.0;
-        int nWidth = 0, nHeight = 0;
-        std::vector<char> inside;
-        bool Index(const DPoint& p, size_t& nCell) const;
-        // Squared distances, in cells, from every cell to the nearest set one.
-        std::vector<double> Distances(const std::vector<char>& set) const;
-    };
-    Raster Rasterise(double dCell) const;
+    // Cells of dCell over the region's box and a margin, on the fabric where their centres lie inside by the
+    // even-odd rule.
+    CellRaster Rasterise(double dCell) const;
     // The moves or stitches whose straight line runs dOff or more farther than dBeyond off the fabric.
     std::vector<Move> Carrying(const std::vector<StitchPaths::Move>& moves, double dBeyond, double dOff) const;
 
     std::vector<std::vector<DPoint>> m_rings;
-    Raster m_fine;              // for how far points lie off
+    CellRaster m_fine;          // for how far points lie off
     std::vector<double> m_off;  // squared cells from each fine cell to the fabric
-    Raster m_coarse;            // for the share covered
+    CellRaster m_coarse;        // for the share covered
 };
