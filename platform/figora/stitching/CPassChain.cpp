@@ -2,7 +2,7 @@
 
 #include "CInsideWay.h"
 #include "CNeedlePoints.h"
-#include "CRegionGrid.h"
+#include "CRegionBoxes.h"
 #include "CRunStitcher.h"
 #include "PlaneGeometry.h"
 
@@ -111,10 +111,8 @@ private:
 }  // namespace
 
 CPassChain::CPassChain(const std::vector<CPolyline>& area, double dStep, const DPoint& start, bool bRuns)
-    : m_dStep(dStep > 0.0 && std::isfinite(dStep) ? dStep : 1.0), m_bRuns(bRuns), m_at(start)
+    : m_area(area), m_dStep(dStep > 0.0 && std::isfinite(dStep) ? dStep : 1.0), m_bRuns(bRuns), m_at(start)
 {
-    for (const CPolyline& ring : area)
-        m_area.push_back(ring.Points());
 }
 
 const CInsideWay& CPassChain::Inside()
@@ -127,8 +125,9 @@ const CInsideWay& CPassChain::Inside()
 std::vector<DPoint> CPassChain::Gap(const DPoint& a, const DPoint& b, bool bRun, bool& bCut)
 {
     bCut = false;
-    // Without an area to keep to (a column of no width), the gap is as the caller wants it.
-    if (m_area.empty() || KeepsInside(m_area, a, b, ON_OUTLINE))
+    // Without an area to keep to (a column of no width), the gap is as the caller wants it. Until a gap leaves the
+    // object, one look along the outline costs less than the boxes that answer the ways round.
+    if (m_area.empty() || (m_inside ? m_inside->Sees(a, b) : KeepsInside(m_area, a, b, ON_OUTLINE)))
         return bRun ? std::vector<DPoint>{a, b} : std::vector<DPoint>();
     std::vector<DPoint> way = Inside().Way(a, b);
     if (way.size() == 2)  // straight after all: its ends on the outline were all that looked off it
@@ -143,8 +142,7 @@ std::vector<DPoint> CPassChain::Gap(const DPoint& a, const DPoint& b, bool bRun,
             const DPoint u = Unit(way[i], way[i - 1]), v = Unit(way[i], way[i + 1]);
             const DPoint in = Unit(DPoint{u.x + v.x, u.y + v.y}, DPoint{});
             const DPoint moved{way[i].x + in.x * OFF_EDGE, way[i].y + in.y * OFF_EDGE};
-            if ((in.x != 0.0 || in.y != 0.0) && KeepsInside(m_area, way[i - 1], moved, ON_OUTLINE) &&
-                KeepsInside(m_area, moved, way[i + 1], ON_OUTLINE))
+            if ((in.x != 0.0 || in.y != 0.0) && Inside().Sees(way[i - 1], moved) && Inside().Sees(moved, way[i + 1]))
                 way[i] = moved;
         }
         return way;
@@ -245,26 +243,34 @@ void CPassChain::RunAlong(const std::vector<DPoint>& way)
     m_at = m_stitches.back().point;
 }
 
-void CPassChain::Rings(std::vector<CPolyline> rings,
+void CPassChain::Rings(const std::vector<CPolyline>& rings,
                        const std::function<std::vector<FillStitch>(const CPolyline&)>& sew)
 {
-    while (!rings.empty())
+    std::vector<size_t> left(rings.size());
+    for (size_t i = 0; i < left.size(); ++i)
+        left[i] = i;
+    while (!left.empty())
     {
+        // The first nearest; none is nearer than one the sewing is on.
         size_t nNearest = 0;
-        double dNearest = HUGE_VAL;
-        for (size_t i = 0; i < rings.size(); ++i)
+        double dNearest = HUGE_VAL, dStart = 0.0;
+        for (size_t i = 0; i < left.size() && dNearest > 0.0; ++i)
         {
             double dDistance = HUGE_VAL;
-            rings[i].Project(m_at, &dDistance);
+            const double dAt = rings[left[i]].Project(m_at, &dDistance);
             if (dDistance < dNearest)
             {
                 dNearest = dDistance;
                 nNearest = i;
+                dStart = dAt;
             }
         }
-        const CPolyline& ring = rings[nNearest];
-        Add(sew(ring.Turned(ring.Project(m_at))));
-        rings.erase(rings.begin() + static_cast<std::ptrdiff_t>(nNearest));
+        const CPolyline& ring = rings[left[nNearest]];
+        const double dFrom = dNearest < HUGE_VAL ? dStart : ring.Project(m_at);
+        // Turned to its own start a ring is itself with its first point once more, which sews alike: a fine outline's
+        // copy is spared.
+        Add(dFrom == 0.0 ? sew(ring) : sew(ring.Turned(dFrom)));
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(nNearest));
     }
 }
 
@@ -306,7 +312,7 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
     for (size_t i = 0; i < nCount; ++i)
         if (filed(i))
             placed.AddUncounted(m_stitches[i].point);
-    std::unique_ptr<CRegionGrid> grid;  // made when a corner first moves
+    std::unique_ptr<CRegionBoxes> boxes;  // made when a corner first moves
     // The stitches kept move down in place: the one asked about and those after it are still as they came.
     size_t nKept = 0;
     auto keep = [&](const FillStitch& stitch) -> FillStitch& {
@@ -351,13 +357,13 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
             // where the stitch that takes its place keeps inside.
             if (!m_stitches[i + 1].bJump && crowds())
             {
-                if (!grid)
-                    grid = std::make_unique<CRegionGrid>(m_area);
-                const bool bPlaced = Inwards(placed, *grid, before, next, dLongest, point) ||
-                                     Inwards(placed, *grid, before, next, HUGE_VAL, point);
+                if (!boxes)
+                    boxes = std::make_unique<CRegionBoxes>(m_area);
+                const bool bPlaced = Inwards(placed, *boxes, before, next, dLongest, point) ||
+                                     Inwards(placed, *boxes, before, next, HUGE_VAL, point);
                 if (!bPlaced && Distance(before, next) >= CNeedlePoints::SPACING &&
-                    Distance(before, next) <= dLongest && Stray(*grid, before, next) <= ON_WAY &&
-                    Stray(*grid, next, before) <= ON_WAY)
+                    Distance(before, next) <= dLongest && Stray(*boxes, before, next) <= ON_WAY &&
+                    Stray(*boxes, next, before) <= ON_WAY)
                 {
                     --nKept;
                     continue;
@@ -408,7 +414,7 @@ void CPassChain::Slide(const CNeedlePoints& placed, const DPoint& before, const 
     }
 }
 
-double CPassChain::Stray(const CRegionGrid& area, const DPoint& end, const DPoint& at)
+double CPassChain::Stray(const CRegionBoxes& area, const DPoint& end, const DPoint& at)
 {
     const double dLength = Distance(end, at);
     const DPoint middle = Middle(end, at);
@@ -430,7 +436,7 @@ double CPassChain::Stray(const CRegionGrid& area, const DPoint& end, const DPoin
     return dStray;
 }
 
-bool CPassChain::Inwards(const CNeedlePoints& placed, const CRegionGrid& area, const DPoint& before,
+bool CPassChain::Inwards(const CNeedlePoints& placed, const CRegionBoxes& area, const DPoint& before,
                          const DPoint& after, double dLongest, DPoint& point)
 {
     // Along the corner's bisector, into the angle or away from it, or square to it, to the nearest place whose

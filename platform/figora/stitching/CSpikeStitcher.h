@@ -7,7 +7,7 @@
 #include "CTatamiStitcher.h"
 
 class CLoopRoom;
-class CRegionGrid;
+class CRegionBoxes;
 
 class CSpikeStitcher
 {
@@ -19,7 +19,7 @@ public:
     // instead, and stop short of where it ends (a hole, or the outline beyond a narrow part); a spike that would be
     // shorter than a needle point's spacing is left out.
     static std::vector<DPoint> EStitch(const CPolyline& line, double dSpacing, double dWidth, int nRunCount = 1,
-                                       const CRegionGrid* pFabric = nullptr);
+                                       const CRegionBoxes* pFabric = nullptr);
     // Each sewn needle point of the rows (not the travel runs') gets a loop of dLength across the rows (dAngle in
     // degrees). With a region, a loop that would leave it turns to the other side of the row when that side has
     // room, else it reaches as far as the roomier side allows (none where neither has 0.1 mm). The loops are made
@@ -36,7 +36,7 @@ private:
     // The tip of the spike from base square to the line from before to after, to the left as seen or, on a region,
     // into its fabric and no farther than it reaches; base itself where no spike fits.
     static DPoint Spike(const DPoint& base, const DPoint& before, const DPoint& after, double dWidth,
-                        const CRegionGrid* pFabric);
+                        const CRegionBoxes* pFabric);
     // The signed length of the loop at the point: along the rows' across direction, or against it.
     static double LoopWithin(const CLoopRoom& room, const DPoint& point, double dLength);
 };
