@@ -1,10 +1,11 @@
 #pragma once
 // A region's outline edges (rings by the even-odd rule) boxed in runs of consecutive edges, the boxes boxed again a
 // few at a time up to a handful, so that whether a point lies inside, near the outline, or where a segment meets it
-// is answered from the edges whose boxes reach the question, not from the whole outline (a character at the point
-// cap has tens of thousands of edges and asks thousands of times). Consecutive points of an outline lie together:
-// the boxes cost one cheap pass over the points, which a region asked only a few hundred times (an E-stitch's
-// spikes round a finely flattened circle) cannot spare much more than. The rings are read where they lie: the
+// is answered from the edges whose boxes reach the question, not from the whole outline. Consecutive points of an
+// outline lie together: the boxes cost one cheap pass over the points, for a region asked a few hundred times (an
+// E-stitch's spikes round a finely flattened circle, a way round its holes), which a grid of cells (CRegionGrid)
+// would cost several times more to build than to ask. A ray from a point inside a star of thousands of corners meets
+// the boxes of most of them: what asks thousands of times takes the grid. The rings are read where they lie: the
 // region must outlive this and stay as it is.
 #include "CPolyline.h"
 

@@ -2,7 +2,7 @@
 
 #include "CInsideWay.h"
 #include "CNeedlePoints.h"
-#include "CRegionBoxes.h"
+#include "CRegionGrid.h"
 #include "CRunStitcher.h"
 #include "PlaneGeometry.h"
 
@@ -312,7 +312,7 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
     for (size_t i = 0; i < nCount; ++i)
         if (filed(i))
             placed.AddUncounted(m_stitches[i].point);
-    std::unique_ptr<CRegionBoxes> boxes;  // made when a corner first moves
+    std::unique_ptr<CRegionGrid> grid;  // made when a corner first moves
     // The stitches kept move down in place: the one asked about and those after it are still as they came.
     size_t nKept = 0;
     auto keep = [&](const FillStitch& stitch) -> FillStitch& {
@@ -357,13 +357,18 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
             // where the stitch that takes its place keeps inside.
             if (!m_stitches[i + 1].bJump && crowds())
             {
-                if (!boxes)
-                    boxes = std::make_unique<CRegionBoxes>(m_area);
-                const bool bPlaced = Inwards(placed, *boxes, before, next, dLongest, point) ||
-                                     Inwards(placed, *boxes, before, next, HUGE_VAL, point);
+                if (!grid)
+                {
+                    std::vector<std::vector<DPoint>> rings;
+                    for (const CPolyline& ring : m_area)
+                        rings.push_back(ring.Points());
+                    grid = std::make_unique<CRegionGrid>(rings);
+                }
+                const bool bPlaced = Inwards(placed, *grid, before, next, dLongest, point) ||
+                                     Inwards(placed, *grid, before, next, HUGE_VAL, point);
                 if (!bPlaced && Distance(before, next) >= CNeedlePoints::SPACING &&
-                    Distance(before, next) <= dLongest && Stray(*boxes, before, next) <= ON_WAY &&
-                    Stray(*boxes, next, before) <= ON_WAY)
+                    Distance(before, next) <= dLongest && Stray(*grid, before, next) <= ON_WAY &&
+                    Stray(*grid, next, before) <= ON_WAY)
                 {
                     --nKept;
                     continue;
@@ -414,7 +419,7 @@ void CPassChain::Slide(const CNeedlePoints& placed, const DPoint& before, const 
     }
 }
 
-double CPassChain::Stray(const CRegionBoxes& area, const DPoint& end, const DPoint& at)
+double CPassChain::Stray(const CRegionGrid& area, const DPoint& end, const DPoint& at)
 {
     const double dLength = Distance(end, at);
     const DPoint middle = Middle(end, at);
@@ -436,7 +441,7 @@ double CPassChain::Stray(const CRegionBoxes& area, const DPoint& end, const DPoi
     return dStray;
 }
 
-bool CPassChain::Inwards(const CNeedlePoints& placed, const CRegionBoxes& area, const DPoint& before,
+bool CPassChain::Inwards(const CNeedlePoints& placed, const CRegionGrid& area, const DPoint& before,
                          const DPoint& after, double dLongest, DPoint& point)
 {
     // Along the corner's bisector, into the angle or away from it, or square to it, to the nearest place whose

@@ -15,7 +15,7 @@
 
 class CInsideWay;
 class CNeedlePoints;
-class CRegionBoxes;
+class CRegionGrid;
 
 class CPassChain
 {
@@ -70,10 +70,10 @@ private:
     // How far a stitch from an end on the outline to a point may stray off the fabric: 0 where it crosses no outline
     // and its middle lies on the fabric, else the first of 0.05 mm and 0.1 mm it keeps within (a chord beside a
     // curved hole), else HUGE_VAL.
-    static double Stray(const CRegionBoxes& area, const DPoint& end, const DPoint& at);
+    static double Stray(const CRegionGrid& area, const DPoint& end, const DPoint& at);
     // Whether the point found a place.
-    static bool Inwards(const CNeedlePoints& placed, const CRegionBoxes& area, const DPoint& before,
-                        const DPoint& after, double dLongest, DPoint& point);
+    static bool Inwards(const CNeedlePoints& placed, const CRegionGrid& area, const DPoint& before, const DPoint& after,
+                        double dLongest, DPoint& point);
 
     const std::vector<CPolyline>& m_area;
     std::shared_ptr<const CInsideWay> m_inside;  // made when a gap first leaves the object
