@@ -4,9 +4,10 @@
 // switch on (plainly, against a bare Polyline of them on the same DC, and in true view), the weld of two 100,000-point
 // outlines, an envelope handle drag over 100 objects of 200,000 stitches, the conversion of a 300 x 300 mm square to a
 // fill, towel and contour fills of 50 and 100 mm shapes (each against three times the tatami fill of the same shape),
-// and for information the tatami fill of a 300 x 300 mm square (straight, curved and waved), an applique on a
-// 2,000-point outline, a BMP export, and sequins and stones: a 5 m sequin path at 3 mm with wraps and a 300 x 300 mm
-// region of stones at 3 mm, sewn, written as DST and painted.
+// and for information E-stitch round regions and along lines and grid fills of 100 mm shapes (batches of objects, set
+// against the build before in runs taken in turn), the tatami fill of a 300 x 300 mm square (straight, curved and
+// waved), an applique on a 2,000-point outline, a BMP export, and sequins and stones: a 5 m sequin path at 3 mm with
+// wraps and a 300 x 300 mm region of stones at 3 mm, sewn, written as DST and painted.
 #include "CBenchReport.h"
 #include "CFigoraEngine.h"
 #include "CLettering.h"
@@ -293,25 +294,39 @@ struct Outline
     double r;
     int nCorners;
 };
+using Contours = std::vector<std::vector<su_dPOINT>>;
 
-std::unique_ptr<CDesignObject> Region(const std::vector<Outline>& outlines, BYTE byStitchType)
+// A circle of curves as the ellipse tool draws it.
+std::vector<su_dPOINT> CurvedCircle(double r, double cx = 0.0, double cy = 0.0)
 {
-    Records records;
-    records.fill.byStitchType = byStitchType;
-    auto object =
-        std::make_unique<CDesignObject>(CDesignObject::TYPE_FILL, records.state, records.fill, records.effect);
+    return CShapeOutlines::Ellipse(Pt(cx - r, cy - r), Pt(cx + r, cy + r));
+}
+
+Contours Drawn(const std::vector<Outline>& outlines)
+{
+    Contours contours;
     for (const Outline& outline : outlines)
     {
         std::vector<su_dPOINT> points;
         if (outline.nCorners == 0)
-            points = CShapeOutlines::Ellipse(Pt(-outline.r, -outline.r), Pt(outline.r, outline.r));
+            points = CurvedCircle(outline.r);
         for (int i = 0; i < outline.nCorners; ++i)
         {
             const double a = 2.0 * 3.14159265358979323846 * i / outline.nCorners;
             points.push_back(Pt(outline.r * std::cos(a), outline.r * std::sin(a)));
         }
-        object->contours.push_back(points);
+        contours.push_back(points);
     }
+    return contours;
+}
+
+// An object of the kind at the default records, sewn in the stitch type.
+std::unique_ptr<CDesignObject> Object(const Contours& contours, BYTE byStitchType, int nType = CDesignObject::TYPE_FILL)
+{
+    Records records;
+    records.fill.byStitchType = byStitchType;
+    auto object = std::make_unique<CDesignObject>(nType, records.state, records.fill, records.effect);
+    object->contours = contours;
     return object;
 }
 
@@ -338,8 +353,8 @@ void RingsAndLoops(CBenchReport& report)
     };
     for (const auto& c : cases)
     {
-        const std::unique_ptr<CDesignObject> object = Region(c.shape, c.byStitchType);
-        const std::unique_ptr<CDesignObject> tatami = Region(c.shape, STITCH_FILL::CODE_TATAMI);
+        const std::unique_ptr<CDesignObject> object = Object(Drawn(c.shape), c.byStitchType);
+        const std::unique_ptr<CDesignObject> tatami = Object(Drawn(c.shape), STITCH_FILL::CODE_TATAMI);
         size_t nStitches = 0;
         std::vector<double> times, reference;
         for (int i = 0; i < RUNS; ++i)  // in turns, so that whatever else the machine does weighs on both alike
@@ -355,6 +370,53 @@ void RingsAndLoops(CBenchReport& report)
         report.Info("  the tatami fill of the same shape", reference);
         report.Ratio("  against that tatami", reference, times, RATIO_TO_TATAMI);
         report.Check("the fill sews", nStitches > 1000);
+    }
+}
+
+// E-stitch round a region's outline and holes and along a line, and grid fills, at the default records: for
+// information, each the time of a batch of objects sewn one after another (one is too short to time alone), to be
+// set against the build before by runs of the two taken in turn.
+void OutlinesAndGrids(CBenchReport& report)
+{
+    const Contours circle = {CurvedCircle(500.0)};
+    const Contours ring = {CurvedCircle(500.0), CurvedCircle(200.0)};
+    const Contours star = {CShapeOutlines::Star(Pt(0.0, 0.0), Pt(0.0, -500.0))};
+    const Contours holes = {CurvedCircle(500.0), CurvedCircle(100.0, -250.0, 0.0), CurvedCircle(100.0, 150.0, -200.0),
+                            CurvedCircle(100.0, 150.0, 200.0)};
+    const struct
+    {
+        const char* pszWhat;
+        int nObjects;
+        BYTE byStitchType;
+        int nType;
+        const Contours& shape;
+    } cases[] = {
+        {"E-stitch: a 100 mm circle of curves, 100 objects", 100, STITCH_FILL::CODE_ECHAR, CDesignObject::TYPE_FILL,
+         circle},
+        {"E-stitch: a 100 mm ring, a 40 mm hole, 100 objects", 100, STITCH_FILL::CODE_ECHAR, CDesignObject::TYPE_FILL,
+         ring},
+        {"E-stitch: a 100 mm 5-point star, 100 objects", 100, STITCH_FILL::CODE_ECHAR, CDesignObject::TYPE_FILL, star},
+        {"E-stitch: a 100 mm circle, three 20 mm holes, 100 objects", 100, STITCH_FILL::CODE_ECHAR,
+         CDesignObject::TYPE_FILL, holes},
+        {"E-stitch line: a 100 mm star's outline, 100 objects", 100, STITCH_FILL::CODE_ECHAR,
+         CDesignObject::TYPE_RUN_LINE, star},
+        {"E-stitch line: a 100 mm circle of curves, 100 objects", 100, STITCH_FILL::CODE_ECHAR,
+         CDesignObject::TYPE_RUN_LINE, circle},
+        {"Grid: a 100 mm circle of curves, 10 objects", 10, STITCH_FILL::CODE_GRID, CDesignObject::TYPE_FILL, circle},
+        {"Grid: a 100 mm ring, a 40 mm hole, 10 objects", 10, STITCH_FILL::CODE_GRID, CDesignObject::TYPE_FILL, ring},
+        {"Grid: a 100 mm 5-point star, 10 objects", 10, STITCH_FILL::CODE_GRID, CDesignObject::TYPE_FILL, star},
+        {"Grid: a 100 mm circle, three 20 mm holes, 10 objects", 10, STITCH_FILL::CODE_GRID, CDesignObject::TYPE_FILL,
+         holes},
+    };
+    for (const auto& c : cases)
+    {
+        const std::unique_ptr<CDesignObject> object = Object(c.shape, c.byStitchType, c.nType);
+        size_t nStitches = 0;
+        report.Info(c.pszWhat, CBenchReport::Time(RUNS, [&] {
+                        for (int i = 0; i < c.nObjects; ++i)
+                            nStitches = CObjectStitcher::Generate(*object).size();
+                    }));
+        report.Check("the object sews", nStitches > 100);
     }
 }
 
@@ -562,6 +624,7 @@ int main()
     Painting(report);
     TatamiFill(report);
     RingsAndLoops(report);
+    OutlinesAndGrids(report);
     Applique(report);
     Lettering(report);
     Shaping(report);

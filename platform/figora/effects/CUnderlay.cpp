@@ -106,7 +106,7 @@ bool CUnderlay::EdgeRun(const std::vector<CPolyline>& region, CPassChain& chain)
     if (rings.empty())
         return false;
     const double dStep = Step(m_record.dEdgeLength);
-    chain.Rings(std::move(rings), [&](const CPolyline& ring) { return Run(CRunStitcher::Stitch(ring, dStep)); });
+    chain.Rings(rings, [&](const CPolyline& ring) { return Run(CRunStitcher::Stitch(ring, dStep)); });
     return true;
 }
 

@@ -12,35 +12,53 @@ const double TOUCH = 0.01;      // a crossing this close (0.001 mm) to an end of
 const double END_SLACK = 10.0;  // 1 mm: an end moved this far off the outline (a compensated row end) lies on it
 const double ON_EDGE = 0.5;     // 0.05 mm: a point this close to a hole's outline lies on the fabric round it
 
-std::vector<std::vector<DPoint>> Rings(const std::vector<CPolyline>& region)
+// How many points of a ring come before its closing point (one on its first), if it has one.
+size_t Open(const std::vector<DPoint>& ring)
 {
-    std::vector<std::vector<DPoint>> rings;
-    for (const CPolyline& ring : region)
-        rings.push_back(ring.Points());
+    return ring.size() >= 2 && Distance(ring.front(), ring.back()) == 0.0 ? ring.size() - 1 : ring.size();
+}
+
+template <class TRing>
+size_t RingCount(const std::vector<TRing>& region)
+{
+    return static_cast<size_t>(
+        std::count_if(region.begin(), region.end(), [](const TRing& ring) { return Open(PointsOf(ring)) >= 3; }));
+}
+
+// The rings of three points or more without their closing point, then the others as they are: the edges of all
+// (a closing one, from a ring's last point to its first, has no length) lie where the region's do.
+template <class TRing>
+std::vector<std::vector<DPoint>> Opened(const std::vector<TRing>& region)
+{
+    std::vector<std::vector<DPoint>> rings, others;
+    rings.reserve(region.size());
+    for (const TRing& each : region)
+    {
+        const std::vector<DPoint>& ring = PointsOf(each);
+        if (Open(ring) >= 3)
+            rings.emplace_back(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(Open(ring)));
+        else
+            others.push_back(ring);
+    }
+    rings.insert(rings.end(), others.begin(), others.end());
     return rings;
 }
 }  // namespace
 
-CInsideWay::CInsideWay(const std::vector<CPolyline>& region) : CInsideWay(Rings(region))
+CInsideWay::CInsideWay(const std::vector<CPolyline>& region)
+    : m_nRings(RingCount(region)), m_rings(Opened(region)), m_boxes(m_rings)
 {
 }
 
-CInsideWay::CInsideWay(const std::vector<std::vector<DPoint>>& region) : m_grid(region)
+CInsideWay::CInsideWay(const std::vector<std::vector<DPoint>>& region)
+    : m_nRings(RingCount(region)), m_rings(Opened(region)), m_boxes(m_rings)
 {
-    for (const std::vector<DPoint>& ring : region)
-    {
-        std::vector<DPoint> open = ring;
-        if (open.size() >= 2 && Distance(open.front(), open.back()) == 0.0)
-            open.pop_back();
-        if (open.size() >= 3)
-            m_rings.push_back(std::move(open));
-    }
 }
 
 bool CInsideWay::Sees(const DPoint& a, const DPoint& b) const
 {
     const DPoint middle = Middle(a, b);
-    return m_grid.Crossings(a, b, 1) == 0 && (m_grid.Inside(middle) || m_grid.Near(middle, ON_RING));
+    return m_boxes.Crossings(a, b, 1) == 0 && (m_boxes.Near(middle, ON_RING) || m_boxes.Inside(middle));
 }
 
 CInsideWay::Stop CInsideWay::End(const DPoint& p, double t) const
@@ -48,21 +66,23 @@ CInsideWay::Stop CInsideWay::End(const DPoint& p, double t) const
     Stop stop;
     stop.t = t;
     stop.at = p;
+    // The nearest edge within ON_RING, the last of those as near in the rings' order.
     double dNearest = ON_RING;
-    for (size_t r = 0; r < m_rings.size(); ++r)
-    {
-        const std::vector<DPoint>& ring = m_rings[r];
-        for (size_t i = 0; i < ring.size(); ++i)
-        {
-            const double d = SegmentDistance(p, ring[i], ring[(i + 1) % ring.size()]);
-            if (d <= dNearest)
-            {
-                dNearest = d;
-                stop.nRing = static_cast<int>(r);
-                stop.nEdge = i;
-            }
-        }
-    }
+    m_boxes.ForEdgesIn(DPoint{p.x - ON_RING, p.y - ON_RING}, DPoint{p.x + ON_RING, p.y + ON_RING},
+                       [&](size_t r, size_t i, const DPoint& a, const DPoint& b) {
+                           if (r >= m_nRings)
+                               return true;
+                           const double d = SegmentDistance(p, a, b);
+                           const bool bLater = stop.nRing < 0 || r > static_cast<size_t>(stop.nRing) ||
+                                               (r == static_cast<size_t>(stop.nRing) && i > stop.nEdge);
+                           if (d < dNearest || (d == dNearest && bLater))
+                           {
+                               dNearest = d;
+                               stop.nRing = static_cast<int>(r);
+                               stop.nEdge = i;
+                           }
+                           return true;
+                       });
     return stop;
 }
 
@@ -71,24 +91,24 @@ std::vector<CInsideWay::Stop> CInsideWay::Stops(const DPoint& a, const DPoint& b
     std::vector<Stop> stops{End(a, 0.0)};
     const double dLength = Distance(a, b);
     const double dx = b.x - a.x, dy = b.y - a.y;
-    for (size_t r = 0; r < m_rings.size(); ++r)
-    {
-        const std::vector<DPoint>& ring = m_rings[r];
-        for (size_t i = 0; i < ring.size(); ++i)
-        {
-            const DPoint& c = ring[i];
-            const DPoint& d = ring[(i + 1) % ring.size()];
-            const double ex = d.x - c.x, ey = d.y - c.y;
-            const double dDenominator = dx * ey - dy * ex;
-            if (dDenominator == 0.0)
-                continue;  // along the line: its ends are crossings of the edges beside it
-            const double t = ((c.x - a.x) * ey - (c.y - a.y) * ex) / dDenominator;
-            const double u = ((c.x - a.x) * dy - (c.y - a.y) * dx) / dDenominator;
-            // An edge owns its first point, so that a line through a corner meets the ring once there.
-            if (u >= 0.0 && u < 1.0 && t * dLength > TOUCH && (1.0 - t) * dLength > TOUCH)
-                stops.push_back(Stop{t, Lerp(a, b, t), static_cast<int>(r), i});
-        }
-    }
+    m_boxes.ForEdgesIn(DPoint{std::min(a.x, b.x), std::min(a.y, b.y)}, DPoint{std::max(a.x, b.x), std::max(a.y, b.y)},
+                       [&](size_t r, size_t i, const DPoint& c, const DPoint& d) {
+                           if (r >= m_nRings)
+                               return true;
+                           const double ex = d.x - c.x, ey = d.y - c.y;
+                           const double dDenominator = dx * ey - dy * ex;
+                           if (dDenominator == 0.0)
+                               return true;  // along the line: its ends are crossings of the edges beside it
+                           const double t = ((c.x - a.x) * ey - (c.y - a.y) * ex) / dDenominator;
+                           const double u = ((c.x - a.x) * dy - (c.y - a.y) * dx) / dDenominator;
+                           // An edge owns its first point, so that a line through a corner meets the ring once there.
+                           if (u >= 0.0 && u < 1.0 && t * dLength > TOUCH && (1.0 - t) * dLength > TOUCH)
+                               stops.push_back(Stop{t, Lerp(a, b, t), static_cast<int>(r), i});
+                           return true;
+                       });
+    // In the rings' order, then along the line.
+    std::sort(stops.begin() + 1, stops.end(),
+              [](const Stop& p, const Stop& q) { return p.nRing != q.nRing ? p.nRing < q.nRing : p.nEdge < q.nEdge; });
     stops.push_back(End(b, 1.0));
     std::sort(stops.begin() + 1, stops.end() - 1, [](const Stop& p, const Stop& q) { return p.t < q.t; });
     return stops;
@@ -146,7 +166,7 @@ std::vector<DPoint> CInsideWay::Way(const DPoint& a, const DPoint& b) const
     {
         const Stop &from = stops[k], &to = stops[k + 1];
         const DPoint middle = Middle(from.at, to.at);
-        if (!m_grid.Inside(middle) && !m_grid.Near(middle, ON_RING))
+        if (!m_boxes.Near(middle, ON_RING) && !m_boxes.Inside(middle))
         {
             // Over a hole or a bay of the outline, which one ring bounds: round it.
             if (from.nRing < 0 || from.nRing != to.nRing)
@@ -160,7 +180,7 @@ std::vector<DPoint> CInsideWay::Way(const DPoint& a, const DPoint& b) const
 
 bool CInsideWay::Encloses(const DPoint& p) const
 {
-    return std::any_of(m_rings.begin(), m_rings.end(),
+    return std::any_of(m_rings.begin(), m_rings.begin() + static_cast<std::ptrdiff_t>(m_nRings),
                        [&](const std::vector<DPoint>& ring) { return Inside(ring, p); });
 }
 
@@ -174,7 +194,7 @@ bool CInsideWay::Leaves(const DPoint& a, const DPoint& b) const
         if (bEnd && Distance(from.at, to.at) <= END_SLACK)
             continue;
         const DPoint middle = Middle(from.at, to.at);
-        if (!m_grid.Inside(middle) && !m_grid.Near(middle, ON_RING))
+        if (!m_boxes.Near(middle, ON_RING) && !m_boxes.Inside(middle))
             return true;
     }
     return false;
@@ -182,13 +202,14 @@ bool CInsideWay::Leaves(const DPoint& a, const DPoint& b) const
 
 DPoint CInsideWay::OffHoles(const DPoint& p) const
 {
-    if (m_grid.Inside(p) || m_grid.Near(p, ON_EDGE) || !Encloses(p))
+    if (m_boxes.Inside(p) || m_boxes.Near(p, ON_EDGE) || !Encloses(p))
         return p;
     DPoint nearest = p;
     double dNearest = HUGE_VAL;
-    for (const std::vector<DPoint>& ring : m_rings)
-        for (size_t i = 0; i < ring.size(); ++i)
+    for (size_t r = 0; r < m_nRings; ++r)
+        for (size_t i = 0; i < m_rings[r].size(); ++i)
         {
+            const std::vector<DPoint>& ring = m_rings[r];
             const DPoint q = NearestOnSegment(p, ring[i], ring[(i + 1) % ring.size()]);
             if (Distance(p, q) < dNearest)
             {

@@ -3,7 +3,7 @@
 // as a digitiser carries thread under a fill: straight where that keeps inside, otherwise round each hole (or bay
 // of the outline) that the straight line passes over, along its outline the shorter way, and then straight
 // wherever a piece of that keeps inside. Points on the outline count as inside.
-#include "CRegionGrid.h"
+#include "CRegionBoxes.h"
 
 #include <vector>
 
@@ -12,6 +12,9 @@ class CInsideWay
 public:
     explicit CInsideWay(const std::vector<std::vector<DPoint>>& region);
     explicit CInsideWay(const std::vector<CPolyline>& region);
+    // The boxes read the rings this holds.
+    CInsideWay(const CInsideWay&) = delete;
+    CInsideWay& operator=(const CInsideWay&) = delete;
 
     // Whether the straight way keeps inside: it crosses no outline and its middle lies inside or on the outline.
     bool Sees(const DPoint& a, const DPoint& b) const;
@@ -45,6 +48,8 @@ private:
     std::vector<DPoint> Straightened(const std::vector<DPoint>& way) const;
     bool Encloses(const DPoint& p) const;
 
-    std::vector<std::vector<DPoint>> m_rings;  // without a closing point
-    CRegionGrid m_grid;
+    size_t m_nRings;  // the rings of three points or more, first in m_rings
+    // Those without a closing point, then the others as given, whose edges count for the boxes alone.
+    std::vector<std::vector<DPoint>> m_rings;
+    CRegionBoxes m_boxes;
 };

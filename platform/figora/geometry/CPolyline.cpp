@@ -8,6 +8,10 @@ namespace
 // A cross product less than this fraction of the largest divides to a smaller distance (rounding moves a quotient
 // by far less).
 const double NEAR_EQUAL = 1.0 - 1e-12;
+// A square of a distance this part over the least, or under the least square a double holds apart from its rounding,
+// may belong to a distance no greater than the least.
+const double NEAR_SQUARE = 1e-9;
+const double TINY_SQUARE = 1e-280;
 
 DPoint ToPoint(const su_dPOINT& point)
 {
@@ -191,6 +195,20 @@ CPolyline CPolyline::Turned(double dStart) const
     if (!(dTotal > 0.0) || !std::isfinite(dStart))
         return *this;
     const double dFrom = std::fmod(std::fmod(dStart, dTotal) + dTotal, dTotal);
+    // Turned to its own start, a line whose first and last pieces have a length is itself with its first point once
+    // more: its arc lengths stand as they are.
+    const size_t n = m_points.size();
+    if (dFrom == 0.0 && n >= 2 && m_lengths[1] > 0.0 && m_lengths[n - 2] < dTotal)
+    {
+        CPolyline turned;
+        turned.m_points.reserve(n + 1);
+        turned.m_points.assign(m_points.begin(), m_points.end());
+        turned.m_points.push_back(m_points.front());
+        turned.m_lengths.reserve(n + 1);
+        turned.m_lengths.assign(m_lengths.begin(), m_lengths.end());
+        turned.m_lengths.push_back(dTotal + Distance(m_points.back(), m_points.front()));
+        return turned;
+    }
     // Each ring of a contour is turned to its start: the points go into one block of their size.
     std::vector<DPoint> turned;
     turned.reserve(m_points.size() + 2);
@@ -234,19 +252,48 @@ DPoint CPolyline::DirectionAt(double dAt) const
 
 double CPolyline::Project(const DPoint& point, double* pDistance) const
 {
-    double dBest = HUGE_VAL, dAt = 0.0;
-    for (size_t i = 1; i < m_points.size(); ++i)
-    {
+    // The nearest point of piece i, offset from the point by (ex, ey).
+    auto nearest = [&](size_t i, double& ex, double& ey, double& t) {
         const DPoint& a = m_points[i - 1];
         const DPoint& b = m_points[i];
         const double dx = b.x - a.x, dy = b.y - a.y, dPiece = dx * dx + dy * dy;
-        const double t = dPiece > 0.0 ? std::min(1.0, std::max(0.0, ((point.x - a.x) * dx + (point.y - a.y) * dy) / dPiece))
-                                      : 0.0;
-        const double dDistance = std::hypot(a.x + t * dx - point.x, a.y + t * dy - point.y);
+        t = dPiece > 0.0 ? std::min(1.0, std::max(0.0, ((point.x - a.x) * dx + (point.y - a.y) * dy) / dPiece)) : 0.0;
+        ex = a.x + t * dx - point.x;
+        ey = a.y + t * dy - point.y;
+        return dPiece;
+    };
+    double dBest = HUGE_VAL, dAt = 0.0;
+    auto measure = [&](size_t i) {
+        double ex, ey, t;
+        const double dPiece = nearest(i, ex, ey, t);
+        const double dDistance = std::hypot(ex, ey);
         if (dDistance < dBest)
         {
             dBest = dDistance;
             dAt = m_lengths[i - 1] + t * std::sqrt(dPiece);
+        }
+    };
+    if (m_points.size() >= 2)
+        measure(1);
+    // A point on the first piece (a ring sewn from where the sewing is) lies nowhere nearer. Elsewhere hypot, which
+    // costs several times the rest, measures only the pieces whose squares come near the least: no other can be
+    // nearest by it.
+    if (dBest > 0.0)
+    {
+        double dLeast = HUGE_VAL;
+        for (size_t i = 2; i < m_points.size(); ++i)
+        {
+            double ex, ey, t;
+            nearest(i, ex, ey, t);
+            dLeast = std::min(dLeast, ex * ex + ey * ey);
+        }
+        const double dNear = dLeast * (1.0 + NEAR_SQUARE) + TINY_SQUARE;
+        for (size_t i = 2; i < m_points.size(); ++i)
+        {
+            double ex, ey, t;
+            nearest(i, ex, ey, t);
+            if (ex * ex + ey * ey <= dNear)
+                measure(i);
         }
     }
     if (pDistance != nullptr)

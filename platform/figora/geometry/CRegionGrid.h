@@ -2,7 +2,8 @@
 // A region's outline edges (rings by the even-odd rule) filed in a grid of cells, so that whether a point lies
 // inside and whether a short stitch keeps inside are answered from the edges near it and along its row of cells,
 // not from the whole outline (a character at the point cap has tens of thousands of edges and asks thousands of
-// times).
+// times: the needle-point rule moving corners aside). Its four cells to an edge cost more to build than a few
+// hundred questions do to ask: for those, CRegionBoxes.
 #include "CPolyline.h"
 
 #include <vector>

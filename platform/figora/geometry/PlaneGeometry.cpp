@@ -96,7 +96,20 @@ bool Inside(const std::vector<CPolyline>& region, const DPoint& point)
     return bInside;
 }
 
-bool KeepsInside(const std::vector<std::vector<DPoint>>& region, const DPoint& a, const DPoint& b, double dTolerance)
+const std::vector<DPoint>& PointsOf(const std::vector<DPoint>& ring)
+{
+    return ring;
+}
+
+const std::vector<DPoint>& PointsOf(const CPolyline& ring)
+{
+    return ring.Points();
+}
+
+namespace
+{
+template <class TRing>
+bool KeepsInsideOf(const std::vector<TRing>& region, const DPoint& a, const DPoint& b, double dTolerance)
 {
     const DPoint middle = Middle(a, b);
     // An edge wholly to one side of the way, farther than twice the tolerance, neither crosses it nor lies near its
@@ -105,7 +118,9 @@ bool KeepsInside(const std::vector<std::vector<DPoint>>& region, const DPoint& a
     const DPoint low{std::min(a.x, b.x) - dMargin, std::min(a.y, b.y) - dMargin};
     const DPoint high{std::max(a.x, b.x) + dMargin, std::max(a.y, b.y) + dMargin};
     bool bNear = false;
-    for (const std::vector<DPoint>& ring : region)
+    for (const TRing& each : region)
+    {
+        const std::vector<DPoint>& ring = PointsOf(each);
         for (size_t i = 0; i < ring.size(); ++i)
         {
             const DPoint& c = ring[i];
@@ -117,5 +132,17 @@ bool KeepsInside(const std::vector<std::vector<DPoint>>& region, const DPoint& a
                 return false;
             bNear = bNear || SegmentDistance(middle, c, d) <= dTolerance;
         }
+    }
     return bNear || Inside(region, middle);
+}
+}  // namespace
+
+bool KeepsInside(const std::vector<std::vector<DPoint>>& region, const DPoint& a, const DPoint& b, double dTolerance)
+{
+    return KeepsInsideOf(region, a, b, dTolerance);
+}
+
+bool KeepsInside(const std::vector<CPolyline>& region, const DPoint& a, const DPoint& b, double dTolerance)
+{
+    return KeepsInsideOf(region, a, b, dTolerance);
 }

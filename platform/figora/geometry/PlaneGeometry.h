@@ -29,6 +29,9 @@ DPoint NearestOnSegment(const DPoint& point, const DPoint& a, const DPoint& b);
 double SegmentDistance(const DPoint& point, const DPoint& a, const DPoint& b);
 // Whether the segments a-b and c-d cross each other inside both (touching does not count).
 bool ProperlyCross(const DPoint& a, const DPoint& b, const DPoint& c, const DPoint& d);
+// A region's ring as points, whichever way the region holds them.
+const std::vector<DPoint>& PointsOf(const std::vector<DPoint>& ring);
+const std::vector<DPoint>& PointsOf(const CPolyline& ring);
 bool Inside(const std::vector<DPoint>& ring, const DPoint& point);
 bool Inside(const std::vector<std::vector<DPoint>>& region, const DPoint& point);
 bool Inside(const std::vector<CPolyline>& region, const DPoint& point);
@@ -36,3 +39,4 @@ bool Inside(const std::vector<CPolyline>& region, const DPoint& point);
 // middle lies inside, or within dTolerance of a ring (a way along the outline).
 bool KeepsInside(const std::vector<std::vector<DPoint>>& region, const DPoint& a, const DPoint& b,
                  double dTolerance = 0.0);
+bool KeepsInside(const std::vector<CPolyline>& region, const DPoint& a, const DPoint& b, double dTolerance = 0.0);

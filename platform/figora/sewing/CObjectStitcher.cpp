@@ -17,7 +17,7 @@
 #include "CNeedlePoints.h"
 #include "COutlineOffset.h"
 #include "CPassChain.h"
-#include "CRegionGrid.h"
+#include "CRegionBoxes.h"
 #include "CRowWarp.h"
 #include "CRunRepeat.h"
 #include "CRhinestoneStitcher.h"
@@ -289,7 +289,7 @@ std::vector<STITCH_PT> CObjectStitcher::Lines(const CDesignObject& object)
     run.dSwingWidth = Step(fill.run.dSwingWidth, DEFAULT_SWING);
     run.dSpacing = Finite(fill.run.dSpacing, 0.0);
     // A line's stitches; on a region's ring the E-stitch's spikes point into its fabric.
-    auto sew = [&](const CPolyline& line, const CRegionGrid* pFabric) {
+    auto sew = [&](const CPolyline& line, const CRegionBoxes* pFabric) {
         if (fill.byStitchType == STITCH_FILL::CODE_ECHAR)  // spikes as wide as a centre-line satin
             return CSpikeStitcher::EStitch(line, Step(fill.eChar.dSpacing, DEFAULT_ESTITCH_SPACING),
                                            Step(object.state.center.dWidth, DEFAULT_WIDTH),
@@ -306,10 +306,7 @@ std::vector<STITCH_PT> CObjectStitcher::Lines(const CDesignObject& object)
         const std::vector<CPolyline> region = Region(object);
         if (region.empty() || region[0].Points().empty())
             return out;
-        std::vector<std::vector<DPoint>> rings;
-        for (const CPolyline& ring : region)
-            rings.push_back(ring.Points());
-        const CRegionGrid fabric(rings);
+        const CRegionBoxes fabric(region);
         CPassChain chain(region, run.dLength, region[0].Points().front(), false);
         chain.Rings(region, [&](const CPolyline& ring) { return AsFill(sew(ring, &fabric)); });
         chain.KeepApart(0, run.dLength);  // the travel between them gives way to the rings' needle points

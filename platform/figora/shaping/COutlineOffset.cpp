@@ -89,7 +89,7 @@ void COutlineOffset::Orient(std::vector<CPolyline>& region)
         bool Holds(const DPoint& p) const { return p.x >= dLeft && p.x <= dRight && p.y >= dTop && p.y <= dBottom; }
     };
     std::vector<Box> boxes(region.size());
-    for (size_t r = 0; r < region.size(); ++r)
+    for (size_t r = 0; r < region.size() && region.size() > 1; ++r)  // a lone ring has none to lie in
         for (const DPoint& p : region[r].Points())
         {
             boxes[r].dLeft = std::min(boxes[r].dLeft, p.x), boxes[r].dTop = std::min(boxes[r].dTop, p.y);

@@ -239,9 +239,9 @@ std::vector<FillStitch> CContourStitcher::Stitch(const std::vector<CPolyline>& r
     // Steps between rings a spacing or two apart are stitches, ways back along a ring runs; anything else a move. The
     // rings on the outline lie on it as cleaned, whose pieces cut into curved holes: a step from them keeps within
     // the region grown by a hair.
-    const std::optional<std::vector<CPolyline>> grown = CMitreInset().Inset(cleaned, -ON_REGION);
-    CPassChain chain(grown ? *grown : COutlineOffset::Inset(cleaned, -ON_REGION), setup.dLength,
-                     cleaned[0].Points().front(), false);
+    std::optional<std::vector<CPolyline>> grown = CMitreInset().Inset(cleaned, -ON_REGION);
+    const std::vector<CPolyline> area = grown ? std::move(*grown) : COutlineOffset::Inset(cleaned, -ON_REGION);
+    CPassChain chain(area, setup.dLength, cleaned[0].Points().front(), false);
     const std::vector<CRingTour::Pass> passes = tour.Passes(needles, drift);
     size_t nStitches = 0;
     for (const CRingTour::Pass& pass : passes)

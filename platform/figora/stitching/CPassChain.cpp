@@ -109,10 +109,8 @@ private:
 }  // namespace
 
 CPassChain::CPassChain(const std::vector<CPolyline>& area, double dStep, const DPoint& start, bool bRuns)
-    : m_dStep(dStep > 0.0 && std::isfinite(dStep) ? dStep : 1.0), m_bRuns(bRuns), m_at(start)
+    : m_area(area), m_dStep(dStep > 0.0 && std::isfinite(dStep) ? dStep : 1.0), m_bRuns(bRuns), m_at(start)
 {
-    for (const CPolyline& ring : area)
-        m_area.push_back(ring.Points());
 }
 
 const CInsideWay& CPassChain::Inside()
@@ -125,8 +123,9 @@ const CInsideWay& CPassChain::Inside()
 std::vector<DPoint> CPassChain::Gap(const DPoint& a, const DPoint& b, bool bRun, bool& bCut)
 {
     bCut = false;
-    // Without an area to keep to (a column of no width), the gap is as the caller wants it.
-    if (m_area.empty() || KeepsInside(m_area, a, b, ON_OUTLINE))
+    // Without an area to keep to (a column of no width), the gap is as the caller wants it. Until a gap leaves the
+    // object, one look along the outline costs less than the boxes that answer the ways round.
+    if (m_area.empty() || (m_inside ? m_inside->Sees(a, b) : KeepsInside(m_area, a, b, ON_OUTLINE)))
         return bRun ? std::vector<DPoint>{a, b} : std::vector<DPoint>();
     std::vector<DPoint> way = Inside().Way(a, b);
     if (way.size() == 2)  // straight after all: its ends on the outline were all that looked off it
@@ -141,8 +140,7 @@ std::vector<DPoint> CPassChain::Gap(const DPoint& a, const DPoint& b, bool bRun,
             const DPoint u = Unit(way[i], way[i - 1]), v = Unit(way[i], way[i + 1]);
             const DPoint in = Unit(DPoint{u.x + v.x, u.y + v.y}, DPoint{});
             const DPoint moved{way[i].x + in.x * OFF_EDGE, way[i].y + in.y * OFF_EDGE};
-            if ((in.x != 0.0 || in.y != 0.0) && KeepsInside(m_area, way[i - 1], moved, ON_OUTLINE) &&
-                KeepsInside(m_area, moved, way[i + 1], ON_OUTLINE))
+            if ((in.x != 0.0 || in.y != 0.0) && Inside().Sees(way[i - 1], moved) && Inside().Sees(moved, way[i + 1]))
                 way[i] = moved;
         }
         return way;
@@ -243,26 +241,34 @@ void CPassChain::RunAlong(const std::vector<DPoint>& way)
     m_at = m_stitches.back().point;
 }
 
-void CPassChain::Rings(std::vector<CPolyline> rings,
+void CPassChain::Rings(const std::vector<CPolyline>& rings,
                        const std::function<std::vector<FillStitch>(const CPolyline&)>& sew)
 {
-    while (!rings.empty())
+    std::vector<size_t> left(rings.size());
+    for (size_t i = 0; i < left.size(); ++i)
+        left[i] = i;
+    while (!left.empty())
     {
+        // The first nearest; none is nearer than one the sewing is on.
         size_t nNearest = 0;
-        double dNearest = HUGE_VAL;
-        for (size_t i = 0; i < rings.size(); ++i)
+        double dNearest = HUGE_VAL, dStart = 0.0;
+        for (size_t i = 0; i < left.size() && dNearest > 0.0; ++i)
         {
             double dDistance = HUGE_VAL;
-            rings[i].Project(m_at, &dDistance);
+            const double dAt = rings[left[i]].Project(m_at, &dDistance);
             if (dDistance < dNearest)
             {
                 dNearest = dDistance;
                 nNearest = i;
+                dStart = dAt;
             }
         }
-        const CPolyline& ring = rings[nNearest];
-        Add(sew(ring.Turned(ring.Project(m_at))));
-        rings.erase(rings.begin() + static_cast<std::ptrdiff_t>(nNearest));
+        const CPolyline& ring = rings[left[nNearest]];
+        const double dFrom = dNearest < HUGE_VAL ? dStart : ring.Project(m_at);
+        // Turned to its own start a ring is itself with its first point once more, which sews alike: a fine outline's
+        // copy is spared.
+        Add(dFrom == 0.0 ? sew(ring) : sew(ring.Turned(dFrom)));
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(nNearest));
     }
 }
 
@@ -350,7 +356,12 @@ void CPassChain::KeepApart(size_t nTop, double dLongest)
             if (!m_stitches[i + 1].bJump && crowds())
             {
                 if (!grid)
-                    grid = std::make_unique<CRegionGrid>(m_area);
+                {
+                    std::vector<std::vector<DPoint>> rings;
+                    for (const CPolyline& ring : m_area)
+                        rings.push_back(ring.Points());
+                    grid = std::make_unique<CRegionGrid>(rings);
+                }
                 const bool bPlaced = Inwards(placed, *grid, before, next, dLongest, point) ||
                                      Inwards(placed, *grid, before, next, HUGE_VAL, point);
                 if (!bPlaced && Distance(before, next) >= CNeedlePoints::SPACING &&

@@ -20,8 +20,8 @@ class CRegionGrid;
 class CPassChain
 {
 public:
-    // area: the object's outline and holes (even-odd); dStep in logical units; start: where the first pass is to
-    // begin, when nothing is sewn yet; bRuns: longer gaps may be runs.
+    // area: the object's outline and holes (even-odd), read where it lies (it outlives the chain); dStep in logical
+    // units; start: where the first pass is to begin, when nothing is sewn yet; bRuns: longer gaps may be runs.
     CPassChain(const std::vector<CPolyline>& area, double dStep, const DPoint& start, bool bRuns = true);
 
     // Where the next pass starts from.
@@ -34,7 +34,8 @@ public:
     void RunAlong(const std::vector<DPoint>& way);
     // Closed rings, each a pass: the ring nearest to where the sewing is next, from its point nearest to it round to
     // there, as sew makes the pass of a ring turned to start there.
-    void Rings(std::vector<CPolyline> rings, const std::function<std::vector<FillStitch>(const CPolyline&)>& sew);
+    void Rings(const std::vector<CPolyline>& rings,
+               const std::function<std::vector<FillStitch>(const CPolyline&)>& sew);
     const std::vector<FillStitch>& Stitches() const { return m_stitches; }
     // Room for the stitches of all the passes to come, where the caller knows them: a chain that grows block by
     // block takes fresh memory each time.
@@ -74,7 +75,7 @@ private:
     static bool Inwards(const CNeedlePoints& placed, const CRegionGrid& area, const DPoint& before, const DPoint& after,
                         double dLongest, DPoint& point);
 
-    std::vector<std::vector<DPoint>> m_area;
+    const std::vector<CPolyline>& m_area;
     std::shared_ptr<const CInsideWay> m_inside;  // made when a gap first leaves the object
     double m_dStep;
     bool m_bRuns;

@@ -1,7 +1,7 @@
 #include "CSpikeStitcher.h"
 
 #include "CNeedlePoints.h"
-#include "CRegionGrid.h"
+#include "CRegionBoxes.h"
 #include "CRunStitcher.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ const double PROBE = 0.5;  // 0.05 mm off the line, where a spike starts to be l
 }  // namespace
 
 DPoint CSpikeStitcher::Spike(const DPoint& base, const DPoint& before, const DPoint& after, double dWidth,
-                             const CRegionGrid* pFabric)
+                             const CRegionBoxes* pFabric)
 {
     const double dx = after.x - before.x, dy = after.y - before.y, dNorm = std::hypot(dx, dy);
     if (!(dNorm > 0.0))
@@ -41,7 +41,7 @@ DPoint CSpikeStitcher::Spike(const DPoint& base, const DPoint& before, const DPo
 }
 
 std::vector<DPoint> CSpikeStitcher::EStitch(const CPolyline& line, double dSpacing, double dWidth, int nRunCount,
-                                            const CRegionGrid* pFabric)
+                                            const CRegionBoxes* pFabric)
 {
     const std::vector<double> positions = CRunStitcher::Positions(line, dSpacing);
     const std::vector<DPoint> base = CRunStitcher::Points(line, positions);

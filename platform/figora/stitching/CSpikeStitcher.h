@@ -3,7 +3,7 @@
 // on a region's outline), and come back to it, with the line between two spikes in equal stitches.
 #include "CPolyline.h"
 
-class CRegionGrid;
+class CRegionBoxes;
 
 class CSpikeStitcher
 {
@@ -15,11 +15,11 @@ public:
     // fabric instead, and stop short of where it ends (a hole, or the outline beyond a narrow part); a spike that
     // would be shorter than a needle point's spacing is left out.
     static std::vector<DPoint> EStitch(const CPolyline& line, double dSpacing, double dWidth, int nRunCount = 1,
-                                       const CRegionGrid* pFabric = nullptr);
+                                       const CRegionBoxes* pFabric = nullptr);
 
 private:
     // The tip of the spike from base square to the line from before to after, to the left as seen or, on a region,
     // into its fabric and no farther than it reaches; base itself where no spike fits.
     static DPoint Spike(const DPoint& base, const DPoint& before, const DPoint& after, double dWidth,
-                        const CRegionGrid* pFabric);
+                        const CRegionBoxes* pFabric);
 };
