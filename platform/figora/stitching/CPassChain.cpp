@@ -431,7 +431,7 @@ double CPassChain::Stray(const CRegionGrid& area, const DPoint& end, const DPoin
     for (int k = 1; k < nSamples; ++k)
     {
         const DPoint p = Lerp(end, at, static_cast<double>(k) / nSamples);
-        while (dStray <= ON_OUTLINE && !area.Inside(p) && !area.Near(p, dStray - STRAY_STEP / 2.0))
+        while (dStray <= ON_OUTLINE && !area.Near(p, dStray - STRAY_STEP / 2.0) && !area.Inside(p))
             dStray = dStray < ON_OUTLINE ? ON_OUTLINE : HUGE_VAL;
         if (dStray > ON_OUTLINE)
             break;
