@@ -74,6 +74,19 @@ OBJ_COMMON OddCommon()
     return c;
 }
 
+// The odd record with the size a case opens the 通用 page with.
+OBJ_COMMON OddCommonSized(double dWidth, double dHeight)
+{
+    OBJ_COMMON c = OddCommon();
+    c.dWidth = dWidth;
+    c.dHeight = dHeight;
+    return c;
+}
+
+// The 通用 page's size fields in the order the cases give what they show: width, width %, height, height %.
+const UINT SIZE_FIELDS[] = {IDC_GENERAL_WIDTH, IDC_GENERAL_WIDTH_PERCENT, IDC_GENERAL_HEIGHT,
+                            IDC_GENERAL_HEIGHT_PERCENT};
+
 // Lengths that do not survive a trip through the centimetre or inch factor and back.
 DRAW_STATE OddState()
 {
@@ -279,13 +292,10 @@ TEST_F(SheetPagesTest, GeneralPageSyncsSizeAndPercentages)
         {"emptied", 40.0, 20.0, false, IDC_GENERAL_WIDTH, L"", {L"", L"100.0", L"20.00", L"100.0"}, 40.0},
         {"a line", 40.0, 0.0, false, IDC_GENERAL_WIDTH, L"50", {L"50", L"125.0", L"0.01", L"100.0"}, 50.0},
     };
-    const UINT FIELDS[] = {IDC_GENERAL_WIDTH, IDC_GENERAL_WIDTH_PERCENT, IDC_GENERAL_HEIGHT, IDC_GENERAL_HEIGHT_PERCENT};
     for (const Case& c : cases)
     {
         ObjectSheet s(ObjectSheet::GENERAL, 13);
-        OBJ_COMMON loaded = OddCommon();
-        loaded.dWidth = c.dWidth;
-        loaded.dHeight = c.dHeight;
+        const OBJ_COMMON loaded = OddCommonSized(c.dWidth, c.dHeight);
         s.general.SetPara(loaded);
         const INT_PTR nResult = Run(s, 0, [&] {
             EXPECT_EQ(CString(L"100.0"), TextOf(s.general.m_fields.Edit(IDC_GENERAL_WIDTH_PERCENT))) << c.pszName;
@@ -295,7 +305,8 @@ TEST_F(SheetPagesTest, GeneralPageSyncsSizeAndPercentages)
                 Click(s.general, IDC_GENERAL_KEEP_RATIO);
             Type(*s.general.GetDlgItem(c.nEdited), c.pszTyped);
             for (int k = 0; k < 4; ++k)
-                EXPECT_EQ(CString(c.pszShown[k]), TextOf(*s.general.GetDlgItem(FIELDS[k]))) << c.pszName << " " << k;
+                EXPECT_EQ(CString(c.pszShown[k]), TextOf(*s.general.GetDlgItem(SIZE_FIELDS[k])))
+                    << c.pszName << " " << k;
             if (c.pszTyped[0] == L'\0')
                 Type(*s.general.GetDlgItem(c.nEdited), L"40");
             Ok(s);
@@ -332,29 +343,24 @@ TEST_F(SheetPagesTest, GeneralPageShowsWorkedOutFiguresAsTheyAre)
         {"等比, 2400 %", 62.5, 40.0, true, {L"1500", L"2400.0", L"960.00", L"2400.0"}, 0},
         {"等比, 3000 mm high", 20.0, 40.0, true, {L"1500", L"7500.0", L"3000.00", L"7500.0"}, IDC_GENERAL_HEIGHT},
     };
-    const UINT FIELDS[] = {IDC_GENERAL_WIDTH, IDC_GENERAL_WIDTH_PERCENT, IDC_GENERAL_HEIGHT,
-                           IDC_GENERAL_HEIGHT_PERCENT};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.pszName);
         ObjectSheet s(ObjectSheet::GENERAL, 13);
-        OBJ_COMMON loaded = OddCommon();
-        loaded.dWidth = c.dWidth;
-        loaded.dHeight = c.dHeight;
-        s.general.SetPara(loaded);
+        s.general.SetPara(OddCommonSized(c.dWidth, c.dHeight));
         const INT_PTR nResult = Run(s, 0, [&] {
             if (c.bKeepRatio)
                 Click(s.general, IDC_GENERAL_KEEP_RATIO);
             Type(*s.general.GetDlgItem(IDC_GENERAL_WIDTH), L"1500");
             for (int k = 0; k < 4; ++k)
-                EXPECT_EQ(CString(c.pszShown[k]), TextOf(*s.general.GetDlgItem(FIELDS[k]))) << k;
+                EXPECT_EQ(CString(c.pszShown[k]), TextOf(*s.general.GetDlgItem(SIZE_FIELDS[k]))) << k;
             if (&c == &cases[0])
                 SaveScreenshot(s.sheet.m_hWnd, L"general-page-worked-out-2000-percent");
             // Clicks that rewrite the fields keep the figures.
             Click(s.general, IDC_GENERAL_KEEP_RATIO);
             Click(s.general, IDC_GENERAL_KEEP_RATIO);
             for (int k = 1; k < 4; ++k)
-                EXPECT_EQ(CString(c.pszShown[k]), TextOf(*s.general.GetDlgItem(FIELDS[k]))) << k;
+                EXPECT_EQ(CString(c.pszShown[k]), TextOf(*s.general.GetDlgItem(SIZE_FIELDS[k]))) << k;
             TestApp().m_messages.clear();
             Ok(s);
             if (c.nRefused == 0)
@@ -827,22 +833,18 @@ TEST_F(SheetPagesTest, FieldsThatFollowEachOtherKeepTheOneTypedKeyByKey)
         {"width, free", false, IDC_GENERAL_WIDTH, L"60.6", {L"60.6", L"151.5", L"20.00", L"100.0"}},
         {"height %, ratio kept", true, IDC_GENERAL_HEIGHT_PERCENT, L"150", {L"60.00", L"150.0", L"30.00", L"150"}},
     };
-    const UINT FIELDS[] = {IDC_GENERAL_WIDTH, IDC_GENERAL_WIDTH_PERCENT, IDC_GENERAL_HEIGHT,
-                           IDC_GENERAL_HEIGHT_PERCENT};
     for (const GeneralCase& c : cases)
     {
         ObjectSheet s(ObjectSheet::GENERAL, 13);
-        OBJ_COMMON loaded = OddCommon();
-        loaded.dWidth = 40.0;
-        loaded.dHeight = 20.0;
-        s.general.SetPara(loaded);
+        s.general.SetPara(OddCommonSized(40.0, 20.0));
         Run(s, 0, [&] {
             if (c.bKeepRatio)
                 Click(s.general, IDC_GENERAL_KEEP_RATIO);
             CWnd& field = *s.general.GetDlgItem(c.nEdited);
             typeKeys(field, c.pszKeys);
             for (int k = 0; k < 4; ++k)
-                EXPECT_EQ(CString(c.pszShown[k]), TextOf(*s.general.GetDlgItem(FIELDS[k]))) << c.pszName << " " << k;
+                EXPECT_EQ(CString(c.pszShown[k]), TextOf(*s.general.GetDlgItem(SIZE_FIELDS[k])))
+                    << c.pszName << " " << k;
             EXPECT_EQ(caret(field), std::wcslen(c.pszKeys)) << c.pszName;
             Cancel(s);
         });
