@@ -11,6 +11,9 @@ class CNeedlePoints
 {
 public:
     static constexpr double SPACING = 3.0;  // logical units: needle points closer than 0.3 mm share a spot
+    // A needle point that crowds others is moved in steps of 0.05 mm, at most 1 mm.
+    static constexpr double MOVE_STEP = 0.5;
+    static constexpr double MOST_MOVE = 10.0;
     // Needle points kept apart are kept this much more than the spacing apart, so that one moved just the spacing
     // away stays clear of the other.
     static constexpr double CLEAR = 0.01;

@@ -14,11 +14,10 @@
 namespace
 {
 const double ON_OUTLINE = 1.0;  // a way this close to the outline (0.1 mm) runs along it, inside
-const double SLIDE_STEP = 0.5;  // 0.05 mm: the steps a needle point that cannot give way is moved by
 const double ON_WAY = 0.5;      // a point this close (0.05 mm) to the stitch merging it lies on that stitch's way
 const double STRAY_STEP = 0.1;  // 0.01 mm: the steps a stitch that strays off the fabric is looked at in
 const double OFF_EDGE = 5.0;    // 0.5 mm: how far in from the outline travel goes round its corners
-const double MOST_INWARDS = 10.0;  // 1 mm: how far a corner that crowds may move into the object
+const double MOST_INWARDS = CNeedlePoints::MOST_MOVE;  // how far a corner that crowds may move into the object
 const double INWARDS_STEP = 1.0;   // 0.1 mm: the steps it is moved by
 const double MOST_CELLS = 1024.0;  // across and down in a Reach
 // A Reach marks some twenty-five cells round each point that gives way, which costs about as much as filing two or
@@ -393,7 +392,7 @@ void CPassChain::Slide(const CNeedlePoints& placed, const DPoint& before, const 
 {
     // The nearest place that suits along either stitch, the other stitch growing no longer than the longest.
     const DPoint from = point;
-    for (double d = SLIDE_STEP;; d += SLIDE_STEP)
+    for (double d = CNeedlePoints::MOVE_STEP;; d += CNeedlePoints::MOVE_STEP)
     {
         bool bRoom = false;
         for (int nWay = 0; nWay < 2; ++nWay)

@@ -291,7 +291,7 @@ bool CTowelLoops::Slide(const DPoint& from, const DPoint& to, DPoint& point) con
     const DPoint a = Unit(start, from), b = Unit(start, to);
     const DPoint u = Bisector(a, b);
     const DPoint ways[] = {a, b, u, DPoint{-u.x, -u.y}, DPoint{-u.y, u.x}, DPoint{u.y, -u.x}};
-    for (double d = SLIDE_STEP; d <= MOST_SLIDE; d += SLIDE_STEP)
+    for (double d = CNeedlePoints::MOVE_STEP; d <= CNeedlePoints::MOST_MOVE; d += CNeedlePoints::MOVE_STEP)
         for (size_t k = 0; k < std::size(ways); ++k)
         {
             if (k < 2 && d > Distance(start, k == 0 ? from : to) - CNeedlePoints::SPACING)

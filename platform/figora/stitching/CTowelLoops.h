@@ -48,8 +48,6 @@ public:
 private:
     // Loops of a towel length under this (0.1 mm) are left out; one of 0.3 mm or more keeps no shorter ones.
     static constexpr double MIN_LOOP = 1.0;
-    static constexpr double SLIDE_STEP = 0.5;   // 0.05 mm: the steps a needle point that crowds slides by
-    static constexpr double MOST_SLIDE = 10.0;  // 1 mm, as far as the pass chain moves one aside
 
     // A lattice point near a point: the point's own (it is the lattice point's needle point), or another.
     enum Whose { OWN, OTHER };
@@ -82,7 +80,7 @@ private:
     // penetration, apart from them and keeping their stitches inside, and files both; whether there is one.
     // UNAWAITED_HOLE: none that a whole loop comes to.
     bool Hole(const DPoint& from, const DPoint& to, Holes holes, DPoint& point);
-    // Moves a needle point between two others along its stitches, or aside from them, at most MOST_SLIDE, to the
+    // Moves a needle point between two others along its stitches, or aside from them, at most CNeedlePoints::MOST_MOVE, to the
     // nearest place inside where it fits, apart from them and keeping their stitches inside; whether there is one.
     bool Slide(const DPoint& from, const DPoint& to, DPoint& point) const;
     // Files a penetration put somewhere other than a needle point of the rows: a loop's end, or one moved.
